@@ -6,6 +6,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -27,7 +28,6 @@ rt::Ref<DBFSERVER> open_deletion_table(const char* cls, const char* order) {
         rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
-
 // The vouchers {series, number, date} of the series dated from..to, in
 // ledger order (series, date, number); each once.
 struct Found {
@@ -37,7 +37,8 @@ struct Found {
 void vouchers_of_series(DBFSERVER& l, const std::string& series, int32_t from, int32_t to, std::vector<Found>& out) {
     std::set<std::string> seen;
     for (l.seek(Value(series + rt::dtos(from)), true);
-         !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && rt::date_or_zero(l.get("GLDATE"_sym)) <= to; l.skip(1)) {
+         !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && rt::date_or_zero(l.get("GLDATE"_sym)) <= to;
+         l.skip(1)) {
         const std::string no = field_text(l, "GLVHNO"_sym);
         if (seen.insert(no).second) out.push_back({series, no, rt::date_or_zero(l.get("GLDATE"_sym))});
     }
@@ -97,18 +98,33 @@ Value DELETEPOSTING::SHOW() {
     const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
     MDATEFROM = MDATEUPTO = today;
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    auto row = [&](std::vector<Value> r) {
-        r.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
-    };
-    row({Value(1), Value(2), Value("Date From :"), Value(8), Value("MDATEFROM"_sym), Value(10), today});
-    row({Value(1), Value(23), Value("UpTo :"), Value(5), Value("MDATEUPTO"_sym), Value(10), today});
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = "Date From :",
+                                      .caption_width = 8,
+                                      .field = "MDATEFROM",
+                                      .field_width = 10,
+                                      .value = today},
+                                     {.row = 1,
+                                      .col = 23,
+                                      .caption = "UpTo :",
+                                      .caption_width = 5,
+                                      .field = "MDATEUPTO",
+                                      .field_width = 10,
+                                      .value = today}});
     const rt::Array kinds{
         Value(rt::Array{Value("Sales Invoice"), Value("rS")}), Value(rt::Array{Value("Sales Return "), Value("rR")}),
         Value(rt::Array{Value("Receipt Entry"), Value("rC")}), Value(rt::Array{Value("Purchase Invoice"), Value("rP")}),
         Value(rt::Array{Value("Wholesale Invoice"), Value("rI")})};
-    row({Value(2), Value(2), Value("Series :"), Value(8), Value("MSR"_sym), Value(20), Value(MSR), Value(),
-         Value("TBCOMBOBOX"_sym), Value(kinds)});
+    core::add_param_rows(OPARAMWIN, {{.row = 2,
+                                      .col = 2,
+                                      .caption = "Series :",
+                                      .caption_width = 8,
+                                      .field = "MSR",
+                                      .field_width = 20,
+                                      .value = Value(MSR),
+                                      .kind = core::ParamKind::ComboBox,
+                                      .extra = Value(kinds)}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Delete Posting"), Value(), Value(this)});
     return rt::send(OPARAMWIN, "SHOW"_sym);
 }
@@ -159,15 +175,27 @@ Value DELPOSTING::SHOW(const Value& owner) {
     IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
     LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    auto row = [&](std::vector<Value> r) {
-        r.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
-    };
-    row({Value(1), Value(2), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
-    row({Value(1), Value(24), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = "Date From ",
+                                      .caption_width = 10,
+                                      .field = "IDATE",
+                                      .field_width = 10,
+                                      .value = IDATE},
+                                     {.row = 1,
+                                      .col = 24,
+                                      .caption = "UpTo      ",
+                                      .caption_width = 5,
+                                      .field = "LDATE",
+                                      .field_width = 10,
+                                      .value = LDATE}});
     if (tables::sys_flag("MULTISERIES"_sym))
-        row({Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
-             Value("TBPUSHBUTTON"_sym)});
+        core::add_param_rows(OPARAMWIN, {{.row = 2,
+                                          .col = 2,
+                                          .caption = "&Series...",
+                                          .caption_width = 11,
+                                          .field = "PBSERIES",
+                                          .kind = core::ParamKind::PushButton}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value("Delete " + tables::sys_text("WSALEPRMPT"_sym) + " Posting"), Value(), Value(this)});
     return rt::send(OPARAMWIN, "SHOW"_sym);

@@ -4,6 +4,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -42,12 +43,20 @@ Value RHREPOST::SHOW(const Value& owner) {
     IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
     LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    auto row = [&](std::vector<Value> r) {
-        r.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
-    };
-    row({Value(1), Value(1), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
-    row({Value(1), Value(23), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 1,
+                                      .caption = "Date From ",
+                                      .caption_width = 10,
+                                      .field = "IDATE",
+                                      .field_width = 10,
+                                      .value = IDATE},
+                                     {.row = 1,
+                                      .col = 23,
+                                      .caption = "UpTo      ",
+                                      .caption_width = 5,
+                                      .field = "LDATE",
+                                      .field_width = 10,
+                                      .value = LDATE}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Receipt Posting"), Value(), Value(this)});
     return rt::send(OPARAMWIN, "SHOW"_sym);
 }

@@ -54,15 +54,27 @@ Value PURCHPOST::SHOW(const Value& letter) {
     IDATE = default_from();
     LDATE = default_upto(IDATE);
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    auto row = [&](std::vector<Value> r) {
-        r.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
-    };
-    row({Value(1), Value(2), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
-    row({Value(1), Value(25), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = "Date From ",
+                                      .caption_width = 10,
+                                      .field = "IDATE",
+                                      .field_width = 10,
+                                      .value = IDATE},
+                                     {.row = 1,
+                                      .col = 25,
+                                      .caption = "UpTo      ",
+                                      .caption_width = 5,
+                                      .field = "LDATE",
+                                      .field_width = 10,
+                                      .value = LDATE}});
     if (tables::sys_flag("MULTISERIES"_sym))
-        row({Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
-             Value("TBPUSHBUTTON"_sym)});
+        core::add_param_rows(OPARAMWIN, {{.row = 2,
+                                          .col = 2,
+                                          .caption = "&Series...",
+                                          .caption_width = 11,
+                                          .field = "PBSERIES",
+                                          .kind = core::ParamKind::PushButton}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value(std::string("Repost ") + (MSR == "P" ? "Purchase Invoice" : "Transfer In")), Value(), Value(this)});
     return rt::send(OPARAMWIN, "SHOW"_sym);

@@ -2,6 +2,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -120,12 +121,20 @@ Value REPOSTINACC::SHOW(rt::Args a) {
     OWNERWIN = a[3];
     INITIALIZEVALUES(a[0], a[1], a[2]);
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {OWNERWIN}));
-    auto row = [&](std::vector<Value> r) {
-        r.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
-    };
-    row({Value(1), Value(2), Value("From :"), Value(7), Value("MFINV"_sym), Value(5), Value(MFINV)});
-    row({Value(1), Value(16), Value("To :"), Value(5), Value("MLINV"_sym), Value(5), Value(MLINV)});
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = "From :",
+                                      .caption_width = 7,
+                                      .field = "MFINV",
+                                      .field_width = 5,
+                                      .value = Value(MFINV)},
+                                     {.row = 1,
+                                      .col = 16,
+                                      .caption = "To :",
+                                      .caption_width = 5,
+                                      .field = "MLINV",
+                                      .field_width = 5,
+                                      .value = Value(MLINV)}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(MTITLE), Value(), Value(this)});
     return rt::send(OPARAMWIN, "SHOW"_sym);
 }

@@ -7,6 +7,7 @@
 #include "accounts/saleinvoice.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -55,15 +56,27 @@ Value SALESPOST::SHOW(const Value& kind) {
     IDATE = Value::date(std::max(rp_day(today), rp_day(lock) + 1));
     LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    auto row = [&](std::vector<Value> r) {
-        r.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
-    };
-    row({Value(1), Value(2), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
-    row({Value(1), Value(24), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = "Date From ",
+                                      .caption_width = 10,
+                                      .field = "IDATE",
+                                      .field_width = 10,
+                                      .value = IDATE},
+                                     {.row = 1,
+                                      .col = 24,
+                                      .caption = "UpTo      ",
+                                      .caption_width = 5,
+                                      .field = "LDATE",
+                                      .field_width = 10,
+                                      .value = LDATE}});
     if (tables::sys_flag("MULTISERIES"_sym))
-        row({Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
-             Value("TBPUSHBUTTON"_sym)});
+        core::add_param_rows(OPARAMWIN, {{.row = 2,
+                                          .col = 2,
+                                          .caption = "&Series...",
+                                          .caption_width = 11,
+                                          .field = "PBSERIES",
+                                          .kind = core::ParamKind::PushButton}});
     std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text("DISTPRMPT"_sym))
                        : MSR == "C" ? rt::alltrim(tables::sys_text("WSALEPRMPT"_sym))
                        : MSR == "A" ? rt::alltrim(tables::sys_text("PKINVNAME"_sym))

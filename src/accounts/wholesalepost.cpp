@@ -5,6 +5,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -200,13 +201,27 @@ Value SIPOST::SHOW(const Value& owner) {
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    auto row = [&](std::vector<Value> a) {
-        a.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(a.data(), a.size()));
-    };
-    row({Value(1), Value(2), Value("Inv.Sr.:"), Value(7), Value("MINVSSR"_sym), Value(5), Value(MINVSSR)});
-    row({Value(2), Value(2), Value("From :"), Value(7), Value("MFINV"_sym), Value(8), Value(MFINV)});
-    row({Value(2), Value(20), Value("To :"), Value(5), Value("MLINV"_sym), Value(8), Value(MLINV)});
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = "Inv.Sr.:",
+                                      .caption_width = 7,
+                                      .field = "MINVSSR",
+                                      .field_width = 5,
+                                      .value = Value(MINVSSR)},
+                                     {.row = 2,
+                                      .col = 2,
+                                      .caption = "From :",
+                                      .caption_width = 7,
+                                      .field = "MFINV",
+                                      .field_width = 8,
+                                      .value = Value(MFINV)},
+                                     {.row = 2,
+                                      .col = 20,
+                                      .caption = "To :",
+                                      .caption_width = 5,
+                                      .field = "MLINV",
+                                      .field_width = 8,
+                                      .value = Value(MLINV)}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Wholesale in A/c"), Value(), Value(this)});
     Value shown = rt::send(OPARAMWIN, "SHOW"_sym);
     if (headers->used()) headers->CLOSE();

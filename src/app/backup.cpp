@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/paramrows.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/values.h"
 #include "platform/os/drives.h"
@@ -252,50 +253,68 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     ASKCOMPANY = rt::alltrim(MDATADIR).empty();
     const std::string company_name = rt::string_or_empty(a[8]);
     OPARAMWIN = Value(rt::create(ASKCOMPANY ? "PARAMETERDATAWINDOW"_sym : "PARAMETERWINDOW"_sym, {OOWNER}));
-    const Value none;
+    // One row a line, the caption in column 2.
     int row = 0;
-    auto add = [&](std::initializer_list<Value> args) {
-        std::vector<Value> v{Value(++row), Value(2)};
-        v.insert(v.end(), args);
-        v.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(v.data(), v.size()));
+    auto add = [&](core::ParamRow r) {
+        r.row = ++row;
+        core::add_param_rows(OPARAMWIN, {r});
     };
-    const Value edit("TBSINGLELINEEDIT"_sym);
+    using core::ParamKind;
     if (ASKCOMPANY)
-        add({Value("Company Name"), Value(15), Value("MCOMPANY"_sym), Value(50), Value(MCOMPANY),
-             DBFSERVER::spec("CHARACTER50"), edit, none, none, none,
-             rt::is_class("ECOMPANYNAMESLE"_sym) ? Value("ECOMPANYNAMESLE"_sym) : none});
+        add({.caption = "Company Name",
+             .caption_width = 15,
+             .field = "MCOMPANY",
+             .field_width = 50,
+             .value = Value(MCOMPANY),
+             .spec = DBFSERVER::spec("CHARACTER50"),
+             .kind = ParamKind::Edit,
+             .actual = rt::is_class("ECOMPANYNAMESLE"_sym) ? "ECOMPANYNAMESLE" : nullptr});
     else
-        add({Value("Company Name"), Value(15), Value("MCOMPANYNAME"_sym), Value(50), Value(company_name),
-             DBFSERVER::spec("CHARACTER50"), edit});
+        add({.caption = "Company Name",
+             .caption_width = 15,
+             .field = "MCOMPANYNAME",
+             .field_width = 50,
+             .value = Value(company_name),
+             .spec = DBFSERVER::spec("CHARACTER50"),
+             .kind = ParamKind::Edit});
     if (LASKMNTH) MMONTH = GETMONTHARRAY(month_table_);
     if (BACKUP != 3 && LASKMNTH) {
-        add({Value("Station"), Value(15), Value("MSTATION"_sym), Value(22), Value(MSTATION),
-             DBFSERVER::spec("CHARACTER20"), edit});
-        add({Value("Backup Month"), Value(15), Value("MMONTH"_sym), Value(12), Value(MMONTH), DBFSERVER::spec("DATEFS"),
-             Value("TBCOMBOBOX"_sym), month_table_});
+        add({.caption = "Station",
+             .caption_width = 15,
+             .field = "MSTATION",
+             .field_width = 22,
+             .value = Value(MSTATION),
+             .spec = DBFSERVER::spec("CHARACTER20"),
+             .kind = ParamKind::Edit});
+        add({.caption = "Backup Month",
+             .caption_width = 15,
+             .field = "MMONTH",
+             .field_width = 12,
+             .value = Value(MMONTH),
+             .spec = DBFSERVER::spec("DATEFS"),
+             .kind = ParamKind::ComboBox,
+             .extra = month_table_});
     }
     if (BACKUP != 3) {
-        add({Value("Drive Letter"), Value(15), Value("DRIVEL"_sym), Value(5), Value(DRIVEL),
-             DBFSERVER::spec("CHARACTER1"), Value("TBCOMBOBOX"_sym),
-             Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})});
-        add({Value("Specify Path"), Value(15), Value("PATH"_sym), Value(40), Value(PATH),
-             DBFSERVER::spec("CHARACTER40"), edit, Value(false), none, none,
-             rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
+        add({.caption = "Drive Letter",
+             .caption_width = 15,
+             .field = "DRIVEL",
+             .field_width = 5,
+             .value = Value(DRIVEL),
+             .spec = DBFSERVER::spec("CHARACTER1"),
+             .kind = ParamKind::ComboBox,
+             .extra = Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})});
+        add({.caption = "Specify Path",
+             .caption_width = 15,
+             .field = "PATH",
+             .field_width = 40,
+             .value = Value(PATH),
+             .spec = DBFSERVER::spec("CHARACTER40"),
+             .kind = ParamKind::Edit,
+             .extra = Value(false),
+             .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr});
     }
-    {
-        std::vector<Value> v{Value(++row),
-                             Value(1),
-                             Value(""),
-                             Value(1),
-                             Value("EMPTYLINE"_sym),
-                             Value(1),
-                             none,
-                             none,
-                             Value("TBFIXEDTEXT"_sym)};
-        v.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(v.data(), v.size()));
-    }
+    add({.col = 1, .caption = "", .caption_width = 1, .field = "EMPTYLINE", .field_width = 1, .kind = ParamKind::Text});
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
     bold.point_size = 8;

@@ -9,6 +9,7 @@
 #include "app/backup.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "platform/gui/values.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
@@ -200,22 +201,43 @@ rt::Array STRARRAYFROMSTRING(const Value& text, const Value& delimiter) {
 
 Value RESTOREDATA::SHOW(rt::Args a) {
     rt::Ref<RESTOREDATA> keep(this);
-    const Value none;
-    auto add = [&](std::initializer_list<Value> args) {
-        std::vector<Value> v(args);
-        v.resize(14);
-        ADDPARAM(rt::Args(v.data(), v.size()));
-    };
-    const Value edit("TBSINGLELINEEDIT"_sym);
-    add({Value(1), Value(2), Value("Company Name"), Value(17), Value("MCOMPANYNAME"_sym), Value(40),
-         core::setting(GOCURCOMPANY, "NAME"_sym), DBFSERVER::spec("CHARACTER40"), edit});
-    add({Value(2), Value(2), Value("Backup Date"), Value(17), Value("MDATE"_sym), Value(12), Value(),
-         DBFSERVER::spec("DATEFS"), edit, none, none, none,
-         rt::is_class("TBDATESLE"_sym) ? Value("TBDATESLE"_sym) : none});
-    add({Value(3), Value(2), Value("Backup File Name"), Value(17), Value("MBACKUPFILE"_sym), Value(40), Value(""),
-         DBFSERVER::spec("CHARACTER40"), edit, Value(false), none, none, Value("TBFILEOPENDIALOGSLE"_sym)});
-    add({Value(4), Value(2), Value("Select Files to Restore"), Value(20), Value("GETFILENAMES"_sym), Value(10), none,
-         none, Value("TBPUSHBUTTON"_sym)});
+    using core::ParamKind;
+    core::add_param_rows(Value(this), {{.row = 1,
+                                        .col = 2,
+                                        .caption = "Company Name",
+                                        .caption_width = 17,
+                                        .field = "MCOMPANYNAME",
+                                        .field_width = 40,
+                                        .value = core::setting(GOCURCOMPANY, "NAME"_sym),
+                                        .spec = DBFSERVER::spec("CHARACTER40"),
+                                        .kind = ParamKind::Edit},
+                                       {.row = 2,
+                                        .col = 2,
+                                        .caption = "Backup Date",
+                                        .caption_width = 17,
+                                        .field = "MDATE",
+                                        .field_width = 12,
+                                        .spec = DBFSERVER::spec("DATEFS"),
+                                        .kind = ParamKind::Edit,
+                                        .actual = rt::is_class("TBDATESLE"_sym) ? "TBDATESLE" : nullptr},
+                                       {.row = 3,
+                                        .col = 2,
+                                        .caption = "Backup File Name",
+                                        .caption_width = 17,
+                                        .field = "MBACKUPFILE",
+                                        .field_width = 40,
+                                        .value = Value(""),
+                                        .spec = DBFSERVER::spec("CHARACTER40"),
+                                        .kind = ParamKind::Edit,
+                                        .extra = Value(false),
+                                        .actual = "TBFILEOPENDIALOGSLE"},
+                                       {.row = 4,
+                                        .col = 2,
+                                        .caption = "Select Files to Restore",
+                                        .caption_width = 20,
+                                        .field = "GETFILENAMES",
+                                        .field_width = 10,
+                                        .kind = ParamKind::PushButton}});
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
     bold.point_size = 8;

@@ -3,6 +3,7 @@
 #include "accounts/postingrange.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -53,18 +54,28 @@ rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value&
     ADATERANGE = rt::Array();
     const Value owner = rt::is_true(no_owner) ? Value() : GOMAINWINDOW;
     const Value w(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    auto date_row = [&](int col, const char* text, const char* field, const Value& value) {
-        rt::send(w, "ADDPARAM"_sym,
-                 {Value(1), Value(col), Value(text), Value(), Value(rt::Symbol(field)), Value(10), value,
-                  Value(rt::create("VALIDREPORTDATE"_sym)), Value("TBSINGLELINEEDIT"_sym), Value(), Value(), Value(),
-                  Value("TBDATESLE"_sym), Value("Date Range")});
+    auto date_row = [](int col, const char* text, const char* field, const Value& value) {
+        return core::ParamRow{.row = 1,
+                              .col = col,
+                              .caption = text,
+                              .field = field,
+                              .field_width = 10,
+                              .value = value,
+                              .spec = Value(rt::create("VALIDREPORTDATE"_sym)),
+                              .kind = core::ParamKind::Edit,
+                              .actual = "TBDATESLE",
+                              .help = "Date Range"};
     };
-    date_row(2, "From :", "MDATEFROM", DATEFROM);
-    date_row(20, "UpTo :", "MDATEUPTO", DATEUPTO);
+    core::add_param_rows(w,
+                         {date_row(2, "From :", "MDATEFROM", DATEFROM), date_row(20, "UpTo :", "MDATEUPTO", DATEUPTO)});
     if (tables::sys_flag("MULTISERIES"_sym))
-        rt::send(w, "ADDPARAM"_sym,
-                 {Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
-                  Value("TBPUSHBUTTON"_sym), Value(), Value(), Value(), Value(), Value(", Series")});
+        core::add_param_rows(w, {{.row = 2,
+                                  .col = 2,
+                                  .caption = "&Series...",
+                                  .caption_width = 11,
+                                  .field = "PBSERIES",
+                                  .kind = core::ParamKind::PushButton,
+                                  .help = ", Series"}});
     const Value at = position.is_nil() ? gui::make_point({0, 428}) : position;
     const Value title = caption.is_string() ? caption : Value("Enter Date Range");
     rt::send(w, "DRAWPARAM"_sym, {title, at, Value(this), Value(), Value(""), Value(), Value(true)});

@@ -1,6 +1,7 @@
 #include "ui/core/prompts.h"
 
 #include "core/context.h"
+#include "core/paramrows.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
@@ -130,11 +131,17 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
     LALLOWBLANK = rt::is_true(a[4]);
     OPARAMWINDOW = rt::Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
     rt::Value spec(rt::create("STRINGFS"_sym, {rt::Value("MCOISNO"), rt::Value(40)}));
-    rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
-             {rt::Value(1), rt::Value(2), rt::Value("Company"), rt::Value(9), rt::Value("MCOISNO"_sym), rt::Value(50),
-              MCOISNO, spec, rt::Value("TBCOMBOBOX"_sym), rt::Value()});
-    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {a[2], a[1], rt::Value(this), rt::Value(), rt::Value(""), rt::Value(),
-                                             rt::Value(true)});
+    core::add_param_rows(OPARAMWINDOW, {{.row = 1,
+                                         .col = 2,
+                                         .caption = "Company",
+                                         .caption_width = 9,
+                                         .field = "MCOISNO",
+                                         .field_width = 50,
+                                         .value = MCOISNO,
+                                         .spec = spec,
+                                         .kind = core::ParamKind::ComboBox}});
+    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
+             {a[2], a[1], rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
     return rt::Value(this);
 }
 
@@ -191,17 +198,23 @@ bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& po
     DATEUPTO = upto.is_date() && upto.date_value() != 0 ? upto : core::setting(GOGLOBALCONST, "LDATE"_sym);
     rt::Value owner = rt::is_true(no_owner) ? rt::Value() : GOMAINWINDOW;
     rt::Value w(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    auto row = [&](int col, const char* text, const char* field, const rt::Value& value) {
-        rt::send(w, "ADDPARAM"_sym,
-                 {rt::Value(1), rt::Value(col), rt::Value(text), rt::Value(), rt::Value(rt::Symbol(field)), rt::Value(10), value,
-                  rt::Value(rt::create("VALIDREPORTDATE"_sym)), rt::Value("TBSINGLELINEEDIT"_sym), rt::Value(),
-                  rt::Value(), rt::Value(), rt::Value("TBDATESLE"_sym), rt::Value("Date Range")});
+    auto row = [](int col, const char* text, const char* field, const rt::Value& value) {
+        return core::ParamRow{.row = 1,
+                              .col = col,
+                              .caption = text,
+                              .field = field,
+                              .field_width = 10,
+                              .value = value,
+                              .spec = rt::Value(rt::create("VALIDREPORTDATE"_sym)),
+                              .kind = core::ParamKind::Edit,
+                              .actual = "TBDATESLE",
+                              .help = "Date Range"};
     };
-    row(2, "From :", "MDATEFROM", DATEFROM);
-    row(20, "UpTo :", "MDATEUPTO", DATEUPTO);
+    core::add_param_rows(w, {row(2, "From :", "MDATEFROM", DATEFROM), row(20, "UpTo :", "MDATEUPTO", DATEUPTO)});
     rt::Value at = prompts::given(position) ? position : gui::make_point({0, 428});
     rt::Value title = prompts::given(caption) ? caption : rt::Value("Enter Date Range");
-    rt::send(w, "DRAWPARAM"_sym, {title, at, rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
+    rt::send(w, "DRAWPARAM"_sym,
+             {title, at, rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
     if (!rt::is_true(rt::send(w, "SHOW"_sym))) return false;
     from = DATEFROM;
     upto = DATEUPTO;

@@ -1,6 +1,7 @@
 #include "ui/core/trnlogbrowser.h"
 
 #include "core/context.h"
+#include "core/paramrows.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -168,15 +169,21 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
     auto* b = dynamic_cast<TRNLOGBROWSER*>(a[0].is_object() ? a[0].object_value() : nullptr);
     if (!b) return rt::Value(false);
     rt::Value self(this);
-    auto row = [&](int n, const char* sym, const std::string& caption) {
-        rt::send(
-            self, "ADDPARAM"_sym,
-            {rt::Value(n), rt::Value(2), rt::Value(caption), rt::Value(28), rt::Value(rt::Symbol(sym)), rt::Value(1),
-             rt::Value(false), rt::Value(rt::create("LOGICFS"_sym, {rt::Value(sym)})), rt::Value("TBCHECKBOX"_sym)});
+    // A check box whose field spec is named by its field (as text).
+    auto row = [](double n, const char* sym, const std::string& caption) {
+        return core::ParamRow{.row = n,
+                              .col = 2,
+                              .caption = caption,
+                              .caption_width = 28,
+                              .field = sym,
+                              .field_width = 1,
+                              .value = rt::Value(false),
+                              .spec = rt::Value(rt::create("LOGICFS"_sym, {rt::Value(sym)})),
+                              .kind = core::ParamKind::CheckBox};
     };
-    row(1, "LVARIFIED", "Remove All Varified Records ");
-    row(2, "LALLRECCURSR", "Remove All Records of " + rt::string_or_empty(b->CPROMPT));
-    row(3, "LALLRECALLSR", "Remove All Transaction Records");
+    core::add_param_rows(self, {row(1, "LVARIFIED", "Remove All Varified Records "),
+                                row(2, "LALLRECCURSR", "Remove All Records of " + rt::string_or_empty(b->CPROMPT)),
+                                row(3, "LALLRECALLSR", "Remove All Transaction Records")});
     rt::send(self, "DRAWPARAM"_sym,
              {rt::Value("Remove Transaction Log"), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(),
               rt::Value(), rt::Value(true)});
@@ -275,8 +282,8 @@ rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
         g->USEWITHFS({table_, rt::Value(), rt::Value(), rt::Value(), rt::Value(GETCOLS())});
     }
     REGISTERTIMER({rt::Value(1), rt::Value(false)});
-    return TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(615), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
-                              rt::Value(false), rt::Value(false), rt::Value(false), rt::Value(false)});
+    return TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(615), rt::Value(), rt::Value(), rt::Value(),
+                              rt::Value(), rt::Value(false), rt::Value(false), rt::Value(false), rt::Value(false)});
 }
 
 rt::Value VIEWGLOBAL::ADDTOOLBAR(rt::Args a) {

@@ -9,12 +9,15 @@
 
 #include <map>
 
+#include "core/paramrows.h"
 #include "platform/dbf/classes.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/dialogs/paramrow.h"
 #include "ui/framework/form.h"
@@ -601,4 +604,202 @@ TEST_F(ParamWindows, OnAScreenTheRowsTakeTheScreensFontAndScaleWithTheWindow) {
     }
     rt::send(plain, "DESTROY"_sym);
     rt::send(scaled, "DESTROY"_sym);
+}
+
+namespace {
+
+// Two values alike: of one kind, arrays element by element, other values as `==`.
+bool alike(const rt::Value& a, const rt::Value& b) {
+    if (a.kind() != b.kind()) return false;
+    if (!a.is_array()) return rt::exact_equal(a, b);
+    const rt::Array &x = a.array_value(), &y = b.array_value();
+    if (x.size() != y.size()) return false;
+    for (size_t i = 1; i <= x.size(); ++i)
+        if (!alike(x.get(i), y.get(i))) return false;
+    return true;
+}
+
+// What a drawn window shows: per control its class, name, id, place,
+// caption, value, styles and hyperlabel; then the window's size.
+std::vector<std::string> drawn(const rt::Value& w) {
+    std::vector<std::string> out;
+    for (const rt::Value& c : rt::access(w, "MYCONTROLS"_sym).array_value()) {
+        auto* ctl = dynamic_cast<gui::CONTROL*>(c.object_value());
+        if (!ctl) continue;
+        rt::Value label = rt::access(c, "HYPERLABEL"_sym);
+        out.push_back(ctl->class_name().name() + " " + ctl->name_symbol().name() + " " +
+                      std::to_string(ctl->control_id()) + " " + std::to_string(ctl->origin().x) + "," +
+                      std::to_string(ctl->origin().y) + " " + std::to_string(ctl->size().width) + "x" +
+                      std::to_string(ctl->size().height) + " [" + ctl->caption() + "] " +
+                      rt::string_or_text(rt::access(c, "VALUE"_sym)) + " " + std::to_string(ctl->style()) + " " +
+                      rt::string_or_text(rt::access(label, "CAPTION"_sym)) + "/" +
+                      rt::string_or_text(rt::access(label, "DESCRIPTION"_sym)));
+    }
+    gui::Size s = as_window(w)->size();
+    out.push_back(std::to_string(s.width) + "x" + std::to_string(s.height));
+    return out;
+}
+
+}  // namespace
+
+// The named rows give the window the rows, controls, names and values the
+// fourteen positional arguments gave it: every field once, with the ones
+// left out meaning what NIL means.
+TEST_F(ParamWindows, NamedRowsBuildWhatPositionalRowsBuilt) {
+    using core::ParamKind;
+    using V = rt::Value;
+    const V code_spec = spec("FIELDSPEC", {gui::make_hyperlabel("MPCODE"_sym), V("C"), V(6), V(0)});
+    const V qty_spec = spec("FIELDSPEC", {gui::make_hyperlabel("MQTY"_sym), V("N"), V(5), V(0)});
+    const V series(rt::Array{V(rt::Array{V("Sales Invoice"), V("rS")}), V(rt::Array{V("Sales Return "), V("rR")})});
+    const V kinds(rt::Array{V("C"), V("D")});
+    const int32_t day = rt::ymd_to_day(2026, 4, 1);
+    auto target_v = V(target());
+
+    rt::Value positional = win();
+    const std::vector<std::vector<V>> rows = {
+        {V(1), V(2), V("Party Code"), V(12), V("MPCODE"_sym), V(6), V("A01"), code_spec},
+        {V(), V(), V("Party  Name :")},
+        {V(2.5), V(30), V("Series :"), V(8), V("MSR"_sym), V(20), V("rR"), V(), V("TBCOMBOBOX"_sym), series},
+        {V(3), V(2), V("Ask"), V(), V("MASK"_sym), V(4), V("N"), V(), V("TBCOMBOBOX"_sym)},
+        {V(4), V(2), V("Qty"), V(5), V("MQTY"_sym), V(5), V(12), qty_spec, V("TBSINGLELINEEDIT"_sym), V(false)},
+        {V(5), V(2), V("Free"), V(8), V("R1"_sym), V(0), V(false), V(), V("TBRADIOBUTTON"_sym)},
+        {V(6), V(2), V("Paid"), V(8), V("R2"_sym), V(0), V(true), V(), V("TBRADIOBUTTON"_sym)},
+        {V(5), V(1), V("Kind"), V(20), V("MKIND"_sym), V(0), V(), V(), V("TBRADIOBUTTONGROUP"_sym), kinds},
+        {V(7), V(2), V("Print Bill"), V(12), V("LPRINT"_sym), V(), V(true), V(), V("TBCHECKBOX"_sym), V(true)},
+        {V(8), V(2), V("&Series..."), V(11), V("PBSERIES"_sym), V(0), V(), V(), V("TBPUSHBUTTON"_sym), V(), V(), V(),
+         V(), V(", Series")},
+        {V(9), V(2), V("From :"), V(), V("MDATEFROM"_sym), V(10), V::date(day), V(), V("TBSINGLELINEEDIT"_sym), V(),
+         V(), V(), V("TBDATESLE"_sym), V("Date Range")},
+        {V(0.5), V(1), V("Range"), V(16), V("MRANGE"_sym), V(30), V(), V(), V("TBGROUPBOX"_sym), V(), V(1.1), V(1)},
+        {V(10), V(2), V(" 1. 10+1"), V(30), V("Sch1"), V(0), V(), V(), V("TBFIXEDTEXT"_sym)},
+    };
+    for (const std::vector<V>& r : rows) add(positional, r);
+
+    rt::Value named = win();
+    core::add_param_rows(
+        named,
+        {{.row = 1,
+          .col = 2,
+          .caption = "Party Code",
+          .caption_width = 12,
+          .field = "MPCODE",
+          .field_width = 6,
+          .value = V("A01"),
+          .spec = code_spec},
+         {.caption = "Party  Name :"},
+         {.row = 2.5,
+          .col = 30,
+          .caption = "Series :",
+          .caption_width = 8,
+          .field = "MSR",
+          .field_width = 20,
+          .value = V("rR"),
+          .kind = ParamKind::ComboBox,
+          .extra = series},
+         {.row = 3, .caption = "Ask", .field = "MASK", .field_width = 4, .value = V("N"), .kind = ParamKind::ComboBox},
+         {.row = 4,
+          .caption = "Qty",
+          .caption_width = 5,
+          .field = "MQTY",
+          .field_width = 5,
+          .value = V(12),
+          .spec = qty_spec,
+          .kind = ParamKind::Edit,
+          .extra = V(false)},
+         {.row = 5,
+          .caption = "Free",
+          .caption_width = 8,
+          .field = "R1",
+          .value = V(false),
+          .kind = ParamKind::RadioButton},
+         {.row = 6,
+          .caption = "Paid",
+          .caption_width = 8,
+          .field = "R2",
+          .value = V(true),
+          .kind = ParamKind::RadioButton},
+         {.row = 5,
+          .col = 1,
+          .caption = "Kind",
+          .caption_width = 20,
+          .field = "MKIND",
+          .kind = ParamKind::RadioGroup,
+          .extra = kinds},
+         {.row = 7,
+          .caption = "Print Bill",
+          .caption_width = 12,
+          .field = "LPRINT",
+          .value = V(true),
+          .kind = ParamKind::CheckBox,
+          .extra = V(true)},
+         {.row = 8,
+          .caption = "&Series...",
+          .caption_width = 11,
+          .field = "PBSERIES",
+          .kind = ParamKind::PushButton,
+          .help = ", Series"},
+         {.row = 9,
+          .caption = "From :",
+          .field = "MDATEFROM",
+          .field_width = 10,
+          .value = V::date(day),
+          .kind = ParamKind::Edit,
+          .actual = "TBDATESLE",
+          .help = "Date Range"},
+         {.row = 0.5,
+          .col = 1,
+          .caption = "Range",
+          .caption_width = 16,
+          .field = "MRANGE",
+          .field_width = 30,
+          .kind = ParamKind::GroupBox,
+          .extra_lines = 1.1,
+          .position = 1},
+         {.row = 10, .caption = " 1. 10+1", .caption_width = 30, .field = V("Sch1"), .kind = ParamKind::Text}});
+
+    // The rows, field by field.
+    const rt::Array a = rt::access(positional, "PARAMARR"_sym).array_value();
+    const rt::Array b = rt::access(named, "PARAMARR"_sym).array_value();
+    ASSERT_EQ(a.size(), rows.size());
+    ASSERT_EQ(b.size(), a.size());
+    for (size_t i = 1; i <= a.size(); ++i) {
+        const ui::PARAMETERCONTROL& x = row(positional, i);
+        const ui::PARAMETERCONTROL& y = row(named, i);
+        EXPECT_EQ(x.ROW, y.ROW) << i;
+        EXPECT_EQ(x.COL, y.COL) << i;
+        EXPECT_EQ(x.CAPTIONWIDTH, y.CAPTIONWIDTH) << i;
+        EXPECT_EQ(x.SYMFIELDWIDTH, y.SYMFIELDWIDTH) << i;
+        EXPECT_EQ(x.NEXTRALINES, y.NEXTRALINES) << i;
+        EXPECT_EQ(x.LASTROW, y.LASTROW) << i;
+        EXPECT_EQ(x.LASTCOL, y.LASTCOL) << i;
+        for (auto [vx, vy, what] : {std::tuple{x.CAPTION, y.CAPTION, "caption"},
+                                    {x.SYMFIELD, y.SYMFIELD, "field"},
+                                    {x.DEFAULTVAL, y.DEFAULTVAL, "default"},
+                                    {x.FIELDSPEC, y.FIELDSPEC, "spec"},
+                                    {x.SYMCLASS, y.SYMCLASS, "kind"},
+                                    {x.UEXTRA, y.UEXTRA, "extra"},
+                                    {x.SYMACTUALCLASS, y.SYMACTUALCLASS, "actual"},
+                                    {x.CHELPCONTEXT, y.CHELPCONTEXT, "help"}})
+            EXPECT_TRUE(alike(vx, vy)) << i << " " << what;
+    }
+    // A few rows as they must stand, so that both cannot be wrong alike.
+    EXPECT_EQ(row(named, 1).SYMCLASS.symbol_value(), "TBGROUPBOX"_sym);        // inserted first
+    EXPECT_EQ(row(named, 3).SYMFIELD.symbol_value(), "TBFIXEDTEXT00001"_sym);  // one row before it
+    EXPECT_TRUE(row(named, 13).SYMFIELD.is_string());                          // a name given as text stays text
+    EXPECT_EQ(row(named, 5).CAPTIONWIDTH, 22);                                 // the caption's length, 3 columns
+    EXPECT_EQ(row(named, 12).SYMACTUALCLASS.symbol_value(), "TBDATESLE"_sym);
+    EXPECT_EQ(rt::access(named, "MAXROW"_sym).as_long(), rt::access(positional, "MAXROW"_sym).as_long());
+    EXPECT_EQ(rt::access(named, "MAXCOL"_sym).as_long(), rt::access(positional, "MAXCOL"_sym).as_long());
+
+    // Drawn: the same controls, names, ids, places and values.
+    for (const V& w : {positional, named}) rt::send(w, "DRAWPARAM"_sym, {V("Named Rows"), V(), target_v});
+    const std::vector<std::string> want = drawn(positional);
+    EXPECT_EQ(drawn(named), want);
+    EXPECT_GT(want.size(), rows.size());
+    EXPECT_EQ(rt::string_or_text(rt::send(named, "GETPARAMVALUE"_sym, {V("MPCODE"_sym)})), "A01");
+    EXPECT_EQ(rt::send(named, "GETPARAMVALUE"_sym, {V("MDATEFROM"_sym)}).date_value(), day);
+    EXPECT_EQ(rt::string_or_text(rt::send(named, "GETPARAMVALUE"_sym, {V("MSR"_sym)})), "rR");
+    EXPECT_TRUE(is_a_class(rt::send(named, "GETCONTROL"_sym, {V("MDATEFROM"_sym)}), "TBDATESLE"));
+    rt::send(positional, "DESTROY"_sym);
+    rt::send(named, "DESTROY"_sym);
 }

@@ -1,101 +1,68 @@
 #include "ui/framework/menus.h"
 
-#include <span>
 #include <string>
+#include <string_view>
 
-#include "platform/gui/resource.h"
-#include "platform/gui/values.h"
 #include "ui/classdef.h"
+#include "ui/framework/menudecl.h"
 
 namespace ui {
 
 namespace menus_decl {
 
-struct ItemDecl {
-    int id;
-    const char* caption;
-    const char* name;
-    const char* disable;  // the switch methods (nullptr: the item has none)
-    const char* enable;
+constexpr MenuRow kEntry[] = {
+    {.id = 3212, .caption = "&Add", .name = "TBADD", .button = "ADD"},
+    {.id = 3213, .caption = "&Modify", .name = "TBMODIFY", .button = "MODIFY"},
+    {.id = 3214, .caption = "&Remove", .name = "TBREMOVE", .button = "REMOVE"},
+    {.id = 3215, .caption = "&Print", .name = "TBPRINT", .button = "PRINT"},
+    {.id = 3216, .caption = "Print(&Default)", .name = "TBPRINTDEFAULT", .button = "PRINTDEFAULT"},
+    {.id = 3217, .caption = "&Order", .name = "TBORDER", .button = "ORDER"},
+    {.id = 3218, .caption = "&Search", .name = "TBSEARCH"},
+    {.id = 3219, .caption = "&F2 (Edit)", .name = "TBF2EDIT", .button = "F2EDIT"},
+    {.id = 3220, .caption = "&Exit", .name = "TBEXIT"},
+};
+constexpr MenuRow kOk[] = {
+    {.id = 22935, .caption = "&Ok", .name = "TBOK", .button = "OK"},
+    {.id = 22936, .caption = "&Cancel", .name = "TBCANCEL", .button = "CANCEL"},
+};
+constexpr MenuRow kDel[] = {
+    {.id = 22273, .caption = "&Delete", .name = "TBDEL"},
+    {.id = 22274, .caption = "&Cancel", .name = "TBCANCEL", .button = "CANCEL"},
+};
+constexpr MenuRow kDetail[] = {
+    {.id = 24422, .caption = "&Add", .name = "TBADD", .button = "ADD"},
+    {.id = 24423, .caption = "&Modify", .name = "TBMODIFY", .button = "MODIFY"},
+    {.id = 24424, .caption = "&Remove", .name = "TBREMOVE", .button = "REMOVE"},
+    {.id = 24425, .caption = "&Search", .name = "TBSEARCH", .button = "SEARCH"},
+};
+constexpr MenuRow kEmpty[] = {
+    {.id = 26907, .caption = "&Yes", .name = "DESTROY"},
+    {.id = 26908, .caption = "&No", .name = "EXIT_NO"},
 };
 
-struct MenuDecl {
-    const char* cls;
-    const char* resource;
-    int popup_id;
-    const char* popup_name;
-    const char* popup_caption;
-    std::span<const ItemDecl> items;
-};
-
-constexpr ItemDecl kEntry[] = {
-    {3212, "&Add", "TBADD", "DISABLEADDBUTTON", "ENABLEADDBUTTON"},
-    {3213, "&Modify", "TBMODIFY", "DISABLEMODIFYBUTTON", "ENABLEMODIFYBUTTON"},
-    {3214, "&Remove", "TBREMOVE", "DISABLEREMOVEBUTTON", "ENABLEREMOVEBUTTON"},
-    {3215, "&Print", "TBPRINT", "DISABLEPRINTBUTTON", "ENABLEPRINTBUTTON"},
-    {3216, "Print(&Default)", "TBPRINTDEFAULT", "DISABLEPRINTDEFAULTBUTTON", "ENABLEPRINTDEFAULTBUTTON"},
-    {3217, "&Order", "TBORDER", "DISABLEORDERBUTTON", "ENABLEORDERBUTTON"},
-    {3218, "&Search", "TBSEARCH", nullptr, nullptr},
-    {3219, "&F2 (Edit)", "TBF2EDIT", "DISABLEF2EDITBUTTON", "ENABLEF2EDITBUTTON"},
-    {3220, "&Exit", "TBEXIT", nullptr, nullptr},
-};
-constexpr ItemDecl kOk[] = {
-    {22935, "&Ok", "TBOK", "DISABLEOKBUTTON", "ENABLEOKBUTTON"},
-    {22936, "&Cancel", "TBCANCEL", "DISABLECANCELBUTTON", "ENABLECANCELBUTTON"},
-};
-constexpr ItemDecl kDel[] = {
-    {22273, "&Delete", "TBDEL", nullptr, nullptr},
-    {22274, "&Cancel", "TBCANCEL", "DISABLECANCELBUTTON", "ENABLECANCELBUTTON"},
-};
-constexpr ItemDecl kDetail[] = {
-    {24422, "&Add", "TBADD", "DISABLEADDBUTTON", "ENABLEADDBUTTON"},
-    {24423, "&Modify", "TBMODIFY", "DISABLEMODIFYBUTTON", "ENABLEMODIFYBUTTON"},
-    {24424, "&Remove", "TBREMOVE", "DISABLEREMOVEBUTTON", "ENABLEREMOVEBUTTON"},
-    {24425, "&Search", "TBSEARCH", "DISABLESEARCHBUTTON", "ENABLESEARCHBUTTON"},
-};
-constexpr ItemDecl kEmpty[] = {
-    {26907, "&Yes", "DESTROY", nullptr, nullptr},
-    {26908, "&No", "EXIT_NO", nullptr, nullptr},
-};
+// Each a bar with one pop-up holding the items.
+constexpr MenuRow kEntryBar[] = {{.id = 3211, .caption = "&Entry", .name = "_ENTRY", .popup = kEntry}};
+constexpr MenuRow kOkBar[] = {{.id = 22934, .caption = "&Exit", .name = "_EXIT", .popup = kOk}};
+constexpr MenuRow kDelBar[] = {{.id = 22272, .caption = "&Delete", .name = "_DELETE", .popup = kDel}};
+constexpr MenuRow kDetailBar[] = {{.id = 24421, .caption = "Detail", .name = "EVENT_NAME", .popup = kDetail}};
+constexpr MenuRow kEmptyBar[] = {{.id = 26906, .caption = "Ex&it", .name = "_EXIT", .popup = kEmpty}};
 
 constexpr MenuDecl kMenus[] = {
-    {"TBENTRY", "TBEntry", 3211, "_ENTRY", "&Entry", kEntry},
-    {"TBOK", "TBOk", 22934, "_EXIT", "&Exit", kOk},
-    {"TBDEL", "TBDel", 22272, "_DELETE", "&Delete", kDel},
-    {"TBDETAIL", "TBDetail", 24421, "EVENT_NAME", "Detail", kDetail},
-    {"EMPTYENTRYMENU", "EmptyEntryMenu", 26906, "_EXIT", "Ex&it", kEmpty},
+    {"TBENTRY", "TBEntry", kEntryBar},
+    {"TBOK", "TBOk", kOkBar},
+    {"TBDEL", "TBDel", kDelBar},
+    {"TBDETAIL", "TBDetail", kDetailBar},
+    {"EMPTYENTRYMENU", "EmptyEntryMenu", kEmptyBar},
 };
-
-const MenuDecl* decl_of(rt::Symbol cls) {
-    for (const MenuDecl& m : kMenus)
-        if (rt::Symbol(m.cls) == cls) return &m;
-    return nullptr;
-}
-
-// The menu resource: a bar with one pop-up holding the items.
-void add_resource(const MenuDecl& m) {
-    if (gui::resources().menu(m.resource)) return;
-    gui::MenuTemplate t(m.resource);
-    t.popup(m.popup_caption, {}, m.popup_id);
-    for (const ItemDecl& it : m.items) t.item(it.id, it.caption);
-    t.end();
-    gui::resources().add(std::move(t));
-}
 
 }  // namespace menus_decl
 
 rt::Value FRAMEWORKMENU::INIT(rt::Args) {
-    const menus_decl::MenuDecl* d = menus_decl::decl_of(class_name());
-    if (!d) {
-        // A subclass: the menu of its nearest framework class.
-        for (const rt::Class* c = &rt_class(); c && !d; c = c->base()) d = menus_decl::decl_of(c->name());
-        if (!d) return rt::Value();
-    }
+    // A subclass: the menu of its nearest framework class.
+    const MenuDecl* d = menu_decl_of(menus_decl::kMenus, rt_class());
+    if (!d) return rt::Value();
     gui::MENU::INIT({rt::Value(d->resource)});
-    REGISTERITEM({rt::Value(d->popup_id), gui::make_hyperlabel(rt::Symbol(d->popup_name), d->popup_caption),
-                  rt::Value(handle()), rt::Value(0)});
-    for (const menus_decl::ItemDecl& it : d->items)
-        REGISTERITEM({rt::Value(it.id), gui::make_hyperlabel(rt::Symbol(it.name), it.caption)});
+    register_menu_items(*this, *d);
     return rt::Value();
 }
 
@@ -111,21 +78,25 @@ namespace {
 // A class of the five with its switch methods.
 template <class T>
 const rt::Class& define(const char* name) {
-    const menus_decl::MenuDecl* d = menus_decl::decl_of(rt::Symbol(name));
-    menus_decl::add_resource(*d);
+    const MenuDecl* d = nullptr;
+    for (const MenuDecl& m : menus_decl::kMenus)
+        if (std::string_view(m.cls) == name) d = &m;
+    register_menu_layout(*d);
     rt::ClassDef<T> def(name, gui::MENU::static_class());
     def.creatable();
-    for (const menus_decl::ItemDecl& it : d->items) {
-        if (!it.disable) continue;
-        int id = it.id;
-        def.method(it.disable, Method<T>([id](T& m, rt::Args) {
-                       m.DISABLEITEM({rt::Value(id)});
-                       return rt::Value();
-                   }));
-        def.method(it.enable, Method<T>([id](T& m, rt::Args) {
-                       m.ENABLEITEM({rt::Value(id)});
-                       return rt::Value();
-                   }));
+    for (const MenuRow& bar : d->rows) {
+        for (const MenuRow& it : bar.popup) {
+            if (!it.button) continue;
+            int id = it.id;
+            def.method(std::string("DISABLE") + it.button + "BUTTON", Method<T>([id](T& m, rt::Args) {
+                           m.DISABLEITEM({rt::Value(id)});
+                           return rt::Value();
+                       }));
+            def.method(std::string("ENABLE") + it.button + "BUTTON", Method<T>([id](T& m, rt::Args) {
+                           m.ENABLEITEM({rt::Value(id)});
+                           return rt::Value();
+                       }));
+        }
     }
     if constexpr (std::is_same_v<T, TBENTRY>) {
         def.method("PREINIT", Method<T>([](T&, rt::Args) { return rt::Value(); }));

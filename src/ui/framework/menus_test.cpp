@@ -11,8 +11,10 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/mainmenu.h"
+#include "ui/framework/menudecl.h"
 #include "ui/testkit.h"
 
 using namespace uitest;
@@ -273,6 +275,88 @@ TEST_F(Menus, AContextMenuItemRunsTheWindowsMethodAndTheEmptyMenuClosesOnYesOnly
     EXPECT_TRUE(as_window(child)->alive());
     dc.choose_menu("Exit/Yes");
     EXPECT_FALSE(as_window(child)->alive());
+    rt::send(*w, "DESTROY"_sym);
+    rt::send(main, "DESTROY"_sym);
+}
+
+namespace {
+
+// A menu declared as rows: a pop-up holding a sub-menu with an accelerated
+// item, a separator and an item with a description.
+namespace TESTDECLMENU_decl {
+constexpr ui::MenuRow kRecord[] = {
+    {.id = 501, .caption = "&Save", .name = "TBOK", .key = gui::VK_F5, .mods = gui::test::kCtrl},
+};
+constexpr ui::MenuRow kFile[] = {
+    {.id = 510, .caption = "&Record", .name = "_RECORD", .popup = kRecord},
+    ui::kMenuSeparator,
+    {.id = 520, .caption = "&Cancel", .name = "TBCANCEL", .description = "Leaves the entry unsaved"},
+};
+constexpr ui::MenuRow kWindow[] = {{.id = 530, .caption = "&Cascade", .name = "WINDOWCASCADE"}};
+constexpr ui::MenuRow kBar[] = {
+    {.id = 500, .caption = "&File", .name = "_FILE", .popup = kFile},
+    {.caption = "&Window", .popup = kWindow},  // a pop-up without a number is not registered
+};
+constexpr ui::MenuDecl kMenu{"TESTDECLMENU", "TestDeclMenu", kBar};
+}  // namespace TESTDECLMENU_decl
+
+class TESTDECLMENU : public gui::MENU {
+    RT_CLASS(TESTDECLMENU)
+public:
+    rt::Value INIT(rt::Args) override {
+        gui::MENU::INIT({rt::Value(TESTDECLMENU_decl::kMenu.resource)});
+        ui::register_menu_items(*this, TESTDECLMENU_decl::kMenu);
+        return rt::Value();
+    }
+};
+const rt::Class& TESTDECLMENU::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        ui::register_menu_layout(TESTDECLMENU_decl::kMenu);
+        return rt::ClassDef<TESTDECLMENU>("TESTDECLMENU", gui::MENU::static_class()).creatable().build();
+    }();
+    return c;
+}
+
+}  // namespace
+
+TEST_F(Menus, ADeclaredMenuHasItsSubMenuSeparatorAndAccelerator) {
+    TESTDECLMENU::static_class();
+    TESTOKWIN::static_class();
+    auto m = rt::ref_cast<gui::MENU>(rt::create("TESTDECLMENU"_sym));
+    ASSERT_EQ(m->items().size(), 2u);
+    const gui::MenuItem& file = m->items()[0];
+    EXPECT_TRUE(file.popup);
+    EXPECT_EQ(file.name, "_FILE"_sym);
+    ASSERT_EQ(file.items.size(), 3u);
+    EXPECT_TRUE(file.items[1].separator);
+    const gui::MenuItem& record = file.items[0];
+    EXPECT_TRUE(record.popup);
+    EXPECT_EQ(record.id, 510);
+    EXPECT_EQ(record.name, "_RECORD"_sym);
+    ASSERT_EQ(record.items.size(), 1u);
+    const gui::MenuItem* save = m->item(501);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->name, "TBOK"_sym);
+    EXPECT_EQ(save->caption, "&Save");
+    EXPECT_EQ(save->accel_key, gui::VK_F5);
+    EXPECT_EQ(save->accel_mods, 2u);
+    EXPECT_EQ(m->item(520)->description, "Leaves the entry unsaved");
+    // Registered in the order of the rows: pop-ups with their numbers first.
+    std::vector<int64_t> ids;
+    for (const rt::Value& r : m->registered) ids.push_back(r.array_value().get(1).as_long());
+    EXPECT_EQ(ids, (std::vector<int64_t>{500, 510, 501, 520, 530}));
+
+    // On a window: the accelerator and the sub-menu's path run the window's methods.
+    rt::Value main(rt::create("TBDATAWINDOW"_sym));
+    auto w = make<TESTOKWIN>("TESTOKWIN", {main});
+    rt::send(*w, "SHOW"_sym);
+    rt::assign(rt::Value(w), "MENU"_sym, rt::Value(m));
+    Dialog d = drive(*w);
+    d.key(gui::VK_F5, gui::test::kCtrl);
+    d.key(gui::VK_F5);  // without Ctrl: nothing
+    d.choose_menu("File/Record/Save");
+    d.choose_menu("&File/&Cancel");
+    EXPECT_EQ(w->ran, (std::vector<std::string>{"TBOK", "TBOK", "TBCANCEL"}));
     rt::send(*w, "DESTROY"_sym);
     rt::send(main, "DESTROY"_sym);
 }

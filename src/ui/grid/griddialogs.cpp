@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -46,14 +47,6 @@ rt::Value param(rt::Object& w, rt::Symbol name) { return rt::send(w, "GETPARAMVA
 rt::Value param_control(rt::Object& w, rt::Symbol name) { return rt::send(w, "GETCONTROL"_sym, {rt::Value(name)}); }
 
 rt::Value logic_spec(const char* name) { return rt::Value(rt::create("LOGICFS"_sym, {rt::Value(rt::Symbol(name))})); }
-
-void add_row(rt::Object& w, int row, int col, const std::string& caption, int caption_width, const char* field,
-             int field_width, const rt::Value& dflt, const rt::Value& spec, rt::Symbol kind,
-             const rt::Value& extra = {}) {
-    rt::send(w, "ADDPARAM"_sym,
-             {rt::Value(row), rt::Value(col), rt::Value(caption), rt::Value(caption_width),
-              rt::Value(rt::Symbol(field)), rt::Value(field_width), dflt, spec, rt::Value(kind), extra});
-}
 
 void draw(rt::Object& w, const char* title) {
     rt::send(w, "DRAWPARAM"_sym,
@@ -109,16 +102,51 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
     rt::Value spec = rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym);
     const int l = griddlg::spec_length(spec);
     const int w = std::max(48, static_cast<int>(c.size()) + 2 + std::min(l, 70));
-    const rt::Symbol check("TBCHECKBOX"_sym);
-    griddlg::add_row(*this, 1, 2, c, static_cast<int>(c.size()) + 2, "UVALUE", std::min(l + 1, 70), rt::Value(), spec,
-                     "TBSINGLELINEEDIT"_sym, rt::Value(false));
-    griddlg::add_row(*this, 2, 2, "Case Sensitive ", 12, "LSENSITIVE", 1, rt::Value(false),
-                     griddlg::logic_spec("LSENSITIVE"), check);
-    griddlg::add_row(*this, 2, 2 + w / 3, "Exact Search   ", 12, "LEXACT", 1, rt::Value(true),
-                     griddlg::logic_spec("LEXACT"), check);
-    griddlg::add_row(*this, 2, 2 + 2 * w / 3, "Search from First", 12, "LGOTOP", 1, rt::Value(true),
-                     griddlg::logic_spec("LGOTOP"), check);
-    griddlg::add_row(*this, 3, 2, "", w, "CTEXT", 1, rt::Value(""), rt::Value(), "TBFIXEDTEXT"_sym);
+    using core::ParamKind;
+    core::add_param_rows(rt::Value(this), {{.row = 1,
+                                            .col = 2,
+                                            .caption = c,
+                                            .caption_width = static_cast<int>(c.size()) + 2,
+                                            .field = "UVALUE",
+                                            .field_width = std::min(l + 1, 70),
+                                            .spec = spec,
+                                            .kind = ParamKind::Edit,
+                                            .extra = rt::Value(false)},
+                                           {.row = 2,
+                                            .col = 2,
+                                            .caption = "Case Sensitive ",
+                                            .caption_width = 12,
+                                            .field = "LSENSITIVE",
+                                            .field_width = 1,
+                                            .value = rt::Value(false),
+                                            .spec = griddlg::logic_spec("LSENSITIVE"),
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 2,
+                                            .col = 2 + w / 3,
+                                            .caption = "Exact Search   ",
+                                            .caption_width = 12,
+                                            .field = "LEXACT",
+                                            .field_width = 1,
+                                            .value = rt::Value(true),
+                                            .spec = griddlg::logic_spec("LEXACT"),
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 2,
+                                            .col = 2 + 2 * w / 3,
+                                            .caption = "Search from First",
+                                            .caption_width = 12,
+                                            .field = "LGOTOP",
+                                            .field_width = 1,
+                                            .value = rt::Value(true),
+                                            .spec = griddlg::logic_spec("LGOTOP"),
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 3,
+                                            .col = 2,
+                                            .caption = "",
+                                            .caption_width = w,
+                                            .field = "CTEXT",
+                                            .field_width = 1,
+                                            .value = rt::Value(""),
+                                            .kind = ParamKind::Text}});
     griddlg::draw(*this, "Search");
     if (auto* text = as<gui::Element>(griddlg::param_control(*this, "CTEXT"_sym))) {
         text->set_style(griddlg::kCentredText, true);
@@ -268,8 +296,16 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
         choices.add(rt::Value(rt::Array{rt::Value(text), rt::Value(order)}));
     }
     const int width = static_cast<int>(std::min<size_t>(widest, 80));
-    griddlg::add_row(*this, 1, 2, "New Order", 10, "NEWORDER", width, rt::Value(rt::padr(current, 15)),
-                     rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(15)})), "TBCOMBOBOX"_sym, rt::Value(choices));
+    core::add_param_rows(rt::Value(this), {{.row = 1,
+                                            .col = 2,
+                                            .caption = "New Order",
+                                            .caption_width = 10,
+                                            .field = "NEWORDER",
+                                            .field_width = width,
+                                            .value = rt::Value(rt::padr(current, 15)),
+                                            .spec = rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(15)})),
+                                            .kind = core::ParamKind::ComboBox,
+                                            .extra = rt::Value(choices)}});
     griddlg::draw(*this, "Select Order");
     const bool ok = alive() && rt::is_true(PARAMETERWINDOW::SHOW({}));
     if (!ok) {
@@ -356,14 +392,41 @@ rt::Value BROWSERFILTERWINDOW::INIT(rt::Args a) {
     const int l = griddlg::spec_length(spec);
     const int w = std::max(32, static_cast<int>(c.size()) + 5 + std::min(l, 70));
     const int cw = static_cast<int>(c.size()) + 3;
-    griddlg::add_row(*this, 1, 2, c + " >=", cw, "UVALUE1", std::min(l + 1, 70), rt::Value(), spec,
-                     "TBSINGLELINEEDIT"_sym);
-    griddlg::add_row(*this, 2, 2, c + " <=", cw, "UVALUE2", std::min(l + 1, 70), rt::Value(), spec,
-                     "TBSINGLELINEEDIT"_sym);
-    griddlg::add_row(*this, 3, 2, "Case Sensitive ", 12, "LSENSITIVE", 1, rt::Value(false),
-                     griddlg::logic_spec("LSENSITIVE"), "TBCHECKBOX"_sym);
-    griddlg::add_row(*this, 3, 2 + w / 2, "Exact", 12, "LEXACT", 1, rt::Value(true), griddlg::logic_spec("LEXACT"),
-                     "TBCHECKBOX"_sym);
+    using core::ParamKind;
+    core::add_param_rows(rt::Value(this), {{.row = 1,
+                                            .col = 2,
+                                            .caption = c + " >=",
+                                            .caption_width = cw,
+                                            .field = "UVALUE1",
+                                            .field_width = std::min(l + 1, 70),
+                                            .spec = spec,
+                                            .kind = ParamKind::Edit},
+                                           {.row = 2,
+                                            .col = 2,
+                                            .caption = c + " <=",
+                                            .caption_width = cw,
+                                            .field = "UVALUE2",
+                                            .field_width = std::min(l + 1, 70),
+                                            .spec = spec,
+                                            .kind = ParamKind::Edit},
+                                           {.row = 3,
+                                            .col = 2,
+                                            .caption = "Case Sensitive ",
+                                            .caption_width = 12,
+                                            .field = "LSENSITIVE",
+                                            .field_width = 1,
+                                            .value = rt::Value(false),
+                                            .spec = griddlg::logic_spec("LSENSITIVE"),
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 3,
+                                            .col = 2 + w / 2,
+                                            .caption = "Exact",
+                                            .caption_width = 12,
+                                            .field = "LEXACT",
+                                            .field_width = 1,
+                                            .value = rt::Value(true),
+                                            .spec = griddlg::logic_spec("LEXACT"),
+                                            .kind = ParamKind::CheckBox}});
     griddlg::draw(*this, "Filter");
     return rt::Value();
 }

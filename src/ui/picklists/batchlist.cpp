@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
@@ -160,29 +161,61 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
     if (!ODCENTRYDATE.is_object()) return true;
     INITALIZEVALUES({rt::access(ODCENTRYDATE, "VALUE"_sym)});
     rt::Value page(rt::create("PARAMETERWINDOW"_sym, {rt::Value(this)}));
-    auto add = [&](std::vector<rt::Value> args) {
-        args.resize(14);
-        rt::send(page, "ADDPARAM"_sym, rt::Args(args.data(), args.size()));
-    };
     auto spec = [](const char* cls) { return rt::Value(rt::create(rt::Symbol(cls))); };
     const int n = static_cast<int>(SCHARR.size());
+    // The schemes, each row named by its text ("Sch1" ...).
     for (int i = 1; i <= n; ++i) {
         std::string caption = rt::padl(std::to_string(i), 3) + ". " + rt::string_or_empty(SCHARR.get(i));
-        add({rt::Value(i), rt::Value(2), rt::Value(caption), rt::Value(30), rt::Value("Sch" + std::to_string(i)),
-             rt::Value(0), rt::Value(), rt::Value(), rt::Value("TBFIXEDTEXT"_sym)});
+        core::add_param_rows(page, {{.row = i,
+                                     .col = 2,
+                                     .caption = caption,
+                                     .caption_width = 30,
+                                     .field = rt::Value("Sch" + std::to_string(i)),
+                                     .kind = core::ParamKind::Text}});
     }
-    add({rt::Value(n + 1), rt::Value(2), rt::Value(std::string(50, '_')), rt::Value(30), rt::Value(), rt::Value(0),
-         rt::Value(), rt::Value(), rt::Value("TBFIXEDTEXT"_sym)});
-    add({rt::Value(n + 2), rt::Value(2), rt::Value("Current Rate"), rt::Value(10), rt::Value("CRATE"_sym),
-         rt::Value(15), rt::Value(CRATE), spec("RATEFS")});
-    add({rt::Value(n + 3), rt::Value(2), rt::Value("Free Scheme "), rt::Value(10), rt::Value("LOTQTY"_sym),
-         rt::Value(5), rt::Value(TLOTQTY), spec("NUMERIC3")});
-    add({rt::Value(n + 3), rt::Value(20), rt::Value("+           "), rt::Value(2), rt::Value("LOTFRQTY"_sym),
-         rt::Value(5), rt::Value(TLOTFRQTY), spec("NUMERIC2")});
-    add({rt::Value(n + 4), rt::Value(2), rt::Value("Lot Rate    "), rt::Value(10), rt::Value("MRATE"_sym),
-         rt::Value(15), rt::Value(MRATE), spec("RATEFS")});
-    add({rt::Value(n + 5), rt::Value(2), rt::Value("Scheme %"), rt::Value(10), rt::Value("MPSCHEME"_sym), rt::Value(15),
-         rt::Value(MPSCHEME), spec("RATEFS")});
+    core::add_param_rows(
+        page,
+        {{.row = n + 1, .col = 2, .caption = std::string(50, '_'), .caption_width = 30, .kind = core::ParamKind::Text},
+         {.row = n + 2,
+          .col = 2,
+          .caption = "Current Rate",
+          .caption_width = 10,
+          .field = "CRATE",
+          .field_width = 15,
+          .value = rt::Value(CRATE),
+          .spec = spec("RATEFS")},
+         {.row = n + 3,
+          .col = 2,
+          .caption = "Free Scheme ",
+          .caption_width = 10,
+          .field = "LOTQTY",
+          .field_width = 5,
+          .value = rt::Value(TLOTQTY),
+          .spec = spec("NUMERIC3")},
+         {.row = n + 3,
+          .col = 20,
+          .caption = "+           ",
+          .caption_width = 2,
+          .field = "LOTFRQTY",
+          .field_width = 5,
+          .value = rt::Value(TLOTFRQTY),
+          .spec = spec("NUMERIC2")},
+         {.row = n + 4,
+          .col = 2,
+          .caption = "Lot Rate    ",
+          .caption_width = 10,
+          .field = "MRATE",
+          .field_width = 15,
+          .value = rt::Value(MRATE),
+          .spec = spec("RATEFS")},
+         {.row = n + 5,
+          .col = 2,
+          .caption = "Scheme %",
+          .caption_width = 10,
+          .field = "MPSCHEME",
+          .field_width = 15,
+          .value = rt::Value(MPSCHEME),
+          .spec = spec("RATEFS")}});
     rt::send(page, "DRAWPARAM"_sym,
              {rt::Value("Select Lot Rate for Product : " + rt::string_or_empty(TAG())), rt::Value(), rt::Value(this),
               rt::Value(), rt::Value("Lot")});

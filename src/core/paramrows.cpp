@@ -1,0 +1,66 @@
+#include "core/paramrows.h"
+
+#include "platform/runtime/object.h"
+
+namespace core {
+
+namespace paramrows_cpp {
+
+rt::Value kind_value(ParamKind k) {
+    switch (k) {
+        case ParamKind::Default:
+            return rt::Value();
+        case ParamKind::Edit:
+            return rt::Value("TBSINGLELINEEDIT"_sym);
+        case ParamKind::ComboBox:
+            return rt::Value("TBCOMBOBOX"_sym);
+        case ParamKind::CheckBox:
+            return rt::Value("TBCHECKBOX"_sym);
+        case ParamKind::RadioButton:
+            return rt::Value("TBRADIOBUTTON"_sym);
+        case ParamKind::RadioGroup:
+            return rt::Value("TBRADIOBUTTONGROUP"_sym);
+        case ParamKind::PushButton:
+            return rt::Value("TBPUSHBUTTON"_sym);
+        case ParamKind::GroupBox:
+            return rt::Value("TBGROUPBOX"_sym);
+        case ParamKind::Text:
+            return rt::Value("TBFIXEDTEXT"_sym);
+        case ParamKind::Browser:
+            return rt::Value("TBBROWSER"_sym);
+    }
+    return rt::Value();
+}
+
+template <class T>
+rt::Value number_or_nil(const std::optional<T>& n) {
+    return n ? rt::Value(*n) : rt::Value();
+}
+
+}  // namespace paramrows_cpp
+
+std::array<rt::Value, 14> param_args(const ParamRow& r) {
+    return {paramrows_cpp::number_or_nil(r.row),
+            rt::Value(r.col),
+            r.caption,
+            paramrows_cpp::number_or_nil(r.caption_width),
+            r.field.value,
+            rt::Value(r.field_width),
+            r.value,
+            r.spec,
+            paramrows_cpp::kind_value(r.kind),
+            r.extra,
+            rt::Value(r.extra_lines),
+            r.position > 0 ? rt::Value(r.position) : rt::Value(),
+            r.actual.value,
+            r.help};
+}
+
+void add_param_rows(const rt::Value& window, std::span<const ParamRow> rows) {
+    for (const ParamRow& r : rows) {
+        std::array<rt::Value, 14> a = param_args(r);
+        rt::send(window, "ADDPARAM"_sym, rt::Args(a.data(), a.size()));
+    }
+}
+
+}  // namespace core
