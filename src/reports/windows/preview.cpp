@@ -1,4 +1,4 @@
-#include "reports/preview.h"
+#include "reports/windows/preview.h"
 
 #include <mutex>
 

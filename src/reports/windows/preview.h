@@ -13,8 +13,6 @@
 
 #include <string>
 
-#include "reports/register.h"
-
 #include "ui/framework/datawin.h"
 
 class PREVIEWWINDOW : public ui::TBDATAWINDOW {
@@ -41,7 +39,8 @@ namespace reports {
 
 bool EMAILFILE(const rt::Value& title, const rt::Value& subject, const rt::Value& file);
 
-// Registers the preview window and EMAILFILE (register_classes() does).
+// Registers the preview window and EMAILFILE
+// (reports_windows::register_classes() does).
 void register_preview();
 
 }  // namespace reports
