@@ -17,7 +17,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
-#include "transfer/obrix.h"
 #include "transfer/obrixsales.h"
 #include "transfer/rural.h"
 #include "transfer/textout.h"
@@ -28,6 +27,8 @@
 #include "util/helpers.h"
 #include "util/ui.h"
 #include "util/words.h"
+
+using rt::Value;
 
 namespace transfer {
 
@@ -273,46 +274,6 @@ void ombrel_upload(const std::string& file) {
              {Value(tables::sys_text("PACKAGE"_sym)), principal, Value(util::multi_principal() ? "TRUE" : "FALSE"),
               Value("MTDFileUploads_FileUpload2010Patch"), Value("TRUE"), Value(), Value(file), Value(true)});
     util::ui().status_text("");
-}
-
-namespace {
-
-std::string obrix_folder(const std::string& path) {
-    std::string f = rt::alltrim(path);
-    while (f.size() > 1 && (f.back() == '\\' || f.back() == '/')) f.pop_back();
-    return f;
-}
-
-std::string stem_of(int32_t from, int32_t upto) {
-    const std::string n = obrix_sales_file_name(from, upto);
-    return n.substr(0, n.size() - 4);
-}
-
-}  // namespace
-
-bool OBRIXEXPORTTXTSALESSEP::EXPORTSALES() {
-    const ObrixRequest r{DATEFROM.is_date() ? DATEFROM.date_value() : 0, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0,
-                         MGLIST, STKCODE};
-    SalesFile f;
-    if (!gather_sales_kn(r, f, false)) return false;
-    const std::string base = obrix_folder(PATH) + "\\" + stem_of(r.from, r.upto);
-    // The text and its archive are this station's until the archive is made.
-    OutputClaim claim;
-    if (!claim.take({base + ".TXT", base + ".zip"})) return false;
-    if (!write_obrix_file(base + ".TXT", obrix_sales_text(f, true))) return false;
-    return pack_obrix_file(base + ".TXT", base + ".zip", true);
-}
-
-bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESOMBREL() {
-    const ObrixRequest r{DATEFROM.is_date() ? DATEFROM.date_value() : 0, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0,
-                         MGLIST, STKCODE};
-    SalesFile f;
-    if (!gather_sales_kn(r, f, true)) return false;
-    const std::string name = obrix_folder(PATH) + "\\" + stem_of(r.from, r.upto) + ".CSV";
-    if (!write_obrix_file(name, obrix_sales_text(f, false))) return false;
-    util::ui().status_text("Please Wait.....");
-    ombrel_upload(name);
-    return true;
 }
 
 }  // namespace transfer

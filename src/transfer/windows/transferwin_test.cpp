@@ -2,7 +2,7 @@
 // archive in the process and read back by the system's unzip, the hand-over
 // to the e-mail window by class name, and the refusals that leave no
 // archive behind.
-#include "transfer/transferwin.h"
+#include "transfer/windows/transferwin.h"
 
 #include <cstdio>
 #include <cstdlib>

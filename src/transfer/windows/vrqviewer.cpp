@@ -1,4 +1,4 @@
-#include "transfer/vrqviewer.h"
+#include "transfer/windows/vrqviewer.h"
 
 #include "core/dbfserver.h"
 #include "platform/gui/grid.h"

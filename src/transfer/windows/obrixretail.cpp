@@ -1,4 +1,4 @@
-#include "transfer/obrixretail.h"
+#include "transfer/windows/obrixretail.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // with its count row), and the viewer and transfer window on them.
 #pragma once
 
-#include "transfer/retail.h"
+#include "transfer/windows/retail.h"
 
 namespace transfer {
 

@@ -13,8 +13,8 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/os/config.h"
-#include "transfer/transferwin.h"
-#include "transfer/vrqexport.h"
+#include "transfer/windows/transferwin.h"
+#include "transfer/windows/vrqexport.h"
 #include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;

@@ -8,11 +8,8 @@
 #pragma once
 
 #include "platform/runtime/value.h"
+#include "transfer/vrqnames.h"
 #include "ui/dialogs/paramwin.h"
-
-// The stockist code in effect for the transfers (up to 15 characters,
-// padded with blanks; see transfer::set_stockist_code).
-extern rt::Value GCSTOCKISTSEP;
 
 namespace transfer {
 // The field spec of a month entry (the expiry-date edit TBEXPIRYSLE): the

@@ -1,4 +1,4 @@
-#include "transfer/retailsales.h"
+#include "transfer/windows/retailsales.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "transfer/mrpptr.h"
+#include "transfer/windows/mrpptr.h"
 
 #include <map>
 #include <memory>

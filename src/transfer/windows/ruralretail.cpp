@@ -6,7 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/obrixretail.h"
+#include "transfer/windows/obrixretail.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "ui/windecl.h"

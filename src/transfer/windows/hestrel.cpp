@@ -1,4 +1,4 @@
-#include "transfer/hestrel.h"
+#include "transfer/windows/hestrel.h"
 
 #include <vector>
 
@@ -338,6 +338,16 @@ const rt::Class& HESTRELSALEMAINMENU::static_class() {
             .ivar("MPACKAGE", &HESTRELSALEMAINMENU::MPACKAGE)
             .build();
     return c;
+}
+
+bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
+    return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_transaction();
+}
+
+bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() { return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_scheme(); }
+
+bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
+    return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_master_data();
 }
 
 void register_hestrel_classes() {

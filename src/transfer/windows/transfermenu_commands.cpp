@@ -9,7 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/register.h"
+#include "transfer/windows/register.h"
 #include "transfer/vrqnames.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -189,6 +189,12 @@ constexpr Command kFullCommands[] = {
 
 }  // namespace
 
+}  // namespace transfer
+
+namespace transfer_windows {
+
+using namespace transfer;
+
 void add_main_window_commands(const rt::Class& main_window) {
     rt::Class& c = const_cast<rt::Class&>(main_window);
     for (const Command& cmd : kCommands) {
@@ -210,4 +216,4 @@ void add_main_window_commands(const rt::Class& main_window) {
         });
 }
 
-}  // namespace transfer
+}  // namespace transfer_windows

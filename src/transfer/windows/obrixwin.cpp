@@ -7,7 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/obrix.h"
+#include "transfer/windows/obrix.h"
 #include "transfer/obrixkn.h"
 #include "transfer/rural.h"
 #include "transfer/textout.h"

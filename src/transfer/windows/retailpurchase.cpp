@@ -1,4 +1,4 @@
-#include "transfer/retailpurchase.h"
+#include "transfer/windows/retailpurchase.h"
 
 #include "core/dbfserver.h"
 #include "platform/ado/ado.h"

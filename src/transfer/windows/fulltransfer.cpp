@@ -1,4 +1,4 @@
-#include "transfer/fulltransfer.h"
+#include "transfer/windows/fulltransfer.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/transferwin.h"
+#include "transfer/windows/transferwin.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "util/context.h"

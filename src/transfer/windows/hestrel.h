@@ -13,29 +13,10 @@
 #include <string>
 
 #include "platform/gui/menu.h"
+#include "transfer/hestrelfiles.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace transfer {
-
-// The day of the year (1 January = 1; every fourth year has 29 days in
-// February), and the week of the year: weeks run Sunday to Saturday, week 1
-// holds 1 January. 0 for the empty date.
-int GETDAYOFYEAR(int32_t day);
-int WEEKOFYEAR(int32_t day);
-
-namespace hestrel {
-
-// A text right-aligned in the width with the fill in front, or cut to its
-// first characters.
-std::string field(const std::string& text, size_t width, char fill = ' ');
-// The stockist-code field: trimmed, upper case, "0" in front to 10, cut to 10.
-std::string stockist_field(const std::string& code);
-// YYYYMM, YYYYMMDD and YYYYMMWW of a date.
-std::string month_text(int32_t day);
-std::string date_text(int32_t day);
-std::string week_text(int32_t day);
-
-}  // namespace hestrel
 
 class HESTRELEXPORTTXTSALES : public ui::PARAMETERDATAWINDOW {
     RT_CLASS(HESTRELEXPORTTXTSALES)

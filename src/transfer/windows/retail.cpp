@@ -1,4 +1,4 @@
-#include "transfer/retail.h"
+#include "transfer/windows/retail.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "transfer/transferwin.h"
+#include "transfer/windows/transferwin.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/vrqexport.h"
+#include "transfer/windows/vrqexport.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"

@@ -4,7 +4,7 @@
 // transfer window on that file.
 #pragma once
 
-#include "transfer/retail.h"
+#include "transfer/windows/retail.h"
 
 namespace transfer {
 

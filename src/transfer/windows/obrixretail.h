@@ -3,7 +3,7 @@
 // the rural kind.
 #pragma once
 
-#include "transfer/retail.h"
+#include "transfer/windows/retail.h"
 
 namespace transfer {
 

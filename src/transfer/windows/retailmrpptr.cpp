@@ -1,4 +1,4 @@
-#include "transfer/retailmrpptr.h"
+#include "transfer/windows/retailmrpptr.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // viewer and transfer window on them.
 #pragma once
 
-#include "transfer/retail.h"
+#include "transfer/windows/retail.h"
 
 namespace gui {
 class EVENT;

@@ -1,4 +1,4 @@
-#include "transfer/vrqexport.h"
+#include "transfer/windows/vrqexport.h"
 
 #include "core/context.h"
 #include "platform/runtime/convert.h"
@@ -7,6 +7,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
+#include "transfer/vrqnames.h"
 #include "transfer/vrqrun.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
@@ -14,8 +15,6 @@
 #include "util/ui.h"
 
 using rt::Value;
-
-rt::Value GCSTOCKISTSEP{""};
 
 Value transfer::month_spec(const char* text_spec) {
     const bool whole_dates = tables::sys_text("EXPDATEFORMAT"_sym, "MM/YYYY") == "DD/MM/YYYY";

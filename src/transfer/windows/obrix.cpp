@@ -1,4 +1,4 @@
-#include "transfer/obrix.h"
+#include "transfer/windows/obrix.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "transfer/transfermenu.h"
+#include "transfer/windows/transfermenu.h"
 
 #include <gtest/gtest.h>
 
