@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "transfer/mrpptrfiles.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace transfer {
@@ -29,6 +30,7 @@ public:
     rt::Value PUSHOKBUTTON(rt::Args a) override;
     bool CREATEFILES(const rt::Value& file);
     bool CREATEFILESBRASK(const rt::Value& file);
+    // The exports of the two editions (transfer/mrpptrfiles.h).
     rt::Value EXPORTPURCHASE();
     rt::Value EXPORTPURCHASEBRASK();
 
@@ -38,6 +40,10 @@ public:
 
     // The table CREATEFILES made, until the export takes it.
     std::shared_ptr<OutputTable> output_;
+
+private:
+    // The export of the window's entries into the table CREATEFILES makes.
+    MrpPtrExport run();
 };
 
 // VRQMRPPTREXPORT: the same first-edition export in the full products'
