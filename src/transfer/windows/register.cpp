@@ -18,6 +18,7 @@
 #include "transfer/windows/transferwin.h"
 #include "transfer/windows/vrqexport.h"
 #include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
 #include "transfer/windows/vrqviewer.h"
 #include "ui/register.h"
 
@@ -47,6 +48,16 @@ void register_transfer_windows() {
     if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
 }
 
+namespace {
+
+// The transfer runs' progress window.
+rt::Ref<rt::Object> progress_window(const rt::Value& owner) {
+    if (!rt::is_class("SCROLLBARPROCESS"_sym)) return nullptr;
+    return rt::create("SCROLLBARPROCESS"_sym, {owner});
+}
+
+}  // namespace
+
 void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -56,6 +67,7 @@ void register_classes() {
         transfer::register_classes();
         register_vrq_export();
         register_transfer_windows();
+        set_progress_window(&progress_window);
     });
 }
 
