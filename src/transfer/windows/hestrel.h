@@ -2,11 +2,8 @@
 // HESTRELSALEMAINMENU), the transaction window HESTRELEXPORTTXTSALES (the
 // period's "Sales.TXT", "Inventory.TXT" and "Disteffe.TXT", or the scheme
 // file "OrdSche.TXT") and the master window HESTRELEXPORTTXTMASTER
-// ("SalesTeam.TXT", "Routmast.TXT", "Custmast.TXT"). The files are plain
-// text, fields of fixed widths right-aligned and joined by TAB, lines ended
-// by CR LF. A run writes its files under working names and gives them their
-// names only when all of them are complete; a run that stops (a table that
-// cannot be read, a failed write) says why and leaves the folder as it was.
+// ("SalesTeam.TXT", "Routmast.TXT", "Custmast.TXT"). The files and their
+// runs are transfer/hestrelfiles.h.
 #pragma once
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 // Items send their command symbol to the main window (the window's method,
 // else a window class of that name created and shown, else nothing). The
 // commands are added to the main window's class by
-// transfer::add_main_window_commands (register.h).
+// transfer_windows::add_main_window_commands (register.h).
 #pragma once
 
 #include <string>
