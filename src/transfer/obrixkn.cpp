@@ -276,4 +276,40 @@ void ombrel_upload(const std::string& file) {
     util::ui().status_text("");
 }
 
+namespace {
+
+std::string obrix_folder(const std::string& path) {
+    std::string f = rt::alltrim(path);
+    while (f.size() > 1 && (f.back() == '\\' || f.back() == '/')) f.pop_back();
+    return f;
+}
+
+std::string stem_of(int32_t from, int32_t upto) {
+    const std::string n = obrix_sales_file_name(from, upto);
+    return n.substr(0, n.size() - 4);
+}
+
+}  // namespace
+
+bool export_obrix_sales_kn(const ObrixRequest& r, const std::string& folder) {
+    SalesFile f;
+    if (!gather_sales_kn(r, f, false)) return false;
+    const std::string base = obrix_folder(folder) + "\\" + stem_of(r.from, r.upto);
+    // The text and its archive are this station's until the archive is made.
+    OutputClaim claim;
+    if (!claim.take({base + ".TXT", base + ".zip"})) return false;
+    if (!write_obrix_file(base + ".TXT", obrix_sales_text(f, true))) return false;
+    return pack_obrix_file(base + ".TXT", base + ".zip", true);
+}
+
+bool export_obrix_sales_kn_ombrel(const ObrixRequest& r, const std::string& folder) {
+    SalesFile f;
+    if (!gather_sales_kn(r, f, true)) return false;
+    const std::string name = obrix_folder(folder) + "\\" + stem_of(r.from, r.upto) + ".CSV";
+    if (!write_obrix_file(name, obrix_sales_text(f, false))) return false;
+    util::ui().status_text("Please Wait.....");
+    ombrel_upload(name);
+    return true;
+}
+
 }  // namespace transfer

@@ -58,6 +58,24 @@ int movement_field(const std::string& sr, const std::string& sub) {
 
 }  // namespace obrixsalesbrask_detail
 
+bool export_obrix_sales_brask(const ObrixRequest& r, const std::string& folder) {
+    SalesFile file;
+    if (!gather_sales_brask(r, file, true)) return false;
+    return write_and_zip_sales_file(file, folder);
+}
+
+bool export_obrix_sales_brask_ombrel(const ObrixRequest& r, const std::string& folder) {
+    SalesFile file;
+    if (!gather_sales_brask(r, file, false)) return false;
+    std::string dir = rt::alltrim(folder);
+    while (dir.size() > 1 && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
+    const std::string name = obrix_sales_file_name(r.from, r.upto);
+    const std::string csv = dir + "\\" + name.substr(0, name.size() - 4) + ".CSV";
+    if (!write_obrix_file(csv, file.text())) return false;
+    ombrel_upload(csv);
+    return true;
+}
+
 bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_opening) {
     using namespace obrixsalesbrask_detail;
     const int32_t from = r.from, upto = r.upto;
