@@ -26,9 +26,9 @@
 #include "platform/runtime/settings.h"
 #include "tables/tablekit.h"
 #include "trade/lastpurchase.h"
-#include "transfer/hestrel.h"
-#include "transfer/obrix.h"
-#include "transfer/register.h"
+#include "transfer/windows/hestrel.h"
+#include "transfer/windows/obrix.h"
+#include "transfer/windows/register.h"
 #include "transfer/vrqnames.h"
 #include "util/context.h"
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     const long per_invoice = argc > 2 ? std::atol(argv[2]) : 20;
     Scratch scratch;
     rt::register_library();
-    transfer::register_classes();
+    transfer_windows::register_classes();
     rt::settings().default_dir = os::to_windows(scratch.dir) + "\\";
     GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
     GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));

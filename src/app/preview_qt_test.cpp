@@ -23,7 +23,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/preview.h"
+#include "reports/windows/preview.h"
 #include "ui/framework/datawin.h"
 #include "util/context.h"
 #include "util/testkit.h"

@@ -2,7 +2,7 @@
 // open it: the file's text read-only under its caption, the toolbar of a
 // read-only preview, Escape closing it, Email handing the file to the mail
 // window, and an editable preview that saves only on Ok.
-#include "reports/preview.h"
+#include "reports/windows/preview.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,8 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/preview.h"
+#include "reports/windows/preview.h"
+#include "reports/windows/register.h"
 #include "settings/edconst.h"
 #include "settings/inifile.h"
 #include "settings/pages/register.h"
@@ -382,7 +383,7 @@ void register_start() {
         util::set_second_panel_slot(&GOQXMAINOPTIONWIN);
         admin_windows::register_classes();
         accounts_windows::register_classes();
-        reports::register_classes();
+        reports_windows::register_classes();
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();
         settings_pages::register_classes();

@@ -8,7 +8,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "trade/windows/register.h"
-#include "transfer/register.h"
+#include "transfer/windows/register.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 
@@ -125,7 +125,7 @@ void register_classes() {
     std::call_once(once, [] {
         ui::register_classes();
         trade_windows::register_classes();
-        transfer::register_classes();
+        transfer_windows::register_classes();
         mail_windows::register_classes();
         VRQFIRSTWIN::static_class();
     });

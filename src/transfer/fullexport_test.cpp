@@ -11,7 +11,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/os/config.h"
 #include "transfer/testkit.h"
-#include "transfer/vrqexport.h"
+#include "transfer/windows/vrqexport.h"
 #include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;

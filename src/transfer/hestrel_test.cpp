@@ -1,7 +1,7 @@
 // The Hestrel files end to end on a first-edition company: week numbers,
 // the master files, the transaction run and the scheme file, their windows
 // and menu, and runs that cannot finish.
-#include "transfer/hestrel.h"
+#include "transfer/windows/hestrel.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -17,7 +17,7 @@
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
 #include "trade/lastpurchase.h"
-#include "transfer/hestrel.h"
+#include "transfer/hestrelfiles.h"
 #include "transfer/obrixsales.h"
 #include "transfer/textout.h"
 #include "transfer/vrqnames.h"
@@ -176,7 +176,7 @@ void report(const std::string& what) {
 
 }  // namespace hestrelfiles_detail
 
-bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
+bool HestrelExport::export_transaction() {
     using namespace hestrelfiles_detail;
     const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
     const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;
@@ -408,7 +408,7 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
     return true;
 }
 
-bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
+bool HestrelExport::export_master_data() {
     using namespace hestrelfiles_detail;
     const std::string folder = folder_of(PATH);
     RunFiles files;

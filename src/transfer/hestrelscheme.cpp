@@ -13,7 +13,7 @@
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
 #include "trade/sales.h"
-#include "transfer/hestrel.h"
+#include "transfer/hestrelfiles.h"
 #include "transfer/textout.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -68,7 +68,7 @@ constexpr SchemeKind kSchemeKinds[] = {
 
 }  // namespace hestrelscheme_detail
 
-bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() {
+bool HestrelExport::export_scheme() {
     using namespace hestrelscheme_detail;
     const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
     const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;

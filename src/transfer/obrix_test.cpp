@@ -1,6 +1,6 @@
 // The OBRIX export window (its two kinds, checks and group choice) and the
 // rural file layout with its scramble and archive.
-#include "transfer/obrix.h"
+#include "transfer/windows/obrix.h"
 
 #include <gtest/gtest.h>
 

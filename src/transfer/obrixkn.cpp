@@ -17,7 +17,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
-#include "transfer/obrix.h"
 #include "transfer/obrixsales.h"
 #include "transfer/rural.h"
 #include "transfer/textout.h"
@@ -28,6 +27,8 @@
 #include "util/helpers.h"
 #include "util/ui.h"
 #include "util/words.h"
+
+using rt::Value;
 
 namespace transfer {
 
@@ -290,12 +291,10 @@ std::string stem_of(int32_t from, int32_t upto) {
 
 }  // namespace
 
-bool OBRIXEXPORTTXTSALESSEP::EXPORTSALES() {
-    const ObrixRequest r{DATEFROM.is_date() ? DATEFROM.date_value() : 0, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0,
-                         MGLIST, STKCODE};
+bool export_obrix_sales_kn(const ObrixRequest& r, const std::string& folder) {
     SalesFile f;
     if (!gather_sales_kn(r, f, false)) return false;
-    const std::string base = obrix_folder(PATH) + "\\" + stem_of(r.from, r.upto);
+    const std::string base = obrix_folder(folder) + "\\" + stem_of(r.from, r.upto);
     // The text and its archive are this station's until the archive is made.
     OutputClaim claim;
     if (!claim.take({base + ".TXT", base + ".zip"})) return false;
@@ -303,12 +302,10 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTSALES() {
     return pack_obrix_file(base + ".TXT", base + ".zip", true);
 }
 
-bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESOMBREL() {
-    const ObrixRequest r{DATEFROM.is_date() ? DATEFROM.date_value() : 0, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0,
-                         MGLIST, STKCODE};
+bool export_obrix_sales_kn_ombrel(const ObrixRequest& r, const std::string& folder) {
     SalesFile f;
     if (!gather_sales_kn(r, f, true)) return false;
-    const std::string name = obrix_folder(PATH) + "\\" + stem_of(r.from, r.upto) + ".CSV";
+    const std::string name = obrix_folder(folder) + "\\" + stem_of(r.from, r.upto) + ".CSV";
     if (!write_obrix_file(name, obrix_sales_text(f, false))) return false;
     util::ui().status_text("Please Wait.....");
     ombrel_upload(name);

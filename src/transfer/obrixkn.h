@@ -35,4 +35,13 @@ bool pack_obrix_file(const std::string& file, const std::string& archive, bool c
 // The upload request to the online-service program (main window's OMBRELMAIN).
 void ombrel_upload(const std::string& file);
 
+// The period's sales file in the folder: of first-edition data scrambled
+// and zipped, or plain as a CSV file handed to the online service; of
+// second-edition data zipped, or as a CSV file for the online service.
+// FALSE after saying why.
+bool export_obrix_sales_kn(const ObrixRequest& r, const std::string& folder);
+bool export_obrix_sales_kn_ombrel(const ObrixRequest& r, const std::string& folder);
+bool export_obrix_sales_brask(const ObrixRequest& r, const std::string& folder);
+bool export_obrix_sales_brask_ombrel(const ObrixRequest& r, const std::string& folder);
+
 }  // namespace transfer

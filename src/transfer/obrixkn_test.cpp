@@ -14,7 +14,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/indexkit.h"
-#include "transfer/obrix.h"
+#include "transfer/windows/obrix.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqnames.h"
 #include "util/params.h"

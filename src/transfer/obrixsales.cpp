@@ -14,7 +14,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "transfer/obrix.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "util/context.h"

@@ -13,7 +13,7 @@
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/obrix.h"
+#include "transfer/windows/obrix.h"
 #include "transfer/testkit.h"
 
 namespace {

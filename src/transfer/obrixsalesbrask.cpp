@@ -11,7 +11,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "transfer/obrix.h"
 #include "transfer/obrixkn.h"
 #include "transfer/obrixsales.h"
 #include "transfer/vrqwork.h"
@@ -59,21 +58,19 @@ int movement_field(const std::string& sr, const std::string& sub) {
 
 }  // namespace obrixsalesbrask_detail
 
-bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASK() {
+bool export_obrix_sales_brask(const ObrixRequest& r, const std::string& folder) {
     SalesFile file;
-    const ObrixRequest r{DATEFROM.date_value(), DATEUPTO.date_value(), MGLIST, STKCODE};
     if (!gather_sales_brask(r, file, true)) return false;
-    return write_and_zip_sales_file(file, PATH);
+    return write_and_zip_sales_file(file, folder);
 }
 
-bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASKOMBREL() {
+bool export_obrix_sales_brask_ombrel(const ObrixRequest& r, const std::string& folder) {
     SalesFile file;
-    const ObrixRequest r{DATEFROM.date_value(), DATEUPTO.date_value(), MGLIST, STKCODE};
     if (!gather_sales_brask(r, file, false)) return false;
-    std::string folder = rt::alltrim(PATH);
-    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    std::string dir = rt::alltrim(folder);
+    while (dir.size() > 1 && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
     const std::string name = obrix_sales_file_name(r.from, r.upto);
-    const std::string csv = folder + "\\" + name.substr(0, name.size() - 4) + ".CSV";
+    const std::string csv = dir + "\\" + name.substr(0, name.size() - 4) + ".CSV";
     if (!write_obrix_file(csv, file.text())) return false;
     ombrel_upload(csv);
     return true;

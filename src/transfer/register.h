@@ -1,26 +1,13 @@
-// Entry of the transfer's classes into the runtime, one function per part
-// of the transfer; register_classes() runs them all after the table classes.
+// Entry of the transfer's data classes (the VRQ file tables) into the
+// runtime; the transfer windows are transfer_windows::register_classes()
+// (transfer/windows/register.h).
 #pragma once
-
-namespace rt {
-class Class;
-}
 
 namespace transfer {
 
-// The VRQ files, the export window and the transfer window.
-void register_vrq_export();
-
-// The transfer menus, the VRQ file viewer and MRP/PTR export windows, the
-// OBRIX and retail-database exports; adds the transfer commands to the main
-// window's class (MAINWINDOW) when it is registered.
-void register_transfer_windows();
-
-// Registers every class of the transfer. Safe to call more than once.
+// Registers the table classes, the trade calculations and the data access
+// library the transfer builds on, then the VRQ file tables. Safe to call
+// more than once.
 void register_classes();
-
-// Adds the transfer commands (menu commands and VRQFILENAMESEP) to a main
-// window class; the start-up does it for MAINWINDOW, tests for their own.
-void add_main_window_commands(const rt::Class& main_window);
 
 }  // namespace transfer

@@ -2,7 +2,7 @@
 // the window's settings and connection, the statement run against a real
 // SQL server (PostgreSQL started for the test, with the retail tables), the
 // month's file read back by an independent DBF reader.
-#include "transfer/retail.h"
+#include "transfer/windows/retail.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "platform/os/archive.h"
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
-#include "transfer/obrix.h"
+#include "transfer/windows/obrix.h"
 #include "transfer/testkit.h"
 
 namespace {

@@ -91,4 +91,19 @@ bool archive_rural_files(const RuralPeriod& p);
 // finished, so that nothing half-written stays behind.
 void remove_rural_files(const RuralPeriod& p);
 
+// A rural export's entries, read and written in place (the export window's
+// fields): the period, the folder (the second edition's run sets it to the
+// period's export folder) and the stockist code. The runs write the
+// period's files and archive; FALSE after saying why.
+struct RuralExport {
+    const rt::Value& DATEFROM;
+    const rt::Value& DATEUPTO;
+    std::string& PATH;
+    const std::string& STKCODE;
+    // First-edition data.
+    bool export_kn();
+    // Second-edition data.
+    bool export_brask();
+};
+
 }  // namespace transfer

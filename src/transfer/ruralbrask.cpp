@@ -10,7 +10,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "transfer/obrix.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -52,7 +51,7 @@ void rb_status(const std::string& text) { util::ui().status_text(text); }
 
 }  // namespace ruralbrask_detail
 
-bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
+bool RuralExport::export_brask() {
     using namespace ruralbrask_detail;  // rb_ helpers
     const int32_t from = DATEFROM.date_value(), upto = DATEUPTO.date_value();
     RuralPeriod p = rural_period(PATH, from, upto);

@@ -13,7 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/indexkit.h"
-#include "transfer/obrix.h"
+#include "transfer/windows/obrix.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqoutput.h"
 #include "util/helpers.h"

@@ -20,7 +20,6 @@
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/taxline.h"
-#include "transfer/obrix.h"
 #include "transfer/rural.h"
 #include "transfer/vrqwork.h"
 #include "transfer/vrqoutput.h"
@@ -47,7 +46,7 @@ std::string rk_expiry(int32_t d) { return d ? ddmmyyyy(d).substr(2) : std::strin
 
 }  // namespace ruralkn_detail
 
-bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
+bool RuralExport::export_kn() {
     using namespace ruralkn_detail;
     const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
     const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;

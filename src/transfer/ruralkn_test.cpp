@@ -13,7 +13,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "core/testkit.h"
-#include "transfer/obrix.h"
+#include "transfer/windows/obrix.h"
 #include "transfer/rural.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqoutput.h"

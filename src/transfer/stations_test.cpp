@@ -13,9 +13,9 @@
 #include "core/testkit.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
-#include "transfer/fulltransfer.h"
+#include "transfer/windows/fulltransfer.h"
 #include "transfer/textout.h"
-#include "transfer/transferwin.h"
+#include "transfer/windows/transferwin.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqtestkit.h"
 

@@ -17,7 +17,7 @@
 #include "platform/runtime/dynvars.h"
 #include "tables/testkit.h"
 #include "transfer/filelimit.h"
-#include "transfer/register.h"
+#include "transfer/windows/register.h"
 #include "transfer/vrqnames.h"
 #include "ui/register.h"
 
@@ -39,7 +39,7 @@ inline const rt::Class& TESTTRANSFERMAIN::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         const rt::Class& k =
             rt::ClassDef<TESTTRANSFERMAIN>("TESTTRANSFERMAIN", gui::SHELLWINDOW::static_class()).creatable().build();
-        transfer::add_main_window_commands(k);
+        transfer_windows::add_main_window_commands(k);
         return k;
     }();
     return c;
@@ -105,7 +105,7 @@ protected:
     void SetUp() override {
         tablestest::TablesFixture::SetUp();
         ui::register_classes();
-        transfer::register_classes();
+        transfer_windows::register_classes();
         TESTTRANSFERMAIN::static_class();
         robot = std::make_unique<gui::test::Robot>();
         main = rt::ref_cast<TESTTRANSFERMAIN>(rt::create("TESTTRANSFERMAIN"_sym, {Value()}));

@@ -6,7 +6,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/vrqexport.h"
+
+rt::Value GCSTOCKISTSEP{""};
 
 namespace transfer {
 

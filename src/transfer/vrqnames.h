@@ -14,6 +14,10 @@
 
 #include "platform/runtime/value.h"
 
+// The stockist code in effect for the transfers (up to 15 characters,
+// padded with blanks; see transfer::set_stockist_code).
+extern rt::Value GCSTOCKISTSEP;
+
 namespace transfer {
 
 std::string stockist_code();                      // GCSTOCKISTSEP ("" when unset)

@@ -1,6 +1,7 @@
 #include "transfer/vrqoutput.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 
@@ -216,9 +217,18 @@ bool DocumentTwins::belongs(const std::string& key, int32_t header_day, int32_t 
     return header_day == *std::min_element(ds.begin(), ds.end());
 }
 
+namespace {
+
+std::atomic<ProgressWindowMaker> progress_window_maker{nullptr};
+
+}  // namespace
+
+void set_progress_window(ProgressWindowMaker make) { progress_window_maker = make; }
+
 ProgressSteps::ProgressSteps(int steps) : steps_(steps) {
-    if (!rt::is_class("SCROLLBARPROCESS"_sym)) return;
-    win_ = rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW});
+    const ProgressWindowMaker make = progress_window_maker;
+    if (!make) return;
+    win_ = make(GOMAINWINDOW);
     if (win_) rt::send(*win_, "SHOW"_sym);
 }
 

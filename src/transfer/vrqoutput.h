@@ -108,7 +108,9 @@ private:
 };
 
 // The progress window of an export ("Please Wait" and its numbered steps),
-// owned by the main window and closed when it goes.
+// owned by the main window and closed when it goes. The window is made by
+// the maker the transfer windows install when they are registered
+// (set_progress_window); without one a run shows no progress.
 class ProgressSteps {
 public:
     explicit ProgressSteps(int steps = 5);
@@ -122,5 +124,10 @@ private:
     rt::Ref<rt::Object> win_;
     int steps_ = 5;
 };
+
+// The maker of the progress window (a SCROLLBARPROCESS owned by the owner
+// given), or none.
+using ProgressWindowMaker = rt::Ref<rt::Object> (*)(const rt::Value& owner);
+void set_progress_window(ProgressWindowMaker make);
 
 }  // namespace transfer

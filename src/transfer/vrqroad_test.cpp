@@ -15,7 +15,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
 #include "platform/os/config.h"
-#include "transfer/register.h"
+#include "transfer/windows/register.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqtestkit.h"
 #include "ui/register.h"
@@ -36,7 +36,7 @@ const rt::Class& ROADTRANSFERMAIN::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         const rt::Class& k =
             rt::ClassDef<ROADTRANSFERMAIN>("ROADTRANSFERMAIN", gui::SHELLWINDOW::static_class()).creatable().build();
-        transfer::add_main_window_commands(k);
+        transfer_windows::add_main_window_commands(k);
         admin::add_main_window_commands(k);
         return k;
     }();

@@ -14,7 +14,7 @@
 #include "core/curcompany.h"
 #include "tables/testkit.h"
 #include "transfer/filelimit.h"
-#include "transfer/register.h"
+#include "transfer/windows/register.h"
 #include "transfer/vrqrun.h"
 
 namespace vrqtest {
@@ -79,7 +79,7 @@ class VrqFixture : public TablesFixture {
 protected:
     void SetUp() override {
         TablesFixture::SetUp();
-        transfer::register_classes();
+        transfer_windows::register_classes();
         auto company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
         rt::assign(Value(company), "STATE"_sym, Value("KERALA"));
         GOCURCOMPANY = Value(company);

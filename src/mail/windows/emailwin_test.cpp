@@ -12,7 +12,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
-#include "transfer/transferwin.h"
+#include "transfer/windows/transferwin.h"
 #include "transfer/vrqtestkit.h"
 
 using namespace mailtest;

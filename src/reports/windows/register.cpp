@@ -1,0 +1,20 @@
+#include "reports/windows/register.h"
+
+#include <mutex>
+
+#include "reports/register.h"
+#include "reports/windows/preview.h"
+#include "trade/windows/register.h"
+
+namespace reports_windows {
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        trade_windows::register_classes();
+        reports::register_classes();
+        reports::register_preview();
+    });
+}
+
+}  // namespace reports_windows

@@ -1,0 +1,53 @@
+// The Hestrel manufacturer export's files: for a period the transaction
+// files "Sales.TXT", "Inventory.TXT" and "Disteffe.TXT" or the scheme file
+// "OrdSche.TXT", and the master files "SalesTeam.TXT", "Routmast.TXT" and
+// "Custmast.TXT" (the windows that ask for them are
+// transfer/windows/hestrel.h). The files are plain text, fields of fixed
+// widths right-aligned and joined by TAB, lines ended by CR LF. A run
+// writes its files under working names and gives them their names only
+// when all of them are complete; a run that stops (a table that cannot be
+// read, a failed write) says why and leaves the folder as it was.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/value.h"
+
+namespace transfer {
+
+// The day of the year (1 January = 1; every fourth year has 29 days in
+// February), and the week of the year: weeks run Sunday to Saturday, week 1
+// holds 1 January. 0 for the empty date.
+int GETDAYOFYEAR(int32_t day);
+int WEEKOFYEAR(int32_t day);
+
+namespace hestrel {
+
+// A text right-aligned in the width with the fill in front, or cut to its
+// first characters.
+std::string field(const std::string& text, size_t width, char fill = ' ');
+// The stockist-code field: trimmed, upper case, "0" in front to 10, cut to 10.
+std::string stockist_field(const std::string& code);
+// YYYYMM, YYYYMMDD and YYYYMMWW of a date.
+std::string month_text(int32_t day);
+std::string date_text(int32_t day);
+std::string week_text(int32_t day);
+
+}  // namespace hestrel
+
+// A Hestrel run's entries, read in place (the export window's fields): the
+// period and the folder. Each run answers whether its files were written.
+struct HestrelExport {
+    const rt::Value& DATEFROM;
+    const rt::Value& DATEUPTO;
+    const std::string& PATH;
+    // The period's sales, inventory and distributor-effectiveness files.
+    bool export_transaction();
+    // The period's scheme file.
+    bool export_scheme();
+    // The sales-team, route and customer files.
+    bool export_master_data();
+};
+
+}  // namespace transfer

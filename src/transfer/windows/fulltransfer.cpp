@@ -1,0 +1,221 @@
+#include "transfer/windows/fulltransfer.h"
+
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "platform/os/archive.h"
+#include "platform/os/drives.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/windows/transferwin.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace {
+
+using rt::Value;
+
+Value param_control(const Value& win, const char* field) {
+    return rt::send(win, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+}
+
+struct Mode {
+    const char* letters;
+    const char* suffix;
+    const char* title;
+    const char* subject;
+};
+
+Mode mode_of(bool sale, bool purchase) {
+    if (sale) return {"SPC", "S.zip", "Sales Data Export", "Sales"};
+    if (purchase) return {"TD", "P.zip", "Purchase Data Export", "Purchase"};
+    return {"M", "M.zip", "MRP/PTR Data Export", "MRP/PTR"};
+}
+
+}  // namespace
+
+Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
+    LSALEFLAG = rt::is_true(a[1]);
+    LPURCHASEFLAG = rt::is_true(a[2]);
+    MTRANDATE = Value::date(util::current_date() - 28);
+    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    MSTKCODE = code ? rt::string_or_empty(*code) : std::string();
+    OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
+    const Value none;
+    auto add = [&](std::initializer_list<Value> args) {
+        std::vector<Value> v(args);
+        v.resize(14);
+        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(v.data(), v.size()));
+    };
+    add({Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(23), Value("MTRANDATE"_sym), Value(8),
+         MTRANDATE, none, Value("TBSINGLELINEEDIT"_sym), none, none, none,
+         rt::is_class("TBEXPIRYSLE"_sym) ? Value("TBEXPIRYSLE"_sym) : Value("TBDATESLE"_sym)});
+    add({Value(2), Value(2), Value("Export To"), Value(15), Value("DRIVEL"_sym), Value(10), Value(DRIVEL),
+         DBFSERVER::spec("CHARACTER6"), Value("TBCOMBOBOX"_sym),
+         Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})});
+    add({Value(3), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(PATH),
+         DBFSERVER::spec("CHARACTER40"), Value("TBSINGLELINEEDIT"_sym), Value(false), none, none,
+         rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
+    add({Value(3.5), Value(1), Value(""), Value(1), Value("EMPTYLINE"_sym), Value(1), none, none,
+         Value("TBFIXEDTEXT"_sym)});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value(LSALEFLAG ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ"), Value(), Value(this)});
+    rt::send(OPARAMWIN, "SHOW"_sym);
+    rt::send(OPARAMWIN, "SHOWINCENTER"_sym);
+    return Value(this);
+}
+
+Value TRANSFERFILESVRQ::POSTINIT(rt::Args) {
+    rt::Array list;
+    for (char d = 'A'; d <= 'Z'; ++d) {
+        os::DriveType t = os::drive_type(d);
+        if (t != os::DriveType::NoRoot && t != os::DriveType::CdRom)
+            list.add(Value(rt::Array{Value(std::string(1, d)), Value(std::string(1, d))}));
+    }
+    list.add(Value(rt::Array{Value("E-Mail"), Value("E-Mail")}));
+    Value combo = param_control(OPARAMWIN, "DRIVEL");
+    rt::send(combo, "FILLUSING"_sym, {Value(list)});
+    rt::assign(combo, "VALUE"_sym, Value("A"));
+    Value path = param_control(OPARAMWIN, "PATH");
+    rt::send(path, "DISABLE"_sym);
+    rt::assign(path, "VALUE"_sym, Value("A:"));
+    return Value(true);
+}
+
+Value TRANSFERFILESVRQ::LISTBOXSELECT(rt::Args) {
+    Value combo = param_control(OPARAMWIN, "DRIVEL");
+    const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, "VALUE"_sym)));
+    rt::assign(combo, "VALUE"_sym, Value(d));
+    Value path = param_control(OPARAMWIN, "PATH");
+    if (d.size() == 1 && os::drive_type(d[0]) == os::DriveType::Removable) {
+        rt::assign(path, "VALUE"_sym, Value(d + ":"));
+        rt::send(path, "DISABLE"_sym);
+    } else if (d != "E-Mail") {
+        rt::assign(path, "VALUE"_sym, Value(d + ":\\VRQDATA"));
+        rt::send(path, "ENABLE"_sym);
+    } else {
+        rt::assign(path, "VALUE"_sym, Value("C:\\VRQDATA"));
+        rt::send(path, "DISABLE"_sym);
+    }
+    return Value(true);
+}
+
+Value TRANSFERFILESVRQ::UPDATEPARAM(rt::Args) {
+    Value month = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value("MTRANDATE"_sym)});
+    if (!month.is_date() || month.date_value() == 0) {
+        util::error_box("Enter Transfer Date");
+        return Value(false);
+    }
+    Value path = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value("PATH"_sym)});
+    if (rt::alltrim(rt::string_or_empty(path)).empty()) {
+        util::error_box("Enter Path");
+        return Value(false);
+    }
+    MTRANDATE = month;
+    DRIVEL = rt::alltrim(rt::string_or_empty(rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value("DRIVEL"_sym)})));
+    PATH = rt::alltrim(rt::string_or_empty(path));
+    return Value(RUN());
+}
+
+bool TRANSFERFILESVRQ::RUN() {
+    const Mode m = mode_of(LSALEFLAG, LPURCHASEFLAG);
+    const std::string base = vrq_stem(MSTKCODE, MTRANDATE.date_value());
+    std::vector<os::ZipSource> files;
+    std::vector<std::string> paths;
+    for (const char* l = m.letters; *l; ++l) paths.push_back(DEFAULTDIR(Value(std::string(1, *l) + base + ".DBF")));
+    // Held from before the check until the archive has been read back.
+    MonthClaim claim;
+    if (!claim_month_files(claim, paths)) return false;
+    for (const char* l = m.letters; *l; ++l) {
+        const std::string name = std::string(1, *l) + base + ".DBF";
+        const std::string& path = paths[size_t(l - m.letters)];
+        if (!os::is_file(path)) {
+            util::error_box("Database Files Missing");
+            return false;
+        }
+        files.push_back({path, name});
+    }
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!complete_month_file(files[i].path, m.letters[i])) {
+            util::error_box("Database File Incomplete: " + files[i].path + "\r\nExport the month again.");
+            return false;
+        }
+    if (!CHECK_DRIVE()) return false;
+    // The archive is made here and read back before anything is said to be
+    // done: a failure is reported and leaves no archive of that name.
+    const std::string archive = PATH + "\\" + base + m.suffix;
+    os::ArchiveResult r = os::write_zip(archive, files);
+    if (r.ok()) r = os::test_zip(archive);
+    claim.clear();
+    if (!r.ok()) {
+        util::error_box("The archive " + archive + " could not be made: " + r.message);
+        return false;
+    }
+    if (DRIVEL == "E-Mail") {
+        if (rt::is_class("EMAILWINDOW"_sym)) {
+            rt::Ref<rt::Object> mail = rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW});
+            rt::Ymd d = rt::day_to_ymd(MTRANDATE.date_value());
+            rt::send(*mail, "SHOW"_sym,
+                     {Value(m.title),
+                      Value(std::string(m.subject) + " Data for Stockist: " + rt::alltrim(MSTKCODE) +
+                            " for the month of " + rt::month_name(d.month)),
+                      Value(archive)});
+        } else {
+            util::ui().info_box(GOMAINWINDOW, "Information", "Completed: " + archive);
+        }
+    } else {
+        util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    }
+    return true;
+}
+
+bool TRANSFERFILESVRQ::CHECK_DRIVE() {
+    if (DRIVEL == "A" || DRIVEL == "B") {
+        for (;;) {
+            const std::string probe = DRIVEL + ":\\Control.bat";
+            int h = rt::file_create(probe);
+            if (h >= 0) {
+                rt::file_close(h);
+                os::erase_file(probe);
+                return true;
+            }
+            const std::string text = NPADC(Value("There is no disk in Drive " + DRIVEL + "."), Value(41)) + "\r\n" +
+                                     "Insert Disk in drive, and then try again.";
+            if (!util::ui().retry_cancel_box(GOMAINWINDOW, "ALERT", text)) return false;
+        }
+    }
+    return MAKEDIR(Value(PATH)) == 0;
+}
+
+const rt::Class& TRANSFERFILESVRQ::static_class() {
+    using T = TRANSFERFILESVRQ;
+    static const rt::Class& c = rt::ClassDef<T>("TRANSFERFILESVRQ")
+                                    .creatable()
+                                    .ivar("PATH", &T::PATH)
+                                    .ivar("DRIVEL", &T::DRIVEL)
+                                    .ivar("MTRANDATE", &T::MTRANDATE)
+                                    .ivar("MSTKCODE", &T::MSTKCODE)
+                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
+                                    .ivar("LPURCHASEFLAG", &T::LPURCHASEFLAG)
+                                    .ivar("OPARAMWIN", &T::OPARAMWIN)
+                                    .method("SHOW", &T::SHOW)
+                                    .method("POSTINIT", &T::POSTINIT)
+                                    .method("LISTBOXSELECT", &T::LISTBOXSELECT)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("RUN", &T::RUN)
+                                    .method("CHECK_DRIVE", &T::CHECK_DRIVE)
+                                    .build();
+    return c;
+}
+
+}  // namespace transfer

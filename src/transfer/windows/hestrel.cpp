@@ -1,0 +1,360 @@
+#include "transfer/windows/hestrel.h"
+
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/vrqnames.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace hestrelwin_detail {
+
+using rt::Value;
+
+bool hw_user_sets() {
+    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+}
+
+// The user's saved values of the set (the report-parameter file of that
+// name where the main window keeps no per-user table).
+void hw_save(const char* set, std::vector<Value> values) {
+    if (hw_user_sets())
+        SAVEPARAMSUSER(Value(set), rt::Args(values.data(), values.size()));
+    else
+        SAVEPARAMSREP(Value(set), rt::Args(values.data(), values.size()));
+}
+
+void hw_restore(rt::Object& win, const char* set, std::vector<rt::Symbol> fields) {
+    if (hw_user_sets()) {
+        std::vector<Value> names;
+        for (rt::Symbol s : fields) names.push_back(Value(s));
+        RESTPARAMSOFCLASSUSER(Value(&win), Value(set), rt::Args(names.data(), names.size()));
+        return;
+    }
+    std::vector<Value> values(fields.size());
+    std::vector<Value*> slots;
+    for (Value& v : values) slots.push_back(&v);
+    RESTPARAMSREP(Value(set), slots);
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (!values[i].is_nil()) rt::assign(Value(&win), fields[i], values[i]);
+}
+
+void hw_add(ui::PARAMETERDATAWINDOW& w, std::initializer_list<Value> args) {
+    std::vector<Value> v(args);
+    v.resize(14);
+    w.ADDPARAM(rt::Args(v.data(), v.size()));
+}
+
+void hw_path_row(ui::PARAMETERDATAWINDOW& w, double row, const std::string& path) {
+    const Value none;
+    hw_add(w, {Value(row), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(path),
+               DBFSERVER::spec("CHARACTER40"), Value("TBSINGLELINEEDIT"_sym), Value(false), none, none,
+               rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
+}
+
+std::string hw_param_text(rt::Object& w, rt::Symbol s) {
+    return rt::string_or_empty(rt::send(w, "GETPARAMVALUE"_sym, {Value(s)}));
+}
+
+bool hw_empty_date(const Value& v) { return !v.is_date() || v.date_value() == 0; }
+
+}  // namespace hestrelwin_detail
+
+using rt::Value;
+
+// ---- The transaction window
+
+Value HESTRELEXPORTTXTSALES::INIT(rt::Args a) {
+    DATEFROM = Value::empty_date();
+    DATEUPTO = Value::empty_date();
+    return PARAMETERDATAWINDOW::INIT(a);
+}
+
+Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
+    using namespace hestrelwin_detail;
+    MPACKAGE = rt::string_or_empty(a[0]);
+    MSCHEME = rt::is_true(a[1]);
+    hw_restore(*this, "HSTTRAN.REP", {"DATEFROM"_sym, "DATEUPTO"_sym, "PATH"_sym});
+    if (hw_empty_date(DATEFROM)) {
+        const rt::Ymd t = rt::day_to_ymd(rt::today());
+        DATEFROM = Value::date(rt::ymd_to_day(t.year, t.month, 1));
+        DATEUPTO = LASTDAYOFMONTH(Value::date(rt::today()));
+    }
+    const Value none;
+    const Value edit("TBSINGLELINEEDIT"_sym);
+    hw_add(*this,
+           {Value(1.7), Value(1), Value("From:"), Value(5), Value("ZZDATEFROM"_sym), Value(9), DATEFROM,
+            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
+    hw_add(*this,
+           {Value(1.7), Value(17), Value("UpTo:"), Value(5), Value("ZZDATEUPTO"_sym), Value(9), DATEUPTO,
+            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
+    hw_add(*this, {Value(0.7), Value(0), Value("Enter Date Range"), Value(16), Value("ZZDATERANGE"_sym), Value(17),
+                   none, none, Value("TBGROUPBOX"_sym), none, Value(1.1)});
+    hw_path_row(*this, 3, PATH);
+    STKCODE = stockist_code();
+    DRAWPARAM({Value("Export Data to Hestrel Files")});
+    return PARAMETERDATAWINDOW::SHOW({});
+}
+
+Value HESTRELEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
+    using namespace hestrelwin_detail;
+    DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEFROM"_sym)});
+    DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEUPTO"_sym)});
+    PATH = hw_param_text(*this, "PATH"_sym);
+    const char* refusal = nullptr;
+    if (rt::alltrim(PATH).empty())
+        refusal = "Enter Path";
+    else if (hw_empty_date(DATEFROM))
+        refusal = "Enter Date From for Data Transfer ";
+    else if (hw_empty_date(DATEUPTO))
+        refusal = "Enter Date Upto for Data Transfer";
+    if (refusal) {
+        util::error_box(refusal);
+        return Value(false);
+    }
+    hw_save("HSTTRAN.REP", {DATEFROM, DATEUPTO, Value(PATH)});
+    if (MPACKAGE == "U") {
+        if (MSCHEME)
+            EXPORTSCHEME();
+        else
+            EXPORTTRANSACTION();
+    }
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+Value HESTRELEXPORTTXTSALES::PBGROUPLIST(rt::Args a) {
+    // No row of the window offers the picker and no export reads the
+    // groups; the choice is kept in the window's fields only.
+    const bool show = a.size() == 0 || !a[0].is_logical() || a[0].logical_value();
+    const bool select_all = a.size() > 1 && rt::is_true(a[1]);
+    auto group =
+        rt::ref_cast<DBFSERVER>(rt::create("GROUP"_sym, {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
+    if (!group || !group->used()) return Value(false);
+    rt::Array display, rows;
+    for (group->go_top(); !group->eof(); group->skip(1)) {
+        const std::string code = rt::string_or_empty(group->get("GPCODE"_sym));
+        const bool chosen = MGLIST.empty() ? select_all : MGLIST.find("/" + code + "/") != std::string::npos;
+        rows.add(Value(rt::Array{Value(code), Value(chosen), group->get("GPNAME"_sym)}));
+        display.add(Value(rt::Array{group->get("GPNAME"_sym)}));
+    }
+    group->CLOSE();
+    if (show && !util::ui().select_rows(Value(this), display, rows, "Group List", 10, 40)) return Value(true);
+    MGARRAY = Value(display);
+    MGRNGARRAY = Value(rows);
+    std::string list = "/";
+    for (const Value& r : rows)
+        if (rt::is_true(r.array_value().get(2))) list += rt::string_or_empty(r.array_value().get(1)) + "/";
+    MGLIST = list;
+    return Value(true);
+}
+
+const rt::Class& HESTRELEXPORTTXTSALES::static_class() {
+    using W = HESTRELEXPORTTXTSALES;
+    static const rt::Class& c = rt::ClassDef<W>("HESTRELEXPORTTXTSALES", ui::PARAMETERDATAWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("DATEFROM", &W::DATEFROM)
+                                    .ivar("DATEUPTO", &W::DATEUPTO)
+                                    .ivar("MGARRAY", &W::MGARRAY)
+                                    .ivar("MGRNGARRAY", &W::MGRNGARRAY)
+                                    .ivar("MGLIST", &W::MGLIST)
+                                    .ivar("PATH", &W::PATH)
+                                    .ivar("STKCODE", &W::STKCODE)
+                                    .ivar("MPACKAGE", &W::MPACKAGE)
+                                    .ivar("MSCHEME", &W::MSCHEME)
+                                    .method("INIT", &W::INIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .method("PBGROUPLIST", &W::PBGROUPLIST)
+                                    .method("EXPORTTRANSACTION", &W::EXPORTTRANSACTION)
+                                    .method("EXPORTSCHEME", &W::EXPORTSCHEME)
+                                    .build();
+    return c;
+}
+
+// ---- The master window
+
+Value HESTRELEXPORTTXTMASTER::INIT(rt::Args a) {
+    DATEFROM = Value::empty_date();
+    DATEUPTO = Value::empty_date();
+    return PARAMETERDATAWINDOW::INIT(a);
+}
+
+Value HESTRELEXPORTTXTMASTER::SHOW(rt::Args a) {
+    using namespace hestrelwin_detail;
+    LRURAL = rt::is_true(a[0]);
+    MPACKAGE = rt::string_or_empty(a[1]);
+    hw_restore(*this, "HSTMAST.REP", {"PATH"_sym});
+    hw_path_row(*this, 1, PATH);
+    STKCODE = stockist_code();
+    DRAWPARAM({Value(LRURAL ? "Export Master Data to Hestrel Rural Files" : "Export Master Data to Hestrel Files")});
+    return PARAMETERDATAWINDOW::SHOW({});
+}
+
+Value HESTRELEXPORTTXTMASTER::PUSHOKBUTTON(rt::Args a) {
+    using namespace hestrelwin_detail;
+    PATH = hw_param_text(*this, "PATH"_sym);
+    if (rt::alltrim(PATH).empty()) {
+        util::error_box("Enter Path");
+        return Value(false);
+    }
+    if (!LRURAL && MPACKAGE == "U") EXPORTMASTERDATA();
+    hw_save("HSTMAST.REP", {Value(PATH)});
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+const rt::Class& HESTRELEXPORTTXTMASTER::static_class() {
+    using W = HESTRELEXPORTTXTMASTER;
+    static const rt::Class& c = rt::ClassDef<W>("HESTRELEXPORTTXTMASTER", ui::PARAMETERDATAWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("DATEFROM", &W::DATEFROM)
+                                    .ivar("DATEUPTO", &W::DATEUPTO)
+                                    .ivar("MGARRAY", &W::MGARRAY)
+                                    .ivar("MGRNGARRAY", &W::MGRNGARRAY)
+                                    .ivar("MGLIST", &W::MGLIST)
+                                    .ivar("PATH", &W::PATH)
+                                    .ivar("STKCODE", &W::STKCODE)
+                                    .ivar("LRURAL", &W::LRURAL)
+                                    .ivar("MPACKAGE", &W::MPACKAGE)
+                                    .method("INIT", &W::INIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .method("EXPORTMASTERDATA", &W::EXPORTMASTERDATA)
+                                    .build();
+    return c;
+}
+
+// ---- The menu
+
+namespace hestrelwin_detail {
+
+constexpr int kPrincipalId = 10392;
+constexpr int kCompanyId = 10393;
+
+struct HItem {
+    int id;
+    const char* caption;
+    const char* name;
+    const char* description;
+};
+
+// Pop-ups (description empty) and their items, in order; id 10398 is the
+// separator.
+constexpr HItem kHestrelItems[] = {
+    {10385, "&Export Data", "_EXPORT_DATA", nullptr},
+    {10386, "Export Master Data ", "HESTRELEXPORTTXTMASTER", ""},
+    {10387, "Export Transaction Data", "HESTRELEXPORTTXTSALES", ""},
+    {10388, "Export Scheme", "HESTRELEXPORTTXTSCHEME", ""},
+    {10389, "&E-Mail", "_EMAIL", nullptr},
+    {10390, "Send E-Mail", "EMAILWIN", ""},
+    {10391, "S&ystem  ", "EVENT_NAME", nullptr},
+    {kPrincipalId, "Change &Principal", "PCOMPANYBROWSER", ""},
+    {kCompanyId, "&Change Company", "CHANGECOMPANY", ""},
+    {10394, "&Window", "_WINDOW", nullptr},
+    {10395, "&Cascade", "WINDOWCASCADE", "Arranges Window in a Cascading Display"},
+    {10396, "&Tile Horizontally", "WINDOWTILEHORIZONTAL", "Arranges Window in a Horizontally Tiled Display"},
+    {10397, "Tile  &Vertically", "WINDOWTILEVERTICAL", "Arranges Window in a Vertically Tiled Display"},
+    {10398, "", "", ""},
+    {10399, "Close  &All", "CLOSEALLWINDOW", "Closes All Open Windows"},
+    {10400, "Ex&it", "_EXIT", nullptr},
+    {10401, "&Yes", "ENDWINDOW", ""},
+    {10402, "&No", "EXIT_NO", ""},
+};
+
+void hw_menu_resource() {
+    if (gui::resources().menu("HestrelMainMenu")) return;
+    gui::MenuTemplate t("HestrelMainMenu");
+    bool open = false;
+    for (const HItem& it : kHestrelItems) {
+        if (!it.description) {
+            if (open) t.end();
+            t.popup(it.caption, it.name, it.id);
+            open = true;
+        } else if (it.id == 10398) {
+            t.separator();
+        } else {
+            t.item(it.id, it.caption, it.name, it.description);
+        }
+    }
+    if (open) t.end();
+    gui::resources().add(std::move(t));
+}
+
+}  // namespace hestrelwin_detail
+
+Value HESTRELMAINMENU::INIT(rt::Args) {
+    using namespace hestrelwin_detail;
+    gui::MENU::INIT({Value("HestrelMainMenu")});
+    for (const HItem& it : kHestrelItems)
+        if (it.id != 10398 && it.description)
+            REGISTERITEM({Value(it.id), gui::make_hyperlabel(rt::Symbol(it.name), it.caption, it.description)});
+    SETAUTOUPDATE({Value(3)});
+    return Value();
+}
+
+Value HESTRELMAINMENU::SYSTEMCONTROL(rt::Args) {
+    using namespace hestrelwin_detail;
+    const bool shown = rt::is_true(ISVISIBLE({Value(kPrincipalId)}));
+    if (util::multi_principal()) {
+        if (!shown)
+            INSERTITEM(
+                {Value(kPrincipalId), Value("Change &Principal"), Value("PCOMPANYBROWSER"_sym), Value(kCompanyId)});
+    } else if (shown) {
+        DELETEITEM({Value(kPrincipalId)});
+    }
+    return Value(true);
+}
+
+Value HESTRELSALEMAINMENU::INIT(rt::Args a) {
+    MPACKAGE = rt::string_or_empty(a.size() > 1 ? a[1] : Value());
+    HESTRELMAINMENU::INIT(a);
+    SYSTEMCONTROL({});
+    return Value();
+}
+
+const rt::Class& HESTRELMAINMENU::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        hestrelwin_detail::hw_menu_resource();
+        return rt::ClassDef<HESTRELMAINMENU>("HESTRELMAINMENU", gui::MENU::static_class())
+            .creatable()
+            .method("SYSTEMCONTROL", &HESTRELMAINMENU::SYSTEMCONTROL)
+            .build();
+    }();
+    return c;
+}
+
+const rt::Class& HESTRELSALEMAINMENU::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<HESTRELSALEMAINMENU>("HESTRELSALEMAINMENU", HESTRELMAINMENU::static_class())
+            .creatable()
+            .ivar("MPACKAGE", &HESTRELSALEMAINMENU::MPACKAGE)
+            .build();
+    return c;
+}
+
+bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
+    return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_transaction();
+}
+
+bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() { return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_scheme(); }
+
+bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
+    return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_master_data();
+}
+
+void register_hestrel_classes() {
+    HESTRELEXPORTTXTSALES::static_class();
+    HESTRELEXPORTTXTMASTER::static_class();
+    HESTRELMAINMENU::static_class();
+    HESTRELSALEMAINMENU::static_class();
+}
+
+}  // namespace transfer

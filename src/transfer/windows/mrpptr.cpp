@@ -1,0 +1,199 @@
+#include "transfer/windows/mrpptr.h"
+
+#include <memory>
+#include <vector>
+
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/mrpptrfiles.h"
+#include "transfer/vrqoutput.h"
+#include "transfer/vrqwork.h"
+#include "ui/classdef.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/params.h"
+
+namespace transfer {
+
+namespace {
+
+using rt::Value;
+
+bool user_sets_available() {
+    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+}
+
+}  // namespace
+
+Value VRQMRPPTREXPORTSEP::INIT(rt::Args a) {
+    DATEFROM = Value::empty_date();
+    DATEUPTO = Value::empty_date();
+    return PARAMETERDATAWINDOW::INIT(a);
+}
+
+Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
+    MSTKCODE = rt::string_or_empty(a[0]);
+    LPACKAGE = rt::string_or_empty(a[1]);
+    Value self(this);
+    rt::Value names[] = {Value("DATEFROM"_sym), Value("DATEUPTO"_sym)};
+    if (user_sets_available())
+        RESTPARAMSOFCLASSUSER(self, Value("VRQPTR.REP"), rt::Args(names, 2));
+    else {
+        std::vector<Value*> vars{&DATEFROM, &DATEUPTO};
+        RESTPARAMSREP(Value("VRQPTR.REP"), vars);
+        if (!DATEFROM.is_date()) DATEFROM = Value::empty_date();
+        if (!DATEUPTO.is_date()) DATEUPTO = Value::empty_date();
+    }
+    Value months;
+    GETMONTHARRAY(months);
+    const Value combo("TBCOMBOBOX"_sym);
+    const Value help("Report PARAMETERS, Reporting Month");
+    const Value none;
+    auto add = [&](std::initializer_list<Value> args) {
+        std::vector<Value> v(args);
+        v.resize(14);
+        ADDPARAM(rt::Args(v.data(), v.size()));
+    };
+    add({Value(1.7), Value(2), Value("From:"), Value(5), Value("DATEFROM"_sym), Value(15), DATEFROM,
+         DBFSERVER::spec("DATEFS"), combo, months, none, none, none, help});
+    add({Value(1.7), Value(24), Value("UpTo:"), Value(5), Value("DATEUPTO"_sym), Value(15), DATEUPTO,
+         DBFSERVER::spec("DATEFS"), combo, months, none, none, none, help});
+    add({Value(0.9), Value(1), Value("Enter Date Range"), Value(28), Value("MDATERANGE"_sym), Value(17), none, none,
+         Value("TBGROUPBOX"_sym), none, Value(1.1), Value(3)});
+    add({Value(2.8), Value(1), Value(""), Value(1), Value("EMPTYLINE"_sym), Value(1), none, none,
+         Value("TBFIXEDTEXT"_sym)});
+    DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
+    PARAMETERDATAWINDOW::SHOW({});
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return Value();
+}
+
+std::string VRQMRPPTREXPORTSEP::file_name(char letter) const { return mrpptr_file_name(letter, MSTKCODE, DATEUPTO); }
+
+Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {
+    Value from = rt::send(*this, "GETPARAMVALUE"_sym, {Value("DATEFROM"_sym)});
+    Value upto = rt::send(*this, "GETPARAMVALUE"_sym, {Value("DATEUPTO"_sym)});
+    for (const Value* v : {&from, &upto}) {
+        if (!v->is_date() || v->date_value() == 0) {
+            util::error_box("Empty Date");
+            return Value(false);
+        }
+    }
+    rt::Ymd f = rt::day_to_ymd(from.date_value());
+    DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
+    DATEUPTO = upto;
+    rt::Value saved[] = {from, upto};
+    if (user_sets_available())
+        SAVEPARAMSUSER(Value("VRQPTR.REP"), rt::Args(saved, 2));
+    else
+        SAVEPARAMSREP(Value("VRQPTR.REP"), rt::Args(saved, 2));
+    if (LPACKAGE == "U")
+        EXPORTPURCHASE();
+    else
+        EXPORTPURCHASEBRASK();
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+bool VRQMRPPTREXPORTSEP::CREATEFILES(const Value& file) {
+    output_ = std::make_shared<OutputTable>("VRQPRICE"_sym, rt::string_or_empty(file));
+    return output_->create();
+}
+
+bool VRQMRPPTREXPORTSEP::CREATEFILESBRASK(const Value& file) {
+    output_ = std::make_shared<OutputTable>("VRQRMRP"_sym, rt::string_or_empty(file));
+    return output_->create();
+}
+
+// The run's output table is the one CREATEFILES (CREATEFILESBRASK) makes.
+MrpPtrExport VRQMRPPTREXPORTSEP::run() {
+    return MrpPtrExport{DATEFROM, DATEUPTO, MSTKCODE, [this](char letter, const std::string& name) {
+                            const bool created =
+                                letter == 'M' ? CREATEFILES(Value(name)) : CREATEFILESBRASK(Value(name));
+                            std::shared_ptr<OutputTable> output = std::move(output_);
+                            return created ? output : nullptr;
+                        }};
+}
+
+Value VRQMRPPTREXPORTSEP::EXPORTPURCHASE() { return run().export_purchase(); }
+
+Value VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK() { return run().export_purchase_brask(); }
+
+Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
+    if (rt::send(*this, "GETCONTROL"_sym, {Value("MDATEFROM"_sym)}).is_object()) return PARAMETERDATAWINDOW::SHOW({});
+    MSTKCODE = rt::string_or_empty(a[0]);
+    LPACKAGE = "U";
+    rt::Ymd today = rt::day_to_ymd(util::current_date());
+    const int pm = today.month == 1 ? 12 : today.month - 1, py = today.month == 1 ? today.year - 1 : today.year;
+    DATEUPTO = Value::date(rt::ymd_to_day(today.year, today.month, 25));
+    DATEFROM = Value::date(rt::ymd_to_day(py, pm, 26));
+    const Value edit("TBSINGLELINEEDIT"_sym), none;
+    auto add = [&](std::initializer_list<Value> args) {
+        std::vector<Value> v(args);
+        v.resize(14);
+        ADDPARAM(rt::Args(v.data(), v.size()));
+    };
+    add({Value(1.7), Value(2), Value("From:"), Value(5), Value("MDATEFROM"_sym), Value(9), DATEFROM,
+         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, Value(0), Value(1), Value("TBDATESLE"_sym),
+         Value("Date Range")});
+    add({Value(1.7), Value(18), Value("UpTo:"), Value(5), Value("MDATEUPTO"_sym), Value(9), DATEUPTO,
+         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, Value(0), Value(2), Value("TBDATESLE"_sym),
+         Value("Date Range")});
+    add({Value(0.9), Value(1), Value("Enter Date Range"), Value(16), Value("MDATERANGE"_sym), Value(17), none, none,
+         Value("TBGROUPBOX"_sym), none, Value(1.1), Value(3)});
+    add({Value(2.8), Value(1), Value(""), Value(1), Value("EMPTYLINE"_sym), Value(1), none, none,
+         Value("TBFIXEDTEXT"_sym)});
+    DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
+    PARAMETERDATAWINDOW::SHOW({});
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return Value(true);
+}
+
+Value VRQMRPPTREXPORT::PUSHOKBUTTON(rt::Args a) {
+    Value from = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)});
+    Value upto = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATEUPTO"_sym)});
+    for (const Value* v : {&from, &upto}) {
+        if (!v->is_date() || v->date_value() == 0) {
+            util::error_box("Empty Date");
+            return Value(false);
+        }
+    }
+    rt::Ymd f = rt::day_to_ymd(from.date_value());
+    DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
+    DATEUPTO = upto;
+    EXPORTPURCHASE();
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+const rt::Class& VRQMRPPTREXPORT::static_class() {
+    static const rt::Class& c = rt::ClassDef<VRQMRPPTREXPORT>("VRQMRPPTREXPORT", VRQMRPPTREXPORTSEP::static_class())
+                                    .creatable()
+                                    .method("SHOW", &VRQMRPPTREXPORT::SHOW)
+                                    .method("PUSHOKBUTTON", &VRQMRPPTREXPORT::PUSHOKBUTTON)
+                                    .build();
+    return c;
+}
+
+const rt::Class& VRQMRPPTREXPORTSEP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<VRQMRPPTREXPORTSEP>("VRQMRPPTREXPORTSEP", ui::PARAMETERDATAWINDOW::static_class())
+            .creatable()
+            .ivar("MSTKCODE", &VRQMRPPTREXPORTSEP::MSTKCODE)
+            .ivar("DATEFROM", &VRQMRPPTREXPORTSEP::DATEFROM)
+            .ivar("DATEUPTO", &VRQMRPPTREXPORTSEP::DATEUPTO)
+            .ivar("LPACKAGE", &VRQMRPPTREXPORTSEP::LPACKAGE)
+            .method("INIT", &VRQMRPPTREXPORTSEP::INIT)
+            .method("SHOW", &VRQMRPPTREXPORTSEP::SHOW)
+            .method("PUSHOKBUTTON", &VRQMRPPTREXPORTSEP::PUSHOKBUTTON)
+            .method("CREATEFILES", &VRQMRPPTREXPORTSEP::CREATEFILES)
+            .method("CREATEFILESBRASK", &VRQMRPPTREXPORTSEP::CREATEFILESBRASK)
+            .method("EXPORTPURCHASE", &VRQMRPPTREXPORTSEP::EXPORTPURCHASE)
+            .method("EXPORTPURCHASEBRASK", &VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK)
+            .build();
+    return c;
+}
+
+}  // namespace transfer

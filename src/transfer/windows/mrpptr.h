@@ -1,0 +1,60 @@
+// VRQMRPPTREXPORTSEP: the MRP/PTR export window. It turns the purchases of
+// a range of months into the month's VRQ price file: with package "U" the
+// first edition's purchase invoices and stock lines into a VRQPRICE table
+// (the "M" file), with any other package the second edition's purchase
+// headers (C_PIHDR.DBF) and stock lines into a VRQRMRP table (the "R"
+// file), one row per purchase line, in the company's data folder.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "transfer/mrpptrfiles.h"
+#include "ui/dialogs/paramwin.h"
+
+namespace transfer {
+
+class OutputTable;
+
+class VRQMRPPTREXPORTSEP : public ui::PARAMETERDATAWINDOW {
+    RT_CLASS(VRQMRPPTREXPORTSEP)
+public:
+    std::string MSTKCODE;
+    rt::Value DATEFROM;
+    rt::Value DATEUPTO;
+    std::string LPACKAGE = "U";
+
+    rt::Value INIT(rt::Args a) override;
+    // SHOW(stockist code, package).
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    bool CREATEFILES(const rt::Value& file);
+    bool CREATEFILESBRASK(const rt::Value& file);
+    // The exports of the two editions (transfer/mrpptrfiles.h).
+    rt::Value EXPORTPURCHASE();
+    rt::Value EXPORTPURCHASEBRASK();
+
+    // The file name: letter and the VRQ name of the month of DATEUPTO
+    // (vrqnames.h).
+    std::string file_name(char letter) const;
+
+    // The table CREATEFILES made, until the export takes it.
+    std::shared_ptr<OutputTable> output_;
+
+private:
+    // The export of the window's entries into the table CREATEFILES makes.
+    MrpPtrExport run();
+};
+
+// VRQMRPPTREXPORT: the same first-edition export in the full products'
+// menus: typed dates, the default period the 26th of last month to the
+// 25th of this one, nothing kept between runs.
+class VRQMRPPTREXPORT : public VRQMRPPTREXPORTSEP {
+    RT_CLASS(VRQMRPPTREXPORT)
+public:
+    // SHOW(stockist code).
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+};
+
+}  // namespace transfer

@@ -1,0 +1,198 @@
+#include "transfer/windows/obrix.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/vrqnames.h"
+#include "util/context.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace {
+
+using rt::Value;
+
+bool user_sets() {
+    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+}
+
+void save_groups(const std::string& list) {
+    Value v[] = {Value(list)};
+    if (user_sets())
+        SAVEPARAMSUSER(Value("OBXMGRP.REP"), rt::Args(v, 1));
+    else
+        SAVEPARAMSREP(Value("OBXMGRP.REP"), rt::Args(v, 1));
+}
+
+}  // namespace
+
+Value OBRIXEXPORTTXTSALESSEP::INIT(rt::Args a) {
+    DATEFROM = Value::empty_date();
+    DATEUPTO = Value::empty_date();
+    return PARAMETERDATAWINDOW::INIT(a);
+}
+
+Value OBRIXEXPORTTXTSALESSEP::SHOW(rt::Args a) {
+    LRURAL = rt::is_true(a[0]);
+    MPACKAGE = rt::string_or_empty(a[1]);
+    if (!LRURAL && (MPACKAGE == "U" || MPACKAGE == "C")) {
+        if (user_sets()) {
+            Value names[] = {Value("MGLIST"_sym)};
+            RESTPARAMSOFCLASSUSER(Value(this), Value("OBXMGRP.REP"), rt::Args(names, 1));
+        } else {
+            Value list("");
+            RESTPARAMSREP(Value("OBXMGRP.REP"), {&list});
+            MGLIST = rt::string_or_empty(list);
+        }
+    }
+    const Value none;
+    auto add = [&](std::initializer_list<Value> args) {
+        std::vector<Value> v(args);
+        v.resize(14);
+        ADDPARAM(rt::Args(v.data(), v.size()));
+    };
+    const Value edit("TBSINGLELINEEDIT"_sym);
+    add({Value(1.7), Value(1), Value("From:"), Value(5), Value("ZZDATEFROM"_sym), Value(9), DATEFROM,
+         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym)});
+    add({Value(1.7), Value(17), Value("UpTo:"), Value(5), Value("ZZDATEUPTO"_sym), Value(9), DATEUPTO,
+         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym)});
+    add({Value(0.7), Value(0), Value("Enter Date Range"), Value(16), Value("ZZDATERANGE"_sym), Value(17), none, none,
+         Value("TBGROUPBOX"_sym), none, Value(1.1)});
+    if (!LRURAL) {
+        add({Value(3), Value(2), Value("Group List..."), Value(15), Value("PBGROUPLIST"_sym), none, none, none,
+             Value("TBPUSHBUTTON"_sym)});
+        add({Value(4), Value(2), Value("Send Through Ombrel"), Value(15), Value("LSENDOMBREL"_sym), Value(1),
+             Value(LSENDOMBREL), DBFSERVER::spec("LOGICALFS"), Value("TBCHECKBOX"_sym)});
+    }
+    add({Value(5), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(PATH),
+         DBFSERVER::spec("CHARACTER40"), edit, Value(false), none, none,
+         rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
+    if (LRURAL)
+        add({Value(6), Value(2), Value("Exporting Invoices, Item wise Detail"), Value(30), Value("MCAPTION"_sym),
+             Value(0), none, none, Value("TBFIXEDTEXT"_sym)});
+    STKCODE = stockist_code();
+    DRAWPARAM({Value(LRURAL ? "Export Data to OBRIX Rural Files" : "Export Data to OBRIX Files")});
+    return PARAMETERDATAWINDOW::SHOW({});
+}
+
+Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
+    // The button passes the window; only a logical says whether to show.
+    const bool show = a.size() == 0 || !a[0].is_logical() || a[0].logical_value();
+    const bool select_all = a.size() > 1 && rt::is_true(a[1]);
+    auto group =
+        rt::ref_cast<DBFSERVER>(rt::create("GROUP"_sym, {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
+    if (!group || !group->used()) return Value(false);
+    rt::Array display = MGARRAY.is_array() ? MGARRAY.array_value() : rt::Array();
+    rt::Array rows;
+    if (MGRNGARRAY.is_array())
+        for (const Value& r : MGRNGARRAY.array_value()) rows.add(Value(r.array_value().clone()));
+    if (display.size() == 0 || rows.size() == 0) {
+        struct G {
+            std::string code, name;
+        };
+        std::vector<G> gs;
+        for (group->go_top(); !group->eof(); group->skip(1))
+            gs.push_back(
+                {rt::string_or_empty(group->get("GPCODE"_sym)), rt::string_or_empty(group->get("GPNAME"_sym))});
+        std::stable_sort(gs.begin(), gs.end(), [](const G& x, const G& y) { return x.name < y.name; });
+        display = rt::Array();
+        rows = rt::Array();
+        for (const G& g : gs) {
+            bool chosen = MGLIST.empty() ? select_all : MGLIST.find("/" + g.code + "/") != std::string::npos;
+            rows.add(Value(rt::Array{Value(g.code), Value(chosen), Value(g.name)}));
+            display.add(Value(rt::Array{Value(g.name)}));
+        }
+    }
+    group->CLOSE();
+    bool ok = !show || util::ui().select_rows(Value(this), display, rows, "Group List", 10, 40);
+    if (!ok) return Value(false);
+    MGARRAY = Value(display);
+    MGRNGARRAY = Value(rows);
+    std::string list = "/";
+    for (const Value& r : rows) {
+        rt::Array row = r.array_value();
+        if (rt::is_true(row.get(2))) list += rt::string_or_empty(row.get(1)) + "/";
+    }
+    MGLIST = list;
+    save_groups(MGLIST);
+    return Value(true);
+}
+
+Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
+    DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEFROM"_sym)});
+    DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEUPTO"_sym)});
+    PATH = rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PATH"_sym)}));
+    if (!LRURAL) LSENDOMBREL = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("LSENDOMBREL"_sym)}));
+    auto empty_date = [](const Value& v) { return !v.is_date() || v.date_value() == 0; };
+    const char* refusal = nullptr;
+    if (rt::alltrim(PATH).empty())
+        refusal = "Enter Path";
+    else if (empty_date(DATEFROM))
+        refusal = "Enter Date From for Data Transfer ";
+    else if (empty_date(DATEUPTO))
+        refusal = "Enter Date Upto for Data Transfer";
+    else if (!LRURAL && (MGLIST.empty() || MGLIST == "/"))
+        refusal = "Select Groups for Data Transfer";
+    if (refusal) {
+        util::error_box(refusal);
+        return Value(false);
+    }
+    rt::Symbol routine;
+    const bool first = MPACKAGE == "U";
+    if (LRURAL)
+        routine = first ? "EXPORTRURALSALES"_sym : "EXPORTRURALSALESBRASK"_sym;
+    else if (first)
+        routine = LSENDOMBREL ? "EXPORTSALESOMBREL"_sym : "EXPORTSALES"_sym;
+    else
+        routine = LSENDOMBREL ? "EXPORTSALESBRASKOMBREL"_sym : "EXPORTSALESBRASK"_sym;
+    // Routines of other parts of the program are reached by name; an export
+    // this program does not have is said so, and the window stays open.
+    if (!rt::is_method(*this, routine)) {
+        util::error_box("This export (" + routine.name() + ") is not available in this version");
+        return Value(false);
+    }
+    rt::send(*this, routine);
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+const rt::Class& OBRIXEXPORTTXTSALESSEP::static_class() {
+    using W = OBRIXEXPORTTXTSALESSEP;
+    static const rt::Class& c = rt::ClassDef<W>("OBRIXEXPORTTXTSALESSEP", ui::PARAMETERDATAWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("DATEFROM", &W::DATEFROM)
+                                    .ivar("DATEUPTO", &W::DATEUPTO)
+                                    .ivar("MGARRAY", &W::MGARRAY)
+                                    .ivar("MGRNGARRAY", &W::MGRNGARRAY)
+                                    .ivar("MGLIST", &W::MGLIST)
+                                    .ivar("PATH", &W::PATH)
+                                    .ivar("STKCODE", &W::STKCODE)
+                                    .ivar("LRURAL", &W::LRURAL)
+                                    .ivar("MPACKAGE", &W::MPACKAGE)
+                                    .ivar("LSENDOMBREL", &W::LSENDOMBREL)
+                                    .method("INIT", &W::INIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PBGROUPLIST", &W::PBGROUPLIST)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .method("EXPORTRURALSALESBRASK", &W::EXPORTRURALSALESBRASK)
+                                    .method("EXPORTSALESBRASK", &W::EXPORTSALESBRASK)
+                                    .method("EXPORTSALES", &W::EXPORTSALES)
+                                    .method("EXPORTSALESOMBREL", &W::EXPORTSALESOMBREL)
+                                    .method("EXPORTSALESBRASKOMBREL", &W::EXPORTSALESBRASKOMBREL)
+                                    .method("EXPORTRURALSALES", &W::EXPORTRURALSALES)
+                                    .build();
+    return c;
+}
+
+void register_obrix_classes() {
+    OBRIXEXPORTTXTSALESSEP::static_class();
+    OBRIXEXPORTTXTSALES::static_class();
+    VIEWOBRIXRURALFILESSEP::static_class();
+    VIEWOBRIXRURALFILES::static_class();
+}
+
+}  // namespace transfer

@@ -1,0 +1,215 @@
+// The OBRIX export window of the accounting products' menus and the rural
+// file viewers.
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/windows/obrix.h"
+#include "transfer/obrixkn.h"
+#include "transfer/rural.h"
+#include "transfer/textout.h"
+#include "transfer/vrqoutput.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace obrixwin_detail {
+
+using rt::Value;
+
+void ow_add(ui::PARAMETERDATAWINDOW& w, std::initializer_list<Value> args) {
+    std::vector<Value> v(args);
+    v.resize(14);
+    w.ADDPARAM(rt::Args(v.data(), v.size()));
+}
+
+std::string ow_program_stockist() {
+    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    return code ? rt::string_or_empty(*code) : std::string();
+}
+
+}  // namespace obrixwin_detail
+
+using rt::Value;
+
+Value OBRIXEXPORTTXTSALES::INIT(rt::Args a) {
+    LSENDOMBREL = true;
+    return OBRIXEXPORTTXTSALESSEP::INIT(a);
+}
+
+Value OBRIXEXPORTTXTSALES::SHOW(rt::Args a) {
+    using namespace obrixwin_detail;
+    LRURAL = a.size() > 0 && rt::is_true(a[0]);
+    MPACKAGE = "U";
+    if (PATH.empty()) {
+        MAKEDIR(Value("C:\\OBRIX"));
+        PATH = "C:\\OBRIX";
+    }
+    const Value none;
+    const Value edit("TBSINGLELINEEDIT"_sym);
+    ow_add(*this,
+           {Value(1.7), Value(1), Value("From:"), Value(5), Value("ZZDATEFROM"_sym), Value(9), DATEFROM,
+            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
+    ow_add(*this,
+           {Value(1.7), Value(17), Value("UpTo:"), Value(5), Value("ZZDATEUPTO"_sym), Value(9), DATEUPTO,
+            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
+    ow_add(*this, {Value(0.7), Value(0), Value("Enter Date Range"), Value(16), Value("ZZDATERANGE"_sym), Value(17),
+                   none, none, Value("TBGROUPBOX"_sym), none, Value(1.1)});
+    if (!LRURAL) {
+        ow_add(*this, {Value(3), Value(2), Value("Group List..."), Value(15), Value("PBGROUPLIST"_sym), none, none,
+                       none, Value("TBPUSHBUTTON"_sym)});
+        ow_add(*this, {Value(4), Value(2), Value("Send Through Ombrel"), Value(15), Value("LSENDOMBREL"_sym), Value(1),
+                       Value(LSENDOMBREL), DBFSERVER::spec("LOGICALFS"), Value("TBCHECKBOX"_sym), none, none, none,
+                       none, Value("Report Parameters, Send Ombrel")});
+    }
+    ow_add(*this, {Value(5), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(PATH),
+                   DBFSERVER::spec("CHARACTER40"), edit, Value(false), none, none,
+                   rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
+    if (LRURAL)
+        ow_add(*this, {Value(6), Value(2), Value("Exporting Invoices, Item wise Detail"), Value(30),
+                       Value("MCAPTION"_sym), Value(0), none, none, Value("TBFIXEDTEXT"_sym), none, none, none, none,
+                       Value("Report PARAMETERS, Casption")});
+    STKCODE = ow_program_stockist();
+    DRAWPARAM({Value(LRURAL ? "Export Data to OBRIX Rural Files" : "Export Data to OBRIX Files")});
+    return PARAMETERDATAWINDOW::SHOW({});
+}
+
+Value OBRIXEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
+    DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEFROM"_sym)});
+    DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {Value("ZZDATEUPTO"_sym)});
+    PATH = rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PATH"_sym)}));
+    if (!LRURAL) LSENDOMBREL = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("LSENDOMBREL"_sym)}));
+    Value saved[] = {Value(PATH)};
+    SAVEPARAMSREP(Value("WOBRIX.REP"), rt::Args(saved, 1));
+    auto empty_date = [](const Value& v) { return !v.is_date() || v.date_value() == 0; };
+    const char* refusal = nullptr;
+    if (rt::alltrim(PATH).empty())
+        refusal = "Enter Path";
+    else if (empty_date(DATEFROM))
+        refusal = "Enter Date From for Data Transfer ";
+    else if (empty_date(DATEUPTO))
+        refusal = "Enter Date Upto for Data Transfer";
+    else if (!LRURAL && MGLIST.empty())
+        refusal = "Select Groups for Data Transfer";
+    if (refusal) {
+        util::error_box(refusal);
+        return Value(false);
+    }
+    if (LRURAL)
+        EXPORTRURALSALES();
+    else if (LSENDOMBREL)
+        EXPORTSALESOMBREL_CSV();
+    else
+        EXPORTSALES();
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+bool OBRIXEXPORTTXTSALES::EXPORTSALESOMBREL_CSV() {
+    const ObrixRequest r{DATEFROM.is_date() ? DATEFROM.date_value() : 0, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0,
+                         MGLIST, STKCODE};
+    SalesFile f;
+    if (!gather_sales_kn(r, f, true)) return false;
+    std::string folder = rt::alltrim(PATH);
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    const std::string name = obrix_sales_file_name(r.from, r.upto);
+    const std::string base = folder + "\\" + name.substr(0, name.size() - 4);
+    OutputClaim claim;
+    if (!claim.take({base + ".csv", base + ".zip"})) return false;
+    if (!write_obrix_file(base + ".csv", obrix_sales_text(f, false))) return false;
+    return pack_obrix_file(base + ".csv", base + ".zip", false);
+}
+
+const rt::Class& OBRIXEXPORTTXTSALES::static_class() {
+    using W = OBRIXEXPORTTXTSALES;
+    static const rt::Class& c = rt::ClassDef<W>("OBRIXEXPORTTXTSALES", OBRIXEXPORTTXTSALESSEP::static_class())
+                                    .creatable()
+                                    .method("INIT", &W::INIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .method("EXPORTSALESOMBREL", &W::EXPORTSALESOMBREL_CSV)
+                                    .build();
+    return c;
+}
+
+// ---- The viewers
+
+std::string restore_rural_text(const std::string& text) {
+    const std::string end = obrix_scramble("\r\n");
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(end, start);
+        if (at == std::string::npos) break;
+        util::ui().status_text("Decrypting Data Please Wait..... ");
+        out += obrix_scramble(text.substr(start, at - start)) + "\r\n";
+        start = at + end.size();
+    }
+    out += obrix_scramble(text.substr(start));
+    return out;
+}
+
+std::string VIEWOBRIXRURALFILESSEP::view_file() const { return "C:\\a.txt"; }
+std::string VIEWOBRIXRURALFILES::view_file() const { return DEFAULTDIR(Value("a.txt")); }
+
+Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
+    using namespace obrixwin_detail;
+    const Value none;
+    ow_add(*this, {Value(1), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(PATH),
+                   DBFSERVER::spec("CHARACTER80"), Value("TBSINGLELINEEDIT"_sym), Value(false), none, none,
+                   rt::is_class("TBFILEOPENDIALOGSLE"_sym) ? Value("TBFILEOPENDIALOGSLE"_sym) : none});
+    DRAWPARAM({Value("View Data For OBRIX Rural Files")});
+    PARAMETERDATAWINDOW::SHOW({});
+    return Value(this);
+}
+
+Value VIEWOBRIXRURALFILESSEP::PUSHOKBUTTON(rt::Args a) {
+    PATH = rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PATH"_sym)}));
+    const std::string name = rt::alltrim(PATH);
+    if (name.empty()) {
+        util::error_box("Enter Path");
+        return Value(false);
+    }
+    os::Result<std::string> text = os::read_file(name);
+    if (!text.ok()) {
+        util::error_box("Can not read " + name + ": " + os::error_text(text.status.code));
+        return Value(false);
+    }
+    const std::string restored = restore_rural_text(text.value);
+    util::ui().status_text("");
+    TextOut out(view_file());
+    if (out.open()) out.write(restored);
+    if (!out.finish()) {
+        util::error_box(out.error());
+        return Value(false);
+    }
+    NOTEPADDISPLAY(Value(view_file()));
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+const rt::Class& VIEWOBRIXRURALFILESSEP::static_class() {
+    using W = VIEWOBRIXRURALFILESSEP;
+    static const rt::Class& c = rt::ClassDef<W>("VIEWOBRIXRURALFILESSEP", ui::PARAMETERDATAWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("PATH", &W::PATH)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .build();
+    return c;
+}
+
+const rt::Class& VIEWOBRIXRURALFILES::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<VIEWOBRIXRURALFILES>("VIEWOBRIXRURALFILES", VIEWOBRIXRURALFILESSEP::static_class())
+            .creatable()
+            .build();
+    return c;
+}
+
+}  // namespace transfer

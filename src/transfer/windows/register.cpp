@@ -1,0 +1,74 @@
+#include "transfer/windows/register.h"
+
+#include <mutex>
+
+#include "platform/runtime/object.h"
+#include "tables/windows/register.h"
+#include "trade/windows/register.h"
+#include "transfer/register.h"
+#include "transfer/windows/fulltransfer.h"
+#include "transfer/windows/hestrel.h"
+#include "transfer/windows/mrpptr.h"
+#include "transfer/windows/obrix.h"
+#include "transfer/windows/obrixretail.h"
+#include "transfer/windows/retailmrpptr.h"
+#include "transfer/windows/retailpurchase.h"
+#include "transfer/windows/retailsales.h"
+#include "transfer/windows/transfermenu.h"
+#include "transfer/windows/transferwin.h"
+#include "transfer/windows/vrqexport.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
+#include "transfer/windows/vrqviewer.h"
+#include "ui/register.h"
+
+namespace transfer_windows {
+
+using namespace transfer;
+
+void register_vrq_export() {
+    VRQEXPORTFILESSEP::static_class();
+    VRQEXPORTFILES::static_class();
+    TRANSFERFILESSEP::static_class();
+}
+
+void register_transfer_windows() {
+    register_menu_classes();
+    VRQMRPPTREXPORTSEP::static_class();
+    VRQMRPPTREXPORT::static_class();
+    register_viewer_classes();
+    register_obrix_classes();
+    register_hestrel_classes();
+    VRQLARKSPINDLEMRPPTR::static_class();
+    OBRIXLARKSPINDLE::static_class();
+    VRQLARKSPINDLE::static_class();
+    VRQLARKSPINDLEPURCHASE::static_class();
+    TRANSFERFILESVRQ::static_class();
+    reset_transfer_state();
+    if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
+}
+
+namespace {
+
+// The transfer runs' progress window.
+rt::Ref<rt::Object> progress_window(const rt::Value& owner) {
+    if (!rt::is_class("SCROLLBARPROCESS"_sym)) return nullptr;
+    return rt::create("SCROLLBARPROCESS"_sym, {owner});
+}
+
+}  // namespace
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ui::register_classes();
+        tables_windows::register_classes();
+        trade_windows::register_classes();
+        transfer::register_classes();
+        register_vrq_export();
+        register_transfer_windows();
+        set_progress_window(&progress_window);
+    });
+}
+
+}  // namespace transfer_windows

@@ -1,0 +1,28 @@
+// Entry of the transfer windows' classes into the runtime, one function per
+// part of the transfer; register_classes() runs them all after the window
+// framework, the table classes' and trade windows and the transfer's data
+// classes.
+#pragma once
+
+namespace rt {
+class Class;
+}
+
+namespace transfer_windows {
+
+// The export window and the transfer window.
+void register_vrq_export();
+
+// The transfer menus, the VRQ file viewer and MRP/PTR export windows, the
+// OBRIX and retail-database exports; adds the transfer commands to the main
+// window's class (MAINWINDOW) when it is registered.
+void register_transfer_windows();
+
+// Registers every class of the transfer. Safe to call more than once.
+void register_classes();
+
+// Adds the transfer commands (menu commands and VRQFILENAMESEP) to a main
+// window class; the start-up does it for MAINWINDOW, tests for their own.
+void add_main_window_commands(const rt::Class& main_window);
+
+}  // namespace transfer_windows

@@ -1,0 +1,134 @@
+#include "transfer/windows/retail.h"
+
+#include <vector>
+
+#include "platform/ado/ado.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/secrets.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/params.h"
+
+namespace transfer {
+
+namespace {
+
+using rt::Value;
+
+std::function<std::string(const std::string&)>& dialect() {
+    static std::function<std::string(const std::string&)> f;
+    return f;
+}
+
+// The password is kept in the user's protected store; the settings file
+// holds this mark in its place.
+const char kProtectedMark[] = "\x01protected";
+
+std::string secret_key() { return "VRQRETAIL:" + rt::settings().default_dir; }
+
+Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+void set_text(rt::Object& w, const char* member, const std::string& text) {
+    Value c = ctl(w, member);
+    if (c.is_object()) rt::assign(c, "VALUE"_sym, Value(text));
+}
+
+}  // namespace
+
+void set_retail_dialect(std::function<std::string(const std::string&)> rewrite) { dialect() = std::move(rewrite); }
+
+std::string RetailWindow::edit_text(const char* member) {
+    Value c = ctl(*this, member);
+    return c.is_object() ? rt::string_or_empty(rt::access(c, "VALUE"_sym)) : std::string();
+}
+
+Value RetailWindow::POSTINIT(rt::Args a) {
+    restore_settings();
+    default_period();
+    MSTKCODE = rt::string_or_empty(a[1]);
+    for (const char* option : {"OCCVRQEXPORTSALESFILES", "OCCVRQEXPORTPURCHASEFILES"})
+        if (ctl(*this, option).is_object()) rt::send(ctl(*this, option), "SETFOCUS"_sym);
+    return TBDATAWINDOW::POSTINIT(a);
+}
+
+Value RetailWindow::SHOW(rt::Args a) {
+    Value r = TBDATAWINDOW::SHOW(a);
+    SHOWINCENTER({});
+    return r;
+}
+
+void RetailWindow::restore_settings() {
+    Value server, database, path, user, password;
+    if (os::is_file(DEFAULTDIR(Value("VRQRETAIL.DBF"))))
+        RESTPARAMSREP(Value("VRQRETAIL.DBF"), {&server, &database, &path, &user, &password});
+    if (!server.is_nil()) set_text(*this, "ODCODBCDATASOURCE", rt::string_or_empty(server));
+    if (!database.is_nil()) set_text(*this, "ODCODBCDATANAME", rt::string_or_empty(database));
+    set_text(*this, "ODCMPATH", path.is_nil() ? std::string("C:\\RETAIL\\Retail") : rt::string_or_empty(path));
+    set_text(*this, "ODCMUSERNAME", user.is_nil() ? std::string("sa") : rt::string_or_empty(user));
+    std::string pw = rt::string_or_empty(password);
+    if (pw == kProtectedMark) pw = settings::secret_store().get(secret_key()).value_or("");
+    set_text(*this, "ODCMPASSWARD", pw);
+}
+
+void RetailWindow::default_period() {
+    if (!ctl(*this, "ODCMDATEUPTO").is_object()) return;
+    rt::Ymd d = rt::day_to_ymd(util::current_date());
+    int pm = d.month == 1 ? 12 : d.month - 1, py = d.month == 1 ? d.year - 1 : d.year;
+    rt::assign(ctl(*this, "ODCMDATEUPTO"), "VALUE"_sym, Value::date(rt::ymd_to_day(d.year, d.month, 25)));
+    rt::assign(ctl(*this, "ODCMDATEFROM"), "VALUE"_sym, Value::date(rt::ymd_to_day(py, pm, 26)));
+}
+
+bool RetailWindow::PBSAVE() {
+    std::string pw = edit_text("ODCMPASSWARD");
+    // The password goes to the protected store; the file keeps the mark.
+    bool stored = pw.empty() || settings::secret_store().put(secret_key(), pw);
+    Value values[] = {Value(edit_text("ODCODBCDATASOURCE")), Value(edit_text("ODCODBCDATANAME")),
+                      Value(edit_text("ODCMPATH")), Value(edit_text("ODCMUSERNAME")),
+                      Value(pw.empty() ? std::string()
+                            : stored   ? std::string(kProtectedMark)
+                                       : pw)};
+    SAVEPARAMSREP(Value("VRQRETAIL.DBF"), rt::Args(values, 5));
+    return true;
+}
+
+Value RetailWindow::PBEXIT() { return rt::send(*this, "DESTROY"_sym); }
+
+void RetailWindow::OPENCONNECTION() {
+    ado::register_library();
+    OCONN = Value(rt::create("ADOCONNECTION"_sym));
+    if (!integrated_login) rt::assign(OCONN, "CONNECTIONTIMEOUT"_sym, Value(0));
+    rt::assign(OCONN, "PROVIDER"_sym, Value("SQLOLEDB"));
+    rt::assign(rt::send(OCONN, "PROPERTIES"_sym, {Value("Prompt")}), "VALUE"_sym, Value(2));
+    // Each typed value quoted, so that a ";" or "=" in it stays part of it.
+    rt::assign(OCONN, "CONNECTIONSTRING"_sym,
+               Value("Data Source=" + ado::quote_value(edit_text("ODCODBCDATASOURCE")) + ";" +
+                     "Initial Catalog=" + ado::quote_value(edit_text("ODCODBCDATANAME")) +
+                     " ;User Id=" + ado::quote_value(edit_text("ODCMUSERNAME")) +
+                     ";Password=" + ado::quote_value(edit_text("ODCMPASSWARD")) +
+                     // The system's account logs in only when no login name is typed:
+                     // a typed login is the database's own and is used as typed.
+                     (integrated_login && rt::alltrim(edit_text("ODCMUSERNAME")).empty() ? "; Integrated Security=SSPI;"
+                                                                                         : "; ")));
+    rt::assign(OCONN, "CURSORLOCATION"_sym, Value(2));
+    rt::send(OCONN, "OPEN"_sym);
+}
+
+void RetailWindow::CLOSECONNECTION() {
+    if (OCONN.is_object()) rt::send(OCONN, "CLOSE"_sym);
+}
+
+Value RetailWindow::execute(const std::string& statement, const rt::Array& parameters, int type, int timeout) {
+    Value cmd(rt::create("ADOCOMMAND"_sym));
+    rt::assign(cmd, "COMMANDTIMEOUT"_sym, Value(timeout));
+    rt::assign(cmd, "ACTIVECONNECTION"_sym, OCONN);
+    rt::assign(cmd, "COMMANDTEXT"_sym, Value(dialect() && type == 1 ? dialect()(statement) : statement));
+    rt::assign(cmd, "COMMANDTYPE"_sym, Value(type));
+    return rt::send(cmd, "EXECUTE"_sym, {Value(), Value(parameters)});
+}
+
+}  // namespace transfer

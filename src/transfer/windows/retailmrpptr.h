@@ -1,0 +1,25 @@
+// VRQLARKSPINDLEMRPPTR: the VRQ MRP/PTR price file from the retail
+// database: the purchase lines of a date range, one row each, into the
+// month's "M" file of the export folder; also opens the viewer and the
+// transfer window on that file.
+#pragma once
+
+#include "transfer/windows/retail.h"
+
+namespace transfer {
+
+class VRQLARKSPINDLEMRPPTR : public RetailWindow {
+    RT_CLASS(VRQLARKSPINDLEMRPPTR)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PBOK();
+    rt::Value EXPORTMRPPTR();
+    bool CREATEFILES(const rt::Value& file);
+};
+
+// The statement of the export, its two dates as parameters (Date Upto,
+// then Date From).
+std::string retail_mrp_ptr_statement();
+
+}  // namespace transfer

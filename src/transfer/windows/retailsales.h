@@ -1,0 +1,28 @@
+// VRQLARKSPINDLE: the VRQ sales files of a month from the retail database
+// (transactions, products, customers, each with its count row), and the
+// viewer and transfer window on them.
+#pragma once
+
+#include "transfer/windows/retail.h"
+
+namespace gui {
+class EVENT;
+}
+
+namespace transfer {
+
+class VRQLARKSPINDLE : public RetailWindow {
+    RT_CLASS(VRQLARKSPINDLE)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value BUTTONCLICK(gui::EVENT* e) override;
+    rt::Value PBOK();
+    rt::Value EXPORTDATATOVRQ();
+};
+
+// The statement of the sales extraction, its two dates as parameters (the
+// month's last day, then its first).
+std::string retail_sales_statement();
+
+}  // namespace transfer

@@ -1,0 +1,221 @@
+// The OBRIX rural files from the retail database: the customer and product
+// masters and the period's sales and purchase lines, through four queries.
+#include <cstdio>
+
+#include "platform/ado/ado.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/windows/obrixretail.h"
+#include "transfer/rural.h"
+#include "transfer/vrqoutput.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace ruralretail_detail {
+
+using rt::Value;
+
+const char* kCustomers =
+    "Select "
+    "ISnull(Cust.Alias,' ') as Alias,Cust.Customer,isNull(Cust.Address,' ') as Address,isNull(Cust.PinCode,0) as "
+    "PinCode,isNull(Cust.Phone1,' ') as Phone1,isNull(Cust.Phone2,' ') as Phone2, "
+    "isNull(St.Station,' ') as Station,isNull(LC.Locality, ' ') as Locality "
+    "from tblCustomer_mas Cust "
+    "Left Join tblStation_Mas St ON St.PKStationID=Cust.FKStationID "
+    "Left Join tblLocality_Mas LC ON LC.PKLocalityID=Cust.FKLocalityID";
+
+const char* kProducts =
+    "Select "
+    "isNull(Prod.Alias,' ') as PAlias,isNull(Prod.Product,' ') as Product,isNull(Prod.Strength,' ' ) as Strength,"
+    "isNull(Mkt.Alias,' ') as  MAlias,isNull(Mkt.GroupName,' ') as GroupName "
+    "from tblProd_mas Prod "
+    "Left Join tblMktGroup_Mas Mkt ON Mkt.PKMktGroupID=Prod.FKMktGroupID";
+
+// The period's lines, the first and the last day bound as parameters.
+const char* kPeriod =
+    "Where CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME) >= CAST(Convert(VARCHAR(Max),? ,101) AS "
+    "DATETIME) And CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME) <= CAST(Convert(VARCHAR(Max),? ,101) "
+    "AS DATETIME) ";
+
+std::string invoice_query(bool sales) {
+    return std::string("Select ") + "Trn.EntryNo,Trn.EntryDate," +
+           (sales ? "isNull(Dtl.Qty,0) as Qty," : "isnull(Dtl.Qty,0) as Qty,") +
+           "IsNull(Dtl.FreeQty,0) as FreeQty,isNull(Dtl.TradeDisc,0) as TradeDisc,isNull(Dtl.Rate,0) as Rate,"
+           "isNull(Dtl.TaxAmt,0) as TaxAmt," +
+           (sales ? "isNull(Cust.Customer,' ') as Customer," : "isNull(Vend.Vendor,' ') as Vendor,") +
+           "isNull(Prod.Alias,' ') as  PAlias,isNull(Prod.Product,' ') as Product,isNull(Prod.Strength,' ') as "
+           "Strength," +
+           "isNull(Lot.Batch,' ') as Batch,Lot.ExpiryDate " +
+           (sales ? "from tblSalesInv_Trn Trn " : "from tblPurchaseInv_Trn Trn  ") +
+           // A sales line belongs to its invoice by number and series.
+           (sales ? "Left Join tblSalesInv_Dtl Dtl On Trn.PkID=Dtl.FKID and Trn.FkSeriesID=Dtl.FkSeriesID "
+                  : "Left Join tblPurchaseInv_Dtl Dtl On Trn.PkID=Dtl.FKID ") +
+           (sales ? "Left Join tblCustomer_Mas Cust On Cust.PKCustomerID=Trn.FKCustomerId "
+                  : "Left Join tblVendor_Mas Vend On Vend.PKVendorID=Trn.FKVendorId  ") +
+           "Left Join tblProd_Mas Prod On Prod.PKProdId=Dtl.FKProdID " +
+           "Left Join tblSeries_Mas Ser On Ser.PKSeriesId=Trn.FKSeriesID " +
+           "Left Join tblProdLot_Dtl Lot On Prod.PKProdId=Lot.FKProdId and Lot.PKLotID =Dtl.FKLotId " + kPeriod +
+           "Order by Trn.EntryDate ";
+}
+
+std::string rr_number(const Value& v) {
+    if (v.is_string()) return rt::alltrim(v.string_value());
+    if (!v.is_number()) return "0";
+    char buf[64];
+    if (v.is_long())
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v.as_long()));
+    else
+        std::snprintf(buf, sizeof buf, "%.*f", v.decimals(), v.number_value());
+    return buf;
+}
+
+std::string rr_text(const Value& v) {
+    return rt::alltrim(no_commas(Value(rt::string_or_text(v.is_nil() ? Value("") : v))));
+}
+
+}  // namespace ruralretail_detail
+
+using rt::Value;
+
+bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
+    Value from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), "VALUE"_sym);
+    Value upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), "VALUE"_sym);
+    if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
+        util::error_box("Enter Export Date From and Export Date Upto");
+        return false;
+    }
+    RuralPeriod p = rural_period(folder(), from.date_value(), upto.date_value());
+    // The period's folders, files and archive are this station's until the
+    // run ends.
+    OutputClaim claim;
+    if (!claim.take({p.archive})) return false;
+    if (!make_rural_folders(p)) return false;
+    // Should the run stop half-way (the server, a query), its files go with it.
+    struct Cleanup {
+        const RuralPeriod& p;
+        bool armed = true;
+        ~Cleanup() {
+            if (armed) remove_rural_files(p);
+        }
+    } cleanup{p};
+    OPENCONNECTION();
+    const std::string code = rt::alltrim(STKCODE);
+    bool written = true;
+    auto run = [&](const std::string& query, const rt::Array& params) {
+        Value rs = execute(query, params, 1, 30);
+        ado::set_datetime_as_date(true);
+        return rs;
+    };
+    auto col = [](const Value& rs, const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); };
+    {
+        RuralFile f(p.customer_file);
+        f.line(customer_header());
+        Value rs = run(ruralretail_detail::kCustomers, {});
+        if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+            rt::send(rs, "MOVEFIRST"_sym);
+            while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+                util::ui().status_text("Generate Data For Customer " + rt::string_or_text(col(rs, "Alias")));
+                Value station = col(rs, "Station");
+                f.line({{code, 15},
+                        {ruralretail_detail::rr_text(col(rs, "Alias")), 9},
+                        {ruralretail_detail::rr_text(col(rs, "Customer")), 30},
+                        {ruralretail_detail::rr_text(col(rs, "Address")), 30},
+                        {"", 30},
+                        {"", 30},
+                        {station.is_nil() ? std::string() : rt::alltrim(rt::string_or_text(station)), 15},
+                        {ruralretail_detail::rr_text(col(rs, "Locality")), 20},
+                        {ruralretail_detail::rr_number(col(rs, "PinCode")), 7},
+                        {ruralretail_detail::rr_text(col(rs, "Phone1")), 20},
+                        {ruralretail_detail::rr_text(col(rs, "Phone2")), 50},
+                        {"R", 10},
+                        {p.from_text, 10},
+                        {p.to_text, 10}});
+                rt::send(rs, "MOVENEXT"_sym);
+            }
+            f.finish();
+            rt::send(rs, "CLOSE"_sym);
+        }
+        written = written && f.ok();
+    }
+    {
+        RuralFile f(p.product_file);
+        f.line(product_header());
+        Value rs = run(ruralretail_detail::kProducts, {});
+        if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+            rt::send(rs, "MOVEFIRST"_sym);
+            while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+                util::ui().status_text("Generate Data For Product " + rt::string_or_text(col(rs, "PAlias")));
+                f.line({{code, 15},
+                        {ruralretail_detail::rr_text(col(rs, "MAlias")), 9},
+                        {ruralretail_detail::rr_text(col(rs, "GroupName")), 30},
+                        {ruralretail_detail::rr_text(col(rs, "PAlias")), 12},
+                        {"", 16},
+                        {ruralretail_detail::rr_text(col(rs, "Product")), 12},
+                        {ruralretail_detail::rr_text(col(rs, "Strength")), 10},
+                        {p.from_text, 10},
+                        {p.to_text, 10}});
+                rt::send(rs, "MOVENEXT"_sym);
+            }
+            f.finish();
+            rt::send(rs, "CLOSE"_sym);
+        }
+        written = written && f.ok();
+    }
+    {
+        RuralFile f(p.transaction_file);
+        std::vector<Field> header = transaction_header();
+        f.line(header);
+        const int batch_width = header[7].width;
+        for (bool sales : {true, false}) {
+            Value rs = run(ruralretail_detail::invoice_query(sales), rt::Array{from, upto});
+            if (rt::is_true(rt::access(rs, "EOF"_sym))) continue;
+            rt::send(rs, "MOVEFIRST"_sym);
+            while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+                const std::string entry = ruralretail_detail::rr_number(col(rs, "EntryNo"));
+                util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") + entry);
+                Value entered = col(rs, "EntryDate");
+                Value expiry = col(rs, "ExpiryDate");
+                const std::string party = rt::string_or_text(col(rs, sales ? "Customer" : "Vendor"));
+                f.line(
+                    {{code, 15},
+                     {rt::alltrim(rt::left(party, 9)), 9},
+                     {ruralretail_detail::rr_text(col(rs, "PAlias")), 12},
+                     {ruralretail_detail::rr_text(col(rs, "Product")), 12},
+                     {ruralretail_detail::rr_text(col(rs, "Strength")), 10},
+                     {entered.is_date() ? rt::dtoc(entered.date_value(), "DD/MM/YYYY") : std::string(), 10},
+                     {entry, 20},
+                     {ruralretail_detail::rr_text(col(rs, "Batch")), batch_width},
+                     {expiry.is_date() && expiry.date_value() ? ddmmyyyy(expiry.date_value()).substr(2) : std::string(),
+                      8},
+                     {ruralretail_detail::rr_number(col(rs, "Qty")), 15},
+                     {ruralretail_detail::rr_number(col(rs, "FreeQty")), 10},
+                     {ruralretail_detail::rr_number(col(rs, "TradeDisc")), 10},
+                     {ruralretail_detail::rr_number(col(rs, "Rate")), 10},
+                     {ruralretail_detail::rr_number(col(rs, "TaxAmt")), 10},
+                     {sales ? "S" : "P", 10},
+                     {p.from_text, 10},
+                     {p.to_text, 10}});
+                rt::send(rs, "MOVENEXT"_sym);
+            }
+            rt::send(rs, "CLOSE"_sym);
+        }
+        f.finish();
+        written = written && f.ok();
+    }
+    CLOSECONNECTION();
+    cleanup.armed = false;
+    if (!written) {
+        remove_rural_files(p);
+        util::ui().status_text("");
+        util::error_box("The OBRIX files of " + p.code + " could not be written in " + p.export_folder +
+                        "; nothing was exported.");
+        return false;
+    }
+    return archive_rural_files(p);
+}
+
+}  // namespace transfer

@@ -1,0 +1,219 @@
+// The main window's transfer commands: the first-level items record the
+// current transfer and install its second menu (or open a retail window);
+// the second-menu items open the export, view and transfer windows of the
+// current transfer. Windows of other parts of the program are reached by
+// class name: a class that is not there makes its item do nothing.
+#include <string>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/windows/register.h"
+#include "transfer/vrqnames.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace {
+
+using rt::Value;
+
+// Asks for the stockist code, offering the last one; "" when none is given.
+std::string ask_stockist_code(rt::Object& main) {
+    if (!rt::is_class("INPUTBOX"_sym)) return std::string();
+    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {Value(&main)});
+    Value code = rt::send(*box, "SHOW"_sym,
+                          {Value(), Value("Enter Stockist Code"), DBFSERVER::spec("CHARACTERFS(15)"),
+                           Value(rt::alltrim(stockist_code())), Value(true)});
+    return rt::alltrim(rt::string_or_empty(code));
+}
+
+// The package letter of the main window's current menu ("" when it keeps none).
+Value menu_package(rt::Object& main) {
+    Value menu = rt::access(Value(&main), "MENU"_sym);
+    if (menu.is_object() && rt::is_access(*menu.object_value(), "MPACKAGE"_sym))
+        return rt::access(menu, "MPACKAGE"_sym);
+    return Value("");
+}
+
+Value code_value() { return Value(stockist_code()); }
+
+// A window of a class by name, created with the arguments and sent SHOW;
+// nothing when the class is not there.
+void open_window(rt::Symbol cls, rt::Args create_args, rt::Args show_args) {
+    if (!rt::is_class(cls)) return;
+    rt::Ref<rt::Object> w = rt::create(cls, create_args);
+    if (w) rt::send(*w, "SHOW"_sym, show_args);
+}
+
+// A first-level transfer command: the stockist code, then the flags, then
+// what the command does.
+template <class Then>
+Value transfer_command(rt::Object& main, bool sale, bool purchase, Then then) {
+    std::string code = ask_stockist_code(main);
+    if (code.empty()) return Value(false);
+    set_stockist_code(code);
+    set_transfer(sale, purchase);
+    then();
+    return Value(true);
+}
+
+void install_menu(rt::Object& main, rt::Symbol cls, rt::Args args) {
+    rt::Ref<rt::Object> menu = rt::create(cls, args);
+    rt::assign(Value(&main), "MENU"_sym, Value(menu));
+}
+
+using Fn = Value (*)(rt::Object&, rt::Args);
+
+struct Command {
+    const char* name;
+    Fn fn;
+};
+
+Value menu_command(rt::Object& m, bool sale, bool purchase, rt::Symbol cls, const char* package) {
+    return transfer_command(m, sale, purchase, [&] {
+        Value owner(&m);
+        if (package)
+            install_menu(m, cls, {owner, Value(package)});
+        else
+            install_menu(m, cls, {owner});
+    });
+}
+
+Value retail_command(rt::Object& m, bool sale, bool purchase, rt::Symbol cls, const Value& extra_flag) {
+    return transfer_command(m, sale, purchase, [&] {
+        Value arg = extra_flag.is_nil() ? code_value() : Value(rt::Array({code_value(), extra_flag}));
+        open_window(cls, {Value(&m), arg}, {Value(3)});
+    });
+}
+
+Value obrix_command(rt::Object& m, bool rural, const char* package) {
+    // The OBRIX export asks for the code as the transfers do; the flags stay.
+    std::string code = ask_stockist_code(m);
+    if (code.empty()) return Value(false);
+    set_stockist_code(code);
+    open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(rural), Value(package)});
+    return Value(true);
+}
+
+Value view_command(rt::Object& m, const char* letter, const char* caption, const Value& package) {
+    open_window("VIEWFILEWINDOWSEP"_sym, {Value(&m)},
+                {Value(letter), Value(caption), Value(""), code_value(), package});
+    return Value(true);
+}
+
+Value transfer_files(rt::Object& m, bool sale, bool purchase, const Value& package) {
+    open_window("TRANSFERFILESSEP"_sym, {},
+                {Value(&m), Value(sale), Value(purchase), Value(""), code_value(), package});
+    return Value(true);
+}
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {"SETMENUFORSALESSEP", [](rt::Object& m, rt::Args) { return menu_command(m, true, false, "VRQSALEMAINMENUSEP"_sym, "U"); }},
+    {"SETMENUFORPURCHASESEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, true, "VRQPURCHASEMAINMENUSEP"_sym, "U"); }},
+    {"SETMENUFORMRPPTRSEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, "VRQMRPPTRMAINMENUSEP"_sym, "U"); }},
+    {"SETMENUFORSALESBRASKSEP", [](rt::Object& m, rt::Args) { return menu_command(m, true, false, "VRQSALEMAINMENUSEP"_sym, "C"); }},
+    {"SETMENUFORMRPPTRBRASKSEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, "VRQMRPPTRBRASKMAINMENUSEP"_sym, nullptr); }},
+    {"SETMENUFORRETAIL", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, "VRQLARKSPINDLE"_sym, Value()); }},
+    {"SETMENUFORRETAILPURCHASE", [](rt::Object& m, rt::Args) { return retail_command(m, false, true, "VRQLARKSPINDLEPURCHASE"_sym, Value()); }},
+    {"SETMENUFORRETAILMRPPTR", [](rt::Object& m, rt::Args) { return retail_command(m, false, false, "VRQLARKSPINDLEMRPPTR"_sym, Value()); }},
+    {"SETMENUFORRETAILOBRIX", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, "OBRIXLARKSPINDLE"_sym, Value(false)); }},
+    {"SETMENUFORRETAILOBRIXRURAL", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, "OBRIXLARKSPINDLE"_sym, Value(true)); }},
+    {"OBRIXEXPORTSALESSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, false, "U"); }},
+    {"OBRIXEXPORTRURALSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, true, "U"); }},
+    {"OBRIXEXPORTSALESBRASKSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, false, "C"); }},
+    {"OBRIXEXPORTRURALBRASKSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, true, "C"); }},
+    {"VRQEXPORTSALESFILESSEP", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILESSEP"_sym, {Value(&m)}, {Value(true), menu_package(m)}); return Value(true); }},
+    {"VRQEXPORTPURCHFILESSEP", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILESSEP"_sym, {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
+    {"VRQEXPORTMRPPTRSEP", [](rt::Object& m, rt::Args) { open_window("VRQMRPPTREXPORTSEP"_sym, {Value(&m)}, {code_value(), Value("U")}); return Value(true); }},
+    {"VRQEXPORTMRPPTRBRASKSEP", [](rt::Object& m, rt::Args) { open_window("VRQMRPPTREXPORTSEP"_sym, {Value(&m)}, {code_value(), Value("C")}); return Value(true); }},
+    {"VIEWSALESTRANSFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "S", "Sales Transaction File", menu_package(m)); }},
+    {"VIEWSALESPRODFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "P", "Sales Product File", menu_package(m)); }},
+    {"VIEWSALESCUSTFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "C", "Sales Customer File", menu_package(m)); }},
+    {"VIEWPURCHTRANSFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "T", "Purchase Transaction File", menu_package(m)); }},
+    {"VIEWPURCHMASTERFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "D", "Purchase Master File", menu_package(m)); }},
+    {"VIEWMRPPTRFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "M", "MRP/PTR Data File", menu_package(m)); }},
+    {"VIEWMRPPTRBRASKFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "M", "MRP/PTR Data File", Value("C")); }},
+    {"TRANSFERSALESFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, true, false, menu_package(m)); }},
+    {"TRANSFERPURCHFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, true, menu_package(m)); }},
+    {"TRANSFERMRPPTRFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, menu_package(m)); }},
+    {"TRANSFERMRPPTRBRASKFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, Value("C")); }},
+    {"OBRIXEXPORTTXTSALESSEP", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("U")}); return Value(true); }},
+    {"OBRIXEXPORTTXTSALESBRASK", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("C")}); return Value(true); }},
+    {"OBRIXEXPORTTXTSALESRETAIL", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("R")}); return Value(true); }},
+    {"SETMENUFORHESTRELSALE", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, "HESTRELSALEMAINMENU"_sym, "U"); }},
+    {"HESTRELEXPORTTXTMASTER", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTMASTER"_sym, {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
+    {"HESTRELEXPORTTXTSALES", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(false)}); return Value(true); }},
+    {"HESTRELEXPORTTXTSCHEME", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(true)}); return Value(true); }},
+    {"VIEWOBRIXRURALFILESSEP", [](rt::Object& m, rt::Args) { open_window("VIEWOBRIXRURALFILESSEP"_sym, {Value(&m)}, {}); return Value(true); }},
+    {"VRQFILENAMESEP", [](rt::Object&, rt::Args a) { return Value(VRQFILENAMESEP(a.size() ? a[0] : Value())); }},
+};
+// clang-format on
+
+// The full products' VRQ commands: their windows take the full products'
+// stockist code GCSTOCKIST themselves.
+Value full_code() {
+    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    return code ? *code : Value("");
+}
+
+Value full_view(rt::Object& m, const char* letter, const char* caption) {
+    open_window("VIEWFILEWINDOW"_sym, {Value(&m)}, {Value(letter), Value(caption)});
+    return Value(true);
+}
+
+Value full_transfer(rt::Object& m, bool sale, bool purchase) {
+    open_window("TRANSFERFILESVRQ"_sym, {}, {Value(&m), Value(sale), Value(purchase)});
+    return Value(true);
+}
+
+// clang-format off
+constexpr Command kFullCommands[] = {
+    {"VRQEXPORTSALESFILES", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILES"_sym, {Value(&m)}, {Value(true)}); return Value(true); }},
+    {"VRQEXPORTPURCHFILES", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILES"_sym, {Value(&m)}, {Value(false)}); return Value(true); }},
+    {"VRQEXPORTMRPPTR", [](rt::Object& m, rt::Args) { open_window("VRQMRPPTREXPORT"_sym, {Value(&m)}, {full_code()}); return Value(true); }},
+    {"TRANSFERSALESFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, true, false); }},
+    {"TRANSFERPURCHFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, false, true); }},
+    {"TRANSFERMRPPTRFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, false, false); }},
+    {"VIEWSALESTRANSFILE", [](rt::Object& m, rt::Args) { return full_view(m, "S", "Sales Transaction File"); }},
+    {"VIEWSALESPRODFILE", [](rt::Object& m, rt::Args) { return full_view(m, "P", "Sales Product File"); }},
+    {"VIEWSALESCUSTFILE", [](rt::Object& m, rt::Args) { return full_view(m, "C", "Sales Customer File"); }},
+    {"VIEWPURCHTRANSFILE", [](rt::Object& m, rt::Args) { return full_view(m, "T", "Purchase Transaction File"); }},
+    {"VIEWPURCHMASTERFILE", [](rt::Object& m, rt::Args) { return full_view(m, "D", "Purchase Master File"); }},
+    {"VIEWMRPPTRFILE", [](rt::Object& m, rt::Args) { return full_view(m, "M", "MRP/PTR Data File"); }},
+};
+// clang-format on
+
+}  // namespace
+
+}  // namespace transfer
+
+namespace transfer_windows {
+
+using namespace transfer;
+
+void add_main_window_commands(const rt::Class& main_window) {
+    rt::Class& c = const_cast<rt::Class&>(main_window);
+    for (const Command& cmd : kCommands) {
+        Fn fn = cmd.fn;
+        c.add_method(rt::Symbol(cmd.name), [fn](rt::Object& o, rt::Args a) { return fn(o, a); });
+    }
+    // The main window's own commands of these names take precedence.
+    for (const Command& cmd : kFullCommands) {
+        if (c.find_method(rt::Symbol(cmd.name))) continue;
+        Fn fn = cmd.fn;
+        c.add_method(rt::Symbol(cmd.name), [fn](rt::Object& o, rt::Args a) { return fn(o, a); });
+    }
+    // The e-mail command of this edition sends nothing; the mail window's
+    // own command takes precedence when the main window has one.
+    if (!c.find_method("EMAILWIN"_sym))
+        c.add_method("EMAILWIN"_sym, [](rt::Object& o, rt::Args) {
+            util::ui().info_box(Value(&o), "", "E-Mail Facility is not Available in this Version");
+            return Value(true);
+        });
+}
+
+}  // namespace transfer_windows

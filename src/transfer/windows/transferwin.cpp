@@ -1,0 +1,336 @@
+#include "transfer/windows/transferwin.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "platform/os/archive.h"
+#include "platform/os/drives.h"
+#include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/windows/vrqexport.h"
+#include "transfer/vrqfiles.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
+#include "transfer/vrqrun.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace transferwin_cpp {
+
+Value tsym(const char* s) { return Value(rt::Symbol(s)); }
+
+void add_param(const Value& w, std::vector<Value> a) {
+    a.resize(14);
+    rt::send(w, "ADDPARAM"_sym, rt::Args(a.data(), a.size()));
+}
+
+constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+int32_t first_of_month(const Value& v) {
+    if (v.is_date()) {
+        if (v.date_value() == 0) return 0;
+        const rt::Ymd d = rt::day_to_ymd(v.date_value());
+        return rt::ymd_to_day(d.year, d.month, 1);
+    }
+    const std::string t = rt::alltrim(rt::string_or_empty(v));
+    const size_t slash = t.find('/');
+    if (slash == std::string::npos) return 0;
+    const int m = std::atoi(t.substr(0, slash).c_str());
+    const std::string ytext = rt::alltrim(t.substr(slash + 1));
+    int y = std::atoi(ytext.c_str());
+    if (!ytext.empty() && ytext.size() <= 2) y += y < 50 ? 2000 : 1900;
+    if (m < 1 || m > 12 || y < 1900 || y > 2999) return 0;
+    return rt::ymd_to_day(y, m, 1);
+}
+
+// Whether a sales or purchase file ends with its closing row and that row
+// counts the file's rows: the mark of a file its extraction completed.
+bool complete_file(const std::string& file, bool purchase) {
+    rt::Ref<DBFSERVER> t =
+        rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file), Value(true), Value(true)}));
+    if (!t || !t->used()) return false;
+    t->lib_setorder(Value(0));
+    long rows = 0;
+    std::string last_stockist, last_count;
+    const rt::Symbol stk = purchase ? "STKCODE"_sym : "STK_CODE"_sym;
+    const bool products = purchase || t->ISFIELDEXIST(Value("COMP_CODE"_sym));
+    const rt::Symbol count = purchase || products ? (purchase ? "PRODCD"_sym : "PROD_CODE"_sym) : "CUST_CODE"_sym;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        ++rows;
+        last_stockist = rt::alltrim(rt::string_or_empty(t->get(stk)));
+        last_count = rt::alltrim(rt::string_or_empty(t->get(count)));
+    }
+    t->CLOSE();
+    return rows > 0 && last_stockist == "9999" && last_count == std::to_string(rows);
+}
+
+// Whether an MRP/PTR file (which has no closing row) is a whole table of its
+// layout: the size its header gives (header, records, end mark) is the
+// file's size, every record starts with a record's flag, and the fields
+// hold the stockist's field of the edition and the product code. A file cut
+// short, one with rows past its count (a writer that stopped) and a file of
+// another layout are not. Read as bytes: the table layer would take such a
+// file to the error handler.
+bool whole_price_file(const std::string& file, bool second_edition) {
+    const os::Result<std::string> read = os::read_file(file);
+    if (!read.ok()) return false;
+    const std::string& b = read.value;
+    auto u16 = [&](size_t at) { return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8; };
+    if (b.size() < 33) return false;
+    const uint64_t count = u16(4) | uint64_t(u16(6)) << 16, header = u16(8), record = u16(10);
+    if (header < 33 || record == 0 || header > b.size()) return false;
+    const uint64_t end = header + count * record;
+    if (b.size() != end && !(b.size() == end + 1 && b[end] == '\x1a')) return false;
+    for (uint64_t at = header; at < end; at += record)
+        if (b[at] != ' ' && b[at] != '*') return false;
+    std::vector<std::string> names;
+    for (size_t at = 32; at + 32 <= header && b[at] != '\x0d'; at += 32) {
+        const std::string name = b.substr(at, 11);
+        names.push_back(name.substr(0, name.find('\0')));
+    }
+    auto has = [&](const char* n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+    return has(second_edition ? "RET_CODE" : "STK_CODE") && has("PROD_CODE");
+}
+
+}  // namespace transferwin_cpp
+
+using namespace transferwin_cpp;
+
+bool transfer::complete_month_file(const std::string& file, char letter) {
+    if (letter == 'M' || letter == 'R') return whole_price_file(file, letter == 'R');
+    return complete_file(file, letter == 'T' || letter == 'D');
+}
+
+bool transfer::claim_month_files(MonthClaim& held, const std::vector<std::string>& files) {
+    held.clear();
+    for (const std::string& f : files) {
+        // The exports write and claim "S0123044.Dbf": two claim files of one
+        // name in different letter case must never stand side by side.
+        std::string name = f;
+        if (name.size() > 4 && rt::upper(name.substr(name.size() - 4)) == ".DBF")
+            name.replace(name.size() - 4, 4, ".Dbf");
+        auto claim = std::make_unique<OutputClaim>();
+        if (!claim->take({name}, false)) {
+            held.clear();
+            const bool missing = !claim->kept_elsewhere() && !os::is_file(f);
+            util::ui().error_box(GOMAINWINDOW, missing ? "Database Files Missing" : "Can not Create " + name);
+            return false;
+        }
+        held.push_back(std::move(claim));
+    }
+    return true;
+}
+
+std::string TRANSFERFILESSEP::base_name() const {
+    const int32_t day = MTRANDATE.is_date() ? MTRANDATE.date_value() : 0;
+    return transfer::vrq_stem(rt::string_or_empty(MSTKCODE), day);
+}
+
+std::vector<std::string> TRANSFERFILESSEP::files() const {
+    const std::string folder =
+        os::slash_ended(rt::string_or_empty(MPACKAGE) == "R" ? rt::alltrim(rt::string_or_empty(CFILEPATH))
+                                                             : rt::settings().default_dir);
+    std::vector<std::string> letters;
+    if (rt::is_true(LSALEFLAG))
+        letters = {"S", "P", "C"};
+    else if (rt::is_true(LPURCHASEFLAG))
+        letters = {"T", "D"};
+    else
+        letters = {rt::string_or_empty(MPACKAGE) == "C" ? "R" : "M"};
+    std::vector<std::string> out;
+    for (const std::string& l : letters) out.push_back(folder + l + base_name() + ".DBF");
+    return out;
+}
+
+std::string TRANSFERFILESSEP::archive() const {
+    const char* suffix = rt::is_true(LSALEFLAG)                 ? "S.zip"
+                         : rt::is_true(LPURCHASEFLAG)           ? "P.zip"
+                         : rt::string_or_empty(MPACKAGE) == "C" ? "R.zip"
+                                                                : "M.zip";
+    return rt::alltrim(rt::string_or_empty(PATH)) + "\\" + base_name() + suffix;
+}
+
+Value TRANSFERFILESSEP::SHOW(rt::Args a) {
+    LSALEFLAG = Value(rt::is_true(a[1]));
+    LPURCHASEFLAG = Value(rt::is_true(a[2]));
+    CFILEPATH = Value(rt::string_or_empty(a[3]));
+    MSTKCODE = Value(rt::string_or_empty(a[4]));
+    MPACKAGE = Value(rt::string_or_empty(a[5]));
+    MTRANDATE = Value::date(util::current_date() - 28);
+    OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
+    add_param(OPARAMWIN, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), tsym("MTRANDATE"),
+                          Value(8), MTRANDATE, transfer::month_spec("CHARACTER7"), tsym("TBSINGLELINEEDIT"), Value(),
+                          Value(), Value(), rt::is_class("TBEXPIRYSLE"_sym) ? tsym("TBEXPIRYSLE") : tsym("TBDATESLE")});
+    add_param(OPARAMWIN, {Value(2), Value(2), Value("Export To"), Value(24), tsym("DRIVEL"), Value(10), DRIVEL, Value(),
+                          tsym("TBCOMBOBOX"), Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})});
+    add_param(OPARAMWIN, {Value(3), Value(2), Value("Specify Path"), Value(24), tsym("PATH"), Value(30), PATH,
+                          DBFSERVER::spec("CHARACTER40"), tsym("TBSINGLELINEEDIT"), Value(false), Value(), Value(),
+                          rt::is_class("TBFOLDERDIALOGSLE"_sym) ? tsym("TBFOLDERDIALOGSLE") : Value()});
+    add_param(OPARAMWIN, {Value(3.5), Value(1), Value(""), Value(1), tsym("EMPTYLINE"), Value(1), Value(), Value(),
+                          tsym("TBFIXEDTEXT")});
+    const char* caption = rt::is_true(LSALEFLAG) ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ";
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(caption), Value(), Value(this), Value(), Value("")});
+    rt::send(OPARAMWIN, "SHOW"_sym);
+    rt::send(OPARAMWIN, "SHOWINCENTER"_sym);
+    return Value(this);
+}
+
+Value TRANSFERFILESSEP::POSTINIT(rt::Args) {
+    rt::Array list;
+    for (char l = 'A'; l <= 'Z'; ++l) {
+        const os::DriveType t = os::drive_type(l);
+        if (t != os::DriveType::NoRoot && t != os::DriveType::CdRom) list.add(Value(std::string(1, l)));
+    }
+    list.add(Value("E-Mail"));
+    const Value combo = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("DRIVEL")});
+    if (combo.is_object()) {
+        rt::send(combo, "FILLUSING"_sym, {Value(list)});
+        rt::assign(combo, "VALUE"_sym, Value("A"));
+    }
+    DRIVEL = Value("A");
+    const Value path = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("PATH")});
+    PATH = Value("A:");
+    if (path.is_object()) {
+        rt::assign(path, "VALUE"_sym, PATH);
+        rt::send(path, "DISABLE"_sym);
+    }
+    return Value(true);
+}
+
+Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
+    const Value combo = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("DRIVEL")});
+    const Value path = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("PATH")});
+    if (!combo.is_object() || !path.is_object()) return Value();
+    const std::string chosen = rt::alltrim(rt::string_or_text(rt::access(combo, "VALUE"_sym)));
+    rt::assign(combo, "VALUE"_sym, Value(chosen));
+    DRIVEL = Value(chosen);
+    if (chosen == "E-Mail") {
+        PATH = Value("C:\\VRQDATA");
+        rt::send(path, "DISABLE"_sym);
+    } else if (chosen.size() == 1 && os::drive_type(chosen[0]) == os::DriveType::Removable) {
+        PATH = Value(chosen + ":");
+        rt::send(path, "DISABLE"_sym);
+    } else {
+        PATH = Value(chosen + ":\\VRQDATA");
+        rt::send(path, "ENABLE"_sym);
+    }
+    rt::assign(path, "VALUE"_sym, PATH);
+    return Value();
+}
+
+Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
+    auto value = [this](const char* name) { return rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {tsym(name)}); };
+    const int32_t month = first_of_month(value("MTRANDATE"));
+    if (month == 0) {
+        util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
+        return Value(false);
+    }
+    const std::string path = rt::alltrim(rt::string_or_text(value("PATH")));
+    if (path.empty()) {
+        util::ui().error_box(GOMAINWINDOW, "Enter Path");
+        return Value(false);
+    }
+    MTRANDATE = Value::date(month);
+    DRIVEL = Value(rt::alltrim(rt::string_or_text(value("DRIVEL"))));
+    PATH = Value(path);
+    return Value(RUN());
+}
+
+bool TRANSFERFILESSEP::RUN() {
+    const std::vector<std::string> list = files();
+    // Held from before the check until the archive has been read back.
+    transfer::MonthClaim claim;
+    if (!transfer::claim_month_files(claim, list)) return false;
+    for (const std::string& f : list)
+        if (!core::file_exists(f)) {
+            util::ui().error_box(GOMAINWINDOW, "Database Files Missing");
+            return false;
+        }
+    const bool price_files = !rt::is_true(LSALEFLAG) && !rt::is_true(LPURCHASEFLAG);
+    for (const std::string& f : list)
+        if (price_files ? !whole_price_file(f, rt::string_or_empty(MPACKAGE) == "C")
+                        : !complete_file(f, rt::is_true(LPURCHASEFLAG))) {
+                util::ui().error_box(GOMAINWINDOW, "Database File Incomplete: " + f + "\r\nExport the month again.");
+                return false;
+            }
+    if (!CHECK_DRIVE()) return false;
+    const std::string zip = archive();
+    std::vector<os::ZipSource> sources;
+    for (const std::string& f : list) sources.push_back({f, std::string(os::base_name(os::resolve(f)))});
+    os::ArchiveResult written = os::write_zip(zip, sources);
+    if (written.ok()) written = os::test_zip(zip);
+    claim.clear();
+    if (!written.ok()) {
+        util::ui().error_box(GOMAINWINDOW, "The archive " + zip + " could not be written.\r\n" + written.message);
+        return false;
+    }
+    if (rt::string_or_empty(DRIVEL) == "E-Mail") {
+        const bool sales = rt::is_true(LSALEFLAG), purchase = rt::is_true(LPURCHASEFLAG);
+        const char* caption = sales ? "Sales Data Export" : purchase ? "Purchase Data Export" : "MRP/PTR Data Export";
+        const char* word = sales ? "Sales" : purchase ? "Purchase" : "MRP/PTR";
+        const rt::Ymd d = rt::day_to_ymd(MTRANDATE.date_value());
+        const std::string subject = std::string(word) +
+                                    " Data for Stockist: " + rt::alltrim(rt::string_or_empty(MSTKCODE)) +
+                                    " for the month of " + kMonths[d.month - 1];
+        if (!rt::is_class("EMAILWINDOW"_sym)) {
+            util::ui().error_box(GOMAINWINDOW, "E-Mail is not available in this program.\nThe archive is " + zip);
+            return false;
+        }
+        Value mail(rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW}));
+        rt::send(mail, "SHOW"_sym, {Value(caption), Value(subject), Value(zip)});
+    }
+    util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    return true;
+}
+
+bool TRANSFERFILESSEP::CHECK_DRIVE() {
+    const std::string drive = rt::string_or_empty(DRIVEL);
+    if (drive.size() == 1 && std::string("A/B").find(drive) != std::string::npos) {
+        const std::string probe = drive + ":\\Control.bat";
+        for (;;) {
+            if (os::write_file(probe, "").ok()) {
+                os::erase_file(probe);
+                return true;
+            }
+            const std::string text = NPADC(Value("There is no disk in Drive " + drive + "."), Value(41)) +
+                                     "\r\nInsert Disk in drive, and then try again.";
+            if (!util::ui().retry_cancel_box(GOMAINWINDOW, "ALERT", text)) return false;
+        }
+    }
+    return MAKEDIR(PATH) == 0;
+}
+
+const rt::Class& TRANSFERFILESSEP::static_class() {
+    using T = TRANSFERFILESSEP;
+    static const rt::Class& c = rt::ClassDef<T>("TRANSFERFILESSEP")
+                                    .creatable()
+                                    .ivar("PATH", &T::PATH)
+                                    .ivar("DRIVEL", &T::DRIVEL)
+                                    .ivar("MTRANDATE", &T::MTRANDATE)
+                                    .ivar("MSTKCODE", &T::MSTKCODE)
+                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
+                                    .ivar("LPURCHASEFLAG", &T::LPURCHASEFLAG)
+                                    .ivar("OPARAMWIN", &T::OPARAMWIN)
+                                    .ivar("CFILEPATH", &T::CFILEPATH)
+                                    .ivar("MPACKAGE", &T::MPACKAGE)
+                                    .method("SHOW", &T::SHOW)
+                                    .method("POSTINIT", &T::POSTINIT)
+                                    .method("LISTBOXSELECT", &T::LISTBOXSELECT)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("RUN", &T::RUN)
+                                    .method("CHECK_DRIVE", &T::CHECK_DRIVE)
+                                    .build();
+    return c;
+}

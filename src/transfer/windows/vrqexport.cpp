@@ -1,0 +1,422 @@
+#include "transfer/windows/vrqexport.h"
+
+#include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqrun.h"
+#include "transfer/vrqwork.h"
+#include "util/context.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+Value transfer::month_spec(const char* text_spec) {
+    const bool whole_dates = tables::sys_text("EXPDATEFORMAT"_sym, "MM/YYYY") == "DD/MM/YYYY";
+    return whole_dates ? Value() : DBFSERVER::spec(text_spec);
+}
+
+namespace vrqexport_cpp {
+
+// ADDPARAM with its arguments, the rest NIL.
+void add_row(ui::PARAMETERDATAWINDOW& w, std::vector<Value> a) {
+    a.resize(14);
+    rt::send(w, "ADDPARAM"_sym, rt::Args(a.data(), a.size()));
+}
+
+Value sym(const char* s) { return Value(rt::Symbol(s)); }
+
+using transfer::month_spec;
+
+// The first day of the month the entry names ("MM/YYYY", "MM/YY" or a
+// date); 0 when it names none.
+int32_t month_of_entry(const Value& v) {
+    if (v.is_date()) {
+        if (v.date_value() == 0) return 0;
+        const rt::Ymd d = rt::day_to_ymd(v.date_value());
+        return rt::ymd_to_day(d.year, d.month, 1);
+    }
+    const std::string t = rt::alltrim(rt::string_or_empty(v));
+    const size_t slash = t.find('/');
+    if (slash == std::string::npos) return 0;
+    const int m = std::atoi(t.substr(0, slash).c_str());
+    const std::string ytext = rt::alltrim(t.substr(slash + 1));
+    int y = std::atoi(ytext.c_str());
+    if (ytext.size() <= 2 && !ytext.empty()) y += y < 50 ? 2000 : 1900;
+    if (m < 1 || m > 12 || y < 1900 || y > 2999) return 0;
+    return rt::ymd_to_day(y, m, 1);
+}
+
+// A progress window of the main window for the steps of a run.
+class RunProgress {
+public:
+    RunProgress() {
+        try {
+            win_ = Value(rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW}));
+            rt::send(win_, "SHOW"_sym);
+        } catch (rt::Error&) {
+            win_ = Value();
+        }
+    }
+    ~RunProgress() {
+        if (win_.is_object()) rt::send(win_, "DESTROY"_sym);
+    }
+    vrq::Steps steps() {
+        return [this](int step, int steps, const std::string& title, const std::string& text) {
+            if (win_.is_object())
+                rt::send(win_, "UPDATEVALUE"_sym,
+                         {Value(step), Value(steps), Value(title), Value(false), Value(), Value(text)});
+        };
+    }
+
+private:
+    Value win_;
+};
+
+}  // namespace vrqexport_cpp
+
+using namespace vrqexport_cpp;
+
+Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
+    if (control_named(sym("MDATEFROM")).is_object()) return ui::PARAMETERDATAWINDOW::SHOW({});
+    LSALEFLAG = Value(rt::is_true(a[0]));
+    MSTKCODE = Value(rt::string_or_empty(GCSTOCKISTSEP));
+    MPACKAGE = Value(rt::string_or_empty(a[1]));
+    const int32_t today = util::current_date();
+    if (rt::is_true(LSALEFLAG)) {
+        RESTPARAMSOFCLASSUSER(Value(this), Value("VRQSALES.REP"),
+                              {sym("TRANSFRQTY"), sym("TRANSDISC"), sym("TRANSADDR"), sym("TRANSTEL")});
+        RESTPARAMSOFCLASSUSER(Value(this), Value("VRQSGRP.REP"), {sym("MGLIST")});
+        DATEFROM = Value::date(today - 28);
+        const Value CB = sym("TBCHECKBOX");
+        add_row(*this, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), sym("MDATEFROM"),
+                        Value(8), DATEFROM, month_spec("CHARACTER7"), sym("TBSINGLELINEEDIT"), Value(), Value(),
+                        Value(), rt::is_class("TBEXPIRYSLE"_sym) ? sym("TBEXPIRYSLE") : sym("TBDATESLE")});
+        add_row(*this, {Value(2), Value(2), Value("Transfer Free Scheme Detail"), Value(18), sym("TRANSFRQTY"),
+                        Value(1), TRANSFRQTY, Value(), CB});
+        add_row(*this, {Value(3), Value(2), Value("Transfer Discount Detail"), Value(16), sym("TRANSDISC"), Value(1),
+                        TRANSDISC, Value(), CB});
+        add_row(*this, {Value(4), Value(2), Value("Transfer Customer Address"), Value(18), sym("TRANSADDR"), Value(1),
+                        TRANSADDR, Value(), CB});
+        add_row(*this, {Value(5), Value(2), Value("Transfer Customer Telephone No."), Value(22), sym("TRANSTEL"),
+                        Value(1), TRANSTEL, Value(), CB});
+        add_row(*this, {Value(7), Value(2), Value("Group List..."), Value(15), sym("PBGROUPLIST"), Value(), Value(),
+                        Value(), sym("TBPUSHBUTTON")});
+        add_row(*this, {Value(5.5), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
+                        sym("TBFIXEDTEXT")});
+        rt::send(*this, "DRAWPARAM"_sym,
+                 {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+    } else {
+        const rt::Ymd d = rt::day_to_ymd(today);
+        DATEUPTO = Value::date(rt::ymd_to_day(d.year, d.month, 25));
+        const int m = d.month == 1 ? 12 : d.month - 1;
+        const int y = d.month == 1 ? d.year - 1 : d.year;
+        DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
+        add_row(*this, {Value(1.7), Value(2), Value("From:"), Value(5), sym("MDATEFROM"), Value(9), DATEFROM,
+                        DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(), Value(),
+                        sym("TBDATESLE")});
+        add_row(*this, {Value(1.7), Value(18), Value("UpTo:"), Value(5), sym("MDATEUPTO"), Value(9), DATEUPTO,
+                        DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(), Value(),
+                        sym("TBDATESLE")});
+        add_row(*this, {Value(0.9), Value(1), Value("Enter Date Range"), Value(16), sym("MDATERANGE"), Value(17),
+                        Value(), Value(), sym("TBGROUPBOX"), Value(), Value(1.1)});
+        add_row(*this, {Value(2.8), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
+                        sym("TBFIXEDTEXT")});
+        rt::send(*this, "DRAWPARAM"_sym,
+                 {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+    }
+    ui::PARAMETERDATAWINDOW::SHOW({});
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return Value(this);
+}
+
+Value VRQEXPORTFILESSEP::PUSHOKBUTTON(rt::Args a) {
+    auto value = [this](const char* name) { return rt::send(*this, "GETPARAMVALUE"_sym, {sym(name)}); };
+    if (rt::is_true(LSALEFLAG)) {
+        const int32_t month = month_of_entry(value("MDATEFROM"));
+        if (month == 0) {
+            util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
+            return Value(false);
+        }
+        DATEFROM = Value::date(month);
+        TRANSADDR = Value(rt::is_true(value("TRANSADDR")));
+        TRANSDISC = Value(rt::is_true(value("TRANSDISC")));
+        TRANSFRQTY = Value(rt::is_true(value("TRANSFRQTY")));
+        TRANSTEL = Value(rt::is_true(value("TRANSTEL")));
+        SAVEPARAMSUSER(Value("VRQSALES.REP"), {TRANSFRQTY, TRANSDISC, TRANSADDR, TRANSTEL});
+        if (rt::string_or_empty(MPACKAGE) == "U")
+            EXPORTSALES({});
+        else
+            EXPORTSALESBRASK({});
+    } else {
+        const Value from = value("MDATEFROM");
+        const Value upto = value("MDATEUPTO");
+        if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
+            util::ui().error_box(GOMAINWINDOW, "Empty Date");
+            return Value(false);
+        }
+        const rt::Ymd f = rt::day_to_ymd(from.date_value());
+        DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
+        DATEUPTO = upto;
+        EXPORTPURCHASE({});
+    }
+    return ui::PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+bool VRQEXPORTFILESSEP::CREATEFILES(const Value& suffix) {
+    // Not while another station's run writes the files.
+    vrq::RunGuard guard(rt::is_true(LSALEFLAG), rt::string_or_empty(suffix));
+    if (!guard.claim()) return false;
+    guard.complete();
+    return vrq::create_files(rt::is_true(LSALEFLAG), rt::string_or_empty(suffix));
+}
+
+Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
+    const bool show = a.size() < 2 || a[1].is_nil() || rt::is_true(a[1]);
+    const bool by_default = a.size() >= 3 && rt::is_true(a[2]);
+    rt::Ref<DBFSERVER> group =
+        tables::open_table("GROUP"_sym, {Value(), Value(), Value(true), Value(), Value("GP_CD")});
+    if (!group || !group->used()) {
+        util::ui().error_box(GOMAINWINDOW, "Can not Open GROUP");
+        return Value(false);
+    }
+    rt::Array names = MGARRAY.is_array() ? MGARRAY.array_value() : rt::Array();
+    rt::Array rows;
+    if (MGRNGARRAY.is_array())
+        for (const Value& r : MGRNGARRAY.array_value()) rows.add(Value(r.array_value().clone()));
+    const std::string chosen = rt::string_or_empty(MGLIST);
+    if (names.empty() || rows.empty()) {
+        names = rt::Array();
+        rows = rt::Array();
+        std::vector<std::pair<std::string, rt::Array>> sorted;
+        group->lib_setorder(Value("GP_CD"));
+        for (group->go_top(); !group->eof(); group->skip(1)) {
+            // The code as its field holds it, blanks and all.
+            const std::string code = tables::field_text(*group, "GPCODE"_sym);
+            const bool selected = chosen.empty() ? by_default : chosen.find("/" + code + "/") != std::string::npos;
+            sorted.push_back({tables::field_text(*group, "GPNAME"_sym),
+                              rt::Array{Value(code), Value(selected), group->get("GPNAME"_sym)}});
+        }
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [name, row] : sorted) {
+            rows.add(Value(row));
+            names.add(Value(rt::Array{row.get(3)}));
+        }
+    }
+    bool confirmed = true;
+    if (show) confirmed = util::ui().select_rows(Value(this), names, rows, "Group List", 10, 40);
+    if (confirmed) {
+        MGARRAY = Value(names);
+        MGRNGARRAY = Value(rows);
+        std::string list = "/";
+        for (const Value& r : rows)
+            if (rt::is_true(r.array_value().get(2))) list += rt::string_or_empty(r.array_value().get(1)) + "/";
+        MGLIST = Value(list);
+        SAVEPARAMSUSER(Value("VRQSGRP.REP"), {MGLIST});
+    }
+    group->CLOSE();
+    return Value(confirmed);
+}
+
+Value VRQEXPORTFILESSEP::EXPORTSALES(rt::Args) {
+    vrq::SalesRequest r{rt::string_or_empty(MSTKCODE), DATEFROM.is_date() ? DATEFROM.date_value() : 0,
+                        rt::is_true(TRANSFRQTY),       rt::is_true(TRANSDISC),
+                        rt::is_true(TRANSADDR),        rt::string_or_empty(MGLIST)};
+    RunProgress progress;
+    int32_t upto = 0;
+    const bool ok = vrq::export_sales_kn(r, upto, progress.steps());
+    if (upto) DATEUPTO = Value::date(upto);
+    return Value(ok);
+}
+
+Value VRQEXPORTFILESSEP::EXPORTSALESBRASK(rt::Args) {
+    vrq::SalesRequest r{rt::string_or_empty(MSTKCODE), DATEFROM.is_date() ? DATEFROM.date_value() : 0,
+                        rt::is_true(TRANSFRQTY),       rt::is_true(TRANSDISC),
+                        rt::is_true(TRANSADDR),        rt::string_or_empty(MGLIST)};
+    RunProgress progress;
+    int32_t upto = 0;
+    const bool ok = vrq::export_sales_qx(r, upto, progress.steps());
+    if (upto) DATEUPTO = Value::date(upto);
+    return Value(ok);
+}
+
+Value VRQEXPORTFILESSEP::EXPORTPURCHASE(rt::Args) {
+    vrq::PurchaseRequest r{rt::string_or_empty(MSTKCODE), DATEFROM.is_date() ? DATEFROM.date_value() : 0,
+                           DATEUPTO.is_date() ? DATEUPTO.date_value() : 0};
+    RunProgress progress;
+    return Value(vrq::export_purchase(r, progress.steps()));
+}
+
+// The full products' window.
+
+namespace vrqexport_cpp {
+
+// The purchase rows: the proposed range and its group box.
+void add_purchase_rows(ui::PARAMETERDATAWINDOW& w, const Value& from, const Value& upto) {
+    add_row(w, {Value(1.7), Value(2), Value("From:"), Value(5), sym("MDATEFROM"), Value(9), from,
+                DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(1),
+                sym("TBDATESLE"), Value("Date Range")});
+    add_row(w, {Value(1.7), Value(18), Value("UpTo:"), Value(5), sym("MDATEUPTO"), Value(9), upto,
+                DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(2),
+                sym("TBDATESLE"), Value("Date Range")});
+    add_row(w, {Value(0.9), Value(1), Value("Enter Date Range"), Value(16), sym("MDATERANGE"), Value(17), Value(),
+                Value(), sym("TBGROUPBOX"), Value(), Value(1.1), Value(3)});
+    add_row(w, {Value(2.8), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
+                sym("TBFIXEDTEXT")});
+}
+
+}  // namespace vrqexport_cpp
+
+Value VRQEXPORTFILES::SHOW(rt::Args a) {
+    if (control_named(sym("MDATEFROM")).is_object()) return ui::PARAMETERDATAWINDOW::SHOW({});
+    LSALEFLAG = Value(rt::is_true(a[0]));
+    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    MSTKCODE = Value(code ? rt::string_or_empty(*code) : std::string());
+    const int32_t today = util::current_date();
+    if (rt::is_true(LSALEFLAG)) {
+        DATEFROM = Value::date(today - 28);
+        const Value CB = sym("TBCHECKBOX");
+        add_row(*this, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), sym("MDATEFROM"),
+                        Value(8), DATEFROM, month_spec("CHARACTER8"), sym("TBSINGLELINEEDIT"), Value(), Value(),
+                        Value(), rt::is_class("TBEXPIRYSLE"_sym) ? sym("TBEXPIRYSLE") : sym("TBDATESLE")});
+        add_row(*this, {Value(2), Value(2), Value("Transfer Free Scheme Detail"), Value(18), sym("TRANSFRQTY"),
+                        Value(1), TRANSFRQTY, Value(), CB});
+        add_row(*this, {Value(3), Value(2), Value("Transfer Discount Detail"), Value(16), sym("TRANSDISC"), Value(1),
+                        TRANSDISC, Value(), CB});
+        add_row(*this, {Value(4), Value(2), Value("Transfer Customer Address"), Value(18), sym("TRANSADDR"), Value(1),
+                        TRANSADDR, Value(), CB});
+        add_row(*this, {Value(5), Value(2), Value("Transfer Customer Telephone No."), Value(22), sym("TRANSTEL"),
+                        Value(1), TRANSTEL, Value(), CB});
+        add_row(*this, {Value(5.5), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
+                        sym("TBFIXEDTEXT")});
+        rt::send(*this, "DRAWPARAM"_sym,
+                 {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+    } else {
+        const rt::Ymd d = rt::day_to_ymd(today);
+        DATEUPTO = Value::date(rt::ymd_to_day(d.year, d.month, 25));
+        const int m = d.month == 1 ? 12 : d.month - 1;
+        const int y = d.month == 1 ? d.year - 1 : d.year;
+        DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
+        add_purchase_rows(*this, DATEFROM, DATEUPTO);
+        rt::send(*this, "DRAWPARAM"_sym,
+                 {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+    }
+    ui::PARAMETERDATAWINDOW::SHOW({});
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return Value(this);
+}
+
+Value VRQEXPORTFILES::PUSHOKBUTTON(rt::Args a) {
+    auto value = [this](const char* name) { return rt::send(*this, "GETPARAMVALUE"_sym, {sym(name)}); };
+    if (rt::is_true(LSALEFLAG)) {
+        const int32_t month = month_of_entry(value("MDATEFROM"));
+        if (month == 0) {
+            util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
+            return Value(false);
+        }
+        DATEFROM = Value::date(month);
+        TRANSADDR = Value(rt::is_true(value("TRANSADDR")));
+        TRANSDISC = Value(rt::is_true(value("TRANSDISC")));
+        TRANSFRQTY = Value(rt::is_true(value("TRANSFRQTY")));
+        TRANSTEL = Value(rt::is_true(value("TRANSTEL")));
+        EXPORTSALES({});
+    } else {
+        const Value from = value("MDATEFROM");
+        const Value upto = value("MDATEUPTO");
+        if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
+            util::ui().error_box(GOMAINWINDOW, "Empty Date");
+            return Value(false);
+        }
+        const rt::Ymd f = rt::day_to_ymd(from.date_value());
+        DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
+        DATEUPTO = upto;
+        EXPORTPURCHASE({});
+    }
+    return ui::PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+bool VRQEXPORTFILES::CREATEFILES(const Value& base) {
+    // Not while another station's run writes the files.
+    vrq::RunGuard guard(rt::is_true(LSALEFLAG), rt::string_or_empty(base));
+    if (!guard.claim()) return false;
+    guard.complete();
+    return vrq::create_files(rt::is_true(LSALEFLAG), rt::string_or_empty(base));
+}
+
+Value VRQEXPORTFILES::EXPORTSALES(rt::Args) {
+    // Every group; the telephone number follows the address option, as in
+    // the transfer edition's files.
+    vrq::SalesRequest r{rt::string_or_empty(MSTKCODE),
+                        DATEFROM.is_date() ? DATEFROM.date_value() : 0,
+                        rt::is_true(TRANSFRQTY),
+                        rt::is_true(TRANSDISC),
+                        rt::is_true(TRANSADDR),
+                        "",
+                        true};
+    RunProgress progress;
+    int32_t upto = 0;
+    vrq::export_sales_kn(r, upto, progress.steps());
+    if (upto) DATEUPTO = Value::date(upto);
+    return Value(true);
+}
+
+Value VRQEXPORTFILES::EXPORTPURCHASE(rt::Args) {
+    vrq::PurchaseRequest r{rt::string_or_empty(MSTKCODE), DATEFROM.is_date() ? DATEFROM.date_value() : 0,
+                           DATEUPTO.is_date() ? DATEUPTO.date_value() : 0};
+    RunProgress progress;
+    vrq::export_purchase(r, progress.steps());
+    return Value(true);
+}
+
+const rt::Class& VRQEXPORTFILES::static_class() {
+    using T = VRQEXPORTFILES;
+    static const rt::Class& c = rt::ClassDef<T>("VRQEXPORTFILES", ui::PARAMETERDATAWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
+                                    .ivar("MSTKCODE", &T::MSTKCODE)
+                                    .ivar("DATEFROM", &T::DATEFROM)
+                                    .ivar("DATEUPTO", &T::DATEUPTO)
+                                    .ivar("TRANSFRQTY", &T::TRANSFRQTY)
+                                    .ivar("TRANSDISC", &T::TRANSDISC)
+                                    .ivar("TRANSADDR", &T::TRANSADDR)
+                                    .ivar("TRANSTEL", &T::TRANSTEL)
+                                    .method("SHOW", &T::SHOW)
+                                    .method("PUSHOKBUTTON", &T::PUSHOKBUTTON)
+                                    .method("CREATEFILES", &T::CREATEFILES)
+                                    .method("EXPORTSALES", &T::EXPORTSALES)
+                                    .method("EXPORTPURCHASE", &T::EXPORTPURCHASE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& VRQEXPORTFILESSEP::static_class() {
+    using T = VRQEXPORTFILESSEP;
+    static const rt::Class& c = rt::ClassDef<T>("VRQEXPORTFILESSEP", ui::PARAMETERDATAWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
+                                    .ivar("MSTKCODE", &T::MSTKCODE)
+                                    .ivar("DATEFROM", &T::DATEFROM)
+                                    .ivar("DATEUPTO", &T::DATEUPTO)
+                                    .ivar("TRANSFRQTY", &T::TRANSFRQTY)
+                                    .ivar("TRANSDISC", &T::TRANSDISC)
+                                    .ivar("TRANSADDR", &T::TRANSADDR)
+                                    .ivar("TRANSTEL", &T::TRANSTEL)
+                                    .ivar("MPACKAGE", &T::MPACKAGE)
+                                    .ivar("MGARRAY", &T::MGARRAY)
+                                    .ivar("MGRNGARRAY", &T::MGRNGARRAY)
+                                    .ivar("MGLIST", &T::MGLIST)
+                                    .method("SHOW", &T::SHOW)
+                                    .method("PUSHOKBUTTON", &T::PUSHOKBUTTON)
+                                    .method("CREATEFILES", &T::CREATEFILES)
+                                    .method("PBGROUPLIST", &T::PBGROUPLIST)
+                                    .method("EXPORTSALES", &T::EXPORTSALES)
+                                    .method("EXPORTSALESBRASK", &T::EXPORTSALESBRASK)
+                                    .method("EXPORTPURCHASE", &T::EXPORTPURCHASE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,74 @@
+// The VRQ export window VRQEXPORTFILESSEP: in the sales mode it asks for a
+// month, four options and the product groups and runs the sales extraction
+// of the company's edition; in the purchase mode it asks for a date range
+// and runs the purchase extraction (vrqrun.h). The options and the group
+// list are kept as the user's parameter sets "VRQSALES.REP" and
+// "VRQSGRP.REP". The stockist code of the files is GCSTOCKISTSEP, taken
+// when the window is first shown.
+#pragma once
+
+#include "platform/runtime/value.h"
+#include "transfer/vrqnames.h"
+#include "ui/dialogs/paramwin.h"
+
+namespace transfer {
+// The field spec of a month entry (the expiry-date edit TBEXPIRYSLE): the
+// text spec given, holding its month and year; none when expiry dates are
+// kept as whole dates, so that the edit keeps its own date spec.
+rt::Value month_spec(const char* text_spec);
+}  // namespace transfer
+
+class VRQEXPORTFILESSEP : public ui::PARAMETERDATAWINDOW {
+    RT_CLASS(VRQEXPORTFILESSEP)
+public:
+    rt::Value LSALEFLAG{false};
+    rt::Value MSTKCODE{""};
+    rt::Value DATEFROM;
+    rt::Value DATEUPTO;
+    rt::Value TRANSFRQTY{false};
+    rt::Value TRANSDISC{false};
+    rt::Value TRANSADDR{false};
+    rt::Value TRANSTEL{false};
+    rt::Value MPACKAGE{""};
+    rt::Value MGARRAY{rt::Array()};
+    rt::Value MGRNGARRAY{rt::Array()};
+    rt::Value MGLIST{""};
+
+    // SHOW(sales flag, package letter): the window, built the first time.
+    rt::Value SHOW(rt::Args a) override;
+    // OK: checks the entries, keeps them, runs the extraction, closes.
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    // CREATEFILES(suffix): the empty files of the mode; FALSE after a message.
+    bool CREATEFILES(const rt::Value& suffix);
+    // PBGROUPLIST(window, show flag, default selection): the group picker.
+    rt::Value PBGROUPLIST(rt::Args a);
+    rt::Value EXPORTSALES(rt::Args a);
+    rt::Value EXPORTSALESBRASK(rt::Args a);
+    rt::Value EXPORTPURCHASE(rt::Args a);
+};
+
+// The full products' VRQ export window VRQEXPORTFILES: the same files from
+// the first-edition data of the current company, for every product group,
+// under the full products' stockist code GCSTOCKIST (taken when the window
+// is first shown). Nothing entered is kept between runs.
+class VRQEXPORTFILES : public ui::PARAMETERDATAWINDOW {
+    RT_CLASS(VRQEXPORTFILES)
+public:
+    rt::Value LSALEFLAG{false};
+    rt::Value MSTKCODE{""};
+    rt::Value DATEFROM;
+    rt::Value DATEUPTO;
+    rt::Value TRANSFRQTY{false};
+    rt::Value TRANSDISC{false};
+    rt::Value TRANSADDR{false};
+    rt::Value TRANSTEL{false};
+
+    // SHOW(sales flag): the window, built the first time.
+    rt::Value SHOW(rt::Args a) override;
+    // OK: checks the dates, runs the export of the mode, closes.
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    // CREATEFILES(base name): the empty files of the mode; FALSE after a message.
+    bool CREATEFILES(const rt::Value& base);
+    rt::Value EXPORTSALES(rt::Args a);
+    rt::Value EXPORTPURCHASE(rt::Args a);
+};

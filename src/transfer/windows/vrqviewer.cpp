@@ -1,0 +1,342 @@
+#include "transfer/windows/vrqviewer.h"
+
+#include "core/dbfserver.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/values.h"
+#include "platform/os/files.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/vrqnames.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/files.h"
+
+namespace transfer {
+
+namespace VIEWFILEWINDOWSEP_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMSTKCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 5, 60, 12}, 0, "Stockist Code"},
+    {101, "ODCSC_STKCODE", "TBFIXEDTEXT", ControlKind::Text, "Stockist Code", {4, 6, 59, 12}, 0, "Stockist Code"},
+    {102,
+     "ODCSC_TRANDATE",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Enter Month/Year for Data Transfer",
+     {156, 6, 144, 12},
+     0,
+     "Enter Month/Year for Data Transfer"},
+    {103, "ODCMTRANDATE", "TBEXPIRYSLE", ControlKind::Edit, "", {310, 5, 48, 12}, 0, "Month/Year"},
+    {104, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "&Show", {382, 6, 47, 12}, 0, "&Show"},
+    {105, "ODCMSERVERBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 20, 483, 162}, 0, "bBrowser"},
+    {106, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {435, 6, 47, 12}, 0, "E&xit"},
+};
+constexpr ui::WindowDecl kWindow{
+    "ViewFileWindowSep", {0, 0, 488, 185}, "DataWindow Caption ", {"MS Shell Dlg", 8}, kControls};
+}  // namespace VIEWFILEWINDOWSEP_decl
+
+namespace VIEWFILEWINDOW_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMSTKCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 5, 60, 12}, 0, "Stockist Code"},
+    {101, "ODCSC_STKCODE", "TBFIXEDTEXT", ControlKind::Text, "Stockist Code", {4, 6, 59, 12}, 0, "Stockist Code"},
+    {102,
+     "ODCSC_TRANDATE",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Enter Month/Year for Data Transfer",
+     {156, 6, 144, 12},
+     0,
+     "Enter Month/Year for Data Transfer"},
+    {103, "ODCMTRANDATE", "TBEXPIRYSLE", ControlKind::Edit, "", {310, 5, 48, 12}, 0, "Month/Year"},
+    {104, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "&Show", {382, 6, 47, 12}, 0, "&Show"},
+    {105, "ODCMSERVERBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 20, 483, 162}, 0, "bBrowser"},
+    {106, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {435, 6, 47, 12}, 0, "E&xit"},
+};
+constexpr ui::WindowDecl kWindow{
+    "ViewFileWindow", {0, 0, 487, 185}, "DataWindow Caption ", {"MS Shell Dlg", 8}, kControls};
+}  // namespace VIEWFILEWINDOW_decl
+
+namespace {
+
+using rt::Value;
+
+Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+// A grid column row {caption, field, width}.
+Value col(const char* caption, const char* field, int width) {
+    return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+}
+
+rt::Array columns(std::initializer_list<Value> rows) { return rt::Array(std::vector<Value>(rows)); }
+
+int32_t month_start(int32_t d) {
+    rt::Ymd y = rt::day_to_ymd(d);
+    return rt::ymd_to_day(y.year, y.month, 1);
+}
+
+}  // namespace
+
+Value VIEWFILEWINDOWSEP::INIT(rt::Args a) {
+    build(VIEWFILEWINDOWSEP_decl::kWindow, a);
+    return Value();
+}
+
+void VIEWFILEWINDOWSEP::build(const ui::WindowDecl& decl, rt::Args a) {
+    begin(decl, a);
+    Value bold = Value(gui::make_font([] {
+        gui::FontSpec f;
+        f.face = "MS Sans Serif";
+        f.point_size = 8;
+        f.bold = true;
+        return f;
+    }()));
+    for (const char* m : {"ODCSC_STKCODE", "ODCSC_TRANDATE", "OCCPBSHOW", "OCCDESTROY"})
+        rt::assign(ctl(*this, m), "FONT"_sym, bold);
+    for (const char* m : {"ODCSC_STKCODE", "ODCSC_TRANDATE"})
+        rt::assign(ctl(*this, m), "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
+    finish(decl, a);
+}
+
+Value VIEWFILEWINDOW::INIT(rt::Args a) {
+    keeps_code_ = false;
+    build(VIEWFILEWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value VIEWFILEWINDOW::SHOW(rt::Args a) {
+    // The full products' stockist code, when the program has set one.
+    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    return VIEWFILEWINDOWSEP::SHOW(
+        {a[0], a[1], Value(""), Value(code ? rt::string_or_empty(*code) : std::string()), Value("U")});
+}
+
+Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
+    // The first-level transfer menu of the package chosen at start, while
+    // the viewer is the active window.
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETMAINMENU"_sym)) {
+        Value menu = rt::send(GOMAINWINDOW, "GETMAINMENU"_sym);
+        if (menu.is_object()) rt::assign(Value(this), "MENU"_sym, menu);
+    }
+    TBDATAWINDOW::POSTINIT(a);
+    SHOWINCENTER({});
+    return Value();
+}
+
+Value VIEWFILEWINDOWSEP::SHOW(rt::Args a) {
+    CFILEFLAG = rt::string_or_empty(a[0]);
+    rt::assign(Value(this), "CAPTION"_sym, Value(rt::string_or_empty(a[1])));
+    CFILEPATH = rt::string_or_empty(a[2]);
+    rt::assign(ctl(*this, "ODCMSTKCODE"), "VALUE"_sym, Value(rt::string_or_empty(a[3])));
+    rt::send(ctl(*this, "ODCMSTKCODE"), "DISABLE"_sym);
+    MPACKAGE = rt::string_or_empty(a[4]);
+    rt::assign(ctl(*this, "ODCMTRANDATE"), "VALUE"_sym, Value::date(util::current_date() - 28));
+    return TBDATAWINDOW::SHOW({});
+}
+
+std::string VIEWFILEWINDOWSEP::file_of(char letter) const {
+    std::string name = std::string(1, letter) + CFILENAME;
+    if (MPACKAGE == "U" || MPACKAGE == "C") return DEFAULTDIR(Value(name));
+    return CFILEPATH + "\\" + name;
+}
+
+bool VIEWFILEWINDOWSEP::PBSHOW() {
+    Value button = ctl(*this, "OCCPBSHOW");
+    Value month = ctl(*this, "ODCMTRANDATE");
+    Value grid = ctl(*this, "ODCMSERVERBROWSER");
+    if (rt::string_or_empty(rt::access(button, "CAPTION"_sym)) == "&Change") {
+        // No server and no columns.
+        rt::send(grid, "USE"_sym, {Value(), Value(rt::Array())});
+        table_ = Value();
+        master_ = Value();
+        rt::send(month, "ENABLE"_sym);
+        rt::assign(button, "CAPTION"_sym, Value("&Show"));
+        rt::send(month, "SETFOCUS"_sym);
+        return true;
+    }
+    Value m = rt::access(month, "VALUE"_sym);
+    if (!m.is_date() || m.date_value() == 0) {
+        util::error_box("Enter Transaction Month/Year");
+        rt::send(month, "SETFOCUS"_sym);
+        return false;
+    }
+    const int32_t first = month_start(m.date_value());
+    rt::assign(month, "VALUE"_sym, Value::date(first));
+    const std::string code = rt::string_or_empty(rt::access(ctl(*this, "ODCMSTKCODE"), "VALUE"_sym));
+    if (keeps_code_) set_stockist_code(code);
+    CFILENAME = vrq_name(code, first);
+    bool ok = false;
+    if (CFILEFLAG == "T")
+        ok = FILLPURCHTRAN();
+    else if (CFILEFLAG == "D")
+        ok = FILLPURCHMAST();
+    else if (CFILEFLAG == "P")
+        ok = FILLSALESPROD();
+    else if (CFILEFLAG == "S")
+        ok = FILLSALESTRAN();
+    else if (CFILEFLAG == "C")
+        ok = FILLSALESCUST();
+    else if (CFILEFLAG == "M")
+        ok = MPACKAGE == "C" ? FILLMRPPTRBRASK() : FILLMRPPTR();
+    if (!ok) return false;
+    // The rows shown: those that pass the filter.
+    long count = 0;
+    if (auto* t = dynamic_cast<DBFSERVER*>(table_.object_value())) {
+        for (t->go_top(); !t->eof(); t->skip(1)) ++count;
+        t->go_top();
+    }
+    rt::send(grid, "REFRESH"_sym);
+    rt::send(grid, "GOBOTTOM"_sym);
+    Value first_col = rt::send(grid, "GETCOLUMN"_sym, {Value(1)});
+    if (first_col.is_object())
+        rt::assign(first_col, "FOOTER"_sym, Value("Total ->" + rt::padl(std::to_string(count), 5)));
+    rt::send(month, "DISABLE"_sym);
+    rt::assign(button, "CAPTION"_sym, Value("&Change"));
+    rt::send(grid, "SETFOCUS"_sym);
+    return true;
+}
+
+bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols, const char* filter) {
+    const std::string file = file_of(letter);
+    if (!os::is_file(file)) {
+        bool full = MPACKAGE != "U" && MPACKAGE != "C" && (letter == 'S' || letter == 'P' || letter == 'C');
+        util::error_box(
+            full ? file + " Does not exist" : "File " + std::string(1, letter) + CFILENAME + " Does not exist",
+            Value(this));
+        return false;
+    }
+    // The file as its table class when that is part of the program, else
+    // with its own fields.
+    rt::Symbol as = rt::is_class(cls) ? cls : "DBFSERVER"_sym;
+    auto t = rt::ref_cast<DBFSERVER>(rt::create(as, {Value(file)}));
+    if (!t || !t->used()) {
+        util::error_box("File " + std::string(1, letter) + CFILENAME + " can not be opened", Value(this));
+        return false;
+    }
+    rt::send(ctl(*this, "ODCMSERVERBROWSER"), "USEWITHFS"_sym, {Value(t), Value(), Value(), Value(), Value(cols)});
+    if (filter) t->SETFILTER(Value(), Value(filter));
+    table_ = Value(t);
+    return true;
+}
+
+bool VIEWFILEWINDOWSEP::FILLSALESTRAN() {
+    return fill(
+        'S', "VRQSST"_sym,
+        columns({col("Customer Code", "CUST_CODE", 12), col("Product Code", "PROD_CODE", 12),
+                 col("Inv.Date", "TRAN_DATE", 11), col("Inv.No.", "INV_NUM", 10), col("Batch No.", "BATCH_NUM", 11),
+                 col("Exp.Date", "EXP_DATE", 11), col("Sale Qty.", "QTY", 12), col("Free Goods", "FREE_UNITS", 12),
+                 col("Disc.", "DISCOUNTS", 4), col("Sale Price", "SALE_PRICE", 10), col("Tax", "SALE_TAX", 10)}),
+        "STK_CODE <>'9999'");
+}
+
+bool VIEWFILEWINDOWSEP::FILLSALESPROD() {
+    return fill('P', "VRQSPD"_sym,
+                columns({col("Comp. Code", "COMP_CODE", 13), col("Company Name", "COMP_NAME", 34),
+                         col("Prod. Code", "PROD_CODE", 13), col("Prod. Name", "PROD_NAME", 42),
+                         col("Packing", "PACK_NAME", 15)}),
+                "STK_CODE <>'9999'");
+}
+
+bool VIEWFILEWINDOWSEP::FILLSALESCUST() {
+    return fill('C', "VRQSCU"_sym,
+                columns({col("Customer Code", "CUST_CODE", 12), col("Customer Name", "CUST_NAME", 31),
+                         col("Address", "CUST_ADD", 21), col("Address", "CUST_ADD1", 21),
+                         col("Address", "CUST_ADD2", 21), col("City", "CITY", 20), col("State", "STATE", 20),
+                         col("Zip", "ZIP", 12), col("Telephone", "TEL", 15)}),
+                "STK_CODE <>'9999'");
+}
+
+bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
+    const bool have_t = os::is_file(file_of('T'));
+    if (!have_t || !os::is_file(file_of('D'))) {
+        util::error_box(std::string("File ") + (have_t ? "D" : "T") + CFILENAME + " Does not exist", Value(this));
+        return false;
+    }
+    rt::Symbol d_cls = rt::is_class("VRQPPD"_sym) ? "VRQPPD"_sym : "DBFSERVER"_sym;
+    auto master = rt::ref_cast<DBFSERVER>(rt::create(d_cls, {Value(file_of('D'))}));
+    if (!master || !master->used()) {
+        util::error_box("File D" + CFILENAME + " can not be opened", Value(this));
+        return false;
+    }
+    master_ = Value(master);
+    DBFSERVER* d = master.get();
+    Value desc(rt::make_block([d](rt::Args a) {
+        DBFSERVER* t = a.size() && a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
+        if (!t || !d->used()) return Value("");
+        d->seek(t->get("PRODCD"_sym), false);
+        return d->get("PRODDESC"_sym);
+    }));
+    rt::Array cols = columns({col("Bill No.", "BILLNO", 21), col("Date", "TRANDATE", 11),
+                              Value(rt::Array{Value("Prod Desc."), desc, Value(40)}), col("Batch No.", "BATCHNO", 12),
+                              col("Qty.", "UNITS", 8), col("Rate", "PRICE", 10), col("Remarks", "REMARKS", 15)});
+    return fill('T', "VRQPST"_sym, cols, "STKCODE <>'9999      '");
+}
+
+bool VIEWFILEWINDOWSEP::FILLPURCHMAST() {
+    return fill(
+        'D', "VRQPPD"_sym,
+        columns({col("Product Desc.", "PRODDESC", 52), col("Source", "SOURCECD", 45), col("Remarks", "REMARKS", 20)}),
+        "STKCODE <>'9999      '");
+}
+
+bool VIEWFILEWINDOWSEP::FILLMRPPTR() {
+    return fill('M', "VRQPRICE"_sym,
+                columns({col("Invoice No.", "INV_NO", 21), col("Date", "INV_DATE", 11), col("Product", "PROD_NAME", 20),
+                         col("Company", "COMP_NAME", 20), col("Batch No.", "BATCHNUM", 12),
+                         col("Expiry", "EXPDATE", 10), col("PTS", "PTS", 10), col("PTR", "PTRS", 10),
+                         col("MRP", "MRP", 10), col("MRP Incl VAT", "MRP_INCVAT", 10),
+                         col("PTR Incl VAT", "PTR_INCVAT", 10), col("VAT", "VAT_VALUE", 10)}),
+                "STK_CODE <>'9999'");
+}
+
+bool VIEWFILEWINDOWSEP::FILLMRPPTRBRASK() {
+    return fill(
+        'R', "VRQRMRP"_sym,
+        columns({col("Product", "PROD_NAME", 20), col("Company", "COMP_NAME", 20), col("Batch No.", "BATCH_NUM", 12),
+                 col("Expiry", "EXP_DATE", 10), col("Qty", "PUR_QTY", 10), col("F.Qty", "FREE_QTY", 10),
+                 col("PTR", "PTR", 10), col("MRP", "MRP", 10), col("MRP Incl VAT", "MRP_INCVAT", 10),
+                 col("PTR Incl VAT", "PTR_INCVAT", 10), col("VAT", "VAT_VALUE", 10)}),
+        nullptr);
+}
+
+const rt::Class& VIEWFILEWINDOWSEP::static_class() {
+    static const rt::Class& c =
+        ui::window_class<VIEWFILEWINDOWSEP>("VIEWFILEWINDOWSEP", ui::TBDATAWINDOW::static_class(),
+                                            VIEWFILEWINDOWSEP_decl::kWindow)
+            .ivar("CFILEFLAG", &VIEWFILEWINDOWSEP::CFILEFLAG)
+            .ivar("CFILENAME", &VIEWFILEWINDOWSEP::CFILENAME)
+            .ivar("CFILEPATH", &VIEWFILEWINDOWSEP::CFILEPATH)
+            .ivar("MPACKAGE", &VIEWFILEWINDOWSEP::MPACKAGE)
+            .method("INIT", &VIEWFILEWINDOWSEP::INIT)
+            .method("POSTINIT", &VIEWFILEWINDOWSEP::POSTINIT)
+            .method("SHOW", &VIEWFILEWINDOWSEP::SHOW)
+            .method("PBSHOW", &VIEWFILEWINDOWSEP::PBSHOW)
+            .method("FILLSALESTRAN", &VIEWFILEWINDOWSEP::FILLSALESTRAN)
+            .method("FILLSALESPROD", &VIEWFILEWINDOWSEP::FILLSALESPROD)
+            .method("FILLSALESCUST", &VIEWFILEWINDOWSEP::FILLSALESCUST)
+            .method("FILLPURCHTRAN", &VIEWFILEWINDOWSEP::FILLPURCHTRAN)
+            .method("FILLPURCHMAST", &VIEWFILEWINDOWSEP::FILLPURCHMAST)
+            .method("FILLMRPPTR", &VIEWFILEWINDOWSEP::FILLMRPPTR)
+            .method("FILLMRPPTRBRASK", &VIEWFILEWINDOWSEP::FILLMRPPTRBRASK)
+            .build();
+    return c;
+}
+
+const rt::Class& VIEWFILEWINDOW::static_class() {
+    static const rt::Class& c = ui::window_class<VIEWFILEWINDOW>("VIEWFILEWINDOW", VIEWFILEWINDOWSEP::static_class(),
+                                                                 VIEWFILEWINDOW_decl::kWindow)
+                                    .method("INIT", &VIEWFILEWINDOW::INIT)
+                                    .method("SHOW", &VIEWFILEWINDOW::SHOW)
+                                    .build();
+    return c;
+}
+
+void register_viewer_classes() {
+    VIEWFILEWINDOWSEP::static_class();
+    VIEWFILEWINDOW::static_class();
+}
+
+}  // namespace transfer
