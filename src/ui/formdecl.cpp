@@ -4,6 +4,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "ui/windecl.h"
 
@@ -79,6 +80,25 @@ void give_field_specs(rt::Object& window, const FieldsDecl& d) {
         rt::Value c = bound_control(window, b);
         if (b.flags & kNoSpec) continue;
         rt::assign(c, "FIELDSPEC"_sym, core::make_field_spec(b.own_spec ? b.own_spec : f.spec));
+    }
+}
+
+void blank_fields(rt::Object& window, const FieldsDecl& d) {
+    for (const FieldBinding& b : d.fields) {
+        if (b.flags & kOwnValue) continue;
+        rt::Value c = bound_control(window, b);
+        const rt::Value spec = core::make_field_spec(b.own_spec ? b.own_spec : declared_field(d, b).spec);
+        const std::string type = rt::string_or_empty(rt::access(spec, "VALTYPE"_sym));
+        rt::Value blank;
+        if (type == "D")
+            blank = rt::Value::empty_date();
+        else if (type == "L")
+            blank = rt::Value(false);
+        else if (type == "N" || type == "F")
+            blank = rt::Value(0);
+        else
+            blank = rt::Value(std::string(static_cast<size_t>(rt::access(spec, "LENGTH"_sym).as_long()), ' '));
+        rt::assign(c, "VALUE"_sym, blank);
     }
 }
 

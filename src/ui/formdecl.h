@@ -24,6 +24,7 @@
 //   constexpr ui::FieldsDecl kFields{"USER", kBindings};
 //
 //   INIT:     begin(...); ui::give_field_specs(*this, kFields); ... finish(...);
+//   TBINIT:   ui::blank_fields(*this, kFields);
 //   TBREAD:   ui::read_fields(*this, kFields, server_value());
 //   TBUPDATE: ui::write_fields(*this, kFields, server_value());
 //
@@ -86,6 +87,11 @@ std::string declared_spec(const FieldsDecl& d, const FieldBinding& b);
 
 // Gives each bound control its field spec (INIT, after begin).
 void give_field_specs(rt::Object& window, const FieldsDecl& d);
+
+// A new record's values into the bound controls: each the empty value of
+// its control's field spec (blanks of the text's length, an empty date,
+// .F., 0); bindings with kOwnValue are left out.
+void blank_fields(rt::Object& window, const FieldsDecl& d);
 
 // The server's current record into the bound controls / the bound controls
 // into the server's current record (bindings with kOwnValue are left out).

@@ -174,10 +174,18 @@ TEST_F(FormDecl, BoundControlsTakeTheirSpecsFromTheTableDeclaration) {
     EXPECT_EQ(ui::declared_spec(FDPRODUCTWIN::kFields, FDPRODUCTWIN::kBindings[2]), "QTYWIDTHFS(3,1)");
 }
 
-TEST_F(FormDecl, TheRecordIsReadIntoAndWrittenFromTheBoundControls) {
+TEST_F(FormDecl, ANewRecordTheRecordReadAndTheControlsWrittenBack) {
     rt::Value s(products);
-    products->go_top();
     rt::assign(ctl("ODCMPDCASELOT"), "VALUE"_sym, rt::Value(99));
+    // A new record: blanks of the field's length, an empty date, 0.
+    ui::blank_fields(*win, FDPRODUCTWIN::kFields);
+    EXPECT_EQ(rt::string_or_empty(rt::access(ctl("ODCMPDCODE"), "VALUE"_sym)), std::string(12, ' '));
+    EXPECT_EQ(rt::string_or_empty(rt::access(ctl("ODCMPDPACKING"), "VALUE"_sym)), std::string(10, ' '));
+    EXPECT_EQ(rt::access(ctl("ODCMPDOPQTY"), "VALUE"_sym).number_value(), 0);
+    EXPECT_EQ(rt::access(ctl("ODCMPDDISDT"), "VALUE"_sym).date_value(), 0);
+    EXPECT_EQ(rt::access(ctl("ODCMPDCASELOT"), "VALUE"_sym).number_value(), 99);
+
+    products->go_top();
     ui::read_fields(*win, FDPRODUCTWIN::kFields, s);
     EXPECT_EQ(rt::string_or_empty(rt::access(ctl("ODCMPDCODE"), "VALUE"_sym)), "P01         ");
     EXPECT_EQ(rt::string_or_empty(rt::access(ctl("ODCMPDNAME"), "VALUE"_sym)), rt::padr("ASPIRIN 75  MG", 40));
