@@ -59,8 +59,10 @@ rt::Array column_rows(std::span<const ColumnDecl> columns) {
 void use_columns(const rt::Value& grid, const rt::Value& server, std::span<const ColumnDecl> columns) {
     // The fields are checked against an open server (one that failed to
     // open shows an empty grid, as before).
-    if (server.is_object() && rt::try_send(server, "FCOUNT"_sym).value_or(rt::Value(0)).as_long() > 0) {
-        rt::Object& s = *server.object_value();
+    rt::Object* open = server.is_object() ? server.object_value() : nullptr;
+    if (open && (!rt::is_access(*open, "FCOUNT"_sym) || rt::access(*open, "FCOUNT"_sym).as_long() <= 0)) open = nullptr;
+    if (open) {
+        rt::Object& s = *open;
         for (const ColumnDecl& c : columns) {
             if (is_expression(c.field)) continue;
             const rt::Symbol field(c.field);

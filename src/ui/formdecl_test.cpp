@@ -145,15 +145,30 @@ TEST_F(FormDecl, ColumnRowsBuildTheGridOverTheTable) {
     EXPECT_EQ(rt::string_or_empty(ui::column_value(*col(0))), std::string(12, ' '));
     EXPECT_EQ(rt::string_or_empty(ui::column_value(*col(3))), "CROCIN/");
 
-    // A column naming no field of the table is refused with its name.
+    // A column naming no field of the table, or of rows in memory, is
+    // refused with its name.
+    rt::Array structure{rt::Value(rt::Array{rt::Value("TAXTYPE"), rt::Value("C"), rt::Value(5), rt::Value(0)}),
+                        rt::Value(rt::Array{rt::Value("TAXAMT"), rt::Value("N"), rt::Value(13), rt::Value(2)})};
+    rt::Array rows{rt::Value(rt::Array{rt::Value("V12  "), rt::Value(12.5)})};
+    const rt::Value memory(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
     constexpr ui::ColumnDecl kBad[] = {{"Code", "PDCODE", 8}, {"Rate", "PDRATEX", 8}};
-    try {
-        ui::use_columns(ctl("ODCBROWSER"), rt::Value(products), kBad);
-        FAIL() << "a column over a missing field was taken";
-    } catch (const rt::Error& e) {
-        EXPECT_NE(e.description.find("PDRATEX"), std::string::npos) << e.description;
-        EXPECT_NE(e.description.find("PRODUCT"), std::string::npos) << e.description;
+    constexpr ui::ColumnDecl kBadMemory[] = {{"Type", "TAXTYPE", 8}, {"Rate", "PDRATEX", 8}};
+    for (auto [server, columns] : {std::pair{rt::Value(products), std::span<const ui::ColumnDecl>(kBad)},
+                                   std::pair{memory, std::span<const ui::ColumnDecl>(kBadMemory)}}) {
+        try {
+            ui::use_columns(ctl("ODCBROWSER"), server, columns);
+            ADD_FAILURE() << "a column over a missing field was taken";
+        } catch (const rt::Error& e) {
+            EXPECT_NE(e.description.find("PDRATEX"), std::string::npos) << e.description;
+            EXPECT_NE(e.description.find(server.object_value()->class_name().name()), std::string::npos)
+                << e.description;
+        }
     }
+    // Rows in memory with the fields named.
+    constexpr ui::ColumnDecl kMemory[] = {{"Type", "TAXTYPE", 8, 1}, {"Tax Amt", "TAXAMT", 10, 2}};
+    ui::use_columns(ctl("ODCBROWSER"), memory, kMemory);
+    ASSERT_EQ(g.columns().size(), 2u);
+    EXPECT_EQ(rt::string_or_empty(ui::column_value(*g.columns()[0])), "V12  ");
 }
 
 TEST_F(FormDecl, BoundControlsTakeTheirSpecsFromTheTableDeclaration) {
