@@ -112,48 +112,6 @@ std::string program_folder() {
     return app.is_object() ? rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)) : rt::settings().default_dir;
 }
 
-rt::Array COMPANYBROWSERCOLS() {
-    struct Col {
-        const char* caption;
-        const char* field;
-        int width;
-    };
-    static const Col cols[] = {
-        {"Company", "CONAME", 50},
-        {"Alias", "COISNO", 6},
-        {"Data Dir", "CODIR", 15},
-        {"Books From", "COSTARTDT", 11},
-        {"Books UpTo", "COENDDT", 11},
-        {"Address for Report", "COADDRESS", 50},
-        {"Address..", "COADDRESS1", 80},
-        {"..Address", "COADDRESS2", 80},
-        {"Station", "COSTATION", 20},
-        {"Phone", "COPHONE1", 20},
-        {"Phone..", "COPHONE2", 20},
-        {"Res.Phone", "CORESPHONE", 20},
-        {"State", "COSTATE", 20},
-        {"Country", "COCOUNTRY", 20},
-        {"Pin Code", "COPIN", 10},
-        {"Telex", "COTELEX", 20},
-        {"Fax", "COFAX", 20},
-        {"Sign.Auth.", "COSIGNAUTH", 20},
-        {"TIN", "CORSTNO", 20},
-        {"TIN Date", "CORSTDATE", 11},
-        {"C.S.T.No.", "COCSTNO", 20},
-        {"C.S.T.Date", "COCSTDATE", 11},
-        {"Lic.No", "COLICNO", 20},
-        {"Lic.Date", "COLICDATE", 11},
-        {"PAN No.", "COPANNO", 10},
-        {"TDS A/C NO", "COTDSACNO", 10},
-        {"Service Tax No", "COSTREGNO", 30},
-        {"Food Lic. ", "COFOODLIC", 50},
-        {"CinNo", "COCIN", 50},
-    };
-    rt::Array out;
-    for (const Col& c : cols) out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
-    return out;
-}
-
 }  // namespace admin
 
 const rt::Class& COMPANY::static_class() {

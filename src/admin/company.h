@@ -28,9 +28,4 @@ std::string program_folder();
 // The hidden-company condition of the company table.
 inline constexpr const char* kHiddenCompanyFilter = "'###'<>Left(AllTrim(CONAME),3)";
 
-// The columns of the company list and the company look-ups: rows
-// {caption, field symbol, width}. The two password fields are not shown:
-// their stored form gives the passwords back to anyone who sees it.
-rt::Array COMPANYBROWSERCOLS();
-
 }  // namespace admin

@@ -8,6 +8,7 @@
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/formdecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -48,18 +49,14 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "PCompanyWindow", {0, 0, 280, 130}, "Edit Principal Information", {"MS Shell Dlg", 8}, kControls};
 
-// The seven edited fields: control, table field, field spec, append default.
-struct Field {
-    const char* control;
-    const char* field;
-    const char* spec;
-    size_t blanks;
+// The seven edited fields. The printing code shows the first three
+// letters of its field.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMPCNAME", "PCNAME"},       {"ODCMPCCODE", "PCCODE"},   {"ODCMPCADDR1", "PCADDR1"},
+    {"ODCMPCADDR2", "PCADDR2"},     {"ODCMPCALIAS", "PCALIAS", ui::kOwnValue, "CHARACTER3"},
+    {"ODCMPCREMARKS", "PCREMARKS"}, {"ODCMPCDCFLAG", "PCDCFLAG"},
 };
-const Field kFields[] = {
-    {"ODCMPCNAME", "PCNAME", "CHARACTER30", 30},   {"ODCMPCCODE", "PCCODE", "CHARACTER1", 1},
-    {"ODCMPCADDR1", "PCADDR1", "CHARACTER30", 30}, {"ODCMPCADDR2", "PCADDR2", "CHARACTER30", 30},
-    {"ODCMPCALIAS", "PCALIAS", "CHARACTER3", 3},   {"ODCMPCREMARKS", "PCREMARKS", "CHARACTER80", 80},
-    {"ODCMPCDCFLAG", "PCDCFLAG", "CHARACTER1", 0}};
+constexpr ui::FieldsDecl kFields{"PCOMPANY", kBindings};
 
 }  // namespace principalform_parts
 
@@ -69,7 +66,7 @@ Value PCOMPANYWINDOW::ctl(const char* member) { return ui::control(*this, rt::Sy
 
 Value PCOMPANYWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
-    for (const Field& f : kFields) rt::assign(ctl(f.control), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(f.spec))));
+    ui::give_field_specs(*this, kFields);
     gui::FontSpec spec;
     spec.face = "Microsoft Sans Serif";
     spec.point_size = 8;
@@ -88,8 +85,9 @@ Value PCOMPANYWINDOW::INIT(rt::Args a) {
 
 Value PCOMPANYWINDOW::TBINIT(rt::Args) {
     rt::send(ctl("ODCMPCCODE"), "ENABLE"_sym);
-    for (const Field& f : kFields)
-        rt::assign(ctl(f.control), "VALUE"_sym, Value(f.blanks ? std::string(f.blanks, ' ') : std::string("D")));
+    ui::blank_fields(*this, kFields);
+    rt::assign(ctl("ODCMPCALIAS"), "VALUE"_sym, Value(std::string(3, ' ')));
+    rt::assign(ctl("ODCMPCDCFLAG"), "VALUE"_sym, Value("D"));
     rt::send(ctl("ODCMPCNAME"), "SETFOCUS"_sym);
     return Value();
 }
@@ -97,18 +95,16 @@ Value PCOMPANYWINDOW::TBINIT(rt::Args) {
 Value PCOMPANYWINDOW::TBREAD(rt::Args) {
     rt::send(ctl("ODCMPCCODE"), "DISABLE"_sym);
     Value s = server_value();
-    for (const Field& f : kFields) {
-        Value v = rt::send(s, "FIELDGET"_sym, {Value(f.field)});
-        if (std::string(f.field) == "PCALIAS") v = Value(rt::string_or_empty(v).substr(0, 3));
-        rt::assign(ctl(f.control), "VALUE"_sym, v);
-    }
+    ui::read_fields(*this, kFields, s);
+    rt::assign(ctl("ODCMPCALIAS"), "VALUE"_sym,
+               Value(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("PCALIAS")})).substr(0, 3)));
     return Value();
 }
 
 Value PCOMPANYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    for (const Field& f : kFields)
-        rt::send(s, "FIELDPUT"_sym, {Value(f.field), rt::access(ctl(f.control), "VALUE"_sym)});
+    ui::write_fields(*this, kFields, s);
+    rt::send(s, "FIELDPUT"_sym, {Value("PCALIAS"), rt::access(ctl("ODCMPCALIAS"), "VALUE"_sym)});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -12,12 +12,24 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/version.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
 
 using rt::Value;
+
+// The columns of both principal lists.
+namespace PCOMPANYBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"NAME", "PCNAME", 36},       {"Code", "PCCODE", 6},        {"Code(Printing)", "PCALIAS", 16},
+    {"Address1", "PCADDR1", 31},  {"Address2", "PCADDR2", 31},  {"Remarks", "PCREMARKS", 80},
+    {"Distribution/C&F", "PCDCFLAG", 18},
+};
+
+}  // namespace PCOMPANYBROWSER_decl
 
 namespace principal_parts {
 
@@ -29,23 +41,6 @@ void maintain(const char* op) {
     rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
 }
 
-rt::Array columns() {
-    struct Col {
-        const char* caption;
-        const char* field;
-        int width;
-    };
-    static const Col cols[] = {{"NAME", "PCNAME", 36},
-                               {"Code", "PCCODE", 6},
-                               {"Code(Printing)", "PCALIAS", 16},
-                               {"Address1", "PCADDR1", 31},
-                               {"Address2", "PCADDR2", 31},
-                               {"Remarks", "PCREMARKS", 80},
-                               {"Distribution/C&F", "PCDCFLAG", 18}};
-    rt::Array out;
-    for (const Col& c : cols) out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
-    return out;
-}
 
 // The steps both principal lists take when they open.
 void bind(ui::TBTABLE& list, Value& prev, bool probe) {
@@ -62,7 +57,7 @@ void bind(ui::TBTABLE& list, Value& prev, bool probe) {
         }
     }
     Value s(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(list.READONLY), Value(), Value("PC_NM")}));
-    if (ui::TBBROWSER* g = list.grid()) g->USEWITHFS({s, Value(), Value(), Value(), Value(columns())});
+    if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, PCOMPANYBROWSER_decl::kColumns);
     if (rt::is_true(rt::send(s, "USED"_sym))) {
         rt::send(s, "SETORDER"_sym, {Value("PC_NM")});
         rt::send(s, "GOTOP"_sym);

@@ -45,6 +45,44 @@
 
 using rt::Value;
 
+namespace COMPANYBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Company", "CONAME", 50},
+    {"Alias", "COISNO", 6},
+    {"Data Dir", "CODIR", 15},
+    {"Books From", "COSTARTDT", 11},
+    {"Books UpTo", "COENDDT", 11},
+    {"Address for Report", "COADDRESS", 50},
+    {"Address..", "COADDRESS1", 80},
+    {"..Address", "COADDRESS2", 80},
+    {"Station", "COSTATION", 20},
+    {"Phone", "COPHONE1", 20},
+    {"Phone..", "COPHONE2", 20},
+    {"Res.Phone", "CORESPHONE", 20},
+    {"State", "COSTATE", 20},
+    {"Country", "COCOUNTRY", 20},
+    {"Pin Code", "COPIN", 10},
+    {"Telex", "COTELEX", 20},
+    {"Fax", "COFAX", 20},
+    {"Sign.Auth.", "COSIGNAUTH", 20},
+    {"TIN", "CORSTNO", 20},
+    {"TIN Date", "CORSTDATE", 11},
+    {"C.S.T.No.", "COCSTNO", 20},
+    {"C.S.T.Date", "COCSTDATE", 11},
+    {"Lic.No", "COLICNO", 20},
+    {"Lic.Date", "COLICDATE", 11},
+    {"PAN No.", "COPANNO", 10},
+    {"TDS A/C NO", "COTDSACNO", 10},
+    {"Service Tax No", "COSTREGNO", 30},
+    {"Food Lic. ", "COFOODLIC", 50},
+    {"CinNo", "COCIN", 50},
+};
+
+}  // namespace COMPANYBROWSER_decl
+
+std::span<const ui::ColumnDecl> admin::company_columns() { return COMPANYBROWSER_decl::kColumns; }
+
 namespace {
 
 Value app_object() { return core::setting(GOGLOBALCONST, "APPID"_sym); }
@@ -107,7 +145,7 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
         rt::send(s, "SETORDER"_sym, {Value("CO_NM")});
     }
     if (ui::TBBROWSER* g = grid()) {
-        g->USEWITHFS({s, Value(), Value(), Value(), Value(admin::COMPANYBROWSERCOLS())});
+        ui::use_columns(Value(g), s, admin::company_columns());
         // The companies whose books hold the working date stand out.
         Value current(rt::make_block(
             [](rt::Args b) {

@@ -6,6 +6,9 @@
 // reindexes COMPANY.DBF in the program folder each time it opens.
 #pragma once
 
+#include <span>
+
+#include "ui/formdecl.h"
 #include "ui/window/table.h"
 
 class COMPANYBROWSER : public ui::TBTABLE {
@@ -51,3 +54,12 @@ public:
 private:
     bool placing_ = false;
 };
+
+namespace admin {
+
+// The columns of the company list and the company look-ups. The two
+// password fields are not shown: their stored form gives the passwords
+// back to anyone who sees it.
+std::span<const ui::ColumnDecl> company_columns();
+
+}  // namespace admin

@@ -1,6 +1,7 @@
 #include "admin/windows/companylookups.h"
 
 #include "admin/company.h"
+#include "admin/windows/companybrowser.h"
 #include "core/context.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
@@ -17,7 +18,7 @@ Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
     rt::assign(self, "CAPTION"_sym, Value("Company List"));
     Value s = a[2].is_object() ? a[2] : Value(rt::create("COMPANY"_sym, {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) {
-        g->USEWITHFS({s, Value(), Value(), Value(), Value(admin::COMPANYBROWSERCOLS())});
+        ui::use_columns(Value(g), s, admin::company_columns());
         // The companies whose books hold the working date of the moment the
         // list opens stand out, as in the company list.
         const int32_t today = util::current_date();

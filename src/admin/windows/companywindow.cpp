@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/formdecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/seqno.h"
@@ -380,31 +381,55 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"CompanyWindow",     {0, 0, 369, 272}, "Company Information",
                                  {"MS Shell Dlg", 8}, kControls,        "COMPANY"};
 
+
+// The edits of the stored fields, in the order the row is read and written.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMCOISNO", "COISNO"},
+    {"ODCMCONAME", "CONAME"},
+    {"ODCMCODIR", "CODIR"},
+    {"ODCMCOADDRESS", "COADDRESS"},
+    {"ODCMCOADDRESS1", "COADDRESS1"},
+    {"ODCMCOADDRESS2", "COADDRESS2"},
+    {"ODCMCOSTATION", "COSTATION"},
+    {"ODCMCOPHONE1", "COPHONE1"},
+    {"ODCMCOPHONE2", "COPHONE2"},
+    {"ODCMCORESPHONE", "CORESPHONE"},
+    {"ODCMCOMOBILE", "COMOBILE"},
+    {"ODCMCOSTATE", "COSTATE"},
+    {"ODCMCOCOUNTRY", "COCOUNTRY"},
+    {"ODCMCOPIN", "COPIN"},
+    {"ODCMCOTELEX", "COTELEX"},
+    {"ODCMCOFAX", "COFAX"},
+    {"ODCMCOEMAIL", "COEMAIL"},
+    {"ODCMCOSIGNAUTH", "COSIGNAUTH"},
+    {"ODCMCOSTARTDT", "COSTARTDT"},
+    {"ODCMCOENDDT", "COENDDT"},
+    {"ODCMCOPASSWORD", "COPASSWORD", ui::kOwnValue},  // kept scrambled
+    {"ODCMCOSUPERPWD", "COSUPERPWD", ui::kOwnValue},  // kept scrambled
+    {"ODCMCORSTNO", "CORSTNO"},
+    {"ODCMCORSTDATE", "CORSTDATE"},
+    {"ODCMCOCSTNO", "COCSTNO"},
+    {"ODCMCOCSTDATE", "COCSTDATE"},
+    {"ODCMCOLICNO", "COLICNO"},
+    {"ODCMCOLICNO2", "COLICNO2"},
+    {"ODCMCOLICDATE", "COLICDATE"},
+    {"ODCMCOPANNO", "COPANNO"},
+    {"ODCMCOTDSACNO", "COTDSACNO"},
+    {"ODCMCOSTREGNO", "COSTREGNO"},
+    {"ODCMCOFOODLIC", "COFOODLIC"},
+    {"ODCMCOCIN", "COCIN"},
+    // The confirmations take the passwords' specs.
+    {"ODCMCOSUPERPWDCONFIRM", "COSUPERPWD", ui::kOwnValue},
+    {"ODCMCOPASSWORDCONFIRM", "COPASSWORD", ui::kOwnValue},
+};
+constexpr ui::FieldsDecl kFields{"COMPANY", kBindings};
+
 }  // namespace COMPANYWINDOW_decl
 
 namespace {
 
-// The stored fields with their edits' field specs, in the order the row is read and written.
-struct Field {
-    const char* name;
-    const char* spec;
-};
-constexpr Field kFields[] = {
-    {"COISNO", "CHARACTER5"},      {"CONAME", "CHARACTER50"},      {"CODIR", "CHARACTER10"},
-    {"COADDRESS", "CHARACTER80"},  {"COADDRESS1", "CHARACTER136"}, {"COADDRESS2", "CHARACTER136"},
-    {"COSTATION", "CHARACTER20"},  {"COPHONE1", "CHARACTER20"},    {"COPHONE2", "CHARACTER20"},
-    {"CORESPHONE", "CHARACTER20"}, {"COMOBILE", "CHARACTER20"},    {"COSTATE", "CHARACTER20"},
-    {"COCOUNTRY", "CHARACTER20"},  {"COPIN", "CHARACTER10"},       {"COTELEX", "CHARACTER20"},
-    {"COFAX", "CHARACTER20"},      {"COEMAIL", "CHARACTER50"},     {"COSIGNAUTH", "CHARACTER20"},
-    {"COSTARTDT", "DATEFS"},       {"COENDDT", "DATEFS"},          {"COPASSWORD", nullptr},
-    {"COSUPERPWD", nullptr},       {"CORSTNO", "CHARACTER20"},     {"CORSTDATE", "DATEFS"},
-    {"COCSTNO", "CHARACTER20"},    {"COCSTDATE", "DATEFS"},        {"COLICNO", "CHARACTER20"},
-    {"COLICNO2", "CHARACTER20"},   {"COLICDATE", "DATEFS"},        {"COPANNO", "CHARACTER10"},
-    {"COTDSACNO", "CHARACTER10"},  {"COSTREGNO", "CHARACTER30"},   {"COFOODLIC", "CHARACTER50"},
-    {"COCIN", "CHARACTER50"},
-};
-
-bool is_password(const char* f) { return std::string(f) == "COPASSWORD" || std::string(f) == "COSUPERPWD"; }
+// The passwords, kept scrambled.
+constexpr const char* kPasswords[] = {"COPASSWORD", "COSUPERPWD"};
 
 std::string exec_path(const std::string& folder) {
     Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
@@ -429,10 +454,7 @@ Value COMPANYWINDOW::INIT(rt::Args a) {
     Value bold = gui::make_font(f);
     for (const ui::ControlDecl& c : COMPANYWINDOW_decl::kControls)
         if (c.kind == gui::ControlKind::Text) rt::assign(ui::control(*this, rt::Symbol(c.member)), "FONT"_sym, bold);
-    for (const Field& fd : kFields)
-        if (fd.spec) rt::assign(ctl(fd.name), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(fd.spec))));
-    for (const char* pw : {"COSUPERPWD", "COSUPERPWDCONFIRM", "COPASSWORD", "COPASSWORDCONFIRM"})
-        rt::assign(ctl(pw), "FIELDSPEC"_sym, Value(rt::create("CHARACTER8"_sym)));
+    ui::give_field_specs(*this, COMPANYWINDOW_decl::kFields);
     finish(COMPANYWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -452,11 +474,11 @@ Value COMPANYWINDOW::POSTINIT(rt::Args a) {
 Value COMPANYWINDOW::TBINIT(rt::Args) {
     rt::send(ctl("COISNO"), "ENABLE"_sym);
     CONTINUE = false;
-    for (const Field& fd : kFields) {
-        if (!fd.spec || std::string(fd.spec) == "DATEFS")
-            put(fd.name, fd.spec ? Value::empty_date() : Value(std::string(8, ' ')));
-        else
-            put(fd.name, Value(std::string()));
+    for (const ui::FieldBinding& b : COMPANYWINDOW_decl::kBindings) {
+        Value blank = b.flags & ui::kOwnValue                                            ? Value(std::string(8, ' '))
+                      : ui::declared_spec(COMPANYWINDOW_decl::kFields, b) == "DATEFS" ? Value::empty_date()
+                                                                                       : Value(std::string());
+        rt::assign(ui::control(*this, rt::Symbol(b.member)), "VALUE"_sym, blank);
     }
     put("COSUPERPWDCONFIRM", Value(std::string()));
     put("COPASSWORDCONFIRM", Value(std::string()));
@@ -474,10 +496,8 @@ Value COMPANYWINDOW::TBINIT(rt::Args) {
 
 Value COMPANYWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
-    for (const Field& fd : kFields) {
-        Value v = rt::send(s, "FIELDGET"_sym, {Value(fd.name)});
-        put(fd.name, is_password(fd.name) ? Value(ENCRYPT(v)) : v);
-    }
+    ui::read_fields(*this, COMPANYWINDOW_decl::kFields, s);
+    for (const char* pw : kPasswords) put(pw, Value(ENCRYPT(rt::send(s, "FIELDGET"_sym, {Value(pw)}))));
     rt::send(ctl("COISNO"), "DISABLE"_sym);
     rt::send(ctl("CODIR"), "DISABLE"_sym);
     rt::send(ctl("CONAME"), "SETFOCUS"_sym);
@@ -574,10 +594,9 @@ Value COMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value COMPANYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    for (const Field& fd : kFields) {
-        Value v = is_password(fd.name) ? Value(ENCRYPT(Value(rt::padr(text(fd.name), 8)))) : value(fd.name);
-        rt::send(s, "FIELDPUT"_sym, {Value(rt::Symbol(fd.name)), v});
-    }
+    ui::write_fields(*this, COMPANYWINDOW_decl::kFields, s);
+    for (const char* pw : kPasswords)
+        rt::send(s, "FIELDPUT"_sym, {Value(rt::Symbol(pw)), Value(ENCRYPT(Value(rt::padr(text(pw), 8))))});
     if (LAPPENDMODE) (void)os::make_dir(exec_path(rt::alltrim(text("CODIR"))));
     ui::TBFORM::TBUPDATE(a);
     return Value(true);

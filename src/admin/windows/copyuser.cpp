@@ -8,6 +8,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/formdecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -52,6 +53,14 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"CopyUserWin", {0, 0, 269, 101}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 
+// The new user's name, code and password, as the user table holds them.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMURNAME", "URNAME"},
+    {"ODCMURCODE", "URCODE"},
+    {"ODCMURPASSWORD", "URPASSWORD"},
+};
+constexpr ui::FieldsDecl kFields{"USER", kBindings};
+
 }  // namespace COPYUSERWIN_decl
 
 namespace {
@@ -75,9 +84,7 @@ Value COPYUSERWIN::INIT(rt::Args a) {
         rt::assign(c, "FONT"_sym, std::string(t) == "ODCSC_COPYSTR" ? big : small);
     }
     for (const char* b : {"OCCPBCOPY", "OCCPBEXIT"}) rt::assign(ui::control(*this, rt::Symbol(b)), "FONT"_sym, small);
-    rt::assign(ui::control(*this, "ODCMURNAME"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER25"_sym)));
-    rt::assign(ui::control(*this, "ODCMURCODE"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER5"_sym)));
-    rt::assign(ui::control(*this, "ODCMURPASSWORD"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER8"_sym)));
+    ui::give_field_specs(*this, COPYUSERWIN_decl::kFields);
     finish(COPYUSERWIN_decl::kWindow, a);
     return Value();
 }

@@ -9,6 +9,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/printer.h"
+#include "ui/formdecl.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -51,6 +52,13 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"LoginWindow", {0, 0, 188, 60}, "User Login ", {"MS Shell Dlg", 8}, kControls};
 
+// The user's name and password, as the user table holds them.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMURNAME", "URNAME"},
+    {"ODCMURPASSWORD", "URPASSWORD"},
+};
+constexpr ui::FieldsDecl kFields{"USER", kBindings};
+
 }  // namespace LOGINWINDOW_decl
 
 namespace {
@@ -80,8 +88,7 @@ Value LOGINWINDOW::INIT(rt::Args a) {
         rt::assign(c, "FONT"_sym, label_font);
     }
     for (rt::Symbol b : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym}) rt::assign(ui::control(*this, b), "FONT"_sym, button_font);
-    rt::assign(ui::control(*this, "ODCMURNAME"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER25"_sym)));
-    rt::assign(ui::control(*this, "ODCMURPASSWORD"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER8"_sym)));
+    ui::give_field_specs(*this, LOGINWINDOW_decl::kFields);
     finish(LOGINWINDOW_decl::kWindow, a);
     return Value();
 }

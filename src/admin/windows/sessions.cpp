@@ -17,6 +17,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -38,6 +39,14 @@ constexpr ui::ControlDecl kControls[] = {
     {104, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "", {336, 3, 44, 33}},
 };
 constexpr ui::WindowDecl kWindow{"ShowMsgWin", {0, 0, 386, 265}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+
+// The sessions waited for.
+constexpr ui::ColumnDecl kColumns[] = {
+    {"LoggedIn-User", "USERID", 8},
+    {"MachineId", "LOGMACHID", 15},
+    {"Last Update Date", "LASTUPDDT", 8},
+    {"Last Update Time", "LASTUPDTM", 8},
+};
 
 }  // namespace SHOWMSGWIN_decl
 
@@ -348,17 +357,11 @@ Value SHOWMSGWIN::POSTINIT(rt::Args a) {
     OLOGDTL = Value(open_log("LOGDTL"_sym, "LG_ID").get());
     OARRSERVER = Value(rt::create("LOGARRAYSERVER"_sym));
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCMBROWSER"_sym).object_value()))
-        g->USEWITHFS({OARRSERVER, Value(), Value(), Value(), Value(GETBROWSERCOL())});
+        ui::use_columns(Value(g), OARRSERVER, SHOWMSGWIN_decl::kColumns);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
-rt::Array SHOWMSGWIN::GETBROWSERCOL() {
-    auto col = [](const char* caption, const char* field, int width) {
-        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
-    };
-    return rt::Array{col("LoggedIn-User", "USERID", 8), col("MachineId", "LOGMACHID", 15),
-                     col("Last Update Date", "LASTUPDDT", 8), col("Last Update Time", "LASTUPDTM", 8)};
-}
+rt::Array SHOWMSGWIN::GETBROWSERCOL() { return ui::column_rows(SHOWMSGWIN_decl::kColumns); }
 
 Value SHOWMSGWIN::SHOW(rt::Args a) {
     rt::Ref<SHOWMSGWIN> keep(this);

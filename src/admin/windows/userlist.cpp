@@ -5,43 +5,38 @@
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/ui.h"
 
 using rt::Value;
 
-namespace {
+namespace WINUSERBROWSER_decl {
 
-rt::Array user_columns() {
-    struct Col {
-        const char* caption;
-        const char* field;
-        int width;
-        int align;
-    };
-    static const Col cols[] = {
-        {"Name", "URNAME", 25, 1},           {"Code", "URCODE", 8, 1},
-        {"Address1", "URADDRESS1", 30, 1},   {"Address2", "URADDRESS2", 30, 1},
-        {"Station", "URSTATION", 15, 1},     {"Phone", "URPHONE", 15, 2},
-        {"Mobile", "URMOBILE", 21, 2},       {"Email", "UREMAIL", 30, 2},
-        {"Designation", "URDESIG", 20, 1},   {"Super User", "URSUPER", 20, 1},
-        {"Preferred Series", "URSSR", 2, 1},
-    };
-    rt::Array out;
-    for (const Col& c : cols)
-        out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width), Value(c.align)}));
-    return out;
-}
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Name", "URNAME", 25, 1},          {"Code", "URCODE", 8, 1},
+    {"Address1", "URADDRESS1", 30, 1},  {"Address2", "URADDRESS2", 30, 1},
+    {"Station", "URSTATION", 15, 1},    {"Phone", "URPHONE", 15, 2},
+    {"Mobile", "URMOBILE", 21, 2},      {"Email", "UREMAIL", 30, 2},
+    {"Designation", "URDESIG", 20, 1},  {"Super User", "URSUPER", 20, 1},
+    {"Preferred Series", "URSSR", 2, 1},
+};
 
-}  // namespace
+}  // namespace WINUSERBROWSER_decl
+
+namespace WINUSERREPFILEBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {{"User Code", "URCODE", 20, 1}, {"Code", "URFILENAME", 30, 1}};
+
+}  // namespace WINUSERREPFILEBROWSER_decl
 
 Value WINUSERBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
     rt::assign(self, "CAPTION"_sym, Value("User List"));
     TBWINDOWSYM = Value("WINUSERWINDOW"_sym);
     Value users = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
-    if (ui::TBBROWSER* g = grid()) g->USEWITHFS({users, Value(), Value(), Value(), Value(user_columns())});
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), users, WINUSERBROWSER_decl::kColumns);
     if (users.is_object() && rt::is_true(rt::send(users, "USED"_sym))) {
         rt::send(users, "CLEARFILTER"_sym);
         if (rt::alltrim(admin::session_user()) != "ADMIN") {
@@ -85,9 +80,7 @@ Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
     rt::Array structure{Value(rt::Array{Value("URCODE"), Value("C"), Value(5), Value(0)}),
                         Value(rt::Array{Value("URFILENAME"), Value("C"), Value(20), Value(0)})};
     Value sets(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
-    rt::Array cols{Value(rt::Array{Value("User Code"), Value("URCODE"_sym), Value(20), Value(1)}),
-                   Value(rt::Array{Value("Code"), Value("URFILENAME"_sym), Value(30), Value(1)})};
-    if (ui::TBBROWSER* g = grid()) g->USEWITHFS({sets, Value(), Value(), Value(), Value(cols)});
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), sets, WINUSERREPFILEBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(), Value(), Value(), Value(), Value(), Value(false),
                                   Value(false), Value(true), Value(false)});
 }

@@ -6,6 +6,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/formdecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/seqno.h"
@@ -98,29 +99,36 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"WinUserWindow",     {0, 0, 491, 179}, "User Information",
                                  {"MS Shell Dlg", 8}, kControls,        "USER"};
 
+// The edits and boxes that hold a field, in the order the row is written.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMURNAME", "URNAME"},
+    {"ODCMURCODE", "URCODE"},
+    {"ODCMURPASSWORD", "URPASSWORD", ui::kOwnValue},  // kept scrambled
+    {"ODCMURADDRESS1", "URADDRESS1"},
+    {"ODCMURADDRESS2", "URADDRESS2"},
+    {"ODCMURSTATION", "URSTATION"},
+    {"ODCMURPHONE", "URPHONE"},
+    {"ODCMURDESIG", "URDESIG"},
+    {"ODCMURSUPER", "URSUPER"},
+    {"ODCMURMENUHIDE", "URMENUHIDE"},
+    {"ODCMURLOCKDATE", "URLOCKDATE"},
+    {"ODCMURLOCKDAYS", "URLOCKDAYS"},
+    {"ODCMURSSRS", "URSSR"},
+    {"ODCMURSSRP", "URSSRP"},
+    {"ODCMURMACHINE", "URMACHINE"},
+    {"ODCMURMOBILE", "URMOBILE"},
+    {"ODCMUREMAIL", "UREMAIL"},
+    {"ODCMURSHOWEXP", "URSHOWEXP"},
+    {"ODCMURNETCHK", "URNETCHK"},
+    {"ODCMURMAXLIMIT", "URMAXLIMIT"},
+    {"ODCMURSOFTCODE", "URSOFTCODE", ui::kNoSpec | ui::kOwnValue},  // a combo box, written as two letters
+    {"ODCMRETYPEPWD", "URPASSWORD", ui::kOwnValue},                 // the confirmation: the password's spec
+};
+constexpr ui::FieldsDecl kFields{"USER", kBindings};
+
 }  // namespace WINUSERWINDOW_decl
 
 namespace {
-
-struct Field {
-    const char* member;
-    const char* field;
-    const char* spec;  // nullptr: no field spec
-};
-// The edits and boxes that hold a field, in the order the row is written.
-constexpr Field kFields[] = {
-    {"ODCMURNAME", "URNAME", "CHARACTER25"},         {"ODCMURCODE", "URCODE", "CHARACTER5"},
-    {"ODCMURPASSWORD", "URPASSWORD", nullptr},       {"ODCMURADDRESS1", "URADDRESS1", "CHARACTER30"},
-    {"ODCMURADDRESS2", "URADDRESS2", "CHARACTER30"}, {"ODCMURSTATION", "URSTATION", "CHARACTER15"},
-    {"ODCMURPHONE", "URPHONE", "CHARACTER15"},       {"ODCMURDESIG", "URDESIG", "CHARACTER20"},
-    {"ODCMURSUPER", "URSUPER", "LOGICALFS"},         {"ODCMURMENUHIDE", "URMENUHIDE", "LOGICALFS"},
-    {"ODCMURLOCKDATE", "URLOCKDATE", "DATEFS"},      {"ODCMURLOCKDAYS", "URLOCKDAYS", "NUMERIC3"},
-    {"ODCMURSSRS", "URSSR", "CHARACTER1"},           {"ODCMURSSRP", "URSSRP", "CHARACTER1"},
-    {"ODCMURMACHINE", "URMACHINE", "CHARACTER15"},   {"ODCMURMOBILE", "URMOBILE", "CHARACTER50"},
-    {"ODCMUREMAIL", "UREMAIL", "CHARACTER100"},      {"ODCMURSHOWEXP", "URSHOWEXP", "LOGICALFS"},
-    {"ODCMURNETCHK", "URNETCHK", "LOGICALFS"},       {"ODCMURMAXLIMIT", "URMAXLIMIT", "NUMERIC8_2"},
-    {"ODCMURSOFTCODE", "URSOFTCODE", nullptr},
-};
 
 bool built_in(const std::string& code) {
     std::string c = rt::alltrim(code);
@@ -172,10 +180,7 @@ Value WINUSERWINDOW::INIT(rt::Args a) {
             rt::assign(v, "FONT"_sym, other);
         }
     }
-    for (const Field& f : kFields)
-        if (f.spec) rt::assign(ctl(f.member), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(f.spec))));
-    for (const char* pw : {"ODCMURPASSWORD", "ODCMRETYPEPWD"})
-        rt::assign(ctl(pw), "FIELDSPEC"_sym, Value(rt::create("CHARACTER8"_sym)));
+    ui::give_field_specs(*this, WINUSERWINDOW_decl::kFields);
     finish(WINUSERWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -203,31 +208,11 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value WINUSERWINDOW::TBINIT(rt::Args) {
-    struct Blank {
-        const char* member;
-        size_t width;
-    };
-    for (Blank b : {Blank{"ODCMURNAME", 25},
-                    {"ODCMURCODE", 5},
-                    {"ODCMURADDRESS1", 30},
-                    {"ODCMURADDRESS2", 30},
-                    {"ODCMURSTATION", 15},
-                    {"ODCMURPHONE", 15},
-                    {"ODCMURDESIG", 20},
-                    {"ODCMURMOBILE", 50},
-                    {"ODCMUREMAIL", 100},
-                    {"ODCMURMACHINE", 20},
-                    {"ODCMURSSRS", 1},
-                    {"ODCMURSSRP", 1}})
-        put(b.member, Value(std::string(b.width, ' ')));
+    ui::blank_fields(*this, WINUSERWINDOW_decl::kFields);
     put("ODCMURPASSWORD", Value(""));
     put("ODCMRETYPEPWD", Value(""));
     put("ODCMUMCOPYNAME", Value(std::string(25, ' ')));
     put("ODCMURSOFTCODE", Value(std::string(2, ' ')));
-    put("ODCMURLOCKDATE", Value::empty_date());
-    put("ODCMURLOCKDAYS", Value(0));
-    put("ODCMURMAXLIMIT", Value(0));
-    for (const char* box : {"ODCMURSHOWEXP", "ODCMURNETCHK", "ODCMURMENUHIDE", "ODCMURSUPER"}) put(box, Value(false));
     rt::send(ctl("ODCMURCODE"), "ENABLE"_sym);
     rt::send(ctl("ODCMURNAME"), "SETFOCUS"_sym);
     return Value();
@@ -235,16 +220,11 @@ Value WINUSERWINDOW::TBINIT(rt::Args) {
 
 Value WINUSERWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
-    for (const Field& f : kFields) {
-        Value v = rt::send(s, "FIELDGET"_sym, {Value(f.field)});
-        if (std::string(f.field) == "URPASSWORD") {
-            std::string clear = rt::alltrim(ENCRYPT(v));
-            put("ODCMURPASSWORD", Value(clear));
-            put("ODCMRETYPEPWD", Value(clear));
-        } else {
-            put(f.member, v);
-        }
-    }
+    ui::read_fields(*this, WINUSERWINDOW_decl::kFields, s);
+    const std::string clear = rt::alltrim(ENCRYPT(rt::send(s, "FIELDGET"_sym, {Value("URPASSWORD")})));
+    put("ODCMURPASSWORD", Value(clear));
+    put("ODCMRETYPEPWD", Value(clear));
+    put("ODCMURSOFTCODE", rt::send(s, "FIELDGET"_sym, {Value("URSOFTCODE")}));
     rt::send(ctl("ODCMURCODE"), "DISABLE"_sym);
     rt::send(ctl("ODCMURNAME"), "SETFOCUS"_sym);
     return Value();
@@ -306,16 +286,10 @@ Value WINUSERWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value WINUSERWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    for (const Field& f : kFields) {
-        Value v;
-        if (std::string(f.field) == "URPASSWORD")
-            v = Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))));
-        else if (std::string(f.field) == "URSOFTCODE")
-            v = Value(rt::padr(rt::alltrim(rt::string_or_empty(get(f.member))), 2));
-        else
-            v = get(f.member);
-        rt::send(s, "FIELDPUT"_sym, {Value(rt::Symbol(f.field)), v});
-    }
+    ui::write_fields(*this, WINUSERWINDOW_decl::kFields, s);
+    rt::send(s, "FIELDPUT"_sym, {Value("URPASSWORD"_sym), Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))))});
+    rt::send(s, "FIELDPUT"_sym,
+             {Value("URSOFTCODE"_sym), Value(rt::padr(rt::alltrim(rt::string_or_empty(get("ODCMURSOFTCODE"))), 2))});
     if (LAPPENDMODE && signed_in() != "ADMIN") COPYUSERRIGHT();
     return ui::TBFORM::TBUPDATE(a);
 }

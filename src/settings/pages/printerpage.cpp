@@ -9,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/printer.h"
+#include "ui/formdecl.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -206,6 +207,13 @@ constexpr Model kModels[] = {
 };
 // The printer whose remark says zero tear is not possible.
 constexpr int64_t kNoZeroTear = 4;
+// The list of printer models.
+constexpr ui::ColumnDecl kColumns[] = {
+    {".", "SELECTED", 3},
+    {"   P R I N T E R       ", "PRINTER", 25},
+    {"DIP SWITCH SETTING (ON)", "DIPSWITCH", 25},
+    {"REMARKS                ", "REMARKS", 30},
+};
 }  // namespace SYSCONSTPRINTERTAB_decl
 
 namespace {
@@ -310,14 +318,8 @@ rt::Value SYSCONSTPRINTERTAB::FILLPRINTERTYPE() {
             rt::Array{rt::Value(PRINTERNO == n), rt::Value(m.printer), rt::Value(m.dip), rt::Value(m.remark)}));
     }
     rt::Value server(rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
-    auto col = [](const char* caption, const char* field, int width) {
-        return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
-    };
-    rt::Array columns{col(".", "SELECTED", 3), col("   P R I N T E R       ", "PRINTER", 25),
-                      col("DIP SWITCH SETTING (ON)", "DIPSWITCH", 25), col("REMARKS                ", "REMARKS", 30)};
     rt::Value grid = ctl("ODCPRINTERTYPE"_sym);
-    if (grid.is_object())
-        rt::send(grid, "USEWITHFS"_sym, {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(columns)});
+    if (grid.is_object()) ui::use_columns(grid, server, P::kColumns);
     if (PRINTERNO > 0) rt::send(server, "GOTO"_sym, {rt::Value(PRINTERNO)});
     return rt::Value(true);
 }

@@ -9,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -19,9 +20,12 @@ namespace openingbills_cpp {
 
 constexpr const char* kAmountPicture = "999999999.99";
 
-Value column(const char* caption, const char* field, int width, int align = 0) {
-    return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), align ? Value(align) : Value()});
-}
+// The opening bills of the account.
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Bill No.", "GLVOUCHERNO", 12},     {"Bill Date", "GLDATE", 12},   {"Dr.Amount", "GLDRAMOUNT", 13, 2},
+    {"Cr.Amount", "GLCRAMOUNT", 13, 2},  {"Due Date", "GLDUEDATE", 12}, {"Ref.V.No.", "GLREFVNO", 12},
+    {"Narration", "GLNARRATION", 35},
+};
 
 // The day before the financial year's start (the opening bills' last day).
 int32_t last_opening_day() {
@@ -40,11 +44,7 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
                Value("Opening Balance as on " + (last ? rt::dtoc(last, "dd/mm/yyyy") : std::string(10, ' '))));
     Value bills(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(READONLY), Value(), Value("GL_AC")}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object()) {
-        g->USEWITHFS({bills, Value(), Value(), Value(),
-                      Value(rt::Array{column("Bill No.", "GLVOUCHERNO", 12), column("Bill Date", "GLDATE", 12),
-                                      column("Dr.Amount", "GLDRAMOUNT", 13, 2),
-                                      column("Cr.Amount", "GLCRAMOUNT", 13, 2), column("Due Date", "GLDUEDATE", 12),
-                                      column("Ref.V.No.", "GLREFVNO", 12), column("Narration", "GLNARRATION", 35)})});
+        ui::use_columns(Value(g), bills, kColumns);
         DRAMTCOL = rt::send(Value(g), "GETCOLUMN"_sym, {Value(3)});
         CRAMTCOL = rt::send(Value(g), "GETCOLUMN"_sym, {Value(4)});
         TOTAMTCOL = rt::send(Value(g), "GETCOLUMN"_sym, {Value(7)});

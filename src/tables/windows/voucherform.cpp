@@ -8,6 +8,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 
@@ -45,23 +46,22 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"VoucherWindow",     {0, 0, 461, 217}, "Edit Voucher Information",
                                  {"MS Shell Dlg", 8}, kControls,        "VHEADER"};
 
-// The edits, their field specs and the header fields they show.
-struct Edit {
-    const char* control;
-    const char* spec;
-    const char* field;
+// The header fields the edits show. The voucher number, stored as text,
+// is shown as a number.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMVHVTSERIES", "VHVTSERIES"},
+    {"ODCMVHNO", "VHNO", ui::kOwnValue, "NUMERIC6"},
+    {"ODCMVHDATE", "VHDATE"},
+    {"ODCMVHREFVNO", "VHREFVNO"},
+    {"ODCMVHREFDATE", "VHREFDATE"},
 };
-constexpr Edit kEdits[] = {
-    {"ODCMVHVTSERIES", "CHARACTER3", "VHVTSERIES"},
-    {"ODCMVHNO", "NUMERIC6", "VHNO"},
-    {"ODCMVHDATE", "DATEFS", "VHDATE"},
-    {"ODCMVHREFVNO", "CHARACTER10", "VHREFVNO"},
-    {"ODCMVHREFDATE", "DATEFS", "VHREFDATE"},
-};
+constexpr ui::FieldsDecl kFields{"VHEADER", kBindings};
 
-Value column(const char* caption, const char* field, int width, int align = 0) {
-    return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), align ? Value(align) : Value()});
-}
+// The voucher's lines.
+constexpr ui::ColumnDecl kLineColumns[] = {
+    {"Account Code", "GLACISNO", 14}, {"Account Name", "GLACNAME", 43}, {"Debit", "GLDRAMOUNT", 14, 2},
+    {"Credit", "GLCRAMOUNT", 14, 2},  {"Ref V.No.", "GLREFVNO", 12},    {"Eff.Date", "GLDUEDATE", 12},
+};
 
 }  // namespace voucherform_cpp
 
@@ -69,25 +69,19 @@ using namespace voucherform_cpp;
 
 Value VOUCHERWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
-    for (const Edit& e : kEdits)
-        rt::assign(ui::control(*this, rt::Symbol(e.control)), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(e.spec))));
+    ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
     return Value();
 }
 
 Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
-    using voucherform_cpp::column;  // openingbills.cpp has a column() of its own in the same batch
     ACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     Value lines(tables::open_table("ACGRLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value("GL_SR")}));
     if (lines.is_object()) {
         rt::assign(lines, "ACCOUNT"_sym, ACCOUNT);
         Value grid = ui::control(*this, "ODCVOUCHERDETAILBROWSER"_sym);
         if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value())) {
-            g->USEWITHFS(
-                {lines, Value(), Value(), Value(),
-                 Value(rt::Array{column("Account Code", "GLACISNO", 14), column("Account Name", "GLACNAME", 43),
-                                 column("Debit", "GLDRAMOUNT", 14, 2), column("Credit", "GLCRAMOUNT", 14, 2),
-                                 column("Ref V.No.", "GLREFVNO", 12), column("Eff.Date", "GLDUEDATE", 12)})});
+            ui::use_columns(grid, lines, kLineColumns);
             ODRCOL = rt::send(grid, "GETCOLUMN"_sym, {Value(3)});
             OCRCOL = rt::send(grid, "GETCOLUMN"_sym, {Value(4)});
             rt::assign(grid, "FOOTERHEIGHT"_sym, Value(20));
@@ -98,11 +92,9 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
 
 Value VOUCHERWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
-    for (const Edit& e : kEdits) {
-        Value v = rt::send(s, "FIELDGET"_sym, {Value(rt::Symbol(e.field))});
-        if (std::string(e.control) == "ODCMVHNO") v = Value(rt::val(rt::string_or_empty(v)));
-        rt::assign(ui::control(*this, rt::Symbol(e.control)), "VALUE"_sym, v);
-    }
+    ui::read_fields(*this, kFields, s);
+    rt::assign(ui::control(*this, "ODCMVHNO"_sym), "VALUE"_sym,
+               Value(rt::val(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("VHNO"_sym)})))));
     rt::assign(ui::control(*this, "ODCMVHDRPART"_sym), "VALUE"_sym, rt::access(s, "VHNARRATION"_sym));
     // The grid: the voucher's lines, series + number.
     Value grid = ui::control(*this, "ODCVOUCHERDETAILBROWSER"_sym);

@@ -5,18 +5,20 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 
 using rt::Value;
 
-namespace voucherlist_cpp {
+namespace VOUCHERBROWSER_decl {
 
-Value column(const char* caption, const char* field, int width) {
-    return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
-}
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Type", "VHVTSERIES", 6}, {"Voucher No.", "VHNO", 12},    {"Date", "VHDATE", 12},     {"A/c Code", "VHACISNO", 10},
+    {"Amount", "VHAMOUNT", 15}, {"Ref.V.No.", "VHREFVNO", 12}, {"Date", "VHREFDATE", 12},
+};
 
-}  // namespace voucherlist_cpp
+}  // namespace VOUCHERBROWSER_decl
 
 Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value("VOUCHERWINDOW"_sym);
@@ -28,14 +30,7 @@ Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
     }
     rt::assign(Value(this), "CAPTION"_sym, Value("Voucher Information"));
     if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
-        g->USEWITHFS(
-            {vouchers, Value(), Value(), Value(),
-             Value(rt::Array{
-                 voucherlist_cpp::column("Type", "VHVTSERIES", 6), voucherlist_cpp::column("Voucher No.", "VHNO", 12),
-                 voucherlist_cpp::column("Date", "VHDATE", 12), voucherlist_cpp::column("A/c Code", "VHACISNO", 10),
-                 voucherlist_cpp::column("Amount", "VHAMOUNT", 15),
-                 voucherlist_cpp::column("Ref.V.No.", "VHREFVNO", 12),
-                 voucherlist_cpp::column("Date", "VHREFDATE", 12)})});
+        ui::use_columns(Value(g), vouchers, VOUCHERBROWSER_decl::kColumns);
     TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, "DIRECTADDMODE"_sym));
     // Vouchers are viewed here; entering, changing and removing them (with
     // their ledger lines) is not part of the list yet.

@@ -13,6 +13,7 @@
 #include "tables/tablekit.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
+#include "ui/formdecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -38,20 +39,15 @@ constexpr ui::WindowDecl kWindow{
 
 namespace taxcalcwin_cpp {
 
-struct TcColumn {
-    const char* caption;
-    const char* field;
-    int width;
-    int fourth;
-};
-
-constexpr TcColumn kSalesColumns[] = {
+// The break-up columns: the tax type, then amounts (which are the rows'
+// numeric fields).
+constexpr ui::ColumnDecl kSalesColumns[] = {
     {"TaxType", "TAXTYPE", 8, 1},      {"Sales Amt", "SALEAMT", 13, 2},  {"Prod.Disc.", "PRODDISC", 10, 2},
     {"Cr/Dr Amt", "CRNOTEAMT", 10, 2}, {"Balance Amt", "BALAMT", 13, 2}, {"Inv.Disc", "INVDISCAMT", 10, 2},
     {"Taxable Amt", "TAXABLE", 10, 2}, {"Tax Amt", "TAXAMT", 10, 2},     {"S.C.Amt", "SCAMT", 10, 2},
     {"Lot Disc", "LOTDISC", 10, 2},    {"Total Amt", "TOTALAMT", 13, 2},
 };
-constexpr TcColumn kPurchaseColumns[] = {
+constexpr ui::ColumnDecl kPurchaseColumns[] = {
     {"TaxType", "TAXTYPE", 8, 1},  {"Gross Amt", "GAMT", 13, 2},   {"Prod.Disc.", "DDAMT", 10, 2},
     {"Cr/Dr Amt", "CDAMT", 10, 2}, {"Discount", "DISCAMT", 10, 2}, {"Taxable Amt", "TAXABLEAMT", 13, 2},
     {"Tax Amt", "TAXAMT", 10, 2},  {"SC Amt", "SCAMT", 10, 2},     {"LotDisc", "LOTDISC", 10, 2},
@@ -59,18 +55,10 @@ constexpr TcColumn kPurchaseColumns[] = {
 };
 
 template <size_t N>
-rt::Array tc_structure(const TcColumn (&cols)[N]) {
+rt::Array tc_structure(const ui::ColumnDecl (&cols)[N]) {
     rt::Array s;
     s.add(Value(rt::Array{Value("TAXTYPE"), Value("C"), Value(5), Value(0)}));
     for (size_t i = 1; i < N; ++i) s.add(Value(rt::Array{Value(cols[i].field), Value("N"), Value(13), Value(2)}));
-    return s;
-}
-
-template <size_t N>
-rt::Array tc_column_rows(const TcColumn (&cols)[N]) {
-    rt::Array s;
-    for (const TcColumn& c : cols)
-        s.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width), Value(c.fourth)}));
     return s;
 }
 
@@ -129,11 +117,11 @@ namespace taxcalcwin_cpp {
 
 // Binds the grid to the rows and sets the footers.
 template <size_t N>
-void tc_bind(rt::Object& w, const TcColumn (&cols)[N], const rt::Array& rows, const Value& fit,
+void tc_bind(rt::Object& w, const ui::ColumnDecl (&cols)[N], const rt::Array& rows, const Value& fit,
              const std::vector<std::string>& footers) {
     const Value grid = ui::control(w, "ODCTAXBREAKUPBROWSER"_sym);
     const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(tc_structure(cols)), Value(rows)}));
-    rt::send(grid, "USEWITHFS"_sym, {server, Value(), Value(), Value(), Value(tc_column_rows(cols))});
+    ui::use_columns(grid, server, cols);
     if (fit.is_nil())
         rt::send(grid, "SETCOLUMNWIDTHTOFIT"_sym);
     else

@@ -1,7 +1,6 @@
 #include "trade/windows/taxcodewins.h"
 
 #include <string>
-#include <tuple>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -16,6 +15,7 @@
 #include "trade/codesuggest.h"
 #include "trade/taxcodechange.h"
 #include "trade/taxcodes.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -569,12 +569,14 @@ Value CCHANGETAXCODEWINDOW::DESTROY(rt::Args a) {
 
 // ---- TAXCODELIST --------------------------------------------------------------------------
 
+namespace TAXCODELIST_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {{"Code", "TXSEQNO", 8}, {"Description", "TXDESC", 20}, {"S/P", "TXFLAG", 3}};
+
+}  // namespace TAXCODELIST_decl
+
 Value TAXCODELIST::POSTINIT(rt::Args a) {
-    rt::Array cols;
-    for (const auto& [caption, field, width] :
-         {std::tuple{"Code", "TXSEQNO", 8}, std::tuple{"Description", "TXDESC", 20}, std::tuple{"S/P", "TXFLAG", 3}})
-        cols.add(Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)}));
-    if (ui::TBBROWSER* g = grid()) g->USEWITHFS({a[2], Value(), Value(), Value(), Value(cols)});
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), a[2], TAXCODELIST_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 

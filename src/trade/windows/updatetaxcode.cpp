@@ -14,6 +14,7 @@
 #include "tables/tablekit.h"
 #include "trade/codesuggest.h"
 #include "trade/taxcodeupdate.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -51,12 +52,7 @@ constexpr UtcField kStructure[] = {
     {"TXFLAG", "C", 1, 0},
 };
 
-struct UtcColumn {
-    const char* caption;
-    const char* field;
-    int width;
-};
-constexpr UtcColumn kUpdateColumns[] = {
+constexpr ui::ColumnDecl kUpdateColumns[] = {
     {"", "SELECTED", 5},          {"Tax Code", "TXSEQNO", 10},      {"Tax Type", "TAXTYPE", 15},
     {"Tax Rate", "CTAXRT", 15},   {"Inter State", "TXCSTFLAG", 10}, {"Form Type", "TXFORM", 15},
     {"Tax Rate", "TXFORMRT", 10}, {"Sug.TaxCode", "NTXCD", 10},     {"Tax Rate", "TXRATE", 10},
@@ -64,7 +60,7 @@ constexpr UtcColumn kUpdateColumns[] = {
     {"ABT Flag", "TXABTFLAG", 5}, {"MRP Flag", "TXMRPFLAG", 5},     {"Category", "TXFLAG", 5},
     {"Remark", "REMARK", 20},
 };
-constexpr UtcColumn kCleanColumns[] = {
+constexpr ui::ColumnDecl kCleanColumns[] = {
     {"", "SELECTED", 5},        {"Tax Code", "TXSEQNO", 10},   {"Tax Rate", "TXRATE", 10},
     {"SC Rate", "TXSCHRG", 12}, {"ABT Rate", "TXABTRATE", 12}, {"Post A/c", "TXPOSTAC", 15},
     {"Tax A/c", "TXTAXAC", 15}, {"ABT Flag", "TXABTFLAG", 10}, {"MRP Flag", "TXMRPFLAG", 10},
@@ -76,14 +72,6 @@ rt::Array utc_structure() {
     for (const UtcField& f : kStructure)
         s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
     return s;
-}
-
-template <size_t N>
-rt::Array utc_columns(const UtcColumn (&cols)[N]) {
-    rt::Array out;
-    for (const UtcColumn& c : cols)
-        out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
-    return out;
 }
 
 // The values each pick-list column stores.
@@ -143,9 +131,10 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
     }
     const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(utc_structure()), Value(rows)}));
     const Value grid = ui::control(*this, "ODCTAXBROWSER"_sym);
-    rt::send(
-        grid, "USEWITHFS"_sym,
-        {server, Value(), Value(), Value(), Value(clean ? utc_columns(kCleanColumns) : utc_columns(kUpdateColumns))});
+    if (clean)
+        ui::use_columns(grid, server, kCleanColumns);
+    else
+        ui::use_columns(grid, server, kUpdateColumns);
     rt::assign(grid, "EDITABLE"_sym, Value(true));
     const char* const clean_fixed[] = {"TXSEQNO", "TXRATE",    "TXSCHRG",   "TXABTRATE", "TXPOSTAC",
                                        "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"};

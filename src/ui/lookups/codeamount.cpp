@@ -12,6 +12,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/formdecl.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "ui/classdef.h"
@@ -38,6 +39,12 @@ constexpr ControlDecl kControls[] = {
 };
 constexpr WindowDecl kWindow{
     "EditCodeAmtArray", {0, 0, 344, 102}, "Edit Purchase Voucher", {"MS Shell Dlg", 8}, kControls};
+
+// The accounts with the amount posted and the amount calculated.
+constexpr ColumnDecl kColumns[] = {
+    {"A/c Code", "ACISNO", 10},         {"Account Name", "ACNAME", 30}, {"Posting Amount", "PAMOUNT", 16},
+    {".", "PCDPRMPT", 3},               {"Calulated Amount", "CAMOUNT", 16}, {".", "CCDPRMPT", 3},
+};
 
 }  // namespace EDITCODEAMTARRAY_decl
 
@@ -224,13 +231,7 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
     }
     CODEAMTSERVER = rt::Value(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
     if (TBBROWSER* g = grid()) {
-        auto col = [](const char* caption, rt::Symbol f, int width) {
-            return rt::Value(rt::Array{rt::Value(caption), rt::Value(f), rt::Value(width)});
-        };
-        g->USEWITHFS({CODEAMTSERVER, rt::Value(), rt::Value(), rt::Value(),
-                      rt::Value(rt::Array{col("A/c Code", "ACISNO"_sym, 10), col("Account Name", "ACNAME"_sym, 30),
-                                          col("Posting Amount", "PAMOUNT"_sym, 16), col(".", "PCDPRMPT"_sym, 3),
-                                          col("Calulated Amount", "CAMOUNT"_sym, 16), col(".", "CCDPRMPT"_sym, 3)})});
+        use_columns(rt::Value(g), CODEAMTSERVER, EDITCODEAMTARRAY_decl::kColumns);
         rt::send(*g, "SETCOLUMNWIDTHTOFIT"_sym, {rt::Value(true)});
         g->auto_close = false;
         g->editable = true;

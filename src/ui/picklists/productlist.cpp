@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "ui/classdef.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 
@@ -21,9 +22,13 @@ rt::Value text_col(const char* name, int width) {
     return rt::Value(rt::Array{rt::Value(name), rt::Value("C"), rt::Value(width), rt::Value(0)});
 }
 
-rt::Value grid_col(const char* caption, const char* field, int width) {
-    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
-}
+// The supplier's products beside the branch's.
+constexpr ColumnDecl kColumns[] = {
+    {"Supplier", "SUPCODE", 8},          {"Prod Code", "PDCODE", 10},
+    {"Prod Name", "PDNAME", 35},         {"Packing", "PDPACKING", 10},
+    {"Branch Prod Code", "NEWPDCD", 10}, {"Branch Prod Name", "NEWPDNAME", 35},
+    {"Branch Prod Packing", "NEWPACKING", 10}, {"MRP", "MRP", 10},
+};
 
 std::string pl_text(const rt::Value& v) { return rt::string_or_empty(v); }
 std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(pl_text(v))); }
@@ -87,12 +92,7 @@ rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
     rt::Value s(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(MPDARRAY)}));
     TBBROWSER* g = grid();
     if (!g) return rt::Value(false);
-    g->USEWITHFS(
-        {s, rt::Value(), rt::Value(), rt::Value(),
-         rt::Value(rt::Array{grid_col("Supplier", "SUPCODE", 8), grid_col("Prod Code", "PDCODE", 10),
-                             grid_col("Prod Name", "PDNAME", 35), grid_col("Packing", "PDPACKING", 10),
-                             grid_col("Branch Prod Code", "NEWPDCD", 10), grid_col("Branch Prod Name", "NEWPDNAME", 35),
-                             grid_col("Branch Prod Packing", "NEWPACKING", 10), grid_col("MRP", "MRP", 10)})});
+    use_columns(rt::Value(g), s, productlist::kColumns);
     auto brush = [](int r, int gr, int b) { return rt::Value(rt::create("BRUSH"_sym, {core::make_colour(r, gr, b)})); };
     // Rows found by name and packing show light green, by code light red.
     for (auto [flag, r, gr, b] : {std::tuple{"N", 215, 255, 174}, std::tuple{"C", 255, 185, 170}}) {

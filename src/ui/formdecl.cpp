@@ -1,0 +1,123 @@
+#include "ui/formdecl.h"
+
+#include <string_view>
+
+#include "core/tabledecl.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "ui/windecl.h"
+
+namespace ui {
+
+namespace {
+
+[[noreturn]] void refuse(const char* operation, const std::string& description) {
+    throw rt::Error::make(rt::EG_ARG, operation, description);
+}
+
+bool is_expression(std::string_view field) { return field.substr(0, 2) == "{|"; }
+
+// The declared row of the bound field: the table class's own fields, else
+// those of the nearest base class that declares any.
+const core::FieldDecl& declared_field(const FieldsDecl& d, const FieldBinding& b) {
+    const rt::Class* c = rt::find_class(rt::Symbol(d.table));
+    if (!c) refuse("FIELDBINDING", std::string("no table class ") + d.table + " (binding " + b.member + ")");
+    for (; c; c = c->base()) {
+        const core::TableDecl* decl = core::declaration_of(c->name());
+        if (!decl || decl->fields.empty()) continue;
+        const rt::Symbol field(b.field);
+        for (const core::FieldDecl& f : decl->fields)
+            if (rt::Symbol(f.symbol) == field) return f;
+        break;
+    }
+    refuse("FIELDBINDING", std::string("table class ") + d.table + " declares no field " + b.field + " (bound to " +
+                               b.member + ")");
+}
+
+rt::Value bound_control(rt::Object& window, const FieldBinding& b) {
+    rt::Value c = control(window, rt::Symbol(b.member));
+    if (!c.is_object())
+        refuse("FIELDBINDING", std::string(window.class_name().name()) + " has no control " + b.member +
+                                   " (bound to " + b.field + ")");
+    return c;
+}
+
+}  // namespace
+
+rt::Array column_rows(std::span<const ColumnDecl> columns) {
+    rt::Array rows;
+    for (const ColumnDecl& c : columns) {
+        rt::Value what = is_expression(c.field) ? rt::Value(rt::compile(c.field)) : rt::Value(rt::Symbol(c.field));
+        rows.add(rt::Value(rt::Array{c.caption ? rt::Value(c.caption) : rt::Value(), what,
+                                     c.width ? rt::Value(c.width) : rt::Value(),
+                                     c.align ? rt::Value(c.align) : rt::Value()}));
+    }
+    return rows;
+}
+
+void use_columns(const rt::Value& grid, const rt::Value& server, std::span<const ColumnDecl> columns) {
+    // The fields are checked against an open server (one that failed to
+    // open shows an empty grid, as before).
+    rt::Object* open = server.is_object() ? server.object_value() : nullptr;
+    if (open && (!rt::is_access(*open, "FCOUNT"_sym) || rt::access(*open, "FCOUNT"_sym).as_long() <= 0)) open = nullptr;
+    if (open) {
+        rt::Object& s = *open;
+        for (const ColumnDecl& c : columns) {
+            if (is_expression(c.field)) continue;
+            const rt::Symbol field(c.field);
+            if (rt::send(s, "FIELDPOS"_sym, {rt::Value(field)}).as_long() == 0 && !rt::is_access(s, field))
+                refuse("USEWITHFS", std::string(s.class_name().name()) + " has no field " + c.field + " (column " +
+                                        (c.caption ? c.caption : c.field) + ")");
+        }
+    }
+    rt::send(grid, "USEWITHFS"_sym, {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(column_rows(columns))});
+}
+
+std::string declared_spec(const FieldsDecl& d, const FieldBinding& b) { return declared_field(d, b).spec; }
+
+void give_field_specs(rt::Object& window, const FieldsDecl& d) {
+    for (const FieldBinding& b : d.fields) {
+        const core::FieldDecl& f = declared_field(d, b);
+        rt::Value c = bound_control(window, b);
+        if (b.flags & kNoSpec) continue;
+        rt::assign(c, "FIELDSPEC"_sym, core::make_field_spec(b.own_spec ? b.own_spec : f.spec));
+    }
+}
+
+void blank_fields(rt::Object& window, const FieldsDecl& d) {
+    for (const FieldBinding& b : d.fields) {
+        if (b.flags & kOwnValue) continue;
+        rt::Value c = bound_control(window, b);
+        const rt::Value spec = core::make_field_spec(b.own_spec ? b.own_spec : declared_field(d, b).spec);
+        const std::string type = rt::string_or_empty(rt::access(spec, "VALTYPE"_sym));
+        rt::Value blank;
+        if (type == "D")
+            blank = rt::Value::empty_date();
+        else if (type == "L")
+            blank = rt::Value(false);
+        else if (type == "N" || type == "F")
+            blank = rt::Value(0);
+        else
+            blank = rt::Value(std::string(static_cast<size_t>(rt::access(spec, "LENGTH"_sym).as_long()), ' '));
+        rt::assign(c, "VALUE"_sym, blank);
+    }
+}
+
+void read_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& server) {
+    for (const FieldBinding& b : d.fields) {
+        if (b.flags & kOwnValue) continue;
+        rt::Value c = bound_control(window, b);
+        rt::assign(c, "VALUE"_sym, rt::send(server, "FIELDGET"_sym, {rt::Value(b.field)}));
+    }
+}
+
+void write_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& server) {
+    for (const FieldBinding& b : d.fields) {
+        if (b.flags & kOwnValue) continue;
+        rt::Value c = bound_control(window, b);
+        rt::send(server, "FIELDPUT"_sym, {rt::Value(rt::Symbol(b.field)), rt::access(c, "VALUE"_sym)});
+    }
+}
+
+}  // namespace ui

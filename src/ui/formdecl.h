@@ -1,0 +1,101 @@
+// A window's grid columns and its controls' bindings to table fields,
+// declared as data beside its layout (ui/windecl.h).
+//
+// Columns: the rows a grid (TBBROWSER) builds its columns from.
+//
+//   constexpr ui::ColumnDecl kColumns[] = {
+//       // {caption, field, width in characters, alignment (1 left, 2 right)}
+//       {"Name", "URNAME", 25},
+//       {"Phone", "URPHONE", 15, 2},
+//       {"Stock", "{|s| s:FIELDGET('QTY') - s:FIELDGET('ISSUED')}", 10},  // an expression over the server
+//   };
+//   ui::use_columns(grid, server, kColumns);
+//
+// Field bindings: a control member bound to a field of a table class by
+// name. The field's type, length, decimals and picture come from the table
+// class's declaration (core/tabledecl.h) when the window is built; the
+// binding never states them.
+//
+//   constexpr ui::FieldBinding kBindings[] = {
+//       {"ODCMURNAME", "URNAME"},                      // {control member, field}
+//       {"ODCMURSOFTCODE", "URSOFTCODE", ui::kNoSpec},  // a combo box: no field spec
+//       {"ODCMURPASSWORD", "URPASSWORD", ui::kOwnValue},  // scrambled: read and written by the window
+//   };
+//   constexpr ui::FieldsDecl kFields{"USER", kBindings};
+//
+//   INIT:     begin(...); ui::give_field_specs(*this, kFields); ... finish(...);
+//   TBINIT:   ui::blank_fields(*this, kFields);
+//   TBREAD:   ui::read_fields(*this, kFields, server_value());
+//   TBUPDATE: ui::write_fields(*this, kFields, server_value());
+//
+// A binding naming a field the table class does not declare, or a member
+// the window has no control in, is an argument error naming both.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/runtime/object.h"
+
+namespace ui {
+
+// One column of a grid.
+struct ColumnDecl {
+    const char* caption;  // nullptr: the field spec's caption
+    // A field (or a computed access) of the server, or a code block over
+    // the server as text: "{|s| ...}".
+    const char* field;
+    int width = 0;  // in characters; 0: the field spec's
+    int align = 0;  // 1 left, 2 right; 0: the grid's default
+};
+
+// The grid's column rows of the declaration ({caption, field symbol or
+// code block, width, alignment}, NIL for what the row leaves out).
+rt::Array column_rows(std::span<const ColumnDecl> columns);
+
+// Builds the grid's columns over the server from the declaration
+// (USEWITHFS). A column naming neither a field nor an access of the server
+// is an argument error.
+void use_columns(const rt::Value& grid, const rt::Value& server, std::span<const ColumnDecl> columns);
+
+// What a binding leaves to the window; combine with |.
+enum BindFlags : unsigned {
+    kBound = 0,
+    kNoSpec = 1,    // the control takes no field spec (a combo box, a radio group)
+    kOwnValue = 2,  // the window reads and writes the value itself (scrambled, converted)
+};
+
+// One control bound to a table field.
+struct FieldBinding {
+    const char* member;  // the control ("ODCMURNAME")
+    const char* field;   // the field's symbol in the table's declaration
+    unsigned flags = kBound;
+    // The control's own field spec where it shows the field otherwise on
+    // purpose (a voucher number as a number); nullptr: the field's.
+    const char* own_spec = nullptr;
+};
+
+// The bindings of a window and the table class that declares their fields.
+struct FieldsDecl {
+    const char* table;
+    std::span<const FieldBinding> fields;
+};
+
+// The field-spec text the table class (or the nearest of its bases that
+// declares fields) gives the bound field ("CHARACTER25").
+std::string declared_spec(const FieldsDecl& d, const FieldBinding& b);
+
+// Gives each bound control its field spec (INIT, after begin).
+void give_field_specs(rt::Object& window, const FieldsDecl& d);
+
+// A new record's values into the bound controls: each the empty value of
+// its control's field spec (blanks of the text's length, an empty date,
+// .F., 0); bindings with kOwnValue are left out.
+void blank_fields(rt::Object& window, const FieldsDecl& d);
+
+// The server's current record into the bound controls / the bound controls
+// into the server's current record (bindings with kOwnValue are left out).
+void read_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& server);
+void write_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& server);
+
+}  // namespace ui
