@@ -3,17 +3,12 @@
 #include <mutex>
 
 #include "core/register.h"
-#include "mail/account.h"
+#include "declared_classes/mail.h"
 #include "mail/emailwin.h"
-#include "mail/mailsetup.h"
-#include "mail/msgwin.h"
 #include "mail/queue.h"
 #include "mail/reports.h"
 #include "mail/schedule.h"
-#include "mail/scheduleform.h"
-#include "mail/sendwin.h"
 #include "mail/sms.h"
-#include "mail/smtpclient.h"
 #include "mail/tables.h"
 #include "mail/templates.h"
 #include "platform/runtime/convert.h"
@@ -29,10 +24,7 @@ void register_tables() {
     static std::once_flag once;
     std::call_once(once, [] {
         core::register_classes();
-        MAILSCH::static_class();
-        MRWLMAIL::static_class();
-        MRWLSMS::static_class();
-        MAILLINK::static_class();
+        declared_classes::register_mail();
     });
 }
 
@@ -50,16 +42,6 @@ void register_classes() {
         });
         reg("UPDSMS", [](Args a) { return Value(UPDSMS(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))); });
         reg("CREATEEMAILTHREAD", [](Args) { return Value(CREATEEMAILTHREAD()); });
-        EMAILCONFIG::static_class();
-        EMAILWINDOW::static_class();
-        MAILMESSAGEWIN::static_class();
-        SMSSETUP::static_class();
-        SENDMAILSMSWIN::static_class();
-        MAILSETUP::static_class();
-        CEMAIL::static_class();
-        MYSMTP::static_class();
-        MAILSCHEDULAR::static_class();
-        MAILSCHEDULARBROWSER::static_class();
         reg("CREATEKNARRAY", [](Args) { return Value(CREATEKNARRAY()); });
         reg("CREATEQXARRAY", [](Args) { return Value(CREATEQXARRAY()); });
         reg("SENDSMS", [](Args a) {

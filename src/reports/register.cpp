@@ -2,9 +2,8 @@
 
 #include <mutex>
 
-#include "reports/mailreports.h"
+#include "declared_classes/reports.h"
 #include "reports/preview.h"
-#include "reports/tbwinreport.h"
 #include "trade/windows/register.h"
 
 namespace reports {
@@ -13,13 +12,8 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         trade_windows::register_classes();
-        TBWINREPORT::static_class();
+        declared_classes::register_reports();
         register_preview();
-        TBWINREPORTKN::static_class();
-        RMDMOS::static_class();
-        CUAGREP::static_class();
-        SALESTKST::static_class();
-        PRODSALE::static_class();
     });
 }
 

@@ -1,5 +1,6 @@
-// Entry of the transfer's classes into the runtime, one function per part
-// of the transfer; register_classes() runs them all after the table classes.
+// Entry of the transfer's classes into the runtime: register_classes()
+// registers every class its headers declare after the table classes, then
+// the rest of the transfer.
 #pragma once
 
 namespace rt {
@@ -7,9 +8,6 @@ class Class;
 }
 
 namespace transfer {
-
-// The VRQ files, the export window and the transfer window.
-void register_vrq_export();
 
 // The transfer menus, the VRQ file viewer and MRP/PTR export windows, the
 // OBRIX and retail-database exports; adds the transfer commands to the main
