@@ -2,7 +2,8 @@
 # sub-folders (groups such as tables/common/) that is not a test; tests are
 # the *_test.cpp files among them, built into one test binary registered with
 # CTest. A sub-folder with a CMakeLists.txt of its own is a library of its own
-# and is left out.
+# and is left out. The library's classes are registered by a function written
+# from its headers (vrq_declared_classes below).
 #
 #   folder_library(NAME platform_runtime DEPS platform_os [TEST_DEPS ...] [ONE_TEST])
 #
@@ -23,6 +24,7 @@ function(folder_library)
   endforeach()
   add_library(${F_NAME} STATIC ${_src})
   vrq_unity(${F_NAME})
+  vrq_declared_classes(${F_NAME})
   target_include_directories(${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${F_NAME} PUBLIC ${F_DEPS} Threads::Threads)
   if(VRQ_BUILD_TESTS AND _tests)
@@ -40,6 +42,32 @@ function(folder_library)
       gtest_discover_tests(${F_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
   endif()
+endfunction()
+
+# The library's class registration, written from its headers by
+# cmake/declared_classes.py: declared_classes::register_<folder>() calls the
+# static_class() of every class a header of the folder declares with
+# RT_CLASS, and register_<folder>_<sub>() those of a sub-folder's headers
+# (<folder> is the folder below src/ as an identifier: tables/windows gives
+# tables_windows). The folder's register function calls it, through
+# "declared_classes/<folder>.h". The list is written again when a header
+# changes, and a new header is found at the next build (CONFIGURE_DEPENDS).
+function(vrq_declared_classes target)
+  vrq_folder_files(_headers "*.h")
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  string(MAKE_C_IDENTIFIER "${_rel}" _id)
+  set(_out ${CMAKE_BINARY_DIR}/generated)
+  set(_script ${PROJECT_SOURCE_DIR}/cmake/declared_classes.py)
+  add_custom_command(
+    OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h
+    COMMAND Python3::Interpreter ${_script} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR} ${_out} ${_headers}
+    DEPENDS ${_script} ${_headers}
+    COMMENT "Class registration of ${_rel}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h)
+  set_source_files_properties(${_out}/declared_classes/${_id}.cpp TARGET_DIRECTORY ${target}
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_include_directories(${target} PRIVATE ${_out})
 endfunction()
 
 # Test code is compiled lightly (the code under test keeps its own flags) and
@@ -102,7 +130,14 @@ endfunction()
 # Every *.cpp of the current folder and its sub-folders, except those under a
 # sub-folder that has a CMakeLists.txt of its own.
 function(vrq_folder_sources out)
-  file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  vrq_folder_files(_kept "*.cpp")
+  set(${out} ${_kept} PARENT_SCOPE)
+endfunction()
+
+# The files matching pattern in the current folder and its sub-folders,
+# except those under a sub-folder that has a CMakeLists.txt of its own.
+function(vrq_folder_files out pattern)
+  file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
   set(_kept "")
   foreach(f ${_found})
     get_filename_component(_dir ${f} DIRECTORY)

@@ -4,7 +4,6 @@
 
 #include "accounts/cashmemo.h"
 #include "accounts/deletion.h"
-#include "accounts/fereceipts.h"
 #include "accounts/histupdate.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
@@ -20,6 +19,7 @@
 #include "accounts/serieslist.h"
 #include "accounts/wholesalepost.h"
 #include "core/curcompany.h"
+#include "declared_classes/accounts.h"
 #include "platform/runtime/functions.h"
 #include "trade/register.h"
 
@@ -68,18 +68,7 @@ void register_classes() {
         trade::register_classes();
         register_functions();
         core::set_company_opening([] { finish_cut_short_on_opening(); });
-        PIPOST::static_class();
-        SIPOST::static_class();
-        REPOSTINACC::static_class();
-        POSTPTCURBAL::static_class();
-        DELETEPOSTING::static_class();
-        DELPOSTING::static_class();
-        SHPOSTING::static_class();
-        SALESPOST::static_class();
-        RHREPOST::static_class();
-        PURCHPOST::static_class();
-        CRDRREPOSTING::static_class();
-        HISTORYWIN::static_class();
+        declared_classes::register_accounts();
     });
 }
 

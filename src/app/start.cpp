@@ -9,7 +9,6 @@
 #include "admin/curpcompany.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
-#include "app/atest.h"
 #include "app/companytools.h"
 #include "app/daybook.h"
 #include "app/diagnostics.h"
@@ -20,13 +19,13 @@
 #include "app/sessionend.h"
 #include "app/taxcommands.h"
 #include "app/tempclass.h"
-#include "app/verinfo.h"
 #include "app/vrqfirstwin.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "core/register.h"
 #include "core/serverhelp.h"
+#include "declared_classes/app.h"
 #include "platform/ado/ado.h"
 #include "platform/gui/app.h"
 #include "platform/gui/types.h"
@@ -384,19 +383,17 @@ void register_start() {
         admin_windows::register_classes();
         accounts_windows::register_classes();
         reports_windows::register_classes();
-        // The main window's class first: other areas add their commands to it.
-        MAINWINDOW::static_class();
+        // The program's classes, the main window's among them, before the
+        // areas that add their commands to it.
+        declared_classes::register_app();
         settings_pages::register_classes();
         admin::add_main_window_commands(MAINWINDOW::static_class());
         app::register_classes();
-        TEMPCLASS::static_class();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();
-        ATEST::static_class();
-        VERINFO::static_class();
         auto& cls = const_cast<rt::Class&>(gui::APP::static_class());
         cls.add_method("START"_sym, APP_START);
         cls.add_method("MAINSCREEN"_sym, APP_MAINSCREEN);

@@ -3,11 +3,11 @@
 #include <mutex>
 
 #include "core/register.h"
+#include "declared_classes/mail.h"
 #include "mail/queue.h"
 #include "mail/reports.h"
 #include "mail/schedule.h"
 #include "mail/sms.h"
-#include "mail/smtpclient.h"
 #include "mail/tables.h"
 #include "mail/templates.h"
 #include "platform/runtime/convert.h"
@@ -22,10 +22,7 @@ void register_tables() {
     static std::once_flag once;
     std::call_once(once, [] {
         core::register_classes();
-        MAILSCH::static_class();
-        MRWLMAIL::static_class();
-        MRWLSMS::static_class();
-        MAILLINK::static_class();
+        declared_classes::register_mail();
     });
 }
 
@@ -41,8 +38,6 @@ void register_classes() {
         });
         reg("UPDSMS", [](Args a) { return Value(UPDSMS(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))); });
         reg("CREATEEMAILTHREAD", [](Args) { return Value(CREATEEMAILTHREAD()); });
-        CEMAIL::static_class();
-        MYSMTP::static_class();
         reg("CREATEKNARRAY", [](Args) { return Value(CREATEKNARRAY()); });
         reg("CREATEQXARRAY", [](Args) { return Value(CREATEQXARRAY()); });
         reg("SENDSMS", [](Args a) {

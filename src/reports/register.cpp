@@ -2,8 +2,7 @@
 
 #include <mutex>
 
-#include "reports/mailreports.h"
-#include "reports/tbwinreport.h"
+#include "declared_classes/reports.h"
 #include "trade/register.h"
 
 namespace reports {
@@ -12,12 +11,7 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         trade::register_classes();
-        TBWINREPORT::static_class();
-        TBWINREPORTKN::static_class();
-        RMDMOS::static_class();
-        CUAGREP::static_class();
-        SALESTKST::static_class();
-        PRODSALE::static_class();
+        declared_classes::register_reports();
     });
 }
 

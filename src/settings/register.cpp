@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/register.h"
+#include "declared_classes/settings.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -10,12 +11,10 @@
 #include "settings/edconst.h"
 #include "settings/format.h"
 #include "settings/inifile.h"
-#include "settings/knconst.h"
 #include "settings/knparam.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/printer.h"
-#include "settings/qxconst.h"
 #include "settings/repconst.h"
 #include "settings/rezu.h"
 #include "settings/sysconst.h"
@@ -30,12 +29,7 @@ using rt::Value;
 
 void register_all() {
     core::register_classes();
-    SYSCONSTCLASS::static_class();
-    KNCONSTCLASS::static_class();
-    QXCONSTCLASS::static_class();
-    INIFILESPEC::static_class();
-    KNPARAM::static_class();
-    FORMAT::static_class();
+    declared_classes::register_settings();
     register_edition_constants();
     register_report_constants();
 

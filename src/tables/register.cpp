@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "declared_classes/tables.h"
 #include "settings/register.h"
 #include "tables/accounts/register.h"
 #include "tables/common/register.h"
@@ -35,6 +36,8 @@ void register_classes() {
     std::call_once(once, [] {
         settings::register_library();
         for (const Group& g : kGroups) g.register_classes();
+        // Classes of a folder that is not (yet) a group.
+        declared_classes::register_tables();
     });
 }
 

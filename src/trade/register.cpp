@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "declared_classes/trade.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "tables/common/batch.h"
@@ -18,15 +19,12 @@
 #include "trade/mrpamounts.h"
 #include "trade/netrates.h"
 #include "trade/purchase.h"
-#include "trade/sales.h"
 #include "trade/standardtaxes.h"
 #include "trade/taxcodechange.h"
 #include "trade/taxcodes.h"
-#include "trade/taxline.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "trade/taxtypeupdate.h"
-#include "trade/vatarrays.h"
 #include "trade/vatforms.h"
 #include "trade/vatinvoices.h"
 #include "trade/vatwork.h"
@@ -205,17 +203,7 @@ void register_classes() {
         tables::register_classes();
         register_functions();
         tables::set_purchase_line(&PCALCAMT);
-        CDAMTINFO::static_class();
-        KNTAXSYSITEM::static_class();
-        KNTAXSYSTEM::static_class();
-        SITAXSYSITEM::static_class();
-        SITAXSYSTEM::static_class();
-        PITAXSYSITEM::static_class();
-        PITAXSYSTEM::static_class();
-        TAXSYSITEM::static_class();
-        TAXSYSTEM::static_class();
-        VATHDRARRAY::static_class();
-        VATDTLARRAY::static_class();
+        declared_classes::register_trade();
     });
 }
 

@@ -2,10 +2,10 @@
 
 #include <mutex>
 
+#include "declared_classes/transfer.h"
 #include "platform/ado/ado.h"
 #include "tables/register.h"
 #include "trade/register.h"
-#include "transfer/vrqfiles.h"
 
 namespace transfer {
 
@@ -15,13 +15,7 @@ void register_classes() {
         tables::register_classes();
         trade::register_classes();
         ado::register_library();
-        VRQSST::static_class();
-        VRQSPD::static_class();
-        VRQSCU::static_class();
-        VRQPST::static_class();
-        VRQPPD::static_class();
-        VRQPRICE::static_class();
-        VRQRMRP::static_class();
+        declared_classes::register_transfer();
     });
 }
 

@@ -2,12 +2,12 @@
 
 #include <mutex>
 
+#include "declared_classes/ui.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/values.h"
 #include "settings/register.h"
 #include "ui/controls/buttonedit.h"
 #include "ui/controls/calendar.h"
-#include "ui/controls/combo.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/listedit.h"
 #include "ui/controls/typededit.h"
@@ -33,7 +33,7 @@ void register_classes() {
         settings::register_library();
         register_picture_classes();
         register_control_classes();
-        TBCOMBOBOX::static_class();
+        declared_classes::register_ui();
         register_button_edit_classes();
         register_list_edit_classes();
         register_calendar_classes();

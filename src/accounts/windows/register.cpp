@@ -5,6 +5,7 @@
 #include "accounts/postingrange.h"
 #include "accounts/register.h"
 #include "accounts/windows/rangewindow.h"
+#include "declared_classes/accounts_windows.h"
 #include "platform/runtime/object.h"
 #include "trade/windows/register.h"
 
@@ -31,8 +32,7 @@ void register_classes() {
     std::call_once(once, [] {
         trade_windows::register_classes();
         accounts::register_classes();
-        CPOSTINGRANGEWINDOW::static_class();
-        POSTINGRANGEWINDOW::static_class();
+        declared_classes::register_accounts_windows();
         accounts::set_range_windows(&date_range, &series_range);
     });
 }

@@ -2,15 +2,11 @@
 
 #include <mutex>
 
+#include "declared_classes/mail_windows.h"
 #include "mail/register.h"
 #include "mail/schedule.h"
-#include "mail/windows/accountwin.h"
 #include "mail/windows/emailwin.h"
-#include "mail/windows/mailsetup.h"
-#include "mail/windows/msgwin.h"
 #include "mail/windows/scheduleform.h"
-#include "mail/windows/sendwin.h"
-#include "mail/windows/smswin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "ui/register.h"
@@ -39,14 +35,7 @@ void register_classes() {
         rt::register_function("CONV2ARRAY", [](Args a) {
             return Value(CONV2ARRAY(rt::string_or_empty(a[0]), a.has(1) ? rt::string_or_empty(a[1]) : ","));
         });
-        EMAILCONFIG::static_class();
-        EMAILWINDOW::static_class();
-        MAILMESSAGEWIN::static_class();
-        SMSSETUP::static_class();
-        SENDMAILSMSWIN::static_class();
-        MAILSETUP::static_class();
-        MAILSCHEDULAR::static_class();
-        MAILSCHEDULARBROWSER::static_class();
+        declared_classes::register_mail_windows();
         mail::set_recipient_picker(&pick_in_selection_window);
     });
 }

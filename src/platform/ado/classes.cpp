@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "declared_classes/platform_ado.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/connstr.h"
 #include "platform/ado/odbc.h"
@@ -303,10 +304,7 @@ namespace ado {
 void register_library() {
     static std::once_flag once;
     std::call_once(once, [] {
-        ADOPROPERTY::static_class();
-        ADOCONNECTION::static_class();
-        ADOCOMMAND::static_class();
-        ADORECORDSET::static_class();
+        declared_classes::register_platform_ado();
         rt::register_function("ADODATETIMEASDATE", f_adodatetimeasdate, 0, 1);
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "declared_classes/platform_dbf.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/files.h"
@@ -1237,17 +1238,7 @@ const rt::Class& ORDERSPEC::static_class() {
 namespace dbf {
 
 void register_classes() {
-    HYPERLABEL::static_class();
-    FIELDSPEC::static_class();
-    DATEFS::static_class();
-    STRINGFS::static_class();
-    LOGICFS::static_class();
-    DATAFIELD::static_class();
-    DATASERVER::static_class();
-    DBSERVER::static_class();
-    FILESPEC::static_class();
-    DBFILESPEC::static_class();
-    ORDERSPEC::static_class();
+    declared_classes::register_platform_dbf();
 }
 
 }  // namespace dbf

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "declared_classes/reports_windows.h"
 #include "reports/register.h"
 #include "reports/windows/preview.h"
 #include "trade/windows/register.h"
@@ -13,6 +14,7 @@ void register_classes() {
     std::call_once(once, [] {
         trade_windows::register_classes();
         reports::register_classes();
+        declared_classes::register_reports_windows();
         reports::register_preview();
     });
 }

@@ -1,42 +1,25 @@
 #include "settings/pages/register.h"
 
+#include "declared_classes/settings_pages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/transform.h"
-#include "settings/pages/accountpage.h"
-#include "settings/pages/colourpage.h"
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages2.h"
 #include "settings/pages/locseries.h"
 #include "settings/pages/queries.h"
-#include "settings/pages/onlinepage.h"
 #include "settings/pages/printerpage.h"
 #include "settings/pages/qxpages.h"
-#include "settings/pages/repconstdlg.h"
-#include "settings/pages/sysparamdlg.h"
 #include "util/context.h"
 #include "util/files.h"
 
 namespace settings_pages {
 
 void register_classes() {
-    SYSCONSTPRINTERTAB::static_class();
-    DEFPRINTERCONSTWINDOW::static_class();
-    SYSCONSTTHIRDTAB::static_class();
-    SYSCONSTCOLORTAB::static_class();
-    VIZOROZAVIZORUZ::static_class();
-    DEFFASTCONSTWINDOW::static_class();
-    DEFREPCONST::static_class();
-    SYSCONSTDEFAULTTAB::static_class();
-    SYSCONSTEDITCONTROLTAB::static_class();
-    SYSCONSTPROMPTTAB::static_class();
-    SYSCONSTPOSTINGTAB::static_class();
+    declared_classes::register_settings_pages();
     rt::register_function("CHECKACCODE", [](rt::Args a) { return rt::Value(CHECKACCODE(a[0], a[1], a[2])); });
-    DEFKNCONST::static_class();
-    // The System and Others pages, and the column search.
-    SYSCONSTSYSTEMTAB::static_class();
-    SYSCONSTOTHERSTAB::static_class();
+    // The column search.
     rt::register_function("SEEKCOL", [](rt::Args a) {
         return rt::Value(a[0].is_symbol() && a[1].is_symbol() && SEEKCOL(a[0].symbol_value(), a[1].symbol_value(), a[2]));
     });
@@ -51,15 +34,6 @@ void register_classes() {
     rt::register_function("GETCDTXMETHOD", [](rt::Args a) {
         return rt::Value(GETCDTXMETHOD(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));
     });
-    // The second edition's system parameters dialog, its pages and the
-    // company options window; the main window opens both by class name.
-    CSYSCONSTSYSTEMTAB::static_class();
-    CSYSCONSTDEFAULTTAB::static_class();
-    SYSCONSTSALESTAB::static_class();
-    SYSCONSTPURCHASETAB::static_class();
-    CSYSCONSTPOSTINGTAB::static_class();
-    DEFQXCONST::static_class();
-    COMPANYOPTIONWINDOW::static_class();
     rt::register_function("CHECKPOSTACCODE", [](rt::Args a) { return rt::Value(CHECKPOSTACCODE(a[0], a[1])); });
     if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym))
         const_cast<rt::Class&>(*main).add_method("QXLOGFILEDESCARR"_sym,

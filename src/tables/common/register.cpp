@@ -1,23 +1,10 @@
 #include "tables/common/register.h"
 
+#include "declared_classes/tables.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
-#include "tables/common/batch.h"
-#include "tables/common/cashreg.h"
-#include "tables/common/category.h"
-#include "tables/common/crdrarray.h"
-#include "tables/common/csvformat.h"
-#include "tables/common/group.h"
-#include "tables/common/medicine.h"
-#include "tables/common/orderbook.h"
-#include "tables/common/party.h"
-#include "tables/common/postdue.h"
 #include "tables/common/product.h"
-#include "tables/common/query.h"
-#include "tables/common/taxtype.h"
-#include "tables/common/vatform.h"
-#include "tables/common/views/batchviews.h"
 #include "tables/common/views/stockviews.h"
 #include "tables/tablekit.h"
 
@@ -51,47 +38,7 @@ void register_common_functions() {
 
 void register_common() {
     register_common_functions();
-    PRODUCT::static_class();
-    C_PDMST::static_class();
-    PD1_GPGEN::static_class();
-    PD1_GROUPGEN::static_class();
-    PDGROUPGEN::static_class();
-    STENTRYWIN_PD1MST::static_class();
-    GROUP::static_class();
-    BATCH::static_class();
-    EXBATCH::static_class();
-    CRDRARRAY::static_class();
-    CUSTOMER::static_class();
-    CUEXPORT::static_class();
-    CUDLTBL::static_class();
-    SUPPLIER::static_class();
-    PAIMPORT::static_class();
-    TAXTYPE::static_class();
-    CATMST::static_class();
-    C_UNIT::static_class();
-    PDLINK::static_class();
-    BATCHPD::static_class();
-    C_BATCHPD::static_class();
-    STOCKEXTENDED::static_class();
-    STOCKDETAILSERVER::static_class();
-    C_CNDTLSTOCK::static_class();
-    C_FDDTL::static_class();
-    ORDERBOOKDETAILBROWSER_FDDTL::static_class();
-    PURCHASEORDERDETAIL_FDDTL::static_class();
-    GENMAST::static_class();
-    SHDMAS::static_class();
-    BRAND::static_class();
-    UPC::static_class();
-    DXIHDR::static_class();
-    DXIDTL::static_class();
-    IMCSVHDR::static_class();
-    IMCSVDTL::static_class();
-    QUERYHDR::static_class();
-    QUERYDTL::static_class();
-    POSTDUE::static_class();
-    CASHREG::static_class();
-    DOCEXPO::static_class();
-    EXPMSG::static_class();
+    declared_classes::register_tables_common();
 }
 
 }  // namespace tables

@@ -2,10 +2,8 @@
 
 #include <mutex>
 
+#include "declared_classes/tables_windows.h"
 #include "tables/register.h"
-#include "tables/windows/dateedits.h"
-#include "tables/windows/openingbills.h"
-#include "tables/windows/voucherform.h"
 #include "tables/windows/voucherlist.h"
 #include "ui/register.h"
 
@@ -16,13 +14,7 @@ void register_classes() {
     std::call_once(once, [] {
         ui::register_classes();
         tables::register_classes();
-        TBDATESLEYY::static_class();
-        TBMFGSLE::static_class();
-        TBCEXPIRYSLE::static_class();
-        TBEXPIRYSLE::static_class();
-        VOUCHERBROWSER::static_class();
-        VOUCHERWINDOW::static_class();
-        BILLBYBILLOPBALBROWSER::static_class();
+        declared_classes::register_tables_windows();
     });
 }
 

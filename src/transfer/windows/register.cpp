@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "declared_classes/transfer_windows.h"
 #include "platform/runtime/object.h"
 #include "tables/windows/register.h"
 #include "trade/windows/register.h"
@@ -26,24 +27,12 @@ namespace transfer_windows {
 
 using namespace transfer;
 
-void register_vrq_export() {
-    VRQEXPORTFILESSEP::static_class();
-    VRQEXPORTFILES::static_class();
-    TRANSFERFILESSEP::static_class();
-}
-
 void register_transfer_windows() {
+    declared_classes::register_transfer_windows();
     register_menu_classes();
-    VRQMRPPTREXPORTSEP::static_class();
-    VRQMRPPTREXPORT::static_class();
     register_viewer_classes();
     register_obrix_classes();
     register_hestrel_classes();
-    VRQLARKSPINDLEMRPPTR::static_class();
-    OBRIXLARKSPINDLE::static_class();
-    VRQLARKSPINDLE::static_class();
-    VRQLARKSPINDLEPURCHASE::static_class();
-    TRANSFERFILESVRQ::static_class();
     reset_transfer_state();
     if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
 }
@@ -65,7 +54,6 @@ void register_classes() {
         tables_windows::register_classes();
         trade_windows::register_classes();
         transfer::register_classes();
-        register_vrq_export();
         register_transfer_windows();
         set_progress_window(&progress_window);
     });

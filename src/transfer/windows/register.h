@@ -10,11 +10,8 @@ class Class;
 
 namespace transfer_windows {
 
-// The export window and the transfer window.
-void register_vrq_export();
-
-// The transfer menus, the VRQ file viewer and MRP/PTR export windows, the
-// OBRIX and retail-database exports; adds the transfer commands to the main
+// Every class the folder's headers declare, then the transfer menus, the
+// VRQ file viewer, the OBRIX and Hestrel windows' own entries; adds the transfer commands to the main
 // window's class (MAINWINDOW) when it is registered.
 void register_transfer_windows();
 

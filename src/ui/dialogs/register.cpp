@@ -1,4 +1,3 @@
-#include "ui/controls/fixedicon.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/inputbox.h"
 #include "ui/dialogs/msgbox.h"
@@ -12,7 +11,6 @@
 namespace ui {
 
 void register_common_dialogs() {
-    TBFIXEDICON::static_class();
     register_message_boxes();
     register_parameter_windows();
     register_progress_windows();

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "declared_classes/ui_picklists.h"
 #include "ui/picklists/batchlist.h"
 #include "ui/picklists/batchlookup.h"
 #include "ui/picklists/designerlookups.h"
@@ -21,6 +22,7 @@ namespace ui {
 void register_picklist_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        declared_classes::register_ui_picklists();
         register_picklist_servers();
         register_info_windows();
         register_product_browser();

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Tests of declared_classes.py: the classes it finds in headers and the
+registration it writes for a folder laid out as a library."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import declared_classes  # noqa: E402
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "declared_classes.py")
+
+
+class FindsDeclarations(unittest.TestCase):
+    def test_names_are_qualified_by_their_namespaces_and_outer_classes(self):
+        text = textwrap.dedent("""\
+            #pragma once
+            #include "platform/runtime/object.h"
+            class TBSTOCK : public rt::Object {
+                RT_CLASS(TBSTOCK)
+            public:
+                rt::Value INIT(rt::Args a);
+            };
+            namespace ui::grid {
+            template <class T> struct Holder { T t; };
+            class TBBROWSER final : public Holder<int>, public rt::Object {
+                RT_CLASS(TBBROWSER)
+                struct Cell { int width = 0; };
+            public:
+                class PANEL : public rt::Object {
+                    RT_CLASS(PANEL)
+                };
+            };
+            }  // namespace ui::grid
+            namespace ui {
+            class Forward;
+            enum class Mode { kOne, kTwo };
+            inline int twice(int x) { return x * 2; }
+            struct SERIES : rt::Object {
+                RT_CLASS(SERIES)
+                const char* text = "RT_CLASS(NOTACLASS) { }";  // RT_CLASS(COMMENT)
+            };
+            }  // namespace ui
+            """)
+        found, problems = declared_classes.declared_classes(text)
+        self.assertEqual(found, ["::TBSTOCK", "::ui::grid::TBBROWSER", "::ui::grid::TBBROWSER::PANEL", "::ui::SERIES"])
+        self.assertEqual(problems, [])
+
+    def test_classes_that_cannot_be_named_elsewhere_are_left_out_and_reported(self):
+        text = textwrap.dedent("""\
+            #define DIALOG_CLASS(CLS) \\
+                class CLS : public rt::Object { RT_CLASS(CLS) };
+            DIALOG_CLASS(DEALERNETWORK)
+            namespace {
+            class HIDDEN : public rt::Object { RT_CLASS(HIDDEN) };
+            }
+            class WRONG : public rt::Object { RT_CLASS(OTHER) };
+            """)
+        found, problems = declared_classes.declared_classes(text)
+        self.assertEqual(found, [])
+        self.assertEqual(len(problems), 2)
+        self.assertIn("HIDDEN", problems[0])
+        self.assertIn("OTHER", problems[1])
+
+
+class WritesRegistration(unittest.TestCase):
+    def write(self, root, rel, text):
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return path
+
+    def test_library_and_sub_folder_functions_leave_test_headers_out(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            src = os.path.join(tmp, "src")
+            out = os.path.join(tmp, "out")
+            cls = "namespace tables {{ class {0} : public rt::Object {{ RT_CLASS({0}) }}; }}\n"
+            headers = [
+                self.write(src, "tables/kn-stock/stock.h", cls.format("STOCK") + cls.format("STHIST")),
+                self.write(src, "tables/accounts/ledger.h", cls.format("GLHDR")),
+                self.write(src, "tables/tablekit.h", "namespace tables { int num(); }\n"),
+                self.write(src, "tables/testkit.h", cls.format("TESTMAINWINDOW")),
+                self.write(src, "tables/accounts/ed_fixture.h", cls.format("FIXTURE")),
+                self.write(src, "tables/testtables.h", cls.format("TESTCUST")),
+            ]
+            subprocess.run([sys.executable, SCRIPT, src, os.path.join(src, "tables"), out] + headers, check=True)
+            with open(os.path.join(out, "declared_classes", "tables.cpp"), encoding="utf-8") as f:
+                cpp = f.read()
+            with open(os.path.join(out, "declared_classes", "tables.h"), encoding="utf-8") as f:
+                h = f.read()
+        self.assertIn('#include "tables/accounts/ledger.h"\n#include "tables/kn-stock/stock.h"\n', cpp)
+        self.assertNotIn("tablekit.h", cpp)
+        for test_only in ("TESTMAINWINDOW", "FIXTURE", "TESTCUST"):
+            self.assertNotIn(test_only, cpp)
+        self.assertIn("void register_tables_kn_stock() {\n"
+                      "    ::tables::STOCK::static_class();\n"
+                      "    ::tables::STHIST::static_class();\n}", cpp)
+        self.assertIn("void register_tables() {\n"
+                      "    register_tables_accounts();\n"
+                      "    register_tables_kn_stock();\n}", cpp)
+        for fn in ("register_tables()", "register_tables_accounts()", "register_tables_kn_stock()"):
+            self.assertIn("void " + fn + ";", h)
+
+    def test_unchanged_text_is_not_written_again(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            src = os.path.join(tmp, "src")
+            out = os.path.join(tmp, "out")
+            h = self.write(src, "mail/queue.h", "class MAILSCH : public rt::Object { RT_CLASS(MAILSCH) };\n")
+            run = [sys.executable, SCRIPT, src, os.path.join(src, "mail"), out, h]
+            subprocess.run(run, check=True)
+            cpp = os.path.join(out, "declared_classes", "mail.cpp")
+            os.utime(cpp, (1, 1))
+            subprocess.run(run, check=True)
+            self.assertEqual(os.stat(cpp).st_mtime, 1)
+            self.write(src, "mail/queue.h", "class MAILLINK : public rt::Object { RT_CLASS(MAILLINK) };\n")
+            subprocess.run(run, check=True)
+            self.assertNotEqual(os.stat(cpp).st_mtime, 1)
+            with open(cpp, encoding="utf-8") as f:
+                self.assertIn("::MAILLINK::static_class();", f.read())
+
+
+if __name__ == "__main__":
+    unittest.main()
