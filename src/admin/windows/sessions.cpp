@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "admin/logtables.h"
+#include "core/browsecolumn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
@@ -353,9 +354,7 @@ Value SHOWMSGWIN::POSTINIT(rt::Args a) {
 }
 
 rt::Array SHOWMSGWIN::GETBROWSERCOL() {
-    auto col = [](const char* caption, const char* field, int width) {
-        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
-    };
+    constexpr auto col = core::browse_column;
     return rt::Array{col("LoggedIn-User", "USERID", 8), col("MachineId", "LOGMACHID", 15),
                      col("Last Update Date", "LASTUPDDT", 8), col("Last Update Time", "LASTUPDTM", 8)};
 }

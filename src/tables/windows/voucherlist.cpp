@@ -1,5 +1,6 @@
 #include "tables/windows/voucherlist.h"
 
+#include "core/browsecolumn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
@@ -9,14 +10,6 @@
 #include "util/context.h"
 
 using rt::Value;
-
-namespace voucherlist_cpp {
-
-Value column(const char* caption, const char* field, int width) {
-    return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
-}
-
-}  // namespace voucherlist_cpp
 
 Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value("VOUCHERWINDOW"_sym);
@@ -31,11 +24,10 @@ Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
         g->USEWITHFS(
             {vouchers, Value(), Value(), Value(),
              Value(rt::Array{
-                 voucherlist_cpp::column("Type", "VHVTSERIES", 6), voucherlist_cpp::column("Voucher No.", "VHNO", 12),
-                 voucherlist_cpp::column("Date", "VHDATE", 12), voucherlist_cpp::column("A/c Code", "VHACISNO", 10),
-                 voucherlist_cpp::column("Amount", "VHAMOUNT", 15),
-                 voucherlist_cpp::column("Ref.V.No.", "VHREFVNO", 12),
-                 voucherlist_cpp::column("Date", "VHREFDATE", 12)})});
+                 core::browse_column("Type", "VHVTSERIES", 6), core::browse_column("Voucher No.", "VHNO", 12),
+                 core::browse_column("Date", "VHDATE", 12), core::browse_column("A/c Code", "VHACISNO", 10),
+                 core::browse_column("Amount", "VHAMOUNT", 15), core::browse_column("Ref.V.No.", "VHREFVNO", 12),
+                 core::browse_column("Date", "VHREFDATE", 12)})});
     TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, "DIRECTADDMODE"_sym));
     // Vouchers are viewed here; entering, changing and removing them (with
     // their ledger lines) is not part of the list yet.

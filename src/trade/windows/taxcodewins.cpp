@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/browsecolumn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -573,7 +574,7 @@ Value TAXCODELIST::POSTINIT(rt::Args a) {
     rt::Array cols;
     for (const auto& [caption, field, width] :
          {std::tuple{"Code", "TXSEQNO", 8}, std::tuple{"Description", "TXDESC", 20}, std::tuple{"S/P", "TXFLAG", 3}})
-        cols.add(Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)}));
+        cols.add(core::browse_column(caption, field, width));
     if (ui::TBBROWSER* g = grid()) g->USEWITHFS({a[2], Value(), Value(), Value(), Value(cols)});
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3]});
 }
