@@ -86,21 +86,29 @@ Value LOGINWINDOW::INIT(rt::Args a) {
     return Value();
 }
 
-Value LOGINWINDOW::POSTINIT(rt::Args a) {
-    Value self(this);
-    rt::try_send(self, "SHOWINCENTER"_sym);
-    USERTBL = admin::open_user_table(Value("UR_NM"));
-    PUSERLOGID = static_cast<int32_t>(core::setting(GOGLOBALCONST, "USERLOGID"_sym, Value(0)).number_value());
-    Value name = ui::control(*this, "ODCMURNAME"_sym), password = ui::control(*this, "ODCMURPASSWORD"_sym);
+namespace admin_windows {
+
+void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
+    Value name = ui::control(w, "ODCMURNAME"_sym), password = ui::control(w, "ODCMURPASSWORD"_sym);
     rt::assign(name, "TEXTVALUE"_sym, Value(""));
     rt::assign(password, "TEXTVALUE"_sym, Value(""));
-    Value count = rt::is_true(rt::send(USERTBL, "USED"_sym)) ? rt::send(USERTBL, "COUNT"_sym) : Value(0);
+    Value count = rt::is_true(rt::send(users, "USED"_sym)) ? rt::send(users, "COUNT"_sym) : Value(0);
     if (count.number_value() < 2) {
         rt::assign(name, "TEXTVALUE"_sym, Value("ADMIN"));
         rt::send(password, "SETFOCUS"_sym);
     } else {
         rt::send(name, "SETFOCUS"_sym);
     }
+}
+
+}  // namespace admin_windows
+
+Value LOGINWINDOW::POSTINIT(rt::Args a) {
+    Value self(this);
+    rt::try_send(self, "SHOWINCENTER"_sym);
+    USERTBL = admin::open_user_table(Value("UR_NM"));
+    PUSERLOGID = static_cast<int32_t>(core::setting(GOGLOBALCONST, "USERLOGID"_sym, Value(0)).number_value());
+    admin_windows::offer_login(*this, USERTBL);
     close_table();
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }

@@ -1,6 +1,7 @@
 #include "admin/windows/passwords.h"
 
 #include "admin/users.h"
+#include "admin/windows/loginwindow.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -193,16 +194,7 @@ Value USERPASSWORDWIN::INIT(rt::Args a) {
 Value USERPASSWORDWIN::POSTINIT(rt::Args a) {
     rt::try_send(Value(this), "SHOWINCENTER"_sym);
     USERTBL = admin::open_user_table(Value("UR_NM"));
-    Value name = ui::control(*this, "ODCMURNAME"_sym), password = ui::control(*this, "ODCMURPASSWORD"_sym);
-    rt::assign(name, "TEXTVALUE"_sym, Value(""));
-    rt::assign(password, "TEXTVALUE"_sym, Value(""));
-    Value count = rt::is_true(rt::send(USERTBL, "USED"_sym)) ? rt::send(USERTBL, "COUNT"_sym) : Value(0);
-    if (count.number_value() < 2) {
-        rt::assign(name, "TEXTVALUE"_sym, Value("ADMIN"));
-        rt::send(password, "SETFOCUS"_sym);
-    } else {
-        rt::send(name, "SETFOCUS"_sym);
-    }
+    admin_windows::offer_login(*this, USERTBL);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
