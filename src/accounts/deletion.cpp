@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -159,15 +160,7 @@ Value DELPOSTING::SHOW(const Value& owner) {
     IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
     LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    auto row = [&](std::vector<Value> r) {
-        r.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
-    };
-    row({Value(1), Value(2), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
-    row({Value(1), Value(24), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
-    if (tables::sys_flag("MULTISERIES"_sym))
-        row({Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
-             Value("TBPUSHBUTTON"_sym)});
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value("Delete " + tables::sys_text("WSALEPRMPT"_sym) + " Posting"), Value(), Value(this)});
     return rt::send(OPARAMWIN, "SHOW"_sym);

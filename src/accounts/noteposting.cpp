@@ -6,6 +6,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/notevoucher.h"
+#include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -48,20 +49,14 @@ Value CRDRREPOSTING::INIT(rt::Args a) {
 Value CRDRREPOSTING::SHOW(const Value& letter) {
     LDIRECTFLAG = false;
     MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "o";
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
-    IDATE = Value::date(std::max(np_day(today), np_day(lock) + 1));
+    IDATE = accounts::first_open_day();
     LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
     auto row = [&](std::vector<Value> r) {
         r.resize(14);
         rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
     };
-    row({Value(1), Value(2), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
-    row({Value(1), Value(24), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
-    if (tables::sys_flag("MULTISERIES"_sym))
-        row({Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
-             Value("TBPUSHBUTTON"_sym)});
     row({Value(3), Value(2), Value(" "), Value(30), Value("REPOST"_sym), Value(), Value(), Value(),
          Value("TBFIXEDTEXT"_sym)});
     const std::string name = MSR == "o" ? "Cr/Dr Note" : MSR == "m" ? "Replacement Note" : "Return";

@@ -4,6 +4,7 @@
 
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/repostperiod.h"
 #include "accounts/saleinvoice.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
@@ -50,20 +51,10 @@ using namespace salesrepost_cpp;
 Value SALESPOST::SHOW(const Value& kind) {
     LDIRECTFLAG = false;
     MSR = kind.is_string() && !rt::string_or_empty(kind).empty() ? rt::string_or_empty(kind) : "S";
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
-    IDATE = Value::date(std::max(rp_day(today), rp_day(lock) + 1));
+    IDATE = accounts::first_open_day();
     LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    auto row = [&](std::vector<Value> r) {
-        r.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
-    };
-    row({Value(1), Value(2), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
-    row({Value(1), Value(24), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
-    if (tables::sys_flag("MULTISERIES"_sym))
-        row({Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
-             Value("TBPUSHBUTTON"_sym)});
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
     std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text("DISTPRMPT"_sym))
                        : MSR == "C" ? rt::alltrim(tables::sys_text("WSALEPRMPT"_sym))
                        : MSR == "A" ? rt::alltrim(tables::sys_text("PKINVNAME"_sym))
@@ -212,9 +203,7 @@ Value SALEPOST(rt::Args a) {
     auto p = rt::ref_cast<SALESPOST>(rt::create("SALESPOST"_sym));
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
     if (!direct) return p->SHOW(a[0]);
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
-    const Value from = a[2].is_date() ? a[2] : Value::date(std::max(rp_day(today), rp_day(lock) + 1));
+    const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
     const Value upto = a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, "ENDFY"_sym, from);
     p->PBOK({a[0], from, upto, a[4], a[5]});
     return Value();
