@@ -9,6 +9,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/printer.h"
+#include "ui/fonts.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -55,14 +56,6 @@ constexpr ui::WindowDecl kWindow{"LoginWindow", {0, 0, 188, 60}, "User Login ", 
 
 namespace {
 
-Value bold_font(const char* face) {
-    gui::FontSpec f;
-    f.face = face;
-    f.point_size = 8;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 std::string text_value(const Value& edit) { return rt::string_or_empty(rt::access(edit, "TEXTVALUE"_sym)); }
 
 void put_setting(rt::Symbol name, const Value& v) {
@@ -73,7 +66,7 @@ void put_setting(rt::Symbol name, const Value& v) {
 
 Value LOGINWINDOW::INIT(rt::Args a) {
     begin(LOGINWINDOW_decl::kWindow, a);
-    Value label_font = bold_font("MS Sans Serif"), button_font = bold_font("Microsoft Sans Serif");
+    Value label_font = ui::bold_font(8, "MS Sans Serif"), button_font = ui::bold_font();
     for (rt::Symbol t : {"OCCTXTURNAME"_sym, "OCCTXTPASSWORD"_sym}) {
         Value c = ui::control(*this, t);
         rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));

@@ -6,6 +6,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -83,17 +84,9 @@ constexpr ui::WindowDecl kWindow{"UserPasswordWin", {0, 0, 193, 65}, "User Windo
 
 namespace {
 
-Value bold(const char* face) {
-    gui::FontSpec f;
-    f.face = face;
-    f.point_size = 8;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 void style_texts(rt::Object& w, std::initializer_list<rt::Symbol> texts, std::initializer_list<rt::Symbol> buttons,
                  const char* button_face) {
-    Value label = bold("MS Sans Serif"), button = bold(button_face);
+    Value label = ui::bold_font(8, "MS Sans Serif"), button = ui::bold_font(8, button_face);
     for (rt::Symbol t : texts) {
         Value c = ui::control(w, t);
         rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
