@@ -44,6 +44,18 @@ bool same_key(const std::string& a, const std::string& b) {
     return lookup_upper(lookup_rtrim(a)) == lookup_upper(lookup_rtrim(b));
 }
 
+rt::Value drop_button_area(gui::Size client, const rt::Value& into) {
+    int sw = gui::model().backend().frame_metrics().scroll;
+    if (into.is_array()) {
+        rt::Array r = into.array_value();
+        rt::Value vals[4] = {rt::Value(client.width - sw), rt::Value(0), rt::Value(client.width),
+                             rt::Value(client.height)};
+        for (size_t i = 0; i < 4; ++i)
+            if (i < r.size()) r.at(i + 1) = vals[i];
+    }
+    return rt::Value(true);
+}
+
 namespace tablesle_detail {
 
 bool hosted_by_form(const rt::Value& w) { return rt::is_class("TBFORM"_sym) && is_a(w, "TBFORM"_sym); }
@@ -518,19 +530,7 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
     return TBSINGLELINEEDIT::DISPATCH(e);
 }
 
-rt::Value TBTABLESLE::GETBUTTONAREA(rt::Args a) {
-    // The drop button's strip, relative to the window's top-left corner:
-    // {left, top, right, bottom} into an array given.
-    int sw = gui::model().backend().frame_metrics().scroll;
-    gui::Size c = client_size();
-    if (a[0].is_array()) {
-        rt::Array r = a[0].array_value();
-        rt::Value vals[4] = {rt::Value(c.width - sw), rt::Value(0), rt::Value(c.width), rt::Value(c.height)};
-        for (size_t i = 0; i < 4; ++i)
-            if (i < r.size()) r.at(i + 1) = vals[i];
-    }
-    return rt::Value(true);
-}
+rt::Value TBTABLESLE::GETBUTTONAREA(rt::Args a) { return drop_button_area(client_size(), a[0]); }
 
 // The window layer draws the drop button of an edit that has one.
 rt::Value TBTABLESLE::DRAWBUTTON(rt::Args) { return rt::Value(0); }

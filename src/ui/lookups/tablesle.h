@@ -145,6 +145,10 @@ std::string lookup_rtrim(std::string s);
 std::string lookup_trim(std::string s);
 // Two keys equal apart from trailing blanks and case.
 bool same_key(const std::string& a, const std::string& b);
+// The drop button's strip of a lookup edit of the client size, relative to
+// its top-left corner: {left, top, right, bottom} written into the array
+// given, as far as it reaches. TRUE.
+rt::Value drop_button_area(gui::Size client, const rt::Value& into);
 
 void register_table_lookup_classes();
 
