@@ -291,31 +291,7 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
             !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
             return rt::Value();
         rt::Ref<TBTABLEBARRAY> list(t);
-        // A modal list gives the focus back to where it found it: the edit.
-        if (list->ASDIALOG && gui::model().focus() != this) gui::model().set_focus(this);
-        {
-            // The focus that goes back and forth as a modal list ends is
-            // no user leaving the edit.
-            bool modal = list->ASDIALOG;
-            if (modal) in_modal_list_ = true;
-            struct Done {
-                bool& flag;
-                bool on;
-                ~Done() {
-                    if (on) flag = false;
-                }
-            } done{in_modal_list_, modal};
-            rt::send(OTABLE, "SHOW"_sym);
-        }
-        if (!list->ASDIALOG) {
-            if (list->alive()) rt::send(OTABLE, "SETFOCUS"_sym);
-        } else if (alive() && list->alive() && !list->visible()) {
-            // The modal list has hidden itself: the edit gets the keys back
-            // (its window's modal end may have left them with the list).
-            gui::Element* f = gui::model().focus();
-            while (f && f != list.get()) f = f->parent();
-            if (f) gui::model().set_focus(this);
-        }
+        show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
     }
     return rt::Value();
 }

@@ -56,6 +56,35 @@ rt::Value drop_button_area(gui::Size client, const rt::Value& into) {
     return rt::Value(true);
 }
 
+void show_pick_list(gui::Element& edit, const rt::Value& table, gui::Element& list, const bool& as_dialog,
+                    bool& in_modal_list) {
+    // A modal list gives the focus back to where it found it: the edit.
+    if (as_dialog && gui::model().focus() != &edit) gui::model().set_focus(&edit);
+    {
+        // The focus that goes back and forth as a modal list ends is no
+        // user leaving the edit.
+        bool modal = as_dialog;
+        if (modal) in_modal_list = true;
+        struct Done {
+            bool& flag;
+            bool on;
+            ~Done() {
+                if (on) flag = false;
+            }
+        } done{in_modal_list, modal};
+        rt::send(table, "SHOW"_sym);
+    }
+    if (!as_dialog) {
+        if (list.alive()) rt::send(table, "SETFOCUS"_sym);
+    } else if (edit.alive() && list.alive() && !list.visible()) {
+        // The modal list has hidden itself: the edit gets the keys back
+        // (its window's modal end may have left them with the list).
+        gui::Element* f = gui::model().focus();
+        while (f && f != &list) f = f->parent();
+        if (f) gui::model().set_focus(&edit);
+    }
+}
+
 namespace tablesle_detail {
 
 bool hosted_by_form(const rt::Value& w) { return rt::is_class("TBFORM"_sym) && is_a(w, "TBFORM"_sym); }
@@ -351,29 +380,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
         !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
         return rt::Value(0);
     rt::Ref<TBTABLE> list(t);
-    // A modal list gives the focus back to where it found it: the edit.
-    if (list->ASDIALOG && gui::model().focus() != this) gui::model().set_focus(this);
-    {
-        // The focus that goes back and forth as a modal list ends is no
-        // user leaving the edit.
-        bool modal = list->ASDIALOG;
-        if (modal) in_modal_list_ = true;
-        struct Done {
-            bool& flag;
-            bool on;
-            ~Done() {
-                if (on) flag = false;
-            }
-        } done{in_modal_list_, modal};
-        rt::send(OTABLE, "SHOW"_sym);
-    }
-    if (!list->ASDIALOG) {
-        if (list->alive()) rt::send(OTABLE, "SETFOCUS"_sym);
-    } else if (alive() && list->alive() && !list->visible()) {
-        gui::Element* f = gui::model().focus();
-        while (f && f != list.get()) f = f->parent();
-        if (f) gui::model().set_focus(this);
-    }
+    show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
     if (list->alive() && core::flag(GOGLOBALCONST, "LSETRESOLUTION"_sym)) MYWINDOWSIZE(rt::Value(list.get()));
     return rt::Value(0);
 }
