@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
@@ -175,27 +176,7 @@ Value DELPOSTING::SHOW(const Value& owner) {
     IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
     LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 2,
-                                      .caption = "Date From ",
-                                      .caption_width = 10,
-                                      .field = "IDATE",
-                                      .field_width = 10,
-                                      .value = IDATE},
-                                     {.row = 1,
-                                      .col = 24,
-                                      .caption = "UpTo      ",
-                                      .caption_width = 5,
-                                      .field = "LDATE",
-                                      .field_width = 10,
-                                      .value = LDATE}});
-    if (tables::sys_flag("MULTISERIES"_sym))
-        core::add_param_rows(OPARAMWIN, {{.row = 2,
-                                          .col = 2,
-                                          .caption = "&Series...",
-                                          .caption_width = 11,
-                                          .field = "PBSERIES",
-                                          .kind = core::ParamKind::PushButton}});
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value("Delete " + tables::sys_text("WSALEPRMPT"_sym) + " Posting"), Value(), Value(this)});
     return rt::send(OPARAMWIN, "SHOW"_sym);

@@ -6,6 +6,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/notevoucher.h"
+#include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
@@ -49,32 +50,10 @@ Value CRDRREPOSTING::INIT(rt::Args a) {
 Value CRDRREPOSTING::SHOW(const Value& letter) {
     LDIRECTFLAG = false;
     MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "o";
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
-    IDATE = Value::date(std::max(np_day(today), np_day(lock) + 1));
+    IDATE = accounts::first_open_day();
     LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 2,
-                                      .caption = "Date From ",
-                                      .caption_width = 10,
-                                      .field = "IDATE",
-                                      .field_width = 10,
-                                      .value = IDATE},
-                                     {.row = 1,
-                                      .col = 24,
-                                      .caption = "UpTo      ",
-                                      .caption_width = 5,
-                                      .field = "LDATE",
-                                      .field_width = 10,
-                                      .value = LDATE}});
-    if (tables::sys_flag("MULTISERIES"_sym))
-        core::add_param_rows(OPARAMWIN, {{.row = 2,
-                                          .col = 2,
-                                          .caption = "&Series...",
-                                          .caption_width = 11,
-                                          .field = "PBSERIES",
-                                          .kind = core::ParamKind::PushButton}});
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
     core::add_param_rows(
         OPARAMWIN,
         {{.row = 3, .col = 2, .caption = " ", .caption_width = 30, .field = "REPOST", .kind = core::ParamKind::Text}});

@@ -4,6 +4,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasevoucher.h"
+#include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -32,11 +33,6 @@ int32_t pp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 double pp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
 std::string pp_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
 
-Value default_from() {
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
-    return Value::date(std::max(pp_day(today), pp_day(lock) + 1));
-}
 // A direct run goes up to the current company's end date (the financial
 // year's end when no company is open).
 Value default_upto(const Value& from) {
@@ -51,30 +47,10 @@ using namespace purchaseposting_cpp;
 Value PURCHPOST::SHOW(const Value& letter) {
     LDIRECTFLAG = false;
     MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "P";
-    IDATE = default_from();
+    IDATE = accounts::first_open_day();
     LDATE = default_upto(IDATE);
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 2,
-                                      .caption = "Date From ",
-                                      .caption_width = 10,
-                                      .field = "IDATE",
-                                      .field_width = 10,
-                                      .value = IDATE},
-                                     {.row = 1,
-                                      .col = 25,
-                                      .caption = "UpTo      ",
-                                      .caption_width = 5,
-                                      .field = "LDATE",
-                                      .field_width = 10,
-                                      .value = LDATE}});
-    if (tables::sys_flag("MULTISERIES"_sym))
-        core::add_param_rows(OPARAMWIN, {{.row = 2,
-                                          .col = 2,
-                                          .caption = "&Series...",
-                                          .caption_width = 11,
-                                          .field = "PBSERIES",
-                                          .kind = core::ParamKind::PushButton}});
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE, 25);
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value(std::string("Repost ") + (MSR == "P" ? "Purchase Invoice" : "Transfer In")), Value(), Value(this)});
     return rt::send(OPARAMWIN, "SHOW"_sym);
@@ -220,7 +196,7 @@ Value PURCHASEPOST(rt::Args a) {
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
     p->LDIRECTFLAG = direct;
     if (!direct) return p->SHOW(a[0]);
-    const Value from = a[2].is_date() ? a[2] : default_from();
+    const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
     const Value upto = a[3].is_date() ? a[3] : default_upto(from);
     p->PBOK({a[0], from, upto, a[4].is_nil() ? Value(true) : a[4], a[5]});
     return Value();
@@ -232,7 +208,7 @@ Value CRDRREPOST(rt::Args a) {
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
     Value w(rt::create("CRDRREPOSTING"_sym, {Value(), Value(), Value(), Value(direct)}));
     if (!direct) return rt::send(w, "SHOW"_sym, {a[0]});
-    const Value from = a[2].is_date() ? a[2] : default_from();
+    const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
     const Value upto = a[3].is_date() ? a[3] : default_upto(from);
     return rt::send(w, "PBOK"_sym, {a[0], from, upto, a[4]});
 }

@@ -234,7 +234,8 @@ bool SHPOSTING::header_accounts(double discount, double round_off, double other,
     return true;
 }
 
-void SHPOSTING::write_bill(const std::string& series, const std::string& number, const Value& date) {
+void SHPOSTING::post_lines(const std::string& series, const std::string& number, const Value& date,
+                           const Value& reference) {
     rt::Array codes, amounts, parts;
     for (const auto* block : {&main_, &cr_})
         for (const Line& l : *block) {
@@ -242,8 +243,12 @@ void SHPOSTING::write_bill(const std::string& series, const std::string& number,
             amounts.add(Value(l.amount));
             parts.add(Value(l.narration));
         }
-    LEDGERPOST({Value(series), Value(number), date, Value(codes), Value(amounts), Value(PART), Value(reference_),
-                Value(), Value(parts)});
+    LEDGERPOST({Value(series), Value(number), date, Value(codes), Value(amounts), Value(PART), reference, Value(),
+                Value(parts)});
+}
+
+void SHPOSTING::write_bill(const std::string& series, const std::string& number, const Value& date) {
+    post_lines(series, number, date, Value(reference_));
 }
 
 // ---- One invoice -----------------------------------------------------------------------------
@@ -474,15 +479,7 @@ bool SHPOSTING::POSTLEDGERDATEWISE() {
     }
     close_run(true);
     cr_[0].narration = CPART + CINVRANGEPART;
-    rt::Array codes, amounts, parts;
-    for (const auto* block : {&main_, &cr_})
-        for (const Line& l : *block) {
-            codes.add(Value(l.account));
-            amounts.add(Value(l.amount));
-            parts.add(Value(l.narration));
-        }
-    LEDGERPOST({Value(series), Value(sp_yymmdd(POSTDATE)), POSTDATE, Value(codes), Value(amounts), Value(PART), Value(),
-                Value(), Value(parts)});
+    post_lines(series, sp_yymmdd(POSTDATE), POSTDATE, Value());
     return true;
 }
 

@@ -66,6 +66,9 @@ private:
     bool feed(TAXSYSTEM& ts, const std::string& key, bool skip_marked, double& total, bool* found);
     // Sales, tax and surcharge of the tax system's items into the CR arrays.
     void add_items(TAXSYSTEM& ts, double sign, double& discounts, double& taxes, double& surcharges);
+    // The collected lines (main, then CR) as one voucher through LEDGERPOST.
+    void post_lines(const std::string& series, const std::string& number, const rt::Value& date,
+                    const rt::Value& reference);
     void write_bill(const std::string& series, const std::string& number, const rt::Value& date);
     bool header_accounts(double discount, double round_off, double other, const std::string& own_disc_ac, bool invoice);
     void refuse(const std::string& caption, const std::string& text, bool error_box = false);

@@ -4,6 +4,7 @@
 
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/repostperiod.h"
 #include "accounts/saleinvoice.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
@@ -51,32 +52,10 @@ using namespace salesrepost_cpp;
 Value SALESPOST::SHOW(const Value& kind) {
     LDIRECTFLAG = false;
     MSR = kind.is_string() && !rt::string_or_empty(kind).empty() ? rt::string_or_empty(kind) : "S";
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
-    IDATE = Value::date(std::max(rp_day(today), rp_day(lock) + 1));
+    IDATE = accounts::first_open_day();
     LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 2,
-                                      .caption = "Date From ",
-                                      .caption_width = 10,
-                                      .field = "IDATE",
-                                      .field_width = 10,
-                                      .value = IDATE},
-                                     {.row = 1,
-                                      .col = 24,
-                                      .caption = "UpTo      ",
-                                      .caption_width = 5,
-                                      .field = "LDATE",
-                                      .field_width = 10,
-                                      .value = LDATE}});
-    if (tables::sys_flag("MULTISERIES"_sym))
-        core::add_param_rows(OPARAMWIN, {{.row = 2,
-                                          .col = 2,
-                                          .caption = "&Series...",
-                                          .caption_width = 11,
-                                          .field = "PBSERIES",
-                                          .kind = core::ParamKind::PushButton}});
+    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
     std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text("DISTPRMPT"_sym))
                        : MSR == "C" ? rt::alltrim(tables::sys_text("WSALEPRMPT"_sym))
                        : MSR == "A" ? rt::alltrim(tables::sys_text("PKINVNAME"_sym))
@@ -225,9 +204,7 @@ Value SALEPOST(rt::Args a) {
     auto p = rt::ref_cast<SALESPOST>(rt::create("SALESPOST"_sym));
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
     if (!direct) return p->SHOW(a[0]);
-    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
-    const Value from = a[2].is_date() ? a[2] : Value::date(std::max(rp_day(today), rp_day(lock) + 1));
+    const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
     const Value upto = a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, "ENDFY"_sym, from);
     p->PBOK({a[0], from, upto, a[4], a[5]});
     return Value();

@@ -1,5 +1,6 @@
 #include "admin/urfile.h"
 
+#include "admin/oldfile.h"
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
@@ -151,24 +152,7 @@ Value URFILESERVER::OPEN(rt::Args a) {
 }
 
 Value URFILESERVER::POSTCHANGENEWDBF(rt::Args) {
-    std::string old_name = pcomp_file(DBFPATH() + "USERFILE.DBF");
-    if (!core::file_exists(old_name)) return Value(true);
-    Value old(rt::create("DBSERVER"_sym, {Value(old_name), Value(true), Value(true)}));
-    Value fresh = rt::send(*this, "OPENNEW"_sym);
-    auto* t = dynamic_cast<DBFSERVER*>(fresh.object_value());
-    if (t && t->used() && rt::is_true(rt::send(old, "USED"_sym))) {
-        rt::send(old, "GOTOP"_sym);
-        while (!rt::is_true(rt::send(old, "EOF"_sym))) {
-            if (t->APPEND(Value())) {
-                for (const char* f : {"URCODE", "URFILENAME", "URDESCISNO", "URDESC"})
-                    t->put(rt::Symbol(f), rt::send(old, "FIELDGET"_sym, {Value(rt::Symbol(f))}));
-                t->COMMITANDUNLOCK();
-            }
-            rt::send(old, "SKIP"_sym, {Value(1)});
-        }
-    }
-    if (t) t->CLOSE();
-    rt::send(old, "CLOSE"_sym);
+    admin::take_over_old_rows(*this, "USERFILE.DBF", {"URCODE", "URFILENAME", "URDESCISNO", "URDESC"});
     return Value(true);
 }
 

@@ -1,5 +1,6 @@
 #include "admin/urmenu.h"
 
+#include "admin/oldfile.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
@@ -37,24 +38,7 @@ Value URMENUSERVER::OPEN(rt::Args a) {
 }
 
 Value URMENUSERVER::POSTCHANGENEWDBF(rt::Args) {
-    std::string old_name = pcomp_file(DBFPATH() + "USERMENU.DBF");
-    if (!core::file_exists(old_name)) return Value(true);
-    Value old(rt::create("DBSERVER"_sym, {Value(old_name), Value(true), Value(true)}));
-    Value fresh = rt::send(*this, "OPENNEW"_sym);
-    auto* t = dynamic_cast<DBFSERVER*>(fresh.object_value());
-    if (t && t->used() && rt::is_true(rt::send(old, "USED"_sym))) {
-        rt::send(old, "GOTOP"_sym);
-        while (!rt::is_true(rt::send(old, "EOF"_sym))) {
-            if (t->APPEND(Value())) {
-                for (const char* f : {"UMURCODE", "UMMENUID"})
-                    t->put(rt::Symbol(f), rt::send(old, "FIELDGET"_sym, {Value(rt::Symbol(f))}));
-                t->COMMITANDUNLOCK();
-            }
-            rt::send(old, "SKIP"_sym, {Value(1)});
-        }
-    }
-    if (t) t->CLOSE();
-    rt::send(old, "CLOSE"_sym);
+    admin::take_over_old_rows(*this, "USERMENU.DBF", {"UMURCODE", "UMMENUID"});
     return Value(true);
 }
 

@@ -59,6 +59,40 @@ TEST_F(UserUpgrade, ARebuildFromAFileWithoutThePurchaseSeriesCopiesTheSalesSerie
     users->CLOSE();
 }
 
+// The menu rights and saved parameter sets of the older USERMENU.DBF and
+// USERFILE.DBF go into the tables made new in their place, once: a table
+// that is already there takes nothing.
+TEST_F(UserUpgrade, TheNewRightsAndParameterTablesTakeOverTheRowsOfTheOlderFiles) {
+    old_table("USERMENU.DBF", {"UMURCODE C 5 0", "UMMENUID C 80 0", "UMOLD C 4 0"},
+              {Row{{"UMURCODE", Value("CLK")}, {"UMMENUID", Value("0012300456")}, {"UMOLD", Value("X")}},
+               Row{{"UMURCODE", Value("")}, {"UMMENUID", Value("00007")}}});
+    old_table("USERFILE.DBF", {"URCODE C 5 0", "URFILENAME C 20 0", "URDESCISNO N 3 0", "URDESC C 80 0"},
+              {Row{{"URCODE", Value("CLK")},
+                   {"URFILENAME", Value("STOCK REP")},
+                   {"URDESCISNO", Value(2)},
+                   {"URDESC", Value("A B  C")}}});
+    auto rows_of = [&](const char* cls, std::initializer_list<const char*> fields) {
+        auto t = open(cls, Value(2));
+        std::vector<std::string> rows;
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            std::string row;
+            for (const char* f : fields) {
+                const Value v = t->get(rt::Symbol(f));
+                row += (v.is_number() ? std::to_string(v.as_long()) : rt::rtrim(rt::string_or_empty(v))) + "|";
+            }
+            rows.push_back(row);
+        }
+        t->CLOSE();
+        return rows;
+    };
+    const auto menu = rows_of("URMENU", {"UMURCODE", "UMMENUID"});
+    EXPECT_EQ(menu, (std::vector<std::string>{"|00007|", "CLK|0012300456|"}));  // in the order of the codes
+    EXPECT_EQ(rows_of("URFILE", {"URCODE", "URFILENAME", "URDESCISNO", "URDESC"}),
+              (std::vector<std::string>{"CLK|STOCK REP|2|A B  C|"}));
+    // Opened again, the tables are not filled a second time.
+    EXPECT_EQ(rows_of("URMENU", {"UMURCODE", "UMMENUID"}), menu);
+}
+
 }  // namespace
 
 namespace {

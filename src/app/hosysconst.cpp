@@ -13,6 +13,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -154,11 +155,7 @@ using namespace hosys_parts;
 
 Value HOSYSCONSTWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
-    gui::FontSpec f;
-    f.face = "Microsoft Sans Serif";
-    f.point_size = 8;
-    f.bold = true;
-    const Value bold = gui::make_font(f);
+    const Value bold = ui::bold_font();
     for (const ui::ControlDecl& c : kControls) {
         const std::string m = c.member;
         if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Text || c.kind == ControlKind::PushButton)

@@ -82,6 +82,13 @@ std::string GLOBALTABLE::machine_id() {
 // One attempt at the current record's lock, without waits or questions.
 bool GLOBALTABLE::lock_once() { return !eof() && rlock_current(); }
 
+bool GLOBALTABLE::take_row() {
+    seek(Value("C"), true);
+    for (; !eof() && row().trnid == "C"; skip(1))
+        if (lock_once()) return true;
+    return APPEND(Value());
+}
+
 Value GLOBALTABLE::PREINIT(rt::Args a) {
     CNAME = Value("GLOBAL");
     return DBFSERVER::PREINIT(a);
@@ -282,16 +289,7 @@ bool GLOBALTABLE::ADDINGLOBAL(const Value& user, const Value& append, const Valu
     if (own) {
         if (!RECLOCK(Value())) return false;
     } else {
-        bool slot = false;
-        seek(Value("C"), true);
-        while (!eof() && row().trnid == "C") {
-            if (lock_once()) {
-                slot = true;
-                break;
-            }
-            skip(1);
-        }
-        if (!slot && !APPEND(Value())) return false;
+        if (!take_row()) return false;
         put("TRNID"_sym, Value(mode));
         put("SR"_sym, Value(sr));
         put("USERID"_sym, Value(cuser));
@@ -398,16 +396,7 @@ std::string GLOBALTABLE::GENMACHINEID(const Value& key) {
             std::string cand = head + static_cast<char>(128 + i) + static_cast<char>(128 + j);
             result = cand;
             if (seek(Value("AGLBMI" + keyno + cand), false)) continue;
-            bool slot = false;
-            seek(Value("C"), true);
-            while (!eof() && row().trnid == "C") {
-                if (lock_once()) {
-                    slot = true;
-                    break;
-                }
-                skip(1);
-            }
-            if (!slot && !APPEND(Value())) {
+            if (!take_row()) {
                 core::ui().error_box(GOMAINWINDOW, kNoMachineId);
                 return me;
             }

@@ -64,6 +64,9 @@ private:
     // stands for the company number (as the table keeps it).
     bool has_marker(const std::string& sr, const std::string& cno);
     bool lock_once();
+    // Locks a cancelled row (TRNID C) to write over, else appends one: FALSE
+    // when neither could be had.
+    bool take_row();
     std::string machine_id();
 };
 

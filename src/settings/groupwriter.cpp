@@ -205,18 +205,27 @@ rt::Array kn_first_fill(rt::Array list, bool new_table) {
     return list;
 }
 
+// The parameter table in the order PP_FP, made (with its order) when it is
+// missing; `made` tells whether it was. Null when it cannot be opened.
+std::unique_ptr<ParamTable> open_knparam(bool& made) {
+    made = !knparam_exists();
+    if (made) create_knparam("PP_FP");
+    std::unique_ptr<ParamTable> t = ParamTable::open();
+    if (!t) return t;
+    if (!knparam_cdx_exists()) t->create_order("PP_FP");
+    t->set_order("PP_FP");
+    return t;
+}
+
 bool update_kn(rt::Array rows, bool overwrite) {
     KNCONSTCLASS& k = kn();
     const std::string code = sys().MULTIPCOMP ? k.PCOMP : std::string("1");
     const std::string prefix = GETPCODE(rt::Value(k.PCOMP));
     ConstFileTest const_file(false);
 
-    const bool new_table = !knparam_exists();
-    if (new_table) create_knparam("PP_FP");
-    std::unique_ptr<ParamTable> t = ParamTable::open();
+    bool new_table = false;
+    std::unique_ptr<ParamTable> t = open_knparam(new_table);
     if (!t) return true;
-    if (!knparam_cdx_exists()) t->create_order("PP_FP");
-    t->set_order("PP_FP");
 
     if (new_table || t->reccount() == 0) {
         rt::Array list = kn_first_fill(rows, new_table);
@@ -249,12 +258,9 @@ bool update_qx(rt::Array rows, bool overwrite) {
     const std::string code = kn().PCOMP;
     ConstFileTest const_file(true);
 
-    const bool new_table = !knparam_exists();
-    if (new_table) create_knparam("PP_FP");
-    std::unique_ptr<ParamTable> t = ParamTable::open();
+    bool new_table = false;
+    std::unique_ptr<ParamTable> t = open_knparam(new_table);
     if (!t) return true;
-    if (!knparam_cdx_exists()) t->create_order("PP_FP");
-    t->set_order("PP_FP");
 
     if (new_table || t->reccount() == 0) {
         if (new_table) {

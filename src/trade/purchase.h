@@ -53,7 +53,6 @@ public:
     // (header discount %, freight, other adjustment): the document's totals.
     PurchaseDocumentTotals finish(double header_discount, double freight, double other_adjustment);
     rt::Value PCALCPINETAMT(rt::Args a);
-    uint32_t add_note(const rt::Value& code, const rt::Value& note, double* running = nullptr);
 
     PITAXSYSITEM* purchase_item(size_t n) const { return dynamic_cast<PITAXSYSITEM*>(item(n)); }
 };

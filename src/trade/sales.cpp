@@ -340,23 +340,6 @@ Value SITAXSYSTEM::SCALCITVALUE(rt::Args a) {
     return Value(static_cast<int64_t>(n));
 }
 
-uint32_t SITAXSYSTEM::add_note(const Value& code_value, const Value& note, double* running) {
-    Value code = code_value;
-    if (!note.is_number() && rt::alltrim(rt::string_or_empty(code)).empty() && note.is_object()) {
-        const std::string type = rt::string_or_empty(rt::access(note, "CDTYPE"_sym));
-        if (!type.empty() && std::string("CD").find(type) != std::string::npos && item(1)) code = item(1)->TAXCD;
-    }
-    const uint32_t n = SCANCURITEM(code);
-    if (n == 0) {
-        core::ui().error_box(GOMAINWINDOW,
-                             "Undefined Tax Type :" + rt::string_or_empty(code) + " in Credit Note. Please Check.");
-        return 0;
-    }
-    double scratch = 0;
-    CCALCITVALUE(code, note, running ? running : &scratch, *current());
-    return n;
-}
-
 SaleDocumentTotals SITAXSYSTEM::finish(double h) {
     using sales_cpp::add;
     SaleDocumentTotals r;

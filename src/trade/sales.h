@@ -53,8 +53,6 @@ public:
     uint32_t add_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code, const rt::Value& line,
                       const rt::Value* extra = nullptr, SaleLineTotals* totals = nullptr);
     rt::Value SCALCITVALUE(rt::Args a);
-    // (tax code, note or value[, running total]): the item's number, or 0.
-    uint32_t add_note(const rt::Value& code, const rt::Value& note, double* running = nullptr);
 
     // Spreads the header discount (percent), taxes every item afresh and
     // returns the document's totals.

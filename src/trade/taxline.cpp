@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
+#include "core/ui.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/text.h"
 #include "tables/common/taxtype.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 
 using rt::Value;
 
@@ -308,6 +310,23 @@ rt::Array KNTAXSYSTEM::SORT(const Value& block) {
     });
     for (size_t n = 0; n < items.size(); ++n) ATAXTYPE.at(n + 1) = items[n];
     return ATAXTYPE;
+}
+
+uint32_t KNTAXSYSTEM::add_note(const Value& code_value, const Value& note, double* running) {
+    Value code = code_value;
+    if (!note.is_number() && rt::alltrim(rt::string_or_empty(code)).empty() && note.is_object()) {
+        const std::string type = rt::string_or_empty(rt::access(note, "CDTYPE"_sym));
+        if (!type.empty() && std::string("CD").find(type) != std::string::npos && item(1)) code = item(1)->TAXCD;
+    }
+    const uint32_t n = SCANCURITEM(code);
+    if (n == 0) {
+        core::ui().error_box(GOMAINWINDOW,
+                             "Undefined Tax Type :" + rt::string_or_empty(code) + " in Credit Note. Please Check.");
+        return 0;
+    }
+    double scratch = 0;
+    CCALCITVALUE(code, note, running ? running : &scratch, *current());
+    return n;
 }
 
 double KNTAXSYSTEM::CCALCITVALUE(const Value&, const Value& note, double* running, KNTAXSYSITEM& it) {

@@ -95,6 +95,10 @@ public:
     // MRP-to-MRP totals; `running` (optional) receives what the caller's total
     // gains.
     double CCALCITVALUE(const rt::Value& code, const rt::Value& note, double* running, KNTAXSYSITEM& item);
+    // A note (or value) for the item of a tax code, through CCALCITVALUE: the
+    // item's number, or 0 (told in a box) when no item has the code. A note
+    // on account (type C or D) without a code goes to the first item.
+    uint32_t add_note(const rt::Value& code, const rt::Value& note, double* running = nullptr);
 
     // The current item, or null.
     KNTAXSYSITEM* current() const;

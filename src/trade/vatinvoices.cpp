@@ -11,6 +11,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/rowjournal.h"
 #include "tables/tablekit.h"
@@ -213,22 +214,6 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     return out;
 }
 
-// A company table opened shared as it stands (nothing is created); null
-// when its file is missing or it could not be opened. `file` receives its
-// file name for the message.
-rt::Ref<DBFSERVER> open_as_it_stands(rt::Symbol cls, const char* order, std::string& file) {
-    rt::Ref<DBFSERVER> s =
-        tables::table_by_name(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
-    file = cls.name();
-    if (!s) return {};
-    file = s->pcomp_file(rt::string_or_name(s->CNAME));
-    if (!core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    core::QuietSharingScope quiet;
-    rt::send(*s, "OPEN"_sym, {Value(order), Value(true), Value(false)});
-    if (!s->used()) return {};
-    return s;
-}
-
 }  // namespace vatinvoices_cpp
 
 namespace trade {
@@ -277,7 +262,7 @@ bool UPDALLVIHTBL() {
     };
     for (Need& n : need) {
         std::string file;
-        n.table = open_as_it_stands(n.cls, n.order, file);
+        n.table = tables::open_as_it_stands(n.cls, n.order, file);
         if (!n.table) {
             core::ui().error_box(GOMAINWINDOW,
                                  "VAT and MRP invoice numbers were not updated: " + file + " could not be opened.");

@@ -8,6 +8,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -65,19 +66,12 @@ constexpr ui::FieldsDecl kFields{"USER", kBindings};
 
 namespace {
 
-Value bold(int points) {
-    gui::FontSpec f;
-    f.face = "MS Sans Serif";
-    f.point_size = points;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 }  // namespace
 
 Value COPYUSERWIN::INIT(rt::Args a) {
     begin(COPYUSERWIN_decl::kWindow, a);
-    Value small = bold(8), big = bold(10), blue = gui::make_color(gui::rgb(0, 0, 160));
+    Value small = ui::bold_font(8, "MS Sans Serif"), big = ui::bold_font(10, "MS Sans Serif"),
+          blue = gui::make_color(gui::rgb(0, 0, 160));
     for (const char* t : {"ODCTXTURNAME", "ODCSC_URCODE", "ODCTXTPASSWORD", "ODCSC_COPYSTR"}) {
         Value c = ui::control(*this, rt::Symbol(t));
         rt::assign(c, "TEXTCOLOR"_sym, blue);

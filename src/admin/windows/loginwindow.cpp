@@ -9,6 +9,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/printer.h"
+#include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
@@ -63,14 +64,6 @@ constexpr ui::FieldsDecl kFields{"USER", kBindings};
 
 namespace {
 
-Value bold_font(const char* face) {
-    gui::FontSpec f;
-    f.face = face;
-    f.point_size = 8;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 std::string text_value(const Value& edit) { return rt::string_or_empty(rt::access(edit, "TEXTVALUE"_sym)); }
 
 void put_setting(rt::Symbol name, const Value& v) {
@@ -81,7 +74,7 @@ void put_setting(rt::Symbol name, const Value& v) {
 
 Value LOGINWINDOW::INIT(rt::Args a) {
     begin(LOGINWINDOW_decl::kWindow, a);
-    Value label_font = bold_font("MS Sans Serif"), button_font = bold_font("Microsoft Sans Serif");
+    Value label_font = ui::bold_font(8, "MS Sans Serif"), button_font = ui::bold_font();
     for (rt::Symbol t : {"OCCTXTURNAME"_sym, "OCCTXTPASSWORD"_sym}) {
         Value c = ui::control(*this, t);
         rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
@@ -93,21 +86,29 @@ Value LOGINWINDOW::INIT(rt::Args a) {
     return Value();
 }
 
-Value LOGINWINDOW::POSTINIT(rt::Args a) {
-    Value self(this);
-    rt::try_send(self, "SHOWINCENTER"_sym);
-    USERTBL = admin::open_user_table(Value("UR_NM"));
-    PUSERLOGID = static_cast<int32_t>(core::setting(GOGLOBALCONST, "USERLOGID"_sym, Value(0)).number_value());
-    Value name = ui::control(*this, "ODCMURNAME"_sym), password = ui::control(*this, "ODCMURPASSWORD"_sym);
+namespace admin_windows {
+
+void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
+    Value name = ui::control(w, "ODCMURNAME"_sym), password = ui::control(w, "ODCMURPASSWORD"_sym);
     rt::assign(name, "TEXTVALUE"_sym, Value(""));
     rt::assign(password, "TEXTVALUE"_sym, Value(""));
-    Value count = rt::is_true(rt::send(USERTBL, "USED"_sym)) ? rt::send(USERTBL, "COUNT"_sym) : Value(0);
+    Value count = rt::is_true(rt::send(users, "USED"_sym)) ? rt::send(users, "COUNT"_sym) : Value(0);
     if (count.number_value() < 2) {
         rt::assign(name, "TEXTVALUE"_sym, Value("ADMIN"));
         rt::send(password, "SETFOCUS"_sym);
     } else {
         rt::send(name, "SETFOCUS"_sym);
     }
+}
+
+}  // namespace admin_windows
+
+Value LOGINWINDOW::POSTINIT(rt::Args a) {
+    Value self(this);
+    rt::try_send(self, "SHOWINCENTER"_sym);
+    USERTBL = admin::open_user_table(Value("UR_NM"));
+    PUSERLOGID = static_cast<int32_t>(core::setting(GOGLOBALCONST, "USERLOGID"_sym, Value(0)).number_value());
+    admin_windows::offer_login(*this, USERTBL);
     close_table();
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }

@@ -31,3 +31,13 @@ private:
     bool refuse(const char* text, rt::Symbol focus);
     void close_table();
 };
+
+namespace admin_windows {
+
+// Empties the user-name and password edits (ODCMURNAME, ODCMURPASSWORD) of a
+// login dialog; while the user table holds fewer than two users (or is not
+// open) the name offered is ADMIN and the password gets the focus, else the
+// name does.
+void offer_login(ui::TBDIALOGWINDOW& w, const rt::Value& users);
+
+}  // namespace admin_windows

@@ -1,10 +1,12 @@
 #include "admin/windows/passwords.h"
 
 #include "admin/users.h"
+#include "admin/windows/loginwindow.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -82,17 +84,9 @@ constexpr ui::WindowDecl kWindow{"UserPasswordWin", {0, 0, 193, 65}, "User Windo
 
 namespace {
 
-Value bold(const char* face) {
-    gui::FontSpec f;
-    f.face = face;
-    f.point_size = 8;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 void style_texts(rt::Object& w, std::initializer_list<rt::Symbol> texts, std::initializer_list<rt::Symbol> buttons,
                  const char* button_face) {
-    Value label = bold("MS Sans Serif"), button = bold(button_face);
+    Value label = ui::bold_font(8, "MS Sans Serif"), button = ui::bold_font(8, button_face);
     for (rt::Symbol t : texts) {
         Value c = ui::control(w, t);
         rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
@@ -193,16 +187,7 @@ Value USERPASSWORDWIN::INIT(rt::Args a) {
 Value USERPASSWORDWIN::POSTINIT(rt::Args a) {
     rt::try_send(Value(this), "SHOWINCENTER"_sym);
     USERTBL = admin::open_user_table(Value("UR_NM"));
-    Value name = ui::control(*this, "ODCMURNAME"_sym), password = ui::control(*this, "ODCMURPASSWORD"_sym);
-    rt::assign(name, "TEXTVALUE"_sym, Value(""));
-    rt::assign(password, "TEXTVALUE"_sym, Value(""));
-    Value count = rt::is_true(rt::send(USERTBL, "USED"_sym)) ? rt::send(USERTBL, "COUNT"_sym) : Value(0);
-    if (count.number_value() < 2) {
-        rt::assign(name, "TEXTVALUE"_sym, Value("ADMIN"));
-        rt::send(password, "SETFOCUS"_sym);
-    } else {
-        rt::send(name, "SETFOCUS"_sym);
-    }
+    admin_windows::offer_login(*this, USERTBL);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 

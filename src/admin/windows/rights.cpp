@@ -12,6 +12,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "ui/fonts.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -69,14 +70,6 @@ constexpr ui::WindowDecl kWindow{"MenuViewWindow", {0, 0, 580, 40}, "", {"MS She
 }  // namespace MENUVIEWWINDOW_decl
 
 namespace {
-
-Value bold_sans(int points) {
-    gui::FontSpec f;
-    f.face = "MS Sans Serif";
-    f.point_size = points;
-    f.bold = true;
-    return gui::make_font(f);
-}
 
 void send_each(rt::Object& w, std::initializer_list<rt::Symbol> controls, rt::Symbol what) {
     for (rt::Symbol c : controls) rt::send(ui::control(w, c), what);
@@ -181,7 +174,7 @@ const rt::Class& USEROPTIONSELECTIONWINDOW::static_class() {
 
 Value USERACCESSWINDOW::INIT(rt::Args a) {
     begin(USERACCESSWINDOW_decl::kWindow, a, false);
-    Value prompt = bold_sans(10), small = bold_sans(8);
+    Value prompt = ui::bold_font(10, "MS Sans Serif"), small = ui::bold_font(8, "MS Sans Serif");
     for (rt::Symbol t : {"ODCSC_NAME"_sym, "ODCSC_COPYSTR"_sym}) {
         Value c = ui::control(*this, t);
         rt::assign(c, "FONT"_sym, prompt);

@@ -53,6 +53,17 @@ bool fits_field(const rt::Value& v, const FieldInfo& fi) {
     return true;
 }
 
+// Puts the server back where a walk over the shown rows found it: on its
+// record, or after the last one.
+void return_to(GridServer& s, int rec, bool at_eof) {
+    if (at_eof) {
+        s.go_bottom();
+        s.skip(1);
+    } else {
+        s.go_to(rec);
+    }
+}
+
 }  // namespace
 
 // ---- styles and conditions -----------------------------------------------------------
@@ -301,12 +312,7 @@ std::vector<int> BBROWSER::shown_records() {
     }
     shown_rows_ = out;
     shown_rows_top_ = top_rec_;
-    if (at_eof) {
-        server_->go_bottom();
-        server_->skip(1);
-    } else {
-        server_->go_to(cur);
-    }
+    return_to(*server_, cur, at_eof);
     return out;
 }
 
@@ -765,12 +771,7 @@ std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
     }
     shown_rows_ = std::move(recs);
     shown_rows_top_ = top_rec_;
-    if (at_eof) {
-        server_->go_bottom();
-        server_->skip(1);
-    } else {
-        server_->go_to(cur);
-    }
+    return_to(*server_, cur, at_eof);
     return out;
 }
 

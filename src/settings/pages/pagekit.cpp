@@ -93,14 +93,6 @@ void set_help(const rt::Value& control, std::string_view topic) {
     if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, rt::Value(std::string(topic)));
 }
 
-rt::Value bold_font(int points, const char* face) {
-    gui::FontSpec f;
-    f.face = face;
-    f.point_size = points;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 rt::Value plain_font(const char* face, int points) {
     gui::FontSpec f;
     f.face = face;

@@ -8,6 +8,7 @@
 
 #include "platform/gui/dialog.h"
 #include "platform/runtime/value.h"
+#include "ui/fonts.h"
 #include "ui/windecl.h"
 
 namespace settings_pages {
@@ -45,7 +46,7 @@ void set_limit(const rt::Value& control, int chars);
 void set_picture(const rt::Value& control, std::string_view picture);
 void set_help(const rt::Value& control, std::string_view topic);
 
-rt::Value bold_font(int points = 8, const char* face = "Microsoft Sans Serif");
+using ui::bold_font;
 rt::Value plain_font(const char* face, int points);
 
 }  // namespace settings_pages

@@ -12,6 +12,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.h"
+#include "tables/existingtable.h"
 #include "tables/kn-stock/location.h"
 #include "tables/rowjournal.h"
 #include "tables/tablekit.h"
@@ -31,21 +32,6 @@ struct Working {
 std::string trimmed_text(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 
 bool same_quantity(double a, double b) { return std::fabs(a - b) < 0.00005; }
-
-// A company table opened shared as it stands (nothing is created); null
-// when its file is missing or it could not be opened. `file` receives its
-// file name for the message.
-rt::Ref<DBFSERVER> open_existing(rt::Symbol cls, const char* order, std::string& file) {
-    rt::Ref<DBFSERVER> s =
-        tables::table_by_name(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
-    if (!s) return {};
-    file = s->pcomp_file(rt::string_or_name(s->CNAME));
-    if (!core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    core::QuietSharingScope quiet;
-    rt::send(*s, "OPEN"_sym, {Value(order), Value(true), Value(false)});
-    if (!s->used()) return {};
-    return s;
-}
 
 // The threshold before which stock lines without an entry number are
 // opening lines already counted in the batch's opening.
@@ -226,11 +212,9 @@ bool STKLOCBALVALID() {
     };
     for (Need& n : need) {
         std::string file;
-        n.table = open_existing(n.cls, n.order, file);
+        n.table = tables::open_as_it_stands(n.cls, n.order, file);
         if (!n.table) {
-            core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: " +
-                                                   (file.empty() ? std::string(n.cls.name()) : file) +
-                                                   " could not be opened.");
+            core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: " + file + " could not be opened.");
             close_all();
             return false;
         }

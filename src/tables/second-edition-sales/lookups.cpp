@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/browsecolumn.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-sales/invhdr.h"
@@ -23,15 +24,6 @@ using second_edition::field_of;
 using second_edition::seek_field;
 
 namespace qx_saleslookups {
-
-// A column row {caption, field, width}.
-Value column(const char* caption, const char* field, int width) {
-    rt::Array row;
-    row.add(Value(caption));
-    row.add(Value(rt::Symbol(field)));
-    row.add(Value(width));
-    return Value(row);
-}
 
 // The opening balance of the customer a master stands on: that of its
 // posting account. A master whose user attached no account table reads it
@@ -141,7 +133,7 @@ Value C_SRHDR::SPNAME() { return seek_field(SPMSTTBL, get("SPCD"_sym), "SPNAME"_
 Value SRHDR_PAT::PTNAME() { return second_edition::master_patient_name(PTMSTTBL, get("PATIENT"_sym)); }
 
 rt::Array C_SRHDR::SRETBROWSERCOLS() {
-    using qx_saleslookups::column;
+    constexpr auto column = core::browse_column;
     rt::Array cols;
     for (Value c : {column("Sr", "SRSSR", 4),
                     column("EntryNo.", "SRNO", 8),
@@ -179,7 +171,7 @@ Value PIHDR_SUPMST::PARTYNAME() { return qx_saleslookups::party_name(SUPMSTTBL, 
 Value RETHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, get("CUCD"_sym)); }
 
 rt::Array RETURNHDRSERVER::GETBROWSERCOLS(const Value& type, const Value& purchase, const Value& with_name) {
-    using qx_saleslookups::column;
+    constexpr auto column = core::browse_column;
     const bool supplier_side = purchase.is_nil() || rt::is_true(purchase);
     const int kind = static_cast<int>(tables::num(type));
     const bool note = kind == 1 || kind == 2;
@@ -347,7 +339,7 @@ double C_RCDTL::GETRCPTASON(const Value& type, const Value& series, const Value&
 // ---- Orders, proformas, issues not charged
 
 rt::Array C_ORDHDR::SALESORDERBROWSERCOLS() {
-    using qx_saleslookups::column;
+    constexpr auto column = core::browse_column;
     rt::Array cols;
     for (Value c : {column("Series", "ORDSSR", 10),     column("Entry No.", "ORDSEQNO", 10),
                     column("Date", "ORDDATE", 12),      column("Code", "CUCD", 10),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/browsecolumn.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -20,14 +21,6 @@ using second_edition::field_of;
 using second_edition::seek_field;
 
 namespace qx_stocklookups {
-
-Value column(const char* caption, const char* field, int width) {
-    rt::Array row;
-    row.add(Value(caption));
-    row.add(Value(rt::Symbol(field)));
-    row.add(Value(width));
-    return Value(row);
-}
 
 Value party_name(const Value& master, const Value& code) {
     if (!master.is_object()) return Value();
@@ -51,7 +44,7 @@ bool C_SRTSTK::SHORTITEM(rt::Args a) {
 }
 
 rt::Array C_FHHDR::PURCHORDERBROWSERCOLS() {
-    using qx_stocklookups::column;
+    constexpr auto column = core::browse_column;
     rt::Array cols;
     for (Value c : {column("Series", "FHSSR", 10),        column("Entry No.", "FHSEQNO", 10),
                     column("Date", "FHDATE", 12),         column("Code", "SUPCD", 10),

@@ -11,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "trade/standardtaxes.h"
+#include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -111,14 +112,6 @@ constexpr const char* kDefaults = "SV0 SV1 SV2 PV0 PV1 PV2 C20 C21 C22";
 
 rt::Symbol member(const std::string& code) { return rt::Symbol("ODC" + code); }
 
-Value bold_font(int points) {
-    gui::FontSpec f;
-    f.face = "Microsoft Sans Serif";
-    f.point_size = points;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 std::string rate_text(rt::Symbol setting) {
     return TRAN(core::setting(GOGLOBALCONST, setting, Value(0)), Value("99.99"));
 }
@@ -128,7 +121,7 @@ std::string rate_text(rt::Symbol setting) {
 Value CREATETAXTYPE::INIT(rt::Args a) {
     using namespace CREATETAXTYPE_decl;
     begin(kWindow, a);
-    const Value small = bold_font(8), large = bold_font(9);
+    const Value small = ui::bold_font(8), large = ui::bold_font(9);
     for (const ui::ControlDecl& c : kControls) {
         if (!*c.member) continue;
         const std::string m = c.member;

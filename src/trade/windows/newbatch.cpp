@@ -19,6 +19,7 @@
 #include "tables/tablekit.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
+#include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -153,16 +154,8 @@ bool nb_differs(double a, double b) { return std::abs(a - b) > 1e-9; }
 double nb_num(const Value& v) { return tables::num(v); }
 std::string nb_code(const Value& v) { return rt::rtrim(rt::string_or_empty(v)); }
 
-Value nb_bold_font() {
-    gui::FontSpec f;
-    f.face = "Microsoft Sans Serif";
-    f.point_size = 8;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 void nb_bold(rt::Object& w, std::initializer_list<const char*> names) {
-    const Value font = nb_bold_font();
+    const Value font = ui::bold_font();
     for (const char* n : names) {
         const Value c =
             std::string(n).rfind("RETURNTOOWNER", 0) == 0 ? ui::control(w, "OCCRETURNTOOWNER"_sym) : nb_control(w, n);

@@ -13,6 +13,7 @@
 #include "tables/tablekit.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
+#include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -84,14 +85,6 @@ double tc_header_control(const Value& header, const char* name) {
     return tables::num(rt::access(rt::access(header, rt::Symbol(name)), "VALUE"_sym));
 }
 
-Value tc_bold(const char* face, int points) {
-    gui::FontSpec f;
-    f.face = face;
-    f.point_size = points;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 }  // namespace taxcalcwin_cpp
 
 using namespace taxcalcwin_cpp;
@@ -99,9 +92,9 @@ using namespace taxcalcwin_cpp;
 Value TAXCALCWINDOW::INIT(rt::Args a) {
     using namespace TAXCALCWINDOW_decl;
     begin(kWindow, a, true);
-    rt::assign(ui::control(*this, "OCCDESTROY"_sym), "FONT"_sym, tc_bold("Microsoft Sans Serif", 8));
+    rt::assign(ui::control(*this, "OCCDESTROY"_sym), "FONT"_sym, ui::bold_font());
     for (rt::Symbol t : {"ODCTXTFOOTER"_sym, "ODCTXTCDACAMT"_sym})
-        rt::assign(ui::control(*this, t), "FONT"_sym, tc_bold("MS Sans Serif", 10));
+        rt::assign(ui::control(*this, t), "FONT"_sym, ui::bold_font(10, "MS Sans Serif"));
     rt::send(ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym), "SETOPTION"_sym, {Value(20)});
     finish(kWindow, a);
     return Value();

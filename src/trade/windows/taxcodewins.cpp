@@ -15,6 +15,7 @@
 #include "trade/codesuggest.h"
 #include "trade/taxcodechange.h"
 #include "trade/taxcodes.h"
+#include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
@@ -143,17 +144,9 @@ rt::Array tcw_rows(std::initializer_list<std::pair<const char*, const char*>> ro
 bool tcw_checked(rt::Object& w, const char* name) { return rt::is_true(tcw_value(w, name)); }
 std::string tcw_trim(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
 
-Value tcw_bold() {
-    gui::FontSpec f;
-    f.face = "Microsoft Sans Serif";
-    f.point_size = 8;
-    f.bold = true;
-    return gui::make_font(f);
-}
-
 // Buttons, the check box, texts and the radio group in bold.
 void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
-    const Value font = tcw_bold();
+    const Value font = ui::bold_font();
     for (const ui::ControlDecl& c : decl.controls) {
         if (!c.cls) continue;
         const std::string cls = c.cls;

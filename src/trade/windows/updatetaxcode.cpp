@@ -14,6 +14,7 @@
 #include "tables/tablekit.h"
 #include "trade/codesuggest.h"
 #include "trade/taxcodeupdate.h"
+#include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
@@ -101,11 +102,7 @@ using namespace updatetaxcode_cpp;
 Value CUPDATETAXCODE::INIT(rt::Args a) {
     using namespace CUPDATETAXCODE_decl;
     begin(kWindow, a);
-    gui::FontSpec f;
-    f.face = "Microsoft Sans Serif";
-    f.point_size = 8;
-    f.bold = true;
-    const Value bold = gui::make_font(f);
+    const Value bold = ui::bold_font();
     for (rt::Symbol b : {"OCCPBOK"_sym, "OCCDESTROY"_sym}) {
         const Value button = ui::control(*this, b);
         rt::assign(button, "FONT"_sym, bold);

@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/paramrow.h"
+#include "ui/fonts.h"
 #include "ui/framework/form.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -72,13 +73,7 @@ rt::Value shift_rows(ParamProtocol& p, rt::Args a) {
 }
 
 rt::Value font_of(const rt::Value& arg) {
-    if (arg.is_logical() && arg.logical_value()) {
-        gui::FontSpec f;
-        f.face = "Microsoft Sans Serif";
-        f.point_size = 8;
-        f.bold = true;
-        return gui::make_font(f);
-    }
+    if (arg.is_logical() && arg.logical_value()) return ui::bold_font();
     if (is_a(arg, "FONT"_sym)) return arg;
     return rt::Value();
 }

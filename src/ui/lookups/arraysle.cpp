@@ -1,8 +1,6 @@
 // The lookup edit over rows held in memory.
 #include "ui/lookups/arraysle.h"
 
-#include <cctype>
-
 #include "core/ui.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/backend.h"
@@ -20,27 +18,12 @@
 #include "ui/lookups/catalogue.h"
 #include "ui/lookups/codeamount.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/tablesle.h"
 #include "util/words.h"
 
 namespace ui {
 
 namespace arraysle {
-
-std::string sle_upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string sle_rtrim(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
-std::string sle_trim(std::string s) {
-    s = sle_rtrim(std::move(s));
-    size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : s.substr(b);
-}
 
 bool is_entry_form(const rt::Value& w) { return rt::is_class("TBFORM"_sym) && is_a(w, "TBFORM"_sym); }
 
@@ -222,14 +205,14 @@ bool TBTABLEBARRAYSLE::TBSEEK() {
     std::string v = rt::string_or_text(rt::access(self, "VALUE"_sym));
     // Keys compare without their trailing blanks: an edit and an array may
     // pad the same key differently.
-    auto same = [&] { return sle_upper(sle_rtrim(v)) == sle_upper(sle_rtrim(key_text())); };
+    auto same = [&] { return same_key(v, key_text()); };
     bool ok = true;
-    if (ALLOWBLANK && sle_trim(v).empty()) {
+    if (ALLOWBLANK && lookup_trim(v).empty()) {
         if (at_end() || !same()) rt::send(OSERVER, "GOTO"_sym, {rt::Value(int_of(prop(OSERVER, "LASTREC"_sym)) + 1)});
     } else if (at_end() || !same()) {
         // Sought without its trailing blanks, so that a key held shorter
         // than the edit's width is found; the test below is exact.
-        rt::send(self, "SERVERSEEK"_sym, {rt::Value(sle_upper(CTAG + sle_rtrim(v))), rt::Value(false)});
+        rt::send(self, "SERVERSEEK"_sym, {rt::Value(lookup_upper(CTAG + lookup_rtrim(v))), rt::Value(false)});
         if (!ALLOWNEW) ok = !at_end() && same();
     }
     rt::settings().softseek = soft;
@@ -243,7 +226,7 @@ rt::Value TBTABLEBARRAYSLE::seek_and_read(const rt::Value& v, const rt::Value& s
     if (!OSERVER.is_object()) return rt::Value("");
     rt::Value old = server_order();
     if (!seek_order.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {seek_order});
-    rt::Value key = raw ? v : rt::Value(sle_upper(rt::string_or_text(v)));
+    rt::Value key = raw ? v : rt::Value(lookup_upper(rt::string_or_text(v)));
     rt::send(rt::Value(this), "SERVERSEEK"_sym, {key, rt::Value(false)});
     if (!read_order.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {read_order});
     rt::Value k = ORDERKEYVAL();
@@ -308,31 +291,7 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
             !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
             return rt::Value();
         rt::Ref<TBTABLEBARRAY> list(t);
-        // A modal list gives the focus back to where it found it: the edit.
-        if (list->ASDIALOG && gui::model().focus() != this) gui::model().set_focus(this);
-        {
-            // The focus that goes back and forth as a modal list ends is
-            // no user leaving the edit.
-            bool modal = list->ASDIALOG;
-            if (modal) in_modal_list_ = true;
-            struct Done {
-                bool& flag;
-                bool on;
-                ~Done() {
-                    if (on) flag = false;
-                }
-            } done{in_modal_list_, modal};
-            rt::send(OTABLE, "SHOW"_sym);
-        }
-        if (!list->ASDIALOG) {
-            if (list->alive()) rt::send(OTABLE, "SETFOCUS"_sym);
-        } else if (alive() && list->alive() && !list->visible()) {
-            // The modal list has hidden itself: the edit gets the keys back
-            // (its window's modal end may have left them with the list).
-            gui::Element* f = gui::model().focus();
-            while (f && f != list.get()) f = f->parent();
-            if (f) gui::model().set_focus(this);
-        }
+        show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
     }
     return rt::Value();
 }
@@ -360,8 +319,9 @@ bool TBTABLEBARRAYSLE::KEYF4(rt::Args) { return true; }
 rt::Value TBTABLEBARRAYSLE::CELLDOUBLECLICK(rt::Args) {
     NRECNO = int_of(prop(OSERVER, "RECNO"_sym));
     if (LHASDOUBLECLICK)
-        rt::send(owner_window(), SYMDOUBLECLICK.symbol_value(),
-                 {rt::Value(sle_upper(rt::string_or_text(rt::access(rt::Value(this), "VALUE"_sym)))), rt::Value(this)});
+        rt::send(
+            owner_window(), SYMDOUBLECLICK.symbol_value(),
+            {rt::Value(lookup_upper(rt::string_or_text(rt::access(rt::Value(this), "VALUE"_sym)))), rt::Value(this)});
     return rt::Value(true);
 }
 
@@ -378,7 +338,7 @@ bool TBTABLEBARRAYSLE::SLEVALIDATION() {
         if (TBSEEK()) {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {
-                std::string v = sle_upper(rt::string_or_text(rt::access(self, "VALUE"_sym)));
+                std::string v = lookup_upper(rt::string_or_text(rt::access(self, "VALUE"_sym)));
                 try {
                     ok = truthy(rt::send(w, SYMVALIDATION.symbol_value(), {rt::Value(v), self, rt::Value(false)}));
                 } catch (...) {
@@ -424,7 +384,7 @@ rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
     };
     auto text_empty = [&] {
         // All blanks count as empty, as does the search mark alone.
-        std::string t = sle_trim(text_value());
+        std::string t = lookup_trim(text_value());
         return t.empty() || t == "_";
     };
     gui::Model& m = gui::model();
@@ -462,7 +422,7 @@ rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
             if (is_zero(r) || !alive()) return r;
             if (CALLWINDOW) {
                 if (!CALLWINDOWONLYONALPHAKEY || !ISDIGITALL(rt::Value(text_value())))
-                    post(kOpenList, sle_trim(text_value()).size() <= 1 ? 1 : 0, 0);
+                    post(kOpenList, lookup_trim(text_value()).size() <= 1 ? 1 : 0, 0);
             } else {
                 PERFORMVALIDATION = true;
             }
@@ -491,19 +451,7 @@ rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
     return TBSINGLELINEEDIT::DISPATCH(e);
 }
 
-rt::Value TBTABLEBARRAYSLE::GETBUTTONAREA(rt::Args a) {
-    // The drop button's strip, relative to the window's top-left corner:
-    // {left, top, right, bottom} into an array given.
-    int sw = gui::model().backend().frame_metrics().scroll;
-    gui::Size c = client_size();
-    if (a[0].is_array()) {
-        rt::Array r = a[0].array_value();
-        rt::Value vals[4] = {rt::Value(c.width - sw), rt::Value(0), rt::Value(c.width), rt::Value(c.height)};
-        for (size_t i = 0; i < 4; ++i)
-            if (i < r.size()) r.at(i + 1) = vals[i];
-    }
-    return rt::Value(true);
-}
+rt::Value TBTABLEBARRAYSLE::GETBUTTONAREA(rt::Args a) { return drop_button_area(client_size(), a[0]); }
 
 // The window layer draws the drop button of an edit that has one.
 rt::Value TBTABLEBARRAYSLE::DRAWBUTTON(rt::Args) { return rt::Value(true); }

@@ -7,6 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "ui/classdef.h"
+#include "ui/framework/formcodes.h"
 #include "ui/lookups/lookupclasses.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -215,29 +216,7 @@ bool EPRODUCTNAMESLE::CHECKNEXTBARCODE(const rt::Value& check, const rt::Value& 
 }
 
 bool EPRODUCTNAMESLE::ISBARCODEOK() {
-    if (!LPDNAMEBYLOTNO) return false;
-    rt::Value form = owner();
-    std::string code = lookup_rtrim(CLOTNO);
-    if (code == "999999999999" || code == "999999999997" || code == "999999999996") {
-        rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
-        bool done;
-        if (core::flag(GOSYSCONST, "FOCUSONOK"_sym)) {
-            rt::send(form, "TBCANCEL"_sym);
-            done = true;
-        } else {
-            rt::Value cont = get_if(form, "CONTINUE"_sym);
-            set_if(form, "CONTINUE"_sym, rt::Value(false));
-            done = truthy(rt::send(form, "TBOK"_sym));
-            set_if(form, "CONTINUE"_sym, cont);
-        }
-        if (done && code == "999999999997") rt::send(form, "TBPRINT"_sym);
-        if (done && code == "999999999996") rt::send(get_if(form, "TBMASTERWINDOW"_sym), "TBOK"_sym);
-    } else if (code == "999999999998") {
-        rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(false));
-        rt::send(form, "TBCANCEL"_sym);
-    } else {
-        return false;
-    }
+    if (!LPDNAMEBYLOTNO || !work_form_by_bar_code(owner(), CLOTNO)) return false;
     LPDNAMEBYLOTNO = false;
     CLOTNO.clear();
     MBHNOOFLOT.clear();

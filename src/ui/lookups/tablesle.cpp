@@ -44,6 +44,47 @@ bool same_key(const std::string& a, const std::string& b) {
     return lookup_upper(lookup_rtrim(a)) == lookup_upper(lookup_rtrim(b));
 }
 
+rt::Value drop_button_area(gui::Size client, const rt::Value& into) {
+    int sw = gui::model().backend().frame_metrics().scroll;
+    if (into.is_array()) {
+        rt::Array r = into.array_value();
+        rt::Value vals[4] = {rt::Value(client.width - sw), rt::Value(0), rt::Value(client.width),
+                             rt::Value(client.height)};
+        for (size_t i = 0; i < 4; ++i)
+            if (i < r.size()) r.at(i + 1) = vals[i];
+    }
+    return rt::Value(true);
+}
+
+void show_pick_list(gui::Element& edit, const rt::Value& table, gui::Element& list, const bool& as_dialog,
+                    bool& in_modal_list) {
+    // A modal list gives the focus back to where it found it: the edit.
+    if (as_dialog && gui::model().focus() != &edit) gui::model().set_focus(&edit);
+    {
+        // The focus that goes back and forth as a modal list ends is no
+        // user leaving the edit.
+        bool modal = as_dialog;
+        if (modal) in_modal_list = true;
+        struct Done {
+            bool& flag;
+            bool on;
+            ~Done() {
+                if (on) flag = false;
+            }
+        } done{in_modal_list, modal};
+        rt::send(table, "SHOW"_sym);
+    }
+    if (!as_dialog) {
+        if (list.alive()) rt::send(table, "SETFOCUS"_sym);
+    } else if (edit.alive() && list.alive() && !list.visible()) {
+        // The modal list has hidden itself: the edit gets the keys back
+        // (its window's modal end may have left them with the list).
+        gui::Element* f = gui::model().focus();
+        while (f && f != &list) f = f->parent();
+        if (f) gui::model().set_focus(&edit);
+    }
+}
+
 namespace tablesle_detail {
 
 bool hosted_by_form(const rt::Value& w) { return rt::is_class("TBFORM"_sym) && is_a(w, "TBFORM"_sym); }
@@ -339,29 +380,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
         !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
         return rt::Value(0);
     rt::Ref<TBTABLE> list(t);
-    // A modal list gives the focus back to where it found it: the edit.
-    if (list->ASDIALOG && gui::model().focus() != this) gui::model().set_focus(this);
-    {
-        // The focus that goes back and forth as a modal list ends is no
-        // user leaving the edit.
-        bool modal = list->ASDIALOG;
-        if (modal) in_modal_list_ = true;
-        struct Done {
-            bool& flag;
-            bool on;
-            ~Done() {
-                if (on) flag = false;
-            }
-        } done{in_modal_list_, modal};
-        rt::send(OTABLE, "SHOW"_sym);
-    }
-    if (!list->ASDIALOG) {
-        if (list->alive()) rt::send(OTABLE, "SETFOCUS"_sym);
-    } else if (alive() && list->alive() && !list->visible()) {
-        gui::Element* f = gui::model().focus();
-        while (f && f != list.get()) f = f->parent();
-        if (f) gui::model().set_focus(this);
-    }
+    show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
     if (list->alive() && core::flag(GOGLOBALCONST, "LSETRESOLUTION"_sym)) MYWINDOWSIZE(rt::Value(list.get()));
     return rt::Value(0);
 }
@@ -518,19 +537,7 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
     return TBSINGLELINEEDIT::DISPATCH(e);
 }
 
-rt::Value TBTABLESLE::GETBUTTONAREA(rt::Args a) {
-    // The drop button's strip, relative to the window's top-left corner:
-    // {left, top, right, bottom} into an array given.
-    int sw = gui::model().backend().frame_metrics().scroll;
-    gui::Size c = client_size();
-    if (a[0].is_array()) {
-        rt::Array r = a[0].array_value();
-        rt::Value vals[4] = {rt::Value(c.width - sw), rt::Value(0), rt::Value(c.width), rt::Value(c.height)};
-        for (size_t i = 0; i < 4; ++i)
-            if (i < r.size()) r.at(i + 1) = vals[i];
-    }
-    return rt::Value(true);
-}
+rt::Value TBTABLESLE::GETBUTTONAREA(rt::Args a) { return drop_button_area(client_size(), a[0]); }
 
 // The window layer draws the drop button of an edit that has one.
 rt::Value TBTABLESLE::DRAWBUTTON(rt::Args) { return rt::Value(0); }

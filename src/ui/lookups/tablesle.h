@@ -145,6 +145,17 @@ std::string lookup_rtrim(std::string s);
 std::string lookup_trim(std::string s);
 // Two keys equal apart from trailing blanks and case.
 bool same_key(const std::string& a, const std::string& b);
+// The drop button's strip of a lookup edit of the client size, relative to
+// its top-left corner: {left, top, right, bottom} written into the array
+// given, as far as it reaches. TRUE.
+rt::Value drop_button_area(gui::Size client, const rt::Value& into);
+// Shows a lookup edit's pick list (the list object `table`, its window
+// `list`). A modal list (as_dialog, read again once it is shown) gives the
+// focus back to the edit and, having hidden itself, the keys as well; while
+// it is up in_modal_list is set, so that the focus going back and forth is no
+// user leaving the edit. A list that is no dialog gets the focus.
+void show_pick_list(gui::Element& edit, const rt::Value& table, gui::Element& list, const bool& as_dialog,
+                    bool& in_modal_list);
 
 void register_table_lookup_classes();
 

@@ -1,5 +1,6 @@
 #include "ui/picklists/designerlookups.h"
 
+#include "core/browsecolumn.h"
 #include "core/filesystem.h"
 #include "core/serverhelp.h"
 #include "platform/runtime/functions.h"
@@ -13,10 +14,6 @@ namespace designerlookups {
 
 rt::Value field_row(const char* name, const char* type, int length, int decimals) {
     return rt::Value(rt::Array{rt::Value(name), rt::Value(type), rt::Value(length), rt::Value(decimals)});
-}
-
-rt::Value column(const char* caption, const char* field, int width) {
-    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
 }
 
 // Indexes a value by one more position (NIL for anything that is no array).
@@ -39,6 +36,7 @@ rt::Value array_val(rt::Args a) {
 }  // namespace designerlookups
 
 using namespace designerlookups;
+using core::browse_column;
 
 rt::Array file_list() {
     rt::Array out;
@@ -86,7 +84,7 @@ rt::Value FILESLE::PREINIT(rt::Args a) {
     rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER8"_sym)));
     CORDFIELD = "FileName";
     ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("Remark", "C", 80, 0)};
-    ACOLS = rt::Array{column("File Name", "FILENAME", 11), column("Remark", "REMARK", 40)};
+    ACOLS = rt::Array{browse_column("File Name", "FILENAME", 11), browse_column("Remark", "REMARK", 40)};
     ADATA = rt::Array();
     bool company_dropped = false;
     for (const rt::Value& e : file_list()) {
@@ -107,7 +105,7 @@ void class_list_edit(ARRAYSLE& e, rt::Array& stru, rt::Array& cols, std::string&
     rt::assign(e, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER40"_sym)));
     key = "ClassName";
     stru = rt::Array{field_row("ClassName", "C", 40, 0)};
-    cols = rt::Array{column("Class Name", "CLASSNAME", 40)};
+    cols = rt::Array{browse_column("Class Name", "CLASSNAME", 40)};
 }
 
 }  // namespace designerlookups
@@ -140,9 +138,9 @@ rt::Value FIELDSLE::PREINIT(rt::Args a) {
     ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("FieldName", "C", 10, 0),
                       field_row("Type", "C", 1, 0),     field_row("Width", "N", 3, 0),
                       field_row("Decimals", "N", 2, 0), field_row("Remark", "C", 80, 0)};
-    ACOLS = rt::Array{column("File Name", "FILENAME", 11), column("Field Name", "FIELDNAME", 15),
-                      column("Type", "TYPE", 3),           column("Width", "WIDTH", 5),
-                      column("Decimals", "DECIMALS", 5),   column("Remark", "REMARK", 40)};
+    ACOLS = rt::Array{browse_column("File Name", "FILENAME", 11), browse_column("Field Name", "FIELDNAME", 15),
+                      browse_column("Type", "TYPE", 3),           browse_column("Width", "WIDTH", 5),
+                      browse_column("Decimals", "DECIMALS", 5),   browse_column("Remark", "REMARK", 40)};
     ADATA = rt::Array();
     return rt::Value();
 }

@@ -11,6 +11,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
 #include "ui/classdef.h"
+#include "ui/fonts.h"
 #include "ui/grid/browser.h"
 #include "util/words.h"
 
@@ -199,11 +200,7 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::ADDCONTROLS(rt::Args) {
-    gui::FontSpec f;
-    f.face = "Microsoft sans sarif";
-    f.point_size = 8;
-    f.bold = true;
-    const rt::Value font = gui::make_font(f);
+    const rt::Value font = ui::bold_font(8, "Microsoft sans sarif");
     auto text = [&](int y, const char* caption, const char* shown) {
         rt::Value t(rt::create("TBFIXEDTEXT"_sym, {rt::Value(this), rt::Value(6001), gui::make_point({5, y}),
                                                    gui::make_dimension({160, 12}), rt::Value(shown)}));

@@ -8,6 +8,7 @@
 #include "settings/sysconst.h"
 #include "tables/tablekit.h"
 #include "ui/classdef.h"
+#include "ui/framework/formcodes.h"
 #include "util/words.h"
 
 namespace ui {
@@ -246,28 +247,7 @@ bool EPRODUCTNAMEBARRAYSLE::ISSAMEBARCODE(const rt::Value& code) {
 bool EPRODUCTNAMEBARRAYSLE::ISBARCODEOK() {
     if (!LPDNAMEBYLOTNO) return false;
     rt::Ref<EPRODUCTNAMEBARRAYSLE> keep(this);
-    rt::Value form = owner();
-    if (CLOTNO == "999999999999" || CLOTNO == "999999999997" || CLOTNO == "999999999996") {
-        rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
-        bool accepted;
-        SYSCONSTCLASS* s = settings::sys_const();
-        if (s && s->FOCUSONOK) {
-            rt::send(form, "TBCANCEL"_sym);
-            accepted = true;
-        } else {
-            rt::Value cont = rt::access(form, "CONTINUE"_sym);
-            rt::assign(form, "CONTINUE"_sym, rt::Value(false));
-            accepted = truthy(rt::send(form, "TBOK"_sym));
-            rt::assign(form, "CONTINUE"_sym, cont);
-        }
-        if (accepted && CLOTNO == "999999999997") rt::send(form, "TBPRINT"_sym);
-        if (accepted && CLOTNO == "999999999996") rt::send(rt::access(form, "TBMASTERWINDOW"_sym), "TBOK"_sym);
-    } else if (CLOTNO == "999999999998") {
-        rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(false));
-        rt::send(form, "TBCANCEL"_sym);
-    } else {
-        return false;
-    }
+    if (!ui::work_form_by_bar_code(owner(), CLOTNO)) return false;
     LPDNAMEBYLOTNO = false;
     CLOTNO.clear();
     MBHNOOFLOT.clear();

@@ -5,6 +5,10 @@
 // text that is no product keeping the focus.
 #include "ui/picklists/productlookup.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
@@ -24,6 +28,13 @@ class SALELINEWIN : public ui::TBDATAWINDOW {
     RT_CLASS(SALELINEWIN)
 public:
     rt::Value products, batches, groups, generics, rows;
+    // The commands the reserved bar codes send the line.
+    std::vector<std::string> heard;
+    bool CONTINUE = true;
+    rt::Value command(const char* name) {
+        heard.push_back(std::string(name) + (CONTINUE ? "" : " once"));
+        return rt::Value(true);
+    }
     rt::Value INIT(rt::Args a) override {
         begin(kWindow, a);
         products = Value(make_server("PRODUCT", Value(true), Value(2)));
@@ -122,8 +133,14 @@ protected:
 }  // namespace
 
 const rt::Class& SALELINEWIN::static_class() {
-    static const rt::Class& c = ui::window_class<SALELINEWIN>("SALELINEWIN", ui::TBDATAWINDOW::static_class(), kWindow)
-                                    .method("DESTROY", &SALELINEWIN::DESTROY)
+    using W = SALELINEWIN;
+    using M = std::function<rt::Value(W&, rt::Args)>;
+    static const rt::Class& c = ui::window_class<W>("SALELINEWIN", ui::TBDATAWINDOW::static_class(), kWindow)
+                                    .ivar("CONTINUE", &W::CONTINUE)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .method("TBOK", M([](W& w, rt::Args) { return w.command("TBOK"); }))
+                                    .method("TBCANCEL", M([](W& w, rt::Args) { return w.command("TBCANCEL"); }))
+                                    .method("TBPRINT", M([](W& w, rt::Args) { return w.command("TBPRINT"); }))
                                     .build();
     return c;
 }
@@ -201,6 +218,36 @@ TEST_F(ProductLookup, AScannedLotNumberShowsItsProductAndNotesTheBatchWithStock)
     rt::assign(ui::control(*win, "ODCMBHNO"_sym), "VALUE"_sym, Value(""));
     rt::send(Value(edit), "SERVERSEEK"_sym, {Value("1234567890129"), Value(false)});
     EXPECT_EQ(edit->CLOTNO, "123456789012   ");
+}
+
+// The edit keeps a scanned code fifteen wide; the reserved codes among them
+// still work the line.
+TEST_F(ProductLookup, TheReservedBarCodesAsTheEditKeepsThemWorkTheLine) {
+    open();
+    struct Case {
+        const char* code;
+        bool focus_on_ok;
+        const char* heard;
+    } cases[] = {
+        {"999999999999", false, "TBOK once"},
+        {"999999999997", false, "TBOK once,TBPRINT"},
+        {"999999999997", true, "TBCANCEL,TBPRINT"},
+        {"999999999998", false, "TBCANCEL"},
+    };
+    for (const Case& c : cases) {
+        rt::assign(GOSYSCONST, "FOCUSONOK"_sym, Value(c.focus_on_ok));
+        win->heard.clear();
+        edit->LPDNAMEBYLOTNO = true;
+        edit->CLOTNO = rt::padr(c.code, 15);
+        EXPECT_TRUE(edit->ISBARCODEOK()) << c.code;
+        std::string heard;
+        for (const std::string& h : win->heard) heard += (heard.empty() ? "" : ",") + h;
+        EXPECT_EQ(heard, c.heard) << c.code;
+        EXPECT_FALSE(edit->LPDNAMEBYLOTNO);
+        EXPECT_TRUE(edit->CLOTNO.empty());
+        EXPECT_TRUE(win->CONTINUE);
+    }
+    rt::assign(GOSYSCONST, "FOCUSONOK"_sym, Value(false));
 }
 
 TEST_F(ProductLookup, ControlCodesAreTakenAsTheyStandAndCodesAndNamesStillWork) {

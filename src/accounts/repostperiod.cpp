@@ -1,0 +1,46 @@
+#include "accounts/repostperiod.h"
+
+#include <algorithm>
+
+#include "core/paramrows.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace accounts {
+
+Value first_open_day() {
+    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
+    return Value::date(std::max(rt::date_or_zero(today), rt::date_or_zero(lock) + 1));
+}
+
+void add_period_rows(const Value& window, const Value& from, const Value& upto, int upto_column) {
+    core::add_param_rows(window, {{.row = 1,
+                                   .col = 2,
+                                   .caption = "Date From ",
+                                   .caption_width = 10,
+                                   .field = "IDATE",
+                                   .field_width = 10,
+                                   .value = from},
+                                  {.row = 1,
+                                   .col = upto_column,
+                                   .caption = "UpTo      ",
+                                   .caption_width = 5,
+                                   .field = "LDATE",
+                                   .field_width = 10,
+                                   .value = upto}});
+    if (tables::sys_flag("MULTISERIES"_sym))
+        core::add_param_rows(window, {{.row = 2,
+                                       .col = 2,
+                                       .caption = "&Series...",
+                                       .caption_width = 11,
+                                       .field = "PBSERIES",
+                                       .kind = core::ParamKind::PushButton}});
+}
+
+}  // namespace accounts

@@ -1,0 +1,18 @@
+// The period a reposting asks for: its first day and the rows of the
+// parameter window (PARAMETERWINDOW) it is asked in.
+#pragma once
+
+#include "platform/runtime/value.h"
+
+namespace accounts {
+
+// The first day a reposting may start on: the working date (CURRENTDATE,
+// today without one), or the day after the lock date when that is later.
+rt::Value first_open_day();
+
+// Adds the period's rows to the parameter window: "Date From " (IDATE) and
+// "UpTo      " (LDATE, at column upto_column) on the first line and, with
+// MULTISERIES on, the "&Series..." button (PBSERIES) on the second.
+void add_period_rows(const rt::Value& window, const rt::Value& from, const rt::Value& upto, int upto_column = 24);
+
+}  // namespace accounts

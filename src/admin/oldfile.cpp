@@ -1,0 +1,32 @@
+#include "admin/oldfile.h"
+
+#include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "platform/runtime/object.h"
+
+using rt::Value;
+
+namespace admin {
+
+void take_over_old_rows(DBFSERVER& table, const std::string& old_name, std::initializer_list<const char*> fields) {
+    const std::string old_file = table.pcomp_file(table.DBFPATH() + old_name);
+    if (!core::file_exists(old_file)) return;
+    Value old(rt::create("DBSERVER"_sym, {Value(old_file), Value(true), Value(true)}));
+    Value fresh = rt::send(table, "OPENNEW"_sym);
+    auto* t = dynamic_cast<DBFSERVER*>(fresh.object_value());
+    if (t && t->used() && rt::is_true(rt::send(old, "USED"_sym))) {
+        rt::send(old, "GOTOP"_sym);
+        while (!rt::is_true(rt::send(old, "EOF"_sym))) {
+            if (t->APPEND(Value())) {
+                for (const char* f : fields)
+                    t->put(rt::Symbol(f), rt::send(old, "FIELDGET"_sym, {Value(rt::Symbol(f))}));
+                t->COMMITANDUNLOCK();
+            }
+            rt::send(old, "SKIP"_sym, {Value(1)});
+        }
+    }
+    if (t) t->CLOSE();
+    rt::send(old, "CLOSE"_sym);
+}
+
+}  // namespace admin

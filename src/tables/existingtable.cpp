@@ -1,0 +1,24 @@
+#include "tables/existingtable.h"
+
+#include "core/tabletools.h"
+#include "platform/runtime/convert.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace tables {
+
+rt::Ref<DBFSERVER> open_as_it_stands(rt::Symbol cls, const char* order, std::string& file) {
+    rt::Ref<DBFSERVER> s =
+        table_by_name(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    file = cls.name();
+    if (!s) return {};
+    file = s->pcomp_file(rt::string_or_name(s->CNAME));
+    if (!core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
+    core::QuietSharingScope quiet;
+    rt::send(*s, "OPEN"_sym, {Value(order), Value(true), Value(false)});
+    if (!s->used()) return {};
+    return s;
+}
+
+}  // namespace tables
