@@ -10,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -56,10 +57,10 @@ std::string ask_with_box(const std::string& caption, const std::vector<NetChoice
     if (!rt::is_class("INPUTBOXCOMBO"_sym)) return preset;
     rt::Array rows;
     for (const NetChoice& c : choices) rows.add(Value(rt::Array{Value(c.text), Value(c.code)}));
-    auto spec = rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel("VALUE"_sym), Value("C"), Value(1), Value(0)});
+    auto spec = rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel(gui::msg::VALUE()), Value("C"), Value(1), Value(0)});
     auto box = rt::create("INPUTBOXCOMBO"_sym, {GOMAINWINDOW});
     const Value answer =
-        rt::send(*box, "SHOW"_sym,
+        rt::send(*box, gui::msg::SHOW(),
                  {Value(), Value(caption), Value(spec), Value(preset), Value(rows), Value(true),
                   gui::make_dimension({200, 22}), Value("Wants To : "), gui::make_dimension({80, 18})});
     const std::string code = rt::alltrim(cm_str(answer));
@@ -460,8 +461,8 @@ namespace cashmemo_cpp {
 class CompanyMenuHold {
 public:
     CompanyMenuHold() {
-        if (!GOMAINWINDOW.is_object() || !rt::is_access(*GOMAINWINDOW.as_object(), "MENU"_sym)) return;
-        const Value m = rt::access(GOMAINWINDOW, "MENU"_sym);
+        if (!GOMAINWINDOW.is_object() || !rt::is_access(*GOMAINWINDOW.as_object(), gui::msg::MENU())) return;
+        const Value m = rt::access(GOMAINWINDOW, gui::msg::MENU());
         if (!m.is_object()) return;
         rt::Ref<rt::Object> o = m.as_object();
         auto* menu = dynamic_cast<gui::MENU*>(o.get());

@@ -9,6 +9,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -127,7 +128,7 @@ Value DELETEPOSTING::SHOW() {
                                       .kind = core::ParamKind::ComboBox,
                                       .extra = Value(kinds)}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Delete Posting"), Value(), Value(this)});
-    return rt::send(OPARAMWIN, "SHOW"_sym);
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 Value DELETEPOSTING::POSTINIT(const Value& window) {
@@ -179,7 +180,7 @@ Value DELPOSTING::SHOW(const Value& owner) {
     accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value("Delete " + tables::sys_text("WSALEPRMPT"_sym) + " Posting"), Value(), Value(this)});
-    return rt::send(OPARAMWIN, "SHOW"_sym);
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool DELPOSTING::UPDATEPARAM(const Value& window) {

@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -58,7 +59,7 @@ Value RHREPOST::SHOW(const Value& owner) {
                                       .field_width = 10,
                                       .value = LDATE}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Receipt Posting"), Value(), Value(this)});
-    return rt::send(OPARAMWIN, "SHOW"_sym);
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool RHREPOST::UPDATEPARAM(const Value& window) {

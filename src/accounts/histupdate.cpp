@@ -8,6 +8,7 @@
 #include "core/paramrows.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -209,7 +210,7 @@ Value HISTORYWIN::SHOW(const Value& owner) {
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value("Sales History Updation"), gui::make_point({0, 0}), Value(this), Value(), Value(""), Value(),
               Value(true)});
-    return rt::send(OPARAMWIN, "SHOW"_sym);
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool HISTORYWIN::PBOK(const Value& from, const Value& upto) {

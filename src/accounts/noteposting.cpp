@@ -11,6 +11,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -59,7 +60,7 @@ Value CRDRREPOSTING::SHOW(const Value& letter) {
         {{.row = 3, .col = 2, .caption = " ", .caption_width = 30, .field = "REPOST", .kind = core::ParamKind::Text}});
     const std::string name = MSR == "o" ? "Cr/Dr Note" : MSR == "m" ? "Replacement Note" : "Return";
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
-    return rt::send(OPARAMWIN, "SHOW"_sym);
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool CRDRREPOSTING::PBOK(rt::Args a) {
@@ -79,7 +80,7 @@ bool CRDRREPOSTING::PBSERIES(const Value& window) {
 void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
     Value line = window.is_object() ? rt::send(window, "GETCONTROL"_sym, {Value("REPOST"_sym)}) : Value();
     if (line.is_object())
-        rt::assign(line, "VALUE"_sym, Value(text));
+        rt::assign(line, gui::msg::VALUE(), Value(text));
     else
         core::ui().status_text(text);
 }

@@ -5,6 +5,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasevoucher.h"
 #include "core/dbfserver.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -211,7 +212,7 @@ bool review_voucher(const std::string& series, const Value& number, const Value&
     // class name.
     const rt::Array computed_codes(codes.items()), computed_amounts(amounts.items());
     Value dialog(rt::create("EDITCODEAMTARRAY"_sym, {GOMAINWINDOW}));
-    if (rt::is_true(rt::send(dialog, "SHOW"_sym,
+    if (rt::is_true(rt::send(dialog, gui::msg::SHOW(),
                              {Value(), Value(series), number, date, Value(codes), Value(amounts), Value(show_stored)})))
         return true;
     // Left without OK: the dialog hands back the amounts posted earlier,

@@ -7,6 +7,8 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -296,7 +298,7 @@ Value PIPOST::SHOW(const Value& owner) {
     auto headers = open_server("C_PIHDR", "PH_NO");
     PIHDRTBL = Value(headers.get());
     if (headers->used()) {
-        rt::send(*headers, "GOBOTTOM"_sym);
+        rt::send(*headers, dbf::msg::GOBOTTOM());
         MINVSSR = text(headers->get("PHSSR"_sym));
         MLINV = static_cast<int64_t>(tables::num(headers->get("PHSEQNO"_sym)));
     }
@@ -331,7 +333,7 @@ Value PIPOST::SHOW(const Value& owner) {
                                       .value = Value(LRECALC),
                                       .kind = core::ParamKind::CheckBox}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Purchase in A/c"), Value(), Value(this)});
-    Value shown = rt::send(OPARAMWIN, "SHOW"_sym);
+    Value shown = rt::send(OPARAMWIN, gui::msg::SHOW());
     if (headers->used()) headers->CLOSE();
     return shown;
 }

@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -53,7 +54,7 @@ Value PURCHPOST::SHOW(const Value& letter) {
     accounts::add_period_rows(OPARAMWIN, IDATE, LDATE, 25);
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value(std::string("Repost ") + (MSR == "P" ? "Purchase Invoice" : "Transfer In")), Value(), Value(this)});
-    return rt::send(OPARAMWIN, "SHOW"_sym);
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool PURCHPOST::PBOK(rt::Args a) {
@@ -207,7 +208,7 @@ Value CRDRREPOST(rt::Args a) {
     if (!rt::is_class("CRDRREPOSTING"_sym)) return Value();
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
     Value w(rt::create("CRDRREPOSTING"_sym, {Value(), Value(), Value(), Value(direct)}));
-    if (!direct) return rt::send(w, "SHOW"_sym, {a[0]});
+    if (!direct) return rt::send(w, gui::msg::SHOW(), {a[0]});
     const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
     const Value upto = a[3].is_date() ? a[3] : default_upto(from);
     return rt::send(w, "PBOK"_sym, {a[0], from, upto, a[4]});

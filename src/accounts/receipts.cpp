@@ -4,6 +4,8 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -136,7 +138,7 @@ Value REPOSTINACC::SHOW(rt::Args a) {
                                       .field_width = 5,
                                       .value = Value(MLINV)}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(MTITLE), Value(), Value(this)});
-    return rt::send(OPARAMWIN, "SHOW"_sym);
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const Value& voucher_series) {
@@ -147,7 +149,7 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
     if (MSERIES == "C") {
         auto headers = open_receipt_table("C_RCHDR", "RCH_NO");
         if (headers->used()) {
-            rt::send(*headers, "GOBOTTOM"_sym);
+            rt::send(*headers, dbf::msg::GOBOTTOM());
             MLINV = static_cast<int64_t>(tables::num(headers->get("RCNO"_sym)));
             headers->CLOSE();
         }
@@ -206,7 +208,7 @@ bool POSTPTCURBAL::run() {
     Closer close{patients.get(), invoices.get(), returns.get(), lines.get()};
     if (!patients->used()) return true;
     const std::string prompt = rt::alltrim(tables::sys_text("PTPRMPT"_sym));
-    const long count = static_cast<long>(tables::num(rt::send(*patients, "RECCOUNT"_sym)));
+    const long count = static_cast<long>(tables::num(rt::send(*patients, dbf::msg::RECCOUNT())));
     core::ui().run_progress(GOMAINWINDOW, "Updating " + prompt + " Balances . . .", false, [&](core::Progress& p) {
         long done = 0;
         for (patients->go_top(); !patients->eof(); patients->skip(1)) {

@@ -6,6 +6,7 @@
 #include "admin/curpcompany.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -52,7 +53,7 @@ rt::Ref<DBFSERVER> open_invoice_table(const char* cls, const char* order) {
 }
 
 std::string principal_alias() {
-    return GOCURPCOMPANY.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, "ALIAS"_sym)))
+    return GOCURPCOMPANY.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, dbf::msg::ALIAS())))
                                      : std::string();
 }
 

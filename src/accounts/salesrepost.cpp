@@ -10,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -62,7 +63,7 @@ Value SALESPOST::SHOW(const Value& kind) {
                                     : tables::sys_text("TOINVNAME"_sym);
     if (MSR != "S" && MSR != "C" && MSR != "A" && rt::alltrim(name).empty()) name = "Transfer Out";
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
-    return rt::send(OPARAMWIN, "SHOW"_sym);
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool SALESPOST::PBOK(rt::Args a) {

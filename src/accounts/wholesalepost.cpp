@@ -7,6 +7,8 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
@@ -195,7 +197,7 @@ Value SIPOST::SHOW(const Value& owner) {
     auto headers = open_wholesale_table("C_INVHDR", "SI_NO");
     INVHDRTBL = Value(headers.get());
     if (headers->used()) {
-        rt::send(*headers, "GOBOTTOM"_sym);
+        rt::send(*headers, dbf::msg::GOBOTTOM());
         MINVSSR = text_value(headers->get("SISSR"_sym));
         MLINV = static_cast<int64_t>(tables::num(headers->get("SISEQNO"_sym)));
     }
@@ -223,7 +225,7 @@ Value SIPOST::SHOW(const Value& owner) {
                                       .field_width = 8,
                                       .value = Value(MLINV)}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Wholesale in A/c"), Value(), Value(this)});
-    Value shown = rt::send(OPARAMWIN, "SHOW"_sym);
+    Value shown = rt::send(OPARAMWIN, gui::msg::SHOW());
     if (headers->used()) headers->CLOSE();
     return shown;
 }

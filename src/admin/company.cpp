@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -94,7 +95,7 @@ Value COMPANY::INIT(rt::Args a) {
 
 Value COMPANY::SETFILTER(const Value& filter, const Value& text) {
     Value f = filter, t = text;
-    std::string current = rt::string_or_empty(rt::access(*this, "FILTER"_sym));
+    std::string current = rt::string_or_empty(rt::access(*this, dbf::msg::FILTER()));
     if (!rt::alltrim(current).empty() && filter_company_on()) {
         const std::string tail = ") .and.  " + std::string(admin::kHiddenCompanyFilter);
         if (f.is_string() && t.is_nil())

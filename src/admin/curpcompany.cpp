@@ -4,6 +4,8 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -28,10 +30,10 @@ rt::Value CURPCOMPANYCLASS::INIT(rt::Args) {
 }
 
 bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
-    Value order = rt::send(server, "INDEXORD"_sym);
-    rt::send(server, "SETORDER"_sym, {Value("PC_CD")});
-    if (rt::is_true(rt::send(server, "SEEK"_sym, {Value(rt::upper(rt::string_or_empty(code)))}))) {
-        auto field = [&server](const char* f) { return rt::send(server, "FIELDGET"_sym, {Value(f)}); };
+    Value order = rt::send(server, dbf::msg::INDEXORD());
+    rt::send(server, dbf::msg::SETORDER(), {Value("PC_CD")});
+    if (rt::is_true(rt::send(server, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}))) {
+        auto field = [&server](const char* f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(f)}); };
         NAME = field("PCNAME");
         PCCODE = field("PCCODE");
         ADDR1 = field("PCADDR1");
@@ -45,7 +47,7 @@ bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
     } else {
         INIT({});
     }
-    rt::send(server, "SETORDER"_sym, {order});
+    rt::send(server, dbf::msg::SETORDER(), {order});
     return true;
 }
 
@@ -60,12 +62,12 @@ bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
     rt::send(GOMAINWINDOW, "GETUSERID"_sym);
     rt::try_send(owner, "RESKNCONST"_sym);
     Value menu = GETMAINMENU();
-    if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, "MENU"_sym, menu);
+    if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
     rt::try_send(owner, "CHECKKNDATASECURITY"_sym, {Value(changed_prefix)});
     // The caption block the company selection installed gives the caption.
     Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
     Value heading = app.is_object() ? rt::access(app, "CBHEADING"_sym) : Value();
-    if (heading.is_block() && owner.is_object()) rt::assign(owner, "CAPTION"_sym, rt::eval(heading, {}));
+    if (heading.is_block() && owner.is_object()) rt::assign(owner, gui::msg::CAPTION(), rt::eval(heading, {}));
     return true;
 }
 

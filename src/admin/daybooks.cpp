@@ -5,6 +5,7 @@
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -178,7 +179,7 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
 
 void seed_print_formats(const Value& format) {
     auto* f = dynamic_cast<DBFSERVER*>(format.object_value());
-    if (!f || !f->used() || rt::send(format, "RECCOUNT"_sym).number_value() != 0) return;
+    if (!f || !f->used() || rt::send(format, dbf::msg::RECCOUNT()).number_value() != 0) return;
     auto add = [&format](const char* type, const std::string& name, int paper) {
         rt::send(format, "APPENDRECORD"_sym, {Value(type), Value(name), Value(""), Value(paper)});
     };

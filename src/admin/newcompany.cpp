@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -16,7 +17,7 @@ DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSE
 
 Value open_table(rt::Symbol cls, const char* order) {
     Value t(rt::create(cls, {Value(), Value(true)}));
-    if (order && rt::is_true(rt::send(t, "USED"_sym))) rt::send(t, "SETORDER"_sym, {Value(order)});
+    if (order && rt::is_true(rt::send(t, dbf::msg::USED()))) rt::send(t, dbf::msg::SETORDER(), {Value(order)});
     return t;
 }
 
@@ -43,7 +44,7 @@ void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const 
     Value t = own ? open_table("ACCOUNT"_sym, nullptr) : table;
     DBFSERVER* s = server_of(t);
     if (!s || !s->used()) return;
-    Value order = rt::send(t, "INDEXORD"_sym);
+    Value order = rt::send(t, dbf::msg::INDEXORD());
     s->SETORDER(Value("AC_SR"), Value());
     bool ready;
     if (!s->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) {
@@ -124,7 +125,8 @@ bool CREATEKNDATA(const Value& show) {
     seed_print_formats(format);
     if (DBFSERVER* f = server_of(format); f && f->used()) f->commit();
 
-    if (DBFSERVER* p = server_of(purmas); p && p->used() && rt::send(purmas, "RECCOUNT"_sym).number_value() == 0) {
+    if (DBFSERVER* p = server_of(purmas);
+        p && p->used() && rt::send(purmas, dbf::msg::RECCOUNT()).number_value() == 0) {
         for (const char* type : {"GENERAL", "EXCISE"}) {
             if (!p->APPEND(Value())) continue;
             p->put("PMNAME"_sym, Value(type));
@@ -143,7 +145,7 @@ bool CREATEKNDATA(const Value& show) {
     seed("CREATEMRWLFORMAT");
     seed("UPDNOTESR");
     for (const Value* t : {&account, &bktype, &bkdetail, &format, &purmas})
-        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+        if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
     if (show.is_nil() || rt::is_true(show)) util::ui().info_box(GOMAINWINDOW, "Master Data Information", "Completed");
     return true;
 }
@@ -317,7 +319,7 @@ bool CREATEMRWLFORMAT() {
         }
     }
     for (const Value* t : {&hdr, &dtl})
-        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+        if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 
 using rt::Value;
@@ -14,19 +15,19 @@ void take_over_old_rows(DBFSERVER& table, const std::string& old_name, std::init
     Value old(rt::create("DBSERVER"_sym, {Value(old_file), Value(true), Value(true)}));
     Value fresh = rt::send(table, "OPENNEW"_sym);
     auto* t = dynamic_cast<DBFSERVER*>(fresh.object_value());
-    if (t && t->used() && rt::is_true(rt::send(old, "USED"_sym))) {
-        rt::send(old, "GOTOP"_sym);
-        while (!rt::is_true(rt::send(old, "EOF"_sym))) {
+    if (t && t->used() && rt::is_true(rt::send(old, dbf::msg::USED()))) {
+        rt::send(old, dbf::msg::GOTOP());
+        while (!rt::is_true(rt::send(old, dbf::msg::EOF_()))) {
             if (t->APPEND(Value())) {
                 for (const char* f : fields)
-                    t->put(rt::Symbol(f), rt::send(old, "FIELDGET"_sym, {Value(rt::Symbol(f))}));
+                    t->put(rt::Symbol(f), rt::send(old, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}));
                 t->COMMITANDUNLOCK();
             }
-            rt::send(old, "SKIP"_sym, {Value(1)});
+            rt::send(old, dbf::msg::SKIP(), {Value(1)});
         }
     }
     if (t) t->CLOSE();
-    rt::send(old, "CLOSE"_sym);
+    rt::send(old, dbf::msg::CLOSE());
 }
 
 }  // namespace admin

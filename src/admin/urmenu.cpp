@@ -3,6 +3,7 @@
 #include "admin/oldfile.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/helpers.h"
@@ -78,7 +79,7 @@ bool URMENUSERVER::UPDATEMENUID(const Value& user, const Value& ids) {
         put("UMURCODE"_sym, Value(key));
         put("UMMENUID"_sym, Value(text.substr(0, 80)));
         COMMITANDUNLOCK();
-        last = static_cast<long>(rt::send(*this, "RECNO"_sym).number_value());
+        last = static_cast<long>(rt::send(*this, dbf::msg::RECNO()).number_value());
         text.erase(0, std::min<size_t>(80, text.size()));
     }
     if (last) {

@@ -3,6 +3,8 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -61,7 +63,7 @@ void maintain_user_table(const std::string& prefix) {
     rt::Array rows{Value(rt::Array{Value("USER"), Value(prefix)})};
     for (const char* op : {"V", "I"}) {
         rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
-        rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+        rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
     }
 }
 
@@ -84,7 +86,7 @@ Value USERSERVER::OPEN(rt::Args a) {
     } else {
         SETORDER(Value("UR_CD"), Value());
         for (const char* user : {"ADMIN", "ACCNT", "USER"}) {
-            if (rt::is_true(rt::send(*this, "SEEK"_sym, {Value(rt::padr(user, 5))}))) continue;
+            if (rt::is_true(rt::send(*this, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) continue;
             if (!APPEND(Value())) continue;
             put("URNAME"_sym, Value(user));
             put("URCODE"_sym, Value(user));
@@ -126,7 +128,7 @@ Value USER::POSTCHANGE(rt::Args) {
     const std::string old_name = DBFPATH() + "C_USER.DBF";
     if (core::file_exists(old_name)) {
         Value old(rt::create("DBSERVER"_sym, {Value(old_name), Value(true), Value(true)}));
-        if (rt::is_true(rt::send(old, "USED"_sym))) {
+        if (rt::is_true(rt::send(old, dbf::msg::USED()))) {
             struct Pair {
                 const char* from;
                 rt::Symbol to;
@@ -136,15 +138,15 @@ Value USER::POSTCHANGE(rt::Args) {
                                   {"ADDRESS2", "URADDRESS2"_sym}, {"STATION", "URSTATION"_sym},
                                   {"PHONE", "URPHONE"_sym},       {"DESIG", "URDESIG"_sym},
                                   {"URSSR", "URSSR"_sym},         {"URSUPER", "URSUPER"_sym}};
-            for (rt::send(old, "GOTOP"_sym); !rt::is_true(rt::send(old, "EOF"_sym));
-                 rt::send(old, "SKIP"_sym, {Value(1)})) {
-                Value code = rt::send(old, "FIELDGET"_sym, {Value("URCD")});
+            for (rt::send(old, dbf::msg::GOTOP()); !rt::is_true(rt::send(old, dbf::msg::EOF_()));
+                 rt::send(old, dbf::msg::SKIP(), {Value(1)})) {
+                Value code = rt::send(old, dbf::msg::FIELDGET(), {Value("URCD")});
                 if (t->seek(code, false) || !t->APPEND(Value())) continue;
-                for (const Pair& p : pairs) t->put(p.to, rt::send(old, "FIELDGET"_sym, {Value(p.from)}));
+                for (const Pair& p : pairs) t->put(p.to, rt::send(old, dbf::msg::FIELDGET(), {Value(p.from)}));
                 t->COMMITANDUNLOCK();
             }
         }
-        rt::send(old, "CLOSE"_sym);
+        rt::send(old, dbf::msg::CLOSE());
     }
     t->CLOSE();
     return Value(true);

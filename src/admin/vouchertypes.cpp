@@ -6,6 +6,7 @@
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -228,7 +229,7 @@ void UPDATEVNTYPE(const Value& only_series) {
         types->commit();
     }
     for (const Value* t : {&vn, &sr})
-        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+        if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
 }
 
 void UPDNOTESR() {

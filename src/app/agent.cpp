@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/tempclass.h"
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -216,11 +217,12 @@ int32_t last_of_month(int32_t day) {
 // working date without one); false when the invoice table cannot be read.
 bool month_of_last_invoice(int32_t& start) {
     Value t(rt::create("SIHDR"_sym));
-    if (!rt::is_true(rt::send(t, "USED"_sym))) return false;
-    rt::send(t, "SETORDER"_sym, {Value("SI_DT")});
-    rt::send(t, "GOBOTTOM"_sym);
-    Value last = rt::is_true(rt::send(t, "EOF"_sym)) ? Value() : rt::send(t, "FIELDGET"_sym, {Value("SIDATE")});
-    rt::send(t, "CLOSE"_sym);
+    if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
+    rt::send(t, dbf::msg::SETORDER(), {Value("SI_DT")});
+    rt::send(t, dbf::msg::GOBOTTOM());
+    Value last =
+        rt::is_true(rt::send(t, dbf::msg::EOF_())) ? Value() : rt::send(t, dbf::msg::FIELDGET(), {Value("SIDATE")});
+    rt::send(t, dbf::msg::CLOSE());
     const int32_t day = last.is_date() ? last.date_value() : 0;
     start = first_of_month(day != 0 ? day : date_of("CURRENTDATE"));
     return true;
@@ -271,7 +273,7 @@ Value caption_block(Principal p) {
             if (p == Principal::YOM)
                 inner = "(" + trimmed(GOCURCOMPANY, "NAME"_sym) + ") " + loc;
             else
-                inner = "(" + trimmed(GOCURPCOMPANY, "ALIAS"_sym) + ")  " + info.caption_short + " LTD." + loc;
+                inner = "(" + trimmed(GOCURPCOMPANY, dbf::msg::ALIAS()) + ")  " + info.caption_short + " LTD." + loc;
             if (info.lan) inner += " (LAN)";
             Value date = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
             return Value("Merrowind (India) Pvt. Ltd.  " + centred(inner, 45) +
@@ -364,7 +366,7 @@ bool assign_address(rt::Object& self) {
         const char* lines[] = {"DEPOADDR1", "DEPOADDR2", "DEPOADDR3", "DEPOADDR4"};
         for (size_t l = 0; l < 4; ++l)
             rt::assign(kn, rt::Symbol(lines[l]), Value(godown.size() > l * 30 ? godown.substr(l * 30, 30) : ""));
-        rt::assign(GOCURPCOMPANY, "ALIAS"_sym, Value(element(core::setting(kn, "CNFPREFIXARRAY"_sym), row)));
+        rt::assign(GOCURPCOMPANY, dbf::msg::ALIAS(), Value(element(core::setting(kn, "CNFPREFIXARRAY"_sym), row)));
     }
     Principal p;
     if (current_principal(p)) {

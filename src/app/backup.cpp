@@ -13,7 +13,9 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "core/paramrows.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
@@ -100,7 +102,7 @@ int32_t working_date() {
 
 bool ok_cancel(const Value& owner, const std::string& caption, const std::string& text) {
     rt::Ref<rt::Object> box = rt::create("TBOKCANCELBOX"_sym, {owner, Value(caption), Value(text)});
-    return rt::is_true(rt::send(*box, "SHOW"_sym));
+    return rt::is_true(rt::send(*box, gui::msg::SHOW()));
 }
 
 void report(const os::ArchiveResult& r, const std::string& archive) {
@@ -325,10 +327,10 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     if (auto* p = dynamic_cast<ui::ParamProtocol*>(OPARAMWIN.object_value()))
         for (auto [arg, button] : {std::pair{9, &p->OKBUTTON}, std::pair{10, &p->EXITBUTTON}}) {
             std::string text = rt::string_or_empty(a[static_cast<size_t>(arg)]);
-            if (!text.empty() && button->is_object()) rt::assign(*button, "CAPTION"_sym, Value(text));
+            if (!text.empty() && button->is_object()) rt::assign(*button, gui::msg::CAPTION(), Value(text));
         }
     BACKUPOK = false;
-    rt::send(OPARAMWIN, "SHOW"_sym);
+    rt::send(OPARAMWIN, gui::msg::SHOW());
     return Value(BACKUPOK);
 }
 
@@ -348,23 +350,23 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
     }
     if (BACKUP == 1 || BACKUP == 2) {
         Value combo = param(OPARAMWIN, "DRIVEL");
-        rt::send(combo, "FILLUSING"_sym, {Value(drives)});
-        rt::assign(combo, "VALUE"_sym, Value(DRIVEL));
+        rt::send(combo, gui::msg::FILLUSING(), {Value(drives)});
+        rt::assign(combo, gui::msg::VALUE(), Value(DRIVEL));
         Value path = param(OPARAMWIN, "PATH");
-        rt::assign(path, "VALUE"_sym, Value(PATH));
+        rt::assign(path, gui::msg::VALUE(), Value(PATH));
         const bool removable = DRIVEL.size() == 1 && os::drive_type(DRIVEL[0]) == os::DriveType::Removable;
-        rt::send(path, removable ? "DISABLE"_sym : "ENABLE"_sym);
+        rt::send(path, removable ? gui::msg::DISABLE() : gui::msg::ENABLE());
     }
     if (ASKCOMPANY) {
         Value c = param(OPARAMWIN, "MCOMPANY");
         if (c.is_object() && rt::is_method(*c.object_value(), "CREATETABLE"_sym)) rt::send(c, "CREATETABLE"_sym);
-        rt::assign(c, "TEXTVALUE"_sym, Value(std::string(40, ' ')));
+        rt::assign(c, gui::msg::TEXTVALUE(), Value(std::string(40, ' ')));
     } else {
-        rt::send(param(OPARAMWIN, "MCOMPANYNAME"), "DISABLE"_sym);
+        rt::send(param(OPARAMWIN, "MCOMPANYNAME"), gui::msg::DISABLE());
     }
     if (LASKMNTH && BACKUP != 3) {
-        rt::assign(param(OPARAMWIN, "DRIVEL"), "VALUE"_sym, Value(DRIVEL));
-        rt::send(param(OPARAMWIN, "MSTATION"), "DISABLE"_sym);
+        rt::assign(param(OPARAMWIN, "DRIVEL"), gui::msg::VALUE(), Value(DRIVEL));
+        rt::send(param(OPARAMWIN, "MSTATION"), gui::msg::DISABLE());
         rt::try_send(param(OPARAMWIN, "MMONTH"), "SELECTITEM"_sym, {Value(MMONTH)});
     }
     return Value(true);
@@ -373,11 +375,11 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
 Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
     Value combo = param(OPARAMWIN, "DRIVEL");
     if (!combo.is_object()) return Value(true);
-    const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, "VALUE"_sym)));
-    rt::assign(combo, "VALUE"_sym, Value(d));
+    const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
+    rt::assign(combo, gui::msg::VALUE(), Value(d));
     Value path = param(OPARAMWIN, "PATH");
-    rt::assign(path, "VALUE"_sym, Value(d + ":\\Backup\\" + rt::alltrim(MDATADIR)));
-    rt::send(path, "ENABLE"_sym);
+    rt::assign(path, gui::msg::VALUE(), Value(d + ":\\Backup\\" + rt::alltrim(MDATADIR)));
+    rt::send(path, gui::msg::ENABLE());
     return Value(true);
 }
 
@@ -386,14 +388,15 @@ Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
     Value c = param(OPARAMWIN, "MCOMPANY");
     Value server = rt::is_access(*c.object_value(), "TBSERVER"_sym) ? rt::access(c, "TBSERVER"_sym) : Value();
     auto field = [&server](const char* f) {
-        return server.is_object() ? rt::send(server, "FIELDGET"_sym, {Value(f)}) : Value();
+        return server.is_object() ? rt::send(server, dbf::msg::FIELDGET(), {Value(f)}) : Value();
     };
     MDATADIR = rt::alltrim(rt::string_or_empty(field("CODIR")));
-    if (LASKMNTH) rt::assign(param(OPARAMWIN, "MSTATION"), "VALUE"_sym, field("COSTATION"));
+    if (LASKMNTH) rt::assign(param(OPARAMWIN, "MSTATION"), gui::msg::VALUE(), field("COSTATION"));
     if (BACKUP == 1 || BACKUP == 2) {
-        const std::string d = rt::alltrim(rt::string_or_empty(rt::access(param(OPARAMWIN, "DRIVEL"), "VALUE"_sym)));
+        const std::string d =
+            rt::alltrim(rt::string_or_empty(rt::access(param(OPARAMWIN, "DRIVEL"), gui::msg::VALUE())));
         if (!MDATADIR.empty() && !d.empty() && !is_diskette(d))
-            rt::assign(param(OPARAMWIN, "PATH"), "VALUE"_sym, Value(d + ":\\Backup\\" + MDATADIR));
+            rt::assign(param(OPARAMWIN, "PATH"), gui::msg::VALUE(), Value(d + ":\\Backup\\" + MDATADIR));
     }
     return Value(true);
 }
@@ -406,10 +409,10 @@ Value BACKUPDATA::UPDATEPARAM(rt::Args) {
         Value c = param(OPARAMWIN, "MCOMPANY");
         Value server =
             c.is_object() && rt::is_access(*c.object_value(), "TBSERVER"_sym) ? rt::access(c, "TBSERVER"_sym) : Value();
-        if (server.is_object() && !rt::is_true(rt::send(server, "EOF"_sym)) &&
-            rt::alltrim(rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("CODIR")}))) != MDATADIR)
+        if (server.is_object() && !rt::is_true(rt::send(server, dbf::msg::EOF_())) &&
+            rt::alltrim(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("CODIR")}))) != MDATADIR)
             TBSLEVALID_MCOMPANY({});
-        MCOMPANY = rt::string_or_empty(rt::access(c, "TEXTVALUE"_sym));
+        MCOMPANY = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
     }
     if (BACKUP == 1 || BACKUP == 2) {
         DRIVEL = rt::alltrim(param_text(OPARAMWIN, "DRIVEL"));
@@ -421,8 +424,8 @@ Value BACKUPDATA::UPDATEPARAM(rt::Args) {
         if (LASKMNTH) {
             MSTATION = param_text(OPARAMWIN, "MSTATION");
             Value combo = param(OPARAMWIN, "MMONTH");
-            MMONTH = rt::string_or_empty(rt::access(combo, "TEXTVALUE"_sym));
-            MDATE = rt::access(combo, "VALUE"_sym);
+            MMONTH = rt::string_or_empty(rt::access(combo, gui::msg::TEXTVALUE()));
+            MDATE = rt::access(combo, gui::msg::VALUE());
         }
     }
     PATH = rt::alltrim(PATH);
@@ -616,22 +619,22 @@ Value BACKUPDATAATSTART::POSTINIT(rt::Args a) {
         if (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
         f = rt::alltrim(f);
     }
-    rt::assign(ui::control(*this, "ODCMPATH"_sym), "TEXTVALUE"_sym, Value(f));
-    rt::send(ui::control(*this, "OCCPBYES"_sym), "SETFOCUS"_sym);
+    rt::assign(ui::control(*this, "ODCMPATH"_sym), gui::msg::TEXTVALUE(), Value(f));
+    rt::send(ui::control(*this, "OCCPBYES"_sym), gui::msg::SETFOCUS());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
 Value BACKUPDATAATSTART::SHOW(rt::Args a) {
-    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     ui::TBDIALOGWINDOW::SHOW(a);
     return Value(LBACKUP);
 }
 
-Value BACKUPDATAATSTART::PBYES(rt::Args) { return rt::send(*this, "DESTROY"_sym, {Value(true)}); }
-Value BACKUPDATAATSTART::PBNO(rt::Args) { return rt::send(*this, "DESTROY"_sym, {Value(false)}); }
+Value BACKUPDATAATSTART::PBYES(rt::Args) { return rt::send(*this, gui::msg::DESTROY(), {Value(true)}); }
+Value BACKUPDATAATSTART::PBNO(rt::Args) { return rt::send(*this, gui::msg::DESTROY(), {Value(false)}); }
 
 std::string BACKUPDATAATSTART::folder() {
-    return rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCMPATH"_sym), "TEXTVALUE"_sym)));
+    return rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCMPATH"_sym), gui::msg::TEXTVALUE())));
 }
 
 Value BACKUPDATAATSTART::DESTROY(rt::Args a) {
@@ -724,20 +727,21 @@ Value open_backup(rt::Object& w, int kind) {
                 if (rt::string_or_empty(locs.array_value().get(i)) == rt::string_or_empty(loc) &&
                     i <= prefixes.array_value().size())
                     ext += rt::string_or_empty(prefixes.array_value().get(i));
-        rt::send(b, "SHOW"_sym, {self, Value(2), Value("Send Data To HO"), Value(), Value(), Value(ext), Value(true)});
+        rt::send(b, gui::msg::SHOW(),
+                 {self, Value(2), Value("Send Data To HO"), Value(), Value(), Value(ext), Value(true)});
         return Value();
     }
     if (qx)
-        rt::send(b, "SHOW"_sym, {self, Value(kind), Value(captions[kind]), Value("QxData")});
+        rt::send(b, gui::msg::SHOW(), {self, Value(kind), Value(captions[kind]), Value("QxData")});
     else
-        rt::send(b, "SHOW"_sym, {self, Value(kind), Value(captions[kind])});
+        rt::send(b, gui::msg::SHOW(), {self, Value(kind), Value(captions[kind])});
     return Value();
 }
 
 Value backup_at_app_start(rt::Object& w, rt::Args) {
     if (!rt::is_class("BACKUPDATAATSTART"_sym)) return Value(true);
     rt::Ref<rt::Object> dlg = rt::create("BACKUPDATAATSTART"_sym, {Value(&w)});
-    rt::send(*dlg, "SHOW"_sym);
+    rt::send(*dlg, gui::msg::SHOW());
     return Value(true);
 }
 
@@ -761,7 +765,7 @@ Value backup_at_app_end(rt::Object& w, rt::Args a) {
     Value self(&w);
     Value b(rt::create("BACKUPDATA"_sym));
     if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
-    Value done = rt::send(b, "SHOW"_sym,
+    Value done = rt::send(b, gui::msg::SHOW(),
                           {self, Value(1), Value("Daily Backup"), a[0], Value(), Value(), Value(), Value(data_dir),
                            core::setting(GOCURCOMPANY, "NAME"_sym), Value(), Value("&Quit")});
     if (rt::is_true(done)) return Value(true);

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/context.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -21,7 +22,7 @@ Value open_command(rt::Object& main, rt::Symbol cls, std::vector<Value> create_a
     Value w(rt::create(cls, rt::Args(create_args.data(), create_args.size())));
     if (keep == Keep::CallClass)
         if (auto* m = dynamic_cast<MAINWINDOW*>(&main)) m->CALLCLASS = w;
-    rt::send(w, "SHOW"_sym, rt::Args(show_args.data(), show_args.size()));
+    rt::send(w, gui::msg::SHOW(), rt::Args(show_args.data(), show_args.size()));
     return Value(true);
 }
 
@@ -89,7 +90,7 @@ bool version_text_is_c() {
 
 bool question_answer(rt::Symbol box, const std::string& caption, const std::string& question) {
     rt::Ref<rt::Object> b = rt::create(box, {GOMAINWINDOW, Value(caption), Value(question)});
-    return rt::is_true(rt::send(*b, "SHOW"_sym));
+    return rt::is_true(rt::send(*b, gui::msg::SHOW()));
 }
 
 void add_main_command(rt::Symbol name, CommandFn fn) {

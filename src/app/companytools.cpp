@@ -12,6 +12,7 @@
 #include "app/tempclass.h"
 #include "app/whatsnew.h"
 #include "core/context.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "settings/edconst.h"
@@ -30,7 +31,8 @@ bool create_company_tables() {
         for (const Value& r : list.array_value())
             if (r.is_array() && rt::is_class(rt::Symbol(rt::string_or_empty(r.array_value().get(1))))) rows.add(r);
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
-    return rt::is_true(rt::send(*runner, "SHOW"_sym, {Value("D"), Value(true), Value(false), Value(""), Value(false)}));
+    return rt::is_true(
+        rt::send(*runner, gui::msg::SHOW(), {Value("D"), Value(true), Value(false), Value(""), Value(false)}));
 }
 
 void register_company_tools() {
@@ -60,7 +62,7 @@ void register_company_tools() {
             if (rt::is_function("UPDATELOG"_sym))
                 rt::call_function("UPDATELOG"_sym, {Value(true), core::setting(GOKNCONST, "PCOMP"_sym)});
             rt::Ref<rt::Object> list = rt::create("PCOMPANYBROWSER"_sym, {Value(&o)});
-            return rt::send(*list, "SHOW"_sym);
+            return rt::send(*list, gui::msg::SHOW());
         });
         // The company's missing tables created with their indexes.
         w.add_method("CREATEDBF"_sym, [](rt::Object&, rt::Args) { return Value(create_company_tables()); });

@@ -1,6 +1,8 @@
 #include "app/daybook.h"
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -19,14 +21,14 @@ struct Book {
 
 // The definition of a day book by its code (order "BK_SR").
 bool book_info(const Value& table, const Value& code, Book& b) {
-    if (!rt::is_true(rt::send(table, "USED"_sym))) return false;
-    Value order = rt::send(table, "INDEXORD"_sym);
-    rt::send(table, "SETORDER"_sym, {Value("BK_SR")});
-    bool found = rt::is_true(rt::send(table, "SEEK"_sym, {code})) &&
-                 rt::string_or_empty(rt::send(table, "FIELDGET"_sym, {Value("BKISNO")})) ==
+    if (!rt::is_true(rt::send(table, dbf::msg::USED()))) return false;
+    Value order = rt::send(table, dbf::msg::INDEXORD());
+    rt::send(table, dbf::msg::SETORDER(), {Value("BK_SR")});
+    bool found = rt::is_true(rt::send(table, dbf::msg::SEEK(), {code})) &&
+                 rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value("BKISNO")})) ==
                      rt::padr(rt::string_or_empty(code), 2);
     if (found) {
-        auto f = [&table](const char* n) { return rt::send(table, "FIELDGET"_sym, {Value(n)}); };
+        auto f = [&table](const char* n) { return rt::send(table, dbf::msg::FIELDGET(), {Value(n)}); };
         b.name = f("BKNAME");
         b.type = f("BKTYPE");
         std::string type = rt::string_or_empty(b.type);
@@ -36,7 +38,7 @@ bool book_info(const Value& table, const Value& code, Book& b) {
         b.page_skip = type == "C" ? Value(true) : f("BKPAGESKIP");
         b.block = f("BKWBLOCK");
     }
-    rt::send(table, "SETORDER"_sym, {order});
+    rt::send(table, dbf::msg::SETORDER(), {order});
     return found;
 }
 
@@ -45,7 +47,7 @@ bool book_info(const Value& table, const Value& code, Book& b) {
 bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const Value& run_block) {
     Value table(rt::create("BKTYPE"_sym));
     if (rt::alltrim(rt::string_or_empty(code)).empty()) {
-        rt::try_send(table, "CLOSE"_sym);
+        rt::try_send(table, dbf::msg::CLOSE());
         return false;
     }
     Book b;
@@ -54,15 +56,15 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
             "TBINFOBOX"_sym,
             {GOMAINWINDOW, Value("Information"),
              Value("Please Create User Defined Report from Day Book with Code as : " + rt::string_or_empty(code))});
-        rt::send(*box, "SHOW"_sym);
-        rt::try_send(table, "CLOSE"_sym);
+        rt::send(*box, gui::msg::SHOW());
+        rt::try_send(table, dbf::msg::CLOSE());
         return false;
     }
-    rt::try_send(table, "CLOSE"_sym);
+    rt::try_send(table, dbf::msg::CLOSE());
     const Value values[] = {code, b.name, b.type, b.account_or_series, b.debit, b.credit, b.page_skip, Value(true)};
     if (rt::string_or_empty(b.type) != "M") {
         rt::Ref<rt::Object> report = rt::create("BK_PRINTACJ"_sym, {owner, Value(false), Value(false)});
-        rt::send(*report, "EXPOSE"_sym, rt::Args(values, 8));
+        rt::send(*report, gui::msg::EXPOSE(), rt::Args(values, 8));
         return true;
     }
     const std::string block = rt::alltrim(rt::string_or_empty(b.block));
@@ -73,7 +75,7 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
     }
     if (!linked.is_object()) {
         rt::Ref<rt::Object> report = rt::create("BK_PRINTCOL"_sym, {owner, Value(false), Value(false)});
-        rt::send(*report, "EXPOSE"_sym, rt::Args(values, 8));
+        rt::send(*report, gui::msg::EXPOSE(), rt::Args(values, 8));
         return true;
     }
     rt::Ref<rt::Object> report = rt::create("BK_PRINTCOLLINK"_sym);
@@ -90,7 +92,7 @@ bool bk_print_command(const Value& show_list, const Value& code) {
     if (show_list.is_nil() || rt::is_true(show_list)) {
         Value options(rt::Array{Value(true), Value(false), Value(), Value("BK_NM")});
         rt::Ref<rt::Object> list = rt::create("DAYBOOKBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), options});
-        rt::send(*list, "SHOW"_sym);
+        rt::send(*list, gui::msg::SHOW());
         return true;
     }
     BK_PRINT(code, GOMAINWINDOW);

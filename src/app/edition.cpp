@@ -9,6 +9,8 @@
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
@@ -30,7 +32,7 @@ bool company_file(const char* name) { return os::exists(os::join_path(rt::settin
 void run_maintenance(const char* table, const char* op) {
     rt::Array rows{Value(rt::Array{Value(table), Value("")})};
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
-    rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+    rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
 bool multi_principal() { return core::flag(GOSYSCONST, "MULTIPCOMP"_sym); }
@@ -67,17 +69,17 @@ bool CREATEDEFAULTPRINCIPLE() {
     // the start goes on without the default row.
     if (!company_file("PCOMPANY.DBF")) return true;
     Value t(rt::create("PCOMPANY"_sym));
-    if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
-    rt::send(t, "SETORDER"_sym, {Value("PC_CD")});
-    if (!rt::is_true(rt::send(t, "SEEK"_sym, {Value("1")})) && rt::is_true(rt::send(t, "APPEND"_sym))) {
-        rt::send(t, "FIELDPUT"_sym, {Value("PCCODE"), Value("1")});
-        rt::send(t, "FIELDPUT"_sym, {Value("PCNAME"), Value("NO PRINCIPLE")});
-        rt::send(t, "FIELDPUT"_sym, {Value("PCALIAS"), Value("")});
-        rt::send(t, "FIELDPUT"_sym, {Value("PCDCFLAG"), Value("R")});
-        rt::send(t, "FIELDPUT"_sym, {Value("PCREMARKS"), Value("Retail Data")});
+    if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
+    rt::send(t, dbf::msg::SETORDER(), {Value("PC_CD")});
+    if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value("1")})) && rt::is_true(rt::send(t, dbf::msg::APPEND()))) {
+        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCCODE"), Value("1")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCNAME"), Value("NO PRINCIPLE")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCALIAS"), Value("")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCDCFLAG"), Value("R")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCREMARKS"), Value("Retail Data")});
         rt::send(t, "COMMITANDUNLOCK"_sym);
     }
-    rt::send(t, "CLOSE"_sym);
+    rt::send(t, dbf::msg::CLOSE());
     return true;
 }
 
@@ -90,16 +92,16 @@ rt::Array CRMULTIPCOMP() {
     // Every principal of the company's table, in code order.
     rt::Array out;
     Value t(rt::create("PCOMPANY"_sym));
-    if (rt::is_true(rt::send(t, "USED"_sym))) {
-        rt::send(t, "SETORDER"_sym, {Value("PC_CD")});
-        rt::send(t, "GOTOP"_sym);
-        while (!rt::is_true(rt::send(t, "EOF"_sym))) {
-            out.add(
-                Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("PCCODE")})))),
-                                rt::send(t, "FIELDGET"_sym, {Value("PCALIAS")})}));
-            rt::send(t, "SKIP"_sym, {Value(1)});
+    if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
+        rt::send(t, dbf::msg::SETORDER(), {Value("PC_CD")});
+        rt::send(t, dbf::msg::GOTOP());
+        while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
+            out.add(Value(
+                rt::Array{Value(rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")})))),
+                          rt::send(t, dbf::msg::FIELDGET(), {Value("PCALIAS")})}));
+            rt::send(t, dbf::msg::SKIP(), {Value(1)});
         }
-        rt::send(t, "CLOSE"_sym);
+        rt::send(t, dbf::msg::CLOSE());
     }
     return out;
 }
@@ -110,16 +112,16 @@ bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
         throw rt::Error::make(rt::EG_ARG, "URUPDPWD", "The user table is not a USERSERVER");
     auto give = [&t](const char* user, const Value& pw) {
         if (rt::alltrim(rt::string_or_empty(pw)).empty()) return;
-        if (!rt::is_true(rt::send(t, "SEEK"_sym, {Value(rt::padr(user, 5))}))) return;
-        if (!rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("URPASSWORD")}))).empty()) return;
+        if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) return;
+        if (!rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URPASSWORD")}))).empty()) return;
         if (!rt::is_true(rt::send(t, "RECLOCK"_sym))) return;
-        rt::send(t, "FIELDPUT"_sym, {Value("URPASSWORD"), Value(ENCRYPT(pw))});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value("URPASSWORD"), Value(ENCRYPT(pw))});
         rt::send(t, "COMMITANDUNLOCK"_sym);
     };
     give("ADMIN", super_pw);
     give("ACCNT", super_pw);
     give("USER", data_pw);
-    rt::send(t, "CLOSE"_sym);
+    rt::send(t, dbf::msg::CLOSE());
     return true;
 }
 
@@ -169,7 +171,7 @@ bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
         if (core::flag(GOKNCONST, "CNFFLAG"_sym)) rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym);
         if (rt::string_or_empty(core::setting(GOCURPCOMPANY, "OLDPCCODE"_sym)) != "DontOpenPCBrowser") {
             rt::Ref<rt::Object> list = rt::create("PCOMPANYBROWSER"_sym, {GOMAINWINDOW});
-            rt::send(*list, "SHOW"_sym);
+            rt::send(*list, gui::msg::SHOW());
         }
         if (app.is_object()) rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value("KN")});
         rt::Symbol menu = !core::flag(GOKNCONST, "VRQSALETRANSFER"_sym) ? "MAINMENU"_sym
@@ -222,7 +224,7 @@ void append_series(const std::string& c) {
 bool DELURENTRIES() {
     if (!company_file("LOGDTL.DBF")) return true;
     Value t(rt::create("LOGDTL"_sym, {Value(), Value(), Value(), Value(), Value("LG_ID")}));
-    if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
+    if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
     const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());

@@ -3,6 +3,8 @@
 #include "app/ombrel.h"
 #include "app/openhooks.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -218,10 +220,10 @@ Value EREGISTRATIONWIN::INIT(rt::Args a) {
         Value ctl = ui::control(*this, rt::Symbol(c.member));
         if (c.kind != ControlKind::PushButton) set_font(ctl, bold);
         if (c.kind == ControlKind::Edit && c.id >= 105 && c.id <= 118 && c.id != 114 && c.id != 115)
-            rt::assign(ctl, "FIELDSPEC"_sym, DBFSERVER::spec("NUMERIC10"));
+            rt::assign(ctl, dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC10"));
     }
-    rt::assign(ui::control(*this, "ODCMCMBQTY"_sym), "FIELDSPEC"_sym, DBFSERVER::spec("CHARACTER1"));
-    rt::assign(ui::control(*this, "ODCMONLYMASTER"_sym), "FIELDSPEC"_sym, DBFSERVER::spec("LOGICALFS"));
+    rt::assign(ui::control(*this, "ODCMCMBQTY"_sym), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER1"));
+    rt::assign(ui::control(*this, "ODCMONLYMASTER"_sym), dbf::msg::FIELDSPEC(), DBFSERVER::spec("LOGICALFS"));
     enable(ui::control(*this, "ODCMOBRIXDEVID"_sym), false);
     set_limit(ui::control(*this, "ODCMOBRIXISSUEDT"_sym), 10);
     set_picture(ui::control(*this, "ODCMOBRIXISSUEDT"_sym), "@D");
@@ -236,7 +238,7 @@ Value EREGISTRATIONWIN::INIT(rt::Args a) {
 Value EREGISTRATIONWIN::POSTINIT(rt::Args a) {
     ui::TBDATAWINDOW::POSTINIT(a);
     auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
-    rt::send(c("ODCMCMBQTY"), "FILLUSING"_sym,
+    rt::send(c("ODCMCMBQTY"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cur.Qty"), Value("C")}),
                               Value(rt::Array{Value("Qty Yes/No"), Value("Q")})})});
     rt::Array rows = UPDATEFASTPARAMETERS(FASTTABARRAY(), false);
@@ -264,12 +266,12 @@ Value EREGISTRATIONWIN::POSTINIT(rt::Args a) {
 }
 
 Value EREGISTRATIONWIN::SHOW(rt::Args a) {
-    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
 Value EREGISTRATIONWIN::PBEXIT() {
-    rt::send(*this, "ENDWINDOW"_sym);
+    rt::send(*this, gui::msg::ENDWINDOW());
     return Value(true);
 }
 
@@ -281,7 +283,7 @@ Value EREGISTRATIONWIN::PBOK() {
         const double minutes = number_in(value_of(c(m.member)));
         if (minutes != 0 && minutes < m.minutes) {
             util::ui().info_box(Value(this), "Error", m.message);
-            rt::try_send(c(m.member), "SETFOCUS"_sym);
+            rt::try_send(c(m.member), gui::msg::SETFOCUS());
             return Value(false);
         }
     }

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/backend.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -63,7 +64,7 @@ int error_dialog(const std::string& caption, const std::string& message, bool re
     rt::Ref<rt::Object> box = rt::create(
         "TEXTBOX"_sym, {GOMAINWINDOW, Value(caption), Value(message),
                         Value(static_cast<int>((retry ? gui::MB_RETRYCANCEL : gui::MB_OK) | gui::MB_ICONHAND))});
-    Value answer = rt::send(*box, "SHOW"_sym);
+    Value answer = rt::send(*box, gui::msg::SHOW());
     return answer.is_number() && answer.number_value() == gui::IDRETRY ? 2 : 3;
 }
 
@@ -77,10 +78,10 @@ void offer_report(const std::string& entry) {
                        "\r\n\r\nSend Error Report to Merrowind (India) Pvt. Ltd.";
     rt::Ref<rt::Object> box = rt::create(
         "TBYESNOBOX"_sym, {GOMAINWINDOW, Value("Error"), Value(text), Value(), Value("Send"), Value("Don't Send")});
-    if (rt::is_true(rt::send(*box, "SHOW"_sym))) {
+    if (rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
         // The report goes out through the mail window, where the program has one.
         if (rt::Ref<rt::Object> mail = rt::try_create("EMAILWINDOW"_sym, {Value(), Value(), Value(entry)}))
-            rt::try_send(*mail, "DESTROY"_sym);
+            rt::try_send(*mail, gui::msg::DESTROY());
     }
 }
 

@@ -3,7 +3,9 @@
 #include <mutex>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -159,7 +161,7 @@ Value HOSYSCONSTWINDOW::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : kControls) {
         const std::string m = c.member;
         if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Text || c.kind == ControlKind::PushButton)
-            rt::assign(ui::control(*this, rt::Symbol(m)), "FONT"_sym, bold);
+            rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
     }
     finish(kWindow, a);
     return Value();
@@ -167,7 +169,7 @@ Value HOSYSCONSTWINDOW::INIT(rt::Args a) {
 
 Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
     ui::TBDATAWINDOW::POSTINIT(a);
-    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
     // The companies whose year ends the day before this one begins.
     Value company = c("ODCMLASTYEARCOIS");
@@ -176,29 +178,29 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
         rt::send(company, "CREATETABLE"_sym);
         Value server = rt::access(company, "TBSERVER"_sym);
         if (server.is_object() && start.is_date())
-            rt::send(server, "SETFILTER"_sym,
+            rt::send(server, dbf::msg::SETFILTER(),
                      {Value(), Value("COENDDT == CToD('" + rt::dtoc(start.date_value() - 1) + "')")});
         rt::assign(company, "DISPLAYVALUE"_sym, Value(""));
         rt::assign(company, "RETURNVALUE"_sym, core::setting(GOSYSCONST, "LASTYEARCOIS"_sym));
     } else {
-        rt::assign(company, "TEXTVALUE"_sym, core::setting(GOSYSCONST, "LASTYEARCOIS"_sym));
+        rt::assign(company, gui::msg::TEXTVALUE(), core::setting(GOSYSCONST, "LASTYEARCOIS"_sym));
     }
-    for (const Pair& p : kPairs) rt::assign(c(p.edit), "TEXTVALUE"_sym, core::setting(owner_of(p), p.setting));
+    for (const Pair& p : kPairs) rt::assign(c(p.edit), gui::msg::TEXTVALUE(), core::setting(owner_of(p), p.setting));
     for (const char* box : kBoxes)
         rt::assign(c((std::string("ODC") + box).c_str()), "CHECKED"_sym,
                    Value(core::flag(GOSYSCONST, rt::Symbol(box))));
-    rt::send(c("ODCGENCOMSRNO"), core::flag(GOKNCONST, "YOMFLAG"_sym) ? "SHOW"_sym : "HIDE"_sym);
+    rt::send(c("ODCGENCOMSRNO"), core::flag(GOKNCONST, "YOMFLAG"_sym) ? gui::msg::SHOW() : gui::msg::HIDE());
     if (accounts_there()) {
         for (const Pair& p : kPairs) {
             Value accounts(rt::create("ACCOUNT"_sym));
-            if (!rt::is_true(rt::send(accounts, "USED"_sym))) continue;
+            if (!rt::is_true(rt::send(accounts, dbf::msg::USED()))) continue;
             rt::send(c(p.list), "FILLUSINGBLANK"_sym,
                      {accounts, Value("ACNAME"_sym), Value("ACISNO"_sym), Value(p.blank)});
-            rt::send(accounts, "CLOSE"_sym);
-            rt::assign(c(p.list), "VALUE"_sym, core::setting(owner_of(p), p.setting));
+            rt::send(accounts, dbf::msg::CLOSE());
+            rt::assign(c(p.list), gui::msg::VALUE(), core::setting(owner_of(p), p.setting));
         }
     } else {
-        for (const Pair& p : kPairs) rt::send(c(p.list), "DISABLE"_sym);
+        for (const Pair& p : kPairs) rt::send(c(p.list), gui::msg::DISABLE());
     }
     return Value();
 }
@@ -208,7 +210,7 @@ Value HOSYSCONSTWINDOW::KEYUP(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_MENU))
-        rt::send(*this, "ENDWINDOW"_sym);
+        rt::send(*this, gui::msg::ENDWINDOW());
     return Value();
 }
 
@@ -225,23 +227,23 @@ Value HOSYSCONSTWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 }
 
 bool HOSYSCONSTWINDOW::check_account(const Value& edit, const Value& list) {
-    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(edit, "TEXTVALUE"_sym)));
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
     if (code.empty()) {
-        rt::assign(list, "VALUE"_sym, Value(""));
+        rt::assign(list, gui::msg::VALUE(), Value(""));
         return true;
     }
     Value accounts(rt::create("ACCOUNT"_sym, {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
-    const bool found =
-        rt::is_true(rt::send(accounts, "USED"_sym)) && rt::is_true(rt::send(accounts, "SEEK"_sym, {Value(code)}));
-    Value number = found ? rt::send(accounts, "FIELDGET"_sym, {Value("ACISNO")}) : Value();
-    rt::send(accounts, "CLOSE"_sym);
+    const bool found = rt::is_true(rt::send(accounts, dbf::msg::USED())) &&
+                       rt::is_true(rt::send(accounts, dbf::msg::SEEK(), {Value(code)}));
+    Value number = found ? rt::send(accounts, dbf::msg::FIELDGET(), {Value("ACISNO")}) : Value();
+    rt::send(accounts, dbf::msg::CLOSE());
     if (found) {
-        rt::assign(list, "VALUE"_sym, number);
+        rt::assign(list, gui::msg::VALUE(), number);
         return true;
     }
     util::ui().error_box(Value(this), "Account Code Doesn't Exist");
-    rt::assign(edit, "TEXTVALUE"_sym, Value(""));
-    rt::assign(list, "VALUE"_sym, Value(""));
+    rt::assign(edit, gui::msg::TEXTVALUE(), Value(""));
+    rt::assign(list, gui::msg::VALUE(), Value(""));
     return false;
 }
 
@@ -252,7 +254,8 @@ Value HOSYSCONSTWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     for (const Pair& p : kPairs) {
         Value list = ui::control(*this, rt::Symbol(p.list));
         if (rt::equal(list, ce->control))
-            rt::assign(ui::control(*this, rt::Symbol(p.edit)), "TEXTVALUE"_sym, rt::access(list, "VALUE"_sym));
+            rt::assign(ui::control(*this, rt::Symbol(p.edit)), gui::msg::TEXTVALUE(),
+                       rt::access(list, gui::msg::VALUE()));
     }
     return Value();
 }
@@ -262,15 +265,15 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
     auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
     Value company = c("ODCMLASTYEARCOIS");
     Value chosen = rt::access(
-        company, rt::is_access(*company.object_value(), "RETURNVALUE"_sym) ? "RETURNVALUE"_sym : "TEXTVALUE"_sym);
+        company, rt::is_access(*company.object_value(), "RETURNVALUE"_sym) ? "RETURNVALUE"_sym : gui::msg::TEXTVALUE());
     rt::assign(GOSYSCONST, "LASTYEARCOIS"_sym, chosen);
     for (const Pair& p : kPairs)
-        rt::assign(owner_of(p), p.setting, Value(rt::string_or_empty(rt::access(c(p.edit), "TEXTVALUE"_sym))));
+        rt::assign(owner_of(p), p.setting, Value(rt::string_or_empty(rt::access(c(p.edit), gui::msg::TEXTVALUE()))));
     for (const char* box : kBoxes)
         rt::assign(GOSYSCONST, rt::Symbol(box),
                    Value(rt::is_true(rt::access(c((std::string("ODC") + box).c_str()), "CHECKED"_sym))));
     SAVEKNCONST();
-    rt::send(*this, "ENDWINDOW"_sym);
+    rt::send(*this, gui::msg::ENDWINDOW());
     return Value(true);
 }
 

@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "core/appid.h"
 #include "core/context.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -228,7 +229,7 @@ Value open_info(W& w, const ui::WindowDecl& decl, rt::Args a, bool fixed_pitch) 
         gui::FontSpec f;
         f.face = "Lucida Console";
         f.point_size = 8;
-        rt::assign(ui::control(w, "ODCMTEXT"_sym), "FONT"_sym, gui::make_font(f));
+        rt::assign(ui::control(w, "ODCMTEXT"_sym), gui::msg::FONT(), gui::make_font(f));
     }
     w.finish(decl, {a[0], a[1]});
     return Value();
@@ -241,7 +242,7 @@ Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*l
     const std::string name = DEFAULTDIR(Value(file), Value(folder), Value(""));
     write_lines(name, lines());
     auto text = os::read_file(name);
-    rt::assign(ui::control(w, "ODCMTEXT"_sym), "TEXTVALUE"_sym, Value(text.ok() ? text.value : std::string()));
+    rt::assign(ui::control(w, "ODCMTEXT"_sym), gui::msg::TEXTVALUE(), Value(text.ok() ? text.value : std::string()));
     return w.ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -254,7 +255,7 @@ Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*l
         ui::TBDIALOGWINDOW::SHOW({Value(3)});                                                                          \
         return Value(true);                                                                                            \
     }                                                                                                                  \
-    Value CLS::PBOK(rt::Args) { return rt::send(*this, "DESTROY"_sym); }                                               \
+    Value CLS::PBOK(rt::Args) { return rt::send(*this, gui::msg::DESTROY()); }                                         \
     const rt::Class& CLS::static_class() {                                                                             \
         static const rt::Class& c =                                                                                    \
             ui::window_class<CLS>(#CLS, ui::TBDIALOGWINDOW::static_class(), DECL)                                      \
@@ -284,7 +285,7 @@ Value open_window(rt::Object& main, const char* cls, const std::string& folder) 
     if (!rt::is_class(rt::Symbol(cls))) return Value(true);
     Value w(rt::create(rt::Symbol(cls), {Value(&main), Value(folder)}));
     if (auto* m = dynamic_cast<MAINWINDOW*>(&main)) m->CALLCLASS = w;
-    rt::send(w, "SHOW"_sym);
+    rt::send(w, gui::msg::SHOW());
     return Value(true);
 }
 
@@ -327,7 +328,7 @@ bool SUPPORT(const Value& owner) {
             *w, "CREATE"_sym,
             {Value("Support Information"), Value(DEFAULTDIR(Value("Support.txt"), Value(program_folder()), Value(""))),
              Value(), Value(false), Value(false)})))
-        rt::send(*w, "SHOW"_sym);
+        rt::send(*w, gui::msg::SHOW());
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -45,8 +46,8 @@ bool is_minimised(const gui::WINDOW& w) { return w.show_state() == gui::kShowMin
 bool keeps_program_colours(gui::Element& e) {
     Value v(&e);
     if (rt::is_instance_of(e, "USERACCESSWINDOW"_sym)) return true;
-    if (!rt::is_access(e, "OWNER"_sym)) return false;
-    Value owner = rt::access(v, "OWNER"_sym);
+    if (!rt::is_access(e, gui::msg::OWNER())) return false;
+    Value owner = rt::access(v, gui::msg::OWNER());
     if (!owner.is_object()) return false;
     if (rt::is_instance_of(e, "APP"_sym) || rt::is_instance_of(*owner.object_value(), "APP"_sym)) return true;
     rt::Object& o = *owner.object_value();
@@ -70,17 +71,17 @@ Value MAINWINDOW::INIT(rt::Args a) {
     rt::send(self, "PREINIT"_sym, {a[0], a[1]});
     gui::SHELLWINDOW::INIT({a[0], a[1]});
     set_caption("Application Name");
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("MAINWINDOW"_sym, "Application Name"));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("MAINWINDOW"_sym, "Application Name"));
     set_origin({19, 262});
     set_size({400, 300});
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return Value();
 }
 
 Value MAINWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     Value icon(rt::create("ICON"_sym, {Value(5001)}));
-    rt::assign(self, "ICON"_sym, icon);
+    rt::assign(self, gui::msg::ICON(), icon);
     rt::assign(self, "ICONSM"_sym, icon);
     // The size first: the origin counts from the bottom of the screen.
     set_size(gui::to_size(FULLWINSIZE()));
@@ -183,7 +184,7 @@ bool MAINWINDOW::CLOSEALLWINDOW() {
     if (all.is_array()) {
         rt::Array list = all.array_value();
         for (size_t i = 1; i <= list.size(); ++i)
-            if (list.get(i).is_object()) rt::send(list.get(i), "DESTROY"_sym);
+            if (list.get(i).is_object()) rt::send(list.get(i), gui::msg::DESTROY());
     }
     return true;
 }
@@ -193,12 +194,12 @@ bool MAINWINDOW::CLOSECURRENTWINDOW() {
         Value w = CURRENTWINDOW;
         if (!w.is_object()) return true;
         if (!rt::is_instance_of(*w.object_value(), "TBFORM"_sym)) {
-            rt::send(w, "DESTROY"_sym);
+            rt::send(w, gui::msg::DESTROY());
             return true;
         }
         CURRENTWINDOW = rt::is_true(rt::access(w, "ISMASTER"_sym)) ? rt::access(w, "TBMASTERWINDOW"_sym)
                                                                    : rt::access(w, "TBMASTERBROWSER"_sym);
-        rt::send(w, "DESTROY"_sym);
+        rt::send(w, gui::msg::DESTROY());
     }
 }
 
@@ -247,13 +248,13 @@ bool MAINWINDOW::MEMORYSTATUS() {
 
 bool MAINWINDOW::HELPINDEX() {
     Value help = rt::access(*this, "HELPDISPLAY"_sym);
-    if (help.is_object()) rt::send(help, "SHOW"_sym, {Value("HelpIndex")});
+    if (help.is_object()) rt::send(help, gui::msg::SHOW(), {Value("HelpIndex")});
     return true;
 }
 
 bool MAINWINDOW::HELPONHELP() {
     Value help = rt::access(*this, "HELPDISPLAY"_sym);
-    if (help.is_object()) rt::send(help, "SHOW"_sym, {Value("HelpOnHelp")});
+    if (help.is_object()) rt::send(help, gui::msg::SHOW(), {Value("HelpOnHelp")});
     return true;
 }
 
@@ -284,7 +285,7 @@ Value MAINWINDOW::CHANGECOMPANY() {
     CLOSEALLWINDOW();
     if (rt::is_function("UPDATELOG"_sym)) rt::call_function("UPDATELOG"_sym, {Value(true)});
     rt::Ref<rt::Object> list = rt::create("COMPANYBROWSER"_sym, {Value(this)});
-    return rt::send(*list, "SHOW"_sym, {Value(), Value(true)});
+    return rt::send(*list, gui::msg::SHOW(), {Value(), Value(true)});
 }
 
 bool MAINWINDOW::DEFINERETAILMENU(const Value&) { return CHECKRETAILDATASECURITY(); }
@@ -293,7 +294,7 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
     Value self(this);
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
-        rt::assign(self, "MENU"_sym, menu);
+        rt::assign(self, gui::msg::MENU(), menu);
         rt::try_send(menu, "SYSTEMCONTROL"_sym);
     }
     GLOBALCLOSE();
@@ -301,7 +302,7 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
     rt::Array table{Value(rt::Array{Value("ATest"), Value("")})};
     for (const char* op : {"D", "I"}) {
         rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(table)});
-        rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+        rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
     }
     Value app = app_object();
     if (app.is_object() && rt::is_method(*this, "UPDATEVERINFO"_sym))
@@ -346,7 +347,7 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     }
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
-        rt::assign(self, "MENU"_sym, menu);
+        rt::assign(self, gui::msg::MENU(), menu);
         if (transfer) rt::try_send(menu, "SYSTEMCONTROL"_sym);
     }
     return true;
@@ -363,13 +364,13 @@ bool MAINWINDOW::UPDATEVERINFO(rt::Args a) { return app::update_version_info(a);
 
 bool MAINWINDOW::CHECKDBFFORVARIFY() {
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
-    rt::send(*runner, "SHOW"_sym, {Value("V")});
+    rt::send(*runner, gui::msg::SHOW(), {Value("V")});
     return true;
 }
 
 bool MAINWINDOW::CREATENTX(const Value& preselected, const Value& ask) {
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
-    rt::send(*runner, "SHOW"_sym, {Value("I"), preselected, ask});
+    rt::send(*runner, gui::msg::SHOW(), {Value("I"), preselected, ask});
     return true;
 }
 

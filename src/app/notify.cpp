@@ -4,7 +4,9 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -95,31 +97,31 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
         Value product = company_table("PRODUCT.DBF")
                             ? Value(rt::create("PRODUCT"_sym, {Value(), Value(), Value(true), Value(), Value("PD_CD")}))
                             : Value();
-        if (rt::is_true(rt::send(batch, "USED"_sym))) {
-            rt::send(batch, "GOTOP"_sym);
-            while (!rt::is_true(rt::send(batch, "EOF"_sym))) {
-                auto f = [&batch](const char* n) { return rt::send(batch, "FIELDGET"_sym, {Value(n)}); };
+        if (rt::is_true(rt::send(batch, dbf::msg::USED()))) {
+            rt::send(batch, dbf::msg::GOTOP());
+            while (!rt::is_true(rt::send(batch, dbf::msg::EOF_()))) {
+                auto f = [&batch](const char* n) { return rt::send(batch, dbf::msg::FIELDGET(), {Value(n)}); };
                 Value expiry = f("BHEXPIRY"), qty = f("BHCURQTY");
                 if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() <= limit &&
                     qty.number_value() != 0) {
-                    rt::try_send(GOMAINWINDOW, "STATUSMESSAGE"_sym,
+                    rt::try_send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(),
                                  {Value("UpDating EXPIRY Array Please Wait......"), Value(4)});
                     Value code = f("BHPDCODE");
-                    bool found = product.is_object() && rt::is_true(rt::send(product, "USED"_sym)) &&
-                                 rt::is_true(rt::send(product, "SEEK"_sym, {code}));
+                    bool found = product.is_object() && rt::is_true(rt::send(product, dbf::msg::USED())) &&
+                                 rt::is_true(rt::send(product, dbf::msg::SEEK(), {code}));
                     auto p = [&](const char* n) {
-                        return found ? rt::send(product, "FIELDGET"_sym, {Value(n)}) : Value("");
+                        return found ? rt::send(product, dbf::msg::FIELDGET(), {Value(n)}) : Value("");
                     };
                     double box = f("BHBOXSIZE").number_value();
                     list.add(Value(rt::Array{code, p("PDNAME"), p("PDPACKING"), f("BHNO"), f("BHBOXSIZE"), qty, expiry,
                                              Value(f("BHMRP").number_value() / (box > 1 ? box : 1))}));
                 }
-                rt::send(batch, "SKIP"_sym, {Value(1)});
+                rt::send(batch, dbf::msg::SKIP(), {Value(1)});
             }
-            rt::try_send(GOMAINWINDOW, "STATUSMESSAGE"_sym, {Value(""), Value(4)});
+            rt::try_send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {Value(""), Value(4)});
         }
-        rt::try_send(batch, "CLOSE"_sym);
-        if (product.is_object()) rt::try_send(product, "CLOSE"_sym);
+        rt::try_send(batch, dbf::msg::CLOSE());
+        if (product.is_object()) rt::try_send(product, dbf::msg::CLOSE());
         set("MAINARRAY"_sym, Value(list));
     }
     for (rt::Symbol c : {"USERTIMER"_sym, "EMAILTIMER"_sym, "LOCSTOCKTIMER"_sym, "LOCORDERTIMER"_sym,
@@ -140,7 +142,7 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
             rt::send(GOMAINWINDOW, "REGISTERTIMER"_sym,
                      {Value(static_cast<int32_t>(num("WAITINSECONDS"_sym))), Value(false)});
             Value icon(rt::create("ICON"_sym, {Value(5001)}));
-            rt::assign(GOMAINWINDOW, "ICON"_sym, icon);
+            rt::assign(GOMAINWINDOW, gui::msg::ICON(), icon);
             rt::send(
                 GOMAINWINDOW, "ADDTRAYICON"_sym,
                 {Value(5000), icon, Value(std::string("MRWL Notifications For ") + (kn() ? "Kestrune" : "Brask"))});
@@ -155,15 +157,15 @@ bool UPDLASTDTTM() {
     gui::pump_events();
     if (!company_table("LOGDTL.DBF")) return true;
     Value t(rt::create("LOGDTL"_sym, {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
-    if (rt::is_true(rt::send(t, "USED"_sym))) {
+    if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
         char key[16];
         std::snprintf(key, sizeof key, "%06ld", num("USERLOGID"_sym));
-        if (rt::is_true(rt::send(t, "SEEK"_sym, {Value(key)})) && rt::is_true(rt::send(t, "RECLOCK"_sym))) {
-            rt::send(t, "FIELDPUT"_sym, {Value("LASTUPDDT"), core::setting(g(), "CURRENTDATE"_sym)});
-            rt::send(t, "FIELDPUT"_sym, {Value("LASTUPDTM"), Value(rt::time_of_day())});
+        if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(key)})) && rt::is_true(rt::send(t, "RECLOCK"_sym))) {
+            rt::send(t, dbf::msg::FIELDPUT(), {Value("LASTUPDDT"), core::setting(g(), "CURRENTDATE"_sym)});
+            rt::send(t, dbf::msg::FIELDPUT(), {Value("LASTUPDTM"), Value(rt::time_of_day())});
             rt::send(t, "COMMITANDUNLOCK"_sym);
         }
-        rt::send(t, "CLOSE"_sym);
+        rt::send(t, dbf::msg::CLOSE());
     }
     return true;
 }

@@ -17,6 +17,8 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -69,8 +71,8 @@ std::optional<std::string> last_version(const char* package) {
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return std::nullopt;
     std::optional<std::string> id;
-    rt::send(t, "GOBOTTOM"_sym);
-    while (!rt::is_true(rt::send(t, "BOF"_sym)) && !rt::is_true(rt::send(t, "EOF"_sym))) {
+    rt::send(t, dbf::msg::GOBOTTOM());
+    while (!rt::is_true(rt::send(t, dbf::msg::BOF())) && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
         if (rt::string_or_empty(s->get("VERPKFLAG"_sym)) == package) {
             id = rt::string_or_empty(s->get("VERID"_sym));
             break;
@@ -121,8 +123,8 @@ const std::vector<std::string>& built_in_localities() {
 
 bool CHECKBHWIDTH() {
     Value t(rt::create("BATCH"_sym));
-    if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
-    Value st = rt::send(t, "DBSTRUCT"_sym);
+    if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
+    Value st = rt::send(t, dbf::msg::DBSTRUCT());
     if (!st.is_array()) st = rt::send(t, "GETDBSTRUCT"_sym);
     const double global = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(0)).number_value();
     std::optional<int32_t> width;
@@ -136,7 +138,7 @@ bool CHECKBHWIDTH() {
             }
         }
     if (!width) {
-        rt::send(t, "CLOSE"_sym);
+        rt::send(t, dbf::msg::CLOSE());
         return true;
     }
     if (core::setting(GOSYSCONST, "BHNOWIDTH"_sym, Value(0)).number_value() < *width) {
@@ -148,7 +150,7 @@ bool CHECKBHWIDTH() {
         rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(*width));
         call("SAVEVELTCONST");
     }
-    rt::send(t, "CLOSE"_sym);
+    rt::send(t, dbf::msg::CLOSE());
     to_main("CHECKDBFFORVARIFY");
     to_main("CREATENTX", {Value(true), Value(false)});
     return true;
@@ -156,16 +158,16 @@ bool CHECKBHWIDTH() {
 
 bool ADDLOCALITYINMASTER() {
     Value t(rt::create("LOCALITY"_sym, {Value(), Value(), Value(), Value(), Value("LOC_NM")}));
-    if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
-    if (rt::send(t, "RECCOUNT"_sym).number_value() == 0) {
+    if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
+    if (rt::send(t, dbf::msg::RECCOUNT()).number_value() == 0) {
         for (const std::string& name : built_in_localities()) {
-            if (rt::is_true(rt::send(t, "SEEK"_sym, {Value(rt::upper(name))}))) continue;
-            if (!rt::is_true(rt::send(t, "APPEND"_sym))) continue;
-            rt::send(t, "FIELDPUT"_sym, {Value("LOCNAME"), Value(rt::upper(name))});
+            if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))}))) continue;
+            if (!rt::is_true(rt::send(t, dbf::msg::APPEND()))) continue;
+            rt::send(t, dbf::msg::FIELDPUT(), {Value("LOCNAME"), Value(rt::upper(name))});
             rt::send(t, "COMMITANDUNLOCK"_sym);
         }
     }
-    rt::send(t, "CLOSE"_sym);
+    rt::send(t, dbf::msg::CLOSE());
     return true;
 }
 
@@ -207,7 +209,7 @@ bool check_kn_data(const Value& mail_queued) {
         rt::assign(GOKNCONST, "LOCKINVOICE"_sym, Value(true));
         if (cnf) {
             to_main("DEFINECNFCONST");
-            rt::try_send(rt::access(GOMAINWINDOW, "MENU"_sym), "SYSTEMCONTROL"_sym);
+            rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()), "SYSTEMCONTROL"_sym);
         }
         rt::assign(GOGLOBALCONST, "CURPRINCIPLE"_sym, principal);
         const std::string prefix = GETPCODE(core::setting(GOKNCONST, "PCOMP"_sym));
@@ -215,12 +217,12 @@ bool check_kn_data(const Value& mail_queued) {
         if (multi()) {
             if (in_company("PCOMPANY.DBF")) {
                 Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
-                rt::send(t, "GOTOP"_sym);
-                while (!rt::is_true(rt::send(t, "EOF"_sym))) {
-                    append_series(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("PCCODE")})));
-                    rt::send(t, "SKIP"_sym, {Value(1)});
+                rt::send(t, dbf::msg::GOTOP());
+                while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
+                    append_series(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")})));
+                    rt::send(t, dbf::msg::SKIP(), {Value(1)});
                 }
-                rt::send(t, "CLOSE"_sym);
+                rt::send(t, dbf::msg::CLOSE());
             }
         } else {
             append_series("1");
@@ -249,9 +251,9 @@ bool check_kn_data(const Value& mail_queued) {
             }
             Value h(rt::create("HISTORY"_sym));
             double count = 0;
-            if (rt::is_true(rt::send(h, "USED"_sym))) {
-                count = rt::send(h, "RECCOUNT"_sym).number_value();
-                rt::send(h, "CLOSE"_sym);
+            if (rt::is_true(rt::send(h, dbf::msg::USED()))) {
+                count = rt::send(h, dbf::msg::RECCOUNT()).number_value();
+                rt::send(h, dbf::msg::CLOSE());
             }
             if (count == 0 && core::flag(GOSYSCONST, "LYHISTORY"_sym)) {
                 util::ui().info_box(GOMAINWINDOW, "Information", history_message());
@@ -297,7 +299,7 @@ bool check_kn_data(const Value& mail_queued) {
     if (in_company("GLLINK.DBF") && in_company("GLLINK.CDX")) call("GLLINKUPD", {Value(true)});
     if (!cnf && !core::flag(GOSYSCONST, "HIDEMENUWINDOW"_sym) && rt::is_class("MAINOPTIONWINDOW"_sym)) {
         rt::Ref<rt::Object> panel = rt::create("MAINOPTIONWINDOW"_sym, {GOMAINWINDOW});
-        rt::send(*panel, "SHOW"_sym);
+        rt::send(*panel, gui::msg::SHOW());
     }
     UPDATEKNSYSPARAMETERS(rt::Array());
     call("UPDATEREPPARAMETERS", {Value(rt::Array())});
@@ -363,14 +365,14 @@ bool check_qx_data() {
         call("UPDATEQUERYDATA");
     }
     Value menu = GETMAINMENU();
-    if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, "MENU"_sym, menu);
+    if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
     if (vat) to_main("BRASKVATPARAMS");
     to_main("CCREATEWHATSNEW");
     if (in_company("LINK.DBF") && core::flag(GOSYSCONST, "UPDFIRSTTIME"_sym)) {
         Value link(rt::create("LINK"_sym, {Value(), Value(), Value(), Value(), Value(0)}));
-        if (rt::is_true(rt::send(link, "USED"_sym))) {
+        if (rt::is_true(rt::send(link, dbf::msg::USED()))) {
             UPDATELINKSR(link);
-            rt::send(link, "CLOSE"_sym);
+            rt::send(link, dbf::msg::CLOSE());
         }
         if (in_company("C_Stock.Dbf")) UPDATECOUNTERDATE();
         rt::assign(GOSYSCONST, "UPDFIRSTTIME"_sym, Value(false));
@@ -381,7 +383,7 @@ bool check_qx_data() {
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "CUSERCODE"_sym))) != "ACCNT" &&
         rt::is_class("CMAINOPTIONWINDOW"_sym)) {
         rt::Ref<rt::Object> panel = rt::create("CMAINOPTIONWINDOW"_sym, {GOMAINWINDOW});
-        rt::send(*panel, "SHOW"_sym);
+        rt::send(*panel, gui::msg::SHOW());
     }
     // The conversions of tables left by older releases.
     struct Conversion {
@@ -460,18 +462,18 @@ bool UPDATELINKSR(const Value& link) {
         return !s.empty() && list.find(s + "\\") != std::string::npos;
     };
     for (int pass = 0; pass < 2; ++pass) {
-        rt::send(link, "GOTOP"_sym);
-        while (!rt::is_true(rt::send(link, "EOF"_sym))) {
-            Value sr = rt::send(link, "FIELDGET"_sym, {Value("LINKEDGLSR")});
-            std::string vn = rt::string_or_empty(rt::send(link, "FIELDGET"_sym, {Value("LINKEDGLVN")}));
+        rt::send(link, dbf::msg::GOTOP());
+        while (!rt::is_true(rt::send(link, dbf::msg::EOF_()))) {
+            Value sr = rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLSR")});
+            std::string vn = rt::string_or_empty(rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLVN")}));
             const bool letter = !vn.empty() && vn[0] >= 'A' && vn[0] <= 'Z';
             if (member(sr) && letter == (pass == 0) && rt::is_true(rt::send(link, "RECLOCK"_sym))) {
                 std::string suffix = pass == 0 ? vn.substr(0, 1) : "A";
-                rt::send(link, "FIELDPUT"_sym,
+                rt::send(link, dbf::msg::FIELDPUT(),
                          {Value("LINKEDGLSR"), Value(rt::alltrim(rt::string_or_empty(sr)) + suffix)});
                 rt::send(link, "COMMITANDUNLOCK"_sym);
             }
-            rt::send(link, "SKIP"_sym, {Value(1)});
+            rt::send(link, dbf::msg::SKIP(), {Value(1)});
         }
     }
     to_main("STATUSMESSAGE", {Value("")});

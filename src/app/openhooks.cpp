@@ -10,6 +10,7 @@
 #include "app/ombrel.h"
 #include "app/syncjobs.h"
 #include "core/context.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -89,7 +90,7 @@ void register_open_hooks() {
     auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());
     main_window.add_method("SENDEMAILWINDOW"_sym, [](rt::Object& o, rt::Args) {
         rt::Ref<rt::Object> w = rt::create("EMAILWINDOW"_sym, {Value(&o)});
-        rt::send(*w, "SHOW"_sym);
+        rt::send(*w, gui::msg::SHOW());
         return Value(true);
     });
 }

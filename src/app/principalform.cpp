@@ -3,6 +3,8 @@
 #include "app/principalform.h"
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -74,9 +76,9 @@ Value PCOMPANYWINDOW::INIT(rt::Args a) {
     const Value bold = gui::make_font(spec);
     for (const char* m : {"OCCMDFLAF", "OCCMCFLAG", "OCCMRFLAG", "ODCSC_PCCODE", "ODCSC_PCALIAS", "ODCSC_PCNAME",
                           "ODCSC_PCADDR", "ODCSC_PCREMARKS"})
-        rt::assign(ctl(m), "FONT"_sym, bold);
+        rt::assign(ctl(m), gui::msg::FONT(), bold);
     rt::send(
-        ctl("ODCMPCDCFLAG"), "FILLUSING"_sym,
+        ctl("ODCMPCDCFLAG"), gui::msg::FILLUSING(),
         {Value(rt::Array{Value(rt::Array{ctl("OCCMDFLAF"), Value("D")}), Value(rt::Array{ctl("OCCMCFLAG"), Value("C")}),
                          Value(rt::Array{ctl("OCCMRFLAG"), Value("R")})})});
     finish(kWindow, a);
@@ -84,27 +86,27 @@ Value PCOMPANYWINDOW::INIT(rt::Args a) {
 }
 
 Value PCOMPANYWINDOW::TBINIT(rt::Args) {
-    rt::send(ctl("ODCMPCCODE"), "ENABLE"_sym);
+    rt::send(ctl("ODCMPCCODE"), gui::msg::ENABLE());
     ui::blank_fields(*this, kFields);
-    rt::assign(ctl("ODCMPCALIAS"), "VALUE"_sym, Value(std::string(3, ' ')));
-    rt::assign(ctl("ODCMPCDCFLAG"), "VALUE"_sym, Value("D"));
-    rt::send(ctl("ODCMPCNAME"), "SETFOCUS"_sym);
+    rt::assign(ctl("ODCMPCALIAS"), gui::msg::VALUE(), Value(std::string(3, ' ')));
+    rt::assign(ctl("ODCMPCDCFLAG"), gui::msg::VALUE(), Value("D"));
+    rt::send(ctl("ODCMPCNAME"), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value PCOMPANYWINDOW::TBREAD(rt::Args) {
-    rt::send(ctl("ODCMPCCODE"), "DISABLE"_sym);
+    rt::send(ctl("ODCMPCCODE"), gui::msg::DISABLE());
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
-    rt::assign(ctl("ODCMPCALIAS"), "VALUE"_sym,
-               Value(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("PCALIAS")})).substr(0, 3)));
+    rt::assign(ctl("ODCMPCALIAS"), gui::msg::VALUE(),
+               Value(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("PCALIAS")})).substr(0, 3)));
     return Value();
 }
 
 Value PCOMPANYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, kFields, s);
-    rt::send(s, "FIELDPUT"_sym, {Value("PCALIAS"), rt::access(ctl("ODCMPCALIAS"), "VALUE"_sym)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("PCALIAS"), rt::access(ctl("ODCMPCALIAS"), gui::msg::VALUE())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -124,12 +126,12 @@ Value PCOMPANYWINDOW::TBVALID_MPCNAME(rt::Args a) {
 }
 
 Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), "VALUE"_sym))).empty()) {
-        rt::send(ctl("ODCMPCCODE"), "SETFOCUS"_sym);
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), gui::msg::VALUE()))).empty()) {
+        rt::send(ctl("ODCMPCCODE"), gui::msg::SETFOCUS());
         return Value("Blank Code");
     }
-    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCNAME"), "VALUE"_sym))).empty()) {
-        rt::send(ctl("ODCMPCNAME"), "SETFOCUS"_sym);
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCNAME"), gui::msg::VALUE()))).empty()) {
+        rt::send(ctl("ODCMPCNAME"), gui::msg::SETFOCUS());
         return Value("Blank Name");
     }
     return Value("");
@@ -137,7 +139,7 @@ Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     rt::Ref<PCOMPANYWINDOW> keep(this);
-    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), "VALUE"_sym)));
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), gui::msg::VALUE())));
     const Value current = core::setting(GOKNCONST, "PCOMP"_sym);
     if (code == rt::alltrim(rt::string_or_empty(current))) {
         util::ui().error_box(Value(this), "This is current Principle, Can't delete");
@@ -150,11 +152,11 @@ Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
         Value stock(rt::create("STOCK"_sym)), product(rt::create("PRODUCT"_sym));
         rt::assign(GOKNCONST, "PCOMP"_sym, current);
         auto count = [](const Value& t) {
-            return rt::is_true(rt::send(t, "USED"_sym)) ? rt::send(t, "RECCOUNT"_sym).number_value() : 0.0;
+            return rt::is_true(rt::send(t, dbf::msg::USED())) ? rt::send(t, dbf::msg::RECCOUNT()).number_value() : 0.0;
         };
         const double stocks = count(stock), products = count(product);
-        rt::send(stock, "CLOSE"_sym);
-        rt::send(product, "CLOSE"_sym);
+        rt::send(stock, dbf::msg::CLOSE());
+        rt::send(product, dbf::msg::CLOSE());
         if (stocks > 0) {
             util::ui().error_box(Value(this), "Transactions Exist For This Principle, Can't delete");
             return Value(false);

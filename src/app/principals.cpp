@@ -6,6 +6,8 @@
 #include "app/principalform.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -38,35 +40,35 @@ bool data_file(const char* name) { return os::exists(DEFAULTDIR(Value(name), Val
 void maintain(const char* op) {
     rt::Array rows{Value(rt::Array{Value("PCOMPANY"), Value("")})};
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
-    rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+    rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
 
 // The steps both principal lists take when they open.
 void bind(ui::TBTABLE& list, Value& prev, bool probe) {
     list.TBWINDOWSYM = Value("PCOMPANYWINDOW"_sym);
-    rt::assign(Value(&list), "CAPTION"_sym, Value("Principal Information"));
+    rt::assign(Value(&list), gui::msg::CAPTION(), Value("Principal Information"));
     if (!data_file("PCOMPANY.DBF")) maintain("D");
     if (!data_file("PCOMPANY.CDX")) maintain("I");
     prev = core::setting(GOKNCONST, "PCOMP"_sym);
     if (probe) {
         Value t(rt::create("PCOMPANY"_sym));
-        if (rt::is_true(rt::send(t, "USED"_sym))) {
-            rt::send(t, "SETORDER"_sym, {Value("PC_NM")});
-            rt::send(t, "CLOSE"_sym);
+        if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
+            rt::send(t, dbf::msg::SETORDER(), {Value("PC_NM")});
+            rt::send(t, dbf::msg::CLOSE());
         }
     }
     Value s(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(list.READONLY), Value(), Value("PC_NM")}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, PCOMPANYBROWSER_decl::kColumns);
-    if (rt::is_true(rt::send(s, "USED"_sym))) {
-        rt::send(s, "SETORDER"_sym, {Value("PC_NM")});
-        rt::send(s, "GOTOP"_sym);
+    if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
+        rt::send(s, dbf::msg::SETORDER(), {Value("PC_NM")});
+        rt::send(s, dbf::msg::GOTOP());
     }
 }
 
 Value field_of(const Value& s, const char* f) {
-    return s.is_object() && rt::is_true(rt::send(s, "USED"_sym)) && !rt::is_true(rt::send(s, "EOF"_sym))
-               ? rt::send(s, "FIELDGET"_sym, {Value(f)})
+    return s.is_object() && rt::is_true(rt::send(s, dbf::msg::USED())) && !rt::is_true(rt::send(s, dbf::msg::EOF_()))
+               ? rt::send(s, dbf::msg::FIELDGET(), {Value(f)})
                : Value("");
 }
 
@@ -76,19 +78,19 @@ bool load_principal(const Value& code, const Value& table) {
     if (rt::is_method(*GOCURPCOMPANY.object_value(), "UPDATE"_sym))
         return rt::is_true(rt::send(GOCURPCOMPANY, "UPDATE"_sym, {code, table}));
     // Without the object's own loading: the row's fields, found by code.
-    Value order = rt::send(table, "INDEXORD"_sym);
-    rt::send(table, "SETORDER"_sym, {Value("PC_CD")});
-    bool found = rt::is_true(rt::send(table, "SEEK"_sym, {Value(rt::upper(rt::string_or_empty(code)))}));
+    Value order = rt::send(table, dbf::msg::INDEXORD());
+    rt::send(table, dbf::msg::SETORDER(), {Value("PC_CD")});
+    bool found = rt::is_true(rt::send(table, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}));
     if (found) {
         static const char* const pairs[][2] = {{"NAME", "PCNAME"},   {"PCCODE", "PCCODE"},  {"ADDR1", "PCADDR1"},
                                                {"ADDR2", "PCADDR2"}, {"DIR", "PCDIR"},      {"REMARKS", "PCREMARKS"},
                                                {"ALIAS", "PCALIAS"}, {"DCFLAG", "PCDCFLAG"}};
         for (auto& p : pairs)
-            rt::assign(GOCURPCOMPANY, rt::Symbol(p[0]), rt::send(table, "FIELDGET"_sym, {Value(p[1])}));
+            rt::assign(GOCURPCOMPANY, rt::Symbol(p[0]), rt::send(table, dbf::msg::FIELDGET(), {Value(p[1])}));
         rt::assign(GOCURPCOMPANY, "OLDPCCODE"_sym, code);
         rt::assign(GOCURPCOMPANY, "OLDCOISNO"_sym, core::setting(GOCURCOMPANY, "ISNO"_sym));
     }
-    rt::send(table, "SETORDER"_sym, {order});
+    rt::send(table, dbf::msg::SETORDER(), {order});
     return found;
 }
 
@@ -114,25 +116,25 @@ namespace app {
 bool CHKVERUPD(const Value& code) {
     if (!data_file("VERINFO.DBF")) return false;
     Value t(rt::create("VERINFO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-    if (!rt::is_true(rt::send(t, "USED"_sym))) return false;
+    if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
     if (!data_file("VERINFO.CDX"))
-        rt::send(t, "CREATEORDER"_sym, {Value("VER_ID"), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
-    rt::send(t, "SETORDER"_sym, {Value("VER_ID")});
+        rt::send(t, dbf::msg::CREATEORDER(), {Value("VER_ID"), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
+    rt::send(t, dbf::msg::SETORDER(), {Value("VER_ID")});
     Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
     std::string version = app.is_object() ? rt::string_or_empty(rt::access(app, "CVERSION"_sym)) : std::string();
     const std::string id = rt::padr(rt::upper(CVERSION2CVERID(version)), 12);
     const std::string wanted = rt::string_or_empty(code);
     bool found = false;
-    if (rt::is_true(rt::send(t, "SEEK"_sym, {Value(id)}))) {
-        while (!rt::is_true(rt::send(t, "EOF"_sym)) &&
-               rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("VERID")})) == id) {
-            if (rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("VERPCCODE")})) == wanted &&
-                rt::is_true(rt::send(t, "FIELDGET"_sym, {Value("VERWINFLAG")})))
+    if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(id)}))) {
+        while (!rt::is_true(rt::send(t, dbf::msg::EOF_())) &&
+               rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("VERID")})) == id) {
+            if (rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("VERPCCODE")})) == wanted &&
+                rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value("VERWINFLAG")})))
                 found = true;
-            rt::send(t, "SKIP"_sym, {Value(1)});
+            rt::send(t, dbf::msg::SKIP(), {Value(1)});
         }
     }
-    rt::send(t, "CLOSE"_sym);
+    rt::send(t, dbf::msg::CLOSE());
     return found;
 }
 
@@ -140,16 +142,16 @@ rt::Array GETPCOMPANYARRAY() {
     if (!core::flag(GOSYSCONST, "MULTIPCOMP"_sym)) return rt::Array{Value(rt::Array{Value("1"), Value("")})};
     rt::Array out;
     Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
-    if (!rt::is_true(rt::send(t, "USED"_sym))) return out;
-    rt::send(t, "GOTOP"_sym);
-    while (!rt::is_true(rt::send(t, "EOF"_sym))) {
-        Value code = rt::send(t, "FIELDGET"_sym, {Value("PCCODE")});
+    if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return out;
+    rt::send(t, dbf::msg::GOTOP());
+    while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
+        Value code = rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")});
         if (CHKVERUPD(code))
             out.add(Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(code))),
-                                    rt::send(t, "FIELDGET"_sym, {Value("PCALIAS")})}));
-        rt::send(t, "SKIP"_sym, {Value(1)});
+                                    rt::send(t, dbf::msg::FIELDGET(), {Value("PCALIAS")})}));
+        rt::send(t, dbf::msg::SKIP(), {Value(1)});
     }
-    rt::send(t, "CLOSE"_sym);
+    rt::send(t, dbf::msg::CLOSE());
     return out;
 }
 
@@ -190,7 +192,7 @@ Value PCOMPANYBROWSER::TBSELECT_(rt::Args a) {
         return Value(false);
     }
     load_principal(code, s);
-    Value owner = rt::access(*this, "OWNER"_sym);
+    Value owner = rt::access(*this, gui::msg::OWNER());
     ui::TBTABLE::TBEXIT({});
     rt::try_send(GOMAINWINDOW, "BACKUPDATAATAPPSTART"_sym, {Value(false)});
     if (make_principal_current(owner)) update_log(false, code);
@@ -200,7 +202,7 @@ Value PCOMPANYBROWSER::TBSELECT_(rt::Args a) {
 Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
     rt::Ref<PCOMPANYBROWSER> keep(this);
     update_log(true, Value("1"));
-    Value owner = rt::access(*this, "OWNER"_sym);
+    Value owner = rt::access(*this, gui::msg::OWNER());
     const std::string last = GOCURPCOMPANY.is_object()
                                  ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, "OLDPCCODE"_sym)))
                                  : std::string();
@@ -230,7 +232,7 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
 
 Value PCOMPANYBROWSER::SVERIFY(rt::Args) {
     rt::send(*this, "TBSELECT"_sym);
-    rt::send(*this, "SHOW"_sym);
+    rt::send(*this, gui::msg::SHOW());
     rt::try_send(GOMAINWINDOW, "STRUCTUREVERIFYFORALLPRINCIPLES"_sym);
     return Value(true);
 }

@@ -10,6 +10,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
@@ -245,12 +247,12 @@ Value RESTOREDATA::SHOW(rt::Args a) {
     DRAWPARAM({Value("Restore Backup"), Value(rt::Array{Value(0), Value(0)}), Value(), Value(), Value(""), Value(),
                gui::make_font(bold)});
     MDATE = Value::date(util::current_date() - 1);
-    rt::assign(row_control(Value(this), "MDATE"), "VALUE"_sym, MDATE);
+    rt::assign(row_control(Value(this), "MDATE"), gui::msg::VALUE(), MDATE);
     Value file = row_control(Value(this), "MBACKUPFILE");
-    rt::assign(file, "VALUE"_sym, Value(""));
-    if (file.is_object() && rt::is_assign(*file.object_value(), "FILTER"_sym)) {
-        rt::assign(file, "CAPTION"_sym, Value("Backup File Name"));
-        rt::assign(file, "FILTER"_sym, Value(rt::Array{Value("*.ZIP"), Value("*.*")}));
+    rt::assign(file, gui::msg::VALUE(), Value(""));
+    if (file.is_object() && rt::is_assign(*file.object_value(), dbf::msg::FILTER())) {
+        rt::assign(file, gui::msg::CAPTION(), Value("Backup File Name"));
+        rt::assign(file, dbf::msg::FILTER(), Value(rt::Array{Value("*.ZIP"), Value("*.*")}));
         rt::assign(file, "FILTERDESC"_sym, Value(rt::Array{Value("Backup Files"), Value("All Files")}));
     }
     return ui::PARAMETERWINDOW::SHOW(a);
@@ -297,7 +299,7 @@ Value RESTOREDATA::GETFILENAMES(rt::Args) {
 
 Value RESTOREDATA::refuse(const char* text, const char* field) {
     util::ui().info_box(Value(this), "Restore data", text);
-    rt::send(row_control(Value(this), field), "SETFOCUS"_sym);
+    rt::send(row_control(Value(this), field), gui::msg::SETFOCUS());
     return Value(false);
 }
 
@@ -336,7 +338,7 @@ Value RESTOREDATA::RUN(rt::Args) {
     // The indexes of the tables put back are built again from their rows.
     if (!chosen_rows_.empty() && rt::is_class("TBFILESYSTEM"_sym)) {
         rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(chosen_rows_)});
-        rt::send(*runner, "SHOW"_sym, {Value("I"), Value(true), Value(false)});
+        rt::send(*runner, gui::msg::SHOW(), {Value("I"), Value(true), Value(false)});
     }
     return Value(true);
 }

@@ -7,6 +7,8 @@
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -34,9 +36,9 @@ std::string log_key() {
 // Writes the log-off date and time in the row found under the key.
 void write_logoff(const Value& t, bool with_status) {
     if (!rt::is_true(rt::send(t, "RECLOCK"_sym))) return;
-    if (with_status) rt::send(t, "FIELDPUT"_sym, {Value("LOGSTATUS"), Value("F")});
-    rt::send(t, "FIELDPUT"_sym, {Value("LOGOFFDATE"), core::setting(GOGLOBALCONST, "CURRENTDATE"_sym)});
-    rt::send(t, "FIELDPUT"_sym, {Value("LOGOFFTIME"), Value(rt::time_of_day())});
+    if (with_status) rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGSTATUS"), Value("F")});
+    rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGOFFDATE"), core::setting(GOGLOBALCONST, "CURRENTDATE"_sym)});
+    rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGOFFTIME"), Value(rt::time_of_day())});
     rt::send(t, "COMMITANDUNLOCK"_sym);
 }
 
@@ -44,7 +46,7 @@ bool ask_quit_with_pending_sale() {
     rt::Ref<rt::Object> box = rt::create(
         "TBYESNOBOX"_sym,
         {GOMAINWINDOW, Value("Quit"), Value("Counter Sale is Pending\r\nDo you want to Quit from Application?")});
-    return rt::is_true(rt::send(*box, "SHOW"_sym));
+    return rt::is_true(rt::send(*box, gui::msg::SHOW()));
 }
 
 // The second edition's counter-sale checks; TRUE lets the close go on.
@@ -57,17 +59,17 @@ bool counter_sales_allow_close(bool& checked) {
         checked = true;
         Value tokens(rt::create("C_COUNT"_sym, {Value(), Value(false), Value(), Value(), Value("CO_US")}));
         Value users = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
-        bool super = rt::is_true(rt::send(users, "SEEK"_sym, {Value(user)})) &&
-                     rt::is_true(rt::send(users, "FIELDGET"_sym, {Value("URSUPER")}));
+        bool super = rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(user)})) &&
+                     rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URSUPER")}));
         bool pending = false;
-        if (rt::is_true(rt::send(tokens, "USED"_sym))) {
+        if (rt::is_true(rt::send(tokens, dbf::msg::USED()))) {
             rt::send(tokens, "PACK"_sym);
-            pending = super ? rt::send(tokens, "RECCOUNT"_sym).number_value() > 0
-                            : rt::is_true(rt::send(tokens, "SEEK"_sym, {Value(rt::upper(user))}));
+            pending = super ? rt::send(tokens, dbf::msg::RECCOUNT()).number_value() > 0
+                            : rt::is_true(rt::send(tokens, dbf::msg::SEEK(), {Value(rt::upper(user))}));
         }
         bool go_on = !pending || ask_quit_with_pending_sale();
-        rt::send(tokens, "CLOSE"_sym);
-        rt::send(users, "CLOSE"_sym);
+        rt::send(tokens, dbf::msg::CLOSE());
+        rt::send(users, dbf::msg::CLOSE());
         return go_on;
     }
     if (!default_file("C_STOCK.Dbf")) return true;
@@ -76,13 +78,13 @@ bool counter_sales_allow_close(bool& checked) {
     rt::Ymd now = rt::day_to_ymd(rt::today());
     char key[16];
     std::snprintf(key, sizeof key, "C %02d%02d%02d", now.year % 100, now.month, now.day);
-    bool pending =
-        rt::is_true(rt::send(stock, "USED"_sym)) && rt::is_true(rt::send(stock, "SEEK"_sym, {Value(key), Value(true)}));
+    bool pending = rt::is_true(rt::send(stock, dbf::msg::USED())) &&
+                   rt::is_true(rt::send(stock, dbf::msg::SEEK(), {Value(key), Value(true)}));
     bool go_on = !pending || ask_quit_with_pending_sale();
-    rt::send(stock, "CLOSE"_sym);
+    rt::send(stock, dbf::msg::CLOSE());
     if (!go_on) {
         if (rt::Ref<rt::Object> panel = rt::try_create("CMAINOPTIONWINDOW"_sym, {GOMAINWINDOW}))
-            rt::send(*panel, "SHOW"_sym);
+            rt::send(*panel, gui::msg::SHOW());
     }
     return go_on;
 }
@@ -94,17 +96,17 @@ bool UPDURLOGOUT(const Value&) {
     const std::string key = log_key();
     const std::string session = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "SESSIONID"_sym)));
     Value dtl(rt::create("LOGDTL"_sym, {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
-    if (rt::is_true(rt::send(dtl, "USED"_sym))) {
-        if (rt::is_true(rt::send(dtl, "SEEK"_sym, {Value(key)})) &&
-            rt::alltrim(rt::string_or_empty(rt::send(dtl, "FIELDGET"_sym, {Value("LOGMACHID")}))) == session)
+    if (rt::is_true(rt::send(dtl, dbf::msg::USED()))) {
+        if (rt::is_true(rt::send(dtl, dbf::msg::SEEK(), {Value(key)})) &&
+            rt::alltrim(rt::string_or_empty(rt::send(dtl, dbf::msg::FIELDGET(), {Value("LOGMACHID")}))) == session)
             write_logoff(dtl, true);
-        rt::send(dtl, "CLOSE"_sym);
+        rt::send(dtl, dbf::msg::CLOSE());
     }
     if (default_file("LOGHIS.DBF")) {
         Value his(rt::create("LOGHIS"_sym, {Value(), Value(true), Value(), Value(), Value("LH_ID")}));
-        if (rt::is_true(rt::send(his, "USED"_sym))) {
-            if (rt::is_true(rt::send(his, "SEEK"_sym, {Value(key)}))) write_logoff(his, false);
-            rt::send(his, "CLOSE"_sym);
+        if (rt::is_true(rt::send(his, dbf::msg::USED()))) {
+            if (rt::is_true(rt::send(his, dbf::msg::SEEK(), {Value(key)}))) write_logoff(his, false);
+            rt::send(his, dbf::msg::CLOSE());
         }
     }
     if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, "UPDATEGLOBAL"_sym, {Value(session)});

@@ -5,6 +5,7 @@
 #include "app/infowin.h"
 #include "core/context.h"
 #include "platform/gui/app.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -126,11 +127,11 @@ Value MAINSPLASH::INIT(rt::Args a) {
                  {"ODCLINK3", &f5}};
     for (const auto& f : fonts) {
         Value c = ui::control(*this, rt::Symbol(f.member));
-        if (c.is_object()) rt::assign(c, "FONT"_sym, *f.font);
+        if (c.is_object()) rt::assign(c, gui::msg::FONT(), *f.font);
     }
-    rt::send(ui::control(*this, "OCCOK"_sym), "HIDE"_sym);
-    rt::assign(Value(this), "CAPTION"_sym, Value(""));
-    rt::send(*this, "POSTINIT"_sym, {a[0], a[1]});
+    rt::send(ui::control(*this, "OCCOK"_sym), gui::msg::HIDE());
+    rt::assign(Value(this), gui::msg::CAPTION(), Value(""));
+    rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
     return Value();
 }
 
@@ -141,8 +142,8 @@ Value MAINSPLASH::SHOW(rt::Args a) {
     if (!app.is_object() && GOGLOBALCONST.is_object()) app = core::setting(GOGLOBALCONST, "APPID"_sym);
     if (app.is_object()) {
         const std::string name = rt::string_or_empty(rt::access(app, "CAPPNAME"_sym));
-        rt::assign(Value(this), "CAPTION"_sym, Value(name));
-        rt::assign(ui::control(*this, "ODCVERSION"_sym), "TEXTVALUE"_sym,
+        rt::assign(Value(this), gui::msg::CAPTION(), Value(name));
+        rt::assign(ui::control(*this, "ODCVERSION"_sym), gui::msg::TEXTVALUE(),
                    Value(rt::alltrim(name) + " " + rt::string_or_empty(rt::access(app, "CVERINFO"_sym))));
     }
     gui::DIALOGWINDOW::SHOW({a[0]});
@@ -151,18 +152,18 @@ Value MAINSPLASH::SHOW(rt::Args a) {
         gui::pump_events();
         util::ui().sleep_ms(1000);
     } else {
-        rt::send(ui::control(*this, "OCCOK"_sym), "SHOW"_sym);
+        rt::send(ui::control(*this, "OCCOK"_sym), gui::msg::SHOW());
     }
     return Value();
 }
 
 Value MAINSPLASH::TIMER(rt::Args) {
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value(this);
 }
 
 Value MAINSPLASH::OK(rt::Args) {
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     rt::send(*this, "SHOWVERSION"_sym);
     return Value();
 }
@@ -181,7 +182,7 @@ const rt::Class& MAINSPLASH::static_class() {
 }
 
 Value TBHYPERLINKSUPPORT::OPENLINK(rt::Args) {
-    app::SUPPORT(rt::access(*this, "OWNER"_sym));
+    app::SUPPORT(rt::access(*this, gui::msg::OWNER()));
     return Value(true);
 }
 

@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "accounts/cashmemo.h"
-#include "accounts/windows/register.h"
 #include "accounts/repostcommands.h"
+#include "accounts/windows/register.h"
 #include "admin/curpcompany.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
@@ -28,6 +28,7 @@
 #include "declared_classes/app.h"
 #include "platform/ado/ado.h"
 #include "platform/gui/app.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/types.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -121,7 +122,7 @@ void make_windows_folder(const std::string& folder) {
 
 bool ok_cancel(const std::string& caption, const std::string& text) {
     rt::Ref<rt::Object> box = rt::create("TBOKCANCELBOX"_sym, {GOMAINWINDOW, Value(caption), Value(text)});
-    Value answer = rt::send(*box, "SHOW"_sym);
+    Value answer = rt::send(*box, gui::msg::SHOW());
     return rt::is_true(answer);
 }
 
@@ -164,7 +165,7 @@ Value APP_START(rt::Object& self, rt::Args) {
         rt::send(app, "INITFORRETAIL"_sym);
         return rt::send(me, "MAINSCREEN"_sym, {app, company});
     }
-    rt::try_send(me, "DESTROY"_sym);
+    rt::try_send(me, gui::msg::DESTROY());
     return Value();
 }
 
@@ -238,14 +239,14 @@ bool check_current_date(const Value& owner, int32_t today) {
         Value shown = Value::date(d);
         for (;;) {
             rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {owner});
-            Value answer = rt::send(*box, "SHOW"_sym,
+            Value answer = rt::send(*box, gui::msg::SHOW(),
                                     {Value(), Value("Enter Current Date"), Value(rt::create("DATEFS"_sym)), shown});
             d = answer.is_date() ? answer.date_value() : 0;
             if (in_range(d)) break;
             shown = answer.is_date() ? answer : Value::empty_date();
             rt::Ref<rt::Object> err =
                 rt::create("TBERRORBOX"_sym, {owner, Value("Year of the date must be in between 2000 and 2079")});
-            rt::send(*err, "SHOW"_sym);
+            rt::send(*err, gui::msg::SHOW());
         }
     }
     if (GOGLOBALCONST.is_object())
@@ -275,11 +276,11 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                     Value main(rt::create("MAINWINDOW"_sym, {me}));
                     rt::assign(main, "HELPDISPLAY"_sym, rt::access(app, "OHELPDISPLAY"_sym));
                     if (!company.is_object()) {
-                        rt::assign(main, "MENU"_sym, Value(rt::create("EMPTYENTRYMENU"_sym)));
-                        rt::assign(main, "CAPTION"_sym, Value(kMaker));
+                        rt::assign(main, gui::msg::MENU(), Value(rt::create("EMPTYENTRYMENU"_sym)));
+                        rt::assign(main, gui::msg::CAPTION(), Value(kMaker));
                     }
                     GOMAINWINDOW = main;
-                    rt::send(main, "SHOW"_sym, {Value(static_cast<int>(gui::kShowNormal))});
+                    rt::send(main, gui::msg::SHOW(), {Value(static_cast<int>(gui::kShowNormal))});
                     if (!company.is_object()) {
                         rt::Ref<rt::Object> list = rt::create("COMPANYBROWSER"_sym, {main});
                         std::string codir = rt::alltrim(rt::string_or_empty(rt::access(app, "CODIR"_sym)));
@@ -290,7 +291,7 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                             rt::assign(app, "CODIR"_sym, Value(given));
                             rt::send(*list, "SELECTBYDIR"_sym, {Value(given)});
                         } else {
-                            rt::send(*list, "SHOW"_sym);
+                            rt::send(*list, gui::msg::SHOW());
                         }
                     } else {
                         run = rt::is_true(rt::send(company, "SETASCURRENT"_sym,
@@ -324,7 +325,7 @@ Value APP_EXECWITHOUTERROR(rt::Object& self, rt::Args) {
 
 Value APP_SHOWSPLASH(rt::Object&, rt::Args a) {
     if (rt::Ref<rt::Object> splash = rt::try_create("MAINSPLASH"_sym)) {
-        rt::send(*splash, "SHOW"_sym, {Value(3), Value(true), a[0]});
+        rt::send(*splash, gui::msg::SHOW(), {Value(3), Value(true), a[0]});
         gui::pump_events();
     }
     return Value(true);
@@ -399,8 +400,8 @@ void register_start() {
         cls.add_method("MAINSCREEN"_sym, APP_MAINSCREEN);
         cls.add_method("MAINSETUP"_sym, APP_MAINSETUP);
         cls.add_method("CHECKCURRENTDATE"_sym, APP_CHECKCURRENTDATE);
-        cls.add_method("DISABLE"_sym, always_true);
-        cls.add_method("ENABLE"_sym, always_true);
+        cls.add_method(gui::msg::DISABLE(), always_true);
+        cls.add_method(gui::msg::ENABLE(), always_true);
         cls.add_method("EXECWITHOUTERROR"_sym, APP_EXECWITHOUTERROR);
         cls.add_method("SHOWSPLASH"_sym, APP_SHOWSPLASH);
         cls.add_method("TBQUIT"_sym, APP_TBQUIT);

@@ -6,6 +6,8 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/version.h"
@@ -51,7 +53,7 @@ Value VERINFO::POSTCHANGE(rt::Args a) {
     }
     if (!had_principal) {
         Value t(rt::create("VERINFO"_sym));
-        if (rt::is_true(rt::send(t, "USED"_sym))) {
+        if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
             auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
             s->go_top();
             while (!s->eof()) {
@@ -117,7 +119,7 @@ Newest newest(DBFSERVER& t, bool windows, const std::string& principal, const st
 [[noreturn]] void refuse(DBFSERVER& t, const std::string& text) {
     t.CLOSE();
     rt::Ref<rt::Object> box = rt::create("TBERRORBOX"_sym, {GOMAINWINDOW, Value(text)});
-    rt::send(*box, "SHOW"_sym);
+    rt::send(*box, gui::msg::SHOW());
     // The program ends as the application's TBQUIT ends it.
     GLOBALCLOSE();
     throw ProgramEnd{};
@@ -184,12 +186,12 @@ bool update_version_info(rt::Args a) {
     std::string data_file = rt::alltrim(rt::string_or_empty(a[4]));
     if (!data_file.empty()) {
         Value data(rt::create("DBFSERVER"_sym, {Value(data_file), Value(), Value(true)}));
-        empty_data = rt::is_true(rt::send(data, "USED"_sym)) && rt::send(data, "COUNT"_sym).number_value() == 0;
-        rt::try_send(data, "CLOSE"_sym);
+        empty_data = rt::is_true(rt::send(data, dbf::msg::USED())) && rt::send(data, "COUNT"_sym).number_value() == 0;
+        rt::try_send(data, dbf::msg::CLOSE());
     }
     if (!empty_data) {
         rt::Ref<rt::Object> box = rt::create("TBYESNOBOX"_sym, {GOMAINWINDOW, Value("New Version"), Value(question)});
-        if (!rt::is_true(rt::send(*box, "SHOW"_sym))) {
+        if (!rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
             t->CLOSE();
             GLOBALCLOSE();
             throw ProgramEnd{};

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "mail/windows/register.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/types.h"
 #include "platform/gui/values.h"
@@ -37,7 +38,7 @@ namespace {
 
 bool checked(const rt::Value& button) {
     if (!button.is_object()) return false;
-    rt::Value v = rt::access(button, "VALUE"_sym);
+    rt::Value v = rt::access(button, gui::msg::VALUE());
     return v.is_logical() && v.logical_value();
 }
 
@@ -55,22 +56,22 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
     rt::Value bold = gui::make_font(bold_spec);
     const rt::Value kestrune = ui::control(*this, "OCCMKESTRUNE"_sym), brask = ui::control(*this, "OCCMBRASK"_sym),
                     larkspindle = ui::control(*this, "OCCMLARKSPINDLE"_sym);
-    for (const rt::Value* b : {&kestrune, &brask, &larkspindle}) rt::assign(*b, "FONT"_sym, bold);
-    rt::send(ui::control(*this, "ODCMOPTION"_sym), "FILLUSING"_sym,
+    for (const rt::Value* b : {&kestrune, &brask, &larkspindle}) rt::assign(*b, gui::msg::FONT(), bold);
+    rt::send(ui::control(*this, "ODCMOPTION"_sym), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{kestrune, rt::Value("U")}),
                                   rt::Value(rt::Array{brask, rt::Value("C")}),
                                   rt::Value(rt::Array{larkspindle, rt::Value("R")})})});
 
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value("Select Package"));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("VRQFIRSTWIN"_sym, "Select Package"));
-    if (a[2].is_object()) rt::send(self, "USE"_sym, {a[2]});
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1], a[2], a[3]});
+    rt::assign(self, gui::msg::CAPTION(), rt::Value("Select Package"));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("VRQFIRSTWIN"_sym, "Select Package"));
+    if (a[2].is_object()) rt::send(self, gui::msg::USE(), {a[2]});
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
     return rt::Value();
 }
 
 rt::Value VRQFIRSTWIN::POSTINIT(rt::Args a) {
-    rt::assign(ui::control(*this, "OCCMKESTRUNE"_sym), "VALUE"_sym, rt::Value(true));
+    rt::assign(ui::control(*this, "OCCMKESTRUNE"_sym), gui::msg::VALUE(), rt::Value(true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -94,13 +95,13 @@ rt::Value VRQFIRSTWIN::SHOW(rt::Args a) {
 }
 
 rt::Value VRQFIRSTWIN::PBSELECT(rt::Args) {
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 
 rt::Value VRQFIRSTWIN::PBEXIT(rt::Args) {
     LEXIT = rt::Value(true);
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 
@@ -134,7 +135,7 @@ void register_classes() {
 std::string choose_package() {
     register_classes();
     rt::Ref<rt::Object> dlg = rt::create("VRQFIRSTWIN"_sym, {});
-    rt::Value letter = rt::send(*dlg, "SHOW"_sym, {rt::Value(static_cast<int>(gui::kShowCentered))});
+    rt::Value letter = rt::send(*dlg, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowCentered))});
     return letter.is_string() ? std::string(letter.string_value()) : std::string("E");
 }
 

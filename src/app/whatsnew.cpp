@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "core/appid.h"
 #include "core/context.h"
+#include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "util/context.h"
@@ -224,7 +225,7 @@ bool WHATSNEW() {
     rt::Ref<rt::Object> w = rt::create("PREVIEWWINDOW"_sym, {GOMAINWINDOW});
     if (rt::is_true(rt::send(*w, "CREATE"_sym,
                              {Value("What's New"), Value(whatsnew_file()), Value(), Value(false), Value(false)})))
-        rt::send(*w, "SHOW"_sym);
+        rt::send(*w, gui::msg::SHOW());
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -129,20 +131,22 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
     Value t = table.is_object() ? table : open_company_table(Value());
     const bool opened_here = !table.is_object();
     bool found = false;
-    if (t.is_object() && rt::is_true(send_if_known(t, "USED"_sym))) {
-        Value order = send_if_known(t, "INDEXORD"_sym);
-        send(t, "SETORDER"_sym, {Value("CO_SR")});
-        found = rt::is_true(send(t, "SEEK"_sym, {Value(rt::upper(rt::string_or_empty(code)))}));
+    if (t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))) {
+        Value order = send_if_known(t, dbf::msg::INDEXORD());
+        send(t, dbf::msg::SETORDER(), {Value("CO_SR")});
+        found = rt::is_true(send(t, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}));
         if (found) {
-            for (const Column& c : kColumns) this->*c.field = send(t, "FIELDGET"_sym, {Value(c.column)});
+            for (const Column& c : kColumns) this->*c.field = send(t, dbf::msg::FIELDGET(), {Value(c.column)});
             Value spec = rt::access(t, "FILESPEC"_sym);
             std::string drive = spec.is_object() ? rt::string_or_empty(rt::access(spec, "DRIVE"_sym)) : std::string();
             DIR = Value(core::complete_company_dir(rt::alltrim(rt::string_or_empty(DIR)), drive));
         }
-        if (opened_here) send(t, "CLOSE"_sym);
-        else send(t, "SETORDER"_sym, {order});
+        if (opened_here)
+            send(t, dbf::msg::CLOSE());
+        else
+            send(t, dbf::msg::SETORDER(), {order});
     } else if (opened_here && t.is_object()) {
-        send(t, "CLOSE"_sym);
+        send(t, dbf::msg::CLOSE());
     }
     if (!found) INIT({});
     return found;
@@ -181,12 +185,13 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
     Value file = app.is_object() ? send(app, "ADDEXECPATH"_sym, {Value("Company.Dbf")}) : Value("Company.Dbf");
     Value t = open_company_table(file);
     auto col = [&](const char* name) {
-        return t.is_object() && rt::is_true(send_if_known(t, "USED"_sym)) ? send(t, "FIELDGET"_sym, {Value(name)})
-                                                                          : Value("");
+        return t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))
+                   ? send(t, dbf::msg::FIELDGET(), {Value(name)})
+                   : Value("");
     };
-    if (t.is_object() && rt::is_true(send_if_known(t, "USED"_sym))) {
-        send(t, "SETORDER"_sym, {Value("CO_SR")});
-        send(t, "SEEK"_sym, {code});  // not found: the blank values after the last row
+    if (t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))) {
+        send(t, dbf::msg::SETORDER(), {Value("CO_SR")});
+        send(t, dbf::msg::SEEK(), {code});  // not found: the blank values after the last row
     }
     const char* plain[][2] = {{"MNAME", "CONAME"},         {"MADDRESS", "COADDRESS"},   {"MADDRESS1", "COADDRESS1"},
                               {"MADDRESS2", "COADDRESS2"}, {"MSTATION", "COSTATION"},   {"MSTATE", "COSTATE"},
@@ -200,7 +205,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
     publish("MRSTNO"_sym, Value(number_with_date(col("CORSTNO"), col("CORSTDATE"))));
     publish("MCSTNO"_sym, Value(number_with_date(col("COCSTNO"), col("COCSTDATE"))));
     publish("MLICNO"_sym, Value(number_with_date(col("COLICNO"), col("COLICDATE"))));
-    if (t.is_object()) send_if_known(t, "CLOSE"_sym);
+    if (t.is_object()) send_if_known(t, dbf::msg::CLOSE());
     return true;
 }
 
@@ -242,9 +247,9 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     send_if_known(window, "INVALIDATE"_sym);
     send_if_known(window, "REPAINT"_sym);
     if (core::flag(g, "DESKJET"_sym)) put("PGMARGIN", Value(16));
-    if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), "CAPTION"_sym)) {
+    if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), gui::msg::CAPTION())) {
         Value heading = rt::access(app, "CBHEADING"_sym);
-        if (heading.is_block()) rt::assign(window, "CAPTION"_sym, rt::eval(heading));
+        if (heading.is_block()) rt::assign(window, gui::msg::CAPTION(), rt::eval(heading));
     }
     send_if_known(window, "UPDATESTATUSBAR"_sym);
 

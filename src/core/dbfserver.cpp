@@ -14,11 +14,13 @@
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/dbf.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
-#include "platform/runtime/convert.h"
 #include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -196,7 +198,7 @@ Value DBFSERVER::OPEN(rt::Args a) {
             rt::Array row{Value(CNAMEWITHOUTEXT()), Value(prefix_)};
             TBFILESYSTEM::static_class();
             rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rt::Array{Value(row)})});
-            rt::send(*runner, "SHOW"_sym, {Value("V"), Value(true), Value(false)});
+            rt::send(*runner, gui::msg::SHOW(), {Value("V"), Value(true), Value(false)});
         }
     }
     if (!used()) {
@@ -635,7 +637,7 @@ Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
     Value valid(true);
     if (spec.is_object() && rt::string_or_name(rt::access(spec, "VALTYPE"_sym)) == "N") {
         if (v.is_number()) {
-            int dec = static_cast<int>(rt::access(spec, "DECIMALS"_sym).as_number());
+            int dec = static_cast<int>(rt::access(spec, dbf::msg::DECIMALS()).as_number());
             v = dec > 0 ? Value::number(rt::round_half_away(v.number_value(), dec), dec)
                         : Value(static_cast<int64_t>(rt::round_half_away(v.number_value(), 0)));
         }
@@ -660,8 +662,8 @@ Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
 }
 
 Value DBFSERVER::FIELDPUTCONDITIONAL(const Value& field, const Value& value, const Value& overwrite) {
-    if ((rt::is_true(overwrite) || rt::send(*this, "FIELDGET"_sym, {field}).is_empty()) && !value.is_empty())
-        rt::send(*this, "FIELDPUT"_sym, {field, value});
+    if ((rt::is_true(overwrite) || rt::send(*this, dbf::msg::FIELDGET(), {field}).is_empty()) && !value.is_empty())
+        rt::send(*this, dbf::msg::FIELDPUT(), {field, value});
     return value;
 }
 
@@ -674,7 +676,7 @@ rt::Array DBFSERVER::FIELDCOPYARRAY() {
 bool DBFSERVER::COPYTOFIELDARRAY(const Value& buffer) {
     for (Value& pair : rows_of(buffer)) {
         rt::Array p = pair.array_value();
-        p.at(2) = rt::send(*this, "FIELDGET"_sym, {p.get(1)});
+        p.at(2) = rt::send(*this, dbf::msg::FIELDGET(), {p.get(1)});
     }
     return true;
 }
@@ -682,7 +684,7 @@ bool DBFSERVER::COPYTOFIELDARRAY(const Value& buffer) {
 bool DBFSERVER::COPYFROMFIELDARRAY(const Value& buffer) {
     for (const Value& pair : rows_of(buffer)) {
         rt::Array p = pair.array_value();
-        rt::send(*this, "FIELDPUT"_sym, {p.get(1), p.get(2)});
+        rt::send(*this, dbf::msg::FIELDPUT(), {p.get(1), p.get(2)});
     }
     return true;
 }

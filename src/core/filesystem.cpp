@@ -7,6 +7,7 @@
 #include "core/ui.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
@@ -341,7 +342,7 @@ void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p
                     while (!t->eof()) {
                         bool blank = true;
                         for (const std::string& f : fields)
-                            if (!rt::send(*t, "FIELDGET"_sym, {Value(f)}).is_empty()) {
+                            if (!rt::send(*t, dbf::msg::FIELDGET(), {Value(f)}).is_empty()) {
                                 blank = false;
                                 break;
                             }
@@ -395,7 +396,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                     if (t) t->CLOSE();
                 } else {
                     if (!repair) p.update(i, n, "Checking Structure of File " + prefix + stem + ".DBF", n == 1);
-                    Value old = rt::send(*t, "DBSTRUCT"_sym);
+                    Value old = rt::send(*t, dbf::msg::DBSTRUCT());
                     bool rebuild = repair || t->ISSTRUCTURECHANGED(old);
                     if (!rebuild) {
                         t->CLOSE();
@@ -413,7 +414,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                         };
                         if (repair) {
                             t->lib_setorder(Value(0));
-                            rt::send(*t, "GOBOTTOM"_sym);
+                            rt::send(*t, dbf::msg::GOBOTTOM());
                             t->go_top();
                             p.update(i, n, "Copying Records to File " + prefix + "TMP_" + stem + ".TMP", n == 1);
                             t->COPYDB({Value(H + ".TMP")});

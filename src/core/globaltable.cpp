@@ -8,6 +8,7 @@
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -144,9 +145,9 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
     const std::string cuser = user.is_nil() ? machine_id() : rt::padr(rt::string_or_name(user), 15);
     refresh();
     const std::string sr = series_key(series);
-    const std::string cno = core::number_key(rt::access(control, "VALUE"_sym));
+    const std::string cno = core::number_key(rt::access(control, gui::msg::VALUE()));
     const double proposed = number_of(cno);
-    Value owner = rt::access(control, "OWNER"_sym);
+    Value owner = rt::access(control, gui::msg::OWNER());
     if (owner.is_object() && rt::is_assign(*owner.object_value(), "GLOBALNOCTRL"_sym))
         rt::assign(owner, "GLOBALNOCTRL"_sym, control);
     auto unique = [&](const std::string& no) {
@@ -161,7 +162,7 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
         if (r.trnid != "A" || r.sr != sr) break;
         if (r.userid == cuser) {
             if (r.no == cno || unique(r.no)) {
-                if (r.no != cno) rt::assign(control, "VALUE"_sym, Value(number_of(r.no)));
+                if (r.no != cno) rt::assign(control, gui::msg::VALUE(), Value(number_of(r.no)));
                 return true;
             }
             // A document has meanwhile been stored with that number.
@@ -229,7 +230,7 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
         commit();
         unlock();
     }
-    rt::assign(control, "VALUE"_sym, Value(number));
+    rt::assign(control, gui::msg::VALUE(), Value(number));
     return true;
 }
 

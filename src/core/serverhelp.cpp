@@ -10,6 +10,8 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/config.h"
 #include "platform/os/process.h"
@@ -29,13 +31,13 @@ using rt::Value;
 
 // A server that can be asked: an object whose table is open.
 bool is_open(const Value& server) {
-    return server.is_object() && rt::is_access(*server.object_value(), "USED"_sym) &&
-           rt::is_true(rt::access(server, "USED"_sym));
+    return server.is_object() && rt::is_access(*server.object_value(), dbf::msg::USED()) &&
+           rt::is_true(rt::access(server, dbf::msg::USED()));
 }
 
 // Width and height of a window's SIZE.
 gui::Size size_of(const Value& window) {
-    Value d = rt::access(window, "SIZE"_sym);
+    Value d = rt::access(window, gui::msg::SIZE());
     if (!d.is_object()) return {};
     auto num = [&d](rt::Symbol n) { return static_cast<int>(rt::access(d, n).as_number(n.name().c_str())); };
     return {num("WIDTH"_sym), num("HEIGHT"_sym)};
@@ -95,17 +97,19 @@ Value OPENIT(const Value& server, const Value& order, const Value& filter, const
     // A table that could not be opened is handed back as it is; the caller
     // finds USED FALSE.
     if (!is_open(s)) return s;
-    st.at(2) = rt::access(s, "INDEXORD"_sym);
-    st.at(3) = rt::access(s, "RECNO"_sym);
+    st.at(2) = rt::access(s, dbf::msg::INDEXORD());
+    st.at(3) = rt::access(s, dbf::msg::RECNO());
     // No filter is kept as the empty text, so that giving the server back
     // also removes a filter set here.
-    Value f = rt::access(s, "FILTER"_sym);
+    Value f = rt::access(s, dbf::msg::FILTER());
     st.at(4) = f.is_nil() ? Value("") : f;
 
-    if (!order.is_nil()) send(s, "SETORDER"_sym, {order});
-    if (!filter.is_nil()) send(s, "SETFILTER"_sym, {filter});
-    if (!recno.is_nil()) send(s, "GOTO"_sym, {recno});
-    else send(s, "GOTOP"_sym);
+    if (!order.is_nil()) send(s, dbf::msg::SETORDER(), {order});
+    if (!filter.is_nil()) send(s, dbf::msg::SETFILTER(), {filter});
+    if (!recno.is_nil())
+        send(s, dbf::msg::GOTO(), {recno});
+    else
+        send(s, dbf::msg::GOTOP());
     return s;
 }
 
@@ -115,15 +119,16 @@ bool CLOSEIT(const Value& server, const Value& state) {
         rt::Array st = state.array_value();
         st.resize(4);
         if (!is_open(server)) return true;
-        if (!st.get(2).is_nil()) send(server, "SETORDER"_sym, {st.get(2)});
-        if (!st.get(3).is_nil()) send(server, "GOTO"_sym, {st.get(3)});
+        if (!st.get(2).is_nil()) send(server, dbf::msg::SETORDER(), {st.get(2)});
+        if (!st.get(3).is_nil()) send(server, dbf::msg::GOTO(), {st.get(3)});
         if (!st.get(4).is_nil()) {
             const Value& f = st.get(4);
-            rt::assign(server, "FILTER"_sym, f.is_string() && rt::alltrim(f.string_value()).empty() ? Value() : f);
+            rt::assign(server, dbf::msg::FILTER(),
+                       f.is_string() && rt::alltrim(f.string_value()).empty() ? Value() : f);
         }
         return true;
     }
-    send(server, "CLOSE"_sym);
+    send(server, dbf::msg::CLOSE());
     return true;
 }
 
@@ -135,11 +140,11 @@ Value DBFINFO(const Value& class_name, const Value& order, const Value& key, con
     Value s(rt::create(cls));
     Value result;
     if (is_open(s)) {
-        if (!order.is_nil()) send(s, "SETORDER"_sym, {order});
-        send(s, "SEEK"_sym, {key});
-        result = send(s, "FIELDGET"_sym, {field});
+        if (!order.is_nil()) send(s, dbf::msg::SETORDER(), {order});
+        send(s, dbf::msg::SEEK(), {key});
+        result = send(s, dbf::msg::FIELDGET(), {field});
     }
-    rt::try_send(s, "CLOSE"_sym);
+    rt::try_send(s, dbf::msg::CLOSE());
     return result;
 }
 
@@ -151,23 +156,23 @@ bool OPENBROWSER(rt::Args a) {
     Value w(rt::create(cls, {a[1], a[2], a[3], a[4]}));
     const Value& seek = a[5];
     if (!seek.is_nil()) {
-        if (rt::is_method(*w.object_value(), "SEEK"_sym)) {
-            send(w, "SEEK"_sym, {seek});
+        if (rt::is_method(*w.object_value(), dbf::msg::SEEK())) {
+            send(w, dbf::msg::SEEK(), {seek});
         } else {
             Value grid = rt::access(w, "ODCBROWSER"_sym);
-            Value server = grid.is_object() ? rt::access(grid, "SERVER"_sym) : Value();
-            if (server.is_object()) send(server, "SEEK"_sym, {seek});
+            Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
+            if (server.is_object()) send(server, dbf::msg::SEEK(), {seek});
         }
     }
-    send(w, "SHOW"_sym);
+    send(w, gui::msg::SHOW());
     send(w, "TBVIEW"_sym);
     const Value& ref = a[6];
     if (ref.is_object()) {
         gui::Size mine = size_of(w);
         gui::Size theirs = size_of(ref);
         gui::Size size{std::max(mine.width, theirs.width), std::max(theirs.height / 2, 250)};
-        rt::assign(w, "SIZE"_sym, gui::make_dimension(size));
-        rt::assign(w, "ORIGIN"_sym, rt::access(ref, "ORIGIN"_sym));
+        rt::assign(w, gui::msg::SIZE(), gui::make_dimension(size));
+        rt::assign(w, gui::msg::ORIGIN(), rt::access(ref, gui::msg::ORIGIN()));
     }
     return true;
 }
@@ -184,29 +189,30 @@ bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Valu
     rt::Ref<rt::Object> made = rt::try_create("COMPANY"_sym);
     Value table = made ? Value(made) : Value();
     auto value_here = [&]() {
-        return value_block.is_block() ? rt::eval(value_block, {table}) : send(table, "FIELDGET"_sym, {Value("COISNO")});
+        return value_block.is_block() ? rt::eval(value_block, {table})
+                                      : send(table, dbf::msg::FIELDGET(), {Value("COISNO")});
     };
     rt::Array entries;
     if (is_open(table)) {
         if (rt::is_true(blank_first)) {
-            Value last = rt::access(table, "LASTREC"_sym);
-            send(table, "GOTO"_sym, {Value(last.as_number("LASTREC") + 1)});
-            entries.add(Value(rt::Array{send(table, "FIELDGET"_sym, {Value("CONAME")}), value_here()}));
+            Value last = rt::access(table, dbf::msg::LASTREC());
+            send(table, dbf::msg::GOTO(), {Value(last.as_number("LASTREC") + 1)});
+            entries.add(Value(rt::Array{send(table, dbf::msg::FIELDGET(), {Value("CONAME")}), value_here()}));
         }
-        send(table, "GOTOP"_sym);
-        while (!rt::is_true(rt::access(table, "EOF"_sym))) {
+        send(table, dbf::msg::GOTOP());
+        while (!rt::is_true(rt::access(table, dbf::msg::EOF_()))) {
             if (!condition.is_block() || rt::is_true(rt::eval(condition, {table}))) {
-                Value name = send(table, "FIELDGET"_sym, {Value("CONAME")});
+                Value name = send(table, dbf::msg::FIELDGET(), {Value("CONAME")});
                 std::string shown = rt::string_or_text(name) + " " +
-                                    year_of(send(table, "FIELDGET"_sym, {Value("COSTARTDT")})) + "-" +
-                                    year_of(send(table, "FIELDGET"_sym, {Value("COENDDT")}));
+                                    year_of(send(table, dbf::msg::FIELDGET(), {Value("COSTARTDT")})) + "-" +
+                                    year_of(send(table, dbf::msg::FIELDGET(), {Value("COENDDT")}));
                 entries.add(Value(rt::Array{Value(shown), value_here()}));
             }
-            send(table, "SKIP"_sym, {Value(1)});
+            send(table, dbf::msg::SKIP(), {Value(1)});
         }
     }
-    if (table.is_object()) send(table, "CLOSE"_sym);
-    if (control.is_object()) send(control, "FILLUSING"_sym, {Value(entries)});
+    if (table.is_object()) send(table, dbf::msg::CLOSE());
+    if (control.is_object()) send(control, gui::msg::FILLUSING(), {Value(entries)});
     return true;
 }
 
@@ -283,7 +289,7 @@ bool MYWINDOWSIZE(const Value& window) {
     double sw = core::setting(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(800)).as_number("SCREENWIDTH");
     double sh = core::setting(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(600)).as_number("SCREENHEIGHT");
     gui::Size scaled{static_cast<int>(s.width / 800.0 * sw), static_cast<int>(s.height / 600.0 * sh)};
-    rt::assign(window, "SIZE"_sym, gui::make_dimension(scaled));
+    rt::assign(window, gui::msg::SIZE(), gui::make_dimension(scaled));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/tabletools.h"
 
+#include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
@@ -55,8 +56,8 @@ SpecShape spec_shape(const Value& spec) {
     }
     SpecShape s;
     s.type = rt::string_or_name(rt::access(spec, "VALTYPE"_sym));
-    s.length = number_of(rt::access(spec, "LENGTH"_sym));
-    s.decimals = number_of(rt::access(spec, "DECIMALS"_sym));
+    s.length = number_of(rt::access(spec, dbf::msg::LENGTH()));
+    s.decimals = number_of(rt::access(spec, dbf::msg::DECIMALS()));
     return s;
 }
 

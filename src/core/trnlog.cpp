@@ -3,8 +3,9 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
-#include "platform/runtime/date.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -41,9 +42,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 std::string TRNLOG::GETLOGSTR(const Value& server) {
     rt::Array layout = rt::access(server, "LOGFIELDDESCSTRU"_sym).as_array("GETLOGSTR");
-    return core::render_image(layout, [&server](const std::string& name) {
-        return rt::send(server, "FIELDGET"_sym, {Value(name)});
-    });
+    return core::render_image(
+        layout, [&server](const std::string& name) { return rt::send(server, dbf::msg::FIELDGET(), {Value(name)}); });
 }
 
 std::string TRNLOG::LOGFIELDGET(const Value& n) {

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/config.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
@@ -38,8 +39,8 @@ std::string global_text(rt::Symbol name) {
 // told by the append).
 bool append_numbered(DBFSERVER& t) {
     for (int i = 0; i < 20 && !t.flock(); ++i) ::usleep(100 * 1000);
-    rt::send(t, "SETORDER"_sym, {Value(1)});
-    rt::send(t, "GOBOTTOM"_sym);
+    rt::send(t, dbf::msg::SETORDER(), {Value(1)});
+    rt::send(t, dbf::msg::GOBOTTOM());
     const Value last = t.get("ENTRYNO"_sym);
     const long next = (last.is_number() ? static_cast<long>(last.number_value()) : 0) + 1;
     if (!t.APPEND(Value())) return false;

@@ -4,6 +4,7 @@
 #include "mail/queue.h"
 #include "mail/tables.h"
 #include "mail/templates.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -80,20 +81,20 @@ void run_report(const ReportKind& k, const std::string& code, const std::string&
     const Value f(file), df = Value::date(from), dt = Value::date(to);
     if (std::string(k.report_class) == "RMDMOS") {
         Value r(rt::create(cls, {GOMAINWINDOW}));
-        rt::send(r, "EXPOSE"_sym, {Value(true), f, df, dt, master.get("MRCODE"_sym)});
+        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get("MRCODE"_sym)});
     } else if (std::string(k.report_class) == "CUAGREP") {
         Value r(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
-        rt::send(r, "EXPOSE"_sym, {Value(1), master.get("CUCODE"_sym), ageing_text, dt, Value(true), f, df});
+        rt::send(r, gui::msg::EXPOSE(), {Value(1), master.get("CUCODE"_sym), ageing_text, dt, Value(true), f, df});
     } else if (std::string(k.report_class) == "SALESTKST") {
         Value r(rt::create(cls, {GOMAINWINDOW}));
-        rt::send(r, "EXPOSE"_sym, {Value(true), f, df, dt, master.get("MRGPCODE"_sym)});
+        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get("MRGPCODE"_sym)});
     } else {
         Value by, detail;
         std::string caption;
         bool bill_wise = false;
         prodsale_args(code, by, detail, caption, bill_wise);
         Value r(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
-        rt::send(r, "EXPOSE"_sym,
+        rt::send(r, gui::msg::EXPOSE(),
                  {by, Value(true), detail, Value(caption), Value(bill_wise), Value(false), Value(true), f, df, dt,
                   master.get("MRGPCODE"_sym)});
     }

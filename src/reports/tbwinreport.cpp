@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -36,8 +37,8 @@ const Kind kKinds[] = {
 
 // The x of the series pickers: the right edge of the parameter window.
 int right_edge(const Value& window) {
-    if (!window.is_object() || !rt::is_access(*window.object_value(), "SIZE"_sym)) return 0;
-    return gui::to_size(rt::access(window, "SIZE"_sym)).width;
+    if (!window.is_object() || !rt::is_access(*window.object_value(), gui::msg::SIZE())) return 0;
+    return gui::to_size(rt::access(window, gui::msg::SIZE())).width;
 }
 
 }  // namespace tbwinreport_cpp

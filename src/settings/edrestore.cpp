@@ -3,6 +3,7 @@
 // edition's oldest constants file, or for a company without any of these
 // the edition's system-parameter dialog), and the constants file written
 // back from what was restored.
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"
@@ -23,7 +24,7 @@ bool show_dialog(const char* cls, bool first_time) {
     rt::Symbol name(cls);
     if (!rt::is_class(name)) return false;
     rt::Ref<rt::Object> dialog = rt::create(name);
-    rt::Value answer = rt::send(*dialog, "SHOW"_sym, {rt::Value(), rt::Value(first_time)});
+    rt::Value answer = rt::send(*dialog, gui::msg::SHOW(), {rt::Value(), rt::Value(first_time)});
     return answer.is_logical() && answer.logical_value();
 }
 

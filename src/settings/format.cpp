@@ -1,9 +1,10 @@
 #include "settings/format.h"
 
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
-#include "platform/runtime/functions.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 
 namespace {
@@ -116,7 +117,7 @@ int32_t next_format_id() {
     int32_t id = 1;
     if (f && f->used()) {
         if (f->lib_setorder(Value("FMT_MST"))) {
-            rt::send(*f, "GOBOTTOM"_sym);
+            rt::send(*f, dbf::msg::GOBOTTOM());
             if (!f->eof()) id = whole_of(f->get("FMTID"_sym)) + 1;
         }
         f->CLOSE();

@@ -1,5 +1,6 @@
 #include "settings/inifile.h"
 
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
@@ -120,7 +121,7 @@ bool INIFILESPEC::SHOW(const rt::Value& show_mode) const {
     rt::Ref<rt::Object> win = rt::try_create("INFORMATIONWINDOW"_sym, {GOMAINWINDOW});
     if (win) {
         os::Result<std::string> text = os::read_file(full_path());
-        rt::send(*win, "SHOW"_sym, {show_mode, rt::Value(text.value), rt::Value("Text of " + full_path())});
+        rt::send(*win, gui::msg::SHOW(), {show_mode, rt::Value(text.value), rt::Value("Text of " + full_path())});
     }
     return true;
 }

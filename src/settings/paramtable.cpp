@@ -4,6 +4,7 @@
 
 #include "core/ui.h"
 #include "platform/dbf/files.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/error.h"
@@ -166,7 +167,7 @@ bool ParamTable::append(std::string_view group, std::string_view ppcode, std::st
 }
 
 uint32_t ParamTable::reccount() {
-    rt::Value n = rt::send(*server_, "RECCOUNT"_sym);
+    rt::Value n = rt::send(*server_, dbf::msg::RECCOUNT());
     return n.is_number() ? static_cast<uint32_t>(n.as_int()) : 0;
 }
 void ParamTable::go_top() { server_->go_top(); }

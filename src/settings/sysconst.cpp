@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/defaults.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/fields.h"
@@ -408,9 +409,9 @@ rt::Array SYSCONSTCLASS::GETINVSRARRAY(bool transfer) const {
 
 double SYSCONSTCLASS::GETVATTXAMT(const rt::Value& tax_types, const rt::Value& tax_type, double amount, double mrp,
                                   bool inclusive) const {
-    rt::send(tax_types, "SEEK"_sym, {tax_type});
-    rt::Value rate_v = rt::send(tax_types, "FIELDGET"_sym, {rt::Value("TXRSTRATE"_sym)});
-    rt::Value on_mrp = rt::send(tax_types, "FIELDGET"_sym, {rt::Value("TXMRPFLAG"_sym)});
+    rt::send(tax_types, dbf::msg::SEEK(), {tax_type});
+    rt::Value rate_v = rt::send(tax_types, dbf::msg::FIELDGET(), {rt::Value("TXRSTRATE"_sym)});
+    rt::Value on_mrp = rt::send(tax_types, dbf::msg::FIELDGET(), {rt::Value("TXMRPFLAG"_sym)});
     double rate = rate_v.is_number() ? rate_v.number_value() : 0;
     if (on_mrp.is_logical() && on_mrp.logical_value()) return mrp * rate / 100;
     if (inclusive) return amount * (rate / (100 + rate));

@@ -8,8 +8,10 @@
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/files.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/app.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -253,7 +255,7 @@ void OldFile::close() {
 // ---- The status bar
 
 void send_status(const std::string& text, int kind) {
-    rt::try_send(GOMAINWINDOW, "STATUSMESSAGE"_sym, {Value(text), Value(kind)});
+    rt::try_send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {Value(text), Value(kind)});
 }
 
 void status_message(const std::string& text, int kind) {
@@ -263,9 +265,9 @@ void status_message(const std::string& text, int kind) {
     }
     Value shown = text.empty() ? Value() : Value(text);
     if (kind == 0)
-        rt::try_send(GOMAINWINDOW, "STATUSMESSAGE"_sym, {shown});
+        rt::try_send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {shown});
     else
-        rt::try_send(GOMAINWINDOW, "STATUSMESSAGE"_sym, {shown, Value(kind)});
+        rt::try_send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {shown, Value(kind)});
 }
 
 // ---- The hook's own table
@@ -308,7 +310,7 @@ void each_record(DBFSERVER& s, const std::function<void()>& body) {
 
 void each_record_natural(DBFSERVER& table, const std::function<void()>& fn) {
     if (!table.used()) return;
-    Value order = rt::send(table, "INDEXORD"_sym);
+    Value order = rt::send(table, dbf::msg::INDEXORD());
     table.lib_setorder(Value(0));
     bool locked = table.flock();
     table.go_top();

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -235,7 +236,7 @@ Value CREATTXTYPES(const Value& show_value) {
     const bool show = show_value.is_nil() || rt::is_true(show_value);
     Value window(rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(show)}));
     if (show)
-        rt::send(window, "SHOW"_sym);
+        rt::send(window, gui::msg::SHOW());
     else
         rt::send(window, "PBOK"_sym);
     return Value(true);

@@ -1,6 +1,7 @@
 #include "trade/vatforms.h"
 
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"
@@ -18,7 +19,7 @@ void open_window(const char* cls) {
     const rt::Symbol name(cls);
     if (!rt::is_class(name)) return;
     Value w(rt::create(name, {GOMAINWINDOW}));
-    rt::send(w, "SHOW"_sym);
+    rt::send(w, gui::msg::SHOW());
 }
 
 void set_update_flag(bool on) { rt::assign(GOSYSCONST, "UPDATETAX"_sym, Value(on)); }

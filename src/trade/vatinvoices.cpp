@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -46,7 +47,7 @@ bool last_of_series(DBFSERVER& t, const char* order, const std::string& series) 
     after.back() = static_cast<char>(static_cast<unsigned char>(after.back()) + 1);
     t.seek(Value(after), true);
     if (t.eof())
-        rt::send(t, "GOBOTTOM"_sym);
+        rt::send(t, dbf::msg::GOBOTTOM());
     else
         t.skip(-1);
     return !t.eof() && !t.bof() && rt::rtrim(tables::field_text(t, "VIHVTSSR"_sym)) == rt::rtrim(series);
@@ -91,7 +92,7 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     const std::string sr = principal() + inv.type;
     const std::string n6 = tables::six_digits(inv.number);
     const double n = tables::num(inv.number);
-    const Value order = rt::send(vih, "INDEXORD"_sym);
+    const Value order = rt::send(vih, dbf::msg::INDEXORD());
 
     vih.lib_setorder(Value("VIH_NO"));
     vih.seek(Value(sr + inv.series + n6), false);
@@ -254,10 +255,10 @@ bool UPDALLVIHTBL() {
     bool suspended = false;
     auto close_all = [&] {
         for (size_t i = 0; i < std::size(need); ++i) {
-            if (suspended && i >= 4) rt::send(*need[i].table, "RESETNOTIFICATION"_sym);
+            if (suspended && i >= 4) rt::send(*need[i].table, dbf::msg::RESETNOTIFICATION());
             tables::close_table(need[i].table);
         }
-        if (suspended) rt::send(*vih, "RESETNOTIFICATION"_sym);
+        if (suspended) rt::send(*vih, dbf::msg::RESETNOTIFICATION());
         tables::close_table(vih);
     };
     for (Need& n : need) {
@@ -277,8 +278,8 @@ bool UPDALLVIHTBL() {
         close_all();
         return false;
     }
-    for (size_t i = 4; i < std::size(need); ++i) rt::send(*need[i].table, "SUSPENDNOTIFICATION"_sym);
-    rt::send(*vih, "SUSPENDNOTIFICATION"_sym);
+    for (size_t i = 4; i < std::size(need); ++i) rt::send(*need[i].table, dbf::msg::SUSPENDNOTIFICATION());
+    rt::send(*vih, dbf::msg::SUSPENDNOTIFICATION());
     suspended = true;
 
     DBFSERVER& taxes = *need[4].table;

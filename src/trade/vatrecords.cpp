@@ -5,6 +5,8 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -87,12 +89,12 @@ public:
         work_ = OPENVATHDRFILE(Value("VATHDV"), Value(true));
         if (rt::is_class("SCROLLBARPROCESS"_sym)) {
             progress_ = Value(rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW}));
-            rt::send(progress_, "SHOW"_sym);
+            rt::send(progress_, gui::msg::SHOW());
         }
     }
     ~Writer() {
-        if (work_.is_object()) rt::send(work_, "CLOSE"_sym);
-        if (progress_.is_object()) rt::send(progress_, "DESTROY"_sym);
+        if (work_.is_object()) rt::send(work_, dbf::msg::CLOSE());
+        if (progress_.is_object()) rt::send(progress_, gui::msg::DESTROY());
     }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;

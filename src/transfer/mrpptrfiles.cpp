@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -49,7 +50,7 @@ std::string doc_key(const std::string& series, const Value& number) {
 // The dates of the live purchase headers of each document key.
 DocumentTwins twins_of(DBFSERVER& headers, rt::Symbol series, rt::Symbol number, rt::Symbol date) {
     DocumentTwins t;
-    Value order = rt::send(headers, "INDEXORD"_sym);
+    Value order = rt::send(headers, dbf::msg::INDEXORD());
     headers.lib_setorder(Value(0));
     for (headers.go_top(); !headers.eof(); headers.skip(1))
         t.add(doc_key(text(headers, series), headers.get(number)), day(headers, date));

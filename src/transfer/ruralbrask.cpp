@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -86,7 +87,7 @@ bool RuralExport::export_brask() {
     {
         RuralFile f(p.customer_file);
         f.line(customer_header());
-        const Value pos = rt::send(*customer, "FIELDPOS"_sym, {Value("CUADDRESS3"_sym)});
+        const Value pos = rt::send(*customer, dbf::msg::FIELDPOS(), {Value("CUADDRESS3"_sym)});
         const bool has_add3 = pos.is_number() && pos.as_long() > 0;
         for (customer->go_top(); !customer->eof(); customer->skip(1)) {
             rb_status("Generate Data For Customer " + rb_str(*customer, "CUCODE"));

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/dbf/workarea.h"
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -229,7 +230,7 @@ ProgressSteps::ProgressSteps(int steps) : steps_(steps) {
     const ProgressWindowMaker make = progress_window_maker;
     if (!make) return;
     win_ = make(GOMAINWINDOW);
-    if (win_) rt::send(*win_, "SHOW"_sym);
+    if (win_) rt::send(*win_, gui::msg::SHOW());
 }
 
 ProgressSteps::~ProgressSteps() { close(); }
@@ -242,7 +243,7 @@ void ProgressSteps::step(int n, const char* title, const char* message) {
 }
 
 void ProgressSteps::close() {
-    if (win_) rt::send(*win_, "DESTROY"_sym);
+    if (win_) rt::send(*win_, gui::msg::DESTROY());
     win_ = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/boxes.h"
 
 #include "platform/gui/backend.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
@@ -18,7 +19,7 @@ rt::Value box_owner(const rt::Value& owner) { return owner.is_object() ? owner :
 // A box of the program's classes, shown; its answer.
 rt::Value show(rt::Symbol cls, rt::Args args) {
     rt::Ref<rt::Object> box = rt::create(cls, args);
-    return rt::send(*box, "SHOW"_sym);
+    return rt::send(*box, gui::msg::SHOW());
 }
 
 // The progress window of the framework as a run sees it.
@@ -67,13 +68,13 @@ void WindowUi::log_error_box(const rt::Value& owner, const std::string& text) {
 }
 
 void WindowUi::status_text(const std::string& text) {
-    rt::try_send(GOMAINWINDOW, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(1)});
+    rt::try_send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {rt::Value(text), rt::Value(1)});
 }
 
 bool WindowUi::select_rows(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
                            const std::string& caption, int lines, int width) {
     rt::Ref<rt::Object> win = rt::create("SELECTIONWINDOW"_sym, {box_owner(owner)});
-    return rt::is_true(rt::send(*win, "SHOW"_sym,
+    return rt::is_true(rt::send(*win, gui::msg::SHOW(),
                                 {rt::Value(), rt::Value(choices), rt::Value(rows), rt::Value(caption), rt::Value(),
                                  rt::Value(lines), rt::Value(width)}));
 }
@@ -81,7 +82,7 @@ bool WindowUi::select_rows(const rt::Value& owner, const rt::Array& choices, con
 void WindowUi::run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
                             const std::function<void(util::Progress&)>& work) {
     rt::Value win(rt::create("SCROLLBARPROCESS"_sym, {box_owner(owner)}));
-    rt::assign(win, "CAPTION"_sym, rt::Value(caption));
+    rt::assign(win, gui::msg::CAPTION(), rt::Value(caption));
     rt::Ref<rt::Block> block = rt::make_block(
         [&work](rt::Args a) {
             WindowProgress p(a[0]);
@@ -90,7 +91,7 @@ void WindowUi::run_progress(const rt::Value& owner, const std::string& caption, 
         },
         {}, 5);
     rt::send(
-        win, "SHOW"_sym,
+        win, gui::msg::SHOW(),
         {rt::Value(), rt::Value(block), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(quit_allowed)});
 }
 
@@ -98,8 +99,8 @@ util::PasswordMatch WindowUi::ask_password(const rt::Value& owner, const std::st
                                            const std::string& caption) {
     rt::Value d(rt::create("PASSWORDDIALOG"_sym,
                            {box_owner(owner), rt::Value(rt::Array{rt::Value(first), rt::Value(second)})}));
-    if (!caption.empty()) rt::assign(d, "CAPTION"_sym, rt::Value(caption));
-    rt::send(d, "SHOW"_sym, {rt::Value(3)});
+    if (!caption.empty()) rt::assign(d, gui::msg::CAPTION(), rt::Value(caption));
+    rt::send(d, gui::msg::SHOW(), {rt::Value(3)});
     if (rt::is_true(rt::access(d, "PASSWORD1OK"_sym))) return util::PasswordMatch::First;
     if (rt::is_true(rt::access(d, "PASSWORD2OK"_sym))) return util::PasswordMatch::Second;
     return util::PasswordMatch::None;

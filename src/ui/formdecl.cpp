@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -60,13 +62,14 @@ void use_columns(const rt::Value& grid, const rt::Value& server, std::span<const
     // The fields are checked against an open server (one that failed to
     // open shows an empty grid, as before).
     rt::Object* open = server.is_object() ? server.object_value() : nullptr;
-    if (open && (!rt::is_access(*open, "FCOUNT"_sym) || rt::access(*open, "FCOUNT"_sym).as_long() <= 0)) open = nullptr;
+    if (open && (!rt::is_access(*open, dbf::msg::FCOUNT()) || rt::access(*open, dbf::msg::FCOUNT()).as_long() <= 0))
+        open = nullptr;
     if (open) {
         rt::Object& s = *open;
         for (const ColumnDecl& c : columns) {
             if (is_expression(c.field)) continue;
             const rt::Symbol field(c.field);
-            if (rt::send(s, "FIELDPOS"_sym, {rt::Value(field)}).as_long() == 0 && !rt::is_access(s, field))
+            if (rt::send(s, dbf::msg::FIELDPOS(), {rt::Value(field)}).as_long() == 0 && !rt::is_access(s, field))
                 refuse("USEWITHFS", std::string(s.class_name().name()) + " has no field " + c.field + " (column " +
                                         (c.caption ? c.caption : c.field) + ")");
         }
@@ -81,7 +84,7 @@ void give_field_specs(rt::Object& window, const FieldsDecl& d) {
         const core::FieldDecl& f = declared_field(d, b);
         rt::Value c = bound_control(window, b);
         if (b.flags & kNoSpec) continue;
-        rt::assign(c, "FIELDSPEC"_sym, core::make_field_spec(b.own_spec ? b.own_spec : f.spec));
+        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec(b.own_spec ? b.own_spec : f.spec));
     }
 }
 
@@ -99,8 +102,8 @@ void blank_fields(rt::Object& window, const FieldsDecl& d) {
         else if (type == "N" || type == "F")
             blank = rt::Value(0);
         else
-            blank = rt::Value(std::string(static_cast<size_t>(rt::access(spec, "LENGTH"_sym).as_long()), ' '));
-        rt::assign(c, "VALUE"_sym, blank);
+            blank = rt::Value(std::string(static_cast<size_t>(rt::access(spec, dbf::msg::LENGTH()).as_long()), ' '));
+        rt::assign(c, gui::msg::VALUE(), blank);
     }
 }
 
@@ -108,7 +111,7 @@ void read_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& serve
     for (const FieldBinding& b : d.fields) {
         if (b.flags & kOwnValue) continue;
         rt::Value c = bound_control(window, b);
-        rt::assign(c, "VALUE"_sym, rt::send(server, "FIELDGET"_sym, {rt::Value(b.field)}));
+        rt::assign(c, gui::msg::VALUE(), rt::send(server, dbf::msg::FIELDGET(), {rt::Value(b.field)}));
     }
 }
 
@@ -116,7 +119,7 @@ void write_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& serv
     for (const FieldBinding& b : d.fields) {
         if (b.flags & kOwnValue) continue;
         rt::Value c = bound_control(window, b);
-        rt::send(server, "FIELDPUT"_sym, {rt::Value(rt::Symbol(b.field)), rt::access(c, "VALUE"_sym)});
+        rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(b.field)), rt::access(c, gui::msg::VALUE())});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 
@@ -29,7 +30,7 @@ void create_controls(rt::Object& window, const WindowDecl& w) {
             // The control's name: its member without the prefix ODC or OCC.
             std::string_view member(c.member);
             rt::Symbol name(member.size() > 3 ? member.substr(3) : member);
-            rt::assign(control, "HYPERLABEL"_sym,
+            rt::assign(control, gui::msg::HYPERLABEL(),
                        gui::make_hyperlabel(name, c.caption, c.description ? c.description : ""));
         }
         if (*c.member) rt::assign(window, rt::Symbol(c.member), control);

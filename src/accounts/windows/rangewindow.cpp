@@ -5,6 +5,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -79,7 +80,7 @@ rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value&
     const Value at = position.is_nil() ? gui::make_point({0, 428}) : position;
     const Value title = caption.is_string() ? caption : Value("Enter Date Range");
     rt::send(w, "DRAWPARAM"_sym, {title, at, Value(this), Value(), Value(""), Value(), Value(true)});
-    if (!rt::is_true(rt::send(w, "SHOW"_sym))) return rt::Array();
+    if (!rt::is_true(rt::send(w, gui::msg::SHOW()))) return rt::Array();
     from = DATEFROM;
     upto = DATEUPTO;
     return ADATERANGE;

@@ -3,31 +3,33 @@
 #include <mutex>
 
 #include "admin/company.h"
-#include "admin/windows/companylookups.h"
-#include "admin/windows/companywindow.h"
-#include "admin/windows/copyuser.h"
 #include "admin/curpcompany.h"
-#include "admin/windows/loginwindow.h"
 #include "admin/logtables.h"
 #include "admin/newcompany.h"
-#include "admin/windows/passwords.h"
 #include "admin/pcompany.h"
-#include "admin/windows/rights.h"
-#include "admin/windows/sessions.h"
 #include "admin/tickets.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
+#include "admin/users.h"
+#include "admin/windows/companylookups.h"
+#include "admin/windows/companywindow.h"
+#include "admin/windows/copyuser.h"
+#include "admin/windows/loginwindow.h"
+#include "admin/windows/passwords.h"
+#include "admin/windows/rights.h"
+#include "admin/windows/sessions.h"
 #include "admin/windows/userlist.h"
 #include "admin/windows/usermaster.h"
-#include "admin/users.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/dbfserver.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -91,7 +93,7 @@ Value app_object() { return core::setting(GOGLOBALCONST, "APPID"_sym); }
 void maintain_company_table(const char* op) {
     rt::Array rows{Value(rt::Array{Value("COMPANY"), Value("")})};
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
-    rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+    rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
 bool company_file_exists(const char* name) { return os::exists(os::slash_ended(admin::program_folder()) + name); }
@@ -111,10 +113,10 @@ Value COMPANYBROWSER::POSTINIT(rt::Args a) {
     // The list takes the menu of its owner: a fresh exit-only menu is put
     // there while the list is built, then the owner's own menu goes back.
     Value owner = a[0];
-    const bool owner_menu = owner.is_object() && rt::is_assign(*owner.object_value(), "MENU"_sym);
-    Value previous = owner_menu ? rt::access(owner, "MENU"_sym) : Value();
-    if (owner_menu) rt::assign(owner, "MENU"_sym, Value(rt::create("EMPTYENTRYMENU"_sym)));
-    rt::assign(self, "CAPTION"_sym, Value("Company List"));
+    const bool owner_menu = owner.is_object() && rt::is_assign(*owner.object_value(), gui::msg::MENU());
+    Value previous = owner_menu ? rt::access(owner, gui::msg::MENU()) : Value();
+    if (owner_menu) rt::assign(owner, gui::msg::MENU(), Value(rt::create("EMPTYENTRYMENU"_sym)));
+    rt::assign(self, gui::msg::CAPTION(), Value("Company List"));
     PDEFAULTDIR = Value(rt::settings().default_dir);
     SETCOMPANY(Value());
     Value options(rt::Array{Value(true), Value(true), Value()});
@@ -122,7 +124,7 @@ Value COMPANYBROWSER::POSTINIT(rt::Args a) {
                                      Value(true), Value(true), Value(true)});
     if (owner_menu) {
         set_menu(Value());
-        rt::assign(owner, "MENU"_sym, previous);
+        rt::assign(owner, gui::msg::MENU(), previous);
     }
     return r;
 }
@@ -133,16 +135,16 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
     if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
     auto open = [this] { return Value(rt::create("COMPANY"_sym, {Value(), Value(), Value(READONLY)})); };
     Value s = given.is_object() ? given : open();
-    if (rt::is_true(rt::send(s, "USED"_sym)) &&
+    if (rt::is_true(rt::send(s, dbf::msg::USED())) &&
         rt::is_true(rt::send(s, "ISSTRUCTURECHANGED"_sym, {rt::send(s, "GETDBSTRUCT"_sym)}))) {
-        rt::send(s, "CLOSE"_sym);
+        rt::send(s, dbf::msg::CLOSE());
         maintain_company_table("V");
         if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
         s = open();
     }
-    if (rt::is_true(rt::send(s, "USED"_sym))) {
+    if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
         rt::send(s, "REINDEX"_sym);
-        rt::send(s, "SETORDER"_sym, {Value("CO_NM")});
+        rt::send(s, dbf::msg::SETORDER(), {Value("CO_NM")});
     }
     if (ui::TBBROWSER* g = grid()) {
         ui::use_columns(Value(g), s, admin::company_columns());
@@ -150,15 +152,15 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
         Value current(rt::make_block(
             [](rt::Args b) {
                 int32_t today = util::current_date();
-                Value from = rt::send(b[0], "FIELDGET"_sym, {Value("COSTARTDT")});
-                Value to = rt::send(b[0], "FIELDGET"_sym, {Value("COENDDT")});
+                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COSTARTDT")});
+                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
                 return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
             },
             {}, 1));
         Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(163, 201, 209))}));
         if (g->color_conditions->items.empty())
             g->color_conditions->items.add(Value(rt::create("BCOLORCONDITION"_sym, {current, s, Value(), brush})));
-        rt::send(s, "GOTOP"_sym);
+        rt::send(s, dbf::msg::GOTOP());
     }
     return true;
 }
@@ -168,8 +170,8 @@ namespace {
 // The supervisor password of the highlighted company, when it has one.
 bool supervisor_given(COMPANYBROWSER& list) {
     Value s = list.server();
-    if (!s.is_object() || rt::is_true(rt::send(s, "EOF"_sym))) return true;
-    Value super_pw(ENCRYPT(rt::send(s, "FIELDGET"_sym, {Value("COSUPERPWD")})));
+    if (!s.is_object() || rt::is_true(rt::send(s, dbf::msg::EOF_()))) return true;
+    Value super_pw(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value("COSUPERPWD")})));
     if (rt::alltrim(rt::string_or_empty(super_pw)).empty()) return true;
     return GETPWD(super_pw, super_pw, Value(&list)) == rt::string_or_empty(super_pw);
 }
@@ -190,8 +192,8 @@ Value COMPANYBROWSER::SHOW(rt::Args a) {
     ui::TBTABLE::SHOW({a[0]});
     LFROMCHANGECOMPANY = a[1].is_logical() && a[1].logical_value();
     Value s = server();
-    bool empty =
-        !s.is_object() || !rt::is_true(rt::send(s, "USED"_sym)) || rt::send(s, "RECCOUNT"_sym).number_value() == 0;
+    bool empty = !s.is_object() || !rt::is_true(rt::send(s, dbf::msg::USED())) ||
+                 rt::send(s, dbf::msg::RECCOUNT()).number_value() == 0;
     if (!TBWINDOW.is_object() && empty && rt::is_class("COMPANYWINDOW"_sym)) {
         Value app = app_object();
         std::string codir = app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, "CODIR"_sym))) : "";
@@ -207,8 +209,9 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     rt::Ref<COMPANYBROWSER> keep(this);
     Value s = server();
     auto field = [&s](const char* name) {
-        return s.is_object() && !rt::is_true(rt::send(s, "EOF"_sym)) ? rt::send(s, "FIELDGET"_sym, {Value(name)})
-                                                                     : Value("");
+        return s.is_object() && !rt::is_true(rt::send(s, dbf::msg::EOF_()))
+                   ? rt::send(s, dbf::msg::FIELDGET(), {Value(name)})
+                   : Value("");
     };
     Value code = field("COISNO");
     if (rt::alltrim(rt::string_or_empty(code)).empty()) {
@@ -227,14 +230,14 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     rt::send(company, "UPDATE"_sym, {code, s});
     rt::assign(company, "ENTEREDPWD"_sym, Value(answer));
     rt::send(*this, "TBEXIT"_sym, {Value(true)});
-    Value owner = rt::access(*this, "OWNER"_sym);
+    Value owner = rt::access(*this, gui::msg::OWNER());
     return rt::send(company, "SETASCURRENT"_sym, {owner, SYSCONSTFUNCTION, Value(true)});
 }
 
 Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
     rt::Ref<COMPANYBROWSER> keep(this);
     const bool selected = a[0].is_logical() && a[0].logical_value();
-    Value owner = rt::access(*this, "OWNER"_sym);
+    Value owner = rt::access(*this, gui::msg::OWNER());
     bool closed = rt::is_true(ui::TBTABLE::TBEXIT({}));
     if (closed && os::slash_ended(rt::settings().default_dir) == os::slash_ended(admin::program_folder()))
         rt::settings().default_dir = rt::string_or_empty(PDEFAULTDIR);
@@ -253,42 +256,42 @@ Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
 bool COMPANYBROWSER::SELECTBYDIR(const Value& folder) {
     rt::Ref<COMPANYBROWSER> keep(this);
     Value s = server();
-    Value saved = s.is_object() ? rt::access(s, "FILTER"_sym) : Value();
+    Value saved = s.is_object() ? rt::access(s, dbf::msg::FILTER()) : Value();
     bool chosen = false;
     std::string wanted = rt::upper(rt::alltrim(rt::string_or_empty(folder)));
-    if (s.is_object() && rt::is_true(rt::send(s, "USED"_sym))) {
-        rt::send(s, "CLEARFILTER"_sym);
+    if (s.is_object() && rt::is_true(rt::send(s, dbf::msg::USED()))) {
+        rt::send(s, dbf::msg::CLEARFILTER());
         if (!wanted.empty()) {
-            rt::send(s, "GOTOP"_sym);
+            rt::send(s, dbf::msg::GOTOP());
             bool found = false;
-            while (!rt::is_true(rt::send(s, "EOF"_sym))) {
-                if (rt::upper(rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("CODIR")})))) ==
+            while (!rt::is_true(rt::send(s, dbf::msg::EOF_()))) {
+                if (rt::upper(rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("CODIR")})))) ==
                     wanted) {
                     found = true;
                     break;
                 }
-                rt::send(s, "SKIP"_sym, {Value(1)});
+                rt::send(s, dbf::msg::SKIP(), {Value(1)});
             }
             if (found) {
-                rt::send(*this, "HIDE"_sym);
+                rt::send(*this, gui::msg::HIDE());
                 chosen = rt::is_true(rt::send(*this, "TBSELECT"_sym));
             }
         }
     }
     if (!chosen && alive()) {
         if (s.is_object() && !rt::alltrim(rt::string_or_empty(saved)).empty())
-            rt::send(s, "SETFILTER"_sym, {Value(), saved});
-        rt::send(*this, "SHOW"_sym);
+            rt::send(s, dbf::msg::SETFILTER(), {Value(), saved});
+        rt::send(*this, gui::msg::SHOW());
     }
     return false;
 }
 
 int32_t COMPANYBROWSER::TOTALCOMPANY() {
     Value s = server();
-    if (!s.is_object() || !rt::is_true(rt::send(s, "USED"_sym))) return 0;
-    Value rec = rt::send(s, "RECNO"_sym);
+    if (!s.is_object() || !rt::is_true(rt::send(s, dbf::msg::USED()))) return 0;
+    Value rec = rt::send(s, dbf::msg::RECNO());
     Value n = rt::send(s, "COUNT"_sym);
-    rt::send(s, "GOTO"_sym, {rec});
+    rt::send(s, dbf::msg::GOTO(), {rec});
     return n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
 }
 
@@ -319,8 +322,8 @@ Value COMPANYBROWSER::SHOWINCENTER_(rt::Args) {
     placing_ = true;
     Value self(this);
     const int width = gui::model().backend().screen_size().width / 2 - 80;
-    rt::assign(self, "SIZE"_sym, gui::make_dimension({width, size().height}));
-    rt::assign(self, "ORIGIN"_sym, gui::make_point(canvas_origin(*this)));
+    rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, size().height}));
+    rt::assign(self, gui::msg::ORIGIN(), gui::make_point(canvas_origin(*this)));
     placing_ = false;
     return Value(true);
 }
@@ -337,8 +340,9 @@ namespace {
 // The code of the highlighted company; empty when no row is highlighted.
 std::string highlighted_code(COMPANYBROWSER& list) {
     Value s = list.server();
-    if (!s.is_object() || !rt::is_true(rt::send(s, "USED"_sym)) || rt::is_true(rt::send(s, "EOF"_sym))) return "";
-    return rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("COISNO")})));
+    if (!s.is_object() || !rt::is_true(rt::send(s, dbf::msg::USED())) || rt::is_true(rt::send(s, dbf::msg::EOF_())))
+        return "";
+    return rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("COISNO")})));
 }
 
 // The number table of the company whose indexes go is the one the
@@ -382,7 +386,7 @@ Value COMPANYBROWSER::DELETEINDEXFILES(const Value& company) {
     // A company that was never opened has no number table: nobody works in it.
     const bool check_others = os::is_file(os::join_path(folder, "GLOBAL.DBF"));
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
-    return rt::send(*runner, "SHOW"_sym, {Value("P"), Value(), Value(), Value(), Value(check_others), company});
+    return rt::send(*runner, gui::msg::SHOW(), {Value("P"), Value(), Value(), Value(), Value(check_others), company});
 }
 
 bool COMPANYBROWSER::CHANGEEXECDIR() {
@@ -391,8 +395,8 @@ bool COMPANYBROWSER::CHANGEEXECDIR() {
     Value app = app_object();
     if (!app.is_object() || rt::string_or_empty(PDEFAULTDIR) != os::slash_ended(program)) return true;
     if (!rt::is_class("INPUTBOX"_sym)) return true;
-    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {rt::access(*this, "OWNER"_sym)});
-    Value answer = rt::send(*box, "SHOW"_sym,
+    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {rt::access(*this, gui::msg::OWNER())});
+    Value answer = rt::send(*box, gui::msg::SHOW(),
                             {Value(), Value("Change Application Directory to"), DBFSERVER::spec("CHARACTER80"),
                              Value(rt::padr(program, 80)), Value(true)});
     const std::string folder = rt::alltrim(rt::string_or_empty(answer));
@@ -401,8 +405,9 @@ bool COMPANYBROWSER::CHANGEEXECDIR() {
     Value before = server();
     SETCOMPANY(Value());
     Value now = server();
-    if (before.is_object() && before.object_value() != now.object_value() && rt::is_true(rt::send(before, "USED"_sym)))
-        rt::send(before, "CLOSE"_sym);
+    if (before.is_object() && before.object_value() != now.object_value() &&
+        rt::is_true(rt::send(before, dbf::msg::USED())))
+        rt::send(before, dbf::msg::CLOSE());
     return true;
 }
 
@@ -428,7 +433,7 @@ Value COMPANYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
             util::error_box("Run Indexing", Value(this));
             // The runner's progress window gave the keyboard to the main
             // window: the list takes it back.
-            if (alive() && grid()) rt::send(Value(grid()), "SETFOCUS"_sym);
+            if (alive() && grid()) rt::send(Value(grid()), gui::msg::SETFOCUS());
         }
     } else if (e->KEYCODE() == gui::VK_F12) {
         CHANGEEXECDIR();

@@ -3,6 +3,8 @@
 #include "admin/company.h"
 #include "admin/windows/companybrowser.h"
 #include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -15,7 +17,7 @@ using rt::Value;
 Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
     TBWINDOWSYM = Value("COMPANYWINDOW"_sym);
-    rt::assign(self, "CAPTION"_sym, Value("Company List"));
+    rt::assign(self, gui::msg::CAPTION(), Value("Company List"));
     Value s = a[2].is_object() ? a[2] : Value(rt::create("COMPANY"_sym, {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) {
         ui::use_columns(Value(g), s, admin::company_columns());
@@ -24,8 +26,8 @@ Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
         const int32_t today = util::current_date();
         Value current(rt::make_block(
             [today](rt::Args b) {
-                Value from = rt::send(b[0], "FIELDGET"_sym, {Value("COSTARTDT")});
-                Value to = rt::send(b[0], "FIELDGET"_sym, {Value("COENDDT")});
+                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COSTARTDT")});
+                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
                 return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
             },
             "Server:fieldget('COSTARTDT')<=CToD('" + rt::dtoc(today) + "') .and. Server:fieldget('COENDDT')>=CToD('" +
@@ -33,7 +35,7 @@ Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
             1));
         Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(163, 201, 209))}));
         g->color_conditions->items.add(Value(rt::create("BCOLORCONDITION"_sym, {current, s, Value(), brush})));
-        rt::try_send(Value(g), "REFRESH"_sym);
+        rt::try_send(Value(g), gui::msg::REFRESH());
     }
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(), Value(), Value(), Value(), Value(), Value(false),
                                   Value(false), Value(false)});
@@ -44,7 +46,7 @@ namespace {
 // The settings the two edits make before the base's PREINIT.
 void configure(ui::TBTABLESLE& e, const char* spec, const char* search, const char* ret) {
     e.TBTABLESYM = Value("COMPANYSLEBROWSER"_sym);
-    rt::assign(Value(&e), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(spec))));
+    rt::assign(Value(&e), dbf::msg::FIELDSPEC(), Value(rt::create(rt::Symbol(spec))));
     e.set_index_order(Value(search));
     e.TBINDEXORDFORRETURNVAL = Value(ret);
 }

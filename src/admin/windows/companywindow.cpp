@@ -2,6 +2,8 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -439,11 +441,11 @@ std::string exec_path(const std::string& folder) {
 }  // namespace
 
 Value COMPANYWINDOW::ctl(const char* field) { return ui::control(*this, rt::Symbol(std::string("ODCM") + field)); }
-Value COMPANYWINDOW::value(const char* field) { return rt::access(ctl(field), "VALUE"_sym); }
+Value COMPANYWINDOW::value(const char* field) { return rt::access(ctl(field), gui::msg::VALUE()); }
 std::string COMPANYWINDOW::text(const char* field) {
-    return rt::string_or_empty(rt::access(ctl(field), "TEXTVALUE"_sym));
+    return rt::string_or_empty(rt::access(ctl(field), gui::msg::TEXTVALUE()));
 }
-void COMPANYWINDOW::put(const char* field, const Value& v) { rt::assign(ctl(field), "VALUE"_sym, v); }
+void COMPANYWINDOW::put(const char* field, const Value& v) { rt::assign(ctl(field), gui::msg::VALUE(), v); }
 
 Value COMPANYWINDOW::INIT(rt::Args a) {
     begin(COMPANYWINDOW_decl::kWindow, a);
@@ -453,7 +455,8 @@ Value COMPANYWINDOW::INIT(rt::Args a) {
     f.bold = true;
     Value bold = gui::make_font(f);
     for (const ui::ControlDecl& c : COMPANYWINDOW_decl::kControls)
-        if (c.kind == gui::ControlKind::Text) rt::assign(ui::control(*this, rt::Symbol(c.member)), "FONT"_sym, bold);
+        if (c.kind == gui::ControlKind::Text)
+            rt::assign(ui::control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, COMPANYWINDOW_decl::kFields);
     finish(COMPANYWINDOW_decl::kWindow, a);
     return Value();
@@ -462,45 +465,45 @@ Value COMPANYWINDOW::INIT(rt::Args a) {
 Value COMPANYWINDOW::POSTINIT(rt::Args a) {
     // No lock date ever keeps a company from being changed or removed.
     LLOCKOVERRIDE = true;
-    if (GOMAINWINDOW.is_object() && rt::is_assign(*GOMAINWINDOW.object_value(), "MENU"_sym)) {
-        Value kept = rt::access(GOMAINWINDOW, "MENU"_sym);
-        rt::assign(GOMAINWINDOW, "MENU"_sym, Value(rt::create("EMPTYENTRYMENU"_sym)));
-        set_menu(rt::access(GOMAINWINDOW, "MENU"_sym));
-        rt::assign(GOMAINWINDOW, "MENU"_sym, kept);
+    if (GOMAINWINDOW.is_object() && rt::is_assign(*GOMAINWINDOW.object_value(), gui::msg::MENU())) {
+        Value kept = rt::access(GOMAINWINDOW, gui::msg::MENU());
+        rt::assign(GOMAINWINDOW, gui::msg::MENU(), Value(rt::create("EMPTYENTRYMENU"_sym)));
+        set_menu(rt::access(GOMAINWINDOW, gui::msg::MENU()));
+        rt::assign(GOMAINWINDOW, gui::msg::MENU(), kept);
     }
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value COMPANYWINDOW::TBINIT(rt::Args) {
-    rt::send(ctl("COISNO"), "ENABLE"_sym);
+    rt::send(ctl("COISNO"), gui::msg::ENABLE());
     CONTINUE = false;
     for (const ui::FieldBinding& b : COMPANYWINDOW_decl::kBindings) {
         Value blank = b.flags & ui::kOwnValue                                            ? Value(std::string(8, ' '))
                       : ui::declared_spec(COMPANYWINDOW_decl::kFields, b) == "DATEFS" ? Value::empty_date()
                                                                                        : Value(std::string());
-        rt::assign(ui::control(*this, rt::Symbol(b.member)), "VALUE"_sym, blank);
+        rt::assign(ui::control(*this, rt::Symbol(b.member)), gui::msg::VALUE(), blank);
     }
     put("COSUPERPWDCONFIRM", Value(std::string()));
     put("COPASSWORDCONFIRM", Value(std::string()));
     Value list = TBMASTERBROWSER;
     std::string folder = list.is_object() ? rt::string_or_empty(rt::access(list, "DEFAULTDATADIR"_sym)) : "";
     put("CODIR", Value(rt::padr(folder, 10)));
-    rt::send(ctl("CODIR"), rt::alltrim(folder).empty() ? "ENABLE"_sym : "DISABLE"_sym);
+    rt::send(ctl("CODIR"), rt::alltrim(folder).empty() ? gui::msg::ENABLE() : gui::msg::DISABLE());
     rt::Ymd today = rt::day_to_ymd(util::current_date());
     int first_year = today.month >= 4 ? today.year : today.year - 1;
     put("COSTARTDT", Value::date(rt::ymd_to_day(first_year, 4, 1)));
     put("COENDDT", Value::date(rt::ymd_to_day(first_year + 1, 3, 31)));
-    rt::send(ctl("CONAME"), "SETFOCUS"_sym);
+    rt::send(ctl("CONAME"), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value COMPANYWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, COMPANYWINDOW_decl::kFields, s);
-    for (const char* pw : kPasswords) put(pw, Value(ENCRYPT(rt::send(s, "FIELDGET"_sym, {Value(pw)}))));
-    rt::send(ctl("COISNO"), "DISABLE"_sym);
-    rt::send(ctl("CODIR"), "DISABLE"_sym);
-    rt::send(ctl("CONAME"), "SETFOCUS"_sym);
+    for (const char* pw : kPasswords) put(pw, Value(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(pw)}))));
+    rt::send(ctl("COISNO"), gui::msg::DISABLE());
+    rt::send(ctl("CODIR"), gui::msg::DISABLE());
+    rt::send(ctl("CONAME"), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -514,8 +517,8 @@ Value COMPANYWINDOW::TBFORMAT(rt::Args a) {
 
 std::string COMPANYWINDOW::GETDATADIR(const Value& name, const Value& first_date) {
     Value s = server_value();
-    Value order = rt::send(s, "INDEXORD"_sym), rec = rt::send(s, "RECNO"_sym);
-    rt::send(s, "SETORDER"_sym, {Value("CO_SR")});
+    Value order = rt::send(s, dbf::msg::INDEXORD()), rec = rt::send(s, dbf::msg::RECNO());
+    rt::send(s, dbf::msg::SETORDER(), {Value("CO_SR")});
     std::string n = rt::string_or_empty(name);
     std::string letter = rt::upper(n.empty() ? std::string(" ") : n.substr(0, 1));
     std::string year = first_date.is_date() && first_date.date_value()
@@ -525,13 +528,13 @@ std::string COMPANYWINDOW::GETDATADIR(const Value& name, const Value& first_date
     std::string code(5, ' ');
     for (int i = 1; i <= 99; ++i) {
         std::string candidate = letter + rt::padl(std::to_string(i), 2, '0') + year;
-        if (!rt::is_true(rt::send(s, "SEEK"_sym, {Value(candidate)}))) {
+        if (!rt::is_true(rt::send(s, dbf::msg::SEEK(), {Value(candidate)}))) {
             code = candidate;
             break;
         }
     }
-    rt::send(s, "SETORDER"_sym, {order});
-    rt::send(s, "GOTO"_sym, {rec});
+    rt::send(s, dbf::msg::SETORDER(), {order});
+    rt::send(s, dbf::msg::GOTO(), {rec});
     return code;
 }
 
@@ -567,7 +570,7 @@ bool COMPANYWINDOW::TBVALID_MCOPASSWORDCONFIRM(rt::Args) {
 
 Value COMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
     auto refuse = [this](const char* field, const char* message) {
-        if (field) rt::send(ctl(field), "SETFOCUS"_sym);
+        if (field) rt::send(ctl(field), gui::msg::SETFOCUS());
         return Value(message);
     };
     auto blank = [this](const char* field) { return rt::alltrim(text(field)).empty(); };
@@ -596,7 +599,7 @@ Value COMPANYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, COMPANYWINDOW_decl::kFields, s);
     for (const char* pw : kPasswords)
-        rt::send(s, "FIELDPUT"_sym, {Value(rt::Symbol(pw)), Value(ENCRYPT(Value(rt::padr(text(pw), 8))))});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(pw)), Value(ENCRYPT(Value(rt::padr(text(pw), 8))))});
     if (LAPPENDMODE) (void)os::make_dir(exec_path(rt::alltrim(text("CODIR"))));
     ui::TBFORM::TBUPDATE(a);
     return Value(true);
@@ -604,7 +607,8 @@ Value COMPANYWINDOW::TBUPDATE(rt::Args a) {
 
 Value COMPANYWINDOW::TBDELETE(rt::Args a) {
     Value s = server_value();
-    std::string folder = exec_path(rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("CODIR")}))));
+    std::string folder =
+        exec_path(rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("CODIR")}))));
     if (os::is_dir(folder)) {
         std::string pattern = folder + (folder.back() == '\\' ? "" : "\\") + "*.*";
         os::Result<std::vector<os::FileInfo>> files = os::list_dir(pattern, false, true);

@@ -2,7 +2,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -74,10 +76,11 @@ Value COPYUSERWIN::INIT(rt::Args a) {
           blue = gui::make_color(gui::rgb(0, 0, 160));
     for (const char* t : {"ODCTXTURNAME", "ODCSC_URCODE", "ODCTXTPASSWORD", "ODCSC_COPYSTR"}) {
         Value c = ui::control(*this, rt::Symbol(t));
-        rt::assign(c, "TEXTCOLOR"_sym, blue);
-        rt::assign(c, "FONT"_sym, std::string(t) == "ODCSC_COPYSTR" ? big : small);
+        rt::assign(c, gui::msg::TEXTCOLOR(), blue);
+        rt::assign(c, gui::msg::FONT(), std::string(t) == "ODCSC_COPYSTR" ? big : small);
     }
-    for (const char* b : {"OCCPBCOPY", "OCCPBEXIT"}) rt::assign(ui::control(*this, rt::Symbol(b)), "FONT"_sym, small);
+    for (const char* b : {"OCCPBCOPY", "OCCPBEXIT"})
+        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), small);
     ui::give_field_specs(*this, COPYUSERWIN_decl::kFields);
     finish(COPYUSERWIN_decl::kWindow, a);
     return Value();
@@ -85,36 +88,37 @@ Value COPYUSERWIN::INIT(rt::Args a) {
 
 Value COPYUSERWIN::POSTINIT(rt::Args a) {
     USERTBL = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
-    rt::assign(ui::control(*this, "ODCMURNAME"_sym), "TEXTVALUE"_sym, Value(""));
-    rt::assign(ui::control(*this, "ODCMURPASSWORD"_sym), "TEXTVALUE"_sym, Value(""));
+    rt::assign(ui::control(*this, "ODCMURNAME"_sym), gui::msg::TEXTVALUE(), Value(""));
+    rt::assign(ui::control(*this, "ODCMURPASSWORD"_sym), gui::msg::TEXTVALUE(), Value(""));
     MURCODE = Value(std::string(5, ' '));
     const bool super = core::flag(GOGLOBALCONST, "USERSUPER"_sym);
     Value list = ui::control(*this, "ODCMUMCOPYNAME"_sym);
-    if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, "USED"_sym))) {
-        for (rt::send(USERTBL, "GOTOP"_sym); !rt::is_true(rt::send(USERTBL, "EOF"_sym));
-             rt::send(USERTBL, "SKIP"_sym, {Value(1)})) {
-            Value code = rt::send(USERTBL, "FIELDGET"_sym, {Value("URCODE")});
+    if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, dbf::msg::USED()))) {
+        for (rt::send(USERTBL, dbf::msg::GOTOP()); !rt::is_true(rt::send(USERTBL, dbf::msg::EOF_()));
+             rt::send(USERTBL, dbf::msg::SKIP(), {Value(1)})) {
+            Value code = rt::send(USERTBL, dbf::msg::FIELDGET(), {Value("URCODE")});
             std::string c = rt::alltrim(rt::string_or_empty(code));
             if (!super && (c == "ADMIN" || c == "ACCNT")) continue;
-            std::string name = rt::rtrim(rt::string_or_empty(rt::send(USERTBL, "FIELDGET"_sym, {Value("URNAME")})));
+            std::string name =
+                rt::rtrim(rt::string_or_empty(rt::send(USERTBL, dbf::msg::FIELDGET(), {Value("URNAME")})));
             rt::send(list, "ADDITEM"_sym, {Value(name), Value(), code});
         }
-        rt::send(USERTBL, "GOTOP"_sym);
+        rt::send(USERTBL, dbf::msg::GOTOP());
     }
-    rt::send(ui::control(*this, "ODCMURNAME"_sym), "SETFOCUS"_sym);
+    rt::send(ui::control(*this, "ODCMURNAME"_sym), gui::msg::SETFOCUS());
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
 Value COPYUSERWIN::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, "ODCMURNAME"_sym), "SETFOCUS"_sym);
-    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    rt::send(ui::control(*this, "ODCMURNAME"_sym), gui::msg::SETFOCUS());
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
 bool COPYUSERWIN::PBCOPY() {
     rt::Ref<COPYUSERWIN> keep(this);
     auto text = [this](const char* m) {
-        return rt::string_or_empty(rt::access(ui::control(*this, rt::Symbol(m)), "TEXTVALUE"_sym));
+        return rt::string_or_empty(rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::TEXTVALUE()));
     };
     Value codes = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
     auto* by_code = dynamic_cast<DBFSERVER*>(codes.object_value());
@@ -125,7 +129,7 @@ bool COPYUSERWIN::PBCOPY() {
     } else if (by_code && by_code->seek(Value(code), false)) {
         util::error_box("User Already Exist", Value(this));
     } else if (by_code && users) {
-        Value source = rt::access(ui::control(*this, "ODCMUMCOPYNAME"_sym), "VALUE"_sym);
+        Value source = rt::access(ui::control(*this, "ODCMUMCOPYNAME"_sym), gui::msg::VALUE());
         const bool found = by_code->seek(Value(rt::padr(rt::string_or_empty(source), 5)), false) &&
                            !rt::alltrim(rt::string_or_empty(source)).empty();
         MCOPYURCODE = found ? by_code->get("URCODE"_sym) : Value(std::string(5, ' '));
@@ -171,9 +175,9 @@ bool COPYUSERWIN::COPYUSERRIGHT() {
 void COPYUSERWIN::PBEXIT() {
     rt::Ref<COPYUSERWIN> keep(this);
     RTNVAL = false;
-    if (USERTBL.is_object()) rt::send(USERTBL, "CLOSE"_sym);
+    if (USERTBL.is_object()) rt::send(USERTBL, dbf::msg::CLOSE());
     USERTBL = Value();
-    if (alive()) rt::send(*this, "DESTROY"_sym);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
 }
 
 Value COPYUSERWIN::KEYUP(gui::KEYEVENT* e) {
@@ -186,7 +190,7 @@ Value COPYUSERWIN::KEYUP(gui::KEYEVENT* e) {
 }
 
 Value COPYUSERWIN::DESTROY(rt::Args a) {
-    if (USERTBL.is_object()) rt::send(USERTBL, "CLOSE"_sym);
+    if (USERTBL.is_object()) rt::send(USERTBL, dbf::msg::CLOSE());
     USERTBL = Value();
     return ui::TBDATAWINDOW::DESTROY(a);
 }

@@ -2,7 +2,9 @@
 
 #include "admin/users.h"
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -64,7 +66,7 @@ constexpr ui::FieldsDecl kFields{"USER", kBindings};
 
 namespace {
 
-std::string text_value(const Value& edit) { return rt::string_or_empty(rt::access(edit, "TEXTVALUE"_sym)); }
+std::string text_value(const Value& edit) { return rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())); }
 
 void put_setting(rt::Symbol name, const Value& v) {
     if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, name, v);
@@ -77,10 +79,11 @@ Value LOGINWINDOW::INIT(rt::Args a) {
     Value label_font = ui::bold_font(8, "MS Sans Serif"), button_font = ui::bold_font();
     for (rt::Symbol t : {"OCCTXTURNAME"_sym, "OCCTXTPASSWORD"_sym}) {
         Value c = ui::control(*this, t);
-        rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
-        rt::assign(c, "FONT"_sym, label_font);
+        rt::assign(c, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
+        rt::assign(c, gui::msg::FONT(), label_font);
     }
-    for (rt::Symbol b : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym}) rt::assign(ui::control(*this, b), "FONT"_sym, button_font);
+    for (rt::Symbol b : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym})
+        rt::assign(ui::control(*this, b), gui::msg::FONT(), button_font);
     ui::give_field_specs(*this, LOGINWINDOW_decl::kFields);
     finish(LOGINWINDOW_decl::kWindow, a);
     return Value();
@@ -90,14 +93,14 @@ namespace admin_windows {
 
 void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
     Value name = ui::control(w, "ODCMURNAME"_sym), password = ui::control(w, "ODCMURPASSWORD"_sym);
-    rt::assign(name, "TEXTVALUE"_sym, Value(""));
-    rt::assign(password, "TEXTVALUE"_sym, Value(""));
-    Value count = rt::is_true(rt::send(users, "USED"_sym)) ? rt::send(users, "COUNT"_sym) : Value(0);
+    rt::assign(name, gui::msg::TEXTVALUE(), Value(""));
+    rt::assign(password, gui::msg::TEXTVALUE(), Value(""));
+    Value count = rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, "COUNT"_sym) : Value(0);
     if (count.number_value() < 2) {
-        rt::assign(name, "TEXTVALUE"_sym, Value("ADMIN"));
-        rt::send(password, "SETFOCUS"_sym);
+        rt::assign(name, gui::msg::TEXTVALUE(), Value("ADMIN"));
+        rt::send(password, gui::msg::SETFOCUS());
     } else {
-        rt::send(name, "SETFOCUS"_sym);
+        rt::send(name, gui::msg::SETFOCUS());
     }
 }
 
@@ -105,7 +108,7 @@ void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
 
 Value LOGINWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
-    rt::try_send(self, "SHOWINCENTER"_sym);
+    rt::try_send(self, gui::msg::SHOWINCENTER());
     USERTBL = admin::open_user_table(Value("UR_NM"));
     PUSERLOGID = static_cast<int32_t>(core::setting(GOGLOBALCONST, "USERLOGID"_sym, Value(0)).number_value());
     admin_windows::offer_login(*this, USERTBL);
@@ -131,13 +134,13 @@ Value LOGINWINDOW::SHOW(rt::Args a) {
 }
 
 void LOGINWINDOW::close_table() {
-    if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, "USED"_sym))) rt::send(USERTBL, "CLOSE"_sym);
+    if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, dbf::msg::USED()))) rt::send(USERTBL, dbf::msg::CLOSE());
     USERTBL = Value();
 }
 
 bool LOGINWINDOW::refuse(const char* text, rt::Symbol focus) {
     util::error_box(text);
-    rt::send(ui::control(*this, focus), "SETFOCUS"_sym);
+    rt::send(ui::control(*this, focus), gui::msg::SETFOCUS());
     RTNVAL = false;
     close_table();
     return false;
@@ -151,9 +154,10 @@ bool LOGINWINDOW::PBOK() {
     const std::string name = rt::padr(typed_name, 25);
     USERTBL = admin::open_user_table(Value("UR_NM"));
     Value& t = USERTBL;
-    if (!rt::is_true(rt::send(t, "USED"_sym)) || !rt::is_true(rt::send(t, "SEEK"_sym, {Value(rt::upper(name))})))
+    if (!rt::is_true(rt::send(t, dbf::msg::USED())) ||
+        !rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))})))
         return refuse("Invalid User Name", "ODCMURNAME"_sym);
-    auto field = [&t](const char* f) { return rt::send(t, "FIELDGET"_sym, {Value(f)}); };
+    auto field = [&t](const char* f) { return rt::send(t, dbf::msg::FIELDGET(), {Value(f)}); };
     const std::string stored_name = rt::string_or_empty(field("URNAME"));
     const std::string stored_pw = rt::string_or_empty(field("URPASSWORD"));
     const std::string clear = ENCRYPT(Value(stored_pw));
@@ -169,7 +173,7 @@ bool LOGINWINDOW::PBOK() {
         if (machine != ours && machine != rt::alltrim(tail)) {
             rt::Ref<rt::Object> box = rt::create(
                 "TBINFOBOX"_sym, {Value(this), Value("Invalid Node"), Value("Sorry, You can not log on this node")});
-            rt::send(*box, "SHOW"_sym);
+            rt::send(*box, gui::msg::SHOW());
             close_table();
             return RTNVAL;
         }
@@ -225,13 +229,13 @@ bool LOGINWINDOW::PBOK() {
     rt::try_send(GOMAINWINDOW, "CHECKUSERSECURITY"_sym);
     RTNVAL = true;
     close_table();
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return true;
 }
 
 Value LOGINWINDOW::PBCANCEL() {
     RTNVAL = false;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value();
 }
 
@@ -256,7 +260,7 @@ namespace admin {
 
 bool login(const Value& owner, bool change_user) {
     rt::Ref<rt::Object> w = rt::create("LOGINWINDOW"_sym, {owner});
-    return rt::is_true(rt::send(*w, "SHOW"_sym, {Value(), Value(!change_user), Value(change_user)}));
+    return rt::is_true(rt::send(*w, gui::msg::SHOW(), {Value(), Value(!change_user), Value(change_user)}));
 }
 
 }  // namespace admin

@@ -2,6 +2,8 @@
 
 #include "admin/users.h"
 #include "admin/windows/loginwindow.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -89,21 +91,21 @@ void style_texts(rt::Object& w, std::initializer_list<rt::Symbol> texts, std::in
     Value label = ui::bold_font(8, "MS Sans Serif"), button = ui::bold_font(8, button_face);
     for (rt::Symbol t : texts) {
         Value c = ui::control(w, t);
-        rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
-        rt::assign(c, "FONT"_sym, label);
+        rt::assign(c, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
+        rt::assign(c, gui::msg::FONT(), label);
     }
-    for (rt::Symbol b : buttons) rt::assign(ui::control(w, b), "FONT"_sym, button);
+    for (rt::Symbol b : buttons) rt::assign(ui::control(w, b), gui::msg::FONT(), button);
 }
 
 std::string edit_text(rt::Object& w, rt::Symbol edit) {
-    return rt::string_or_empty(rt::access(ui::control(w, edit), "TEXTVALUE"_sym));
+    return rt::string_or_empty(rt::access(ui::control(w, edit), gui::msg::TEXTVALUE()));
 }
 
 void limit(rt::Object& w, rt::Symbol edit, const char* spec) {
-    rt::assign(ui::control(w, edit), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(spec))));
+    rt::assign(ui::control(w, edit), dbf::msg::FIELDSPEC(), Value(rt::create(rt::Symbol(spec))));
 }
 
-void focus(rt::Object& w, rt::Symbol edit) { rt::send(ui::control(w, edit), "SETFOCUS"_sym); }
+void focus(rt::Object& w, rt::Symbol edit) { rt::send(ui::control(w, edit), gui::msg::SETFOCUS()); }
 
 }  // namespace
 
@@ -120,8 +122,8 @@ Value CHANGEPASSWORDWINDOW::INIT(rt::Args a) {
 
 Value CHANGEPASSWORDWINDOW::POSTINIT(rt::Args a) {
     for (rt::Symbol e : {"ODCMOLDPWD"_sym, "ODCMNEWPWD"_sym, "ODCMCONFIRMPWD"_sym})
-        rt::assign(ui::control(*this, e), "TEXTVALUE"_sym, Value(""));
-    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+        rt::assign(ui::control(*this, e), gui::msg::TEXTVALUE(), Value(""));
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -146,13 +148,13 @@ bool CHANGEPASSWORDWINDOW::PBOK() {
     }
     new_password = Value(fresh);
     RTNVAL = true;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return true;
 }
 
 Value CHANGEPASSWORDWINDOW::PBCANCEL() {
     RTNVAL = false;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value();
 }
 
@@ -185,7 +187,7 @@ Value USERPASSWORDWIN::INIT(rt::Args a) {
 }
 
 Value USERPASSWORDWIN::POSTINIT(rt::Args a) {
-    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     USERTBL = admin::open_user_table(Value("UR_NM"));
     admin_windows::offer_login(*this, USERTBL);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -206,17 +208,18 @@ bool USERPASSWORDWIN::PBOK() {
         return RTNVAL;
     }
     Value& t = USERTBL;
-    const bool found = t.is_object() && rt::is_true(rt::send(t, "USED"_sym)) &&
-                       rt::is_true(rt::send(t, "SEEK"_sym, {Value(rt::upper(rt::padr(typed, 25)))}));
+    const bool found = t.is_object() && rt::is_true(rt::send(t, dbf::msg::USED())) &&
+                       rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(rt::padr(typed, 25)))}));
     if (!found) {
         util::error_box("Invalid User Name or Invalid Password", Value(this));
         focus(*this, "ODCMURNAME"_sym);
         return RTNVAL;
     }
-    const std::string stored = rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("URPASSWORD")}));
+    const std::string stored = rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URPASSWORD")}));
     const std::string typed_pw = edit_text(*this, "ODCMURPASSWORD"_sym);
-    if (admin::same_password(ENCRYPT(Value(stored)), typed_pw) && rt::is_true(rt::send(t, "FIELDGET"_sym, {Value("URSUPER")}))) {
-        rt::send(*this, "DESTROY"_sym);
+    if (admin::same_password(ENCRYPT(Value(stored)), typed_pw) &&
+        rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value("URSUPER")}))) {
+        rt::send(*this, gui::msg::DESTROY());
         RTNVAL = true;
     } else {
         util::error_box("Invalid User Name or Invalid Password", Value(this));
@@ -227,12 +230,12 @@ bool USERPASSWORDWIN::PBOK() {
 
 Value USERPASSWORDWIN::PBCANCEL() {
     RTNVAL = false;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value(RTNVAL);
 }
 
 Value USERPASSWORDWIN::DESTROY(rt::Args a) {
-    if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, "USED"_sym))) rt::send(USERTBL, "CLOSE"_sym);
+    if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, dbf::msg::USED()))) rt::send(USERTBL, dbf::msg::CLOSE());
     USERTBL = Value();
     Value r = ui::TBDIALOGWINDOW::DESTROY(a);
     RTNVAL = false;

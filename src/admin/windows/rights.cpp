@@ -3,8 +3,10 @@
 #include "admin/urmenu.h"
 #include "admin/users.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -92,7 +94,7 @@ const std::initializer_list<rt::Symbol>& edit_buttons() {
 }
 
 std::string chosen_code(rt::Object& w, rt::Symbol list) {
-    Value v = rt::access(ui::control(w, list), "VALUE"_sym);
+    Value v = rt::access(ui::control(w, list), gui::msg::VALUE());
     return v.is_string() ? std::string(v.string_value()) : std::string();
 }
 
@@ -127,14 +129,14 @@ Value USEROPTIONSELECTIONWINDOW::INIT(rt::Args a) {
     set_caption("Menu Access Rights for User");
     set_size({779, 174});
     set_origin({6, 394});
-    return rt::send(*this, "POSTINIT"_sym, {a[0], a[1]});
+    return rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
 }
 
 Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     OMAINWINDOW = a[1];
     Value icon(rt::create("ICON"_sym, {Value(5001)}));
-    rt::assign(self, "ICON"_sym, icon);
+    rt::assign(self, gui::msg::ICON(), icon);
     rt::assign(self, "ICONSM"_sym, icon);
     if (auto* main = dynamic_cast<gui::WINDOW*>(OMAINWINDOW.object_value())) {
         set_size({main->size().width - 10, size().height + 20});
@@ -147,15 +149,15 @@ Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
     rt::send(split, "SETPANE"_sym, {lower, Value(2)});
     admin::SPLITESTYLESET(upper);
     admin::SPLITESTYLESET(lower);
-    rt::send(lower, "SHOW"_sym);
-    rt::send(upper, "SHOW"_sym);
-    rt::send(split, "SHOW"_sym);
+    rt::send(lower, gui::msg::SHOW());
+    rt::send(upper, gui::msg::SHOW());
+    rt::send(split, gui::msg::SHOW());
     return Value();
 }
 
 Value USEROPTIONSELECTIONWINDOW::QUERYCLOSE(gui::EVENT* e) {
     Value answer = gui::SHELLWINDOW::QUERYCLOSE(e);
-    if (rt::is_true(answer)) rt::try_send(OMAINWINDOW, "ENABLE"_sym);
+    if (rt::is_true(answer)) rt::try_send(OMAINWINDOW, gui::msg::ENABLE());
     return answer;
 }
 
@@ -177,20 +179,20 @@ Value USERACCESSWINDOW::INIT(rt::Args a) {
     Value prompt = ui::bold_font(10, "MS Sans Serif"), small = ui::bold_font(8, "MS Sans Serif");
     for (rt::Symbol t : {"ODCSC_NAME"_sym, "ODCSC_COPYSTR"_sym}) {
         Value c = ui::control(*this, t);
-        rt::assign(c, "FONT"_sym, prompt);
-        rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
+        rt::assign(c, gui::msg::FONT(), prompt);
+        rt::assign(c, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
     }
-    rt::assign(ui::control(*this, "ODCTXTINFO"_sym), "TEXTCOLOR"_sym, gui::make_color(gui::rgb(55, 108, 108)));
+    rt::assign(ui::control(*this, "ODCTXTINFO"_sym), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(55, 108, 108)));
     for (rt::Symbol t : {"ODCTXTDESC1"_sym, "ODCTXTDESC2"_sym})
-        rt::assign(ui::control(*this, t), "TEXTCOLOR"_sym, gui::make_color(gui::rgb(128, 64, 64)));
+        rt::assign(ui::control(*this, t), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(128, 64, 64)));
     for (rt::Symbol t : {"ODCTXTINFO"_sym, "ODCTXTDESC1"_sym, "ODCTXTDESC2"_sym})
-        rt::assign(ui::control(*this, t), "FONT"_sym, small);
+        rt::assign(ui::control(*this, t), gui::msg::FONT(), small);
     for (rt::Symbol b : {"OCCPBSHOWMENU"_sym, "OCCPBDEFAULT"_sym, "OCCPBDISABLEALL"_sym, "OCCPBENABLEALL"_sym,
                          "OCCPBCOPYUSER"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym, "OCCPBCOPYOK"_sym, "OCCPBCOPYCANCEL"_sym})
-        rt::assign(ui::control(*this, b), "FONT"_sym, small);
-    send_each(*this, edit_buttons(), "DISABLE"_sym);
-    send_each(*this, legend(), "HIDE"_sym);
-    send_each(*this, copy_row(), "HIDE"_sym);
+        rt::assign(ui::control(*this, b), gui::msg::FONT(), small);
+    send_each(*this, edit_buttons(), gui::msg::DISABLE());
+    send_each(*this, legend(), gui::msg::HIDE());
+    send_each(*this, copy_row(), gui::msg::HIDE());
     finish(USERACCESSWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -200,21 +202,21 @@ Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
     Value users = admin::open_user_table(Value("UR_NM"));
     for (rt::Symbol list : {"ODCMUMNAME"_sym, "ODCMUMCOPYNAME"_sym}) {
         Value c = ui::control(*this, list);
-        if (!rt::is_true(rt::send(users, "USED"_sym))) break;
-        rt::send(users, "GOTOP"_sym);
-        while (!rt::is_true(rt::send(users, "EOF"_sym))) {
-            Value name = rt::send(users, "FIELDGET"_sym, {Value("URNAME")});
-            Value code = rt::send(users, "FIELDGET"_sym, {Value("URCODE")});
+        if (!rt::is_true(rt::send(users, dbf::msg::USED()))) break;
+        rt::send(users, dbf::msg::GOTOP());
+        while (!rt::is_true(rt::send(users, dbf::msg::EOF_()))) {
+            Value name = rt::send(users, dbf::msg::FIELDGET(), {Value("URNAME")});
+            Value code = rt::send(users, dbf::msg::FIELDGET(), {Value("URCODE")});
             rt::send(c, "ADDITEM"_sym, {Value(rt::rtrim(rt::string_or_empty(name))), Value(), code});
-            rt::send(users, "SKIP"_sym, {Value(1)});
+            rt::send(users, dbf::msg::SKIP(), {Value(1)});
         }
     }
-    if (users.is_object()) rt::send(users, "CLOSE"_sym);
+    if (users.is_object()) rt::send(users, dbf::msg::CLOSE());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
 Value USERACCESSWINDOW::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, "ODCMUMNAME"_sym), "SETFOCUS"_sym);
+    rt::send(ui::control(*this, "ODCMUMNAME"_sym), gui::msg::SETFOCUS());
     return ui::TBDIALOGWINDOW::SHOW(a);
 }
 
@@ -229,12 +231,12 @@ Value USERACCESSWINDOW::KEYUP(gui::KEYEVENT* e) {
 
 Value USERACCESSWINDOW::QUERYCLOSE(gui::EVENT* e) {
     Value answer = ui::TBDIALOGWINDOW::QUERYCLOSE(e);
-    if (OURMENU.is_object()) rt::send(OURMENU, "CLOSE"_sym);
+    if (OURMENU.is_object()) rt::send(OURMENU, dbf::msg::CLOSE());
     return answer;
 }
 
 MENUVIEWWINDOW* USERACCESSWINDOW::view() {
-    Value owner = rt::access(*this, "OWNER"_sym);
+    Value owner = rt::access(*this, gui::msg::OWNER());
     auto* s = owner.is_object() ? dynamic_cast<gui::SPLITWINDOW*>(owner.object_value()) : nullptr;
     return s && s->panes[1].is_object() ? dynamic_cast<MENUVIEWWINDOW*>(s->panes[1].object_value()) : nullptr;
 }
@@ -246,34 +248,34 @@ bool USERACCESSWINDOW::PBSHOWMENU() {
         return false;
     }
     Value button = ui::control(*this, "OCCPBSHOWMENU"_sym);
-    if (rt::string_or_empty(rt::access(button, "CAPTION"_sym)) != "Show &Menu") {
+    if (rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) != "Show &Menu") {
         CHANGEUSER();
         return true;
     }
-    rt::send(ui::control(*this, "ODCMUMNAME"_sym), "DISABLE"_sym);
-    send_each(*this, edit_buttons(), "ENABLE"_sym);
-    rt::assign(button, "CAPTION"_sym, Value("Change &User"));
-    send_each(*this, legend(), "SHOW"_sym);
+    rt::send(ui::control(*this, "ODCMUMNAME"_sym), gui::msg::DISABLE());
+    send_each(*this, edit_buttons(), gui::msg::ENABLE());
+    rt::assign(button, gui::msg::CAPTION(), Value("Change &User"));
+    send_each(*this, legend(), gui::msg::SHOW());
     if (MENUVIEWWINDOW* v = view()) {
         v->MUSERCODE = Value(code);
         rt::Value ids = rt::send(OURMENU, "GETMENUID"_sym, {Value(code)});
         v->ADISABLEITEM = ids.is_array() ? ids.array_value() : rt::Array();
-        rt::assign(Value(v), "MENU"_sym, Value(rt::create("USEROPTIONSELECTIONMENU"_sym, {Value(v)})));
+        rt::assign(Value(v), gui::msg::MENU(), Value(rt::create("USEROPTIONSELECTIONMENU"_sym, {Value(v)})));
     }
     return true;
 }
 
 void USERACCESSWINDOW::CHANGEUSER() {
-    rt::send(ui::control(*this, "ODCMUMNAME"_sym), "ENABLE"_sym);
-    send_each(*this, edit_buttons(), "DISABLE"_sym);
+    rt::send(ui::control(*this, "ODCMUMNAME"_sym), gui::msg::ENABLE());
+    send_each(*this, edit_buttons(), gui::msg::DISABLE());
     Value button = ui::control(*this, "OCCPBSHOWMENU"_sym);
-    rt::assign(button, "CAPTION"_sym, Value("Show &Menu"));
-    rt::send(button, "ENABLE"_sym);
-    send_each(*this, legend(), "HIDE"_sym);
+    rt::assign(button, gui::msg::CAPTION(), Value("Show &Menu"));
+    rt::send(button, gui::msg::ENABLE());
+    send_each(*this, legend(), gui::msg::HIDE());
     if (MENUVIEWWINDOW* v = view()) {
         Value old = v->menu();
-        rt::assign(Value(v), "MENU"_sym, Value());
-        if (old.is_object()) rt::try_send(old, "DESTROY"_sym);
+        rt::assign(Value(v), gui::msg::MENU(), Value());
+        if (old.is_object()) rt::try_send(old, gui::msg::DESTROY());
         v->ADISABLEITEM = rt::Array();
     }
 }
@@ -293,9 +295,9 @@ void USERACCESSWINDOW::PBCOPYCANCEL() { HIDECOPYUSER(true); }
 void USERACCESSWINDOW::HIDECOPYUSER(bool hide) {
     auto six = {"OCCPBSHOWMENU"_sym,  "OCCPBCOPYUSER"_sym,   "OCCPBDEFAULT"_sym,
                 "OCCPBENABLEALL"_sym, "OCCPBDISABLEALL"_sym, "OCCPBOK"_sym};
-    send_each(*this, copy_row(), hide ? "HIDE"_sym : "SHOW"_sym);
-    send_each(*this, legend(), hide ? "SHOW"_sym : "HIDE"_sym);
-    send_each(*this, six, hide ? "ENABLE"_sym : "DISABLE"_sym);
+    send_each(*this, copy_row(), hide ? gui::msg::HIDE() : gui::msg::SHOW());
+    send_each(*this, legend(), hide ? gui::msg::SHOW() : gui::msg::HIDE());
+    send_each(*this, six, hide ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 bool USERACCESSWINDOW::PBCOPYOK() {
@@ -322,16 +324,16 @@ void USERACCESSWINDOW::PBOK() {
 
 void USERACCESSWINDOW::PBEXIT() {
     rt::Ref<USERACCESSWINDOW> keep(this);
-    Value split = rt::access(*this, "OWNER"_sym);
-    Value frame = split.is_object() ? rt::access(split, "OWNER"_sym) : Value();
+    Value split = rt::access(*this, gui::msg::OWNER());
+    Value frame = split.is_object() ? rt::access(split, gui::msg::OWNER()) : Value();
     Value main = frame.is_object() ? rt::access(frame, "OMAINWINDOW"_sym) : Value();
-    if (OURMENU.is_object()) rt::send(OURMENU, "CLOSE"_sym);
-    if (frame.is_object()) rt::send(frame, "DESTROY"_sym);
+    if (OURMENU.is_object()) rt::send(OURMENU, dbf::msg::CLOSE());
+    if (frame.is_object()) rt::send(frame, gui::msg::DESTROY());
     if (main.is_object()) {
-        rt::send(main, "ENABLE"_sym);
-        rt::try_send(main, "SETFOCUS"_sym);
+        rt::send(main, gui::msg::ENABLE());
+        rt::try_send(main, gui::msg::SETFOCUS());
         Value menu = GETMAINMENU();
-        if (menu.is_object()) rt::assign(main, "MENU"_sym, menu);
+        if (menu.is_object()) rt::assign(main, gui::msg::MENU(), menu);
     }
 }
 

@@ -9,8 +9,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -107,7 +109,7 @@ int32_t GENLOGID() {
     rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_ID");
     int32_t id = 1;
     if (t && t->used()) {
-        rt::send(*t, "GOBOTTOM"_sym);
+        rt::send(*t, dbf::msg::GOBOTTOM());
         double last = t->eof() ? 0 : t->get("LOGID"_sym).number_value();
         if (last > 0) id = static_cast<int32_t>(last) + 1;
         t->CLOSE();
@@ -256,7 +258,7 @@ bool SHOWEXISTINGUSER(const Value& user, rt::Array& list) {
     rt::Array before = list.clone();
     const double now = rt::seconds_since_midnight();
     rt::Ref<rt::Object> w = rt::create("SHOWMSGWIN"_sym, {});
-    rt::send(*w, "SHOW"_sym, {Value(list)});
+    rt::send(*w, gui::msg::SHOW(), {Value(list)});
     auto* win = dynamic_cast<SHOWMSGWIN*>(w.get());
     if (win && win->LESCPRESSED) return true;
     URLOGCOUNT(user, working_date(), now, list);
@@ -328,12 +330,12 @@ Value LOGARRAYSERVER::INIT(rt::Args) {
 
 bool LOGARRAYSERVER::UPDATEDATA(rt::Args a) {
     Value self(this);
-    if (rt::is_true(a[0]) && !rt::is_true(rt::send(self, "APPEND"_sym))) return false;
-    rt::send(self, "FIELDPUT"_sym, {Value("USERID"_sym), a[1]});
-    rt::send(self, "FIELDPUT"_sym, {Value("LOGMACHID"_sym), a[2]});
-    rt::send(self, "FIELDPUT"_sym, {Value("LASTUPDDT"_sym), a[3]});
-    rt::send(self, "FIELDPUT"_sym, {Value("LASTUPDTM"_sym), a[4]});
-    rt::try_send(self, "COMMIT"_sym);
+    if (rt::is_true(a[0]) && !rt::is_true(rt::send(self, dbf::msg::APPEND()))) return false;
+    rt::send(self, dbf::msg::FIELDPUT(), {Value("USERID"_sym), a[1]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value("LOGMACHID"_sym), a[2]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value("LASTUPDDT"_sym), a[3]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value("LASTUPDTM"_sym), a[4]});
+    rt::try_send(self, dbf::msg::COMMIT());
     return true;
 }
 
@@ -366,7 +368,7 @@ rt::Array SHOWMSGWIN::GETBROWSERCOL() { return ui::column_rows(SHOWMSGWIN_decl::
 Value SHOWMSGWIN::SHOW(rt::Args a) {
     rt::Ref<SHOWMSGWIN> keep(this);
     auto set_text = [this](rt::Symbol control, const std::string& t) {
-        rt::assign(ui::control(*this, control), "TEXTVALUE"_sym, Value(t));
+        rt::assign(ui::control(*this, control), gui::msg::TEXTVALUE(), Value(t));
     };
     set_text("ODCFIXEDTEXT1"_sym, kWaitNotice);
     set_text("ODCFIXEDTEXT2"_sym, kCheckNotice);
@@ -377,24 +379,24 @@ Value SHOWMSGWIN::SHOW(rt::Args a) {
             const rt::Array& row = e.array_value();
             rt::send(OARRSERVER, "UPDATEDATA"_sym, {Value(true), row.get(1), row.get(2), row.get(3), row.get(4)});
         }
-    if (OARRSERVER.is_object()) rt::send(OARRSERVER, "SKIP"_sym, {Value(0)});
-    rt::try_send(grid, "REFRESH"_sym);
-    rt::try_send(grid, "GOBOTTOM"_sym);
-    rt::send(grid, "SETFOCUS"_sym);
-    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    if (OARRSERVER.is_object()) rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
+    rt::try_send(grid, gui::msg::REFRESH());
+    rt::try_send(grid, dbf::msg::GOBOTTOM());
+    rt::send(grid, gui::msg::SETFOCUS());
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     ui::TBDIALOGWINDOW::SHOW({});
     for (int n = admin::wait_seconds(); n > 0 && !LESCPRESSED && alive(); --n) {
         set_text("ODCFIXEDTEXT3"_sym, std::to_string(n));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         gui::pump_events();
     }
-    if (alive()) rt::send(*this, "DESTROY"_sym);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
     return Value();
 }
 
 Value SHOWMSGWIN::PBOK() {
     LESCPRESSED = true;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value(true);
 }
 
@@ -404,7 +406,7 @@ Value SHOWMSGWIN::KEYUP(gui::KEYEVENT* e) {
         if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU)) {
             rt::Ref<SHOWMSGWIN> keep(this);
             LESCPRESSED = true;
-            rt::send(*this, "DESTROY"_sym);
+            rt::send(*this, gui::msg::DESTROY());
         }
         return Value(0);
     }
@@ -412,7 +414,7 @@ Value SHOWMSGWIN::KEYUP(gui::KEYEVENT* e) {
 }
 
 Value SHOWMSGWIN::DESTROY(rt::Args a) {
-    if (OLOGDTL.is_object()) rt::send(OLOGDTL, "CLOSE"_sym);
+    if (OLOGDTL.is_object()) rt::send(OLOGDTL, dbf::msg::CLOSE());
     OLOGDTL = Value();
     return ui::TBDIALOGWINDOW::DESTROY(a);
 }

@@ -1,13 +1,15 @@
 #include "admin/windows/usercommands.h"
 
 #include "admin/newcompany.h"
-#include "admin/windows/passwords.h"
 #include "admin/urfile.h"
 #include "admin/users.h"
+#include "admin/windows/passwords.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
@@ -28,14 +30,14 @@ bool super_session() {
 }
 
 void close_table(const Value& t) {
-    if (t.is_object()) rt::send(t, "CLOSE"_sym);
+    if (t.is_object()) rt::send(t, dbf::msg::CLOSE());
 }
 
 Value CHANGEUSER(rt::Object& main, rt::Args) {
     Value self(&main);
     Value users = open_table("USER"_sym, Value("UR_NM"));
     bool result = true;
-    Value count = rt::is_true(rt::send(users, "USED"_sym)) ? rt::send(users, "RECCOUNT"_sym) : Value(0);
+    Value count = rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, dbf::msg::RECCOUNT()) : Value(0);
     if (count.number_value() > 1) {
         result = admin::login(self, true);
     } else {
@@ -44,7 +46,7 @@ Value CHANGEUSER(rt::Object& main, rt::Args) {
     close_table(users);
     if (result) {
         Value menu = GETMAINMENU();
-        if (menu.is_object()) rt::assign(self, "MENU"_sym, menu);
+        if (menu.is_object()) rt::assign(self, gui::msg::MENU(), menu);
         rt::try_send(self, "UPDATESTATUSBAR"_sym, {Value(false)});
     }
     return Value(result);
@@ -59,7 +61,7 @@ Value CHANGEUSERPASSWORD(rt::Object& main, rt::Args) {
     t->seek(code, false);
     std::string old = ENCRYPT(t->get("URPASSWORD"_sym));
     rt::Ref<rt::Object> dlg = rt::create("CHANGEPASSWORDWINDOW"_sym, {self});
-    Value answer = rt::send(*dlg, "SHOW"_sym, {Value(), Value(old)});
+    Value answer = rt::send(*dlg, gui::msg::SHOW(), {Value(), Value(old)});
     if (rt::is_true(answer) && !t->eof() && t->RECLOCK(Value())) {
         std::string fresh = rt::string_or_empty(rt::access(*dlg, "NEWPASSWORD"_sym));
         t->put("URPASSWORD"_sym, Value(ENCRYPT(Value(rt::padr(fresh, 8)))));
@@ -72,11 +74,11 @@ Value CHANGEUSERPASSWORD(rt::Object& main, rt::Args) {
 Value USEROPTIONSELECTION(rt::Object& main, rt::Args) {
     Value self(&main);
     rt::Ref<rt::Object> check = rt::create("USERPASSWORDWIN"_sym, {self});
-    if (!rt::is_true(rt::send(*check, "SHOW"_sym))) return Value(true);
+    if (!rt::is_true(rt::send(*check, gui::msg::SHOW()))) return Value(true);
     if (!rt::is_class("USEROPTIONSELECTIONWINDOW"_sym)) return Value(true);
-    rt::send(self, "DISABLE"_sym);
+    rt::send(self, gui::msg::DISABLE());
     rt::Ref<rt::Object> editor = rt::create("USEROPTIONSELECTIONWINDOW"_sym, {Value(), self});
-    rt::send(*editor, "SHOW"_sym);
+    rt::send(*editor, gui::msg::SHOW());
     return Value(true);
 }
 
@@ -87,7 +89,7 @@ Value CHECKLOGTBL(rt::Object& main, rt::Args a) {
     const double limit = a[0].is_number() ? a[0].number_value() : 1500;
     const std::string option = a[1].is_string() ? std::string(a[1].string_value()) : "VIEW LOG";
     Value t(rt::create("TRNLOG"_sym));
-    double count = rt::is_true(rt::send(t, "USED"_sym)) ? rt::send(t, "RECCOUNT"_sym).number_value() : 0;
+    double count = rt::is_true(rt::send(t, dbf::msg::USED())) ? rt::send(t, dbf::msg::RECCOUNT()).number_value() : 0;
     close_table(t);
     Value self(&main);
     if (count > 2 * limit)
@@ -109,11 +111,11 @@ Value VIEWLOG(rt::Object& main, rt::Args a) {
     rt::Ref<rt::Object> choice = rt::create("CHOICEWINDOW"_sym, {self});
     if (!rt::is_true(rt::send(*choice, "USEARRAY"_sym, {Value(captions), Value("Select Transcation to ViewLog")})))
         return Value(true);
-    Value chosen = rt::send(*choice, "SHOW"_sym);
+    Value chosen = rt::send(*choice, gui::msg::SHOW());
     const size_t n = chosen.is_number() ? static_cast<size_t>(chosen.number_value()) : 0;
     if (n >= 1 && n <= kinds.size() && rt::is_class("TRNLOGBROWSER"_sym)) {
         rt::Ref<rt::Object> viewer = rt::create("TRNLOGBROWSER"_sym, {self, Value(), Value(), kinds.get(n)});
-        rt::send(*viewer, "SHOW"_sym);
+        rt::send(*viewer, gui::msg::SHOW());
     }
     return Value(true);
 }

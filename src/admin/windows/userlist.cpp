@@ -3,6 +3,8 @@
 #include "admin/urfile.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/formdecl.h"
@@ -33,15 +35,15 @@ constexpr ui::ColumnDecl kColumns[] = {{"User Code", "URCODE", 20, 1}, {"Code", 
 
 Value WINUSERBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
-    rt::assign(self, "CAPTION"_sym, Value("User List"));
+    rt::assign(self, gui::msg::CAPTION(), Value("User List"));
     TBWINDOWSYM = Value("WINUSERWINDOW"_sym);
     Value users = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), users, WINUSERBROWSER_decl::kColumns);
-    if (users.is_object() && rt::is_true(rt::send(users, "USED"_sym))) {
-        rt::send(users, "CLEARFILTER"_sym);
+    if (users.is_object() && rt::is_true(rt::send(users, dbf::msg::USED()))) {
+        rt::send(users, dbf::msg::CLEARFILTER());
         if (rt::alltrim(admin::session_user()) != "ADMIN") {
-            rt::send(users, "SETFILTER"_sym, {Value(), Value("AllTrim(URNAME)<>'ADMIN'")});
-            rt::send(users, "GOBOTTOM"_sym);
+            rt::send(users, dbf::msg::SETFILTER(), {Value(), Value("AllTrim(URNAME)<>'ADMIN'")});
+            rt::send(users, dbf::msg::GOBOTTOM());
         }
     }
     Value r = ui::TBTABLE::POSTINIT(a);
@@ -52,7 +54,7 @@ Value WINUSERBROWSER::POSTINIT(rt::Args a) {
 Value WINUSERBROWSER::TBREMOVE_(rt::Args a) {
     Value s = server();
     std::string code =
-        s.is_object() ? rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("URCODE")}))) : "";
+        s.is_object() ? rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("URCODE")}))) : "";
     if (code == "ADMIN" || code == "ACCNT") {
         util::ui().info_box(Value(this), "Users",
                             code == "ADMIN" ? "You can't remove Administrator" : "You can't remove Account");
@@ -63,7 +65,7 @@ Value WINUSERBROWSER::TBREMOVE_(rt::Args a) {
 
 Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
-    rt::assign(self, "CAPTION"_sym, Value("Parameter File List"));
+    rt::assign(self, gui::msg::CAPTION(), Value("Parameter File List"));
     OURFILESERVER = rt::send(GOMAINWINDOW, "GETURFILETABLE"_sym, {Value("UR_CN")});
     TBWINDOWSYM = Value("USELESS"_sym);
     rt::Array rows;
@@ -89,11 +91,11 @@ Value WINUSERREPFILEBROWSER::TBREMOVE_(rt::Args) {
     if (!util::ui().yes_no_box(Value(this), "Parameter File List", "Delete this Entry")) return Value(true);
     Value sets = server();
     auto* t = dynamic_cast<DBFSERVER*>(OURFILESERVER.object_value());
-    if (!sets.is_object() || rt::is_true(rt::access(sets, "EOF"_sym))) return Value(true);
-    const std::string code = rt::string_or_empty(rt::send(sets, "FIELDGET"_sym, {Value("URCODE")}));
-    const std::string name = rt::string_or_empty(rt::send(sets, "FIELDGET"_sym, {Value("URFILENAME")}));
+    if (!sets.is_object() || rt::is_true(rt::access(sets, dbf::msg::EOF_()))) return Value(true);
+    const std::string code = rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value("URCODE")}));
+    const std::string name = rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value("URFILENAME")}));
     if (t && t->used()) {
-        rt::try_send(OURFILESERVER, "SUSPENDNOTIFICATION"_sym);
+        rt::try_send(OURFILESERVER, dbf::msg::SUSPENDNOTIFICATION());
         t->seek(Value(code + name), true);
         while (!t->eof() && rt::string_or_empty(t->get("URCODE"_sym)) == code &&
                rt::string_or_empty(t->get("URFILENAME"_sym)) == name) {
@@ -103,15 +105,15 @@ Value WINUSERREPFILEBROWSER::TBREMOVE_(rt::Args) {
             }
             t->skip(1);
         }
-        rt::try_send(OURFILESERVER, "RESETNOTIFICATION"_sym);
+        rt::try_send(OURFILESERVER, dbf::msg::RESETNOTIFICATION());
     }
-    rt::send(sets, "DELETE"_sym);
-    rt::send(sets, "SKIP"_sym, {Value(0)});
+    rt::send(sets, dbf::msg::DELETE());
+    rt::send(sets, dbf::msg::SKIP(), {Value(0)});
     return Value(true);
 }
 
 Value WINUSERREPFILEBROWSER::DESTROY(rt::Args a) {
-    if (OURFILESERVER.is_object()) rt::send(OURFILESERVER, "CLOSE"_sym);
+    if (OURFILESERVER.is_object()) rt::send(OURFILESERVER, dbf::msg::CLOSE());
     OURFILESERVER = Value();
     return ui::TBTABLE::DESTROY(a);
 }

@@ -2,6 +2,8 @@
 
 #include "admin/urfile.h"
 #include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -150,11 +152,11 @@ void send_each(rt::Object& w, std::initializer_list<const char*> members, rt::Sy
 }  // namespace
 
 Value WINUSERWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value WINUSERWINDOW::get(const char* member) { return rt::access(ctl(member), "VALUE"_sym); }
+Value WINUSERWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
 std::string WINUSERWINDOW::text(const char* member) {
-    return rt::string_or_empty(rt::access(ctl(member), "TEXTVALUE"_sym));
+    return rt::string_or_empty(rt::access(ctl(member), gui::msg::TEXTVALUE()));
 }
-void WINUSERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), "VALUE"_sym, v); }
+void WINUSERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 
 Value WINUSERWINDOW::INIT(rt::Args a) {
     begin(WINUSERWINDOW_decl::kWindow, a);
@@ -171,13 +173,13 @@ Value WINUSERWINDOW::INIT(rt::Args a) {
         Value v = ui::control(*this, rt::Symbol(c.member));
         std::string m = c.member;
         if (c.kind == gui::ControlKind::GroupBox) {
-            rt::assign(v, "FONT"_sym, group);
-            rt::assign(v, "TEXTCOLOR"_sym, teal);
+            rt::assign(v, gui::msg::FONT(), group);
+            rt::assign(v, gui::msg::TEXTCOLOR(), teal);
         } else if (c.kind == gui::ControlKind::Text || m == "ODCMURMENUHIDE" || m == "ODCMURSUPER") {
-            rt::assign(v, "FONT"_sym, label);
-            rt::assign(v, "TEXTCOLOR"_sym, blue);
+            rt::assign(v, gui::msg::FONT(), label);
+            rt::assign(v, gui::msg::TEXTCOLOR(), blue);
         } else if (m == "ODCMURSHOWEXP" || m == "ODCMURNETCHK" || m == "OCCPBDEFPRINTERCONST") {
-            rt::assign(v, "FONT"_sym, other);
+            rt::assign(v, gui::msg::FONT(), other);
         }
     }
     ui::give_field_specs(*this, WINUSERWINDOW_decl::kFields);
@@ -190,16 +192,17 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
     LLOCKOVERRIDE = true;
     Value users = server_value();
     if (users.is_object() && !rt::is_true(rt::access(users, "USEURSSR"_sym)))
-        send_each(*this, {"ODCMURSSRP", "ODCTXTURSSRP"}, "HIDE"_sym);
+        send_each(*this, {"ODCMURSSRP", "ODCTXTURSSRP"}, gui::msg::HIDE());
     Value list = ctl("ODCMUMCOPYNAME");
     Value t = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
-    if (t.is_object() && rt::is_true(rt::send(t, "USED"_sym))) {
-        for (rt::send(t, "GOTOP"_sym); !rt::is_true(rt::send(t, "EOF"_sym)); rt::send(t, "SKIP"_sym, {Value(1)})) {
-            std::string name = rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("URNAME")})));
+    if (t.is_object() && rt::is_true(rt::send(t, dbf::msg::USED()))) {
+        for (rt::send(t, dbf::msg::GOTOP()); !rt::is_true(rt::send(t, dbf::msg::EOF_()));
+             rt::send(t, dbf::msg::SKIP(), {Value(1)})) {
+            std::string name = rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URNAME")})));
             if (name == "ADMIN") continue;
-            rt::send(list, "ADDITEM"_sym, {Value(name), Value(), rt::send(t, "FIELDGET"_sym, {Value("URCODE")})});
+            rt::send(list, "ADDITEM"_sym, {Value(name), Value(), rt::send(t, dbf::msg::FIELDGET(), {Value("URCODE")})});
         }
-        rt::send(t, "CLOSE"_sym);
+        rt::send(t, dbf::msg::CLOSE());
     }
     Value soft = ctl("ODCMURSOFTCODE");
     rt::send(soft, "ADDITEM"_sym, {Value("Kestrune"), Value(), Value("KN")});
@@ -213,45 +216,45 @@ Value WINUSERWINDOW::TBINIT(rt::Args) {
     put("ODCMRETYPEPWD", Value(""));
     put("ODCMUMCOPYNAME", Value(std::string(25, ' ')));
     put("ODCMURSOFTCODE", Value(std::string(2, ' ')));
-    rt::send(ctl("ODCMURCODE"), "ENABLE"_sym);
-    rt::send(ctl("ODCMURNAME"), "SETFOCUS"_sym);
+    rt::send(ctl("ODCMURCODE"), gui::msg::ENABLE());
+    rt::send(ctl("ODCMURNAME"), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value WINUSERWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, WINUSERWINDOW_decl::kFields, s);
-    const std::string clear = rt::alltrim(ENCRYPT(rt::send(s, "FIELDGET"_sym, {Value("URPASSWORD")})));
+    const std::string clear = rt::alltrim(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value("URPASSWORD")})));
     put("ODCMURPASSWORD", Value(clear));
     put("ODCMRETYPEPWD", Value(clear));
-    put("ODCMURSOFTCODE", rt::send(s, "FIELDGET"_sym, {Value("URSOFTCODE")}));
-    rt::send(ctl("ODCMURCODE"), "DISABLE"_sym);
-    rt::send(ctl("ODCMURNAME"), "SETFOCUS"_sym);
+    put("ODCMURSOFTCODE", rt::send(s, dbf::msg::FIELDGET(), {Value("URSOFTCODE")}));
+    rt::send(ctl("ODCMURCODE"), gui::msg::DISABLE());
+    rt::send(ctl("ODCMURNAME"), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value WINUSERWINDOW::TBFORMAT(rt::Args a) {
     if (built_in(text("ODCMURCODE"))) {
         put("ODCMURSUPER", Value(true));
-        rt::send(ctl("ODCMURSUPER"), "DISABLE"_sym);
-        rt::send(ctl("ODCMURNAME"), "DISABLE"_sym);
+        rt::send(ctl("ODCMURSUPER"), gui::msg::DISABLE());
+        rt::send(ctl("ODCMURNAME"), gui::msg::DISABLE());
         put("ODCMURMACHINE", Value(std::string(15, ' ')));
-        rt::send(ctl("ODCMURMACHINE"), "DISABLE"_sym);
+        rt::send(ctl("ODCMURMACHINE"), gui::msg::DISABLE());
     } else {
-        rt::send(ctl("ODCMURNAME"), "ENABLE"_sym);
-        rt::Symbol state = built_in(signed_in()) ? "ENABLE"_sym : "DISABLE"_sym;
+        rt::send(ctl("ODCMURNAME"), gui::msg::ENABLE());
+        rt::Symbol state = built_in(signed_in()) ? gui::msg::ENABLE() : gui::msg::DISABLE();
         send_each(*this, {"ODCMURSUPER", "ODCMURMACHINE"}, state);
     }
-    rt::send(ctl("OCCPBDEFPRINTERCONST"), LVIEWMODE || LDELETEMODE ? "DISABLE"_sym : "ENABLE"_sym);
-    send_each(*this, {"ODCMUMCOPYNAME", "ODCSC_COPYNAME"}, LAPPENDMODE ? "SHOW"_sym : "HIDE"_sym);
+    rt::send(ctl("OCCPBDEFPRINTERCONST"), LVIEWMODE || LDELETEMODE ? gui::msg::DISABLE() : gui::msg::ENABLE());
+    send_each(*this, {"ODCMUMCOPYNAME", "ODCSC_COPYNAME"}, LAPPENDMODE ? gui::msg::SHOW() : gui::msg::HIDE());
     send_each(*this, {"ODCMURSOFTCODE", "ODCSC_PACKTYPE"},
-              core::flag(GOGLOBALCONST, "COMDATAKNQX"_sym) ? "SHOW"_sym : "HIDE"_sym);
+              core::flag(GOGLOBALCONST, "COMDATAKNQX"_sym) ? gui::msg::SHOW() : gui::msg::HIDE());
     rt::try_send(Value(this), "ENABLECANCELBUTTON"_sym);
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value WINUSERWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(LAPPENDMODE ? "ODCMURNAME" : "ODCMURADDRESS1"), "SETFOCUS"_sym);
+    rt::send(ctl(LAPPENDMODE ? "ODCMURNAME" : "ODCMURADDRESS1"), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -265,7 +268,7 @@ bool WINUSERWINDOW::TBVALID_MURNAME(rt::Args a) {
 
 Value WINUSERWINDOW::TBVALIDATERECORD(rt::Args) {
     auto refuse = [this](const char* member, const char* message) {
-        rt::send(ctl(member), "SETFOCUS"_sym);
+        rt::send(ctl(member), gui::msg::SETFOCUS());
         return Value(message);
     };
     if (rt::alltrim(text("ODCMURNAME")).empty()) return refuse("ODCMURNAME", "Empty User Name");
@@ -287,8 +290,9 @@ Value WINUSERWINDOW::TBVALIDATERECORD(rt::Args) {
 Value WINUSERWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, WINUSERWINDOW_decl::kFields, s);
-    rt::send(s, "FIELDPUT"_sym, {Value("URPASSWORD"_sym), Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))))});
-    rt::send(s, "FIELDPUT"_sym,
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value("URPASSWORD"_sym), Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))))});
+    rt::send(s, dbf::msg::FIELDPUT(),
              {Value("URSOFTCODE"_sym), Value(rt::padr(rt::alltrim(rt::string_or_empty(get("ODCMURSOFTCODE"))), 2))});
     if (LAPPENDMODE && signed_in() != "ADMIN") COPYUSERRIGHT();
     return ui::TBFORM::TBUPDATE(a);
@@ -315,8 +319,8 @@ bool WINUSERWINDOW::COPYUSERRIGHT() {
 }
 
 Value WINUSERWINDOW::TBDELETE(rt::Args a) {
-    const std::string code =
-        ENCRYPT(Value(rt::padr(rt::string_or_empty(rt::send(server_value(), "FIELDGET"_sym, {Value("URCODE")})), 5)));
+    const std::string code = ENCRYPT(
+        Value(rt::padr(rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("URCODE")})), 5)));
     Value m = open_rights();
     if (auto* t = dynamic_cast<DBFSERVER*>(m.object_value()); t && t->used()) {
         t->seek(Value(code), false);
@@ -336,9 +340,9 @@ bool WINUSERWINDOW::PBDEFPRINTERCONST() {
     if (!rt::is_true(rt::send(*this, "TBVALID"_sym, {Value(false)}))) return true;
     if (!rt::is_class("DEFPRINTERCONSTWINDOW"_sym)) return true;
     rt::Ref<rt::Object> dlg = rt::create("DEFPRINTERCONSTWINDOW"_sym, {Value(this), Value(text("ODCMURCODE"))});
-    if (rt::is_true(rt::send(*dlg, "SHOW"_sym))) {
+    if (rt::is_true(rt::send(*dlg, gui::msg::SHOW()))) {
         rt::try_send(Value(this), "DISABLECANCELBUTTON"_sym);
-        rt::send(ctl("ODCMURCODE"), "DISABLE"_sym);
+        rt::send(ctl("ODCMURCODE"), gui::msg::DISABLE());
     }
     return true;
 }

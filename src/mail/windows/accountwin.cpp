@@ -5,6 +5,7 @@
 #include "mail/windows/winkit.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -102,7 +103,7 @@ bool EMAILCONFIG::SETSMTPAUTHENTICATION(const Value& on) {
     const bool enable = on.is_nil() || rt::is_true(on);
     for (rt::Symbol m :
          {"ODCSLESMTPPASSWORD"_sym, "ODCSLESMTPUSERNAME"_sym, "ODCSMTPUSERNAMEFT"_sym, "ODCSMTPPASSWORDFT"_sym})
-        rt::send(ctl(*this, m), enable ? "ENABLE"_sym : "DISABLE"_sym);
+        rt::send(ctl(*this, m), enable ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return true;
 }
 
@@ -138,12 +139,12 @@ Value EMAILCONFIG::PBOK(rt::Args) {
     rt::assign(GOGLOBALCONST, "MAILURPASS"_sym, Value(a.password));
     rt::assign(GOGLOBALCONST, "MAILSERVER"_sym, Value(a.server));
     mail::save_rezu({{"MAILURADD", a.username}, {"MAILURPASS", a.password}, {"MAILSERVER", a.server}});
-    rt::send(*this, "ENDDIALOG"_sym, {Value(true)});
+    rt::send(*this, gui::msg::ENDDIALOG(), {Value(true)});
     return Value();
 }
 
 Value EMAILCONFIG::PBCANCEL(rt::Args) {
-    rt::send(*this, "ENDDIALOG"_sym, {Value(false)});
+    rt::send(*this, gui::msg::ENDDIALOG(), {Value(false)});
     return Value();
 }
 

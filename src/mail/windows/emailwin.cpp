@@ -10,10 +10,12 @@
 #include "mail/delivery.h"
 #include "mail/queue.h"
 #include "mail/windows/winkit.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/commondlg.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -123,12 +125,12 @@ Value EMAILWINDOW::INIT(rt::Args a) {
     Value bold = gui::make_font(bold_spec);
     for (rt::Symbol m : {"ODCSC_FROM"_sym, "ODCSC_SUBJECT"_sym, "ODCSC_ATTACHMENT"_sym, "OCCPBTOBOOK"_sym,
                          "OCCPBCCBOOK"_sym, "OCCPBATTACHFILES"_sym, "OCCSENDEMAIL"_sym, "OCCDESTROY"_sym})
-        rt::assign(ctl(*this, m), "FONT"_sym, bold);
+        rt::assign(ctl(*this, m), gui::msg::FONT(), bold);
     gui::FontSpec body_spec;
     body_spec.face = "Fixedsys";
     body_spec.point_size = 12;
-    rt::assign(ctl(*this, "ODCRTBODY"_sym), "FONT"_sym, gui::make_font(body_spec));
-    rt::send(ctl(*this, "ODCMFROMADDRESS"_sym), "DISABLE"_sym);
+    rt::assign(ctl(*this, "ODCRTBODY"_sym), gui::msg::FONT(), gui::make_font(body_spec));
+    rt::send(ctl(*this, "ODCMFROMADDRESS"_sym), gui::msg::DISABLE());
     // The body and the Attachment edit take files dragged from the desktop.
     for (rt::Symbol m : {"ODCMATTACHMENT"_sym, "ODCRTBODY"_sym}) {
         const Value c = ctl(*this, m);
@@ -211,7 +213,7 @@ Value EMAILWINDOW::GETFILE(const Value& files, const Value& target) {
 
 Value EMAILWINDOW::PBATTACHFILES(rt::Args) {
     Value dlg(rt::create("OPENDIALOG"_sym, {Value(this)}));
-    rt::send(dlg, "SHOW"_sym);
+    rt::send(dlg, gui::msg::SHOW());
     SETFILES(rt::access(dlg, "FILENAME"_sym));
     return Value(this);
 }
@@ -223,7 +225,7 @@ bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
     if (!rt::is_class("ACADDRES"_sym) || !core::file_exists(DEFAULTDIR(Value("ACADDRES.DBF")))) return false;
     Value book(rt::create("ACADDRES"_sym));
     if (!rt::is_method(*book.object_value(), "LOADEMAILBOOK"_sym)) {
-        rt::send(book, "CLOSE"_sym);
+        rt::send(book, dbf::msg::CLOSE());
         return false;
     }
     // The book fills the two arrays it is given (arrays are shared).
@@ -239,16 +241,16 @@ bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
         std::string t = rt::alltrim(list);
         if (!t.empty() && t.back() == ',') {
             t.pop_back();
-            rt::assign(target, "TEXTVALUE"_sym, Value(t));
+            rt::assign(target, gui::msg::TEXTVALUE(), Value(t));
         }
     }
-    rt::send(book, "CLOSE"_sym);
+    rt::send(book, dbf::msg::CLOSE());
     return true;
 }
 
 Value EMAILWINDOW::PBEMAILCONFIG(rt::Args) {
     Value d(rt::create("EMAILCONFIG"_sym, {Value(this)}));
-    rt::send(d, "SHOW"_sym);
+    rt::send(d, gui::msg::SHOW());
     UPDATEFROMREG();
     return Value(this);
 }
@@ -266,7 +268,7 @@ bool EMAILWINDOW::SENDEMAIL() {
         mail::attachment_readable(attach, &why);
     if (!why.empty()) {
         util::ui().error_box(Value(this), why);
-        rt::send(ctl(*this, "ODCMATTACHMENT"_sym), "SETFOCUS"_sym);
+        rt::send(ctl(*this, "ODCMATTACHMENT"_sym), gui::msg::SETFOCUS());
         return false;
     }
     rt::call_function(
@@ -274,7 +276,7 @@ bool EMAILWINDOW::SENDEMAIL() {
         {Value(txt(*this, "ODCMFROMADDRESS"_sym)), Value(txt(*this, "ODCMTO"_sym)), Value(""),
          Value(txt(*this, "ODCRTBODY"_sym)), Value(true), Value(false), Value(txt(*this, "ODCMSUBJECT"_sym)),
          Value(txt(*this, "ODCMATTACHMENT"_sym)), Value(rt::rtrim(txt(*this, "ODCMCC"_sym)))});
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return true;
 }
 
@@ -283,7 +285,7 @@ bool EMAILWINDOW::SENDEMAILOLD() {
     const std::string to = txt(*this, "ODCMTO"_sym);
     auto refuse = [&](const char* text, rt::Symbol focus) {
         util::ui().error_box(Value(this), text);
-        rt::send(ctl(*this, focus), "SETFOCUS"_sym);
+        rt::send(ctl(*this, focus), gui::msg::SETFOCUS());
         return false;
     };
     auto plausible = [](const std::string& s) {

@@ -6,6 +6,7 @@
 #include "mail/account.h"
 #include "mail/windows/winkit.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -92,12 +93,12 @@ bool MAILSETUP::PBSAVE() {
         << rt::alltrim(txt(*this, "ODCMMAILSERVER"_sym)) << "\r\n";
     out.close();
     mail::write_syspath();
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return true;
 }
 
 Value MAILSETUP::PBEXIT(rt::Args) {
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value();
 }
 

@@ -6,6 +6,7 @@
 #include "mail/tables.h"
 #include "mail/templates.h"
 #include "mail/windows/winkit.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
@@ -97,7 +98,7 @@ std::string principal_prefix() {
 
 Value MAILMESSAGEWIN::INIT(rt::Args a) {
     begin(MAILMESSAGEWIN_decl::kWindow, a);
-    for (rt::Symbol m : {"ODCMFROM"_sym, "ODCFIXEDTEXT6"_sym}) rt::send(ctl(*this, m), "HIDE"_sym);
+    for (rt::Symbol m : {"ODCMFROM"_sym, "ODCFIXEDTEXT6"_sym}) rt::send(ctl(*this, m), gui::msg::HIDE());
     enable(*this, "ODCMFROM"_sym, false);
     enable(*this, "ODCMATTACH"_sym, false);
     finish(MAILMESSAGEWIN_decl::kWindow, a);
@@ -114,7 +115,7 @@ Value MAILMESSAGEWIN::POSTINIT(rt::Args a) {
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
-void MAILMESSAGEWIN::close_window() { rt::send(*this, "DESTROY"_sym); }
+void MAILMESSAGEWIN::close_window() { rt::send(*this, gui::msg::DESTROY()); }
 
 Value MAILMESSAGEWIN::SHOW(rt::Args a) {
     rt::Ref<DBFSERVER> sch = mail::open_table("MAILSCH"_sym, "MSC_TRID");
@@ -164,7 +165,7 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
     sch->CLOSE();
     links->CLOSE();
     if (!found) {
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
         return Value();
     }
     if (core::flag(GOGLOBALCONST, "SHOWMAILWIN"_sym)) {

@@ -5,7 +5,9 @@
 #include "mail/schedule.h"
 #include "mail/tables.h"
 #include "mail/windows/winkit.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
@@ -184,7 +186,7 @@ long entry_of(rt::Object& w) {
     return std::atol(rt::alltrim(rt::string_or_empty(v)).c_str());
 }
 
-bool marked(rt::Object& w, rt::Symbol button) { return rt::is_true(rt::access(ctl(w, button), "VALUE"_sym)); }
+bool marked(rt::Object& w, rt::Symbol button) { return rt::is_true(rt::access(ctl(w, button), gui::msg::VALUE())); }
 
 void enable_all(rt::Object& w, std::initializer_list<rt::Symbol> members, bool on) {
     for (rt::Symbol m : members) enable(w, m, on);
@@ -199,7 +201,7 @@ Value MAILSCHEDULAR::INIT(rt::Args a) {
     auto group = [&](rt::Symbol g, std::initializer_list<std::pair<rt::Symbol, const char*>> buttons) {
         rt::Array pairs;
         for (const auto& [b, v] : buttons) pairs.add(Value(rt::Array{ctl(*this, b), Value(v)}));
-        rt::send(ctl(*this, g), "FILLUSING"_sym, {Value(pairs)});
+        rt::send(ctl(*this, g), gui::msg::FILLUSING(), {Value(pairs)});
     };
     group("ODCGROUP1"_sym, {{"OCCOPTEMAIL"_sym, "E"}, {"OCCOPTSMS"_sym, "S"}});
     group("ODCGROUP3"_sym, {{"OCCOPTBIRTHDAY"_sym, "B"},
@@ -213,9 +215,9 @@ Value MAILSCHEDULAR::INIT(rt::Args a) {
     bold.point_size = 8;
     bold.bold = true;
     for (rt::Symbol m : {"OCCPBLIST"_sym, "OCCPBMAILSETUP"_sym, "OCCPBSMSSETUP"_sym})
-        rt::assign(ctl(*this, m), "FONT"_sym, gui::make_font(bold));
-    rt::assign(ctl(*this, "ODCMENTRYNO"_sym), "FIELDSPEC"_sym, Value(rt::create("NUMERIC10"_sym)));
-    rt::send(ctl(*this, "ODCMENTRYNO"_sym), "HIDE"_sym);
+        rt::assign(ctl(*this, m), gui::msg::FONT(), gui::make_font(bold));
+    rt::assign(ctl(*this, "ODCMENTRYNO"_sym), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC10"_sym)));
+    rt::send(ctl(*this, "ODCMENTRYNO"_sym), gui::msg::HIDE());
     finish(MAILSCHEDULAR_decl::kWindow, a);
     return Value();
 }
@@ -229,7 +231,9 @@ Value MAILSCHEDULAR::POSTINIT(rt::Args a) {
     }
     const char* weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     for (int i = 0; i < 7; ++i) names.add(pair(weekdays[i], "0" + std::to_string(i + 1)));
-    auto fill = [&](rt::Symbol m, const rt::Array& rows) { rt::send(ctl(*this, m), "FILLUSING"_sym, {Value(rows)}); };
+    auto fill = [&](rt::Symbol m, const rt::Array& rows) {
+        rt::send(ctl(*this, m), gui::msg::FILLUSING(), {Value(rows)});
+    };
     fill("ODCMTRANSACTION"_sym, mail::transaction_list());
     fill("ODCMREPORT"_sym, mail::report_list());
     fill("ODCMDAYNAME"_sym, names);
@@ -263,7 +267,7 @@ bool MAILSCHEDULAR::ANNIVERSARYMESSAGE() {
 
 Value MAILSCHEDULAR::TBINIT(rt::Args a) {
     Value next(rt::make_block([](rt::Args b) {
-        const Value n = rt::send(b[0], "FIELDGET"_sym, {Value("ENTRYNO"_sym)});
+        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value("ENTRYNO"_sym)});
         return Value((n.is_number() ? n.as_long() : 0) + 1);
     }));
     set_value(*this, "ODCMENTRYNO"_sym, GENSEQNO(server_value(), next, Value("MSC_NO")));
@@ -284,7 +288,9 @@ Value MAILSCHEDULAR::TBINIT(rt::Args a) {
 }
 
 Value MAILSCHEDULAR::TBREAD(rt::Args a) {
-    auto f = [&](const char* name) { return rt::send(server_value(), "FIELDGET"_sym, {Value(rt::Symbol(name))}); };
+    auto f = [&](const char* name) {
+        return rt::send(server_value(), dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
+    };
     set_value(*this, "ODCMENTRYNO"_sym, f("ENTRYNO"));
     set_value(*this, "ODCGROUP1"_sym, f("MAILFLAG"));
     set_value(*this, "ODCGROUP3"_sym, f("TRANFLAG"));
@@ -328,7 +334,7 @@ Value MAILSCHEDULAR::TBREAD(rt::Args a) {
 }
 
 Value MAILSCHEDULAR::TBFORMAT(rt::Args a) {
-    rt::send(ctl(*this, "OCCOPTEMAIL"_sym), "SETFOCUS"_sym);
+    rt::send(ctl(*this, "OCCOPTEMAIL"_sym), gui::msg::SETFOCUS());
     return ui::TBFORM::TBFORMAT(a);
 }
 
@@ -360,7 +366,9 @@ Value MAILSCHEDULAR::TBVALIDATERECORD(rt::Args) {
 
 Value MAILSCHEDULAR::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    auto put_field = [&](const char* f, const Value& v) { rt::send(s, "FIELDPUT"_sym, {Value(rt::Symbol(f)), v}); };
+    auto put_field = [&](const char* f, const Value& v) {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
+    };
     put_field("ENTRYNO", Value(static_cast<int32_t>(entry_of(*this))));
     put_field("MAILFLAG", value(*this, "ODCGROUP1"_sym));
     const std::string kind = val(*this, "ODCGROUP3"_sym);
@@ -369,11 +377,11 @@ Value MAILSCHEDULAR::TBUPDATE(rt::Args a) {
     put_field("REPDAY", value(*this, "ODCMDAY"_sym));
     if (kind == "T") {
         put_field("TRANID", value(*this, "ODCMTRANSACTION"_sym));
-        put_field("TRANNAME", rt::access(ctl(*this, "ODCMTRANSACTION"_sym), "TEXTVALUE"_sym));
+        put_field("TRANNAME", rt::access(ctl(*this, "ODCMTRANSACTION"_sym), gui::msg::TEXTVALUE()));
     } else if (kind == "R") {
         put_field("REPOPT", value(*this, "ODCGROUP4"_sym));
         put_field("TRANID", value(*this, "ODCMREPORT"_sym));
-        put_field("TRANNAME", rt::access(ctl(*this, "ODCMREPORT"_sym), "TEXTVALUE"_sym));
+        put_field("TRANNAME", rt::access(ctl(*this, "ODCMREPORT"_sym), gui::msg::TEXTVALUE()));
     }
     put_field("FROMDAY", value(*this, "ODCMFROMDAY"_sym));
     put_field("TODAY", value(*this, "ODCMTODAY"_sym));
@@ -503,12 +511,12 @@ bool MAILSCHEDULAR::PBLIST() {
 }
 
 Value MAILSCHEDULAR::PBMAILSETUP() {
-    rt::send(rt::create("EMAILCONFIG"_sym, {Value(this)}), "SHOW"_sym);
+    rt::send(rt::create("EMAILCONFIG"_sym, {Value(this)}), gui::msg::SHOW());
     return Value(this);
 }
 
 bool MAILSCHEDULAR::PBSMSSETUP() {
-    rt::send(rt::create("SMSSETUP"_sym, {GOMAINWINDOW}), "SHOW"_sym);
+    rt::send(rt::create("SMSSETUP"_sym, {GOMAINWINDOW}), gui::msg::SHOW());
     return true;
 }
 
@@ -537,7 +545,7 @@ const rt::Class& MAILSCHEDULAR::static_class() {
 Value MAILSCHEDULARBROWSER::POSTINIT(rt::Args a) {
     mail::win::set_caption(*this, "Mail Schedular");
     Value s(mail::open_table("MAILSCH"_sym, "MSC_NO"));
-    rt::send(s, "SETORDER"_sym, {Value(1)});
+    rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     TBWINDOWSYM = Value("MAILSCHEDULAR"_sym);
     auto col = [](const char* caption, rt::Symbol field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
@@ -548,7 +556,7 @@ Value MAILSCHEDULARBROWSER::POSTINIT(rt::Args a) {
                                        col("ReportOpt", "REPOPT"_sym, 10), col("RepDayName", "REPDAYNAME"_sym, 10),
                                        col("RepDay", "REPDAY"_sym, 7), col("Fromday", "FROMDAY"_sym, 10),
                                        col("Today", "TODAY"_sym, 10), col("Message", "MESSAGE"_sym, 200)})});
-    rt::send(s, "GOBOTTOM"_sym);
+    rt::send(s, dbf::msg::GOBOTTOM());
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
@@ -563,11 +571,11 @@ Value MAILSCHEDULARBROWSER::ADDTOOLBAR(rt::Args a) {
 }
 
 bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
-    const Value server = rt::access(Value(grid()), "SERVER"_sym);
+    const Value server = rt::access(Value(grid()), gui::msg::SERVER());
     Value input(rt::create("INPUTBOX"_sym, {Value(this)}));
-    const Value answer = rt::send(input, "SHOW"_sym,
+    const Value answer = rt::send(input, gui::msg::SHOW(),
                                   {Value(), Value("Enter Entry No to Copy"), Value(rt::create("NUMERIC6"_sym)),
-                                   rt::send(server, "FIELDGET"_sym, {Value("ENTRYNO"_sym)}), Value(true)});
+                                   rt::send(server, dbf::msg::FIELDGET(), {Value("ENTRYNO"_sym)}), Value(true)});
     const long number = answer.is_number() ? answer.as_long() : 0;
     if (number == 0) return false;
     rt::Ref<DBFSERVER> src_links = mail::open_table("MAILLINK"_sym, "ML_NO");
@@ -576,7 +584,7 @@ bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
     rt::Ref<DBFSERVER> src_rule = mail::open_table("MAILSCH"_sym, "MSC_NO");
     if (src_rule->seek(Value(static_cast<int32_t>(number)), false)) {
         Value next(rt::make_block([](rt::Args b) {
-            const Value n = rt::send(b[0], "FIELDGET"_sym, {Value("ENTRYNO"_sym)});
+            const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value("ENTRYNO"_sym)});
             return Value((n.is_number() ? n.as_long() : 0) + 1);
         }));
         const long fresh = GENSEQNO(server, next, Value("MSC_NO")).as_long();
@@ -602,7 +610,7 @@ bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
         }
     }
     for (auto* t : {&src_links, &new_links, &new_rule, &src_rule}) (*t)->CLOSE();
-    rt::send(server, "GOBOTTOM"_sym);
+    rt::send(server, dbf::msg::GOBOTTOM());
     return true;
 }
 

@@ -7,7 +7,9 @@
 #include "mail/delivery.h"
 #include "mail/queue.h"
 #include "mail/windows/winkit.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -156,7 +158,7 @@ Value SENDMAILSMSWIN::INIT(rt::Args a) {
     begin(SENDMAILSMSWIN_decl::kWindow, a);
     for (rt::Symbol m : {"ODCSLEEMAIL"_sym, "ODCSLESMTPSERVER"_sym, "ODCSLESMTPUSERNAME"_sym, "ODCSLESMTPPASSWORD"_sym})
         enable(*this, m, false);
-    for (rt::Symbol m : {"ODCSLESMTPPASSWORD"_sym, "ODCSMTPPASSWORDFT"_sym}) rt::send(ctl(*this, m), "HIDE"_sym);
+    for (rt::Symbol m : {"ODCSLESMTPPASSWORD"_sym, "ODCSMTPPASSWORDFT"_sym}) rt::send(ctl(*this, m), gui::msg::HIDE());
     finish(SENDMAILSMSWIN_decl::kWindow, a);
     return Value();
 }
@@ -216,7 +218,7 @@ Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
 }
 
 Value SENDMAILSMSWIN::SHOW(rt::Args a) {
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::send(*this, gui::msg::SHOWINCENTER());
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -232,8 +234,8 @@ void SENDMAILSMSWIN::mark(bool mail_list, int how) {
     const Value grid = ctl(*this, mail_list ? "ODCMEMAILBROWSER"_sym : "ODCMSMSBROWSER"_sym);
     rt::Array rows = (mail_list ? AMAILARRAY : ASMSARRAY).array_value();
     if (how == 0) {
-        const Value server = rt::access(grid, "SERVER"_sym);
-        const Value at = server.is_object() ? rt::access(server, "RECNO"_sym) : Value();
+        const Value server = rt::access(grid, gui::msg::SERVER());
+        const Value at = server.is_object() ? rt::access(server, dbf::msg::RECNO()) : Value();
         const long n = at.is_number() ? at.as_long() : 0;
         if (rows.size() == 0 || n < 1 || static_cast<size_t>(n) > rows.size()) return;
         rt::Array row = rows.get(static_cast<size_t>(n)).array_value();
@@ -244,7 +246,7 @@ void SENDMAILSMSWIN::mark(bool mail_list, int how) {
             row.at(1) = how == 1 ? Value(true) : how == 2 ? Value(false) : Value(!rt::is_true(row.get(1)));
         }
     }
-    rt::send(grid, "REFRESH"_sym);
+    rt::send(grid, gui::msg::REFRESH());
 }
 
 Value SENDMAILSMSWIN::PBSELECT(rt::Args) { return mark(true, 0), Value(); }
@@ -302,7 +304,7 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
             break;
         }
         if (queue && queue->used()) {
-            rt::send(*queue, "SETORDER"_sym, {Value("SM_NO")});
+            rt::send(*queue, dbf::msg::SETORDER(), {Value("SM_NO")});
             if (queue->seek(row.get(7), false) && queue->RECLOCK(Value())) {
                 queue->put("SENT"_sym, Value(true));
                 queue->COMMITANDUNLOCK();
@@ -318,7 +320,7 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
 
 Value SENDMAILSMSWIN::PBEXIT(rt::Args) {
     for (Value* t : {&OMRWLMAIL, &OMRWLSMS})
-        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+        if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
     return ui::TBDATAWINDOW::DESTROY({});
 }
 

@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "mail/sms.h"
 #include "mail/windows/winkit.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -131,13 +132,13 @@ constexpr Field kFields[] = {
 
 Value SMSSETUP::INIT(rt::Args a) {
     begin(SMSSETUP_decl::kWindow, {a[0], Value()});
-    rt::send(ctl(*this, "ODCSMS1"_sym), "HIDE"_sym);
+    rt::send(ctl(*this, "ODCSMS1"_sym), gui::msg::HIDE());
     finish(SMSSETUP_decl::kWindow, {a[0], Value()});
     return Value();
 }
 
 Value SMSSETUP::POSTINIT(rt::Args a) {
-    rt::send(ctl(*this, "ODCMMETHOD"_sym), "FILLUSING"_sym,
+    rt::send(ctl(*this, "ODCMMETHOD"_sym), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("POST"), Value("POST")}),
                               Value(rt::Array{Value("GET"), Value("GET")})})});
     for (const auto& f : SMSSETUP_decl::kFields) {
@@ -165,12 +166,12 @@ bool SMSSETUP::PBSAVE() {
             rt::Array{Value(f.setting), Value(v), Value(v), Value(v), Value("S"), Value(" "), Value("REZU.DBF")}));
     }
     rt::call_function("UPDATEFASTPARAMETERS"_sym, {Value(rows), Value(true)});
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return true;
 }
 
 Value SMSSETUP::PBEXIT(rt::Args) {
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/files.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
@@ -522,7 +523,7 @@ Value DBSERVER::NOIVARPUT(rt::Symbol name, const Value& v) {
 Value DBSERVER::spec_of(size_t pos) {
     if (pos < 1 || pos > specs_.size()) return Value();
     if (datafields_[pos - 1].is_object()) {
-        Value s = rt::access(datafields_[pos - 1], "FIELDSPEC"_sym);
+        Value s = rt::access(datafields_[pos - 1], dbf::msg::FIELDSPEC());
         if (!s.is_nil()) return s;
     }
     if (specs_[pos - 1].is_nil()) {
@@ -693,9 +694,10 @@ bool DBSERVER::rows_direct() const {
     const rt::Class& mine = rt_class();
     const rt::Class& base = DBSERVER::static_class();
     if (&mine == &base) return true;
-    for (rt::Symbol m : {"SKIP"_sym, "GOTO"_sym, "EOF"_sym, "BOF"_sym, "RECNO"_sym, "FIELDGET"_sym})
+    for (rt::Symbol m : {dbf::msg::SKIP(), dbf::msg::GOTO(), dbf::msg::EOF_(), dbf::msg::BOF(), dbf::msg::RECNO(),
+                         dbf::msg::FIELDGET()})
         if (mine.find_method(m) != base.find_method(m)) return false;
-    for (rt::Symbol g : {"EOF"_sym, "BOF"_sym, "RECNO"_sym})
+    for (rt::Symbol g : {dbf::msg::EOF_(), dbf::msg::BOF(), dbf::msg::RECNO()})
         if (mine.find_getter(g) != base.find_getter(g)) return false;
     return true;
 }

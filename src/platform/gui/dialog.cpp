@@ -2,6 +2,7 @@
 
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
@@ -65,7 +66,7 @@ rt::Value DIALOGWINDOW::SHOW(rt::Args a) {
 
 rt::Value DIALOGWINDOW::ENDDIALOG(rt::Args a) {
     result_ = a[0];
-    if (alive()) rt::send(*this, "DESTROY"_sym);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 

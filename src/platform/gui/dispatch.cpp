@@ -1,6 +1,7 @@
 #include "platform/gui/dispatch.h"
 
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/object.h"
 
@@ -24,7 +25,7 @@ bool run_command(WINDOW& w, rt::Symbol name) {
     }
     if (rt::is_class(name)) {
         rt::Ref<rt::Object> obj = rt::create(name, {rt::Value(&w)});
-        if (obj) rt::try_send(*obj, "SHOW"_sym);
+        if (obj) rt::try_send(*obj, gui::msg::SHOW());
         return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
@@ -70,7 +71,8 @@ int id_arg(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.as_lo
 rt::Value MENU::INIT(rt::Args a) {
     const MenuTemplate* t = nullptr;
     if (!a[0].is_nil()) t = resources().menu(to_resource_id(a[0]).text());
-    else if (class_name() != "MENU"_sym) t = resources().menu(class_name().name());
+    else if (class_name() != gui::msg::MENU())
+        t = resources().menu(class_name().name());
     if (t) load(*t);
     return rt::Value();
 }

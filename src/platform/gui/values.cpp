@@ -1,5 +1,6 @@
 #include "platform/gui/values.h"
 
+#include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
 
 namespace gui {
@@ -375,7 +376,7 @@ rt::Value ICON::INIT(rt::Args a) {
     resource = to_resource_id(a[0]);
     // A class named after its picture (an heir without arguments) loads the
     // resource of its own name.
-    if (resource.empty() && rt_class().name() != "ICON"_sym) resource.name = rt_class().name().name();
+    if (resource.empty() && rt_class().name() != gui::msg::ICON()) resource.name = rt_class().name().name();
     return rt::Value();
 }
 
@@ -456,7 +457,7 @@ LabelParts label_parts(const rt::Value& hl) {
         out.name = n.symbol_value();
     else if (n.is_string() && !n.string_value().empty())
         out.name = rt::Symbol(n.string_value());
-    rt::Value c = read("CAPTION"_sym), d = read("DESCRIPTION"_sym);
+    rt::Value c = read(gui::msg::CAPTION()), d = read("DESCRIPTION"_sym);
     if (c.is_string()) out.caption = std::string(c.string_value());
     if (d.is_string()) out.description = std::string(d.string_value());
     return out;

@@ -7,12 +7,13 @@
 #include "platform/gui/control.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
-#include "platform/gui/edit.h"
-#include "platform/gui/listbox.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/drawing.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
@@ -292,7 +293,7 @@ void WINDOW::destroy_window() {
     std::vector<WINDOW*> owned = owned_;
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
         rt::Ref<WINDOW> k(*it);
-        rt::send(**it, "DESTROY"_sym);
+        rt::send(**it, gui::msg::DESTROY());
     }
     // A modal window's loop gives the activation back when it ends.
     bool was_modal = model().in_modal(*this);
@@ -360,7 +361,7 @@ bool WINDOW::close_request() {
     if (q.is_logical() && !q.logical_value() && !close_requested_) return false;
     closing_ = true;
     rt::send(*this, "CLOSE"_sym, {rt::Value(ev)});
-    if (alive()) rt::send(*this, "DESTROY"_sym);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
     return true;
 }
 
@@ -476,7 +477,7 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
                 x->canvas = t_painting;
                 x->extent = client_size();
             }
-            return send_handler(*this, "EXPOSE"_sym, ev);
+            return send_handler(*this, gui::msg::EXPOSE(), ev);
         }
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
@@ -557,7 +558,7 @@ rt::Value WINDOW::STATUSMESSAGE(rt::Args a) {
     SHELLWINDOW* f = frame();
     if (!f || f == this) return rt::Value();
     rt::Ref<SHELLWINDOW> keep(f);
-    rt::Value r = rt::send(*f, "STATUSMESSAGE"_sym, {a[0], a[1]});
+    rt::Value r = rt::send(*f, gui::msg::STATUSMESSAGE(), {a[0], a[1]});
     if (f->status_bar) f->status_bar->from = handle_;
     return r;
 }

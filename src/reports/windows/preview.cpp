@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/rawport.h"
 #include "platform/gui/values.h"
@@ -45,14 +46,14 @@ Value PREVIEWWINDOW::INIT(rt::Args a) {
     gui::FontSpec f;
     f.face = "Courier New";
     f.point_size = 9;
-    rt::assign(text_control(*this), "FONT"_sym, gui::make_font(f));
+    rt::assign(text_control(*this), gui::msg::FONT(), gui::make_font(f));
     finish(kWindow, a);
     return Value();
 }
 
 Value PREVIEWWINDOW::CREATE(rt::Args a) {
     Value self(this);
-    rt::assign(self, "CAPTION"_sym, Value(rt::string_or_empty(a[0])));
+    rt::assign(self, gui::msg::CAPTION(), Value(rt::string_or_empty(a[0])));
     CFILENAME = rt::string_or_empty(a[1]);
     OREPORT = a[2];
     LEDITABLE = rt::is_true(a[3]);
@@ -60,18 +61,18 @@ Value PREVIEWWINDOW::CREATE(rt::Args a) {
     Value text = text_control(*this);
     // A file that is not there shows an empty text.
     auto data = os::read_file(CFILENAME);
-    rt::assign(text, "TEXTVALUE"_sym, Value(data.ok() ? data.value : std::string()));
+    rt::assign(text, gui::msg::TEXTVALUE(), Value(data.ok() ? data.value : std::string()));
     const int width = std::min(800, util::ui().screen_width() - 8);
     const int height = std::min(510, util::ui().screen_height() - 96);
-    rt::assign(self, "SIZE"_sym, gui::make_dimension({width, height}));
-    rt::assign(text, "ORIGIN"_sym, gui::make_point({5, 35}));
-    rt::assign(text, "SIZE"_sym, gui::make_dimension({width - 20, height - 70}));
+    rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, height}));
+    rt::assign(text, gui::msg::ORIGIN(), gui::make_point({5, 35}));
+    rt::assign(text, gui::msg::SIZE(), gui::make_dimension({width - 20, height - 70}));
     if (!LEDITABLE) {
         if (graph) TBTOOLBARADD({Value("&Graph"), Value("PBGRAPH"_sym)});
         TBTOOLBARADD({Value("&Print"), Value("PBPRINT"_sym)});
         TBTOOLBARADD({Value("&Email"), Value("PBEMAIL"_sym)});
         TBTOOLBARADD({Value("E&xit"), Value("PBEXIT"_sym)});
-        rt::assign(text, "READONLY"_sym, Value(true));
+        rt::assign(text, gui::msg::READONLY(), Value(true));
     } else {
         TBTOOLBARADD({Value("&Ok"), Value("PBOK"_sym), Value("Save && Exit")});
         TBTOOLBARADD({Value("E&xit"), Value("PBEXIT"_sym), Value("Exit Without Save")});
@@ -84,7 +85,7 @@ Value PREVIEWWINDOW::SHOW(rt::Args a) {
     SHOWINCENTER({});
     TBTOOLBARSHOW({});
     Value text = text_control(*this);
-    rt::send(text, "SETFOCUS"_sym);
+    rt::send(text, gui::msg::SETFOCUS());
     // An Up and a Down put the caret on the first line, scrolled into view.
     if (auto* c = dynamic_cast<gui::Element*>(text.object_value()))
         for (int key : {gui::VK_UP, gui::VK_DOWN}) {
@@ -97,7 +98,7 @@ Value PREVIEWWINDOW::SHOW(rt::Args a) {
 Value PREVIEWWINDOW::KEYUP(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
-        rt::send(*this, "ENDWINDOW"_sym);
+        rt::send(*this, gui::msg::ENDWINDOW());
         return Value();
     }
     return ui::TBDATAWINDOW::KEYUP(e);
@@ -118,30 +119,30 @@ Value PREVIEWWINDOW::PBPRINT(rt::Args) {
     std::string port = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "PRINTERPORT"_sym)));
     if (port.empty()) port = "PRN";
     const std::string error =
-        gui::send_raw_file(port, CFILENAME, rt::string_or_empty(rt::access(*this, "CAPTION"_sym)));
+        gui::send_raw_file(port, CFILENAME, rt::string_or_empty(rt::access(*this, gui::msg::CAPTION())));
     if (!error.empty()) util::ui().error_box(Value(this), error);
     return Value(error.empty());
 }
 
 Value PREVIEWWINDOW::PBEMAIL(rt::Args) {
-    Value caption = rt::access(*this, "CAPTION"_sym);
+    Value caption = rt::access(*this, gui::msg::CAPTION());
     return Value(reports::EMAILFILE(caption, caption, Value(CFILENAME)));
 }
 
 Value PREVIEWWINDOW::PBOK(rt::Args) {
-    const std::string text = rt::string_or_empty(rt::access(text_control(*this), "TEXTVALUE"_sym));
+    const std::string text = rt::string_or_empty(rt::access(text_control(*this), gui::msg::TEXTVALUE()));
     const os::Status s = os::write_file(CFILENAME, text);
     if (!s.ok()) {
         // The window stays open with what was typed.
         util::ui().error_box(Value(this), "The file " + CFILENAME + " could not be written.");
         return Value(false);
     }
-    rt::send(*this, "ENDWINDOW"_sym);
+    rt::send(*this, gui::msg::ENDWINDOW());
     return Value(true);
 }
 
 Value PREVIEWWINDOW::PBEXIT(rt::Args) {
-    rt::send(*this, "ENDWINDOW"_sym);
+    rt::send(*this, gui::msg::ENDWINDOW());
     return Value(true);
 }
 
@@ -171,7 +172,7 @@ bool EMAILFILE(const Value& title, const Value& subject, const Value& file) {
     if (!rt::is_class("EMAILWINDOW"_sym)) return true;
     rt::Ref<rt::Object> w = rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW});
     // The mail window captions itself "E-Mail - [" + title + "]".
-    rt::send(*w, "SHOW"_sym, {title, subject, Value(name), Value(), Value()});
+    rt::send(*w, gui::msg::SHOW(), {title, subject, Value(name), Value(), Value()});
     return true;
 }
 

@@ -4,7 +4,9 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -544,19 +546,20 @@ void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_fi
     if (!t) return;
     rt::Value tv(t.get());
     rt::Array entries;
-    if (rt::is_true(rt::access(tv, "USED"_sym))) {
-        for (rt::send(tv, "GOTOP"_sym); !rt::is_true(rt::access(tv, "EOF"_sym)); rt::send(tv, "SKIP"_sym)) {
-            rt::Value text = rt::send(tv, "FIELDGET"_sym, {rt::Value(text_field)});
-            rt::Value value = rt::send(tv, "FIELDGET"_sym, {rt::Value(value_field)});
+    if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
+        for (rt::send(tv, dbf::msg::GOTOP()); !rt::is_true(rt::access(tv, dbf::msg::EOF_()));
+             rt::send(tv, dbf::msg::SKIP())) {
+            rt::Value text = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(text_field)});
+            rt::Value value = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(value_field)});
             entries.add(rt::Value(rt::Array{rt::Value(rt::rtrim(rt::string_or_empty(text))), value}));
         }
     }
-    rt::send(tv, "CLOSE"_sym);
+    rt::send(tv, dbf::msg::CLOSE());
     // The lists keep their entries sorted by text.
     std::stable_sort(entries.begin(), entries.end(), [](const rt::Value& x, const rt::Value& y) {
         return rt::string_or_empty(x.array_value().get(1)) < rt::string_or_empty(y.array_value().get(1));
     });
-    if (list.is_object()) rt::send(list, "FILLUSING"_sym, {rt::Value(entries)});
+    if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {rt::Value(entries)});
 }
 
 std::string company_file(std::string_view name) {
@@ -613,12 +616,12 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
         set_picture(c, in.picture);
     }
     set_value(ctl("ODCCASH"_sym), rt::Value());
-    rt::assign(ctl("ODCDIRECTADDMODE"_sym), "FIELDSPEC"_sym, rt::Value(rt::try_create("LOGICALFS"_sym).get()));
+    rt::assign(ctl("ODCDIRECTADDMODE"_sym), dbf::msg::FIELDSPEC(), rt::Value(rt::try_create("LOGICALFS"_sym).get()));
     for (const char* m : {"ODCMTAXRATE1", "ODCMTAXRATE4", "ODCMTAXRATE12"})
         if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC6_2"_sym))
-            rt::assign(ctl(rt::Symbol(m)), "FIELDSPEC"_sym, rt::Value(fs.get()));
+            rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     rt::Value red = gui::make_color(gui::rgb(54, 0, 108));
-    rt::assign(ctl("ODCTXTGROUPCODEWIDTH"_sym), "TEXTCOLOR"_sym, red);
+    rt::assign(ctl("ODCTXTGROUPCODEWIDTH"_sym), gui::msg::TEXTCOLOR(), red);
     for (const char* m :
          {"ODCMSG_TIME", "ODCHELPFILE", "ODCCHECKSD", "ODCTXTMSG_TIME", "ODCTXTHELPFILE", "ODCMSFIVLASTYEARCO",
           "ODCMSFOULASTYEARCO", "ODCMSTHILASTYEARCO", "ODCMSSECLASTYEARCO", "ODCMSLASTYEARCO"}) {
@@ -630,11 +633,12 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
         enable(ctl(rt::Symbol(m)), false);
     for (const char* m : {"ODCMMAILURADD", "ODCMMAILURPASS", "ODCMMAILSERVER"}) hide(ctl(rt::Symbol(m)));
     auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
-    rt::send(ctl("ODCSOUND"_sym), "FILLUSING"_sym,
+    rt::send(ctl("ODCSOUND"_sym), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{pair(ctl("OCCSOUNDOFF"_sym), "N"), pair(ctl("OCCSOUNDON"_sym), "Y")})});
     rt::Value self(this);
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("VIZOROZAVIZORUZ"_sym, "", "System Parameters-Accounts"));
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::assign(self, gui::msg::HYPERLABEL(),
+               gui::make_hyperlabel("VIZOROZAVIZORUZ"_sym, "", "System Parameters-Accounts"));
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
@@ -646,7 +650,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
         else
             enable(ctl(rt::Symbol(list)), false);
     }
-    rt::send(ctl("ODCMMAILATTACHMENT"_sym), "FILLUSING"_sym,
+    rt::send(ctl("ODCMMAILATTACHMENT"_sym), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("CSV"), rt::Value("C")}),
                                   rt::Value(rt::Array{rt::Value("PRN"), rt::Value("P")})})});
     if (os::exists(company_file("COMPANY.DBF"))) {
@@ -654,7 +658,8 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
         rt::Value start = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, "STARTDT"_sym) : rt::Value();
         int32_t limit = start.is_date() ? start.date_value() - 1 : 0;
         rt::Value cond(rt::make_block([limit](rt::Args b) {
-            rt::Value end = b[0].is_object() ? rt::send(b[0], "FIELDGET"_sym, {rt::Value("COENDDT"_sym)}) : rt::Value();
+            rt::Value end =
+                b[0].is_object() ? rt::send(b[0], dbf::msg::FIELDGET(), {rt::Value("COENDDT"_sym)}) : rt::Value();
             return rt::Value(end.is_date() && end.date_value() != 0 && end.date_value() <= limit);
         }));
         for (const A::Level& l : A::kLevels) FILLUSINGCOMPANY(ctl(odc(l.list)), rt::Value(), rt::Value(true), cond);
@@ -731,7 +736,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
         for (const A::Account& acc : A::kAccounts) enable(ctl(odc(acc.list)), false);
     }
     rt::Value package = GOSYSCONST.is_object() ? rt::access(GOSYSCONST, "PACKAGE"_sym) : rt::Value();
-    rt::assign(ctl("ODCMOMBRELFLAG"_sym), "CAPTION"_sym,
+    rt::assign(ctl("ODCMOMBRELFLAG"_sym), gui::msg::CAPTION(),
                rt::Value(rt::string_or_empty(package) == "KN" ? "Vendalo/Kelbrin" : "Quorpa"));
     return rt::Value();
 }
@@ -807,7 +812,7 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
     if (!ce) return rt::Value();
     rt::Ref<rt::Object> companies = rt::try_create("COMPANY"_sym);
     rt::Value co(companies.get());
-    if (companies) rt::send(co, "SETORDER"_sym, {rt::Value("CO_SR")});
+    if (companies) rt::send(co, dbf::msg::SETORDER(), {rt::Value("CO_SR")});
     for (const A::Account& acc : A::kAccounts)
         if (is_control(ce->control, ctl(odc(acc.list)))) set_value(ctl(odc(acc.code)), value_of(ctl(odc(acc.list))));
     for (const A::Level& l : A::kLevels) {
@@ -817,10 +822,10 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
         set_value(ctl(odc(l.serial)), serial);
         int from = 0, to = 0;
         if (companies) {
-            rt::send(co, "GOTOP"_sym);
-            if (rt::is_true(rt::send(co, "SEEK"_sym, {rt::Value(rt::string_or_empty(serial))}))) {
-                rt::Value s = rt::send(co, "FIELDGET"_sym, {rt::Value("COSTARTDT"_sym)});
-                rt::Value t = rt::send(co, "FIELDGET"_sym, {rt::Value("COENDDT"_sym)});
+            rt::send(co, dbf::msg::GOTOP());
+            if (rt::is_true(rt::send(co, dbf::msg::SEEK(), {rt::Value(rt::string_or_empty(serial))}))) {
+                rt::Value s = rt::send(co, dbf::msg::FIELDGET(), {rt::Value("COSTARTDT"_sym)});
+                rt::Value t = rt::send(co, dbf::msg::FIELDGET(), {rt::Value("COENDDT"_sym)});
                 if (s.is_date() && s.date_value()) from = rt::day_to_ymd(s.date_value()).year;
                 if (t.is_date() && t.date_value()) to = rt::day_to_ymd(t.date_value()).year;
             }
@@ -828,7 +833,7 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
         set_value(ctl(odc(l.year)),
                   rt::Value(rt::padl(std::to_string(from), 4) + "-" + rt::padl(std::to_string(to), 4)));
     }
-    if (companies) rt::send(co, "CLOSE"_sym);
+    if (companies) rt::send(co, dbf::msg::CLOSE());
     return rt::Value();
 }
 

@@ -4,6 +4,7 @@
 #include "core/globalconst.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -304,9 +305,10 @@ rt::Value SYSCONSTCOLORTAB::BUTTONCLICK(gui::EVENT* e) {
         rt::Value sample = ctl(member("ODCM", r));
         rt::Ref<SYSCONSTCOLORTAB> keep(this);
         OCOLORDIALOG = rt::Value(rt::create("STANDARDCOLORDIALOG"_sym, {rt::Value(this), sample_colour(sample)}));
-        rt::send(OCOLORDIALOG, "SHOW"_sym);
+        rt::send(OCOLORDIALOG, gui::msg::SHOW());
         set_sample_colour(sample, colour_of_ref(gui::to_colorref(rt::access(OCOLORDIALOG, "COLOR"_sym))));
-        if (rt::is_method(*OCOLORDIALOG.object_value(), "DESTROY"_sym)) rt::send(OCOLORDIALOG, "DESTROY"_sym);
+        if (rt::is_method(*OCOLORDIALOG.object_value(), gui::msg::DESTROY()))
+            rt::send(OCOLORDIALOG, gui::msg::DESTROY());
         break;
     }
     return rt::Value();

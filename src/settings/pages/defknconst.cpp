@@ -1,6 +1,7 @@
 #include "core/context.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -85,8 +86,8 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
     rt::Value bold = bold_font();
     for (const ui::ControlDecl& c : K::kControls) set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value("System Parameters "));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("DEFKNCONST"_sym, "System Parameters "));
+    rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameters "));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("DEFKNCONST"_sym, "System Parameters "));
     rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
     for (const K::Tab& t : K::kTabs) {
         rt::Symbol cls(t.cls);
@@ -94,15 +95,15 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
         this->*t.page = rt::Value(rt::create(cls, {self}));
         rt::send(tabs, "APPENDTAB"_sym, {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
-    rt::send(tabs, "SELECTTAB"_sym, {rt::Value("SYSCONSTSYSTEMTAB"_sym)});
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value("SYSCONSTSYSTEMTAB"_sym)});
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
 rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
-    if (tabs.is_object()) rt::send(tabs, "SETFOCUS"_sym);
+    if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
     PVATINVTXSEQNO = sys("VATINVTXSEQNO");
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
     INVRWIDTH = sys("INVREMWIDTH");
@@ -129,7 +130,7 @@ rt::Value DEFKNCONST::SHOW(rt::Args a) {
     LFIRSTTIME = rt::is_true(a[1]);
     rt::Ref<DEFKNCONST> keep(this);
     rt::Value ok = ui::control(*this, "OCCSYSTEMPARAMOK"_sym);
-    if (ok.is_object()) rt::send(ok, "SETFOCUS"_sym);
+    if (ok.is_object()) rt::send(ok, gui::msg::SETFOCUS());
     if (rt::is_function("MYWINDOWSIZE"_sym)) rt::call_function("MYWINDOWSIZE"_sym, {rt::Value(this)});
     gui::DIALOGWINDOW::SHOW({rt::Value(3)});
     return rt::Value(RTNVAL);
@@ -149,7 +150,7 @@ rt::Value DEFKNCONST::TABSELECT(gui::EVENT* e) {
     rt::Value pkinv = page_control(OTPSYSCONSTOTHERSTAB, "ODCMPKINVTYPE"_sym);
     rt::Value dist = value_of(page_control(OTPSYSCONSTPROMPTTAB, "ODCMDISTPRMPT"_sym));
     if (sinv.is_object()) {
-        rt::assign(sinv, "CAPTION"_sym, rt::Value(rt::string_or_empty(dist)));
+        rt::assign(sinv, gui::msg::CAPTION(), rt::Value(rt::string_or_empty(dist)));
         std::string menu = rt::string_or_empty(value_of(page_control(OTPSYSCONSTSYSTEMTAB, "ODCMMENUITEMS"_sym)));
         enable(sinv, !menu.empty() && std::string("D/B").find(menu) != std::string::npos);
     }
@@ -159,7 +160,7 @@ rt::Value DEFKNCONST::TABSELECT(gui::EVENT* e) {
         if (pk.empty()) {
             enable(pkinv, false);
         } else {
-            rt::assign(pkinv, "CAPTION"_sym, rt::Value(pk + " Invoice"));
+            rt::assign(pkinv, gui::msg::CAPTION(), rt::Value(pk + " Invoice"));
             enable(pkinv, true);
         }
     }
@@ -183,7 +184,7 @@ bool DEFKNCONST::constants_file_exists() const {
 rt::Value DEFKNCONST::CANCELKNCONST() {
     rt::Ref<DEFKNCONST> keep(this);
     RTNVAL = false;
-    if (alive()) rt::send(*this, "DESTROY"_sym);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
     if (!constants_file_exists() && rt::string_or_empty(sys("PACKAGE")) == "KN") {
         end_program();
         return rt::Value(false);
@@ -193,9 +194,9 @@ rt::Value DEFKNCONST::CANCELKNCONST() {
 
 bool DEFKNCONST::refuse(const char* text, const rt::Value& page, rt::Symbol member, rt::Symbol tab) {
     util::ui().error_box(rt::Value(this), text);
-    if (!tab.is_null()) rt::send(ui::control(*this, "ODCSYSCONSTTAB"_sym), "SELECTTAB"_sym, {rt::Value(tab)});
+    if (!tab.is_null()) rt::send(ui::control(*this, "ODCSYSCONSTTAB"_sym), gui::msg::SELECTTAB(), {rt::Value(tab)});
     rt::Value c = page_control(page, member);
-    if (c.is_object()) rt::send(c, "SETFOCUS"_sym);
+    if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return false;
 }
 
@@ -236,11 +237,11 @@ rt::Value DEFKNCONST::UPDATEKNCONST() {
     rt::Value owner = this->owner();
     if (owner.is_object() && rt::is_instance_of(*owner.object_value(), "MAINWINDOW"_sym) &&
         rt::is_function("GETMAINMENU"_sym))
-        rt::assign(owner, "MENU"_sym, rt::call_function("GETMAINMENU"_sym, {}));
+        rt::assign(owner, gui::msg::MENU(), rt::call_function("GETMAINMENU"_sym, {}));
     if (batch_step && rt::is_class("TBFILESYSTEM"_sym)) {
         rt::Array list{rt::Value(rt::Array{rt::Value("BATCH"), rt::Value(prefix)})};
         rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {rt::Value(list)});
-        rt::send(*runner, "SHOW"_sym, {rt::Value("D"), rt::Value(true), rt::Value(false)});
+        rt::send(*runner, gui::msg::SHOW(), {rt::Value("D"), rt::Value(true), rt::Value(false)});
     }
     return rt::Value(true);
 }
@@ -249,7 +250,7 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
     rt::Ref<DEFKNCONST> keep(this);
     RTNVAL = true;
     if (rt::is_true(UPDATEKNCONST())) {
-        if (alive()) rt::send(*this, "DESTROY"_sym);
+        if (alive()) rt::send(*this, gui::msg::DESTROY());
         if (!constants_file_exists() && rt::string_or_empty(sys("PACKAGE")) == "KN") end_program();
     }
     if (rt::is_true(kn("DBLINVOPT")) && rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&

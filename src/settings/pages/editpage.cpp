@@ -3,6 +3,7 @@
 // first bar-code number and the purchase-rate decimals.
 #include <algorithm>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -265,7 +266,7 @@ rt::Value SYSCONSTEDITCONTROLTAB::INIT(rt::Args a) {
     rt::Value decimals = ctl("ODCMPR3DECIMAL"_sym);
     set_limit(decimals, 2);
     if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC2"_sym))
-        rt::assign(decimals, "FIELDSPEC"_sym, rt::Value(fs.get()));
+        rt::assign(decimals, dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     rt::Value lot = ctl("ODCMFIRSTLOTNO"_sym);
     set_limit(lot, 15);
     set_picture(lot, "999999999999999");

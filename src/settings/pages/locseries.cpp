@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -26,7 +27,7 @@ std::string sys_text(const char* name) { return rt::string_or_empty(sys_setting(
 rt::Ref<DBFSERVER> open_table(const char* cls) {
     rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(cls));
     rt::Ref<DBFSERVER> s = rt::ref_cast<DBFSERVER>(t);
-    if (s && !rt::is_true(rt::access(rt::Value(s.get()), "USED"_sym))) return {};
+    if (s && !rt::is_true(rt::access(rt::Value(s.get()), dbf::msg::USED()))) return {};
     return s;
 }
 
@@ -34,8 +35,8 @@ rt::Ref<DBFSERVER> open_table(const char* cls) {
 void use_order(DBFSERVER& t, const char* index_file, const char* order, const char* key) {
     const std::string cdx = DEFAULTDIR(rt::Value(index_file));
     if (!os::exists(cdx))
-        rt::send(t, "CREATEORDER"_sym, {rt::Value(order), rt::Value(cdx), rt::Value(key),
-                                        rt::Value(rt::compile(key)), rt::Value(false)});
+        rt::send(t, dbf::msg::CREATEORDER(),
+                 {rt::Value(order), rt::Value(cdx), rt::Value(key), rt::Value(rt::compile(key)), rt::Value(false)});
     t.SETORDER(rt::Value(order), rt::Value());
 }
 

@@ -1,5 +1,6 @@
 #include "settings/pages/onlinepage.h"
 
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -176,7 +177,7 @@ rt::Value SYSCONSTTHIRDTAB::POSTINIT(rt::Args a) {
     rt::Array choices = schedule_choices();
     for (const char* list : T::kLists) {
         rt::Value l = ctl(rt::Symbol(list));
-        if (l.is_object()) rt::send(l, "FILLUSING"_sym, {rt::Value(choices)});
+        if (l.is_object()) rt::send(l, gui::msg::FILLUSING(), {rt::Value(choices)});
     }
     rt::Array rows = UPDATEFASTPARAMETERS(FASTTABARRAY(), false);
     for (const T::Binding& b : T::kBindings) {

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -112,10 +114,11 @@ bool SEEKCOL(rt::Symbol cls, rt::Symbol column, const rt::Value& value) {
     if (!t) return false;
     rt::Value tv(t.get());
     bool found = false;
-    if (rt::is_true(rt::access(tv, "USED"_sym)))
-        for (rt::send(tv, "GOTOP"_sym); !found && !rt::is_true(rt::access(tv, "EOF"_sym)); rt::send(tv, "SKIP"_sym))
-            found = rt::exact_equal(rt::send(tv, "FIELDGET"_sym, {rt::Value(column)}), value);
-    rt::send(tv, "CLOSE"_sym);
+    if (rt::is_true(rt::access(tv, dbf::msg::USED())))
+        for (rt::send(tv, dbf::msg::GOTOP()); !found && !rt::is_true(rt::access(tv, dbf::msg::EOF_()));
+             rt::send(tv, dbf::msg::SKIP()))
+            found = rt::exact_equal(rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(column)}), value);
+    rt::send(tv, dbf::msg::CLOSE());
     return found;
 }
 
@@ -128,9 +131,9 @@ rt::Value SYSCONSTOTHERSTAB::INIT(rt::Args a) {
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     }
     hide(ctl("ODCMLINKPO"_sym));
-    rt::assign(ctl("ODCWPOSTMETHOD"_sym), "FIELDSPEC"_sym, SO::field_spec("CHARACTER1"));
+    rt::assign(ctl("ODCWPOSTMETHOD"_sym), dbf::msg::FIELDSPEC(), SO::field_spec("CHARACTER1"));
     set_picture(ctl("ODCMREPLADJPR"_sym), "9999.99");
-    rt::assign(ctl("ODCLOCKEXMONTH"_sym), "FIELDSPEC"_sym, SO::field_spec("NUMERIC3"));
+    rt::assign(ctl("ODCLOCKEXMONTH"_sym), dbf::msg::FIELDSPEC(), SO::field_spec("NUMERIC3"));
     set_picture(ctl("ODCLOCKEXMONTH"_sym), "999");
     finish(SO::kWindow, "SYSCONSTOTHERSTAB"_sym, "Dialog Caption", a);
     return rt::Value(this);
@@ -159,10 +162,10 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
                         ? rt::Array{SO::option("Current Bills", "C"), SO::option("All Bills", "B"),
                                     SO::option("All Series", "A")}
                         : rt::Array{SO::option("Bill Series", "C"), SO::option("All Series", "A")};
-    rt::send(ctl("ODCMDUESERIES"_sym), "FILLUSING"_sym, {rt::Value(due)});
-    rt::send(ctl("ODCMEXPDATEFORMAT"_sym), "FILLUSING"_sym,
+    rt::send(ctl("ODCMDUESERIES"_sym), gui::msg::FILLUSING(), {rt::Value(due)});
+    rt::send(ctl("ODCMEXPDATEFORMAT"_sym), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{SO::option("MM/YYYY", "MM/YYYY"), SO::option("DD/MM/YYYY", "DD/MM/YYYY")})});
-    rt::send(ctl("ODCWPOSTMETHOD"_sym), "FILLUSING"_sym,
+    rt::send(ctl("ODCWPOSTMETHOD"_sym), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{SO::option("Date Wise", "D"), SO::option("Bill Wise", "B")})});
 
     // Once wholesale bills are linked bill by bill the method stays.

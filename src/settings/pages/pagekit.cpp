@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
@@ -22,9 +23,9 @@ void SETTINGSPAGE::begin(const ui::WindowDecl& w, rt::Args a) {
 
 void SETTINGSPAGE::finish(const ui::WindowDecl&, rt::Symbol name, std::string_view caption, rt::Args a) {
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value(std::string(caption)));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(name, std::string(caption)));
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::assign(self, gui::msg::CAPTION(), rt::Value(std::string(caption)));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(name, std::string(caption)));
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
 }
 
 rt::Value SETTINGSPAGE::ctl(rt::Symbol member) const { return ui::control(const_cast<SETTINGSPAGE&>(*this), member); }
@@ -57,25 +58,25 @@ void set_setting(rt::Symbol name, const rt::Value& v) {
 }
 
 rt::Value value_of(const rt::Value& control) {
-    return control.is_object() ? rt::access(control, "VALUE"_sym) : rt::Value();
+    return control.is_object() ? rt::access(control, gui::msg::VALUE()) : rt::Value();
 }
 
 void set_value(const rt::Value& control, const rt::Value& v) {
-    if (control.is_object()) rt::assign(control, "VALUE"_sym, v);
+    if (control.is_object()) rt::assign(control, gui::msg::VALUE(), v);
 }
 
 bool ticked(const rt::Value& control) { return rt::is_true(value_of(control)); }
 
 void enable(const rt::Value& control, bool on) {
-    if (control.is_object()) rt::send(control, on ? "ENABLE"_sym : "DISABLE"_sym);
+    if (control.is_object()) rt::send(control, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 void hide(const rt::Value& control) {
-    if (control.is_object()) rt::send(control, "HIDE"_sym);
+    if (control.is_object()) rt::send(control, gui::msg::HIDE());
 }
 
 void set_font(const rt::Value& control, const rt::Value& font) {
-    if (control.is_object()) rt::assign(control, "FONT"_sym, font);
+    if (control.is_object()) rt::assign(control, gui::msg::FONT(), font);
 }
 
 void set_limit(const rt::Value& control, int chars) {
@@ -89,7 +90,7 @@ void set_picture(const rt::Value& control, std::string_view picture) {
 
 void set_help(const rt::Value& control, std::string_view topic) {
     if (!control.is_object()) return;
-    rt::Value label = rt::access(control, "HYPERLABEL"_sym);
+    rt::Value label = rt::access(control, gui::msg::HYPERLABEL());
     if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, rt::Value(std::string(topic)));
 }
 

@@ -2,6 +2,7 @@
 // posts side amounts to, each typed as a code or picked by name, and the
 // account-code check other settings windows use too.
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -90,11 +91,11 @@ bool CHECKACCODE(const rt::Value& code_control, const rt::Value& name_control, c
     bool found = false;
     if (rt::Ref<rt::Object> t = rt::try_create("ACCOUNT"_sym)) {
         rt::Value tv(t.get());
-        if (rt::is_true(rt::access(tv, "USED"_sym))) {
-            rt::send(tv, "SETORDER"_sym, {rt::Value("AC_SR")});
-            found = rt::is_true(rt::send(tv, "SEEK"_sym, {rt::Value(code)}));
+        if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
+            rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_SR")});
+            found = rt::is_true(rt::send(tv, dbf::msg::SEEK(), {rt::Value(code)}));
         }
-        rt::send(tv, "CLOSE"_sym);
+        rt::send(tv, dbf::msg::CLOSE());
     }
     if (found) {
         set_value(name_control, rt::Value(code));
@@ -130,13 +131,13 @@ rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
         for (const PO::Account& acc : PO::kAccounts) {
             rt::Value list = ctl(rt::Symbol(acc.list));
             if (t) {
-                rt::send(tv, "GOTOP"_sym);
+                rt::send(tv, dbf::msg::GOTOP());
                 rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value("ACNAME"_sym), rt::Value("ACISNO"_sym)});
             }
             rt::Value row = find_row(rows, acc.setting);
             if (!row.is_nil()) set_value(list, rt::Value(row_text(row)));
         }
-        if (t) rt::send(tv, "CLOSE"_sym);
+        if (t) rt::send(tv, dbf::msg::CLOSE());
     } else {
         for (const PO::Account& acc : PO::kAccounts) enable(ctl(rt::Symbol(acc.list)), false);
     }
@@ -166,10 +167,10 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
         rt::Value code;
         if (rt::Ref<rt::Object> t = rt::try_create("ACCOUNT"_sym)) {
             rt::Value tv(t.get());
-            rt::send(tv, "SETORDER"_sym, {rt::Value("AC_NM")});
-            rt::send(tv, "SEEK"_sym, {rt::Value(rt::upper(name))});
-            code = rt::send(tv, "FIELDGET"_sym, {rt::Value("ACISNO"_sym)});
-            rt::send(tv, "CLOSE"_sym);
+            rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_NM")});
+            rt::send(tv, dbf::msg::SEEK(), {rt::Value(rt::upper(name))});
+            code = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value("ACISNO"_sym)});
+            rt::send(tv, dbf::msg::CLOSE());
         }
         set_value(ctl("ODCMDISC_AC"_sym), rt::Value(rt::string_or_empty(code)));
         rt::Value system = owner().is_object() && rt::is_access(*owner().object_value(), "OTPSYSCONSTSYSTEMTAB"_sym)

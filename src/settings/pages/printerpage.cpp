@@ -1,8 +1,10 @@
 #include "settings/pages/printerpage.h"
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -222,7 +224,9 @@ namespace P = SYSCONSTPRINTERTAB_decl;
 
 std::string trim_right(const rt::Value& v) { return rt::rtrim(rt::string_or_empty(v)); }
 
-rt::Value grid_server(const rt::Value& grid) { return grid.is_object() ? rt::access(grid, "SERVER"_sym) : rt::Value(); }
+rt::Value grid_server(const rt::Value& grid) {
+    return grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : rt::Value();
+}
 
 }  // namespace
 
@@ -241,9 +245,9 @@ rt::Value SYSCONSTPRINTERTAB::INIT(rt::Args a) {
     set_limit(ctl("ODCPRNRESETSTR"_sym), 120);
     set_limit(ctl("ODCPRINTERPORT"_sym), 50);
     auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
-    rt::send(ctl("ODCPRINTERCOL"_sym), "FILLUSING"_sym,
+    rt::send(ctl("ODCPRINTERCOL"_sym), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{pair(ctl("OCCPRINTERCOL132"_sym), "132"), pair(ctl("OCCPRINTERCOL80"_sym), "80")})});
-    rt::send(ctl("ODCPRINTMODE"_sym), "FILLUSING"_sym,
+    rt::send(ctl("ODCPRINTMODE"_sym), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{pair(ctl("OCCPRINTMODES"_sym), "S"), pair(ctl("OCCPRINTMODED"_sym), "D")})});
     finish(P::kWindow, "SYSCONSTPRINTERTAB"_sym, "Dialog Caption", a);
     return rt::Value(this);
@@ -257,8 +261,8 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     else
         USERCODE = rt::string_or_empty(setting("CUSERCODE"_sym));
     if (owner.is_object()) {
-        std::string caption = rt::string_or_empty(rt::access(owner, "CAPTION"_sym));
-        rt::assign(owner, "CAPTION"_sym, rt::Value(caption + " For User : " + USERCODE));
+        std::string caption = rt::string_or_empty(rt::access(owner, gui::msg::CAPTION()));
+        rt::assign(owner, gui::msg::CAPTION(), rt::Value(caption + " For User : " + USERCODE));
     }
     RESPRNCONST(rt::Value(USERCODE));
     rt::Array rows = UPDATEPRNPARAMETERS(PRNTABARRAY(rt::Value(USERCODE)), false);
@@ -301,7 +305,7 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     }
     CHECKPRINTER();
     rt::Value zt = ctl("ODCUSEZEROTEAR"_sym);
-    if (zt.is_object()) rt::send(zt, "SETFOCUS"_sym);
+    if (zt.is_object()) rt::send(zt, gui::msg::SETFOCUS());
     return rt::Value();
 }
 
@@ -320,7 +324,7 @@ rt::Value SYSCONSTPRINTERTAB::FILLPRINTERTYPE() {
     rt::Value server(rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
     rt::Value grid = ctl("ODCPRINTERTYPE"_sym);
     if (grid.is_object()) ui::use_columns(grid, server, P::kColumns);
-    if (PRINTERNO > 0) rt::send(server, "GOTO"_sym, {rt::Value(PRINTERNO)});
+    if (PRINTERNO > 0) rt::send(server, dbf::msg::GOTO(), {rt::Value(PRINTERNO)});
     return rt::Value(true);
 }
 
@@ -343,7 +347,7 @@ rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICK(gui::EVENT* e) {
         if (rt::is_true(s->field(pos)) || r == n) s->set_field(pos, rt::Value(r == n));
     }
     s->go_to(n);
-    rt::send(grid, "REFRESH"_sym);
+    rt::send(grid, gui::msg::REFRESH());
     PRINTERNO = n;
     CHECKPRINTER();
     return rt::Value();
@@ -357,7 +361,7 @@ rt::Value SYSCONSTPRINTERTAB::BUTTONCLICK(gui::EVENT* e) {
     bool on = ticked(zt);
     enable(ctl("ODCPRINTERTYPE"_sym), on);
     enable(ctl("ODCNOOFLINES"_sym), on);
-    if (on) rt::send(ctl("ODCPRINTERTYPE"_sym), "SETFOCUS"_sym);
+    if (on) rt::send(ctl("ODCPRINTERTYPE"_sym), gui::msg::SETFOCUS());
     return rt::Value();
 }
 
@@ -445,12 +449,12 @@ rt::Value DEFPRINTERCONSTWINDOW::INIT(rt::Args a) {
     rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
     set_font(tabs, bold_font());
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value("System Parameter"));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("DEFPRINTERCONSTWINDOW"_sym, "System Parameter"));
+    rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("DEFPRINTERCONSTWINDOW"_sym, "System Parameter"));
     OTPSYSCONSTPRINTERTAB = rt::Value(rt::create("SYSCONSTPRINTERTAB"_sym, {self}));
     rt::send(tabs, "APPENDTAB"_sym, {rt::Value("SYSCONSTPRINTERTAB"_sym), rt::Value("Printer"), OTPSYSCONSTPRINTERTAB});
-    rt::send(tabs, "SELECTTAB"_sym, {rt::Value("SYSCONSTPRINTERTAB"_sym)});
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value("SYSCONSTPRINTERTAB"_sym)});
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
@@ -464,7 +468,7 @@ rt::Value DEFPRINTERCONSTWINDOW::SHOW(rt::Args a) {
 rt::Value DEFPRINTERCONSTWINDOW::SYSTEMPARAMOK() {
     UPDATEPRINTERCONST();
     RTNVAL = true;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -181,13 +182,13 @@ bool upgrade_details() {
     rt::Ref<rt::Object> created = rt::try_create(
         "QUERYDTL"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
                          rt::Value(2)});
-    if (created) rt::send(*created, "CLOSE"_sym);
+    if (created) rt::send(*created, dbf::msg::CLOSE());
     return true;
 }
 
 rt::Ref<DBFSERVER> open_query_table(const char* cls) {
     rt::Ref<DBFSERVER> s = rt::ref_cast<DBFSERVER>(rt::try_create(rt::Symbol(cls)));
-    if (s && !rt::is_true(rt::access(rt::Value(s.get()), "USED"_sym))) return {};
+    if (s && !rt::is_true(rt::access(rt::Value(s.get()), dbf::msg::USED()))) return {};
     return s;
 }
 

@@ -2,6 +2,7 @@
 // retailer, VAT in rates, the purchase posting accounts and the billing
 // rate, changed on the settings object and saved with the constants.
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -110,9 +111,9 @@ rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
         set_picture(ctl(co_code(s)), "XXXXXXX");
     }
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value("Company Information"));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("COMPANYOPTIONWINDOW"_sym, "Company Information"));
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::assign(self, gui::msg::CAPTION(), rt::Value("Company Information"));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("COMPANYOPTIONWINDOW"_sym, "Company Information"));
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
@@ -187,7 +188,7 @@ rt::Value COMPANYOPTIONWINDOW::PBOK() {
         rt::assign(GOSYSCONST, "BILLRT"_sym, rt::Value(rt::string_or_empty(value_of(ctl("ODCMBILLRT"_sym)))));
     }
     SAVEQXCONST();
-    if (alive()) rt::send(*this, "DESTROY"_sym);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
     return rt::Value(true);
 }
 

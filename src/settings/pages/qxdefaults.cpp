@@ -2,7 +2,9 @@
 // default prompts, the standard message and doctor, the product-code
 // block, the prompts the edition's windows show, the memo series of a
 // pensioners' shop and the SQL data-source settings.
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -510,12 +512,12 @@ std::string dq_doctor(const char* order, const std::string& key, bool* found) {
     rt::Ref<rt::Object> t = rt::try_create("C_DOCTOR"_sym);
     if (!t) return code;
     rt::Value tv(t.get());
-    if (rt::is_true(rt::access(tv, "USED"_sym))) {
-        rt::send(tv, "SETORDER"_sym, {rt::Value(order)});
-        *found = rt::is_true(rt::send(tv, "SEEK"_sym, {rt::Value(key)}));
-        code = rt::string_or_empty(rt::send(tv, "FIELDGET"_sym, {rt::Value("DTCD"_sym)}));
+    if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
+        rt::send(tv, dbf::msg::SETORDER(), {rt::Value(order)});
+        *found = rt::is_true(rt::send(tv, dbf::msg::SEEK(), {rt::Value(key)}));
+        code = rt::string_or_empty(rt::send(tv, dbf::msg::FIELDGET(), {rt::Value("DTCD"_sym)}));
     }
-    rt::send(tv, "CLOSE"_sym);
+    rt::send(tv, dbf::msg::CLOSE());
     return *found ? code : std::string();
 }
 }  // namespace
@@ -531,7 +533,7 @@ rt::Value CSYSCONSTDEFAULTTAB::INIT(rt::Args a) {
                               std::pair{"ODCODBCDATANAME", "CHARACTER30"}, std::pair{"ODCODBCTABLE", "CHARACTER30"},
                               std::pair{"ODCODBCUSERNAME", "CHARACTER20"}, std::pair{"ODCODBCPASSWORD", "CHARACTER20"}})
         if (rt::Ref<rt::Object> spec = rt::try_create(rt::Symbol(fs)))
-            rt::assign(ctl(rt::Symbol(member)), "FIELDSPEC"_sym, rt::Value(spec.get()));
+            rt::assign(ctl(rt::Symbol(member)), dbf::msg::FIELDSPEC(), rt::Value(spec.get()));
     hide(ctl("ODCUPLOADDATE"_sym));
     finish(DQ::kWindow, "CSYSCONSTDEFAULTTAB"_sym, "Default Values", a);
     return rt::Value(this);
@@ -541,7 +543,7 @@ void CSYSCONSTDEFAULTTAB::show_series() {
     const bool pensioners = rt::string_or_empty(value_of(ctl("ODCMBUSINESSTYPE"_sym))) == "P";
     for (const char* m : DQ::kSeries) {
         rt::Value c = ctl(rt::Symbol(m));
-        if (c.is_object()) rt::send(c, pensioners ? "SHOW"_sym : "HIDE"_sym);
+        if (c.is_object()) rt::send(c, pensioners ? gui::msg::SHOW() : gui::msg::HIDE());
     }
 }
 
@@ -564,7 +566,7 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     const bool sql = dq_qx("LINKSQLDATA");
     for (const char* m : DQ::kSqlLink) {
         rt::Value c = ctl(rt::Symbol(m));
-        if (c.is_object()) rt::send(c, sql ? "SHOW"_sym : "HIDE"_sym);
+        if (c.is_object()) rt::send(c, sql ? gui::msg::SHOW() : gui::msg::HIDE());
     }
     load(rows, DQ::kLast);
     return rt::Value(true);
@@ -577,7 +579,7 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
     for (const char* m : DQ::kRequired)
         if (is(f->control, rt::Symbol(m))) {
             if (rt::alltrim(rt::string_or_empty(value_of(f->control))).empty()) {
-                rt::send(f->control, "SETFOCUS"_sym);
+                rt::send(f->control, gui::msg::SETFOCUS());
                 return rt::Value(false);
             }
             return rt::Value(true);
@@ -607,7 +609,7 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
     if (is(ce->control, "ODCMSTDDTNAME"_sym) && company_file("C_DOCTOR.DBF")) {
-        const std::string name = rt::string_or_empty(rt::access(ce->control, "TEXTVALUE"_sym));
+        const std::string name = rt::string_or_empty(rt::access(ce->control, gui::msg::TEXTVALUE()));
         bool found = false;
         set_value(ctl("ODCMSTDDTCD"_sym), rt::Value(dq_doctor("DT_NM", rt::upper(name), &found)));
     } else if (is(ce->control, "ODCMBUSINESSTYPE"_sym)) {

@@ -1,7 +1,9 @@
 // The second edition's "System Constant" dialog, the page base its own
 // pages share, and the account-code check of its posting accounts.
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -90,7 +92,7 @@ rt::Value choice(std::string_view text, const rt::Value& value) {
 }
 
 void fill_list(const rt::Value& list, rt::Array choices) {
-    if (list.is_object()) rt::send(list, "FILLUSING"_sym, {rt::Value(std::move(choices))});
+    if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {rt::Value(std::move(choices))});
 }
 
 bool company_file(const char* name) { return os::exists(DEFAULTDIR(rt::Value(name))); }
@@ -100,14 +102,14 @@ void fill_from_table(const rt::Value& list, const char* cls, const char* shown, 
     rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(cls));
     if (!t) return;
     rt::Value tv(t.get());
-    if (rt::is_true(rt::access(tv, "USED"_sym))) {
+    if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
         if (tax_kind) {
-            rt::send(tv, "SETFILTER"_sym, {rt::Value(), rt::Value("TXFLAG = '" + std::string(tax_kind) + "'")});
-            rt::send(tv, "GOTOP"_sym);
+            rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG = '" + std::string(tax_kind) + "'")});
+            rt::send(tv, dbf::msg::GOTOP());
         }
         rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(value))});
     }
-    rt::send(tv, "CLOSE"_sym);
+    rt::send(tv, dbf::msg::CLOSE());
 }
 
 bool CHECKPOSTACCODE(const rt::Value& code_control, const rt::Value& name_control) {
@@ -142,8 +144,8 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(QXD::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, QXD::kWindow);
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value("System Constant"));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("DEFQXCONST"_sym, "System Constant"));
+    rt::assign(self, gui::msg::CAPTION(), rt::Value("System Constant"));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("DEFQXCONST"_sym, "System Constant"));
     rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
     for (const QXD::Tab& t : QXD::kTabs) {
         rt::Symbol cls(t.cls);
@@ -151,15 +153,15 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
         this->*t.page = rt::Value(rt::create(cls, {self}));
         rt::send(tabs, "APPENDTAB"_sym, {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
-    rt::send(tabs, "SELECTTAB"_sym, {rt::Value("CSYSCONSTSYSTEMTAB"_sym)});
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value("CSYSCONSTSYSTEMTAB"_sym)});
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
 rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
-    if (tabs.is_object()) rt::send(tabs, "SETFOCUS"_sym);
+    if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
     PEDITDISCTYPE = rt::is_true(qx_sys("EDITDISCTYPE"));
     PEDITSCHDISC = rt::is_true(qx_sys("EDITSCHDISC"));
@@ -174,7 +176,7 @@ rt::Value DEFQXCONST::SHOW(rt::Args a) {
     LFIRSTTIME = rt::is_true(a[1]);
     rt::Ref<DEFQXCONST> keep(this);
     rt::Value ok = ui::control(*this, "OCCSYSTEMPARAMOK"_sym);
-    if (ok.is_object()) rt::send(ok, "SETFOCUS"_sym);
+    if (ok.is_object()) rt::send(ok, gui::msg::SETFOCUS());
     if (rt::is_function("MYWINDOWSIZE"_sym)) rt::call_function("MYWINDOWSIZE"_sym, {rt::Value(this)});
     gui::DIALOGWINDOW::SHOW({rt::Value(3)});
     return rt::Value(RTNVAL);
@@ -225,15 +227,15 @@ rt::Value DEFQXCONST::UPDATEQXCONST() {
     if (owner.is_object() && rt::is_instance_of(*owner.object_value(), "MAINWINDOW"_sym) &&
         rt::is_function("GETMAINMENU"_sym)) {
         rt::Value menu = rt::call_function("GETMAINMENU"_sym, {});
-        rt::assign(owner, "MENU"_sym, menu);
+        rt::assign(owner, gui::msg::MENU(), menu);
         // The open quick-launch panel carries the same menu.
-        if (rt::Value panel = util::second_panel(); panel.is_object()) rt::assign(panel, "MENU"_sym, menu);
+        if (rt::Value panel = util::second_panel(); panel.is_object()) rt::assign(panel, gui::msg::MENU(), menu);
     }
     return rt::Value(true);
 }
 
 void DEFQXCONST::close_dialog() {
-    if (alive()) rt::send(*this, "DESTROY"_sym);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
 }
 
 rt::Value DEFQXCONST::CANCELQXCONST() {

@@ -2,12 +2,13 @@
 // sales, wholesale and purchase documents are posted to, the account
 // groups of suppliers, patients, customers, coupons and cards, and the
 // series of posted sales.
+#include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "core/context.h"
 #include "settings/edconst.h"
 #include "settings/pages/qxpages.h"
 #include "util/context.h"
@@ -153,7 +154,7 @@ rt::Value CSYSCONSTPOSTINGTAB::INIT(rt::Args a) {
     set_picture(ctl("ODCMPOSTSERIES"_sym), "X");
     for (const char* s : PQ::kSchedules)
         if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC3"_sym))
-            rt::assign(ctl(rt::Symbol("ODCM" + std::string(s))), "FIELDSPEC"_sym, rt::Value(fs.get()));
+            rt::assign(ctl(rt::Symbol("ODCM" + std::string(s))), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     finish(PQ::kWindow, "CSYSCONSTPOSTINGTAB"_sym, "", a);
     return rt::Value(this);
 }
@@ -200,11 +201,11 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
     if (company_file("GRLEDGER.DBF"))
         if (rt::Ref<rt::Object> t = rt::try_create("GRLEDGER"_sym)) {
             rt::Value tv(t.get());
-            if (rt::is_true(rt::access(tv, "USED"_sym))) {
-                rt::send(tv, "GOTOP"_sym);
-                posted = pq_number(rt::access(tv, "RECCOUNT"_sym)) > 0;
+            if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
+                rt::send(tv, dbf::msg::GOTOP());
+                posted = pq_number(rt::access(tv, dbf::msg::RECCOUNT())) > 0;
             }
-            rt::send(tv, "CLOSE"_sym);
+            rt::send(tv, dbf::msg::CLOSE());
         }
     enable(ctl("ODCMPOSTSERIES"_sym), !posted);
     return rt::Value(true);

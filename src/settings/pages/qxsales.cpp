@@ -1,7 +1,9 @@
 // The second edition's "Sales" page: invoice series and rounding, item and
 // batch selection, posting of invoices, billing rates, edit rights during
 // entry, discounted bills and the transfer-out settings.
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -523,14 +525,14 @@ bool sa_linked(const std::string& series) {
     if (!t) return false;
     rt::Value tv(t.get());
     bool found = false;
-    if (rt::is_true(rt::access(tv, "USED"_sym))) {
-        rt::send(tv, "GOTOP"_sym);
-        while (!found && !rt::is_true(rt::send(tv, "EOF"_sym))) {
-            found = rt::string_or_empty(rt::send(tv, "FIELDGET"_sym, {rt::Value("LINKEDGLSR"_sym)})) == series;
-            rt::send(tv, "SKIP"_sym);
+    if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
+        rt::send(tv, dbf::msg::GOTOP());
+        while (!found && !rt::is_true(rt::send(tv, dbf::msg::EOF_()))) {
+            found = rt::string_or_empty(rt::send(tv, dbf::msg::FIELDGET(), {rt::Value("LINKEDGLSR"_sym)})) == series;
+            rt::send(tv, dbf::msg::SKIP());
         }
     }
-    rt::send(tv, "CLOSE"_sym);
+    rt::send(tv, dbf::msg::CLOSE());
     return found;
 }
 }  // namespace
@@ -549,7 +551,7 @@ rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
     set_limit(ctl("ODCMRNDEFFDATE"_sym), 10);
     for (const char* m : {"ODCMCASHSALESDISC", "ODCMCASHSALESRTNDISC"})
         if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC5_2"_sym))
-            rt::assign(ctl(rt::Symbol(m)), "FIELDSPEC"_sym, rt::Value(fs.get()));
+            rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     for (const char* hidden : SA::kHidden) hide(ctl(rt::Symbol(hidden)));
     const rt::Array posting{choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))};
     fill_list(ctl("ODCMPOSTBILLBYBILL"_sym), posting.clone());
@@ -561,7 +563,7 @@ rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
 rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(SALESQXTABARRAY, true);
-    rt::assign(ctl("ODCMNEGQTYBATCH"_sym), "CAPTION"_sym,
+    rt::assign(ctl("ODCMNEGQTYBATCH"_sym), gui::msg::CAPTION(),
                rt::Value("Negative Qty. " + rt::alltrim(rt::string_or_empty(sa_sys("BHPRMPT"))) + " for Selection"));
     fill_list(ctl("ODCMSALRTBASIS"_sym),
               {choice("MRP+Local Tax ", rt::Value("MLT")), choice("MRP+Actual Tax", rt::Value("MAT")),

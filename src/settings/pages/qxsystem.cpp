@@ -1,7 +1,9 @@
 // The second edition's "System" page: inventory control, profit basis,
 // reconciled quantities, rate width, bar-code item selection, expiry and
 // the transaction types that are logged.
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -243,9 +245,9 @@ rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
     for (auto [member, fs] : {std::pair{"ODCMADJQTYOPT", "CHARACTER1"}, std::pair{"ODCMADJQTYPROMPT", "CHARACTER20"},
                               std::pair{"ODCMEXPLIMIT", "NUMERIC3"}, std::pair{"ODCMDATEFOREXP", "CHARACTER1"}}) {
         rt::Value s = spec(fs);
-        if (!s.is_nil()) rt::assign(ctl(rt::Symbol(member)), "FIELDSPEC"_sym, s);
+        if (!s.is_nil()) rt::assign(ctl(rt::Symbol(member)), dbf::msg::FIELDSPEC(), s);
     }
-    rt::send(ctl("ODCMDATEFOREXP"_sym), "FILLUSING"_sym,
+    rt::send(ctl("ODCMDATEFOREXP"_sym), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{ctl("OCCMFDATEFOREXP"_sym), rt::Value("F")}),
                                   rt::Value(rt::Array{ctl("OCCMLDATEFOREXP"_sym), rt::Value("L")}),
                                   rt::Value(rt::Array{ctl("OCCMMDATEFOREXP"_sym), rt::Value("M")})})});
@@ -324,7 +326,7 @@ rt::Value CSYSCONSTSYSTEMTAB::PBSERIES() {
             rt::Value(rt::Array{rt::Value(code), rt::Value(current.find("/" + code + "/") != std::string::npos)}));
     }
     rt::Ref<rt::Object> win = rt::create("SELECTIONWINDOW"_sym, {rt::Value(this)});
-    rt::send(*win, "SHOW"_sym,
+    rt::send(*win, gui::msg::SHOW(),
              {rt::Value(), rt::Value(TRNSRNAMEARRAY), rt::Value(TRNSRCODEARRAY), rt::Value("LOG SERIES"),
               rt::Value(rt::Array{rt::Value(400), rt::Value(0)}), rt::Value(10), rt::Value(30)});
     std::string text = "/";

@@ -1,6 +1,7 @@
 #include "settings/pages/register.h"
 
 #include "declared_classes/settings_pages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -8,8 +9,8 @@
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages2.h"
 #include "settings/pages/locseries.h"
-#include "settings/pages/queries.h"
 #include "settings/pages/printerpage.h"
+#include "settings/pages/queries.h"
 #include "settings/pages/qxpages.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -46,7 +47,7 @@ void register_classes() {
         auto open = [](rt::Object& w, rt::Args a) {
             rt::Value self(&w);
             rt::Ref<rt::Object> dlg = rt::create("DEFPRINTERCONSTWINDOW"_sym, {self, a[0]});
-            rt::send(*dlg, "SHOW"_sym);
+            rt::send(*dlg, gui::msg::SHOW());
             return self;
         };
         c.add_method("DEFPRINTERCONST"_sym, open);

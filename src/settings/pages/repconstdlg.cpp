@@ -1,5 +1,7 @@
 #include "settings/pages/repconstdlg.h"
 
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -168,7 +170,7 @@ void fill(const rt::Value& list, const R::Choice (&choices)[N]) {
               [](const R::Choice& x, const R::Choice& y) { return std::string_view(x.caption) < y.caption; });
     rt::Array entries;
     for (const R::Choice& c : sorted) entries.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(c.code)}));
-    if (list.is_object()) rt::send(list, "FILLUSING"_sym, {rt::Value(entries)});
+    if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {rt::Value(entries)});
 }
 
 rt::Symbol switch_member(const char* s) { return rt::Symbol(std::string("ODCM") + s); }
@@ -183,7 +185,7 @@ rt::Value DEFREPCONST::INIT(rt::Args a) {
     for (auto [member, spec] :
          {std::pair{"ODCUSERRATEPROMPT", "CHARACTER10"}, std::pair{"ODCUSERRATECB", "CHARACTER250"}})
         if (rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(spec)))
-            rt::assign(ui::control(*this, rt::Symbol(member)), "FIELDSPEC"_sym, rt::Value(fs.get()));
+            rt::assign(ui::control(*this, rt::Symbol(member)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     set_limit(ui::control(*this, "ODCUSERRATEPROMPT"_sym), 10);
     set_limit(ui::control(*this, "ODCUSERRATECB"_sym), 250);
     finish(R::kWindow, a);
@@ -225,12 +227,12 @@ rt::Value DEFREPCONST::PBOK() {
         set_setting(rt::Symbol(s), rt::Value(ticked(ui::control(*this, switch_member(s)))));
     SAVEKNREPCONST();
     UPDATEREPPARAMETERS(REPORTTABARRAY(), true);
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value(true);
 }
 
 rt::Value DEFREPCONST::PBCANCEL() {
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value(true);
 }
 

@@ -3,7 +3,9 @@
 // unit, packing-slip and history switches, and the switches of sales,
 // purchase and receipt entry).
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
@@ -418,12 +420,12 @@ void fill_blank(const rt::Value& list, const char* table, const char* shown, con
     if (!t) return;
     rt::Value tv(t.get());
     if (filter) {
-        rt::send(tv, "SETFILTER"_sym, {rt::Value(), rt::Value(filter)});
-        rt::send(tv, "GOTOP"_sym);
+        rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value(filter)});
+        rt::send(tv, dbf::msg::GOTOP());
     }
     if (list.is_object())
         rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(carried))});
-    rt::send(tv, "CLOSE"_sym);
+    rt::send(tv, dbf::msg::CLOSE());
 }
 }  // namespace
 
@@ -449,9 +451,9 @@ rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
         rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
         return fs ? rt::Value(fs.get()) : rt::Value();
     };
-    rt::assign(ctl("ODCMPDCODEWIDTH"_sym), "FIELDSPEC"_sym, spec("NUMERIC2"));
+    rt::assign(ctl("ODCMPDCODEWIDTH"_sym), dbf::msg::FIELDSPEC(), spec("NUMERIC2"));
     set_limit(ctl("ODCMPDCODEWIDTH"_sym), 2);
-    rt::assign(ctl("ODCTAXPERIOD"_sym), "FIELDSPEC"_sym, spec("NUMERIC2"));
+    rt::assign(ctl("ODCTAXPERIOD"_sym), dbf::msg::FIELDSPEC(), spec("NUMERIC2"));
     set_limit(ctl("ODCTAXPERIOD"_sym), 20);
     set_picture(ctl("ODCMSTD_MSG"_sym), std::string(82, 'X'));
     set_limit(ctl("ODCHISTORYDT"_sym), 10);
@@ -460,8 +462,8 @@ rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
     hide(ctl("ODCHISTNODAYS"_sym));
     for (const char* m :
          {"ODCSRCDTAXOPT", "ODCNRCDTAXOPT", "ODCEXCDTAXOPT", "ODCBRCDTAXOPT", "ODCPKPYTOPT", "ODCMBOXLOOSEFLAG"})
-        rt::assign(ctl(rt::Symbol(m)), "FIELDSPEC"_sym, spec("CHARACTER1"));
-    rt::send(ctl("ODCMBOXLOOSEFLAG"_sym), "FILLUSING"_sym,
+        rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), spec("CHARACTER1"));
+    rt::send(ctl("ODCMBOXLOOSEFLAG"_sym), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{ctl("OCCMBOX"_sym), rt::Value("B")}),
                                   rt::Value(rt::Array{ctl("OCCMLOOSE"_sym), rt::Value("L")})})});
     finish(SD::kWindow, "SYSCONSTDEFAULTTAB"_sym, "", a);
@@ -489,7 +491,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     rt::Value choices(GETCDTXMETHOD(1));
     for (const char* list : SD::kReturnLists) {
         rt::Value l = ctl(rt::Symbol(list));
-        rt::send(l, "FILLUSING"_sym, {choices});
+        rt::send(l, gui::msg::FILLUSING(), {choices});
         if (rt::is_method(*l.object_value(), "SETDROPPEDWIDTH"_sym))
             rt::send(l, "SETDROPPEDWIDTH"_sym, {rt::Value(25)});
     }
@@ -500,7 +502,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     }
     rt::Value pay = ctl("ODCPKPYTOPT"_sym);
     rt::send(
-        pay, "FILLUSING"_sym,
+        pay, gui::msg::FILLUSING(),
         {rt::Value(rt::Array{pair("Always Credit", "R"), pair("Always Cash", "C"), pair("Based On Cr.Days", "D")})});
     if (rt::is_method(*pay.object_value(), "SETDROPPEDWIDTH"_sym))
         rt::send(pay, "SETDROPPEDWIDTH"_sym, {rt::Value(25)});

@@ -3,7 +3,9 @@
 // and location, and the sale tax types numbered as VAT invoices. Opening it
 // seeds the company's locations, series and built-in queries.
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -419,7 +421,7 @@ rt::Value SYSCONSTSYSTEMTAB::sibling(rt::Symbol page, rt::Symbol member) const {
 
 rt::Value SYSCONSTSYSTEMTAB::FILLCOMBOS() {
     auto fill = [&](const char* member, rt::Array choices) {
-        rt::send(ctl(rt::Symbol(member)), "FILLUSING"_sym, {rt::Value(std::move(choices))});
+        rt::send(ctl(rt::Symbol(member)), gui::msg::FILLUSING(), {rt::Value(std::move(choices))});
     };
     const std::string trade = SS::prompt("TRADEPRMPT"), sale = SS::prompt("SALEPRMPT");
     fill("ODCMMENUITEMS", {SS::choice("WholeSale Menu", "W"), SS::choice("Distribution Menu", "D"),
@@ -488,7 +490,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
 
     rt::Value list = ctl("ODCMLOCATIONLIST"_sym);
     if (SS::in_company("Series.dbf") && rt::is_function("FILLSERIESLOCATION"_sym)) {
-        rt::send(list, "FILLUSING"_sym,
+        rt::send(list, gui::msg::FILLUSING(),
                  {rt::call_function("FILLSERIESLOCATION"_sym, {rt::Value(""), rt::Value(true)})});
         rt::Value loc_row = find_row(rows, "DEFLOCATION"), ser_row = find_row(rows, "DEFAULTSSR");
         const std::string loc = loc_row.is_nil() ? std::string("01") : row_text(loc_row);
@@ -500,7 +502,8 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
             name = rt::alltrim(rt::string_or_empty(rt::call_function("GETLOCNAME"_sym, {rt::Value(loc)})));
         set_value(list, rt::Value(series + "/" + loc + "-" + name));
     } else {
-        rt::send(list, "FILLUSING"_sym, {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value(SS::kDefaultEntry)})})});
+        rt::send(list, gui::msg::FILLUSING(),
+                 {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value(SS::kDefaultEntry)})})});
         set_value(list, rt::Value(SS::kDefaultEntry));
     }
     return rt::Value();
@@ -586,14 +589,14 @@ rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
     rt::Ref<rt::Object> t = rt::try_create("TAXTYPE"_sym);
     if (!t) return rt::Value(true);
     rt::Value tv(t.get());
-    rt::send(tv, "SETFILTER"_sym, {rt::Value(), rt::Value("TXFLAG == 'S'")});
-    rt::send(tv, "GOTOP"_sym);
+    rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG == 'S'")});
+    rt::send(tv, dbf::msg::GOTOP());
     rt::Value edit = ctl("ODCVATINVTXSEQNO"_sym);
     const std::string current = rt::string_or_empty(value_of(edit));
     TAXSEQARRAY = rt::Array();
     rt::Array shown;
-    for (; !rt::is_true(rt::access(tv, "EOF"_sym)); rt::send(tv, "SKIP"_sym)) {
-        const std::string code = rt::string_or_empty(rt::send(tv, "FIELDGET"_sym, {rt::Value("TXSEQNO"_sym)}));
+    for (; !rt::is_true(rt::access(tv, dbf::msg::EOF_())); rt::send(tv, dbf::msg::SKIP())) {
+        const std::string code = rt::string_or_empty(rt::send(tv, dbf::msg::FIELDGET(), {rt::Value("TXSEQNO"_sym)}));
         const bool chosen = current.find("/" + rt::alltrim(code) + "/") != std::string::npos;
         TAXSEQARRAY.add(rt::Value(rt::Array{rt::Value(code), rt::Value(chosen)}));
         shown.add(rt::Value(rt::Array{rt::Value(code)}));
@@ -608,7 +611,7 @@ rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
         any = true;
     }
     set_value(edit, rt::Value(any ? text : std::string()));
-    rt::send(tv, "CLOSE"_sym);
+    rt::send(tv, dbf::msg::CLOSE());
     return rt::Value(true);
 }
 

@@ -1,6 +1,7 @@
 #include "settings/pages/sysparamdlg.h"
 
 #include "core/context.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -41,8 +42,8 @@ rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
     rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
     set_font(tabs, bold_font());
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value("System Parameter"));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("DEFFASTCONSTWINDOW"_sym, "System Parameter"));
+    rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("DEFFASTCONSTWINDOW"_sym, "System Parameter"));
     struct Tab {
         rt::Value DEFFASTCONSTWINDOW::*member;
         const char* cls;
@@ -59,8 +60,8 @@ rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
         this->*t.member = rt::Value(rt::create(cls, {self}));
         rt::send(tabs, "APPENDTAB"_sym, {rt::Value(cls), rt::Value(t.caption), this->*t.member});
     }
-    rt::send(tabs, "SELECTTAB"_sym, {rt::Value("VIZOROZAVIZORUZ"_sym)});
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value("VIZOROZAVIZORUZ"_sym)});
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
@@ -86,7 +87,7 @@ rt::Value DEFFASTCONSTWINDOW::UPDATEFASTCONST() {
 rt::Value DEFFASTCONSTWINDOW::SYSTEMPARAMOK() {
     rt::Ref<DEFFASTCONSTWINDOW> keep(this);
     UPDATEFASTCONST();
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value(true);
 }
 

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -124,8 +125,8 @@ int schedule_of(const Value& v) { return v.is_number() ? static_cast<int>(v.as_i
 
 // A printer string of the report's font; empty when the report has none.
 std::string font_text(const Value& report, rt::Symbol name) {
-    Value font = report.is_object() && rt::is_access(*report.object_value(), "FONT"_sym)
-                     ? rt::access(report, "FONT"_sym)
+    Value font = report.is_object() && rt::is_access(*report.object_value(), gui::msg::FONT())
+                     ? rt::access(report, gui::msg::FONT())
                      : Value();
     return font.is_object() ? rt::string_or_empty(rt::access(font, name)) : std::string();
 }

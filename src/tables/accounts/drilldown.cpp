@@ -3,6 +3,8 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -37,7 +39,7 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
         // An opening bill: the account's opening bills.
         Value bills(
             rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), ledger.get("GLACISNO"_sym)}));
-        rt::send(bills, "SHOW"_sym);
+        rt::send(bills, gui::msg::SHOW());
         return true;
     }
     const std::string block = drilldown_cpp::type_block(series);
@@ -46,9 +48,9 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
         return true;
     }
     Value list(rt::create("VOUCHERBROWSER"_sym, {GOMAINWINDOW}));
-    if (rt::is_true(rt::send(list, "SEEK"_sym, {Value(series + number)}))) {
-        if (window.is_object()) rt::assign(list, "ORIGIN"_sym, rt::access(window, "ORIGIN"_sym));
-        rt::send(list, "SHOWINCENTER"_sym);
+    if (rt::is_true(rt::send(list, dbf::msg::SEEK(), {Value(series + number)}))) {
+        if (window.is_object()) rt::assign(list, gui::msg::ORIGIN(), rt::access(window, gui::msg::ORIGIN()));
+        rt::send(list, gui::msg::SHOWINCENTER());
         rt::assign(list, "QUERYFLAG"_sym, Value(true));
         rt::send(list, "TBVIEW"_sym);
     } else {

@@ -1,6 +1,8 @@
 // A customer's heading on the account reports and the e-mail address book
 // gathered from the account addresses, representatives and sales persons.
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,7 +19,7 @@ namespace heading_cpp {
 // A printer escape of the report's font object ("" without one).
 std::string escape(const Value& report, rt::Symbol name) {
     if (!report.is_object()) return std::string();
-    const Value font = rt::access(report, "FONT"_sym);
+    const Value font = rt::access(report, gui::msg::FONT());
     return font.is_object() ? rt::string_or_empty(rt::access(font, name)) : std::string();
 }
 
@@ -54,7 +56,7 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
         book.add(Value(rt::Array{name, mail, person, code, station}));
         selection.add(Value(rt::Array{code, Value(false), mail}));
     };
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     SETORDER(Value("ACADD_NM"), Value());
     rt::Ref<DBFSERVER> accounts =
         tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(), Value(), Value("AC_SR")});

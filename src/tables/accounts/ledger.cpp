@@ -8,11 +8,13 @@
 #include "core/filesystem.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/series.h"
 #include "tables/accounts/drilldown.h"
+#include "tables/accounts/series.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/files.h"
@@ -192,7 +194,7 @@ Value narration_object(DBFSERVER& owner, const Value& file, const Value& order) 
 }
 
 Value close_held(const Value& held) {
-    if (held.is_object()) return rt::send(held, "CLOSE"_sym);
+    if (held.is_object()) return rt::send(held, dbf::msg::CLOSE());
     return Value(true);
 }
 
@@ -202,7 +204,7 @@ void ensure_narration_file(const std::string& caption) {
     TBFILESYSTEM::static_class();
     rt::Array rows{Value(rt::Array{Value("GLPART"), Value("")})};
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
-    rt::send(*runner, "SHOW"_sym, {Value("D"), Value(true), Value(false), Value(caption)});
+    rt::send(*runner, gui::msg::SHOW(), {Value("D"), Value(true), Value(false), Value(caption)});
 }
 
 // The running message of the upgrade's progress window, when it has one.
@@ -462,7 +464,7 @@ GLPART& GRLEDGER::narrations() {
 }
 
 Value GRLEDGER::GLNARRATIONCLOSE() {
-    if (lg::is_open(GLNARTBL)) return rt::send(GLNARTBL, "CLOSE"_sym);
+    if (lg::is_open(GLNARTBL)) return rt::send(GLNARTBL, dbf::msg::CLOSE());
     return Value(true);
 }
 
@@ -503,7 +505,7 @@ double GRLEDGER::GLDUEAMT(const Value& date, const Value& links) {
 double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
     using namespace GRLEDGER_decl;
     const long here = recno();
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const std::string account = rt::padr(field_text(*this, "GLACISNO"_sym), 7);
     const int32_t as_of = rt::date_or_zero(date);
 

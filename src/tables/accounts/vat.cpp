@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -106,7 +108,7 @@ namespace vat_tables {
 
 // Closes the line table a header object holds, when it holds one.
 void close_lines(const Value& held) {
-    if (held.is_object()) rt::send(held, "CLOSE"_sym);
+    if (held.is_object()) rt::send(held, dbf::msg::CLOSE());
 }
 
 }  // namespace vat_tables
@@ -220,8 +222,8 @@ bool VATHDR::UPDATEVATHDATA(rt::Args a) {
     if (rt::alltrim(series) == "CB") return true;
     const std::string status = "Updating Data.." + series + rt::string_or_empty(a[2]);
     tables::send_status(status, 4);
-    if (a[17].is_object() && rt::is_assign(*a[17].object_value(), "CAPTION"_sym))
-        rt::assign(a[17], "CAPTION"_sym, Value(status));
+    if (a[17].is_object() && rt::is_assign(*a[17].object_value(), gui::msg::CAPTION()))
+        rt::assign(a[17], gui::msg::CAPTION(), Value(status));
     write_document(a);
     return true;
 }

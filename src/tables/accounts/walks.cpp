@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -32,11 +33,11 @@ rt::Value held_account_field(const Value& held, const Value* code, rt::Symbol fi
     return accounts->get(field);
 }
 
-Quiet::Quiet(DBFSERVER& s) : s_(s) { rt::send(s_, "SUSPENDNOTIFICATION"_sym); }
-Quiet::~Quiet() { rt::send(s_, "RESETNOTIFICATION"_sym); }
+Quiet::Quiet(DBFSERVER& s) : s_(s) { rt::send(s_, dbf::msg::SUSPENDNOTIFICATION()); }
+Quiet::~Quiet() { rt::send(s_, dbf::msg::RESETNOTIFICATION()); }
 
 KeepOrder::KeepOrder(DBFSERVER& s, bool record)
-    : s_(s), order_(rt::send(s, "INDEXORD"_sym)), recno_(record ? s.recno() : 0), record_(record) {}
+    : s_(s), order_(rt::send(s, dbf::msg::INDEXORD())), recno_(record ? s.recno() : 0), record_(record) {}
 
 KeepOrder::~KeepOrder() {
     if (!s_.used()) return;
@@ -55,7 +56,7 @@ BorrowedTable::BorrowedTable(const Value& given, const char* cls, const char* or
         throw rt::Error::arg("class check", {given},
                              std::string("Argument error: object of class ") + cls + " expected");
     table_ = rt::Ref<DBFSERVER>(static_cast<DBFSERVER*>(o.get()));
-    order_ = rt::send(*table_, "INDEXORD"_sym);
+    order_ = rt::send(*table_, dbf::msg::INDEXORD());
     table_->lib_setorder(Value(order));
 }
 

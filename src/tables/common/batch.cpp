@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -149,13 +150,13 @@ namespace batch_cpp {
 bool in_boxes() { return tables::sys_flag("SALESINBOX"_sym) || tables::sys_flag("PURCHINBOX"_sym); }
 
 // The order of a table, to be set back.
-Value order_of(DBFSERVER& t) { return rt::send(t, "INDEXORD"_sym); }
+Value order_of(DBFSERVER& t) { return rt::send(t, dbf::msg::INDEXORD()); }
 
 // Notifications of attached windows stopped while the table moves.
 struct QuietMoves {
     DBFSERVER& t;
-    explicit QuietMoves(DBFSERVER& table) : t(table) { rt::send(t, "SUSPENDNOTIFICATION"_sym); }
-    ~QuietMoves() { rt::send(t, "RESETNOTIFICATION"_sym); }
+    explicit QuietMoves(DBFSERVER& table) : t(table) { rt::send(t, dbf::msg::SUSPENDNOTIFICATION()); }
+    ~QuietMoves() { rt::send(t, dbf::msg::RESETNOTIFICATION()); }
     QuietMoves(const QuietMoves&) = delete;
     QuietMoves& operator=(const QuietMoves&) = delete;
 };

@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -196,7 +197,7 @@ rt::Array Valuation::from_receipts(double& qty) {
     if (!stock) return pieces;
     const bool positive_only = tables::sys_text("STOCKCTRL"_sym, "1") == "1";
     auto more = [&] { return positive_only ? qty > 0 : qty != 0; };
-    const Value order = rt::send(*stock, "INDEXORD"_sym);
+    const Value order = rt::send(*stock, dbf::msg::INDEXORD());
     stock->SETORDER(Value("ST_PB"), Value());
     const std::string letters = a[12].is_nil() ? std::string("Pp") : rt::string_or_empty(a[12]);
     const bool as_on = a[8].is_date() && a[8].date_value() != 0;

@@ -4,6 +4,7 @@
 
 #include "core/serverhelp.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -97,7 +98,7 @@ Value C_UNIT::POSTCHANGE(rt::Args a) {
         put("SELL_LOOSE"_sym, Value(tables::num(get("CONVFACTOR"_sym)) > 1));
     });
     commit();
-    rt::send(*this, "CREATEORDER"_sym,
+    rt::send(*this, dbf::msg::CREATEORDER(),
              {Value("OLDCD"), Value(DEFAULTDIR(Value("OLDCD.CDX"))), Value("OLDCD"), Value(rt::compile("OLDCD")),
               Value(false)});
     lib_setorder(Value("OLDCD"));
@@ -157,10 +158,10 @@ Value CATMST::PDCATCOLORBACKGROUND() {
 bool CATMST::PDCATCOLORCONDITION(const Value&, const Value&) { return true; }
 
 std::string C_UNIT::NEWUNITCD() {
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long record = recno();
     SETORDER(Value("UN_CD"), Value());
-    rt::send(*this, "GOBOTTOM"_sym);
+    rt::send(*this, dbf::msg::GOBOTTOM());
     const std::string last = rt::alltrim(tables::field_text(*this, "UNITCD"_sym));
     long number = 0;
     if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) number = std::atol(last.c_str());

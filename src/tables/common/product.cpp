@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -153,7 +154,7 @@ Value PRODUCT::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "PDLTI")) {
         if (rt::Ref<DBFSERVER> batch = tables::open_table("BATCH"_sym, {Value(), Value(false)})) {
             const std::string key = "BHPDCODE+DtoS(BHSTOCKDT)";
-            rt::send(*batch, "CREATEORDER"_sym,
+            rt::send(*batch, dbf::msg::CREATEORDER(),
                      {Value("BH_PXN"), Value(batch->DBFPATH() + "BH_PXN.CDX"), Value(key), Value(rt::compile(key)),
                       Value(false)});
             batch->lib_setorder(Value("BH_PXN"));
@@ -198,7 +199,8 @@ struct KeepPlace {
     DBFSERVER& t;
     Value order;
     long record;
-    explicit KeepPlace(DBFSERVER& table) : t(table), order(rt::send(table, "INDEXORD"_sym)), record(table.recno()) {}
+    explicit KeepPlace(DBFSERVER& table)
+        : t(table), order(rt::send(table, dbf::msg::INDEXORD())), record(table.recno()) {}
     ~KeepPlace() {
         t.lib_setorder(order);
         t.go_to(record);
@@ -323,7 +325,7 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
 
 bool LASTBATCHINFONEW(DBFSERVER& product, DBFSERVER& batches, const std::string& code, LastBatchInfo& out) {
     out.exduty = Value(0);
-    rt::send(batches, "SUSPENDNOTIFICATION"_sym);
+    rt::send(batches, dbf::msg::SUSPENDNOTIFICATION());
     const long batch_record = batches.recno();
     const std::string padded = rt::padr(code, 12);
     std::string after = padded.substr(0, 11);
@@ -362,7 +364,7 @@ bool LASTBATCHINFONEW(DBFSERVER& product, DBFSERVER& batches, const std::string&
     }
     product.go_to(product_record);
     batches.go_to(batch_record);
-    rt::send(batches, "RESETNOTIFICATION"_sym);
+    rt::send(batches, dbf::msg::RESETNOTIFICATION());
     return found;
 }
 

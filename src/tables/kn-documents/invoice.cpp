@@ -6,6 +6,7 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -280,13 +281,13 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
     const double number = tables::num(get("SINO"_sym));
     if (INVSR != "C" || number == 0) return invoice_cpp::kFirstItem;
     const bool show = !show_message.is_logical() || show_message.logical_value();
-    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     const Value date = get("SIDATE"_sym);
     const std::string own = rt::str(Value(number), 6);
     int first = 129 + invoice_cpp::two_digits(own, 2);
 
     // The day's first cash memo, found on the date order.
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long here = recno();
     lib_setorder(Value("CM_DT"));
     seek(Value(rt::dtos(date.is_date() ? date.date_value() : 0)), true);
@@ -301,7 +302,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
                                                "\r\n is out of limit.You will face problems");
     const int second = 129 + invoice_cpp::two_digits(own, 4);
     lib_setorder(order);
-    rt::send(*this, "RESETNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::RESETNOTIFICATION());
     return std::string{static_cast<char>(static_cast<unsigned char>(std::min(first, 255))),
                        static_cast<char>(static_cast<unsigned char>(second))};
 }
@@ -312,7 +313,7 @@ bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
     if (tables::had_field(old, "SISPCODE")) return true;
     rt::Ref<DBFSERVER> customers = tables::open_checked("CUSTOMER"_sym, Value("CU_CD"), true);
     if (!customers) return true;
-    rt::send(*customers, "SUSPENDNOTIFICATION"_sym);
+    rt::send(*customers, dbf::msg::SUSPENDNOTIFICATION());
     tables::each_record(*this, [&] {
         customers->seek(get("SISTOCKIST"_sym), false);
         if (!RECLOCK(Value())) return;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -35,13 +36,13 @@ struct Keep {
     long record;
     bool quiet;
     Keep(DBFSERVER& table, bool suspend)
-        : t(table), order(rt::send(table, "INDEXORD"_sym)), record(table.recno()), quiet(suspend) {
-        if (quiet) rt::send(t, "SUSPENDNOTIFICATION"_sym);
+        : t(table), order(rt::send(table, dbf::msg::INDEXORD())), record(table.recno()), quiet(suspend) {
+        if (quiet) rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
     }
     ~Keep() {
         t.lib_setorder(order);
         t.go_to(record);
-        if (quiet) rt::send(t, "RESETNOTIFICATION"_sym);
+        if (quiet) rt::send(t, dbf::msg::RESETNOTIFICATION());
     }
     Keep(const Keep&) = delete;
     Keep& operator=(const Keep&) = delete;
@@ -210,7 +211,7 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
             } else if (code == "U") {
                 rt::Ref<DBFSERVER> ex = tables::open_table("EXBATCH"_sym, {Value(), Value(), Value(true)});
                 if (auto* exb = dynamic_cast<BATCH*>(ex.get())) {
-                    rt::send(*exb, "SUSPENDNOTIFICATION"_sym);
+                    rt::send(*exb, dbf::msg::SUSPENDNOTIFICATION());
                     exb->SETORDER(Value("BH_PB"), Value());
                     exb->seek(Value(key), false);
                     rate = exb->GETBHPRICE(Value("U"), product ? Value(product) : Value(), Value(true));

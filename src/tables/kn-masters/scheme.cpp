@@ -6,6 +6,7 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -110,7 +111,7 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
     const bool has_batch = !rt::alltrim(scheme_cpp::text(batch)).empty();
     const std::string bh = scheme_cpp::padded(batch, tables::bhno_width());
     const int32_t day_from = rt::date_or_zero(from), day_to = rt::date_or_zero(to);
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     bool found = false;
 
     auto same_product = [&] {

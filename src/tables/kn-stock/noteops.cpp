@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -32,20 +33,20 @@ struct Keep {
     long record;
     bool restore_record;
     Keep(DBFSERVER& table, bool record_too)
-        : t(table), order(rt::send(table, "INDEXORD"_sym)), record(table.recno()), restore_record(record_too) {
-        rt::send(t, "SUSPENDNOTIFICATION"_sym);
+        : t(table), order(rt::send(table, dbf::msg::INDEXORD())), record(table.recno()), restore_record(record_too) {
+        rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
     }
     ~Keep() {
         t.lib_setorder(order);
         if (restore_record) t.go_to(record);
-        rt::send(t, "RESETNOTIFICATION"_sym);
+        rt::send(t, dbf::msg::RESETNOTIFICATION());
     }
     Keep(const Keep&) = delete;
     Keep& operator=(const Keep&) = delete;
 };
 
 // The order by the customer tables' name (the supplier table answers with its own).
-void set_order(DBFSERVER& t, const char* name) { rt::send(t, "SETORDER"_sym, {Value(name)}); }
+void set_order(DBFSERVER& t, const char* name) { rt::send(t, dbf::msg::SETORDER(), {Value(name)}); }
 
 // A line's fields compared with the values looked for.
 bool same_text(DBFSERVER& t, rt::Symbol field, const Value& v) {
@@ -137,14 +138,14 @@ bool CRDRDTLSERVER::ISPENDING(rt::Args a) { return noteops_cpp::pending_by_name(
 bool CRDRDTLSERVER::ISPENDINGRET(rt::Args a) { return noteops_cpp::pending_by_name(*this, a, true); }
 
 bool CRDRDTLSERVER::ISPENDINGREPL(const Value& series, const Value& number, const Value& sub_series) {
-    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(sub_series) + tables::six_digits(number)), false);
     bool result = true;
     while (result && noteops_cpp::of_note(*this, series, number, sub_series)) {
         result = tables::field_text(*this, "CDTYPE"_sym) != "M";
         skip(1);
     }
-    rt::send(*this, "RESETNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::RESETNOTIFICATION());
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -555,7 +556,7 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
     no_invoice = false;
     std::string list;
     const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
-    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     const long here = recno();
     seek(Value(sr + ssr + notes_cpp::padded_number(number, kDocNoWidth)), true);
     for (; !eof() && tables::field_text(*this, "CDSERIES"_sym) == sr &&
@@ -569,7 +570,7 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
                     notes_cpp::padded_number(get("CDSICMNO"_sym), kDocNoWidth) + ",";
     }
     go_to(here);
-    rt::send(*this, "RESETNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::RESETNOTIFICATION());
     if (list.empty())
         no_invoice = false;
     else
@@ -604,7 +605,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     // Walks the product's rows of a table in an order, the order put back.
     auto walk = [&](DBFSERVER& t, const char* order, const std::string& key, const std::function<bool()>& in_range,
                     const std::function<void()>& body) {
-        const Value before = rt::send(t, "INDEXORD"_sym);
+        const Value before = rt::send(t, dbf::msg::INDEXORD());
         t.lib_setorder(Value(order));
         t.seek(Value(key), true);
         for (; !t.eof() && in_range(); t.skip(1), tables::let_window_events_run()) body();
@@ -627,7 +628,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
                 if (find_row(bh) == 0) rows.add(Value(rt::Array{Value(bh), Value(0)}));
             });
     if (ledger) {
-        const Value before = rt::send(*ledger, "INDEXORD"_sym);
+        const Value before = rt::send(*ledger, dbf::msg::INDEXORD());
         ledger->lib_setorder(Value("ST_PB"));
         for (size_t i = 1; i <= rows.size(); ++i) {
             const std::string bh = rt::string_or_empty(rows.get(i).array_value().get(1));

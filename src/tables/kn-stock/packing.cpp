@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
@@ -216,7 +217,7 @@ bool PACKING::SEEKSTREC(const Value& ledger) {
 
 rt::Array PACKING::PKINVLIST(const Value& number, const Value& series) {
     using namespace kn_packing;
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     lib_setorder(Value(1));
     seek(Value(slip_key(series, number)), true);
     rt::Array list;

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -155,7 +156,7 @@ namespace tables {
 LocationOpening GETLOCOPSTK(const std::string& location, DBFSERVER& rows, DBFSERVER& batch, const Value& code,
                             const Value& batch_no) {
     LocationOpening out;
-    const Value order = rt::send(rows, "INDEXORD"_sym);
+    const Value order = rt::send(rows, dbf::msg::INDEXORD());
     const long record = rows.recno();
     rows.lib_setorder(Value("STK_PD"));
     const std::string product = rt::string_or_empty(code), number = rt::alltrim(rt::string_or_empty(batch_no));
@@ -243,7 +244,7 @@ bool STKLOCBALVALID() {
         } else {
             try {
                 // Current quantities start from nothing; openings stay.
-                const Value order = rt::send(*rows, "INDEXORD"_sym);
+                const Value order = rt::send(*rows, dbf::msg::INDEXORD());
                 rows->lib_setorder(Value(0));
                 for (rows->go_top(); !rows->eof(); rows->skip(1)) {
                     rows->put("CURQTY"_sym, Value(0));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -348,7 +349,7 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     const Value& location = a[4];
     const Value& ssr = a[5];
     const long record = recno();
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     lib_setorder(Value("ST_NO"));
     seek(Value(doc_key(letter, ssr, number)), true);
     const std::string l = rt::string_or_empty(letter);
@@ -372,7 +373,7 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
 // ---- Stock position and line calculations
 
 double STOCK::STOCKASON(const Value& product, const Value& batch, const Value& date) {
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long record = recno();
     double qty = 0;
     kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign, const kn_stock_post::LedgerRow& row) {
@@ -384,7 +385,7 @@ double STOCK::STOCKASON(const Value& product, const Value& batch, const Value& d
 }
 
 double STOCK::STOCKAMTASON(const Value& product, const Value& batch, const Value& date) {
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     double amount = 0;
     kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign, const kn_stock_post::LedgerRow& row) {
         const double charged = row.qty_in() - tables::num(DECPART(row.free_qty()));

@@ -1,6 +1,7 @@
 #include "tables/qx-masters/party.h"
 
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/party.h"
@@ -139,7 +140,7 @@ Value C_CUMST::DUEOPBAL() {
     double sum = tables::num(tables::attached_field(ACCOUNT, Value(account), "ACOPBAL"_sym));
     rt::Ref<DBFSERVER> lines = tables::table_by_name("C_RCDTL"_sym);
     if (lines && lines->used()) {
-        rt::send(*lines, "SUSPENDNOTIFICATION"_sym);
+        rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
         lines->SETORDER(Value("RCD_PT"), Value());
         lines->seek(Value(account + "OC"), true);
         for (; !lines->eof(); lines->skip(1)) {

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/qx-masters/party.h"
@@ -170,9 +171,9 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
 
 std::string C_PATMST::NEWPTCD() {
     const long record = recno();
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     lib_setorder(Value("PT_CD"));
-    rt::send(*this, "GOBOTTOM"_sym);
+    rt::send(*this, dbf::msg::GOBOTTOM());
     const std::string last = rt::padr(rt::string_or_empty(get("PTCD"_sym)), 5);
     const std::string code = std::string(2, '\xFF') + NEXTISNO(Value(last.substr(2, 3)));
     lib_setorder(order);
@@ -182,7 +183,7 @@ std::string C_PATMST::NEWPTCD() {
 
 std::string C_PATMST::CHECKPTCD(const Value& code) {
     const long record = recno();
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     lib_setorder(Value("PT_CD"));
     std::string result = seek(code, false) ? NEWPTCD() : rt::string_or_empty(code);
     lib_setorder(order);
@@ -254,7 +255,7 @@ Value PATMST_ACCOUNT::PREINIT(rt::Args a) {
 Value PATMST_ACCOUNT::ACNAME() { return tables::attached_field(ACCOUNT, get("ACISNO"_sym), "ACNAME"_sym); }
 
 Value PATMST_ACCOUNT::CLOSE() {
-    if (!ACCOUNT.is_nil()) rt::send(ACCOUNT, "CLOSE"_sym);
+    if (!ACCOUNT.is_nil()) rt::send(ACCOUNT, dbf::msg::CLOSE());
     return C_PATMST::CLOSE();
 }
 

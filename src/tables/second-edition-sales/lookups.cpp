@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/browsecolumn.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-sales/invhdr.h"
@@ -45,7 +46,7 @@ double customer_opening_balance(DBFSERVER& customer) {
 // The master's PARTYNAME after a seek of the code (not tested).
 Value party_name(const Value& master, const Value& code) {
     if (!master.is_object()) return Value();
-    rt::send(master, "SEEK"_sym, {code});
+    rt::send(master, dbf::msg::SEEK(), {code});
     return rt::access(master, "PARTYNAME"_sym);
 }
 
@@ -199,7 +200,7 @@ std::string C_CNDTL::CDINVNODIRECT(const Value& series, const Value& entry_serie
     const std::string key =
         rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number);
     bool direct = false;
-    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     const long at = recno();
     std::string list;
     seek(Value(key), true);
@@ -212,7 +213,7 @@ std::string C_CNDTL::CDINVNODIRECT(const Value& series, const Value& entry_serie
         if (list.find(ref) == std::string::npos) list += ref;
     }
     go_to(at);
-    rt::send(*this, "RESETNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::RESETNOTIFICATION());
     if (!list.empty()) list.pop_back();
     mixed = Value(!list.empty() && direct);
     return list;
@@ -226,9 +227,9 @@ Value C_CNDTL::cdinvnodirect_call(rt::Args a) {
 rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& series, const Value& number) {
     const std::string ssr = rt::string_or_empty(series), no = tables::six_digits(number);
     rt::Array keys;
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long at = recno();
-    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     lib_setorder(Value("CD_SINO"));
     seek(Value(rt::string_or_empty(type) + ssr + no), false);
     for (; !eof() && rt::string_or_empty(get("CDINVSTSR"_sym)) == "I" &&
@@ -239,7 +240,7 @@ rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& serie
         for (size_t i = 1; i <= keys.size(); ++i) held = held || rt::string_or_empty(keys.get(i)) == key;
         if (!held) keys.add(Value(key));
     }
-    rt::send(*this, "RESETNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::RESETNOTIFICATION());
     lib_setorder(order);
     go_to(at);
     return keys;
@@ -250,8 +251,8 @@ bool C_CNDTL::ISPENDING(const Value& series, const Value& entry_series, const Va
     const std::string key =
         rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number);
     bool direct = false, invoiced = false;
-    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
-    const Value order = rt::send(*this, "INDEXORD"_sym);
+    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
     lib_setorder(Value("CD_NO"));
     std::string refs;
     seek(Value(key), false);
@@ -267,7 +268,7 @@ bool C_CNDTL::ISPENDING(const Value& series, const Value& entry_series, const Va
     list = Value(refs);
     if (mixed) *mixed = Value(direct && invoiced);
     lib_setorder(order);
-    rt::send(*this, "RESETNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::RESETNOTIFICATION());
     return direct;
 }
 
@@ -287,7 +288,7 @@ Value C_RCDTL::PTCUNAME() {
     const Value number(rt::string_or_empty(get("SRSSR"_sym)) + tables::six_digits(get("SRNO"_sym)));
     if (tables::letter_in(sr, "SRO")) {
         if (sr == "S") {
-            rt::send(SHTBL, "SEEK"_sym, {number});
+            rt::send(SHTBL, dbf::msg::SEEK(), {number});
             if (auto* invoices = dynamic_cast<C_SIHDR*>(qx_saleslookups::server_of(SHTBL))) {
                 Value regno;
                 return Value(invoices->PATIENTNAME(PATMSTTBL, regno));
@@ -411,7 +412,7 @@ Value CASHDTLC::invoice_field(rt::Symbol field) {
 
 Value CASHDTLC::PATIENTNAME() {
     if (!OINVHDR.is_object()) return Value();
-    rt::send(OINVHDR, "SEEK"_sym, {Value(qx_saleslookups::cash_invoice_key(*this))});
+    rt::send(OINVHDR, dbf::msg::SEEK(), {Value(qx_saleslookups::cash_invoice_key(*this))});
     return rt::access(OINVHDR, "PATIENTNAME"_sym);
 }
 

@@ -1,6 +1,7 @@
 #include "tables/second-edition-sales/returns.h"
 
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/familynames.h"
@@ -188,7 +189,7 @@ namespace qx_returns {
 void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entry_series, rt::Symbol number) {
     rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, false);
     if (stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value())) {
-        rt::send(*stock, "SUSPENDNOTIFICATION"_sym);
+        rt::send(*stock, dbf::msg::SUSPENDNOTIFICATION());
         tables::each_record_natural(headers, [&] {
             headers.put("CDISCBASIS"_sym, Value("%"));
             const std::string sr = rt::string_or_empty(headers.get(series)),

@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -87,10 +88,10 @@ Value lot_number(const Value& product, const Value& batch) {
 // field spec as FIELDPUT would write it, a text is no longer than the
 // field. When it does not, FIELDPUT's message is shown.
 bool fits(DBFSERVER& t, rt::Symbol field, const Value& v) {
-    Value spec = rt::send(t, "FIELDSPEC"_sym, {Value(field)});
+    Value spec = rt::send(t, dbf::msg::FIELDSPEC(), {Value(field)});
     if (!spec.is_object()) return true;
     if (v.is_string()) {
-        if (static_cast<int64_t>(v.string_value().size()) <= rt::access(spec, "LENGTH"_sym).as_int()) return true;
+        if (static_cast<int64_t>(v.string_value().size()) <= rt::access(spec, dbf::msg::LENGTH()).as_int()) return true;
     } else {
         Value ok = rt::send(spec, "PERFORMVALIDATIONS"_sym, {v});
         if (!ok.is_logical() || ok.logical_value()) return true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -84,7 +85,7 @@ bool one_of(const std::string& s, std::initializer_list<const char*> values) {
 
 namespace second_edition {
 
-int64_t extra_field_width() { return rt::access(core::make_field_spec("PARTFS"), "LENGTH"_sym).as_int(); }
+int64_t extra_field_width() { return rt::access(core::make_field_spec("PARTFS"), dbf::msg::LENGTH()).as_int(); }
 
 StockKind stock_kind(const std::string& sr, const std::string& sq) {
     using qx_stock::one_of;

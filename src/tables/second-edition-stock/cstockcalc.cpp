@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-stock/cstock.h"
@@ -32,7 +33,7 @@ Value lot_disc(DBFSERVER& line) {
 Value field_of(const Value& table, rt::Symbol field) {
     if (!table.is_object()) return Value();
     if (auto* s = dynamic_cast<DBFSERVER*>(table.object_value())) return s->get(field);
-    return rt::send(table, "FIELDGET"_sym, {Value(field)});
+    return rt::send(table, dbf::msg::FIELDGET(), {Value(field)});
 }
 
 Value seek_field(const Value& table, const Value& key, rt::Symbol field) {
@@ -41,7 +42,7 @@ Value seek_field(const Value& table, const Value& key, rt::Symbol field) {
         s->seek(key, false);
         return s->get(field);
     }
-    rt::send(table, "SEEK"_sym, {key});
+    rt::send(table, dbf::msg::SEEK(), {key});
     return field_of(table, field);
 }
 

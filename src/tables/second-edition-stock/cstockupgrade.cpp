@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dbf/files.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -41,7 +42,7 @@ void challan_references() {
     const std::string index = lines ? lines->DBFPATH() + "C_PKDTL.Cdx" : std::string();
     bool order = lines && lines->used();
     if (order) {
-        rt::send(*lines, "CREATEORDER"_sym,
+        rt::send(*lines, dbf::msg::CREATEORDER(),
                  {Value("T_PK1"), Value(index), Value("LDSSR+PadL(LDSEQNO,6,'0')+PDCD+BHNO+str(TotQty1)")});
         order = lines->SETORDER(Value("T_PK1"), Value());
     }

@@ -1,6 +1,7 @@
 #include "tables/second-edition-stock/smallstock.h"
 
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -253,8 +254,8 @@ double OPSTK_PDSUP::GETSTAXPERQTY(const Value& rate, const Value& percent) {
 }
 
 Value OPSTK_PDSUP::CLOSE() {
-    if (!PD1MSTTBL.is_nil()) rt::send(PD1MSTTBL, "CLOSE"_sym);
-    if (!SUPMSTTBL.is_nil()) rt::send(SUPMSTTBL, "CLOSE"_sym);
+    if (!PD1MSTTBL.is_nil()) rt::send(PD1MSTTBL, dbf::msg::CLOSE());
+    if (!SUPMSTTBL.is_nil()) rt::send(SUPMSTTBL, dbf::msg::CLOSE());
     return C_OPSTK::CLOSE();
 }
 

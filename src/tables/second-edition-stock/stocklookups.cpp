@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/browsecolumn.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -24,7 +25,7 @@ namespace qx_stocklookups {
 
 Value party_name(const Value& master, const Value& code) {
     if (!master.is_object()) return Value();
-    rt::send(master, "SEEK"_sym, {code});
+    rt::send(master, dbf::msg::SEEK(), {code});
     return rt::access(master, "PARTYNAME"_sym);
 }
 

@@ -1,5 +1,6 @@
 #include "tables/windows/dateedits.h"
 
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -37,7 +38,7 @@ Value TBDATESLEYY::INIT(rt::Args a) {
     ui::TBSINGLELINEEDIT::INIT(a);
     focus_select = 2;
     scroll_mode = 1;
-    rt::assign(Value(this), "FIELDSPEC"_sym, Value(DBFSERVER::spec("CHARACTER8")));
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec("CHARACTER8")));
     picture = "99/99/99";
     return Value(this);
 }
@@ -68,7 +69,7 @@ Value TBMFGSLE::INIT(rt::Args a) {
     ui::TBSINGLELINEEDIT::INIT(a);
     focus_select = 2;
     scroll_mode = 1;
-    rt::assign(Value(this), "FIELDSPEC"_sym, Value(DBFSERVER::spec("CHARACTER7")));
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec("CHARACTER7")));
     SET_PICTURE(Value("99/99"));
     return Value(this);
 }
@@ -81,7 +82,7 @@ Value TBMFGSLE::SET_PICTURE(const Value& p) {
         pic = "99/9999";
         YEARLEN = 4;
     }
-    rt::assign(Value(this), "FIELDSPEC"_sym, Value(DBFSERVER::spec(YEARLEN == 2 ? "CHARACTER5" : "CHARACTER7")));
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(YEARLEN == 2 ? "CHARACTER5" : "CHARACTER7")));
     picture = pic;
     return Value(pic);
 }
@@ -160,10 +161,10 @@ Value TBEXPIRYSLE::INIT(rt::Args a) {
     if (month_mode()) {
         focus_select = 0;
         scroll_mode = 1;
-        rt::assign(Value(this), "FIELDSPEC"_sym, Value(DBFSERVER::spec("CHARACTER7")));
+        rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec("CHARACTER7")));
         picture = "99/9999";
     } else {
-        rt::assign(Value(this), "FIELDSPEC"_sym, Value(DBFSERVER::spec("DATEFS")));
+        rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec("DATEFS")));
     }
     assign_value(Value::empty_date());
     return Value(this);

@@ -4,6 +4,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -40,14 +42,14 @@ using namespace openingbills_cpp;
 Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     MACISNO = a[3].is_string() ? rt::padr(std::string(a[3].string_value()), 7) : std::string();
     const int32_t last = last_opening_day();
-    rt::assign(Value(this), "CAPTION"_sym,
+    rt::assign(Value(this), gui::msg::CAPTION(),
                Value("Opening Balance as on " + (last ? rt::dtoc(last, "dd/mm/yyyy") : std::string(10, ' '))));
     Value bills(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(READONLY), Value(), Value("GL_AC")}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object()) {
         ui::use_columns(Value(g), bills, kColumns);
-        DRAMTCOL = rt::send(Value(g), "GETCOLUMN"_sym, {Value(3)});
-        CRAMTCOL = rt::send(Value(g), "GETCOLUMN"_sym, {Value(4)});
-        TOTAMTCOL = rt::send(Value(g), "GETCOLUMN"_sym, {Value(7)});
+        DRAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(3)});
+        CRAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(4)});
+        TOTAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(7)});
         rt::assign(Value(g), "FOOTERHEIGHT"_sym, Value(20));
     }
     DBLIBSTYLE = true;
@@ -71,21 +73,21 @@ void BILLBYBILLOPBALBROWSER::SETSCOPE(bool clear) {
     if (!bills || !bills->used()) return;
     if (clear) {
         // A range that holds nothing.
-        rt::assign(s, "ORDERTOPSCOPE"_sym, Value("B"));
-        rt::assign(s, "ORDERBOTTOMSCOPE"_sym, Value("A"));
+        rt::assign(s, dbf::msg::ORDERTOPSCOPE(), Value("B"));
+        rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), Value("A"));
         MDRAMT = MCRAMT = 0;
         PACISNO.clear();
     } else {
         if (MACISNO == PACISNO) return;
         const int32_t last = last_opening_day();
-        rt::assign(s, "ORDERTOPSCOPE"_sym, Value(MACISNO));
-        rt::assign(s, "ORDERBOTTOMSCOPE"_sym, Value(MACISNO + (last ? rt::dtos(last) : std::string(8, ' '))));
+        rt::assign(s, dbf::msg::ORDERTOPSCOPE(), Value(MACISNO));
+        rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), Value(MACISNO + (last ? rt::dtos(last) : std::string(8, ' '))));
         PACISNO = MACISNO;
     }
     bills->SETFILTER(Value(), Value("Left(GLVHNO,1)==' '"));
     bills->go_top();
     if (!clear) CALCTOTAL();
-    if (ui::TBBROWSER* g = grid()) rt::send(Value(g), "REFRESH"_sym);
+    if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
     if (clear) UPDATEFOOTER();
 }
 
@@ -101,7 +103,7 @@ void BILLBYBILLOPBALBROWSER::CALCTOTAL() {
         else
             MCRAMT += amount;
     }
-    rt::send(s, "GOBOTTOM"_sym);
+    rt::send(s, dbf::msg::GOBOTTOM());
     UPDATEFOOTER();
 }
 
@@ -111,7 +113,7 @@ void BILLBYBILLOPBALBROWSER::UPDATEFOOTER() {
     if (TOTAMTCOL.is_object())
         rt::assign(TOTAMTCOL, "FOOTER"_sym,
                    Value("Total Amt.->" + ACTTRANS(Value(MCRAMT - MDRAMT), Value(kAmountPicture))));
-    if (ui::TBBROWSER* g = grid()) rt::send(Value(g), "REFRESH"_sym);
+    if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
 }
 
 const rt::Class& BILLBYBILLOPBALBROWSER::static_class() {

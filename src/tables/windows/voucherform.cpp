@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -82,8 +84,8 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
         Value grid = ui::control(*this, "ODCVOUCHERDETAILBROWSER"_sym);
         if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value())) {
             ui::use_columns(grid, lines, kLineColumns);
-            ODRCOL = rt::send(grid, "GETCOLUMN"_sym, {Value(3)});
-            OCRCOL = rt::send(grid, "GETCOLUMN"_sym, {Value(4)});
+            ODRCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(3)});
+            OCRCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(4)});
             rt::assign(grid, "FOOTERHEIGHT"_sym, Value(20));
         }
     }
@@ -93,27 +95,27 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
 Value VOUCHERWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
-    rt::assign(ui::control(*this, "ODCMVHNO"_sym), "VALUE"_sym,
-               Value(rt::val(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("VHNO"_sym)})))));
-    rt::assign(ui::control(*this, "ODCMVHDRPART"_sym), "VALUE"_sym, rt::access(s, "VHNARRATION"_sym));
+    rt::assign(ui::control(*this, "ODCMVHNO"_sym), gui::msg::VALUE(),
+               Value(rt::val(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)})))));
+    rt::assign(ui::control(*this, "ODCMVHDRPART"_sym), gui::msg::VALUE(), rt::access(s, "VHNARRATION"_sym));
     // The grid: the voucher's lines, series + number.
     Value grid = ui::control(*this, "ODCVOUCHERDETAILBROWSER"_sym);
-    Value lines = grid.is_object() ? rt::access(grid, "SERVER"_sym) : Value();
+    Value lines = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
     if (lines.is_object()) {
-        const std::string key = rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("VHVTSERIES"_sym)})) +
-                                rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("VHNO"_sym)}));
-        rt::assign(lines, "ORDERTOPSCOPE"_sym, Value(key));
-        rt::assign(lines, "ORDERBOTTOMSCOPE"_sym, Value(key));
-        rt::send(lines, "GOTOP"_sym);
+        const std::string key = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)})) +
+                                rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)}));
+        rt::assign(lines, dbf::msg::ORDERTOPSCOPE(), Value(key));
+        rt::assign(lines, dbf::msg::ORDERBOTTOMSCOPE(), Value(key));
+        rt::send(lines, dbf::msg::GOTOP());
         CALCTOTALS();
-        rt::send(grid, "REFRESH"_sym);
+        rt::send(grid, gui::msg::REFRESH());
     }
     return Value();
 }
 
 void VOUCHERWINDOW::CALCTOTALS() {
     Value grid = ui::control(*this, "ODCVOUCHERDETAILBROWSER"_sym);
-    Value lines = grid.is_object() ? rt::access(grid, "SERVER"_sym) : Value();
+    Value lines = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
     auto* t = dynamic_cast<DBFSERVER*>(lines.object_value());
     MDRAMOUNT = MCRAMOUNT = 0;
     if (t && t->used()) {

@@ -2,6 +2,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -26,9 +28,9 @@ Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
     if (!vouchers.is_object()) {
         vouchers =
             Value(tables::open_table("VHEADER"_sym, {Value(), Value(), Value(READONLY), Value(), Value("VH_SR")}));
-        if (vouchers.is_object()) rt::send(vouchers, "GOTOP"_sym);
+        if (vouchers.is_object()) rt::send(vouchers, dbf::msg::GOTOP());
     }
-    rt::assign(Value(this), "CAPTION"_sym, Value("Voucher Information"));
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Information"));
     if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
         ui::use_columns(Value(g), vouchers, VOUCHERBROWSER_decl::kColumns);
     TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, "DIRECTADDMODE"_sym));

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
@@ -126,7 +127,7 @@ Value CREATETAXTYPE::INIT(rt::Args a) {
         if (!*c.member) continue;
         const std::string m = c.member;
         const bool heading = m.rfind("ODCFIXEDTEXT", 0) == 0 || m == "ODCSTAX";
-        rt::assign(ui::control(*this, rt::Symbol(m)), "FONT"_sym, heading ? large : small);
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), heading ? large : small);
     }
     finish(kWindow, a);
     return Value();
@@ -141,19 +142,19 @@ Value CREATETAXTYPE::POSTINIT(rt::Args a) {
         const std::string c = code;
         const Value box = ui::control(*this, member(c));
         const bool by_default = std::string(kDefaults).find(c) != std::string::npos;
-        rt::assign(box, "VALUE"_sym, Value(by_default || !shown));
+        rt::assign(box, gui::msg::VALUE(), Value(by_default || !shown));
         const char digit = c[2];
-        if (digit == '1') rt::assign(box, "CAPTION"_sym, Value(t1 + "% (" + c + ")"));
+        if (digit == '1') rt::assign(box, gui::msg::CAPTION(), Value(t1 + "% (" + c + ")"));
         if (digit == '2') {
             const bool between = c[0] == 'C';
-            rt::assign(box, "CAPTION"_sym, Value(t2 + "%" + (between ? " (" : "(") + c + ")"));
+            rt::assign(box, gui::msg::CAPTION(), Value(t2 + "%" + (between ? " (" : "(") + c + ")"));
         }
     }
     return ui::TBDATAWINDOW::POSTINIT({a[0], a[1], a[2], LREAD});
 }
 
 Value CREATETAXTYPE::SHOW(rt::Args a) {
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::send(*this, gui::msg::SHOWINCENTER());
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -162,17 +163,17 @@ Value CREATETAXTYPE::KEYUP(gui::KEYEVENT* e) {
     if (!e || e->KEYCODE() != gui::VK_ESCAPE) return Value();
     const gui::Model& m = gui::model();
     if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
     return Value();
 }
 
 Value CREATETAXTYPE::PBOK(rt::Args) {
     trade::create_standard_tax_types(
         [this](const std::string& code) {
-            return rt::is_true(rt::access(ui::control(*this, CREATETAXTYPE_decl::member(code)), "VALUE"_sym));
+            return rt::is_true(rt::access(ui::control(*this, CREATETAXTYPE_decl::member(code)), gui::msg::VALUE()));
         },
         rt::is_true(LREAD));
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value(true);
 }
 

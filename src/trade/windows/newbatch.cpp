@@ -7,7 +7,9 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -140,15 +142,17 @@ constexpr ui::WindowDecl kWindow{"QZNewBatchWindow", {0, 0, 320, 22}, "New Batch
 namespace newbatch_cpp {
 
 Value nb_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
-Value nb_value(rt::Object& w, const char* name) { return rt::access(nb_control(w, name), "VALUE"_sym); }
+Value nb_value(rt::Object& w, const char* name) { return rt::access(nb_control(w, name), gui::msg::VALUE()); }
 double nb_number(rt::Object& w, const char* name) { return tables::num(nb_value(w, name)); }
-void nb_put(rt::Object& w, const char* name, const Value& v) { rt::assign(nb_control(w, name), "VALUE"_sym, v); }
+void nb_put(rt::Object& w, const char* name, const Value& v) { rt::assign(nb_control(w, name), gui::msg::VALUE(), v); }
 void nb_enable(rt::Object& w, const char* name, bool on) {
-    rt::send(nb_control(w, name), on ? "ENABLE"_sym : "DISABLE"_sym);
+    rt::send(nb_control(w, name), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-void nb_show(rt::Object& w, const char* name, bool on) { rt::send(nb_control(w, name), on ? "SHOW"_sym : "HIDE"_sym); }
+void nb_show(rt::Object& w, const char* name, bool on) {
+    rt::send(nb_control(w, name), on ? gui::msg::SHOW() : gui::msg::HIDE());
+}
 void nb_caption(rt::Object& w, const char* name, const std::string& text) {
-    rt::assign(nb_control(w, name), "CAPTION"_sym, Value(text));
+    rt::assign(nb_control(w, name), gui::msg::CAPTION(), Value(text));
 }
 bool nb_differs(double a, double b) { return std::abs(a - b) > 1e-9; }
 double nb_num(const Value& v) { return tables::num(v); }
@@ -159,7 +163,7 @@ void nb_bold(rt::Object& w, std::initializer_list<const char*> names) {
     for (const char* n : names) {
         const Value c =
             std::string(n).rfind("RETURNTOOWNER", 0) == 0 ? ui::control(w, "OCCRETURNTOOWNER"_sym) : nb_control(w, n);
-        rt::assign(c, "FONT"_sym, font);
+        rt::assign(c, gui::msg::FONT(), font);
     }
 }
 
@@ -187,14 +191,14 @@ void nb_field_specs(rt::Object& w) {
     };
     for (const Spec& s : specs) {
         const Value c = nb_control(w, s.name);
-        if (s.spec) rt::assign(c, "FIELDSPEC"_sym, DBFSERVER::spec(s.spec));
-        const Value label = rt::access(c, "HYPERLABEL"_sym);
+        if (s.spec) rt::assign(c, dbf::msg::FIELDSPEC(), DBFSERVER::spec(s.spec));
+        const Value label = rt::access(c, gui::msg::HYPERLABEL());
         if (s.help && label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(s.help));
     }
 }
 
 void nb_fill_lt(rt::Object& w) {
-    rt::send(nb_control(w, "MLT"), "FILLUSING"_sym,
+    rt::send(nb_control(w, "MLT"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{nb_control(w, "MRBINC"), Value("I")}),
                               Value(rt::Array{nb_control(w, "MRBEXEC"), Value("E")})})});
 }
@@ -212,16 +216,17 @@ void nb_open_tables(W& w) {
     w.PD1MSTTBL = Value(tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(), Value(), Value("PD_CD")}));
     w.TAXMSTTBL = Value(tables::open_table("TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value("TX_NO")}));
     if (w.TAXMSTTBL.is_object()) {
-        rt::send(w.TAXMSTTBL, "SETFILTER"_sym, {Value(), Value("TXFLAG=='P'")});
-        rt::send(w.TAXMSTTBL, "GOTOP"_sym);
-        rt::send(nb_control(w, "MTXCD"), "FILLUSING"_sym, {w.TAXMSTTBL, Value("TXSEQNO"_sym), Value("TXSEQNO"_sym)});
+        rt::send(w.TAXMSTTBL, dbf::msg::SETFILTER(), {Value(), Value("TXFLAG=='P'")});
+        rt::send(w.TAXMSTTBL, dbf::msg::GOTOP());
+        rt::send(nb_control(w, "MTXCD"), gui::msg::FILLUSING(),
+                 {w.TAXMSTTBL, Value("TXSEQNO"_sym), Value("TXSEQNO"_sym)});
     }
 }
 
 template <class W>
 void nb_close_tables(W& w) {
     for (Value* t : {&w.PD1MSTTBL, &w.BATCHTBL, &w.TAXMSTTBL}) {
-        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+        if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
         *t = Value();
     }
 }
@@ -238,7 +243,7 @@ Value nb_tax_code(W& w) {
 // the tax code to the field width, without the fall-back to the product's.
 template <class W>
 void nb_init_rates(W& w, rt::Args a, bool pad) {
-    if (w.PD1MSTTBL.is_object()) rt::send(w.PD1MSTTBL, "SEEK"_sym, {a[0]});
+    if (w.PD1MSTTBL.is_object()) rt::send(w.PD1MSTTBL, dbf::msg::SEEK(), {a[0]});
     w.MPDCD = a[0];
     nb_put(w, "MBHNO", a[1]);
     struct Rate {
@@ -260,7 +265,7 @@ void nb_init_rates(W& w, rt::Args a, bool pad) {
     nb_put(w, "MMFGDATE", Value::empty_date());
     nb_put(w, "MEXPIRY", a[10].is_nil() ? Value::empty_date() : a[10]);
     const Value product_code =
-        w.PD1MSTTBL.is_object() ? rt::send(w.PD1MSTTBL, "FIELDGET"_sym, {Value("PDPTXSEQNO"_sym)}) : Value("");
+        w.PD1MSTTBL.is_object() ? rt::send(w.PD1MSTTBL, dbf::msg::FIELDGET(), {Value("PDPTXSEQNO"_sym)}) : Value("");
     Value code = a[11].is_nil() ? product_code : a[11];
     // The list holds the codes as stored, blank-padded.
     code = Value(rt::padr(rt::string_or_empty(code), 7));
@@ -332,10 +337,10 @@ Value nb_return_to_owner(W& w) {
     if (owner.is_object()) {
         if (rt::is_method(*owner.object_value(), "INITFROMBHWINDOW"_sym))
             rt::send(owner, "INITFROMBHWINDOW"_sym, {Value(&w)});
-        if (rt::is_method(*owner.object_value(), "SETFOCUS"_sym)) rt::send(owner, "SETFOCUS"_sym);
+        if (rt::is_method(*owner.object_value(), gui::msg::SETFOCUS())) rt::send(owner, gui::msg::SETFOCUS());
     }
     w.RTNVAL = Value(true);
-    rt::send(w, "DESTROY"_sym);
+    rt::send(w, gui::msg::DESTROY());
     return w.RTNVAL;
 }
 
@@ -379,7 +384,7 @@ Value CNEWBATCHWINDOW::INIT(rt::Args a) {
 Value CNEWBATCHWINDOW::POSTINIT(rt::Args a) {
     OWNERWINDOW = a[3];
     const std::string prompt = nb_batch_prompt();
-    rt::assign(*this, "CAPTION"_sym, Value("New " + prompt + " Entry"));
+    rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
     nb_caption(*this, "SC_BHNO", prompt);
     nb_caption(*this, "MLT", nb_sys_text("LTPRMPT"_sym));
     nb_caption(*this, "SC_LTRT", nb_sys_text("LTPRMPT"_sym) + "Rt.");
@@ -464,7 +469,7 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
             const rt::Ymd m = rt::day_to_ymd(mfg.date_value()), t = rt::day_to_ymd(today.date_value());
             if (m.year > t.year || (m.year == t.year && m.month > t.month)) {
                 core::ui().info_box(GOMAINWINDOW, "Error", "Mfg Date Should Less Than Current Date");
-                if (alive()) rt::send(nb_control(*this, "MMFGDATE"), "SETFOCUS"_sym);
+                if (alive()) rt::send(nb_control(*this, "MMFGDATE"), gui::msg::SETFOCUS());
             }
         }
     }
@@ -521,7 +526,7 @@ Value QZNEWBATCHWINDOW::POSTINIT(rt::Args a) {
     if (!OWNERWINDOW.is_object() && a[0].is_object() && rt::is_method(*a[0].object_value(), "INITFROMBHWINDOW"_sym))
         OWNERWINDOW = a[0];
     const std::string prompt = nb_batch_prompt();
-    rt::assign(*this, "CAPTION"_sym, Value("New " + prompt + " Entry"));
+    rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
     nb_caption(*this, "SC_BHNO", "New " + prompt);
     nb_open_tables(*this);
     nb_enable(*this, "MVATPERUNIT", tables::sys_flag("COMPOSITION"_sym) && tables::sys_flag("INCLUDEVAT"_sym));
@@ -554,7 +559,7 @@ Value QZNEWBATCHWINDOW::SHOW(rt::Args a) {
         PSALRT = Value(nb_number(*this, "MSALRT"));
     }
     // At the left edge of the screen, its top at the bottom's height.
-    rt::assign(*this, "ORIGIN"_sym, gui::make_point({-2, -size().height}));
+    rt::assign(*this, gui::msg::ORIGIN(), gui::make_point({-2, -size().height}));
     RTNVAL = Value(false);
     rt::Ref<QZNEWBATCHWINDOW> keep(this);
     ui::TBDIALOGWINDOW::SHOW({});

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -82,7 +83,7 @@ double tc_header_number(const Value& header, const char* name) {
     return tables::num(rt::access(header, rt::Symbol(name)));
 }
 double tc_header_control(const Value& header, const char* name) {
-    return tables::num(rt::access(rt::access(header, rt::Symbol(name)), "VALUE"_sym));
+    return tables::num(rt::access(rt::access(header, rt::Symbol(name)), gui::msg::VALUE()));
 }
 
 }  // namespace taxcalcwin_cpp
@@ -92,9 +93,9 @@ using namespace taxcalcwin_cpp;
 Value TAXCALCWINDOW::INIT(rt::Args a) {
     using namespace TAXCALCWINDOW_decl;
     begin(kWindow, a, true);
-    rt::assign(ui::control(*this, "OCCDESTROY"_sym), "FONT"_sym, ui::bold_font());
+    rt::assign(ui::control(*this, "OCCDESTROY"_sym), gui::msg::FONT(), ui::bold_font());
     for (rt::Symbol t : {"ODCTXTFOOTER"_sym, "ODCTXTCDACAMT"_sym})
-        rt::assign(ui::control(*this, t), "FONT"_sym, ui::bold_font(10, "MS Sans Serif"));
+        rt::assign(ui::control(*this, t), gui::msg::FONT(), ui::bold_font(10, "MS Sans Serif"));
     rt::send(ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym), "SETOPTION"_sym, {Value(20)});
     finish(kWindow, a);
     return Value();
@@ -120,13 +121,13 @@ void tc_bind(rt::Object& w, const ui::ColumnDecl (&cols)[N], const rt::Array& ro
     else
         rt::send(grid, "SETCOLUMNWIDTHTOFIT"_sym, {fit});
     for (size_t i = 0; i < footers.size(); ++i) {
-        const Value column = rt::send(grid, "GETCOLUMN"_sym, {Value(static_cast<int64_t>(i + 1))});
+        const Value column = rt::send(grid, gui::msg::GETCOLUMN(), {Value(static_cast<int64_t>(i + 1))});
         if (column.is_object()) rt::assign(column, "FOOTER"_sym, Value(footers[i]));
     }
 }
 
 void tc_show_text(rt::Object& w, rt::Symbol member, const std::string& text) {
-    rt::assign(ui::control(w, member), "CAPTION"_sym, Value(text));
+    rt::assign(ui::control(w, member), gui::msg::CAPTION(), Value(text));
 }
 
 }  // namespace taxcalcwin_cpp
@@ -205,7 +206,7 @@ Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
 }
 
 Value TAXCALCWINDOW::SHOW(rt::Args) {
-    rt::send(ui::control(*this, "OCCDESTROY"_sym), "SETFOCUS"_sym);
+    rt::send(ui::control(*this, "OCCDESTROY"_sym), gui::msg::SETFOCUS());
     RESIZEBROWSER({});
     rt::Ref<TAXCALCWINDOW> keep(this);
     ui::TBDIALOGWINDOW::SHOW({Value(3)});
@@ -219,16 +220,17 @@ Value TAXCALCWINDOW::RESIZEBROWSER(rt::Args) {
     const int w = static_cast<int>(
                       tables::num(rt::send(ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym), "TOTALCOLUMNWIDTH"_sym))) +
                   22;
-    rt::assign(*this, "SIZE"_sym, gui::make_dimension({w + 26, size().height}));
-    rt::assign(Value(grid), "SIZE"_sym, gui::make_dimension({w, grid->size().height}));
+    rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({w + 26, size().height}));
+    rt::assign(Value(grid), gui::msg::SIZE(), gui::make_dimension({w, grid->size().height}));
     if (exit)
-        rt::assign(Value(exit), "ORIGIN"_sym, gui::make_point({(w + 26 - exit->size().width) / 2, exit->origin().y}));
+        rt::assign(Value(exit), gui::msg::ORIGIN(),
+                   gui::make_point({(w + 26 - exit->size().width) / 2, exit->origin().y}));
     return Value();
 }
 
 Value TAXCALCWINDOW::DESTROY(rt::Args a) {
     const Value grid = ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym);
-    const Value server = grid.is_object() ? rt::access(grid, "SERVER"_sym) : Value();
+    const Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
     if (server.is_object()) RTNVAL = static_cast<int32_t>(tables::num(rt::access(server, "ORDERKEYNO"_sym)));
     return ui::TBDIALOGWINDOW::DESTROY(a);
 }

@@ -5,7 +5,9 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -124,17 +126,19 @@ constexpr ui::WindowDecl kWindow{
 namespace taxcodewins_cpp {
 
 Value tcw_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
-Value tcw_value(rt::Object& w, const char* name) { return rt::access(tcw_control(w, name), "VALUE"_sym); }
+Value tcw_value(rt::Object& w, const char* name) { return rt::access(tcw_control(w, name), gui::msg::VALUE()); }
 std::string tcw_text(rt::Object& w, const char* name) { return rt::string_or_empty(tcw_value(w, name)); }
-void tcw_put(rt::Object& w, const char* name, const Value& v) { rt::assign(tcw_control(w, name), "VALUE"_sym, v); }
-void tcw_enable(rt::Object& w, const char* name, bool on) {
-    rt::send(tcw_control(w, name), on ? "ENABLE"_sym : "DISABLE"_sym);
+void tcw_put(rt::Object& w, const char* name, const Value& v) {
+    rt::assign(tcw_control(w, name), gui::msg::VALUE(), v);
 }
-void tcw_focus(rt::Object& w, const char* name) { rt::send(tcw_control(w, name), "SETFOCUS"_sym); }
+void tcw_enable(rt::Object& w, const char* name, bool on) {
+    rt::send(tcw_control(w, name), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+void tcw_focus(rt::Object& w, const char* name) { rt::send(tcw_control(w, name), gui::msg::SETFOCUS()); }
 // A list emptied: no entry chosen.
 void tcw_clear(rt::Object& w, const char* name) { tcw_put(w, name, Value("")); }
 void tcw_fill(rt::Object& w, const char* name, const rt::Array& rows) {
-    rt::send(tcw_control(w, name), "FILLUSING"_sym, {Value(rows)});
+    rt::send(tcw_control(w, name), gui::msg::FILLUSING(), {Value(rows)});
 }
 rt::Array tcw_rows(std::initializer_list<std::pair<const char*, const char*>> rows) {
     rt::Array out;
@@ -151,7 +155,7 @@ void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
         if (!c.cls) continue;
         const std::string cls = c.cls;
         if (cls == "TBCOMBOBOX" || cls == "TBSINGLELINEEDIT" || cls == "ETAXTYPESLE") continue;
-        rt::assign(ui::control(w, rt::Symbol(c.member)), "FONT"_sym, font);
+        rt::assign(ui::control(w, rt::Symbol(c.member)), gui::msg::FONT(), font);
     }
 }
 
@@ -202,7 +206,7 @@ Value CHANGETAXCODEWINDOW::INIT(rt::Args a) {
     using namespace CHANGETAXCODEWINDOW_decl;
     begin(kWindow, a, true);
     tcw_fonts(*this, kWindow);
-    rt::send(tcw_control(*this, "MTXFLAG"), "FILLUSING"_sym,
+    rt::send(tcw_control(*this, "MTXFLAG"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{tcw_control(*this, "MTXFLAGS"), Value("S")}),
                               Value(rt::Array{tcw_control(*this, "MTXFLAGP"), Value("P")})})});
     struct Spec {
@@ -211,7 +215,7 @@ Value CHANGETAXCODEWINDOW::INIT(rt::Args a) {
     };
     for (const Spec& s : {Spec{"MTXFLAG", "CHARACTER1"}, Spec{"MNEWTAXTYPE1", "CHARACTER3"},
                           Spec{"MNEWTAXTYPE2", "CHARACTER2"}, Spec{"MNEWTAXTYPE", "CHARACTER5"}})
-        rt::assign(tcw_control(*this, s.name), "FIELDSPEC"_sym, DBFSERVER::spec(s.spec));
+        rt::assign(tcw_control(*this, s.name), dbf::msg::FIELDSPEC(), DBFSERVER::spec(s.spec));
     finish(kWindow, a);
     return Value();
 }
@@ -349,7 +353,7 @@ Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
         return Value(false);
     CHANGETAXCODE({});
     if (rt::is_true(LCALLEDFROMMASTER)) {
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
         return Value(true);
     }
     tcw_put(*this, "MOLDTAXTYPE", Value(""));
@@ -378,7 +382,7 @@ Value CCHANGETAXCODEWINDOW::INIT(rt::Args a) {
     using namespace CCHANGETAXCODEWINDOW_decl;
     begin(kWindow, a, true);
     tcw_fonts(*this, kWindow);
-    rt::send(tcw_control(*this, "MCATEGORY"), "FILLUSING"_sym,
+    rt::send(tcw_control(*this, "MCATEGORY"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{tcw_control(*this, "RBSALES"), Value("S")}),
                               Value(rt::Array{tcw_control(*this, "RBPURCHASE"), Value("P")})})});
     struct Spec {
@@ -387,7 +391,7 @@ Value CCHANGETAXCODEWINDOW::INIT(rt::Args a) {
     };
     for (const Spec& s : {Spec{"MCATEGORY", "CHARACTER1"}, Spec{"MNEWTAXTYPEFIRST", "CHARACTER3"},
                           Spec{"MNEWTAXTYPELAST", "CHARACTER4"}, Spec{"MNEWTAXTYPE", "CHARACTER7"}})
-        rt::assign(tcw_control(*this, s.name), "FIELDSPEC"_sym, DBFSERVER::spec(s.spec));
+        rt::assign(tcw_control(*this, s.name), dbf::msg::FIELDSPEC(), DBFSERVER::spec(s.spec));
     finish(kWindow, a);
     return Value();
 }
@@ -535,7 +539,7 @@ Value CCHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
     if (!core::ui().yes_no_box(Value(this), caption(), "Do you Really want to Change Tax Type ?")) return Value(false);
     CHANGECODE({});
     if (rt::is_true(LCALLEDFROMMASTER)) {
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
         return Value(true);
     }
     for (const char* c : {"MOLDTAXTYPE", "MNEWTAXTYPE", "MNEWTAXTYPEFIRST", "MNEWTAXTYPELAST"})

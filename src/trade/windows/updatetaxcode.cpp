@@ -4,8 +4,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -105,8 +107,8 @@ Value CUPDATETAXCODE::INIT(rt::Args a) {
     const Value bold = ui::bold_font();
     for (rt::Symbol b : {"OCCPBOK"_sym, "OCCDESTROY"_sym}) {
         const Value button = ui::control(*this, b);
-        rt::assign(button, "FONT"_sym, bold);
-        const Value label = rt::access(button, "HYPERLABEL"_sym);
+        rt::assign(button, gui::msg::FONT(), bold);
+        const Value label = rt::access(button, gui::msg::HYPERLABEL());
         if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Change"));
     }
     finish(kWindow, a);
@@ -118,12 +120,12 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
     const bool clean = rt::is_true(LCHECKTAX);
     rt::Array rows;
     if (clean) {
-        rt::assign(*this, "CAPTION"_sym, Value("Clean Tax Master"));
+        rt::assign(*this, gui::msg::CAPTION(), Value("Clean Tax Master"));
         rows = trade::CHECKTAXMAST();
     } else {
         // Tax types that nothing uses go before the grid is shown.
         trade::delete_unused_tax_types();
-        rt::assign(*this, "CAPTION"_sym, Value("Update Tax Code"));
+        rt::assign(*this, gui::msg::CAPTION(), Value("Update Tax Code"));
         rows = trade::GENTAXCODE();
     }
     const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(utc_structure()), Value(rows)}));
@@ -141,14 +143,14 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
     if (!clean) {
         utc_editable(*this, "TXFORM", false);
         utc_editable(*this, "TXFORMRT", false);
-        rt::send(grid, "REFRESH"_sym);
+        rt::send(grid, gui::msg::REFRESH());
     }
     TAXMSTTBL = Value(tables::open_checked("TAXTYPE"_sym, Value("TX_NO")));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
 Value CUPDATETAXCODE::SHOW(rt::Args a) {
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::send(*this, gui::msg::SHOWINCENTER());
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -169,9 +171,11 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
     if (field != "TAXTYPE"_sym && field != "CTAXRT"_sym && field != "TXCSTFLAG"_sym && field != "TXFORM"_sym &&
         field != "TXFORMRT"_sym)
         return Value(true);
-    const Value server = rt::access(Value(g), "SERVER"_sym);
-    auto get = [&](const char* f) { return rt::send(server, "FIELDGET"_sym, {Value(rt::Symbol(f))}); };
-    auto put = [&](const char* f, const Value& v) { rt::send(server, "FIELDPUT"_sym, {Value(rt::Symbol(f)), v}); };
+    const Value server = rt::access(Value(g), gui::msg::SERVER());
+    auto get = [&](const char* f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
+    auto put = [&](const char* f, const Value& v) {
+        rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
+    };
     bool between;
     if (field == "TXCSTFLAG"_sym) {
         between = rt::is_true(e->VALUE);
@@ -205,14 +209,15 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
     const Value type = field == "TAXTYPE"_sym ? e->VALUE : get("TAXTYPE");
     const Value slab = field == "CTAXRT"_sym ? e->VALUE : get("CTAXRT");
     put("NTXCD", GETTAXCODE({type, slab, Value(between), Value(form), form_rate}));
-    rt::send(Value(g), "REFRESH"_sym);
+    rt::send(Value(g), gui::msg::REFRESH());
     return Value(true);
 }
 
 Value CUPDATETAXCODE::GETTAXCODE(rt::Args a) {
     ui::TBBROWSER* g = utc_grid(*this);
     auto* taxes = tables::table_of(TAXMSTTBL);
-    auto* server = g ? dynamic_cast<gui::BARRAYSERVER*>(rt::access(Value(g), "SERVER"_sym).object_value()) : nullptr;
+    auto* server =
+        g ? dynamic_cast<gui::BARRAYSERVER*>(rt::access(Value(g), gui::msg::SERVER()).object_value()) : nullptr;
     if (!taxes || !server || server->eof()) return Value("");
     const rt::Array row = server->rows().get(static_cast<size_t>(server->recno())).array_value();
     return Value(trade::suggested_code(*taxes, row, utc_text(a[0]), utc_text(a[1]), rt::is_true(a[2]), utc_text(a[3]),
@@ -225,12 +230,12 @@ namespace updatetaxcode_cpp {
 template <class F>
 void utc_over_rows(rt::Object& w, F work) {
     ui::TBBROWSER* g = utc_grid(w);
-    const Value server = g ? rt::access(Value(g), "SERVER"_sym) : Value();
+    const Value server = g ? rt::access(Value(g), gui::msg::SERVER()) : Value();
     auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value());
     if (!s) return;
-    rt::send(server, "SUSPENDNOTIFICATION"_sym);
+    rt::send(server, dbf::msg::SUSPENDNOTIFICATION());
     work(s->rows());
-    rt::send(server, "RESETNOTIFICATION"_sym);
+    rt::send(server, dbf::msg::RESETNOTIFICATION());
 }
 
 }  // namespace updatetaxcode_cpp
@@ -238,14 +243,14 @@ void utc_over_rows(rt::Object& w, F work) {
 Value CUPDATETAXCODE::UPDATETAXCODE(rt::Args) {
     rt::Ref<CUPDATETAXCODE> keep(this);
     utc_over_rows(*this, [](const rt::Array& rows) { trade::update_tax_codes(rows); });
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value(true);
 }
 
 Value CUPDATETAXCODE::CLEANTAXMAST(rt::Args) {
     rt::Ref<CUPDATETAXCODE> keep(this);
     utc_over_rows(*this, [](const rt::Array& rows) { trade::clean_tax_master(rows); });
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return Value(true);
 }
 

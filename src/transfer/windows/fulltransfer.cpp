@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "platform/gui/messages.h"
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
@@ -11,9 +12,9 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/windows/transferwin.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/windows/transferwin.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -70,8 +71,8 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
          Value("TBFIXEDTEXT"_sym)});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value(LSALEFLAG ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ"), Value(), Value(this)});
-    rt::send(OPARAMWIN, "SHOW"_sym);
-    rt::send(OPARAMWIN, "SHOWINCENTER"_sym);
+    rt::send(OPARAMWIN, gui::msg::SHOW());
+    rt::send(OPARAMWIN, gui::msg::SHOWINCENTER());
     return Value(this);
 }
 
@@ -84,28 +85,28 @@ Value TRANSFERFILESVRQ::POSTINIT(rt::Args) {
     }
     list.add(Value(rt::Array{Value("E-Mail"), Value("E-Mail")}));
     Value combo = param_control(OPARAMWIN, "DRIVEL");
-    rt::send(combo, "FILLUSING"_sym, {Value(list)});
-    rt::assign(combo, "VALUE"_sym, Value("A"));
+    rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
+    rt::assign(combo, gui::msg::VALUE(), Value("A"));
     Value path = param_control(OPARAMWIN, "PATH");
-    rt::send(path, "DISABLE"_sym);
-    rt::assign(path, "VALUE"_sym, Value("A:"));
+    rt::send(path, gui::msg::DISABLE());
+    rt::assign(path, gui::msg::VALUE(), Value("A:"));
     return Value(true);
 }
 
 Value TRANSFERFILESVRQ::LISTBOXSELECT(rt::Args) {
     Value combo = param_control(OPARAMWIN, "DRIVEL");
-    const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, "VALUE"_sym)));
-    rt::assign(combo, "VALUE"_sym, Value(d));
+    const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
+    rt::assign(combo, gui::msg::VALUE(), Value(d));
     Value path = param_control(OPARAMWIN, "PATH");
     if (d.size() == 1 && os::drive_type(d[0]) == os::DriveType::Removable) {
-        rt::assign(path, "VALUE"_sym, Value(d + ":"));
-        rt::send(path, "DISABLE"_sym);
+        rt::assign(path, gui::msg::VALUE(), Value(d + ":"));
+        rt::send(path, gui::msg::DISABLE());
     } else if (d != "E-Mail") {
-        rt::assign(path, "VALUE"_sym, Value(d + ":\\VRQDATA"));
-        rt::send(path, "ENABLE"_sym);
+        rt::assign(path, gui::msg::VALUE(), Value(d + ":\\VRQDATA"));
+        rt::send(path, gui::msg::ENABLE());
     } else {
-        rt::assign(path, "VALUE"_sym, Value("C:\\VRQDATA"));
-        rt::send(path, "DISABLE"_sym);
+        rt::assign(path, gui::msg::VALUE(), Value("C:\\VRQDATA"));
+        rt::send(path, gui::msg::DISABLE());
     }
     return Value(true);
 }
@@ -165,7 +166,7 @@ bool TRANSFERFILESVRQ::RUN() {
         if (rt::is_class("EMAILWINDOW"_sym)) {
             rt::Ref<rt::Object> mail = rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW});
             rt::Ymd d = rt::day_to_ymd(MTRANDATE.date_value());
-            rt::send(*mail, "SHOW"_sym,
+            rt::send(*mail, gui::msg::SHOW(),
                      {Value(m.title),
                       Value(std::string(m.subject) + " Data for Stockist: " + rt::alltrim(MSTKCODE) +
                             " for the month of " + rt::month_name(d.month)),

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -68,7 +69,7 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
          Value("TBFIXEDTEXT"_sym)});
     DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
     PARAMETERDATAWINDOW::SHOW({});
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::send(*this, gui::msg::SHOWINCENTER());
     return Value();
 }
 
@@ -148,7 +149,7 @@ Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
          Value("TBFIXEDTEXT"_sym)});
     DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
     PARAMETERDATAWINDOW::SHOW({});
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::send(*this, gui::msg::SHOWINCENTER());
     return Value(true);
 }
 

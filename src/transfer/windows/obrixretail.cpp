@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "platform/ado/ado.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -97,7 +99,7 @@ Value OBRIXLARKSPINDLE::INIT(rt::Args a) {
     Value bold = gui::make_font(spec);
     for (const char* m : {"ODCODBCFRAME", "ODCSC_SOURCE", "ODCSC_DATANAME", "ODCSC_DATANAME1", "ODCSC_DATANAME2",
                           "ODCSC_SOURCE1", "ODCMDATEFROMFX", "ODCMDATEUPTOFX"})
-        rt::assign(ui::control(*this, rt::Symbol(m)), "FONT"_sym, bold);
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
     finish(OBRIXLARKSPINDLE_decl::kWindow, a);
     return Value();
 }
@@ -116,8 +118,8 @@ Value OBRIXLARKSPINDLE::POSTINIT(rt::Args a) {
 Value OBRIXLARKSPINDLE::PBEXPORT() { return Value(LRURAL ? EXPORTSALESRURAL() : EXPORTSALES()); }
 
 bool OBRIXLARKSPINDLE::EXPORTSALES() {
-    Value from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), "VALUE"_sym);
-    Value upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), "VALUE"_sym);
+    Value from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), gui::msg::VALUE());
+    Value upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), gui::msg::VALUE());
     if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
         util::error_box("Enter Export Date From and Export Date Upto");
         return false;
@@ -130,8 +132,8 @@ bool OBRIXLARKSPINDLE::EXPORTSALES() {
     file.from = from.date_value();
     file.upto = upto.date_value();
     long serial = 0;
-    auto col = [&](const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); };
-    while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+    auto col = [&](const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); };
+    while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         Value conv = col("PRODPRODCONV1");
         std::string conv_text;
         if (conv.is_number()) {

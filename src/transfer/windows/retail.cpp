@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/ado/ado.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -35,7 +37,7 @@ Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(
 
 void set_text(rt::Object& w, const char* member, const std::string& text) {
     Value c = ctl(w, member);
-    if (c.is_object()) rt::assign(c, "VALUE"_sym, Value(text));
+    if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(text));
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ void set_retail_dialect(std::function<std::string(const std::string&)> rewrite) 
 
 std::string RetailWindow::edit_text(const char* member) {
     Value c = ctl(*this, member);
-    return c.is_object() ? rt::string_or_empty(rt::access(c, "VALUE"_sym)) : std::string();
+    return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::VALUE())) : std::string();
 }
 
 Value RetailWindow::POSTINIT(rt::Args a) {
@@ -52,7 +54,7 @@ Value RetailWindow::POSTINIT(rt::Args a) {
     default_period();
     MSTKCODE = rt::string_or_empty(a[1]);
     for (const char* option : {"OCCVRQEXPORTSALESFILES", "OCCVRQEXPORTPURCHASEFILES"})
-        if (ctl(*this, option).is_object()) rt::send(ctl(*this, option), "SETFOCUS"_sym);
+        if (ctl(*this, option).is_object()) rt::send(ctl(*this, option), gui::msg::SETFOCUS());
     return TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -79,8 +81,8 @@ void RetailWindow::default_period() {
     if (!ctl(*this, "ODCMDATEUPTO").is_object()) return;
     rt::Ymd d = rt::day_to_ymd(util::current_date());
     int pm = d.month == 1 ? 12 : d.month - 1, py = d.month == 1 ? d.year - 1 : d.year;
-    rt::assign(ctl(*this, "ODCMDATEUPTO"), "VALUE"_sym, Value::date(rt::ymd_to_day(d.year, d.month, 25)));
-    rt::assign(ctl(*this, "ODCMDATEFROM"), "VALUE"_sym, Value::date(rt::ymd_to_day(py, pm, 26)));
+    rt::assign(ctl(*this, "ODCMDATEUPTO"), gui::msg::VALUE(), Value::date(rt::ymd_to_day(d.year, d.month, 25)));
+    rt::assign(ctl(*this, "ODCMDATEFROM"), gui::msg::VALUE(), Value::date(rt::ymd_to_day(py, pm, 26)));
 }
 
 bool RetailWindow::PBSAVE() {
@@ -96,14 +98,14 @@ bool RetailWindow::PBSAVE() {
     return true;
 }
 
-Value RetailWindow::PBEXIT() { return rt::send(*this, "DESTROY"_sym); }
+Value RetailWindow::PBEXIT() { return rt::send(*this, gui::msg::DESTROY()); }
 
 void RetailWindow::OPENCONNECTION() {
     ado::register_library();
     OCONN = Value(rt::create("ADOCONNECTION"_sym));
     if (!integrated_login) rt::assign(OCONN, "CONNECTIONTIMEOUT"_sym, Value(0));
     rt::assign(OCONN, "PROVIDER"_sym, Value("SQLOLEDB"));
-    rt::assign(rt::send(OCONN, "PROPERTIES"_sym, {Value("Prompt")}), "VALUE"_sym, Value(2));
+    rt::assign(rt::send(OCONN, "PROPERTIES"_sym, {Value("Prompt")}), gui::msg::VALUE(), Value(2));
     // Each typed value quoted, so that a ";" or "=" in it stays part of it.
     rt::assign(OCONN, "CONNECTIONSTRING"_sym,
                Value("Data Source=" + ado::quote_value(edit_text("ODCODBCDATASOURCE")) + ";" +
@@ -119,7 +121,7 @@ void RetailWindow::OPENCONNECTION() {
 }
 
 void RetailWindow::CLOSECONNECTION() {
-    if (OCONN.is_object()) rt::send(OCONN, "CLOSE"_sym);
+    if (OCONN.is_object()) rt::send(OCONN, dbf::msg::CLOSE());
 }
 
 Value RetailWindow::execute(const std::string& statement, const rt::Array& parameters, int type, int timeout) {

@@ -4,6 +4,8 @@
 
 #include "core/dbfserver.h"
 #include "platform/ado/ado.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -90,7 +92,7 @@ using rt::Value;
 Value control_of(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 
 // A column of the record set; NIL when null.
-Value column(const Value& rs, const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); }
+Value column(const Value& rs, const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); }
 Value number_of(const Value& v) { return v.is_number() ? v : Value(0); }
 Value date_of(const Value& v) { return v.is_date() ? v : Value::empty_date(); }
 
@@ -125,8 +127,8 @@ Value VRQLARKSPINDLEMRPPTR::INIT(rt::Args a) {
     Value bold = gui::make_font(spec);
     for (const char* m :
          {"ODCODBCFRAME", "OCCVRQEXPORTPURCHASEFILES", "OCCVIEWPURCHASETRANSFILE", "OCCVRQEXPORTRETAILMRPPTR"})
-        rt::assign(control_of(*this, m), "FONT"_sym, bold);
-    rt::send(control_of(*this, "ODCMOPTION"), "FILLUSING"_sym,
+        rt::assign(control_of(*this, m), gui::msg::FONT(), bold);
+    rt::send(control_of(*this, "ODCMOPTION"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{control_of(*this, "OCCVRQEXPORTPURCHASEFILES"), Value("E")}),
                               Value(rt::Array{control_of(*this, "OCCVIEWPURCHASETRANSFILE"), Value("T")}),
                               Value(rt::Array{control_of(*this, "OCCVRQEXPORTRETAILMRPPTR"), Value("F")})})});
@@ -135,20 +137,20 @@ Value VRQLARKSPINDLEMRPPTR::INIT(rt::Args a) {
 }
 
 Value VRQLARKSPINDLEMRPPTR::SHOW(rt::Args a) {
-    rt::assign(control_of(*this, "OCCVRQEXPORTPURCHASEFILES"), "VALUE"_sym, Value(true));
+    rt::assign(control_of(*this, "OCCVRQEXPORTPURCHASEFILES"), gui::msg::VALUE(), Value(true));
     return RetailWindow::SHOW(a);
 }
 
 Value VRQLARKSPINDLEMRPPTR::PBOK() {
-    std::string option = rt::string_or_empty(rt::access(control_of(*this, "ODCMOPTION"), "VALUE"_sym));
+    std::string option = rt::string_or_empty(rt::access(control_of(*this, "ODCMOPTION"), gui::msg::VALUE()));
     if (option == "E") return EXPORTMRPPTR();
     if (option == "T" && rt::is_class("VIEWFILEWINDOWSEP"_sym)) {
         rt::Ref<rt::Object> v = rt::create("VIEWFILEWINDOWSEP"_sym, {GOMAINWINDOW});
-        rt::send(*v, "SHOW"_sym,
+        rt::send(*v, gui::msg::SHOW(),
                  {Value("M"), Value("MRP/PTR Data File"), Value(folder()), Value(MSTKCODE), Value("R")});
     } else if (option == "F" && rt::is_class("TRANSFERFILESSEP"_sym)) {
         rt::Ref<rt::Object> t = rt::create("TRANSFERFILESSEP"_sym);
-        rt::send(*t, "SHOW"_sym,
+        rt::send(*t, gui::msg::SHOW(),
                  {GOMAINWINDOW, Value(false), Value(false), Value(folder()), Value(MSTKCODE), Value("R")});
     }
     return Value();
@@ -173,8 +175,8 @@ Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
     ProgressSteps steps;
     steps.step(1, "Please Wait", "Creating Files...");
     OPENCONNECTION();
-    Value upto = rt::access(control_of(*this, "ODCMDATEUPTO"), "VALUE"_sym);
-    Value from = rt::access(control_of(*this, "ODCMDATEFROM"), "VALUE"_sym);
+    Value upto = rt::access(control_of(*this, "ODCMDATEUPTO"), gui::msg::VALUE());
+    Value from = rt::access(control_of(*this, "ODCMDATEFROM"), gui::msg::VALUE());
     if (!upto.is_date() || upto.date_value() == 0 || !from.is_date() || from.date_value() == 0) {
         CLOSECONNECTION();
         steps.close();
@@ -204,9 +206,9 @@ Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
     Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     bool appended = true;  // a row that cannot be added (a full disk) ends the run
-    if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+    if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, "MOVEFIRST"_sym);
-        while (appended && !rt::is_true(rt::access(rs, "EOF"_sym))) {
+        while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             appended = table->APPEND(Value());
             if (appended) {
                 Value alias = column(rs, "Alias");
@@ -232,7 +234,7 @@ Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
             }
             rt::send(rs, "MOVENEXT"_sym);
         }
-        rt::send(rs, "CLOSE"_sym);
+        rt::send(rs, dbf::msg::CLOSE());
     }
     table = nullptr;
     bool done = appended && out.finish();

@@ -2,6 +2,8 @@
 
 #include "core/dbfserver.h"
 #include "platform/ado/ado.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -94,7 +96,7 @@ namespace {
 using rt::Value;
 
 Value purchase_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-Value pr_col(const Value& rs, const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); }
+Value pr_col(const Value& rs, const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); }
 std::string pr_text(const Value& rs, const char* name) {
     Value v = pr_col(rs, name);
     return v.is_nil() ? std::string() : rt::string_or_text(v);
@@ -130,44 +132,45 @@ Value VRQLARKSPINDLEPURCHASE::INIT(rt::Args a) {
     Value bold = gui::make_font(spec);
     for (const char* m : {"ODCODBCFRAME", "OCCVRQEXPORTPURCHASEFILES", "OCCVIEWPURCHASETRANSFILE",
                           "OCCVIEWPURCHASEMASTERFILE", "OCCTRANSFERPURCHASEFILES"})
-        rt::assign(purchase_control(*this, m), "FONT"_sym, bold);
+        rt::assign(purchase_control(*this, m), gui::msg::FONT(), bold);
     rt::Array options;
     const std::pair<const char*, const char*> kOptions[] = {{"OCCVRQEXPORTPURCHASEFILES", "E"},
                                                             {"OCCVIEWPURCHASETRANSFILE", "T"},
                                                             {"OCCVIEWPURCHASEMASTERFILE", "P"},
                                                             {"OCCTRANSFERPURCHASEFILES", "F"}};
     for (auto [member, value] : kOptions) options.add(Value(rt::Array{purchase_control(*this, member), Value(value)}));
-    rt::send(purchase_control(*this, "ODCMOPTION"), "FILLUSING"_sym, {Value(options)});
+    rt::send(purchase_control(*this, "ODCMOPTION"), gui::msg::FILLUSING(), {Value(options)});
     finish(VRQLARKSPINDLEPURCHASE_decl::kWindow, a);
     return Value();
 }
 
 Value VRQLARKSPINDLEPURCHASE::SHOW(rt::Args a) {
-    rt::assign(purchase_control(*this, "OCCVRQEXPORTPURCHASEFILES"), "VALUE"_sym, Value(true));
+    rt::assign(purchase_control(*this, "OCCVRQEXPORTPURCHASEFILES"), gui::msg::VALUE(), Value(true));
     return RetailWindow::SHOW(a);
 }
 
 Value VRQLARKSPINDLEPURCHASE::PBOK() {
-    const std::string option = rt::string_or_empty(rt::access(purchase_control(*this, "ODCMOPTION"), "VALUE"_sym));
+    const std::string option =
+        rt::string_or_empty(rt::access(purchase_control(*this, "ODCMOPTION"), gui::msg::VALUE()));
     if (option == "E") return EXPORTDATATOVRQ();
     if ((option == "T" || option == "P") && rt::is_class("VIEWFILEWINDOWSEP"_sym)) {
         rt::Ref<rt::Object> w = rt::create("VIEWFILEWINDOWSEP"_sym, {GOMAINWINDOW});
-        rt::send(*w, "SHOW"_sym,
+        rt::send(*w, gui::msg::SHOW(),
                  {Value(option == "T" ? "T" : "D"),
                   Value(option == "T" ? "Purchase Transaction File" : "Purchase Master File"), Value(folder()),
                   Value(MSTKCODE), Value("R")});
     }
     if (option == "F" && rt::is_class("TRANSFERFILESSEP"_sym)) {
         rt::Ref<rt::Object> t = rt::create("TRANSFERFILESSEP"_sym);
-        rt::send(*t, "SHOW"_sym,
+        rt::send(*t, gui::msg::SHOW(),
                  {GOMAINWINDOW, Value(false), Value(true), Value(folder()), Value(MSTKCODE), Value("R")});
     }
     return Value();
 }
 
 Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
-    Value from = rt::access(purchase_control(*this, "ODCMDATEFROM"), "VALUE"_sym);
-    Value upto = rt::access(purchase_control(*this, "ODCMDATEUPTO"), "VALUE"_sym);
+    Value from = rt::access(purchase_control(*this, "ODCMDATEFROM"), gui::msg::VALUE());
+    Value upto = rt::access(purchase_control(*this, "ODCMDATEUPTO"), gui::msg::VALUE());
     if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
         util::error_box("Enter Date From and Date Upto");
         return Value(false);
@@ -209,9 +212,9 @@ Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
         ado::set_datetime_as_date(true);
         steps.step(returns ? 4 : 3, "Please Wait",
                    returns ? "Appending Data from Return To Supplier..." : "Appending Data from Purchase Invoice...");
-        if (rt::is_true(rt::access(rs, "EOF"_sym))) continue;
+        if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
         rt::send(rs, "MOVEFIRST"_sym);
-        for (; !rt::is_true(rt::access(rs, "EOF"_sym)); rt::send(rs, "MOVENEXT"_sym)) {
+        for (; !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, "MOVENEXT"_sym)) {
             Value alias = pr_col(rs, "Alias");
             // A document without lines brings no product: nothing to write.
             if (!alias.is_number()) continue;
@@ -240,7 +243,7 @@ Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
                 master->commit();
             }
         }
-        rt::send(rs, "CLOSE"_sym);
+        rt::send(rs, dbf::msg::CLOSE());
     }
     for (auto [table, count] : {std::pair{trans.get(), n_trans}, std::pair{master.get(), n_master}})
         if (append(*table)) {

@@ -4,7 +4,9 @@
 
 #include "core/dbfserver.h"
 #include "platform/ado/ado.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -151,9 +153,9 @@ using rt::Value;
 
 Value sales_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 bool ticked(rt::Object& w, const char* member) {
-    return rt::is_true(rt::access(sales_control(w, member), "VALUE"_sym));
+    return rt::is_true(rt::access(sales_control(w, member), gui::msg::VALUE()));
 }
-Value rs_col(const Value& rs, const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); }
+Value rs_col(const Value& rs, const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); }
 Value rs_num(const Value& rs, const char* name) {
     Value v = rs_col(rs, name);
     return v.is_number() ? v : Value(0);
@@ -199,7 +201,7 @@ Value VRQLARKSPINDLE::INIT(rt::Args a) {
     for (const char* m : {"ODCODBCFRAME", "OCCVRQEXPORTSALESFILES", "OCCVIEWSALESTRANSFILE", "OCCVIEWSALESPRODFILE",
                           "OCCVIEWSALESCUSTFILE", "OCCTRANSFERSALESFILES", "ODCTRANSFRQTY", "ODCTRANSDISC",
                           "ODCTRANSADDR", "ODCTRANSTEL"})
-        rt::assign(sales_control(*this, m), "FONT"_sym, bold);
+        rt::assign(sales_control(*this, m), gui::msg::FONT(), bold);
     rt::Array options;
     const std::pair<const char*, const char*> kOptions[] = {{"OCCVRQEXPORTSALESFILES", "E"},
                                                             {"OCCVIEWSALESTRANSFILE", "T"},
@@ -207,13 +209,13 @@ Value VRQLARKSPINDLE::INIT(rt::Args a) {
                                                             {"OCCVIEWSALESCUSTFILE", "C"},
                                                             {"OCCTRANSFERSALESFILES", "F"}};
     for (auto [member, value] : kOptions) options.add(Value(rt::Array{sales_control(*this, member), Value(value)}));
-    rt::send(sales_control(*this, "ODCMOPTION"), "FILLUSING"_sym, {Value(options)});
+    rt::send(sales_control(*this, "ODCMOPTION"), gui::msg::FILLUSING(), {Value(options)});
     finish(VRQLARKSPINDLE_decl::kWindow, a);
     return Value();
 }
 
 Value VRQLARKSPINDLE::SHOW(rt::Args a) {
-    rt::assign(sales_control(*this, "OCCVRQEXPORTSALESFILES"), "VALUE"_sym, Value(true));
+    rt::assign(sales_control(*this, "OCCVRQEXPORTSALESFILES"), gui::msg::VALUE(), Value(true));
     return RetailWindow::SHOW(a);
 }
 
@@ -222,12 +224,12 @@ Value VRQLARKSPINDLE::BUTTONCLICK(gui::EVENT* e) {
     const bool exporting = ticked(*this, "OCCVRQEXPORTSALESFILES");
     for (const char* m :
          {"ODCMTRANSFEROPTION", "ODCMDATEFROM", "ODCTRANSADDR", "ODCTRANSDISC", "ODCTRANSFRQTY", "ODCTRANSTEL"})
-        rt::send(sales_control(*this, m), exporting ? "ENABLE"_sym : "DISABLE"_sym);
+        rt::send(sales_control(*this, m), exporting ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return r;
 }
 
 Value VRQLARKSPINDLE::PBOK() {
-    const std::string option = rt::string_or_empty(rt::access(sales_control(*this, "ODCMOPTION"), "VALUE"_sym));
+    const std::string option = rt::string_or_empty(rt::access(sales_control(*this, "ODCMOPTION"), gui::msg::VALUE()));
     if (option == "E") return EXPORTDATATOVRQ();
     struct View {
         const char* option;
@@ -238,18 +240,19 @@ Value VRQLARKSPINDLE::PBOK() {
     for (const View& v : views)
         if (option == v.option && rt::is_class("VIEWFILEWINDOWSEP"_sym)) {
             rt::Ref<rt::Object> w = rt::create("VIEWFILEWINDOWSEP"_sym, {GOMAINWINDOW});
-            rt::send(*w, "SHOW"_sym, {Value(v.letter), Value(v.caption), Value(folder()), Value(MSTKCODE), Value("R")});
+            rt::send(*w, gui::msg::SHOW(),
+                     {Value(v.letter), Value(v.caption), Value(folder()), Value(MSTKCODE), Value("R")});
         }
     if (option == "F" && rt::is_class("TRANSFERFILESSEP"_sym)) {
         rt::Ref<rt::Object> t = rt::create("TRANSFERFILESSEP"_sym);
-        rt::send(*t, "SHOW"_sym,
+        rt::send(*t, gui::msg::SHOW(),
                  {GOMAINWINDOW, Value(true), Value(false), Value(folder()), Value(MSTKCODE), Value("R")});
     }
     return Value();
 }
 
 Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
-    Value month = rt::access(sales_control(*this, "ODCMDATEFROM"), "VALUE"_sym);
+    Value month = rt::access(sales_control(*this, "ODCMDATEFROM"), gui::msg::VALUE());
     if (!month.is_date() || month.date_value() == 0) {
         util::error_box("Enter Transaction Month/Year");
         return Value(false);
@@ -298,10 +301,10 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
     bool lost = false;
     long unfit = 0;  // rows whose discount did not fit its field
     auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
-    if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+    if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, "MOVEFIRST"_sym);
         steps.step(4, "Please Wait", "Appending Records...");
-        while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+        while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             Value pk = rs_col(rs, "ProdAlias"), ck = rs_col(rs, "Customer");
             const std::string pd = rt::padr(pk.is_number() ? std::to_string(pk.as_long()) : std::string(), 12);
             const std::string cu =
@@ -355,7 +358,7 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
             }
             rt::send(rs, "MOVENEXT"_sym);
         }
-        rt::send(rs, "CLOSE"_sym);
+        rt::send(rs, dbf::msg::CLOSE());
     }
     steps.step(5, "Please Wait", "Appending Extra Records...");
     struct Count {

@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "platform/ado/ado.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/windows/obrixretail.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/windows/obrixretail.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -82,8 +84,8 @@ std::string rr_text(const Value& v) {
 using rt::Value;
 
 bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
-    Value from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), "VALUE"_sym);
-    Value upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), "VALUE"_sym);
+    Value from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), gui::msg::VALUE());
+    Value upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), gui::msg::VALUE());
     if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
         util::error_box("Enter Export Date From and Export Date Upto");
         return false;
@@ -110,14 +112,14 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
         ado::set_datetime_as_date(true);
         return rs;
     };
-    auto col = [](const Value& rs, const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); };
+    auto col = [](const Value& rs, const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); };
     {
         RuralFile f(p.customer_file);
         f.line(customer_header());
         Value rs = run(ruralretail_detail::kCustomers, {});
-        if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+        if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             rt::send(rs, "MOVEFIRST"_sym);
-            while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+            while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 util::ui().status_text("Generate Data For Customer " + rt::string_or_text(col(rs, "Alias")));
                 Value station = col(rs, "Station");
                 f.line({{code, 15},
@@ -137,7 +139,7 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
                 rt::send(rs, "MOVENEXT"_sym);
             }
             f.finish();
-            rt::send(rs, "CLOSE"_sym);
+            rt::send(rs, dbf::msg::CLOSE());
         }
         written = written && f.ok();
     }
@@ -145,9 +147,9 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
         RuralFile f(p.product_file);
         f.line(product_header());
         Value rs = run(ruralretail_detail::kProducts, {});
-        if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+        if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             rt::send(rs, "MOVEFIRST"_sym);
-            while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+            while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 util::ui().status_text("Generate Data For Product " + rt::string_or_text(col(rs, "PAlias")));
                 f.line({{code, 15},
                         {ruralretail_detail::rr_text(col(rs, "MAlias")), 9},
@@ -161,7 +163,7 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
                 rt::send(rs, "MOVENEXT"_sym);
             }
             f.finish();
-            rt::send(rs, "CLOSE"_sym);
+            rt::send(rs, dbf::msg::CLOSE());
         }
         written = written && f.ok();
     }
@@ -172,9 +174,9 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
         const int batch_width = header[7].width;
         for (bool sales : {true, false}) {
             Value rs = run(ruralretail_detail::invoice_query(sales), rt::Array{from, upto});
-            if (rt::is_true(rt::access(rs, "EOF"_sym))) continue;
+            if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
             rt::send(rs, "MOVEFIRST"_sym);
-            while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+            while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
                 const std::string entry = ruralretail_detail::rr_number(col(rs, "EntryNo"));
                 util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") + entry);
                 Value entered = col(rs, "EntryDate");
@@ -201,7 +203,7 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
                      {p.to_text, 10}});
                 rt::send(rs, "MOVENEXT"_sym);
             }
-            rt::send(rs, "CLOSE"_sym);
+            rt::send(rs, dbf::msg::CLOSE());
         }
         f.finish();
         written = written && f.ok();

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/windows/register.h"
 #include "transfer/vrqnames.h"
+#include "transfer/windows/register.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -24,7 +25,7 @@ using rt::Value;
 std::string ask_stockist_code(rt::Object& main) {
     if (!rt::is_class("INPUTBOX"_sym)) return std::string();
     rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {Value(&main)});
-    Value code = rt::send(*box, "SHOW"_sym,
+    Value code = rt::send(*box, gui::msg::SHOW(),
                           {Value(), Value("Enter Stockist Code"), DBFSERVER::spec("CHARACTERFS(15)"),
                            Value(rt::alltrim(stockist_code())), Value(true)});
     return rt::alltrim(rt::string_or_empty(code));
@@ -32,7 +33,7 @@ std::string ask_stockist_code(rt::Object& main) {
 
 // The package letter of the main window's current menu ("" when it keeps none).
 Value menu_package(rt::Object& main) {
-    Value menu = rt::access(Value(&main), "MENU"_sym);
+    Value menu = rt::access(Value(&main), gui::msg::MENU());
     if (menu.is_object() && rt::is_access(*menu.object_value(), "MPACKAGE"_sym))
         return rt::access(menu, "MPACKAGE"_sym);
     return Value("");
@@ -45,7 +46,7 @@ Value code_value() { return Value(stockist_code()); }
 void open_window(rt::Symbol cls, rt::Args create_args, rt::Args show_args) {
     if (!rt::is_class(cls)) return;
     rt::Ref<rt::Object> w = rt::create(cls, create_args);
-    if (w) rt::send(*w, "SHOW"_sym, show_args);
+    if (w) rt::send(*w, gui::msg::SHOW(), show_args);
 }
 
 // A first-level transfer command: the stockist code, then the flags, then
@@ -62,7 +63,7 @@ Value transfer_command(rt::Object& main, bool sale, bool purchase, Then then) {
 
 void install_menu(rt::Object& main, rt::Symbol cls, rt::Args args) {
     rt::Ref<rt::Object> menu = rt::create(cls, args);
-    rt::assign(Value(&main), "MENU"_sym, Value(menu));
+    rt::assign(Value(&main), gui::msg::MENU(), Value(menu));
 }
 
 using Fn = Value (*)(rt::Object&, rt::Args);

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
+#include "platform/gui/messages.h"
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
@@ -14,11 +15,11 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/windows/vrqexport.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqrun.h"
+#include "transfer/windows/vrqexport.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -182,8 +183,8 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
                           tsym("TBFIXEDTEXT")});
     const char* caption = rt::is_true(LSALEFLAG) ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ";
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(caption), Value(), Value(this), Value(), Value("")});
-    rt::send(OPARAMWIN, "SHOW"_sym);
-    rt::send(OPARAMWIN, "SHOWINCENTER"_sym);
+    rt::send(OPARAMWIN, gui::msg::SHOW());
+    rt::send(OPARAMWIN, gui::msg::SHOWINCENTER());
     return Value(this);
 }
 
@@ -196,15 +197,15 @@ Value TRANSFERFILESSEP::POSTINIT(rt::Args) {
     list.add(Value("E-Mail"));
     const Value combo = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("DRIVEL")});
     if (combo.is_object()) {
-        rt::send(combo, "FILLUSING"_sym, {Value(list)});
-        rt::assign(combo, "VALUE"_sym, Value("A"));
+        rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
+        rt::assign(combo, gui::msg::VALUE(), Value("A"));
     }
     DRIVEL = Value("A");
     const Value path = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("PATH")});
     PATH = Value("A:");
     if (path.is_object()) {
-        rt::assign(path, "VALUE"_sym, PATH);
-        rt::send(path, "DISABLE"_sym);
+        rt::assign(path, gui::msg::VALUE(), PATH);
+        rt::send(path, gui::msg::DISABLE());
     }
     return Value(true);
 }
@@ -213,20 +214,20 @@ Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
     const Value combo = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("DRIVEL")});
     const Value path = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("PATH")});
     if (!combo.is_object() || !path.is_object()) return Value();
-    const std::string chosen = rt::alltrim(rt::string_or_text(rt::access(combo, "VALUE"_sym)));
-    rt::assign(combo, "VALUE"_sym, Value(chosen));
+    const std::string chosen = rt::alltrim(rt::string_or_text(rt::access(combo, gui::msg::VALUE())));
+    rt::assign(combo, gui::msg::VALUE(), Value(chosen));
     DRIVEL = Value(chosen);
     if (chosen == "E-Mail") {
         PATH = Value("C:\\VRQDATA");
-        rt::send(path, "DISABLE"_sym);
+        rt::send(path, gui::msg::DISABLE());
     } else if (chosen.size() == 1 && os::drive_type(chosen[0]) == os::DriveType::Removable) {
         PATH = Value(chosen + ":");
-        rt::send(path, "DISABLE"_sym);
+        rt::send(path, gui::msg::DISABLE());
     } else {
         PATH = Value(chosen + ":\\VRQDATA");
-        rt::send(path, "ENABLE"_sym);
+        rt::send(path, gui::msg::ENABLE());
     }
-    rt::assign(path, "VALUE"_sym, PATH);
+    rt::assign(path, gui::msg::VALUE(), PATH);
     return Value();
 }
 
@@ -289,7 +290,7 @@ bool TRANSFERFILESSEP::RUN() {
             return false;
         }
         Value mail(rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW}));
-        rt::send(mail, "SHOW"_sym, {Value(caption), Value(subject), Value(zip)});
+        rt::send(mail, gui::msg::SHOW(), {Value(caption), Value(subject), Value(zip)});
     }
     util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     return true;

@@ -1,6 +1,7 @@
 #include "transfer/windows/vrqexport.h"
 
 #include "core/context.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -58,13 +59,13 @@ public:
     RunProgress() {
         try {
             win_ = Value(rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW}));
-            rt::send(win_, "SHOW"_sym);
+            rt::send(win_, gui::msg::SHOW());
         } catch (rt::Error&) {
             win_ = Value();
         }
     }
     ~RunProgress() {
-        if (win_.is_object()) rt::send(win_, "DESTROY"_sym);
+        if (win_.is_object()) rt::send(win_, gui::msg::DESTROY());
     }
     vrq::Steps steps() {
         return [this](int step, int steps, const std::string& title, const std::string& text) {
@@ -131,7 +132,7 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
                  {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
     ui::PARAMETERDATAWINDOW::SHOW({});
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::send(*this, gui::msg::SHOWINCENTER());
     return Value(this);
 }
 
@@ -307,7 +308,7 @@ Value VRQEXPORTFILES::SHOW(rt::Args a) {
                  {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
     ui::PARAMETERDATAWINDOW::SHOW({});
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::send(*this, gui::msg::SHOWINCENTER());
     return Value(this);
 }
 

@@ -1,7 +1,9 @@
 #include "transfer/windows/vrqviewer.h"
 
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
@@ -95,9 +97,9 @@ void VIEWFILEWINDOWSEP::build(const ui::WindowDecl& decl, rt::Args a) {
         return f;
     }()));
     for (const char* m : {"ODCSC_STKCODE", "ODCSC_TRANDATE", "OCCPBSHOW", "OCCDESTROY"})
-        rt::assign(ctl(*this, m), "FONT"_sym, bold);
+        rt::assign(ctl(*this, m), gui::msg::FONT(), bold);
     for (const char* m : {"ODCSC_STKCODE", "ODCSC_TRANDATE"})
-        rt::assign(ctl(*this, m), "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
+        rt::assign(ctl(*this, m), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
     finish(decl, a);
 }
 
@@ -119,7 +121,7 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
     // the viewer is the active window.
     if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETMAINMENU"_sym)) {
         Value menu = rt::send(GOMAINWINDOW, "GETMAINMENU"_sym);
-        if (menu.is_object()) rt::assign(Value(this), "MENU"_sym, menu);
+        if (menu.is_object()) rt::assign(Value(this), gui::msg::MENU(), menu);
     }
     TBDATAWINDOW::POSTINIT(a);
     SHOWINCENTER({});
@@ -128,12 +130,12 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
 
 Value VIEWFILEWINDOWSEP::SHOW(rt::Args a) {
     CFILEFLAG = rt::string_or_empty(a[0]);
-    rt::assign(Value(this), "CAPTION"_sym, Value(rt::string_or_empty(a[1])));
+    rt::assign(Value(this), gui::msg::CAPTION(), Value(rt::string_or_empty(a[1])));
     CFILEPATH = rt::string_or_empty(a[2]);
-    rt::assign(ctl(*this, "ODCMSTKCODE"), "VALUE"_sym, Value(rt::string_or_empty(a[3])));
-    rt::send(ctl(*this, "ODCMSTKCODE"), "DISABLE"_sym);
+    rt::assign(ctl(*this, "ODCMSTKCODE"), gui::msg::VALUE(), Value(rt::string_or_empty(a[3])));
+    rt::send(ctl(*this, "ODCMSTKCODE"), gui::msg::DISABLE());
     MPACKAGE = rt::string_or_empty(a[4]);
-    rt::assign(ctl(*this, "ODCMTRANDATE"), "VALUE"_sym, Value::date(util::current_date() - 28));
+    rt::assign(ctl(*this, "ODCMTRANDATE"), gui::msg::VALUE(), Value::date(util::current_date() - 28));
     return TBDATAWINDOW::SHOW({});
 }
 
@@ -147,25 +149,25 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     Value button = ctl(*this, "OCCPBSHOW");
     Value month = ctl(*this, "ODCMTRANDATE");
     Value grid = ctl(*this, "ODCMSERVERBROWSER");
-    if (rt::string_or_empty(rt::access(button, "CAPTION"_sym)) == "&Change") {
+    if (rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) == "&Change") {
         // No server and no columns.
-        rt::send(grid, "USE"_sym, {Value(), Value(rt::Array())});
+        rt::send(grid, gui::msg::USE(), {Value(), Value(rt::Array())});
         table_ = Value();
         master_ = Value();
-        rt::send(month, "ENABLE"_sym);
-        rt::assign(button, "CAPTION"_sym, Value("&Show"));
-        rt::send(month, "SETFOCUS"_sym);
+        rt::send(month, gui::msg::ENABLE());
+        rt::assign(button, gui::msg::CAPTION(), Value("&Show"));
+        rt::send(month, gui::msg::SETFOCUS());
         return true;
     }
-    Value m = rt::access(month, "VALUE"_sym);
+    Value m = rt::access(month, gui::msg::VALUE());
     if (!m.is_date() || m.date_value() == 0) {
         util::error_box("Enter Transaction Month/Year");
-        rt::send(month, "SETFOCUS"_sym);
+        rt::send(month, gui::msg::SETFOCUS());
         return false;
     }
     const int32_t first = month_start(m.date_value());
-    rt::assign(month, "VALUE"_sym, Value::date(first));
-    const std::string code = rt::string_or_empty(rt::access(ctl(*this, "ODCMSTKCODE"), "VALUE"_sym));
+    rt::assign(month, gui::msg::VALUE(), Value::date(first));
+    const std::string code = rt::string_or_empty(rt::access(ctl(*this, "ODCMSTKCODE"), gui::msg::VALUE()));
     if (keeps_code_) set_stockist_code(code);
     CFILENAME = vrq_name(code, first);
     bool ok = false;
@@ -188,14 +190,14 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
         for (t->go_top(); !t->eof(); t->skip(1)) ++count;
         t->go_top();
     }
-    rt::send(grid, "REFRESH"_sym);
-    rt::send(grid, "GOBOTTOM"_sym);
-    Value first_col = rt::send(grid, "GETCOLUMN"_sym, {Value(1)});
+    rt::send(grid, gui::msg::REFRESH());
+    rt::send(grid, dbf::msg::GOBOTTOM());
+    Value first_col = rt::send(grid, gui::msg::GETCOLUMN(), {Value(1)});
     if (first_col.is_object())
         rt::assign(first_col, "FOOTER"_sym, Value("Total ->" + rt::padl(std::to_string(count), 5)));
-    rt::send(month, "DISABLE"_sym);
-    rt::assign(button, "CAPTION"_sym, Value("&Change"));
-    rt::send(grid, "SETFOCUS"_sym);
+    rt::send(month, gui::msg::DISABLE());
+    rt::assign(button, gui::msg::CAPTION(), Value("&Change"));
+    rt::send(grid, gui::msg::SETFOCUS());
     return true;
 }
 

@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/commondlg.h"
 #include "platform/gui/drawing.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -43,7 +45,7 @@ rt::Value TBBUTTONSLE::INIT(rt::Args a) {
     rt::Value self(this);
     rt::send(self, "PREINIT"_sym);
     rt::send(self, "DRAWBUTTON"_sym);
-    rt::send(self, "POSTINIT"_sym);
+    rt::send(self, gui::msg::POSTINIT());
     return self;
 }
 
@@ -100,7 +102,7 @@ rt::Value TBBUTTONSLE::DRAWBUTTON(rt::Args) {
 rt::Value TBBUTTONSLE::OPENTABLE(rt::Args a) {
     rt::Ref<TBBUTTONSLE> keep(this);
     validation_pending = false;
-    rt::send(owner(), "SETFOCUS"_sym);
+    rt::send(owner(), gui::msg::SETFOCUS());
     validation_pending = true;
     if (truthy(a[0])) {
         validation_pending = false;
@@ -112,12 +114,13 @@ rt::Value TBBUTTONSLE::OPENTABLE(rt::Args a) {
 rt::Value TBBUTTONSLE::SLEVALIDATION(rt::Args) {
     bool result = true;
     rt::Value o = owner();
-    if (validation_pending && truthy(send_if(o, "ISVISIBLE"_sym)) && alive() && shown() &&
+    if (validation_pending && truthy(send_if(o, gui::msg::ISVISIBLE())) && alive() && shown() &&
         !truthy(get_if(o, "EDITFOCUSCHANGEISDISABLE"_sym))) {
         validation_pending = false;
         if (owner_validates) {
             rt::Value self(this);
-            result = truthy(rt::send(o, validation_method, {rt::access(self, "VALUE"_sym), self, rt::Value(false)}));
+            result =
+                truthy(rt::send(o, validation_method, {rt::access(self, gui::msg::VALUE()), self, rt::Value(false)}));
         }
     }
     return rt::Value(result);
@@ -132,7 +135,7 @@ rt::Value TBBUTTONSLE::OPENINDIRECT(rt::Args) {
 }
 
 void TBBUTTONSLE::after_dialog() {
-    if (alive()) rt::send(*this, "SETFOCUS"_sym);
+    if (alive()) rt::send(*this, gui::msg::SETFOCUS());
     validation_pending = true;
 }
 
@@ -154,7 +157,7 @@ rt::Value TBBUTTONSLE::DISPATCH(gui::EVENT* e) {
                     send(kOpenMessage, 1, 0);
                     return consumed();
                 }
-                rt::send(o, "SETFOCUS"_sym);
+                rt::send(o, gui::msg::SETFOCUS());
             }
             break;
         case gui::WM_GETDLGCODE:
@@ -204,9 +207,9 @@ rt::Value TBFOLDERDIALOGSLE::OPENWINDOW(rt::Args) {
     if (start.empty()) start = std::string(1, os::current_drive()) + ":\\";
     rt::Value dlg(
         rt::create("STANDARDFOLDERDIALOG"_sym, {owner(), rt::Value("Select Folder"), rt::Value(start), rt::Value(1)}));
-    rt::send(dlg, "SHOW"_sym);
+    rt::send(dlg, gui::msg::SHOW());
     std::string folder = rt::string_or_empty(rt::access(dlg, "FOLDERNAME"_sym));
-    if (!folder.empty()) rt::assign(rt::Value(this), "TEXTVALUE"_sym, rt::Value(folder));
+    if (!folder.empty()) rt::assign(rt::Value(this), gui::msg::TEXTVALUE(), rt::Value(folder));
     after_dialog();
     return rt::Value(this);
 }
@@ -216,17 +219,17 @@ rt::Value TBFILEOPENDIALOGSLE::run_file_dialog(rt::Symbol dialog_class) {
     before_dialog();
     rt::Value dlg(rt::create(dialog_class, {owner(), rt::Value(text_value())}));
     rt::assign(dlg, "INITIALDIRECTORY"_sym, rt::Value(buttonedit::default_folder()));
-    if (!DIALOGCAPTION.empty()) rt::assign(dlg, "CAPTION"_sym, rt::Value(DIALOGCAPTION));
+    if (!DIALOGCAPTION.empty()) rt::assign(dlg, gui::msg::CAPTION(), rt::Value(DIALOGCAPTION));
     if (!FILTER.is_nil()) {
-        rt::send(dlg, "SETFILTER"_sym, {FILTER, FILTERDESC});
+        rt::send(dlg, dbf::msg::SETFILTER(), {FILTER, FILTERDESC});
     } else {
-        rt::send(dlg, "SETFILTER"_sym,
+        rt::send(dlg, dbf::msg::SETFILTER(),
                  {rt::Value(rt::Array{rt::Value("*.PRN"), rt::Value("*.TXT"), rt::Value("*.*")}),
                   rt::Value(rt::Array{rt::Value("OutPut Files"), rt::Value("Text Files"), rt::Value("All Files")})});
     }
-    rt::send(dlg, "SHOW"_sym);
+    rt::send(dlg, gui::msg::SHOW());
     std::string file = rt::string_or_empty(rt::access(dlg, "FILENAME"_sym));
-    if (!file.empty()) rt::assign(rt::Value(this), "TEXTVALUE"_sym, rt::Value(file));
+    if (!file.empty()) rt::assign(rt::Value(this), gui::msg::TEXTVALUE(), rt::Value(file));
     after_dialog();
     return rt::Value(true);
 }
@@ -246,19 +249,20 @@ rt::Value TBFONTDIALOGSLE::OPENWINDOW(rt::Args) {
     before_dialog();
     rt::Value dlg(rt::create("STANDARDFONTDIALOG"_sym, {owner()}));
     if (!rt::string_or_empty(FONTFACE).empty())
-        rt::assign(dlg, "FONT"_sym, rt::Value(rt::create("FONT"_sym, {FONTFAMILY, rt::Value(FONTSIZE), FONTFACE})));
-    bool ok = truthy(rt::send(dlg, "SHOW"_sym));
-    rt::Value font = rt::access(dlg, "FONT"_sym);
-    if (ok && font.is_object() && int_of(rt::access(font, "SIZE"_sym)) != 0) {
+        rt::assign(dlg, gui::msg::FONT(),
+                   rt::Value(rt::create("FONT"_sym, {FONTFAMILY, rt::Value(FONTSIZE), FONTFACE})));
+    bool ok = truthy(rt::send(dlg, gui::msg::SHOW()));
+    rt::Value font = rt::access(dlg, gui::msg::FONT());
+    if (ok && font.is_object() && int_of(rt::access(font, gui::msg::SIZE())) != 0) {
         FONTSIZE = int_of(rt::access(dlg, "FONTSIZE"_sym));
         FONTFAMILY = rt::access(dlg, "FONTFAMILY"_sym);
         FONTFACE = rt::access(dlg, "FONTFACE"_sym);
         char size[16];
         std::snprintf(size, sizeof size, "%3d", FONTSIZE);
-        rt::assign(rt::Value(this), "VALUE"_sym,
+        rt::assign(rt::Value(this), gui::msg::VALUE(),
                    rt::Value(rt::alltrim(rt::string_or_empty(FONTFACE)) + "," + rt::alltrim(size)));
     }
-    send_if(dlg, "DESTROY"_sym);
+    send_if(dlg, gui::msg::DESTROY());
     after_dialog();
     return rt::Value(true);
 }
@@ -278,8 +282,8 @@ rt::Value TBACAMOUNTSLE::INIT(rt::Args a) {
     debit = false;
     TBBUTTONSLE::INIT(a);
     rt::Value self(this);
-    rt::assign(self, "FIELDSPEC"_sym, core::make_field_spec("NUMERIC12_2"));
-    rt::assign(self, "VALUE"_sym, rt::Value(0));
+    rt::assign(self, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC12_2"));
+    rt::assign(self, gui::msg::VALUE(), rt::Value(0));
     return self;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/values.h"
@@ -224,7 +225,7 @@ rt::Value CALENDARCONTROL::MOUSEBUTTONDOWN(gui::EVENT* e) {
     auto* m = dynamic_cast<gui::MOUSEEVENT*>(e);
     if (m) {
         rt::Ref<CALENDARCONTROL> keep(this);
-        rt::send(*this, "SETFOCUS"_sym);
+        rt::send(*this, gui::msg::SETFOCUS());
         int x = m->position.x, y = height_ - m->position.y;
         int row = row_height() > 0 ? (y - kHeader) / row_height() : 0;
         int col = cell_width() > 0 ? x / cell_width() + 1 : 0;
@@ -269,9 +270,9 @@ rt::Value CALENDARWINDOW::INIT(rt::Args a) {
     rt::send(self, "PREINIT"_sym, {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CALENDARWINDOW_decl::kWindow.layout), rt::Value(true)});
     create_controls(*this, CALENDARWINDOW_decl::kWindow);
-    rt::assign(self, "CAPTION"_sym, rt::Value("Month Calendar "));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("CALENDARWINDOW"_sym, "Month Calendar "));
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::assign(self, gui::msg::CAPTION(), rt::Value("Month Calendar "));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel("CALENDARWINDOW"_sym, "Month Calendar "));
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return self;
 }
 
@@ -279,7 +280,7 @@ CALENDARCONTROL* CALENDARWINDOW::calendar() { return as<CALENDARCONTROL>(ui::con
 
 rt::Value CALENDARWINDOW::SELECT(rt::Args a) {
     rt::Ref<CALENDARWINDOW> keep(this);
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     SELECTBYENTER = truthy(a[0]);
     return rt::Value();
 }
@@ -305,16 +306,17 @@ rt::Value TBMONTHCALENDARSLE::OPENWINDOW(rt::Args) {
     if (own && x + ws.width > own->size().width) x = eo.x + es.width - ws.width;
     int y = eo.y - ws.height;
     if (y < 1) y = eo.y + es.height;
-    rt::assign(win, "ORIGIN"_sym, gui::make_point({x, y}));
-    rt::Value v = rt::access(rt::Value(this), "VALUE"_sym);
+    rt::assign(win, gui::msg::ORIGIN(), gui::make_point({x, y}));
+    rt::Value v = rt::access(rt::Value(this), gui::msg::VALUE());
     if (CALENDARCONTROL* c = w->calendar()) c->set_current(v.is_date() ? v.date_value() : 0);
-    rt::send(win, "SHOW"_sym);
+    rt::send(win, gui::msg::SHOW());
     if (!alive()) return rt::Value(true);
-    if (CALENDARCONTROL* c = w->calendar()) rt::assign(rt::Value(this), "VALUE"_sym, rt::Value::date(c->current()));
+    if (CALENDARCONTROL* c = w->calendar())
+        rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value::date(c->current()));
     if (w->SELECTBYENTER)
         post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
     else
-        rt::send(*this, "SETFOCUS"_sym);
+        rt::send(*this, gui::msg::SETFOCUS());
     validation_pending = true;
     return rt::Value(true);
 }

@@ -1,5 +1,7 @@
 #include "ui/controls/combo.h"
 
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
@@ -12,12 +14,12 @@ namespace ui {
 namespace {
 
 rt::Value phantom(const rt::Value& server) {
-    rt::Value last = prop(server, "LASTREC"_sym);
-    rt::send(server, "GOTO"_sym, {rt::Value(int_of(last) + 1)});
+    rt::Value last = prop(server, dbf::msg::LASTREC());
+    rt::send(server, dbf::msg::GOTO(), {rt::Value(int_of(last) + 1)});
     return server;
 }
 
-bool at_eof(const rt::Value& server) { return truthy(prop(server, "EOF"_sym)); }
+bool at_eof(const rt::Value& server) { return truthy(prop(server, dbf::msg::EOF_())); }
 
 rt::Value pair(const rt::Value& text, const rt::Value& value) { return rt::Value(rt::Array{text, value}); }
 
@@ -48,21 +50,21 @@ rt::Value TBCOMBOBOX::FILLUSINGBLANK(rt::Args a) {
     rt::Value text_field = a[1], value_field = a[2];
     bool blank_first = flag(a[3], true);
     rt::Array entries;
-    auto read = [&](const rt::Value& field) { return rt::send(server, "FIELDGET"_sym, {field}); };
+    auto read = [&](const rt::Value& field) { return rt::send(server, dbf::msg::FIELDGET(), {field}); };
     if (blank_first) {
         phantom(server);
         entries.add(pair(a[4].is_string() ? a[4] : read(text_field), read(value_field)));
     }
-    rt::send(server, "GOTOP"_sym);
+    rt::send(server, dbf::msg::GOTOP());
     while (!at_eof(server)) {
         entries.add(pair(read(text_field), read(value_field)));
-        rt::send(server, "SKIP"_sym, {rt::Value(1)});
+        rt::send(server, dbf::msg::SKIP(), {rt::Value(1)});
     }
     if (!blank_first) {
         phantom(server);
         entries.add(pair(read(text_field), read(value_field)));
     }
-    rt::send(*this, "FILLUSING"_sym, {rt::Value(entries)});
+    rt::send(*this, gui::msg::FILLUSING(), {rt::Value(entries)});
     select(1, false);
     return rt::Value(!entries.empty());
 }
@@ -81,11 +83,11 @@ rt::Value TBCOMBOBOX::FILLCONDITIONALY(rt::Args a) {
         rt::Value desc = get_if(server, "FIELDDESC"_sym);
         if (desc.is_array() && !desc.array_value().empty()) {
             rt::Value first = desc.array_value().get(1);
-            if (first.is_array()) w = int_of(get_if(first.array_value().get(3), "LENGTH"_sym));
+            if (first.is_array()) w = int_of(get_if(first.array_value().get(3), dbf::msg::LENGTH()));
         }
         text_block = rt::Value(rt::make_block(
             [server, w](rt::Args) {
-                std::string t = rt::string_or_text(rt::send(server, "FIELDGET"_sym, {rt::Value(1)}));
+                std::string t = rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {rt::Value(1)}));
                 if (static_cast<int>(t.size()) < w + 2)
                     t = std::string(static_cast<size_t>(w + 2) - t.size(), ' ') + t;
                 else
@@ -101,18 +103,18 @@ rt::Value TBCOMBOBOX::FILLCONDITIONALY(rt::Args a) {
         entries.add(pair(a[7].is_string() ? a[7] : eval(text_block), eval(value_block)));
     }
     if (seek_block.is_block())
-        rt::send(server, "SEEK"_sym, {eval(seek_block), rt::Value(true)});
+        rt::send(server, dbf::msg::SEEK(), {eval(seek_block), rt::Value(true)});
     else
-        rt::send(server, "GOTOP"_sym);
+        rt::send(server, dbf::msg::GOTOP());
     while (!at_eof(server) && truthy(eval(while_block))) {
         if (truthy(eval(for_block))) entries.add(pair(eval(text_block), eval(value_block)));
-        rt::send(server, "SKIP"_sym, {rt::Value(1)});
+        rt::send(server, dbf::msg::SKIP(), {rt::Value(1)});
     }
     if (a[6].is_logical() && !a[6].logical_value()) {
         phantom(server);
         entries.add(pair(eval(text_block), eval(value_block)));
     }
-    rt::send(*this, "FILLUSING"_sym, {rt::Value(entries)});
+    rt::send(*this, gui::msg::FILLUSING(), {rt::Value(entries)});
     select(1, false);
     return rt::Value(entries);
 }

@@ -5,9 +5,11 @@
 
 #include "core/ui.h"
 #include "platform/dbf/classes.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/datawindow.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/values.h"
@@ -73,7 +75,7 @@ void text_focus_change(gui::CONTROL& c, gui::EVENT* e) {
         // included: the one of the control before does not stay.
         if (as<gui::WINDOW>(owner)) {
             gui::LabelParts h = gui::label_parts(c.hyperlabel());
-            rt::send(owner, "STATUSMESSAGE"_sym, {rt::Value(h.ok ? h.description : std::string()), rt::Value(1)});
+            rt::send(owner, gui::msg::STATUSMESSAGE(), {rt::Value(h.ok ? h.description : std::string()), rt::Value(1)});
         }
     } else {
         rt::assign(rt::Value(&c), "BACKGROUND"_sym, rt::Value());
@@ -161,7 +163,7 @@ void TBSINGLELINEEDIT::refused_too_wide() {
     std::string why;
     if (status.is_object()) {
         why = rt::string_or_empty(rt::access(status, "DESCRIPTION"_sym));
-        if (why.empty()) why = rt::string_or_empty(rt::access(status, "CAPTION"_sym));
+        if (why.empty()) why = rt::string_or_empty(rt::access(status, gui::msg::CAPTION()));
     }
     if (why.empty()) why = "Value is too long";
     core::ui().error_box(rt::Value(window()), why);
@@ -223,7 +225,7 @@ rt::Value TBPUSHBUTTONONFOCUS::DISPATCH(gui::EVENT* e) {
         gui::Element* from = gui::model().find(static_cast<gui::Handle>(e->wparam));
         if (dynamic_cast<gui::CONTROL*>(from)) {
             gui::Element* prev = next_tab_stop(*this, true);
-            if (prev && prev != this && prev->name_symbol() != name_symbol()) rt::send(*prev, "SETFOCUS"_sym);
+            if (prev && prev != this && prev->name_symbol() != name_symbol()) rt::send(*prev, gui::msg::SETFOCUS());
         }
         REMOVEKEYDOWN();
         // The command runs once the focus has gone back: the focus change
@@ -249,7 +251,7 @@ rt::Value TBDATESLE::INIT(rt::Args a) {
     TBSINGLELINEEDIT::INIT(a);
     focus_select = 0;
     scroll_mode = 1;
-    rt::assign(rt::Value(this), "FIELDSPEC"_sym, rt::create("DATEFS"_sym));
+    rt::assign(rt::Value(this), dbf::msg::FIELDSPEC(), rt::create("DATEFS"_sym));
     // Nothing typed is the empty date.
     set_value(rt::Value::empty_date());
     return rt::Value();
@@ -444,11 +446,12 @@ rt::Value TBGROUPBOX::CONTROLALL(rt::Args a) {
         rt::Value cv(&c);
         if (move) {
             gui::Point o = c.origin();
-            rt::assign(cv, "ORIGIN"_sym, gui::make_point({o.x + dx, o.y + dy}));
+            rt::assign(cv, gui::msg::ORIGIN(), gui::make_point({o.x + dx, o.y + dy}));
             return;
         }
         if (enable_mode && from_owner_list && dynamic_cast<gui::FIXEDTEXT*>(&c)) return;
-        rt::send(cv, enable_mode ? (on ? "ENABLE"_sym : "DISABLE"_sym) : (on ? "SHOW"_sym : "HIDE"_sym));
+        rt::send(cv, enable_mode ? (on ? gui::msg::ENABLE() : gui::msg::DISABLE())
+                                 : (on ? gui::msg::SHOW() : gui::msg::HIDE()));
     };
     for (const rt::Value& v : controls)
         if (gui::Element* c = as<gui::Element>(v)) act(*c, true);
@@ -456,7 +459,7 @@ rt::Value TBGROUPBOX::CONTROLALL(rt::Args a) {
         for (const rt::Value& v : extra.array_value())
             if (gui::Element* c = as<gui::Element>(v)) act(*c, false);
     if (move) {
-        rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point(to));
+        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(to));
     } else if (enable_mode) {
         if (on)
             gui::GROUPBOX::ENABLE({});

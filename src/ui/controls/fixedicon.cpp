@@ -1,9 +1,11 @@
 #include "ui/controls/fixedicon.h"
 
+#include "platform/gui/messages.h"
+
 namespace ui {
 
 rt::Value TBFIXEDICON::SETICON(rt::Args a) {
-    rt::assign(rt::Value(this), "ICON"_sym, a[0]);
+    rt::assign(rt::Value(this), gui::msg::ICON(), a[0]);
     return rt::Value(this);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/gui/listbox.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -38,7 +39,7 @@ rt::Value TBLISTSLE::KEYDOWN(gui::KEYEVENT* e) {
 }
 
 rt::Value TBLISTSLE::CREATETABLE(rt::Args a) {
-    rt::send(*this, "FILLUSING"_sym, {a[0]});
+    rt::send(*this, gui::msg::FILLUSING(), {a[0]});
     LISTSIZE = a[1];
     return rt::Value(true);
 }
@@ -60,7 +61,7 @@ rt::Value TBLISTSLE::SETTOOLTIP(rt::Args) {
         for (size_t i = 1; i <= n; ++i) tip += listedit::choice_text(c.get(i)) + "\r\n";
     }
     if (tip.size() > 2) tip.resize(tip.size() - 2);
-    rt::assign(rt::Value(this), "TOOLTIPTEXT"_sym, rt::Value(tip));
+    rt::assign(rt::Value(this), gui::msg::TOOLTIPTEXT(), rt::Value(tip));
     return rt::Value(true);
 }
 
@@ -68,15 +69,16 @@ rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
     rt::Ref<TBLISTSLE> keep(this);
     validation_pending = false;
     rt::Value win(rt::create("TBLISTWINDOW"_sym, {owner()}));
-    bool ok = truthy(rt::send(win, "SHOW"_sym, {rt::Value(), ACHOICES, LISTSIZE, rt::Value(this)}));
+    bool ok = truthy(rt::send(win, gui::msg::SHOW(), {rt::Value(), ACHOICES, LISTSIZE, rt::Value(this)}));
     if (!alive()) return rt::Value(true);
     if (ok) {
-        rt::assign(rt::Value(this), "VALUE"_sym, rt::access(rt::access(win, "ODCCHOICELIST"_sym), "VALUE"_sym));
-        rt::send(*this, "SETFOCUS"_sym);
+        rt::assign(rt::Value(this), gui::msg::VALUE(),
+                   rt::access(rt::access(win, "ODCCHOICELIST"_sym), gui::msg::VALUE()));
+        rt::send(*this, gui::msg::SETFOCUS());
         validation_pending = true;
         post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
     } else {
-        rt::send(*this, "SETFOCUS"_sym);
+        rt::send(*this, gui::msg::SETFOCUS());
         validation_pending = true;
     }
     return rt::Value(true);
@@ -93,7 +95,7 @@ rt::Value TBLISTLISTBOX::FOCUSCHANGE(gui::EVENT* e) {
 rt::Value TBLISTWINDOW::INIT(rt::Args a) {
     begin(TBLISTWINDOW_decl::kWindow, a, true);
     rt::Value list = ui::control(*this, "ODCCHOICELIST"_sym);
-    rt::assign(list, "HYPERLABEL"_sym, gui::make_hyperlabel("CHOICELIST"_sym, ""));
+    rt::assign(list, gui::msg::HYPERLABEL(), gui::make_hyperlabel("CHOICELIST"_sym, ""));
     rt::assign(list, "OWNERALIGNMENT"_sym, rt::Value(10));
     finish(TBLISTWINDOW_decl::kWindow, a);
     return rt::Value(this);
@@ -115,23 +117,23 @@ rt::Value TBLISTWINDOW::SHOW(rt::Args a) {
         size = edit->size();
     }
     rt::Value self(this);
-    rt::assign(self, "SIZE"_sym, gui::make_dimension(size));
+    rt::assign(self, gui::msg::SIZE(), gui::make_dimension(size));
     if (edit) {
         gui::Point eo = edit->origin();
         gui::Point at{eo.x - 3, eo.y - size.height};
         if (at.x + size.width > gui::model().backend().screen_size().width - 8)
             at.x = eo.x + edit->size().width - size.width;
-        rt::assign(self, "ORIGIN"_sym, gui::make_point(at));
+        rt::assign(self, gui::msg::ORIGIN(), gui::make_point(at));
     }
     // The list fills the window.
     if (gui::Element* l = as<gui::Element>(list)) l->set_rect({0, 0, client_size().width, client_size().height});
-    rt::send(list, "FILLUSING"_sym, {choices.is_array() ? choices : rt::Value(rt::Array())});
+    rt::send(list, gui::msg::FILLUSING(), {choices.is_array() ? choices : rt::Value(rt::Array())});
     if (edit) {
         rt::Value ev(edit);
-        rt::assign(list, "VALUE"_sym, rt::access(ev, "VALUE"_sym));
+        rt::assign(list, gui::msg::VALUE(), rt::access(ev, gui::msg::VALUE()));
         if (int_of(rt::access(list, "CURRENTITEMNO"_sym)) == 0 && count > 0) {
             rt::assign(list, "CURRENTITEMNO"_sym, rt::Value(1));
-            rt::assign(ev, "VALUE"_sym, rt::access(list, "CURRENTITEM"_sym));
+            rt::assign(ev, gui::msg::VALUE(), rt::access(list, "CURRENTITEM"_sym));
         }
     }
     TBDIALOGWINDOW::SHOW({});
@@ -142,7 +144,7 @@ rt::Value TBLISTWINDOW::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<TBLISTWINDOW> keep(this);
     if (e && e->KEYCODE() == gui::VK_RETURN) {
         RTNVAL = true;
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
     }
     return TBDIALOGWINDOW::KEYUP(e);
 }
@@ -150,7 +152,7 @@ rt::Value TBLISTWINDOW::KEYUP(gui::KEYEVENT* e) {
 rt::Value TBLISTWINDOW::LISTBOXCLICK(rt::Args) {
     rt::Ref<TBLISTWINDOW> keep(this);
     RTNVAL = true;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 
@@ -173,7 +175,7 @@ void TBSELECTIONPUSHBUTTON1::set_hyperlabel(const rt::Value& hl) {
     }
     rt::Symbol name("TbSelection" + rt::string_or_name(get_if(hl, "NAME"_sym)));
     gui::PUSHBUTTON::set_hyperlabel(
-        rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(name), get_if(hl, "CAPTION"_sym),
+        rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(name), get_if(hl, gui::msg::CAPTION()),
                                                 get_if(hl, "DESCRIPTION"_sym), get_if(hl, "HELPCONTEXT"_sym)})));
 }
 
@@ -196,7 +198,7 @@ rt::Value TBSELECTIONPUSHBUTTON1::GETSELECTION(rt::Args) {
     for (const rt::Value& v : selection) working.add(v);
     if (!rt::is_class("SELECTIONWINDOW"_sym)) return rt::Value(false);
     rt::Value win(rt::create("SELECTIONWINDOW"_sym, {owner()}));
-    bool ok = truthy(rt::send(win, "SHOW"_sym,
+    bool ok = truthy(rt::send(win, gui::msg::SHOW(),
                               {rt::Value(), rt::Value(choices), rt::Value(working), rt::Value(caption()), ORIGINSELWIN,
                                rt::Value(NROWS), rt::Value(NCOLS)}));
     if (ok) {

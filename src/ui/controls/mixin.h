@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -62,8 +63,8 @@ void add_layout_members(rt::ClassDef<T>& d, bool enable_when) {
                 }))
         .method("ORIGINSIZE", Method<T>([](T& o, rt::Args a) {
                     if (gui::Element* other = as<gui::Element>(a[0])) {
-                        rt::assign(o, "SIZE"_sym, gui::make_dimension(other->size()));
-                        rt::assign(o, "ORIGIN"_sym, gui::make_point(other->origin()));
+                        rt::assign(o, gui::msg::SIZE(), gui::make_dimension(other->size()));
+                        rt::assign(o, gui::msg::ORIGIN(), gui::make_point(other->origin()));
                     }
                     return rt::Value(true);
                 }))
@@ -81,7 +82,7 @@ void add_layout_members(rt::ClassDef<T>& d, bool enable_when) {
                      bool on;
                      if (a[0].is_symbol()) {
                          if (a[0].symbol_value() == "EMPTY"_sym) {
-                             on = rt::access(o, "VALUE"_sym).is_empty();
+                             on = rt::access(o, gui::msg::VALUE()).is_empty();
                          } else {
                              on = true;
                          }
@@ -89,12 +90,12 @@ void add_layout_members(rt::ClassDef<T>& d, bool enable_when) {
                          on = truthy(a[0]);
                      }
                      if (hide) {
-                         rt::send(o, on ? "SHOW"_sym : "HIDE"_sym);
+                         rt::send(o, on ? gui::msg::SHOW() : gui::msg::HIDE());
                      } else if (on) {
-                         rt::send(o, "SHOW"_sym);
-                         rt::send(o, "ENABLE"_sym);
+                         rt::send(o, gui::msg::SHOW());
+                         rt::send(o, gui::msg::ENABLE());
                      } else {
-                         rt::send(o, "DISABLE"_sym);
+                         rt::send(o, gui::msg::DISABLE());
                      }
                      return rt::Value(true);
                  }));

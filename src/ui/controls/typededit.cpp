@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
@@ -30,7 +31,7 @@ rt::Value TBSLEWITHTYPEMENUMAIN::INIT(rt::Args) {
     gui::MENU::INIT({rt::Value("TBSleWithTypeMenuMain")});
     REGISTERITEM({rt::Value(1958), gui::make_hyperlabel("_TYPE"_sym, "Type"), rt::Value(handle()), rt::Value(0)});
     REGISTERITEM({rt::Value(TBSLEWITHTYPE::kFirstTypeId), gui::make_hyperlabel("TYPE001"_sym, "Type001")});
-    rt::send(*this, "POSTINIT"_sym);
+    rt::send(*this, gui::msg::POSTINIT());
     return rt::Value(this);
 }
 
@@ -65,13 +66,13 @@ rt::Value TBSLEWITHTYPE::INIT(rt::Args a) {
     size_at_creation = size();
     rt::Value self(this);
     rt::send(self, "PREINIT"_sym);
-    rt::send(self, "POSTINIT"_sym);
+    rt::send(self, gui::msg::POSTINIT());
     return self;
 }
 
 rt::Value TBSLEWITHTYPE::SHOW(rt::Args) {
     TBSINGLELINEEDIT::SHOW({});
-    rt::send(*this, "REFRESH"_sym);
+    rt::send(*this, gui::msg::REFRESH());
     return rt::Value(true);
 }
 
@@ -79,7 +80,7 @@ bool TBSLEWITHTYPE::set_type(int n) {
     if (n < 1 || n > static_cast<int>(short_texts.size())) return false;
     VALUETYPENO = n;
     VALUETYPE = short_texts[static_cast<size_t>(n - 1)];
-    rt::send(*this, "REFRESH"_sym);
+    rt::send(*this, gui::msg::REFRESH());
     return true;
 }
 
@@ -106,15 +107,16 @@ rt::Value TBSLEWITHTYPE::SETTYPES(rt::Args a) {
         rt::Value self(this);
         if (type_count == 2) {
             hint.pop_back();
-            rt::assign(self, "HYPERLABEL"_sym,
-                       gui::make_hyperlabel(name_symbol(), rt::string_or_empty(get_if(hyperlabel(), "CAPTION"_sym)),
-                                            "Use F4 to Change\r\n" + hint));
+            rt::assign(
+                self, gui::msg::HYPERLABEL(),
+                gui::make_hyperlabel(name_symbol(), rt::string_or_empty(get_if(hyperlabel(), gui::msg::CAPTION())),
+                                     "Use F4 to Change\r\n" + hint));
             set_if(self, "USEHLFORTOOLTIP"_sym, rt::Value(true));
         }
         rt::Array caps;
         for (const std::string& c : captions) caps.add(rt::Value(c));
         type_menu = rt::Value(rt::create("TBSLEWITHTYPEMENUSUB"_sym, {self, rt::Value(caps)}));
-        set_if(self, "CONTEXTMENU"_sym, type_menu);
+        set_if(self, gui::msg::CONTEXTMENU(), type_menu);
         set_type(1);
         size_t longest = 0;
         for (const std::string& s : short_texts) longest = std::max(longest, s.size());
@@ -123,7 +125,7 @@ rt::Value TBSLEWITHTYPE::SETTYPES(rt::Args a) {
         set_size({20, 20});
         set_size(size_at_creation);
     }
-    rt::send(*this, "REFRESH"_sym);
+    rt::send(*this, gui::msg::REFRESH());
     return rt::Value(true);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
@@ -120,7 +122,7 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
         rt::settings().default_dir = rt::string_or_text(rt::access(app, "EXECUTABLEDIR"_sym));
     try {
         OCOMPANY = rt::Value(rt::create("COMPANY"_sym));
-        rt::send(OCOMPANY, "SETORDER"_sym, {rt::Value("CO_NM")});
+        rt::send(OCOMPANY, dbf::msg::SETORDER(), {rt::Value("CO_NM")});
     } catch (...) {
         rt::settings().default_dir = saved;
         throw;
@@ -151,10 +153,10 @@ rt::Value SELECTCOMPANY::POSTINIT(const rt::Value& window) {
     gui::FontSpec f;
     f.face = "Courier New";
     f.point_size = 8;
-    rt::assign(combo, "FONT"_sym, gui::make_font(f));
+    rt::assign(combo, gui::msg::FONT(), gui::make_font(f));
     rt::Value cond = CBCOND.is_block() ? CBCOND : rt::Value();
     rt::call_function("FILLUSINGCOMPANY"_sym, {combo, rt::Value(), rt::Value(LALLOWBLANK), cond});
-    rt::assign(combo, "VALUE"_sym, MCOISNO);
+    rt::assign(combo, gui::msg::VALUE(), MCOISNO);
     return rt::Value();
 }
 
@@ -166,9 +168,9 @@ rt::Value SELECTCOMPANY::UPDATEPARAM(const rt::Value& window) {
 rt::Value SELECTCOMPANY::DESTROY(rt::Args) { return rt::Value(); }
 
 bool SELECTCOMPANY::SHOW() {
-    if (!rt::is_true(rt::send(OPARAMWINDOW, "SHOW"_sym))) return false;
-    rt::send(OCOMPANY, "SETORDER"_sym, {rt::Value("CO_SR")});
-    rt::send(OCOMPANY, "SEEK"_sym, {MCOISNO});
+    if (!rt::is_true(rt::send(OPARAMWINDOW, gui::msg::SHOW()))) return false;
+    rt::send(OCOMPANY, dbf::msg::SETORDER(), {rt::Value("CO_SR")});
+    rt::send(OCOMPANY, dbf::msg::SEEK(), {MCOISNO});
     return true;
 }
 
@@ -215,7 +217,7 @@ bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& po
     rt::Value title = prompts::given(caption) ? caption : rt::Value("Enter Date Range");
     rt::send(w, "DRAWPARAM"_sym,
              {title, at, rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
-    if (!rt::is_true(rt::send(w, "SHOW"_sym))) return false;
+    if (!rt::is_true(rt::send(w, gui::msg::SHOW()))) return false;
     from = DATEFROM;
     upto = DATEUPTO;
     return true;

@@ -2,6 +2,8 @@
 
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -73,14 +75,14 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
                                                rt::Value(), rt::Value(), rt::Value(false)});
         if (t && rt::is_access(*t, "LOGFIELDDESCSTRU"_sym)) {
             layout = rt::access(rt::Value(t), "LOGFIELDDESCSTRU"_sym);
-            rt::send(rt::Value(t), "CLOSE"_sym);
+            rt::send(rt::Value(t), dbf::msg::CLOSE());
         }
     }
     rt::assign(log, "LOGFIELDDESCSTRU"_sym, layout);
     TBWINDOWSYM = rt::Value("USELESS"_sym);
     std::string title = "LOG INFORMATION OF " + rt::upper(rt::alltrim(rt::string_or_empty(CPROMPT)));
     if (!key.empty()) title += " NO. " + rt::alltrim(rt::string_or_empty(MSEQNO));
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(title));
+    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(title));
 
     rt::Array cols = GETBROWSERCOL(layout);
     // "Verified" can be changed with F2.
@@ -92,11 +94,11 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
         }
     }
     if (TBBROWSER* g = grid()) g->USEWITHFS({log, rt::Value(), rt::Value(), rt::Value(), rt::Value(cols)});
-    rt::send(log, "SETORDER"_sym, {rt::Value("TL_SR")});
+    rt::send(log, dbf::msg::SETORDER(), {rt::Value("TL_SR")});
     const rt::Value scope(rt::string_or_empty(CTRNID) + rt::string_or_empty(MSEQNO));
-    rt::send(log, "ORDERSCOPE"_sym, {rt::Value(0), scope});
-    rt::send(log, "ORDERSCOPE"_sym, {rt::Value(1), scope});
-    rt::send(log, "GOTOP"_sym);
+    rt::send(log, dbf::msg::ORDERSCOPE(), {rt::Value(0), scope});
+    rt::send(log, dbf::msg::ORDERSCOPE(), {rt::Value(1), scope});
+    rt::send(log, dbf::msg::GOTOP());
 
     TBTABLE::POSTINIT({a[0], a[1], a[2], flags, rt::Value(), key.empty() ? rt::Value() : rt::Value(250), rt::Value(),
                        rt::Value(), rt::Value(), rt::Value(false), rt::Value(false), rt::Value(true), rt::Value(true)});
@@ -108,8 +110,8 @@ rt::Value TRNLOGBROWSER::TBSELECT_(rt::Args) {
     if (LSENDTRNLOGSELECT && rt::string_or_empty(MSEQNO).empty() && !ISEOF()) {
         rt::Value s = log();
         rt::send(rt::Value(this), "TRNLOGSELECT"_sym,
-                 {rt::send(s, "FIELDGET"_sym, {rt::Value("TLTRNID"_sym)}),
-                  rt::send(s, "FIELDGET"_sym, {rt::Value("TLSEQNO"_sym)})});
+                 {rt::send(s, dbf::msg::FIELDGET(), {rt::Value("TLTRNID"_sym)}),
+                  rt::send(s, dbf::msg::FIELDGET(), {rt::Value("TLSEQNO"_sym)})});
     }
     return rt::Value(true);
 }
@@ -130,16 +132,16 @@ rt::Value TRNLOGBROWSER::UPDATEVERIFIED(rt::Args) {
     // The mark is written under the row's lock; a row locked elsewhere is
     // reported by the data-server base and stays as it was.
     if (rt::is_true(rt::send(s, "RECLOCK"_sym, {rt::Value()}))) {
-        rt::send(s, "FIELDPUT"_sym, {rt::Value("TLVERIFIED"_sym), rt::Value(true)});
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value("TLVERIFIED"_sym), rt::Value(true)});
         rt::send(s, "COMMITANDUNLOCK"_sym);
     }
-    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), "REFRESH"_sym);
+    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH());
     return rt::Value(true);
 }
 
 rt::Value TRNLOGBROWSER::TBREMOVE_(rt::Args) {
     rt::Value w(rt::create("TRNLOGREMOVEWINDOW"_sym, {rt::Value(this)}));
-    rt::send(w, "SHOW"_sym, {rt::Value(this)});
+    rt::send(w, gui::msg::SHOW(), {rt::Value(this)});
     return rt::Value(true);
 }
 
@@ -200,47 +202,47 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
     if (b && all) {
         rt::send(OTRNLOGBROWSER, "TBEXIT"_sym);
         rt::Value log(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(false)}));
-        bool used = rt::is_true(rt::access(log, "USED"_sym));
+        bool used = rt::is_true(rt::access(log, dbf::msg::USED()));
         if (!used) {
             // Another user has the log open: row by row through a shared open.
-            rt::send(log, "CLOSE"_sym);
+            rt::send(log, dbf::msg::CLOSE());
             log = rt::Value(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true)}));
         }
-        rt::send(log, "SUSPENDNOTIFICATION"_sym);
+        rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
         if (used) {
             rt::send(log, "ZAP"_sym);
         } else {
-            rt::send(log, "GOTOP"_sym);
-            while (!rt::is_true(rt::access(log, "EOF"_sym))) {
+            rt::send(log, dbf::msg::GOTOP());
+            while (!rt::is_true(rt::access(log, dbf::msg::EOF_()))) {
                 if (rt::is_true(rt::send(log, "RECLOCK"_sym, {rt::Value()}))) {
-                    rt::send(log, "DELETE"_sym);
+                    rt::send(log, dbf::msg::DELETE());
                     rt::send(log, "COMMITANDUNLOCK"_sym);
                 }
-                rt::send(log, "SKIP"_sym, {rt::Value(1)});
+                rt::send(log, dbf::msg::SKIP(), {rt::Value(1)});
             }
         }
-        rt::send(log, "RESETNOTIFICATION"_sym);
-        rt::send(log, "CLOSE"_sym);
+        rt::send(log, dbf::msg::RESETNOTIFICATION());
+        rt::send(log, dbf::msg::CLOSE());
     } else if (b && (verified || type)) {
         rt::Value log(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true)}));
-        rt::send(log, "SUSPENDNOTIFICATION"_sym);
-        rt::send(log, "SETORDER"_sym, {rt::Value("TL_SR")});
+        rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
+        rt::send(log, dbf::msg::SETORDER(), {rt::Value("TL_SR")});
         const std::string id = rt::string_or_empty(b->CTRNID);
-        rt::send(log, "SEEK"_sym, {rt::Value(id), rt::Value(true)});
-        while (!rt::is_true(rt::access(log, "EOF"_sym)) &&
-               rt::string_or_empty(rt::send(log, "FIELDGET"_sym, {rt::Value("TLTRNID"_sym)})) == id) {
-            if (type || rt::is_true(rt::send(log, "FIELDGET"_sym, {rt::Value("TLVERIFIED"_sym)}))) {
+        rt::send(log, dbf::msg::SEEK(), {rt::Value(id), rt::Value(true)});
+        while (!rt::is_true(rt::access(log, dbf::msg::EOF_())) &&
+               rt::string_or_empty(rt::send(log, dbf::msg::FIELDGET(), {rt::Value("TLTRNID"_sym)})) == id) {
+            if (type || rt::is_true(rt::send(log, dbf::msg::FIELDGET(), {rt::Value("TLVERIFIED"_sym)}))) {
                 if (rt::is_true(rt::send(log, "RECLOCK"_sym, {rt::Value()}))) {
-                    rt::send(log, "DELETE"_sym);
+                    rt::send(log, dbf::msg::DELETE());
                     rt::send(log, "COMMITANDUNLOCK"_sym);
                 }
             }
-            rt::send(log, "SKIP"_sym, {rt::Value(1)});
+            rt::send(log, dbf::msg::SKIP(), {rt::Value(1)});
         }
-        rt::send(log, "RESETNOTIFICATION"_sym);
-        rt::send(b->log(), "GOTOP"_sym);
-        if (TBBROWSER* g = b->grid()) rt::send(rt::Value(g), "REFRESH"_sym);
-        rt::send(log, "CLOSE"_sym);
+        rt::send(log, dbf::msg::RESETNOTIFICATION());
+        rt::send(b->log(), dbf::msg::GOTOP());
+        if (TBBROWSER* g = b->grid()) rt::send(rt::Value(g), gui::msg::REFRESH());
+        rt::send(log, dbf::msg::CLOSE());
     }
     return PARAMETERWINDOW::PUSHOKBUTTON(a);
 }
@@ -272,11 +274,11 @@ rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
     // Its own shared, writable instance in record order, so that rows keep
     // their place while their state changes.
     table_ = rt::Value(rt::create("GLOBALTABLE"_sym, {rt::Value(), rt::Value(true), rt::Value(false)}));
-    rt::send(table_, "SETORDER"_sym, {rt::Value(0)});
+    rt::send(table_, dbf::msg::SETORDER(), {rt::Value(0)});
     AUTOCLOSESERVER = false;
     TBWINDOWSYM = rt::Value("USELESS"_sym);
     std::string id = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "MACHINEID"_sym)));
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value("View Global Table (Machine Id : " + id + ")"));
+    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value("View Global Table (Machine Id : " + id + ")"));
     if (TBBROWSER* g = grid()) {
         rt::assign(rt::Value(g), "AUTOCLOSE"_sym, rt::Value(false));
         g->USEWITHFS({table_, rt::Value(), rt::Value(), rt::Value(), rt::Value(GETCOLS())});
@@ -300,15 +302,15 @@ bool VIEWGLOBAL::MARKCANCEL() {
     if (!util::ui().yes_no_box(rt::Value(this), "View Global", "Mark it as Canceled?")) return false;
     rt::Value s = server();
     if (rt::is_true(rt::send(s, "RECLOCK"_sym, {rt::Value()}))) {
-        rt::send(s, "FIELDPUT"_sym, {rt::Value("TRNID"_sym), rt::Value("C")});
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value("TRNID"_sym), rt::Value("C")});
         rt::send(s, "COMMITANDUNLOCK"_sym);
     }
-    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), "REFRESH"_sym);
+    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH());
     return false;
 }
 
 rt::Value VIEWGLOBAL::TIMER(rt::Args) {
-    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), "REFRESH"_sym, {rt::Value("RETAILCURRENTROW"_sym)});
+    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH(), {rt::Value("RETAILCURRENTROW"_sym)});
     return rt::Value(true);
 }
 
@@ -316,7 +318,7 @@ rt::Value VIEWGLOBAL::TIMER(rt::Args) {
 rt::Value VIEWGLOBAL::DESTROY(rt::Args a) {
     rt::Ref<VIEWGLOBAL> keep(this);
     rt::Value r = TBTABLE::DESTROY(a);
-    if (table_.is_object()) rt::send(table_, "CLOSE"_sym);
+    if (table_.is_object()) rt::send(table_, dbf::msg::CLOSE());
     table_ = rt::Value();
     return r;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"
@@ -25,7 +26,7 @@ inline gui::Element* element(rt::Object& w, rt::Symbol member) { return as<gui::
 // Sets a control member's caption (nothing when the window has none).
 inline void set_text(rt::Object& w, rt::Symbol member, const std::string& t) {
     rt::Value c = ui::control(w, member);
-    if (c.is_object()) rt::assign(c, "CAPTION"_sym, rt::Value(t));
+    if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), rt::Value(t));
 }
 
 inline std::string text(rt::Object& w, rt::Symbol member) {
@@ -36,11 +37,11 @@ inline std::string text(rt::Object& w, rt::Symbol member) {
 // Moves a control member to x (pixels), keeping its y.
 inline void move_x(rt::Object& w, rt::Symbol member, int x) {
     if (gui::Element* e = element(w, member))
-        rt::assign(rt::Value(e), "ORIGIN"_sym, gui::make_point({x, e->origin().y}));
+        rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x, e->origin().y}));
 }
 
 inline void resize(rt::Object& w, rt::Symbol member, gui::Size s) {
-    if (gui::Element* e = element(w, member)) rt::assign(rt::Value(e), "SIZE"_sym, gui::make_dimension(s));
+    if (gui::Element* e = element(w, member)) rt::assign(rt::Value(e), gui::msg::SIZE(), gui::make_dimension(s));
 }
 
 }  // namespace ui::dlg

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
@@ -65,19 +67,19 @@ namespace {
 
 // Type letter and length of a field spec (" " and 0 when it is none).
 std::string spec_type(const rt::Value& fs) { return rt::string_or_empty(get_if(fs, "VALTYPE"_sym)); }
-int spec_length(const rt::Value& fs) { return int_of(get_if(fs, "LENGTH"_sym), 0); }
+int spec_length(const rt::Value& fs) { return int_of(get_if(fs, dbf::msg::LENGTH()), 0); }
 
 void bold_buttons(rt::Object& w) {
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBEXIT"_sym}) rt::assign(ui::control(w, m), "FONT"_sym, bold);
+    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBEXIT"_sym}) rt::assign(ui::control(w, m), gui::msg::FONT(), bold);
 }
 
 // The box's caption, the field spec on CONTROL and, for dates, the caret
 // at the start and the text scrolled with it. Answers the field spec's length.
 int take_spec(rt::Object& w, const rt::Value& caption, const rt::Value& fs) {
-    rt::assign(rt::Value(&w), "CAPTION"_sym, rt::Value(rt::string_or_empty(caption)));
+    rt::assign(rt::Value(&w), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(caption)));
     rt::Value edit = ui::control(w, "ODCCONTROL"_sym);
-    if (fs.is_object()) rt::assign(edit, "FIELDSPEC"_sym, fs);
+    if (fs.is_object()) rt::assign(edit, dbf::msg::FIELDSPEC(), fs);
     if (spec_type(fs) == "D") {
         rt::assign(edit, "FOCUSSELECT"_sym, rt::Value(2));
         rt::assign(edit, "SCROLLMODE"_sym, rt::Value(1));
@@ -94,7 +96,7 @@ double caption_room(const std::string& caption, double per_char) {
 // Widens the box to the caption and the field spec's length; answers its width.
 int widen_box(gui::WINDOW& w, double caption_width, int n) {
     int width = static_cast<int>(std::max({caption_width, (n + 2) * 6.7, 90.0}));
-    rt::assign(rt::Value(&w), "SIZE"_sym, gui::make_dimension({width, w.size().height}));
+    rt::assign(rt::Value(&w), gui::msg::SIZE(), gui::make_dimension({width, w.size().height}));
     return width;
 }
 
@@ -110,7 +112,7 @@ void place_buttons(rt::Object& w, int box_width, bool with_exit, gui::Element* o
         dlg::move_x(w, "OCCPBOK"_sym, exit_x - ok->size().width - 1);
         return;
     }
-    rt::send(rt::Value(exit), "HIDE"_sym);
+    rt::send(rt::Value(exit), gui::msg::HIDE());
     if (ok_as) dlg::resize(w, "OCCPBOK"_sym, ok_as->size());
     dlg::move_x(w, "OCCPBOK"_sym, static_cast<int>((box_width - ok->size().width) / 2.0) - 3);
 }
@@ -140,7 +142,7 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
     const rt::Value& fs = a[2];
     const int n = take_spec(*this, a[1], fs);
     rt::Value edit = ui::control(*this, "ODCCONTROL"_sym);
-    if (!a[3].is_nil()) rt::assign(edit, "VALUE"_sym, a[3]);
+    if (!a[3].is_nil()) rt::assign(edit, gui::msg::VALUE(), a[3]);
     const int width = widen_box(*this, caption_room(rt::string_or_empty(a[1]), 8.0), n);
     const int edit_width = static_cast<int>(std::max(n * 6.7, 80.0));
     if (gui::Element* e = as<gui::Element>(edit)) {
@@ -155,15 +157,15 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
 }
 
 rt::Value INPUTBOX::PBOK(rt::Args) {
-    answer_ = rt::access(ui::control(*this, "ODCCONTROL"_sym), "VALUE"_sym);
+    answer_ = rt::access(ui::control(*this, "ODCCONTROL"_sym), gui::msg::VALUE());
     OKPRESSED = true;
-    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(true)});
+    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(true)});
     return rt::Value();
 }
 
 rt::Value INPUTBOX::PBEXIT(rt::Args) {
     OKPRESSED = false;
-    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(false)});
+    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(false)});
     return rt::Value();
 }
 
@@ -188,8 +190,8 @@ rt::Value MODIFYBOX::SHOW(rt::Args a) {
     const int n = take_spec(*this, a[1], fs);
     if (!a[3].is_nil()) {
         std::string start = rt::string_or_empty(a[3]);
-        rt::assign(ui::control(*this, "ODCCONTROL1"_sym), "TEXTVALUE"_sym, rt::Value(start.substr(0, 1)));
-        rt::assign(ui::control(*this, "ODCCONTROL"_sym), "TEXTVALUE"_sym,
+        rt::assign(ui::control(*this, "ODCCONTROL1"_sym), gui::msg::TEXTVALUE(), rt::Value(start.substr(0, 1)));
+        rt::assign(ui::control(*this, "ODCCONTROL"_sym), gui::msg::TEXTVALUE(),
                    rt::Value(start.size() > 1 ? start.substr(1) : std::string()));
     }
     const int width = widen_box(*this, caption_room(rt::string_or_empty(a[1]), 8.0), n);
@@ -202,19 +204,19 @@ rt::Value MODIFYBOX::SHOW(rt::Args a) {
 
 rt::Value MODIFYBOX::PBOK(rt::Args) {
     std::string prefix =
-        rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCCONTROL1"_sym), "TEXTVALUE"_sym)));
+        rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCCONTROL1"_sym), gui::msg::TEXTVALUE())));
     std::string number =
-        rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCCONTROL"_sym), "TEXTVALUE"_sym)));
+        rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCCONTROL"_sym), gui::msg::TEXTVALUE())));
     // A number of more than six characters is kept whole.
     answer_ = rt::Value(prefix + (number.size() < 6 ? std::string(6 - number.size(), '0') : std::string()) + number);
     OKPRESSED = true;
-    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(true)});
+    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(true)});
     return rt::Value();
 }
 
 rt::Value MODIFYBOX::PBEXIT(rt::Args) {
     OKPRESSED = false;
-    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(false)});
+    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(false)});
     return rt::Value();
 }
 
@@ -227,28 +229,28 @@ rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
     create_controls(*this, w);
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
     for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBEXIT"_sym, "ODCCTEXT"_sym})
-        rt::assign(ui::control(*this, m), "FONT"_sym, bold);
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value(w.caption));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(class_name(), w.caption));
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), w.caption));
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
     return rt::Value();
 }
 
 rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     rt::Ref<INPUTBOXCOMBO> keep(this);
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(rt::string_or_empty(a[1])));
+    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[1])));
     rt::Value list = ui::control(*this, "ODCCONTROL"_sym);
-    if (a[2].is_object()) rt::assign(list, "FIELDSPEC"_sym, a[2]);
-    if (a[4].is_array()) rt::send(list, "FILLUSING"_sym, {a[4]});
-    if (!a[3].is_nil()) rt::assign(list, "VALUE"_sym, a[3]);
+    if (a[2].is_object()) rt::assign(list, dbf::msg::FIELDSPEC(), a[2]);
+    if (a[4].is_array()) rt::send(list, gui::msg::FILLUSING(), {a[4]});
+    if (!a[3].is_nil()) rt::assign(list, gui::msg::VALUE(), a[3]);
     gui::Element* le = as<gui::Element>(list);
     gui::Element* te = dlg::element(*this, "ODCCTEXT"_sym);
     gui::Size list_size = a[6].is_object() ? gui::to_size(a[6]) : (le ? le->size() : gui::Size{});
     gui::Size label_size = a[8].is_object() ? gui::to_size(a[8]) : (te ? te->size() : gui::Size{});
     int width = static_cast<int>(std::max({caption_room(rt::string_or_empty(a[1]), 7.5),
                                            static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
-    rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({width, size().height}));
+    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({width, size().height}));
     dlg::resize(*this, "ODCCONTROL"_sym, list_size);
     dlg::resize(*this, "ODCCTEXT"_sym, label_size);
     if (!a[7].is_nil()) dlg::set_text(*this, "ODCCTEXT"_sym, rt::string_or_empty(a[7]));
@@ -262,15 +264,15 @@ rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
 }
 
 rt::Value INPUTBOXCOMBO::PBOK(rt::Args) {
-    answer_ = rt::access(ui::control(*this, "ODCCONTROL"_sym), "VALUE"_sym);
+    answer_ = rt::access(ui::control(*this, "ODCCONTROL"_sym), gui::msg::VALUE());
     OKPRESSED = true;
-    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(true)});
+    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(true)});
     return rt::Value();
 }
 
 rt::Value INPUTBOXCOMBO::PBEXIT(rt::Args) {
     OKPRESSED = false;
-    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(false)});
+    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(false)});
     return rt::Value();
 }
 

@@ -6,6 +6,7 @@
 #include "core/serverhelp.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
@@ -83,7 +84,7 @@ std::vector<std::string> wrapped(const std::string& line, int room, Measure widt
 }
 
 void button_caption(const rt::Value& control, const char* caption) {
-    if (control.is_object()) rt::assign(control, "CAPTION"_sym, rt::Value(caption));
+    if (control.is_object()) rt::assign(control, gui::msg::CAPTION(), rt::Value(caption));
 }
 
 }  // namespace
@@ -100,12 +101,13 @@ void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ui::control(*this, "ODCCTEXT"_sym), "FONT"_sym, gui::make_font(bold));
-    rt::assign(ui::control(*this, "ODCICON"_sym), "ICON"_sym, rt::Value(rt::create("ICON"_sym, {rt::Value(10001)})));
+    rt::assign(ui::control(*this, "ODCCTEXT"_sym), gui::msg::FONT(), gui::make_font(bold));
+    rt::assign(ui::control(*this, "ODCICON"_sym), gui::msg::ICON(),
+               rt::Value(rt::create("ICON"_sym, {rt::Value(10001)})));
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value(DLGTEXTBOX_decl::kWindow.caption));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(class_name(), "."));
-    rt::send(self, "POSTINIT"_sym, {owner, caption, text, style});
+    rt::assign(self, gui::msg::CAPTION(), rt::Value(DLGTEXTBOX_decl::kWindow.caption));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), "."));
+    rt::send(self, gui::msg::POSTINIT(), {owner, caption, text, style});
 }
 
 rt::Value DLGTEXTBOX::INIT(rt::Args a) {
@@ -117,15 +119,15 @@ rt::Value DLGTEXTBOX::POSTINIT(rt::Args a) {
     TBDIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Value caption = a[1];
     rt::Value text = a[2];
-    if (is_a(caption, "HYPERLABEL"_sym) && text.is_nil()) {
+    if (is_a(caption, gui::msg::HYPERLABEL()) && text.is_nil()) {
         gui::LabelParts p = gui::label_parts(caption);
         text = rt::Value(p.description);
         caption = rt::Value(p.caption);
     }
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(caption.is_string() ? caption : rt::Value("")));
+    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(caption.is_string() ? caption : rt::Value("")));
     if (text.is_string())
         set_message(std::string(text.string_value()));
-    else if (is_a(text, "HYPERLABEL"_sym))
+    else if (is_a(text, gui::msg::HYPERLABEL()))
         set_message(gui::label_parts(text).description);
     else
         set_message("");
@@ -136,7 +138,8 @@ rt::Value DLGTEXTBOX::POSTINIT(rt::Args a) {
         NSTYLE = style.logical_value() ? 1 : 2;
     int icon = 10000 + NSTYLE % 10;
     if (icon != 10001 && icon != 10002)
-        rt::assign(ui::control(*this, "ODCICON"_sym), "ICON"_sym, rt::Value(rt::create("ICON"_sym, {rt::Value(icon)})));
+        rt::assign(ui::control(*this, "ODCICON"_sym), gui::msg::ICON(),
+                   rt::Value(rt::create("ICON"_sym, {rt::Value(icon)})));
     return rt::Value();
 }
 
@@ -147,7 +150,7 @@ std::string DLGTEXTBOX::message() {
 
 void DLGTEXTBOX::set_message(const std::string& t) {
     rt::Value c = ui::control(*this, "ODCCTEXT"_sym);
-    if (c.is_object()) rt::assign(c, "CAPTION"_sym, rt::Value(t));
+    if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), rt::Value(t));
 }
 
 rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
@@ -163,7 +166,7 @@ rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
     // 2. Buttons and focus by style.
     int s = NSTYLE % 10;
     if (s >= 4 && s <= 6) {
-        rt::send(no, "HIDE"_sym);
+        rt::send(no, gui::msg::HIDE());
         button_caption(yes, "&Ok");
     } else if (s == 2) {
         button_caption(yes, "&Ok");
@@ -176,7 +179,7 @@ rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
     // puts the focus when it opens (and the owner's focus is given back
     // when it closes).
     if (visible())
-        rt::send(yes, "SETFOCUS"_sym);
+        rt::send(yes, gui::msg::SETFOCUS());
     else
         set_last_focus(pyes);
     // 3. Lines; n of them, h the height of one. The text is measured in
@@ -213,24 +216,24 @@ rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
     // needs.
     const int Ht = (h + 1) * n + 5;
     const int Hb = (h + 1) * std::max(n, 3) + 5;
-    rt::assign(rt::Value(ctext), "SIZE"_sym, gui::make_dimension({Wt, Ht}));
+    rt::assign(rt::Value(ctext), gui::msg::SIZE(), gui::make_dimension({Wt, Ht}));
     const gui::Rect frame = frame_insets();
     const int Wc = std::max(Wi + 20 + Wt + 10, Wy + Wn + 20);
     const int Hc = std::max(Hb, Hi) + Hy + 20;
     const int W = std::max(Wc + frame.x + frame.width, b.caption_bar_width(this->caption()));
     const int H = Hc + frame.y + frame.height;
-    rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({W, H}));
+    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({W, H}));
     const int cw = client_size().width;
     // 9., 10. Buttons centred at the bottom.
     const int g = no_shown ? 5 : 0;
     const gui::Point yes_at{(cw - Wy - Wn - g) / 2, 5};
-    rt::assign(yes, "ORIGIN"_sym, gui::make_point(yes_at));
-    rt::assign(no, "ORIGIN"_sym, gui::make_point(no_shown ? gui::Point{yes_at.x + Wy + 5, 5} : yes_at));
+    rt::assign(yes, gui::msg::ORIGIN(), gui::make_point(yes_at));
+    rt::assign(no, gui::msg::ORIGIN(), gui::make_point(no_shown ? gui::Point{yes_at.x + Wy + 5, 5} : yes_at));
     // 11. to 13. Icon at the top left, text beside it, the text block
     // centred between the buttons and the top.
     const int Y = 5 + Hy + (Hc - 5 - Hy - 5 - std::max(Ht, Hi)) / 2;
-    rt::assign(rt::Value(icon), "ORIGIN"_sym, gui::make_point({7, Hc - 5 - Hi}));
-    rt::assign(rt::Value(ctext), "ORIGIN"_sym, gui::make_point({Wi + 20, Y + std::max(Hi - Ht, 0) / 2}));
+    rt::assign(rt::Value(icon), gui::msg::ORIGIN(), gui::make_point({7, Hc - 5 - Hi}));
+    rt::assign(rt::Value(ctext), gui::msg::ORIGIN(), gui::make_point({Wi + 20, Y + std::max(Hi - Ht, 0) / 2}));
     return rt::Value();
 }
 
@@ -253,27 +256,27 @@ rt::Value DLGTEXTBOX::SHOWINCENTER(rt::Args) {
         p.y = -2;
         if (w->origin().y < 0) p.y += -w->origin().y;
     }
-    rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point(p));
+    rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(p));
     return rt::Value(true);
 }
 
 rt::Value DLGTEXTBOX::SHOW(rt::Args) {
     rt::Ref<DLGTEXTBOX> keep(this);
     rt::send(*this, "CHANGESIZE"_sym);
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::send(*this, gui::msg::SHOWINCENTER());
     TBDIALOGWINDOW::SHOW({});
     return RTNVAL;
 }
 
 rt::Value DLGTEXTBOX::PBYES(rt::Args) {
     RTNVAL = rt::Value(true);
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 
 rt::Value DLGTEXTBOX::PBNO(rt::Args) {
     RTNVAL = rt::Value(false);
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 
@@ -336,7 +339,7 @@ rt::Value TBLOGERRORBOX::INIT(rt::Args a) {
 }
 
 rt::Value TBMESSAGEBOX::TIMER(rt::Args) {
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -51,9 +53,9 @@ rt::Value label(const rt::Value& name, const rt::Value& caption, const rt::Value
 // button, a group frame) then shows the label's caption in place of the
 // text it was made with.
 void give_label(const rt::Value& c, const rt::Value& name, const rt::Value& caption, const rt::Value& help) {
-    rt::assign(c, "HYPERLABEL"_sym, label(name, caption, help));
+    rt::assign(c, gui::msg::HYPERLABEL(), label(name, caption, help));
     if (as<gui::FIXEDTEXT>(c) || as<gui::BUTTON>(c) || as<gui::GROUPBOX>(c))
-        rt::assign(c, "CAPTION"_sym, rt::Value(rt::string_or_empty(caption)));
+        rt::assign(c, gui::msg::CAPTION(), rt::Value(rt::string_or_empty(caption)));
 }
 
 // The owner's array property of that name (an empty array when none).
@@ -69,7 +71,7 @@ struct Place {
 };
 
 Place place_of(const PARAMETERCONTROL& r) {
-    gui::Size s = gui::to_size(rt::access(r.OWNER, "SIZE"_sym));
+    gui::Size s = gui::to_size(rt::access(r.OWNER, gui::msg::SIZE()));
     return {s.height - r.ROW - 35, r.COL + r.CAPTIONWIDTH + 10, r.LINEHEIGHT + r.NEXTRALINES};
 }
 
@@ -80,8 +82,8 @@ rt::Value make(rt::Symbol cls, std::initializer_list<rt::Value> args) {
 rt::Value style(uint32_t s) { return rt::Value(static_cast<int64_t>(s)); }
 
 void set_spec_and_value(const rt::Value& c, const PARAMETERCONTROL& r) {
-    if (r.FIELDSPEC.is_object()) rt::assign(c, "FIELDSPEC"_sym, r.FIELDSPEC);
-    rt::assign(c, "VALUE"_sym, r.DEFAULTVAL);
+    if (r.FIELDSPEC.is_object()) rt::assign(c, dbf::msg::FIELDSPEC(), r.FIELDSPEC);
+    rt::assign(c, gui::msg::VALUE(), r.DEFAULTVAL);
 }
 
 // The caption text in front of an edit or combo box, registered in
@@ -165,7 +167,7 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
     SYMFIELD = field;
     SYMFIELDWIDTH = static_cast<int32_t>(std::floor(field_width * kColumn + 0.5));
     DEFAULTVAL = a[7];
-    FIELDSPEC = a[8].is_object() && is_a(a[8], "FIELDSPEC"_sym) ? a[8] : rt::Value();
+    FIELDSPEC = a[8].is_object() && is_a(a[8], dbf::msg::FIELDSPEC()) ? a[8] : rt::Value();
     SYMCLASS = kind;
     UEXTRA = extra;
     SYMACTUALCLASS = actual;
@@ -223,9 +225,9 @@ rt::Value PARAMETERCONTROL::COMBOBOX(rt::Args a) {
     rt::Value c = make("TBCOMBOBOX"_sym, {OWNER, rt::Value(n + 1), gui::make_point({p.x2, p.y - NEXTRALINES}),
                                           gui::make_dimension({SYMFIELDWIDTH, p.h}), style(0x40210803u)});
     give_label(c, SYMFIELD, CAPTION, CHELPCONTEXT);
-    if (FIELDSPEC.is_object()) rt::assign(c, "FIELDSPEC"_sym, FIELDSPEC);
-    rt::send(c, "FILLUSING"_sym, {UEXTRA});
-    rt::assign(c, "VALUE"_sym, DEFAULTVAL);
+    if (FIELDSPEC.is_object()) rt::assign(c, dbf::msg::FIELDSPEC(), FIELDSPEC);
+    rt::send(c, gui::msg::FILLUSING(), {UEXTRA});
+    rt::assign(c, gui::msg::VALUE(), DEFAULTVAL);
     owner_array(OWNER, "MYCONTROLS"_sym).add(c);
     owner_array(OWNER, "ALLEDITCONTROL"_sym).add(c);
     return rt::Value(true);
@@ -330,7 +332,7 @@ rt::Value PARAMETERCONTROL::RADIOBUTTONANDGROUP(rt::Args a) {
         rt::Array pairs;
         for (size_t i = 1; i <= m; ++i) pairs.add(rt::Value(rt::Array{radios[k - m + i - 1], values.get(i)}));
         UEXTRA = rt::Value(pairs);
-        rt::send(g, "FILLUSING"_sym, {UEXTRA});
+        rt::send(g, gui::msg::FILLUSING(), {UEXTRA});
     }
     rt::Array mine = owner_array(OWNER, "MYCONTROLS"_sym);
     mine.add(g);

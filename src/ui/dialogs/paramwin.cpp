@@ -7,6 +7,7 @@
 #include "core/serverhelp.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -74,7 +75,7 @@ rt::Value shift_rows(ParamProtocol& p, rt::Args a) {
 
 rt::Value font_of(const rt::Value& arg) {
     if (arg.is_logical() && arg.logical_value()) return ui::bold_font();
-    if (is_a(arg, "FONT"_sym)) return arg;
+    if (is_a(arg, gui::msg::FONT())) return arg;
     return rt::Value();
 }
 
@@ -94,9 +95,9 @@ rt::Value button(gui::WINDOW& w, rt::Symbol cls, int id, gui::Point at, int heig
                  rt::Symbol name, const char* caption, const rt::Value& font) {
     rt::Value b(rt::create(cls, {rt::Value(&w), rt::Value(id), gui::make_point(at), gui::make_dimension({50, height}),
                                  rt::Value(text), rt::Value(static_cast<int64_t>(style))}));
-    rt::assign(b, "HYPERLABEL"_sym, gui::make_hyperlabel(name, caption));
-    rt::assign(b, "CAPTION"_sym, rt::Value(caption));
-    if (font.is_object()) rt::assign(b, "FONT"_sym, font);
+    rt::assign(b, gui::msg::HYPERLABEL(), gui::make_hyperlabel(name, caption));
+    rt::assign(b, gui::msg::CAPTION(), rt::Value(caption));
+    if (font.is_object()) rt::assign(b, gui::msg::FONT(), font);
     align(b);
     return b;
 }
@@ -138,7 +139,7 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     p.ALLEDITCONTROL = rt::Array();
     p.MYCONTROLS = rt::Array();
     const int width = p.MAXCOL + 15;
-    rt::assign(self, "SIZE"_sym,
+    rt::assign(self, gui::msg::SIZE(),
                gui::make_dimension({width, p.MAXROW + 2 * p.LINEHEIGHT + (with_buttons ? p.LINEHEIGHT : 0)}));
     // 8. The rows, two ids each.
     const int rows = static_cast<int>(p.PARAMARR.size());
@@ -156,29 +157,29 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
                             gui::WS_CHILD | gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON, "PUSHOKBUTTON"_sym, "&Ok", font);
         p.EXITBUTTON = button(w, "TBPUSHBUTTONNOVALIDATION"_sym, base + 5001, {width / 2 + 2, 3}, p.LINEHEIGHT, "Exit",
                               gui::WS_CHILD | gui::WS_TABSTOP, "PUSHEXITBUTTON"_sym, "E&xit", font);
-        rt::send(p.EXITBUTTON, "SHOW"_sym);
-        rt::send(p.OKBUTTON, "SHOW"_sym);
+        rt::send(p.EXITBUTTON, gui::msg::SHOW());
+        rt::send(p.OKBUTTON, gui::msg::SHOW());
     }
     // 10. Fonts, shown, anchored.
     for (const rt::Value& c : p.MYCONTROLS) {
-        if (font.is_object() && takes_the_font(c)) rt::assign(c, "FONT"_sym, font);
-        rt::send(c, "SHOW"_sym);
+        if (font.is_object() && takes_the_font(c)) rt::assign(c, gui::msg::FONT(), font);
+        rt::send(c, gui::msg::SHOW());
         align(c);
     }
     // 11. Focus.
     rt::Value first = p.ALLEDITCONTROL.empty() ? rt::Value() : p.ALLEDITCONTROL.get(1);
     if (first.is_object() && !is_a(first, "RADIOBUTTON"_sym))
-        rt::send(first, "SETFOCUS"_sym);
+        rt::send(first, gui::msg::SETFOCUS());
     else if (p.OKBUTTON.is_object())
-        rt::send(p.OKBUTTON, "SETFOCUS"_sym);
+        rt::send(p.OKBUTTON, gui::msg::SETFOCUS());
     // 12., 13.
     p.RETURNVAL = false;
     if (!w.owner_window()) origin = {origin.x + 2, origin.y + 50};
-    rt::assign(self, "ORIGIN"_sym, gui::make_point(origin));
+    rt::assign(self, gui::msg::ORIGIN(), gui::make_point(origin));
     // 14. Caption and help context.
-    rt::assign(self, "CAPTION"_sym, caption.is_string() ? caption : rt::Value(""));
+    rt::assign(self, gui::msg::CAPTION(), caption.is_string() ? caption : rt::Value(""));
     gui::LabelParts l = gui::label_parts(w.hyperlabel());
-    rt::assign(self, "HYPERLABEL"_sym,
+    rt::assign(self, gui::msg::HYPERLABEL(),
                rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(l.ok ? l.name : w.class_name()), rt::Value(l.caption),
                                                        rt::Value(l.description), help})));
     return rt::Value(true);
@@ -231,13 +232,13 @@ rt::Value push_ok(gui::WINDOW& w, ParamProtocol& p) {
         if (r.is_logical()) accepted = r.logical_value();
     }
     p.RETURNVAL = accepted;
-    if (accepted && w.alive()) rt::send(w, "DESTROY"_sym);
+    if (accepted && w.alive()) rt::send(w, gui::msg::DESTROY());
     return rt::Value(true);
 }
 
 rt::Value push_exit(gui::WINDOW& w, ParamProtocol& p) {
     p.RETURNVAL = false;
-    if (w.alive()) rt::send(w, "DESTROY"_sym);
+    if (w.alive()) rt::send(w, gui::msg::DESTROY());
     return rt::Value(false);
 }
 
@@ -295,7 +296,7 @@ void auto_action(gui::WINDOW& w, ParamProtocol& p) {
     p.AUTOACTION = 0;
     if (act != 1 && act != 2) return;
     rt::Ref<gui::WINDOW> keep(&w);
-    rt::send(w, "HIDE"_sym);
+    rt::send(w, gui::msg::HIDE());
     rt::send(w, act == 1 ? "PUSHOKBUTTON"_sym : "PUSHEXITBUTTON"_sym);
 }
 
@@ -540,17 +541,17 @@ void add_protocol(rt::ClassDef<T>& d) {
         .access("AUTOACTION", Getter<T>([](T& w) { return rt::Value(w.AUTOACTION); }))
         .access("ISAPPENDMODE", Getter<T>([](T&) { return rt::Value(true); }))
         .assign("OKBUTTONCAPTION", Setter<T>([](T& w, const rt::Value& v) {
-                    if (w.OKBUTTON.is_object()) rt::assign(w.OKBUTTON, "CAPTION"_sym, v);
+                    if (w.OKBUTTON.is_object()) rt::assign(w.OKBUTTON, gui::msg::CAPTION(), v);
                     return v;
                 }))
         .assign("EXITBUTTONCAPTION", Setter<T>([](T& w, const rt::Value& v) {
-                    if (w.EXITBUTTON.is_object()) rt::assign(w.EXITBUTTON, "CAPTION"_sym, v);
+                    if (w.EXITBUTTON.is_object()) rt::assign(w.EXITBUTTON, gui::msg::CAPTION(), v);
                     return v;
                 }))
         .method("GETCONTROL", Method<T>([](T& w, rt::Args a) { return w.control_named(a[0]); }))
         .method("GETPARAMVALUE", Method<T>([](T& w, rt::Args a) {
                     rt::Value c = w.control_named(a[0]);
-                    return c.is_object() ? rt::access(c, "VALUE"_sym) : rt::Value();
+                    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : rt::Value();
                 }))
         .method("INIT", &T::INIT)
         .method("ADDPARAM", &T::ADDPARAM)

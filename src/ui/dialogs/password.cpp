@@ -1,6 +1,7 @@
 #include "ui/dialogs/password.h"
 
 #include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
@@ -49,7 +50,7 @@ rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
     begin(PASSWORDDIALOG_decl::kWindow, a);
     if (auto* e = as<gui::EDIT>(ui::control(*this, "ODCMPASSWORD"_sym))) e->text_limit = 10;
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {"OCCOK"_sym, "OCCQUIT"_sym}) rt::assign(ui::control(*this, m), "FONT"_sym, bold);
+    for (rt::Symbol m : {"OCCOK"_sym, "OCCQUIT"_sym}) rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(PASSWORDDIALOG_decl::kWindow, a);
     return rt::Value();
 }
@@ -57,13 +58,13 @@ rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
 void PASSWORDDIALOG::end(bool result, bool first, bool second) {
     PASSWORD1OK = first;
     PASSWORD2OK = second;
-    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(result)});
+    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(result)});
 }
 
 rt::Value PASSWORDDIALOG::OK(rt::Args) {
     rt::Ref<PASSWORDDIALOG> keep(this);
     rt::Value edit = ui::control(*this, "ODCMPASSWORD"_sym);
-    std::string typed = password_key(rt::string_or_empty(rt::access(edit, "TEXTVALUE"_sym)));
+    std::string typed = password_key(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
     if (!typed.empty() && password_key(first_) == typed) {
         end(true, true, false);
     } else if (!typed.empty() && password_key(second_) == typed) {
@@ -71,8 +72,8 @@ rt::Value PASSWORDDIALOG::OK(rt::Args) {
     } else {
         rt::Ref<rt::Object> box =
             rt::create("TBRETRYCANCELBOX"_sym, {rt::Value(this), rt::Value("Warning"), rt::Value("Invalid PassWord")});
-        if (rt::is_true(rt::send(*box, "SHOW"_sym))) {
-            if (alive()) rt::send(edit, "SETFOCUS"_sym);
+        if (rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
+            if (alive()) rt::send(edit, gui::msg::SETFOCUS());
         } else {
             end(false, false, false);
         }

@@ -5,6 +5,7 @@
 #include "platform/gui/app.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
@@ -57,7 +58,7 @@ gui::Element* bar_elem(rt::Object& w, rt::Symbol member) { return as<gui::Elemen
 
 void set_line(rt::Object& w, rt::Symbol member, const std::string& t) {
     rt::Value c = ui::control(w, member);
-    if (c.is_object()) rt::assign(c, "CAPTION"_sym, rt::Value(t));
+    if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), rt::Value(t));
 }
 
 void move_bar(rt::Object& w, rt::Symbol member, double pct) {
@@ -76,7 +77,7 @@ rt::Value progress_owner(gui::WINDOW& w) {
 void centre_button(gui::WINDOW& w, rt::Symbol member) {
     if (gui::Element* b = bar_elem(w, member)) {
         gui::Point p = b->origin();
-        rt::assign(rt::Value(b), "ORIGIN"_sym, gui::make_point({(w.size().width - b->size().width) / 2, p.y}));
+        rt::assign(rt::Value(b), gui::msg::ORIGIN(), gui::make_point({(w.size().width - b->size().width) / 2, p.y}));
     }
 }
 
@@ -103,7 +104,7 @@ void SCROLLBARPROCESS::make(rt::Args a, const WindowDecl& w) {
     rt::Value font = gui::make_font(bold);
     for (const ControlDecl& c : w.controls)
         if (c.kind != gui::ControlKind::ProgressBar)
-            rt::assign(ui::control(*this, rt::Symbol(c.member)), "FONT"_sym, font);
+            rt::assign(ui::control(*this, rt::Symbol(c.member)), gui::msg::FONT(), font);
     finish(w, a);
     set_caption_text(w.caption);
 }
@@ -124,21 +125,21 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
     const bool quit = flag(a[6], false);
     // 1. The owner takes no input meanwhile.
     rt::Value o = progress_owner(*this);
-    if (o.is_object()) rt::send(o, "DISABLE"_sym);
+    if (o.is_object()) rt::send(o, gui::msg::DISABLE());
     // 2. Empty lines.
     set_line(*this, "ODCSUBTITLE"_sym, "");
     set_line(*this, "ODCEXTRATITLE"_sym, "");
     if (two_bars) set_line(*this, "ODCMAINTITLE"_sym, "");
     // 3. Centred on the screen.
     gui::Size screen = gui::model().backend().screen_size(), s = size();
-    rt::assign(rt::Value(this), "ORIGIN"_sym,
+    rt::assign(rt::Value(this), gui::msg::ORIGIN(),
                gui::make_point({(screen.width - s.width) / 2, (screen.height - s.height) / 2}));
     // 4. The buttons.
     rt::Value abort = ui::control(*this, "OCCPBABORT"_sym), ok = ui::control(*this, "OCCOK"_sym);
     if (quit) {
-        rt::send(abort, "SHOW"_sym);
+        rt::send(abort, gui::msg::SHOW());
     } else {
-        rt::send(abort, "HIDE"_sym);
+        rt::send(abort, gui::msg::HIDE());
         centre_button(*this, "OCCOK"_sym);
     }
     // 5. Shown; the window paints.
@@ -151,11 +152,11 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
         UARG3 = a[3];
         UARG4 = a[4];
         UARG5 = a[5];
-        rt::send(ok, "HIDE"_sym);
+        rt::send(ok, gui::msg::HIDE());
         centre_button(*this, "OCCPBABORT"_sym);
         rt::send(*this, "OK"_sym);
     } else if (alive()) {
-        rt::send(ok, "SHOW"_sym);
+        rt::send(ok, gui::msg::SHOW());
     }
 }
 
@@ -172,24 +173,24 @@ rt::Value SCROLLBARPROCESS::OK(rt::Args) {
         try {
             rt::eval(CBFUNCTION, {rt::Value(this), UARG2, UARG3, UARG4, UARG5});
         } catch (...) {
-            rt::send(*this, "DESTROY"_sym);
+            rt::send(*this, gui::msg::DESTROY());
             throw;
         }
     }
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 
 rt::Value SCROLLBARPROCESS::PBABORT(rt::Args) {
     rt::Ref<SCROLLBARPROCESS> keep(this);
     rt::Value abort = ui::control(*this, "OCCPBABORT"_sym);
-    rt::send(abort, "DISABLE"_sym);
+    rt::send(abort, gui::msg::DISABLE());
     rt::Ref<rt::Object> box =
         rt::create("TBYESNOBOX"_sym, {rt::Value(this), rt::Value(caption()), rt::Value("Abort"), rt::Value(false)});
-    if (rt::is_true(rt::send(*box, "SHOW"_sym)))
+    if (rt::is_true(rt::send(*box, gui::msg::SHOW())))
         ISOK = false;
     else if (alive())
-        rt::send(abort, "ENABLE"_sym);
+        rt::send(abort, gui::msg::ENABLE());
     return rt::Value();
 }
 
@@ -197,7 +198,7 @@ rt::Value SCROLLBARPROCESS::DESTROY(rt::Args a) {
     if (!alive()) return rt::Value();
     rt::Ref<SCROLLBARPROCESS> keep(this);
     rt::Value o = progress_owner(*this);
-    if (o.is_object()) rt::send(o, "ENABLE"_sym);
+    if (o.is_object()) rt::send(o, gui::msg::ENABLE());
     return TBDIALOGWINDOW::DESTROY(a);
 }
 
@@ -213,7 +214,7 @@ void SCROLLBARPROCESS::update_step(rt::Args a, bool caption_percent, bool hide_p
             std::string q = text.substr(2, text.size() - 5);
             set_caption(q + "% " + CAPTIONSTR);
         } else if (gui::Element* pt = bar_elem(*this, "ODCPERCENTAGETITLE"_sym)) {
-            rt::send(rt::Value(pt), hide_percent ? "HIDE"_sym : "SHOW"_sym);
+            rt::send(rt::Value(pt), hide_percent ? gui::msg::HIDE() : gui::msg::SHOW());
         }
     }
     if (!blank_text(a[2])) set_line(*this, "ODCSUBTITLE"_sym, std::string(a[2].string_value()));

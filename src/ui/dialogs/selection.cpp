@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -314,9 +316,9 @@ rt::Value SELECTIONWINDOW::INIT(rt::Args a) {
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
     for (rt::Symbol m : {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBSELECT"_sym,
                          "OCCPBFIND"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym, "OCCSEARCH"_sym, "ODCSEARCHCAPTION"_sym})
-        rt::assign(ui::control(*this, m), "FONT"_sym, bold);
-    send_each(*this, {"OCCSEARCH"_sym, "ODCSEARCHFIELD"_sym, "ODCSEARCHCAPTION"_sym}, "HIDE"_sym);
-    rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
+    send_each(*this, {"OCCSEARCH"_sym, "ODCSEARCHFIELD"_sym, "ODCSEARCHCAPTION"_sym}, gui::msg::HIDE());
+    rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
     set_if(ui::control(*this, "ODCSEARCHFIELD"_sym), "FOCUSSELECT"_sym, rt::Value(4));
     finish(SELECTIONWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -333,14 +335,14 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     if (!display.is_array() && display.is_object()) {
         rt::Value srv = display;
         display = rt::access(srv, "DATA"_sym);
-        structure = rt::access(srv, "DBSTRUCT"_sym);
+        structure = rt::access(srv, dbf::msg::DBSTRUCT());
         if (!returns.is_array()) returns = display;
     }
     if (!display.is_array() || display.array_value().empty()) {
         rt::Ref<rt::Object> box =
             rt::create("TBINFOBOX"_sym, {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
-        rt::send(*box, "SHOW"_sym);
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*box, gui::msg::SHOW());
+        rt::send(*this, gui::msg::DESTROY());
         return rt::Value(false);
     }
     LACCEPTED = false;
@@ -349,7 +351,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     int rows = std::max(int_of(a[5], 12), 12);
     const int width_chars = std::max(int_of(a[6], 30), 30);
     if (rows >= n) rows = std::max(n + 1, 12);
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(rt::string_or_empty(a[3])));
+    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[3])));
     MULTISELECTIONBROWSER* g = grid();
     if (g) g->USEARRAY({display, returns, rt::Value(width_chars), structure, a[8]});
     gui::Point at{0, 0};
@@ -357,15 +359,15 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
         at = gui::to_point(a[4]);
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
     }
-    rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point(at));
+    rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     int h = static_cast<int>(rows * 17.33) + 101;
     h = std::min(h, screen_metric("SCREENHEIGHT"_sym, true) - 96);
     const int w = static_cast<int>((width_chars + 3) * 7.5 + 20);
-    rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({w, h}));
+    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({w, h}));
     const int W = size().width;
     if (g) {
-        rt::assign(rt::Value(g), "SIZE"_sym, gui::make_dimension({W - 18, h - 100}));
-        rt::assign(rt::Value(g), "ORIGIN"_sym, gui::make_point({5, 68}));
+        rt::assign(rt::Value(g), gui::msg::SIZE(), gui::make_dimension({W - 18, h - 100}));
+        rt::assign(rt::Value(g), gui::msg::ORIGIN(), gui::make_point({5, 68}));
     }
     // The buttons centred under the list; the search bar takes the places
     // of the buttons it hides.
@@ -384,17 +386,17 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     };
     for (const Place& p : places)
         if (gui::Element* e = dlg::element(*this, rt::Symbol(p.member)))
-            rt::assign(rt::Value(e), "ORIGIN"_sym, gui::make_point({x0 + p.dx, p.y}));
+            rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x0 + p.dx, p.y}));
     const int screen_w = screen_metric("SCREENWIDTH"_sym, false);
     if (origin().x >= screen_w - W)
-        rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point({screen_w - W - 5, origin().y}));
+        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point({screen_w - W - 5, origin().y}));
     TBDIALOGWINDOW::SHOW({a[0]});
     return rt::Value(LACCEPTED);
 }
 
 rt::Value SELECTIONWINDOW::PBOK(rt::Args) {
     LACCEPTED = true;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 
@@ -402,7 +404,7 @@ rt::Value SELECTIONWINDOW::PBEXIT(rt::Args) {
     gui::Element* find = dlg::element(*this, "OCCPBFIND"_sym);
     if (find && find->visible()) {
         LACCEPTED = false;
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
     } else {
         SEARCHCLOSE({});
     }
@@ -410,7 +412,7 @@ rt::Value SELECTIONWINDOW::PBEXIT(rt::Args) {
 }
 
 rt::Value SELECTIONWINDOW::PBFIND(rt::Args) {
-    rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
+    rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
     return SEARCHOPEN({});
 }
 
@@ -438,23 +440,23 @@ rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
         std::vector<gui::BDATACOLUMN*> open = g->open_columns();
         rt::Value fs = open.size() >= 2 ? open[1]->fieldspec : rt::Value();
         if (auto* ed = as<gui::EDIT>(field)) ed->picture.clear();
-        if (fs.is_object()) rt::assign(field, "FIELDSPEC"_sym, fs);
+        if (fs.is_object()) rt::assign(field, dbf::msg::FIELDSPEC(), fs);
     }
-    rt::assign(field, "TEXTVALUE"_sym, rt::Value(""));
-    send_each(*this, {"ODCSEARCHCAPTION"_sym, "ODCSEARCHFIELD"_sym, "OCCSEARCH"_sym}, "SHOW"_sym);
+    rt::assign(field, gui::msg::TEXTVALUE(), rt::Value(""));
+    send_each(*this, {"ODCSEARCHCAPTION"_sym, "ODCSEARCHFIELD"_sym, "OCCSEARCH"_sym}, gui::msg::SHOW());
     send_each(*this,
               {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBFIND"_sym, "OCCPBOK"_sym},
-              "HIDE"_sym);
+              gui::msg::HIDE());
     set_default_id(109);
-    rt::send(field, "SETFOCUS"_sym);
+    rt::send(field, gui::msg::SETFOCUS());
     return rt::Value();
 }
 
 rt::Value SELECTIONWINDOW::SEARCHCLOSE(rt::Args) {
-    send_each(*this, {"ODCSEARCHCAPTION"_sym, "ODCSEARCHFIELD"_sym, "OCCSEARCH"_sym}, "HIDE"_sym);
+    send_each(*this, {"ODCSEARCHCAPTION"_sym, "ODCSEARCHFIELD"_sym, "OCCSEARCH"_sym}, gui::msg::HIDE());
     send_each(*this,
               {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBFIND"_sym, "OCCPBOK"_sym},
-              "SHOW"_sym);
+              gui::msg::SHOW());
     set_default_id(0);
     return rt::Value();
 }
@@ -502,7 +504,7 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
     if (!found) {
         rt::Ref<rt::Object> box =
             rt::create("TBINFOBOX"_sym, {rt::Value(&w), rt::Value("Search"), rt::Value("No Search String Found")});
-        rt::send(*box, "SHOW"_sym);
+        rt::send(*box, gui::msg::SHOW());
     }
     if (g->alive()) {
         g->REFRESH({});
@@ -516,10 +518,10 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
 rt::Value SELECTIONWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWINDOW> keep(this);
     rt::Value field = ui::control(*this, "ODCSEARCHFIELD"_sym);
-    bool found =
-        search_list(*this, grid(), rt::string_or_empty(rt::access(field, "TEXTVALUE"_sym)), LSEARCHFROMTOP, false);
+    bool found = search_list(*this, grid(), rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())),
+                             LSEARCHFROMTOP, false);
     if (!alive()) return rt::Value();
-    rt::send(field, "SETFOCUS"_sym);
+    rt::send(field, gui::msg::SETFOCUS());
     // Enter in a text control also moves the focus on (a Tab is already
     // waiting): the field takes it back once that has passed.
     post(kRefocusSearch);
@@ -529,7 +531,7 @@ rt::Value SELECTIONWINDOW::SEARCH(rt::Args) {
 rt::Value SELECTIONWINDOW::DISPATCH(gui::EVENT* e) {
     if (e && e->msg == kRefocusSearch) {
         gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym);
-        if (f && f->visible()) rt::send(rt::Value(f), "SETFOCUS"_sym);
+        if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
         return rt::Value(0);
     }
     return TBDIALOGWINDOW::DISPATCH(e);
@@ -543,7 +545,7 @@ bool SELECTIONWINDOW::from_search_field(gui::EVENT* e) {
 rt::Value SELECTIONWINDOW::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWINDOW> keep(this);
     if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
-        if (e->KEYCODE() == ' ') rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
+        if (e->KEYCODE() == ' ') rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
         SEARCHOPEN({});
         if (gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym)) f->post(e->msg, e->wparam, e->lparam);
     }
@@ -555,8 +557,8 @@ rt::Value SELECTIONWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     TBDIALOGWINDOW::KEYDOWN(e);
     if (!e || !alive()) return rt::Value();
     if (from_search_field(e) &&
-        rt::string_or_empty(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), "TEXTVALUE"_sym)).empty()) {
-        rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
+        rt::string_or_empty(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), gui::msg::TEXTVALUE())).empty()) {
+        rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
         return rt::Value();
     }
     if (LCEDIT && e->KEYCODE() == gui::VK_F2) {
@@ -584,7 +586,7 @@ rt::Value SELECTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
     }
     if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
     if (field && vk > 32) {
-        rt::send(ui::control(*this, "OCCSEARCH"_sym), "ENABLE"_sym);
+        rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::ENABLE());
         LSEARCHFROMTOP = true;
         return TBDIALOGWINDOW::KEYUP(e);
     }
@@ -599,11 +601,11 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::INIT(rt::Args a) {
     rt::Value arrows = dlg::font("MS Sans Serif", 10, true), bold = dlg::font("MS Sans Serif", 8, true);
     for (rt::Symbol m :
          {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBSELECT"_sym, "OCCPBDESELECT"_sym})
-        rt::assign(ui::control(*this, m), "FONT"_sym, arrows);
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), arrows);
     for (rt::Symbol m : {"OCCPBFIND"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym, "OCCSEARCH"_sym, "ODCSEARCHCAPTION"_sym})
-        rt::assign(ui::control(*this, m), "FONT"_sym, bold);
-    send_each(*this, {"OCCSEARCH"_sym, "ODCSEARCHFIELD"_sym, "ODCSEARCHCAPTION"_sym}, "HIDE"_sym);
-    rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
+    send_each(*this, {"OCCSEARCH"_sym, "ODCSEARCHFIELD"_sym, "ODCSEARCHCAPTION"_sym}, gui::msg::HIDE());
+    rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
     set_if(ui::control(*this, "ODCSEARCHFIELD"_sym), "FOCUSSELECT"_sym, rt::Value(4));
     finish(SELECTIONWITHSELECTEDWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -660,8 +662,8 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
     if (!display.is_array() || display.array_value().empty()) {
         rt::Ref<rt::Object> box =
             rt::create("TBINFOBOX"_sym, {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
-        rt::send(*box, "SHOW"_sym);
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*box, gui::msg::SHOW());
+        rt::send(*this, gui::msg::DESTROY());
         return rt::Value(false);
     }
     LACCEPTED = false;
@@ -670,24 +672,24 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
     int rows = std::max(int_of(a[5], 12), 12);
     const int width_chars = std::max(int_of(a[6], 15), 15);
     if (rows >= n) rows = n + 1;
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(rt::string_or_empty(a[3])));
+    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[3])));
     USEARRAY({rt::Value(list(false)), a[1], a[2], rt::Value(width_chars), rt::Value("Selection List")});
     USEARRAY({rt::Value(list(true)), a[1], a[2], rt::Value(width_chars), rt::Value("Selected List")});
     refilter();
     if (a[4].is_object()) {
         gui::Point at = gui::to_point(a[4]);
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
-        rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point(at));
+        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     }
     gui::Element* sel = dlg::element(*this, "OCCPBSELECT"_sym);
     const gui::Size b = sel ? sel->size() : gui::Size{};
     const int lw = static_cast<int>((width_chars + 3) * 7.5 + 1);
     const int lh = std::max(static_cast<int>(rows * 17.33) + 1, (b.height + 5) * 5);
-    rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({2 * lw + b.width + 20, lh + 60}));
+    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({2 * lw + b.width + 20, lh + 60}));
     for (bool selected : {false, true}) {
         if (MULTISELECTIONBROWSER* g = list(selected)) {
-            rt::assign(rt::Value(g), "SIZE"_sym, gui::make_dimension({lw, lh}));
-            rt::assign(rt::Value(g), "ORIGIN"_sym, gui::make_point({selected ? 5 + lw + b.width + 5 : 5, 28}));
+            rt::assign(rt::Value(g), gui::msg::SIZE(), gui::make_dimension({lw, lh}));
+            rt::assign(rt::Value(g), gui::msg::ORIGIN(), gui::make_point({selected ? 5 + lw + b.width + 5 : 5, 28}));
         }
     }
     int y = 28 + lh - (lh - (b.height + 5) * 5) / 2;
@@ -695,7 +697,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
          {"OCCPBSELECTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBSELECT"_sym, "OCCPBDESELECT"_sym}) {
         y -= b.height + 5;
         if (gui::Element* e = dlg::element(*this, m))
-            rt::assign(rt::Value(e), "ORIGIN"_sym, gui::make_point({5 + lw + 2, y}));
+            rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({5 + lw + 2, y}));
     }
     const int W = size().width;
     auto width_of = [this](rt::Symbol m) {
@@ -712,7 +714,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         {"ODCSEARCHCAPTION"_sym, 5}, {"ODCSEARCHFIELD"_sym, 65},       {"OCCSEARCH"_sym, 5 + lw + b.width + 5}};
     for (const auto& p : places)
         if (gui::Element* e = dlg::element(*this, p.member))
-            rt::assign(rt::Value(e), "ORIGIN"_sym, gui::make_point({p.x, 2}));
+            rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({p.x, 2}));
     TBDIALOGWINDOW::SHOW({a[0]});
     return rt::Value(LACCEPTED);
 }
@@ -774,7 +776,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::PBOK(rt::Args) {
     LACCEPTED = true;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 
@@ -782,7 +784,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::PBEXIT(rt::Args) {
     gui::Element* find = dlg::element(*this, "OCCPBFIND"_sym);
     if (find && find->visible()) {
         LACCEPTED = false;
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
     } else {
         SEARCHCLOSE({});
     }
@@ -790,7 +792,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::PBEXIT(rt::Args) {
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::PBFIND(rt::Args) {
-    rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
+    rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
     return SEARCHOPEN({});
 }
 
@@ -798,13 +800,14 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
     send_each(*this,
               {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBSELECT"_sym,
                "OCCPBDESELECT"_sym, "OCCPBOK"_sym},
-              "HIDE"_sym);
+              gui::msg::HIDE());
     auto width_of = [this](rt::Symbol m) {
         gui::Element* e = dlg::element(*this, m);
         return e ? e->size().width : 0;
     };
     auto place = [this](rt::Symbol m, int x) {
-        if (gui::Element* e = dlg::element(*this, m)) rt::assign(rt::Value(e), "ORIGIN"_sym, gui::make_point({x, 2}));
+        if (gui::Element* e = dlg::element(*this, m))
+            rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x, 2}));
     };
     const int lw = width_of("ODCSELECTIONLIST"_sym), bw = width_of("OCCPBSELECT"_sym);
     const int search_w = width_of("OCCSEARCH"_sym), exit_w = width_of("OCCPBEXIT"_sym);
@@ -824,35 +827,36 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
     if (MULTISELECTIONBROWSER* g = list(LSELECTEDACTIVE)) {
         std::vector<gui::BDATACOLUMN*> open = g->open_columns();
         if (auto* ed = as<gui::EDIT>(field)) ed->picture.clear();
-        if (!open.empty() && open[0]->fieldspec.is_object()) rt::assign(field, "FIELDSPEC"_sym, open[0]->fieldspec);
+        if (!open.empty() && open[0]->fieldspec.is_object())
+            rt::assign(field, dbf::msg::FIELDSPEC(), open[0]->fieldspec);
     }
-    rt::assign(field, "TEXTVALUE"_sym, rt::Value(""));
-    send_each(*this, {"ODCSEARCHFIELD"_sym, "ODCSEARCHCAPTION"_sym, "OCCSEARCH"_sym}, "SHOW"_sym);
+    rt::assign(field, gui::msg::TEXTVALUE(), rt::Value(""));
+    send_each(*this, {"ODCSEARCHFIELD"_sym, "ODCSEARCHCAPTION"_sym, "OCCSEARCH"_sym}, gui::msg::SHOW());
     set_default_id(108);
-    rt::send(field, "SETFOCUS"_sym);
-    rt::send(ui::control(*this, "OCCPBFIND"_sym), "HIDE"_sym);
+    rt::send(field, gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, "OCCPBFIND"_sym), gui::msg::HIDE());
     return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHCLOSE(rt::Args) {
-    send_each(*this, {"ODCSEARCHCAPTION"_sym, "ODCSEARCHFIELD"_sym, "OCCSEARCH"_sym}, "HIDE"_sym);
+    send_each(*this, {"ODCSEARCHCAPTION"_sym, "ODCSEARCHFIELD"_sym, "OCCSEARCH"_sym}, gui::msg::HIDE());
     send_each(*this,
               {"OCCPBSELECTALL"_sym, "OCCPBINVERTALL"_sym, "OCCPBDESELECTALL"_sym, "OCCPBSELECT"_sym,
                "OCCPBDESELECT"_sym, "OCCPBFIND"_sym, "OCCPBOK"_sym},
-              "SHOW"_sym);
+              gui::msg::SHOW());
     set_default_id(0);
     if (gui::Element* e = dlg::element(*this, "OCCPBEXIT"_sym))
-        rt::assign(rt::Value(e), "ORIGIN"_sym, gui::make_point({size().width - e->size().width - 6, 2}));
+        rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({size().width - e->size().width - 6, 2}));
     return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     rt::Value field = ui::control(*this, "ODCSEARCHFIELD"_sym);
-    bool found = search_list(*this, list(LSELECTEDACTIVE), rt::string_or_empty(rt::access(field, "TEXTVALUE"_sym)),
-                             LSEARCHFROMTOP, true);
+    bool found = search_list(*this, list(LSELECTEDACTIVE),
+                             rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())), LSEARCHFROMTOP, true);
     if (!alive()) return rt::Value();
-    rt::send(field, "SETFOCUS"_sym);
+    rt::send(field, gui::msg::SETFOCUS());
     post(kRefocusSearch);
     return rt::Value(found);
 }
@@ -860,7 +864,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
 rt::Value SELECTIONWITHSELECTEDWINDOW::DISPATCH(gui::EVENT* e) {
     if (e && e->msg == kRefocusSearch) {
         gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym);
-        if (f && f->visible()) rt::send(rt::Value(f), "SETFOCUS"_sym);
+        if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
         return rt::Value(0);
     }
     return TBDIALOGWINDOW::DISPATCH(e);
@@ -874,7 +878,7 @@ bool SELECTIONWITHSELECTEDWINDOW::from_search_field(gui::EVENT* e) {
 rt::Value SELECTIONWITHSELECTEDWINDOW::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
-        if (e->KEYCODE() == ' ') rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
+        if (e->KEYCODE() == ' ') rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
         SEARCHOPEN({});
         if (gui::Element* f = dlg::element(*this, "ODCSEARCHFIELD"_sym)) f->post(e->msg, e->wparam, e->lparam);
     }
@@ -885,8 +889,8 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     TBDIALOGWINDOW::KEYDOWN(e);
     if (e && alive() && from_search_field(e) &&
-        rt::string_or_empty(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), "TEXTVALUE"_sym)).empty())
-        rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
+        rt::string_or_empty(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), gui::msg::TEXTVALUE())).empty())
+        rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::DISABLE());
     return rt::Value();
 }
 
@@ -902,7 +906,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYUP(gui::KEYEVENT* e) {
     }
     if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
     if (field && vk > 32) {
-        rt::send(ui::control(*this, "OCCSEARCH"_sym), "ENABLE"_sym);
+        rt::send(ui::control(*this, "OCCSEARCH"_sym), gui::msg::ENABLE());
         LSEARCHFROMTOP = true;
         return TBDIALOGWINDOW::KEYUP(e);
     }
@@ -999,7 +1003,7 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
     if (!a[0].is_array() || a[0].array_value().empty()) {
         rt::Ref<rt::Object> box =
             rt::create("TBINFOBOX"_sym, {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
-        rt::send(*box, "SHOW"_sym);
+        rt::send(*box, gui::msg::SHOW());
         return rt::Value(false);
     }
     NRETURN = 0;
@@ -1007,20 +1011,21 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
     int rows = int_of(a[3], 12);
     const int width_chars = int_of(a[4], 30);
     if (rows == n) rows = n + 1;
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(rt::string_or_empty(a[1])));
+    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[1])));
     auto* g = as<CHOICEBROWSER>(ui::control(*this, "ODCSELECTIONLIST"_sym));
     if (g) g->USEARRAY({a[0], rt::Value(width_chars), a[5], a[6]});
     if (a[2].is_object()) {
         gui::Point at = gui::to_point(a[2]);
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
-        rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point(at));
+        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     }
     int h = static_cast<int>(rows * 17.33) + 41;
     h = std::min(h, screen_metric("SCREENHEIGHT"_sym, true) - 96);
-    rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({static_cast<int>((width_chars + 3) * 7.5 + 20), h}));
+    rt::assign(rt::Value(this), gui::msg::SIZE(),
+               gui::make_dimension({static_cast<int>((width_chars + 3) * 7.5 + 20), h}));
     if (g) {
-        rt::assign(rt::Value(g), "SIZE"_sym, gui::make_dimension({size().width - 18, h - 40}));
-        rt::assign(rt::Value(g), "ORIGIN"_sym, gui::make_point({5, 8}));
+        rt::assign(rt::Value(g), gui::msg::SIZE(), gui::make_dimension({size().width - 18, h - 40}));
+        rt::assign(rt::Value(g), gui::msg::ORIGIN(), gui::make_point({5, 8}));
     }
     return rt::Value(true);
 }
@@ -1034,7 +1039,7 @@ rt::Value CHOICEWINDOW::SHOW(rt::Args a) {
 rt::Value CHOICEWINDOW::PBSELECT(rt::Args) {
     auto* g = as<CHOICEBROWSER>(ui::control(*this, "ODCSELECTIONLIST"_sym));
     NRETURN = g ? static_cast<uint32_t>(g->CURRENTRETURN()) : 0;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 
@@ -1045,7 +1050,7 @@ rt::Value CHOICEWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         rt::Ref<CHOICEWINDOW> keep(this);
         NRETURN = 0;
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
         return rt::Value(0);
     }
     return TBDIALOGWINDOW::KEYUP(e);

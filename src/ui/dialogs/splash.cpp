@@ -1,6 +1,7 @@
 #include "ui/dialogs/splash.h"
 
 #include "platform/gui/app.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -37,11 +38,11 @@ rt::Value SPLASHSCREEN::INIT(rt::Args a) {
     create_controls(*this, w);
     build_layout_controls();  // the picture
     rt::Value text = ui::control(*this, "ODCSPLASHTEXT"_sym);
-    rt::assign(text, "FONT"_sym, dlg::font("MS Sans Serif", 10, true));
-    rt::assign(text, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(64, 0, 64)));
+    rt::assign(text, gui::msg::FONT(), dlg::font("MS Sans Serif", 10, true));
+    rt::assign(text, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(64, 0, 64)));
     rt::assign(text, "BACKGROUND"_sym, rt::Value(rt::create("BRUSH"_sym, {gui::make_color(gui::rgb(0, 255, 255))})));
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(w.caption));
-    rt::send(*this, "POSTINIT"_sym, {a[0], a[1]});
+    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(w.caption));
+    rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
     return rt::Value();
 }
 
@@ -62,7 +63,7 @@ rt::Value SPLASHSCREEN::SHOW(rt::Args a) {
 }
 
 rt::Value SPLASHSCREEN::TIMER(rt::Args) {
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/waitwin.h"
 
+#include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/dlgkit.h"
@@ -32,7 +33,7 @@ rt::Value WAITWINDOW::INIT(rt::Args a) {
     begin(WAITWINDOW_decl::kWindow, a);
     rt::Value bold = dlg::font("MS Sans Serif", 8, true);
     for (rt::Symbol m : {"ODCWAITMESSAGE"_sym, "ODCMESSAGE1"_sym, "ODCMESSAGE2"_sym, "ODCMESSAGE3"_sym})
-        rt::assign(ui::control(*this, m), "FONT"_sym, bold);
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(WAITWINDOW_decl::kWindow, a);
     return rt::Value();
 }
@@ -47,8 +48,8 @@ rt::Value WAITWINDOW::POSTINIT(rt::Args a) {
 }
 
 rt::Value WAITWINDOW::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, "OCCWAITQUIT"_sym), "SHOW"_sym);
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::send(ui::control(*this, "OCCWAITQUIT"_sym), gui::msg::SHOW());
+    rt::send(*this, gui::msg::SHOWINCENTER());
     // The job goes on while the window is up, whatever its owner.
     ASDIALOG = false;
     return TBDATAWINDOW::SHOW(a);
@@ -59,9 +60,9 @@ rt::Value WAITWINDOW::WAITQUIT(rt::Args) {
     CONTINUE = false;
     if (OATTECHEDCLASS.is_object()) {
         rt::send(OATTECHEDCLASS, "WAITQUIT"_sym);
-        if (alive()) rt::send(ui::control(*this, "OCCWAITQUIT"_sym), "HIDE"_sym);
+        if (alive()) rt::send(ui::control(*this, "OCCWAITQUIT"_sym), gui::msg::HIDE());
     } else {
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
     }
     return rt::Value();
 }

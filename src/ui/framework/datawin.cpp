@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
@@ -12,6 +13,7 @@
 #include "platform/gui/grid.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -60,14 +62,14 @@ void TBDATAWINDOW::begin(const WindowDecl& w, rt::Args a) {
 
 void TBDATAWINDOW::finish(const WindowDecl& w, rt::Args a) {
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value(w.caption));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(class_name(), w.caption));
+    rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), w.caption));
     if (a[2].is_object())
-        rt::send(self, "USE"_sym, {a[2]});
+        rt::send(self, gui::msg::USE(), {a[2]});
     else if (w.server)
-        rt::send(self, "USE"_sym, {rt::Value(rt::create(rt::Symbol(w.server)))});
+        rt::send(self, gui::msg::USE(), {rt::Value(rt::create(rt::Symbol(w.server)))});
     send_if(self, "VIEWAS"_sym, {rt::Value("FORMVIEW"_sym)});
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1], a[2], a[3]});
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
 }
 
 rt::Value TBDATAWINDOW::INIT(rt::Args a) {
@@ -100,7 +102,7 @@ rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
     rt::send(*this, "ENABLEMAXBOX"_sym, {rt::Value(false)});
     rt::Value self(this);
     rt::Value icon = program_icon();
-    rt::assign(self, "ICON"_sym, icon);
+    rt::assign(self, gui::msg::ICON(), icon);
     rt::assign(self, "ICONSM"_sym, icon);
     if (rt::access(self, "HELPDISPLAY"_sym).is_nil() && GOGLOBALCONST.is_object()) {
         rt::Value appid = get_if(GOGLOBALCONST, "APPID"_sym);
@@ -149,17 +151,17 @@ rt::Value TBDATAWINDOW::SHOWDIALOG(rt::Args a) {
     if (LNOTSHOWN) CHANGEPOINTER({rt::Value(false), owner()});
     LNOTSHOWN = false;
     if (pending_server.is_object()) {
-        rt::send(*this, "USE"_sym, {pending_server});
+        rt::send(*this, gui::msg::USE(), {pending_server});
         pending_server = rt::Value();
     }
     if (gui::TOOLBAR* tb = as<gui::TOOLBAR>(toolbar())) tb->visible = true;
     if (!layout()) {
         // A window the layer did not build goes away.
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
         return rt::Value(this);
     }
     if (form_frame()) form_frame()->set_visible(true);
-    rt::assign(rt::Value(this), "ORIGIN"_sym, ORIGINASDIALOG({}));
+    rt::assign(rt::Value(this), gui::msg::ORIGIN(), ORIGINASDIALOG({}));
     bool form = is_a(rt::Value(this), "TBFORM"_sym);
     gui::DATAWINDOW::SHOW(
         {rt::Value(form ? static_cast<int>(gui::kShowCentered) : static_cast<int>(gui::kShowDefault))});
@@ -234,7 +236,7 @@ void TBDATAWINDOW::fit_surface() {
 
 rt::Value TBDATAWINDOW::ENABLE(rt::Args a) {
     gui::DATAWINDOW::ENABLE(a);
-    rt::send(*this, "SETFOCUS"_sym);
+    rt::send(*this, gui::msg::SETFOCUS());
     return rt::Value(true);
 }
 
@@ -290,24 +292,24 @@ rt::Value TBDATAWINDOW::LOADUNLOADDATA(rt::Args a) {
     for (const rt::Value& v : data_controls) {
         gui::CONTROL* c = as<gui::CONTROL>(v);
         if (!c || !c->fieldspec.is_object() || c->name_symbol().is_null()) continue;
-        int pos = int_of(rt::send(server, "FIELDPOS"_sym, {rt::Value(c->name_symbol().name())}));
+        int pos = int_of(rt::send(server, dbf::msg::FIELDPOS(), {rt::Value(c->name_symbol().name())}));
         if (pos <= 0) continue;
         if (load) {
-            rt::assign(v, "VALUE"_sym, rt::send(server, "FIELDGET"_sym, {rt::Value(pos)}));
+            rt::assign(v, gui::msg::VALUE(), rt::send(server, dbf::msg::FIELDGET(), {rt::Value(pos)}));
             if (tip) {
-                rt::Value hl = get_if(c->fieldspec, "HYPERLABEL"_sym);
-                rt::assign(v, "TOOLTIPTEXT"_sym, get_if(hl, "DESCRIPTION"_sym, rt::Value("")));
+                rt::Value hl = get_if(c->fieldspec, gui::msg::HYPERLABEL());
+                rt::assign(v, gui::msg::TOOLTIPTEXT(), get_if(hl, "DESCRIPTION"_sym, rt::Value("")));
             }
         } else {
             rt::Value value = c->value();
-            rt::Value spec = rt::send(server, "FIELDSPEC"_sym, {rt::Value(pos)});
+            rt::Value spec = rt::send(server, dbf::msg::FIELDSPEC(), {rt::Value(pos)});
             std::string want = rt::string_or_empty(get_if(spec, "VALTYPE"_sym));
             std::string have(1, rt::kind_letter(value.kind()));
             if (want == "F") want = "N";
-            if (!want.empty() && want == have) rt::send(server, "FIELDPUT"_sym, {rt::Value(pos), value});
+            if (!want.empty() && want == have) rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(pos), value});
         }
     }
-    if (!load) rt::send(server, "COMMIT"_sym);
+    if (!load) rt::send(server, dbf::msg::COMMIT());
     return rt::Value(this);
 }
 
@@ -358,7 +360,7 @@ rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
     rt::Ref<gui::CONTROL> keep_c(c);
     // A value its field spec refused: back to it, nothing else.
     if (!c->status.is_nil()) {
-        rt::send(cv, "SETFOCUS"_sym);
+        rt::send(cv, gui::msg::SETFOCUS());
         return rt::Value();
     }
     rt::Symbol name = c->name_symbol();
@@ -393,7 +395,7 @@ rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
         if (lookup) return rt::Value();
         ONEXTCONTROL = rt::Value();
         SYMLASTINVALID = name;
-        if (c->alive()) rt::send(cv, "SETFOCUS"_sym);
+        if (c->alive()) rt::send(cv, gui::msg::SETFOCUS());
         return rt::Value();
     }
     gui::CONTROL* next = as<gui::CONTROL>(ONEXTCONTROL);
@@ -405,7 +407,7 @@ rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
             SYMLASTINVALID = next->name_symbol();
         }
         if (next != c)
-            rt::send(nv, "SETFOCUS"_sym);
+            rt::send(nv, gui::msg::SETFOCUS());
         else
             LLASTCONTROLOK = true;
         ONEXTCONTROL = rt::Value();
@@ -455,10 +457,10 @@ rt::Value TBDATAWINDOW::ENABLECHECKINGCONTROLS(rt::Args a) {
         bool want = truthy(rt::send(target, hook));
         bool now = truthy(row.get(2));
         if (want && !now) {
-            rt::send(row.get(1), "ENABLE"_sym);
+            rt::send(row.get(1), gui::msg::ENABLE());
             row.at(2) = rt::Value(true);
         } else if (!want && now) {
-            rt::send(row.get(1), "DISABLE"_sym);
+            rt::send(row.get(1), gui::msg::DISABLE());
             row.at(2) = rt::Value(false);
         }
     }
@@ -480,9 +482,9 @@ rt::Value TBDATAWINDOW::ENABLEDISABLEEDITCONTROLS(rt::Args a) {
         gui::CONTROL* c = as<gui::CONTROL>(v);
         if (!c || dynamic_cast<gui::FIXEDTEXT*>(c) || !c->alive()) continue;
         if (on && !c->enabled())
-            rt::send(v, "ENABLE"_sym);
+            rt::send(v, gui::msg::ENABLE());
         else if (!on && c->enabled())
-            rt::send(v, "DISABLE"_sym);
+            rt::send(v, gui::msg::DISABLE());
     }
     return rt::Value(true);
 }
@@ -501,7 +503,7 @@ rt::Value TBDATAWINDOW::CLEARALL(rt::Args) {
             empty = rt::Value(false);
         else
             empty = rt::Value("");
-        rt::assign(v, "VALUE"_sym, empty);
+        rt::assign(v, gui::msg::VALUE(), empty);
     }
     return rt::Value(true);
 }
@@ -540,7 +542,7 @@ rt::Value TBDATAWINDOW::SHOWINCENTER(rt::Args) {
             p.x += f.x;
             p.y += f.height;
         }
-        rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point(p));
+        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(p));
     }
     return rt::Value(true);
 }
@@ -613,11 +615,11 @@ rt::Value TBDATAWINDOW::TBTOOLBARADD(rt::Args a) {
     if (TBTBHEIGHT == 0 && name == "TBCANCEL"_sym) {
         label.clear();
         rt::assign(b, "IMAGE"_sym, make_picture("BMPTBCLOSEMARK"_sym));
-        rt::assign(b, "CAPTION"_sym, rt::Value(""));
+        rt::assign(b, gui::msg::CAPTION(), rt::Value(""));
     }
     rt::Value hl(rt::create("HYPERLABEL"_sym, {rt::Value(name), rt::Value(label), rt::Value(""), tip}));
-    rt::assign(b, "HYPERLABEL"_sym, hl);
-    rt::assign(b, "TOOLTIPTEXT"_sym, tip);
+    rt::assign(b, gui::msg::HYPERLABEL(), hl);
+    rt::assign(b, gui::msg::TOOLTIPTEXT(), tip);
     ATBBUTTONS.add(b);
     ATBENABLED.add(rt::Value(true));
     ++NTBBUTTONS;
@@ -641,7 +643,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
     if (TBTBHEIGHT > 0) {
         int need = n * TBTBWIDTH + 60 + G;
         if (W < need) {
-            rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({need, H}));
+            rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({need, H}));
             W = need;
         }
         bw = std::min(TBTBWIDTH, (W - 60 - G) / n);
@@ -655,14 +657,14 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
             continue;
         }
         if (TBTBHEIGHT == 0 && b->name_symbol() == "TBCANCEL"_sym) {
-            rt::assign(v, "SIZE"_sym, gui::make_dimension({14, 14}));
-            rt::assign(v, "ORIGIN"_sym, gui::make_point({W - 20, H - 20}));
-            rt::send(v, "SHOW"_sym);
+            rt::assign(v, gui::msg::SIZE(), gui::make_dimension({14, 14}));
+            rt::assign(v, gui::msg::ORIGIN(), gui::make_point({W - 20, H - 20}));
+            rt::send(v, gui::msg::SHOW());
             continue;
         }
-        rt::assign(v, "SIZE"_sym, gui::make_dimension({bw, TBTBHEIGHT}));
-        rt::assign(v, "ORIGIN"_sym, gui::make_point({x, 2}));
-        rt::send(v, "SHOW"_sym);
+        rt::assign(v, gui::msg::SIZE(), gui::make_dimension({bw, TBTBHEIGHT}));
+        rt::assign(v, gui::msg::ORIGIN(), gui::make_point({x, 2}));
+        rt::send(v, gui::msg::SHOW());
         x += bw + 1;
     }
     return rt::Value(true);
@@ -671,7 +673,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
 rt::Value TBDATAWINDOW::TBTOOLBARENABLE(rt::Args a) {
     int i = a[0].is_nil() ? 0 : toolbar_slot(a[0].as_symbol("TBTOOLBARENABLE"));
     if (!i) return rt::Value(false);
-    rt::send(ATBBUTTONS.get(static_cast<size_t>(i)), "ENABLE"_sym);
+    rt::send(ATBBUTTONS.get(static_cast<size_t>(i)), gui::msg::ENABLE());
     ATBENABLED.at(static_cast<size_t>(i)) = rt::Value(true);
     return rt::Value(true);
 }
@@ -679,7 +681,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARENABLE(rt::Args a) {
 rt::Value TBDATAWINDOW::TBTOOLBARDISABLE(rt::Args a) {
     int i = a[0].is_nil() ? 0 : toolbar_slot(a[0].as_symbol("TBTOOLBARDISABLE"));
     if (!i) return rt::Value(false);
-    rt::send(ATBBUTTONS.get(static_cast<size_t>(i)), "DISABLE"_sym);
+    rt::send(ATBBUTTONS.get(static_cast<size_t>(i)), gui::msg::DISABLE());
     ATBENABLED.at(static_cast<size_t>(i)) = rt::Value(false);
     return rt::Value(true);
 }
@@ -692,7 +694,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARSETFOCUS(rt::Args a) {
     int i = a[0].is_nil() ? 0 : toolbar_slot(a[0].as_symbol("TBTOOLBARSETFOCUS"));
     if (!i) return rt::Value(false);
     if (truthy(ATBENABLED.get(static_cast<size_t>(i))))
-        rt::send(ATBBUTTONS.get(static_cast<size_t>(i)), "SETFOCUS"_sym);
+        rt::send(ATBBUTTONS.get(static_cast<size_t>(i)), gui::msg::SETFOCUS());
     return rt::Value(true);
 }
 
@@ -704,7 +706,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARCONTROL(rt::Args a) {
 rt::Value TBDATAWINDOW::TBTOOLBARCAPTION(rt::Args a) {
     int i = a[0].is_nil() ? 0 : toolbar_slot(a[0].as_symbol("TBTOOLBARCAPTION"));
     if (!i) return rt::Value("");
-    return rt::access(ATBBUTTONS.get(static_cast<size_t>(i)), "CAPTION"_sym);
+    return rt::access(ATBBUTTONS.get(static_cast<size_t>(i)), gui::msg::CAPTION());
 }
 
 rt::Value TBDATAWINDOW::TBTOOLBARDESTROY(rt::Args) {
@@ -715,8 +717,8 @@ rt::Value TBDATAWINDOW::TBTOOLBARDESTROY(rt::Args) {
     NTBGAPS = 0;
     for (const rt::Value& v : old)
         if (gui::CONTROL* b = as<gui::CONTROL>(v); b && b->alive()) {
-            rt::send(v, "HIDE"_sym);
-            rt::send(v, "DESTROY"_sym);
+            rt::send(v, gui::msg::HIDE());
+            rt::send(v, gui::msg::DESTROY());
         }
     return rt::Value(true);
 }
@@ -819,7 +821,7 @@ const rt::Class& TBDATAWINDOW::static_class() {
             .method("SETRESIZEABLE", &D::SETRESIZEABLE)
             .method("UPDATESCROLLPOS", &D::UPDATESCROLLPOS)
             .method("REMOVEKEYEVENTS", &D::REMOVEKEYEVENTS)
-            .method("ABNORMALDESTROY", Method<D>([](D& w, rt::Args) { return rt::send(w, "DESTROY"_sym); }))
+            .method("ABNORMALDESTROY", Method<D>([](D& w, rt::Args) { return rt::send(w, gui::msg::DESTROY()); }))
             .method("ISENABLED", Method<D>([](D& w, rt::Args) { return rt::Value(w.alive() && w.enabled()); }))
             .method("TBPRINT", Method<D>([](D&, rt::Args) { return rt::Value(true); }))
             .method("TBTOOLBARADD", &D::TBTOOLBARADD)

@@ -7,6 +7,7 @@
 #include "platform/gui/app.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -31,7 +32,7 @@ void become_current(gui::WINDOW& w) {
 void dialog_setup(gui::WINDOW& w) {
     rt::Value self(&w);
     rt::Value icon = program_icon();
-    rt::assign(self, "ICON"_sym, icon);
+    rt::assign(self, gui::msg::ICON(), icon);
     rt::assign(self, "ICONSM"_sym, icon);
     if (rt::access(self, "HELPDISPLAY"_sym).is_nil() && GOGLOBALCONST.is_object()) {
         rt::Value help = get_if(get_if(GOGLOBALCONST, "APPID"_sym), "OHELPDISPLAY"_sym);
@@ -68,9 +69,9 @@ void TBDIALOGWINDOW::begin(const WindowDecl& w, rt::Args a, bool modal_dialog) {
 
 void TBDIALOGWINDOW::finish(const WindowDecl& w, rt::Args a) {
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value(w.caption));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(class_name(), w.caption));
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), w.caption));
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
 }
 
 rt::Value TBDIALOGWINDOW::PREINIT(rt::Args) {
@@ -96,7 +97,7 @@ rt::Value TBDIALOGWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         rt::Ref<TBDIALOGWINDOW> keep(this);
         if (SYMESCKEYMETHOD.is_null())
-            rt::send(*this, "DESTROY"_sym);
+            rt::send(*this, gui::msg::DESTROY());
         else
             rt::send(*this, SYMESCKEYMETHOD);
         event_return_ = rt::Value(0);
@@ -175,7 +176,7 @@ rt::Value TBDIALOGWINDOW::DESTROY(rt::Args a) {
 
 rt::Value TBDIALOGWINDOW::ENABLE(rt::Args a) {
     gui::DIALOGWINDOW::ENABLE(a);
-    rt::send(*this, "SETFOCUS"_sym);
+    rt::send(*this, gui::msg::SETFOCUS());
     return rt::Value(true);
 }
 
@@ -189,7 +190,7 @@ rt::Value TBDIALOGWINDOW::SHOWINCENTER(rt::Args) {
         p.x += f.x;
         p.y += f.height;
     }
-    rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point(p));
+    rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(p));
     return rt::Value(true);
 }
 
@@ -222,10 +223,10 @@ void TBDATADIALOG::begin(const WindowDecl& w, rt::Args a) {
 
 void TBDATADIALOG::finish(const WindowDecl& w, rt::Args a) {
     rt::Value self(this);
-    rt::assign(self, "CAPTION"_sym, rt::Value(w.caption));
-    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(class_name(), w.caption));
-    if (a[2].is_object()) rt::send(self, "USE"_sym, {a[2]});
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1], a[2], a[3]});
+    rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
+    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), w.caption));
+    if (a[2].is_object()) rt::send(self, gui::msg::USE(), {a[2]});
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
 }
 
 rt::Value TBDATADIALOG::PREINIT(rt::Args) {
@@ -251,7 +252,7 @@ rt::Value TBDATADIALOG::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && alive()) {
         gui::Model& m = gui::model();
         if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL))
-            rt::send(*this, "DESTROY"_sym);
+            rt::send(*this, gui::msg::DESTROY());
     }
     return r;
 }
@@ -264,7 +265,7 @@ rt::Value TBDATADIALOG::ACTIVATE(gui::EVENT* e) {
 
 rt::Value TBDATADIALOG::ENABLE(rt::Args a) {
     gui::DATADIALOG::ENABLE(a);
-    rt::send(*this, "SETFOCUS"_sym);
+    rt::send(*this, gui::msg::SETFOCUS());
     return rt::Value(true);
 }
 
@@ -305,7 +306,7 @@ void add_style_members(rt::ClassDef<T>& d) {
                     gui::Element* other = as<gui::Element>(a[0]);
                     return rt::Value(other && set_tab_order_after(w, *other));
                 }))
-        .method("ABNORMALDESTROY", Method<T>([](T& w, rt::Args) { return rt::send(w, "DESTROY"_sym); }));
+        .method("ABNORMALDESTROY", Method<T>([](T& w, rt::Args) { return rt::send(w, gui::msg::DESTROY()); }));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -50,7 +52,7 @@ rt::Value set_control_size(rt::Args a) {
         rt::Value controls = get_if(w, list);
         if (!controls.is_array()) continue;
         for (const rt::Value& c : controls.array_value())
-            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::assign(c, "FONT"_sym, font);
+            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::assign(c, gui::msg::FONT(), font);
     }
     return rt::Value(true);
 }
@@ -71,7 +73,7 @@ std::string TBFORM::state_faults() const {
     return faults;
 }
 
-rt::Value TBFORM::server_value() { return prop(self(), "SERVER"_sym); }
+rt::Value TBFORM::server_value() { return prop(self(), gui::msg::SERVER()); }
 
 bool TBFORM::stop_edit_change() {
     bool was = LEDITCHANGEOFF;
@@ -100,7 +102,7 @@ rt::Value TBFORM::PREINIT(rt::Args a) {
 }
 
 std::string TBFORM::window_key() {
-    if (!GOGLOBALTABLE.is_object() || !truthy(get_if(GOGLOBALTABLE, "USED"_sym, rt::Value(true))) || ISMASTER)
+    if (!GOGLOBALTABLE.is_object() || !truthy(get_if(GOGLOBALTABLE, dbf::msg::USED(), rt::Value(true))) || ISMASTER)
         return {};
     rt::Value s = server_value();
     if (!s.is_object()) return {};
@@ -179,13 +181,13 @@ void TBFORM::display(rt::Args a) {
     LEDITCHANGEOFF = true;
     if (LAPPENDMODE) {
         rt::Value grid = ISMASTER ? OWNERBROWSER() : rt::Value();
-        send_if(grid, "SUSPENDNOTIFICATION"_sym);
-        rt::send(s, "GOTO"_sym, {rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1)});
-        send_if(grid, "RESETNOTIFICATION"_sym);
+        send_if(grid, dbf::msg::SUSPENDNOTIFICATION());
+        rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
+        send_if(grid, dbf::msg::RESETNOTIFICATION());
         APPENDRECORD = true;
         hook("TBINIT"_sym);
     } else {
-        rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+        rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
         APPENDRECORD = false;
         hook("TBREAD"_sym);
     }
@@ -195,23 +197,23 @@ void TBFORM::display(rt::Args a) {
     hook("SETSCOPE"_sym, {rt::Value(true)});
     gui::BBROWSER* dgrid = as<gui::BBROWSER>(TBDETAILBROWSER);
     if (LDELETEMODE) {
-        rt::assign(self(), "CONTEXTMENU"_sym, ODELMENU);
+        rt::assign(self(), gui::msg::CONTEXTMENU(), ODELMENU);
         if (ISDETAIL && dgrid) dgrid->context_menu = rt::Value();
     } else if (LVIEWMODE) {
-        rt::assign(self(), "CONTEXTMENU"_sym, rt::Value());
+        rt::assign(self(), gui::msg::CONTEXTMENU(), rt::Value());
         if (ISDETAIL && dgrid) dgrid->context_menu = rt::Value();
     } else {
-        rt::assign(self(), "CONTEXTMENU"_sym, OOKMENU);
+        rt::assign(self(), gui::msg::CONTEXTMENU(), OOKMENU);
         if (ISDETAIL) {
             hook("ENABLECANCELBUTTON"_sym);
             if (dgrid) dgrid->context_menu = rt::Value(rt::create("TBDETAIL"_sym));
         }
     }
     if (ISDETAIL) {
-        rt::Value ds = get_if(TBDETAILBROWSER, "SERVER"_sym);
+        rt::Value ds = get_if(TBDETAILBROWSER, gui::msg::SERVER());
         set_detail_count(LAPPENDMODE ? 0 : int_of(send_if(ds, "COUNT"_sym)));
-        send_if(ds, "GOBOTTOM"_sym);
-        send_if(TBDETAILBROWSER, "REFRESH"_sym);
+        send_if(ds, dbf::msg::GOBOTTOM());
+        send_if(TBDETAILBROWSER, gui::msg::REFRESH());
     }
     hook("TBFORMAT"_sym);
     hook("FIRSTDATEINIT"_sym);
@@ -220,14 +222,14 @@ void TBFORM::display(rt::Args a) {
     MAKEREADONLY({rt::Value(true)});
     if (LSETRESOLUTION && rt::is_function("SETCONTROLSIZE"_sym)) rt::call_function("SETCONTROLSIZE"_sym, {self()});
     if (!truthy(hook("TBFORMLOAD"_sym))) {
-        rt::send(self(), "SHOW"_sym);
+        rt::send(self(), gui::msg::SHOW());
         hook("TBCANCEL"_sym);
         return;
     }
     if (!LAPPENDMODE && !LDELETEMODE && !LVIEWMODE) hook("UPDATELOG"_sym, {rt::Value(std::string(10, ' '))});
     if (LAPPENDMODE) hook("SETSCOPE"_sym, {rt::Value(true)});
     hook("TBSETFOCUS"_sym);
-    rt::send(self(), "SHOW"_sym);
+    rt::send(self(), gui::msg::SHOW());
     hook("CHECKGLOBALNOCTRL"_sym);
     rt::Value last = get_if(self(), "LASTFOCUS"_sym);
     if (is_a(last, "TBTABLESLE"_sym) || is_a(last, "TBTABLEBARRAYSLE"_sym))
@@ -260,7 +262,7 @@ void TBFORM::display(rt::Args a) {
     if (!ISMASTER && ISDETAIL && !LAPPENDMODE && column.is_object()) {
         LEDITCHANGEOFF = true;
         rt::send(TBDETAILBROWSER, "SEEKCOLVALUE"_sym, {column});
-        rt::send(TBDETAILBROWSER, "SETFOCUS"_sym);
+        rt::send(TBDETAILBROWSER, gui::msg::SETFOCUS());
         if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
     }
     return;
@@ -274,7 +276,7 @@ rt::Value TBFORM::SHOW(rt::Args a) {
     bool placed = ISMASTER || truthy(get_if(TBMASTERBROWSER, "DBLIBSTYLE"_sym));
     if (placed) {
         rt::Value p = TBWINDOWPOS({});
-        if (p.is_object()) rt::assign(self(), "ORIGIN"_sym, p);
+        if (p.is_object()) rt::assign(self(), gui::msg::ORIGIN(), p);
     } else {
         SHOWINCENTER({});
     }
@@ -312,10 +314,10 @@ rt::Value TBFORM::SETFOCUS(rt::Args a) {
 
 void TBFORM::regain_focus() {
     if (!alive() || !shown() || gui::model().focus() != this) return;
-    if (gui::FormSurface* s = surface()) rt::send(rt::Value(s), "SETFOCUS"_sym);
+    if (gui::FormSurface* s = surface()) rt::send(rt::Value(s), gui::msg::SETFOCUS());
 }
 
-void TBFORM::set_menu(const rt::Value&) { TBDATAWINDOW::set_menu(get_if(GOMAINWINDOW, "MENU"_sym)); }
+void TBFORM::set_menu(const rt::Value&) { TBDATAWINDOW::set_menu(get_if(GOMAINWINDOW, gui::msg::MENU())); }
 
 rt::Value TBFORM::MAKEREADONLY(rt::Args a) {
     if (!LVIEWMODE) return rt::Value(true);
@@ -323,11 +325,11 @@ rt::Value TBFORM::MAKEREADONLY(rt::Args a) {
         for (const rt::Value& c : all_controls())
             if (gui::Element* e = as<gui::Element>(c); e && e->alive() && e->visible() && e->enabled()) {
                 AVIEWLOCKCONTROLS.add(c);
-                rt::send(c, "DISABLE"_sym);
+                rt::send(c, gui::msg::DISABLE());
             }
     } else {
         for (const rt::Value& c : AVIEWLOCKCONTROLS)
-            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::send(c, "ENABLE"_sym);
+            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::send(c, gui::msg::ENABLE());
         AVIEWLOCKCONTROLS = rt::Array();
     }
     return rt::Value(true);
@@ -349,10 +351,10 @@ rt::Value TBFORM::OWNERBROWSER() {
 rt::Value TBFORM::OWNERBROWSERREFRESH(rt::Args) {
     if (!ISMASTER) return rt::Value(true);
     rt::Value s = server_value();
-    rt::Value n = prop(s, "RECNO"_sym);
-    send_if(OWNERBROWSER(), "REFRESH"_sym);
-    send_if(s, "REFRESH"_sym);
-    if (!LDELETEMODE) rt::send(s, "GOTO"_sym, {n});
+    rt::Value n = prop(s, dbf::msg::RECNO());
+    send_if(OWNERBROWSER(), gui::msg::REFRESH());
+    send_if(s, gui::msg::REFRESH());
+    if (!LDELETEMODE) rt::send(s, dbf::msg::GOTO(), {n});
     return rt::Value(true);
 }
 
@@ -376,16 +378,16 @@ rt::Value TBFORM::TBUPDATE(rt::Args a) {
     return rt::Value();
 }
 
-rt::Value TBFORM::SERVERAPPEND(rt::Args) { return rt::send(server_value(), "APPEND"_sym); }
+rt::Value TBFORM::SERVERAPPEND(rt::Args) { return rt::send(server_value(), dbf::msg::APPEND()); }
 
 rt::Value TBFORM::TBDELETE(rt::Args a) {
     rt::Value s = server_value();
     if (!lock_record()) return rt::Value();
-    rt::send(s, "DELETE"_sym);
+    rt::send(s, dbf::msg::DELETE());
     send_if(s, "COMMITANDUNLOCK"_sym);
     if (a[0].is_nil() || truthy(a[0])) {
-        rt::send(s, "SKIP"_sym, {rt::Value(1)});
-        if (truthy(prop(s, "EOF"_sym))) rt::send(s, "SKIP"_sym, {rt::Value(-1)});
+        rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
+        if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::SKIP(), {rt::Value(-1)});
     }
     return rt::Value();
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -16,7 +18,7 @@ namespace ui {
 
 rt::Value TBFORM::UPDATEISMASTER(rt::Args a) {
     rt::Value from = a[0];
-    rt::Value from_owner = get_if(from, "OWNER"_sym);
+    rt::Value from_owner = get_if(from, gui::msg::OWNER());
     if (from.is_nil()) {
         FIRSTDATECONTROL({});
         ISMASTER = false;
@@ -47,19 +49,19 @@ rt::Value TBFORM::TBDETAILDISPLAY(rt::Args a) {
     if (!TBDETAILWINDOW.is_object() && TBDETAILWINDOWSYM.is_symbol() && rt::is_class(TBDETAILWINDOWSYM.symbol_value()))
         TBDETAILWINDOW =
             rt::Value(rt::create(TBDETAILWINDOWSYM.symbol_value(),
-                                 {owner(), rt::Value(), get_if(TBDETAILBROWSER, "SERVER"_sym), TBDETAILBROWSER}));
+                                 {owner(), rt::Value(), get_if(TBDETAILBROWSER, gui::msg::SERVER()), TBDETAILBROWSER}));
     gui::Element* d = as<gui::Element>(TBDETAILWINDOW);
     if (!d || !d->alive()) return rt::Value();
     TBDATAWINDOW::DISABLE({});
     rt::send(TBDETAILWINDOW, "TBDISPLAY"_sym,
              {rt::Value(truthy(a[0])), rt::Value(truthy(a[1])),
-              prop(get_if(TBDETAILBROWSER, "SERVER"_sym), "RECNO"_sym), rt::Value(truthy(a[3]))});
+              prop(get_if(TBDETAILBROWSER, gui::msg::SERVER()), dbf::msg::RECNO()), rt::Value(truthy(a[3]))});
     return rt::Value();
 }
 
 bool TBFORM::TBDETAILVISIBLE() {
     gui::Element* d = as<gui::Element>(TBDETAILWINDOW);
-    return d && d->alive() && truthy(rt::send(TBDETAILWINDOW, "ISVISIBLE"_sym));
+    return d && d->alive() && truthy(rt::send(TBDETAILWINDOW, gui::msg::ISVISIBLE()));
 }
 
 rt::Value TBFORM::TBDETAILDESTROY(rt::Args) {
@@ -67,12 +69,12 @@ rt::Value TBFORM::TBDETAILDESTROY(rt::Args) {
     if (!d) return rt::Value();
     if (truthy(get_if(TBDETAILWINDOW, "ISDETAIL"_sym))) {
         send_if(TBDETAILWINDOW, "TBDETAILDESTROY"_sym);
-        rt::Value inner = get_if(get_if(TBDETAILWINDOW, "TBDETAILBROWSER"_sym), "SERVER"_sym);
+        rt::Value inner = get_if(get_if(TBDETAILWINDOW, "TBDETAILBROWSER"_sym), gui::msg::SERVER());
         if (truthy(get_if(TBMASTERBROWSER, "AUTOCLOSESERVER"_sym)) && inner.is_object() &&
-            truthy(get_if(inner, "USED"_sym, rt::Value(true))))
-            rt::send(inner, "CLOSE"_sym);
+            truthy(get_if(inner, dbf::msg::USED(), rt::Value(true))))
+            rt::send(inner, dbf::msg::CLOSE());
     }
-    return rt::send(TBDETAILWINDOW, "DESTROY"_sym);
+    return rt::send(TBDETAILWINDOW, gui::msg::DESTROY());
 }
 
 int32_t TBFORM::detail_count() { return NDETAILCOUNT; }
@@ -99,9 +101,9 @@ constexpr int kMargin = 5;
 void match_widths(gui::Element& form, gui::Element& base) {
     gui::Size f = form.size(), b = base.size();
     if (b.width - 2 * kMargin > f.width)
-        rt::assign(rt::Value(&form), "SIZE"_sym, gui::make_dimension({b.width - 2 * kMargin, f.height}));
+        rt::assign(rt::Value(&form), gui::msg::SIZE(), gui::make_dimension({b.width - 2 * kMargin, f.height}));
     else
-        rt::assign(rt::Value(&base), "SIZE"_sym, gui::make_dimension({f.width + 2 * kMargin, b.height}));
+        rt::assign(rt::Value(&base), gui::msg::SIZE(), gui::make_dimension({f.width + 2 * kMargin, b.height}));
 }
 
 // A row's pixel edges, counted from the grid's top-left corner.

@@ -3,7 +3,9 @@
 #include <cctype>
 
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/byref.h"
@@ -80,14 +82,15 @@ rt::Value TBFORM::KEYDOWN(gui::KEYEVENT* e) {
         if (!alt && !ctrl && edit && grid_active) {
             if (k == gui::VK_DELETE && run("TBREMOVE"_sym)) return rt::Value(0);
             if (k == gui::VK_DOWN) {
-                rt::Value s = get_if(TBDETAILBROWSER, "SERVER"_sym);
-                bool last = int_of(prop(s, "RECNO"_sym)) == int_of(get_if(TBDETAILBROWSER, "TBIBOTTOMRECNO"_sym)) ||
-                            truthy(prop(s, "EOF"_sym));
+                rt::Value s = get_if(TBDETAILBROWSER, gui::msg::SERVER());
+                bool last =
+                    int_of(prop(s, dbf::msg::RECNO())) == int_of(get_if(TBDETAILBROWSER, "TBIBOTTOMRECNO"_sym)) ||
+                    truthy(prop(s, dbf::msg::EOF_()));
                 if (last && run("TBADD"_sym)) return rt::Value(0);
             }
             if (k == gui::VK_RETURN && run("TBMODIFY"_sym)) return rt::Value(0);
         }
-        if (!alt && !ctrl && k == gui::VK_NEXT && grid) rt::send(TBDETAILBROWSER, "SETFOCUS"_sym);
+        if (!alt && !ctrl && k == gui::VK_NEXT && grid) rt::send(TBDETAILBROWSER, gui::msg::SETFOCUS());
     } else {
         if (alt_only && (letter == 'X' || letter == 'C') && run("TBCANCEL"_sym)) return rt::Value(0);
         if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run("TBCLOSE"_sym)) return rt::Value(0);
@@ -136,12 +139,12 @@ rt::Value TBFORM::F2EDIT(rt::Args a) {
         if (list.is_array())
             for (const rt::Value& c : list.array_value())
                 if (gui::Element* e = as<gui::Element>(c); e && e->alive() && e->visible() && !e->enabled()) {
-                    rt::send(c, "ENABLE"_sym);
+                    rt::send(c, gui::msg::ENABLE());
                     AF2EDITABLECONTROLS.add(c);
                 }
     } else {
         for (const rt::Value& c : AF2EDITABLECONTROLS)
-            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::send(c, "DISABLE"_sym);
+            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::send(c, gui::msg::DISABLE());
         AF2EDITABLECONTROLS = rt::Array();
     }
     return rt::Value(true);
@@ -153,7 +156,8 @@ void TBFORM::switch_button(rt::Symbol command, const char* menu_method, bool on,
         TBTOOLBARENABLE({rt::Value(command)});
     else
         TBTOOLBARDISABLE({rt::Value(command)});
-    rt::Value menu = detail ? get_if(TBDETAILBROWSER, "CONTEXTMENU"_sym) : get_if(self(), "CONTEXTMENU"_sym);
+    rt::Value menu =
+        detail ? get_if(TBDETAILBROWSER, gui::msg::CONTEXTMENU()) : get_if(self(), gui::msg::CONTEXTMENU());
     send_if(menu, rt::Symbol(menu_method));
 }
 

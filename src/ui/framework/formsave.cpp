@@ -6,16 +6,18 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "ui/classdef.h"
-#include "ui/framework/formcheck.h"
 #include "ui/framework/form.h"
+#include "ui/framework/formcheck.h"
 #include "util/context.h"
 
 namespace ui {
@@ -41,18 +43,18 @@ bool TBFORM::delete_guard() { return !exempt() && !DLOCKDATE.is_empty() && !trut
 
 bool TBFORM::values_fit() {
     rt::Value s = server_value();
-    if (!s.is_object() || as<gui::BARRAYSERVER>(s) || !truthy(get_if(s, "USED"_sym, rt::Value(true))) ||
-        !has_method(s, "FIELDPOS"_sym))
+    if (!s.is_object() || as<gui::BARRAYSERVER>(s) || !truthy(get_if(s, dbf::msg::USED(), rt::Value(true))) ||
+        !has_method(s, dbf::msg::FIELDPOS()))
         return true;
     for (const rt::Value& cv : ACONTROLSDATA) {
         gui::CONTROL* c = as<gui::CONTROL>(cv);
         if (!c || !c->alive() || c->name_symbol().is_null()) continue;
-        int pos = int_of(rt::send(s, "FIELDPOS"_sym, {rt::Value(c->name_symbol().name())}));
+        int pos = int_of(rt::send(s, dbf::msg::FIELDPOS(), {rt::Value(c->name_symbol().name())}));
         if (pos <= 0) continue;
-        rt::Value spec = rt::send(s, "FIELDSPEC"_sym, {rt::Value(pos)});
+        rt::Value spec = rt::send(s, dbf::msg::FIELDSPEC(), {rt::Value(pos)});
         if (!spec.is_object()) continue;
         std::string type = rt::string_or_empty(get_if(spec, "VALTYPE"_sym));
-        int len = int_of(get_if(spec, "LENGTH"_sym)), dec = int_of(get_if(spec, "DECIMALS"_sym));
+        int len = int_of(get_if(spec, dbf::msg::LENGTH())), dec = int_of(get_if(spec, dbf::msg::DECIMALS()));
         rt::Value v = c->value();
         bool fits = true;
         if (type == "C" && v.is_string() && len > 0)
@@ -64,7 +66,7 @@ bool TBFORM::values_fit() {
         std::string name = h.ok && !h.caption.empty() ? h.caption : c->name_symbol().name();
         core::ui().error_box(self(), "Invalid Value in " + rt::alltrim(name) + " Field\r\nThe value does not fit in " +
                                          std::to_string(len) + " places.");
-        rt::send(cv, "SETFOCUS"_sym);
+        rt::send(cv, gui::msg::SETFOCUS());
         return false;
     }
     return true;
@@ -77,21 +79,21 @@ bool TBFORM::save_record(bool appending) {
     if (appending) {
         if (!truthy(hook("SERVERAPPEND"_sym))) return false;
     } else {
-        rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+        rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
     }
     if (!lock_record()) return false;
     // The record as it was, to put back when writing it fails half-way.
     rt::Array before;
-    int fields = table ? int_of(prop(s, "FCOUNT"_sym)) : 0;
-    for (int i = 1; i <= fields; ++i) before.add(rt::send(s, "FIELDGET"_sym, {rt::Value(i)}));
+    int fields = table ? int_of(prop(s, dbf::msg::FCOUNT())) : 0;
+    for (int i = 1; i <= fields; ++i) before.add(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(i)}));
     bool written = guarded_check(*this, [&] {
         hook("TBUPDATE"_sym, {rt::Value(true)});
         return true;
     });
     if (!written) {
         for (int i = 1; i <= fields; ++i)
-            rt::send(s, "FIELDPUT"_sym, {rt::Value(i), before.get(static_cast<size_t>(i))});
-        if (appending) rt::send(s, "DELETE"_sym);
+            rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(i), before.get(static_cast<size_t>(i))});
+        if (appending) rt::send(s, dbf::msg::DELETE());
         send_if(s, "COMMITANDUNLOCK"_sym);
         return false;
     }
@@ -116,7 +118,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
         }
         return result;
     };
-    rt::send(self(), "SETFOCUS"_sym);
+    rt::send(self(), gui::msg::SETFOCUS());
     if (!alive()) return result;
     bool valid = LEDITABLE &&
                  truthy(hook("TBVALID"_sym,
@@ -135,7 +137,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
         result = rt::Value(false);
         return finish();
     }
-    send_if(s, "SUSPENDNOTIFICATION"_sym);
+    send_if(s, dbf::msg::SUSPENDNOTIFICATION());
     bool was_off = stop_edit_change();
     bool appending = APPENDRECORD;
     bool saved = save_record(appending);
@@ -143,31 +145,32 @@ rt::Value TBFORM::TBOK(rt::Args) {
         // Nothing was written (the record could not be locked or appended,
         // or writing it failed): the form stays open with what the user
         // typed, on the record it showed.
-        send_if(s, "RESETNOTIFICATION"_sym);
+        send_if(s, dbf::msg::RESETNOTIFICATION());
         restore_edit_change(was_off);
         if (appending)
-            rt::send(s, "GOTO"_sym, {rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1)});
+            rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
         else
-            rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+            rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
         hook("TBSETFOCUS"_sym);
         result = rt::Value(false);
         return finish();
     }
     hook("F2EDIT"_sym, {rt::Value(false)});
     hook("TBFORMUNLOAD"_sym, {rt::Value(true)});
-    send_if(s, "RESETNOTIFICATION"_sym);
+    send_if(s, dbf::msg::RESETNOTIFICATION());
     restore_edit_change(was_off);
-    NCURRENTREC = int_of(prop(s, "RECNO"_sym));
+    NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
     if (ISMASTER) {
-        send_if(get_if(TBMASTERWINDOW, "SERVER"_sym), "SKIP"_sym, {rt::Value(0)});
-        send_if(get_if(get_if(TBMASTERWINDOW, "TBDETAILBROWSER"_sym), "SERVER"_sym), "SKIP"_sym, {rt::Value(0)});
+        send_if(get_if(TBMASTERWINDOW, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
+        send_if(get_if(get_if(TBMASTERWINDOW, "TBDETAILBROWSER"_sym), gui::msg::SERVER()), dbf::msg::SKIP(),
+                {rt::Value(0)});
         send_if(TBMASTERWINDOW, "TBSHOW"_sym);
         if (LAPPENDMODE) {
             rt::Value n = get_if(TBMASTERWINDOW, "DETAILCOUNT"_sym);
             rt::assign(TBMASTERWINDOW, "DETAILCOUNT"_sym, rt::Value(int_of(n) + 1));
         }
     }
-    rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+    rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
     if (ISMASTER) send_if(TBMASTERWINDOW, "DISABLECANCELBUTTON"_sym);
     if (LAPPENDMODE && CONTINUE) {
         if (ISDETAIL) {
@@ -177,14 +180,14 @@ rt::Value TBFORM::TBOK(rt::Args) {
         APPENDRECORD = true;
         APPENDDETAIL = true;
         rt::Value grid = ISMASTER ? OWNERBROWSER() : rt::Value();
-        send_if(grid, "SUSPENDNOTIFICATION"_sym);
-        rt::send(s, "GOTO"_sym, {rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1)});
-        send_if(grid, "RESETNOTIFICATION"_sym);
+        send_if(grid, dbf::msg::SUSPENDNOTIFICATION());
+        rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
+        send_if(grid, dbf::msg::RESETNOTIFICATION());
         set_last_control_ok(false);
         LEDITCHANGEOFF = true;
         if (ISMASTER || truthy(get_if(TBMASTERBROWSER, "DBLIBSTYLE"_sym))) {
             rt::Value p = TBWINDOWPOS({});
-            if (p.is_object()) rt::assign(self(), "ORIGIN"_sym, p);
+            if (p.is_object()) rt::assign(self(), gui::msg::ORIGIN(), p);
         }
         hook("TBINIT"_sym);
         hook("SETSCOPE"_sym, {rt::Value(true)});
@@ -216,17 +219,17 @@ rt::Value TBFORM::TBAPPEND(rt::Args) {
         !truthy(rt::send(TBMASTERWINDOW, "TBAPPEND"_sym)))
         return rt::Value(false);
     rt::Value s = server_value();
-    send_if(s, "SUSPENDNOTIFICATION"_sym);
+    send_if(s, dbf::msg::SUSPENDNOTIFICATION());
     if (truthy(hook("SERVERAPPEND"_sym))) {
         hook("TBUPDATE"_sym, {rt::Value(false)});
         APPENDRECORD = false;
     }
     hook("SETSCOPE"_sym, {rt::Value(true)});
-    send_if(s, "RESETNOTIFICATION"_sym);
-    NCURRENTREC = int_of(prop(s, "RECNO"_sym));
-    if (ISMASTER) send_if(get_if(TBMASTERWINDOW, "SERVER"_sym), "SKIP"_sym, {rt::Value(0)});
-    rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
-    if (ISDETAIL && as<gui::Element>(TBDETAILWINDOW)) rt::send(TBDETAILWINDOW, "SETFOCUS"_sym);
+    send_if(s, dbf::msg::RESETNOTIFICATION());
+    NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
+    if (ISMASTER) send_if(get_if(TBMASTERWINDOW, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
+    rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
+    if (ISDETAIL && as<gui::Element>(TBDETAILWINDOW)) rt::send(TBDETAILWINDOW, gui::msg::SETFOCUS());
     return rt::Value(true);
 }
 
@@ -237,34 +240,34 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
     VRQ_FORM_CHECK
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(false);
     if (ISMASTER) rt::assign(TBMASTERWINDOW, "APPENDDETAIL"_sym, rt::Value(false));
-    rt::send(self(), "HIDE"_sym);
+    rt::send(self(), gui::msg::HIDE());
     CONTINUE = false;
     rt::Value s = server_value();
     if (ISMASTER) {
         rt::Value grid = OWNERBROWSER();
         rt::Value master = TBMASTERWINDOW;
-        send_if(grid, "REFRESH"_sym);
-        rt::Value gs = get_if(grid, "SERVER"_sym);
+        send_if(grid, gui::msg::REFRESH());
+        rt::Value gs = get_if(grid, gui::msg::SERVER());
         if (!LDELETEMODE)
-            send_if(gs, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+            send_if(gs, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
         else if (truthy(prop(gs, "DELETED"_sym)))
-            send_if(get_if(master, "SERVER"_sym), "SKIP"_sym, {rt::Value(0)});
-        rt::send(master, "SHOW"_sym);
+            send_if(get_if(master, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
+        rt::send(master, gui::msg::SHOW());
         if (int_of(get_if(master, "DETAILCOUNT"_sym)) != 0) {
             rt::assign(master, "NEXTCONTROL"_sym, grid);
-            send_if(grid, "SETFOCUS"_sym);
+            send_if(grid, gui::msg::SETFOCUS());
             send_if(master, "TBSHOW"_sym);
             if (LAPPENDMODE) send_if(master, "TABONDTLCANCEL"_sym);
         } else if (LDELETEMODE) {
-            rt::send(master, "SETFOCUS"_sym);
+            rt::send(master, gui::msg::SETFOCUS());
         } else {
             rt::send(master, "KEYESCPRESSED"_sym);
         }
     } else {
-        if (truthy(prop(s, "EOF"_sym))) rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+        if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
         send_if(TBMASTERBROWSER, "TBDISPLAY"_sym);
     }
-    if (s.is_object() && truthy(get_if(s, "USED"_sym, rt::Value(true))) && !as<gui::BARRAYSERVER>(s))
+    if (s.is_object() && truthy(get_if(s, dbf::msg::USED(), rt::Value(true))) && !as<gui::BARRAYSERVER>(s))
         send_if(s, "COMMITANDUNLOCK"_sym);
     MAKEREADONLY({rt::Value(false)});
     hook("F2EDIT"_sym, {rt::Value(false)});
@@ -335,7 +338,8 @@ rt::Value TBFORM::DESTROY(rt::Args a) {
     std::string key = window_key();
     if (!key.empty() && !MACHINEID.empty())
         rt::send(GOGLOBALTABLE, "DELMACHINEID"_sym, {rt::Value(key), rt::Value(MACHINEID)});
-    if (OTRNLOG.is_object() && truthy(get_if(OTRNLOG, "USED"_sym, rt::Value(true)))) rt::send(OTRNLOG, "CLOSE"_sym);
+    if (OTRNLOG.is_object() && truthy(get_if(OTRNLOG, dbf::msg::USED(), rt::Value(true))))
+        rt::send(OTRNLOG, dbf::msg::CLOSE());
     OTRNLOG = rt::Value();
     return TBDATAWINDOW::DESTROY(a);
 }
@@ -358,22 +362,22 @@ rt::Value TBFORM::TBDEL(rt::Args) {
     }
     hook("UPDATELOG"_sym, {rt::Value(kBlankSeries)});
     if (ISDETAIL) {
-        int rec = int_of(prop(s, "RECNO"_sym));
-        rt::Value key = prop(s, "ORDERKEYVAL"_sym);
-        rt::send(s, "SKIP"_sym, {rt::Value(-1)});
-        bool alone = truthy(prop(s, "BOF"_sym)) || !rt::exact_equal(prop(s, "ORDERKEYVAL"_sym), key);
-        rt::send(s, "GOTO"_sym, {rt::Value(rec)});
+        int rec = int_of(prop(s, dbf::msg::RECNO()));
+        rt::Value key = prop(s, dbf::msg::ORDERKEYVAL());
+        rt::send(s, dbf::msg::SKIP(), {rt::Value(-1)});
+        bool alone = truthy(prop(s, dbf::msg::BOF())) || !rt::exact_equal(prop(s, dbf::msg::ORDERKEYVAL()), key);
+        rt::send(s, dbf::msg::GOTO(), {rt::Value(rec)});
         if (alone) {
-            rt::send(s, "SKIP"_sym, {rt::Value(1)});
-            alone = truthy(prop(s, "EOF"_sym)) || !rt::exact_equal(prop(s, "ORDERKEYVAL"_sym), key);
-            rt::send(s, "GOTO"_sym, {rt::Value(rec)});
+            rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
+            alone = truthy(prop(s, dbf::msg::EOF_())) || !rt::exact_equal(prop(s, dbf::msg::ORDERKEYVAL()), key);
+            rt::send(s, dbf::msg::GOTO(), {rt::Value(rec)});
         }
         if (alone) {
             if (!TBDETAILWINDOW.is_object() && TBDETAILWINDOWSYM.is_symbol() &&
                 rt::is_class(TBDETAILWINDOWSYM.symbol_value()))
                 TBDETAILWINDOW = rt::Value(
                     rt::create(TBDETAILWINDOWSYM.symbol_value(),
-                               {owner(), rt::Value(), get_if(TBDETAILBROWSER, "SERVER"_sym), TBDETAILBROWSER}));
+                               {owner(), rt::Value(), get_if(TBDETAILBROWSER, gui::msg::SERVER()), TBDETAILBROWSER}));
             if (as<gui::Element>(TBDETAILWINDOW)) rt::send(TBDETAILWINDOW, "TBDELETEALL"_sym, {rt::Value(false)});
         }
     }
@@ -392,15 +396,15 @@ rt::Value TBFORM::TBDEL(rt::Args) {
 
 rt::Value TBFORM::TBDELETEALL(rt::Args a) {
     rt::Value s = server_value();
-    send_if(s, "SUSPENDNOTIFICATION"_sym);
-    rt::send(s, "GOTOP"_sym);
-    while (!truthy(prop(s, "EOF"_sym))) {
-        int before = int_of(prop(s, "RECNO"_sym));
+    send_if(s, dbf::msg::SUSPENDNOTIFICATION());
+    rt::send(s, dbf::msg::GOTOP());
+    while (!truthy(prop(s, dbf::msg::EOF_()))) {
+        int before = int_of(prop(s, dbf::msg::RECNO()));
         hook("TBDELETE"_sym, {a[0]});
         // A record that could not be deleted is passed over.
-        if (int_of(prop(s, "RECNO"_sym)) == before) rt::send(s, "SKIP"_sym, {rt::Value(1)});
+        if (int_of(prop(s, dbf::msg::RECNO())) == before) rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
     }
-    send_if(s, "RESETNOTIFICATION"_sym);
+    send_if(s, dbf::msg::RESETNOTIFICATION());
     return rt::Value();
 }
 
@@ -433,7 +437,7 @@ rt::Value TBFORM::TBADD(rt::Args) {
         return rt::Value(false);
     }
     rt::Ref<TBFORM> keep(this);
-    rt::send(self(), "SETFOCUS"_sym);
+    rt::send(self(), gui::msg::SETFOCUS());
     if (!LLASTCONTROLOK) return rt::Value(false);
     rt::Value msg(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)));
     if (detail_count() == 0 && !truthy(hook("TBVALID"_sym, {rt::Value(false), msg}))) return rt::Value(false);
@@ -450,7 +454,7 @@ rt::Value TBFORM::TBMODIFY(rt::Args) {
         return rt::Value(false);
     }
     rt::Ref<TBFORM> keep(this);
-    rt::send(self(), "SETFOCUS"_sym);
+    rt::send(self(), gui::msg::SETFOCUS());
     if (!LLASTCONTROLOK) return rt::Value(false);
     rt::Value msg(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)));
     if (!truthy(hook("TBVALID"_sym, {rt::Value(false), msg}))) return rt::Value(false);
@@ -467,7 +471,7 @@ rt::Value TBFORM::TBREMOVE(rt::Args) {
         return rt::Value(false);
     }
     rt::Ref<TBFORM> keep(this);
-    rt::send(self(), "SETFOCUS"_sym);
+    rt::send(self(), gui::msg::SETFOCUS());
     rt::Value msg(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)));
     if (!truthy(hook("TBVALID"_sym, {rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(), rt::Value(true)});

@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -30,7 +32,7 @@ std::string fault_text(const rt::Value& status) {
 
 // The name of a control in messages: its caption, or its label's.
 std::string caption_of(const rt::Value& c) {
-    std::string t = rt::string_or_text(get_if(c, "CAPTION"_sym));
+    std::string t = rt::string_or_text(get_if(c, gui::msg::CAPTION()));
     if (t.find_first_not_of(' ') != std::string::npos) return t;
     gui::Element* e = as<gui::Element>(c);
     gui::LabelParts h = gui::label_parts(e ? e->hyperlabel() : rt::Value());
@@ -119,7 +121,7 @@ rt::Value TBFORM::TBVALID(rt::Args a) {
 rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     bool was_off = stop_edit_change();
-    rt::send(self(), "SETFOCUS"_sym);
+    rt::send(self(), gui::msg::SETFOCUS());
     bool ok =
         truthy(hook("FIRSTDATEVALIDATION"_sym, {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)}));
     if (ok)
@@ -161,7 +163,7 @@ rt::Value TBFORM::FIRSTDATECONTROL(rt::Args a) {
         int edits = 0;
         for (const rt::Value& v : ACONTROLSDATA) {
             if (!as<gui::SINGLELINEEDIT>(v)) continue;
-            rt::Value spec = get_if(v, "FIELDSPEC"_sym);
+            rt::Value spec = get_if(v, dbf::msg::FIELDSPEC());
             if (spec.is_object() && rt::string_or_empty(get_if(spec, "VALTYPE"_sym)) == "D") {
                 c = v;
                 break;
@@ -171,8 +173,9 @@ rt::Value TBFORM::FIRSTDATECONTROL(rt::Args a) {
     }
     if (c.is_object()) {
         OFIRSTDATECONTROL = c;
-        rt::Value old = get_if(c, "FIELDSPEC"_sym);
-        rt::assign(c, "FIELDSPEC"_sym, rt::Value(rt::create("DATEFS"_sym, {get_if(old, "HYPERLABEL"_sym)})));
+        rt::Value old = get_if(c, dbf::msg::FIELDSPEC());
+        rt::assign(c, dbf::msg::FIELDSPEC(),
+                   rt::Value(rt::create("DATEFS"_sym, {get_if(old, gui::msg::HYPERLABEL())})));
     }
     return rt::Value(true);
 }
@@ -180,16 +183,16 @@ rt::Value TBFORM::FIRSTDATECONTROL(rt::Args a) {
 rt::Value TBFORM::FIRSTDATEINIT(rt::Args) {
     if (!OFIRSTDATECONTROL.is_object() || LDELETEMODE || LVIEWMODE) return rt::Value(true);
     rt::Value c = OFIRSTDATECONTROL;
-    rt::assign(c, "READONLY"_sym, rt::Value(false));
+    rt::assign(c, gui::msg::READONLY(), rt::Value(false));
     if (lock_rule_applies()) {
         int32_t lock = rt::date_or_zero(DLOCKDATE);
         if (LAPPENDMODE) {
-            int32_t now = rt::date_or_zero(rt::access(c, "VALUE"_sym));
-            rt::assign(c, "VALUE"_sym, rt::Value::date(std::max(lock + 1, now)));
+            int32_t now = rt::date_or_zero(rt::access(c, gui::msg::VALUE()));
+            rt::assign(c, gui::msg::VALUE(), rt::Value::date(std::max(lock + 1, now)));
             LEDITABLE = true;
         } else {
-            LEDITABLE = rt::date_or_zero(rt::access(c, "VALUE"_sym)) > lock;
-            if (!LEDITABLE) rt::assign(c, "READONLY"_sym, rt::Value(true));
+            LEDITABLE = rt::date_or_zero(rt::access(c, gui::msg::VALUE())) > lock;
+            if (!LEDITABLE) rt::assign(c, gui::msg::READONLY(), rt::Value(true));
         }
     }
     return rt::Value(true);
@@ -199,7 +202,7 @@ rt::Value TBFORM::FIRSTDATEVALIDATION(rt::Args a) {
     rt::Value c = a[1];
     if (!c.is_object()) return rt::Value(true);
     bool message = a[3].is_nil() || truthy(a[3]);
-    rt::Value date = a[0].is_nil() ? rt::access(c, "VALUE"_sym) : a[0];
+    rt::Value date = a[0].is_nil() ? rt::access(c, gui::msg::VALUE()) : a[0];
     auto refuse = [&](const char* text) {
         if (message && !LESCPRESSED) core::ui().error_box(self(), text);
         return rt::Value(false);
@@ -217,7 +220,7 @@ rt::Value TBFORM::FIRSTDATEVALIDATION(rt::Args a) {
 
 rt::Value TBFORM::FIRSTDATEDELCHECK(rt::Args) {
     if (lock_rule_applies() && OFIRSTDATECONTROL.is_object())
-        LEDITABLE = rt::date_or_zero(rt::access(OFIRSTDATECONTROL, "VALUE"_sym)) > rt::date_or_zero(DLOCKDATE);
+        LEDITABLE = rt::date_or_zero(rt::access(OFIRSTDATECONTROL, gui::msg::VALUE())) > rt::date_or_zero(DLOCKDATE);
     else
         LEDITABLE = LLOCKOVERRIDE;
     return rt::Value(LEDITABLE);
@@ -227,10 +230,10 @@ rt::Value TBFORM::FIRSTDATEDELCHECK(rt::Args) {
 
 rt::Value TBFORM::GLOBALUNIQUECHECK(rt::Args a) {
     rt::Value s = server_value();
-    if (!s.is_object() || !truthy(get_if(s, "USED"_sym, rt::Value(true)))) return rt::Value(false);
+    if (!s.is_object() || !truthy(get_if(s, dbf::msg::USED(), rt::Value(true)))) return rt::Value(false);
     bool message = truthy(a[2]);
     if (LAPPENDMODE && OGLOBALNOCTRL.is_object()) {
-        rt::Value n = rt::access(OGLOBALNOCTRL, "VALUE"_sym);
+        rt::Value n = rt::access(OGLOBALNOCTRL, gui::msg::VALUE());
         if (n.is_number() && n.number_value() == 0) {
             if (message)
                 core::ui().info_box(self(), "Generate No", "Empty " + caption_of(OGLOBALNOCTRL) + " Not Allowed");
@@ -238,20 +241,20 @@ rt::Value TBFORM::GLOBALUNIQUECHECK(rt::Args a) {
         }
     }
     rt::Value order = a[3];
-    if (order.is_empty()) order = prop(s, "INDEXORD"_sym);
+    if (order.is_empty()) order = prop(s, dbf::msg::INDEXORD());
     return rt::Value(UNIQUECHECKNEW(a[0], a[1], s, order, rt::Value(message)));
 }
 
 rt::Value TBFORM::CHECKGLOBALNOCTRL(rt::Args) {
     if (!LAPPENDMODE || !APPENDRECORD || !OGLOBALNOCTRL.is_object()) return rt::Value(true);
     rt::Value c = OGLOBALNOCTRL;
-    rt::Value n = rt::access(c, "VALUE"_sym);
+    rt::Value n = rt::access(c, gui::msg::VALUE());
     bool wrong =
         (n.is_number() && n.number_value() == 0) || !truthy(hook("GLOBALUNIQUECHECK"_sym, {n, c, rt::Value(false)}));
     if (!wrong) return rt::Value(true);
     core::ui().info_box(self(), "Generate No",
                         caption_of(c) + " Not Genereted Properly\r\nPlease change the no. to next no.");
-    rt::send(c, "SETFOCUS"_sym);
+    rt::send(c, gui::msg::SETFOCUS());
     return rt::Value(false);
 }
 

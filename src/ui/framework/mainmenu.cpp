@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "ui/classdef.h"
 #include "ui/framework/pictures.h"
@@ -73,7 +75,7 @@ rt::Value TBMAINMENU::REGISTERITEM(rt::Args a) {
 
 rt::Value TBMAINMENU::SETAUTOUPDATE_(rt::Args a) {
     gui::MENU::SETAUTOUPDATE(a);
-    return rt::send(*this, "POSTINIT"_sym);
+    return rt::send(*this, gui::msg::POSTINIT());
 }
 
 rt::Value TBMAINMENU::POSTINIT(rt::Args) {
@@ -117,16 +119,17 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
             if (panel) rt::send(main, "MENUITEMDISABLE"_sym, {rt::Value(n)});
         }
     }
-    send_if(rights, "CLOSE"_sym);
-    send_if(users, "SEEK"_sym, {user});
+    send_if(rights, dbf::msg::CLOSE());
+    send_if(users, dbf::msg::SEEK(), {user});
     int master = int_of(rt::access(*this, "USERMASTERID"_sym));
     int access_id = int_of(rt::access(*this, "URMENUACCESSID"_sym));
     if (master != 0) {
-        bool at_end = truthy(has_access(users, "EOF"_sym) ? rt::access(users, "EOF"_sym) : send_if(users, "EOF"_sym));
+        bool at_end = truthy(has_access(users, dbf::msg::EOF_()) ? rt::access(users, dbf::msg::EOF_())
+                                                                 : send_if(users, dbf::msg::EOF_()));
         std::string name =
             at_end ? std::string()
-                   : trimmed(rt::string_or_empty(send_if(users, "FIELDGET"_sym, {rt::Value("URNAME"_sym)})));
-        bool own_hide = !at_end && truthy(send_if(users, "FIELDGET"_sym, {rt::Value("URMENUHIDE"_sym)}));
+                   : trimmed(rt::string_or_empty(send_if(users, dbf::msg::FIELDGET(), {rt::Value("URNAME"_sym)})));
+        bool own_hide = !at_end && truthy(send_if(users, dbf::msg::FIELDGET(), {rt::Value("URMENUHIDE"_sym)}));
         if (name != "ADMIN" || !super_user()) {
             if (own_hide)
                 DELETEITEM({rt::Value(access_id)});
@@ -137,7 +140,7 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
             ENABLEITEM({rt::Value(access_id)});
         }
     }
-    send_if(users, "CLOSE"_sym);
+    send_if(users, dbf::msg::CLOSE());
     return rt::Value(true);
 }
 
@@ -186,7 +189,7 @@ rt::Value USEROPTIONSELECTIONMENU::INIT(rt::Args a) {
     if (rows.is_array()) ADISABLEITEM = rows.array_value();
     TBMAINMENU::INIT({});
     rt::Value main_menu = get_if(view, "MAINMENU"_sym);
-    if (!main_menu.is_object()) main_menu = get_if(GOMAINWINDOW, "MENU"_sym);
+    if (!main_menu.is_object()) main_menu = get_if(GOMAINWINDOW, gui::msg::MENU());
     gui::MENU* source = as<gui::MENU>(main_menu);
     if (!source) return rt::Value();
     items_ = source->items();

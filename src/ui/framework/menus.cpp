@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gui/messages.h"
 #include "ui/classdef.h"
 #include "ui/framework/menudecl.h"
 
@@ -69,7 +70,7 @@ rt::Value FRAMEWORKMENU::INIT(rt::Args) {
 rt::Value TBENTRY::INIT(rt::Args a) {
     rt::send(*this, "PREINIT"_sym);
     FRAMEWORKMENU::INIT(a);
-    rt::send(*this, "POSTINIT"_sym);
+    rt::send(*this, gui::msg::POSTINIT());
     return rt::Value();
 }
 

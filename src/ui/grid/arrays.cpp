@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "ui/classdef.h"
 
@@ -10,7 +11,9 @@ namespace ui {
 namespace gridarrays {
 
 // Sends the source to the record after its last (end of file).
-void to_phantom(const rt::Value& s) { rt::send(s, "GOTO"_sym, {rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1)}); }
+void to_phantom(const rt::Value& s) {
+    rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
+}
 
 }  // namespace gridarrays
 
@@ -51,8 +54,9 @@ rt::Value FILTERARRAYSERVER::INIT(rt::Args a) {
 
 bool FILTERARRAYSERVER::ADDREC() {
     rt::Array row;
-    for (int i = 1; i <= FCOUNT; ++i) row.add(rt::send(OSERVER, "FIELDGET"_sym, {AFIELDS.get(static_cast<size_t>(i))}));
-    row.add(prop(OSERVER, "RECNO"_sym));
+    for (int i = 1; i <= FCOUNT; ++i)
+        row.add(rt::send(OSERVER, dbf::msg::FIELDGET(), {AFIELDS.get(static_cast<size_t>(i))}));
+    row.add(prop(OSERVER, dbf::msg::RECNO()));
     ADATAREC.add(rt::Value(row));
     return true;
 }
@@ -64,7 +68,7 @@ bool FILTERARRAYSERVER::CLEAR() {
 }
 
 rt::Value FILTERARRAYSERVER::CLOSE() {
-    send_if(OSERVER, "CLOSE"_sym);
+    send_if(OSERVER, dbf::msg::CLOSE());
     use(rt::Array());
     notify(2);
     return rt::Value(true);
@@ -81,7 +85,7 @@ int FILTERARRAYSERVER::RECNOOFSERVER() { return eof() ? 0 : int_of(field(FCOUNT 
 bool FILTERARRAYSERVER::POSITIONSERVER() {
     int n = RECNOOFSERVER();
     if (n > 0)
-        rt::assign(OSERVER, "RECNO"_sym, rt::Value(n));
+        rt::assign(OSERVER, dbf::msg::RECNO(), rt::Value(n));
     else
         to_phantom(OSERVER);
     return true;
@@ -100,7 +104,7 @@ int TBARRAYSERVER::attached_recno() { return eof() ? 0 : int_of(field(1)); }
 bool TBARRAYSERVER::POSITIONSERVER() {
     int n = attached_recno();
     if (n > 0)
-        rt::assign(OATTECHEDSERVER, "RECNO"_sym, rt::Value(n));
+        rt::assign(OATTECHEDSERVER, dbf::msg::RECNO(), rt::Value(n));
     else
         to_phantom(OATTECHEDSERVER);
     return true;
@@ -116,11 +120,11 @@ void TBARRAYSERVER::set_attached_recno(int recno) {
 }
 
 rt::Value TBARRAYSERVER::NOIVARGET(rt::Symbol name) {
-    return rt::send(OATTECHEDSERVER, "FIELDGET"_sym, {rt::Value(name)});
+    return rt::send(OATTECHEDSERVER, dbf::msg::FIELDGET(), {rt::Value(name)});
 }
 
 rt::Value TBARRAYSERVER::NOIVARPUT(rt::Symbol name, const rt::Value& v) {
-    return rt::send(OATTECHEDSERVER, "FIELDPUT"_sym, {rt::Value(name), v});
+    return rt::send(OATTECHEDSERVER, dbf::msg::FIELDPUT(), {rt::Value(name), v});
 }
 
 rt::Value TBARRAYSERVER::FILL(rt::Args a) {
@@ -136,16 +140,16 @@ rt::Value TBARRAYSERVER::FILL(rt::Args a) {
         return args;
     };
     if (a[0].is_nil())
-        rt::send(t, "GOTOP"_sym);
+        rt::send(t, dbf::msg::GOTOP());
     else
-        rt::send(t, "SEEK"_sym, {a[0], rt::Value(true)});
+        rt::send(t, dbf::msg::SEEK(), {a[0], rt::Value(true)});
     for (;;) {
         bool go_on;
         if (while_block.is_block()) {
             std::vector<rt::Value> args = extra(previous);
             go_on = truthy(rt::eval(while_block, rt::Args(args)));
         } else {
-            go_on = !truthy(prop(t, "EOF"_sym)) && int_of(prop(t, "RECNO"_sym)) != previous;
+            go_on = !truthy(prop(t, dbf::msg::EOF_())) && int_of(prop(t, dbf::msg::RECNO())) != previous;
         }
         if (!go_on) break;
         bool take = true;
@@ -153,13 +157,13 @@ rt::Value TBARRAYSERVER::FILL(rt::Args a) {
             std::vector<rt::Value> args = extra(-1);
             take = truthy(rt::eval(for_block, rt::Args(args)));
         }
-        if (take) rows.add(rt::Value(rt::Array{prop(t, "RECNO"_sym)}));
-        previous = int_of(prop(t, "RECNO"_sym));
-        rt::send(t, "SKIP"_sym, {rt::Value(1)});
+        if (take) rows.add(rt::Value(rt::Array{prop(t, dbf::msg::RECNO())}));
+        previous = int_of(prop(t, dbf::msg::RECNO()));
+        rt::send(t, dbf::msg::SKIP(), {rt::Value(1)});
     }
     use(rows);
     notify(10);
-    if (!eof()) rt::assign(t, "RECNO"_sym, rt::Value(attached_recno()));
+    if (!eof()) rt::assign(t, dbf::msg::RECNO(), rt::Value(attached_recno()));
     return rt::Value(true);
 }
 
@@ -230,9 +234,9 @@ const rt::Class& TBARRAYSERVER::static_class() {
             .access("FIELDDESC", Getter<S>([](S& s) { return get_if(s.OATTECHEDSERVER, "FIELDDESC"_sym); }))
             .method("FIELDGET", Method<S>([](S& s, rt::Args a) {
                         if (a[0].is_symbol() && has_access(s.OATTECHEDSERVER, a[0].symbol_value()))
-                            return rt::send(s.OATTECHEDSERVER, "FIELDGET"_sym, {a[0]});
+                            return rt::send(s.OATTECHEDSERVER, dbf::msg::FIELDGET(), {a[0]});
                         if (a[0].is_symbol() && a[0].symbol_value() != "NRECNO"_sym)
-                            return rt::send(s.OATTECHEDSERVER, "FIELDGET"_sym, {a[0]});
+                            return rt::send(s.OATTECHEDSERVER, dbf::msg::FIELDGET(), {a[0]});
                         return s.field(a[0].is_number() ? static_cast<int>(a[0].as_long()) : 1);
                     }))
             .method("FILL", &S::FILL)
@@ -241,12 +245,12 @@ const rt::Class& TBARRAYSERVER::static_class() {
             .method("GOTO", moved([](S& s, rt::Args a) { s.go_to(int_of(a[0])); }))
             .method("SKIP", moved([](S& s, rt::Args a) { s.skip(a[0].is_nil() ? 1 : int_of(a[0])); }))
             .access("INDEXLIST", Getter<S>([](S& s) { return get_if(s.OATTECHEDSERVER, "INDEXLIST"_sym); }))
-            .method("INDEXORD", Method<S>([](S& s, rt::Args) { return prop(s.OATTECHEDSERVER, "INDEXORD"_sym); }))
-            .access("ORDERKEYVAL", Getter<S>([](S& s) { return prop(s.OATTECHEDSERVER, "ORDERKEYVAL"_sym); }))
+            .method("INDEXORD", Method<S>([](S& s, rt::Args) { return prop(s.OATTECHEDSERVER, dbf::msg::INDEXORD()); }))
+            .access("ORDERKEYVAL", Getter<S>([](S& s) { return prop(s.OATTECHEDSERVER, dbf::msg::ORDERKEYVAL()); }))
             .method("POSITIONSERVER", Method<S>([](S& s, rt::Args) { return rt::Value(s.POSITIONSERVER()); }))
             .method("SEEK", Method<S>([](S& s, rt::Args a) {
-                        rt::send(s.OATTECHEDSERVER, "SEEK"_sym, {a[0], a[1], a[2]});
-                        if (truthy(prop(s.OATTECHEDSERVER, "EOF"_sym))) {
+                        rt::send(s.OATTECHEDSERVER, dbf::msg::SEEK(), {a[0], a[1], a[2]});
+                        if (truthy(prop(s.OATTECHEDSERVER, dbf::msg::EOF_()))) {
                             s.go_bottom();
                             s.POSITIONSERVER();
                             return rt::Value(false);
@@ -254,7 +258,7 @@ const rt::Class& TBARRAYSERVER::static_class() {
                         return rt::Value(true);
                     }))
             .method("SETORDER", Method<S>([](S& s, rt::Args a) {
-                        return rt::send(s.OATTECHEDSERVER, "SETORDER"_sym, {a[0], a[1]});
+                        return rt::send(s.OATTECHEDSERVER, dbf::msg::SETORDER(), {a[0], a[1]});
                     }))
             .build();
     return c;

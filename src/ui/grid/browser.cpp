@@ -4,10 +4,12 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gridserver.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/values.h"
@@ -38,9 +40,9 @@ rt::Value column_value(gui::BDATACOLUMN& c) {
     if (c.field.is_null() || !c.server.is_object()) return rt::Value();
     // A column may name a computed access of the server instead of a field.
     if (rt::is_access(*c.server.object_value(), c.field) &&
-        rt::send(c.server, "FIELDPOS"_sym, {rt::Value(c.field)}).as_long() == 0)
+        rt::send(c.server, dbf::msg::FIELDPOS(), {rt::Value(c.field)}).as_long() == 0)
         return rt::access(c.server, c.field);
-    return rt::send(c.server, "FIELDGET"_sym, {rt::Value(c.field)});
+    return rt::send(c.server, dbf::msg::FIELDGET(), {rt::Value(c.field)});
 }
 
 std::string column_valtype(gui::BDATACOLUMN& c) {
@@ -50,7 +52,7 @@ std::string column_valtype(gui::BDATACOLUMN& c) {
 
 int TBLENGTH(gui::BDATACOLUMN& c) {
     rt::Value cv(&c);
-    int n = int_of(rt::access(cv, "LENGTH"_sym));
+    int n = int_of(rt::access(cv, dbf::msg::LENGTH()));
     if (n > 0) return n;
     rt::Value v = c.server.is_object() ? column_value(c) : rt::Value();
     if (v.is_string()) return static_cast<int>(v.string_value().size());
@@ -65,7 +67,7 @@ rt::Value FIELDSPECEXPLICIT(gui::BDATACOLUMN& c) {
     std::string t = column_valtype(c);
     if (t.empty()) return rt::Value();
     rt::Value label = c.hyperlabel.is_object() ? c.hyperlabel : gui::make_hyperlabel(c.namesym, CAPTIONASTEXT(c));
-    int dec = int_of(rt::access(rt::Value(&c), "DECIMALS"_sym));
+    int dec = int_of(rt::access(rt::Value(&c), dbf::msg::DECIMALS()));
     // A computed column: the kind and decimals of its value.
     if (rt::Value v = c.block.is_block() || !c.server.is_object() ? rt::Value() : column_value(c);
         !v.is_nil() && !v.is_string()) {
@@ -161,12 +163,12 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
         c->caption = std::string(caption.string_value());
     } else if (gui::LabelParts h = gui::label_parts(caption); h.ok) {
         c->caption = h.caption;
-    } else if (is_a(caption, "FIELDSPEC"_sym)) {
-        gui::LabelParts fh = gui::label_parts(get_if(caption, "HYPERLABEL"_sym));
+    } else if (is_a(caption, dbf::msg::FIELDSPEC())) {
+        gui::LabelParts fh = gui::label_parts(get_if(caption, gui::msg::HYPERLABEL()));
         if (fh.ok) c->caption = fh.caption;
     }
     if (a[2].is_number()) {
-        send_if(GOMAINWINDOW, "STATUSMESSAGE"_sym, {rt::Value(c->caption), rt::Value(4)});
+        send_if(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {rt::Value(c->caption), rt::Value(4)});
         int width = static_cast<int>(a[2].as_long());
         if (c->caption.find("\r\n") == std::string::npos) {
             std::string t = c->caption;
@@ -222,7 +224,7 @@ rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
                            row.get(7), row.get(8)});
                 if (!col->hyperlabel.is_object()) {
                     std::string cap = rt::string_or_text(row.get(1));
-                    rt::assign(cv, "HYPERLABEL"_sym,
+                    rt::assign(cv, gui::msg::HYPERLABEL(),
                                gui::make_hyperlabel(rt::Symbol(cap.empty() ? "EXPR" + std::to_string(i) : cap), cap));
                 }
             }
@@ -297,9 +299,9 @@ rt::Value TBBROWSER::FORMATVIEW(rt::Args a) {
     auto pick = [&](const rt::Value& given, rt::Symbol field) {
         return given.is_nil() ? rt::access(current, field) : given;
     };
-    *slot = rt::Value(
-        rt::create("BVIEWSTYLE"_sym, {pick(a[2], "FOREGROUND"_sym), pick(a[3], "BACKGROUND"_sym),
-                                      pick(a[4], "ALIGNMENT"_sym), pick(a[5], "FONT"_sym), pick(a[6], "GRID"_sym)}));
+    *slot = rt::Value(rt::create(
+        "BVIEWSTYLE"_sym, {pick(a[2], "FOREGROUND"_sym), pick(a[3], "BACKGROUND"_sym), pick(a[4], "ALIGNMENT"_sym),
+                           pick(a[5], gui::msg::FONT()), pick(a[6], "GRID"_sym)}));
     changed(gui::kChangeLook);
     return rt::Value(true);
 }
@@ -435,7 +437,7 @@ rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
     using Test = std::function<bool(const rt::Value&)>;
     // A field of the row the grid draws, read through the server.
     auto f = [](const rt::Value& s, const char* name) {
-        return rt::send(s, "FIELDGET"_sym, {rt::Value(rt::Symbol(name))});
+        return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(rt::Symbol(name))});
     };
     auto text = [&f](const rt::Value& s, const char* name) { return rt::string_or_text(f(s, name)); };
     auto filled = [&f](const rt::Value& s, const char* name) { return !f(s, name).is_empty(); };

@@ -1,6 +1,7 @@
 // The grid's right-click menu: Filter, Order, Find, Set Columns and Set
 // Columns (Default), each sending the grid the command of its name.
 #include "platform/gui/menu.h"
+#include "platform/gui/messages.h"
 #include "ui/framework/menudecl.h"
 #include "ui/grid/browser.h"
 
@@ -25,7 +26,7 @@ public:
         rt::send(*this, "PREINIT"_sym);
         gui::MENU::INIT({rt::Value(BROWSERCAPTIONMENU_decl::kMenu.resource)});
         register_menu_items(*this, BROWSERCAPTIONMENU_decl::kMenu);
-        rt::send(*this, "POSTINIT"_sym);
+        rt::send(*this, gui::msg::POSTINIT());
         return rt::Value();
     }
 };

@@ -6,6 +6,8 @@
 
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/compiler.h"
@@ -54,7 +56,7 @@ void draw(rt::Object& w, const char* title) {
               rt::Value(true)});
 }
 
-int spec_length(const rt::Value& spec) { return spec.is_object() ? int_of(prop(spec, "LENGTH"_sym)) : 0; }
+int spec_length(const rt::Value& spec) { return spec.is_object() ? int_of(prop(spec, dbf::msg::LENGTH())) : 0; }
 
 // A text as a literal of the expression language, whatever it holds: runs
 // without a double quote go in double quotes, each double quote in single
@@ -152,19 +154,19 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
         text->set_style(griddlg::kCentredText, true);
         rt::Value font(rt::create("FONT"_sym, {rt::Value(), rt::Value(10), rt::Value("MS Sans Serif")}));
         rt::assign(font, "BOLD"_sym, rt::Value(true));
-        rt::assign(rt::Value(text), "FONT"_sym, font);
-        rt::send(*text, "HIDE"_sym);
+        rt::assign(rt::Value(text), gui::msg::FONT(), font);
+        rt::send(*text, gui::msg::HIDE());
     }
     return rt::Value();
 }
 
 rt::Value BROWSERSEARCHWINDOW::SETVALUE(rt::Args a) {
     rt::Value edit = griddlg::param_control(*this, "UVALUE"_sym);
-    if (edit.is_object()) rt::assign(edit, "VALUE"_sym, a[0]);
+    if (edit.is_object()) rt::assign(edit, gui::msg::VALUE(), a[0]);
     const char* boxes[] = {"LSENSITIVE", "LEXACT", "LGOTOP"};
     for (size_t i = 0; i < 3; ++i) {
         rt::Value box = griddlg::param_control(*this, rt::Symbol(boxes[i]));
-        if (box.is_object() && !a[i + 1].is_nil()) rt::assign(box, "VALUE"_sym, a[i + 1]);
+        if (box.is_object() && !a[i + 1].is_nil()) rt::assign(box, gui::msg::VALUE(), a[i + 1]);
     }
     if (auto* text = as<gui::Element>(griddlg::param_control(*this, "CTEXT"_sym))) text->set_caption("");
     return rt::Value(true);
@@ -183,15 +185,15 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
     const bool exact = rt::is_true(griddlg::param(*this, "LEXACT"_sym));
     const bool numeric = value.is_string() && ISDIGITALL(value);
     rt::Value server = g->server_object();
-    const rt::Value start = prop(server, "RECNO"_sym);
+    const rt::Value start = prop(server, dbf::msg::RECNO());
     rt::Ref<BROWSERSEARCHWINDOW> keep(this);
     if (status.empty()) {
-        if (rt::is_true(griddlg::param(*this, "LGOTOP"_sym))) rt::send(server, "GOTOP"_sym);
+        if (rt::is_true(griddlg::param(*this, "LGOTOP"_sym))) rt::send(server, dbf::msg::GOTOP());
         for (rt::Symbol s : {"UVALUE"_sym, "LSENSITIVE"_sym, "LEXACT"_sym, "LGOTOP"_sym})
-            send_if(griddlg::param_control(*this, s), "DISABLE"_sym);
-        rt::send(*text, "SHOW"_sym);
+            send_if(griddlg::param_control(*this, s), gui::msg::DISABLE());
+        rt::send(*text, gui::msg::SHOW());
     } else {
-        rt::send(server, "SKIP"_sym, {rt::Value(1)});
+        rt::send(server, dbf::msg::SKIP(), {rt::Value(1)});
     }
     const bool found = rt::is_true(
         rt::send(*g, "SEEKCOLVALUE"_sym,
@@ -200,11 +202,11 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
         text->set_caption(griddlg::kNextValue);
     } else if (status.empty()) {
         text->set_caption(griddlg::kNotFound);
-        rt::send(server, "GOTO"_sym, {start});
+        rt::send(server, dbf::msg::GOTO(), {start});
         g->REFRESH({});
     } else {
         text->set_caption(griddlg::kNoMore);
-        rt::send(server, "SKIP"_sym, {rt::Value(-1)});
+        rt::send(server, dbf::msg::SKIP(), {rt::Value(-1)});
         g->REFRESH({});
     }
     return rt::Value(false);
@@ -215,7 +217,7 @@ rt::Value BROWSERSEARCHWINDOW::PUSHOKBUTTON(rt::Args) {
     rt::Value self(this);
     if (rt::is_true(rt::send(self, "UPDATEPARAM"_sym, {self}))) {
         RETURNVAL = true;
-        if (alive()) rt::send(self, "DESTROY"_sym);
+        if (alive()) rt::send(self, gui::msg::DESTROY());
     }
     return rt::Value(true);
 }
@@ -250,7 +252,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
     };
     auto give_up = [&](bool answer) {
         keep_default();
-        if (alive()) rt::send(*this, "DESTROY"_sym);
+        if (alive()) rt::send(*this, gui::msg::DESTROY());
         return rt::Value(answer);
     };
 
@@ -272,7 +274,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
             m = static_cast<int>(rows.size());
         }
     }
-    int p = int_of(prop(server, "INDEXORD"_sym));
+    int p = int_of(prop(server, dbf::msg::INDEXORD()));
     if (p > n) {
         p = griddlg::position_of(
             rows, rt::upper(rt::alltrim(rt::string_or_name(rt::send(server, "ORDERINFO"_sym, {rt::Value(5)})))));
@@ -325,7 +327,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
                 if (rt::upper(rt::string_or_name(rows.get(static_cast<size_t>(i)).array_value().get(2))) == wanted)
                     to_set = i;
             if (to_set == 0) {
-                rt::send(server, "CREATEORDER"_sym, {rt::Value(key), rt::Value(descending)});
+                rt::send(server, dbf::msg::CREATEORDER(), {rt::Value(key), rt::Value(descending)});
                 to_set = n + 1;
             }
         } else if (column_order) {
@@ -342,7 +344,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
                 cond[10] = rt::Value(true);
                 if (descending) rt::send(server, "SETORDERCONDITION"_sym, rt::Args(cond, 11));
                 rt::Value key(rt::compile("{||" + field + "}"));
-                rt::send(server, "CREATEORDER"_sym,
+                rt::send(server, dbf::msg::CREATEORDER(),
                          {rt::Value(chosen), rt::Value(chosen), rt::Value(field), key, rt::Value(false)});
             } catch (rt::Error& e) {
                 if (failed.empty()) failed = e.text();
@@ -362,12 +364,12 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
             }
         }
         if (array_server) {
-            rt::send(server, "SETORDER"_sym,
+            rt::send(server, dbf::msg::SETORDER(),
                      {rt::Value(column_order ? to_set : static_cast<int>(std::atof(chosen.c_str())))});
-            rt::send(server, "GOTOP"_sym);
-            send_if(server, "REFRESH"_sym);
+            rt::send(server, dbf::msg::GOTOP());
+            send_if(server, gui::msg::REFRESH());
         } else {
-            rt::send(server, "SETORDER"_sym, {rt::Value(chosen)});
+            rt::send(server, dbf::msg::SETORDER(), {rt::Value(chosen)});
         }
         if (g) g->REFRESH({});
     }
@@ -384,7 +386,7 @@ rt::Value BROWSERFILTERWINDOW::INIT(rt::Args a) {
     gui::BDATACOLUMN* col = griddlg::current_column_of(g);
     if (!col || TBSYMFIELDMODE(*col) != "FIELD"_sym) {
         if (col) core::ui().info_box(a[0], "Filter", "Filter Not Possible on this column");
-        if (alive()) rt::send(*this, "DESTROY"_sym);
+        if (alive()) rt::send(*this, gui::msg::DESTROY());
         return rt::Value();
     }
     const std::string c = CAPTIONASTEXT(*col);
@@ -462,7 +464,7 @@ rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
     if (!col) return PARAMETERWINDOW::PUSHEXITBUTTON({});
     rt::Value server = g->server_object();
     const bool array_server = is_a(server, "BARRAYSERVER"_sym);
-    rt::Value spec = prop(griddlg::param_control(*this, "UVALUE1"_sym), "FIELDSPEC"_sym);
+    rt::Value spec = prop(griddlg::param_control(*this, "UVALUE1"_sym), dbf::msg::FIELDSPEC());
     if (!spec.is_object()) spec = rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym);
     const rt::Value type(spec.is_object() ? rt::string_or_name(prop(spec, "VALTYPE"_sym)) : std::string());
     const rt::Value from = griddlg::param(*this, "UVALUE1"_sym), to = griddlg::param(*this, "UVALUE2"_sym);
@@ -484,11 +486,11 @@ rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
         cond = !lo.empty() && !hi.empty() ? lo + " .AND. " + hi : lo + hi;
     }
     if (cond.empty()) {
-        rt::send(server, "CLEARFILTER"_sym);
+        rt::send(server, dbf::msg::CLEARFILTER());
     } else {
         // The condition is tried on the server; a failure is shown, the
         // filter in force stays and so do the typed values.
-        const rt::Value before = prop(server, "FILTER"_sym);
+        const rt::Value before = prop(server, dbf::msg::FILTER());
         std::string failed;
         {
             rt::ErrorHandlerScope catcher([&failed](rt::Error& e) {
@@ -496,19 +498,19 @@ rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
                 return rt::Value(false);
             });
             try {
-                rt::send(server, "SETFILTER"_sym, {rt::Value(cond)});
-                rt::send(server, "GOTOP"_sym);
-                rt::send(server, "SKIP"_sym, {rt::Value(0)});
+                rt::send(server, dbf::msg::SETFILTER(), {rt::Value(cond)});
+                rt::send(server, dbf::msg::GOTOP());
+                rt::send(server, dbf::msg::SKIP(), {rt::Value(0)});
             } catch (rt::Error& e) {
                 if (failed.empty()) failed = e.text();
             }
             if (!failed.empty()) {
                 try {
                     if (before.is_nil() || (before.is_string() && rt::alltrim(before.string_value()).empty()))
-                        rt::send(server, "CLEARFILTER"_sym);
+                        rt::send(server, dbf::msg::CLEARFILTER());
                     else
-                        rt::send(server, "SETFILTER"_sym, {before});
-                    rt::send(server, "GOTOP"_sym);
+                        rt::send(server, dbf::msg::SETFILTER(), {before});
+                    rt::send(server, dbf::msg::GOTOP());
                 } catch (rt::Error&) {
                 }
             }
@@ -521,7 +523,7 @@ rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
     }
     g->REFRESH({});
     RETURNVAL = true;
-    if (alive()) rt::send(*this, "DESTROY"_sym);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
     return rt::Value(true);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "settings/inifile.h"
@@ -83,7 +84,7 @@ std::string section_text(std::string c, int count, const std::string& caption, r
 using namespace gridlayout;
 
 std::string TBBROWSER::CSECTIONNAME() {
-    std::string c = trim(rt::string_or_text(get_if(owner(), "CAPTION"_sym)));
+    std::string c = trim(rt::string_or_text(get_if(owner(), gui::msg::CAPTION())));
     for (const char* cut : {"AS ON", "FROM"}) {
         size_t p = upper(c).find(cut);
         if (p != std::string::npos) c = c.substr(0, p);
@@ -92,7 +93,7 @@ std::string TBBROWSER::CSECTIONNAME() {
 }
 
 std::string TBBROWSER::INISECTIONNAME() {
-    std::string c = trim(rt::string_or_text(get_if(owner(), "CAPTION"_sym)));
+    std::string c = trim(rt::string_or_text(get_if(owner(), gui::msg::CAPTION())));
     return section_text(c, static_cast<int>(columns().size()), caption(), name_symbol());
 }
 
@@ -174,7 +175,7 @@ rt::Value TBBROWSER::COLUMNPOSWIDTHSELECT(rt::Args) {
     }
     if (!rt::is_class("SELECTIONWINDOW"_sym)) return rt::Value(true);
     rt::Value win(rt::create("SELECTIONWINDOW"_sym, {owner()}));
-    bool ok = truthy(rt::send(win, "SHOW"_sym,
+    bool ok = truthy(rt::send(win, gui::msg::SHOW(),
                               {rt::Value(), rt::Value(captions), rt::Value(selection), rt::Value("Select Columns"),
                                gui::make_point({0, 0}), rt::Value(12), rt::Value(20)}));
     if (!ok) return rt::Value(true);
@@ -206,7 +207,7 @@ rt::Value TBBROWSER::COLUMNRESIZE(rt::Args a) {
 }
 
 rt::Value TBBROWSER::SETDEFAULTCOLUMNPOSOLS(rt::Args a) {
-    std::string c = trim(rt::string_or_text(get_if(owner(), "CAPTION"_sym)));
+    std::string c = trim(rt::string_or_text(get_if(owner(), gui::msg::CAPTION())));
     std::vector<gui::BDATACOLUMN*> open = open_columns();
     std::string section = c + "_" + digits(static_cast<int>(open.size()), 3) + "_" +
                           trim(name_symbol().is_null() ? std::string() : name_symbol().name());

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/ops.h"
@@ -66,17 +68,17 @@ bool TBBROWSER::seek_value(rt::Value value, gui::BDATACOLUMN* col, bool stay, bo
     rt::Value s = server_object();
     if (!col || !s.is_object()) return false;
     rt::Ref<TBBROWSER> keep(this);
-    int start = int_of(prop(s, "RECNO"_sym));
+    int start = int_of(prop(s, dbf::msg::RECNO()));
     bool text = column_valtype(*col) == "C";
     if (!text) match_case = exact = true;
     if (text && !exact && value.is_string()) value = rt::Value(gridseek::rtrim(std::string(value.string_value())));
     Test t = test_of(match_case, exact);
     double wanted = numeric ? std::atof(rt::string_or_text(value).c_str()) : 0;
     bool found = false;
-    send_if(s, "SUSPENDNOTIFICATION"_sym);
+    send_if(s, dbf::msg::SUSPENDNOTIFICATION());
     {
         Quiet quiet(*this);
-        while (!truthy(prop(s, "EOF"_sym))) {
+        while (!truthy(prop(s, dbf::msg::EOF_()))) {
             rt::Value v = column_value(*col);
             if (t(value, v)) {
                 found = true;
@@ -86,14 +88,14 @@ bool TBBROWSER::seek_value(rt::Value value, gui::BDATACOLUMN* col, bool stay, bo
                 found = true;
                 break;
             }
-            rt::send(s, "SKIP"_sym, {rt::Value(1)});
+            rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
         }
     }
-    send_if(s, "RESETNOTIFICATION"_sym);
+    send_if(s, dbf::msg::RESETNOTIFICATION());
     if (found && stay)
-        rt::send(s, "SKIP"_sym, {rt::Value(0)});
+        rt::send(s, dbf::msg::SKIP(), {rt::Value(0)});
     else
-        rt::send(s, "GOTO"_sym, {rt::Value(start)});
+        rt::send(s, dbf::msg::GOTO(), {rt::Value(start)});
     REFRESH({});
     return found;
 }
@@ -111,7 +113,7 @@ rt::Value TBBROWSER::SEEKCOLVALUE(rt::Args a) {
             v = rt::access(value, "OPTUVALUE"_sym);
         }
         bool exact = flag(rt::access(value, "LEXACT"_sym), true);
-        send_if(server_object(), "GOTOP"_sym);
+        send_if(server_object(), dbf::msg::GOTOP());
         return rt::Value(seek_value(v, col, true, flag(a[3], true), exact, numeric));
     }
     gui::BDATACOLUMN* col = open_column(a[1].is_nil() ? rt::Value(current_column()) : a[1]);
@@ -130,13 +132,13 @@ rt::Value TBBROWSER::FIELDSPECOFTHECOLUMN(rt::Args a) {
     if (!col) return rt::Value();
     if (col->fieldspec.is_object()) return col->fieldspec;
     std::string t = column_valtype(*col);
-    int length = int_of(rt::access(rt::Value(col), "LENGTH"_sym));
+    int length = int_of(rt::access(rt::Value(col), dbf::msg::LENGTH()));
     if (t == "C" && col->block.is_block()) {
         rt::Value v = column_value(*col);
         length = std::min(255, static_cast<int>(rt::string_or_text(v).size()));
     }
     return rt::Value(rt::create("FIELDSPEC"_sym, {rt::Value(CAPTIONASTEXT(*col)), rt::Value(t), rt::Value(length),
-                                                  rt::access(rt::Value(col), "DECIMALS"_sym)}));
+                                                  rt::access(rt::Value(col), dbf::msg::DECIMALS())}));
 }
 
 namespace gridseek {
@@ -155,7 +157,7 @@ rt::Value TBBROWSER::TBSEARCH(rt::Args) {
     if (!rt::is_class("BROWSERSEARCHWINDOW"_sym)) return rt::Value(false);
     rt::Value dlg(rt::create("BROWSERSEARCHWINDOW"_sym, {owner(), rt::Value(), rt::Value(this)}));
     if (!as<gui::Element>(dlg) || !as<gui::Element>(dlg)->alive()) return rt::Value(false);
-    return rt::send(dlg, "SHOW"_sym);
+    return rt::send(dlg, gui::msg::SHOW());
 }
 
 rt::Value TBBROWSER::TBORDER(rt::Args) {
@@ -163,13 +165,13 @@ rt::Value TBBROWSER::TBORDER(rt::Args) {
     rt::Value o = owner();
     if (is_a(o, "TBTABLE"_sym) && get_if(o, "FOREIGNSLE"_sym).is_object()) return rt::Value(true);
     rt::Value s = server_object();
-    if (has_access(s, "ORDERBOTTOMSCOPE"_sym) &&
-        (!rt::access(s, "ORDERBOTTOMSCOPE"_sym).is_nil() || !get_if(s, "ORDERTOPSCOPE"_sym).is_nil()))
+    if (has_access(s, dbf::msg::ORDERBOTTOMSCOPE()) &&
+        (!rt::access(s, dbf::msg::ORDERBOTTOMSCOPE()).is_nil() || !get_if(s, dbf::msg::ORDERTOPSCOPE()).is_nil()))
         return rt::Value(true);
     if (!rt::is_class("BROWSERORDERWINDOW"_sym)) return rt::Value(true);
     rt::Value dlg(rt::create("BROWSERORDERWINDOW"_sym, {o}));
     rt::Value holder(rt::Array{rt::Value(TBORDERINDEXORDER)});
-    rt::send(dlg, "SHOW"_sym, {s, holder, rt::Value(this)});
+    rt::send(dlg, gui::msg::SHOW(), {s, holder, rt::Value(this)});
     TBORDERINDEXORDER = rt::string_or_text(holder.array_value().get(1));
     return rt::Value(true);
 }
@@ -177,12 +179,12 @@ rt::Value TBBROWSER::TBORDER(rt::Args) {
 rt::Value TBBROWSER::TBFILTER(rt::Args) {
     if (gridseek::detail_grid_of_form(*this)) return rt::Value(false);
     rt::Value s = server_object();
-    if (has_access(s, "FILTER"_sym)) {
-        rt::Value current = rt::access(s, "FILTER"_sym);
+    if (has_access(s, dbf::msg::FILTER())) {
+        rt::Value current = rt::access(s, dbf::msg::FILTER());
         if ((!TBFILTERFILTERCOND.empty() || current.is_empty()) && rt::is_class("BROWSERFILTERWINDOW"_sym)) {
             rt::Value dlg(rt::create("BROWSERFILTERWINDOW"_sym, {owner(), rt::Value(), rt::Value(this)}));
-            if (as<gui::Element>(dlg) && as<gui::Element>(dlg)->alive()) rt::send(dlg, "SHOW"_sym);
-            rt::Value f = rt::access(s, "FILTER"_sym);
+            if (as<gui::Element>(dlg) && as<gui::Element>(dlg)->alive()) rt::send(dlg, gui::msg::SHOW());
+            rt::Value f = rt::access(s, dbf::msg::FILTER());
             TBFILTERFILTERCOND = f.is_block() ? std::string() : rt::string_or_text(f);
         }
     }

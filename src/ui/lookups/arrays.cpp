@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/ops.h"
@@ -29,7 +31,7 @@ std::string pad_right(std::string s, size_t n) {
 }
 
 std::string field_of(const rt::Value& server, rt::Symbol f) {
-    return rt::string_or_text(rt::send(server, "FIELDGET"_sym, {rt::Value(f)}));
+    return rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {rt::Value(f)}));
 }
 
 // Soft seek on for the length of a search, then as it was.
@@ -67,7 +69,7 @@ rt::Value EBATCHARRSLE::OPEN(rt::Args) {
 
 rt::Value EBATCHARRSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("BHNO"_sym)});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("BHNO"_sym)});
 }
 
 rt::Value EBATCHARRSLE::SETORDER(rt::Args) { return rt::Value(1); }
@@ -75,9 +77,9 @@ rt::Value EBATCHARRSLE::SETORDER(rt::Args) { return rt::Value(1); }
 rt::Value EBATCHARRSLE::set_TAG(const rt::Value& v) {
     std::string code = rt::string_or_empty(v);
     if (code != CTAG && OSERVER.is_object()) {
-        rt::send(OSERVER, "ORDERSCOPE"_sym, {rt::Value(0), rt::Value(code)});
-        rt::send(OSERVER, "ORDERSCOPE"_sym, {rt::Value(1), rt::Value(code)});
-        rt::send(OSERVER, "GOTOP"_sym);
+        rt::send(OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(0), rt::Value(code)});
+        rt::send(OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(1), rt::Value(code)});
+        rt::send(OSERVER, dbf::msg::GOTOP());
     }
     return TBTABLESLE::set_TAG(rt::Value(code));
 }
@@ -94,12 +96,12 @@ rt::Value EBATCHARRSLE::set_TBFILTER(const rt::Value& v) {
 rt::Value EBATCHARRSLE::SERVERSEEK(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value(false);
     std::string key = pad_right(rt::string_or_text(a[0]), batch_width() + 12);
-    rt::send(OSERVER, "GOTOP"_sym);
+    rt::send(OSERVER, dbf::msg::GOTOP());
     while (!at_end()) {
         if (field_of(OSERVER, "BHPDCODE"_sym) + field_of(OSERVER, "BHNO"_sym) == key) return rt::Value(true);
-        rt::send(OSERVER, "SKIP"_sym, {rt::Value(1)});
+        rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(1)});
     }
-    rt::send(OSERVER, "GOBOTTOM"_sym);
+    rt::send(OSERVER, dbf::msg::GOBOTTOM());
     return rt::Value(false);
 }
 
@@ -107,7 +109,8 @@ bool EBATCHARRSLE::TBSEEK() {
     SoftSeekOn soft;
     if (LALLOWNEWBATCH) return true;
     if (ALLOWBLANK && lookup_trim(text()).empty()) {
-        if (OSERVER.is_object()) rt::send(OSERVER, "GOTO"_sym, {rt::Value(int_of(prop(OSERVER, "LASTREC"_sym)) + 1)});
+        if (OSERVER.is_object())
+            rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(int_of(prop(OSERVER, dbf::msg::LASTREC())) + 1)});
         return true;
     }
     return truthy(server_seek(rt::Value(CTAG + text()), rt::Value()));
@@ -115,12 +118,12 @@ bool EBATCHARRSLE::TBSEEK() {
 
 rt::Value EBATCHARRSLE::set_VALUE(const rt::Value& v) {
     rt::Value self(this);
-    const rt::SetterFn* base = TBSINGLELINEEDIT::static_class().find_setter("VALUE"_sym);
+    const rt::SetterFn* base = TBSINGLELINEEDIT::static_class().find_setter(gui::msg::VALUE());
     if (core::flag(GOSYSCONST, "STOCKBYBATCH"_sym)) return base ? (*base)(*this, v) : v;
     rt::Value batch = rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, "DEFAULTBATCH"_sym)));
     if (base) (*base)(*this, batch);
-    rt::send(self, "DISABLE"_sym);
-    return rt::access(self, "VALUE"_sym);
+    rt::send(self, gui::msg::DISABLE());
+    return rt::access(self, gui::msg::VALUE());
 }
 
 // ---- units --------------------------------------------------------------------------------
@@ -139,11 +142,11 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
     if (!is_a(OSERVER, "FILTERARRAYSERVER"_sym))
         throw rt::Error::make(rt::EG_ARG, "FILLUNITS", "The unit lookup's list must show a FILTERARRAYSERVER");
     std::vector<std::string> seen;
-    rt::send(UNITTBL, "SUSPENDNOTIFICATION"_sym);
+    rt::send(UNITTBL, dbf::msg::SUSPENDNOTIFICATION());
     rt::send(OSERVER, "CLEAR"_sym);
     try {
-        for (rt::send(UNITTBL, "GOTOP"_sym); !truthy(prop(UNITTBL, "EOF"_sym));
-             rt::send(UNITTBL, "SKIP"_sym, {rt::Value(1)})) {
+        for (rt::send(UNITTBL, dbf::msg::GOTOP()); !truthy(prop(UNITTBL, dbf::msg::EOF_()));
+             rt::send(UNITTBL, dbf::msg::SKIP(), {rt::Value(1)})) {
             for (rt::Symbol f : {"UNIT1"_sym, "UNIT2"_sym}) {
                 std::string name = field_of(UNITTBL, f);
                 if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
@@ -152,10 +155,10 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
             }
         }
     } catch (...) {
-        rt::send(UNITTBL, "RESETNOTIFICATION"_sym);
+        rt::send(UNITTBL, dbf::msg::RESETNOTIFICATION());
         throw;
     }
-    rt::send(UNITTBL, "RESETNOTIFICATION"_sym);
+    rt::send(UNITTBL, dbf::msg::RESETNOTIFICATION());
     rt::send(OSERVER, "USEREC"_sym);
     return rt::Value(true);
 }
@@ -165,12 +168,12 @@ rt::Value EUNITCODENEWSLE::SERVERSEEK(rt::Args a) {
     // The code as the edit holds it, which may lack the field's trailing
     // blanks; otherwise the comparison is exact.
     std::string code = lookup_rtrim(rt::string_or_text(a[0]));
-    rt::send(OSERVER, "GOTOP"_sym);
+    rt::send(OSERVER, dbf::msg::GOTOP());
     while (!at_end()) {
         if (lookup_rtrim(field_of(OSERVER, "UNITCD"_sym)) == code) return rt::Value(true);
-        rt::send(OSERVER, "SKIP"_sym, {rt::Value(1)});
+        rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(1)});
     }
-    rt::send(OSERVER, "GOTOP"_sym);
+    rt::send(OSERVER, dbf::msg::GOTOP());
     return rt::Value(false);
 }
 
@@ -178,7 +181,7 @@ rt::Value EUNITCODENEWSLE::SETORDER(rt::Args) { return rt::Value(1); }
 
 rt::Value EUNITCODENEWSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("UNITCD"_sym)});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("UNITCD"_sym)});
 }
 
 // ---- remarks ------------------------------------------------------------------------------

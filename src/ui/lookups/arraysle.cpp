@@ -2,10 +2,12 @@
 #include "ui/lookups/arraysle.h"
 
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -57,9 +59,9 @@ rt::Value TBTABLEBARRAYSLE::INIT(rt::Args a) {
     set_style(gui::ES_AUTOHSCROLL, false);
     // The drop button at the right end of the edit.
     trailing_button = 2;
-    rt::assign(rt::Value(this), "VALUE"_sym, rt::Value("     "));
+    rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
     rt::send(*this, "PREINIT"_sym, a);
-    rt::send(*this, "POSTINIT"_sym, a);
+    rt::send(*this, gui::msg::POSTINIT(), a);
     bind_handlers();
     return rt::Value();
 }
@@ -93,7 +95,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
                 other->AUTOCLOSESERVER = false;
                 if (TBBROWSER* g = other->grid()) g->auto_close = false;
             }
-            send_if(list, "DESTROY"_sym);
+            send_if(list, gui::msg::DESTROY());
         }
         throw rt::Error::make(
             rt::EG_ARG, "CREATETABLE",
@@ -105,14 +107,15 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
         old->FOREIGNSLE = rt::Value();
         // The edit's server is the edit's: the old list must not close it.
         old->AUTOCLOSESERVER = false;
-        if (old->alive()) rt::send(OTABLE, "DESTROY"_sym);
+        if (old->alive()) rt::send(OTABLE, gui::msg::DESTROY());
     }
     OTABLE = list;
     t->AUTOCLOSESERVER = false;
     OSERVER = t->server();
     t->ODBF = a[3];
     PERFORMVALIDATION = true;
-    if (!is_a(rt::access(self, "FIELDSPEC"_sym), "FIELDSPEC"_sym)) core::ui().error_box(owner(), "FieldSpec Required");
+    if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
+        core::ui().error_box(owner(), "FieldSpec Required");
     send_if(self, "POSTCREATETABLE"_sym);
     return rt::Value(true);
 }
@@ -124,7 +127,7 @@ void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
     // A dialog checks its controls through their field specs: this one's
     // asks the edit itself.
     rt::Value w = owner();
-    if (is_a(spec, "FIELDSPEC"_sym) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
+    if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
         rt::Ref<TBTABLEBARRAYSLE> edit(this);
         rt::send(spec, "SETVALIDATION"_sym,
                  {rt::Value(rt::make_block(
@@ -169,15 +172,15 @@ void TBTABLEBARRAYSLE::bind_handlers() {
 
 rt::Value TBTABLEBARRAYSLE::server_order() {
     if (auto* s = as<gui::BARRAYSERVER>(OSERVER)) return rt::Value(s->order());
-    return prop(OSERVER, "INDEXORD"_sym);
+    return prop(OSERVER, dbf::msg::INDEXORD());
 }
 
-bool TBTABLEBARRAYSLE::at_end() { return !OSERVER.is_object() || truthy(prop(OSERVER, "EOF"_sym)); }
+bool TBTABLEBARRAYSLE::at_end() { return !OSERVER.is_object() || truthy(prop(OSERVER, dbf::msg::EOF_())); }
 
 rt::Value TBTABLEBARRAYSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
     if (auto* s = as<gui::BARRAYSERVER>(OSERVER)) return s->field(1);
-    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value(1)});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(1)});
 }
 
 std::string TBTABLEBARRAYSLE::key_text() { return rt::string_or_text(ORDERKEYVAL()); }
@@ -185,14 +188,14 @@ std::string TBTABLEBARRAYSLE::key_text() { return rt::string_or_text(ORDERKEYVAL
 rt::Value TBTABLEBARRAYSLE::SETORDER(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value(0);
     rt::Value before = server_order();
-    rt::send(OSERVER, "SETORDER"_sym, {a[0]});
-    rt::send(OSERVER, "SKIP"_sym, {rt::Value(0)});
+    rt::send(OSERVER, dbf::msg::SETORDER(), {a[0]});
+    rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(0)});
     return before;
 }
 
 rt::Value TBTABLEBARRAYSLE::SERVERSEEK(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value(false);
-    return rt::send(OSERVER, "SEEK"_sym, {a[0], a[1], a[2]});
+    return rt::send(OSERVER, dbf::msg::SEEK(), {a[0], a[1], a[2]});
 }
 
 bool TBTABLEBARRAYSLE::TBSEEK() {
@@ -200,15 +203,16 @@ bool TBTABLEBARRAYSLE::TBSEEK() {
     rt::Value self(this);
     bool soft = rt::settings().softseek;
     rt::settings().softseek = false;
-    send_if(OSERVER, "SUSPENDNOTIFICATION"_sym);
-    rt::Value old = TBINDEXORD.is_nil() ? rt::Value() : rt::send(self, "SETORDER"_sym, {TBINDEXORD});
-    std::string v = rt::string_or_text(rt::access(self, "VALUE"_sym));
+    send_if(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
+    rt::Value old = TBINDEXORD.is_nil() ? rt::Value() : rt::send(self, dbf::msg::SETORDER(), {TBINDEXORD});
+    std::string v = rt::string_or_text(rt::access(self, gui::msg::VALUE()));
     // Keys compare without their trailing blanks: an edit and an array may
     // pad the same key differently.
     auto same = [&] { return same_key(v, key_text()); };
     bool ok = true;
     if (ALLOWBLANK && lookup_trim(v).empty()) {
-        if (at_end() || !same()) rt::send(OSERVER, "GOTO"_sym, {rt::Value(int_of(prop(OSERVER, "LASTREC"_sym)) + 1)});
+        if (at_end() || !same())
+            rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(int_of(prop(OSERVER, dbf::msg::LASTREC())) + 1)});
     } else if (at_end() || !same()) {
         // Sought without its trailing blanks, so that a key held shorter
         // than the edit's width is found; the test below is exact.
@@ -216,8 +220,8 @@ bool TBTABLEBARRAYSLE::TBSEEK() {
         if (!ALLOWNEW) ok = !at_end() && same();
     }
     rt::settings().softseek = soft;
-    if (!old.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {old});
-    send_if(OSERVER, "RESETNOTIFICATION"_sym);
+    if (!old.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {old});
+    send_if(OSERVER, dbf::msg::RESETNOTIFICATION());
     return ok;
 }
 
@@ -225,43 +229,43 @@ rt::Value TBTABLEBARRAYSLE::seek_and_read(const rt::Value& v, const rt::Value& s
                                           bool raw) {
     if (!OSERVER.is_object()) return rt::Value("");
     rt::Value old = server_order();
-    if (!seek_order.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {seek_order});
+    if (!seek_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {seek_order});
     rt::Value key = raw ? v : rt::Value(lookup_upper(rt::string_or_text(v)));
     rt::send(rt::Value(this), "SERVERSEEK"_sym, {key, rt::Value(false)});
-    if (!read_order.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {read_order});
+    if (!read_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {read_order});
     rt::Value k = ORDERKEYVAL();
-    rt::send(OSERVER, "SETORDER"_sym, {old});
+    rt::send(OSERVER, dbf::msg::SETORDER(), {old});
     return k;
 }
 
 rt::Value TBTABLEBARRAYSLE::RETURNVALUE() {
-    return seek_and_read(rt::access(rt::Value(this), "VALUE"_sym), TBINDEXORD, TBINDEXORDFORRETURNVAL, false);
+    return seek_and_read(rt::access(rt::Value(this), gui::msg::VALUE()), TBINDEXORD, TBINDEXORDFORRETURNVAL, false);
 }
 
 rt::Value TBTABLEBARRAYSLE::set_RETURNVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORDFORRETURNVAL, TBINDEXORD, true);
-    rt::assign(rt::Value(this), "VALUE"_sym, k);
-    return rt::access(rt::Value(this), "VALUE"_sym);
+    rt::assign(rt::Value(this), gui::msg::VALUE(), k);
+    return rt::access(rt::Value(this), gui::msg::VALUE());
 }
 
-rt::Value TBTABLEBARRAYSLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::access(rt::Value(this), "VALUE"_sym)); }
+rt::Value TBTABLEBARRAYSLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::access(rt::Value(this), gui::msg::VALUE())); }
 
 rt::Value TBTABLEBARRAYSLE::set_DISPLAYVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORD, rt::Value(), false);
-    rt::assign(rt::Value(this), "VALUE"_sym, k);
-    return rt::access(rt::Value(this), "VALUE"_sym);
+    rt::assign(rt::Value(this), gui::msg::VALUE(), k);
+    return rt::access(rt::Value(this), gui::msg::VALUE());
 }
 
 rt::Value TBTABLEBARRAYSLE::FIELDGET(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value();
-    if (int_of(prop(OSERVER, "RECNO"_sym)) != NRECNO) rt::send(OSERVER, "GOTO"_sym, {rt::Value(NRECNO)});
-    return rt::send(OSERVER, "FIELDGET"_sym, {a[0]});
+    if (int_of(prop(OSERVER, dbf::msg::RECNO())) != NRECNO) rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(NRECNO)});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {a[0]});
 }
 
 rt::Value TBTABLEBARRAYSLE::FIELDPUT(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value();
-    if (int_of(prop(OSERVER, "RECNO"_sym)) != NRECNO) rt::send(OSERVER, "GOTO"_sym, {rt::Value(NRECNO)});
-    return rt::send(OSERVER, "FIELDPUT"_sym, {a[0], a[1]});
+    if (int_of(prop(OSERVER, dbf::msg::RECNO())) != NRECNO) rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(NRECNO)});
+    return rt::send(OSERVER, dbf::msg::FIELDPUT(), {a[0], a[1]});
 }
 
 // ---- the pick list ----------------------------------------------------------------------
@@ -273,10 +277,10 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
     PERFORMVALIDATION = false;
     int caret_at = caret();
     rt::Value w = owner_window();
-    send_if(w, "SETFOCUS"_sym);
+    send_if(w, gui::msg::SETFOCUS());
     if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
     PERFORMVALIDATION = true;
-    rt::send(self, "GETDATA"_sym, {rt::access(self, "VALUE"_sym), rt::Value(true)});
+    rt::send(self, "GETDATA"_sym, {rt::access(self, gui::msg::VALUE()), rt::Value(true)});
     TBTABLEBARRAY* t = table();
     if (!t || !alive()) return rt::Value();
     if (!TBSEEK() || force) {
@@ -284,9 +288,9 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
         if (as<TBTABLEBARRAYSLE>(t->FOREIGNSLE) != this) {
             t->FOREIGNSLE = self;
             if (gui::Element* e = t->search_edit())
-                rt::assign(rt::Value(e), "FIELDSPEC"_sym, rt::access(self, "FIELDSPEC"_sym));
+                rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
         }
-        NSAVEDORDER = TBINDEXORD.is_nil() ? server_order() : rt::send(self, "SETORDER"_sym, {TBINDEXORD});
+        NSAVEDORDER = TBINDEXORD.is_nil() ? server_order() : rt::send(self, dbf::msg::SETORDER(), {TBINDEXORD});
         if (is_entry_form(w) && !truthy(get_if(w, "LASTCONTROLOK"_sym)) &&
             !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
             return rt::Value();
@@ -298,8 +302,8 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
 
 rt::Value TBTABLEBARRAYSLE::CLOSETABLE(rt::Args) {
     PERFORMVALIDATION = true;
-    send_if(owner_window(), "STATUSMESSAGE"_sym, {rt::Value(""), rt::Value(1)});
-    if (OSERVER.is_object()) rt::send(OSERVER, "SETORDER"_sym, {NSAVEDORDER});
+    send_if(owner_window(), gui::msg::STATUSMESSAGE(), {rt::Value(""), rt::Value(1)});
+    if (OSERVER.is_object()) rt::send(OSERVER, dbf::msg::SETORDER(), {NSAVEDORDER});
     return rt::Value(true);
 }
 
@@ -317,11 +321,11 @@ rt::Value TBTABLEBARRAYSLE::GETDATA(rt::Args a) {
 bool TBTABLEBARRAYSLE::KEYF4(rt::Args) { return true; }
 
 rt::Value TBTABLEBARRAYSLE::CELLDOUBLECLICK(rt::Args) {
-    NRECNO = int_of(prop(OSERVER, "RECNO"_sym));
+    NRECNO = int_of(prop(OSERVER, dbf::msg::RECNO()));
     if (LHASDOUBLECLICK)
-        rt::send(
-            owner_window(), SYMDOUBLECLICK.symbol_value(),
-            {rt::Value(lookup_upper(rt::string_or_text(rt::access(rt::Value(this), "VALUE"_sym)))), rt::Value(this)});
+        rt::send(owner_window(), SYMDOUBLECLICK.symbol_value(),
+                 {rt::Value(lookup_upper(rt::string_or_text(rt::access(rt::Value(this), gui::msg::VALUE())))),
+                  rt::Value(this)});
     return rt::Value(true);
 }
 
@@ -338,7 +342,7 @@ bool TBTABLEBARRAYSLE::SLEVALIDATION() {
         if (TBSEEK()) {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {
-                std::string v = lookup_upper(rt::string_or_text(rt::access(self, "VALUE"_sym)));
+                std::string v = lookup_upper(rt::string_or_text(rt::access(self, gui::msg::VALUE())));
                 try {
                     ok = truthy(rt::send(w, SYMVALIDATION.symbol_value(), {rt::Value(v), self, rt::Value(false)}));
                 } catch (...) {
@@ -438,7 +442,7 @@ rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
                     send(kOpenList, 1, 0);
                     return handled(0);
                 }
-                send_if(w, "SETFOCUS"_sym);
+                send_if(w, gui::msg::SETFOCUS());
             }
             break;
         case kOpenList:
@@ -524,29 +528,29 @@ const rt::Class& TBTABLEBARRAYSLE::static_class() {
                     }))
             .assign("TBFILTER", Setter<T>([](T& t, const rt::Value& v) {
                         if (v.is_empty())
-                            send_if(t.OSERVER, "CLEARFILTER"_sym);
+                            send_if(t.OSERVER, dbf::msg::CLEARFILTER());
                         else
-                            send_if(t.OSERVER, "SETFILTER"_sym, {v});
+                            send_if(t.OSERVER, dbf::msg::SETFILTER(), {v});
                         if (TBTABLEBARRAY* l = t.table())
                             if (TBBROWSER* g = l->grid()) {
-                                rt::send(*g, "GOTOP"_sym);
+                                rt::send(*g, dbf::msg::GOTOP());
                                 g->REFRESH({});
                             }
                         return v;
                     }))
             .assign("TBORDERTOPSCOPE", Setter<T>([](T& t, const rt::Value& v) {
-                        send_if(t.OSERVER, "ORDERSCOPE"_sym, {rt::Value(0), v});
+                        send_if(t.OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(0), v});
                         return v;
                     }))
             .assign("TBORDERBOTTOMSCOPE", Setter<T>([](T& t, const rt::Value& v) {
-                        send_if(t.OSERVER, "ORDERSCOPE"_sym, {rt::Value(1), v});
+                        send_if(t.OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(1), v});
                         return v;
                     }))
             .access("RECNO", Getter<T>([](T& t) { return rt::Value(t.NRECNO); }))
             .assign("RECNO", Setter<T>([](T& t, const rt::Value& v) {
                         if (t.OSERVER.is_object()) {
-                            rt::send(t.OSERVER, "GOTO"_sym, {v});
-                            t.NRECNO = int_of(prop(t.OSERVER, "RECNO"_sym));
+                            rt::send(t.OSERVER, dbf::msg::GOTO(), {v});
+                            t.NRECNO = int_of(prop(t.OSERVER, dbf::msg::RECNO()));
                         }
                         return v;
                     }))

@@ -3,7 +3,9 @@
 
 #include <cctype>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
@@ -48,7 +50,7 @@ rt::Value TBTABLEBARRAY::POSTINIT(rt::Args a) {
     TBBROWSER* g = grid();
     if (g && !g->server_object().is_object() && a[2].is_object()) {
         rt::Array columns;
-        rt::Value fields = get_if(a[2], "DBSTRUCT"_sym);
+        rt::Value fields = get_if(a[2], dbf::msg::DBSTRUCT());
         if (fields.is_array())
             for (const rt::Value& f : fields.array_value()) {
                 if (!f.is_array()) continue;
@@ -78,7 +80,7 @@ bool TBTABLEBARRAY::edit_loads_rows() {
 }
 
 rt::Value TBTABLEBARRAY::TBWINDOWSERVER(rt::Args) {
-    if (ODBF.is_object() && truthy(get_if(ODBF, "READONLY"_sym))) {
+    if (ODBF.is_object() && truthy(get_if(ODBF, gui::msg::READONLY()))) {
         OTBWINDOWSERVER = rt::send(ODBF, "OPENNEW"_sym, {rt::Value(), rt::Value(), rt::Value(false)});
         return OTBWINDOWSERVER;
     }
@@ -86,12 +88,12 @@ rt::Value TBTABLEBARRAY::TBWINDOWSERVER(rt::Args) {
 }
 
 rt::Value TBTABLEBARRAY::row_key(const rt::Value& s) {
-    if (popup()) return prop(FOREIGNSLE, "ORDERKEYVAL"_sym);
-    if (has_access(s, "ORDERKEYVAL"_sym)) return rt::access(s, "ORDERKEYVAL"_sym);
+    if (popup()) return prop(FOREIGNSLE, dbf::msg::ORDERKEYVAL());
+    if (has_access(s, dbf::msg::ORDERKEYVAL())) return rt::access(s, dbf::msg::ORDERKEYVAL());
     // An array server has no order key: its rows are keyed by their first
     // column, as the lookup edit keys them.
     if (auto* a = as<gui::BARRAYSERVER>(s)) return a->eof() ? rt::Value("") : a->field(1);
-    return prop(s, "ORDERKEYVAL"_sym);
+    return prop(s, dbf::msg::ORDERKEYVAL());
 }
 
 rt::Value TBTABLEBARRAY::ORDERKEYVAL() {
@@ -124,18 +126,18 @@ void TBTABLEBARRAY::page_key(int key) {
     if (key != gui::VK_NEXT && key != gui::VK_DOWN) return;
     rt::Ref<TBTABLEBARRAY> keep(this);
     rt::Value s = server();
-    int recno = int_of(prop(s, "RECNO"_sym));
-    int count = int_of(prop(s, "RECCOUNT"_sym));
+    int recno = int_of(prop(s, dbf::msg::RECNO()));
+    int count = int_of(prop(s, dbf::msg::RECCOUNT()));
     if (s.is_object() && recno + 1 >= count) {
         int target = recno + 1;
         if (TBTABLEBARRAYSLE* e = array_edit()) e->NARRAYROWS = count + 15;
         load_rows(arraytable::upper_text(search_value()));
-        if (target > int_of(prop(s, "LASTREC"_sym)))
-            rt::send(s, "GOBOTTOM"_sym);
+        if (target > int_of(prop(s, dbf::msg::LASTREC())))
+            rt::send(s, dbf::msg::GOBOTTOM());
         else
-            rt::send(s, "GOTO"_sym, {rt::Value(target)});
+            rt::send(s, dbf::msg::GOTO(), {rt::Value(target)});
     }
-    if (TBBROWSER* g = grid()) rt::send(*g, "SETFOCUS"_sym);
+    if (TBBROWSER* g = grid()) rt::send(*g, gui::msg::SETFOCUS());
 }
 
 rt::Value TBTABLEBARRAY::KEYDOWN(gui::KEYEVENT* e) {
@@ -160,14 +162,15 @@ rt::Value TBTABLEBARRAY::KEYCHAR(gui::KEYEVENT* e) {
     if (!e || e->wparam != gui::VK_TAB || !SELECTABLE || m.key_down(gui::VK_MENU) || m.key_down(gui::VK_CONTROL))
         return TBTABLE::KEYCHAR(e);
     start_search();
-    rt::Value spec = popup() ? get_if(FOREIGNSLE, "FIELDSPEC"_sym) : get_if(rt::Value(search_edit()), "FIELDSPEC"_sym);
-    int max = int_of(get_if(spec, "LENGTH"_sym));
+    rt::Value spec =
+        popup() ? get_if(FOREIGNSLE, dbf::msg::FIELDSPEC()) : get_if(rt::Value(search_edit()), dbf::msg::FIELDSPEC());
+    int max = int_of(get_if(spec, dbf::msg::LENGTH()));
     if (max <= 0) max = 255;
     std::string key = rt::string_or_text(row_key(search_server()));
     std::string v = search_value();
     for (size_t i = v.size(); static_cast<int>(i) < max && i < key.size(); ++i) v += key[i];
     set_search_value(v);
-    rt::send(*this, "STATUSMESSAGE"_sym, {rt::Value(""), rt::Value(1)});
+    rt::send(*this, gui::msg::STATUSMESSAGE(), {rt::Value(""), rt::Value(1)});
     return rt::Value(true);
 }
 

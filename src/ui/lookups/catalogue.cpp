@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
 #include "ui/lookups/lookupclasses.h"
@@ -126,7 +127,7 @@ rt::Value CatalogueLookup::PREINIT(rt::Args a) {
     if (!row_) return EMPTYTBTABLESLE::PREINIT(a);
     rt::Value self(this);
     TBTABLESYM = list_class();
-    rt::assign(self, "FIELDSPEC"_sym, rt::Value(rt::create(rt::Symbol(row_->spec))));
+    rt::assign(self, dbf::msg::FIELDSPEC(), rt::Value(rt::create(rt::Symbol(row_->spec))));
     if (row_->search)
         set_index_order(rt::Value(row_->search));
     else if (row_->search_no > 0)
@@ -153,7 +154,7 @@ rt::Value CatalogueLookup::SERVERSEEK(rt::Args a) {
 rt::Value CatalogueLookup::ORDERKEYVAL() {
     if (row_ && (row_->flags & LookupRow::kDmField)) {
         if (at_end()) return rt::Value("");
-        return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("DMFIELD"_sym)});
+        return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("DMFIELD"_sym)});
     }
     rt::Value k = EMPTYTBTABLESLE::ORDERKEYVAL();
     if (row_ && row_->key_length > 0 && k.is_string()) {

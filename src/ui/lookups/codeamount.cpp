@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
-#include "ui/formdecl.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "ui/classdef.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -61,7 +63,7 @@ double number_of(const rt::Value& v) { return v.is_number() ? v.number_value() :
 
 std::string trimmed(const rt::Value& v) { return rt::alltrim(rt::string_or_text(v)); }
 
-rt::Value field(const rt::Value& s, rt::Symbol f) { return rt::send(s, "FIELDGET"_sym, {rt::Value(f)}); }
+rt::Value field(const rt::Value& s, rt::Symbol f) { return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(f)}); }
 
 // The position of a code among the codes (first match), 0 when absent;
 // codes compare as stored, apart from trailing blanks.
@@ -102,13 +104,14 @@ rt::Value EDITCODEAMTARRAY::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value EDITCODEAMTARRAY::PBF10(rt::Args) {
     rt::Value s = CODEAMTSERVER;
     if (!s.is_object()) return rt::Value(true);
-    for (rt::send(s, "GOTOP"_sym); !truthy(prop(s, "EOF"_sym)); rt::send(s, "SKIP"_sym, {rt::Value(1)})) {
-        rt::send(s, "FIELDPUT"_sym, {rt::Value("PAMOUNT"_sym), field(s, "CAMOUNT"_sym)});
-        rt::send(s, "FIELDPUT"_sym, {rt::Value("PCDPRMPT"_sym), field(s, "CCDPRMPT"_sym)});
+    for (rt::send(s, dbf::msg::GOTOP()); !truthy(prop(s, dbf::msg::EOF_()));
+         rt::send(s, dbf::msg::SKIP(), {rt::Value(1)})) {
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value("PAMOUNT"_sym), field(s, "CAMOUNT"_sym)});
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value("PCDPRMPT"_sym), field(s, "CCDPRMPT"_sym)});
     }
-    rt::send(s, "GOTO"_sym, {rt::Value(2)});
+    rt::send(s, dbf::msg::GOTO(), {rt::Value(2)});
     if (TBBROWSER* g = grid()) {
-        rt::send(*g, "SETCURRENTCOLUMN"_sym, {rt::Value(3)});
+        rt::send(*g, gui::msg::SETCURRENTCOLUMN(), {rt::Value(3)});
         rt::send(*g, "SETCURRENTROW"_sym, {rt::Value(2), rt::Value(2)});
         g->REFRESH({});
     }
@@ -119,21 +122,22 @@ bool EDITCODEAMTARRAY::TBOK() {
     rt::Value s = CODEAMTSERVER;
     double sum = 0;
     if (LEDITABLE && s.is_object()) {
-        for (rt::send(s, "GOTOP"_sym); !truthy(prop(s, "EOF"_sym)); rt::send(s, "SKIP"_sym, {rt::Value(1)})) {
+        for (rt::send(s, dbf::msg::GOTOP()); !truthy(prop(s, dbf::msg::EOF_()));
+             rt::send(s, dbf::msg::SKIP(), {rt::Value(1)})) {
             double amount = number_of(field(s, "PAMOUNT"_sym));
             sum = round2(trimmed(field(s, "PCDPRMPT"_sym)) == "Dr" ? sum - amount : sum + amount);
         }
-        rt::send(s, "GOTOP"_sym);
+        rt::send(s, dbf::msg::GOTOP());
     }
     if (std::fabs(sum) >= util::epsilon()) {
         std::string text =
             "Voucher Is unbalanced By " + rt::alltrim(rt::transform(rt::Value::number(sum, 2), "@CX ########.##"));
         rt::Ref<rt::Object> box = rt::create("ERRORBOX"_sym, {rt::Value(this), rt::Value(text)});
-        rt::send(*box, "SHOW"_sym);
+        rt::send(*box, gui::msg::SHOW());
         return false;
     }
     RTNVAL = true;
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return true;
 }
 
@@ -173,25 +177,25 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
         rt::Value t;
         ~Closer() {
             try {
-                send_if(t, "CLOSE"_sym);
+                send_if(t, dbf::msg::CLOSE());
             } catch (...) {
             }
         }
     } close_accounts{accounts};
-    rt::send(accounts, "SETORDER"_sym, {rt::Value("AC_SR")});
+    rt::send(accounts, dbf::msg::SETORDER(), {rt::Value("AC_SR")});
 
     bool posted = false;
     if (truthy(a[6])) {
         rt::Value gl(rt::create("GRLEDGER"_sym));
         Closer close_gl{gl};
-        rt::send(gl, "SETORDER"_sym, {rt::Value("GL_SR")});
-        rt::send(gl, "SEEK"_sym, {rt::Value(series + number), rt::Value(true)});
+        rt::send(gl, dbf::msg::SETORDER(), {rt::Value("GL_SR")});
+        rt::send(gl, dbf::msg::SEEK(), {rt::Value(series + number), rt::Value(true)});
         auto same = [](const rt::Value& v, const std::string& s) {
             return rt::rtrim(rt::string_or_text(v)) == rt::rtrim(s);
         };
-        for (; !truthy(prop(gl, "EOF"_sym)) && same(field(gl, "GLVTSERIES"_sym), series) &&
+        for (; !truthy(prop(gl, dbf::msg::EOF_())) && same(field(gl, "GLVTSERIES"_sym), series) &&
                same(field(gl, "GLVHNO"_sym), number);
-             rt::send(gl, "SKIP"_sym, {rt::Value(1)})) {
+             rt::send(gl, dbf::msg::SKIP(), {rt::Value(1)})) {
             posted = true;
             std::string item = rt::string_or_text(field(gl, "GLISNO"_sym));
             double amount = number_of(field(gl, "GLAMOUNT"_sym));
@@ -222,7 +226,7 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
     };
     rt::Array rows;
     for (size_t i = 0; i < K.size(); ++i) {
-        bool found = truthy(rt::send(accounts, "SEEK"_sym, {K[i], rt::Value(false)}));
+        bool found = truthy(rt::send(accounts, dbf::msg::SEEK(), {K[i], rt::Value(false)}));
         std::string name = found ? rt::string_or_text(field(accounts, "ACNAME"_sym)) : std::string();
         if (name.size() > 30) name.resize(30);
         rows.add(
@@ -236,14 +240,15 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
         g->auto_close = false;
         g->editable = true;
     }
-    send_if(ui::control(*this, "OCCPBOK"_sym), "SETFOCUS"_sym);
+    send_if(ui::control(*this, "OCCPBOK"_sym), gui::msg::SETFOCUS());
     TBDIALOGWINDOW::SHOW({rt::Value(3)});
 
     if (RTNVAL) {
         codes_in.clear();
         amounts_in.clear();
         rt::Value s = CODEAMTSERVER;
-        for (rt::send(s, "GOTOP"_sym); !truthy(prop(s, "EOF"_sym)); rt::send(s, "SKIP"_sym, {rt::Value(1)})) {
+        for (rt::send(s, dbf::msg::GOTOP()); !truthy(prop(s, dbf::msg::EOF_()));
+             rt::send(s, dbf::msg::SKIP(), {rt::Value(1)})) {
             double amount = number_of(field(s, "PAMOUNT"_sym));
             if (trimmed(field(s, "PCDPRMPT"_sym)) == "Dr") amount = -amount;
             codes_in.add(field(s, "ACISNO"_sym));

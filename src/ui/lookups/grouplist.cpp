@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/error.h"
@@ -39,10 +41,10 @@ bool GETMGLIST(rt::Args a) {
         rt::Symbol code_field = product_groups ? "GPCODE"_sym : "MGCODE"_sym;
         rt::Symbol name_field = product_groups ? "GPNAME"_sym : "MGNAME"_sym;
         std::vector<rt::Value> read;
-        for (rt::send(table, "GOTOP"_sym); !truthy(prop(table, "EOF"_sym));
-             rt::send(table, "SKIP"_sym, {rt::Value(1)})) {
-            rt::Value code = rt::send(table, "FIELDGET"_sym, {rt::Value(code_field)});
-            rt::Value name = rt::send(table, "FIELDGET"_sym, {rt::Value(name_field)});
+        for (rt::send(table, dbf::msg::GOTOP()); !truthy(prop(table, dbf::msg::EOF_()));
+             rt::send(table, dbf::msg::SKIP(), {rt::Value(1)})) {
+            rt::Value code = rt::send(table, dbf::msg::FIELDGET(), {rt::Value(code_field)});
+            rt::Value name = rt::send(table, dbf::msg::FIELDGET(), {rt::Value(name_field)});
             bool mark =
                 chosen.empty() ? initial : chosen.find("/" + rt::string_or_empty(code) + "/") != std::string::npos;
             read.push_back(rt::Value(rt::Array{code, rt::Value(mark), name}));
@@ -62,8 +64,8 @@ bool GETMGLIST(rt::Args a) {
     rt::store(a, 2, rt::Value(data));
     if (!show) return true;
     rt::Ref<rt::Object> w = rt::create("SELECTIONWINDOW"_sym, {owner});
-    return truthy(
-        rt::send(*w, "SHOW"_sym, {rt::Value(), rt::Value(display), rt::Value(data), caption, position, rows, width}));
+    return truthy(rt::send(*w, gui::msg::SHOW(),
+                           {rt::Value(), rt::Value(display), rt::Value(data), caption, position, rows, width}));
 }
 
 void register_group_list() {

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
@@ -35,7 +36,7 @@ void principal_filter(TBTABLESLE& e) {
 }
 
 std::string field_text(const rt::Value& server, rt::Symbol field) {
-    return rt::string_or_text(rt::send(server, "FIELDGET"_sym, {rt::Value(field)}));
+    return rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {rt::Value(field)}));
 }
 
 }  // namespace parties_detail
@@ -129,11 +130,11 @@ rt::Value DUELISTSLE::SETSCOPE(rt::Args a) {
     ASONDATE = a[2];
     CTAG = MACISNO;
     if (OSERVER.is_object()) {
-        rt::send(OSERVER, "SETORDER"_sym, {rt::Value("GL_AC")});
-        rt::send(OSERVER, "ORDERSCOPE"_sym, {rt::Value(0), rt::Value(MACISNO)});
+        rt::send(OSERVER, dbf::msg::SETORDER(), {rt::Value("GL_AC")});
+        rt::send(OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(0), rt::Value(MACISNO)});
         std::string until = ASONDATE.is_date() ? rt::dtos(ASONDATE.date_value()) : std::string();
-        rt::send(OSERVER, "ORDERSCOPE"_sym, {rt::Value(1), rt::Value(MACISNO + until)});
-        rt::send(OSERVER, "GOTOP"_sym);
+        rt::send(OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(1), rt::Value(MACISNO + until)});
+        rt::send(OSERVER, dbf::msg::GOTOP());
     }
     if (TBTABLE* l = table())
         if (TBBROWSER* g = l->grid()) g->REFRESH({});
@@ -171,13 +172,13 @@ rt::Value DUELISTSLE::ORDERKEYVAL() {
 rt::Value DUELISTSLE::SERVERSEEK(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value(false);
     std::string key = pad_to(rt::string_or_text(a[0]), 22);
-    rt::send(OSERVER, "GOTOP"_sym);
+    rt::send(OSERVER, dbf::msg::GOTOP());
     while (!at_end()) {
         std::string row = pad_to(field_text(OSERVER, "GLACISNO"_sym) + bill_key(), 22);
         if (row == key) return rt::Value(true);
-        rt::send(OSERVER, "SKIP"_sym, {rt::Value(1)});
+        rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(1)});
     }
-    rt::send(OSERVER, "GOTOP"_sym);
+    rt::send(OSERVER, dbf::msg::GOTOP());
     return rt::Value(false);
 }
 
@@ -191,7 +192,8 @@ bool DUELISTSLE::TBSEEK() {
         ~Back() { rt::settings().softseek = v; }
     } back{soft};
     if (ALLOWBLANK && lookup_trim(text()).empty()) {
-        if (OSERVER.is_object()) rt::send(OSERVER, "GOTO"_sym, {rt::Value(int_of(prop(OSERVER, "LASTREC"_sym)) + 1)});
+        if (OSERVER.is_object())
+            rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(int_of(prop(OSERVER, dbf::msg::LASTREC())) + 1)});
         return true;
     }
     return truthy(server_seek(rt::Value(CTAG + text()), rt::Value(false)));

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "ui/classdef.h"
@@ -115,29 +117,29 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
         LPDNAMEBYLOTNO = true;
         MBHNOOFLOT = batch_blanks();
         ALLOWNEW = true;
-        rt::assign(self, "VALUE"_sym, rt::Value(t));
+        rt::assign(self, gui::msg::VALUE(), rt::Value(t));
         return rt::Value(true);
     }
     ALLOWNEW = false;
     if (VALIDLOTNO(rt::Value(padded(v, 15)))) {
         CLOTNO = padded(v, 15);
         LPDNAMEBYLOTNO = true;
-        sought = rt::access(self, "VALUE"_sym);
+        sought = rt::access(self, gui::msg::VALUE());
     } else {
         clear_lot();
         std::string code = lookup_rtrim(t);
         if (code.size() <= 12) {
             // Perhaps a product code: the name of that product is sought.
             rt::Value order = server_order();
-            rt::Value recno = prop(OSERVER, "RECNO"_sym);
-            rt::send(OSERVER, "SETORDER"_sym, {rt::Value("PD_CD")});
-            if (truthy(rt::send(OSERVER, "SEEK"_sym, {rt::Value(padded(code, 12)), rt::Value(false)}))) {
-                sought = rt::Value(
-                    lookup_upper(rt::string_or_text(rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("PDNAME"_sym)}))));
-                rt::assign(self, "VALUE"_sym, sought);
+            rt::Value recno = prop(OSERVER, dbf::msg::RECNO());
+            rt::send(OSERVER, dbf::msg::SETORDER(), {rt::Value("PD_CD")});
+            if (truthy(rt::send(OSERVER, dbf::msg::SEEK(), {rt::Value(padded(code, 12)), rt::Value(false)}))) {
+                sought = rt::Value(lookup_upper(
+                    rt::string_or_text(rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("PDNAME"_sym)}))));
+                rt::assign(self, gui::msg::VALUE(), sought);
             }
-            rt::send(OSERVER, "SETORDER"_sym, {order});
-            rt::send(OSERVER, "GOTO"_sym, {recno});
+            rt::send(OSERVER, dbf::msg::SETORDER(), {order});
+            rt::send(OSERVER, dbf::msg::GOTO(), {recno});
         }
     }
     return CatalogueLookup::SERVERSEEK({sought, a[1], a[2]});
@@ -149,42 +151,42 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
     rt::Value b = BATCHTBL;
     std::string narrow;
     if (second_edition())
-        narrow = rt::string_or_text(get_if(get_if(owner(), "ODCMBHNO"_sym), "VALUE"_sym));
+        narrow = rt::string_or_text(get_if(get_if(owner(), "ODCMBHNO"_sym), gui::msg::VALUE()));
     else
-        narrow = rt::string_or_text(get_if(STBHNAME, "VALUE"_sym));
+        narrow = rt::string_or_text(get_if(STBHNAME, gui::msg::VALUE()));
     double wanted = std::strtod(lookup_trim(rt::string_or_text(lot)).c_str(), nullptr);
-    rt::Value order = prop(b, "INDEXORD"_sym);
-    rt::send(b, "SETORDER"_sym, {rt::Value("BH_LN")});
-    auto lot_here = [&] { return lot_number(rt::send(b, "FIELDGET"_sym, {rt::Value("LOTNO"_sym)})) == wanted; };
-    auto at_end_b = [&] { return truthy(prop(b, "EOF"_sym)); };
+    rt::Value order = prop(b, dbf::msg::INDEXORD());
+    rt::send(b, dbf::msg::SETORDER(), {rt::Value("BH_LN")});
+    auto lot_here = [&] { return lot_number(rt::send(b, dbf::msg::FIELDGET(), {rt::Value("LOTNO"_sym)})) == wanted; };
+    auto at_end_b = [&] { return truthy(prop(b, dbf::msg::EOF_())); };
     bool ok = false;
     try {
-        rt::send(b, "SEEK"_sym, {rt::Value(wanted), rt::Value(false)});
-        rt::Value start = prop(b, "RECNO"_sym);
+        rt::send(b, dbf::msg::SEEK(), {rt::Value(wanted), rt::Value(false)});
+        rt::Value start = prop(b, dbf::msg::RECNO());
         if (!lookup_trim(narrow).empty()) {
             while (!at_end_b() && lot_here()) {
-                if (lookup_rtrim(rt::string_or_text(rt::send(b, "FIELDGET"_sym, {rt::Value("BHNO"_sym)}))) ==
+                if (lookup_rtrim(rt::string_or_text(rt::send(b, dbf::msg::FIELDGET(), {rt::Value("BHNO"_sym)}))) ==
                     lookup_rtrim(narrow)) {
-                    start = prop(b, "RECNO"_sym);
+                    start = prop(b, dbf::msg::RECNO());
                     break;
                 }
-                rt::send(b, "SKIP"_sym, {rt::Value(1)});
+                rt::send(b, dbf::msg::SKIP(), {rt::Value(1)});
             }
         }
-        rt::send(b, "GOTO"_sym, {start});
+        rt::send(b, dbf::msg::GOTO(), {start});
         std::string ctrl = lookup_trim(rt::string_or_empty(core::setting(GOSYSCONST, "STOCKCTRL"_sym)));
         bool keeps_empty = ctrl == "3" || ctrl == "4";
         auto qty = [&](rt::Symbol f) {
-            rt::Value q = rt::send(b, "FIELDGET"_sym, {rt::Value(f)});
+            rt::Value q = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(f)});
             return q.is_number() ? q.number_value() : 0.0;
         };
         while (!at_end_b() && lot_here() && !keeps_empty && qty("BHCURQTY"_sym) == 0 && qty("BHCURQTY2"_sym) == 0)
-            rt::send(b, "SKIP"_sym, {rt::Value(1)});
+            rt::send(b, dbf::msg::SKIP(), {rt::Value(1)});
         if (!at_end_b() && lot_here()) {
             // The product first: its search (through SERVERSEEK in code
             // order) clears the lot state that the batch number then sets.
-            rt::Value code = rt::send(b, "FIELDGET"_sym, {rt::Value("BHPDCODE"_sym)});
-            rt::Value batch = rt::send(b, "FIELDGET"_sym, {rt::Value("BHNO"_sym)});
+            rt::Value code = rt::send(b, dbf::msg::FIELDGET(), {rt::Value("BHPDCODE"_sym)});
+            rt::Value batch = rt::send(b, dbf::msg::FIELDGET(), {rt::Value("BHNO"_sym)});
             rt::assign(self, "RETURNVALUE"_sym, code);
             MBHNOOFLOT = rt::string_or_text(batch);
             ok = true;
@@ -192,10 +194,10 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
             MBHNOOFLOT = batch_blanks();
         }
     } catch (...) {
-        rt::send(b, "SETORDER"_sym, {order});
+        rt::send(b, dbf::msg::SETORDER(), {order});
         throw;
     }
-    rt::send(b, "SETORDER"_sym, {order});
+    rt::send(b, dbf::msg::SETORDER(), {order});
     return ok;
 }
 
@@ -207,11 +209,11 @@ bool EPRODUCTNAMESLE::CHECKNEXTBARCODE(const rt::Value& check, const rt::Value& 
         return false;
     rt::Value self(this);
     rt::Value form = owner();
-    rt::Value kept = rt::access(self, "VALUE"_sym);
+    rt::Value kept = rt::access(self, gui::msg::VALUE());
     rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
     rt::send(form, "TBOK"_sym);
     set_if(form, "ONEXTCONTROL"_sym, self);
-    if (alive()) rt::assign(self, "VALUE"_sym, kept);
+    if (alive()) rt::assign(self, gui::msg::VALUE(), kept);
     return true;
 }
 

@@ -6,9 +6,11 @@
 #include "core/context.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -72,10 +74,10 @@ void show_pick_list(gui::Element& edit, const rt::Value& table, gui::Element& li
                 if (on) flag = false;
             }
         } done{in_modal_list, modal};
-        rt::send(table, "SHOW"_sym);
+        rt::send(table, gui::msg::SHOW());
     }
     if (!as_dialog) {
-        if (list.alive()) rt::send(table, "SETFOCUS"_sym);
+        if (list.alive()) rt::send(table, gui::msg::SETFOCUS());
     } else if (edit.alive() && list.alive() && !list.visible()) {
         // The modal list has hidden itself: the edit gets the keys back
         // (its window's modal end may have left them with the list).
@@ -96,12 +98,12 @@ struct QuietSeek {
     bool soft;
     QuietSeek(const rt::Value& s, bool soft_on) : server(s), soft(rt::settings().softseek) {
         rt::settings().softseek = soft_on;
-        send_if(server, "SUSPENDNOTIFICATION"_sym);
+        send_if(server, dbf::msg::SUSPENDNOTIFICATION());
     }
     ~QuietSeek() {
         rt::settings().softseek = soft;
         try {
-            send_if(server, "RESETNOTIFICATION"_sym);
+            send_if(server, dbf::msg::RESETNOTIFICATION());
         } catch (...) {
         }
     }
@@ -117,7 +119,7 @@ rt::Value TBTABLESLE::owner_window() { return owner(); }
 
 bool TBTABLESLE::names_this(const rt::Value& v) const { return v.is_symbol() && v.symbol_value() == name_symbol(); }
 
-std::string TBTABLESLE::text() { return rt::string_or_text(rt::access(rt::Value(this), "VALUE"_sym)); }
+std::string TBTABLESLE::text() { return rt::string_or_text(rt::access(rt::Value(this), gui::msg::VALUE())); }
 
 void TBTABLESLE::set_hyperlabel(const rt::Value& hl) {
     TBSINGLELINEEDIT::set_hyperlabel(hl);
@@ -131,9 +133,9 @@ rt::Value TBTABLESLE::INIT(rt::Args a) {
     set_style(gui::ES_AUTOHSCROLL, false);
     // The drop button at the right end of the edit.
     trailing_button = 2;
-    rt::assign(rt::Value(this), "VALUE"_sym, rt::Value("     "));
+    rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
     rt::send(*this, "PREINIT"_sym);
-    rt::send(*this, "POSTINIT"_sym);
+    rt::send(*this, gui::msg::POSTINIT());
     bind_handlers();
     return rt::Value(this);
 }
@@ -152,7 +154,7 @@ void TBTABLESLE::release_list(const rt::Value& list, bool destroy) {
     // Only the list's own binding to this edit goes; a list that serves
     // another edit of the window by now keeps it.
     if (as<TBTABLESLE>(t->FOREIGNSLE) == this) t->FOREIGNSLE = rt::Value();
-    if (t->alive()) rt::send(list, destroy ? "DESTROY"_sym : "TBEXIT"_sym);
+    if (t->alive()) rt::send(list, destroy ? gui::msg::DESTROY() : "TBEXIT"_sym);
 }
 
 rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
@@ -171,7 +173,7 @@ rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
     }
     TBTABLE* t = as<TBTABLE>(list);
     if (!t) {
-        if (!a[0].is_object()) send_if(list, "DESTROY"_sym);
+        if (!a[0].is_object()) send_if(list, gui::msg::DESTROY());
         throw rt::Error::make(
             rt::EG_ARG, "CREATETABLE",
             "The list of a lookup edit must be a browse list, not " +
@@ -183,7 +185,8 @@ rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
     if (!a[0].is_object()) t->FOREIGNSLE = self;
     OSERVER = t->server();
     PERFORMVALIDATION = true;
-    if (!is_a(rt::access(self, "FIELDSPEC"_sym), "FIELDSPEC"_sym)) core::ui().error_box(owner(), "FieldSpec Required");
+    if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
+        core::ui().error_box(owner(), "FieldSpec Required");
     rt::send(self, "POSTCREATETABLE"_sym);
     return rt::Value(true);
 }
@@ -194,7 +197,7 @@ void TBTABLESLE::set_fieldspec(const rt::Value& spec) {
     // A dialog checks its controls through their field specs: this one's
     // asks the edit itself.
     rt::Value w = owner();
-    if (is_a(spec, "FIELDSPEC"_sym) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
+    if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
         rt::Ref<TBTABLESLE> edit(this);
         rt::send(spec, "SETVALIDATION"_sym,
                  {rt::Value(rt::make_block(
@@ -236,18 +239,18 @@ void TBTABLESLE::bind_handlers() {
 
 // ---- the server -------------------------------------------------------------------------
 
-rt::Value TBTABLESLE::server_order() { return OSERVER.is_object() ? prop(OSERVER, "INDEXORD"_sym) : rt::Value(); }
+rt::Value TBTABLESLE::server_order() { return OSERVER.is_object() ? prop(OSERVER, dbf::msg::INDEXORD()) : rt::Value(); }
 
-bool TBTABLESLE::at_end() { return !OSERVER.is_object() || truthy(prop(OSERVER, "EOF"_sym)); }
+bool TBTABLESLE::at_end() { return !OSERVER.is_object() || truthy(prop(OSERVER, dbf::msg::EOF_())); }
 
 rt::Value TBTABLESLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::access(OSERVER, "ORDERKEYVAL"_sym);
+    return rt::access(OSERVER, dbf::msg::ORDERKEYVAL());
 }
 
-std::string TBTABLESLE::key_text() { return rt::string_or_text(rt::access(rt::Value(this), "ORDERKEYVAL"_sym)); }
+std::string TBTABLESLE::key_text() { return rt::string_or_text(rt::access(rt::Value(this), dbf::msg::ORDERKEYVAL())); }
 
-rt::Value TBTABLESLE::set_order(const rt::Value& order) { return rt::send(*this, "SETORDER"_sym, {order}); }
+rt::Value TBTABLESLE::set_order(const rt::Value& order) { return rt::send(*this, dbf::msg::SETORDER(), {order}); }
 
 rt::Value TBTABLESLE::server_seek(const rt::Value& key, const rt::Value& soft, const rt::Value& last) {
     return rt::send(*this, "SERVERSEEK"_sym, {key, soft, last});
@@ -256,14 +259,14 @@ rt::Value TBTABLESLE::server_seek(const rt::Value& key, const rt::Value& soft, c
 rt::Value TBTABLESLE::SETORDER(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value(0);
     rt::Value before = server_order();
-    rt::send(OSERVER, "SETORDER"_sym, {a[0]});
-    rt::send(OSERVER, "SKIP"_sym, {rt::Value(0)});
+    rt::send(OSERVER, dbf::msg::SETORDER(), {a[0]});
+    rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(0)});
     return before;
 }
 
 rt::Value TBTABLESLE::SERVERSEEK(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value(false);
-    return rt::send(OSERVER, "SEEK"_sym, {a[0], a[1], a[2]});
+    return rt::send(OSERVER, dbf::msg::SEEK(), {a[0], a[1], a[2]});
 }
 
 bool TBTABLESLE::TBSEEK() {
@@ -275,7 +278,7 @@ bool TBTABLESLE::TBSEEK() {
     bool ok = true;
     if (ALLOWBLANK && lookup_trim(v).empty()) {
         if (at_end() || !same_key(v, key_text()))
-            rt::send(OSERVER, "GOTO"_sym, {rt::Value(int_of(prop(OSERVER, "LASTREC"_sym)) + 1)});
+            rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(int_of(prop(OSERVER, dbf::msg::LASTREC())) + 1)});
     } else if (at_end() || !same_key(v, key_text())) {
         server_seek(rt::Value(lookup_upper(CTAG + v)), rt::Value(false));
         // A subclass's search may have put another text in the edit (the
@@ -292,7 +295,7 @@ rt::Value TBTABLESLE::seek_and_read(const rt::Value& v, const rt::Value& seek_or
     rt::Value old = set_order(seek_order);
     server_seek(raw ? v : rt::Value(lookup_upper(rt::string_or_text(v))), rt::Value());
     if (read_order) set_order(*read_order);
-    rt::Value k = rt::access(rt::Value(this), "ORDERKEYVAL"_sym);
+    rt::Value k = rt::access(rt::Value(this), dbf::msg::ORDERKEYVAL());
     set_order(old);
     return k;
 }
@@ -303,28 +306,28 @@ rt::Value TBTABLESLE::RETURNVALUE() {
 
 rt::Value TBTABLESLE::set_RETURNVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORDFORRETURNVAL, &TBINDEXORD, true);
-    rt::assign(rt::Value(this), "VALUE"_sym, k);
-    return rt::access(rt::Value(this), "VALUE"_sym);
+    rt::assign(rt::Value(this), gui::msg::VALUE(), k);
+    return rt::access(rt::Value(this), gui::msg::VALUE());
 }
 
 rt::Value TBTABLESLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::Value(text())); }
 
 rt::Value TBTABLESLE::set_DISPLAYVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORD, nullptr, false);
-    rt::assign(rt::Value(this), "VALUE"_sym, k);
-    return rt::access(rt::Value(this), "VALUE"_sym);
+    rt::assign(rt::Value(this), gui::msg::VALUE(), k);
+    return rt::access(rt::Value(this), gui::msg::VALUE());
 }
 
 rt::Value TBTABLESLE::FIELDGET(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value();
-    if (int_of(prop(OSERVER, "RECNO"_sym)) != NRECNO) rt::send(OSERVER, "GOTO"_sym, {rt::Value(NRECNO)});
-    return rt::send(OSERVER, "FIELDGET"_sym, {a[0]});
+    if (int_of(prop(OSERVER, dbf::msg::RECNO())) != NRECNO) rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(NRECNO)});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {a[0]});
 }
 
 rt::Value TBTABLESLE::FIELDPUT(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value();
-    if (int_of(prop(OSERVER, "RECNO"_sym)) != NRECNO) rt::send(OSERVER, "GOTO"_sym, {rt::Value(NRECNO)});
-    return rt::send(OSERVER, "FIELDPUT"_sym, {a[0], a[1]});
+    if (int_of(prop(OSERVER, dbf::msg::RECNO())) != NRECNO) rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(NRECNO)});
+    return rt::send(OSERVER, dbf::msg::FIELDPUT(), {a[0], a[1]});
 }
 
 rt::Value TBTABLESLE::set_TAG(const rt::Value& v) {
@@ -336,12 +339,12 @@ rt::Value TBTABLESLE::set_TAG(const rt::Value& v) {
 
 rt::Value TBTABLESLE::set_TBFILTER(const rt::Value& v) {
     if (v.is_empty())
-        send_if(OSERVER, "CLEARFILTER"_sym);
+        send_if(OSERVER, dbf::msg::CLEARFILTER());
     else
-        send_if(OSERVER, "SETFILTER"_sym, {v});
+        send_if(OSERVER, dbf::msg::SETFILTER(), {v});
     if (TBTABLE* l = table())
         if (TBBROWSER* g = l->grid()) {
-            rt::send(*g, "GOTOP"_sym);
+            rt::send(*g, dbf::msg::GOTOP());
             g->REFRESH({});
         }
     return v;
@@ -361,7 +364,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
     PERFORMVALIDATION = false;
     int caret_at = caret();
     rt::Value w = owner_window();
-    send_if(w, "SETFOCUS"_sym);
+    send_if(w, gui::msg::SETFOCUS());
     if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
     PERFORMVALIDATION = true;
     TBTABLE* t = table();
@@ -373,7 +376,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
         // A shared list serves the edit that opened it last.
         t->FOREIGNSLE = self;
         if (gui::Element* e = t->search_edit())
-            rt::assign(rt::Value(e), "FIELDSPEC"_sym, rt::access(self, "FIELDSPEC"_sym));
+            rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
     }
     NSAVEDORDER = set_order(TBINDEXORD);
     if (hosted_by_form(w) && !truthy(get_if(w, "LASTCONTROLOK"_sym)) &&
@@ -387,7 +390,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
 
 rt::Value TBTABLESLE::CLOSETABLE(rt::Args) {
     PERFORMVALIDATION = true;
-    send_if(owner_window(), "STATUSMESSAGE"_sym, {rt::Value(""), rt::Value(1)});
+    send_if(owner_window(), gui::msg::STATUSMESSAGE(), {rt::Value(""), rt::Value(1)});
     set_order(NSAVEDORDER);
     return rt::Value(0);
 }
@@ -401,7 +404,7 @@ rt::Value TBTABLESLE::OPENINDIRECT(rt::Args) {
 bool TBTABLESLE::KEYF4(rt::Args) { return true; }
 
 rt::Value TBTABLESLE::CELLDOUBLECLICK(rt::Args) {
-    NRECNO = int_of(prop(OSERVER, "RECNO"_sym));
+    NRECNO = int_of(prop(OSERVER, dbf::msg::RECNO()));
     if (LHASDOUBLECLICK)
         rt::send(owner_window(), SYMDOUBLECLICK.symbol_value(), {rt::Value(lookup_upper(text())), rt::Value(this)});
     return rt::Value(true);
@@ -523,7 +526,7 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
                     send(kOpenList, 1, 0);
                     return handled(0);
                 }
-                send_if(w, "SETFOCUS"_sym);
+                send_if(w, gui::msg::SETFOCUS());
             }
             break;
         case kOpenList:
@@ -602,18 +605,18 @@ const rt::Class& TBTABLESLE::static_class() {
             .assign("TAG", Setter<T>([](T& t, const rt::Value& v) { return t.set_TAG(v); }))
             .assign("TBFILTER", Setter<T>([](T& t, const rt::Value& v) { return t.set_TBFILTER(v); }))
             .assign("TBORDERTOPSCOPE", Setter<T>([](T& t, const rt::Value& v) {
-                        send_if(t.OSERVER, "ORDERSCOPE"_sym, {rt::Value(0), v});
+                        send_if(t.OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(0), v});
                         return v;
                     }))
             .assign("TBORDERBOTTOMSCOPE", Setter<T>([](T& t, const rt::Value& v) {
-                        send_if(t.OSERVER, "ORDERSCOPE"_sym, {rt::Value(1), v});
+                        send_if(t.OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(1), v});
                         return v;
                     }))
             .access("RECNO", Getter<T>([](T& t) { return rt::Value(t.NRECNO); }))
             .assign("RECNO", Setter<T>([](T& t, const rt::Value& v) {
                         if (t.OSERVER.is_object()) {
-                            rt::send(t.OSERVER, "GOTO"_sym, {v});
-                            t.NRECNO = int_of(prop(t.OSERVER, "RECNO"_sym));
+                            rt::send(t.OSERVER, dbf::msg::GOTO(), {v});
+                            t.NRECNO = int_of(prop(t.OSERVER, dbf::msg::RECNO()));
                         }
                         return rt::Value(t.NRECNO);
                     }))

@@ -4,6 +4,8 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
@@ -39,7 +41,7 @@ double page_number(const rt::Value& page, const char* name) {
 }
 void set_page_number(const rt::Value& page, const char* name, double v) {
     rt::Value c = page_control(page, name);
-    if (c.is_object()) rt::assign(c, "VALUE"_sym, rt::Value(v));
+    if (c.is_object()) rt::assign(c, gui::msg::VALUE(), rt::Value(v));
 }
 
 }  // namespace batchlist
@@ -104,25 +106,27 @@ rt::Array qz_batch_browser_cols(bool product) {
 // ---- CBATCHARRAYBROWSER ---------------------------------------------------------------------
 
 rt::Value CBATCHARRAYBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(*this, "CAPTION"_sym, rt::Value(batch_prompt() + " List"));
+    rt::assign(*this, gui::msg::CAPTION(), rt::Value(batch_prompt() + " List"));
     ODBFSERVER = rt::Value(rt::create("BATCH"_sym));
     SMTBL = rt::Value(rt::create("C_SCHMST"_sym));
-    rt::send(SMTBL, "SETORDER"_sym, {rt::Value("SC_PD")});
+    rt::send(SMTBL, dbf::msg::SETORDER(), {rt::Value("SC_PD")});
     ABROWSERCOL = rt::Value(tables::sys_flag("BRASKASQZ"_sym) ? qz_batch_browser_cols(false)
                                                               : batch_browser_cols(false, false, false));
     OARRAYSERVER = rt::Value(rt::create("CBATCHARRAYSERVER"_sym, {ODBFSERVER}));
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
-rt::Value CBATCHARRAYBROWSER::field(const char* name) { return rt::send(server(), "FIELDGET"_sym, {rt::Value(name)}); }
+rt::Value CBATCHARRAYBROWSER::field(const char* name) {
+    return rt::send(server(), dbf::msg::FIELDGET(), {rt::Value(name)});
+}
 
 rt::Value CBATCHARRAYBROWSER::form_value(rt::Symbol name) {
-    rt::Value form = get_if(FOREIGNSLE, "OWNER"_sym);
+    rt::Value form = get_if(FOREIGNSLE, gui::msg::OWNER());
     return get_if(form, name);
 }
 
 void CBATCHARRAYBROWSER::set_form_value(rt::Symbol name, const rt::Value& v) {
-    set_if(get_if(FOREIGNSLE, "OWNER"_sym), name, v);
+    set_if(get_if(FOREIGNSLE, gui::msg::OWNER()), name, v);
 }
 
 rt::Value CBATCHARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
@@ -159,7 +163,7 @@ rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
 bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
     rt::Ref<CBATCHARRAYBROWSER> keep(this);
     if (!ODCENTRYDATE.is_object()) return true;
-    INITALIZEVALUES({rt::access(ODCENTRYDATE, "VALUE"_sym)});
+    INITALIZEVALUES({rt::access(ODCENTRYDATE, gui::msg::VALUE())});
     rt::Value page(rt::create("PARAMETERWINDOW"_sym, {rt::Value(this)}));
     auto spec = [](const char* cls) { return rt::Value(rt::create(rt::Symbol(cls))); };
     const int n = static_cast<int>(SCHARR.size());
@@ -219,7 +223,7 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
     rt::send(page, "DRAWPARAM"_sym,
              {rt::Value("Select Lot Rate for Product : " + rt::string_or_empty(TAG())), rt::Value(), rt::Value(this),
               rt::Value(), rt::Value("Lot")});
-    return rt::is_true(rt::send(page, "SHOW"_sym));
+    return rt::is_true(rt::send(page, gui::msg::SHOW()));
 }
 
 void CBATCHARRAYBROWSER::lot_rate(const rt::Value& page, bool with_promo) {
@@ -249,7 +253,7 @@ void CBATCHARRAYBROWSER::lot_rate(const rt::Value& page, bool with_promo) {
 
 rt::Value CBATCHARRAYBROWSER::LOTPOSTINIT(rt::Args a) {
     const rt::Value page = a[0];
-    for (const char* name : {"MRATE", "MPSCHEME"}) send_if(page_control(page, name), "DISABLE"_sym);
+    for (const char* name : {"MRATE", "MPSCHEME"}) send_if(page_control(page, name), gui::msg::DISABLE());
     lot_rate(page, false);
     return rt::Value(true);
 }
@@ -276,7 +280,7 @@ rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
     }
     const rt::Value batch = field("BHNO");
     if (TLOTFRQTY >= 0) {
-        if (ODCMRATE.is_object()) rt::assign(ODCMRATE, "VALUE"_sym, rt::Value(MRATE));
+        if (ODCMRATE.is_object()) rt::assign(ODCMRATE, gui::msg::VALUE(), rt::Value(MRATE));
         set_form_value("LOTQTY"_sym, rt::Value(TLOTQTY));
         set_form_value("PLOTQTY"_sym, rt::Value(TLOTQTY));
         set_form_value("LOTFRQTY"_sym, rt::Value(TLOTFRQTY));
@@ -285,19 +289,19 @@ rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
         set_form_value("PLTBHNO"_sym, batch);
     }
     rt::Value edit = FOREIGNSLE;
-    rt::assign(edit, "VALUE"_sym, batch);
+    rt::assign(edit, gui::msg::VALUE(), batch);
     rt::send(*this, "CELLDOUBLECLICK"_sym);
-    rt::Value form = get_if(edit, "OWNER"_sym);
+    rt::Value form = get_if(edit, gui::msg::OWNER());
     rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, "NAME"_sym)));
     if (has_method(form, valid)) {
-        rt::assign(edit, "VALUE"_sym, batch);
+        rt::assign(edit, gui::msg::VALUE(), batch);
         rt::send(form, valid, {batch, edit, rt::Value(false)});
     }
     return rt::Value(true);
 }
 
 rt::Value CBATCHARRAYBROWSER::DESTROY(rt::Args a) {
-    if (!FOREIGNSLE.is_object()) send_if(SMTBL, "CLOSE"_sym);
+    if (!FOREIGNSLE.is_object()) send_if(SMTBL, dbf::msg::CLOSE());
     return FILTERARRAYBROWSER::DESTROY(a);
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -48,7 +50,7 @@ using namespace batchlookup;
 
 rt::Value EBATCHARRPXSLE::PREINIT(rt::Args a) {
     TBTABLESYM = rt::Value("CBATCHARRAYBROWSER"_sym);
-    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("BNOWIDTHFS"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("BNOWIDTHFS"_sym)));
     set_index_order(rt::Value("BH_PX"));
     CALLWINDOW = false;
     ALLOWNEW = true;
@@ -58,7 +60,7 @@ rt::Value EBATCHARRPXSLE::PREINIT(rt::Args a) {
 
 rt::Value EBATCHARRPXSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("BHNO")});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("BHNO")});
 }
 
 rt::Value EBATCHARRPXSLE::SETORDER(rt::Args) { return rt::Value(1); }
@@ -99,15 +101,15 @@ rt::Value EBATCHARRPXSLE::FILLBATCHES(rt::Args a) {
     BATCH* batches = list ? as<BATCH>(get_if(rt::Value(list), "ODBFSERVER"_sym)) : nullptr;
     if (batches && batches->used() && !rt::alltrim(code).empty()) {
         // The fill walks an order whose key begins with the product code.
-        if (int_of(rt::send(*batches, "INDEXORD"_sym)) == 0) batches->SETORDER(rt::Value("BH_PX"), rt::Value());
-        rt::send(*batches, "SUSPENDNOTIFICATION"_sym);
+        if (int_of(rt::send(*batches, dbf::msg::INDEXORD())) == 0) batches->SETORDER(rt::Value("BH_PX"), rt::Value());
+        rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
         batches->seek(rt::Value(code), true);
         const std::string want = rt::alltrim(code);
         while (!batches->eof() && rt::alltrim(rt::string_or_empty(batches->get("BHPDCODE"_sym))) == want) {
             if (listed(*batches, given, mode, date, qty(a[4]), qty(a[5]))) rows->ADDREC();
             batches->skip(1);
         }
-        rt::send(*batches, "RESETNOTIFICATION"_sym);
+        rt::send(*batches, dbf::msg::RESETNOTIFICATION());
     }
     rows->USEREC();
     rows->create_order(rt::Value("BHEXPIRY"), false, "BHEXPIRY");
@@ -121,7 +123,7 @@ bool EBATCHARRPXSLE::TBSEEK() {
     if (!rows) return ALLOWNEW;
     const bool soft = rt::settings().softseek;
     rt::settings().softseek = true;
-    const std::string typed = rt::string_or_text(rt::access(*this, "VALUE"_sym));
+    const std::string typed = rt::string_or_text(rt::access(*this, gui::msg::VALUE()));
     bool ok;
     if (ALLOWBLANK && rt::alltrim(typed).empty()) {
         rows->go_to(rows->last_rec() + 1);
@@ -161,7 +163,7 @@ rt::Value EBATCHARRPXSLE::SETCOLORFORROW(rt::Args a) {
         const int sign = rule.sign;
         rt::Value test(rt::make_block(
             [mrp, sign](rt::Args x) {
-                const rt::Value v = rt::send(x[0], "FIELDGET"_sym, {rt::Value("BHMRP")});
+                const rt::Value v = rt::send(x[0], dbf::msg::FIELDGET(), {rt::Value("BHMRP")});
                 const double m = v.is_number() ? v.number_value() : 0;
                 return rt::Value(sign == 0 ? m == mrp : sign < 0 ? m < mrp : m > mrp);
             },
@@ -169,7 +171,7 @@ rt::Value EBATCHARRPXSLE::SETCOLORFORROW(rt::Args a) {
         rt::Value brush(rt::create("BRUSH"_sym, {core::make_colour(rule.r, rule.gr, rule.b)}));
         g->color_conditions->items.add(
             rt::Value(rt::create("BCOLORCONDITION"_sym, {test, OSERVER, rt::Value(), brush})));
-        send_if(rt::Value(g), "REFRESH"_sym);
+        send_if(rt::Value(g), gui::msg::REFRESH());
     }
     return rt::Value(true);
 }

@@ -3,6 +3,7 @@
 #include "core/browsecolumn.h"
 #include "core/filesystem.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
@@ -64,7 +65,7 @@ rt::Value ARRAYSLE::PREINIT(rt::Args a) {
 
 rt::Value ARRAYSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value(rt::Symbol(CORDFIELD))});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(rt::Symbol(CORDFIELD))});
 }
 
 rt::Value ARRAYSLE::SETORDER(rt::Args) { return rt::Value(1); }
@@ -81,7 +82,7 @@ void ARRAYSLE::class_rows(const char* base, int width) {
 
 rt::Value FILESLE::PREINIT(rt::Args a) {
     ARRAYSLE::PREINIT(a);
-    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER8"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER8"_sym)));
     CORDFIELD = "FileName";
     ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("Remark", "C", 80, 0)};
     ACOLS = rt::Array{browse_column("File Name", "FILENAME", 11), browse_column("Remark", "REMARK", 40)};
@@ -102,7 +103,7 @@ rt::Value FILESLE::PREINIT(rt::Args a) {
 namespace designerlookups {
 
 void class_list_edit(ARRAYSLE& e, rt::Array& stru, rt::Array& cols, std::string& key) {
-    rt::assign(e, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER40"_sym)));
+    rt::assign(e, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER40"_sym)));
     key = "ClassName";
     stru = rt::Array{field_row("ClassName", "C", 40, 0)};
     cols = rt::Array{browse_column("Class Name", "CLASSNAME", 40)};
@@ -133,7 +134,7 @@ rt::Value TBCOLSLE::PREINIT(rt::Args a) {
 
 rt::Value FIELDSLE::PREINIT(rt::Args a) {
     ARRAYSLE::PREINIT(a);
-    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER10"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER10"_sym)));
     CORDFIELD = "FieldName";
     ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("FieldName", "C", 10, 0),
                       field_row("Type", "C", 1, 0),     field_row("Width", "N", 3, 0),
@@ -153,9 +154,10 @@ rt::Value ARRAYSLEBROWSER::POSTINIT(rt::Args a) {
     if (a[3].is_array() && a[3].array_value().size() >= 3) {
         if (auto* edit = as<ARRAYSLE>(a[3].array_value().get(3))) {
             rt::Value s(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(edit->ASTRU), rt::Value(edit->ADATA)}));
-            rt::Value order = rt::send(s, "CREATEORDER"_sym, {rt::Value("SERVER:FIELDGET('" + edit->CORDFIELD + "')")});
-            rt::send(s, "SETORDER"_sym, {order});
-            rt::send(s, "GOTOP"_sym);
+            rt::Value order =
+                rt::send(s, dbf::msg::CREATEORDER(), {rt::Value("SERVER:FIELDGET('" + edit->CORDFIELD + "')")});
+            rt::send(s, dbf::msg::SETORDER(), {order});
+            rt::send(s, dbf::msg::GOTOP());
             if (TBBROWSER* g = grid()) g->USEWITHFS({s, rt::Value(), rt::Value(), rt::Value(), rt::Value(edit->ACOLS)});
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
@@ -59,10 +60,10 @@ rt::Value font_of(const char* face, int points, bool bold, int charset = 0) {
 gui::Element* element(rt::Object& w, rt::Symbol member) { return as<gui::Element>(control(w, member)); }
 
 void resize_to(gui::Element* e, gui::Size s) {
-    if (e) rt::assign(rt::Value(e), "SIZE"_sym, gui::make_dimension(s));
+    if (e) rt::assign(rt::Value(e), gui::msg::SIZE(), gui::make_dimension(s));
 }
 void move_to(gui::Element* e, gui::Point p) {
-    if (e) rt::assign(rt::Value(e), "ORIGIN"_sym, gui::make_point(p));
+    if (e) rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point(p));
 }
 
 int scaled(int v, double f) { return static_cast<int>(std::lround(v * f)); }
@@ -91,39 +92,40 @@ std::pair<std::string, int> arrange_string(const std::string& text, int width) {
 
 rt::Value INFORMATIONWINDOW::INIT(rt::Args a) {
     begin(INFORMATIONWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), "FONT"_sym, font_of("Courier New", 8, false));
+    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::FONT(), font_of("Courier New", 8, false));
     rt::Value bold = font_of("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym}) rt::assign(ui::control(*this, m), "FONT"_sym, bold);
+    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym}) rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(INFORMATIONWINDOW_decl::kWindow, a);
     return rt::Value();
 }
 
 rt::Value INFORMATIONWINDOW::SETDOSFONT(rt::Args) {
     rt::Value f(rt::create("TBFONT"_sym, {rt::Value(), rt::Value(12), rt::Value("Courier New"), rt::Value(255)}));
-    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), "FONT"_sym, f);
+    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::FONT(), f);
     return rt::Value();
 }
 
 rt::Value INFORMATIONWINDOW::SHOW(rt::Args a) {
     SETDOSFONT({});
-    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), "TEXTVALUE"_sym, rt::Value(rt::string_or_empty(a[1])));
+    rt::assign(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::TEXTVALUE(),
+               rt::Value(rt::string_or_empty(a[1])));
     OWNERWINDOW = owner();
-    rt::assign(*this, "CAPTION"_sym, rt::Value(rt::string_or_empty(a[2])));
+    rt::assign(*this, gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[2])));
     return TBDATADIALOG::SHOW({a[0]});
 }
 
 rt::Value INFORMATIONWINDOW::PBOK(rt::Args) {
     rt::Ref<INFORMATIONWINDOW> keep(this);
-    rt::Value text = rt::access(ui::control(*this, "ODCMLEINFORMATION"_sym), "TEXTVALUE"_sym);
+    rt::Value text = rt::access(ui::control(*this, "ODCMLEINFORMATION"_sym), gui::msg::TEXTVALUE());
     rt::Value caption(this->caption());
     rt::Value owner = OWNERWINDOW;
-    rt::send(*this, "ENDWINDOW"_sym);
+    rt::send(*this, gui::msg::ENDWINDOW());
     if (owner.is_object()) rt::send(owner, "INFOSAVE"_sym, {text, caption});
     return rt::Value();
 }
 
 rt::Value INFORMATIONWINDOW::PBCANCEL(rt::Args) {
-    rt::send(*this, "ENDWINDOW"_sym);
+    rt::send(*this, gui::msg::ENDWINDOW());
     return rt::Value();
 }
 
@@ -133,7 +135,7 @@ rt::Value INFORMATIONWINDOW::set_NEWSIZE(const rt::Value& d) {
     want.height = std::max(want.height, now.height);
     const double fy = static_cast<double>(want.height - 70) / (now.height - 70);
     const double fx = static_cast<double>(want.width - 60) / (now.width - 60);
-    rt::assign(*this, "SIZE"_sym, gui::make_dimension(want));
+    rt::assign(*this, gui::msg::SIZE(), gui::make_dimension(want));
     for (rt::Symbol m : {"ODCMLEINFORMATION"_sym, "ODCGRPINFO"_sym})
         if (gui::Element* e = element(*this, m))
             resize_to(e, {scaled(e->size().width, fx), scaled(e->size().height, fy)});
@@ -146,7 +148,7 @@ rt::Value INFORMATIONWINDOW::set_NEWSIZE(const rt::Value& d) {
 
 rt::Value TAXDETAILWINDOW::INIT(rt::Args a) {
     begin(TAXDETAILWINDOW_decl::kWindow, a, true);
-    rt::assign(ui::control(*this, "ODCTAXTYPEDESC"_sym), "FONT"_sym, font_of("Arial", 7, true));
+    rt::assign(ui::control(*this, "ODCTAXTYPEDESC"_sym), gui::msg::FONT(), font_of("Arial", 7, true));
     finish(TAXDETAILWINDOW_decl::kWindow, a);
     return rt::Value();
 }
@@ -160,13 +162,13 @@ rt::Value TAXDETAILWINDOW::SHOW(rt::Args a) {
             NOOFLINES += pieces + 1;
         }
     rt::Value desc = ui::control(*this, "ODCTAXTYPEDESC"_sym);
-    rt::assign(desc, "CAPTION"_sym, rt::Value(text));
+    rt::assign(desc, gui::msg::CAPTION(), rt::Value(text));
     const int ht = NOOFLINES * 11;
     const int area = std::max(ht, 80);
     gui::Element* e = as<gui::Element>(desc);
     resize_to(e, {780, area});
-    rt::assign(*this, "SIZE"_sym, gui::make_dimension({790, ht < 80 ? 100 : ht + 20}));
-    rt::send(*this, "SHOWINCENTER"_sym);
+    rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({790, ht < 80 ? 100 : ht + 20}));
+    rt::send(*this, gui::msg::SHOWINCENTER());
     if (e) move_to(e, {e->origin().x, e->origin().y - area + 20});
     return TBDIALOGWINDOW::SHOW({a[0]});
 }

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "ui/classdef.h"
@@ -82,7 +84,7 @@ rt::Value MasterLookup::PREINIT(rt::Args a) {
 bool MasterLookup::TBSEEK() {
     switch (rule_) {
         case Rule::DoctorCode:
-            if (rt::string_or_text(rt::access(*this, "VALUE"_sym)) == "ZZZZZZZ") return true;
+            if (rt::string_or_text(rt::access(*this, gui::msg::VALUE())) == "ZZZZZZZ") return true;
             break;
         case Rule::DoctorName:
             if (!CALLWINDOW) return true;
@@ -99,7 +101,7 @@ bool MasterLookup::TBSEEK() {
 rt::Value MasterLookup::ORDERKEYVAL() {
     if (rule_ != Rule::ProductByBatch) return CatalogueLookup::ORDERKEYVAL();
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("BHPDCODE")});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("BHPDCODE")});
 }
 
 rt::Value MasterLookup::SETORDER(rt::Args a) {
@@ -111,9 +113,9 @@ rt::Value MasterLookup::set_TAG(const rt::Value& v) {
     if (rule_ == Rule::ProductByBatch) {
         const std::string tag = rt::string_or_text(v);
         if (tag != CTAG && OSERVER.is_object()) {
-            rt::assign(OSERVER, "ORDERTOPSCOPE"_sym, rt::Value(tag));
-            rt::assign(OSERVER, "ORDERBOTTOMSCOPE"_sym, rt::Value(tag));
-            rt::send(OSERVER, "GOTOP"_sym);
+            rt::assign(OSERVER, dbf::msg::ORDERTOPSCOPE(), rt::Value(tag));
+            rt::assign(OSERVER, dbf::msg::ORDERBOTTOMSCOPE(), rt::Value(tag));
+            rt::send(OSERVER, dbf::msg::GOTOP());
         }
         CTAG = tag;
         return v;
@@ -127,10 +129,10 @@ rt::Value MasterList::POSTINIT(rt::Args a) {
     rt::Value s = a[2];
     if (!s.is_object()) s = rt::Value(rt::create(rt::Symbol(spec_->table)));
     if (a[3].is_array() && !a[3].array_value().get(4).is_nil())
-        rt::send(s, "SETORDER"_sym, {a[3].array_value().get(4)});
-    rt::send(s, "GOTOP"_sym);
+        rt::send(s, dbf::msg::SETORDER(), {a[3].array_value().get(4)});
+    rt::send(s, dbf::msg::GOTOP());
     TBWINDOWSYM = rt::Value();
-    rt::assign(*this, "CAPTION"_sym, rt::Value(spec_->caption));
+    rt::assign(*this, gui::msg::CAPTION(), rt::Value(spec_->caption));
     if (TBBROWSER* g = grid())
         g->USEWITHFS({s, rt::Value(), rt::Value(), rt::Value(),
                       rt::Value(rt::Array{

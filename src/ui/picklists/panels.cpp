@@ -5,6 +5,7 @@
 #include "core/ui.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -703,32 +704,32 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
     rt::Value r = TBDATAWINDOW::POSTINIT(a);
     rt::Value self(this);
     const bool qx = second_edition();
-    rt::assign(self, "CAPTION"_sym, rt::Value("MENU"));
+    rt::assign(self, gui::msg::CAPTION(), rt::Value("MENU"));
     rt::Value hl = gui::make_hyperlabel(rt::Symbol(qx ? "CMAINOPTIONWINDOW" : "MAINOPTIONWINDOW"), "MENU");
     rt::assign(hl, "HELPCONTEXT"_sym, rt::Value("Main Option Window"));
-    rt::assign(self, "HYPERLABEL"_sym, hl);
+    rt::assign(self, gui::msg::HYPERLABEL(), hl);
     // The buttons' help contexts and tooltips (their descriptions).
     for (const ControlDecl& c : decl_of(qx).controls) {
         if (std::string(c.member).rfind("OCC", 0) != 0) continue;
         rt::Value b = ui::control(*this, rt::Symbol(c.member));
         const char* help =
             qx ? lookup(CMAINOPTIONWINDOW_decl::kHelp, c.member) : lookup(MAINOPTIONWINDOW_decl::kHelp, c.member);
-        rt::Value bhl = get_if(b, "HYPERLABEL"_sym);
+        rt::Value bhl = get_if(b, gui::msg::HYPERLABEL());
         if (help && bhl.is_object()) rt::assign(bhl, "HELPCONTEXT"_sym, rt::Value(help));
-        if (c.description) set_if(b, "TOOLTIPTEXT"_sym, rt::Value(c.description));
+        if (c.description) set_if(b, gui::msg::TOOLTIPTEXT(), rt::Value(c.description));
     }
     if (rt::Value* slot = g_slots[qx ? 1 : 0]) *slot = self;
     rt::Value menu = GETMAINMENU();
-    if (menu.is_object()) set_if(owner(), "MENU"_sym, menu);
+    if (menu.is_object()) set_if(owner(), gui::msg::MENU(), menu);
     if (qx) {
         if (!tables::sys_flag("USEEXPIRY"_sym)) {
-            send_if(ui::control(*this, "OCCEXPIRYREPOWIN_COMPPDWISE"_sym), "DISABLE"_sym);
-            send_if(ui::control(*this, "ODCLABEL109"_sym), "DISABLE"_sym);
+            send_if(ui::control(*this, "OCCEXPIRYREPOWIN_COMPPDWISE"_sym), gui::msg::DISABLE());
+            send_if(ui::control(*this, "ODCLABEL109"_sym), gui::msg::DISABLE());
         }
-        rt::assign(ui::control(*this, "ODCLABEL115"_sym), "CAPTION"_sym,
+        rt::assign(ui::control(*this, "ODCLABEL115"_sym), gui::msg::CAPTION(),
                    rt::Value(rt::alltrim(tables::sys_text("PTPRMPT"_sym)) + " Query"));
     }
-    rt::assign(ui::control(*this, "OCCCHANGECOMPANY"_sym), "CAPTION"_sym,
+    rt::assign(ui::control(*this, "OCCCHANGECOMPANY"_sym), gui::msg::CAPTION(),
                rt::Value(shown_name(rt::string_or_text(get_if(GOCURCOMPANY, "NAME"_sym, rt::Value(""))))));
     ADDIMAGES({});
     return r;
@@ -748,16 +749,16 @@ rt::Value MAINOPTIONWINDOW::ADDIMAGES(rt::Args) {
 
 rt::Value MAINOPTIONWINDOW::MENUITEMENABLEALL(rt::Args) {
     for (const ControlDecl& c : decl_of(second_edition()).controls)
-        if (c.id >= 120 && c.id <= 139) send_if(ui::control(*this, rt::Symbol(c.member)), "ENABLE"_sym);
+        if (c.id >= 120 && c.id <= 139) send_if(ui::control(*this, rt::Symbol(c.member)), gui::msg::ENABLE());
     return rt::Value(true);
 }
 
 bool MAINOPTIONWINDOW::minimised() const { return show_state() == gui::kShowMinimized; }
 
-void MAINOPTIONWINDOW::restore() { rt::send(*this, "SHOW"_sym, {rt::Value(static_cast<int>(gui::kShowNormal))}); }
+void MAINOPTIONWINDOW::restore() { rt::send(*this, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowNormal))}); }
 
 rt::Value MAINOPTIONWINDOW::SHOW(rt::Args a) {
-    send_if(rt::Value(this), "SHOWINCENTER"_sym);
+    send_if(rt::Value(this), gui::msg::SHOWINCENTER());
     return TBDATAWINDOW::SHOW(a);
 }
 
@@ -782,11 +783,11 @@ bool MAINOPTIONWINDOW::PBEXIT() {
     if (minimised()) restore();
     rt::Ref<rt::Object> box =
         rt::create("TBYESNOBOX"_sym, {rt::Value(this), rt::Value(caption()), rt::Value("Quit"), rt::Value(1)});
-    if (rt::is_true(rt::send(*box, "SHOW"_sym))) {
+    if (rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
         rt::Value main = owner();
-        rt::send(*this, "DESTROY"_sym);
+        rt::send(*this, gui::msg::DESTROY());
         send_if(main, "CLOSEALLCHILDREN"_sym);
-        send_if(main, "ENDWINDOW"_sym);
+        send_if(main, gui::msg::ENDWINDOW());
     }
     return false;
 }
@@ -814,8 +815,8 @@ rt::Value MAINOPTIONWINDOW::STRUCTUREVERIFY(rt::Args) {
 bool MAINOPTIONWINDOW::command(rt::Symbol name) {
     rt::Ref<MAINOPTIONWINDOW> keep(this);
     // Exit and Destroy go straight to their methods, without the minimising.
-    if (name.is_null() || name == "PBEXIT"_sym || name == "DESTROY"_sym) return gui::run_command(*this, name);
-    if (!minimised()) rt::send(*this, "SHOW"_sym, {rt::Value(static_cast<int>(gui::kShowMinimized))});
+    if (name.is_null() || name == "PBEXIT"_sym || name == gui::msg::DESTROY()) return gui::run_command(*this, name);
+    if (!minimised()) rt::send(*this, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowMinimized))});
     bool done = gui::run_command(*this, name);
     if (!done && alive()) {
         rt::Value main = owner();

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -52,12 +54,12 @@ using namespace pendinglists;
 
 rt::Value CFILTERCHLNDTLSERVER::INIT(rt::Args a) {
     PD1MSTTBL = a[1];
-    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, "SETORDER"_sym, {rt::Value("PD_CD")});
+    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {rt::Value("PD_CD")});
     return FILTERARRAYSERVER::INIT({a[0]});
 }
 
 rt::Value CFILTERCHLNDTLSERVER::CLOSE() {
-    send_if(PD1MSTTBL, "CLOSE"_sym);
+    send_if(PD1MSTTBL, dbf::msg::CLOSE());
     return FILTERARRAYSERVER::CLOSE();
 }
 
@@ -78,8 +80,8 @@ rt::Value CFILTERCRDRDTLSERVER::INIT(rt::Args a) {
 }
 
 rt::Value CFILTERCRDRDTLSERVER::CLOSE() {
-    send_if(PD1MSTTBL, "CLOSE"_sym);
-    send_if(CDTBL, "CLOSE"_sym);
+    send_if(PD1MSTTBL, dbf::msg::CLOSE());
+    send_if(CDTBL, dbf::msg::CLOSE());
     return FILTERARRAYSERVER::CLOSE();
 }
 
@@ -138,12 +140,12 @@ std::string CFILTERCRDRDTLSERVER::CDSCHEME() {
 
 // ---- the lists' shared keys -----------------------------------------------------------------
 
-rt::Value PendingArrayList::edit_owner() { return get_if(FOREIGNSLE, "OWNER"_sym); }
+rt::Value PendingArrayList::edit_owner() { return get_if(FOREIGNSLE, gui::msg::OWNER()); }
 
 rt::Value PendingArrayList::method_owner() { return get_if(FOREIGNSLE, "METHODOWNER"_sym); }
 
 rt::Value PendingArrayList::row(const char* name) {
-    return rt::send(server(), "FIELDGET"_sym, {rt::Value(rt::Symbol(name))});
+    return rt::send(server(), dbf::msg::FIELDGET(), {rt::Value(rt::Symbol(name))});
 }
 
 rt::Value PendingArrayList::ADDTOOLBAR(rt::Args a) {
@@ -204,9 +206,9 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::ADDCONTROLS(rt::Args) {
     auto text = [&](int y, const char* caption, const char* shown) {
         rt::Value t(rt::create("TBFIXEDTEXT"_sym, {rt::Value(this), rt::Value(6001), gui::make_point({5, y}),
                                                    gui::make_dimension({160, 12}), rt::Value(shown)}));
-        rt::assign(t, "HYPERLABEL"_sym, gui::make_hyperlabel("TXTAMT"_sym, caption));
-        rt::assign(t, "FONT"_sym, font);
-        rt::send(t, "SHOW"_sym);
+        rt::assign(t, gui::msg::HYPERLABEL(), gui::make_hyperlabel("TXTAMT"_sym, caption));
+        rt::assign(t, gui::msg::FONT(), font);
+        rt::send(t, gui::msg::SHOW());
         return t;
     };
     ODCTXTCRDRAMT = text(12, "CrDrAmt", "Cr/Dr Amt =       0.00");
@@ -220,9 +222,9 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
         headers->seek(
             rt::Value(rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) + six_of(row("STSEQNO"))),
             false);
-        rt::assign(ODCTXTCRDRAMT, "CAPTION"_sym,
+        rt::assign(ODCTXTCRDRAMT, gui::msg::CAPTION(),
                    rt::Value("Cr/Dr Amt =" + rt::transform(headers->get("NETAMT"_sym), "9999999.99")));
-        rt::assign(ODCTXTREPLAMT, "CAPTION"_sym,
+        rt::assign(ODCTXTREPLAMT, gui::msg::CAPTION(),
                    rt::Value("Repl.Bal. =" + rt::transform(headers->get("REPLBALAMT"_sym), "9999999.99")));
     }
     return send_if(rt::Value(this), "TBDISPLAY"_sym, a);
@@ -237,7 +239,7 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(rt::Args) {
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::DESTROY(rt::Args a) {
-    send_if(CHTBL, "CLOSE"_sym);
+    send_if(CHTBL, dbf::msg::CLOSE());
     return FILTERARRAYBROWSER::DESTROY(a);
 }
 
@@ -288,7 +290,7 @@ PendingArrayList::ClearKey PURCHORDERARRAYBROWSER::clear_key() const {
 }
 
 rt::Value PURCHORDERARRAYBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(*this, "CAPTION"_sym, rt::Value("Purchase Order"));
+    rt::assign(*this, gui::msg::CAPTION(), rt::Value("Purchase Order"));
     rt::Value lines(rt::create("C_FDDTL"_sym));
     rt::assign(lines, "PD1MSTTBL"_sym, rt::Value(open_ordered("PRODUCT", "PD_CD")));
     ODBFSERVER = lines;
@@ -306,7 +308,7 @@ rt::Value PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(rt::Args) {
 
 rt::Value PURRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     const int option = return_option(a);
-    rt::assign(*this, "CAPTION"_sym,
+    rt::assign(*this, gui::msg::CAPTION(),
                rt::Value(option == 1 ? "Purchase Return Entry No. to Adjust" : "Replacement Note to Adjust"));
     ODBFSERVER = rt::Value(rt::create("C_CNHDR"_sym));
     ABROWSERCOL = rt::send(ODBFSERVER, "GETBROWSERCOLS"_sym, {rt::Value(option), rt::Value(true), rt::Value(false)});
@@ -315,7 +317,7 @@ rt::Value PURRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
 
 rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     const int option = return_option(a);
-    rt::assign(*this, "CAPTION"_sym,
+    rt::assign(*this, gui::msg::CAPTION(),
                rt::Value(option == 1 ? "Sales Return Entry No. to Adjust" : "Replacement Note to Adjust"));
     ODBFSERVER = rt::Value(rt::create("C_RETHDR"_sym));
     ABROWSERCOL = rt::send(ODBFSERVER, "GETBROWSERCOLS"_sym, {rt::Value(option), rt::Value(false), rt::Value(false)});
@@ -323,14 +325,14 @@ rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
 }
 
 rt::Value SRETARRAYBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(*this, "CAPTION"_sym, rt::Value("Sale Return Entry No. to Adjust"));
+    rt::assign(*this, gui::msg::CAPTION(), rt::Value("Sale Return Entry No. to Adjust"));
     ODBFSERVER = rt::Value(rt::create("C_SRHDR"_sym));
     ABROWSERCOL = rt::send(ODBFSERVER, "SRETBROWSERCOLS"_sym);
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value SUPPLIERARRAYBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(*this, "CAPTION"_sym, rt::Value("Supplier List"));
+    rt::assign(*this, gui::msg::CAPTION(), rt::Value("Supplier List"));
     ODBFSERVER = rt::Value(rt::create("SUPPLIER"_sym));
     ABROWSERCOL = rt::send(ODBFSERVER, "PARTYBROWSERCOLS"_sym, {rt::Value(true)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});

@@ -5,6 +5,7 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -206,7 +207,7 @@ bool same_code(const rt::Value& field, const std::string& code) { return rt::rtr
 // table's access of that name).
 rt::Value field_of(const rt::Value& t, const char* name) {
     if (has_access(t, rt::Symbol(name))) return rt::access(t, rt::Symbol(name));
-    return rt::send(t, "FIELDGET"_sym, {rt::Value(name)});
+    return rt::send(t, dbf::msg::FIELDGET(), {rt::Value(name)});
 }
 
 bool is_return_family(const K& k) { return k.retopt != 0; }
@@ -220,7 +221,7 @@ rt::Value PendingLookup::PREINIT(rt::Args a) {
     rt::Value spec = std::string(kind_->spec) == "CHARACTERFS"
                          ? rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(kind_->width)}))
                          : rt::Value(rt::create(rt::Symbol(kind_->spec)));
-    rt::assign(*this, "FIELDSPEC"_sym, spec);
+    rt::assign(*this, dbf::msg::FIELDSPEC(), spec);
     if (kind_->list) set_index_order(rt::Value(kind_->search));
     CALLWINDOW = kind_->callwindow;
     if (is_return_family(*kind_)) {
@@ -267,8 +268,8 @@ std::string PendingLookup::key_of_row() {
     rt::Value s = rows();
     std::string k;
     for (const char* f : kind_->series)
-        if (f) k += txt(rt::send(s, "FIELDGET"_sym, {rt::Value(f)}));
-    return k + six(rt::send(s, "FIELDGET"_sym, {rt::Value(kind_->number)}));
+        if (f) k += txt(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(f)}));
+    return k + six(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(kind_->number)}));
 }
 
 rt::Value PendingLookup::ORDERKEYVAL() {
@@ -309,7 +310,7 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
     int count = 0;
     arr->CLEAR();
     if (lines && lines->used()) {
-        rt::send(*lines, "SUSPENDNOTIFICATION"_sym);
+        rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
         auto pass = [&](const std::string& seek, auto same_party) {
             lines->seek(rt::Value(seek), true);
             while (!lines->eof() && same_party(txt(field_of(rt::Value(lines), "PARTYCD")))) {
@@ -324,7 +325,7 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
         pass(party, [&](const std::string& p) { return rt::rtrim(p) == rt::rtrim(party); });
         if (purchase && rt::alltrim(party) != "EMPTY")
             pass("EMPTY  ", [](const std::string& p) { return rt::alltrim(p) == "EMPTY"; });
-        rt::send(*lines, "RESETNOTIFICATION"_sym);
+        rt::send(*lines, dbf::msg::RESETNOTIFICATION());
     }
     if (count > 0) {
         const std::string shown = purchase ? number6 : number;
@@ -349,9 +350,9 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
     int count = 0;
     arr->CLEAR();
     if (lines && headers) {
-        rt::send(*lines, "SUSPENDNOTIFICATION"_sym);
-        rt::send(*headers, "SUSPENDNOTIFICATION"_sym);
-        const rt::Value order = rt::send(*headers, "INDEXORD"_sym);
+        rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
+        rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
+        const rt::Value order = rt::send(*headers, dbf::msg::INDEXORD());
         if (!a[6].is_nil()) headers->SETORDER(a[6], rt::Value());
         headers->seek(rt::Value(party), true);
         const rt::Value h(headers);
@@ -372,8 +373,8 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
             }
             headers->skip(1);
         }
-        rt::send(*lines, "RESETNOTIFICATION"_sym);
-        rt::send(*headers, "RESETNOTIFICATION"_sym);
+        rt::send(*lines, dbf::msg::RESETNOTIFICATION());
+        rt::send(*headers, dbf::msg::RESETNOTIFICATION());
         if (show && count > 0 && (party != PSTOCKIST || series != PINVSSR || number != PINVNO)) {
             core::ui().info_box(GOMAINWINDOW, "Returns are Pending", "Please Clear Pending Returns");
             PSTOCKIST = party;
@@ -395,10 +396,10 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
     DBFSERVER* headers = tables::table_of(a[1]);
     arr->CLEAR();
     if (lines && headers) {
-        rt::send(*lines, "SUSPENDNOTIFICATION"_sym);
-        rt::send(*headers, "SUSPENDNOTIFICATION"_sym);
-        const rt::Value line_order = rt::send(*lines, "INDEXORD"_sym),
-                        header_order = rt::send(*headers, "INDEXORD"_sym);
+        rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
+        rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
+        const rt::Value line_order = rt::send(*lines, dbf::msg::INDEXORD()),
+                        header_order = rt::send(*headers, dbf::msg::INDEXORD());
         headers->SETORDER(rt::Value("FH_SUP"), rt::Value());
         lines->SETORDER(rt::Value("FD_NO"), rt::Value());
         const std::string supplier = txt(a[0]);
@@ -418,8 +419,8 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
         }
         lines->lib_setorder(line_order);
         headers->lib_setorder(header_order);
-        rt::send(*lines, "RESETNOTIFICATION"_sym);
-        rt::send(*headers, "RESETNOTIFICATION"_sym);
+        rt::send(*lines, dbf::msg::RESETNOTIFICATION());
+        rt::send(*headers, dbf::msg::RESETNOTIFICATION());
     }
     return arr->USEREC();
 }
@@ -433,8 +434,8 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
     DBFSERVER* headers = tables::table_of(list_table());
     arr->CLEAR();
     if (headers) {
-        rt::send(*headers, "SUSPENDNOTIFICATION"_sym);
-        const rt::Value order = rt::send(*headers, "INDEXORD"_sym);
+        rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
+        const rt::Value order = rt::send(*headers, dbf::msg::INDEXORD());
         headers->SETORDER(rt::Value(purchase ? "CN_ST" : "RET_CU"), rt::Value());
         const std::string party = txt(a[0]), ssr = txt(a[1]);
         const double number = tables::num(a[2]);
@@ -450,7 +451,7 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
             headers->skip(1);
         }
         headers->lib_setorder(order);
-        rt::send(*headers, "RESETNOTIFICATION"_sym);
+        rt::send(*headers, dbf::msg::RESETNOTIFICATION());
     }
     return arr->USEREC();
 }
@@ -461,8 +462,8 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
     DBFSERVER* returns = tables::table_of(list_table());
     arr->CLEAR();
     if (returns) {
-        rt::send(*returns, "SUSPENDNOTIFICATION"_sym);
-        const rt::Value order = rt::send(*returns, "INDEXORD"_sym);
+        rt::send(*returns, dbf::msg::SUSPENDNOTIFICATION());
+        const rt::Value order = rt::send(*returns, dbf::msg::INDEXORD());
         returns->SETORDER(rt::Value("SR_PD"), rt::Value());
         const std::string patient = txt(a[0]), ssr = txt(a[1]), number = six(a[2]);
         returns->seek(rt::Value(patient), true);
@@ -476,7 +477,7 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
             returns->skip(1);
         }
         returns->lib_setorder(order);
-        rt::send(*returns, "RESETNOTIFICATION"_sym);
+        rt::send(*returns, dbf::msg::RESETNOTIFICATION());
     }
     return arr->USEREC();
 }

@@ -1,6 +1,8 @@
 #include "ui/picklists/productbrowser.h"
 
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
@@ -55,19 +57,20 @@ using namespace productbrowser;
 rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::Value extra =
         a[3].is_array() ? a[3] : rt::Value(rt::Array{rt::Value(true), rt::Value(false), rt::Value(), rt::Value(2)});
-    rt::assign(*this, "CAPTION"_sym, rt::Value("Product List"));
+    rt::assign(*this, gui::msg::CAPTION(), rt::Value("Product List"));
     if (!as<PD_GPGENBARRAY>(a[2]))
         throw rt::Error::arg("PRODUCTBARRAYBROWSER", {a[2]}, "the product list needs a PD_GPGENBARRAY server");
     OPD_GPGENBARRAY = a[2];
     rt::Value categories(rt::create("CATMST"_sym, {rt::Value(), rt::Value(), rt::Value(true)}));
-    rt::send(categories, "SETORDER"_sym, {rt::Value("CT_CD")});
+    rt::send(categories, dbf::msg::SETORDER(), {rt::Value("CT_CD")});
     rt::assign(OPD_GPGENBARRAY, "PDTYPETBL"_sym, categories);
     PDDTLTBL = rt::Value(rt::create("C_PDDTL"_sym));
 
     const rt::Array o = extra.array_value();
     name_wise_ = name_wise(o.get(4));
     if (o.get(3).is_empty())
-        rt::assign(*this, "CAPTION"_sym, rt::Value(name_wise_ ? "Product List(Name Wise)" : "Product List(Code Wise)"));
+        rt::assign(*this, gui::msg::CAPTION(),
+                   rt::Value(name_wise_ ? "Product List(Name Wise)" : "Product List(Code Wise)"));
 
     rt::Array cols;
     if (name_wise_) {
@@ -109,7 +112,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
     if (g) g->USEWITHFS({OPD_GPGENBARRAY, rt::Value(), rt::Value(), rt::Value(), rt::Value(cols)});
     // Rows take the colour of their category (a category table that could
     // not be opened colours nothing).
-    if (truthy(get_if(categories, "USED"_sym, rt::Value(true)))) {
+    if (truthy(get_if(categories, dbf::msg::USED(), rt::Value(true)))) {
         rt::send(OPD_GPGENBARRAY, "SETRELATION"_sym, {categories, rt::Value("PDCATCD")});
         if (g) {
             rt::Value cond(rt::create("RELATEDCOLORCONDITION"_sym, {rt::Value("PDCATCOLOR"), categories}));
@@ -129,13 +132,13 @@ rt::Value PRODUCTBARRAYBROWSER::SHOW(rt::Args a) {
     if (edit.is_object()) {
         if (int_of(rt::access(edit, "TBINDEXORD"_sym)) != 2) {
             rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
-            rt::send(edit, "SETORDER"_sym, {rt::Value(2)});
+            rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
             std::string key = rt::upper(rt::string_or_empty(rt::send(*this, "TAG"_sym)) +
-                                        rt::string_or_empty(rt::access(edit, "VALUE"_sym)));
+                                        rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));
             rt::send(edit, "SERVERSEEK"_sym, {rt::Value(key), rt::Value(true)});
         }
         rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
-        rt::send(edit, "SETORDER"_sym, {rt::Value(2)});
+        rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
     }
     (void)a;
     return TBTABLEBARRAY::SHOW({});
@@ -172,10 +175,10 @@ rt::Value PRODUCTBARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 
 rt::Value PRODUCTBARRAYBROWSER::KEYF11(rt::Args) {
     rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
-    std::string code = rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {rt::Value("PDCODE")})));
+    std::string code = rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {rt::Value("PDCODE")})));
     if (code.empty()) return rt::Value(this);
     if (rt::Ref<rt::Object> info = rt::try_create("QZPRODUCTINFO"_sym, {rt::Value(this)}))
-        rt::send(*info, "SHOW"_sym, {rt::Value(code), rt::Value(true), rt::Value(this), rt::Value(false)});
+        rt::send(*info, gui::msg::SHOW(), {rt::Value(code), rt::Value(true), rt::Value(this), rt::Value(false)});
     return rt::Value(true);
 }
 
@@ -188,16 +191,16 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
         {rt::Value(this), rt::Value("Change LT of Batch"),
          rt::Value(
              "It will Change LT of all Batches\r\nPrevious Bill Amount may Change\r\nDo you want to Continue...")});
-    if (!rt::is_true(rt::send(*box, "SHOW"_sym))) return rt::Value(false);
+    if (!rt::is_true(rt::send(*box, gui::msg::SHOW()))) return rt::Value(false);
     tables::status_message("Changing LT of Batch", 1);
     rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
-    rt::Value code = rt::send(s, "FIELDGET"_sym, {rt::Value("PDCODE")});
-    rt::Value lt = rt::send(s, "FIELDGET"_sym, {rt::Value("LT")});
-    rt::Value ltrt = rt::send(s, "FIELDGET"_sym, {rt::Value("LTRT")});
+    rt::Value code = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("PDCODE")});
+    rt::Value lt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LT")});
+    rt::Value ltrt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LTRT")});
     rt::Ref<rt::Object> made = rt::create("BATCH"_sym);
     auto* batches = dynamic_cast<DBFSERVER*>(made.get());
     if (batches && batches->used()) {
-        rt::send(*batches, "SUSPENDNOTIFICATION"_sym);
+        rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
         batches->SETORDER(rt::Value("BH_PB"), rt::Value());
         const std::string want = rt::rtrim(rt::string_or_empty(code));
         batches->seek(code, true);
@@ -222,11 +225,11 @@ rt::Value PRODUCTBARRAYBROWSER::TBPRINT(rt::Args) {
 
 rt::Value PRODUCTBARRAYBROWSER::DESTROY(rt::Args a) {
     if (!popup()) {
-        send_if(OPD_GPGENBARRAY, "CLOSE"_sym);
-        send_if(PDDTLTBL, "CLOSE"_sym);
+        send_if(OPD_GPGENBARRAY, dbf::msg::CLOSE());
+        send_if(PDDTLTBL, dbf::msg::CLOSE());
     } else if (rt::Value edit = name_lookup(); edit.is_object() && int_of(rt::access(edit, "TBINDEXORD"_sym)) != 2) {
         rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
-        rt::send(edit, "SETORDER"_sym, {rt::Value(2)});
+        rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
     }
     return TBTABLEBARRAY::DESTROY(a);
 }

@@ -5,6 +5,8 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -70,7 +72,7 @@ rt::Value PRODUCTLISTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return rt::Value(true);
     TBTABLE::ADDTOOLBAR(a);
     if (int slot = toolbar_slot("TBEXIT"_sym))
-        rt::assign(ATBBUTTONS.get(static_cast<size_t>(slot)), "CAPTION"_sym, rt::Value("&Ok"));
+        rt::assign(ATBBUTTONS.get(static_cast<size_t>(slot)), gui::msg::CAPTION(), rt::Value("&Ok"));
     TBTOOLBARADD({rt::Value("Exit"), rt::Value("CLOSEWIN"_sym), rt::Value("Exit"), rt::Value(), rt::Value(true),
                   rt::Value(false)});
     TBTOOLBARSHOW({});
@@ -99,7 +101,8 @@ rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
         const std::string letter = flag;
         rt::Value test(rt::make_block(
             [letter](rt::Args x) {
-                return rt::Value(rt::string_or_empty(rt::send(x[0], "FIELDGET"_sym, {rt::Value("CFLAG")})) == letter);
+                return rt::Value(rt::string_or_empty(rt::send(x[0], dbf::msg::FIELDGET(), {rt::Value("CFLAG")})) ==
+                                 letter);
             },
             "Server:FIELDGET('CFLAG') == '" + letter + "'", 1));
         g->color_conditions->items.add(
@@ -165,9 +168,9 @@ rt::Value PRODUCTLISTBROWSER::CHANGEPDCODE(rt::Args a) {
     const size_t p_code = map_pos(map, "PDCD"), p_name = map_pos(map, "PDNAME"), p_pack = map_pos(map, "PACKING"),
                  p_mrp = map_pos(map, "MRP"), p_batch = map_pos(map, "BHNO"), p_lot = map_pos(map, "LOTNO");
     if (!headers.is_object()) return rt::Value(this);
-    rt::send(headers, "GOTOP"_sym);
-    while (!truthy(rt::access(headers, "EOF"_sym))) {
-        auto field = [&](const char* f) { return rt::send(headers, "FIELDGET"_sym, {rt::Value(f)}); };
+    rt::send(headers, dbf::msg::GOTOP());
+    while (!truthy(rt::access(headers, dbf::msg::EOF_()))) {
+        auto field = [&](const char* f) { return rt::send(headers, dbf::msg::FIELDGET(), {rt::Value(f)}); };
         if (truthy(field("SELECTED")) && rt::string_or_text(field("IMPCODE")) == import_code) {
             const std::string series = rt::string_or_text(field("RECSR")),
                               number = rt::string_or_text(field("RECSEQNO"));
@@ -189,7 +192,7 @@ rt::Value PRODUCTLISTBROWSER::CHANGEPDCODE(rt::Args a) {
                         p_batch ? line.get(p_batch) : rt::Value(""), p_lot ? line.get(p_lot) : rt::Value(0));
             }
         }
-        rt::send(headers, "SKIP"_sym, {rt::Value(1)});
+        rt::send(headers, dbf::msg::SKIP(), {rt::Value(1)});
     }
     return rt::Value(this);
 }
@@ -199,19 +202,19 @@ bool PRODUCTLISTBROWSER::CHANGEPDCODECSV() {
     rt::Value headers = get_if(OINVHDRBROWSER, "ODATASERVER"_sym);
     rt::Value lines = get_if(OINVHDRBROWSER, "ODTLDATASERVER"_sym);
     if (!headers.is_object() || !lines.is_object()) return true;
-    auto field = [](const rt::Value& s, const char* f) { return rt::send(s, "FIELDGET"_sym, {rt::Value(f)}); };
-    rt::send(headers, "GOTOP"_sym);
-    while (!truthy(rt::access(headers, "EOF"_sym))) {
+    auto field = [](const rt::Value& s, const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(f)}); };
+    rt::send(headers, dbf::msg::GOTOP());
+    while (!truthy(rt::access(headers, dbf::msg::EOF_()))) {
         const std::string supplier = rt::string_or_text(field(headers, "SUPCD"));
-        rt::send(lines, "GOTOP"_sym);
-        while (!truthy(rt::access(lines, "EOF"_sym))) {
+        rt::send(lines, dbf::msg::GOTOP());
+        while (!truthy(rt::access(lines, dbf::msg::EOF_()))) {
             const std::string code = pl_text(field(lines, "PDCODE"));
             if (!rt::alltrim(code).empty() && !has_row(code, supplier))
                 add_row(code, field(lines, "PDNAME"), field(lines, "PDPACKING"), supplier, field(lines, "MRP"),
                         field(lines, "BHNO"), rt::Value(0));
-            rt::send(lines, "SKIP"_sym, {rt::Value(1)});
+            rt::send(lines, dbf::msg::SKIP(), {rt::Value(1)});
         }
-        rt::send(headers, "SKIP"_sym, {rt::Value(1)});
+        rt::send(headers, dbf::msg::SKIP(), {rt::Value(1)});
     }
     return true;
 }
@@ -246,7 +249,7 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
     if (OINVHDRBROWSER.is_object()) {
         rt::Value inv = OINVHDRBROWSER;
         rt::assign(inv, "IMPORTFLAG"_sym, rt::Value(true));
-        rt::send(inv, "ENABLE"_sym);
+        rt::send(inv, gui::msg::ENABLE());
         rt::send(inv, "TBADD"_sym);
         rt::assign(inv, "IMPORTFLAG"_sym, rt::Value(false));
         rt::send(inv, "TBEXIT"_sym);
@@ -264,8 +267,8 @@ bool PRODUCTLISTBROWSER::CLOSEWIN() {
 }
 
 rt::Value PRODUCTLISTBROWSER::DESTROY(rt::Args a) {
-    send_if(PD1MSTTBL, "CLOSE"_sym);
-    send_if(PDLINKTBL, "CLOSE"_sym);
+    send_if(PD1MSTTBL, dbf::msg::CLOSE());
+    send_if(PDLINKTBL, dbf::msg::CLOSE());
     return TBTABLE::DESTROY(a);
 }
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
 #include "tables/tablekit.h"
@@ -31,7 +33,7 @@ using namespace productlookup;
 rt::Value EPRODUCTNAMEBARRAYSLE::PREINIT(rt::Args a) {
     TBTABLESYM = rt::Value("PRODUCTBARRAYBROWSER"_sym);
     CALLWINDOWONLYONALPHAKEY = true;
-    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER40"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER40"_sym)));
     TBINDEXORD = rt::Value(2);
     TBINDEXORDFORRETURNVAL = rt::Value(1);
     CALLWINDOW = true;
@@ -66,7 +68,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
         rows->create_order(rt::Value("UPPER(PDNAME)"), false, "UPPER(PDNAME)");
         rows->set_order(2);
     }
-    const rt::Value order = rt::send(*products, "INDEXORD"_sym);
+    const rt::Value order = rt::send(*products, dbf::msg::INDEXORD());
     const long record = products->recno();
     products->lib_setorder(rt::Value(2));
     std::string want = rt::alltrim(value);
@@ -89,12 +91,12 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
         auto field = [&](const char* f) { return products->get(rt::Symbol(f)); };
         rt::Value group_name, generic_name;
         if (GROUPTBL.is_object()) {
-            rt::send(GROUPTBL, "SEEK"_sym, {field("PDGPCODE")});
-            group_name = rt::send(GROUPTBL, "FIELDGET"_sym, {rt::Value("GPNAME")});
+            rt::send(GROUPTBL, dbf::msg::SEEK(), {field("PDGPCODE")});
+            group_name = rt::send(GROUPTBL, dbf::msg::FIELDGET(), {rt::Value("GPNAME")});
         }
         if (GENMSTTBL.is_object()) {
-            rt::send(GENMSTTBL, "SEEK"_sym, {field("PDGENCODE")});
-            generic_name = rt::send(GENMSTTBL, "FIELDGET"_sym, {rt::Value("GENNAME")});
+            rt::send(GENMSTTBL, dbf::msg::SEEK(), {field("PDGENCODE")});
+            generic_name = rt::send(GENMSTTBL, dbf::msg::FIELDGET(), {rt::Value("GENNAME")});
         }
         rt::send(OPDARRSERVER, "UPDATEDATA"_sym,
                  {rt::Value(true),     field("PDNAME"),
@@ -126,10 +128,10 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     if (!batches || lot_text.empty()) return false;
     std::string named;
     rt::Value batch_edit = get_if(owner(), "ODCMBHNO"_sym);
-    if (batch_edit.is_object()) named = rt::alltrim(rt::string_or_text(rt::access(batch_edit, "VALUE"_sym)));
-    const rt::Value batch_order = rt::send(*batches, "INDEXORD"_sym);
+    if (batch_edit.is_object()) named = rt::alltrim(rt::string_or_text(rt::access(batch_edit, gui::msg::VALUE())));
+    const rt::Value batch_order = rt::send(*batches, dbf::msg::INDEXORD());
     rt::Value product_order;
-    if (products) product_order = rt::send(*products, "INDEXORD"_sym);
+    if (products) product_order = rt::send(*products, dbf::msg::INDEXORD());
     batches->SETORDER(rt::Value("BH_LN"), rt::Value());
     if (products) products->SETORDER(rt::Value("PD_CD"), rt::Value());
     const double number = std::atof(lot_text.c_str());
@@ -184,14 +186,14 @@ rt::Value EPRODUCTNAMEBARRAYSLE::SERVERSEEK(rt::Args a) {
                 LPDNAMEBYLOTNO = true;
                 MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');
                 ALLOWNEW = true;
-                rt::assign(*this, "VALUE"_sym, value);
+                rt::assign(*this, gui::msg::VALUE(), value);
                 return rt::Value(true);
             }
             ALLOWNEW = false;
             if (VALIDLOTNO(rt::Value(rt::padr(c, 15)))) {
                 CLOTNO = rt::padr(c, 15);
                 LPDNAMEBYLOTNO = true;
-                rt::assign(*this, "VALUE"_sym, rt::Value(MPDNAMELOT));
+                rt::assign(*this, gui::msg::VALUE(), rt::Value(MPDNAMELOT));
                 value = rt::Value(rt::upper(rt::rtrim(MPDNAMELOT)));
             } else {
                 forget_lot();
@@ -203,7 +205,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::SERVERSEEK(rt::Args a) {
                     if (rows->seek(rt::Value(rt::padr(code, 12)), false, false)) {
                         std::string name = rt::upper(ptext(rows->field(rows->field_index("PDNAME"_sym))));
                         value = rt::Value(name);
-                        rt::assign(*this, "VALUE"_sym, value);
+                        rt::assign(*this, gui::msg::VALUE(), value);
                     }
                     rows->set_order(order);
                     rows->go_to(rec);
@@ -218,11 +220,12 @@ bool EPRODUCTNAMEBARRAYSLE::validate() {
     // A scanned number is resolved before the check, so that the check
     // compares the product name it stands for with the row found.
     if (PERFORMVALIDATION && BATCHTBL.is_object() && OSERVER.is_object()) {
-        const std::string v = rt::alltrim(rt::string_or_text(rt::access(*this, "VALUE"_sym)));
+        const std::string v = rt::alltrim(rt::string_or_text(rt::access(*this, gui::msg::VALUE())));
         if (!v.empty() && ISDIGITALL(rt::Value(v))) {
-            const rt::Value old = TBINDEXORD.is_nil() ? rt::Value() : rt::send(*this, "SETORDER"_sym, {TBINDEXORD});
+            const rt::Value old =
+                TBINDEXORD.is_nil() ? rt::Value() : rt::send(*this, dbf::msg::SETORDER(), {TBINDEXORD});
             rt::send(*this, "SERVERSEEK"_sym, {rt::Value(rt::upper(CTAG + v)), rt::Value(false)});
-            if (!old.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {old});
+            if (!old.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {old});
         }
     }
     return SLEVALIDATION();
@@ -230,7 +233,7 @@ bool EPRODUCTNAMEBARRAYSLE::validate() {
 
 rt::Value EPRODUCTNAMEBARRAYSLE::set_RETURNVALUE(const rt::Value& v) {
     TBINDEXORD = rt::Value(2);
-    rt::send(*this, "SETORDER"_sym, {rt::Value(2)});
+    rt::send(*this, dbf::msg::SETORDER(), {rt::Value(2)});
     return TBTABLEBARRAYSLE::set_RETURNVALUE(v);
 }
 
@@ -260,11 +263,11 @@ bool EPRODUCTNAMEBARRAYSLE::CHECKNEXTBARCODE(const rt::Value& on, const rt::Valu
     if (rt::padr(c, 12).substr(0, 12) == rt::padr(CLOTNO, 12).substr(0, 12)) return false;
     rt::Ref<EPRODUCTNAMEBARRAYSLE> keep(this);
     rt::Value form = owner();
-    rt::Value kept = rt::access(*this, "VALUE"_sym);
+    rt::Value kept = rt::access(*this, gui::msg::VALUE());
     rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
     rt::send(form, "TBOK"_sym);
     rt::assign(form, "ONEXTCONTROL"_sym, rt::Value(this));
-    rt::assign(*this, "VALUE"_sym, kept);
+    rt::assign(*this, gui::msg::VALUE(), kept);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/picklists/servers.h"
 
 #include "core/globalconst.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
 #include "ui/classdef.h"
@@ -107,11 +108,11 @@ rt::Value PD_GPGENBARRAY::SETRELATION(rt::Args a) {
 
 void PD_GPGENBARRAY::follow_relation() {
     if (!related_.is_object() || related_field_ == rt::Symbol()) return;
-    if (!truthy(get_if(related_, "USED"_sym, rt::Value(true)))) return;
+    if (!truthy(get_if(related_, dbf::msg::USED(), rt::Value(true)))) return;
     // Blanks the row's text carries beyond the table's key do not count.
     rt::Value key = column(related_field_);
     if (key.is_string()) key = rt::Value(rt::rtrim(std::string(key.string_value())));
-    rt::send(related_, "SEEK"_sym, {key});
+    rt::send(related_, dbf::msg::SEEK(), {key});
 }
 
 // ---- STOCKQRYDETAIL -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "ui/picklists/suplookup.h"
 
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,18 +18,18 @@ rt::Value EPREFEREDSUPARRSLE::PREINIT(rt::Args a) {
     rt::Ref<rt::Object> discounts =
         rt::create("C_DISMST"_sym, {rt::Value(), rt::Value(), rt::Value(true), rt::Value(), rt::Value("DS_GS")});
     DISCMSTTBL = rt::Value(discounts);
-    send_if(DISCMSTTBL, "SUSPENDNOTIFICATION"_sym);
+    send_if(DISCMSTTBL, dbf::msg::SUSPENDNOTIFICATION());
     return EMPTYTBTABLESLE::PREINIT(a);
 }
 
 rt::Value EPREFEREDSUPCDARRSLE::PREINIT(rt::Args a) {
-    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER7"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER7"_sym)));
     set_index_order(rt::Value("SU_CD"));
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }
 
 rt::Value EPREFEREDSUPNAMEARRSLE::PREINIT(rt::Args a) {
-    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER40"_sym)));
+    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create("CHARACTER40"_sym)));
     set_index_order(rt::Value("SU_NM"));
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }
@@ -54,7 +55,7 @@ rt::Value EPREFEREDSUPARRSLE::set_TBFILTER(const rt::Value& v) { return v; }
 
 rt::Value EPREFEREDSUPARRSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value(key_field())});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(key_field())});
 }
 
 bool EPREFEREDSUPARRSLE::TBSEEK() {
@@ -99,7 +100,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     DBFSERVER* suppliers = list ? tables::table_of(get_if(rt::Value(list), "ODBFSERVER"_sym)) : nullptr;
     DBFSERVER* discounts = tables::table_of(DISCMSTTBL);
     if (!rows || !suppliers) return rt::Value(true);
-    const rt::Value order = rt::send(*suppliers, "INDEXORD"_sym);
+    const rt::Value order = rt::send(*suppliers, dbf::msg::INDEXORD());
     suppliers->SETORDER(rt::Value("SU_CD"), rt::Value());
     rows->CLEAR();
     auto take = [&](const std::string& code) {
@@ -107,7 +108,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
         rows->ADDREC();
     };
     if (discounts) {
-        rt::send(*discounts, "SUSPENDNOTIFICATION"_sym);
+        rt::send(*discounts, dbf::msg::SUSPENDNOTIFICATION());
         discounts->seek(rt::Value(group), true);
         while (!discounts->eof() && rt::rtrim(rt::string_or_empty(discounts->get("GPCD"_sym))) == rt::rtrim(group)) {
             const std::string code = rt::string_or_empty(discounts->get("SUPCD"_sym));
@@ -128,13 +129,13 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     rows->create_order(rt::Value("SUCODE"), false, "Server:FIELDGET('SUCODE')");
     rows->create_order(rt::Value("SUNAME"), false, "Server:FIELDGET('SUNAME')");
     suppliers->lib_setorder(order);
-    rt::send(*this, "SETORDER"_sym, {TBINDEXORD});
-    if (discounts) rt::send(*discounts, "RESETNOTIFICATION"_sym);
+    rt::send(*this, dbf::msg::SETORDER(), {TBINDEXORD});
+    if (discounts) rt::send(*discounts, dbf::msg::RESETNOTIFICATION());
     return rt::Value(true);
 }
 
 rt::Value EPREFEREDSUPARRSLE::DESTROY(rt::Args a) {
-    send_if(DISCMSTTBL, "CLOSE"_sym);
+    send_if(DISCMSTTBL, dbf::msg::CLOSE());
     return EMPTYTBTABLESLE::DESTROY(a);
 }
 

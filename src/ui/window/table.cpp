@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -68,20 +70,20 @@ void TBTABLE::build(rt::Args a, const WindowDecl& w, rt::Symbol label) {
     }
     if (gui::Element* e = search_edit()) {
         rt::Value ev(e);
-        rt::assign(ev, "HYPERLABEL"_sym, gui::make_hyperlabel("SELECTIONSLE"_sym, ""));
+        rt::assign(ev, gui::msg::HYPERLABEL(), gui::make_hyperlabel("SELECTIONSLE"_sym, ""));
         rt::assign(ev, "BACKGROUND"_sym,
                    rt::Value(rt::create("BRUSH"_sym, {gui::make_color(gui::rgb(255, 255, 255))})));
-        rt::assign(ev, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 0)));
+        rt::assign(ev, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 0)));
         e->set_visible(false);
         e->set_enabled(false);
     }
-    rt::assign(self, "CAPTION"_sym, rt::Value("Data List"));
-    rt::assign(self, "HYPERLABEL"_sym,
+    rt::assign(self, gui::msg::CAPTION(), rt::Value("Data List"));
+    rt::assign(self, gui::msg::HYPERLABEL(),
                rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(label), rt::Value("Data List"), rt::Value(""),
                                                        rt::Value("HelpContext")})));
     prevent_auto_layout = true;
-    if (a[2].is_object()) rt::send(self, "USE"_sym, {a[2]});
-    rt::send(self, "POSTINIT"_sym, {a[0], a[1], a[2], a[3]});
+    if (a[2].is_object()) rt::send(self, gui::msg::USE(), {a[2]});
+    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
 }
 
 rt::Value TBTABLE::PREINIT(rt::Args a) {
@@ -116,12 +118,12 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
             SELECTABLE = SELECTBYENTER = true;
             if (p6.is_nil()) p6 = rt::Value(200);
             // The caption says that the list picks a value.
-            rt::assign(self, "CAPTION"_sym, rt::Value(caption()));
+            rt::assign(self, gui::msg::CAPTION(), rt::Value(caption()));
         }
         rt::Value s = server();
         if (!o.get(4).is_nil() && !popup() && s.is_object()) {
-            rt::send(s, "SETORDER"_sym, {o.get(4)});
-            rt::send(s, "GOTOP"_sym);
+            rt::send(s, dbf::msg::SETORDER(), {o.get(4)});
+            rt::send(s, dbf::msg::GOTOP());
         }
     }
     if (p6.is_nil()) p6 = rt::Value(450);
@@ -138,16 +140,16 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
         }
         if (p9.is_nil()) p9 = rt::Value(1);
         int col = int_of(p9, 1);
-        gui::BDATACOLUMN* c = as<gui::BDATACOLUMN>(rt::send(*g, "GETCOLUMN"_sym, {p9}));
+        gui::BDATACOLUMN* c = as<gui::BDATACOLUMN>(rt::send(*g, gui::msg::GETCOLUMN(), {p9}));
         if (edit && c) edit->set_size({c->width, edit->size().height});
         if (p7.is_nil()) p7 = p9;
         if (edit) {
             rt::Value ev(edit);
             if (!popup()) {
                 edit->set_visible(true);
-                rt::assign(ev, "FIELDSPEC"_sym, rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym, {p9}));
+                rt::assign(ev, dbf::msg::FIELDSPEC(), rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym, {p9}));
             } else {
-                rt::assign(ev, "FIELDSPEC"_sym, get_if(FOREIGNSLE, "FIELDSPEC"_sym));
+                rt::assign(ev, dbf::msg::FIELDSPEC(), get_if(FOREIGNSLE, dbf::msg::FIELDSPEC()));
             }
         }
         p8 = rt::Value("CELL"_sym);
@@ -155,8 +157,9 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
             p7 = rt::Value(std::max(int_of(p7), col));
             int x = edit ? edit->origin().x : 0;
             for (int i = 1; i < col; ++i)
-                if (auto* ci = as<gui::BDATACOLUMN>(rt::send(*g, "GETCOLUMN"_sym, {rt::Value(i)}))) x += ci->width + 1;
-            if (col > 1) rt::send(*g, "SETCURRENTCOLUMN"_sym, {p9});
+                if (auto* ci = as<gui::BDATACOLUMN>(rt::send(*g, gui::msg::GETCOLUMN(), {rt::Value(i)})))
+                    x += ci->width + 1;
+            if (col > 1) rt::send(*g, gui::msg::SETCURRENTCOLUMN(), {p9});
             if (edit) edit->set_origin({x + 16, edit->origin().y - 2});
         }
     }
@@ -193,7 +196,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     width = std::min(width, int_of(global("SCREENWIDTH"_sym), 800) - 8);
     height = std::min(height, int_of(global("SCREENHEIGHT"_sym), 600) - 96);
     ODEFAULTSIZE = gui::make_dimension({width, height});
-    rt::assign(self, "SIZE"_sym, ODEFAULTSIZE);
+    rt::assign(self, gui::msg::SIZE(), ODEFAULTSIZE);
     if (g) {
         if (!p7.is_nil()) rt::assign(rt::Value(g), "FREEZE"_sym, rt::Value(int_of(p7)));
         rt::Value gv(g);
@@ -244,7 +247,7 @@ rt::Value TBTABLE::ADDTOOLBAR(rt::Args) {
     rt::Value tab_stop(!popup());
     rt::Value s = server();
     auto scope_set = [&](rt::Symbol m) { return has_access(s, m) && !rt::access(s, m).is_empty(); };
-    bool scoped = scope_set("ORDERTOPSCOPE"_sym) || scope_set("ORDERBOTTOMSCOPE"_sym);
+    bool scoped = scope_set(dbf::msg::ORDERTOPSCOPE()) || scope_set(dbf::msg::ORDERBOTTOMSCOPE());
     auto add = [&](const char* caption, rt::Symbol cmd, const char* tip, rt::Symbol picture) {
         TBTOOLBARADD(
             {rt::Value(caption), rt::Value(cmd), rt::Value(tip), make_picture(picture), tab_stop, rt::Value(false)});
@@ -320,7 +323,7 @@ rt::Value TBTABLE::SHOWOO(rt::Args a) {
 
 void TBTABLE::set_menu(const rt::Value&) {
     // A list shows the main window's current menu, whatever it is given.
-    TBDATAWINDOW::set_menu(get_if(GOMAINWINDOW, "MENU"_sym));
+    TBDATAWINDOW::set_menu(get_if(GOMAINWINDOW, gui::msg::MENU()));
 }
 
 rt::Value TBTABLE::ACTIVATE(gui::EVENT* e) {
@@ -334,7 +337,7 @@ rt::Value TBTABLE::ACTIVATE(gui::EVENT* e) {
 }
 
 rt::Value TBTABLE::DEACTIVATE(gui::EVENT* e) {
-    if (popup() && alive() && visible()) rt::send(*this, "DESTROY"_sym);
+    if (popup() && alive() && visible()) rt::send(*this, gui::msg::DESTROY());
     return TBDATAWINDOW::DEACTIVATE(e);
 }
 
@@ -366,26 +369,26 @@ rt::Value TBTABLE::QUERYCLOSE(gui::EVENT* e) {
 rt::Value TBTABLE::TBEXIT(rt::Args) {
     rt::Ref<TBTABLE> keep(this);
     if (gui::Element* form = as<gui::Element>(TBWINDOW); form && form->alive()) {
-        if (truthy(rt::send(TBWINDOW, "ISVISIBLE"_sym))) return rt::Value(false);
+        if (truthy(rt::send(TBWINDOW, gui::msg::ISVISIBLE()))) return rt::Value(false);
         if (truthy(get_if(TBWINDOW, "ISDETAIL"_sym))) {
             rt::Value detail = get_if(TBWINDOW, "TBDETAILWINDOW"_sym);
             if (detail.is_object() && truthy(get_if(TBWINDOW, "TBDETAILVISIBLE"_sym))) return rt::Value(false);
             send_if(TBWINDOW, "TBDETAILDESTROY"_sym);
             rt::Value dgrid = get_if(TBWINDOW, "TBDETAILBROWSER"_sym);
-            rt::Value dserver = get_if(dgrid, "SERVER"_sym);
-            if (AUTOCLOSESERVER && dserver.is_object() && truthy(get_if(dserver, "USED"_sym, rt::Value(true))))
-                rt::send(dserver, "CLOSE"_sym);
+            rt::Value dserver = get_if(dgrid, gui::msg::SERVER());
+            if (AUTOCLOSESERVER && dserver.is_object() && truthy(get_if(dserver, dbf::msg::USED(), rt::Value(true))))
+                rt::send(dserver, dbf::msg::CLOSE());
         }
-        if (truthy(get_if(server(), "READONLY"_sym)) && OTBWINDOWSERVER.is_object()) {
-            rt::send(OTBWINDOWSERVER, "CLOSE"_sym);
+        if (truthy(get_if(server(), gui::msg::READONLY())) && OTBWINDOWSERVER.is_object()) {
+            rt::send(OTBWINDOWSERVER, dbf::msg::CLOSE());
             OTBWINDOWSERVER = rt::Value();
         }
-        rt::send(TBWINDOW, "DESTROY"_sym);
+        rt::send(TBWINDOW, gui::msg::DESTROY());
         TBWINDOW = rt::Value();
     } else {
         TBWINDOW = rt::Value();
     }
-    rt::send(*this, "DESTROY"_sym);
+    rt::send(*this, gui::msg::DESTROY());
     return rt::Value(true);
 }
 
@@ -397,7 +400,8 @@ rt::Value TBTABLE::DESTROY(rt::Args a) {
     }
     rt::Ref<TBTABLE> keep(this);
     rt::Value s = server();
-    if (AUTOCLOSESERVER && s.is_object() && truthy(get_if(s, "USED"_sym, rt::Value(true)))) rt::send(s, "CLOSE"_sym);
+    if (AUTOCLOSESERVER && s.is_object() && truthy(get_if(s, dbf::msg::USED(), rt::Value(true))))
+        rt::send(s, dbf::msg::CLOSE());
     return TBDATAWINDOW::DESTROY(a);
 }
 

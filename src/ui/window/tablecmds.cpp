@@ -4,8 +4,10 @@
 
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/error.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
@@ -35,7 +37,7 @@ rt::Value TBTABLE::TBADD(rt::Args) {
     // form to open).
     rt::Value s = server();
     PFILTER = get_if(s, "FILTERUSUAL"_sym);
-    if (!PFILTER.is_empty()) send_if(s, "CLEARFILTER"_sym);
+    if (!PFILTER.is_empty()) send_if(s, dbf::msg::CLEARFILTER());
     if (!list_reports_only())
         TBWINDOWDISPLAY({rt::Value(true), rt::Value(false)});
     else
@@ -65,14 +67,14 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
     TBBROWSER* g = grid();
     rt::Value s = server();
     if (g && !g->TBORDERINDEXORDER.empty()) {
-        rt::send(s, "SETORDER"_sym, {rt::Value(g->TBORDERINDEXORDER)});
+        rt::send(s, dbf::msg::SETORDER(), {rt::Value(g->TBORDERINDEXORDER)});
         g->TBORDERINDEXORDER.clear();
     }
-    if (popup()) send_if(get_if(FOREIGNSLE, "OWNER"_sym), "DISABLE"_sym);
+    if (popup()) send_if(get_if(FOREIGNSLE, gui::msg::OWNER()), gui::msg::DISABLE());
     if (DBLIBSTYLE)
         TBDATAWINDOW::DISABLE({});
     else
-        rt::send(*this, "HIDE"_sym);
+        rt::send(*this, gui::msg::HIDE());
     bool fresh = false;
     if (!TBWINDOW.is_object() && TBWINDOWSYM.is_symbol() && rt::is_class(TBWINDOWSYM.symbol_value())) {
         try {
@@ -101,17 +103,18 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
         TBDISPLAY({});
         return rt::Value();
     }
-    rt::send(TBWINDOW, "TBDISPLAY"_sym, {rt::Value(append), rt::Value(remove), prop(s, "RECNO"_sym), rt::Value(view)});
+    rt::send(TBWINDOW, "TBDISPLAY"_sym,
+             {rt::Value(append), rt::Value(remove), prop(s, dbf::msg::RECNO()), rt::Value(view)});
     if (fresh && LSETRESOLUTION && fits_resolution_ && TBWINDOW.is_object()) {
         MYWINDOWSIZE(TBWINDOW);
-        send_if(TBWINDOW, "SHOWINCENTER"_sym);
+        send_if(TBWINDOW, gui::msg::SHOWINCENTER());
     }
     return rt::Value();
 }
 
 rt::Value TBTABLE::TBWINDOWSERVER(rt::Args) {
     rt::Value s = server();
-    if (truthy(get_if(s, "READONLY"_sym))) {
+    if (truthy(get_if(s, gui::msg::READONLY()))) {
         OTBWINDOWSERVER = rt::send(s, "OPENNEW"_sym, {rt::Value(), rt::Value(), rt::Value(false)});
         return OTBWINDOWSERVER;
     }
@@ -124,24 +127,25 @@ rt::Value TBTABLE::TBDISPLAY(rt::Args) {
     TBBROWSER* g = grid();
     rt::Value s = server();
     if (popup() && TBWINDOW.is_object()) {
-        rt::Value fs = get_if(TBWINDOW, "SERVER"_sym);
-        if (truthy(get_if(s, "READONLY"_sym)) && fs.is_object() && truthy(get_if(fs, "USED"_sym, rt::Value(true))))
-            rt::send(s, "GOTO"_sym, {prop(fs, "RECNO"_sym)});
-        rt::assign(FOREIGNSLE, "VALUE"_sym, ORDERKEYVAL());
+        rt::Value fs = get_if(TBWINDOW, gui::msg::SERVER());
+        if (truthy(get_if(s, gui::msg::READONLY())) && fs.is_object() &&
+            truthy(get_if(fs, dbf::msg::USED(), rt::Value(true))))
+            rt::send(s, dbf::msg::GOTO(), {prop(fs, dbf::msg::RECNO())});
+        rt::assign(FOREIGNSLE, gui::msg::VALUE(), ORDERKEYVAL());
     }
     if (g) g->REFRESH({rt::Value("RETAINCURRENTROW"_sym)});
     if (DBLIBSTYLE)
-        rt::send(*this, "ENABLE"_sym);
+        rt::send(*this, gui::msg::ENABLE());
     else
-        rt::send(*this, "SHOW"_sym, {rt::Value(0)});
+        rt::send(*this, gui::msg::SHOW(), {rt::Value(0)});
     if (!PFILTER.is_empty() && s.is_object()) {
-        rt::Value n = prop(s, "RECNO"_sym);
-        rt::send(s, "SETFILTER"_sym, {PFILTER});
+        rt::Value n = prop(s, dbf::msg::RECNO());
+        rt::send(s, dbf::msg::SETFILTER(), {PFILTER});
         PFILTER = rt::Value("");
-        rt::send(s, "GOTO"_sym, {n});
+        rt::send(s, dbf::msg::GOTO(), {n});
         if (g) g->REFRESH({});
     }
-    if (g && g->alive()) rt::send(*g, "SETFOCUS"_sym);
+    if (g && g->alive()) rt::send(*g, gui::msg::SETFOCUS());
     return rt::Value();
 }
 
@@ -191,7 +195,7 @@ rt::Value TBTABLE::SETFOCUSTOPREVIEWWINDOW(rt::Args) {
     rt::Value preview = get_if(report, "OPREVIEWWINDOW"_sym);
     if (gui::Element* p = as<gui::Element>(preview); p && p->alive() && p->visible()) {
         rt::send(preview, "TOTOP"_sym);
-        rt::send(preview, "SETFOCUS"_sym);
+        rt::send(preview, gui::msg::SETFOCUS());
     }
     return rt::Value(true);
 }
@@ -212,14 +216,14 @@ rt::Value TBTABLE::TBVIEWLOG(rt::Args) {
     rt::Value d = send_if(rt::Value(this), "VIEWLOGDESC"_sym);
     if (d.is_array() && d.array_value().size() > 4 && rt::is_class("TRNLOGBROWSER"_sym)) {
         rt::Value log(rt::create("TRNLOGBROWSER"_sym, {GOMAINWINDOW, rt::Value(), rt::Value(), d}));
-        rt::send(log, "SHOW"_sym);
+        rt::send(log, gui::msg::SHOW());
     }
     return rt::Value(true);
 }
 
 rt::Value TBTABLE::SEEK(rt::Args a) {
     TBDIRECTADDFLAG = false;
-    return rt::send(server(), "SEEK"_sym, {a[0]});
+    return rt::send(server(), dbf::msg::SEEK(), {a[0]});
 }
 
 bool TBTABLE::ISEOF() {
@@ -230,7 +234,7 @@ bool TBTABLE::ISEOF() {
 }
 
 rt::Value TBTABLE::ORDERKEYVAL() {
-    rt::Value v = popup() ? prop(FOREIGNSLE, "ORDERKEYVAL"_sym) : prop(server(), "ORDERKEYVAL"_sym);
+    rt::Value v = popup() ? prop(FOREIGNSLE, dbf::msg::ORDERKEYVAL()) : prop(server(), dbf::msg::ORDERKEYVAL());
     TBBROWSER* g = grid();
     if (g && !g->TBORDERINDEXORDER.empty() && !v.is_string()) v = rt::Value(rt::string_or_text(v));
     return v;

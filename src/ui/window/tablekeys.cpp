@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -56,7 +58,7 @@ void TBTABLE::set_search_value(const std::string& text) {
         if (auto* e = as<gui::EDIT>(FOREIGNSLE))
             e->set_text_value(text + "_");
         else
-            rt::assign(FOREIGNSLE, "VALUE"_sym, shown);
+            rt::assign(FOREIGNSLE, gui::msg::VALUE(), shown);
         return;
     }
     CSEARCHVALUE = text;
@@ -67,15 +69,16 @@ void TBTABLE::set_search_value(const std::string& text) {
 }
 
 int TBTABLE::search_length() {
-    rt::Value spec = popup() ? get_if(FOREIGNSLE, "FIELDSPEC"_sym) : get_if(rt::Value(search_edit()), "FIELDSPEC"_sym);
-    int n = int_of(get_if(spec, "LENGTH"_sym));
+    rt::Value spec =
+        popup() ? get_if(FOREIGNSLE, dbf::msg::FIELDSPEC()) : get_if(rt::Value(search_edit()), dbf::msg::FIELDSPEC());
+    int n = int_of(get_if(spec, dbf::msg::LENGTH()));
     return n > 0 ? n : 255;
 }
 
 bool TBTABLE::seek_text(const std::string& t) {
     rt::Value s = search_server();
-    rt::send(s, "SEEK"_sym, {rt::Value(key_upper(rt::string_or_text(TAG()) + t)), rt::Value(true)});
-    return !truthy(prop(s, "EOF"_sym));
+    rt::send(s, dbf::msg::SEEK(), {rt::Value(key_upper(rt::string_or_text(TAG()) + t)), rt::Value(true)});
+    return !truthy(prop(s, dbf::msg::EOF_()));
 }
 
 // ---- keys ---------------------------------------------------------------------------------
@@ -116,7 +119,7 @@ rt::Value TBTABLE::KEYDOWN(gui::KEYEVENT* e) {
             return used("TBREMOVE"_sym);
         rt::Value s = server();
         if (k == gui::VK_DOWN && LADDALLOWED && command_active("TBADD"_sym) &&
-            (int_of(prop(s, "RECNO"_sym)) == g->bottom_recno() || truthy(prop(s, "EOF"_sym))))
+            (int_of(prop(s, dbf::msg::RECNO())) == g->bottom_recno() || truthy(prop(s, dbf::msg::EOF_()))))
             return used("TBADD"_sym);
         if (k == gui::VK_RETURN && LMODIFYALLOWED && command_active("TBMODIFY"_sym) && !ISEOF())
             return used("TBMODIFY"_sym);
@@ -133,10 +136,10 @@ rt::Value TBTABLE::KEYDOWN(gui::KEYEVENT* e) {
 
 void TBTABLE::page_key(int key) {
     if (key != gui::VK_NEXT) return;
-    if (TBBROWSER* g = grid()) rt::send(*g, "SETFOCUS"_sym);
+    if (TBBROWSER* g = grid()) rt::send(*g, gui::msg::SETFOCUS());
 }
 
-rt::Value TBTABLE::row_key(const rt::Value& s) { return prop(s, "ORDERKEYVAL"_sym); }
+rt::Value TBTABLE::row_key(const rt::Value& s) { return prop(s, dbf::msg::ORDERKEYVAL()); }
 
 void TBTABLE::start_search() {}
 
@@ -170,8 +173,10 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
     rt::Value s = search_server();
     TBBROWSER* g = grid();
     if (!s.is_object() || !g) return rt::Value(true);
-    auto status = [&](const char* text) { rt::send(*this, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(1)}); };
-    auto recno = [&] { return prop(s, "RECNO"_sym); };
+    auto status = [&](const char* text) {
+        rt::send(*this, gui::msg::STATUSMESSAGE(), {rt::Value(text), rt::Value(1)});
+    };
+    auto recno = [&] { return prop(s, dbf::msg::RECNO()); };
     int max = search_length();
     bool alt = m.key_down(gui::VK_MENU), ctrl = m.key_down(gui::VK_CONTROL);
     uint32_t ch = e->ascii;
@@ -180,7 +185,7 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
             std::string one(1, static_cast<char>(ch));
             if (!SELECTABLE) {
                 rt::Value n = recno();
-                if (!seek_text(one)) rt::send(s, "GOTO"_sym, {n});
+                if (!seek_text(one)) rt::send(s, dbf::msg::GOTO(), {n});
                 g->REFRESH({});
                 return rt::Value(true);
             }
@@ -199,8 +204,8 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
             std::string ut = key_upper(t);
             if (!found || ut != key_upper(f.substr(0, std::min(f.size(), t.size())))) {
                 if (ALLOWNEW()) {
-                    n = rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1);
-                    rt::send(s, "GOTO"_sym, {n});
+                    n = rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1);
+                    rt::send(s, dbf::msg::GOTO(), {n});
                     set_search_value(t);
                     status("New Value. Press <Esc>, then <Enter> to add.");
                 } else {
@@ -212,9 +217,9 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
             } else {
                 n = recno();
                 if (!ALLOWNEW()) {
-                    rt::send(s, "SKIP"_sym, {rt::Value(1)});
-                    std::string gk = truthy(prop(s, "EOF"_sym)) ? std::string(static_cast<size_t>(max), ' ')
-                                                                : key_text(row_key(s), max);
+                    rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
+                    std::string gk = truthy(prop(s, dbf::msg::EOF_())) ? std::string(static_cast<size_t>(max), ' ')
+                                                                       : key_text(row_key(s), max);
                     std::string a = key_upper(gk.substr(0, std::min(gk.size(), t.size())));
                     std::string b = key_upper(f.substr(0, std::min(f.size(), t.size())));
                     if (a > b) {
@@ -227,7 +232,7 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
                 status("");
             }
             g->RESETNOTIFICATION({});
-            rt::send(s, "GOTO"_sym, {n});
+            rt::send(s, dbf::msg::GOTO(), {n});
             g->REFRESH({});
             return rt::Value(true);
         }
@@ -235,9 +240,9 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
         if (SELECTABLE && (ch == 8 || del) && !search_value().empty()) {
             start_search();
             rt::Value n = recno();
-            send_if(s, "SUSPENDNOTIFICATION"_sym);
+            send_if(s, dbf::msg::SUSPENDNOTIFICATION());
             if (del) {
-                if (seek_text("") && !truthy(prop(s, "BOF"_sym))) {
+                if (seek_text("") && !truthy(prop(s, dbf::msg::BOF()))) {
                     n = recno();
                     load_rows(key_upper(rt::string_or_text(TAG())));
                     set_search_value("");
@@ -246,15 +251,15 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
                 std::string v = search_value();
                 if (!CTYPEDVALUE.empty() && CTYPEDVALUE != v) v = CTYPEDVALUE + " ";
                 std::string shorter = v.substr(0, v.size() - 1);
-                if (seek_text(shorter) && !truthy(prop(s, "BOF"_sym))) {
+                if (seek_text(shorter) && !truthy(prop(s, dbf::msg::BOF()))) {
                     n = recno();
                     load_rows(key_upper(rt::string_or_text(TAG()) + shorter));
                     set_search_value(shorter);
                 }
                 CTYPEDVALUE.clear();
             }
-            send_if(s, "RESETNOTIFICATION"_sym);
-            rt::send(s, "GOTO"_sym, {n});
+            send_if(s, dbf::msg::RESETNOTIFICATION());
+            rt::send(s, dbf::msg::GOTO(), {n});
             status("");
             g->REFRESH({});
         }
@@ -265,10 +270,10 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
         start_search();
         std::string v = search_value();
         rt::Value n = recno();
-        rt::send(s, "SKIP"_sym, {rt::Value(1)});
-        std::string x = key_text(prop(s, "ORDERKEYVAL"_sym), max);
-        rt::send(s, "GOTO"_sym, {n});
-        std::string y = key_text(prop(s, "ORDERKEYVAL"_sym), max);
+        rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
+        std::string x = key_text(prop(s, dbf::msg::ORDERKEYVAL()), max);
+        rt::send(s, dbf::msg::GOTO(), {n});
+        std::string y = key_text(prop(s, dbf::msg::ORDERKEYVAL()), max);
         for (size_t i = v.size() + 1; static_cast<int>(i) <= max; ++i) {
             if (i > y.size() || i > x.size()) break;
             if (std::toupper(static_cast<unsigned char>(y[i - 1])) !=
@@ -288,10 +293,10 @@ rt::Value TBTABLE::TBSELECT(rt::Args) {
     if (!SELECTBYENTER) return rt::Value(true);
     rt::Ref<TBTABLE> keep(this);
     if (popup()) {
-        if (TBBROWSER* g = grid()) rt::send(*g, "SETFOCUS"_sym);
+        if (TBBROWSER* g = grid()) rt::send(*g, gui::msg::SETFOCUS());
         LSELECTED = true;
         send_if(FOREIGNSLE, "CELLDOUBLECLICK"_sym);
-        if (!truthy(prop(server(), "EOF"_sym))) set_search_value(rt::string_or_text(ORDERKEYVAL()));
+        if (!truthy(prop(server(), dbf::msg::EOF_()))) set_search_value(rt::string_or_text(ORDERKEYVAL()));
     }
     run("TBEXIT"_sym);
     return rt::Value(true);
@@ -317,53 +322,53 @@ rt::Value TBTABLE::REPOSITIONFORSLE(rt::Args a) {
     if (w > x1 + 4 && w > max_x - x0) w = std::max(x1 + 4, max_x - x0);
     int x = w > max_x - x0 ? x1 + 4 - w : x0 + 4;
     int y = h > y0 + 4 ? y1 + 6 : y0 + 4 - h + (cut ? 25 : 0);
-    rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({w, cut ? h - 25 : h}));
-    rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point({x, y}));
+    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({w, cut ? h - 25 : h}));
+    rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point({x, y}));
     return rt::Value(true);
 }
 
 rt::Value TBTABLE::show_popup(bool focus_grid) {
     rt::Ref<TBTABLE> keep(this);
     tab_held_at_open = gui::model().key_down(gui::VK_TAB);
-    send_if(get_if(FOREIGNSLE, "OWNER"_sym), "ENABLE"_sym);
+    send_if(get_if(FOREIGNSLE, gui::msg::OWNER()), gui::msg::ENABLE());
     if (focus_grid) {
         ADDTOOLBAR({});
         REPOSITIONFORSLE({FOREIGNSLE});
     } else {
         REPOSITIONFORSLE({FOREIGNSLE});
     }
-    std::string v = key_rtrim(rt::string_or_text(get_if(FOREIGNSLE, "VALUE"_sym, rt::Value(""))));
+    std::string v = key_rtrim(rt::string_or_text(get_if(FOREIGNSLE, gui::msg::VALUE(), rt::Value(""))));
     if (!v.empty() && v.back() == '_') v.pop_back();
     set_search_value(v);
     send_if(FOREIGNSLE, "SERVERSEEK"_sym, {rt::Value(key_upper(rt::string_or_text(TAG()) + v)), rt::Value(true)});
     rt::Value s = server();
-    if (truthy(prop(s, "EOF"_sym))) rt::send(s, "GOBOTTOM"_sym);
+    if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::GOBOTTOM());
     if (!focus_grid) ADDTOOLBAR({});
     TBDATAWINDOW::SHOW({});
     if (focus_grid)
-        if (TBBROWSER* g = grid()) rt::send(*g, "SETFOCUS"_sym);
+        if (TBBROWSER* g = grid()) rt::send(*g, gui::msg::SETFOCUS());
     return rt::Value(true);
 }
 
 void TBTABLE::hide_popup() {
     rt::Ref<TBTABLE> keep(this);
-    rt::send(*this, "HIDE"_sym);
+    rt::send(*this, gui::msg::HIDE());
     rt::Value edit = FOREIGNSLE;
-    send_if(get_if(edit, "OWNER"_sym), "TOTOP"_sym);
-    rt::send(edit, "SETFOCUS"_sym);
+    send_if(get_if(edit, gui::msg::OWNER()), "TOTOP"_sym);
+    rt::send(edit, gui::msg::SETFOCUS());
     std::string value = search_value();
-    rt::assign(edit, "VALUE"_sym, rt::Value(value));
+    rt::assign(edit, gui::msg::VALUE(), rt::Value(value));
     gui::Element* e = as<gui::Element>(edit);
     auto post_enter = [&] {
         if (e) e->post(gui::WM_KEYDOWN, gui::VK_RETURN, 0);
     };
-    bool picked = rt::exact_equal(get_if(edit, "VALUE"_sym), ORDERKEYVAL());
+    bool picked = rt::exact_equal(get_if(edit, gui::msg::VALUE()), ORDERKEYVAL());
     send_if(edit, "CLOSETABLE"_sym);
     bool enter = LSELECTED && truthy(get_if(edit, "LOSTFOCUSONDOUBLECLICK"_sym)) && LKEYDOWN();
     if (picked || ALLOWNEW()) {
         if (enter) post_enter();
     } else if (e) {
-        std::string full = rt::string_or_text(get_if(edit, "VALUE"_sym));
+        std::string full = rt::string_or_text(get_if(edit, gui::msg::VALUE()));
         size_t right = key_rtrim(full).size();
         size_t b = full.find_first_not_of(' ');
         size_t trimmed = b == std::string::npos ? 0 : key_rtrim(full).size() - b;

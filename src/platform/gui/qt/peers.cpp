@@ -8,11 +8,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDropEvent>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +21,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -33,7 +34,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QIcon>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -51,6 +51,7 @@
 #include "platform/gui/grid.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/qt/codepage.h"
@@ -170,7 +171,7 @@ protected:
             ev->window = rt::Value(c);
             ev->canvas = &canvas;
             ev->extent = c->client_size();
-            rt::send(*c, "EXPOSE"_sym, {rt::Value(ev)});
+            rt::send(*c, gui::msg::EXPOSE(), {rt::Value(ev)});
         });
     }
 
@@ -750,7 +751,7 @@ void QtBackend::create_peer(gui::Element& e) {
                 guarded([&] {
                     gui::TABCONTROL* m = dynamic_cast<gui::TABCONTROL*>(gui::model().find(h));
                     if (!m || i < 0 || i >= static_cast<int>(m->tabs().size())) return;
-                    rt::send(*m, "SELECTTAB"_sym, {rt::Value(m->tabs()[static_cast<size_t>(i)].name)});
+                    rt::send(*m, gui::msg::SELECTTAB(), {rt::Value(m->tabs()[static_cast<size_t>(i)].name)});
                 });
             });
             cw = t;
@@ -840,7 +841,7 @@ namespace {
 // The icon of a window's frame: its own ICON; else the program's (the main
 // frame's icon), never the toolkit's logo.
 void sync_icon(gui::WINDOW& w, QWidget& outer, bool frame) {
-    gui::ResourceId id = picture_resource(rt::access(rt::Value(&w), "ICON"_sym));
+    gui::ResourceId id = picture_resource(rt::access(rt::Value(&w), gui::msg::ICON()));
     QIcon icon;
     if (!id.empty()) {
         QPixmap pm = picture_for(id, QSize(32, 32));
