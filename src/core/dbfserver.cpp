@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/fieldclasses.h"
 #include "core/filesystem.h"
+#include "core/quietsharing.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -101,31 +102,29 @@ private:
     Value win_;
 };
 
-// ---- Quiet sharing violations -----------------------------------------------------------
-
-struct QuietSharingScope::Impl {
-    rt::ErrorHandler previous;
-    std::optional<rt::ErrorHandlerScope> scope;
-};
-
-QuietSharingScope::QuietSharingScope() : impl_(new Impl) {
-    impl_->previous = rt::error_handler();
-    rt::ErrorHandler prev = impl_->previous;
-    impl_->scope.emplace([prev](rt::Error& e) -> Value {
-        if (e.gencode == rt::EG_OPEN && (e.oscode == 32 || e.oscode == 33)) return Value(false);
-        if (prev) return prev(e);
-        throw e;
-    });
-}
-
-QuietSharingScope::~QuietSharingScope() { delete impl_; }
-
 }  // namespace core
 
 // ---- Construction and opening -------------------------------------------------------------
 
-DBFSERVER::DBFSERVER() = default;
+struct DBFSERVER::State {
+    std::string folder_;
+    rt::Value driver_value_;
+    bool readonly_ = false;
+    rt::Value shared_;
+    std::string prefix_;
+    rt::Value order_ = rt::Value(1);
+    rt::Value filter_;
+    bool check_structure_ = false;
+};
+
+DBFSERVER::DBFSERVER() : state_(std::make_unique<State>()) {}
+DBFSERVER::DBFSERVER(const DBFSERVER& o) : DBSERVER(o), CNAME(o.CNAME), state_(std::make_unique<State>(*o.state_)) {}
 DBFSERVER::~DBFSERVER() = default;
+
+std::string DBFSERVER::PCOMP() const { return state_->prefix_; }
+std::string DBFSERVER::DBFPATH() const { return state_->folder_; }
+rt::Value DBFSERVER::FILTERUSUAL() const { return state_->filter_; }
+const std::string& DBFSERVER::prefix() const { return state_->prefix_; }
 
 Value DBFSERVER::library(rt::Symbol method, rt::Args a) {
     const rt::MethodFn* fn = DBSERVER::static_class().find_method(method);
@@ -152,35 +151,35 @@ Value DBFSERVER::INIT(rt::Args a) {
     // folder when relative), else the default folder.
     if (has_backslash(name)) {
         size_t cut = name.find_last_of("\\/");
-        folder_ = name.substr(0, cut + 1);
+        state_->folder_ = name.substr(0, cut + 1);
         name = name.substr(cut + 1);
     } else if (rt::alltrim(rt::string_or_name(a[8])).empty()) {
-        folder_ = rt::settings().default_dir;
-        if (!folder_.empty() && folder_.back() != '\\' && folder_.back() != '/') folder_ += '\\';
+        state_->folder_ = rt::settings().default_dir;
+        if (!state_->folder_.empty() && state_->folder_.back() != '\\' && state_->folder_.back() != '/') state_->folder_ += '\\';
     } else {
         std::string f = rt::string_or_name(a[8]);
         Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
         if (app.is_object()) f = rt::string_or_name(rt::send(app, "ADDEXECPATH"_sym, {Value(f)}));
         f = rt::alltrim(f);
         if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
-        folder_ = f;
+        state_->folder_ = f;
     }
     CNAME = Value(name.find('.') == std::string::npos ? name + ".DBF" : name);
 
-    if (a[1].is_logical()) shared_ = a[1];
-    else if (!shared_.is_logical()) shared_ = Value(!rt::settings().exclusive);
-    if (a[2].is_logical()) readonly_ = a[2].logical_value();
-    driver_value_ = a[3].is_string() || a[3].is_array() ? a[3] : Value(rt::settings().driver);
-    if (!a[4].is_nil()) order_ = a[4];
+    if (a[1].is_logical()) state_->shared_ = a[1];
+    else if (!state_->shared_.is_logical()) state_->shared_ = Value(!rt::settings().exclusive);
+    if (a[2].is_logical()) state_->readonly_ = a[2].logical_value();
+    state_->driver_value_ = a[3].is_string() || a[3].is_array() ? a[3] : Value(rt::settings().driver);
+    if (!a[4].is_nil()) state_->order_ = a[4];
 
     rt::send(*this, "PREINIT"_sym, {a[6]});
-    if (!a[5].is_nil() && !prefix_.empty()) SET_PCOMP(a[5]);
+    if (!a[5].is_nil() && !state_->prefix_.empty()) SET_PCOMP(a[5]);
 
     if (open.is_number()) {
-        if (open.number_value() == 2) check_structure_ = true;
+        if (open.number_value() == 2) state_->check_structure_ = true;
         open = Value(true);
     }
-    if (rt::is_true(open)) rt::send(*this, "OPEN"_sym, {order_, shared_, Value(readonly_)});
+    if (rt::is_true(open)) rt::send(*this, "OPEN"_sym, {state_->order_, state_->shared_, Value(state_->readonly_)});
 
     std::string cls = class_name().name();
     hyperlabel_ = Value(HYPERLABEL::make(class_name(), cls, std::string(), Value(cls)));
@@ -190,26 +189,26 @@ Value DBFSERVER::INIT(rt::Args a) {
 Value DBFSERVER::PREINIT(rt::Args) { return Value(true); }
 
 Value DBFSERVER::OPEN(rt::Args a) {
-    if (check_structure_) {
-        check_structure_ = false;
+    if (state_->check_structure_) {
+        state_->check_structure_ = false;
         CREATEIFNOTEXIST();
         Value structure(GETDBSTRUCT());
         if (ISSTRUCTURECHANGED(structure)) {
-            rt::Array row{Value(CNAMEWITHOUTEXT()), Value(prefix_)};
+            rt::Array row{Value(CNAMEWITHOUTEXT()), Value(state_->prefix_)};
             TBFILESYSTEM::static_class();
             rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rt::Array{Value(row)})});
             rt::send(*runner, gui::msg::SHOW(), {Value("V"), Value(true), Value(false)});
         }
     }
     if (!used()) {
-        if (a[1].is_logical()) shared_ = a[1];
-        if (a[2].is_logical()) readonly_ = a[2].logical_value();
-        bool shared = shared_.is_logical() ? shared_.logical_value() : !rt::settings().exclusive;
-        driver_ = driver_value_.is_string() && !rt::trim_view(driver_value_.string_value()).empty()
-                      ? rt::upper_ascii(rt::trim_view(driver_value_.string_value()))
+        if (a[1].is_logical()) state_->shared_ = a[1];
+        if (a[2].is_logical()) state_->readonly_ = a[2].logical_value();
+        bool shared = state_->shared_.is_logical() ? state_->shared_.logical_value() : !rt::settings().exclusive;
+        driver_ = state_->driver_value_.is_string() && !rt::trim_view(state_->driver_value_.string_value()).empty()
+                      ? rt::upper_ascii(rt::trim_view(state_->driver_value_.string_value()))
                       : rt::settings().driver;
         status_ = Value();
-        open_file(pcomp_file(folder_ + rt::string_or_name(CNAME)), shared, readonly_);
+        open_file(pcomp_file(state_->folder_ + rt::string_or_name(CNAME)), shared, state_->readonly_);
     }
     if (used()) {
         APPLYFIELDS();
@@ -220,10 +219,10 @@ Value DBFSERVER::OPEN(rt::Args a) {
 
 Value DBFSERVER::OPENNEW(rt::Args a) {
     Value order = a[0].is_nil() ? library("INDEXORD"_sym) : a[0];
-    Value shared = a[1].is_logical() ? a[1] : shared_;
-    Value readonly = a[2].is_logical() ? a[2] : Value(readonly_);
-    return Value(rt::create(class_name(), {CNAME, shared, readonly, driver_value_, order, Value(prefix_), Value(),
-                                           Value(true), Value(folder_)}));
+    Value shared = a[1].is_logical() ? a[1] : state_->shared_;
+    Value readonly = a[2].is_logical() ? a[2] : Value(state_->readonly_);
+    return Value(rt::create(class_name(), {CNAME, shared, readonly, state_->driver_value_, order, Value(state_->prefix_), Value(),
+                                           Value(true), Value(state_->folder_)}));
 }
 
 Value DBFSERVER::CLOSE() {
@@ -233,20 +232,20 @@ Value DBFSERVER::CLOSE() {
 
 std::string DBFSERVER::SET_PCOMP(const Value& v) {
     std::string t = v.is_number() ? rt::alltrim(rt::str(v)) : rt::string_or_name(v);
-    prefix_ = t.empty() || t[0] == '1' ? std::string() : t.substr(0, 1);
-    return prefix_;
+    state_->prefix_ = t.empty() || t[0] == '1' ? std::string() : t.substr(0, 1);
+    return state_->prefix_;
 }
 
-std::string DBFSERVER::pcomp_file(const std::string& name) const { return core::with_prefix(name, prefix_); }
+std::string DBFSERVER::pcomp_file(const std::string& name) const { return core::with_prefix(name, state_->prefix_); }
 
 Value DBFSERVER::PCOMPFILE(const Value& file) const {
-    if (prefix_.empty()) return file;
+    if (state_->prefix_.empty()) return file;
     if (file.is_string()) return Value(pcomp_file(std::string(file.string_value())));
     if (file.is_object()) {
         if (auto* spec = dynamic_cast<FILESPEC*>(file.object_value())) {
             rt::Ref<rt::Object> copy = rt::clone(*spec);
             if (auto* c = dynamic_cast<FILESPEC*>(copy.get())) {
-                c->name_ = prefix_ + c->name_;
+                c->name_ = state_->prefix_ + c->name_;
                 return Value(copy);
             }
         }
@@ -258,7 +257,7 @@ std::string DBFSERVER::CNAMEWITHOUTEXT() const { return core::stem_of(rt::string
 std::string DBFSERVER::INDEXFILENAME() const { return CNAMEWITHOUTEXT() + ".CDX"; }
 
 bool DBFSERVER::driver_is_ntx() const {
-    return rt::upper_ascii(rt::alltrim(rt::string_or_name(driver_value_))) == "DBFNTX";
+    return rt::upper_ascii(rt::alltrim(rt::string_or_name(state_->driver_value_))) == "DBFNTX";
 }
 
 rt::Array DBFSERVER::FIELDDESCSTRUCT() {
@@ -275,7 +274,7 @@ rt::Array DBFSERVER::FIELDDESCSTRUCT() {
 rt::Array DBFSERVER::GETDBSTRUCT() {
     if (used()) return rows_of(library("DBSTRUCT"_sym));
     core::QuietSharingScope quiet;
-    auto area = open_area(pcomp_file(folder_ + rt::string_or_name(CNAME)), true, class_name().name());
+    auto area = open_area(pcomp_file(state_->folder_ + rt::string_or_name(CNAME)), true, class_name().name());
     if (!area) return rt::Array();
     rt::Array s = area->structure();
     close_work_area(area);
@@ -305,12 +304,12 @@ bool DBFSERVER::APPLYINDEXES() {
     if (driver_is_ntx()) {
         for (const Value& r : indexlist()) {
             std::string file = rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1))));
-            if (core::file_exists(pcomp_file(folder_ + file))) attached = rt::is_true(SETINDEX(Value(folder_ + file)));
+            if (core::file_exists(pcomp_file(state_->folder_ + file))) attached = rt::is_true(SETINDEX(Value(state_->folder_ + file)));
         }
-    } else if (core::file_exists(pcomp_file(folder_ + INDEXFILENAME()))) {
-        attached = rt::is_true(SETINDEX(Value(folder_ + INDEXFILENAME())));
+    } else if (core::file_exists(pcomp_file(state_->folder_ + INDEXFILENAME()))) {
+        attached = rt::is_true(SETINDEX(Value(state_->folder_ + INDEXFILENAME())));
     }
-    if (attached && !order_.is_empty()) SETORDER(order_, Value());
+    if (attached && !state_->order_.is_empty()) SETORDER(state_->order_, Value());
     library("GOTOP"_sym);
     return attached;
 }
@@ -343,13 +342,13 @@ bool DBFSERVER::ISSTRUCTURECHANGED(const Value& structure) {
 }
 
 bool DBFSERVER::CREATEIFNOTEXIST() {
-    std::string table = pcomp_file(folder_ + EXTENSION(CNAME, Value("DBF")));
+    std::string table = pcomp_file(state_->folder_ + EXTENSION(CNAME, Value("DBF")));
     if (!core::file_exists(table)) {
-        DBFCREATE({Value(folder_ + rt::string_or_name(CNAME))});
+        DBFCREATE({Value(state_->folder_ + rt::string_or_name(CNAME))});
         CREATEALLINDEX({});
         rt::send(*this, "POSTCHANGENEWDBF"_sym, {Value()});
     }
-    if (!core::file_exists(pcomp_file(folder_ + INDEXFILENAME())) && !ISSTRUCTURECHANGED(Value(GETDBSTRUCT())))
+    if (!core::file_exists(pcomp_file(state_->folder_ + INDEXFILENAME())) && !ISSTRUCTURECHANGED(Value(GETDBSTRUCT())))
         CREATEALLINDEX({});
     return true;
 }
@@ -373,17 +372,17 @@ bool DBFSERVER::DELETEINDEXES(const Value& prefix) {
     if (driver_is_ntx()) {
         bool ok = true;
         for (const Value& r : indexlist()) {
-            std::string file = folder_ + p + rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1))));
+            std::string file = state_->folder_ + p + rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1))));
             if (core::file_exists(file) && !core::erase_file(file)) ok = false;
         }
         return ok;
     }
-    std::string file = folder_ + p + INDEXFILENAME();
+    std::string file = state_->folder_ + p + INDEXFILENAME();
     return !core::file_exists(file) || core::erase_file(file);
 }
 
 Value DBFSERVER::CREATEALLINDEX(rt::Args a) {
-    std::string prefix = a[0].is_nil() ? prefix_ : rt::string_or_name(a[0]);
+    std::string prefix = a[0].is_nil() ? state_->prefix_ : rt::string_or_name(a[0]);
     long step = a[1].is_number() ? static_cast<long>(a[1].number_value()) : 0;
     long steps = a[2].is_number() ? static_cast<long>(a[2].number_value()) : 0;
     if (a[3].is_object()) {
@@ -397,7 +396,7 @@ bool DBFSERVER::create_all_index(const std::string& prefix, long step, long step
     rt::Array list = indexlist();
     if (list.empty()) return true;
     DBFSERVER::CLOSE();
-    const std::string table = folder_ + prefix + rt::string_or_name(CNAME);
+    const std::string table = state_->folder_ + prefix + rt::string_or_name(CNAME);
     const bool company = rt::upper(table).find("COMPANY.DBF") != std::string::npos;
     const Value owner = progress ? progress->window() : GOMAINWINDOW;
     if (!DELETEINDEXES(Value(prefix))) {
@@ -446,7 +445,7 @@ bool DBFSERVER::create_all_index(const std::string& prefix, long step, long step
                     area->set_order_condition(std::move(c));
                 }
                 Value block = tag.size() >= 6 ? tag.get(6) : Value();
-                area->create_order(name, folder_ + target, rt::string_or_name(tag.get(4)), block,
+                area->create_order(name, state_->folder_ + target, rt::string_or_name(tag.get(4)), block,
                                    !rt::is_true(tag.get(2)));
             } catch (const rt::Error&) {
                 core::ui().error_box(owner, driver_is_ntx() ? "Unable to create index file " + target
@@ -528,9 +527,9 @@ Value DBFSERVER::REPAIRDBF(rt::Args a) {
     core::ValueProgress progress(a[3]);
     const std::string stem = CNAMEWITHOUTEXT();
     const std::string cname = rt::string_or_name(CNAME);
-    const std::string work = folder_ + prefix + stem + ".TMP";
-    const std::string old = folder_ + prefix + stem + ".IMP";
-    const std::string table = folder_ + prefix + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname);
+    const std::string work = state_->folder_ + prefix + stem + ".TMP";
+    const std::string old = state_->folder_ + prefix + stem + ".IMP";
+    const std::string table = state_->folder_ + prefix + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname);
     DBFSERVER::CLOSE();
     const Value owner = GOMAINWINDOW;
     std::shared_ptr<dbf::WorkArea> check;
@@ -719,7 +718,7 @@ bool DBFSERVER::ISFIELDEXIST(const Value& field) {
         return pos.is_number() && pos.number_value() > 0;
     }
     std::string cname = rt::string_or_name(CNAME);
-    std::string file = pcomp_file(folder_ + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname));
+    std::string file = pcomp_file(state_->folder_ + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname));
     if (!core::file_exists(file)) return false;
     core::QuietSharingScope quiet;
     auto a = open_area(file, true, "TMPAlias");
@@ -777,12 +776,12 @@ bool DBFSERVER::TBLOCATE(const Value& for_cond, const Value& while_cond, const V
 }
 
 Value DBFSERVER::SETFILTER(const Value& block, const Value& text) {
-    filter_ = text.is_nil() ? block : text;
+    state_->filter_ = text.is_nil() ? block : text;
     return library("SETFILTER"_sym, {block, text});
 }
 
 Value DBFSERVER::CLEARFILTER() {
-    filter_ = Value();
+    state_->filter_ = Value();
     return library("CLEARFILTER"_sym);
 }
 

@@ -21,6 +21,7 @@
 // files carry the current principal's prefix (2STOCK.DBF beside STOCK.DBF).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/dbf/classes.h"
@@ -36,6 +37,8 @@ class DBFSERVER : public DBSERVER {
     RT_CLASS(DBFSERVER)
 public:
     DBFSERVER();
+    DBFSERVER(const DBFSERVER& o);
+    DBFSERVER& operator=(const DBFSERVER&) = delete;
     ~DBFSERVER() override;
 
     rt::Value CNAME;  // the table's file name with extension ("CUSTOMER.DBF")
@@ -48,10 +51,10 @@ public:
     rt::Value OPEN(rt::Args a);     // (order, shared, read-only): TRUE
     rt::Value OPENNEW(rt::Args a);  // a second server of the class on the same file
     rt::Value CLOSE();
-    std::string PCOMP() const { return prefix_; }
+    std::string PCOMP() const;
     std::string SET_PCOMP(const rt::Value& v);
     rt::Value PCOMPFILE(const rt::Value& file) const;
-    std::string DBFPATH() const { return folder_; }
+    std::string DBFPATH() const;
     std::string CNAMEWITHOUTEXT() const;
     // The compound index file; a table class whose index file is not named
     // after its table overrides it.
@@ -96,7 +99,7 @@ public:
     bool TBLOCATE(const rt::Value& for_cond, const rt::Value& while_cond, const rt::Value& scope);
     rt::Value SETFILTER(const rt::Value& block, const rt::Value& text);
     rt::Value CLEARFILTER();
-    rt::Value FILTERUSUAL() const { return filter_; }
+    rt::Value FILTERUSUAL() const;
     rt::Array LISINDEXVIEW();
     rt::Array LISTALLINDEX();
 
@@ -132,7 +135,7 @@ public:
     bool rlock_current();
     // The library's SETORDER, without the message of SETORDER.
     bool lib_setorder(const rt::Value& order);
-    const std::string& prefix() const { return prefix_; }
+    const std::string& prefix() const;
     std::string pcomp_file(const std::string& name) const;
     bool driver_is_ntx() const;
     // CREATEALLINDEX with a progress window seen through core::Progress.
@@ -144,14 +147,11 @@ protected:
     rt::Value library(rt::Symbol method, rt::Args a = {});
 
 private:
-    std::string folder_;
-    rt::Value driver_value_;
-    bool readonly_ = false;
-    rt::Value shared_;
-    std::string prefix_;
-    rt::Value order_ = rt::Value(1);
-    rt::Value filter_;
-    bool check_structure_ = false;
+    // Where the table lies and how it is opened (folder, driver, sharing,
+    // principal prefix, order, filter): kept in the source file, so that
+    // the table classes deriving from this one do not depend on it.
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 class PDBFSERVER : public DBFSERVER {
@@ -159,25 +159,3 @@ class PDBFSERVER : public DBFSERVER {
 public:
     rt::Value INIT(rt::Args a);
 };
-
-namespace core {
-
-// Makes sharing and lock violations of opens quiet (the open just fails)
-// while it lives; other errors go to the handler that was installed.
-class QuietSharingScope {
-public:
-    QuietSharingScope();
-    ~QuietSharingScope();
-    QuietSharingScope(const QuietSharingScope&) = delete;
-    QuietSharingScope& operator=(const QuietSharingScope&) = delete;
-
-private:
-    struct Impl;
-    Impl* impl_;
-};
-
-// A progress window object (SCROLLBARPROCESS or anything answering
-// UPDATEVALUE and ISOK) seen as a Progress.
-class ValueProgress;
-
-}  // namespace core

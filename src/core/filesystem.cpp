@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/bulk.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/quietsharing.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"

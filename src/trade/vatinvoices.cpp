@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"

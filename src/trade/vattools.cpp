@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"

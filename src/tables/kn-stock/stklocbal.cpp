@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
