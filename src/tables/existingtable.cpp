@@ -1,5 +1,6 @@
 #include "tables/existingtable.h"
 
+#include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "tables/tablekit.h"
