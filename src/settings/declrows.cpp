@@ -30,12 +30,17 @@ const ed::GroupDef* group_named(std::string_view group) {
 
 RowKind row_kind(ed::Kind k) {
     switch (k) {
-        case ed::Kind::Logic: return RowKind::Logic;
-        case ed::Kind::Whole: return RowKind::Whole;
+        case ed::Kind::Logic:
+            return RowKind::Logic;
+        case ed::Kind::Whole:
+            return RowKind::Whole;
         case ed::Kind::Decimal:
-        case ed::Kind::Single: return RowKind::Decimal;
-        case ed::Kind::Date: return RowKind::Date;
-        case ed::Kind::Text: return RowKind::Text;
+        case ed::Kind::Single:
+            return RowKind::Decimal;
+        case ed::Kind::Date:
+            return RowKind::Date;
+        case ed::Kind::Text:
+            return RowKind::Text;
     }
     return RowKind::Text;
 }

@@ -127,9 +127,9 @@ const settings::RezuRow& declared_rezu_row(rt::Object& window, const RezuBinding
 rt::Value bound_control(rt::Object& window, const RezuBinding& b) {
     rt::Value c = ui::control(window, rt::Symbol(b.member));
     if (!c.is_object())
-        throw rt::Error::make(rt::EG_ARG, "SETTINGBINDING",
-                              std::string(window.class_name().name()) + " has no control " + b.member +
-                                  " (bound to " + b.row + ")");
+        throw rt::Error::make(
+            rt::EG_ARG, "SETTINGBINDING",
+            std::string(window.class_name().name()) + " has no control " + b.member + " (bound to " + b.row + ")");
     return c;
 }
 

@@ -174,9 +174,16 @@ void nb_bold(rt::Object& w, std::initializer_list<const char*> names) {
 // The edits bound to the batch table's fields: their specs are the
 // table's. The wholesale rate has no field in the table: its own spec.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMBHNO", "BHNO"},      {"ODCMMRP", "MRP"},           {"ODCMLT", "LT"},          {"ODCMLTRT", "LTRT"},
-    {"ODCMTPR", "TPR"},        {"ODCMTRADERT", "TRADERT"},   {"ODCMPURRT", "PURRT"},    {"ODCMSALRT", "SALRT"},
-    {"ODCMNETRT", "NETRT"},    {"ODCMWSALRT", nullptr, ui::kOwnValue, "RATEFS"},
+    {"ODCMBHNO", "BHNO"},
+    {"ODCMMRP", "MRP"},
+    {"ODCMLT", "LT"},
+    {"ODCMLTRT", "LTRT"},
+    {"ODCMTPR", "TPR"},
+    {"ODCMTRADERT", "TRADERT"},
+    {"ODCMPURRT", "PURRT"},
+    {"ODCMSALRT", "SALRT"},
+    {"ODCMNETRT", "NETRT"},
+    {"ODCMWSALRT", nullptr, ui::kOwnValue, "RATEFS"},
     {"ODCMVATPERUNIT", "VATPERUNIT"},
 };
 constexpr ui::FieldsDecl kFields{"C_BATCH", kBindings};
@@ -189,10 +196,10 @@ void nb_field_specs(rt::Object& w) {
         const char* help;
     };
     static constexpr Help helps[] = {
-        {"MBHNO", "C_batch_BHNO"},          {"MMRP", "c_batch_MRP"},       {"MMFGDATE", "Mfg.Date-Product Master"},
-        {"MEXPIRY", "c_Batch_Expiry"},      {"MLTRT", "c_batch_LTRT"},     {"MTPR", "TPR-Master"},
-        {"MTRADERT", "C_batch_PURRT"},      {"MPURRT", "C_batch_PURRT"},   {"MSALRT", "C_batch_SALRT"},
-        {"MNETRT", "C_batch_NETRT"},        {"MWSALRT", "C_Batch_WSALRT"}, {"MVATPERUNIT", "C_batch_VATSuffered"},
+        {"MBHNO", "C_batch_BHNO"},     {"MMRP", "c_batch_MRP"},       {"MMFGDATE", "Mfg.Date-Product Master"},
+        {"MEXPIRY", "c_Batch_Expiry"}, {"MLTRT", "c_batch_LTRT"},     {"MTPR", "TPR-Master"},
+        {"MTRADERT", "C_batch_PURRT"}, {"MPURRT", "C_batch_PURRT"},   {"MSALRT", "C_batch_SALRT"},
+        {"MNETRT", "C_batch_NETRT"},   {"MWSALRT", "C_Batch_WSALRT"}, {"MVATPERUNIT", "C_batch_VATSuffered"},
     };
     for (const Help& h : helps) {
         const Value label = rt::access(nb_control(w, h.name), "HYPERLABEL"_sym);

@@ -96,8 +96,9 @@ TEST_F(NewBatchWindow, OpensWithItsPromptsAndTheRatesItWasGiven) {
     // field there, a rate's.
     auto shape = [&](const char* member) {
         const Value s = rt::access(ui::control(*w, rt::Symbol(member)), "FIELDSPEC"_sym);
-        return rt::string_or_empty(rt::access(s, "VALTYPE"_sym)) + std::to_string(rt::access(s, "LENGTH"_sym).as_long()) +
-               "." + std::to_string(rt::access(s, "DECIMALS"_sym).as_long());
+        return rt::string_or_empty(rt::access(s, "VALTYPE"_sym)) +
+               std::to_string(rt::access(s, "LENGTH"_sym).as_long()) + "." +
+               std::to_string(rt::access(s, "DECIMALS"_sym).as_long());
     };
     EXPECT_EQ(shape("ODCMLT"), "C1.0");
     EXPECT_EQ(shape("ODCMLTRT"), "F5.2");
