@@ -156,34 +156,30 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "ERegistrationWin", {0, 0, 356, 224}, "Ombrel Registration", {"MS Shell Dlg", 8}, kControls};
 
-enum class Kind { Text, Date, Tick, Minutes, Choice };
-struct Binding {
-    const char* member;
-    const char* key;
-    Kind kind;
-};
-constexpr Binding kBindings[] = {
-    {"ODCMOBRIXCODE", "OBRIXCODE", Kind::Text},
-    {"ODCMOBRIXDEVID", "OBRIXDEVID", Kind::Text},
-    {"ODCMOBRIXUSERNAME", "OBRIXUSERNAME", Kind::Text},
-    {"ODCMOBRIXPASSWORD", "OBRIXPASSWORD", Kind::Text},
-    {"ODCMOBRIXISSUEDT", "OBRIXISSUEDT", Kind::Date},
-    {"ODCMOMBRELTEST", "OMBRELTEST", Kind::Tick},
-    {"ODCMSTARTTIMER", "STARTTIMER", Kind::Tick},
-    {"ODCMAUTOPRODUPC", "AUTOPRODUPC", Kind::Minutes},
-    {"ODCMSTOCKTIMER", "STOCKTIMER", Kind::Minutes},
-    {"ODCMORDERDOWNLOAD", "ORDERDOWNLOADTIMER", Kind::Minutes},
-    {"ODCMINVOICEUPLOADTIMER", "INVOICEUPLOADTIMER", Kind::Minutes},
-    {"ODCMDOWNLOADPURCHCSVTIMER", "DOWNLOADPURCHCSVTIMER", Kind::Minutes},
-    {"ODCMPRICETIMER", "PRICELISTTIMER", Kind::Minutes},
-    {"ODCMSCHEMETIMER", "SCHEMETIMER", Kind::Minutes},
-    {"ODCMPARTNERCATTIMER", "PARTNERCATTIMER", Kind::Minutes},
-    {"ODCMEMAILSMS", "EMAILSMSTIMER", Kind::Minutes},
-    {"ODCMSTOREID", "STOREID", Kind::Text},
-    {"ODCMSTORENAME", "STORENAME", Kind::Text},
-    {"ODCMCMBQTY", "QTYFMT", Kind::Choice},
-    {"ODCMONLYMASTER", "MEDONLYMAST", Kind::Tick},
-    {"ODCMDOWNLOADPELLUCOR", "DOWNLOADMEDICSVTIMER", Kind::Minutes},
+// The settings rows the controls show; the intervals are kept in seconds
+// and shown in minutes.
+constexpr settings_pages::RezuBinding kBindings[] = {
+    {"ODCMOBRIXCODE", "OBRIXCODE"},
+    {"ODCMOBRIXDEVID", "OBRIXDEVID"},
+    {"ODCMOBRIXUSERNAME", "OBRIXUSERNAME"},
+    {"ODCMOBRIXPASSWORD", "OBRIXPASSWORD"},
+    {"ODCMOBRIXISSUEDT", "OBRIXISSUEDT"},
+    {"ODCMOMBRELTEST", "OMBRELTEST"},
+    {"ODCMSTARTTIMER", "STARTTIMER"},
+    {"ODCMAUTOPRODUPC", "AUTOPRODUPC", settings_pages::Shown::Minutes},
+    {"ODCMSTOCKTIMER", "STOCKTIMER", settings_pages::Shown::Minutes},
+    {"ODCMORDERDOWNLOAD", "ORDERDOWNLOADTIMER", settings_pages::Shown::Minutes},
+    {"ODCMINVOICEUPLOADTIMER", "INVOICEUPLOADTIMER", settings_pages::Shown::Minutes},
+    {"ODCMDOWNLOADPURCHCSVTIMER", "DOWNLOADPURCHCSVTIMER", settings_pages::Shown::Minutes},
+    {"ODCMPRICETIMER", "PRICELISTTIMER", settings_pages::Shown::Minutes},
+    {"ODCMSCHEMETIMER", "SCHEMETIMER", settings_pages::Shown::Minutes},
+    {"ODCMPARTNERCATTIMER", "PARTNERCATTIMER", settings_pages::Shown::Minutes},
+    {"ODCMEMAILSMS", "EMAILSMSTIMER", settings_pages::Shown::Minutes},
+    {"ODCMSTOREID", "STOREID"},
+    {"ODCMSTORENAME", "STORENAME"},
+    {"ODCMCMBQTY", "QTYFMT"},
+    {"ODCMONLYMASTER", "MEDONLYMAST"},
+    {"ODCMDOWNLOADPELLUCOR", "DOWNLOADPELLUCORCSVTIMER", settings_pages::Shown::Minutes},
 };
 
 struct Minimum {
@@ -241,27 +237,7 @@ Value EREGISTRATIONWIN::POSTINIT(rt::Args a) {
     rt::send(c("ODCMCMBQTY"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cur.Qty"), Value("C")}),
                               Value(rt::Array{Value("Qty Yes/No"), Value("Q")})})});
-    rt::Array rows = UPDATEFASTPARAMETERS(FASTTABARRAY(), false);
-    for (const Binding& b : kBindings) {
-        Value row = find_row(rows, b.key);
-        if (row.is_nil()) continue;
-        Value ctl = c(b.member);
-        switch (b.kind) {
-            case Kind::Text:
-            case Kind::Choice:
-                set_value(ctl, Value(row_text(row)));
-                break;
-            case Kind::Date:
-                set_value(ctl, Value::date(rt::ctod(row_text(row))));
-                break;
-            case Kind::Tick:
-                set_value(ctl, Value(row_is_t(row)));
-                break;
-            case Kind::Minutes:
-                set_value(ctl, Value(static_cast<int64_t>(row_number(row) / 60)));
-                break;
-        }
-    }
+    load_rezu_bindings(*this, UPDATEFASTPARAMETERS(FASTTABARRAY(), false), kBindings);
     return Value();
 }
 
@@ -288,24 +264,7 @@ Value EREGISTRATIONWIN::PBOK() {
         }
     }
     if (!util::ui().yes_no_box(Value(this), "Registration", "Do you want to save new values ?")) return Value(false);
-    for (const Binding& b : kBindings) {
-        Value v = value_of(c(b.member));
-        switch (b.kind) {
-            case Kind::Text:
-            case Kind::Choice:
-                v = Value(rt::string_or_empty(v));
-                break;
-            case Kind::Date:
-                break;
-            case Kind::Tick:
-                v = Value(rt::is_true(v));
-                break;
-            case Kind::Minutes:
-                v = Value(static_cast<int64_t>(number_in(v)) * 60);
-                break;
-        }
-        set_setting(rt::Symbol(b.key), v);
-    }
+    save_rezu_bindings(*this, kBindings);
     UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
     app::REGISTEREDXHUB();
     util::ui().info_box(GOMAINWINDOW, "Information", "Please Close the Program and Run Again for Apply Changes.");

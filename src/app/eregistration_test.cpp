@@ -127,4 +127,25 @@ TEST_F(Registration, TheSecondEditionSkipsTheFirstEditionsMinimums) {
     EXPECT_EQ(global("PRICELISTTIMER"), 60);
 }
 
+// The store-data interval is kept under its own row name: the window shows
+// it, and saving the window without touching it keeps it.
+TEST_F(Registration, TheStoreDataIntervalIsShownAndKeptBySaving) {
+    Dialog w = open();
+    EXPECT_EQ(rt::alltrim(w.text("MDOWNLOADPELLUCOR")), "300");  // 18000 seconds by default
+    w.set("MSTOCKTIMER", "300");
+    answer_save(true);
+    w.click("PBOK");
+    EXPECT_FALSE(w.is_open());
+    EXPECT_EQ(global("DOWNLOADMEDICSVTIMER"), 18000);
+    EXPECT_EQ(stored("DOWNLOADPELLUCORCSVTIMER"), "18000");
+
+    Dialog again = open();
+    EXPECT_EQ(rt::alltrim(again.text("MDOWNLOADPELLUCOR")), "300");
+    again.set("MDOWNLOADPELLUCOR", "45");
+    answer_save(true);
+    again.click("PBOK");
+    EXPECT_EQ(global("DOWNLOADMEDICSVTIMER"), 2700);
+    EXPECT_EQ(stored("DOWNLOADPELLUCORCSVTIMER"), "2700");
+}
+
 }  // namespace

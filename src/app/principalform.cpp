@@ -106,7 +106,12 @@ Value PCOMPANYWINDOW::TBREAD(rt::Args) {
 Value PCOMPANYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("PCALIAS"), rt::access(ctl("ODCMPCALIAS"), gui::msg::VALUE())});
+    // The edit shows the first three letters of the printing code: a stored
+    // code that still begins with them stays whole; changed letters replace it.
+    const std::string shown = rt::padr(rt::string_or_empty(rt::access(ctl("ODCMPCALIAS"), "VALUE"_sym)), 3);
+    const std::string stored = rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("PCALIAS")}));
+    if (shown != rt::padr(stored.substr(0, 3), 3))
+        rt::send(s, "FIELDPUT"_sym, {Value("PCALIAS"), Value(shown)});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -51,11 +51,13 @@ protected:
         GOCURPCOMPANY = Value();
         UiFixture::TearDown();
     }
-    void add(const char* code, const char* name) {
+    void add(const char* code, const char* name, const char* alias = "", const char* kind = "") {
         Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
         rt::send(t, "APPEND"_sym);
         rt::send(t, "FIELDPUT"_sym, {Value("PCCODE"), Value(code)});
         rt::send(t, "FIELDPUT"_sym, {Value("PCNAME"), Value(name)});
+        rt::send(t, "FIELDPUT"_sym, {Value("PCALIAS"), Value(alias)});
+        rt::send(t, "FIELDPUT"_sym, {Value("PCDCFLAG"), Value(kind)});
         rt::send(t, "COMMITANDUNLOCK"_sym);
         rt::send(t, "CLOSE"_sym);
     }
@@ -67,6 +69,14 @@ protected:
             if (!a->deleted())
                 out.push_back(rt::alltrim(rt::string_or_text(a->get(2))) + " " +
                               rt::alltrim(rt::string_or_text(a->get(1))));
+        a->close();
+        return out;
+    }
+    // The printing codes of the file, as stored.
+    std::vector<std::string> aliases() {
+        std::vector<std::string> out;
+        auto a = dbf::WorkArea::open(dir.file("PCOMPANY.DBF"), dbf::OpenOptions{true, true, false, "CHECK"});
+        for (a->go_top(); !a->eof(); a->skip(1)) out.push_back(rt::string_or_text(a->get(7)));
         a->close();
         return out;
     }
@@ -122,6 +132,31 @@ TEST_F(Principals, ANewPrincipalNeedsAFreeCodeOtherThanTheReservedOnes) {
     f.key('D', kAlt);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(rows().size(), 2u);
+}
+
+// The form edits the first three letters of the five-letter printing code:
+// saving a principal whose stored code is longer keeps it unless the three
+// letters shown were changed.
+TEST_F(Principals, SavingKeepsALongerStoredPrintingCodeUnlessItWasChanged) {
+    add("1", "NO PRINCIPLE");
+    add("2", "SECOND PHARMA", "SP 2B", "D");
+    add("3", "THIRD LABS", "TL", "C");
+    Dialog d = open_list();
+    rt::send(list->server(), "SETORDER"_sym, {Value("PC_CD")});
+    rt::send(list->server(), "SEEK"_sym, {Value("2")});
+    d.key('M', kAlt);
+    Dialog f = drive(form());
+    EXPECT_EQ(f.text("MPCALIAS"), "SP ");
+    f.set("MPCNAME", "SECOND PHARMA LTD");
+    f.key('O', kAlt);
+    EXPECT_EQ(aliases(), (std::vector<std::string>{"     ", "SP 2B", "TL   "}));
+
+    rt::send(list->server(), "SEEK"_sym, {Value("2")});
+    d.key('M', kAlt);
+    Dialog again = drive(form());
+    again.set("MPCALIAS", "XY");
+    again.key('O', kAlt);
+    EXPECT_EQ(aliases(), (std::vector<std::string>{"     ", "XY   ", "TL   "}));
 }
 
 }  // namespace

@@ -102,6 +102,21 @@ namespace settings {
 // writer call element 4 holds the setting's stored text.
 std::optional<std::string> edition_row_text(const rt::Array& rows, std::string_view name);
 
+// The setting a group declares for one of its rows (the group tables of
+// kngroups.cpp and qxgroups.cpp): its kind, and the setting read and
+// written through the declaration (a value of another kind is made into
+// the setting's kind).
+enum class RowKind : uint8_t { Logic, Whole, Decimal, Date, Text };
+struct DeclaredRow {
+    RowKind kind;
+    rt::Value (*get)();
+    void (*set)(const rt::Value&);
+};
+// The row named `row` of the group that the routine `group` builds
+// ("EDITKNTABARRAY", "SALESQXTABARRAY"); nullopt when the group declares
+// no such row or there is no such group.
+std::optional<DeclaredRow> declared_row(std::string_view group, std::string_view row);
+
 // Names of the edition constants' files.
 std::string kn_backup_name(const std::string& pcomp, int32_t working_date);  // "WU40903.DBF", "2WU40903.DBF"
 std::string qx_backup_name(int32_t working_date);                            // "WC140903.DBF"

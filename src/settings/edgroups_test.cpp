@@ -157,3 +157,45 @@ TEST_F(GroupsTest, RowListTextFoundByName) {
     EXPECT_EQ(settings::edition_row_text(rows, " strateWIDTH "), std::optional<std::string>("10"));
     EXPECT_EQ(settings::edition_row_text(rows, "NOSUCHROW"), std::nullopt);
 }
+
+// Every row a group builds is declared under the group's routine name with
+// the setting it is built from; the declaration writes that setting, of the
+// system constants or of the global settings.
+TEST_F(GroupsTest, EveryRowIsFoundInItsGroupsDeclaration) {
+    auto letter = [](settings::RowKind k) {
+        switch (k) {
+            case settings::RowKind::Logic: return 'L';
+            case settings::RowKind::Whole:
+            case settings::RowKind::Decimal: return 'N';
+            case settings::RowKind::Date: return 'D';
+            case settings::RowKind::Text: return 'S';
+        }
+        return '?';
+    };
+    for (const GroupCase& gc : kGroups) {
+        for (const Value& r : gc.build()) {
+            const std::string name(el(r, 1).string_value());
+            SCOPED_TRACE(std::string(gc.name) + " " + name);
+            std::optional<settings::DeclaredRow> d = settings::declared_row(gc.name, name);
+            ASSERT_TRUE(d.has_value());
+            EXPECT_EQ(letter(d->kind), el(r, 5).string_value()[0]);
+            EXPECT_EQ(d->get().to_text(), el(r, 2).to_text());
+        }
+    }
+    // The row name, not the setting's, and only in its own group.
+    EXPECT_FALSE(settings::declared_row("EDITKNTABARRAY", "EDTLOTDISCP"));
+    EXPECT_FALSE(settings::declared_row("SYSTEMKNTABARRAY", "PEDTLOTDISC"));
+    EXPECT_FALSE(settings::declared_row("NOSUCHTABARRAY", "PEDTLOTDISC"));
+    std::optional<settings::DeclaredRow> lot = settings::declared_row("EDITKNTABARRAY", "PEDTLOTDISC");
+    ASSERT_TRUE(lot);
+    lot->set(Value(true));
+    EXPECT_TRUE(sys().EDTLOTDISCP);
+    std::optional<settings::DeclaredRow> decimals = settings::declared_row("EDITKNTABARRAY", "PR3DECIMAL");
+    ASSERT_TRUE(decimals);
+    EXPECT_EQ(decimals->kind, settings::RowKind::Whole);
+    decimals->set(Value(4));
+    EXPECT_EQ(g().PR3DECIMAL.long_value(), 4);
+    std::optional<settings::DeclaredRow> amount = settings::declared_row("SYSTEMKNTABARRAY", "OVERDUEAMT");
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->kind, settings::RowKind::Decimal);
+}

@@ -200,6 +200,14 @@ const RezuRow* rezu_catalogue(size_t* count) {
     return kCatalogue;
 }
 
+const RezuRow* rezu_row(std::string_view row) {
+    for (const RezuRow& r : kCatalogue)
+        if (row == r.row) return &r;
+    return nullptr;
+}
+
+rt::Symbol rezu_setting(const RezuRow& r) { return setting_symbol(r); }
+
 }  // namespace settings
 
 using namespace settings;

@@ -7,6 +7,9 @@
 // to store, stored text, type letter, principal code, group}.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 #include "platform/runtime/value.h"
 
 // FASTTABARRAY: the 105 catalogue rows, built afresh from the settings as
@@ -51,5 +54,9 @@ struct RezuRow {
 
 // The catalogue in the order FASTTABARRAY builds it (105 rows).
 const RezuRow* rezu_catalogue(size_t* count);
+// The catalogue row stored under `row` (compared exactly); nullptr when none.
+const RezuRow* rezu_row(std::string_view row);
+// The member of the global settings object that a catalogue row stores.
+rt::Symbol rezu_setting(const RezuRow& r);
 
 }  // namespace settings

@@ -23,6 +23,7 @@ bool is_expression(std::string_view field) { return field.substr(0, 2) == "{|"; 
 // The declared row of the bound field: the table class's own fields, else
 // those of the nearest base class that declares any.
 const core::FieldDecl& declared_field(const FieldsDecl& d, const FieldBinding& b) {
+    if (!b.field) refuse("FIELDBINDING", std::string("binding ") + b.member + " names no field of " + d.table);
     const rt::Class* c = rt::find_class(rt::Symbol(d.table));
     if (!c) refuse("FIELDBINDING", std::string("no table class ") + d.table + " (binding " + b.member + ")");
     for (; c; c = c->base()) {
@@ -41,7 +42,7 @@ rt::Value bound_control(rt::Object& window, const FieldBinding& b) {
     rt::Value c = control(window, rt::Symbol(b.member));
     if (!c.is_object())
         refuse("FIELDBINDING", std::string(window.class_name().name()) + " has no control " + b.member +
-                                   " (bound to " + b.field + ")");
+                                   " (bound to " + (b.field ? b.field : "its own spec") + ")");
     return c;
 }
 
@@ -81,16 +82,18 @@ std::string declared_spec(const FieldsDecl& d, const FieldBinding& b) { return d
 
 void give_field_specs(rt::Object& window, const FieldsDecl& d) {
     for (const FieldBinding& b : d.fields) {
-        const core::FieldDecl& f = declared_field(d, b);
+        if (!b.field && !b.own_spec)
+            refuse("FIELDBINDING", std::string("binding ") + b.member + " names neither a field nor a spec");
+        const char* spec = b.field ? declared_field(d, b).spec : nullptr;
         rt::Value c = bound_control(window, b);
         if (b.flags & kNoSpec) continue;
-        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec(b.own_spec ? b.own_spec : f.spec));
+        rt::assign(c, "FIELDSPEC"_sym, core::make_field_spec(b.own_spec ? b.own_spec : spec));
     }
 }
 
 void blank_fields(rt::Object& window, const FieldsDecl& d) {
     for (const FieldBinding& b : d.fields) {
-        if (b.flags & kOwnValue) continue;
+        if ((b.flags & kOwnValue) || !b.field) continue;
         rt::Value c = bound_control(window, b);
         const rt::Value spec = core::make_field_spec(b.own_spec ? b.own_spec : declared_field(d, b).spec);
         const std::string type = rt::string_or_empty(rt::access(spec, "VALTYPE"_sym));
@@ -109,7 +112,7 @@ void blank_fields(rt::Object& window, const FieldsDecl& d) {
 
 void read_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& server) {
     for (const FieldBinding& b : d.fields) {
-        if (b.flags & kOwnValue) continue;
+        if ((b.flags & kOwnValue) || !b.field) continue;
         rt::Value c = bound_control(window, b);
         rt::assign(c, gui::msg::VALUE(), rt::send(server, dbf::msg::FIELDGET(), {rt::Value(b.field)}));
     }
@@ -117,7 +120,7 @@ void read_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& serve
 
 void write_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& server) {
     for (const FieldBinding& b : d.fields) {
-        if (b.flags & kOwnValue) continue;
+        if ((b.flags & kOwnValue) || !b.field) continue;
         rt::Value c = bound_control(window, b);
         rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(b.field)), rt::access(c, gui::msg::VALUE())});
     }

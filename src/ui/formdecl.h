@@ -20,6 +20,7 @@
 //       {"ODCMURNAME", "URNAME"},                      // {control member, field}
 //       {"ODCMURSOFTCODE", "URSOFTCODE", ui::kNoSpec},  // a combo box: no field spec
 //       {"ODCMURPASSWORD", "URPASSWORD", ui::kOwnValue},  // scrambled: read and written by the window
+//       {"ODCMWSALRT", nullptr, ui::kOwnValue, "RATEFS"},  // no field in the table: its own spec
 //   };
 //   constexpr ui::FieldsDecl kFields{"USER", kBindings};
 //
@@ -68,7 +69,10 @@ enum BindFlags : unsigned {
 // One control bound to a table field.
 struct FieldBinding {
     const char* member;  // the control ("ODCMURNAME")
-    const char* field;   // the field's symbol in the table's declaration
+    // The field's symbol in the table's declaration; nullptr for a control
+    // the table has no field for, which takes its own spec and whose value
+    // the window reads and writes itself.
+    const char* field;
     unsigned flags = kBound;
     // The control's own field spec where it shows the field otherwise on
     // purpose (a voucher number as a number); nullptr: the field's.

@@ -221,6 +221,21 @@ TEST_F(FormDecl, ANewRecordTheRecordReadAndTheControlsWrittenBack) {
     EXPECT_EQ(tablestest::number(*products, "PDCASELOT"), 4);
     EXPECT_EQ(products->get("PDDISDT"_sym).date_value(), rt::ymd_to_day(2025, 3, 31));
     EXPECT_EQ(tablestest::text(*products, "PDNAME"), rt::padr("ASPIRIN 75  MG", 40));
+
+    // A control the table has no field for: its own spec, its value the
+    // window's (not blanked, read or written).
+    static constexpr ui::FieldBinding kUnbound[] = {{"ODCMPDPACKING", nullptr, ui::kOwnValue, "NUMERIC5_2"}};
+    constexpr ui::FieldsDecl kOwn{"PRODUCT", kUnbound};
+    ui::give_field_specs(*win, kOwn);
+    EXPECT_EQ(shape(rt::access(ctl("ODCMPDPACKING"), "FIELDSPEC"_sym)), "N 5 2");
+    rt::assign(ctl("ODCMPDPACKING"), "VALUE"_sym, rt::Value(2.5));
+    ui::blank_fields(*win, kOwn);
+    ui::read_fields(*win, kOwn, s);
+    ASSERT_TRUE(products->RECLOCK(rt::Value()));
+    ui::write_fields(*win, kOwn, s);
+    products->COMMITANDUNLOCK();
+    EXPECT_EQ(rt::access(ctl("ODCMPDPACKING"), "VALUE"_sym).number_value(), 2.5);
+    EXPECT_EQ(tablestest::text(*products, "PDPACKING"), "14 TAB    ");
 }
 
 TEST_F(FormDecl, ABindingToWhatIsNotThereFailsNamingIt) {
@@ -233,12 +248,14 @@ TEST_F(FormDecl, ABindingToWhatIsNotThereFailsNamingIt) {
         {{"ODCMPDNAME", "PDNAMEX"}, "PRODUCT", {"PRODUCT", "PDNAMEX", "ODCMPDNAME"}},
         {{"ODCMPDNOSUCH", "PDNAME"}, "PRODUCT", {"FDPRODUCTWIN", "ODCMPDNOSUCH"}},
         {{"ODCMPDNAME", "PDNAME"}, "NOSUCHTABLE", {"NOSUCHTABLE"}},
+        {{"ODCMPDNAME", nullptr}, "PRODUCT", {"ODCMPDNAME"}},  // neither a field nor an own spec
+        {{"ODCMPDNOSUCH", nullptr, ui::kOwnValue, "NUMERIC3"}, "PRODUCT", {"FDPRODUCTWIN", "ODCMPDNOSUCH"}},
     };
     for (const Case& c : cases) {
         const ui::FieldsDecl d{c.table, {&c.binding, 1}};
         try {
             ui::give_field_specs(*win, d);
-            ADD_FAILURE() << c.binding.member << " " << c.binding.field << " was taken";
+            ADD_FAILURE() << c.binding.member << " " << (c.binding.field ? c.binding.field : "-") << " was taken";
         } catch (const rt::Error& e) {
             EXPECT_EQ(e.gencode, rt::EG_ARG);
             for (const std::string& n : c.named) EXPECT_NE(e.description.find(n), std::string::npos) << e.description;

@@ -5,6 +5,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
@@ -24,62 +25,72 @@ rt::Value KNSETTINGSPAGE::KEYUP(gui::KEYEVENT* e) {
     return r;
 }
 
-void KNSETTINGSPAGE::load(const rt::Array& rows, std::span<const Binding> bindings) {
-    load_bindings(*this, rows, bindings);
+void KNSETTINGSPAGE::load(const rt::Array& rows, const GroupBindings& g) { load_bindings(*this, rows, g); }
+
+void KNSETTINGSPAGE::save(const GroupBindings& g) { save_bindings(*this, g); }
+
+namespace {
+
+settings::DeclaredRow declared(const SETTINGSPAGE& page, const GroupBindings& g, const Binding& b) {
+    std::optional<settings::DeclaredRow> d = settings::declared_row(g.group, b.row);
+    if (!d)
+        throw rt::Error::make(rt::EG_ARG, "SETTINGBINDING",
+                              std::string(g.group) + " declares no row " + b.row + " (bound to " + b.member + " of " +
+                                  std::string(page.class_name().name()) + ")");
+    return *d;
 }
 
-rt::Value KNSETTINGSPAGE::value_for(const Binding& b) const { return bound_value(*this, b); }
+}  // namespace
 
-void KNSETTINGSPAGE::save(std::span<const Binding> bindings) { save_bindings(*this, bindings); }
-
-void load_bindings(const SETTINGSPAGE& page, const rt::Array& rows, std::span<const Binding> bindings) {
-    for (const Binding& b : bindings) {
+void load_bindings(const SETTINGSPAGE& page, const rt::Array& rows, const GroupBindings& g) {
+    for (const Binding& b : g.bindings) {
+        const settings::DeclaredRow d = declared(page, g, b);
         rt::Value row = find_row(rows, b.row);
         if (row.is_nil()) continue;
         rt::Value c = page.ctl(rt::Symbol(b.member));
         const std::string text = row_text(row);
-        switch (b.bind) {
-            case Bind::Tick:
+        switch (d.kind) {
+            case settings::RowKind::Logic:
                 set_value(c, rt::Value(text == "T"));
                 break;
-            case Bind::Text:
+            case settings::RowKind::Text:
                 set_value(c, rt::Value(text));
                 break;
-            case Bind::Whole:
+            case settings::RowKind::Whole:
                 set_value(c, rt::Value(static_cast<int64_t>(rt::val(text).number_value())));
                 break;
-            case Bind::Float:
+            case settings::RowKind::Decimal:
                 set_value(c, rt::Value(rt::val(text).number_value()));
                 break;
-            case Bind::Date:
+            case settings::RowKind::Date:
                 set_value(c, rt::Value::date(rt::ctod(text)));
                 break;
         }
     }
 }
 
-rt::Value bound_value(const SETTINGSPAGE& page, const Binding& b) {
-    rt::Value v = value_of(page.ctl(rt::Symbol(b.member)));
-    auto number = [&] { return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value(); };
-    switch (b.bind) {
-        case Bind::Tick:
-            return rt::Value(rt::is_true(v));
-        case Bind::Text:
-            return rt::Value(rt::string_or_empty(v));
-        case Bind::Whole:
-            return rt::Value(static_cast<int64_t>(number()));
-        case Bind::Float:
-            return rt::Value(number());
-        case Bind::Date:
-            return v.is_date() ? v : rt::Value::date(0);
-    }
-    return v;
-}
-
-void save_bindings(const SETTINGSPAGE& page, std::span<const Binding> bindings) {
-    for (const Binding& b : bindings) {
-        rt::Value target = b.global ? GOGLOBALCONST : GOSYSCONST;
-        if (target.is_object()) rt::assign(target, rt::Symbol(b.setting), bound_value(page, b));
+void save_bindings(const SETTINGSPAGE& page, const GroupBindings& g) {
+    for (const Binding& b : g.bindings) {
+        const settings::DeclaredRow d = declared(page, g, b);
+        rt::Value v = value_of(page.ctl(rt::Symbol(b.member)));
+        auto number = [&] { return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value(); };
+        switch (d.kind) {
+            case settings::RowKind::Logic:
+                d.set(rt::Value(rt::is_true(v)));
+                break;
+            case settings::RowKind::Text:
+                d.set(rt::Value(rt::string_or_empty(v)));
+                break;
+            case settings::RowKind::Whole:
+                d.set(rt::Value(static_cast<int64_t>(number())));
+                break;
+            case settings::RowKind::Decimal:
+                d.set(rt::Value(number()));
+                break;
+            case settings::RowKind::Date:
+                d.set(v.is_date() ? v : rt::Value::date(0));
+                break;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/register.h"
@@ -155,6 +156,31 @@ TEST_F(KnPages, EditPageClampsDecimalsAndKeepsHiddenSwitches) {
     EXPECT_TRUE(rt::is_true(sys("SHOWDISCCU")));
     EXPECT_EQ(rt::access(GOGLOBALCONST, "PR3DECIMAL"_sym).as_long(), 3);
     EXPECT_EQ(sys("FIRSTLOTNO").number_value(), 999000000001.0);
+}
+
+// A binding to a row its group does not declare (the setting's name, or a
+// row of another group) is refused, naming the group, the row and the control.
+TEST_F(KnPages, ABindingToARowTheGroupDoesNotDeclareIsRefused) {
+    Value pg = page("SYSCONSTEDITCONTROLTAB");
+    const auto& page = *dynamic_cast<settings_pages::SETTINGSPAGE*>(pg.object_value());
+    constexpr settings_pages::Binding kSettingName[] = {{"ODCMEDTLOTDISCP", "EDTLOTDISCP"}};
+    constexpr settings_pages::Binding kOtherGroup[] = {{"ODCMEDTPRICE", "MULTIPCOMP"}};
+    for (std::span<const settings_pages::Binding> b : {std::span(kSettingName), std::span(kOtherGroup)}) {
+        const settings_pages::GroupBindings g{"EDITKNTABARRAY", b};
+        for (bool saving : {false, true}) {
+            try {
+                if (saving)
+                    settings_pages::save_bindings(page, g);
+                else
+                    settings_pages::load_bindings(page, EDITKNTABARRAY(), g);
+                ADD_FAILURE() << b[0].row << " was taken";
+            } catch (const rt::Error& e) {
+                EXPECT_EQ(e.gencode, rt::EG_ARG);
+                for (const char* n : {"EDITKNTABARRAY", b[0].row, b[0].member})
+                    EXPECT_NE(e.description.find(n), std::string::npos) << e.description;
+            }
+        }
+    }
 }
 
 TEST_F(KnPages, PromptPageFallsBackForBlankNames) {

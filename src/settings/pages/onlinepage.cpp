@@ -111,27 +111,21 @@ constexpr const char* kLists[] = {"ODCMSTOCKTIMER", "ODCMORDERDOWNLOAD", "ODCMIN
                                   "ODCMPRICETIMER", "ODCMSCHEMETIMER",   "ODCMPARTNERCATTIMER",
                                   "ODCMEMAILSMS"};
 
-enum class Kind { Text, Date, Tick, Seconds };
-struct Binding {
-    const char* member;
-    const char* row;
-    const char* setting;
-    Kind kind;
-};
-constexpr Binding kBindings[] = {
-    {"ODCMOBRIXCODE", "OBRIXCODE", "OBRIXCODE", Kind::Text},
-    {"ODCMOBRIXDEVID", "OBRIXDEVID", "OBRIXDEVID", Kind::Text},
-    {"ODCMOBRIXUSERNAME", "OBRIXUSERNAME", "OBRIXUSERNAME", Kind::Text},
-    {"ODCMOBRIXPASSWORD", "OBRIXPASSWORD", "OBRIXPASSWORD", Kind::Text},
-    {"ODCMOBRIXISSUEDT", "OBRIXISSUEDT", "OBRIXISSUEDT", Kind::Date},
-    {"ODCMOMBRELTEST", "OMBRELTEST", "OMBRELTEST", Kind::Tick},
-    {"ODCMSTOCKTIMER", "STOCKTIMER", "STOCKTIMER", Kind::Seconds},
-    {"ODCMORDERDOWNLOAD", "ORDERDOWNLOADTIMER", "ORDERDOWNLOADTIMER", Kind::Seconds},
-    {"ODCMINVOICEUPLOADTIMER", "INVOICEUPLOADTIMER", "INVOICEUPLOADTIMER", Kind::Seconds},
-    {"ODCMPRICETIMER", "PRICELISTTIMER", "PRICELISTTIMER", Kind::Seconds},
-    {"ODCMSCHEMETIMER", "SCHEMETIMER", "SCHEMETIMER", Kind::Seconds},
-    {"ODCMPARTNERCATTIMER", "PARTNERCATTIMER", "PARTNERCATTIMER", Kind::Seconds},
-    {"ODCMEMAILSMS", "EMAILSMSTIMER", "EMAILSMSTIMER", Kind::Seconds},
+// The settings rows the controls show (the job lists hold seconds).
+constexpr RezuBinding kBindings[] = {
+    {"ODCMOBRIXCODE", "OBRIXCODE"},
+    {"ODCMOBRIXDEVID", "OBRIXDEVID"},
+    {"ODCMOBRIXUSERNAME", "OBRIXUSERNAME"},
+    {"ODCMOBRIXPASSWORD", "OBRIXPASSWORD"},
+    {"ODCMOBRIXISSUEDT", "OBRIXISSUEDT"},
+    {"ODCMOMBRELTEST", "OMBRELTEST"},
+    {"ODCMSTOCKTIMER", "STOCKTIMER"},
+    {"ODCMORDERDOWNLOAD", "ORDERDOWNLOADTIMER"},
+    {"ODCMINVOICEUPLOADTIMER", "INVOICEUPLOADTIMER"},
+    {"ODCMPRICETIMER", "PRICELISTTIMER"},
+    {"ODCMSCHEMETIMER", "SCHEMETIMER"},
+    {"ODCMPARTNERCATTIMER", "PARTNERCATTIMER"},
+    {"ODCMEMAILSMS", "EMAILSMSTIMER"},
 };
 }  // namespace SYSCONSTTHIRDTAB_decl
 
@@ -179,47 +173,12 @@ rt::Value SYSCONSTTHIRDTAB::POSTINIT(rt::Args a) {
         rt::Value l = ctl(rt::Symbol(list));
         if (l.is_object()) rt::send(l, gui::msg::FILLUSING(), {rt::Value(choices)});
     }
-    rt::Array rows = UPDATEFASTPARAMETERS(FASTTABARRAY(), false);
-    for (const T::Binding& b : T::kBindings) {
-        rt::Value row = find_row(rows, b.row);
-        if (row.is_nil()) continue;
-        rt::Value c = ctl(rt::Symbol(b.member));
-        switch (b.kind) {
-            case T::Kind::Text:
-                set_value(c, rt::Value(row_text(row)));
-                break;
-            case T::Kind::Date:
-                set_value(c, rt::Value::date(rt::ctod(row_text(row))));
-                break;
-            case T::Kind::Tick:
-                set_value(c, rt::Value(row_is_t(row)));
-                break;
-            case T::Kind::Seconds:
-                set_value(c, rt::Value(static_cast<int64_t>(row_number(row))));
-                break;
-        }
-    }
+    load_rezu_bindings(*this, UPDATEFASTPARAMETERS(FASTTABARRAY(), false), T::kBindings);
     return rt::Value();
 }
 
 rt::Value SYSCONSTTHIRDTAB::SCSAVETAB() {
-    for (const T::Binding& b : T::kBindings) {
-        rt::Value v = value_of(ctl(rt::Symbol(b.member)));
-        switch (b.kind) {
-            case T::Kind::Text:
-                v = rt::Value(rt::string_or_empty(v));
-                break;
-            case T::Kind::Date:
-                break;
-            case T::Kind::Tick:
-                v = rt::Value(rt::is_true(v));
-                break;
-            case T::Kind::Seconds:
-                v = rt::Value(static_cast<int64_t>(v.is_number() ? v.number_value() : 0));
-                break;
-        }
-        set_setting(rt::Symbol(b.setting), v);
-    }
+    save_rezu_bindings(*this, T::kBindings);
     UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
     return rt::Value(true);
 }

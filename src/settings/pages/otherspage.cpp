@@ -70,23 +70,24 @@ constexpr ui::WindowDecl kWindow{"SysConstOthersTab", {0, 0, 374, 269}, "", {"MS
 
 // Controls that load and save plainly: {control, row, setting}.
 constexpr Binding kBindings[] = {
-    {"ODCMMDRTINCRNOTE", "MDRTINCRNOTE", "MDRTINCRNOTE", Bind::Tick},
-    {"ODCMPOSTINSPAC", "POSTINSPAC", "POSTINSPAC", Bind::Tick},
-    {"ODCMREPLADJPR", "REPLADJPR", "REPLADJPR", Bind::Float},
-    {"ODCMTRNLOGSERIES", "TRNLOGSERIES", "TRNLOGSERIES", Bind::Text},
-    {"ODCMDUESERIES", "DUESERIES", "DUESERIES", Bind::Text},
-    {"ODCMEXPDATEFORMAT", "EXPDATEFORMAT", "EXPDATEFORMAT", Bind::Text},
-    {"ODCMHIDEREPARAM", "HIDEREPARAM", "HIDEREPARAM", Bind::Tick},
-    {"ODCMHIDEMENUWINDOW", "HIDEMENUWINDOW", "HIDEMENUWINDOW", Bind::Tick},
-    {"ODCSPCUFLAG", "SPCUFLAG", "SPCUFLAG", Bind::Tick},
-    {"ODCWPOSTMETHOD", "WPOSTMETHOD", "WPOSTMETHOD", Bind::Text},
-    {"ODCMCMASCASH", "WSCASH", "CMASCASH", Bind::Tick},
-    {"ODCMLINKPO", "LINKPO", "LINKPO", Bind::Tick},
-    {"ODCLOCKEXMONTH", "LOCKEXMONTH", "LOCKEXMONTH", Bind::Whole},
-    {"ODCMPOSTTRANSFEROUT", "POSTTFROUT", "POSTTRANSFEROUT", Bind::Tick},
-    {"ODCMSPOUTSTANDING", "SPOUTSTANDING", "SPOUTSTANDING", Bind::Tick},
-    {"ODCMDIFFTAXMSG", "DIFFTAXMSG", "DIFFTAXMSG", Bind::Tick},
+    {"ODCMMDRTINCRNOTE", "MDRTINCRNOTE"},
+    {"ODCMPOSTINSPAC", "POSTINSPAC"},
+    {"ODCMREPLADJPR", "REPLADJPR"},
+    {"ODCMTRNLOGSERIES", "TRNLOGSERIES"},
+    {"ODCMDUESERIES", "DUESERIES"},
+    {"ODCMEXPDATEFORMAT", "EXPDATEFORMAT"},
+    {"ODCMHIDEREPARAM", "HIDEREPARAM"},
+    {"ODCMHIDEMENUWINDOW", "HIDEMENUWINDOW"},
+    {"ODCSPCUFLAG", "SPCUFLAG"},
+    {"ODCWPOSTMETHOD", "WPOSTMETHOD"},
+    {"ODCMCMASCASH", "WSCASH"},
+    {"ODCMLINKPO", "LINKPO"},
+    {"ODCLOCKEXMONTH", "LOCKEXMONTH"},
+    {"ODCMPOSTTRANSFEROUT", "POSTTFROUT"},
+    {"ODCMSPOUTSTANDING", "SPOUTSTANDING"},
+    {"ODCMDIFFTAXMSG", "DIFFTAXMSG"},
 };
+constexpr GroupBindings kSettings{"OTHERSKNTABARRAY", kBindings};
 // The replacement-note documents, in the order their letters are saved.
 constexpr const char* kReplacement[][2] = {{"ODCMCREPLADJSR", "C"}, {"ODCMSREPLADJSR", "S"}, {"ODCMAREPLADJSR", "A"},
                                            {"ODCMOREPLADJSR", "O"}, {"ODCMPREPLADJSR", "P"}, {"ODCMLREPLADJSR", "L"}};
@@ -177,7 +178,7 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     enable(ctl("ODCWPOSTMETHOD"_sym), !linked);
 
     rt::Array rows = kn_group_rows("OTHERSKNTABARRAY", true);
-    load(rows, SO::kBindings);
+    load(rows, SO::kSettings);
     if (rt::Value row = find_row(rows, "REPLADJSR"); !row.is_nil()) {
         const std::string letters = row_text(row);
         for (const auto& r : SO::kReplacement)
@@ -228,7 +229,7 @@ rt::Value SYSCONSTOTHERSTAB::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 rt::Value SYSCONSTOTHERSTAB::SCSAVETAB() {
-    save(SO::kBindings);
+    save(SO::kSettings);
     if (GOSYSCONST.is_object()) {
         std::string letters;
         for (const auto& r : SO::kReplacement)

@@ -1,5 +1,7 @@
 #include "settings/pages/pagekit.h"
 
+#include <cstdlib>
+
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
@@ -7,9 +9,12 @@
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/rezu.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -99,6 +104,90 @@ rt::Value plain_font(const char* face, int points) {
     f.face = face;
     f.point_size = points;
     return gui::make_font(f);
+}
+
+namespace {
+
+const settings::RezuRow& declared_rezu_row(rt::Object& window, const RezuBinding& b) {
+    const settings::RezuRow* r = settings::rezu_row(b.row);
+    if (!r)
+        throw rt::Error::make(rt::EG_ARG, "SETTINGBINDING",
+                              std::string("no rezu row ") + b.row + " (bound to " + b.member + " of " +
+                                  std::string(window.class_name().name()) + ")");
+    return *r;
+}
+
+rt::Value bound_control(rt::Object& window, const RezuBinding& b) {
+    rt::Value c = ui::control(window, rt::Symbol(b.member));
+    if (!c.is_object())
+        throw rt::Error::make(
+            rt::EG_ARG, "SETTINGBINDING",
+            std::string(window.class_name().name()) + " has no control " + b.member + " (bound to " + b.row + ")");
+    return c;
+}
+
+double number_in(const rt::Value& v) {
+    return v.is_number() ? v.number_value() : std::atof(rt::string_or_empty(v).c_str());
+}
+
+}  // namespace
+
+void load_rezu_bindings(rt::Object& window, const rt::Array& rows, std::span<const RezuBinding> bindings) {
+    for (const RezuBinding& b : bindings) {
+        const settings::RezuRow& r = declared_rezu_row(window, b);
+        rt::Value c = bound_control(window, b);
+        rt::Value row = find_row(rows, b.row);
+        if (row.is_nil()) continue;
+        if (b.shown == Shown::Minutes) {
+            set_value(c, rt::Value(static_cast<int64_t>(row_number(row) / 60)));
+            continue;
+        }
+        switch (r.kind) {
+            case settings::RezuKind::Text:
+                set_value(c, rt::Value(row_text(row)));
+                break;
+            case settings::RezuKind::Date:
+                set_value(c, rt::Value::date(rt::ctod(row_text(row))));
+                break;
+            case settings::RezuKind::Logic:
+                set_value(c, rt::Value(row_is_t(row)));
+                break;
+            case settings::RezuKind::Whole:
+                set_value(c, rt::Value(static_cast<int64_t>(row_number(row))));
+                break;
+            case settings::RezuKind::Decimal:
+                set_value(c, rt::Value(row_number(row)));
+                break;
+        }
+    }
+}
+
+void save_rezu_bindings(rt::Object& window, std::span<const RezuBinding> bindings) {
+    for (const RezuBinding& b : bindings) {
+        const settings::RezuRow& r = declared_rezu_row(window, b);
+        rt::Value v = value_of(bound_control(window, b));
+        if (b.shown == Shown::Minutes) {
+            v = rt::Value(static_cast<int64_t>(number_in(v)) * 60);
+        } else {
+            switch (r.kind) {
+                case settings::RezuKind::Text:
+                    v = rt::Value(rt::string_or_empty(v));
+                    break;
+                case settings::RezuKind::Date:
+                    break;
+                case settings::RezuKind::Logic:
+                    v = rt::Value(rt::is_true(v));
+                    break;
+                case settings::RezuKind::Whole:
+                    v = rt::Value(static_cast<int64_t>(number_in(v)));
+                    break;
+                case settings::RezuKind::Decimal:
+                    v = rt::Value(number_in(v));
+                    break;
+            }
+        }
+        set_setting(settings::rezu_setting(r), v);
+    }
 }
 
 }  // namespace settings_pages

@@ -3,6 +3,8 @@
 // settings object and the controls by name.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,32 @@ bool row_is_t(const rt::Value& row);
 
 rt::Value setting(rt::Symbol name);
 void set_setting(rt::Symbol name, const rt::Value& v);
+
+// How a control shows the value of the setting it is bound to.
+enum class Shown : uint8_t {
+    AsDeclared,  // as the setting's kind: ticked, the text, the whole number, the date
+    Minutes,     // a whole number of seconds, shown in whole minutes
+};
+
+// A control bound to a rezu setting row (settings/rezu.h) by the row's
+// name: the setting and its kind come from the rezu catalogue.
+//
+//   constexpr RezuBinding kBindings[] = {
+//       {"ODCMOBRIXCODE", "OBRIXCODE"},                    // {control member, row}
+//       {"ODCMSTOCKTIMER", "STOCKTIMER", Shown::Minutes},  // seconds shown in minutes
+//   };
+struct RezuBinding {
+    const char* member;
+    const char* row;
+    Shown shown = Shown::AsDeclared;
+};
+
+// The rows' stored texts into the bound controls (a control whose row is
+// missing from `rows` keeps its state) / the bound controls into their
+// settings. A row the catalogue does not declare, or a member the window
+// has no control in, is an argument error naming it.
+void load_rezu_bindings(rt::Object& window, const rt::Array& rows, std::span<const RezuBinding> bindings);
+void save_rezu_bindings(rt::Object& window, std::span<const RezuBinding> bindings);
 
 rt::Value value_of(const rt::Value& control);
 void set_value(const rt::Value& control, const rt::Value& v);

@@ -367,43 +367,41 @@ constexpr ui::WindowDecl kWindow{
 
 // The texts loaded before the doctor list, in the page's order.
 constexpr Binding kFirst[] = {
-    {"ODCMSTDMSG", "STDMSG", "STDMSG", Bind::Text},
-    {"ODCMSTDDTCD", "STDDTCD", "STDDTCD", Bind::Text},
-    {"ODCMPDCDGENBLK", "PDCDGENBLK", "PDCDGENBLK", Bind::Text},
-    {"ODCMREGNOPROMPT", "REGNOPRMPT", "REGNOPROMPT", Bind::Text},
-    {"ODCMPTPRMPT", "PTPRMPT", "PTPRMPT", Bind::Text},
-    {"ODCMDTPRMPT", "DTPRMPT", "DTPRMPT", Bind::Text},
-    {"ODCMEXTRAFPROMPT", "EXTRAFPRMPT", "EXTRAFPROMPT", Bind::Text},
-    {"ODCMEXTRAFWIDTH", "EXTRAFWIDTH", "EXTRAFWIDTH", Bind::Whole},
-    {"ODCMRSTPRMPT", "RSTPRMPT", "RSTPRMPT", Bind::Text},
-    {"ODCMLTPRMPT", "LTPRMPT", "LTPRMPT", Bind::Text},
-    {"ODCMLTABRV", "LTABRV", "LTABRV", Bind::Text},
-    {"ODCMGENERICPRMPT", "GENERICPRMPT", "GENERICPRMPT", Bind::Text},
-    {"ODCMSCHEDULEDRMPT", "SCHEDULEDPRMPT", "SCHEDULEDPRMPT", Bind::Text},
-    {"ODCMBHPRMPT", "BHPRMPT", "BHPRMPT", Bind::Text},
-    {"ODCMSTRIPPRMPT", "STRIPPRMPT", "STRIPPRMPT", Bind::Text},
-    {"ODCMTABPRMPT", "TABPRMPT", "TABPRMPT", Bind::Text},
-    {"ODCMTRADERTPRMPT", "TRADERTPRMPT", "TRADERTPRMPT", Bind::Text},
-    {"ODCMUDF1PRMPT", "UDF1PRMPT", "UDF1PRMPT", Bind::Text},
-    {"ODCMUDF2PRMPT", "UDF2PRMPT", "UDF2PRMPT", Bind::Text},
-    {"ODCMSPPRMPT", "SPPRMPT", "SPPRMPT", Bind::Text},
-    {"ODCMBUSINESSTYPE", "BUSINESSTYPE", "BUSINESSTYPE", Bind::Text},
-    {"ODCMCASHMEMOSR", "CASHMEMOSR", "CASHMEMOSR", Bind::Text},
-    {"ODCMCREDITMEMOSR", "CREDITMEMOSR", "CREDITMEMOSR", Bind::Text},
-    {"ODCMPANSIONERMEMOSR", "PANSIONERMEMOSR", "PANSIONERMEMOSR", Bind::Text},
-    {"ODCMGENERALISTMEMOSR", "GENERALISTMEMOSR", "GENERALISTMEMOSR", Bind::Text},
-    {"ODCMBPLCARDMEMOSR", "BPLCARDMEMOSR", "BPLCARDMEMOSR", Bind::Text},
+    {"ODCMSTDMSG", "STDMSG"},
+    {"ODCMSTDDTCD", "STDDTCD"},
+    {"ODCMPDCDGENBLK", "PDCDGENBLK"},
+    {"ODCMREGNOPROMPT", "REGNOPRMPT"},
+    {"ODCMPTPRMPT", "PTPRMPT"},
+    {"ODCMDTPRMPT", "DTPRMPT"},
+    {"ODCMEXTRAFPROMPT", "EXTRAFPRMPT"},
+    {"ODCMEXTRAFWIDTH", "EXTRAFWIDTH"},
+    {"ODCMRSTPRMPT", "RSTPRMPT"},
+    {"ODCMLTPRMPT", "LTPRMPT"},
+    {"ODCMLTABRV", "LTABRV"},
+    {"ODCMGENERICPRMPT", "GENERICPRMPT"},
+    {"ODCMSCHEDULEDRMPT", "SCHEDULEDPRMPT"},
+    {"ODCMBHPRMPT", "BHPRMPT"},
+    {"ODCMSTRIPPRMPT", "STRIPPRMPT"},
+    {"ODCMTABPRMPT", "TABPRMPT"},
+    {"ODCMTRADERTPRMPT", "TRADERTPRMPT"},
+    {"ODCMUDF1PRMPT", "UDF1PRMPT"},
+    {"ODCMUDF2PRMPT", "UDF2PRMPT"},
+    {"ODCMSPPRMPT", "SPPRMPT"},
+    {"ODCMBUSINESSTYPE", "BUSINESSTYPE"},
+    {"ODCMCASHMEMOSR", "CASHMEMOSR"},
+    {"ODCMCREDITMEMOSR", "CREDITMEMOSR"},
+    {"ODCMPANSIONERMEMOSR", "PANSIONERMEMOSR"},
+    {"ODCMGENERALISTMEMOSR", "GENERALISTMEMOSR"},
+    {"ODCMBPLCARDMEMOSR", "BPLCARDMEMOSR"},
 };
+constexpr GroupBindings kFirstSettings{"DEFAULTQXTABARRAY", kFirst};
 // The data-source settings, loaded last.
 constexpr Binding kLast[] = {
-    {"ODCODBCDATASOURCE", "ODBCDATASOURCE", "ODBCDATASOURCE", Bind::Text},
-    {"ODCODBCDATANAME", "ODBCDATANAME", "ODBCDATANAME", Bind::Text},
-    {"ODCODBCUSERNAME", "ODBCUSERNAME", "ODBCUSERNAME", Bind::Text},
-    {"ODCODBCPASSWORD", "ODBCPASSWORD", "ODBCPASSWORD", Bind::Text},
-    {"ODCUPLOADDATE", "UPLOADDATE", "UPLOADDATE", Bind::Date},
-    {"ODCODBCTABLE", "ODBCTABLE", "ODBCTABLE", Bind::Text},
-    {"ODCMPRINTREGDATES", "PRINTREGDATES", "PRINTREGDATES", Bind::Tick},
+    {"ODCODBCDATASOURCE", "ODBCDATASOURCE"}, {"ODCODBCDATANAME", "ODBCDATANAME"}, {"ODCODBCUSERNAME", "ODBCUSERNAME"},
+    {"ODCODBCPASSWORD", "ODBCPASSWORD"},     {"ODCUPLOADDATE", "UPLOADDATE"},     {"ODCODBCTABLE", "ODBCTABLE"},
+    {"ODCMPRINTREGDATES", "PRINTREGDATES"},
 };
+constexpr GroupBindings kLastSettings{"DEFAULTQXTABARRAY", kLast};
 struct Limit {
     const char* member;
     int chars;
@@ -553,7 +551,7 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     if (dq_qx("PENSION")) types.add(choice("Pensioners Shop", rt::Value("P")));
     fill_list(ctl("ODCMBUSINESSTYPE"_sym), types);
     rt::Array rows = qx_group_rows(DEFAULTQXTABARRAY, true);
-    load(rows, DQ::kFirst);
+    load(rows, DQ::kFirstSettings);
     rt::Value names = ctl("ODCMSTDDTNAME"_sym);
     if (company_file("C_DOCTOR.DBF")) {
         fill_from_table(names, "C_DOCTOR", "DTNAME", "DTCD");
@@ -568,7 +566,7 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
         rt::Value c = ctl(rt::Symbol(m));
         if (c.is_object()) rt::send(c, sql ? gui::msg::SHOW() : gui::msg::HIDE());
     }
-    load(rows, DQ::kLast);
+    load(rows, DQ::kLastSettings);
     return rt::Value(true);
 }
 
@@ -638,8 +636,8 @@ rt::Value CSYSCONSTDEFAULTTAB::SCSAVETAB() {
     if (GOSYSCONST.is_object())
         for (auto [global, system] : DQ::kYears)
             rt::assign(GOSYSCONST, rt::Symbol(system), setting(rt::Symbol(global)));
-    save(DQ::kFirst);
-    save(DQ::kLast);
+    save(DQ::kFirstSettings);
+    save(DQ::kLastSettings);
     if (GOSYSCONST.is_object()) {
         std::string block = rt::alltrim(rt::string_or_empty(value_of(ctl("ODCMPDCDGENBLK"_sym))));
         rt::assign(GOSYSCONST, "PDCDGENBLK"_sym, rt::Value(block.empty() ? std::string(DQ::kDefaultBlock) : block));

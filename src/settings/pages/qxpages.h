@@ -12,8 +12,8 @@ namespace settings_pages {
 // group routines and parameter writer.
 class QXSETTINGSPAGE : public SETTINGSPAGE {
 protected:
-    void load(const rt::Array& rows, std::span<const Binding> bindings) { load_bindings(*this, rows, bindings); }
-    void save(std::span<const Binding> bindings) { save_bindings(*this, bindings); }
+    void load(const rt::Array& rows, const GroupBindings& g) { load_bindings(*this, rows, g); }
+    void save(const GroupBindings& g) { save_bindings(*this, g); }
     // The control named by a hyperlabel event's control, compared by name.
     bool is(const rt::Value& control, rt::Symbol member) const;
     // The owner when it is a DEFQXCONST, else nil.

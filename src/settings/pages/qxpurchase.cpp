@@ -288,37 +288,38 @@ constexpr ui::WindowDecl kWindow{
     "SYSCONSTPURCHASETAB", {0, 0, 443, 249}, "Dialog Caption ", {"MS Shell Dlg", 8}, kControls, nullptr, gui::WS_CHILD};
 
 constexpr Binding kBindings[] = {
-    {"ODCMINCLUDETPR", "INCLUDETPR", "INCLUDETPR", Bind::Tick},
-    {"ODCMINCLUDEVAT", "INCLUDEVAT", "INCLUDEVAT", Bind::Tick},
-    {"ODCMPITRADERATE", "PITRADERATE", "PITRADERATE", Bind::Tick},
-    {"ODCMPIMODIFY", "PIMODIFY", "PIMODIFY", Bind::Tick},
-    {"ODCMPICANCEL", "PICANCEL", "PICANCEL", Bind::Tick},
-    {"ODCEXRTAINPURCHASE", "EXTRAINPURCHASE", "EXTRAINPURCHASE", Bind::Tick},
-    {"ODCMPURRTBASIS", "PURRTBASIS", "PURRTBASIS", Bind::Text},
-    {"ODCMSECRETEPURSR", "SECRETEPI", "SECRETEPURSR", Bind::Text},
-    {"ODCMHIDDENPURSR", "HIDDENPSR", "HIDDENPURSR", Bind::Text},
-    {"ODCMPURCHLNDAYS", "PURCHLNDAYS", "PURCHLNDAYS", Bind::Whole},
-    {"ODCMEDITLOTDISC", "EDITLOTDISC", "EDITLOTDISC", Bind::Tick},
-    {"ODCMEDITDISCTYPE", "EDITDISCTYPE", "EDITDISCTYPE", Bind::Tick},
-    {"ODCMEDITSCHDISC", "EDITSCHDISC", "EDITSCHDISC", Bind::Tick},
-    {"ODCMALLOWEXPIMP", "ALLOWEXPIMP", "ALLOWEXPIMP", Bind::Tick},
-    {"ODCMPSTARTINVSR", "STARTPINVSR", "PSTARTINVSR", Bind::Text},
-    {"ODCMTRISR", "TRISR", "TRISR", Bind::Text},
-    {"ODCMTRITAX", "TRITAX", "TRITAX", Bind::Text},
-    {"ODCMTRIBILLRT", "TRIBILLRT", "TRIBILLRT", Bind::Text},
-    {"ODCMTRIPRMPT", "TRIPRMPT", "TRIPRMPT", Bind::Text},
-    {"ODCMTRISREXP", "TRISREXP", "TRISREXP", Bind::Text},
-    {"ODCMTRITAXEXP", "TRITAXEXP", "TRITAXEXP", Bind::Text},
-    {"ODCMTRIBILLRTEXP", "TRIBILLRTEXP", "TRIBILLRTEXP", Bind::Text},
-    {"ODCMTRIPRMPTEXP", "TRIPRMPTEXP", "TRIPRMPTEXP", Bind::Text},
-    {"ODCPIDISCBASIS", "PIDISCBASIS", "PIDISCBASIS", Bind::Text},
-    {"ODCPILAST3HIST", "PILAST3HIST", "PILAST3HIST", Bind::Tick},
-    {"ODCDEFAULTCURSOR", "DEFAULTCURSOR", "DEFAULTCURSOR", Bind::Tick},
-    {"ODCSHOWMARGINMSG", "SHOWMARGINMSG", "SHOWMARGINMSG", Bind::Tick},
-    {"ODCAPPEXDUTY", "APPEXDUTY", "APPEXDUTY", Bind::Tick},
-    {"ODCUSEQTYSCHEME", "USEQTYSCHEME", "USEQTYSCHEME", Bind::Tick},
-    {"ODCMPSTARTINVSRR", "STARTPRTNSR", "PSTARTINVSRR", Bind::Text},
+    {"ODCMINCLUDETPR", "INCLUDETPR"},
+    {"ODCMINCLUDEVAT", "INCLUDEVAT"},
+    {"ODCMPITRADERATE", "PITRADERATE"},
+    {"ODCMPIMODIFY", "PIMODIFY"},
+    {"ODCMPICANCEL", "PICANCEL"},
+    {"ODCEXRTAINPURCHASE", "EXTRAINPURCHASE"},
+    {"ODCMPURRTBASIS", "PURRTBASIS"},
+    {"ODCMSECRETEPURSR", "SECRETEPI"},
+    {"ODCMHIDDENPURSR", "HIDDENPSR"},
+    {"ODCMPURCHLNDAYS", "PURCHLNDAYS"},
+    {"ODCMEDITLOTDISC", "EDITLOTDISC"},
+    {"ODCMEDITDISCTYPE", "EDITDISCTYPE"},
+    {"ODCMEDITSCHDISC", "EDITSCHDISC"},
+    {"ODCMALLOWEXPIMP", "ALLOWEXPIMP"},
+    {"ODCMPSTARTINVSR", "STARTPINVSR"},
+    {"ODCMTRISR", "TRISR"},
+    {"ODCMTRITAX", "TRITAX"},
+    {"ODCMTRIBILLRT", "TRIBILLRT"},
+    {"ODCMTRIPRMPT", "TRIPRMPT"},
+    {"ODCMTRISREXP", "TRISREXP"},
+    {"ODCMTRITAXEXP", "TRITAXEXP"},
+    {"ODCMTRIBILLRTEXP", "TRIBILLRTEXP"},
+    {"ODCMTRIPRMPTEXP", "TRIPRMPTEXP"},
+    {"ODCPIDISCBASIS", "PIDISCBASIS"},
+    {"ODCPILAST3HIST", "PILAST3HIST"},
+    {"ODCDEFAULTCURSOR", "DEFAULTCURSOR"},
+    {"ODCSHOWMARGINMSG", "SHOWMARGINMSG"},
+    {"ODCAPPEXDUTY", "APPEXDUTY"},
+    {"ODCUSEQTYSCHEME", "USEQTYSCHEME"},
+    {"ODCMPSTARTINVSRR", "STARTPRTNSR"},
 };
+constexpr GroupBindings kSettings{"PURCHASEQXTABARRAY", kBindings};
 // "Post in A/c" of each transfer-in box, over the box's not-posted series.
 struct Posted {
     const char* box;
@@ -381,7 +382,7 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
     }
     hide(ctl("ODCSC_POSTPURCH"_sym));
     hide(ctl("ODCMPOSTPURCH"_sym));
-    load(rows, PU::kBindings);
+    load(rows, PU::kSettings);
     rt::Value post = find_row(rows, "POSTPURCH");
     if (!post.is_nil()) set_value(ctl("ODCMPOSTPURCH"_sym), rt::Value(row_is_t(post) ? "B" : "D"));
     for (const PU::Posted& p : PU::kPosted) {
@@ -392,7 +393,7 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
 }
 
 rt::Value SYSCONSTPURCHASETAB::SCSAVETAB() {
-    save(PU::kBindings);
+    save(PU::kSettings);
     if (GOSYSCONST.is_object()) {
         rt::assign(GOSYSCONST, "POSTPURCH"_sym,
                    rt::Value(rt::string_or_empty(value_of(ctl("ODCMPOSTPURCH"_sym))) == "B"));

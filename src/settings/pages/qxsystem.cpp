@@ -198,26 +198,27 @@ constexpr ui::WindowDecl kWindow{"CSysConstSystemTab", {0, 0, 400, 250}, "", {"M
 
 // In the order the page looks the rows up.
 constexpr Binding kBindings[] = {
-    {"ODCMUSEEXPIRY", "USEEXPIRY", "USEEXPIRY", Bind::Tick},
-    {"ODCMDATEFOREXP", "DATEFOREXP", "DATEFOREXP", Bind::Text},
-    {"ODCMEXPLIMIT", "EXPLIMIT", "EXPLIMIT", Bind::Whole},
-    {"ODCMCONTROLSTOCK", "CONTROLSTOCK", "CONTROLSTOCK", Bind::Text},
-    {"ODCMMARGINRT", "MARGINRT", "MARGINRT", Bind::Text},
-    {"ODCMSTRATEWIDTH", "STRATEWIDTH", "STRATEWIDTH", Bind::Whole},
-    {"ODCMTRNLOGSERIES", "TRNLOGSERIES", "TRNLOGSERIES", Bind::Text},
-    {"ODCMADJQTYOPT", "ADJQTYOPT", "ADJQTYOPT", Bind::Text},
-    {"ODCMADJQTYPROMPT", "ADJQTYPRMPT", "ADJQTYPROMPT", Bind::Text},
-    {"ODCMITEMBYLOTNO", "ITEMBYLOTNO", "ITEMBYLOTNO", Bind::Tick},
-    {"ODCMFIRSTLOTNO", "FIRSTLOTNO", "FIRSTLOTNO", Bind::Float},
-    {"ODCMBRASKASQZ", "BRASKASQZ", "BRASKASQZ", Bind::Tick},
-    {"ODCMHIDEMENUWINDOW", "HIDEMENUWINDOW", "HIDEMENUWINDOW", Bind::Tick},
-    {"ODCCASHCOUNTER", "CASHCOUNTER", "CASHCOUNTER", Bind::Tick},
-    {"ODCREMOVEPATIENTPRINT", "REMOVEPATIENTPRINT", "REMOVEPATIENTPRINT", Bind::Tick},
-    {"ODCMWEBSITENAME", "WEBSITENAME", "WEBSITENAME", Bind::Text},
-    {"ODCALLOWADDPRODUCT", "ADDPROD", "ALLOWADDPRODUCT", Bind::Tick},
-    {"ODCUSESLEBARRAY", "USESLEBARRAY", "USESLEBARRAY", Bind::Tick},
-    {"ODCALLOWSRATE", "ALLOWSRATE", "ALLOWSRATE", Bind::Tick},
+    {"ODCMUSEEXPIRY", "USEEXPIRY"},
+    {"ODCMDATEFOREXP", "DATEFOREXP"},
+    {"ODCMEXPLIMIT", "EXPLIMIT"},
+    {"ODCMCONTROLSTOCK", "CONTROLSTOCK"},
+    {"ODCMMARGINRT", "MARGINRT"},
+    {"ODCMSTRATEWIDTH", "STRATEWIDTH"},
+    {"ODCMTRNLOGSERIES", "TRNLOGSERIES"},
+    {"ODCMADJQTYOPT", "ADJQTYOPT"},
+    {"ODCMADJQTYPROMPT", "ADJQTYPRMPT"},
+    {"ODCMITEMBYLOTNO", "ITEMBYLOTNO"},
+    {"ODCMFIRSTLOTNO", "FIRSTLOTNO"},
+    {"ODCMBRASKASQZ", "BRASKASQZ"},
+    {"ODCMHIDEMENUWINDOW", "HIDEMENUWINDOW"},
+    {"ODCCASHCOUNTER", "CASHCOUNTER"},
+    {"ODCREMOVEPATIENTPRINT", "REMOVEPATIENTPRINT"},
+    {"ODCMWEBSITENAME", "WEBSITENAME"},
+    {"ODCALLOWADDPRODUCT", "ADDPROD"},
+    {"ODCUSESLEBARRAY", "USESLEBARRAY"},
+    {"ODCALLOWSRATE", "ALLOWSRATE"},
 };
+constexpr GroupBindings kSettings{"SYSTEMQXTABARRAY", kBindings};
 }  // namespace CSYSCONSTSYSTEMTAB_decl
 
 namespace {
@@ -275,7 +276,7 @@ rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
                choice("Don't Consider", rt::Value("N"))});
     hide(ctl("ODCMWEBSITENAME"_sym));
     hide(ctl("ODCSC_UPLOADDATA"_sym));
-    load(rows, SY::kBindings);
+    load(rows, SY::kSettings);
     // The reconciled-quantity prompt follows the setting in memory.
     enable(ctl("ODCMADJQTYPROMPT"_sym),
            rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, "ADJQTYOPT"_sym) : rt::Value()) == "T");
@@ -346,7 +347,7 @@ rt::Value CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB() {
 }
 
 rt::Value CSYSCONSTSYSTEMTAB::SCSAVETAB() {
-    save(SY::kBindings);
+    save(SY::kSettings);
     if (GOSYSCONST.is_object()) {
         const bool ten = sy_number(value_of(ctl("ODCMSTRATEWIDTH"_sym))) == 10;
         rt::assign(GOSYSCONST, "STRATEWIDTH"_sym, rt::Value(int64_t(ten ? 10 : 8)));

@@ -331,35 +331,36 @@ constexpr EditSpec kEdits[] = {
 
 // Controls that load and save plainly, in the order of the group's rows.
 constexpr Binding kBindings[] = {
-    {"ODCMMULTIPCOMP", "MULTIPCOMP", "MULTIPCOMP", Bind::Tick},
-    {"ODCMENABLEPCUST", "ENABLEPCUST", "ENABLEPCUST", Bind::Tick},
-    {"ODCMMEDICAL", "MEDICAL", "MEDICAL", Bind::Tick},
-    {"ODCMSTOCKBYBATCH", "STOCKBYBATCH", "STOCKBYBATCH", Bind::Tick},
-    {"ODCMUSEEXPIRY", "USEEXPIRY", "USEEXPIRY", Bind::Tick},
-    {"ODCMSALESINBOX", "SALESINBOX", "SALESINBOX", Bind::Tick},
-    {"ODCMPURCHINBOX", "PURCHINBOX", "PURCHINBOX", Bind::Tick},
-    {"ODCMUSENEGATIVEACTQTY", "USENEGATIVEACTQTY", "USENEGATIVEACTQTY", Bind::Tick},
-    {"ODCMINVREMPROMPT", "INVREMPROMPT", "INVREMPROMPT", Bind::Text},
-    {"ODCMINVREMWIDTH", "INVREMWIDTH", "INVREMWIDTH", Bind::Whole},
-    {"ODCMINVREMSELECT", "INVREMSELECT", "INVREMSELECT", Bind::Tick},
-    {"ODCMCARGOWIDTH", "CARGOWIDTH", "CARGOWIDTH", Bind::Whole},
-    {"ODCMCMNOWIDTH", "CMNOWIDTH", "CMNOWIDTH", Bind::Whole},
-    {"ODCMDISCWIDTH", "DISCWIDTH", "DISCWIDTH", Bind::Whole},
-    {"ODCMEXPLIMIT", "EXPLIMIT", "EXPLIMIT", Bind::Whole},
-    {"ODCMMENUITEMS", "MENUITEMS", "MENUITEMS", Bind::Text},
-    {"ODCMDISCBASIS", "DISCBASIS", "DISCBASIS", Bind::Text},
-    {"ODCMDISCLESSEX", "DISCLESSEX", "DISCLESSEX", Bind::Tick},
-    {"ODCMBRKGRT", "BRKGRT", "BRKGRT", Bind::Text},
-    {"ODCMEXPIRYRT", "EXPIRYRT", "EXPIRYRT", Bind::Text},
-    {"ODCMSTOCKCTRL", "STOCKCTRL", "STOCKCTRL", Bind::Text},
-    {"ODCMOVERDUEAMT", "OVERDUEAMT", "OVERDUEAMT", Bind::Float},
-    {"ODCMOVERDUEDAYS", "OVERDUEDAYS", "OVERDUEDAYS", Bind::Whole},
-    {"ODCMAUTOBATCHSEL", "AUTOBATCHSEL", "AUTOBATCHSEL", Bind::Tick},
-    {"ODCVATINVTXSEQNO", "VATINVTXSEQNO", "VATINVTXSEQNO", Bind::Text},
-    {"ODCMPRODUCTNAMEWIDTH", "PRODUCTNAMEWIDTH", "PRODUCTNAMEWIDTH", Bind::Whole},
-    {"ODCMMULTIGODOWN", "MULTIGODOWN", "MULTIGODOWN", Bind::Tick},
-    {"ODCMMULTISERIES", "MULTISERIES", "MULTISERIES", Bind::Tick},
+    {"ODCMMULTIPCOMP", "MULTIPCOMP"},
+    {"ODCMENABLEPCUST", "ENABLEPCUST"},
+    {"ODCMMEDICAL", "MEDICAL"},
+    {"ODCMSTOCKBYBATCH", "STOCKBYBATCH"},
+    {"ODCMUSEEXPIRY", "USEEXPIRY"},
+    {"ODCMSALESINBOX", "SALESINBOX"},
+    {"ODCMPURCHINBOX", "PURCHINBOX"},
+    {"ODCMUSENEGATIVEACTQTY", "USENEGATIVEACTQTY"},
+    {"ODCMINVREMPROMPT", "INVREMPROMPT"},
+    {"ODCMINVREMWIDTH", "INVREMWIDTH"},
+    {"ODCMINVREMSELECT", "INVREMSELECT"},
+    {"ODCMCARGOWIDTH", "CARGOWIDTH"},
+    {"ODCMCMNOWIDTH", "CMNOWIDTH"},
+    {"ODCMDISCWIDTH", "DISCWIDTH"},
+    {"ODCMEXPLIMIT", "EXPLIMIT"},
+    {"ODCMMENUITEMS", "MENUITEMS"},
+    {"ODCMDISCBASIS", "DISCBASIS"},
+    {"ODCMDISCLESSEX", "DISCLESSEX"},
+    {"ODCMBRKGRT", "BRKGRT"},
+    {"ODCMEXPIRYRT", "EXPIRYRT"},
+    {"ODCMSTOCKCTRL", "STOCKCTRL"},
+    {"ODCMOVERDUEAMT", "OVERDUEAMT"},
+    {"ODCMOVERDUEDAYS", "OVERDUEDAYS"},
+    {"ODCMAUTOBATCHSEL", "AUTOBATCHSEL"},
+    {"ODCVATINVTXSEQNO", "VATINVTXSEQNO"},
+    {"ODCMPRODUCTNAMEWIDTH", "PRODUCTNAMEWIDTH"},
+    {"ODCMMULTIGODOWN", "MULTIGODOWN"},
+    {"ODCMMULTISERIES", "MULTISERIES"},
 };
+constexpr GroupBindings kSettings{"SYSTEMKNTABARRAY", kBindings};
 // Widths that take one of two values: above `low` the high one.
 struct Snapped {
     const char* member;
@@ -457,7 +458,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     TAXSEQARRAY = rt::Array();
 
     rt::Array rows = kn_group_rows("SYSTEMKNTABARRAY", true);
-    load(rows, SS::kBindings);
+    load(rows, SS::kSettings);
     enable(ctl("ODCMMULTISERIES"_sym), ticked(ctl("ODCMMULTIGODOWN"_sym)));
     for (const SS::Snapped& s : SS::kSnapped) {
         rt::Value row = find_row(rows, s.setting);
@@ -616,7 +617,7 @@ rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
 }
 
 rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
-    save(SS::kBindings);
+    save(SS::kSettings);
     if (!GOSYSCONST.is_object()) return rt::Value(true);
     auto put = [](const char* setting, const rt::Value& v) { rt::assign(GOSYSCONST, rt::Symbol(setting), v); };
     for (const SS::Snapped& s : SS::kSnapped)

@@ -22,6 +22,7 @@
 #include "trade/netrates.h"
 #include "trade/taxline.h"
 #include "ui/fonts.h"
+#include "ui/formdecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -167,33 +168,39 @@ void nb_bold(rt::Object& w, std::initializer_list<const char*> names) {
     }
 }
 
+// The edits bound to the batch table's fields: their specs are the
+// table's. The wholesale rate has no field in the table: its own spec.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMBHNO", "BHNO"},
+    {"ODCMMRP", "MRP"},
+    {"ODCMLT", "LT"},
+    {"ODCMLTRT", "LTRT"},
+    {"ODCMTPR", "TPR"},
+    {"ODCMTRADERT", "TRADERT"},
+    {"ODCMPURRT", "PURRT"},
+    {"ODCMSALRT", "SALRT"},
+    {"ODCMNETRT", "NETRT"},
+    {"ODCMWSALRT", nullptr, ui::kOwnValue, "RATEFS"},
+    {"ODCMVATPERUNIT", "VATPERUNIT"},
+};
+constexpr ui::FieldsDecl kFields{"C_BATCH", kBindings};
+
 // Field specs and help contexts of the edits.
 void nb_field_specs(rt::Object& w) {
-    struct Spec {
+    ui::give_field_specs(w, kFields);
+    struct Help {
         const char* name;
-        const char* spec;
         const char* help;
     };
-    static constexpr Spec specs[] = {
-        {"MBHNO", "BNOWIDTHFS", "C_batch_BHNO"},
-        {"MMRP", "RATEFS", "c_batch_MRP"},
-        {"MMFGDATE", nullptr, "Mfg.Date-Product Master"},
-        {"MEXPIRY", nullptr, "c_Batch_Expiry"},
-        {"MLT", "CHARACTER1", nullptr},
-        {"MLTRT", "NUMERIC5_2", "c_batch_LTRT"},
-        {"MTPR", "NUMERIC7_2", "TPR-Master"},
-        {"MTRADERT", "RATEFS", "C_batch_PURRT"},
-        {"MPURRT", "RATEFS", "C_batch_PURRT"},
-        {"MSALRT", "RATEFS", "C_batch_SALRT"},
-        {"MNETRT", "RATEFS", "C_batch_NETRT"},
-        {"MWSALRT", "RATEFS", "C_Batch_WSALRT"},
-        {"MVATPERUNIT", "RATEFS", "C_batch_VATSuffered"},
+    static constexpr Help helps[] = {
+        {"MBHNO", "C_batch_BHNO"},     {"MMRP", "c_batch_MRP"},       {"MMFGDATE", "Mfg.Date-Product Master"},
+        {"MEXPIRY", "c_Batch_Expiry"}, {"MLTRT", "c_batch_LTRT"},     {"MTPR", "TPR-Master"},
+        {"MTRADERT", "C_batch_PURRT"}, {"MPURRT", "C_batch_PURRT"},   {"MSALRT", "C_batch_SALRT"},
+        {"MNETRT", "C_batch_NETRT"},   {"MWSALRT", "C_Batch_WSALRT"}, {"MVATPERUNIT", "C_batch_VATSuffered"},
     };
-    for (const Spec& s : specs) {
-        const Value c = nb_control(w, s.name);
-        if (s.spec) rt::assign(c, dbf::msg::FIELDSPEC(), DBFSERVER::spec(s.spec));
-        const Value label = rt::access(c, gui::msg::HYPERLABEL());
-        if (s.help && label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(s.help));
+    for (const Help& h : helps) {
+        const Value label = rt::access(nb_control(w, h.name), "HYPERLABEL"_sym);
+        if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(h.help));
     }
 }
 

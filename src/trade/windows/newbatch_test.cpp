@@ -92,6 +92,19 @@ TEST_F(NewBatchWindow, OpensWithItsPromptsAndTheRatesItWasGiven) {
     EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*w, "ODCSC_TRADERT"_sym), "CAPTION"_sym)), "Trade Rt");
     const Value label = rt::access(ui::control(*w, "ODCMWSALRT"_sym), "HYPERLABEL"_sym);
     EXPECT_EQ(rt::string_or_empty(rt::access(label, "HELPCONTEXT"_sym)), "C_Batch_WSALRT");
+    // The batch table's field specs; the wholesale rate, which has no
+    // field there, a rate's.
+    auto shape = [&](const char* member) {
+        const Value s = rt::access(ui::control(*w, rt::Symbol(member)), "FIELDSPEC"_sym);
+        return rt::string_or_empty(rt::access(s, "VALTYPE"_sym)) +
+               std::to_string(rt::access(s, "LENGTH"_sym).as_long()) + "." +
+               std::to_string(rt::access(s, "DECIMALS"_sym).as_long());
+    };
+    EXPECT_EQ(shape("ODCMLT"), "C1.0");
+    EXPECT_EQ(shape("ODCMLTRT"), "F5.2");
+    EXPECT_EQ(shape("ODCMTPR"), "F7.2");
+    EXPECT_EQ(shape("ODCMPURRT"), "F8.2");
+    EXPECT_EQ(shape("ODCMWSALRT"), "F8.2");
     EXPECT_DOUBLE_EQ(num(w->PWSALRT), 90);
     EXPECT_EQ(rt::string_or_empty(w->PTXCD), "PV1    ");
     // A code that is no purchase tax type gives way to the product's.
