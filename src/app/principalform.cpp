@@ -108,10 +108,9 @@ Value PCOMPANYWINDOW::TBUPDATE(rt::Args a) {
     ui::write_fields(*this, kFields, s);
     // The edit shows the first three letters of the printing code: a stored
     // code that still begins with them stays whole; changed letters replace it.
-    const std::string shown = rt::padr(rt::string_or_empty(rt::access(ctl("ODCMPCALIAS"), "VALUE"_sym)), 3);
-    const std::string stored = rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("PCALIAS")}));
-    if (shown != rt::padr(stored.substr(0, 3), 3))
-        rt::send(s, "FIELDPUT"_sym, {Value("PCALIAS"), Value(shown)});
+    const std::string shown = rt::padr(rt::string_or_empty(rt::access(ctl("ODCMPCALIAS"), gui::msg::VALUE())), 3);
+    const std::string stored = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("PCALIAS")}));
+    if (shown != rt::padr(stored.substr(0, 3), 3)) rt::send(s, dbf::msg::FIELDPUT(), {Value("PCALIAS"), Value(shown)});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -87,7 +87,7 @@ void give_field_specs(rt::Object& window, const FieldsDecl& d) {
         const char* spec = b.field ? declared_field(d, b).spec : nullptr;
         rt::Value c = bound_control(window, b);
         if (b.flags & kNoSpec) continue;
-        rt::assign(c, "FIELDSPEC"_sym, core::make_field_spec(b.own_spec ? b.own_spec : spec));
+        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec(b.own_spec ? b.own_spec : spec));
     }
 }
 

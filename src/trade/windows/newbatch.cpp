@@ -199,7 +199,7 @@ void nb_field_specs(rt::Object& w) {
         {"MNETRT", "C_batch_NETRT"},   {"MWSALRT", "C_Batch_WSALRT"}, {"MVATPERUNIT", "C_batch_VATSuffered"},
     };
     for (const Help& h : helps) {
-        const Value label = rt::access(nb_control(w, h.name), "HYPERLABEL"_sym);
+        const Value label = rt::access(nb_control(w, h.name), gui::msg::HYPERLABEL());
         if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(h.help));
     }
 }
