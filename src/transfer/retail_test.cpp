@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -650,6 +651,122 @@ TEST_F(RetailExtraction, SalesRunSaysWhatItCouldNotWrite) {
         EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
     errors.clear();
     d.click("PBEXIT");
+}
+
+}  // namespace
+
+namespace {
+
+// The retail runs without their windows: given their entries and a
+// connection to the retail database, each writes its files; a run that
+// opens the connection closes it again, also when it stops half-way (no
+// dates, an export folder that is not there).
+TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
+    if (!rt::is_class("VRQSST"_sym) || !rt::is_class("VRQPST"_sym))
+        GTEST_SKIP() << "the VRQ tables are not part of this build";
+    Value conn;
+    int opened = 0, closed = 0;
+    transfer::RetailConnection link{
+        [&] {
+            ++opened;
+            conn = Value(rt::create("ADOCONNECTION"_sym));
+            rt::assign(conn, "PROVIDER"_sym, Value("SQLOLEDB"));
+            rt::assign(conn, "CONNECTIONSTRING"_sym,
+                       Value("Data Source=" + ado::quote_value("127.0.0.1," + std::to_string(server->port())) +
+                             ";Initial Catalog=retail;User Id=sa;Password=" + ado::quote_value(kPassword) + ";"));
+            rt::send(conn, "OPEN"_sym);
+        },
+        [&] {
+            ++closed;
+            rt::send(conn, "CLOSE"_sym);
+        },
+        [&](const std::string& statement, const rt::Array& parameters, int type, int timeout) {
+            return transfer::retail_execute(conn, statement, parameters, type, timeout);
+        }};
+    const Value from = date(2014, 4, 1), upto = date(2014, 4, 30), none = Value::empty_date();
+    const std::string missing = dir.win() + "NOSUCH";
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        bool done;
+        int opens;  // 0: stopped before the connection was needed
+        std::string last_box;
+        const char* file;  // written in OUT when done
+    } cases[] = {
+        {"sales",
+         [&] {
+             return rt::is_true(transfer::RetailSalesExport{"0123", upto, folder(), true, true, true, link}.run());
+         },
+         true, 1, "info: Completed", "S0123044.Dbf"},
+        {"sales without a month",
+         [&] {
+             return rt::is_true(transfer::RetailSalesExport{"0123", none, folder(), false, false, false, link}.run());
+         },
+         false, 0, "error: Enter Transaction Month/Year", nullptr},
+        {"sales into a missing folder",
+         [&] {
+             return rt::is_true(transfer::RetailSalesExport{"0123", upto, missing, false, false, false, link}.run());
+         },
+         false, 1, "error: Can not Create " + missing + "\\S0123044.Dbf", nullptr},
+        {"purchases",
+         [&] {
+             return rt::is_true(transfer::RetailPurchaseExport{"0123", from, upto, folder(), link}.run());
+         },
+         true, 1, "info: Completed", "T0123044.Dbf"},
+        {"purchases into a missing folder",
+         [&] {
+             return rt::is_true(transfer::RetailPurchaseExport{"0123", from, upto, missing, link}.run());
+         },
+         false, 1, "error: Can not Create " + missing + "\\T0123044.Dbf", nullptr},
+        {"MRP/PTR",
+         [&] {
+             return rt::is_true(transfer::RetailMrpPtrExport{"0123", from, upto, folder(), link}.run());
+         },
+         true, 1, "info: Completed", "M0123044.Dbf"},
+        {"MRP/PTR without dates",
+         [&] {
+             return rt::is_true(transfer::RetailMrpPtrExport{"0123", none, upto, folder(), link}.run());
+         },
+         false, 1, "error: Enter Date From and Date Upto", nullptr},
+        {"MRP/PTR into a missing folder",
+         [&] {
+             return rt::is_true(transfer::RetailMrpPtrExport{"0123", from, upto, missing, link}.run());
+         },
+         false, 1, "error: Can not Create " + missing + "\\M0123044.Dbf", nullptr},
+        {"OBRIX sales",
+         [&] {
+             return transfer::RetailObrixExport{"0123", from, upto, folder(), link}.sales();
+         },
+         true, 1, "info: Completed", "S0130044.zip"},
+        {"OBRIX rural",
+         [&] {
+             return transfer::RetailObrixExport{"0123", from, upto, folder(), link}.rural();
+         },
+         true, 1, "info: Completed", "R0130044.zip"},
+        {"OBRIX rural without dates",
+         [&] {
+             return transfer::RetailObrixExport{"0123", from, none, folder(), link}.rural();
+         },
+         false, 0, "error: Enter Export Date From and Export Date Upto", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened = closed = 0;
+        ui.shown.clear();
+        errors.clear();
+        EXPECT_EQ(c.run(), c.done);
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(closed, opened);
+        const std::vector<std::string> shown = boxes();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), c.last_box);
+        if (!c.done) EXPECT_EQ(std::count(shown.begin(), shown.end(), "info: Completed"), 0);
+        if (c.file) EXPECT_TRUE(std::filesystem::exists(out(c.file))) << c.file;
+        for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
+            EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("NOSUCH")));
+    errors.clear();
 }
 
 }  // namespace

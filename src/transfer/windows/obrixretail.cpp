@@ -1,20 +1,11 @@
 #include "transfer/windows/obrixretail.h"
 
-#include <cmath>
-#include <cstdio>
-
-#include "platform/ado/ado.h"
-#include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
-#include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/obrixsales.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/ui.h"
 
 namespace transfer {
 
@@ -72,22 +63,7 @@ constexpr ui::WindowDecl kWindow{
     "ObrixLarkspindle", {0, 0, 258, 140}, "Export OBRIX Data From Larkspindle", {"MS Shell Dlg", 8}, kControls};
 }  // namespace OBRIXLARKSPINDLE_decl
 
-namespace {
-
 using rt::Value;
-
-// A number of the procedure with the decimals its column carries.
-Num proc_num(const Value& v) { return v.is_number() ? Num{v.number_value(), v.decimals()} : Num{0, 0}; }
-
-// The procedure's date parameter: yyyy.mm.dd.
-std::string dotted(int32_t day) {
-    rt::Ymd d = rt::day_to_ymd(day);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d.%02d.%02d", d.year, d.month, d.day);
-    return buf;
-}
-
-}  // namespace
 
 Value OBRIXLARKSPINDLE::INIT(rt::Args a) {
     integrated_login = true;
@@ -117,53 +93,19 @@ Value OBRIXLARKSPINDLE::POSTINIT(rt::Args a) {
 
 Value OBRIXLARKSPINDLE::PBEXPORT() { return Value(LRURAL ? EXPORTSALESRURAL() : EXPORTSALES()); }
 
-bool OBRIXLARKSPINDLE::EXPORTSALES() {
-    Value from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), gui::msg::VALUE());
-    Value upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), gui::msg::VALUE());
-    if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
-        util::error_box("Enter Export Date From and Export Date Upto");
-        return false;
-    }
-    OPENCONNECTION();
-    Value rs = execute("uspSalesAndStkStatementRptForOBRIX",
-                       rt::Array{Value(dotted(from.date_value())), Value(dotted(upto.date_value()))}, 4, 12000);
-    SalesFile file;
-    file.stockist = STKCODE;
-    file.from = from.date_value();
-    file.upto = upto.date_value();
-    long serial = 0;
-    auto col = [&](const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); };
-    while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-        Value conv = col("PRODPRODCONV1");
-        std::string conv_text;
-        if (conv.is_number()) {
-            double c = conv.number_value();
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.*f", c == std::floor(c) ? 0 : conv.decimals(), c);
-            conv_text = buf;
-        }
-        const std::string packing = conv_text + " " + rt::string_or_empty(col("UNIT2"));
-        const Value alias = col("PRODALIAS");
-        file.t1.push_back(
-            "T1|" + sales_serial(++serial) + "|" + sales_text(col("MARKETINGCO"), 10) + "|" +
-            sales_text(col("MARKETINGCO"), 30) + "|" +
-            sales_raw(alias.is_nil() ? std::string() : rt::alltrim(rt::string_or_text(alias)), 10) + "|" +
-            sales_text(col("NAMETODISPLAY"), 40) + "|" + sales_text(Value(packing), 10) + "|" + sales_raw(" ", 16) +
-            "|" + sales_number(proc_num(col("PRODSALERATE")), 12) + "|" +
-            sales_number(proc_num(col("PRODTRADERATE")), 12) + "|" + sales_number(proc_num(col("PRODMRP")), 12) + "|" +
-            sales_number(proc_num(col("OPSTOCK")), 9) + "|" + sales_number(proc_num(col("SALESQTY")), 9) + "|" +
-            sales_number(proc_num(col("SALESFREEQTY")), 9) + "|" + sales_number(proc_num(col("SALESRETURNQTY")), 8) +
-            "|" + sales_number(proc_num(col("SALESRETURNQTYEXP")), 8) + "|" + rt::padr("0", 8) + "|" +
-            rt::padr("0", 12) + "|" + rt::padr("0", 8) + "|" + sales_number(proc_num(col("PURCHASEQTY")), 7) + "|" +
-            sales_number(proc_num(col("PURCHASERETURNQTY")), 7) + "|" +
-            sales_number(proc_num(col("PURCHASERETURNQTYEXP")), 7) + "|" +
-            sales_number(proc_num(col("SHORTAGESTOCK")), 7) + "|" + sales_number(proc_num(col("CLOSINGSTOCK")), 7));
-        rt::send(rs, "MOVENEXT"_sym);
-    }
-    CLOSECONNECTION();
-    util::ui().status_text("Please Wait.....");
-    return write_and_zip_sales_file(file, folder());
+RetailObrixExport OBRIXLARKSPINDLE::run() {
+    RetailObrixExport r;
+    r.stockist = STKCODE;
+    r.from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), "VALUE"_sym);
+    r.upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), "VALUE"_sym);
+    r.folder = folder();
+    r.connection = connection();
+    return r;
 }
+
+bool OBRIXLARKSPINDLE::EXPORTSALES() { return run().sales(); }
+
+bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() { return run().rural(); }
 
 const rt::Class& OBRIXLARKSPINDLE::static_class() {
     using W = OBRIXLARKSPINDLE;

@@ -19,6 +19,8 @@ public:
     bool EXPORTSALES();
     // The rural files from the retail database.
     bool EXPORTSALESRURAL();
+    // A run of the window's period, folder and stockist code.
+    RetailObrixExport run();
 };
 
 }  // namespace transfer

@@ -22,11 +22,6 @@ namespace {
 
 using rt::Value;
 
-std::function<std::string(const std::string&)>& dialect() {
-    static std::function<std::string(const std::string&)> f;
-    return f;
-}
-
 // The password is kept in the user's protected store; the settings file
 // holds this mark in its place.
 const char kProtectedMark[] = "\x01protected";
@@ -41,8 +36,6 @@ void set_text(rt::Object& w, const char* member, const std::string& text) {
 }
 
 }  // namespace
-
-void set_retail_dialect(std::function<std::string(const std::string&)> rewrite) { dialect() = std::move(rewrite); }
 
 std::string RetailWindow::edit_text(const char* member) {
     Value c = ctl(*this, member);
@@ -124,13 +117,11 @@ void RetailWindow::CLOSECONNECTION() {
     if (OCONN.is_object()) rt::send(OCONN, dbf::msg::CLOSE());
 }
 
-Value RetailWindow::execute(const std::string& statement, const rt::Array& parameters, int type, int timeout) {
-    Value cmd(rt::create("ADOCOMMAND"_sym));
-    rt::assign(cmd, "COMMANDTIMEOUT"_sym, Value(timeout));
-    rt::assign(cmd, "ACTIVECONNECTION"_sym, OCONN);
-    rt::assign(cmd, "COMMANDTEXT"_sym, Value(dialect() && type == 1 ? dialect()(statement) : statement));
-    rt::assign(cmd, "COMMANDTYPE"_sym, Value(type));
-    return rt::send(cmd, "EXECUTE"_sym, {Value(), Value(parameters)});
+RetailConnection RetailWindow::connection() {
+    return RetailConnection{[this] { OPENCONNECTION(); }, [this] { CLOSECONNECTION(); },
+                            [this](const std::string& statement, const rt::Array& parameters, int type, int timeout) {
+                                return retail_execute(OCONN, statement, parameters, type, timeout);
+                            }};
 }
 
 }  // namespace transfer

@@ -1,16 +1,18 @@
 // The frame the retail-database windows share: the "Define Data Source"
 // group (server, database, login, password, export folder) with Save, the
 // settings file "VRQRETAIL.DBF" that all of them read and write, the ADO
-// connection opened for an export and closed at its end, and Exit.
+// connection opened for an export and closed at its end, and Exit. The
+// exports themselves are transfer/retailfiles.h: a window fills a run's
+// entries from its fields and hands it its connection.
 //
 // Typed values never become part of SQL text: the connection string
 // quotes each value, and the statements take their dates as parameters.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/runtime/strfuncs.h"
+#include "transfer/retailfiles.h"
 #include "ui/framework/datawin.h"
 
 namespace transfer {
@@ -40,14 +42,10 @@ public:
     // Fills the two dates with the default period: the 26th of the month
     // before the working date's month to the 25th of its month.
     void default_period();
-    // Runs a statement (type 1) or a stored procedure (type 4) on the open
-    // connection with the parameters; answers the record set.
-    rt::Value execute(const std::string& statement, const rt::Array& parameters, int type = 1, int timeout = 1200);
+    // The connection as a run uses it: OPENCONNECTION, CLOSECONNECTION and
+    // statements run on OCONN.
+    RetailConnection connection();
 };
-
-// The statements as the server reads them: the retail database speaks
-// T-SQL; tests against another SQL server put their spelling here.
-void set_retail_dialect(std::function<std::string(const std::string&)> rewrite);
 
 // The registration helper of the retail windows' classes.
 template <class T>

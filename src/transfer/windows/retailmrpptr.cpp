@@ -1,21 +1,13 @@
 #include "transfer/windows/retailmrpptr.h"
 
-#include <memory>
-
 #include "core/dbfserver.h"
-#include "platform/ado/ado.h"
-#include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
-#include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/ui.h"
 
 namespace transfer {
 
@@ -91,32 +83,7 @@ using rt::Value;
 
 Value control_of(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 
-// A column of the record set; NIL when null.
-Value column(const Value& rs, const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); }
-Value number_of(const Value& v) { return v.is_number() ? v : Value(0); }
-Value date_of(const Value& v) { return v.is_date() ? v : Value::empty_date(); }
-
 }  // namespace
-
-std::string retail_mrp_ptr_statement() {
-    return std::string("Select ") + "Trn.EntryDate,Trn.EntryNo,Trn.GrNo,Trn.GrDate," +
-           "isNull(Dtl.Batch,' ') as Batch,isNull(Dtl.Qty,0) as Qty,isNull(Dtl.FreeQty,0) as FreeQty,"
-           "isNull(Dtl.TradeDisc,0) as TradeDisc,isNull(Dtl.Rate,0) as Rate," +
-           "Prod.PKProdId as Alias,isNull(Prod.Product,' ') AS ProdName,isNull(Prod.Strength,' ') as Strength," +
-           "isNull(Mkt.Alias,' ') AS MktAlias,isNull(Mkt.GroupName,' ') as GroupName," + "Ser.Series," +
-           "Lot.ExpiryDate,Lot.SaleRate,Lot.PurchaseRate,Lot.MRP,isNull(Lot.LT_Extra,0) as LTExtra," +
-           "isNull(Tax.TaxRate,0) as TaxRate " + " From tblPurchaseInv_Trn Trn " +
-           "Left Join tblPurchaseInv_Dtl Dtl On Trn.PkID=Dtl.FKID " +
-           "Left Join tblTax_Mas Tax On Tax.PKTaxId=Dtl.FKTaxID " +
-           "Left Join tblProd_Mas Prod On Prod.PKProdId=Dtl.FKProdID " +
-           "Left Join tblMktGroup_Mas Mkt On Mkt.PKMktGroupId=Prod.FKMktGroupID " +
-           "Left Join tblSeries_Mas Ser On Ser.PKSeriesId=Trn.FKSeriesID " +
-           "Left Join tblProdLot_Dtl Lot On Prod.PKProdId=Lot.FKProdId and Lot.PKLotID =Dtl.FKLotId " +
-           "Where CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME)<= CAST(Convert(VARCHAR(Max),? ,101) AS "
-           "DATETIME) And CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME) >= "
-           "CAST(Convert(VARCHAR(Max),? ,101) AS DATETIME) " +
-           "Order by Trn.EntryDate ";
-}
 
 Value VRQLARKSPINDLEMRPPTR::INIT(rt::Args a) {
     begin(VRQLARKSPINDLEMRPPTR_decl::kWindow, a);
@@ -156,94 +123,21 @@ Value VRQLARKSPINDLEMRPPTR::PBOK() {
     return Value();
 }
 
-namespace VRQLARKSPINDLEMRPPTR_decl {
-thread_local OutputTable* creating = nullptr;
-}  // namespace VRQLARKSPINDLEMRPPTR_decl
-
 bool VRQLARKSPINDLEMRPPTR::CREATEFILES(const Value& file) {
-    OutputTable* out = VRQLARKSPINDLEMRPPTR_decl::creating;
-    if (!out) {
-        // Called on its own: the empty table under its final name.
-        OutputTable t("VRQPRICE"_sym, rt::string_or_empty(file), folder(), false);
-        if (!t.create() || !t.open()) return false;
-        return t.finish();
-    }
-    return out->create();
+    // The empty table under its final name.
+    OutputTable t("VRQPRICE"_sym, rt::string_or_empty(file), folder(), false);
+    if (!t.create() || !t.open()) return false;
+    return t.finish();
 }
 
 Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
-    ProgressSteps steps;
-    steps.step(1, "Please Wait", "Creating Files...");
-    OPENCONNECTION();
-    Value upto = rt::access(control_of(*this, "ODCMDATEUPTO"), gui::msg::VALUE());
-    Value from = rt::access(control_of(*this, "ODCMDATEFROM"), gui::msg::VALUE());
-    if (!upto.is_date() || upto.date_value() == 0 || !from.is_date() || from.date_value() == 0) {
-        CLOSECONNECTION();
-        steps.close();
-        util::error_box("Enter Date From and Date Upto");
-        return Value(false);
-    }
-    const std::string name = "M" + vrq_name(MSTKCODE, upto.date_value());
-    OutputTable out("VRQPRICE"_sym, name, folder(), false);
-    VRQLARKSPINDLEMRPPTR_decl::creating = &out;
-    bool created = CREATEFILES(Value(name));
-    VRQLARKSPINDLEMRPPTR_decl::creating = nullptr;
-    if (!created) {
-        CLOSECONNECTION();
-        return Value(false);
-    }
-    steps.step(2, "Please Wait", "Adding Data in Transaction and Master File...");
-    rt::Ref<DBFSERVER> table = out.open();
-    if (!table) {
-        CLOSECONNECTION();
-        util::error_box("Can not Create " + out.folder() + name);
-        return Value(false);
-    }
-    // The dates go to the server as parameters, Date Upto first.
-    Value rs = execute(retail_mrp_ptr_statement(), rt::Array{upto, from});
-    ado::set_datetime_as_date(true);
-    steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-    Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
-    const long pd_width = width.is_number() ? width.as_long() : 12;
-    bool appended = true;  // a row that cannot be added (a full disk) ends the run
-    if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-        rt::send(rs, "MOVEFIRST"_sym);
-        while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            appended = table->APPEND(Value());
-            if (appended) {
-                Value alias = column(rs, "Alias");
-                std::string code =
-                    alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias));
-                const double tax = number_of(column(rs, "TaxRate")).number_value();
-                table->put("STK_CODE"_sym, Value(MSTKCODE));
-                table->put("INV_NO"_sym, Value(rt::string_or_empty(column(rs, "GrNo"))));
-                table->put("INV_DATE"_sym, date_of(column(rs, "GrDate")));
-                table->put("PROD_CODE"_sym, Value(rt::padr(code, pd_width)));
-                table->put("PROD_NAME"_sym, Value(rt::string_or_empty(column(rs, "ProdName"))));
-                table->put("PACK_SIZE"_sym, Value(rt::string_or_empty(column(rs, "Strength"))));
-                table->put("COMP_NAME"_sym, Value(rt::string_or_empty(column(rs, "GroupName"))));
-                table->put("COMP_CODE"_sym, Value(rt::string_or_empty(column(rs, "MktAlias"))));
-                table->put("BATCHNUM"_sym, Value(rt::string_or_empty(column(rs, "Batch"))));
-                table->put("EXPDATE"_sym, date_of(column(rs, "ExpiryDate")));
-                table->put("PTS"_sym, number_of(column(rs, "PurchaseRate")));
-                table->put("PTRS"_sym, number_of(column(rs, "SaleRate")));
-                table->put("MRP"_sym, number_of(column(rs, "MRP")));
-                table->put("MRP_INCVAT"_sym, Value(number_of(column(rs, "LTExtra")).number_value() > 0 ? "Y" : "N"));
-                table->put("PTR_INCVAT"_sym, Value(tax > 0 ? "N" : "Y"));
-                table->put("VAT_VALUE"_sym, Value(tax));
-            }
-            rt::send(rs, "MOVENEXT"_sym);
-        }
-        rt::send(rs, dbf::msg::CLOSE());
-    }
-    table = nullptr;
-    bool done = appended && out.finish();
-    CLOSECONNECTION();
-    if (done) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
-    steps.close();
-    if (!appended) util::error_box("Can not Write " + out.folder() + name + ". " + name + " was not written.");
-    if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
-    return Value(done);
+    RetailMrpPtrExport run;
+    run.stockist = MSTKCODE;
+    run.from = rt::access(control_of(*this, "ODCMDATEFROM"), "VALUE"_sym);
+    run.upto = rt::access(control_of(*this, "ODCMDATEUPTO"), "VALUE"_sym);
+    run.folder = folder();
+    run.connection = connection();
+    return run.run();
 }
 
 const rt::Class& VRQLARKSPINDLEMRPPTR::static_class() {

@@ -18,8 +18,4 @@ public:
     bool CREATEFILES(const rt::Value& file);
 };
 
-// The statement of the export, its two dates as parameters (Date Upto,
-// then Date From).
-std::string retail_mrp_ptr_statement();
-
 }  // namespace transfer

@@ -1,19 +1,11 @@
 #include "transfer/windows/retailpurchase.h"
 
-#include "core/dbfserver.h"
-#include "platform/ado/ado.h"
-#include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
-#include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/vrqnames.h"
-#include "transfer/vrqoutput.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/ui.h"
 
 namespace transfer {
 
@@ -96,32 +88,8 @@ namespace {
 using rt::Value;
 
 Value purchase_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-Value pr_col(const Value& rs, const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); }
-std::string pr_text(const Value& rs, const char* name) {
-    Value v = pr_col(rs, name);
-    return v.is_nil() ? std::string() : rt::string_or_text(v);
-}
 
 }  // namespace
-
-std::string retail_purchase_statement(bool returns) {
-    return std::string("Select ") + "Trn.EntryDate,Trn.EntryNo,Trn.GrNo," +
-           "isNull(Dtl.Batch,' ') as Batch,isNull(Dtl.Qty,0) as Qty,isNull(Dtl.FreeQty,0) as FreeQty,"
-           "isNull(Dtl.TradeDisc,0) as TradeDisc,isNull(Dtl.Rate,0) as Rate," +
-           "Prod.PKProdId as Alias,isNull(Prod.Product,' ') AS ProdName,isNull(Prod.Strength,' ') as Strength," +
-           "Vend.PKVendorID as Vendor,isNull(Vend.Vendor,' ') as VendName,isNull(Vend.Address,' ') as "
-           "Address,isNull(Vend.Phone1,' ') as Phone1,isNull(Vend.PinCode,' ') as PinCode" +
-           (returns ? " From tblPurCrNote_Trn Trn " : " From tblPurchaseInv_Trn Trn ") +
-           (returns ? "Left Join tblPurCrNote_Dtl Dtl On Trn.PkID=Dtl.FKID "
-                    : "Left Join tblPurchaseInv_Dtl Dtl On Trn.PkID=Dtl.FKID ") +
-           "Left Join tblVendor_Mas Vend On Vend.PKVendorID=Trn.FKVendorId " +
-           "Left Join tblProd_Mas Prod On Prod.PKProdId=Dtl.FKProdID " +
-           "Left Join tblSeries_Mas Ser On Ser.PKSeriesId=Trn.FKSeriesID " +
-           "Where CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME)<= CAST(Convert(VARCHAR(Max),? ,101) AS "
-           "DATETIME) And CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME) >= "
-           "CAST(Convert(VARCHAR(Max),? ,101) AS DATETIME) " +
-           "Order by Trn.EntryDate,Trn.EntryNo ";
-}
 
 Value VRQLARKSPINDLEPURCHASE::INIT(rt::Args a) {
     begin(VRQLARKSPINDLEPURCHASE_decl::kWindow, a);
@@ -169,98 +137,13 @@ Value VRQLARKSPINDLEPURCHASE::PBOK() {
 }
 
 Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
-    Value from = rt::access(purchase_control(*this, "ODCMDATEFROM"), gui::msg::VALUE());
-    Value upto = rt::access(purchase_control(*this, "ODCMDATEUPTO"), gui::msg::VALUE());
-    if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
-        util::error_box("Enter Date From and Date Upto");
-        return Value(false);
-    }
-    for (const char* cls : {"VRQPST", "VRQPPD"})
-        if (!rt::is_class(rt::Symbol(cls))) {
-            util::error_box(std::string("The VRQ purchase files cannot be made: the table ") + cls +
-                            " is not part of this program");
-            return Value(false);
-        }
-    ProgressSteps steps(5);
-    steps.step(1, "Please Wait", "Creating Files...");
-    OPENCONNECTION();
-    const std::string base = vrq_name(MSTKCODE, upto.date_value());
-    OutputTable trans_out("VRQPST"_sym, "T" + base, folder(), false);
-    OutputTable master_out("VRQPPD"_sym, "D" + base, folder(), true);
-    if (!trans_out.create() || !master_out.create()) {
-        CLOSECONNECTION();
-        return Value(false);
-    }
-    steps.step(2, "Please Wait", "Adding Data in Transaction and Master File...");
-    auto trans = trans_out.open();
-    auto master = master_out.open();
-    if (!trans || !master) {
-        CLOSECONNECTION();
-        util::error_box("Can not Create " + trans_out.folder() + "T" + base);
-        return Value(false);
-    }
-    master->lib_setorder(Value("PD_CD"));
-    Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
-    const long pd_width = width.is_number() ? width.as_long() : 12;
-    long n_trans = 0, n_master = 0;
-    // A row that cannot be added (a full disk) leaves the files short: the
-    // run then fails.
-    bool lost = false;
-    auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
-    for (bool returns : {false, true}) {
-        Value rs = execute(retail_purchase_statement(returns), rt::Array{upto, from});
-        ado::set_datetime_as_date(true);
-        steps.step(returns ? 4 : 3, "Please Wait",
-                   returns ? "Appending Data from Return To Supplier..." : "Appending Data from Purchase Invoice...");
-        if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
-        rt::send(rs, "MOVEFIRST"_sym);
-        for (; !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, "MOVENEXT"_sym)) {
-            Value alias = pr_col(rs, "Alias");
-            // A document without lines brings no product: nothing to write.
-            if (!alias.is_number()) continue;
-            const std::string pd = rt::padr(std::to_string(alias.as_long()), pd_width);
-            Value entered = pr_col(rs, "EntryDate");
-            if (append(*trans)) {
-                // The count row counts the rows the table holds.
-                ++n_trans;
-                trans->put("STKCODE"_sym, Value(MSTKCODE));
-                trans->put("PRODCD"_sym, Value(pd));
-                trans->put("TRANDATE"_sym, entered.is_date() ? entered : Value::empty_date());
-                trans->put("BILLNO"_sym, Value(pr_text(rs, "GrNo")));
-                trans->put("BATCHNO"_sym, Value(pr_text(rs, "Batch")));
-                trans->put("TRANTYPE"_sym, Value(returns ? "R" : "P"));
-                Value qty = pr_col(rs, "Qty"), rate = pr_col(rs, "Rate");
-                trans->put("UNITS"_sym, qty.is_number() ? qty : Value(0));
-                trans->put("PRICE"_sym, rate.is_number() ? rate : Value(0));
-            }
-            if (!master->seek(Value(pd), false) && append(*master)) {
-                ++n_master;
-                master->put("STKCODE"_sym, Value(MSTKCODE));
-                master->put("SOURCECD"_sym, Value(pr_text(rs, "VendName")));
-                master->put("PRODCD"_sym, Value(pd));
-                master->put("PRODDESC"_sym,
-                            Value(rt::left(pr_text(rs, "ProdName"), 30) + " " + pr_text(rs, "Strength")));
-                master->commit();
-            }
-        }
-        rt::send(rs, dbf::msg::CLOSE());
-    }
-    for (auto [table, count] : {std::pair{trans.get(), n_trans}, std::pair{master.get(), n_master}})
-        if (append(*table)) {
-            table->put("STKCODE"_sym, Value("9999"));
-            table->put("PRODCD"_sym, Value(rt::padl(std::to_string(count + 1), 12)));
-            table->commit();
-        }
-    trans = nullptr;
-    master = nullptr;
-    // Both files whole before either takes its name.
-    const bool done = !lost && master_out.written() && trans_out.written() && master_out.finish() && trans_out.finish();
-    CLOSECONNECTION();
-    if (done) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
-    steps.close();
-    if (lost) util::error_box("Can not Write " + trans_out.folder() + "T" + base + ". The files were not written.");
-    if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
-    return Value(done);
+    RetailPurchaseExport run;
+    run.stockist = MSTKCODE;
+    run.from = rt::access(purchase_control(*this, "ODCMDATEFROM"), "VALUE"_sym);
+    run.upto = rt::access(purchase_control(*this, "ODCMDATEUPTO"), "VALUE"_sym);
+    run.folder = folder();
+    run.connection = connection();
+    return run.run();
 }
 
 const rt::Class& VRQLARKSPINDLEPURCHASE::static_class() {

@@ -16,8 +16,4 @@ public:
     rt::Value EXPORTDATATOVRQ();
 };
 
-// The purchase-invoice (or return-to-supplier) statement, its two dates as
-// parameters (Date Upto, then Date From).
-std::string retail_purchase_statement(bool returns);
-
 }  // namespace transfer

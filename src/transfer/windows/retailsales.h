@@ -21,8 +21,4 @@ public:
     rt::Value EXPORTDATATOVRQ();
 };
 
-// The statement of the sales extraction, its two dates as parameters (the
-// month's last day, then its first).
-std::string retail_sales_statement();
-
 }  // namespace transfer

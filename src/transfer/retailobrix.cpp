@@ -1,6 +1,9 @@
-// The OBRIX rural files from the retail database: the customer and product
-// masters and the period's sales and purchase lines, through four queries.
+// The OBRIX files from the retail database: the sales file from the stored
+// procedure, the rural files (the customer and product masters and the
+// period's sales and purchase lines) through four queries.
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/ado/ado.h"
 #include "platform/dbf/messages.h"
@@ -8,19 +11,37 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/obrixsales.h"
+#include "transfer/retailfiles.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
-#include "transfer/windows/obrixretail.h"
-#include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
 
 namespace transfer {
 
+namespace {
+
+using rt::Value;
+
+// A number of the procedure with the decimals its column carries.
+Num obrixretail_num(const Value& v) { return v.is_number() ? Num{v.number_value(), v.decimals()} : Num{0, 0}; }
+
+// The procedure's date parameter: yyyy.mm.dd.
+std::string obrixretail_day(int32_t day) {
+    rt::Ymd d = rt::day_to_ymd(day);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d.%02d.%02d", d.year, d.month, d.day);
+    return buf;
+}
+
+}  // namespace
+
 namespace ruralretail_detail {
 
 using rt::Value;
 
+// The rural files' statements.
 const char* kCustomers =
     "Select "
     "ISnull(Cust.Alias,' ') as Alias,Cust.Customer,isNull(Cust.Address,' ') as Address,isNull(Cust.PinCode,0) as "
@@ -81,16 +102,62 @@ std::string rr_text(const Value& v) {
 
 }  // namespace ruralretail_detail
 
-using rt::Value;
-
-bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
-    Value from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), gui::msg::VALUE());
-    Value upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), gui::msg::VALUE());
+bool RetailObrixExport::sales() {
     if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
         util::error_box("Enter Export Date From and Export Date Upto");
         return false;
     }
-    RuralPeriod p = rural_period(folder(), from.date_value(), upto.date_value());
+    connection.open();
+    Value rs = connection.execute(
+        "uspSalesAndStkStatementRptForOBRIX",
+        rt::Array{Value(obrixretail_day(from.date_value())), Value(obrixretail_day(upto.date_value()))}, 4, 12000);
+    SalesFile file;
+    file.stockist = stockist;
+    file.from = from.date_value();
+    file.upto = upto.date_value();
+    long serial = 0;
+    auto col = [&](const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); };
+    while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+        Value conv = col("PRODPRODCONV1");
+        std::string conv_text;
+        if (conv.is_number()) {
+            double c = conv.number_value();
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.*f", c == std::floor(c) ? 0 : conv.decimals(), c);
+            conv_text = buf;
+        }
+        const std::string packing = conv_text + " " + rt::string_or_empty(col("UNIT2"));
+        const Value alias = col("PRODALIAS");
+        file.t1.push_back(
+            "T1|" + sales_serial(++serial) + "|" + sales_text(col("MARKETINGCO"), 10) + "|" +
+            sales_text(col("MARKETINGCO"), 30) + "|" +
+            sales_raw(alias.is_nil() ? std::string() : rt::alltrim(rt::string_or_text(alias)), 10) + "|" +
+            sales_text(col("NAMETODISPLAY"), 40) + "|" + sales_text(Value(packing), 10) + "|" + sales_raw(" ", 16) +
+            "|" + sales_number(obrixretail_num(col("PRODSALERATE")), 12) + "|" +
+            sales_number(obrixretail_num(col("PRODTRADERATE")), 12) + "|" +
+            sales_number(obrixretail_num(col("PRODMRP")), 12) + "|" + sales_number(obrixretail_num(col("OPSTOCK")), 9) +
+            "|" + sales_number(obrixretail_num(col("SALESQTY")), 9) + "|" +
+            sales_number(obrixretail_num(col("SALESFREEQTY")), 9) + "|" +
+            sales_number(obrixretail_num(col("SALESRETURNQTY")), 8) + "|" +
+            sales_number(obrixretail_num(col("SALESRETURNQTYEXP")), 8) + "|" + rt::padr("0", 8) + "|" +
+            rt::padr("0", 12) + "|" + rt::padr("0", 8) + "|" + sales_number(obrixretail_num(col("PURCHASEQTY")), 7) +
+            "|" + sales_number(obrixretail_num(col("PURCHASERETURNQTY")), 7) + "|" +
+            sales_number(obrixretail_num(col("PURCHASERETURNQTYEXP")), 7) + "|" +
+            sales_number(obrixretail_num(col("SHORTAGESTOCK")), 7) + "|" +
+            sales_number(obrixretail_num(col("CLOSINGSTOCK")), 7));
+        rt::send(rs, "MOVENEXT"_sym);
+    }
+    connection.close();
+    util::ui().status_text("Please Wait.....");
+    return write_and_zip_sales_file(file, folder);
+}
+
+bool RetailObrixExport::rural() {
+    if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
+        util::error_box("Enter Export Date From and Export Date Upto");
+        return false;
+    }
+    RuralPeriod p = rural_period(folder, from.date_value(), upto.date_value());
     // The period's folders, files and archive are this station's until the
     // run ends.
     OutputClaim claim;
@@ -104,11 +171,11 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
             if (armed) remove_rural_files(p);
         }
     } cleanup{p};
-    OPENCONNECTION();
-    const std::string code = rt::alltrim(STKCODE);
+    connection.open();
+    const std::string code = rt::alltrim(stockist);
     bool written = true;
     auto run = [&](const std::string& query, const rt::Array& params) {
-        Value rs = execute(query, params, 1, 30);
+        Value rs = connection.execute(query, params, 1, 30);
         ado::set_datetime_as_date(true);
         return rs;
     };
@@ -208,7 +275,7 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
         f.finish();
         written = written && f.ok();
     }
-    CLOSECONNECTION();
+    connection.close();
     cleanup.armed = false;
     if (!written) {
         remove_rural_files(p);

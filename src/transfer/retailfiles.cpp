@@ -1,0 +1,421 @@
+// The retail database's VRQ sales, purchase and MRP/PTR exports, and the
+// statements run on its connection.
+#include "transfer/retailfiles.h"
+
+#include <utility>
+
+#include "core/dbfserver.h"
+#include "platform/ado/ado.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/vrqfiles.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace {
+
+using rt::Value;
+
+std::function<std::string(const std::string&)>& retail_dialect() {
+    static std::function<std::string(const std::string&)> f;
+    return f;
+}
+
+// A column of the record set; NIL when null.
+Value retail_col(const Value& rs, const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); }
+Value retail_num(const Value& rs, const char* name) {
+    Value v = retail_col(rs, name);
+    return v.is_number() ? v : Value(0);
+}
+std::string retail_text(const Value& rs, const char* name) {
+    Value v = retail_col(rs, name);
+    return v.is_nil() ? std::string() : rt::string_or_text(v);
+}
+Value retail_number_of(const Value& v) { return v.is_number() ? v : Value(0); }
+Value retail_date_of(const Value& v) { return v.is_date() ? v : Value::empty_date(); }
+
+}  // namespace
+
+void set_retail_dialect(std::function<std::string(const std::string&)> rewrite) {
+    retail_dialect() = std::move(rewrite);
+}
+
+Value retail_execute(const Value& connection, const std::string& statement, const rt::Array& parameters, int type,
+                     int timeout) {
+    Value cmd(rt::create("ADOCOMMAND"_sym));
+    rt::assign(cmd, "COMMANDTIMEOUT"_sym, Value(timeout));
+    rt::assign(cmd, "ACTIVECONNECTION"_sym, connection);
+    rt::assign(cmd, "COMMANDTEXT"_sym, Value(retail_dialect() && type == 1 ? retail_dialect()(statement) : statement));
+    rt::assign(cmd, "COMMANDTYPE"_sym, Value(type));
+    return rt::send(cmd, "EXECUTE"_sym, {Value(), Value(parameters)});
+}
+
+std::string retail_sales_statement() {
+    return std::string("Select ") + "Trn.EntryDate,Trn.EntryNo," +
+           "isNull(Dtl.Batch,' ') as Batch,isNull(Dtl.Qty,0) as Qty,isNull(Dtl.FreeQty,0) as FreeQty,"
+           "isNull(Dtl.TradeDisc,0) as TradeDisc,isNull(Dtl.Rate,0) as Rate," +
+           "Prod.PKProdId as ProdAlias,isNull(Prod.Product,' ') AS ProdName,isNull(Prod.Strength,' ') as Strength," +
+           "Cust.PKCustomerID as Customer,isNull(Cust.Customer,' ') as CustName,isNull(Cust.Address,' ') as "
+           "Address,isNull(Cust.Phone1,' ') as Phone1,isNull(Cust.PinCode,' ') as PinCode," +
+           "isNull(Mkt.Alias,' ') AS MktAlias,isNull(Mkt.GroupName,' ') as GroupName," +
+           "Ser.Series,isNull(St.Station,' ') as Station," + "Lot.ExpiryDate," + "isNull(Tax.TaxRate,0) as TaxRate " +
+           " From tblSalesInv_Trn Trn " +
+           "Inner Join tblSalesInv_Dtl Dtl On Trn.PkID=Dtl.FKID and Trn.FkSeriesID=Dtl.FkSeriesID " +
+           "Left Join tblCustomer_Mas Cust On Cust.PKCustomerID=Trn.FKCustomerId " +
+           "Left Join tblStation_Mas St ON St.PKStationID=Cust.FKStationID " +
+           "Left Join tblTax_Mas Tax On Tax.PKTaxId=Dtl.FKTaxID " +
+           "Left Join tblProd_Mas Prod On Prod.PKProdId=Dtl.FKProdID " +
+           "Left Join tblMktGroup_Mas Mkt On Mkt.PKMktGroupId=Prod.FKMktGroupID " +
+           "Left Join tblSeries_Mas Ser On Ser.PKSeriesId=Trn.FKSeriesID " +
+           "Left Join tblProdLot_Dtl Lot On Dtl.FKProdId=Lot.FKProdId and Lot.PKLotID =Dtl.FKLotId " +
+           "Where CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME)<= CAST(Convert(VARCHAR(Max),? ,101) AS "
+           "DATETIME) And CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME) >= "
+           "CAST(Convert(VARCHAR(Max),? ,101) AS DATETIME) " +
+           "Order by Trn.EntryDate ";
+}
+
+std::string retail_purchase_statement(bool returns) {
+    return std::string("Select ") + "Trn.EntryDate,Trn.EntryNo,Trn.GrNo," +
+           "isNull(Dtl.Batch,' ') as Batch,isNull(Dtl.Qty,0) as Qty,isNull(Dtl.FreeQty,0) as FreeQty,"
+           "isNull(Dtl.TradeDisc,0) as TradeDisc,isNull(Dtl.Rate,0) as Rate," +
+           "Prod.PKProdId as Alias,isNull(Prod.Product,' ') AS ProdName,isNull(Prod.Strength,' ') as Strength," +
+           "Vend.PKVendorID as Vendor,isNull(Vend.Vendor,' ') as VendName,isNull(Vend.Address,' ') as "
+           "Address,isNull(Vend.Phone1,' ') as Phone1,isNull(Vend.PinCode,' ') as PinCode" +
+           (returns ? " From tblPurCrNote_Trn Trn " : " From tblPurchaseInv_Trn Trn ") +
+           (returns ? "Left Join tblPurCrNote_Dtl Dtl On Trn.PkID=Dtl.FKID "
+                    : "Left Join tblPurchaseInv_Dtl Dtl On Trn.PkID=Dtl.FKID ") +
+           "Left Join tblVendor_Mas Vend On Vend.PKVendorID=Trn.FKVendorId " +
+           "Left Join tblProd_Mas Prod On Prod.PKProdId=Dtl.FKProdID " +
+           "Left Join tblSeries_Mas Ser On Ser.PKSeriesId=Trn.FKSeriesID " +
+           "Where CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME)<= CAST(Convert(VARCHAR(Max),? ,101) AS "
+           "DATETIME) And CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME) >= "
+           "CAST(Convert(VARCHAR(Max),? ,101) AS DATETIME) " +
+           "Order by Trn.EntryDate,Trn.EntryNo ";
+}
+
+std::string retail_mrp_ptr_statement() {
+    return std::string("Select ") + "Trn.EntryDate,Trn.EntryNo,Trn.GrNo,Trn.GrDate," +
+           "isNull(Dtl.Batch,' ') as Batch,isNull(Dtl.Qty,0) as Qty,isNull(Dtl.FreeQty,0) as FreeQty,"
+           "isNull(Dtl.TradeDisc,0) as TradeDisc,isNull(Dtl.Rate,0) as Rate," +
+           "Prod.PKProdId as Alias,isNull(Prod.Product,' ') AS ProdName,isNull(Prod.Strength,' ') as Strength," +
+           "isNull(Mkt.Alias,' ') AS MktAlias,isNull(Mkt.GroupName,' ') as GroupName," + "Ser.Series," +
+           "Lot.ExpiryDate,Lot.SaleRate,Lot.PurchaseRate,Lot.MRP,isNull(Lot.LT_Extra,0) as LTExtra," +
+           "isNull(Tax.TaxRate,0) as TaxRate " + " From tblPurchaseInv_Trn Trn " +
+           "Left Join tblPurchaseInv_Dtl Dtl On Trn.PkID=Dtl.FKID " +
+           "Left Join tblTax_Mas Tax On Tax.PKTaxId=Dtl.FKTaxID " +
+           "Left Join tblProd_Mas Prod On Prod.PKProdId=Dtl.FKProdID " +
+           "Left Join tblMktGroup_Mas Mkt On Mkt.PKMktGroupId=Prod.FKMktGroupID " +
+           "Left Join tblSeries_Mas Ser On Ser.PKSeriesId=Trn.FKSeriesID " +
+           "Left Join tblProdLot_Dtl Lot On Prod.PKProdId=Lot.FKProdId and Lot.PKLotID =Dtl.FKLotId " +
+           "Where CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME)<= CAST(Convert(VARCHAR(Max),? ,101) AS "
+           "DATETIME) And CAST(Convert(VARCHAR(Max),Trn.EntryDate ,101) AS DATETIME) >= "
+           "CAST(Convert(VARCHAR(Max),? ,101) AS DATETIME) " +
+           "Order by Trn.EntryDate ";
+}
+
+Value RetailSalesExport::run() {
+    if (!month.is_date() || month.date_value() == 0) {
+        util::error_box("Enter Transaction Month/Year");
+        return Value(false);
+    }
+    for (const char* cls : {"VRQSST", "VRQSPD", "VRQSCU"})
+        if (!rt::is_class(rt::Symbol(cls))) {
+            util::error_box(std::string("The VRQ sales files cannot be made: the table ") + cls +
+                            " is not part of this program");
+            return Value(false);
+        }
+    ProgressSteps steps(7);
+    steps.step(1, "Please Wait", "Connection Opening...");
+    connection.open();
+    rt::Ymd m = rt::day_to_ymd(month.date_value());
+    const int32_t first = rt::ymd_to_day(m.year, m.month, 1);
+    // The month's true last day (February has 29 days in leap years only).
+    const int32_t last = rt::ymd_to_day(m.year, m.month, rt::days_in_month(m.year, m.month));
+    const std::string base = vrq_name(stockist, first);
+    steps.step(2, "Please Wait", "Creating Files...");
+    OutputTable trans_out("VRQSST"_sym, "S" + base, folder, false);
+    OutputTable prod_out("VRQSPD"_sym, "P" + base, folder, true);
+    OutputTable cust_out("VRQSCU"_sym, "C" + base, folder, true);
+    if (!trans_out.create() || !prod_out.create() || !cust_out.create()) {
+        connection.close();
+        return Value(false);
+    }
+    auto trans = trans_out.open();
+    auto prod = prod_out.open();
+    auto cust = cust_out.open();
+    if (!trans || !prod || !cust) {
+        connection.close();
+        util::error_box("Can not Create " + trans_out.folder() + "S" + base);
+        return Value(false);
+    }
+    prod->lib_setorder(Value("PROD_CD"));
+    cust->lib_setorder(Value("CUST_CD"));
+    steps.step(3, "Please Wait", "Executing Query...");
+    // The month's two days go to the server as parameters, the last first.
+    Value rs = connection.execute(retail_sales_statement(), rt::Array{Value::date(last), Value::date(first)}, 1, 1200);
+    ado::set_datetime_as_date(true);
+    long n_trans = 0, n_prod = 0, n_cust = 0;
+    // A row that cannot be added (a full disk) leaves the files short: the
+    // run then fails.
+    bool lost = false;
+    long unfit = 0;  // rows whose discount did not fit its field
+    auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
+    if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+        rt::send(rs, "MOVEFIRST"_sym);
+        steps.step(4, "Please Wait", "Appending Records...");
+        while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+            Value pk = retail_col(rs, "ProdAlias"), ck = retail_col(rs, "Customer");
+            const std::string pd = rt::padr(pk.is_number() ? std::to_string(pk.as_long()) : std::string(), 12);
+            const std::string cu =
+                rt::padr(rt::left(ck.is_number() ? std::to_string(ck.as_long()) : std::string(), 7), 7);
+            Value entered = retail_col(rs, "EntryDate"), expiry = retail_col(rs, "ExpiryDate");
+            Value entry = retail_col(rs, "EntryNo");
+            if (append(*trans)) {
+                ++n_trans;
+                trans->put("STK_CODE"_sym, Value(stockist));
+                trans->put("CUST_CODE"_sym, Value(cu));
+                trans->put("PROD_CODE"_sym, Value(pd));
+                trans->put("TRAN_DATE"_sym, entered.is_date() ? entered : Value::empty_date());
+                trans->put("INV_NUM"_sym,
+                           Value(rt::left(retail_text(rs, "Series"), 1) +
+                                 rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0')));
+                trans->put("BATCH_NUM"_sym, Value(retail_text(rs, "Batch")));
+                std::string exp(6, ' ');
+                if (expiry.is_date() && expiry.date_value()) {
+                    rt::Ymd e = rt::day_to_ymd(expiry.date_value());
+                    exp = rt::padl(std::to_string(e.month), 2, '0') + std::to_string(e.year);
+                }
+                trans->put("EXP_DATE"_sym, Value(exp));
+                trans->put("QTY"_sym, retail_num(rs, "Qty"));
+                if (free_qty) trans->put("FREE_UNITS"_sym, retail_num(rs, "FreeQty"));
+                if (discount && !vrq::put_discount(*trans, retail_num(rs, "TradeDisc"))) ++unfit;
+                trans->put("SALE_PRICE"_sym, retail_num(rs, "Rate"));
+                trans->put("SALE_TAX"_sym, retail_num(rs, "TaxRate"));
+                trans->put("TRAN_TYPE"_sym, Value("SO"));
+            }
+            if (!prod->seek(Value(pd), false) && append(*prod)) {
+                ++n_prod;
+                prod->put("STK_CODE"_sym, Value(stockist));
+                prod->put("COMP_CODE"_sym, Value(retail_text(rs, "MktAlias")));
+                prod->put("COMP_NAME"_sym, Value(retail_text(rs, "GroupName")));
+                prod->put("PROD_CODE"_sym, Value(pd));
+                prod->put("PROD_NAME"_sym, Value(retail_text(rs, "ProdName")));
+                prod->put("PACK_NAME"_sym, Value(retail_text(rs, "Strength")));
+                prod->put("PRICE"_sym, Value(0));
+                prod->commit();
+            }
+            if (!cust->seek(Value(cu), false) && append(*cust)) {
+                ++n_cust;
+                cust->put("STK_CODE"_sym, Value(stockist));
+                cust->put("CUST_CODE"_sym, Value(cu));
+                cust->put("CUST_NAME"_sym, Value(retail_text(rs, "CustName")));
+                if (address) cust->put("CUST_ADD"_sym, Value(retail_text(rs, "Address")));
+                cust->put("CITY"_sym, Value(retail_text(rs, "Station")));
+                cust->put("ZIP"_sym, Value(rt::alltrim(retail_text(rs, "PinCode"))));
+                if (address) cust->put("TEL"_sym, Value(retail_text(rs, "Phone1")));
+                cust->commit();
+            }
+            rt::send(rs, "MOVENEXT"_sym);
+        }
+        rt::send(rs, "CLOSE"_sym);
+    }
+    steps.step(5, "Please Wait", "Appending Extra Records...");
+    struct Count {
+        DBFSERVER* table;
+        rt::Symbol field;
+        long rows;
+    } counts[] = {{trans.get(), "CUST_CODE"_sym, n_trans},
+                  {prod.get(), "PROD_CODE"_sym, n_prod},
+                  {cust.get(), "CUST_CODE"_sym, n_cust}};
+    for (const Count& c : counts)
+        if (append(*c.table)) {
+            c.table->put("STK_CODE"_sym, Value("9999"));
+            c.table->put(c.field, Value(rt::padl(std::to_string(c.rows + 1), 10)));
+            c.table->commit();
+        }
+    trans = prod = cust = nullptr;
+    // The three files whole before any takes its name.
+    const bool done = !lost && trans_out.written() && prod_out.written() && cust_out.written() && trans_out.finish() &&
+                      prod_out.finish() && cust_out.finish();
+    if (lost) util::error_box("Can not Write " + trans_out.folder() + "S" + base + ". The files were not written.");
+    steps.step(6, "Please Wait", "Closing Connection...");
+    connection.close();
+    steps.step(7, "Please Wait", "Conncetion Closed");
+    steps.close();
+    if (done && unfit)
+        vrq::report_unfit_discounts("Information", unfit);
+    else if (done)
+        util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    return Value(done);
+}
+
+Value RetailPurchaseExport::run() {
+    if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
+        util::error_box("Enter Date From and Date Upto");
+        return Value(false);
+    }
+    for (const char* cls : {"VRQPST", "VRQPPD"})
+        if (!rt::is_class(rt::Symbol(cls))) {
+            util::error_box(std::string("The VRQ purchase files cannot be made: the table ") + cls +
+                            " is not part of this program");
+            return Value(false);
+        }
+    ProgressSteps steps(5);
+    steps.step(1, "Please Wait", "Creating Files...");
+    connection.open();
+    const std::string base = vrq_name(stockist, upto.date_value());
+    OutputTable trans_out("VRQPST"_sym, "T" + base, folder, false);
+    OutputTable master_out("VRQPPD"_sym, "D" + base, folder, true);
+    if (!trans_out.create() || !master_out.create()) {
+        connection.close();
+        return Value(false);
+    }
+    steps.step(2, "Please Wait", "Adding Data in Transaction and Master File...");
+    auto trans = trans_out.open();
+    auto master = master_out.open();
+    if (!trans || !master) {
+        connection.close();
+        util::error_box("Can not Create " + trans_out.folder() + "T" + base);
+        return Value(false);
+    }
+    master->lib_setorder(Value("PD_CD"));
+    Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
+    const long pd_width = width.is_number() ? width.as_long() : 12;
+    long n_trans = 0, n_master = 0;
+    // A row that cannot be added (a full disk) leaves the files short: the
+    // run then fails.
+    bool lost = false;
+    auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
+    for (bool returns : {false, true}) {
+        Value rs = connection.execute(retail_purchase_statement(returns), rt::Array{upto, from}, 1, 1200);
+        ado::set_datetime_as_date(true);
+        steps.step(returns ? 4 : 3, "Please Wait",
+                   returns ? "Appending Data from Return To Supplier..." : "Appending Data from Purchase Invoice...");
+        if (rt::is_true(rt::access(rs, "EOF"_sym))) continue;
+        rt::send(rs, "MOVEFIRST"_sym);
+        for (; !rt::is_true(rt::access(rs, "EOF"_sym)); rt::send(rs, "MOVENEXT"_sym)) {
+            Value alias = retail_col(rs, "Alias");
+            // A document without lines brings no product: nothing to write.
+            if (!alias.is_number()) continue;
+            const std::string pd = rt::padr(std::to_string(alias.as_long()), pd_width);
+            Value entered = retail_col(rs, "EntryDate");
+            if (append(*trans)) {
+                // The count row counts the rows the table holds.
+                ++n_trans;
+                trans->put("STKCODE"_sym, Value(stockist));
+                trans->put("PRODCD"_sym, Value(pd));
+                trans->put("TRANDATE"_sym, entered.is_date() ? entered : Value::empty_date());
+                trans->put("BILLNO"_sym, Value(retail_text(rs, "GrNo")));
+                trans->put("BATCHNO"_sym, Value(retail_text(rs, "Batch")));
+                trans->put("TRANTYPE"_sym, Value(returns ? "R" : "P"));
+                Value qty = retail_col(rs, "Qty"), rate = retail_col(rs, "Rate");
+                trans->put("UNITS"_sym, qty.is_number() ? qty : Value(0));
+                trans->put("PRICE"_sym, rate.is_number() ? rate : Value(0));
+            }
+            if (!master->seek(Value(pd), false) && append(*master)) {
+                ++n_master;
+                master->put("STKCODE"_sym, Value(stockist));
+                master->put("SOURCECD"_sym, Value(retail_text(rs, "VendName")));
+                master->put("PRODCD"_sym, Value(pd));
+                master->put("PRODDESC"_sym,
+                            Value(rt::left(retail_text(rs, "ProdName"), 30) + " " + retail_text(rs, "Strength")));
+                master->commit();
+            }
+        }
+        rt::send(rs, "CLOSE"_sym);
+    }
+    for (auto [table, count] : {std::pair{trans.get(), n_trans}, std::pair{master.get(), n_master}})
+        if (append(*table)) {
+            table->put("STKCODE"_sym, Value("9999"));
+            table->put("PRODCD"_sym, Value(rt::padl(std::to_string(count + 1), 12)));
+            table->commit();
+        }
+    trans = nullptr;
+    master = nullptr;
+    // Both files whole before either takes its name.
+    const bool done = !lost && master_out.written() && trans_out.written() && master_out.finish() && trans_out.finish();
+    connection.close();
+    if (done) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
+    steps.close();
+    if (lost) util::error_box("Can not Write " + trans_out.folder() + "T" + base + ". The files were not written.");
+    if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    return Value(done);
+}
+
+Value RetailMrpPtrExport::run() {
+    ProgressSteps steps;
+    steps.step(1, "Please Wait", "Creating Files...");
+    connection.open();
+    if (!upto.is_date() || upto.date_value() == 0 || !from.is_date() || from.date_value() == 0) {
+        connection.close();
+        steps.close();
+        util::error_box("Enter Date From and Date Upto");
+        return Value(false);
+    }
+    const std::string name = "M" + vrq_name(stockist, upto.date_value());
+    OutputTable out("VRQPRICE"_sym, name, folder, false);
+    if (!out.create()) {
+        connection.close();
+        return Value(false);
+    }
+    steps.step(2, "Please Wait", "Adding Data in Transaction and Master File...");
+    rt::Ref<DBFSERVER> table = out.open();
+    if (!table) {
+        connection.close();
+        util::error_box("Can not Create " + out.folder() + name);
+        return Value(false);
+    }
+    // The dates go to the server as parameters, Date Upto first.
+    Value rs = connection.execute(retail_mrp_ptr_statement(), rt::Array{upto, from}, 1, 1200);
+    ado::set_datetime_as_date(true);
+    steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
+    Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
+    const long pd_width = width.is_number() ? width.as_long() : 12;
+    bool appended = true;  // a row that cannot be added (a full disk) ends the run
+    if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+        rt::send(rs, "MOVEFIRST"_sym);
+        while (appended && !rt::is_true(rt::access(rs, "EOF"_sym))) {
+            appended = table->APPEND(Value());
+            if (appended) {
+                Value alias = retail_col(rs, "Alias");
+                std::string code =
+                    alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias));
+                const double tax = retail_number_of(retail_col(rs, "TaxRate")).number_value();
+                table->put("STK_CODE"_sym, Value(stockist));
+                table->put("INV_NO"_sym, Value(rt::string_or_empty(retail_col(rs, "GrNo"))));
+                table->put("INV_DATE"_sym, retail_date_of(retail_col(rs, "GrDate")));
+                table->put("PROD_CODE"_sym, Value(rt::padr(code, pd_width)));
+                table->put("PROD_NAME"_sym, Value(rt::string_or_empty(retail_col(rs, "ProdName"))));
+                table->put("PACK_SIZE"_sym, Value(rt::string_or_empty(retail_col(rs, "Strength"))));
+                table->put("COMP_NAME"_sym, Value(rt::string_or_empty(retail_col(rs, "GroupName"))));
+                table->put("COMP_CODE"_sym, Value(rt::string_or_empty(retail_col(rs, "MktAlias"))));
+                table->put("BATCHNUM"_sym, Value(rt::string_or_empty(retail_col(rs, "Batch"))));
+                table->put("EXPDATE"_sym, retail_date_of(retail_col(rs, "ExpiryDate")));
+                table->put("PTS"_sym, retail_number_of(retail_col(rs, "PurchaseRate")));
+                table->put("PTRS"_sym, retail_number_of(retail_col(rs, "SaleRate")));
+                table->put("MRP"_sym, retail_number_of(retail_col(rs, "MRP")));
+                table->put("MRP_INCVAT"_sym,
+                           Value(retail_number_of(retail_col(rs, "LTExtra")).number_value() > 0 ? "Y" : "N"));
+                table->put("PTR_INCVAT"_sym, Value(tax > 0 ? "N" : "Y"));
+                table->put("VAT_VALUE"_sym, Value(tax));
+            }
+            rt::send(rs, "MOVENEXT"_sym);
+        }
+        rt::send(rs, "CLOSE"_sym);
+    }
+    table = nullptr;
+    bool done = appended && out.finish();
+    connection.close();
+    if (done) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
+    steps.close();
+    if (!appended) util::error_box("Can not Write " + out.folder() + name + ". " + name + " was not written.");
+    if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    return Value(done);
+}
+
+}  // namespace transfer
