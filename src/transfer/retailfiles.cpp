@@ -6,6 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "platform/ado/ado.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -27,7 +28,7 @@ std::function<std::string(const std::string&)>& retail_dialect() {
 }
 
 // A column of the record set; NIL when null.
-Value retail_col(const Value& rs, const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); }
+Value retail_col(const Value& rs, const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); }
 Value retail_num(const Value& rs, const char* name) {
     Value v = retail_col(rs, name);
     return v.is_number() ? v : Value(0);
@@ -165,10 +166,10 @@ Value RetailSalesExport::run() {
     bool lost = false;
     long unfit = 0;  // rows whose discount did not fit its field
     auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
-    if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+    if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, "MOVEFIRST"_sym);
         steps.step(4, "Please Wait", "Appending Records...");
-        while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+        while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             Value pk = retail_col(rs, "ProdAlias"), ck = retail_col(rs, "Customer");
             const std::string pd = rt::padr(pk.is_number() ? std::to_string(pk.as_long()) : std::string(), 12);
             const std::string cu =
@@ -222,7 +223,7 @@ Value RetailSalesExport::run() {
             }
             rt::send(rs, "MOVENEXT"_sym);
         }
-        rt::send(rs, "CLOSE"_sym);
+        rt::send(rs, dbf::msg::CLOSE());
     }
     steps.step(5, "Please Wait", "Appending Extra Records...");
     struct Count {
@@ -296,9 +297,9 @@ Value RetailPurchaseExport::run() {
         ado::set_datetime_as_date(true);
         steps.step(returns ? 4 : 3, "Please Wait",
                    returns ? "Appending Data from Return To Supplier..." : "Appending Data from Purchase Invoice...");
-        if (rt::is_true(rt::access(rs, "EOF"_sym))) continue;
+        if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
         rt::send(rs, "MOVEFIRST"_sym);
-        for (; !rt::is_true(rt::access(rs, "EOF"_sym)); rt::send(rs, "MOVENEXT"_sym)) {
+        for (; !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, "MOVENEXT"_sym)) {
             Value alias = retail_col(rs, "Alias");
             // A document without lines brings no product: nothing to write.
             if (!alias.is_number()) continue;
@@ -327,7 +328,7 @@ Value RetailPurchaseExport::run() {
                 master->commit();
             }
         }
-        rt::send(rs, "CLOSE"_sym);
+        rt::send(rs, dbf::msg::CLOSE());
     }
     for (auto [table, count] : {std::pair{trans.get(), n_trans}, std::pair{master.get(), n_master}})
         if (append(*table)) {
@@ -377,9 +378,9 @@ Value RetailMrpPtrExport::run() {
     Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     bool appended = true;  // a row that cannot be added (a full disk) ends the run
-    if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+    if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, "MOVEFIRST"_sym);
-        while (appended && !rt::is_true(rt::access(rs, "EOF"_sym))) {
+        while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             appended = table->APPEND(Value());
             if (appended) {
                 Value alias = retail_col(rs, "Alias");
@@ -406,7 +407,7 @@ Value RetailMrpPtrExport::run() {
             }
             rt::send(rs, "MOVENEXT"_sym);
         }
-        rt::send(rs, "CLOSE"_sym);
+        rt::send(rs, dbf::msg::CLOSE());
     }
     table = nullptr;
     bool done = appended && out.finish();

@@ -116,8 +116,8 @@ bool RetailObrixExport::sales() {
     file.from = from.date_value();
     file.upto = upto.date_value();
     long serial = 0;
-    auto col = [&](const char* name) { return rt::send(rs, "FIELDGET"_sym, {Value(name)}); };
-    while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
+    auto col = [&](const char* name) { return rt::send(rs, dbf::msg::FIELDGET(), {Value(name)}); };
+    while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         Value conv = col("PRODPRODCONV1");
         std::string conv_text;
         if (conv.is_number()) {

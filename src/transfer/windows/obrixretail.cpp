@@ -1,5 +1,6 @@
 #include "transfer/windows/obrixretail.h"
 
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -96,8 +97,8 @@ Value OBRIXLARKSPINDLE::PBEXPORT() { return Value(LRURAL ? EXPORTSALESRURAL() : 
 RetailObrixExport OBRIXLARKSPINDLE::run() {
     RetailObrixExport r;
     r.stockist = STKCODE;
-    r.from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), "VALUE"_sym);
-    r.upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), "VALUE"_sym);
+    r.from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), gui::msg::VALUE());
+    r.upto = rt::access(ui::control(*this, "ODCMDATEUPTO"_sym), gui::msg::VALUE());
     r.folder = folder();
     r.connection = connection();
     return r;

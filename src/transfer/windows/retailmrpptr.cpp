@@ -1,6 +1,7 @@
 #include "transfer/windows/retailmrpptr.h"
 
 #include "core/dbfserver.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -133,8 +134,8 @@ bool VRQLARKSPINDLEMRPPTR::CREATEFILES(const Value& file) {
 Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
     RetailMrpPtrExport run;
     run.stockist = MSTKCODE;
-    run.from = rt::access(control_of(*this, "ODCMDATEFROM"), "VALUE"_sym);
-    run.upto = rt::access(control_of(*this, "ODCMDATEUPTO"), "VALUE"_sym);
+    run.from = rt::access(control_of(*this, "ODCMDATEFROM"), gui::msg::VALUE());
+    run.upto = rt::access(control_of(*this, "ODCMDATEUPTO"), gui::msg::VALUE());
     run.folder = folder();
     run.connection = connection();
     return run.run();

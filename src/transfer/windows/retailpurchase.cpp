@@ -1,5 +1,6 @@
 #include "transfer/windows/retailpurchase.h"
 
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -139,8 +140,8 @@ Value VRQLARKSPINDLEPURCHASE::PBOK() {
 Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
     RetailPurchaseExport run;
     run.stockist = MSTKCODE;
-    run.from = rt::access(purchase_control(*this, "ODCMDATEFROM"), "VALUE"_sym);
-    run.upto = rt::access(purchase_control(*this, "ODCMDATEUPTO"), "VALUE"_sym);
+    run.from = rt::access(purchase_control(*this, "ODCMDATEFROM"), gui::msg::VALUE());
+    run.upto = rt::access(purchase_control(*this, "ODCMDATEUPTO"), gui::msg::VALUE());
     run.folder = folder();
     run.connection = connection();
     return run.run();

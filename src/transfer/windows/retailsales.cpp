@@ -211,7 +211,7 @@ Value VRQLARKSPINDLE::PBOK() {
 Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
     RetailSalesExport run;
     run.stockist = MSTKCODE;
-    run.month = rt::access(sales_control(*this, "ODCMDATEFROM"), "VALUE"_sym);
+    run.month = rt::access(sales_control(*this, "ODCMDATEFROM"), gui::msg::VALUE());
     run.folder = folder();
     run.free_qty = ticked(*this, "ODCTRANSFRQTY");
     run.discount = ticked(*this, "ODCTRANSDISC");
