@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -48,17 +49,17 @@ void hw_restore(rt::Object& win, const char* set, std::vector<rt::Symbol> fields
         if (!values[i].is_nil()) rt::assign(Value(&win), fields[i], values[i]);
 }
 
-void hw_add(ui::PARAMETERDATAWINDOW& w, std::initializer_list<Value> args) {
-    std::vector<Value> v(args);
-    v.resize(14);
-    w.ADDPARAM(rt::Args(v.data(), v.size()));
-}
-
-void hw_path_row(ui::PARAMETERDATAWINDOW& w, double row, const std::string& path) {
-    const Value none;
-    hw_add(w, {Value(row), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(path),
-               DBFSERVER::spec("CHARACTER40"), Value("TBSINGLELINEEDIT"_sym), Value(false), none, none,
-               rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
+core::ParamRow hw_path_row(double row, const std::string& path) {
+    return {.row = row,
+            .caption = "Specify Path",
+            .caption_width = 15,
+            .field = "PATH",
+            .field_width = 30,
+            .value = Value(path),
+            .spec = DBFSERVER::spec("CHARACTER40"),
+            .kind = core::ParamKind::Edit,
+            .extra = Value(false),
+            .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr};
 }
 
 std::string hw_param_text(rt::Object& w, rt::Symbol s) {
@@ -89,17 +90,38 @@ Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
         DATEFROM = Value::date(rt::ymd_to_day(t.year, t.month, 1));
         DATEUPTO = LASTDAYOFMONTH(Value::date(rt::today()));
     }
-    const Value none;
-    const Value edit("TBSINGLELINEEDIT"_sym);
-    hw_add(*this,
-           {Value(1.7), Value(1), Value("From:"), Value(5), Value("ZZDATEFROM"_sym), Value(9), DATEFROM,
-            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
-    hw_add(*this,
-           {Value(1.7), Value(17), Value("UpTo:"), Value(5), Value("ZZDATEUPTO"_sym), Value(9), DATEUPTO,
-            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
-    hw_add(*this, {Value(0.7), Value(0), Value("Enter Date Range"), Value(16), Value("ZZDATERANGE"_sym), Value(17),
-                   none, none, Value("TBGROUPBOX"_sym), none, Value(1.1)});
-    hw_path_row(*this, 3, PATH);
+    using core::ParamKind;
+    core::add_param_rows(Value(this), {{.row = 1.7,
+                                        .col = 1,
+                                        .caption = "From:",
+                                        .caption_width = 5,
+                                        .field = "ZZDATEFROM",
+                                        .field_width = 9,
+                                        .value = DATEFROM,
+                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                        .kind = ParamKind::Edit,
+                                        .actual = "TBDATESLE",
+                                        .help = "Date Range"},
+                                       {.row = 1.7,
+                                        .col = 17,
+                                        .caption = "UpTo:",
+                                        .caption_width = 5,
+                                        .field = "ZZDATEUPTO",
+                                        .field_width = 9,
+                                        .value = DATEUPTO,
+                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                        .kind = ParamKind::Edit,
+                                        .actual = "TBDATESLE",
+                                        .help = "Date Range"},
+                                       {.row = 0.7,
+                                        .col = 0,
+                                        .caption = "Enter Date Range",
+                                        .caption_width = 16,
+                                        .field = "ZZDATERANGE",
+                                        .field_width = 17,
+                                        .kind = ParamKind::GroupBox,
+                                        .extra_lines = 1.1},
+                                       hw_path_row(3, PATH)});
     STKCODE = stockist_code();
     DRAWPARAM({Value("Export Data to Hestrel Files")});
     return PARAMETERDATAWINDOW::SHOW({});
@@ -193,7 +215,7 @@ Value HESTRELEXPORTTXTMASTER::SHOW(rt::Args a) {
     LRURAL = rt::is_true(a[0]);
     MPACKAGE = rt::string_or_empty(a[1]);
     hw_restore(*this, "HSTMAST.REP", {"PATH"_sym});
-    hw_path_row(*this, 1, PATH);
+    core::add_param_rows(Value(this), {hw_path_row(1, PATH)});
     STKCODE = stockist_code();
     DRAWPARAM({Value(LRURAL ? "Export Master Data to Hestrel Rural Files" : "Export Master Data to Hestrel Files")});
     return PARAMETERDATAWINDOW::SHOW({});
@@ -340,15 +362,11 @@ const rt::Class& HESTRELSALEMAINMENU::static_class() {
     return c;
 }
 
-bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
-    return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_transaction();
-}
+bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() { return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_transaction(); }
 
 bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() { return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_scheme(); }
 
-bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
-    return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_master_data();
-}
+bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() { return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_master_data(); }
 
 void register_hestrel_classes() {
     HESTRELEXPORTTXTSALES::static_class();
