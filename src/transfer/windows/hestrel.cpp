@@ -4,12 +4,11 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
-#include "platform/gui/resource.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
+#include "ui/framework/menudecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/params.h"
@@ -261,63 +260,53 @@ namespace hestrelwin_detail {
 constexpr int kPrincipalId = 10392;
 constexpr int kCompanyId = 10393;
 
-struct HItem {
-    int id;
-    const char* caption;
-    const char* name;
-    const char* description;
+// The pop-ups carry numbers and names in the layout but, unlike the
+// items, are not registered.
+constexpr ui::MenuRow kExportData[] = {
+    {.id = 10386, .caption = "Export Master Data ", .name = "HESTRELEXPORTTXTMASTER"},
+    {.id = 10387, .caption = "Export Transaction Data", .name = "HESTRELEXPORTTXTSALES"},
+    {.id = 10388, .caption = "Export Scheme", .name = "HESTRELEXPORTTXTSCHEME"},
 };
-
-// Pop-ups (description empty) and their items, in order; id 10398 is the
-// separator.
-constexpr HItem kHestrelItems[] = {
-    {10385, "&Export Data", "_EXPORT_DATA", nullptr},
-    {10386, "Export Master Data ", "HESTRELEXPORTTXTMASTER", ""},
-    {10387, "Export Transaction Data", "HESTRELEXPORTTXTSALES", ""},
-    {10388, "Export Scheme", "HESTRELEXPORTTXTSCHEME", ""},
-    {10389, "&E-Mail", "_EMAIL", nullptr},
-    {10390, "Send E-Mail", "EMAILWIN", ""},
-    {10391, "S&ystem  ", "EVENT_NAME", nullptr},
-    {kPrincipalId, "Change &Principal", "PCOMPANYBROWSER", ""},
-    {kCompanyId, "&Change Company", "CHANGECOMPANY", ""},
-    {10394, "&Window", "_WINDOW", nullptr},
-    {10395, "&Cascade", "WINDOWCASCADE", "Arranges Window in a Cascading Display"},
-    {10396, "&Tile Horizontally", "WINDOWTILEHORIZONTAL", "Arranges Window in a Horizontally Tiled Display"},
-    {10397, "Tile  &Vertically", "WINDOWTILEVERTICAL", "Arranges Window in a Vertically Tiled Display"},
-    {10398, "", "", ""},
-    {10399, "Close  &All", "CLOSEALLWINDOW", "Closes All Open Windows"},
-    {10400, "Ex&it", "_EXIT", nullptr},
-    {10401, "&Yes", "ENDWINDOW", ""},
-    {10402, "&No", "EXIT_NO", ""},
+constexpr ui::MenuRow kEmail[] = {{.id = 10390, .caption = "Send E-Mail", .name = "EMAILWIN"}};
+constexpr ui::MenuRow kSystem[] = {
+    {.id = kPrincipalId, .caption = "Change &Principal", .name = "PCOMPANYBROWSER"},
+    {.id = kCompanyId, .caption = "&Change Company", .name = "CHANGECOMPANY"},
 };
-
-void hw_menu_resource() {
-    if (gui::resources().menu("HestrelMainMenu")) return;
-    gui::MenuTemplate t("HestrelMainMenu");
-    bool open = false;
-    for (const HItem& it : kHestrelItems) {
-        if (!it.description) {
-            if (open) t.end();
-            t.popup(it.caption, it.name, it.id);
-            open = true;
-        } else if (it.id == 10398) {
-            t.separator();
-        } else {
-            t.item(it.id, it.caption, it.name, it.description);
-        }
-    }
-    if (open) t.end();
-    gui::resources().add(std::move(t));
-}
+constexpr ui::MenuRow kWindow[] = {
+    {.id = 10395,
+     .caption = "&Cascade",
+     .name = "WINDOWCASCADE",
+     .description = "Arranges Window in a Cascading Display"},
+    {.id = 10396,
+     .caption = "&Tile Horizontally",
+     .name = "WINDOWTILEHORIZONTAL",
+     .description = "Arranges Window in a Horizontally Tiled Display"},
+    {.id = 10397,
+     .caption = "Tile  &Vertically",
+     .name = "WINDOWTILEVERTICAL",
+     .description = "Arranges Window in a Vertically Tiled Display"},
+    ui::kMenuSeparator,
+    {.id = 10399, .caption = "Close  &All", .name = "CLOSEALLWINDOW", .description = "Closes All Open Windows"},
+};
+constexpr ui::MenuRow kExit[] = {
+    {.id = 10401, .caption = "&Yes", .name = "ENDWINDOW"},
+    {.id = 10402, .caption = "&No", .name = "EXIT_NO"},
+};
+constexpr ui::MenuRow kBar[] = {
+    {.id = 10385, .caption = "&Export Data", .name = "_EXPORT_DATA", .popup = kExportData},
+    {.id = 10389, .caption = "&E-Mail", .name = "_EMAIL", .popup = kEmail},
+    {.id = 10391, .caption = "S&ystem  ", .name = "EVENT_NAME", .popup = kSystem},
+    {.id = 10394, .caption = "&Window", .name = "_WINDOW", .popup = kWindow},
+    {.id = 10400, .caption = "Ex&it", .name = "_EXIT", .popup = kExit},
+};
+constexpr ui::MenuDecl kMenu{"HESTRELMAINMENU", "HestrelMainMenu", kBar, false};
 
 }  // namespace hestrelwin_detail
 
 Value HESTRELMAINMENU::INIT(rt::Args) {
     using namespace hestrelwin_detail;
-    gui::MENU::INIT({Value("HestrelMainMenu")});
-    for (const HItem& it : kHestrelItems)
-        if (it.id != 10398 && it.description)
-            REGISTERITEM({Value(it.id), gui::make_hyperlabel(rt::Symbol(it.name), it.caption, it.description)});
+    gui::MENU::INIT({Value(kMenu.resource)});
+    ui::register_menu_items(*this, kMenu);
     SETAUTOUPDATE({Value(3)});
     return Value();
 }
@@ -344,7 +333,7 @@ Value HESTRELSALEMAINMENU::INIT(rt::Args a) {
 
 const rt::Class& HESTRELMAINMENU::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
-        hestrelwin_detail::hw_menu_resource();
+        ui::register_menu_layout(hestrelwin_detail::kMenu);
         return rt::ClassDef<HESTRELMAINMENU>("HESTRELMAINMENU", gui::MENU::static_class())
             .creatable()
             .method("SYSTEMCONTROL", &HESTRELMAINMENU::SYSTEMCONTROL)
