@@ -13,6 +13,7 @@
 
 #include "core/testkit.h"
 #include "platform/dbf/workarea.h"
+#include "platform/gui/menu.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -504,6 +505,19 @@ TEST_F(HestrelMonth, WindowsAndMenu) {
     EXPECT_EQ(rt::string_or_empty(rt::access(menu, "MPACKAGE"_sym)), "U");
     EXPECT_FALSE(rt::is_true(rt::send(*menu.object_value(), "ISVISIBLE"_sym, {Value(10392)})));
     EXPECT_TRUE(rt::is_true(rt::send(*menu.object_value(), "ISVISIBLE"_sym, {Value(10386)})));
+    // The pop-ups keep their numbers and names but only the items are
+    // registered, in the order of the menu.
+    auto* bar = dynamic_cast<gui::MENU*>(menu.object_value());
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->items().size(), 5u);
+    EXPECT_EQ(bar->items()[0].id, 10385);
+    EXPECT_EQ(bar->items()[0].name, "_EXPORT_DATA"_sym);
+    EXPECT_TRUE(bar->items()[0].hyperlabel.is_nil());
+    EXPECT_EQ(bar->items()[4].id, 10400);
+    std::vector<int64_t> registered;
+    for (const Value& r : bar->registered) registered.push_back(r.array_value().get(1).as_long());
+    EXPECT_EQ(registered, (std::vector<int64_t>{10386, 10387, 10388, 10390, 10392, 10393, 10395, 10396, 10397, 10399,
+                                                10401, 10402}));
     // With several principals the menu offers "Change &Principal", once.
     set_sys("MULTIPCOMP"_sym, Value(true));
     for (int i = 0; i < 2; ++i) {

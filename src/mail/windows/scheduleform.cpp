@@ -14,6 +14,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/seqno.h"
@@ -166,6 +167,17 @@ const char* const kAnniversary[] = {"To &_PARTYNAME, ",
                                     " &mSTATION "};
 
 }  // namespace MAILSCHEDULAR_decl
+
+namespace MAILSCHEDULARBROWSER_decl {
+// The list's columns ("EMAIL" and "TRANS" are the table's texts for the flags).
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Entry No", "ENTRYNO", 10}, {"EMail/SMS", "EMAIL", 10},
+    {"Apply On", "TRANS", 11},   {"Transaction Name", "TRANNAME", 50},
+    {"ReportOpt", "REPOPT", 10}, {"RepDayName", "REPDAYNAME", 10},
+    {"RepDay", "REPDAY", 7},     {"Fromday", "FROMDAY", 10},
+    {"Today", "TODAY", 10},      {"Message", "MESSAGE", 200},
+};
+}  // namespace MAILSCHEDULARBROWSER_decl
 
 namespace {
 
@@ -547,16 +559,8 @@ Value MAILSCHEDULARBROWSER::POSTINIT(rt::Args a) {
     Value s(mail::open_table("MAILSCH"_sym, "MSC_NO"));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     TBWINDOWSYM = Value("MAILSCHEDULAR"_sym);
-    auto col = [](const char* caption, rt::Symbol field, int width) {
-        return Value(rt::Array{Value(caption), Value(field), Value(width)});
-    };
-    grid()->USEWITHFS({s, Value(), Value(), Value(),
-                       Value(rt::Array{col("Entry No", "ENTRYNO"_sym, 10), col("EMail/SMS", "EMAIL"_sym, 10),
-                                       col("Apply On", "TRANS"_sym, 11), col("Transaction Name", "TRANNAME"_sym, 50),
-                                       col("ReportOpt", "REPOPT"_sym, 10), col("RepDayName", "REPDAYNAME"_sym, 10),
-                                       col("RepDay", "REPDAY"_sym, 7), col("Fromday", "FROMDAY"_sym, 10),
-                                       col("Today", "TODAY"_sym, 10), col("Message", "MESSAGE"_sym, 200)})});
-    rt::send(s, dbf::msg::GOBOTTOM());
+    ui::use_columns(Value(grid()), s, MAILSCHEDULARBROWSER_decl::kColumns);
+    rt::send(s, "GOBOTTOM"_sym);
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 

@@ -16,6 +16,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/formdecl.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -123,16 +124,18 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "SendMailSMSWin", {0, 0, 512, 275}, "Send Email And SMS", {"MS Shell Dlg", 8}, kControls};
 
+// The grids' columns over the day's unsent rows.
+constexpr ui::ColumnDecl kMailColumns[] = {
+    {"", "SELECTED", 5},          {"Receiver", "RECEIVER", 20}, {"Message", "MESSAGE", 50},
+    {"Attachment", "ATTACH", 15}, {"Subject", "SUBJECT", 15},
+};
+constexpr ui::ColumnDecl kSmsColumns[] = {{"", "SELECTED", 5}, {"Mobile No", "MOBILE", 20}, {"Message", "MESSAGE", 50}};
 }  // namespace SENDMAILSMSWIN_decl
 
 namespace {
 
 Value field_row(const char* name, const char* type, int len) {
     return Value(rt::Array{Value(name), Value(type), Value(len), Value(0)});
-}
-
-Value column(const char* caption, rt::Symbol field, int width) {
-    return Value(rt::Array{Value(caption), Value(field), Value(width)});
 }
 
 // The lines of "MAILSET.TXT": CR LF ends a line; a last line without it
@@ -184,12 +187,8 @@ rt::Array SENDMAILSMSWIN::GETMRWLARRAY(const Value& mail) {
 }
 
 rt::Array SENDMAILSMSWIN::GETMAILCOLS(const Value& mail) {
-    if (rt::is_true(mail))
-        return rt::Array{column("", "SELECTED"_sym, 5), column("Receiver", "RECEIVER"_sym, 20),
-                         column("Message", "MESSAGE"_sym, 50), column("Attachment", "ATTACH"_sym, 15),
-                         column("Subject", "SUBJECT"_sym, 15)};
-    return rt::Array{column("", "SELECTED"_sym, 5), column("Mobile No", "MOBILE"_sym, 20),
-                     column("Message", "MESSAGE"_sym, 50)};
+    return ui::column_rows(rt::is_true(mail) ? std::span<const ui::ColumnDecl>(SENDMAILSMSWIN_decl::kMailColumns)
+                                             : std::span<const ui::ColumnDecl>(SENDMAILSMSWIN_decl::kSmsColumns));
 }
 
 Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
@@ -201,15 +200,13 @@ Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
         {Value(rt::Array{field_row("Selected", "L", 1), field_row("SUBJECT", "C", 200), field_row("RECEIVER", "C", 200),
                          field_row("CC", "C", 200), field_row("MESSAGE", "C", 255), field_row("ATTACH", "C", 100)}),
          AMAILARRAY}));
-    rt::send(ctl(*this, "ODCMEMAILBROWSER"_sym), "USEWITHFS"_sym,
-             {mail_server, Value(), Value(), Value(), Value(GETMAILCOLS(Value(true)))});
+    ui::use_columns(ctl(*this, "ODCMEMAILBROWSER"_sym), mail_server, SENDMAILSMSWIN_decl::kMailColumns);
     ASMSARRAY = Value(GETMRWLARRAY(Value(false)));
     Value sms_server(rt::create(
         "MRWLBARRAYSERVER"_sym,
         {Value(rt::Array{field_row("Selected", "L", 1), field_row("MOBILE", "C", 100), field_row("MESSAGE", "C", 255)}),
          ASMSARRAY}));
-    rt::send(ctl(*this, "ODCMSMSBROWSER"_sym), "USEWITHFS"_sym,
-             {sms_server, Value(), Value(), Value(), Value(GETMAILCOLS(Value(false)))});
+    ui::use_columns(ctl(*this, "ODCMSMSBROWSER"_sym), sms_server, SENDMAILSMSWIN_decl::kSmsColumns);
     const std::vector<std::string> lines = mailset_lines();
     const rt::Symbol edits[] = {"ODCSLEEMAIL"_sym, "ODCSLESMTPSERVER"_sym, "ODCSLESMTPUSERNAME"_sym,
                                 "ODCSLESMTPPASSWORD"_sym};

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "platform/gui/messages.h"
+#include "core/paramrows.h"
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
@@ -52,23 +52,41 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
     const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
     MSTKCODE = code ? rt::string_or_empty(*code) : std::string();
     OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
-    const Value none;
-    auto add = [&](std::initializer_list<Value> args) {
-        std::vector<Value> v(args);
-        v.resize(14);
-        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(v.data(), v.size()));
-    };
-    add({Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(23), Value("MTRANDATE"_sym), Value(8),
-         MTRANDATE, none, Value("TBSINGLELINEEDIT"_sym), none, none, none,
-         rt::is_class("TBEXPIRYSLE"_sym) ? Value("TBEXPIRYSLE"_sym) : Value("TBDATESLE"_sym)});
-    add({Value(2), Value(2), Value("Export To"), Value(15), Value("DRIVEL"_sym), Value(10), Value(DRIVEL),
-         DBFSERVER::spec("CHARACTER6"), Value("TBCOMBOBOX"_sym),
-         Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})});
-    add({Value(3), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(PATH),
-         DBFSERVER::spec("CHARACTER40"), Value("TBSINGLELINEEDIT"_sym), Value(false), none, none,
-         rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
-    add({Value(3.5), Value(1), Value(""), Value(1), Value("EMPTYLINE"_sym), Value(1), none, none,
-         Value("TBFIXEDTEXT"_sym)});
+    using core::ParamKind;
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .caption = "Enter Month/Year for Data Transfer",
+                                      .caption_width = 23,
+                                      .field = "MTRANDATE",
+                                      .field_width = 8,
+                                      .value = MTRANDATE,
+                                      .kind = ParamKind::Edit,
+                                      .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"},
+                                     {.row = 2,
+                                      .caption = "Export To",
+                                      .caption_width = 15,
+                                      .field = "DRIVEL",
+                                      .field_width = 10,
+                                      .value = Value(DRIVEL),
+                                      .spec = DBFSERVER::spec("CHARACTER6"),
+                                      .kind = ParamKind::ComboBox,
+                                      .extra = Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})},
+                                     {.row = 3,
+                                      .caption = "Specify Path",
+                                      .caption_width = 15,
+                                      .field = "PATH",
+                                      .field_width = 30,
+                                      .value = Value(PATH),
+                                      .spec = DBFSERVER::spec("CHARACTER40"),
+                                      .kind = ParamKind::Edit,
+                                      .extra = Value(false),
+                                      .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr},
+                                     {.row = 3.5,
+                                      .col = 1,
+                                      .caption = "",
+                                      .caption_width = 1,
+                                      .field = "EMPTYLINE",
+                                      .field_width = 1,
+                                      .kind = ParamKind::Text}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value(LSALEFLAG ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ"), Value(), Value(this)});
     rt::send(OPARAMWIN, gui::msg::SHOW());

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "platform/gui/resource.h"
-#include "platform/gui/values.h"
+#include "core/paramrows.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
+#include "ui/framework/menudecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/params.h"
@@ -48,17 +48,17 @@ void hw_restore(rt::Object& win, const char* set, std::vector<rt::Symbol> fields
         if (!values[i].is_nil()) rt::assign(Value(&win), fields[i], values[i]);
 }
 
-void hw_add(ui::PARAMETERDATAWINDOW& w, std::initializer_list<Value> args) {
-    std::vector<Value> v(args);
-    v.resize(14);
-    w.ADDPARAM(rt::Args(v.data(), v.size()));
-}
-
-void hw_path_row(ui::PARAMETERDATAWINDOW& w, double row, const std::string& path) {
-    const Value none;
-    hw_add(w, {Value(row), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(path),
-               DBFSERVER::spec("CHARACTER40"), Value("TBSINGLELINEEDIT"_sym), Value(false), none, none,
-               rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
+core::ParamRow hw_path_row(double row, const std::string& path) {
+    return {.row = row,
+            .caption = "Specify Path",
+            .caption_width = 15,
+            .field = "PATH",
+            .field_width = 30,
+            .value = Value(path),
+            .spec = DBFSERVER::spec("CHARACTER40"),
+            .kind = core::ParamKind::Edit,
+            .extra = Value(false),
+            .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr};
 }
 
 std::string hw_param_text(rt::Object& w, rt::Symbol s) {
@@ -89,17 +89,38 @@ Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
         DATEFROM = Value::date(rt::ymd_to_day(t.year, t.month, 1));
         DATEUPTO = LASTDAYOFMONTH(Value::date(rt::today()));
     }
-    const Value none;
-    const Value edit("TBSINGLELINEEDIT"_sym);
-    hw_add(*this,
-           {Value(1.7), Value(1), Value("From:"), Value(5), Value("ZZDATEFROM"_sym), Value(9), DATEFROM,
-            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
-    hw_add(*this,
-           {Value(1.7), Value(17), Value("UpTo:"), Value(5), Value("ZZDATEUPTO"_sym), Value(9), DATEUPTO,
-            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
-    hw_add(*this, {Value(0.7), Value(0), Value("Enter Date Range"), Value(16), Value("ZZDATERANGE"_sym), Value(17),
-                   none, none, Value("TBGROUPBOX"_sym), none, Value(1.1)});
-    hw_path_row(*this, 3, PATH);
+    using core::ParamKind;
+    core::add_param_rows(Value(this), {{.row = 1.7,
+                                        .col = 1,
+                                        .caption = "From:",
+                                        .caption_width = 5,
+                                        .field = "ZZDATEFROM",
+                                        .field_width = 9,
+                                        .value = DATEFROM,
+                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                        .kind = ParamKind::Edit,
+                                        .actual = "TBDATESLE",
+                                        .help = "Date Range"},
+                                       {.row = 1.7,
+                                        .col = 17,
+                                        .caption = "UpTo:",
+                                        .caption_width = 5,
+                                        .field = "ZZDATEUPTO",
+                                        .field_width = 9,
+                                        .value = DATEUPTO,
+                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                        .kind = ParamKind::Edit,
+                                        .actual = "TBDATESLE",
+                                        .help = "Date Range"},
+                                       {.row = 0.7,
+                                        .col = 0,
+                                        .caption = "Enter Date Range",
+                                        .caption_width = 16,
+                                        .field = "ZZDATERANGE",
+                                        .field_width = 17,
+                                        .kind = ParamKind::GroupBox,
+                                        .extra_lines = 1.1},
+                                       hw_path_row(3, PATH)});
     STKCODE = stockist_code();
     DRAWPARAM({Value("Export Data to Hestrel Files")});
     return PARAMETERDATAWINDOW::SHOW({});
@@ -193,7 +214,7 @@ Value HESTRELEXPORTTXTMASTER::SHOW(rt::Args a) {
     LRURAL = rt::is_true(a[0]);
     MPACKAGE = rt::string_or_empty(a[1]);
     hw_restore(*this, "HSTMAST.REP", {"PATH"_sym});
-    hw_path_row(*this, 1, PATH);
+    core::add_param_rows(Value(this), {hw_path_row(1, PATH)});
     STKCODE = stockist_code();
     DRAWPARAM({Value(LRURAL ? "Export Master Data to Hestrel Rural Files" : "Export Master Data to Hestrel Files")});
     return PARAMETERDATAWINDOW::SHOW({});
@@ -239,63 +260,53 @@ namespace hestrelwin_detail {
 constexpr int kPrincipalId = 10392;
 constexpr int kCompanyId = 10393;
 
-struct HItem {
-    int id;
-    const char* caption;
-    const char* name;
-    const char* description;
+// The pop-ups carry numbers and names in the layout but, unlike the
+// items, are not registered.
+constexpr ui::MenuRow kExportData[] = {
+    {.id = 10386, .caption = "Export Master Data ", .name = "HESTRELEXPORTTXTMASTER"},
+    {.id = 10387, .caption = "Export Transaction Data", .name = "HESTRELEXPORTTXTSALES"},
+    {.id = 10388, .caption = "Export Scheme", .name = "HESTRELEXPORTTXTSCHEME"},
 };
-
-// Pop-ups (description empty) and their items, in order; id 10398 is the
-// separator.
-constexpr HItem kHestrelItems[] = {
-    {10385, "&Export Data", "_EXPORT_DATA", nullptr},
-    {10386, "Export Master Data ", "HESTRELEXPORTTXTMASTER", ""},
-    {10387, "Export Transaction Data", "HESTRELEXPORTTXTSALES", ""},
-    {10388, "Export Scheme", "HESTRELEXPORTTXTSCHEME", ""},
-    {10389, "&E-Mail", "_EMAIL", nullptr},
-    {10390, "Send E-Mail", "EMAILWIN", ""},
-    {10391, "S&ystem  ", "EVENT_NAME", nullptr},
-    {kPrincipalId, "Change &Principal", "PCOMPANYBROWSER", ""},
-    {kCompanyId, "&Change Company", "CHANGECOMPANY", ""},
-    {10394, "&Window", "_WINDOW", nullptr},
-    {10395, "&Cascade", "WINDOWCASCADE", "Arranges Window in a Cascading Display"},
-    {10396, "&Tile Horizontally", "WINDOWTILEHORIZONTAL", "Arranges Window in a Horizontally Tiled Display"},
-    {10397, "Tile  &Vertically", "WINDOWTILEVERTICAL", "Arranges Window in a Vertically Tiled Display"},
-    {10398, "", "", ""},
-    {10399, "Close  &All", "CLOSEALLWINDOW", "Closes All Open Windows"},
-    {10400, "Ex&it", "_EXIT", nullptr},
-    {10401, "&Yes", "ENDWINDOW", ""},
-    {10402, "&No", "EXIT_NO", ""},
+constexpr ui::MenuRow kEmail[] = {{.id = 10390, .caption = "Send E-Mail", .name = "EMAILWIN"}};
+constexpr ui::MenuRow kSystem[] = {
+    {.id = kPrincipalId, .caption = "Change &Principal", .name = "PCOMPANYBROWSER"},
+    {.id = kCompanyId, .caption = "&Change Company", .name = "CHANGECOMPANY"},
 };
-
-void hw_menu_resource() {
-    if (gui::resources().menu("HestrelMainMenu")) return;
-    gui::MenuTemplate t("HestrelMainMenu");
-    bool open = false;
-    for (const HItem& it : kHestrelItems) {
-        if (!it.description) {
-            if (open) t.end();
-            t.popup(it.caption, it.name, it.id);
-            open = true;
-        } else if (it.id == 10398) {
-            t.separator();
-        } else {
-            t.item(it.id, it.caption, it.name, it.description);
-        }
-    }
-    if (open) t.end();
-    gui::resources().add(std::move(t));
-}
+constexpr ui::MenuRow kWindow[] = {
+    {.id = 10395,
+     .caption = "&Cascade",
+     .name = "WINDOWCASCADE",
+     .description = "Arranges Window in a Cascading Display"},
+    {.id = 10396,
+     .caption = "&Tile Horizontally",
+     .name = "WINDOWTILEHORIZONTAL",
+     .description = "Arranges Window in a Horizontally Tiled Display"},
+    {.id = 10397,
+     .caption = "Tile  &Vertically",
+     .name = "WINDOWTILEVERTICAL",
+     .description = "Arranges Window in a Vertically Tiled Display"},
+    ui::kMenuSeparator,
+    {.id = 10399, .caption = "Close  &All", .name = "CLOSEALLWINDOW", .description = "Closes All Open Windows"},
+};
+constexpr ui::MenuRow kExit[] = {
+    {.id = 10401, .caption = "&Yes", .name = "ENDWINDOW"},
+    {.id = 10402, .caption = "&No", .name = "EXIT_NO"},
+};
+constexpr ui::MenuRow kBar[] = {
+    {.id = 10385, .caption = "&Export Data", .name = "_EXPORT_DATA", .popup = kExportData},
+    {.id = 10389, .caption = "&E-Mail", .name = "_EMAIL", .popup = kEmail},
+    {.id = 10391, .caption = "S&ystem  ", .name = "EVENT_NAME", .popup = kSystem},
+    {.id = 10394, .caption = "&Window", .name = "_WINDOW", .popup = kWindow},
+    {.id = 10400, .caption = "Ex&it", .name = "_EXIT", .popup = kExit},
+};
+constexpr ui::MenuDecl kMenu{"HESTRELMAINMENU", "HestrelMainMenu", kBar, false};
 
 }  // namespace hestrelwin_detail
 
 Value HESTRELMAINMENU::INIT(rt::Args) {
     using namespace hestrelwin_detail;
-    gui::MENU::INIT({Value("HestrelMainMenu")});
-    for (const HItem& it : kHestrelItems)
-        if (it.id != 10398 && it.description)
-            REGISTERITEM({Value(it.id), gui::make_hyperlabel(rt::Symbol(it.name), it.caption, it.description)});
+    gui::MENU::INIT({Value(kMenu.resource)});
+    ui::register_menu_items(*this, kMenu);
     SETAUTOUPDATE({Value(3)});
     return Value();
 }
@@ -322,7 +333,7 @@ Value HESTRELSALEMAINMENU::INIT(rt::Args a) {
 
 const rt::Class& HESTRELMAINMENU::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
-        hestrelwin_detail::hw_menu_resource();
+        ui::register_menu_layout(hestrelwin_detail::kMenu);
         return rt::ClassDef<HESTRELMAINMENU>("HESTRELMAINMENU", gui::MENU::static_class())
             .creatable()
             .method("SYSTEMCONTROL", &HESTRELMAINMENU::SYSTEMCONTROL)
@@ -340,15 +351,11 @@ const rt::Class& HESTRELSALEMAINMENU::static_class() {
     return c;
 }
 
-bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
-    return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_transaction();
-}
+bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() { return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_transaction(); }
 
 bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() { return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_scheme(); }
 
-bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
-    return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_master_data();
-}
+bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() { return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_master_data(); }
 
 void register_hestrel_classes() {
     HESTRELEXPORTTXTSALES::static_class();

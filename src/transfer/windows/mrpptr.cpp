@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gui/messages.h"
+#include "core/paramrows.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -26,6 +26,17 @@ using rt::Value;
 
 bool user_sets_available() {
     return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+}
+
+// The blank line that keeps the window's last row clear of its buttons.
+core::ParamRow mrpptr_empty_line(double row) {
+    return {.row = row,
+            .col = 1,
+            .caption = "",
+            .caption_width = 1,
+            .field = "EMPTYLINE",
+            .field_width = 1,
+            .kind = core::ParamKind::Text};
 }
 
 }  // namespace
@@ -51,22 +62,39 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
     }
     Value months;
     GETMONTHARRAY(months);
-    const Value combo("TBCOMBOBOX"_sym);
+    using core::ParamKind;
     const Value help("Report PARAMETERS, Reporting Month");
-    const Value none;
-    auto add = [&](std::initializer_list<Value> args) {
-        std::vector<Value> v(args);
-        v.resize(14);
-        ADDPARAM(rt::Args(v.data(), v.size()));
-    };
-    add({Value(1.7), Value(2), Value("From:"), Value(5), Value("DATEFROM"_sym), Value(15), DATEFROM,
-         DBFSERVER::spec("DATEFS"), combo, months, none, none, none, help});
-    add({Value(1.7), Value(24), Value("UpTo:"), Value(5), Value("DATEUPTO"_sym), Value(15), DATEUPTO,
-         DBFSERVER::spec("DATEFS"), combo, months, none, none, none, help});
-    add({Value(0.9), Value(1), Value("Enter Date Range"), Value(28), Value("MDATERANGE"_sym), Value(17), none, none,
-         Value("TBGROUPBOX"_sym), none, Value(1.1), Value(3)});
-    add({Value(2.8), Value(1), Value(""), Value(1), Value("EMPTYLINE"_sym), Value(1), none, none,
-         Value("TBFIXEDTEXT"_sym)});
+    core::add_param_rows(self, {{.row = 1.7,
+                                 .caption = "From:",
+                                 .caption_width = 5,
+                                 .field = "DATEFROM",
+                                 .field_width = 15,
+                                 .value = DATEFROM,
+                                 .spec = DBFSERVER::spec("DATEFS"),
+                                 .kind = ParamKind::ComboBox,
+                                 .extra = months,
+                                 .help = help},
+                                {.row = 1.7,
+                                 .col = 24,
+                                 .caption = "UpTo:",
+                                 .caption_width = 5,
+                                 .field = "DATEUPTO",
+                                 .field_width = 15,
+                                 .value = DATEUPTO,
+                                 .spec = DBFSERVER::spec("DATEFS"),
+                                 .kind = ParamKind::ComboBox,
+                                 .extra = months,
+                                 .help = help},
+                                {.row = 0.9,
+                                 .col = 1,
+                                 .caption = "Enter Date Range",
+                                 .caption_width = 28,
+                                 .field = "MDATERANGE",
+                                 .field_width = 17,
+                                 .kind = ParamKind::GroupBox,
+                                 .extra_lines = 1.1,
+                                 .position = 3},
+                                mrpptr_empty_line(2.8)});
     DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
     PARAMETERDATAWINDOW::SHOW({});
     rt::send(*this, gui::msg::SHOWINCENTER());
@@ -131,22 +159,40 @@ Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
     const int pm = today.month == 1 ? 12 : today.month - 1, py = today.month == 1 ? today.year - 1 : today.year;
     DATEUPTO = Value::date(rt::ymd_to_day(today.year, today.month, 25));
     DATEFROM = Value::date(rt::ymd_to_day(py, pm, 26));
-    const Value edit("TBSINGLELINEEDIT"_sym), none;
-    auto add = [&](std::initializer_list<Value> args) {
-        std::vector<Value> v(args);
-        v.resize(14);
-        ADDPARAM(rt::Args(v.data(), v.size()));
-    };
-    add({Value(1.7), Value(2), Value("From:"), Value(5), Value("MDATEFROM"_sym), Value(9), DATEFROM,
-         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, Value(0), Value(1), Value("TBDATESLE"_sym),
-         Value("Date Range")});
-    add({Value(1.7), Value(18), Value("UpTo:"), Value(5), Value("MDATEUPTO"_sym), Value(9), DATEUPTO,
-         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, Value(0), Value(2), Value("TBDATESLE"_sym),
-         Value("Date Range")});
-    add({Value(0.9), Value(1), Value("Enter Date Range"), Value(16), Value("MDATERANGE"_sym), Value(17), none, none,
-         Value("TBGROUPBOX"_sym), none, Value(1.1), Value(3)});
-    add({Value(2.8), Value(1), Value(""), Value(1), Value("EMPTYLINE"_sym), Value(1), none, none,
-         Value("TBFIXEDTEXT"_sym)});
+    using core::ParamKind;
+    core::add_param_rows(Value(this), {{.row = 1.7,
+                                        .caption = "From:",
+                                        .caption_width = 5,
+                                        .field = "MDATEFROM",
+                                        .field_width = 9,
+                                        .value = DATEFROM,
+                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                        .kind = ParamKind::Edit,
+                                        .position = 1,
+                                        .actual = "TBDATESLE",
+                                        .help = "Date Range"},
+                                       {.row = 1.7,
+                                        .col = 18,
+                                        .caption = "UpTo:",
+                                        .caption_width = 5,
+                                        .field = "MDATEUPTO",
+                                        .field_width = 9,
+                                        .value = DATEUPTO,
+                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                        .kind = ParamKind::Edit,
+                                        .position = 2,
+                                        .actual = "TBDATESLE",
+                                        .help = "Date Range"},
+                                       {.row = 0.9,
+                                        .col = 1,
+                                        .caption = "Enter Date Range",
+                                        .caption_width = 16,
+                                        .field = "MDATERANGE",
+                                        .field_width = 17,
+                                        .kind = ParamKind::GroupBox,
+                                        .extra_lines = 1.1,
+                                        .position = 3},
+                                       mrpptr_empty_line(2.8)});
     DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
     PARAMETERDATAWINDOW::SHOW({});
     rt::send(*this, gui::msg::SHOWINCENTER());

@@ -1,17 +1,17 @@
 // The OBRIX export window of the accounting products' menus and the rural
 // file viewers.
-#include <vector>
 
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/windows/obrix.h"
 #include "transfer/obrixkn.h"
 #include "transfer/rural.h"
 #include "transfer/textout.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/windows/obrix.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -23,12 +23,6 @@ namespace transfer {
 namespace obrixwin_detail {
 
 using rt::Value;
-
-void ow_add(ui::PARAMETERDATAWINDOW& w, std::initializer_list<Value> args) {
-    std::vector<Value> v(args);
-    v.resize(14);
-    w.ADDPARAM(rt::Args(v.data(), v.size()));
-}
 
 std::string ow_program_stockist() {
     const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
@@ -52,30 +46,70 @@ Value OBRIXEXPORTTXTSALES::SHOW(rt::Args a) {
         MAKEDIR(Value("C:\\OBRIX"));
         PATH = "C:\\OBRIX";
     }
-    const Value none;
-    const Value edit("TBSINGLELINEEDIT"_sym);
-    ow_add(*this,
-           {Value(1.7), Value(1), Value("From:"), Value(5), Value("ZZDATEFROM"_sym), Value(9), DATEFROM,
-            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
-    ow_add(*this,
-           {Value(1.7), Value(17), Value("UpTo:"), Value(5), Value("ZZDATEUPTO"_sym), Value(9), DATEUPTO,
-            DBFSERVER::spec("VALIDREPORTDATE"), edit, none, none, none, Value("TBDATESLE"_sym), Value("Date Range")});
-    ow_add(*this, {Value(0.7), Value(0), Value("Enter Date Range"), Value(16), Value("ZZDATERANGE"_sym), Value(17),
-                   none, none, Value("TBGROUPBOX"_sym), none, Value(1.1)});
-    if (!LRURAL) {
-        ow_add(*this, {Value(3), Value(2), Value("Group List..."), Value(15), Value("PBGROUPLIST"_sym), none, none,
-                       none, Value("TBPUSHBUTTON"_sym)});
-        ow_add(*this, {Value(4), Value(2), Value("Send Through Ombrel"), Value(15), Value("LSENDOMBREL"_sym), Value(1),
-                       Value(LSENDOMBREL), DBFSERVER::spec("LOGICALFS"), Value("TBCHECKBOX"_sym), none, none, none,
-                       none, Value("Report Parameters, Send Ombrel")});
-    }
-    ow_add(*this, {Value(5), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(PATH),
-                   DBFSERVER::spec("CHARACTER40"), edit, Value(false), none, none,
-                   rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
+    using core::ParamKind;
+    const Value self(this);
+    core::add_param_rows(self, {{.row = 1.7,
+                                 .col = 1,
+                                 .caption = "From:",
+                                 .caption_width = 5,
+                                 .field = "ZZDATEFROM",
+                                 .field_width = 9,
+                                 .value = DATEFROM,
+                                 .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                 .kind = ParamKind::Edit,
+                                 .actual = "TBDATESLE",
+                                 .help = "Date Range"},
+                                {.row = 1.7,
+                                 .col = 17,
+                                 .caption = "UpTo:",
+                                 .caption_width = 5,
+                                 .field = "ZZDATEUPTO",
+                                 .field_width = 9,
+                                 .value = DATEUPTO,
+                                 .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                 .kind = ParamKind::Edit,
+                                 .actual = "TBDATESLE",
+                                 .help = "Date Range"},
+                                {.row = 0.7,
+                                 .col = 0,
+                                 .caption = "Enter Date Range",
+                                 .caption_width = 16,
+                                 .field = "ZZDATERANGE",
+                                 .field_width = 17,
+                                 .kind = ParamKind::GroupBox,
+                                 .extra_lines = 1.1}});
+    if (!LRURAL)
+        core::add_param_rows(self, {{.row = 3,
+                                     .caption = "Group List...",
+                                     .caption_width = 15,
+                                     .field = "PBGROUPLIST",
+                                     .kind = ParamKind::PushButton},
+                                    {.row = 4,
+                                     .caption = "Send Through Ombrel",
+                                     .caption_width = 15,
+                                     .field = "LSENDOMBREL",
+                                     .field_width = 1,
+                                     .value = Value(LSENDOMBREL),
+                                     .spec = DBFSERVER::spec("LOGICALFS"),
+                                     .kind = ParamKind::CheckBox,
+                                     .help = "Report Parameters, Send Ombrel"}});
+    core::add_param_rows(self, {{.row = 5,
+                                 .caption = "Specify Path",
+                                 .caption_width = 15,
+                                 .field = "PATH",
+                                 .field_width = 30,
+                                 .value = Value(PATH),
+                                 .spec = DBFSERVER::spec("CHARACTER40"),
+                                 .kind = ParamKind::Edit,
+                                 .extra = Value(false),
+                                 .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr}});
     if (LRURAL)
-        ow_add(*this, {Value(6), Value(2), Value("Exporting Invoices, Item wise Detail"), Value(30),
-                       Value("MCAPTION"_sym), Value(0), none, none, Value("TBFIXEDTEXT"_sym), none, none, none, none,
-                       Value("Report PARAMETERS, Casption")});
+        core::add_param_rows(self, {{.row = 6,
+                                     .caption = "Exporting Invoices, Item wise Detail",
+                                     .caption_width = 30,
+                                     .field = "MCAPTION",
+                                     .kind = ParamKind::Text,
+                                     .help = "Report PARAMETERS, Casption"}});
     STKCODE = ow_program_stockist();
     DRAWPARAM({Value(LRURAL ? "Export Data to OBRIX Rural Files" : "Export Data to OBRIX Files")});
     return PARAMETERDATAWINDOW::SHOW({});
@@ -159,11 +193,17 @@ std::string VIEWOBRIXRURALFILESSEP::view_file() const { return "C:\\a.txt"; }
 std::string VIEWOBRIXRURALFILES::view_file() const { return DEFAULTDIR(Value("a.txt")); }
 
 Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
-    using namespace obrixwin_detail;
-    const Value none;
-    ow_add(*this, {Value(1), Value(2), Value("Specify Path"), Value(15), Value("PATH"_sym), Value(30), Value(PATH),
-                   DBFSERVER::spec("CHARACTER80"), Value("TBSINGLELINEEDIT"_sym), Value(false), none, none,
-                   rt::is_class("TBFILEOPENDIALOGSLE"_sym) ? Value("TBFILEOPENDIALOGSLE"_sym) : none});
+    core::add_param_rows(Value(this),
+                         {{.row = 1,
+                           .caption = "Specify Path",
+                           .caption_width = 15,
+                           .field = "PATH",
+                           .field_width = 30,
+                           .value = Value(PATH),
+                           .spec = DBFSERVER::spec("CHARACTER80"),
+                           .kind = core::ParamKind::Edit,
+                           .extra = Value(false),
+                           .actual = rt::is_class("TBFILEOPENDIALOGSLE"_sym) ? "TBFILEOPENDIALOGSLE" : nullptr}});
     DRAWPARAM({Value("View Data For OBRIX Rural Files")});
     PARAMETERDATAWINDOW::SHOW({});
     return Value(this);

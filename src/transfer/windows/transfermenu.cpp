@@ -1,212 +1,194 @@
 #include "transfer/windows/transfermenu.h"
 
-#include <span>
-
-#include "platform/gui/resource.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "ui/framework/menudecl.h"
 #include "util/context.h"
 
 namespace transfer {
 
 namespace transfermenu_decl {
 
-// An item; id 0 is a separator line.
-struct Item {
-    int id;
-    const char* caption;
-    const char* command;
-    const char* description = "";
+// Each menu is a bar of pop-ups without numbers (so not registered);
+// their items send the command named.
+constexpr ui::MenuRow kVrqU[] = {
+    {.id = 31001, .caption = "Transfer &Sales Data", .name = "SETMENUFORSALESSEP"},
+    {.id = 31002, .caption = "Transfer &Purchase Data", .name = "SETMENUFORPURCHASESEP"},
+    {.id = 31003, .caption = "Transfer &MRP/PTR Data", .name = "SETMENUFORMRPPTRSEP"},
+    {.id = 31004, .caption = "E&xit", .name = "DESTROY"},
 };
+constexpr ui::MenuRow kObrixU[] = {
+    {.id = 31011, .caption = "Export Data For OBRIX", .name = "OBRIXEXPORTSALESSEP"},
+    {.id = 31012, .caption = "Export Data For OBRIX Rural", .name = "OBRIXEXPORTRURALSEP"},
+    {.id = 31013, .caption = "Veiw Data For OBRIX Rural", .name = "VIEWOBRIXRURALFILESSEP"},
+    {.id = 31014, .caption = "E&xit", .name = "DESTROY"},
+};
+constexpr ui::MenuRow kHestrel[] = {
+    {.id = 31021, .caption = "Transfer Data For Hestrel", .name = "SETMENUFORHESTRELSALE"},
+    {.id = 31022, .caption = "E&xit", .name = "DESTROY"},
+};
+constexpr ui::MenuRow kFirstU[] = {{.caption = "VRQ Data Transfer", .popup = kVrqU},
+                                   {.caption = "OBRIX Data Transfer", .popup = kObrixU},
+                                   {.caption = "Hestrel Data Transfer", .popup = kHestrel}};
 
-struct Popup {
-    const char* caption;
-    std::span<const Item> items;
+constexpr ui::MenuRow kVrqC[] = {
+    {.id = 31031, .caption = "Transfer &Sales Data", .name = "SETMENUFORSALESBRASKSEP"},
+    {.id = 31032, .caption = "Transfer &MRP/PTR Data", .name = "SETMENUFORMRPPTRBRASKSEP"},
+    {.id = 31033, .caption = "E&xit", .name = "DESTROY"},
 };
+constexpr ui::MenuRow kObrixC[] = {
+    {.id = 31041, .caption = "Export Data For OBRIX", .name = "OBRIXEXPORTSALESBRASKSEP"},
+    {.id = 31042, .caption = "Export Data For OBRIX Rural", .name = "OBRIXEXPORTRURALBRASKSEP"},
+    {.id = 31043, .caption = "Veiw Data For OBRIX", .name = "VIEWOBRIXRURALFILESSEP"},
+    {.id = 31044, .caption = "E&xit", .name = "DESTROY"},
+};
+constexpr ui::MenuRow kFirstC[] = {{.caption = "VRQ Data Transfer(Brask)", .popup = kVrqC},
+                                   {.caption = "OBRIX Data Transfer(Brask)", .popup = kObrixC}};
 
-struct MenuDecl {
-    const char* cls;
-    const char* resource;
-    std::span<const Popup> popups;
-    bool second_menu;  // window-list popup and principal item
+constexpr ui::MenuRow kVrqR[] = {
+    {.id = 31051, .caption = "Sales Data Transfer", .name = "SETMENUFORRETAIL"},
+    {.id = 31052, .caption = "Purchase Data Transfer", .name = "SETMENUFORRETAILPURCHASE"},
+    {.id = 31053, .caption = "MRP/PTR Data Transfer", .name = "SETMENUFORRETAILMRPPTR"},
+    {.id = 31054, .caption = "E&xit", .name = "DESTROY"},
 };
-
-constexpr Item kVrqU[] = {
-    {31001, "Transfer &Sales Data", "SETMENUFORSALESSEP"},
-    {31002, "Transfer &Purchase Data", "SETMENUFORPURCHASESEP"},
-    {31003, "Transfer &MRP/PTR Data", "SETMENUFORMRPPTRSEP"},
-    {31004, "E&xit", "DESTROY"},
+constexpr ui::MenuRow kObrixR[] = {
+    {.id = 31061, .caption = "OBRIX Data Transfer (Rural)", .name = "SETMENUFORRETAILOBRIXRURAL"},
+    {.id = 31062, .caption = "OBRIX Data Transfer", .name = "SETMENUFORRETAILOBRIX"},
+    {.id = 31063, .caption = "Veiw Data For OBRIX", .name = "VIEWOBRIXRURALFILESSEP"},
+    {.id = 31064, .caption = "E&xit", .name = "DESTROY"},
 };
-constexpr Item kObrixU[] = {
-    {31011, "Export Data For OBRIX", "OBRIXEXPORTSALESSEP"},
-    {31012, "Export Data For OBRIX Rural", "OBRIXEXPORTRURALSEP"},
-    {31013, "Veiw Data For OBRIX Rural", "VIEWOBRIXRURALFILESSEP"},
-    {31014, "E&xit", "DESTROY"},
-};
-constexpr Item kHestrel[] = {
-    {31021, "Transfer Data For Hestrel", "SETMENUFORHESTRELSALE"},
-    {31022, "E&xit", "DESTROY"},
-};
-constexpr Popup kFirstU[] = {
-    {"VRQ Data Transfer", kVrqU}, {"OBRIX Data Transfer", kObrixU}, {"Hestrel Data Transfer", kHestrel}};
-
-constexpr Item kVrqC[] = {
-    {31031, "Transfer &Sales Data", "SETMENUFORSALESBRASKSEP"},
-    {31032, "Transfer &MRP/PTR Data", "SETMENUFORMRPPTRBRASKSEP"},
-    {31033, "E&xit", "DESTROY"},
-};
-constexpr Item kObrixC[] = {
-    {31041, "Export Data For OBRIX", "OBRIXEXPORTSALESBRASKSEP"},
-    {31042, "Export Data For OBRIX Rural", "OBRIXEXPORTRURALBRASKSEP"},
-    {31043, "Veiw Data For OBRIX", "VIEWOBRIXRURALFILESSEP"},
-    {31044, "E&xit", "DESTROY"},
-};
-constexpr Popup kFirstC[] = {{"VRQ Data Transfer(Brask)", kVrqC}, {"OBRIX Data Transfer(Brask)", kObrixC}};
-
-constexpr Item kVrqR[] = {
-    {31051, "Sales Data Transfer", "SETMENUFORRETAIL"},
-    {31052, "Purchase Data Transfer", "SETMENUFORRETAILPURCHASE"},
-    {31053, "MRP/PTR Data Transfer", "SETMENUFORRETAILMRPPTR"},
-    {31054, "E&xit", "DESTROY"},
-};
-constexpr Item kObrixR[] = {
-    {31061, "OBRIX Data Transfer (Rural)", "SETMENUFORRETAILOBRIXRURAL"},
-    {31062, "OBRIX Data Transfer", "SETMENUFORRETAILOBRIX"},
-    {31063, "Veiw Data For OBRIX", "VIEWOBRIXRURALFILESSEP"},
-    {31064, "E&xit", "DESTROY"},
-};
-constexpr Popup kFirstR[] = {{"VRQ Data Transfer", kVrqR}, {"OBRIX Data Transfer", kObrixR}};
+constexpr ui::MenuRow kFirstR[] = {{.caption = "VRQ Data Transfer", .popup = kVrqR},
+                                   {.caption = "OBRIX Data Transfer", .popup = kObrixR}};
 
 // The four popups every second menu ends with.
-constexpr Item kEmail[] = {{31600, "Send E-Mail", "EMAILWIN"}};
-constexpr Item kSystem[] = {
-    {kChangePrincipalId, "Change &Principal", "PCOMPANYBROWSER"},
-    {kChangeCompanyId, "&Change Company", "CHANGECOMPANY"},
+constexpr ui::MenuRow kEmail[] = {{.id = 31600, .caption = "Send E-Mail", .name = "EMAILWIN"}};
+constexpr ui::MenuRow kSystem[] = {
+    {.id = kChangePrincipalId, .caption = "Change &Principal", .name = "PCOMPANYBROWSER"},
+    {.id = kChangeCompanyId, .caption = "&Change Company", .name = "CHANGECOMPANY"},
 };
-constexpr Item kSystemNoPrincipal[] = {{kChangeCompanyId, "&Change Company", "CHANGECOMPANY"}};
-constexpr Item kWindowDescribed[] = {
-    {31610, "&Cascade", "WINDOWCASCADE", "Arranges Window in a Cascading Display"},
-    {31611, "&Tile Horizontally", "WINDOWTILEHORIZONTAL", "Arranges Window in a Horizontally Tiled Display"},
-    {31612, "Tile  &Vertically", "WINDOWTILEVERTICAL", "Arranges Window in a Vertically Tiled Display"},
-    {0, "", ""},
-    {31613, "Close  &All", "CLOSEALLWINDOW", "Closes All Open Windows"},
+constexpr ui::MenuRow kSystemNoPrincipal[] = {
+    {.id = kChangeCompanyId, .caption = "&Change Company", .name = "CHANGECOMPANY"}};
+constexpr ui::MenuRow kWindowDescribed[] = {
+    {.id = 31610,
+     .caption = "&Cascade",
+     .name = "WINDOWCASCADE",
+     .description = "Arranges Window in a Cascading Display"},
+    {.id = 31611,
+     .caption = "&Tile Horizontally",
+     .name = "WINDOWTILEHORIZONTAL",
+     .description = "Arranges Window in a Horizontally Tiled Display"},
+    {.id = 31612,
+     .caption = "Tile  &Vertically",
+     .name = "WINDOWTILEVERTICAL",
+     .description = "Arranges Window in a Vertically Tiled Display"},
+    ui::kMenuSeparator,
+    {.id = 31613, .caption = "Close  &All", .name = "CLOSEALLWINDOW", .description = "Closes All Open Windows"},
 };
-constexpr Item kWindowPlain[] = {
-    {31610, "&Cascade", "WINDOWCASCADE"},
-    {31611, "&Tile Horizontally", "WINDOWTILEHORIZONTAL"},
-    {31612, "Tile  &Vertically", "WINDOWTILEVERTICAL"},
-    {0, "", ""},
-    {31613, "Close  &All", "CLOSEALLWINDOW"},
+constexpr ui::MenuRow kWindowPlain[] = {
+    {.id = 31610, .caption = "&Cascade", .name = "WINDOWCASCADE"},
+    {.id = 31611, .caption = "&Tile Horizontally", .name = "WINDOWTILEHORIZONTAL"},
+    {.id = 31612, .caption = "Tile  &Vertically", .name = "WINDOWTILEVERTICAL"},
+    ui::kMenuSeparator,
+    {.id = 31613, .caption = "Close  &All", .name = "CLOSEALLWINDOW"},
 };
-constexpr Item kExit[] = {{31620, "&Yes", "ENDWINDOW"}, {31621, "&No", "EXIT_NO"}};
+constexpr ui::MenuRow kExit[] = {{.id = 31620, .caption = "&Yes", .name = "ENDWINDOW"},
+                                 {.id = 31621, .caption = "&No", .name = "EXIT_NO"}};
 
-constexpr Item kSales[] = {
-    {31101, "&Export Data To VRQ Files", "VRQEXPORTSALESFILESSEP"},
-    {0, "", ""},
-    {31102, "&View Transaction File", "VIEWSALESTRANSFILESEP"},
-    {31103, "View &Product File", "VIEWSALESPRODFILESEP"},
-    {31104, "View &Customer File", "VIEWSALESCUSTFILESEP"},
-    {0, "", ""},
-    {31105, "&Transfer Files To VRQ", "TRANSFERSALESFILESSEP"},
+constexpr ui::MenuRow kSales[] = {
+    {.id = 31101, .caption = "&Export Data To VRQ Files", .name = "VRQEXPORTSALESFILESSEP"},
+    ui::kMenuSeparator,
+    {.id = 31102, .caption = "&View Transaction File", .name = "VIEWSALESTRANSFILESEP"},
+    {.id = 31103, .caption = "View &Product File", .name = "VIEWSALESPRODFILESEP"},
+    {.id = 31104, .caption = "View &Customer File", .name = "VIEWSALESCUSTFILESEP"},
+    ui::kMenuSeparator,
+    {.id = 31105, .caption = "&Transfer Files To VRQ", .name = "TRANSFERSALESFILESSEP"},
 };
-constexpr Item kPurchase[] = {
-    {31201, "&Export Data To VRQ Files", "VRQEXPORTPURCHFILESSEP"},
-    {0, "", ""},
-    {31202, "View Transaction file", "VIEWPURCHTRANSFILESEP"},
-    {31203, "View Master File", "VIEWPURCHMASTERFILESEP"},
-    {0, "", ""},
-    {31204, "&Transfer Purchase Files To VRQ", "TRANSFERPURCHFILESSEP"},
+constexpr ui::MenuRow kPurchase[] = {
+    {.id = 31201, .caption = "&Export Data To VRQ Files", .name = "VRQEXPORTPURCHFILESSEP"},
+    ui::kMenuSeparator,
+    {.id = 31202, .caption = "View Transaction file", .name = "VIEWPURCHTRANSFILESEP"},
+    {.id = 31203, .caption = "View Master File", .name = "VIEWPURCHMASTERFILESEP"},
+    ui::kMenuSeparator,
+    {.id = 31204, .caption = "&Transfer Purchase Files To VRQ", .name = "TRANSFERPURCHFILESSEP"},
 };
-constexpr Item kMrpPtr[] = {
-    {31301, "Export MRP/PTR Data to VRQ Files", "VRQEXPORTMRPPTRSEP"},
-    {0, "", ""},
-    {31302, "View MRP/PTR Data File", "VIEWMRPPTRFILESEP"},
-    {0, "", ""},
-    {31303, "Transfer MRP/PTR Files To VRQ", "TRANSFERMRPPTRFILESSEP"},
+constexpr ui::MenuRow kMrpPtr[] = {
+    {.id = 31301, .caption = "Export MRP/PTR Data to VRQ Files", .name = "VRQEXPORTMRPPTRSEP"},
+    ui::kMenuSeparator,
+    {.id = 31302, .caption = "View MRP/PTR Data File", .name = "VIEWMRPPTRFILESEP"},
+    ui::kMenuSeparator,
+    {.id = 31303, .caption = "Transfer MRP/PTR Files To VRQ", .name = "TRANSFERMRPPTRFILESSEP"},
 };
-constexpr Item kMrpPtrBrask[] = {
-    {31401, "Export MRP/PTR Data to VRQ Files Brask", "VRQEXPORTMRPPTRBRASKSEP"},
-    {0, "", ""},
-    {31402, "View MRP/PTR Data File", "VIEWMRPPTRBRASKFILESEP"},
-    {0, "", ""},
-    {31403, "Transfer MRP/PTR Files To VRQ", "TRANSFERMRPPTRBRASKFILESSEP"},
-};
-
-constexpr Popup kSaleMenu[] = {
-    {"&Sales", kSales}, {"&E-Mail", kEmail}, {"S&ystem  ", kSystem}, {"&Window", kWindowDescribed}, {"Ex&it", kExit}};
-constexpr Popup kPurchaseMenu[] = {{"&Purchase", kPurchase},
-                                   {"&E-Mail", kEmail},
-                                   {"S&ystem  ", kSystem},
-                                   {"&Window", kWindowDescribed},
-                                   {"Ex&it", kExit}};
-constexpr Popup kMrpPtrMenu[] = {
-    {"MRP/PTR", kMrpPtr}, {"&E-Mail", kEmail}, {"S&ystem  ", kSystem}, {"&Window", kWindowPlain}, {"Ex&it", kExit}};
-constexpr Popup kMrpPtrBraskMenu[] = {{"MRP/PTR", kMrpPtrBrask},
-                                      {"&E-Mail", kEmail},
-                                      {"S&ystem  ", kSystemNoPrincipal},
-                                      {"&Window", kWindowPlain},
-                                      {"Ex&it", kExit}};
-
-constexpr MenuDecl kMenus[] = {
-    {"VRQEMPTYMENUSEP", "VrqEmptyMenuSep", kFirstU, false},
-    {"VRQEMPTYMENUBRASKSEP", "VrqEmptyMenuBraskSep", kFirstC, false},
-    {"VRQRETAILMENU", "VrqRetailMenu", kFirstR, false},
-    {"SALEMAINMENUSEP", "SaleMainMenuSep", kSaleMenu, true},
-    {"PURCHASEMAINMENUSEP", "PurchaseMainMenuSep", kPurchaseMenu, true},
-    {"MRPPTRMAINMENUSEP", "MrpPtrMainMenuSep", kMrpPtrMenu, true},
-    {"MRPPTRBRASKMAINMENUSEP", "MrpPtrBraskMainMenuSep", kMrpPtrBraskMenu, true},
+constexpr ui::MenuRow kMrpPtrBrask[] = {
+    {.id = 31401, .caption = "Export MRP/PTR Data to VRQ Files Brask", .name = "VRQEXPORTMRPPTRBRASKSEP"},
+    ui::kMenuSeparator,
+    {.id = 31402, .caption = "View MRP/PTR Data File", .name = "VIEWMRPPTRBRASKFILESEP"},
+    ui::kMenuSeparator,
+    {.id = 31403, .caption = "Transfer MRP/PTR Files To VRQ", .name = "TRANSFERMRPPTRBRASKFILESSEP"},
 };
 
-const MenuDecl* decl_of(const rt::Class* c) {
-    for (; c; c = c->base())
-        for (const MenuDecl& m : kMenus)
-            if (rt::Symbol(m.cls) == c->name()) return &m;
-    return nullptr;
-}
+constexpr ui::MenuRow kSaleMenu[] = {{.caption = "&Sales", .popup = kSales},
+                                     {.caption = "&E-Mail", .popup = kEmail},
+                                     {.caption = "S&ystem  ", .popup = kSystem},
+                                     {.caption = "&Window", .popup = kWindowDescribed},
+                                     {.caption = "Ex&it", .popup = kExit}};
+constexpr ui::MenuRow kPurchaseMenu[] = {{.caption = "&Purchase", .popup = kPurchase},
+                                         {.caption = "&E-Mail", .popup = kEmail},
+                                         {.caption = "S&ystem  ", .popup = kSystem},
+                                         {.caption = "&Window", .popup = kWindowDescribed},
+                                         {.caption = "Ex&it", .popup = kExit}};
+constexpr ui::MenuRow kMrpPtrMenu[] = {{.caption = "MRP/PTR", .popup = kMrpPtr},
+                                       {.caption = "&E-Mail", .popup = kEmail},
+                                       {.caption = "S&ystem  ", .popup = kSystem},
+                                       {.caption = "&Window", .popup = kWindowPlain},
+                                       {.caption = "Ex&it", .popup = kExit}};
+constexpr ui::MenuRow kMrpPtrBraskMenu[] = {{.caption = "MRP/PTR", .popup = kMrpPtrBrask},
+                                            {.caption = "&E-Mail", .popup = kEmail},
+                                            {.caption = "S&ystem  ", .popup = kSystemNoPrincipal},
+                                            {.caption = "&Window", .popup = kWindowPlain},
+                                            {.caption = "Ex&it", .popup = kExit}};
 
-void add_resource(const MenuDecl& m) {
-    if (gui::resources().menu(m.resource)) return;
-    gui::MenuTemplate t(m.resource);
-    for (const Popup& p : m.popups) {
-        t.popup(p.caption);
-        for (const Item& it : p.items) {
-            if (it.id == 0)
-                t.separator();
-            else
-                t.item(it.id, it.caption, it.command, it.description);
-        }
-        t.end();
-    }
-    gui::resources().add(std::move(t));
-}
+constexpr ui::MenuDecl kMenus[] = {
+    {"VRQEMPTYMENUSEP", "VrqEmptyMenuSep", kFirstU},
+    {"VRQEMPTYMENUBRASKSEP", "VrqEmptyMenuBraskSep", kFirstC},
+    {"VRQRETAILMENU", "VrqRetailMenu", kFirstR},
+    {"SALEMAINMENUSEP", "SaleMainMenuSep", kSaleMenu},
+    {"PURCHASEMAINMENUSEP", "PurchaseMainMenuSep", kPurchaseMenu},
+    {"MRPPTRMAINMENUSEP", "MrpPtrMainMenuSep", kMrpPtrMenu},
+    {"MRPPTRBRASKMAINMENUSEP", "MrpPtrBraskMainMenuSep", kMrpPtrBraskMenu},
+};
+
+const ui::MenuDecl* decl_of(const rt::Class& c) { return ui::menu_decl_of(kMenus, c); }
 
 // The second menus whose "S&ystem  " popup carries the principal item.
-bool has_principal_item(const MenuDecl& m) {
-    for (const Popup& p : m.popups)
-        if (p.items.data() == kSystem) return true;
+bool has_principal_item(const ui::MenuDecl& m) {
+    for (const ui::MenuRow& p : m.rows)
+        if (p.popup.data() == kSystem) return true;
     return false;
+}
+
+// The place on the bar of the "&Window" pop-up that lists the open child
+// windows (the second menus); -1: none.
+int window_list_popup(const ui::MenuDecl& m) {
+    for (size_t i = 0; i < m.rows.size(); ++i)
+        if (m.rows[i].popup.data() == kWindowDescribed || m.rows[i].popup.data() == kWindowPlain)
+            return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace transfermenu_decl
 
 rt::Value TransferMenu::INIT(rt::Args) {
     using namespace transfermenu_decl;
-    const MenuDecl* d = decl_of(&rt_class());
+    const ui::MenuDecl* d = decl_of(rt_class());
     if (!d) return rt::Value();
     gui::MENU::INIT({rt::Value(d->resource)});
-    for (const Popup& p : d->popups)
-        for (const Item& it : p.items)
-            if (it.id)
-                REGISTERITEM(
-                    {rt::Value(it.id), gui::make_hyperlabel(rt::Symbol(it.command), it.caption, it.description)});
-    // "&Window" lists the open child windows.
-    if (d->second_menu) SETAUTOUPDATE({rt::Value(3)});
+    ui::register_menu_items(*this, *d);
+    if (const int at = window_list_popup(*d); at >= 0) SETAUTOUPDATE({rt::Value(at)});
     return rt::Value();
 }
 
 rt::Value TransferMenu::SYSTEMCONTROL(rt::Args) {
     using namespace transfermenu_decl;
-    const MenuDecl* d = decl_of(&rt_class());
+    const ui::MenuDecl* d = decl_of(rt_class());
     if (!d || !has_principal_item(*d)) return rt::Value();
     bool shown = rt::is_true(ISVISIBLE({rt::Value(kChangePrincipalId)}));
     if (util::multi_principal()) {
@@ -233,8 +215,8 @@ rt::Value init_with_package(T& m, rt::Args a) {
 template <class T>
 const rt::Class& define(const char* name, const rt::Class& base) {
     using namespace transfermenu_decl;
-    for (const MenuDecl& m : kMenus)
-        if (rt::Symbol(m.cls) == rt::Symbol(name)) add_resource(m);
+    for (const ui::MenuDecl& m : kMenus)
+        if (rt::Symbol(m.cls) == rt::Symbol(name)) ui::register_menu_layout(m);
     rt::ClassDef<T> def(name, base);
     def.creatable();
     def.method("SYSTEMCONTROL", &TransferMenu::SYSTEMCONTROL);

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/paramrows.h"
 #include "core/tabletools.h"
 #include "platform/gui/messages.h"
 #include "platform/os/archive.h"
@@ -30,11 +31,6 @@ using rt::Value;
 namespace transferwin_cpp {
 
 Value tsym(const char* s) { return Value(rt::Symbol(s)); }
-
-void add_param(const Value& w, std::vector<Value> a) {
-    a.resize(14);
-    rt::send(w, "ADDPARAM"_sym, rt::Args(a.data(), a.size()));
-}
 
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
@@ -171,16 +167,41 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
     MPACKAGE = Value(rt::string_or_empty(a[5]));
     MTRANDATE = Value::date(util::current_date() - 28);
     OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
-    add_param(OPARAMWIN, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), tsym("MTRANDATE"),
-                          Value(8), MTRANDATE, transfer::month_spec("CHARACTER7"), tsym("TBSINGLELINEEDIT"), Value(),
-                          Value(), Value(), rt::is_class("TBEXPIRYSLE"_sym) ? tsym("TBEXPIRYSLE") : tsym("TBDATESLE")});
-    add_param(OPARAMWIN, {Value(2), Value(2), Value("Export To"), Value(24), tsym("DRIVEL"), Value(10), DRIVEL, Value(),
-                          tsym("TBCOMBOBOX"), Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})});
-    add_param(OPARAMWIN, {Value(3), Value(2), Value("Specify Path"), Value(24), tsym("PATH"), Value(30), PATH,
-                          DBFSERVER::spec("CHARACTER40"), tsym("TBSINGLELINEEDIT"), Value(false), Value(), Value(),
-                          rt::is_class("TBFOLDERDIALOGSLE"_sym) ? tsym("TBFOLDERDIALOGSLE") : Value()});
-    add_param(OPARAMWIN, {Value(3.5), Value(1), Value(""), Value(1), tsym("EMPTYLINE"), Value(1), Value(), Value(),
-                          tsym("TBFIXEDTEXT")});
+    using core::ParamKind;
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .caption = "Enter Month/Year for Data Transfer",
+                                      .caption_width = 24,
+                                      .field = "MTRANDATE",
+                                      .field_width = 8,
+                                      .value = MTRANDATE,
+                                      .spec = transfer::month_spec("CHARACTER7"),
+                                      .kind = ParamKind::Edit,
+                                      .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"},
+                                     {.row = 2,
+                                      .caption = "Export To",
+                                      .caption_width = 24,
+                                      .field = "DRIVEL",
+                                      .field_width = 10,
+                                      .value = DRIVEL,
+                                      .kind = ParamKind::ComboBox,
+                                      .extra = Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})},
+                                     {.row = 3,
+                                      .caption = "Specify Path",
+                                      .caption_width = 24,
+                                      .field = "PATH",
+                                      .field_width = 30,
+                                      .value = PATH,
+                                      .spec = DBFSERVER::spec("CHARACTER40"),
+                                      .kind = ParamKind::Edit,
+                                      .extra = Value(false),
+                                      .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr},
+                                     {.row = 3.5,
+                                      .col = 1,
+                                      .caption = "",
+                                      .caption_width = 1,
+                                      .field = "EMPTYLINE",
+                                      .field_width = 1,
+                                      .kind = ParamKind::Text}});
     const char* caption = rt::is_true(LSALEFLAG) ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ";
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(caption), Value(), Value(this), Value(), Value("")});
     rt::send(OPARAMWIN, gui::msg::SHOW());
@@ -263,9 +284,9 @@ bool TRANSFERFILESSEP::RUN() {
     for (const std::string& f : list)
         if (price_files ? !whole_price_file(f, rt::string_or_empty(MPACKAGE) == "C")
                         : !complete_file(f, rt::is_true(LPURCHASEFLAG))) {
-                util::ui().error_box(GOMAINWINDOW, "Database File Incomplete: " + f + "\r\nExport the month again.");
-                return false;
-            }
+            util::ui().error_box(GOMAINWINDOW, "Database File Incomplete: " + f + "\r\nExport the month again.");
+            return false;
+        }
     if (!CHECK_DRIVE()) return false;
     const std::string zip = archive();
     std::vector<os::ZipSource> sources;

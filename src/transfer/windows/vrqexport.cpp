@@ -1,7 +1,7 @@
 #include "transfer/windows/vrqexport.h"
 
 #include "core/context.h"
-#include "platform/gui/messages.h"
+#include "core/paramrows.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -24,13 +24,20 @@ Value transfer::month_spec(const char* text_spec) {
 
 namespace vrqexport_cpp {
 
-// ADDPARAM with its arguments, the rest NIL.
-void add_row(ui::PARAMETERDATAWINDOW& w, std::vector<Value> a) {
-    a.resize(14);
-    rt::send(w, "ADDPARAM"_sym, rt::Args(a.data(), a.size()));
-}
-
 Value sym(const char* s) { return Value(rt::Symbol(s)); }
+
+using core::ParamKind;
+
+// The blank line that keeps the window's last row clear of its buttons.
+core::ParamRow vrq_empty_line(double row) {
+    return {.row = row,
+            .col = 1,
+            .caption = "",
+            .caption_width = 1,
+            .field = "EMPTYLINE",
+            .field_width = 1,
+            .kind = ParamKind::Text};
+}
 
 using transfer::month_spec;
 
@@ -94,22 +101,49 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
                               {sym("TRANSFRQTY"), sym("TRANSDISC"), sym("TRANSADDR"), sym("TRANSTEL")});
         RESTPARAMSOFCLASSUSER(Value(this), Value("VRQSGRP.REP"), {sym("MGLIST")});
         DATEFROM = Value::date(today - 28);
-        const Value CB = sym("TBCHECKBOX");
-        add_row(*this, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), sym("MDATEFROM"),
-                        Value(8), DATEFROM, month_spec("CHARACTER7"), sym("TBSINGLELINEEDIT"), Value(), Value(),
-                        Value(), rt::is_class("TBEXPIRYSLE"_sym) ? sym("TBEXPIRYSLE") : sym("TBDATESLE")});
-        add_row(*this, {Value(2), Value(2), Value("Transfer Free Scheme Detail"), Value(18), sym("TRANSFRQTY"),
-                        Value(1), TRANSFRQTY, Value(), CB});
-        add_row(*this, {Value(3), Value(2), Value("Transfer Discount Detail"), Value(16), sym("TRANSDISC"), Value(1),
-                        TRANSDISC, Value(), CB});
-        add_row(*this, {Value(4), Value(2), Value("Transfer Customer Address"), Value(18), sym("TRANSADDR"), Value(1),
-                        TRANSADDR, Value(), CB});
-        add_row(*this, {Value(5), Value(2), Value("Transfer Customer Telephone No."), Value(22), sym("TRANSTEL"),
-                        Value(1), TRANSTEL, Value(), CB});
-        add_row(*this, {Value(7), Value(2), Value("Group List..."), Value(15), sym("PBGROUPLIST"), Value(), Value(),
-                        Value(), sym("TBPUSHBUTTON")});
-        add_row(*this, {Value(5.5), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
-                        sym("TBFIXEDTEXT")});
+        core::add_param_rows(Value(this), {{.row = 1,
+                                            .caption = "Enter Month/Year for Data Transfer",
+                                            .caption_width = 24,
+                                            .field = "MDATEFROM",
+                                            .field_width = 8,
+                                            .value = DATEFROM,
+                                            .spec = month_spec("CHARACTER7"),
+                                            .kind = ParamKind::Edit,
+                                            .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"},
+                                           {.row = 2,
+                                            .caption = "Transfer Free Scheme Detail",
+                                            .caption_width = 18,
+                                            .field = "TRANSFRQTY",
+                                            .field_width = 1,
+                                            .value = TRANSFRQTY,
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 3,
+                                            .caption = "Transfer Discount Detail",
+                                            .caption_width = 16,
+                                            .field = "TRANSDISC",
+                                            .field_width = 1,
+                                            .value = TRANSDISC,
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 4,
+                                            .caption = "Transfer Customer Address",
+                                            .caption_width = 18,
+                                            .field = "TRANSADDR",
+                                            .field_width = 1,
+                                            .value = TRANSADDR,
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 5,
+                                            .caption = "Transfer Customer Telephone No.",
+                                            .caption_width = 22,
+                                            .field = "TRANSTEL",
+                                            .field_width = 1,
+                                            .value = TRANSTEL,
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 7,
+                                            .caption = "Group List...",
+                                            .caption_width = 15,
+                                            .field = "PBGROUPLIST",
+                                            .kind = ParamKind::PushButton},
+                                           vrq_empty_line(5.5)});
         rt::send(*this, "DRAWPARAM"_sym,
                  {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
@@ -118,16 +152,34 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
         const int m = d.month == 1 ? 12 : d.month - 1;
         const int y = d.month == 1 ? d.year - 1 : d.year;
         DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
-        add_row(*this, {Value(1.7), Value(2), Value("From:"), Value(5), sym("MDATEFROM"), Value(9), DATEFROM,
-                        DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(), Value(),
-                        sym("TBDATESLE")});
-        add_row(*this, {Value(1.7), Value(18), Value("UpTo:"), Value(5), sym("MDATEUPTO"), Value(9), DATEUPTO,
-                        DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(), Value(),
-                        sym("TBDATESLE")});
-        add_row(*this, {Value(0.9), Value(1), Value("Enter Date Range"), Value(16), sym("MDATERANGE"), Value(17),
-                        Value(), Value(), sym("TBGROUPBOX"), Value(), Value(1.1)});
-        add_row(*this, {Value(2.8), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
-                        sym("TBFIXEDTEXT")});
+        core::add_param_rows(Value(this), {{.row = 1.7,
+                                            .caption = "From:",
+                                            .caption_width = 5,
+                                            .field = "MDATEFROM",
+                                            .field_width = 9,
+                                            .value = DATEFROM,
+                                            .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                            .kind = ParamKind::Edit,
+                                            .actual = "TBDATESLE"},
+                                           {.row = 1.7,
+                                            .col = 18,
+                                            .caption = "UpTo:",
+                                            .caption_width = 5,
+                                            .field = "MDATEUPTO",
+                                            .field_width = 9,
+                                            .value = DATEUPTO,
+                                            .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                            .kind = ParamKind::Edit,
+                                            .actual = "TBDATESLE"},
+                                           {.row = 0.9,
+                                            .col = 1,
+                                            .caption = "Enter Date Range",
+                                            .caption_width = 16,
+                                            .field = "MDATERANGE",
+                                            .field_width = 17,
+                                            .kind = ParamKind::GroupBox,
+                                            .extra_lines = 1.1},
+                                           vrq_empty_line(2.8)});
         rt::send(*this, "DRAWPARAM"_sym,
                  {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
@@ -259,16 +311,39 @@ namespace vrqexport_cpp {
 
 // The purchase rows: the proposed range and its group box.
 void add_purchase_rows(ui::PARAMETERDATAWINDOW& w, const Value& from, const Value& upto) {
-    add_row(w, {Value(1.7), Value(2), Value("From:"), Value(5), sym("MDATEFROM"), Value(9), from,
-                DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(1),
-                sym("TBDATESLE"), Value("Date Range")});
-    add_row(w, {Value(1.7), Value(18), Value("UpTo:"), Value(5), sym("MDATEUPTO"), Value(9), upto,
-                DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(2),
-                sym("TBDATESLE"), Value("Date Range")});
-    add_row(w, {Value(0.9), Value(1), Value("Enter Date Range"), Value(16), sym("MDATERANGE"), Value(17), Value(),
-                Value(), sym("TBGROUPBOX"), Value(), Value(1.1), Value(3)});
-    add_row(w, {Value(2.8), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
-                sym("TBFIXEDTEXT")});
+    core::add_param_rows(Value(&w), {{.row = 1.7,
+                                      .caption = "From:",
+                                      .caption_width = 5,
+                                      .field = "MDATEFROM",
+                                      .field_width = 9,
+                                      .value = from,
+                                      .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                      .kind = ParamKind::Edit,
+                                      .position = 1,
+                                      .actual = "TBDATESLE",
+                                      .help = "Date Range"},
+                                     {.row = 1.7,
+                                      .col = 18,
+                                      .caption = "UpTo:",
+                                      .caption_width = 5,
+                                      .field = "MDATEUPTO",
+                                      .field_width = 9,
+                                      .value = upto,
+                                      .spec = DBFSERVER::spec("VALIDREPORTDATE"),
+                                      .kind = ParamKind::Edit,
+                                      .position = 2,
+                                      .actual = "TBDATESLE",
+                                      .help = "Date Range"},
+                                     {.row = 0.9,
+                                      .col = 1,
+                                      .caption = "Enter Date Range",
+                                      .caption_width = 16,
+                                      .field = "MDATERANGE",
+                                      .field_width = 17,
+                                      .kind = ParamKind::GroupBox,
+                                      .extra_lines = 1.1,
+                                      .position = 3},
+                                     vrq_empty_line(2.8)});
 }
 
 }  // namespace vrqexport_cpp
@@ -281,20 +356,44 @@ Value VRQEXPORTFILES::SHOW(rt::Args a) {
     const int32_t today = util::current_date();
     if (rt::is_true(LSALEFLAG)) {
         DATEFROM = Value::date(today - 28);
-        const Value CB = sym("TBCHECKBOX");
-        add_row(*this, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), sym("MDATEFROM"),
-                        Value(8), DATEFROM, month_spec("CHARACTER8"), sym("TBSINGLELINEEDIT"), Value(), Value(),
-                        Value(), rt::is_class("TBEXPIRYSLE"_sym) ? sym("TBEXPIRYSLE") : sym("TBDATESLE")});
-        add_row(*this, {Value(2), Value(2), Value("Transfer Free Scheme Detail"), Value(18), sym("TRANSFRQTY"),
-                        Value(1), TRANSFRQTY, Value(), CB});
-        add_row(*this, {Value(3), Value(2), Value("Transfer Discount Detail"), Value(16), sym("TRANSDISC"), Value(1),
-                        TRANSDISC, Value(), CB});
-        add_row(*this, {Value(4), Value(2), Value("Transfer Customer Address"), Value(18), sym("TRANSADDR"), Value(1),
-                        TRANSADDR, Value(), CB});
-        add_row(*this, {Value(5), Value(2), Value("Transfer Customer Telephone No."), Value(22), sym("TRANSTEL"),
-                        Value(1), TRANSTEL, Value(), CB});
-        add_row(*this, {Value(5.5), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
-                        sym("TBFIXEDTEXT")});
+        core::add_param_rows(Value(this), {{.row = 1,
+                                            .caption = "Enter Month/Year for Data Transfer",
+                                            .caption_width = 24,
+                                            .field = "MDATEFROM",
+                                            .field_width = 8,
+                                            .value = DATEFROM,
+                                            .spec = month_spec("CHARACTER8"),
+                                            .kind = ParamKind::Edit,
+                                            .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"},
+                                           {.row = 2,
+                                            .caption = "Transfer Free Scheme Detail",
+                                            .caption_width = 18,
+                                            .field = "TRANSFRQTY",
+                                            .field_width = 1,
+                                            .value = TRANSFRQTY,
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 3,
+                                            .caption = "Transfer Discount Detail",
+                                            .caption_width = 16,
+                                            .field = "TRANSDISC",
+                                            .field_width = 1,
+                                            .value = TRANSDISC,
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 4,
+                                            .caption = "Transfer Customer Address",
+                                            .caption_width = 18,
+                                            .field = "TRANSADDR",
+                                            .field_width = 1,
+                                            .value = TRANSADDR,
+                                            .kind = ParamKind::CheckBox},
+                                           {.row = 5,
+                                            .caption = "Transfer Customer Telephone No.",
+                                            .caption_width = 22,
+                                            .field = "TRANSTEL",
+                                            .field_width = 1,
+                                            .value = TRANSTEL,
+                                            .kind = ParamKind::CheckBox},
+                                           vrq_empty_line(5.5)});
         rt::send(*this, "DRAWPARAM"_sym,
                  {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {

@@ -12,6 +12,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
+#include "ui/formdecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -38,6 +39,65 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{
     "ViewFileWindowSep", {0, 0, 488, 185}, "DataWindow Caption ", {"MS Shell Dlg", 8}, kControls};
+
+// The grid's columns of each file ({caption, field, width}). The files come
+// from disk and may be another version's, so the columns are given to the
+// grid as rows (ui::column_rows), not checked against the file's fields.
+constexpr ui::ColumnDecl kSalesTransaction[] = {
+    {"Customer Code", "CUST_CODE", 12}, {"Product Code", "PROD_CODE", 12}, {"Inv.Date", "TRAN_DATE", 11},
+    {"Inv.No.", "INV_NUM", 10},         {"Batch No.", "BATCH_NUM", 11},    {"Exp.Date", "EXP_DATE", 11},
+    {"Sale Qty.", "QTY", 12},           {"Free Goods", "FREE_UNITS", 12},  {"Disc.", "DISCOUNTS", 4},
+    {"Sale Price", "SALE_PRICE", 10},   {"Tax", "SALE_TAX", 10},
+};
+constexpr ui::ColumnDecl kSalesProduct[] = {
+    {"Comp. Code", "COMP_CODE", 13}, {"Company Name", "COMP_NAME", 34}, {"Prod. Code", "PROD_CODE", 13},
+    {"Prod. Name", "PROD_NAME", 42}, {"Packing", "PACK_NAME", 15},
+};
+constexpr ui::ColumnDecl kSalesCustomer[] = {
+    {"Customer Code", "CUST_CODE", 12},
+    {"Customer Name", "CUST_NAME", 31},
+    {"Address", "CUST_ADD", 21},
+    {"Address", "CUST_ADD1", 21},
+    {"Address", "CUST_ADD2", 21},
+    {"City", "CITY", 20},
+    {"State", "STATE", 20},
+    {"Zip", "ZIP", 12},
+    {"Telephone", "TEL", 15},
+};
+// Without the product's description, which FILLPURCHTRAN inserts third.
+constexpr ui::ColumnDecl kPurchaseTransaction[] = {
+    {"Bill No.", "BILLNO", 21}, {"Date", "TRANDATE", 11}, {"Batch No.", "BATCHNO", 12},
+    {"Qty.", "UNITS", 8},       {"Rate", "PRICE", 10},    {"Remarks", "REMARKS", 15},
+};
+constexpr ui::ColumnDecl kPurchaseMaster[] = {
+    {"Product Desc.", "PRODDESC", 52}, {"Source", "SOURCECD", 45}, {"Remarks", "REMARKS", 20}};
+constexpr ui::ColumnDecl kMrpPtr[] = {
+    {"Invoice No.", "INV_NO", 21},
+    {"Date", "INV_DATE", 11},
+    {"Product", "PROD_NAME", 20},
+    {"Company", "COMP_NAME", 20},
+    {"Batch No.", "BATCHNUM", 12},
+    {"Expiry", "EXPDATE", 10},
+    {"PTS", "PTS", 10},
+    {"PTR", "PTRS", 10},
+    {"MRP", "MRP", 10},
+    {"MRP Incl VAT", "MRP_INCVAT", 10},
+    {"PTR Incl VAT", "PTR_INCVAT", 10},
+    {"VAT", "VAT_VALUE", 10},
+};
+constexpr ui::ColumnDecl kMrpPtrBrask[] = {
+    {"Product", "PROD_NAME", 20},
+    {"Company", "COMP_NAME", 20},
+    {"Batch No.", "BATCH_NUM", 12},
+    {"Expiry", "EXP_DATE", 10},
+    {"Qty", "PUR_QTY", 10},
+    {"F.Qty", "FREE_QTY", 10},
+    {"PTR", "PTR", 10},
+    {"MRP", "MRP", 10},
+    {"MRP Incl VAT", "MRP_INCVAT", 10},
+    {"PTR Incl VAT", "PTR_INCVAT", 10},
+    {"VAT", "VAT_VALUE", 10},
+};
 }  // namespace VIEWFILEWINDOWSEP_decl
 
 namespace VIEWFILEWINDOW_decl {
@@ -67,13 +127,6 @@ namespace {
 using rt::Value;
 
 Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-
-// A grid column row {caption, field, width}.
-Value col(const char* caption, const char* field, int width) {
-    return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
-}
-
-rt::Array columns(std::initializer_list<Value> rows) { return rt::Array(std::vector<Value>(rows)); }
 
 int32_t month_start(int32_t d) {
     rt::Ymd y = rt::day_to_ymd(d);
@@ -225,30 +278,15 @@ bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols,
 }
 
 bool VIEWFILEWINDOWSEP::FILLSALESTRAN() {
-    return fill(
-        'S', "VRQSST"_sym,
-        columns({col("Customer Code", "CUST_CODE", 12), col("Product Code", "PROD_CODE", 12),
-                 col("Inv.Date", "TRAN_DATE", 11), col("Inv.No.", "INV_NUM", 10), col("Batch No.", "BATCH_NUM", 11),
-                 col("Exp.Date", "EXP_DATE", 11), col("Sale Qty.", "QTY", 12), col("Free Goods", "FREE_UNITS", 12),
-                 col("Disc.", "DISCOUNTS", 4), col("Sale Price", "SALE_PRICE", 10), col("Tax", "SALE_TAX", 10)}),
-        "STK_CODE <>'9999'");
+    return fill('S', "VRQSST"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesTransaction), "STK_CODE <>'9999'");
 }
 
 bool VIEWFILEWINDOWSEP::FILLSALESPROD() {
-    return fill('P', "VRQSPD"_sym,
-                columns({col("Comp. Code", "COMP_CODE", 13), col("Company Name", "COMP_NAME", 34),
-                         col("Prod. Code", "PROD_CODE", 13), col("Prod. Name", "PROD_NAME", 42),
-                         col("Packing", "PACK_NAME", 15)}),
-                "STK_CODE <>'9999'");
+    return fill('P', "VRQSPD"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesProduct), "STK_CODE <>'9999'");
 }
 
 bool VIEWFILEWINDOWSEP::FILLSALESCUST() {
-    return fill('C', "VRQSCU"_sym,
-                columns({col("Customer Code", "CUST_CODE", 12), col("Customer Name", "CUST_NAME", 31),
-                         col("Address", "CUST_ADD", 21), col("Address", "CUST_ADD1", 21),
-                         col("Address", "CUST_ADD2", 21), col("City", "CITY", 20), col("State", "STATE", 20),
-                         col("Zip", "ZIP", 12), col("Telephone", "TEL", 15)}),
-                "STK_CODE <>'9999'");
+    return fill('C', "VRQSCU"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesCustomer), "STK_CODE <>'9999'");
 }
 
 bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
@@ -271,37 +309,23 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
         d->seek(t->get("PRODCD"_sym), false);
         return d->get("PRODDESC"_sym);
     }));
-    rt::Array cols = columns({col("Bill No.", "BILLNO", 21), col("Date", "TRANDATE", 11),
-                              Value(rt::Array{Value("Prod Desc."), desc, Value(40)}), col("Batch No.", "BATCHNO", 12),
-                              col("Qty.", "UNITS", 8), col("Rate", "PRICE", 10), col("Remarks", "REMARKS", 15)});
+    // The product's description is looked up in the master file: the third
+    // column, over a second table, is made here.
+    rt::Array cols = ui::column_rows(VIEWFILEWINDOWSEP_decl::kPurchaseTransaction);
+    cols.items().insert(cols.items().begin() + 2, Value(rt::Array{Value("Prod Desc."), desc, Value(40)}));
     return fill('T', "VRQPST"_sym, cols, "STKCODE <>'9999      '");
 }
 
 bool VIEWFILEWINDOWSEP::FILLPURCHMAST() {
-    return fill(
-        'D', "VRQPPD"_sym,
-        columns({col("Product Desc.", "PRODDESC", 52), col("Source", "SOURCECD", 45), col("Remarks", "REMARKS", 20)}),
-        "STKCODE <>'9999      '");
+    return fill('D', "VRQPPD"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kPurchaseMaster), "STKCODE <>'9999      '");
 }
 
 bool VIEWFILEWINDOWSEP::FILLMRPPTR() {
-    return fill('M', "VRQPRICE"_sym,
-                columns({col("Invoice No.", "INV_NO", 21), col("Date", "INV_DATE", 11), col("Product", "PROD_NAME", 20),
-                         col("Company", "COMP_NAME", 20), col("Batch No.", "BATCHNUM", 12),
-                         col("Expiry", "EXPDATE", 10), col("PTS", "PTS", 10), col("PTR", "PTRS", 10),
-                         col("MRP", "MRP", 10), col("MRP Incl VAT", "MRP_INCVAT", 10),
-                         col("PTR Incl VAT", "PTR_INCVAT", 10), col("VAT", "VAT_VALUE", 10)}),
-                "STK_CODE <>'9999'");
+    return fill('M', "VRQPRICE"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtr), "STK_CODE <>'9999'");
 }
 
 bool VIEWFILEWINDOWSEP::FILLMRPPTRBRASK() {
-    return fill(
-        'R', "VRQRMRP"_sym,
-        columns({col("Product", "PROD_NAME", 20), col("Company", "COMP_NAME", 20), col("Batch No.", "BATCH_NUM", 12),
-                 col("Expiry", "EXP_DATE", 10), col("Qty", "PUR_QTY", 10), col("F.Qty", "FREE_QTY", 10),
-                 col("PTR", "PTR", 10), col("MRP", "MRP", 10), col("MRP Incl VAT", "MRP_INCVAT", 10),
-                 col("PTR Incl VAT", "PTR_INCVAT", 10), col("VAT", "VAT_VALUE", 10)}),
-        nullptr);
+    return fill('R', "VRQRMRP"_sym, ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtrBrask), nullptr);
 }
 
 const rt::Class& VIEWFILEWINDOWSEP::static_class() {

@@ -154,6 +154,35 @@ TEST_F(VrqViewer, SecondEditionShowsTheRFileAndPurchaseTransactionsNeedTheMaster
     t.click("DESTROY");
 }
 
+TEST_F(VrqViewer, PurchaseTransactionsShowTheProductDescriptionOfTheMasterFile) {
+    auto t = tablestest::make_server("VRQPST", Value(2), Value(), Value("T0123044.Dbf"));
+    add(*t, {{"STKCODE", Value("0123")},
+             {"PRODCD", Value("P1")},
+             {"BILLNO", Value("PB-7")},
+             {"TRANDATE", date(2014, 4, 3)},
+             {"BATCHNO", Value("B1")},
+             {"UNITS", Value(12)},
+             {"PRICE", Value(15.5)}});
+    add(*t, {{"STKCODE", Value("0123")}, {"PRODCD", Value("P 9")}, {"BILLNO", Value("PB-8")}});  // not in the master
+    add(*t, {{"STKCODE", Value("9999")}, {"BILLNO", Value("COUNT")}});
+    t->CLOSE();
+    auto m = tablestest::make_server("VRQPPD", Value(2), Value(), Value("D0123044.Dbf"));
+    add(*m, {{"STKCODE", Value("0123")}, {"PRODCD", Value("P1")}, {"PRODDESC", Value("PARACIP 500 TAB")}});
+    m->CLOSE();
+    second_menu("VRQEMPTYMENUSEP", 31002, "0123");
+    frame().choose_menu(31202);
+    Dialog d = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    d.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(captions(d), (std::vector<std::string>{"Bill No.", "Date", "Prod Desc.", "Batch No.", "Qty.", "Rate",
+                                                     "Remarks"}));
+    std::vector<std::string> r = rows(d);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], "PB-7|03/04/2014|PARACIP 500 TAB|B1|12|15.50|");
+    EXPECT_EQ(r[1], "PB-8|/  /|||0|0.00|");  // no description
+    d.click("DESTROY");
+}
+
 TEST_F(VrqViewer, NoMonthIsRefused) {
     second_menu("VRQEMPTYMENUSEP", 31001, "0123");
     frame().choose_menu(31102);

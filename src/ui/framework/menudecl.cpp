@@ -29,7 +29,8 @@ rt::Value label_of(const MenuRow& r) { return gui::make_hyperlabel(rt::Symbol(r.
 
 // The rows beside the entries the layout made of them (one entry a row);
 // a pop-up is registered by its place among its owner's entries.
-void register_rows(gui::MENU& menu, std::span<const MenuRow> rows, std::vector<gui::MenuItem>* entries, int handle) {
+void register_rows(gui::MENU& menu, std::span<const MenuRow> rows, std::vector<gui::MenuItem>* entries, int handle,
+                   bool popups) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const MenuRow& r = rows[i];
         if (r.separator) continue;
@@ -37,9 +38,10 @@ void register_rows(gui::MENU& menu, std::span<const MenuRow> rows, std::vector<g
             if (r.id) menu.REGISTERITEM({rt::Value(r.id), label_of(r)});
             continue;
         }
-        if (r.id) menu.REGISTERITEM({rt::Value(r.id), label_of(r), rt::Value(handle), rt::Value(static_cast<int>(i))});
+        if (r.id && popups)
+            menu.REGISTERITEM({rt::Value(r.id), label_of(r), rt::Value(handle), rt::Value(static_cast<int>(i))});
         gui::MenuItem* entry = entries && i < entries->size() ? &(*entries)[i] : nullptr;
-        register_rows(menu, r.popup, entry ? &entry->items : nullptr, entry ? entry->popup_handle : 0);
+        register_rows(menu, r.popup, entry ? &entry->items : nullptr, entry ? entry->popup_handle : 0, popups);
     }
 }
 
@@ -53,7 +55,7 @@ void register_menu_layout(const MenuDecl& m) {
 }
 
 void register_menu_items(gui::MENU& menu, const MenuDecl& m) {
-    menudecl_cpp::register_rows(menu, m.rows, &menu.items(), menu.handle());
+    menudecl_cpp::register_rows(menu, m.rows, &menu.items(), menu.handle(), m.register_popups);
 }
 
 const MenuDecl* menu_decl_of(std::span<const MenuDecl> menus, const rt::Class& cls) {

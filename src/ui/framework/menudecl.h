@@ -50,13 +50,17 @@ struct MenuDecl {
     const char* cls;       // the menu class
     const char* resource;  // the layout's resource name
     std::span<const MenuRow> rows;
+    // false: numbered pop-ups keep their number and name in the layout but
+    // are not registered (no hyperlabel); the items still are.
+    bool register_popups = true;
 };
 
 // Enters the menu's layout in the resources unless one of its name is there.
 void register_menu_layout(const MenuDecl& m);
 
-// Registers the items and numbered pop-ups of the declaration with a menu
-// loaded on its layout, in the order of the rows.
+// Registers the items and numbered pop-ups (unless the declaration keeps
+// them unregistered) with a menu loaded on its layout, in the order of the
+// rows.
 void register_menu_items(gui::MENU& menu, const MenuDecl& m);
 
 // The declaration among menus for the class or its nearest base that has

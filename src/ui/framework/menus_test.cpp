@@ -298,6 +298,8 @@ constexpr ui::MenuRow kBar[] = {
     {.caption = "&Window", .popup = kWindow},  // a pop-up without a number is not registered
 };
 constexpr ui::MenuDecl kMenu{"TESTDECLMENU", "TestDeclMenu", kBar};
+// The same rows with the pop-ups left unregistered.
+constexpr ui::MenuDecl kItemsOnly{"TESTITEMSMENU", "TestItemsMenu", kBar, false};
 }  // namespace TESTDECLMENU_decl
 
 class TESTDECLMENU : public gui::MENU {
@@ -313,6 +315,23 @@ const rt::Class& TESTDECLMENU::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         ui::register_menu_layout(TESTDECLMENU_decl::kMenu);
         return rt::ClassDef<TESTDECLMENU>("TESTDECLMENU", gui::MENU::static_class()).creatable().build();
+    }();
+    return c;
+}
+
+class TESTITEMSMENU : public gui::MENU {
+    RT_CLASS(TESTITEMSMENU)
+public:
+    rt::Value INIT(rt::Args) override {
+        gui::MENU::INIT({rt::Value(TESTDECLMENU_decl::kItemsOnly.resource)});
+        ui::register_menu_items(*this, TESTDECLMENU_decl::kItemsOnly);
+        return rt::Value();
+    }
+};
+const rt::Class& TESTITEMSMENU::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        ui::register_menu_layout(TESTDECLMENU_decl::kItemsOnly);
+        return rt::ClassDef<TESTITEMSMENU>("TESTITEMSMENU", gui::MENU::static_class()).creatable().build();
     }();
     return c;
 }
@@ -359,6 +378,24 @@ TEST_F(Menus, ADeclaredMenuHasItsSubMenuSeparatorAndAccelerator) {
     EXPECT_EQ(w->ran, (std::vector<std::string>{"TBOK", "TBOK", "TBCANCEL"}));
     rt::send(*w, "DESTROY"_sym);
     rt::send(main, "DESTROY"_sym);
+}
+
+TEST_F(Menus, ADeclaredMenuCanKeepItsPopupsUnregistered) {
+    TESTITEMSMENU::static_class();
+    auto m = rt::ref_cast<gui::MENU>(rt::create("TESTITEMSMENU"_sym));
+    // The pop-ups keep their numbers and names in the layout ...
+    const gui::MenuItem& file = m->items().at(0);
+    EXPECT_EQ(file.id, 500);
+    EXPECT_EQ(file.name, "_FILE"_sym);
+    EXPECT_EQ(file.items.at(0).id, 510);
+    EXPECT_EQ(file.items.at(0).name, "_RECORD"_sym);
+    EXPECT_TRUE(file.hyperlabel.is_nil());
+    EXPECT_TRUE(file.items.at(0).hyperlabel.is_nil());
+    // ... and only the items are registered, in the order of the rows.
+    std::vector<int64_t> ids;
+    for (const rt::Value& r : m->registered) ids.push_back(r.array_value().get(1).as_long());
+    EXPECT_EQ(ids, (std::vector<int64_t>{501, 520, 530}));
+    EXPECT_EQ(m->item(520)->description, "Leaves the entry unsaved");
 }
 
 TEST_F(Menus, RightsFollowTheUserTheSuperUserAndTheAdministrator) {
