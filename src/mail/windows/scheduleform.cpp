@@ -560,7 +560,7 @@ Value MAILSCHEDULARBROWSER::POSTINIT(rt::Args a) {
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     TBWINDOWSYM = Value("MAILSCHEDULAR"_sym);
     ui::use_columns(Value(grid()), s, MAILSCHEDULARBROWSER_decl::kColumns);
-    rt::send(s, "GOBOTTOM"_sym);
+    rt::send(s, dbf::msg::GOBOTTOM());
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "platform/gui/messages.h"
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"

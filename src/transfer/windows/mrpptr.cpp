@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/paramrows.h"
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/paramrows.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
