@@ -159,4 +159,23 @@ TEST_F(Principals, SavingKeepsALongerStoredPrintingCodeUnlessItWasChanged) {
     EXPECT_EQ(aliases(), (std::vector<std::string>{"     ", "XY   ", "TL   "}));
 }
 
+// A principal kept before the flag was asked has it blank: no button of
+// the flag is chosen, and saving a change of its name keeps the flag blank.
+TEST_F(Principals, APrincipalWithABlankFlagIsSavedWithItsFlagBlank) {
+    add("1", "NO PRINCIPLE");
+    add("2", "OLD AGENCY", "OA");
+    Dialog d = open_list();
+    rt::send(list->server(), "SETORDER"_sym, {Value("PC_CD")});
+    rt::send(list->server(), "SEEK"_sym, {Value("2")});
+    d.key('M', kAlt);
+    Dialog f = drive(form());
+    f.set("MPCNAME", "OLD AGENCY AND SONS");
+    f.key('O', kAlt);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1 NO PRINCIPLE", "2 OLD AGENCY AND SONS"}));
+    auto a = dbf::WorkArea::open(dir.file("PCOMPANY.DBF"), dbf::OpenOptions{true, true, false, "CHECK"});
+    a->go_to(2);
+    EXPECT_EQ(rt::string_or_text(a->get(8)), " ");
+    a->close();
+}
+
 }  // namespace

@@ -122,7 +122,11 @@ void write_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& serv
     for (const FieldBinding& b : d.fields) {
         if ((b.flags & kOwnValue) || !b.field) continue;
         rt::Value c = bound_control(window, b);
-        rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(b.field)), rt::access(c, gui::msg::VALUE())});
+        // A radio group none of whose buttons is chosen (a flag kept blank
+        // before it was asked) has no value: its field stays as stored.
+        const rt::Value v = rt::access(c, gui::msg::VALUE());
+        if (v.is_nil()) continue;
+        rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(b.field)), v});
     }
 }
 

@@ -98,7 +98,9 @@ void give_field_specs(rt::Object& window, const FieldsDecl& d);
 void blank_fields(rt::Object& window, const FieldsDecl& d);
 
 // The server's current record into the bound controls / the bound controls
-// into the server's current record (bindings with kOwnValue are left out).
+// into the server's current record (bindings with kOwnValue are left out;
+// a control without a value, such as a radio group with no button chosen,
+// leaves its field as stored).
 void read_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& server);
 void write_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& server);
 
