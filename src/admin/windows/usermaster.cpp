@@ -8,6 +8,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -160,14 +161,7 @@ void WINUSERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(mem
 
 Value WINUSERWINDOW::INIT(rt::Args a) {
     begin(WINUSERWINDOW_decl::kWindow, a);
-    auto font = [](const char* face, int points) {
-        gui::FontSpec f;
-        f.face = face;
-        f.point_size = points;
-        f.bold = true;
-        return gui::make_font(f);
-    };
-    Value label = font("MS Sans Serif", 8), group = font("MS Sans Serif", 10), other = font("Microsoft Sans Serif", 8);
+    Value label = ui::bold_font(8, "MS Sans Serif"), group = ui::bold_font(10, "MS Sans Serif"), other = ui::bold_font();
     Value blue = gui::make_color(gui::rgb(0, 0, 160)), teal = gui::make_color(gui::rgb(55, 108, 108));
     for (const ui::ControlDecl& c : WINUSERWINDOW_decl::kControls) {
         Value v = ui::control(*this, rt::Symbol(c.member));
