@@ -1,6 +1,7 @@
 #include "admin/windows/usermaster.h"
 
 #include "admin/urfile.h"
+#include "admin/urmenu.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -298,16 +299,7 @@ bool WINUSERWINDOW::COPYUSERRIGHT() {
     Value m = open_rights();
     auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
     if (!t || !t->used()) return true;
-    std::vector<Value> rows;
-    if (t->seek(Value(from), false))
-        for (; !t->eof() && rt::string_or_empty(t->get("UMURCODE"_sym)) == from; t->skip(1))
-            rows.push_back(t->get("UMMENUID"_sym));
-    for (const Value& ids : rows) {
-        if (!t->APPEND(Value())) continue;
-        t->put("UMURCODE"_sym, Value(to));
-        t->put("UMMENUID"_sym, ids);
-        t->COMMITANDUNLOCK();
-    }
+    admin::copy_menu_rights(*t, from, to);
     t->CLOSE();
     return true;
 }
