@@ -52,7 +52,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     RunGuard guard(false, suffix);
     if (!guard.claim() || !create_files(false, suffix)) return false;
     WriteWatch writes;
-    try {
+    const bool ran = run_watched(guard, writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
         rt::Ref<DBFSERVER> trans = output("VRQPST", "T" + suffix);
         rt::Ref<DBFSERVER> products = output("VRQPPD", "D" + suffix);
@@ -181,18 +181,8 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         close_purchase_file(*products, product_rows);
         for (auto* t : {lines.get(), notes.get(), product.get(), account.get(), products.get(), trans.get()})
             t->CLOSE();
-    } catch (rt::Error& e) {
-        report_stopped(e.text());
-        return false;
-    } catch (std::exception& e) {
-        report_stopped(e.what());
-        return false;
-    }
-    if (writes.failed()) {
-        report_stopped(writes.first_error());
-        return false;
-    }
-    guard.complete();
+    });
+    if (!ran) return false;
     step(5, "Purchase Export Transaction Detail", "Completed !");
     return true;
 }

@@ -42,7 +42,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     if (!guard.claim() || !create_files(true, suffix)) return false;
     WriteWatch writes;
     long unfit = 0;  // rows whose discount did not fit its field
-    try {
+    const bool ran = run_watched(guard, writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         const std::vector<std::string> groups = group_codes(r.groups);
         rt::Ref<DBFSERVER> trans = output("VRQSST", "S" + suffix);
@@ -131,18 +131,8 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         step(4, "Please Wait", "Adding Data in Product and Customer File...");
         write_products_customers(r, suffix, groups, *product, *group, writes);
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
-    } catch (rt::Error& e) {
-        report_stopped(e.text());
-        return false;
-    } catch (std::exception& e) {
-        report_stopped(e.what());
-        return false;
-    }
-    if (writes.failed()) {
-        report_stopped(writes.first_error());
-        return false;
-    }
-    guard.complete();
+    });
+    if (!ran) return false;
     step(5, "Sales Export Transaction Detail", unfit ? "Completed, but not whole !" : "Completed !");
     report_unfit_discounts("Sales Export Transaction Detail", unfit);
     return true;

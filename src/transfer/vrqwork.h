@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +78,29 @@ private:
 
 // The error box of a run that stopped on an error.
 void report_stopped(const std::string& what);
+
+// Runs the body of an extraction under its guard and write watch: an error
+// the body throws, or a write that failed, is told (report_stopped) and
+// gives FALSE, the guard then removing the run's files; otherwise the run
+// is marked complete.
+template <class Body>
+bool run_watched(RunGuard& guard, const WriteWatch& writes, Body&& body) {
+    try {
+        body();
+    } catch (rt::Error& e) {
+        report_stopped(e.text());
+        return false;
+    } catch (std::exception& e) {
+        report_stopped(e.what());
+        return false;
+    }
+    if (writes.failed()) {
+        report_stopped(writes.first_error());
+        return false;
+    }
+    guard.complete();
+    return true;
+}
 
 // Documents of one kind that share series and number: their lines lie under
 // one key of the line table. When more than one live header has the number,
