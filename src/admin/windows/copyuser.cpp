@@ -1,7 +1,6 @@
 #include "admin/windows/copyuser.h"
 
 #include "admin/urmenu.h"
-
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"

@@ -162,7 +162,8 @@ void WINUSERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(mem
 
 Value WINUSERWINDOW::INIT(rt::Args a) {
     begin(WINUSERWINDOW_decl::kWindow, a);
-    Value label = ui::bold_font(8, "MS Sans Serif"), group = ui::bold_font(10, "MS Sans Serif"), other = ui::bold_font();
+    Value label = ui::bold_font(8, "MS Sans Serif"), group = ui::bold_font(10, "MS Sans Serif"),
+          other = ui::bold_font();
     Value blue = gui::make_color(gui::rgb(0, 0, 160)), teal = gui::make_color(gui::rgb(55, 108, 108));
     for (const ui::ControlDecl& c : WINUSERWINDOW_decl::kControls) {
         Value v = ui::control(*this, rt::Symbol(c.member));

@@ -61,9 +61,7 @@ using transfer::month_of_entry;
 using transfer::month_spec;
 
 // The entry of a parameter row of the window.
-Value entry(ui::PARAMETERDATAWINDOW& w, const char* name) {
-    return rt::send(w, "GETPARAMVALUE"_sym, {sym(name)});
-}
+Value entry(ui::PARAMETERDATAWINDOW& w, const char* name) { return rt::send(w, "GETPARAMVALUE"_sym, {sym(name)}); }
 
 // The sales run's four options as check boxes on rows 2 to 5 (both windows
 // keep them in members of the same names).

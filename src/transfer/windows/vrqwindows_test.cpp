@@ -15,9 +15,9 @@
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "transfer/vrqtestkit.h"
 #include "transfer/windows/transferwin.h"
 #include "transfer/windows/vrqexport.h"
-#include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;
 
@@ -508,6 +508,5 @@ TEST(MonthOfEntry, TextsAndDatesNameTheirFirstDay) {
         {Value("03/3026"), 0},
         {Value(), 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(transfer::month_of_entry(c.entry), c.first) << rt::string_or_empty(c.entry);
+    for (const Case& c : cases) EXPECT_EQ(transfer::month_of_entry(c.entry), c.first) << rt::string_or_empty(c.entry);
 }
