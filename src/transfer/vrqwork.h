@@ -158,6 +158,20 @@ void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows);
 
 // The expiry as the transaction file writes it: MMYYYY, or six blanks.
 std::string expiry_text(const rt::Value& expiry);
+
+// A sold line as a row of the sales transaction file, in the edition's own
+// fields. The free quantity and the discount are written when the request
+// asks for them; the tax is the two rates of the line's tax type, none
+// without one (tax_type null).
+struct SalesRow {
+    rt::Value customer, product, date, invoice, batch, expiry, qty, free_qty, discount, price;
+    DBFSERVER* tax_type = nullptr;
+};
+// Appends the row to the transaction file (S<suffix>); a row that cannot be
+// added or written stops the run. FALSE when the discount did not fit its
+// field.
+bool append_sales_row(DBFSERVER& trans, const SalesRequest& r, const SalesRow& row, const std::string& suffix,
+                      const WriteWatch& writes);
 // Whether a product's group code, as its field holds it (blank-padded to the
 // field's width), is the chosen code: the chosen code is brought to the
 // field's width with blanks, as the group picker keeps it; blanks before or
