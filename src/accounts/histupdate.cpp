@@ -193,20 +193,7 @@ Value HISTORYWIN::SHOW(const Value& owner) {
     if (MDATEFROM.is_date() && MDATEFROM.date_value() < after_marker) MDATEFROM = Value::date(after_marker);
     MDATEUPTO = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    auto row = [](int col, const char* text, const char* field, const Value& value) {
-        return core::ParamRow{.row = 1,
-                              .col = col,
-                              .caption = text,
-                              .field = field,
-                              .field_width = 10,
-                              .value = value,
-                              .spec = Value(rt::create("VALIDREPORTDATE"_sym)),
-                              .kind = core::ParamKind::Edit,
-                              .actual = "TBDATESLE",
-                              .help = "Date Range"};
-    };
-    core::add_param_rows(OPARAMWIN,
-                         {row(2, "From :", "MDATEFROM", MDATEFROM), row(20, "UpTo :", "MDATEUPTO", MDATEUPTO)});
+    core::add_date_range_rows(OPARAMWIN, MDATEFROM, MDATEUPTO);
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value("Sales History Updation"), gui::make_point({0, 0}), Value(this), Value(), Value(""), Value(),
               Value(true)});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/repostperiod.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -304,28 +305,8 @@ Value PIPOST::SHOW(const Value& owner) {
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 2,
-                                      .caption = "Inv.Sr.:",
-                                      .caption_width = 7,
-                                      .field = "MINVSSR",
-                                      .field_width = 5,
-                                      .value = Value(MINVSSR)},
-                                     {.row = 2,
-                                      .col = 2,
-                                      .caption = "From :",
-                                      .caption_width = 7,
-                                      .field = "MFINV",
-                                      .field_width = 8,
-                                      .value = Value(MFINV)},
-                                     {.row = 2,
-                                      .col = 20,
-                                      .caption = "To :",
-                                      .caption_width = 5,
-                                      .field = "MLINV",
-                                      .field_width = 8,
-                                      .value = Value(MLINV)},
-                                     {.row = 3,
+    accounts::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
+    core::add_param_rows(OPARAMWIN, {{.row = 3,
                                       .col = 2,
                                       .caption = "Recalculate Tax And Post",
                                       .caption_width = 35,

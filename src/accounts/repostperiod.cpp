@@ -43,4 +43,28 @@ void add_period_rows(const Value& window, const Value& from, const Value& upto, 
                                        .kind = core::ParamKind::PushButton}});
 }
 
+void add_invoice_range_rows(const Value& window, const Value& series, const Value& first, const Value& last) {
+    core::add_param_rows(window, {{.row = 1,
+                                   .col = 2,
+                                   .caption = "Inv.Sr.:",
+                                   .caption_width = 7,
+                                   .field = "MINVSSR",
+                                   .field_width = 5,
+                                   .value = series},
+                                  {.row = 2,
+                                   .col = 2,
+                                   .caption = "From :",
+                                   .caption_width = 7,
+                                   .field = "MFINV",
+                                   .field_width = 8,
+                                   .value = first},
+                                  {.row = 2,
+                                   .col = 20,
+                                   .caption = "To :",
+                                   .caption_width = 5,
+                                   .field = "MLINV",
+                                   .field_width = 8,
+                                   .value = last}});
+}
+
 }  // namespace accounts

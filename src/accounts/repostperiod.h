@@ -1,5 +1,6 @@
 // The period a reposting asks for: its first day and the rows of the
-// parameter window (PARAMETERWINDOW) it is asked in.
+// parameter window (PARAMETERWINDOW) it is asked in, by dates or by
+// invoice numbers.
 #pragma once
 
 #include "platform/runtime/value.h"
@@ -14,5 +15,10 @@ rt::Value first_open_day();
 // "UpTo      " (LDATE, at column upto_column) on the first line and, with
 // MULTISERIES on, the "&Series..." button (PBSERIES) on the second.
 void add_period_rows(const rt::Value& window, const rt::Value& from, const rt::Value& upto, int upto_column = 24);
+
+// Adds the rows of a run over invoice numbers: "Inv.Sr.:" (MINVSSR) on the
+// first line, "From :" (MFINV) and "To :" (MLINV) on the second.
+void add_invoice_range_rows(const rt::Value& window, const rt::Value& series, const rt::Value& first,
+                            const rt::Value& last);
 
 }  // namespace accounts

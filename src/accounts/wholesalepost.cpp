@@ -4,6 +4,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
+#include "accounts/repostperiod.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -203,27 +204,7 @@ Value SIPOST::SHOW(const Value& owner) {
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 2,
-                                      .caption = "Inv.Sr.:",
-                                      .caption_width = 7,
-                                      .field = "MINVSSR",
-                                      .field_width = 5,
-                                      .value = Value(MINVSSR)},
-                                     {.row = 2,
-                                      .col = 2,
-                                      .caption = "From :",
-                                      .caption_width = 7,
-                                      .field = "MFINV",
-                                      .field_width = 8,
-                                      .value = Value(MFINV)},
-                                     {.row = 2,
-                                      .col = 20,
-                                      .caption = "To :",
-                                      .caption_width = 5,
-                                      .field = "MLINV",
-                                      .field_width = 8,
-                                      .value = Value(MLINV)}});
+    accounts::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Wholesale in A/c"), Value(), Value(this)});
     Value shown = rt::send(OPARAMWIN, gui::msg::SHOW());
     if (headers->used()) headers->CLOSE();

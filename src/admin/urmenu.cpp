@@ -1,5 +1,7 @@
 #include "admin/urmenu.h"
 
+#include <vector>
+
 #include "admin/oldfile.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
@@ -25,6 +27,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace admin {
 
 std::string menu_id_text(long id) { return rt::padl(std::to_string(id), 5, '0'); }
+
+void copy_menu_rights(DBFSERVER& t, const std::string& from, const std::string& to) {
+    // The rows are read first: the copies are appended to the same order.
+    std::vector<Value> rows;
+    if (t.seek(Value(from), false))
+        for (; !t.eof() && rt::string_or_empty(t.get("UMURCODE"_sym)) == from; t.skip(1))
+            rows.push_back(t.get("UMMENUID"_sym));
+    for (const Value& ids : rows) {
+        if (!t.APPEND(Value())) continue;
+        t.put("UMURCODE"_sym, Value(to));
+        t.put("UMMENUID"_sym, ids);
+        t.COMMITANDUNLOCK();
+    }
+}
 
 }  // namespace admin
 

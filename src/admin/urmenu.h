@@ -32,4 +32,9 @@ namespace admin {
 // A menu item's id as five digits ("01234").
 std::string menu_id_text(long id);
 
+// Appends to the open rights table a copy of every row of the user stored
+// as `from` under the user stored as `to` (both codes as stored, scrambled).
+// The table must stand in the order UM_CD; a user with no rows copies none.
+void copy_menu_rights(DBFSERVER& table, const std::string& from, const std::string& to);
+
 }  // namespace admin

@@ -63,4 +63,20 @@ void add_param_rows(const rt::Value& window, std::span<const ParamRow> rows) {
     }
 }
 
+void add_date_range_rows(const rt::Value& window, const rt::Value& from, const rt::Value& upto) {
+    auto row = [](int col, const char* text, const char* field, const rt::Value& value) {
+        return ParamRow{.row = 1,
+                        .col = col,
+                        .caption = rt::Value(text),
+                        .field = field,
+                        .field_width = 10,
+                        .value = value,
+                        .spec = rt::Value(rt::create("VALIDREPORTDATE"_sym)),
+                        .kind = ParamKind::Edit,
+                        .actual = "TBDATESLE",
+                        .help = rt::Value("Date Range")};
+    };
+    add_param_rows(window, {row(2, "From :", "MDATEFROM", from), row(20, "UpTo :", "MDATEUPTO", upto)});
+}
+
 }  // namespace core

@@ -77,4 +77,8 @@ inline void add_param_rows(const rt::Value& window, std::initializer_list<ParamR
     add_param_rows(window, std::span<const ParamRow>(rows.begin(), rows.size()));
 }
 
+// Adds a date range on the first line: "From :" (MDATEFROM) and "UpTo :"
+// (MDATEUPTO), date edits (TBDATESLE) checked as report dates.
+void add_date_range_rows(const rt::Value& window, const rt::Value& from, const rt::Value& upto);
+
 }  // namespace core

@@ -246,4 +246,33 @@ TEST_F(RuralFiles, LinesAreScrambledWithHeaderAndTrailerAndArchived) {
     EXPECT_TRUE(std::filesystem::exists(zip));
 }
 
+// An export that could not write a file whole leaves nothing of the period
+// behind, makes no archive and says where it failed; a whole one is archived.
+TEST_F(RuralFiles, FinishingArchivesOnlyWhatWasWrittenWhole) {
+    transfer::RuralPeriod p =
+        transfer::rural_period(dir.win(), rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 30));
+    auto write_files = [&] {
+        ASSERT_TRUE(transfer::make_rural_folders(p));
+        for (const std::string& name : {p.customer_file, p.product_file, p.transaction_file}) {
+            transfer::RuralFile f(name);
+            f.line(name == p.customer_file  ? transfer::customer_header()
+                   : name == p.product_file ? transfer::product_header()
+                                            : transfer::transaction_header());
+            f.finish();
+            ASSERT_TRUE(f.ok());
+        }
+    };
+    write_files();
+    EXPECT_FALSE(transfer::finish_rural_files(p, false));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: The OBRIX files of " + p.code + " could not be written in " +
+                                                p.export_folder + "; nothing was exported."});
+    for (const std::string& f : {p.customer_file, p.product_file, p.transaction_file, p.export_folder, p.archive})
+        EXPECT_FALSE(std::filesystem::exists(os::resolve(f))) << f;
+
+    write_files();
+    EXPECT_TRUE(transfer::finish_rural_files(p, true));
+    EXPECT_TRUE(std::filesystem::exists(os::resolve(p.archive)));
+    EXPECT_FALSE(std::filesystem::exists(os::resolve(p.export_folder)));
+}
+
 }  // namespace

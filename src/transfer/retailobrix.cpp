@@ -277,14 +277,7 @@ bool RetailObrixExport::rural() {
     }
     connection.close();
     cleanup.armed = false;
-    if (!written) {
-        remove_rural_files(p);
-        util::ui().status_text("");
-        util::error_box("The OBRIX files of " + p.code + " could not be written in " + p.export_folder +
-                        "; nothing was exported.");
-        return false;
-    }
-    return archive_rural_files(p);
+    return finish_rural_files(p, written);
 }
 
 }  // namespace transfer

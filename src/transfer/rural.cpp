@@ -149,4 +149,15 @@ bool archive_rural_files(const RuralPeriod& p) {
     return true;
 }
 
+bool finish_rural_files(const RuralPeriod& p, bool written) {
+    if (!written) {
+        remove_rural_files(p);
+        util::ui().status_text("");
+        util::error_box("The OBRIX files of " + p.code + " could not be written in " + p.export_folder +
+                        "; nothing was exported.");
+        return false;
+    }
+    return archive_rural_files(p);
+}
+
 }  // namespace transfer

@@ -91,6 +91,11 @@ bool archive_rural_files(const RuralPeriod& p);
 // finished, so that nothing half-written stays behind.
 void remove_rural_files(const RuralPeriod& p);
 
+// The end of an export: the archive step when every file was written whole;
+// otherwise (a full disk) the files are removed so that nothing of the
+// period is taken for complete, the user is told, and FALSE answered.
+bool finish_rural_files(const RuralPeriod& p, bool written);
+
 // A rural export's entries, read and written in place (the export window's
 // fields): the period, the folder (the second edition's run sets it to the
 // period's export folder) and the stockist code. The runs write the

@@ -216,16 +216,7 @@ bool RuralExport::export_brask() {
         return false;  // the cleanup removes the period's files
     }
     cleanup.armed = false;
-    if (!written) {
-        // A file that could not be written whole (a full disk): nothing of
-        // the period stays behind to be taken for complete.
-        remove_rural_files(p);
-        util::ui().status_text("");
-        util::error_box("The OBRIX files of " + p.code + " could not be written in " + p.export_folder +
-                        "; nothing was exported.");
-        return false;
-    }
-    return archive_rural_files(p);
+    return finish_rural_files(p, written);
 }
 
 }  // namespace transfer

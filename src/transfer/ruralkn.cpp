@@ -331,14 +331,7 @@ bool RuralExport::export_kn() {
         util::ui().error_box(GOMAINWINDOW, e.text() + "\nThe OBRIX rural files were not written.");
         return false;
     }
-    if (!written) {
-        remove_rural_files(p);
-        util::ui().status_text("");
-        util::ui().error_box(GOMAINWINDOW, "The OBRIX files of " + p.code + " could not be written in " +
-                                               p.export_folder + "; nothing was exported.");
-        return false;
-    }
-    return archive_rural_files(p);
+    return finish_rural_files(p, written);
 }
 
 }  // namespace transfer

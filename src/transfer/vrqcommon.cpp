@@ -216,6 +216,34 @@ std::string expiry_text(const Value& expiry) {
     return two_digits(d.month) + rt::padl(std::to_string(d.year), 4, '0');
 }
 
+bool append_sales_row(DBFSERVER& trans, const SalesRequest& r, const SalesRow& row, const std::string& suffix,
+                      const WriteWatch& writes) {
+    if (!trans.APPEND(Value())) {
+        writes.check();
+        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to S" + suffix);
+    }
+    bool fits = true;
+    trans.put("STK_CODE"_sym, Value(r.stockist));
+    trans.put("CUST_CODE"_sym, row.customer);
+    trans.put("PROD_CODE"_sym, row.product);
+    trans.put("TRAN_DATE"_sym, row.date);
+    trans.put("INV_NUM"_sym, row.invoice);
+    trans.put("BATCH_NUM"_sym, row.batch);
+    trans.put("EXP_DATE"_sym, Value(expiry_text(row.expiry)));
+    trans.put("QTY"_sym, row.qty);
+    if (r.free_qty) trans.put("FREE_UNITS"_sym, row.free_qty);
+    if (r.discount) fits = put_discount(trans, row.discount);
+    trans.put("SALE_PRICE"_sym, row.price);
+    const double tax = row.tax_type ? tables::num(rt::access(*row.tax_type, "CSTRATE"_sym)) +
+                                          tables::num(rt::access(*row.tax_type, "RSTRATE"_sym))
+                                    : 0.0;
+    trans.put("SALE_TAX"_sym, Value(tax));
+    trans.put("TRAN_TYPE"_sym, Value("SO"));
+    trans.COMMITANDUNLOCK();
+    writes.check();
+    return fits;
+}
+
 bool same_group(const std::string& stored, const std::string& chosen) {
     const size_t width = std::max(stored.size(), chosen.size());
     return rt::padr(stored, width) == rt::padr(chosen, width);

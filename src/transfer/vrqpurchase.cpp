@@ -34,6 +34,31 @@ void add_purchase_product(DBFSERVER& products, DBFSERVER& product, const std::st
     products.COMMITANDUNLOCK();
 }
 
+// A purchase or return line as a row of the transaction file (T<suffix>);
+// a row that cannot be added or written stops the run.
+struct PurchaseRow {
+    Value product, date, bill, batch;
+    const char* type;
+    Value units, price;
+};
+void append_purchase_row(DBFSERVER& trans, const std::string& stockist, const PurchaseRow& row,
+                         const std::string& suffix, const WriteWatch& writes) {
+    if (!trans.APPEND(Value())) {
+        writes.check();
+        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to T" + suffix);
+    }
+    trans.put("STKCODE"_sym, Value(stockist));
+    trans.put("PRODCD"_sym, row.product);
+    trans.put("TRANDATE"_sym, row.date);
+    trans.put("BILLNO"_sym, row.bill);
+    trans.put("BATCHNO"_sym, row.batch);
+    trans.put("TRANTYPE"_sym, Value(row.type));
+    trans.put("UNITS"_sym, row.units);
+    trans.put("PRICE"_sym, row.price);
+    trans.COMMITANDUNLOCK();
+    writes.check();
+}
+
 void close_purchase_file(DBFSERVER& t, long counted) {
     if (!t.APPEND(Value())) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
     t.put("STKCODE"_sym, Value("9999"));
@@ -52,7 +77,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     RunGuard guard(false, suffix);
     if (!guard.claim() || !create_files(false, suffix)) return false;
     WriteWatch writes;
-    try {
+    const bool ran = run_watched(guard, writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
         rt::Ref<DBFSERVER> trans = output("VRQPST", "T" + suffix);
         rt::Ref<DBFSERVER> products = output("VRQPPD", "D" + suffix);
@@ -97,24 +122,18 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     break;
                 if (!invoices.takes(stock->get("STDATE"_sym))) continue;
                 const Value code = stock->get("STPDCODE"_sym);
-                if (trans->APPEND(Value())) {
-                    trans->put("STKCODE"_sym, Value(r.stockist));
-                    trans->put("PRODCD"_sym, code);
-                    trans->put("TRANDATE"_sym, stock->get("STDATE"_sym));
-                    trans->put("BILLNO"_sym, bill);
-                    trans->put("BATCHNO"_sym, stock->get("STBHNO"_sym));
-                    trans->put("TRANTYPE"_sym, Value("P"));
-                    trans->put("UNITS"_sym, Value(tables::num(stock->get("STQTYIN"_sym)) +
-                                                  tables::num(stock->get("STFREEQTY"_sym))));
-                    double price = tables::num(stock->get("STRATE"_sym));
-                    if (excise) price += tables::num(stock->get("STEXTDON"_sym));
-                    trans->put("PRICE"_sym, Value(price));
-                    trans->COMMITANDUNLOCK();
-                } else {
-                    writes.check();
-                    throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to T" + suffix);
-                }
-                writes.check();
+                double price = tables::num(stock->get("STRATE"_sym));
+                if (excise) price += tables::num(stock->get("STEXTDON"_sym));
+                append_purchase_row(
+                    *trans, r.stockist,
+                    {.product = code,
+                     .date = stock->get("STDATE"_sym),
+                     .bill = bill,
+                     .batch = stock->get("STBHNO"_sym),
+                     .type = "P",
+                     .units = Value(tables::num(stock->get("STQTYIN"_sym)) + tables::num(stock->get("STFREEQTY"_sym))),
+                     .price = Value(price)},
+                    suffix, writes);
                 ++counted;
                 add_purchase_product(*products, *product, r.stockist, code, supplier, product_rows);
                 writes.check();
@@ -154,22 +173,16 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     break;
                 if (!returns.takes(lines->get("CDDATE"_sym))) continue;
                 const Value code = lines->get("CDPDCODE"_sym);
-                if (trans->APPEND(Value())) {
-                    trans->put("STKCODE"_sym, Value(r.stockist));
-                    trans->put("PRODCD"_sym, code);
-                    trans->put("TRANDATE"_sym, lines->get("CDDATE"_sym));
-                    trans->put("BILLNO"_sym,
-                               Value(rt::padr(std::to_string(static_cast<long>(tables::num(number))), 20)));
-                    trans->put("BATCHNO"_sym, lines->get("CDBHNO"_sym));
-                    trans->put("TRANTYPE"_sym, Value("R"));
-                    trans->put("UNITS"_sym, lines->get("CDQTY"_sym));
-                    trans->put("PRICE"_sym, lines->get("CDPRICE"_sym));
-                    trans->COMMITANDUNLOCK();
-                } else {
-                    writes.check();
-                    throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to T" + suffix);
-                }
-                writes.check();
+                append_purchase_row(
+                    *trans, r.stockist,
+                    {.product = code,
+                     .date = lines->get("CDDATE"_sym),
+                     .bill = Value(rt::padr(std::to_string(static_cast<long>(tables::num(number))), 20)),
+                     .batch = lines->get("CDBHNO"_sym),
+                     .type = "R",
+                     .units = lines->get("CDQTY"_sym),
+                     .price = lines->get("CDPRICE"_sym)},
+                    suffix, writes);
                 ++counted;
                 add_purchase_product(*products, *product, r.stockist, code, supplier, product_rows);
                 writes.check();
@@ -181,18 +194,8 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         close_purchase_file(*products, product_rows);
         for (auto* t : {lines.get(), notes.get(), product.get(), account.get(), products.get(), trans.get()})
             t->CLOSE();
-    } catch (rt::Error& e) {
-        report_stopped(e.text());
-        return false;
-    } catch (std::exception& e) {
-        report_stopped(e.what());
-        return false;
-    }
-    if (writes.failed()) {
-        report_stopped(writes.first_error());
-        return false;
-    }
-    guard.complete();
+    });
+    if (!ran) return false;
     step(5, "Purchase Export Transaction Detail", "Completed !");
     return true;
 }

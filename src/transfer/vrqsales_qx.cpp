@@ -42,7 +42,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     if (!guard.claim() || !create_files(true, suffix)) return false;
     WriteWatch writes;
     long unfit = 0;  // rows whose discount did not fit its field
-    try {
+    const bool ran = run_watched(guard, writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         const std::vector<std::string> groups = group_codes(r.groups);
         rt::Ref<DBFSERVER> trans = output("VRQSST", "S" + suffix);
@@ -98,28 +98,18 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         batch->seek(Value(tables::batch_key(rt::string_or_empty(code), stock->get("BHNO"_sym))), false)
                             ? batch->get("BHEXPIRY"_sym)
                             : Value();
-                    if (!trans->APPEND(Value())) {
-                        writes.check();
-                        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to S" + suffix);
-                    }
-                    trans->put("STK_CODE"_sym, Value(r.stockist));
-                    trans->put("CUST_CODE"_sym, customer);
-                    trans->put("PROD_CODE"_sym, code);
-                    trans->put("TRAN_DATE"_sym, stock->get("STDATE"_sym));
-                    trans->put("INV_NUM"_sym, Value(qx_invoice_number(*stock)));
-                    trans->put("BATCH_NUM"_sym, stock->get("BHNO"_sym));
-                    trans->put("EXP_DATE"_sym, Value(expiry_text(expiry)));
-                    trans->put("QTY"_sym, stock->get("TOTQTY1"_sym));
-                    if (r.free_qty) trans->put("FREE_UNITS"_sym, stock->get("STFREEQTY"_sym));
-                    if (r.discount && !put_discount(*trans, stock->get("DISCRT"_sym))) ++unfit;
-                    trans->put("SALE_PRICE"_sym, stock->get("RATE"_sym));
-                    const double tax = tax_found ? tables::num(rt::access(*taxtype, "CSTRATE"_sym)) +
-                                                       tables::num(rt::access(*taxtype, "RSTRATE"_sym))
-                                                 : 0.0;
-                    trans->put("SALE_TAX"_sym, Value(tax));
-                    trans->put("TRAN_TYPE"_sym, Value("SO"));
-                    trans->COMMITANDUNLOCK();
-                    writes.check();
+                    const SalesRow row{.customer = customer,
+                                       .product = code,
+                                       .date = stock->get("STDATE"_sym),
+                                       .invoice = Value(qx_invoice_number(*stock)),
+                                       .batch = stock->get("BHNO"_sym),
+                                       .expiry = expiry,
+                                       .qty = stock->get("TOTQTY1"_sym),
+                                       .free_qty = stock->get("STFREEQTY"_sym),
+                                       .discount = stock->get("DISCRT"_sym),
+                                       .price = stock->get("RATE"_sym),
+                                       .tax_type = tax_found ? taxtype.get() : nullptr};
+                    if (!append_sales_row(*trans, r, row, suffix, writes)) ++unfit;
                     ++rows;
                 }
             }
@@ -131,18 +121,8 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         step(4, "Please Wait", "Adding Data in Product and Customer File...");
         write_products_customers(r, suffix, groups, *product, *group, writes);
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
-    } catch (rt::Error& e) {
-        report_stopped(e.text());
-        return false;
-    } catch (std::exception& e) {
-        report_stopped(e.what());
-        return false;
-    }
-    if (writes.failed()) {
-        report_stopped(writes.first_error());
-        return false;
-    }
-    guard.complete();
+    });
+    if (!ran) return false;
     step(5, "Sales Export Transaction Detail", unfit ? "Completed, but not whole !" : "Completed !");
     report_unfit_discounts("Sales Export Transaction Detail", unfit);
     return true;

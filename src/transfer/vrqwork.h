@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,6 +79,29 @@ private:
 // The error box of a run that stopped on an error.
 void report_stopped(const std::string& what);
 
+// Runs the body of an extraction under its guard and write watch: an error
+// the body throws, or a write that failed, is told (report_stopped) and
+// gives FALSE, the guard then removing the run's files; otherwise the run
+// is marked complete.
+template <class Body>
+bool run_watched(RunGuard& guard, const WriteWatch& writes, Body&& body) {
+    try {
+        body();
+    } catch (rt::Error& e) {
+        report_stopped(e.text());
+        return false;
+    } catch (std::exception& e) {
+        report_stopped(e.what());
+        return false;
+    }
+    if (writes.failed()) {
+        report_stopped(writes.first_error());
+        return false;
+    }
+    guard.complete();
+    return true;
+}
+
 // Documents of one kind that share series and number: their lines lie under
 // one key of the line table. When more than one live header has the number,
 // a header takes the lines dated on its own date, the earliest header also
@@ -134,6 +158,20 @@ void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows);
 
 // The expiry as the transaction file writes it: MMYYYY, or six blanks.
 std::string expiry_text(const rt::Value& expiry);
+
+// A sold line as a row of the sales transaction file, in the edition's own
+// fields. The free quantity and the discount are written when the request
+// asks for them; the tax is the two rates of the line's tax type, none
+// without one (tax_type null).
+struct SalesRow {
+    rt::Value customer, product, date, invoice, batch, expiry, qty, free_qty, discount, price;
+    DBFSERVER* tax_type = nullptr;
+};
+// Appends the row to the transaction file (S<suffix>); a row that cannot be
+// added or written stops the run. FALSE when the discount did not fit its
+// field.
+bool append_sales_row(DBFSERVER& trans, const SalesRequest& r, const SalesRow& row, const std::string& suffix,
+                      const WriteWatch& writes);
 // Whether a product's group code, as its field holds it (blank-padded to the
 // field's width), is the chosen code: the chosen code is brought to the
 // field's width with blanks, as the group picker keeps it; blanks before or

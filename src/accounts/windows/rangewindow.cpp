@@ -55,20 +55,7 @@ rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value&
     ADATERANGE = rt::Array();
     const Value owner = rt::is_true(no_owner) ? Value() : GOMAINWINDOW;
     const Value w(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    auto date_row = [](int col, const char* text, const char* field, const Value& value) {
-        return core::ParamRow{.row = 1,
-                              .col = col,
-                              .caption = text,
-                              .field = field,
-                              .field_width = 10,
-                              .value = value,
-                              .spec = Value(rt::create("VALIDREPORTDATE"_sym)),
-                              .kind = core::ParamKind::Edit,
-                              .actual = "TBDATESLE",
-                              .help = "Date Range"};
-    };
-    core::add_param_rows(w,
-                         {date_row(2, "From :", "MDATEFROM", DATEFROM), date_row(20, "UpTo :", "MDATEUPTO", DATEUPTO)});
+    core::add_date_range_rows(w, DATEFROM, DATEUPTO);
     if (tables::sys_flag("MULTISERIES"_sym))
         core::add_param_rows(w, {{.row = 2,
                                   .col = 2,

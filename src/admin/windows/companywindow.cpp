@@ -11,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -449,11 +450,7 @@ void COMPANYWINDOW::put(const char* field, const Value& v) { rt::assign(ctl(fiel
 
 Value COMPANYWINDOW::INIT(rt::Args a) {
     begin(COMPANYWINDOW_decl::kWindow, a);
-    gui::FontSpec f;
-    f.face = "Microsoft Sans Serif";
-    f.point_size = 8;
-    f.bold = true;
-    Value bold = gui::make_font(f);
+    Value bold = ui::bold_font();
     for (const ui::ControlDecl& c : COMPANYWINDOW_decl::kControls)
         if (c.kind == gui::ControlKind::Text)
             rt::assign(ui::control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);

@@ -1,5 +1,6 @@
 #include "admin/windows/copyuser.h"
 
+#include "admin/urmenu.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -156,18 +157,7 @@ bool COPYUSERWIN::COPYUSERRIGHT() {
     Value m = rt::send(GOMAINWINDOW, "GETURMENUTABLE"_sym, {Value("UM_CD")});
     auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
     if (!t || !t->used()) return true;
-    std::vector<Value> rows;
-    if (!rt::alltrim(rt::string_or_empty(MCOPYURCODE)).empty()) {
-        t->seek(Value(from), true);
-        for (; !t->eof() && rt::string_or_empty(t->get("UMURCODE"_sym)) == from; t->skip(1))
-            rows.push_back(t->get("UMMENUID"_sym));
-    }
-    for (const Value& ids : rows) {
-        if (!t->APPEND(Value())) continue;
-        t->put("UMURCODE"_sym, Value(to));
-        t->put("UMMENUID"_sym, ids);
-        t->COMMITANDUNLOCK();
-    }
+    if (!rt::alltrim(rt::string_or_empty(MCOPYURCODE)).empty()) admin::copy_menu_rights(*t, from, to);
     t->CLOSE();
     return true;
 }

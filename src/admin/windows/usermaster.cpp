@@ -1,6 +1,7 @@
 #include "admin/windows/usermaster.h"
 
 #include "admin/urfile.h"
+#include "admin/urmenu.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -8,6 +9,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -160,14 +162,8 @@ void WINUSERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(mem
 
 Value WINUSERWINDOW::INIT(rt::Args a) {
     begin(WINUSERWINDOW_decl::kWindow, a);
-    auto font = [](const char* face, int points) {
-        gui::FontSpec f;
-        f.face = face;
-        f.point_size = points;
-        f.bold = true;
-        return gui::make_font(f);
-    };
-    Value label = font("MS Sans Serif", 8), group = font("MS Sans Serif", 10), other = font("Microsoft Sans Serif", 8);
+    Value label = ui::bold_font(8, "MS Sans Serif"), group = ui::bold_font(10, "MS Sans Serif"),
+          other = ui::bold_font();
     Value blue = gui::make_color(gui::rgb(0, 0, 160)), teal = gui::make_color(gui::rgb(55, 108, 108));
     for (const ui::ControlDecl& c : WINUSERWINDOW_decl::kControls) {
         Value v = ui::control(*this, rt::Symbol(c.member));
@@ -304,16 +300,7 @@ bool WINUSERWINDOW::COPYUSERRIGHT() {
     Value m = open_rights();
     auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
     if (!t || !t->used()) return true;
-    std::vector<Value> rows;
-    if (t->seek(Value(from), false))
-        for (; !t->eof() && rt::string_or_empty(t->get("UMURCODE"_sym)) == from; t->skip(1))
-            rows.push_back(t->get("UMMENUID"_sym));
-    for (const Value& ids : rows) {
-        if (!t->APPEND(Value())) continue;
-        t->put("UMURCODE"_sym, Value(to));
-        t->put("UMMENUID"_sym, ids);
-        t->COMMITANDUNLOCK();
-    }
+    admin::copy_menu_rights(*t, from, to);
     t->CLOSE();
     return true;
 }

@@ -35,23 +35,6 @@ Value tsym(const char* s) { return Value(rt::Symbol(s)); }
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
-int32_t first_of_month(const Value& v) {
-    if (v.is_date()) {
-        if (v.date_value() == 0) return 0;
-        const rt::Ymd d = rt::day_to_ymd(v.date_value());
-        return rt::ymd_to_day(d.year, d.month, 1);
-    }
-    const std::string t = rt::alltrim(rt::string_or_empty(v));
-    const size_t slash = t.find('/');
-    if (slash == std::string::npos) return 0;
-    const int m = std::atoi(t.substr(0, slash).c_str());
-    const std::string ytext = rt::alltrim(t.substr(slash + 1));
-    int y = std::atoi(ytext.c_str());
-    if (!ytext.empty() && ytext.size() <= 2) y += y < 50 ? 2000 : 1900;
-    if (m < 1 || m > 12 || y < 1900 || y > 2999) return 0;
-    return rt::ymd_to_day(y, m, 1);
-}
-
 // Whether a sales or purchase file ends with its closing row and that row
 // counts the file's rows: the mark of a file its extraction completed.
 bool complete_file(const std::string& file, bool purchase) {
@@ -254,7 +237,7 @@ Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
 
 Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
     auto value = [this](const char* name) { return rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {tsym(name)}); };
-    const int32_t month = first_of_month(value("MTRANDATE"));
+    const int32_t month = transfer::month_of_entry(value("MTRANDATE"));
     if (month == 0) {
         util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
         return Value(false);

@@ -23,6 +23,23 @@ Value transfer::month_spec(const char* text_spec) {
     return whole_dates ? Value() : DBFSERVER::spec(text_spec);
 }
 
+int32_t transfer::month_of_entry(const Value& v) {
+    if (v.is_date()) {
+        if (v.date_value() == 0) return 0;
+        const rt::Ymd d = rt::day_to_ymd(v.date_value());
+        return rt::ymd_to_day(d.year, d.month, 1);
+    }
+    const std::string t = rt::alltrim(rt::string_or_empty(v));
+    const size_t slash = t.find('/');
+    if (slash == std::string::npos) return 0;
+    const int m = std::atoi(t.substr(0, slash).c_str());
+    const std::string ytext = rt::alltrim(t.substr(slash + 1));
+    int y = std::atoi(ytext.c_str());
+    if (ytext.size() <= 2 && !ytext.empty()) y += y < 50 ? 2000 : 1900;
+    if (m < 1 || m > 12 || y < 1900 || y > 2999) return 0;
+    return rt::ymd_to_day(y, m, 1);
+}
+
 namespace vrqexport_cpp {
 
 Value sym(const char* s) { return Value(rt::Symbol(s)); }
@@ -40,25 +57,96 @@ core::ParamRow vrq_empty_line(double row) {
             .kind = ParamKind::Text};
 }
 
+using transfer::month_of_entry;
 using transfer::month_spec;
 
-// The first day of the month the entry names ("MM/YYYY", "MM/YY" or a
-// date); 0 when it names none.
-int32_t month_of_entry(const Value& v) {
-    if (v.is_date()) {
-        if (v.date_value() == 0) return 0;
-        const rt::Ymd d = rt::day_to_ymd(v.date_value());
-        return rt::ymd_to_day(d.year, d.month, 1);
+// The entry of a parameter row of the window.
+Value entry(ui::PARAMETERDATAWINDOW& w, const char* name) { return rt::send(w, "GETPARAMVALUE"_sym, {sym(name)}); }
+
+// The sales run's four options as check boxes on rows 2 to 5 (both windows
+// keep them in members of the same names).
+template <class W>
+void add_sales_option_rows(W& w) {
+    core::add_param_rows(Value(&w), {{.row = 2,
+                                      .caption = "Transfer Free Scheme Detail",
+                                      .caption_width = 18,
+                                      .field = "TRANSFRQTY",
+                                      .field_width = 1,
+                                      .value = w.TRANSFRQTY,
+                                      .kind = ParamKind::CheckBox},
+                                     {.row = 3,
+                                      .caption = "Transfer Discount Detail",
+                                      .caption_width = 16,
+                                      .field = "TRANSDISC",
+                                      .field_width = 1,
+                                      .value = w.TRANSDISC,
+                                      .kind = ParamKind::CheckBox},
+                                     {.row = 4,
+                                      .caption = "Transfer Customer Address",
+                                      .caption_width = 18,
+                                      .field = "TRANSADDR",
+                                      .field_width = 1,
+                                      .value = w.TRANSADDR,
+                                      .kind = ParamKind::CheckBox},
+                                     {.row = 5,
+                                      .caption = "Transfer Customer Telephone No.",
+                                      .caption_width = 22,
+                                      .field = "TRANSTEL",
+                                      .field_width = 1,
+                                      .value = w.TRANSTEL,
+                                      .kind = ParamKind::CheckBox}});
+}
+
+// The purchase range proposed: the 26th of last month up to the 25th of
+// the month of the day.
+template <class W>
+void propose_purchase_period(W& w, int32_t today) {
+    const rt::Ymd d = rt::day_to_ymd(today);
+    w.DATEUPTO = Value::date(rt::ymd_to_day(d.year, d.month, 25));
+    const int m = d.month == 1 ? 12 : d.month - 1;
+    const int y = d.month == 1 ? d.year - 1 : d.year;
+    w.DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
+}
+
+// Takes the month and the options of a sales run from the rows; false after
+// a message when no month is entered.
+template <class W>
+bool read_sales_entries(W& w) {
+    const int32_t month = month_of_entry(entry(w, "MDATEFROM"));
+    if (month == 0) {
+        util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
+        return false;
     }
-    const std::string t = rt::alltrim(rt::string_or_empty(v));
-    const size_t slash = t.find('/');
-    if (slash == std::string::npos) return 0;
-    const int m = std::atoi(t.substr(0, slash).c_str());
-    const std::string ytext = rt::alltrim(t.substr(slash + 1));
-    int y = std::atoi(ytext.c_str());
-    if (ytext.size() <= 2 && !ytext.empty()) y += y < 50 ? 2000 : 1900;
-    if (m < 1 || m > 12 || y < 1900 || y > 2999) return 0;
-    return rt::ymd_to_day(y, m, 1);
+    w.DATEFROM = Value::date(month);
+    w.TRANSADDR = Value(rt::is_true(entry(w, "TRANSADDR")));
+    w.TRANSDISC = Value(rt::is_true(entry(w, "TRANSDISC")));
+    w.TRANSFRQTY = Value(rt::is_true(entry(w, "TRANSFRQTY")));
+    w.TRANSTEL = Value(rt::is_true(entry(w, "TRANSTEL")));
+    return true;
+}
+
+// Takes the purchase range from the rows, from the first of the month
+// entered; false after a message when a date is empty.
+template <class W>
+bool read_purchase_range(W& w) {
+    const Value from = entry(w, "MDATEFROM");
+    const Value upto = entry(w, "MDATEUPTO");
+    if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
+        util::ui().error_box(GOMAINWINDOW, "Empty Date");
+        return false;
+    }
+    const rt::Ymd f = rt::day_to_ymd(from.date_value());
+    w.DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
+    w.DATEUPTO = upto;
+    return true;
+}
+
+// The empty files of the mode, not while another station's run writes them.
+bool create_files_unclaimed(bool sales, const std::string& name) {
+    vrq::RunGuard guard(sales, name);
+    if (!guard.claim()) return false;
+    guard.complete();
+    return vrq::create_files(sales, name);
 }
 
 // A progress window of the main window for the steps of a run.
@@ -110,36 +198,9 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
                                             .value = DATEFROM,
                                             .spec = month_spec("CHARACTER7"),
                                             .kind = ParamKind::Edit,
-                                            .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"},
-                                           {.row = 2,
-                                            .caption = "Transfer Free Scheme Detail",
-                                            .caption_width = 18,
-                                            .field = "TRANSFRQTY",
-                                            .field_width = 1,
-                                            .value = TRANSFRQTY,
-                                            .kind = ParamKind::CheckBox},
-                                           {.row = 3,
-                                            .caption = "Transfer Discount Detail",
-                                            .caption_width = 16,
-                                            .field = "TRANSDISC",
-                                            .field_width = 1,
-                                            .value = TRANSDISC,
-                                            .kind = ParamKind::CheckBox},
-                                           {.row = 4,
-                                            .caption = "Transfer Customer Address",
-                                            .caption_width = 18,
-                                            .field = "TRANSADDR",
-                                            .field_width = 1,
-                                            .value = TRANSADDR,
-                                            .kind = ParamKind::CheckBox},
-                                           {.row = 5,
-                                            .caption = "Transfer Customer Telephone No.",
-                                            .caption_width = 22,
-                                            .field = "TRANSTEL",
-                                            .field_width = 1,
-                                            .value = TRANSTEL,
-                                            .kind = ParamKind::CheckBox},
-                                           {.row = 7,
+                                            .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"}});
+        add_sales_option_rows(*this);
+        core::add_param_rows(Value(this), {{.row = 7,
                                             .caption = "Group List...",
                                             .caption_width = 15,
                                             .field = "PBGROUPLIST",
@@ -148,11 +209,7 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
         rt::send(*this, "DRAWPARAM"_sym,
                  {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
-        const rt::Ymd d = rt::day_to_ymd(today);
-        DATEUPTO = Value::date(rt::ymd_to_day(d.year, d.month, 25));
-        const int m = d.month == 1 ? 12 : d.month - 1;
-        const int y = d.month == 1 ? d.year - 1 : d.year;
-        DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
+        propose_purchase_period(*this, today);
         core::add_param_rows(Value(this), {{.row = 1.7,
                                             .caption = "From:",
                                             .caption_width = 5,
@@ -190,44 +247,22 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
 }
 
 Value VRQEXPORTFILESSEP::PUSHOKBUTTON(rt::Args a) {
-    auto value = [this](const char* name) { return rt::send(*this, "GETPARAMVALUE"_sym, {sym(name)}); };
     if (rt::is_true(LSALEFLAG)) {
-        const int32_t month = month_of_entry(value("MDATEFROM"));
-        if (month == 0) {
-            util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
-            return Value(false);
-        }
-        DATEFROM = Value::date(month);
-        TRANSADDR = Value(rt::is_true(value("TRANSADDR")));
-        TRANSDISC = Value(rt::is_true(value("TRANSDISC")));
-        TRANSFRQTY = Value(rt::is_true(value("TRANSFRQTY")));
-        TRANSTEL = Value(rt::is_true(value("TRANSTEL")));
+        if (!read_sales_entries(*this)) return Value(false);
         SAVEPARAMSUSER(Value("VRQSALES.REP"), {TRANSFRQTY, TRANSDISC, TRANSADDR, TRANSTEL});
         if (rt::string_or_empty(MPACKAGE) == "U")
             EXPORTSALES({});
         else
             EXPORTSALESBRASK({});
     } else {
-        const Value from = value("MDATEFROM");
-        const Value upto = value("MDATEUPTO");
-        if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
-            util::ui().error_box(GOMAINWINDOW, "Empty Date");
-            return Value(false);
-        }
-        const rt::Ymd f = rt::day_to_ymd(from.date_value());
-        DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
-        DATEUPTO = upto;
+        if (!read_purchase_range(*this)) return Value(false);
         EXPORTPURCHASE({});
     }
     return ui::PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 
 bool VRQEXPORTFILESSEP::CREATEFILES(const Value& suffix) {
-    // Not while another station's run writes the files.
-    vrq::RunGuard guard(rt::is_true(LSALEFLAG), rt::string_or_empty(suffix));
-    if (!guard.claim()) return false;
-    guard.complete();
-    return vrq::create_files(rt::is_true(LSALEFLAG), rt::string_or_empty(suffix));
+    return create_files_unclaimed(rt::is_true(LSALEFLAG), rt::string_or_empty(suffix));
 }
 
 Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
@@ -365,44 +400,13 @@ Value VRQEXPORTFILES::SHOW(rt::Args a) {
                                             .value = DATEFROM,
                                             .spec = month_spec("CHARACTER8"),
                                             .kind = ParamKind::Edit,
-                                            .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"},
-                                           {.row = 2,
-                                            .caption = "Transfer Free Scheme Detail",
-                                            .caption_width = 18,
-                                            .field = "TRANSFRQTY",
-                                            .field_width = 1,
-                                            .value = TRANSFRQTY,
-                                            .kind = ParamKind::CheckBox},
-                                           {.row = 3,
-                                            .caption = "Transfer Discount Detail",
-                                            .caption_width = 16,
-                                            .field = "TRANSDISC",
-                                            .field_width = 1,
-                                            .value = TRANSDISC,
-                                            .kind = ParamKind::CheckBox},
-                                           {.row = 4,
-                                            .caption = "Transfer Customer Address",
-                                            .caption_width = 18,
-                                            .field = "TRANSADDR",
-                                            .field_width = 1,
-                                            .value = TRANSADDR,
-                                            .kind = ParamKind::CheckBox},
-                                           {.row = 5,
-                                            .caption = "Transfer Customer Telephone No.",
-                                            .caption_width = 22,
-                                            .field = "TRANSTEL",
-                                            .field_width = 1,
-                                            .value = TRANSTEL,
-                                            .kind = ParamKind::CheckBox},
-                                           vrq_empty_line(5.5)});
+                                            .actual = rt::is_class("TBEXPIRYSLE"_sym) ? "TBEXPIRYSLE" : "TBDATESLE"}});
+        add_sales_option_rows(*this);
+        core::add_param_rows(Value(this), {vrq_empty_line(5.5)});
         rt::send(*this, "DRAWPARAM"_sym,
                  {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
-        const rt::Ymd d = rt::day_to_ymd(today);
-        DATEUPTO = Value::date(rt::ymd_to_day(d.year, d.month, 25));
-        const int m = d.month == 1 ? 12 : d.month - 1;
-        const int y = d.month == 1 ? d.year - 1 : d.year;
-        DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
+        propose_purchase_period(*this, today);
         add_purchase_rows(*this, DATEFROM, DATEUPTO);
         rt::send(*this, "DRAWPARAM"_sym,
                  {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
@@ -413,40 +417,18 @@ Value VRQEXPORTFILES::SHOW(rt::Args a) {
 }
 
 Value VRQEXPORTFILES::PUSHOKBUTTON(rt::Args a) {
-    auto value = [this](const char* name) { return rt::send(*this, "GETPARAMVALUE"_sym, {sym(name)}); };
     if (rt::is_true(LSALEFLAG)) {
-        const int32_t month = month_of_entry(value("MDATEFROM"));
-        if (month == 0) {
-            util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
-            return Value(false);
-        }
-        DATEFROM = Value::date(month);
-        TRANSADDR = Value(rt::is_true(value("TRANSADDR")));
-        TRANSDISC = Value(rt::is_true(value("TRANSDISC")));
-        TRANSFRQTY = Value(rt::is_true(value("TRANSFRQTY")));
-        TRANSTEL = Value(rt::is_true(value("TRANSTEL")));
+        if (!read_sales_entries(*this)) return Value(false);
         EXPORTSALES({});
     } else {
-        const Value from = value("MDATEFROM");
-        const Value upto = value("MDATEUPTO");
-        if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
-            util::ui().error_box(GOMAINWINDOW, "Empty Date");
-            return Value(false);
-        }
-        const rt::Ymd f = rt::day_to_ymd(from.date_value());
-        DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
-        DATEUPTO = upto;
+        if (!read_purchase_range(*this)) return Value(false);
         EXPORTPURCHASE({});
     }
     return ui::PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 
 bool VRQEXPORTFILES::CREATEFILES(const Value& base) {
-    // Not while another station's run writes the files.
-    vrq::RunGuard guard(rt::is_true(LSALEFLAG), rt::string_or_empty(base));
-    if (!guard.claim()) return false;
-    guard.complete();
-    return vrq::create_files(rt::is_true(LSALEFLAG), rt::string_or_empty(base));
+    return create_files_unclaimed(rt::is_true(LSALEFLAG), rt::string_or_empty(base));
 }
 
 Value VRQEXPORTFILES::EXPORTSALES(rt::Args) {

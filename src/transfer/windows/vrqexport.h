@@ -16,6 +16,9 @@ namespace transfer {
 // text spec given, holding its month and year; none when expiry dates are
 // kept as whole dates, so that the edit keeps its own date spec.
 rt::Value month_spec(const char* text_spec);
+// The first day of the month a month entry names ("MM/YYYY", "MM/YY", two
+// digits under 50 in this century, or a date); 0 when it names none.
+int32_t month_of_entry(const rt::Value& v);
 }  // namespace transfer
 
 class VRQEXPORTFILESSEP : public ui::PARAMETERDATAWINDOW {

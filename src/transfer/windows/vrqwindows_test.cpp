@@ -13,9 +13,11 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/os/config.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "transfer/vrqtestkit.h"
 #include "transfer/windows/transferwin.h"
 #include "transfer/windows/vrqexport.h"
-#include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;
 
@@ -483,3 +485,28 @@ TEST_F(VrqWindows, ShownTwiceKeepsItsRows) {
 }
 
 }  // namespace
+
+// The month entry both the export and the transfer window read: the month
+// and year typed, or a date; anything naming no month gives 0.
+TEST(MonthOfEntry, TextsAndDatesNameTheirFirstDay) {
+    struct Case {
+        Value entry;
+        int32_t first;
+    } cases[] = {
+        {Value("03/2026"), rt::ymd_to_day(2026, 3, 1)},
+        {Value(" 3/26 "), rt::ymd_to_day(2026, 3, 1)},
+        {Value("12/49"), rt::ymd_to_day(2049, 12, 1)},
+        {Value("01/50"), rt::ymd_to_day(1950, 1, 1)},
+        {Value("11/ 2025"), rt::ymd_to_day(2025, 11, 1)},
+        {Value::date(rt::ymd_to_day(2026, 2, 17)), rt::ymd_to_day(2026, 2, 1)},
+        {Value::date(0), 0},
+        {Value(""), 0},
+        {Value("  /    "), 0},
+        {Value("13/2026"), 0},
+        {Value("00/2026"), 0},
+        {Value("032026"), 0},
+        {Value("03/3026"), 0},
+        {Value(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(transfer::month_of_entry(c.entry), c.first) << rt::string_or_empty(c.entry);
+}

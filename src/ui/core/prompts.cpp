@@ -200,19 +200,7 @@ bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& po
     DATEUPTO = upto.is_date() && upto.date_value() != 0 ? upto : core::setting(GOGLOBALCONST, "LDATE"_sym);
     rt::Value owner = rt::is_true(no_owner) ? rt::Value() : GOMAINWINDOW;
     rt::Value w(rt::create("PARAMETERWINDOW"_sym, {owner}));
-    auto row = [](int col, const char* text, const char* field, const rt::Value& value) {
-        return core::ParamRow{.row = 1,
-                              .col = col,
-                              .caption = text,
-                              .field = field,
-                              .field_width = 10,
-                              .value = value,
-                              .spec = rt::Value(rt::create("VALIDREPORTDATE"_sym)),
-                              .kind = core::ParamKind::Edit,
-                              .actual = "TBDATESLE",
-                              .help = "Date Range"};
-    };
-    core::add_param_rows(w, {row(2, "From :", "MDATEFROM", DATEFROM), row(20, "UpTo :", "MDATEUPTO", DATEUPTO)});
+    core::add_date_range_rows(w, DATEFROM, DATEUPTO);
     rt::Value at = prompts::given(position) ? position : gui::make_point({0, 428});
     rt::Value title = prompts::given(caption) ? caption : rt::Value("Enter Date Range");
     rt::send(w, "DRAWPARAM"_sym,
