@@ -128,7 +128,6 @@ void register_classes() {
         trade_windows::register_classes();
         transfer_windows::register_classes();
         mail_windows::register_classes();
-        VRQFIRSTWIN::static_class();
     });
 }
 
