@@ -784,8 +784,6 @@ namespace app {
 void register_backup() {
     static std::once_flag once;
     std::call_once(once, [] {
-        BACKUPDATA::static_class();
-        BACKUPDATAATSTART::static_class();
         auto& w = const_cast<rt::Class&>(MAINWINDOW::static_class());
         w.add_method("DAILYBACKUP"_sym, [](rt::Object& o, rt::Args) { return open_backup(o, 1); });
         w.add_method("MONTHLYBACKUP"_sym, [](rt::Object& o, rt::Args) { return open_backup(o, 2); });

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "app/backup.h"
-#include "app/hosysconst.h"
 #include "app/infowin.h"
 #include "app/mainwindow.h"
 #include "app/principals.h"
@@ -43,7 +42,6 @@ void register_company_tools() {
         register_principals();
         register_info_windows();
         register_splash();
-        register_ho_window();
         // The second edition's constants restored on demand.
         auto& t = const_cast<rt::Class&>(TEMPCLASS::static_class());
         t.add_method("RESQXCONST"_sym, [](rt::Object&, rt::Args) { return Value(RESQXCONST()); });

@@ -287,9 +287,4 @@ std::string write_memory_status() {
     return name;
 }
 
-void register_diagnostics() {
-    WINDLLVERSION::static_class();
-    LOGFILE::static_class();
-}
-
 }  // namespace app

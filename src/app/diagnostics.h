@@ -52,6 +52,4 @@ std::string web_log_folder();
 // returns its full name.
 std::string write_memory_status();
 
-void register_diagnostics();
-
 }  // namespace app

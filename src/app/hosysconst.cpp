@@ -1,7 +1,5 @@
 #include "app/hosysconst.h"
 
-#include <mutex>
-
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -287,12 +285,3 @@ const rt::Class& HOSYSCONSTWINDOW::static_class() {
                                     .build();
     return c;
 }
-
-namespace app {
-
-void register_ho_window() {
-    static std::once_flag once;
-    std::call_once(once, [] { HOSYSCONSTWINDOW::static_class(); });
-}
-
-}  // namespace app

@@ -21,9 +21,3 @@ private:
     // follows it. FALSE (after the error box) when there is no such account.
     bool check_account(const rt::Value& edit, const rt::Value& list);
 };
-
-namespace app {
-
-void register_ho_window();
-
-}  // namespace app

@@ -85,7 +85,6 @@ void register_open_hooks() {
     add_ombrel_commands();
     add_market_research_commands();
     add_agent_commands();
-    EREGISTRATIONWIN::static_class();
     register_sync_jobs();
     auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());
     main_window.add_method("SENDEMAILWINDOW"_sym, [](rt::Object& o, rt::Args) {

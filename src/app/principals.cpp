@@ -158,9 +158,6 @@ rt::Array GETPCOMPANYARRAY() {
 void register_principals() {
     static std::once_flag once;
     std::call_once(once, [] {
-        PCOMPANYWINDOW::static_class();
-        PCOMPANYBROWSER::static_class();
-        PCOMPANYSELECTIONBROWSER::static_class();
         rt::register_function("GETPCOMPANYARRAY", [](rt::Args) { return Value(GETPCOMPANYARRAY()); });
         rt::register_function("CHKVERUPD", [](rt::Args a) { return Value(CHKVERUPD(a[0])); });
     });

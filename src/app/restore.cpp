@@ -385,7 +385,6 @@ namespace app {
 void register_restore() {
     static std::once_flag once;
     std::call_once(once, [] {
-        RESTOREDATA::static_class();
         rt::register_function("STRARRAYFROMSTRING", [](rt::Args a) { return Value(STRARRAYFROMSTRING(a[0], a[1])); });
     });
 }

@@ -200,8 +200,6 @@ void register_splash() {
     static std::once_flag once;
     std::call_once(once, [] {
         ui::register_splash_window();  // the picture resource
-        MAINSPLASH::static_class();
-        TBHYPERLINKSUPPORT::static_class();
     });
 }
 

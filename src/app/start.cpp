@@ -11,7 +11,6 @@
 #include "admin/windows/usercommands.h"
 #include "app/companytools.h"
 #include "app/daybook.h"
-#include "app/diagnostics.h"
 #include "app/errhandler.h"
 #include "app/mainwindow.h"
 #include "app/notify.h"
@@ -407,7 +406,6 @@ void register_start() {
         cls.add_method("TBQUIT"_sym, APP_TBQUIT);
         cls.add_method("CURRETAILCOMPANY"_sym, APP_CURRETAILCOMPANY);
         register_session_end();
-        register_diagnostics();
         rt::register_function("BK_PRINT", [](rt::Args a) { return Value(BK_PRINT(a[0], a[1], a[2], a[3])); });
         // The settings dialogs ask for the company's main menu by name.
         if (!rt::is_function("GETMAINMENU"_sym))

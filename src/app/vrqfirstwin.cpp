@@ -128,6 +128,8 @@ void register_classes() {
         trade_windows::register_classes();
         transfer_windows::register_classes();
         mail_windows::register_classes();
+        // The package dialog opens before the program's start-up registers
+        // the program's own classes (and with the class tables closed).
         VRQFIRSTWIN::static_class();
     });
 }

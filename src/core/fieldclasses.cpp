@@ -402,10 +402,6 @@ bool VALIDREPDATE(const rt::Value& date) {
 void register_field_specs() {
     static std::once_flag once;
     std::call_once(once, [] {
-        TBFIELDSPEC::static_class();
-        CFIELDSPEC::static_class();
-        NFIELDSPEC::static_class();
-        MFIELDSPEC::static_class();
         register_all();
     });
 }

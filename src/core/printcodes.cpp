@@ -225,10 +225,4 @@ const rt::Class& COLORBRUSH::static_class() {
     return c;
 }
 
-void register_print_classes() {
-    FONTCONSTCLASS::static_class();
-    TBFONT::static_class();
-    COLORBRUSH::static_class();
-}
-
 }  // namespace core

@@ -73,6 +73,4 @@ public:
     rt::Value INIT(rt::Args a);
 };
 
-void register_print_classes();
-
 }  // namespace core

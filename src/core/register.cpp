@@ -1,8 +1,6 @@
 #include "core/register.h"
 
 #include "core/fieldclasses.h"
-#include "core/printcodes.h"
-#include "core/regsetup.h"
 #include "core/serverhelp.h"
 #include "core/trnlog.h"
 #include "declared_classes/core.h"
@@ -14,8 +12,6 @@ void register_classes() {
     dbf::register_library();
     register_field_specs();
     declared_classes::register_core();
-    register_print_classes();
-    register_regsetup_classes();
     register_trnlog_functions();
     register_helper_functions();
 }

@@ -99,9 +99,4 @@ const rt::Class& TIMECHECKER::static_class() {
     return c;
 }
 
-void register_regsetup_classes() {
-    REGSETUP::static_class();
-    TIMECHECKER::static_class();
-}
-
 }  // namespace core

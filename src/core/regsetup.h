@@ -40,6 +40,4 @@ public:
     bool PRINT(const rt::Value& file);
 };
 
-void register_regsetup_classes();
-
 }  // namespace core

@@ -90,10 +90,4 @@ const rt::Class& ECOMPANYCODESLE::static_class() {
 
 namespace admin {
 
-void register_company_lookups() {
-    COMPANYSLEBROWSER::static_class();
-    ECOMPANYNAMESLE::static_class();
-    ECOMPANYCODESLE::static_class();
-}
-
 }  // namespace admin

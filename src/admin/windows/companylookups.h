@@ -26,9 +26,3 @@ class ECOMPANYCODESLE : public ui::EMPTYTBTABLESLE {
 public:
     rt::Value PREINIT(rt::Args a) override;
 };
-
-namespace admin {
-
-void register_company_lookups();
-
-}  // namespace admin

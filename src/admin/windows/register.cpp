@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "admin/register.h"
-#include "admin/windows/companylookups.h"
 #include "admin/windows/rights.h"
 #include "admin/windows/sessions.h"
 #include "declared_classes/admin_windows.h"
@@ -18,7 +17,6 @@ void register_classes() {
         admin::register_classes();
         declared_classes::register_admin_windows();
         admin::register_sessions();
-        admin::register_company_lookups();
     });
 }
 

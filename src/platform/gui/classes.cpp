@@ -4,13 +4,13 @@
 
 namespace gui {
 
-void register_more_classes();
+void register_named_controls();
 
 void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         declared_classes::register_platform_gui();
-        register_more_classes();
+        register_named_controls();
     });
 }
 

@@ -1,12 +1,7 @@
 // Control classes the program declares over the library but never
 // creates: they exist by name (creatable, instances of CONTROL) and have
 // no behaviour of their own.
-#include "platform/gui/commondlg.h"
-#include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
-#include "platform/gui/drawing.h"
-#include "platform/gui/grid.h"
-#include "platform/gui/printer.h"
 
 namespace gui {
 
@@ -51,33 +46,6 @@ void register_named_controls() {
     DATALISTVIEW::static_class();
     DATETIMEPICKER::static_class();
     MONTHCALENDAR::static_class();
-}
-
-void register_more_classes() {
-    register_named_controls();
-    STANDARDDIALOG::static_class();
-    OPENDIALOG::static_class();
-    SAVEASDIALOG::static_class();
-    STANDARDFOLDERDIALOG::static_class();
-    STANDARDFONTDIALOG::static_class();
-    STANDARDCOLORDIALOG::static_class();
-    TEXTBOX::static_class();
-    ERRORBOX::static_class();
-    INFOBOX::static_class();
-    WARNINGBOX::static_class();
-    HELPDISPLAY::static_class();
-    PRINTINGDEVICE::static_class();
-    PRINTER::static_class();
-    MULTIMEDIACONTAINER::static_class();
-    BARRAYSERVER::static_class();
-    BVIEWSTYLE::static_class();
-    BGRID::static_class();
-    BCOLORCONDITION::static_class();
-    BCOLORCONDITIONLIST::static_class();
-    BCELL::static_class();
-    CELLEDITEVENT::static_class();
-    BDATACOLUMN::static_class();
-    BBROWSER::static_class();
 }
 
 }  // namespace gui

@@ -177,7 +177,6 @@ bool EMAILFILE(const Value& title, const Value& subject, const Value& file) {
 }
 
 void register_preview() {
-    PREVIEWWINDOW::static_class();
     rt::register_function("EMAILFILE", [](rt::Args a) { return Value(EMAILFILE(a[0], a[1], a[2])); });
 }
 

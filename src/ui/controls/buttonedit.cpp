@@ -412,14 +412,4 @@ const rt::Class& TBMULTISELECTIONSLE::static_class() {
     return c;
 }
 
-void register_button_edit_classes() {
-    TBBUTTONSLE::static_class();
-    TBFOLDERDIALOGSLE::static_class();
-    TBFILEOPENDIALOGSLE::static_class();
-    TBFILESAVEDIALOGSLE::static_class();
-    TBFONTDIALOGSLE::static_class();
-    TBACAMOUNTSLE::static_class();
-    TBMULTISELECTIONSLE::static_class();
-}
-
 }  // namespace ui

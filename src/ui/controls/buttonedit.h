@@ -108,6 +108,4 @@ public:
     rt::Value OPENWINDOW(rt::Args a);
 };
 
-void register_button_edit_classes();
-
 }  // namespace ui

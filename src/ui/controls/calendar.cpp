@@ -384,10 +384,4 @@ const rt::Class& TBMONTHCALENDARSLE::static_class() {
     return c;
 }
 
-void register_calendar_classes() {
-    CALENDARCONTROL::static_class();
-    CALENDARWINDOW::static_class();
-    TBMONTHCALENDARSLE::static_class();
-}
-
 }  // namespace ui

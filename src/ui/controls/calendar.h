@@ -84,6 +84,4 @@ public:
     rt::Value OPENWINDOW(rt::Args a);
 };
 
-void register_calendar_classes();
-
 }  // namespace ui

@@ -650,21 +650,6 @@ const rt::Class& TBGROUPBOX::static_class() {
 }
 
 void register_control_classes() {
-    TBCHECKBOX::static_class();
-    TBRADIOBUTTON::static_class();
-    TBSINGLELINEEDIT::static_class();
-    TBMULTILINEEDIT::static_class();
-    TBLISTBOX::static_class();
-    TBRICHEDIT::static_class();
-    TBFIXEDTEXT::static_class();
-    TBPUSHBUTTON::static_class();
-    TBPUSHBUTTONNOVALIDATION::static_class();
-    TBPUSHBUTTONONFOCUS::static_class();
-    TBDATESLE::static_class();
-    TBSINGLELINEEDITKEYPRESS::static_class();
-    RICHEDIT20::static_class();
-    TBRADIOBUTTONGROUP::static_class();
-    TBGROUPBOX::static_class();
     // Declared by the framework over the library's controls, adding nothing;
     // no window creates them.
     struct Named {

@@ -262,11 +262,4 @@ const rt::Class& TBSELECTIONPUSHBUTTON1::static_class() {
     return c;
 }
 
-void register_list_edit_classes() {
-    TBLISTSLE::static_class();
-    TBLISTLISTBOX::static_class();
-    TBLISTWINDOW::static_class();
-    TBSELECTIONPUSHBUTTON1::static_class();
-}
-
 }  // namespace ui

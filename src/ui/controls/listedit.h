@@ -65,6 +65,4 @@ public:
 // The list window's layout (the resource "TbListWindow").
 const struct WindowDecl& tblistwindow_window();
 
-void register_list_edit_classes();
-
 }  // namespace ui

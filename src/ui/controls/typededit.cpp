@@ -280,10 +280,4 @@ const rt::Class& TBSLEWITHTYPEMENUSUB::static_class() {
     return c;
 }
 
-void register_typed_edit_classes() {
-    TBSLEWITHTYPEMENUMAIN::static_class();
-    TBSLEWITHTYPEMENUSUB::static_class();
-    TBSLEWITHTYPE::static_class();
-}
-
 }  // namespace ui

@@ -64,6 +64,4 @@ public:
     rt::Value INIT(rt::Args a) override;
 };
 
-void register_typed_edit_classes();
-
 }  // namespace ui

@@ -316,10 +316,4 @@ const rt::Class& INPUTBOXCOMBO::static_class() {
     return c;
 }
 
-void register_input_boxes() {
-    INPUTBOX::static_class();
-    MODIFYBOX::static_class();
-    INPUTBOXCOMBO::static_class();
-}
-
 }  // namespace ui

@@ -69,6 +69,4 @@ private:
 // The empty value of a field spec's type.
 rt::Value empty_of_spec(const rt::Value& fieldspec);
 
-void register_input_boxes();
-
 }  // namespace ui

@@ -469,16 +469,6 @@ void register_message_boxes() {
     for (const IconDecl& i : icons)
         if (!store.picture(gui::ResourceId{i.number, {}}))
             store.add(gui::PictureResource{gui::ResourceId{i.number, {}}, true, {32, 32}, 4, i.what});
-    DLGTEXTBOX::static_class();
-    TBYESNOBOX::static_class();
-    TBOKCANCELBOX::static_class();
-    TBRETRYCANCELBOX::static_class();
-    TBWARNINGBOX::static_class();
-    TBINFOBOX::static_class();
-    TBERRORBOX::static_class();
-    TBLOGERRORBOX::static_class();
-    TBMESSAGEBOX::static_class();
-    QUESTIONBOX::static_class();
 }
 
 }  // namespace ui

@@ -595,10 +595,4 @@ const rt::Class& PARAMETERDATAWINDOW::static_class() {
     return c;
 }
 
-void register_parameter_windows() {
-    PARAMETERCONTROL::static_class();
-    PARAMETERWINDOW::static_class();
-    PARAMETERDATAWINDOW::static_class();
-}
-
 }  // namespace ui

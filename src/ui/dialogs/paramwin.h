@@ -136,6 +136,4 @@ public:
 // (formbase::scaled_control_points), else 10 points. TRUE.
 bool SETCONTROLSIZE(const rt::Value& window, const rt::Value& first = {}, const rt::Value& second = {});
 
-void register_parameter_windows();
-
 }  // namespace ui

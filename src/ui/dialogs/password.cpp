@@ -100,6 +100,4 @@ const rt::Class& PASSWORDDIALOG::static_class() {
     return c;
 }
 
-void register_password_dialog() { PASSWORDDIALOG::static_class(); }
-
 }  // namespace ui

@@ -27,6 +27,4 @@ private:
     std::string first_, second_;
 };
 
-void register_password_dialog();
-
 }  // namespace ui

@@ -321,9 +321,4 @@ const rt::Class& MULTISCROLLBARWINDOW::static_class() {
     return c;
 }
 
-void register_progress_windows() {
-    SCROLLBARPROCESS::static_class();
-    MULTISCROLLBARWINDOW::static_class();
-}
-
 }  // namespace ui

@@ -65,6 +65,4 @@ public:
 // of 0); the percentage itself in pct.
 std::string percent_text(double done, double total, double* pct = nullptr);
 
-void register_progress_windows();
-
 }  // namespace ui

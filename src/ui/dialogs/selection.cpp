@@ -1181,13 +1181,4 @@ const rt::Class& CHOICEWINDOW::static_class() {
     return c;
 }
 
-void register_selection_window() {
-    MULTISELECTIONSERVER::static_class();
-    MULTISELECTIONBROWSER::static_class();
-    SELECTIONWINDOW::static_class();
-    SELECTIONWITHSELECTEDWINDOW::static_class();
-    CHOICEBROWSER::static_class();
-    CHOICEWINDOW::static_class();
-}
-
 }  // namespace ui

@@ -170,6 +170,4 @@ public:
     rt::Value KEYUP(gui::KEYEVENT* e) override;
 };
 
-void register_selection_window();
-
 }  // namespace ui

@@ -83,7 +83,6 @@ void register_splash_window() {
     if (!store.picture(gui::ResourceId{0, "MAINSPLASHBMP"}))
         store.add(gui::PictureResource{
             gui::ResourceId{0, "MAINSPLASHBMP"}, false, {240, 100}, 8, "the program's emblem on a cyan ground"});
-    SPLASHSCREEN::static_class();
 }
 
 }  // namespace ui

@@ -102,6 +102,4 @@ const rt::Class& WAITWINDOW::static_class() {
     return c;
 }
 
-void register_wait_window() { WAITWINDOW::static_class(); }
-
 }  // namespace ui

@@ -32,6 +32,4 @@ public:
     void set_button_caption(const std::string& t);
 };
 
-void register_wait_window();
-
 }  // namespace ui

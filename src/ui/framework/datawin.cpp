@@ -845,6 +845,4 @@ const rt::Class& TBDATAWINDOW::static_class() {
     return c;
 }
 
-void register_datawindow_classes() { TBDATAWINDOW::static_class(); }
-
 }  // namespace ui

@@ -147,7 +147,4 @@ protected:
 // error box owned by the window and counts as a refusal.
 bool guarded_check(gui::WINDOW& owner, const std::function<bool()>& check);
 
-// The framework's window classes and their helpers.
-void register_datawindow_classes();
-
 }  // namespace ui

@@ -346,9 +346,4 @@ const rt::Class& TBDATADIALOG::static_class() {
     return c;
 }
 
-void register_dialog_classes() {
-    TBDIALOGWINDOW::static_class();
-    TBDATADIALOG::static_class();
-}
-
 }  // namespace ui

@@ -78,7 +78,4 @@ void start_calculator();
 // How many times the keys asked for it in this process (for their tests).
 int calculator_requests();
 
-// Registers the dialog bases.
-void register_dialog_classes();
-
 }  // namespace ui

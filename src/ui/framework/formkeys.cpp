@@ -314,7 +314,6 @@ const rt::Class& TBFORM::static_class() {
 }
 
 void register_form_classes() {
-    TBFORM::static_class();
     if (!rt::is_function("SETCONTROLSIZE"_sym)) rt::register_function("SETCONTROLSIZE", formbase::set_control_size);
 }
 

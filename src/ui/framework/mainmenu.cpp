@@ -241,9 +241,4 @@ const rt::Class& USEROPTIONSELECTIONMENU::static_class() {
     return c;
 }
 
-void register_mainmenu_classes() {
-    TBMAINMENU::static_class();
-    USEROPTIONSELECTIONMENU::static_class();
-}
-
 }  // namespace ui

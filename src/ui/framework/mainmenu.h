@@ -52,6 +52,4 @@ public:
     rt::Value INIT(rt::Args a) override;
 };
 
-void register_mainmenu_classes();
-
 }  // namespace ui

@@ -129,12 +129,4 @@ const rt::Class& EMPTYENTRYMENU::static_class() {
     return c;
 }
 
-void register_menu_classes() {
-    TBENTRY::static_class();
-    TBOK::static_class();
-    TBDEL::static_class();
-    TBDETAIL::static_class();
-    EMPTYENTRYMENU::static_class();
-}
-
 }  // namespace ui

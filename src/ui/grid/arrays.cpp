@@ -264,10 +264,4 @@ const rt::Class& TBARRAYSERVER::static_class() {
     return c;
 }
 
-void register_array_classes() {
-    MRWLBARRAYSERVER::static_class();
-    FILTERARRAYSERVER::static_class();
-    TBARRAYSERVER::static_class();
-}
-
 }  // namespace ui

@@ -61,6 +61,4 @@ public:
     void set_attached_recno(int recno);
 };
 
-void register_array_classes();
-
 }  // namespace ui

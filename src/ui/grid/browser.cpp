@@ -625,12 +625,7 @@ const rt::Class& TBBROWSER::static_class() {
 
 void register_grid_classes() {
     register_caption_menu();
-    register_grid_dialogs();
     BBRUSH::static_class();
-    TBDATACOLUMN::static_class();
-    TBCOLORCONDITION::static_class();
-    TBBROWSER::static_class();
-    register_array_classes();
 }
 
 }  // namespace ui

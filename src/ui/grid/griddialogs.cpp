@@ -563,10 +563,4 @@ const rt::Class& BROWSERFILTERWINDOW::static_class() {
     return c;
 }
 
-void register_grid_dialogs() {
-    BROWSERSEARCHWINDOW::static_class();
-    BROWSERORDERWINDOW::static_class();
-    BROWSERFILTERWINDOW::static_class();
-}
-
 }  // namespace ui

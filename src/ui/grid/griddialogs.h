@@ -56,6 +56,4 @@ public:
     std::string PREPCONDITION(rt::Args a);
 };
 
-void register_grid_dialogs();
-
 }  // namespace ui

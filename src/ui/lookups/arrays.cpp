@@ -263,19 +263,4 @@ const rt::Class& ESTPARTSLE::static_class() {
     return c;
 }
 
-void register_own_lookup_classes() {
-    ECUSTOMERNAMESLE::static_class();
-    ECUSTOMERCODESLE::static_class();
-    ECUSTOMERDLSLE::static_class();
-    EREPCUSTSCHEDULENAMESLE::static_class();
-    EREPSUPSCHEDULENAMESLE::static_class();
-    EMESSAGESLE::static_class();
-    DUELISTSLE::static_class();
-    CHEQUEISSUESLE::static_class();
-    EPRODUCTNAMESLE::static_class();
-    EBATCHARRSLE::static_class();
-    EUNITCODENEWSLE::static_class();
-    ESTPARTSLE::static_class();
-}
-
 }  // namespace ui

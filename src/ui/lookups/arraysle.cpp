@@ -584,13 +584,8 @@ const rt::Class& EMPTYTBTABLEBARRAYSLE::static_class() {
 }
 
 void register_lookup_classes() {
-    register_table_lookup_classes();
     register_catalogue_classes();
     register_group_list();
-    register_code_amount_classes();
-    TBTABLEBARRAY::static_class();
-    TBTABLEBARRAYSLE::static_class();
-    EMPTYTBTABLEBARRAYSLE::static_class();
 }
 
 }  // namespace ui

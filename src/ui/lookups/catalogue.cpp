@@ -191,7 +191,6 @@ void register_catalogue_classes() {
             d.method("SETORDER", std::function<rt::Value(CatalogueLookup&, rt::Args)>(catalogue_setorder));
         g_classes[i] = &d.build();
     }
-    register_own_lookup_classes();
 }
 
 }  // namespace ui

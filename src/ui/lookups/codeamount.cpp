@@ -282,6 +282,4 @@ const rt::Class& EDITCODEAMTARRAY::static_class() {
     return c;
 }
 
-void register_code_amount_classes() { EDITCODEAMTARRAY::static_class(); }
-
 }  // namespace ui

@@ -39,6 +39,4 @@ public:
     TBBROWSER* grid();
 };
 
-void register_code_amount_classes();
-
 }  // namespace ui

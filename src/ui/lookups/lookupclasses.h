@@ -197,8 +197,4 @@ public:
     rt::Value DISPATCH(gui::EVENT* e) override;
 };
 
-// Registers the classes above (after the generic catalogue rows, on which
-// the schedule edits build).
-void register_own_lookup_classes();
-
 }  // namespace ui

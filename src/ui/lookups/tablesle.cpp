@@ -648,9 +648,4 @@ const rt::Class& EMPTYTBTABLESLE::static_class() {
     return c;
 }
 
-void register_table_lookup_classes() {
-    TBTABLESLE::static_class();
-    EMPTYTBTABLESLE::static_class();
-}
-
 }  // namespace ui

@@ -157,6 +157,4 @@ rt::Value drop_button_area(gui::Size client, const rt::Value& into);
 void show_pick_list(gui::Element& edit, const rt::Value& table, gui::Element& list, const bool& as_dialog,
                     bool& in_modal_list);
 
-void register_table_lookup_classes();
-
 }  // namespace ui

@@ -355,8 +355,6 @@ const rt::Class& CBATCHARRAYBROWSER::static_class() {
 }
 
 void register_batch_list() {
-    CBATCHARRAYSERVER::static_class();
-    CBATCHARRAYBROWSER::static_class();
     rt::register_function(
         "BATCHBROWSERCOLS",
         [](rt::Args a) { return rt::Value(batch_browser_cols(truthy(a[0]), truthy(a[1]), truthy(a[2]))); }, 0, 3);

@@ -198,6 +198,4 @@ const rt::Class& EBATCHARRPXSLE::static_class() {
     return c;
 }
 
-void register_batch_lookup() { EBATCHARRPXSLE::static_class(); }
-
 }  // namespace ui

@@ -32,6 +32,4 @@ public:
     rt::Value FILLBATCHES(rt::Args a);
 };
 
-void register_batch_lookup();
-
 }  // namespace ui

@@ -222,13 +222,6 @@ const rt::Class& ARRAYSLEBROWSER::static_class() {
 }
 
 void register_designer_lookups() {
-    ARRAYSLE::static_class();
-    FILESLE::static_class();
-    FIELDSPECSLE::static_class();
-    ACTCLASSSLE::static_class();
-    TBCOLSLE::static_class();
-    FIELDSLE::static_class();
-    ARRAYSLEBROWSER::static_class();
     rt::register_function(
         "ARRAYVAL", [](rt::Args a) { return array_val(a); }, 2, 5);
     rt::register_function(

@@ -202,8 +202,6 @@ const rt::Class& TAXDETAILWINDOW::static_class() {
 }
 
 void register_info_windows() {
-    INFORMATIONWINDOW::static_class();
-    TAXDETAILWINDOW::static_class();
     rt::register_function(
         "ARRANGESTRING",
         [](rt::Args a) {

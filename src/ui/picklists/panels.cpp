@@ -863,9 +863,4 @@ const rt::Class& CMAINOPTIONWINDOW::static_class() {
     return c;
 }
 
-void register_panels() {
-    MAINOPTIONWINDOW::static_class();
-    CMAINOPTIONWINDOW::static_class();
-}
-
 }  // namespace ui

@@ -51,6 +51,4 @@ protected:
     bool second_edition() const override { return true; }
 };
 
-void register_panels();
-
 }  // namespace ui

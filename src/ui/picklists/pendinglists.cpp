@@ -474,20 +474,4 @@ const rt::Class& SUPPLIERARRAYBROWSER::static_class() {
     return c;
 }
 
-void register_pending_lists() {
-    CFILTERCHLNDTLSERVER::static_class();
-    CFILTERCRDRDTLSERVER::static_class();
-    CPENDCRDRDTLARRAYBROWSER::static_class();
-    CPRETPENDCRDRDTLARRAYBROWSER::static_class();
-    CSRETPENDCRDRDTLARRAYBROWSER::static_class();
-    PINVPENDCHLNARRAYBROWSER::static_class();
-    PURCHPENDCHLNARRAYBROWSER::static_class();
-    WPENDCHLNARRAYBROWSER::static_class();
-    PURCHORDERARRAYBROWSER::static_class();
-    PURRETURNARRAYBROWSER::static_class();
-    WINVRETURNARRAYBROWSER::static_class();
-    SRETARRAYBROWSER::static_class();
-    SUPPLIERARRAYBROWSER::static_class();
-}
-
 }  // namespace ui

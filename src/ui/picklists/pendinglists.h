@@ -175,6 +175,4 @@ public:
     rt::Value POSTINIT(rt::Args a) override;
 };
 
-void register_pending_lists();
-
 }  // namespace ui

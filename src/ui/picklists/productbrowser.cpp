@@ -267,7 +267,6 @@ const rt::Class& PRODUCTBARRAYBROWSER::static_class() {
 
 void register_product_browser() {
     RELATEDCOLORCONDITION::static_class();
-    PRODUCTBARRAYBROWSER::static_class();
 }
 
 }  // namespace ui

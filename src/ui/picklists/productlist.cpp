@@ -347,7 +347,6 @@ const rt::Class& PRODUCTLISTBROWSER::static_class() {
 }
 
 void register_product_list() {
-    PRODUCTLISTBROWSER::static_class();
     rt::register_function(
         "UPDATELOT",
         [](rt::Args a) { return rt::Value(update_lot(a[0].is_array() ? a[0].array_value() : rt::Array())); }, 1, 1);

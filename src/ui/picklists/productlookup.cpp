@@ -298,6 +298,4 @@ const rt::Class& EPRODUCTNAMEBARRAYSLE::static_class() {
     return c;
 }
 
-void register_product_lookup() { EPRODUCTNAMEBARRAYSLE::static_class(); }
-
 }  // namespace ui

@@ -61,6 +61,4 @@ private:
     int rows_read_ = 0;
 };
 
-void register_product_lookup();
-
 }  // namespace ui

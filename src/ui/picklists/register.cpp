@@ -4,18 +4,12 @@
 
 #include "declared_classes/ui_picklists.h"
 #include "ui/picklists/batchlist.h"
-#include "ui/picklists/batchlookup.h"
 #include "ui/picklists/designerlookups.h"
 #include "ui/picklists/infowin.h"
 #include "ui/picklists/masterlookups.h"
-#include "ui/picklists/panels.h"
-#include "ui/picklists/pendinglists.h"
 #include "ui/picklists/pendinglookups.h"
 #include "ui/picklists/productbrowser.h"
 #include "ui/picklists/productlist.h"
-#include "ui/picklists/productlookup.h"
-#include "ui/picklists/servers.h"
-#include "ui/picklists/suplookup.h"
 
 namespace ui {
 
@@ -23,19 +17,13 @@ void register_picklist_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         declared_classes::register_ui_picklists();
-        register_picklist_servers();
         register_info_windows();
         register_product_browser();
         register_product_list();
         register_batch_list();
-        register_product_lookup();
-        register_pending_lists();
-        register_batch_lookup();
         register_master_lookups();
         register_pending_lookups();
-        register_supplier_lookups();
         register_designer_lookups();
-        register_panels();
     });
 }
 

@@ -220,10 +220,4 @@ const rt::Class& STOCKQRYDETAIL::static_class() {
     return c;
 }
 
-void register_picklist_servers() {
-    PDSERVER::static_class();
-    PD_GPGENBARRAY::static_class();
-    STOCKQRYDETAIL::static_class();
-}
-
 }  // namespace ui

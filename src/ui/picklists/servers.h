@@ -59,6 +59,4 @@ public:
     rt::Value UPDATEDATA(rt::Args a);
 };
 
-void register_picklist_servers();
-
 }  // namespace ui

@@ -177,10 +177,4 @@ const rt::Class& EPREFEREDSUPNAMEARRSLE::static_class() {
     return c;
 }
 
-void register_supplier_lookups() {
-    EPREFEREDSUPARRSLE::static_class();
-    EPREFEREDSUPCDARRSLE::static_class();
-    EPREFEREDSUPNAMEARRSLE::static_class();
-}
-
 }  // namespace ui

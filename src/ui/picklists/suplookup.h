@@ -50,6 +50,4 @@ protected:
     int key_width() const override;
 };
 
-void register_supplier_lookups();
-
 }  // namespace ui

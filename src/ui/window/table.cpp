@@ -454,10 +454,4 @@ const rt::Class& FILTERARRAYBROWSER::static_class() {
     return c;
 }
 
-void register_table_classes() {
-    TBTABLE::static_class();
-    SEARCHCOLUMN::static_class();
-    FILTERARRAYBROWSER::static_class();
-}
-
 }  // namespace ui

@@ -177,6 +177,4 @@ public:
 // The list's layout (the resource "TBTable": the grid and the search edit).
 const WindowDecl& tbtable_window();
 
-void register_table_classes();
-
 }  // namespace ui
