@@ -357,11 +357,4 @@ bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() { return HestrelExport{DATEFROM, DATE
 
 bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() { return HestrelExport{DATEFROM, DATEUPTO, PATH}.export_master_data(); }
 
-void register_hestrel_classes() {
-    HESTRELEXPORTTXTSALES::static_class();
-    HESTRELEXPORTTXTMASTER::static_class();
-    HESTRELMAINMENU::static_class();
-    HESTRELSALEMAINMENU::static_class();
-}
-
 }  // namespace transfer

@@ -76,6 +76,4 @@ public:
     rt::Value INIT(rt::Args a) override;
 };
 
-void register_hestrel_classes();
-
 }  // namespace transfer

@@ -224,11 +224,4 @@ const rt::Class& OBRIXEXPORTTXTSALESSEP::static_class() {
     return c;
 }
 
-void register_obrix_classes() {
-    OBRIXEXPORTTXTSALESSEP::static_class();
-    OBRIXEXPORTTXTSALES::static_class();
-    VIEWOBRIXRURALFILESSEP::static_class();
-    VIEWOBRIXRURALFILES::static_class();
-}
-
 }  // namespace transfer

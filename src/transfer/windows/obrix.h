@@ -81,6 +81,4 @@ public:
 // and followed by a plain CR LF, the rest unscrambled without one.
 std::string restore_rural_text(const std::string& scrambled);
 
-void register_obrix_classes();
-
 }  // namespace transfer

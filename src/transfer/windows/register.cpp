@@ -29,10 +29,6 @@ using namespace transfer;
 
 void register_transfer_windows() {
     declared_classes::register_transfer_windows();
-    register_menu_classes();
-    register_viewer_classes();
-    register_obrix_classes();
-    register_hestrel_classes();
     reset_transfer_state();
     if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
 }

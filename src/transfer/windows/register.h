@@ -1,7 +1,6 @@
-// Entry of the transfer windows' classes into the runtime, one function per
-// part of the transfer; register_classes() runs them all after the window
-// framework, the table classes' and trade windows and the transfer's data
-// classes.
+// Entry of the transfer windows' classes into the runtime: register_classes()
+// enters them after the window framework, the table classes' and trade
+// windows and the transfer's data classes.
 #pragma once
 
 namespace rt {
@@ -10,9 +9,9 @@ class Class;
 
 namespace transfer_windows {
 
-// Every class the folder's headers declare, then the transfer menus, the
-// VRQ file viewer, the OBRIX and Hestrel windows' own entries; adds the transfer commands to the main
-// window's class (MAINWINDOW) when it is registered.
+// Every class the folder's headers declare and the transfer's state made
+// new; adds the transfer commands to the main window's class (MAINWINDOW)
+// when it is registered.
 void register_transfer_windows();
 
 // Registers every class of the transfer. Safe to call more than once.

@@ -244,14 +244,4 @@ const rt::Class& VRQMRPPTRMAINMENUSEP::static_class() { static const rt::Class& 
 const rt::Class& VRQMRPPTRBRASKMAINMENUSEP::static_class() { static const rt::Class& c = define<VRQMRPPTRBRASKMAINMENUSEP>("VRQMRPPTRBRASKMAINMENUSEP", MRPPTRBRASKMAINMENUSEP::static_class()); return c; }
 // clang-format on
 
-void register_menu_classes() {
-    VRQEMPTYMENUSEP::static_class();
-    VRQEMPTYMENUBRASKSEP::static_class();
-    VRQRETAILMENU::static_class();
-    VRQSALEMAINMENUSEP::static_class();
-    VRQPURCHASEMAINMENUSEP::static_class();
-    VRQMRPPTRMAINMENUSEP::static_class();
-    VRQMRPPTRBRASKMAINMENUSEP::static_class();
-}
-
 }  // namespace transfer

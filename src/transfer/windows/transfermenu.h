@@ -78,6 +78,4 @@ class VRQMRPPTRBRASKMAINMENUSEP : public MRPPTRBRASKMAINMENUSEP {
     RT_CLASS(VRQMRPPTRBRASKMAINMENUSEP)
 };
 
-void register_menu_classes();
-
 }  // namespace transfer

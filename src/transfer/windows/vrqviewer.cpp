@@ -360,9 +360,4 @@ const rt::Class& VIEWFILEWINDOW::static_class() {
     return c;
 }
 
-void register_viewer_classes() {
-    VIEWFILEWINDOWSEP::static_class();
-    VIEWFILEWINDOW::static_class();
-}
-
 }  // namespace transfer

@@ -62,6 +62,4 @@ public:
     rt::Value SHOW(rt::Args a) override;
 };
 
-void register_viewer_classes();
-
 }  // namespace transfer
