@@ -2,7 +2,7 @@
 
 #include "app/ombrel.h"
 #include "app/openhooks.h"
-#include "core/dbfserver.h"
+#include "core/fieldspec.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -216,10 +216,10 @@ Value EREGISTRATIONWIN::INIT(rt::Args a) {
         Value ctl = ui::control(*this, rt::Symbol(c.member));
         if (c.kind != ControlKind::PushButton) set_font(ctl, bold);
         if (c.kind == ControlKind::Edit && c.id >= 105 && c.id <= 118 && c.id != 114 && c.id != 115)
-            rt::assign(ctl, dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC10"));
+            rt::assign(ctl, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC10"));
     }
-    rt::assign(ui::control(*this, "ODCMCMBQTY"_sym), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER1"));
-    rt::assign(ui::control(*this, "ODCMONLYMASTER"_sym), dbf::msg::FIELDSPEC(), DBFSERVER::spec("LOGICALFS"));
+    rt::assign(ui::control(*this, "ODCMCMBQTY"_sym), dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER1"));
+    rt::assign(ui::control(*this, "ODCMONLYMASTER"_sym), dbf::msg::FIELDSPEC(), core::make_field_spec("LOGICALFS"));
     enable(ui::control(*this, "ODCMOBRIXDEVID"_sym), false);
     set_limit(ui::control(*this, "ODCMOBRIXISSUEDT"_sym), 10);
     set_picture(ui::control(*this, "ODCMOBRIXISSUEDT"_sym), "@D");

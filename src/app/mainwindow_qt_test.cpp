@@ -12,7 +12,6 @@
 #include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/context.h"
-#include "core/dbfserver.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"

@@ -8,7 +8,6 @@
 #include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/context.h"
-#include "core/dbfserver.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

@@ -16,7 +16,6 @@
 #include "app/start.h"
 #include "app/whatsnew.h"
 #include "core/context.h"
-#include "core/dbfserver.h"
 #include "platform/gui/robot.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"

@@ -5,7 +5,6 @@
 #include "admin/curpcompany.h"
 #include "app/principalform.h"
 #include "core/context.h"
-#include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"

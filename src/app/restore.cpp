@@ -8,7 +8,7 @@
 
 #include "app/backup.h"
 #include "core/context.h"
-#include "core/dbfserver.h"
+#include "core/fieldspec.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -211,7 +211,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                                         .field = "MCOMPANYNAME",
                                         .field_width = 40,
                                         .value = core::setting(GOCURCOMPANY, "NAME"_sym),
-                                        .spec = DBFSERVER::spec("CHARACTER40"),
+                                        .spec = core::make_field_spec("CHARACTER40"),
                                         .kind = ParamKind::Edit},
                                        {.row = 2,
                                         .col = 2,
@@ -219,7 +219,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                                         .caption_width = 17,
                                         .field = "MDATE",
                                         .field_width = 12,
-                                        .spec = DBFSERVER::spec("DATEFS"),
+                                        .spec = core::make_field_spec("DATEFS"),
                                         .kind = ParamKind::Edit,
                                         .actual = rt::is_class("TBDATESLE"_sym) ? "TBDATESLE" : nullptr},
                                        {.row = 3,
@@ -229,7 +229,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                                         .field = "MBACKUPFILE",
                                         .field_width = 40,
                                         .value = Value(""),
-                                        .spec = DBFSERVER::spec("CHARACTER40"),
+                                        .spec = core::make_field_spec("CHARACTER40"),
                                         .kind = ParamKind::Edit,
                                         .extra = Value(false),
                                         .actual = "TBFILEOPENDIALOGSLE"},

@@ -8,7 +8,6 @@
 #include "app/start.h"
 #include "app/tempclass.h"
 #include "core/context.h"
-#include "core/dbfserver.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"

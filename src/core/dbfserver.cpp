@@ -6,6 +6,7 @@
 
 #include "core/appid.h"
 #include "core/context.h"
+#include "core/dbfmaintain.h"
 #include "core/fieldclasses.h"
 #include "core/filesystem.h"
 #include "core/quietsharing.h"
@@ -53,15 +54,18 @@ std::string free_alias(std::string base) {
     }
 }
 
-// Opens a table in a new work area of this thread; null when it cannot be
-// opened (the reason is not shown: the callers say what failed).
-std::shared_ptr<dbf::WorkArea> open_area(const std::string& file, bool shared, const std::string& alias,
-                                         bool production_index = false) {
+rt::Array rows_of(const Value& v) { return v.is_array() ? v.array_value() : rt::Array(); }
+
+}  // namespace
+
+namespace core {
+
+std::shared_ptr<dbf::WorkArea> open_scratch_area(const std::string& file, bool shared, const std::string& alias) {
     try {
         dbf::OpenOptions o;
         o.shared = shared;
         o.readonly = false;
-        o.production_index = production_index;
+        o.production_index = false;
         o.alias = free_alias(alias);
         auto a = dbf::WorkArea::open(file, o);
         dbf::Areas::current().add(a, dbf::Areas::current().free_number());
@@ -71,7 +75,7 @@ std::shared_ptr<dbf::WorkArea> open_area(const std::string& file, bool shared, c
     }
 }
 
-bool close_work_area(const std::shared_ptr<dbf::WorkArea>& a) {
+bool close_scratch_area(const std::shared_ptr<dbf::WorkArea>& a) {
     try {
         a->close();
         return true;
@@ -79,28 +83,6 @@ bool close_work_area(const std::shared_ptr<dbf::WorkArea>& a) {
         return false;
     }
 }
-
-rt::Array rows_of(const Value& v) { return v.is_array() ? v.array_value() : rt::Array(); }
-
-}  // namespace
-
-namespace core {
-
-// ---- Progress windows given as objects ------------------------------------------------
-
-class ValueProgress : public Progress {
-public:
-    explicit ValueProgress(Value win) : win_(std::move(win)) {}
-    void update(long done, long total, const std::string& text, bool no_bar) override {
-        rt::send(win_, "UPDATEVALUE"_sym, {Value(static_cast<int64_t>(done)), Value(static_cast<int64_t>(total)),
-                                            Value(text), Value(no_bar)});
-    }
-    bool ok() override { return rt::is_true(rt::access(win_, "ISOK"_sym)); }
-    Value window() override { return win_; }
-
-private:
-    Value win_;
-};
 
 }  // namespace core
 
@@ -116,6 +98,11 @@ struct DBFSERVER::State {
     rt::Value filter_;
     bool check_structure_ = false;
 };
+
+// What the maintenance operations (dbfmaintain.cpp) read of the server.
+const Value& core::DbfServerAccess::driver(const DBFSERVER& s) { return s.state_->driver_value_; }
+const Value& core::DbfServerAccess::order(const DBFSERVER& s) { return s.state_->order_; }
+Value core::DbfServerAccess::library(DBFSERVER& s, rt::Symbol method, rt::Args a) { return s.library(method, a); }
 
 DBFSERVER::DBFSERVER() : state_(std::make_unique<State>()) {}
 DBFSERVER::DBFSERVER(const DBFSERVER& o) : DBSERVER(o), CNAME(o.CNAME), state_(std::make_unique<State>(*o.state_)) {}
@@ -211,8 +198,8 @@ Value DBFSERVER::OPEN(rt::Args a) {
         open_file(pcomp_file(state_->folder_ + rt::string_or_name(CNAME)), shared, state_->readonly_);
     }
     if (used()) {
-        APPLYFIELDS();
-        if (APPLYINDEXES() && !a[0].is_nil()) SETORDER(a[0], Value());
+        core::APPLYFIELDS(*this);
+        if (core::APPLYINDEXES(*this) && !a[0].is_nil()) SETORDER(a[0], Value());
     }
     return Value(true);
 }
@@ -256,10 +243,6 @@ Value DBFSERVER::PCOMPFILE(const Value& file) const {
 std::string DBFSERVER::CNAMEWITHOUTEXT() const { return core::stem_of(rt::string_or_name(CNAME)); }
 std::string DBFSERVER::INDEXFILENAME() const { return CNAMEWITHOUTEXT() + ".CDX"; }
 
-bool DBFSERVER::driver_is_ntx() const {
-    return rt::upper_ascii(rt::alltrim(rt::string_or_name(state_->driver_value_))) == "DBFNTX";
-}
-
 rt::Array DBFSERVER::FIELDDESCSTRUCT() {
     rt::Array out;
     for (const Value& r : fielddesc()) {
@@ -274,53 +257,18 @@ rt::Array DBFSERVER::FIELDDESCSTRUCT() {
 rt::Array DBFSERVER::GETDBSTRUCT() {
     if (used()) return rows_of(library("DBSTRUCT"_sym));
     core::QuietSharingScope quiet;
-    auto area = open_area(pcomp_file(state_->folder_ + rt::string_or_name(CNAME)), true, class_name().name());
+    auto area = core::open_scratch_area(pcomp_file(state_->folder_ + rt::string_or_name(CNAME)), true, class_name().name());
     if (!area) return rt::Array();
     rt::Array s = area->structure();
-    close_work_area(area);
+    core::close_scratch_area(area);
     return s;
 }
-
-bool DBFSERVER::APPLYFIELDS() {
-    if (!status_.is_nil()) return true;
-    for (const Value& r : fielddesc()) {
-        rt::Array row = r.as_array("APPLYFIELDS");
-        std::string stored = rt::string_or_name(row.get(2));
-        rt::Symbol field =
-            row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(rt::string_or_name(row.get(1)));
-        Value pos = library("FIELDPOS"_sym, {Value(stored)});
-        if (!pos.is_number() || pos.number_value() < 1) continue;  // the file lacks the column
-        Value df(rt::create("DATAFIELD"_sym, {Value(field), row.get(3)}));
-        library("SETDATAFIELD"_sym, {pos, df});
-        if (field != rt::Symbol(stored)) library("FIELDINFO"_sym, {Value(5), pos, Value(field.name())});
-    }
-    return true;
-}
-
-bool DBFSERVER::APPLYINDEXES() {
-    if (!used()) return false;
-    bool attached = false;
-    // An index file that cannot be read (the library reports it) is not attached.
-    if (driver_is_ntx()) {
-        for (const Value& r : indexlist()) {
-            std::string file = rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1))));
-            if (core::file_exists(pcomp_file(state_->folder_ + file))) attached = rt::is_true(SETINDEX(Value(state_->folder_ + file)));
-        }
-    } else if (core::file_exists(pcomp_file(state_->folder_ + INDEXFILENAME()))) {
-        attached = rt::is_true(SETINDEX(Value(state_->folder_ + INDEXFILENAME())));
-    }
-    if (attached && !state_->order_.is_empty()) SETORDER(state_->order_, Value());
-    library("GOTOP"_sym);
-    return attached;
-}
-
-Value DBFSERVER::SETINDEX(const Value& file) { return library("SETINDEX"_sym, {PCOMPFILE(file)}); }
 
 bool DBFSERVER::lib_setorder(const Value& order) { return rt::is_true(library("SETORDER"_sym, {order})); }
 
 bool DBFSERVER::SETORDER(const Value& order, const Value& index_file) {
     Value file = index_file.is_nil() ? index_file : PCOMPFILE(index_file);
-    Value o = driver_is_ntx() && order.is_string() ? PCOMPFILE(order) : order;
+    Value o = core::driver_is_ntx(*this) && order.is_string() ? PCOMPFILE(order) : order;
     bool ok = rt::is_true(library("SETORDER"_sym, {o, file}));
     if (!ok && used()) {
         std::string text = "Invalid Order " + order_text(order) + "\r\n" + "of Table " +
@@ -367,203 +315,20 @@ Value DBFSERVER::DBFCREATE(rt::Args a) {
     }
 }
 
-bool DBFSERVER::DELETEINDEXES(const Value& prefix) {
-    std::string p = rt::string_or_name(prefix);
-    if (driver_is_ntx()) {
-        bool ok = true;
-        for (const Value& r : indexlist()) {
-            std::string file = state_->folder_ + p + rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1))));
-            if (core::file_exists(file) && !core::erase_file(file)) ok = false;
-        }
-        return ok;
-    }
-    std::string file = state_->folder_ + p + INDEXFILENAME();
-    return !core::file_exists(file) || core::erase_file(file);
-}
-
 Value DBFSERVER::CREATEALLINDEX(rt::Args a) {
     std::string prefix = a[0].is_nil() ? state_->prefix_ : rt::string_or_name(a[0]);
     long step = a[1].is_number() ? static_cast<long>(a[1].number_value()) : 0;
     long steps = a[2].is_number() ? static_cast<long>(a[2].number_value()) : 0;
     if (a[3].is_object()) {
         core::ValueProgress p(a[3]);
-        return create_all_index(prefix, step, steps, &p);
+        return core::create_all_index(*this, prefix, step, steps, &p);
     }
-    return create_all_index(prefix, step, steps, nullptr);
-}
-
-bool DBFSERVER::create_all_index(const std::string& prefix, long step, long steps, core::Progress* progress) {
-    rt::Array list = indexlist();
-    if (list.empty()) return true;
-    DBFSERVER::CLOSE();
-    const std::string table = state_->folder_ + prefix + rt::string_or_name(CNAME);
-    const bool company = rt::upper(table).find("COMPANY.DBF") != std::string::npos;
-    const Value owner = progress ? progress->window() : GOMAINWINDOW;
-    if (!DELETEINDEXES(Value(prefix))) {
-        if (!company)
-            core::ui().error_box(owner, "Can not delete indexes of " + table + "\r\n" +
-                                            "Rerun Application and Rerun Indexing");
-        return false;
-    }
-    std::shared_ptr<dbf::WorkArea> area;
-    {
-        core::QuietSharingScope quiet;
-        area = open_area(table, false, class_name().name());
-    }
-    if (!area) {
-        if (!company) core::ui().error_box(owner, "Can Not Open " + table);
-        return false;
-    }
-    dbf::SelectScope selected(area->number());
-    const std::string file = prefix + INDEXFILENAME();
-    for (const Value& r : list) {
-        rt::Array row = r.array_value();
-        rt::Array tags = rows_of(row.get(3));
-        if (driver_is_ntx()) tags = tags.empty() ? tags : rt::Array{tags.at(1)};
-        for (const Value& t : tags) {
-            rt::Array tag = t.array_value();
-            const std::string name = rt::string_or_name(tag.get(1));
-            const std::string target =
-                driver_is_ntx() ? prefix + rt::upper(rt::alltrim(rt::string_or_name(row.get(1)))) : file;
-            if (progress)
-                progress->update(step, steps,
-                                 driver_is_ntx() ? "Indexing File " + target
-                                                 : "Indexing File " + target + " Tag " + name,
-                                 steps == 1);
-            std::string condition = tag.size() > 4 ? rt::string_or_name(tag.get(5)) : std::string();
-            bool conditional = !rt::alltrim(condition).empty();
-            // A seventh element TRUE asks for a descending order (declared tables, kDescending).
-            bool descending = tag.size() >= 7 && rt::is_true(tag.get(7));
-            try {
-                if (conditional || descending) {
-                    dbf::WorkArea::OrderCondition c;
-                    if (conditional) {
-                        c.for_text = condition;
-                        c.for_block = dbf::compile_condition("{|| " + condition + " }", area.get());
-                    }
-                    c.descending = descending;
-                    area->set_order_condition(std::move(c));
-                }
-                Value block = tag.size() >= 6 ? tag.get(6) : Value();
-                area->create_order(name, state_->folder_ + target, rt::string_or_name(tag.get(4)), block,
-                                   !rt::is_true(tag.get(2)));
-            } catch (const rt::Error&) {
-                core::ui().error_box(owner, driver_is_ntx() ? "Unable to create index file " + target
-                                                            : "Unable to Create Index File " + target + " Tag " + name);
-            }
-            if (conditional || descending) area->set_order_condition({});
-        }
-    }
-    if (!close_work_area(area)) core::ui().error_box(owner, "Failed to Close Area for " + rt::string_or_name(CNAME));
-    return true;
-}
-
-Value DBFSERVER::CREATEINDEX(rt::Args a) {
-    return library("CREATEINDEX"_sym, {PCOMPFILE(a[0]), a[1], a[2], a[3]});
+    return core::create_all_index(*this, prefix, step, steps, nullptr);
 }
 
 Value DBFSERVER::CREATEORDER(rt::Args a) {
-    Value order = driver_is_ntx() ? PCOMPFILE(Value(rt::string_or_name(a[0]))) : Value(rt::string_or_name(a[0]));
+    Value order = core::driver_is_ntx(*this) ? PCOMPFILE(Value(rt::string_or_name(a[0]))) : Value(rt::string_or_name(a[0]));
     return library("CREATEORDER"_sym, {order, PCOMPFILE(a[1]), a[2], a[3], a[4]});
-}
-
-rt::Array DBFSERVER::INDEXLISTARRAY(const Value& index_file, const Value& captions) {
-    std::string file =
-        rt::upper(rt::alltrim(index_file.is_nil() ? CNAMEWITHOUTEXT() + ".CDX" : rt::string_or_name(index_file)));
-    rt::Array out;
-    for (const Value& r : indexlist()) {
-        rt::Array row = r.array_value();
-        if (rt::upper(rt::alltrim(rt::string_or_name(row.get(1)))) != file) continue;
-        for (const Value& t : rows_of(row.get(3))) {
-            rt::Array tag = t.array_value();
-            out.add(Value(rt::Array{Value(rt::upper(rt::string_or_name(tag.get(1)))),
-                                    Value(rt::upper(rt::string_or_name(tag.get(4))))}));
-        }
-        break;
-    }
-    if (rt::is_true(captions)) {
-        for (const Value& r : fielddesc()) {
-            rt::Array row = r.array_value();
-            if (row.size() < 4) continue;
-            std::string caption = rt::string_or_name(row.get(4));
-            std::string stored = rt::upper(rt::string_or_name(row.get(2)));
-            if (stored.empty() || caption.empty()) continue;
-            for (Value& o : out) {
-                Value& key = o.array_value().at(2);
-                key = Value(rt::strtran(key.string_value(), stored, caption));
-            }
-        }
-    }
-    return out;
-}
-
-Value DBFSERVER::COPYDB(rt::Args a) {
-    dbf::Areas& areas = dbf::Areas::current();
-    std::vector<bool> before(255, false);
-    for (int n = 1; n <= 254; ++n) before[n] = areas.get(n) != nullptr;
-    int selected = areas.selected();
-    try {
-        library("COPYDB"_sym, a);
-    } catch (const rt::Error&) {
-    }
-    for (int n = 1; n <= 254; ++n)
-        if (!before[n])
-            if (dbf::WorkArea* w = areas.get(n)) {
-                try {
-                    w->close();
-                } catch (const rt::Error&) {
-                }
-            }
-    areas.select(selected);
-    return true;
-}
-
-Value DBFSERVER::REPAIRDBF(rt::Args a) {
-    std::string prefix = rt::string_or_name(a[0]);
-    if (!a[3].is_object()) {
-        rt::Error e = rt::Error::arg("REPAIRDBF", a, "Argument error: progress window expected");
-        throw e;
-    }
-    core::ValueProgress progress(a[3]);
-    const std::string stem = CNAMEWITHOUTEXT();
-    const std::string cname = rt::string_or_name(CNAME);
-    const std::string work = state_->folder_ + prefix + stem + ".TMP";
-    const std::string old = state_->folder_ + prefix + stem + ".IMP";
-    const std::string table = state_->folder_ + prefix + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname);
-    DBFSERVER::CLOSE();
-    const Value owner = GOMAINWINDOW;
-    std::shared_ptr<dbf::WorkArea> check;
-    {
-        core::QuietSharingScope quiet;
-        check = open_area(table, false, cname);
-    }
-    if (!check) {
-        core::ui().error_box(owner, "Cannot Open " + table + " For Exclusive Use - Quit from Other Nodes");
-        return Value(false);
-    }
-    if (!close_work_area(check)) {
-        core::ui().error_box(owner, "Failed to Close Area for " + cname);
-        return Value(false);
-    }
-    long step = a[1].is_number() ? static_cast<long>(a[1].number_value()) : 0;
-    long steps = a[2].is_number() ? static_cast<long>(a[2].number_value()) : 0;
-    progress.update(step, steps, "Verifying Structure of File " + prefix + cname, steps == 1);
-    DELETEINDEXES(Value(prefix));
-    try {
-        dbf::Table::create(dbf::table_path(work, ".DBF"), dbf::field_defs(FIELDDESCSTRUCT()));
-    } catch (const rt::Error&) {
-        return Value(false);
-    }
-    auto tmp = open_area(work, false, "TMPAlias");
-    if (!tmp) return Value(false);
-    try {
-        dbf::append_from(*tmp, dbf::table_path(table, ".DBF"), {}, dbf::Scope{});
-    } catch (const rt::Error&) {
-    }
-    if (!close_work_area(tmp)) core::ui().error_box(owner, "Failed to Close Area for " + work);
-    core::rename_file(table, old);
-    core::rename_file(work, table);
-    return Value(this);
 }
 
 // ---- Locking, appending and error text ---------------------------------------------------
@@ -721,58 +486,18 @@ bool DBFSERVER::ISFIELDEXIST(const Value& field) {
     std::string file = pcomp_file(state_->folder_ + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname));
     if (!core::file_exists(file)) return false;
     core::QuietSharingScope quiet;
-    auto a = open_area(file, true, "TMPAlias");
+    auto a = core::open_scratch_area(file, true, "TMPAlias");
     if (!a) return false;
     rt::Array s = a->structure();
-    close_work_area(a);
+    core::close_scratch_area(a);
     for (const Value& r : s)
         if (rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1)))) == name) return true;
     return false;
 }
 
-Value DBFSERVER::FIELDINFO(rt::Args a) {
-    if (!used()) return Value();
-    return library("FIELDINFO"_sym, a);
-}
-
 Value DBFSERVER::COUNT(rt::Args a) {
     Value cond = a[0].is_nil() ? Value(rt::make_block([](rt::Args) { return Value(true); }, "{|| .T. }")) : a[0];
     return library("COUNT"_sym, {cond, a[1], a[2]});
-}
-
-bool DBFSERVER::TBLOCATE(const Value& for_cond, const Value& while_cond, const Value& scope) {
-    dbf::WorkArea* w = area();
-    if (!w) return false;
-    auto block_of = [](const Value& c) -> Value {
-        if (c.is_nil() || c.is_empty()) return Value(rt::make_block([](rt::Args) { return Value(true); }, "{|| .T. }"));
-        if (c.is_string()) return Value(rt::compile("{|S|" + std::string(c.string_value()) + "}"));
-        return c;
-    };
-    Value for_block = block_of(for_cond);
-    Value while_block = block_of(while_cond);
-    bool from_current = !while_cond.is_nil() && !while_cond.is_empty();
-    long limit = 0;
-    if (scope.is_number()) {
-        limit = static_cast<long>(scope.number_value());
-        if (limit != 0) from_current = true;
-    } else if (scope.is_logical()) {
-        from_current = scope.logical_value();
-    }
-    dbf::SelectScope selected(w->number());
-    Value self(this);
-    if (!from_current) library("GOTOP"_sym);
-    bool found = false;
-    long examined = 0;
-    while (!eof() && rt::is_true(rt::eval(while_block, {self}))) {
-        if (limit > 0 && examined >= limit) break;
-        ++examined;
-        if (rt::is_true(rt::eval(for_block, {self}))) {
-            found = true;
-            break;
-        }
-        library("SKIP"_sym, {Value(1)});
-    }
-    return found;
 }
 
 Value DBFSERVER::SETFILTER(const Value& block, const Value& text) {
@@ -792,13 +517,6 @@ rt::Array DBFSERVER::LISINDEXVIEW() {
             rt::Array tag = t.array_value();
             out.add(Value(rt::Array{tag.get(1), tag.get(4)}));
         }
-    return out;
-}
-
-rt::Array DBFSERVER::LISTALLINDEX() {
-    rt::Array out;
-    for (const Value& r : indexlist())
-        for (const Value& t : rows_of(r.array_value().get(3))) out.add(t.array_value().get(1));
     return out;
 }
 
@@ -845,6 +563,8 @@ bool keep_waiting_for_lock(const rt::Error&) {
 
 const rt::Class& DBFSERVER::static_class() {
     using D = DBFSERVER;
+    // The maintenance operations are free functions (dbfmaintain.h).
+    using Fn = std::function<Value(D&, rt::Args)>;
     static const bool question = (dbf::set_lock_wait_question(keep_waiting_for_lock), true);
     (void)question;
     static const rt::Class& c =
@@ -866,9 +586,9 @@ const rt::Class& DBFSERVER::static_class() {
             .access("INDEXLIST", std::function<Value(D&)>([](D&) { return Value(rt::Array()); }))
             .method("FIELDDESCSTRUCT", &D::FIELDDESCSTRUCT)
             .method("GETDBSTRUCT", &D::GETDBSTRUCT)
-            .method("APPLYFIELDS", &D::APPLYFIELDS)
-            .method("APPLYINDEXES", &D::APPLYINDEXES)
-            .method("SETINDEX", &D::SETINDEX)
+            .method("APPLYFIELDS", Fn([](D& d, rt::Args) { return Value(core::APPLYFIELDS(d)); }))
+            .method("APPLYINDEXES", Fn([](D& d, rt::Args) { return Value(core::APPLYINDEXES(d)); }))
+            .method("SETINDEX", Fn([](D& d, rt::Args a) { return core::SETINDEX(d, a[0]); }))
             .method("SETORDER", &D::SETORDER)
             .method("PRECHANGE", std::function<Value(D&, rt::Args)>([](D&, rt::Args) { return Value(true); }))
             .method("POSTCHANGE", std::function<Value(D&, rt::Args)>([](D&, rt::Args) { return Value(true); }))
@@ -877,12 +597,13 @@ const rt::Class& DBFSERVER::static_class() {
             .method("CREATEIFNOTEXIST", &D::CREATEIFNOTEXIST)
             .method("DBFCREATE", &D::DBFCREATE)
             .method("CREATEALLINDEX", &D::CREATEALLINDEX)
-            .method("DELETEINDEXES", &D::DELETEINDEXES)
-            .method("CREATEINDEX", &D::CREATEINDEX)
+            .method("DELETEINDEXES", Fn([](D& d, rt::Args a) { return Value(core::DELETEINDEXES(d, a[0])); }))
+            .method("CREATEINDEX", Fn([](D& d, rt::Args a) { return core::CREATEINDEX(d, a); }))
             .method("CREATEORDER", &D::CREATEORDER)
-            .method("INDEXLISTARRAY", &D::INDEXLISTARRAY)
-            .method("COPYDB", &D::COPYDB)
-            .method("REPAIRDBF", &D::REPAIRDBF)
+            .method("INDEXLISTARRAY",
+                    Fn([](D& d, rt::Args a) { return Value(core::INDEXLISTARRAY(d, a[0], a[1])); }))
+            .method("COPYDB", Fn([](D& d, rt::Args a) { return core::COPYDB(d, a); }))
+            .method("REPAIRDBF", Fn([](D& d, rt::Args a) { return core::REPAIRDBF(d, a); }))
             .method("RECLOCK", &D::RECLOCK)
             .method("APPEND", &D::APPEND)
             .method("COMMITANDUNLOCK", &D::COMMITANDUNLOCK)
@@ -896,15 +617,15 @@ const rt::Class& DBFSERVER::static_class() {
             .method("FIELDCOPYARRAYWITHREMARK", &D::FIELDCOPYARRAYWITHREMARK)
             .method("FIELDDESCSTRUCTWITHREMARK", &D::FIELDDESCSTRUCTWITHREMARK)
             .method("ISFIELDEXIST", &D::ISFIELDEXIST)
-            .method("FIELDINFO", &D::FIELDINFO)
+            .method("FIELDINFO", Fn([](D& d, rt::Args a) { return core::FIELDINFO(d, a); }))
             .method("COUNT", &D::COUNT)
-            .method("TBLOCATE", &D::TBLOCATE)
+            .method("TBLOCATE", Fn([](D& d, rt::Args a) { return Value(core::TBLOCATE(d, a[0], a[1], a[2])); }))
             .method("SETFILTER", &D::SETFILTER)
             .method("CLEARFILTER", &D::CLEARFILTER)
             .access("FILTERUSUAL", &D::FILTERUSUAL)
             .access("ORDERKEYVAL", std::function<Value(D&)>([](D& d) { return d.library("ORDERKEYVAL"_sym); }))
             .method("LISINDEXVIEW", &D::LISINDEXVIEW)
-            .method("LISTALLINDEX", &D::LISTALLINDEX)
+            .method("LISTALLINDEX", Fn([](D& d, rt::Args) { return Value(core::LISTALLINDEX(d)); }))
             .build();
     return c;
 }

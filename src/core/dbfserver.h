@@ -16,6 +16,9 @@
 // structure is older than the declared one, building the indexes, copying
 // and repairing; locking and appending with timed retries and the keep-
 // trying question; field writes checked by their specs, searches, filters.
+// The maintenance operations only the core calls in C++ (attaching fields
+// and indexes, deleting and building indexes, copy, repair, TBLOCATE ...)
+// are free functions of core/dbfmaintain.h, registered here by name.
 //
 // PDBFSERVER is the base of the tables kept once per principal company: its
 // files carry the current principal's prefix (2STOCK.DBF beside STOCK.DBF).
@@ -26,11 +29,8 @@
 
 #include "platform/dbf/classes.h"
 
-namespace util {
-class Progress;
-}
 namespace core {
-using util::Progress;
+struct DbfServerAccess;
 }
 
 class DBFSERVER : public DBSERVER {
@@ -61,9 +61,6 @@ public:
     virtual std::string INDEXFILENAME() const;
     rt::Array FIELDDESCSTRUCT();
     rt::Array GETDBSTRUCT();
-    bool APPLYFIELDS();
-    bool APPLYINDEXES();
-    rt::Value SETINDEX(const rt::Value& file);
     bool SETORDER(const rt::Value& order, const rt::Value& index_file);
 
     // ---- Structure, creation, indexes.
@@ -71,12 +68,7 @@ public:
     bool CREATEIFNOTEXIST();
     rt::Value DBFCREATE(rt::Args a);  // (file, structure, driver, x, rdds)
     rt::Value CREATEALLINDEX(rt::Args a);  // (prefix, step, steps, progress window)
-    bool DELETEINDEXES(const rt::Value& prefix);
-    rt::Value CREATEINDEX(rt::Args a);
     rt::Value CREATEORDER(rt::Args a);
-    rt::Array INDEXLISTARRAY(const rt::Value& index_file, const rt::Value& captions);
-    rt::Value COPYDB(rt::Args a);
-    rt::Value REPAIRDBF(rt::Args a);
 
     // ---- Locking, appending, error text.
     bool RECLOCK(const rt::Value& tries);
@@ -94,14 +86,11 @@ public:
     rt::Array FIELDCOPYARRAYWITHREMARK();
     rt::Array FIELDDESCSTRUCTWITHREMARK();
     bool ISFIELDEXIST(const rt::Value& field);
-    rt::Value FIELDINFO(rt::Args a);
     rt::Value COUNT(rt::Args a);
-    bool TBLOCATE(const rt::Value& for_cond, const rt::Value& while_cond, const rt::Value& scope);
     rt::Value SETFILTER(const rt::Value& block, const rt::Value& text);
     rt::Value CLEARFILTER();
     rt::Value FILTERUSUAL() const;
     rt::Array LISINDEXVIEW();
-    rt::Array LISTALLINDEX();
 
     // ---- For table classes written in C++.
     // A new field spec of a class named by symbol ("CHARACTER10"), with its
@@ -137,9 +126,6 @@ public:
     bool lib_setorder(const rt::Value& order);
     const std::string& prefix() const;
     std::string pcomp_file(const std::string& name) const;
-    bool driver_is_ntx() const;
-    // CREATEALLINDEX with a progress window seen through core::Progress.
-    bool create_all_index(const std::string& prefix, long step, long steps, core::Progress* progress);
 
 protected:
     // The library method of the base class by name (the table's own
@@ -147,6 +133,9 @@ protected:
     rt::Value library(rt::Symbol method, rt::Args a = {});
 
 private:
+    // The maintenance operations only the core calls (core/dbfmaintain.h).
+    friend struct core::DbfServerAccess;
+
     // Where the table lies and how it is opened (folder, driver, sharing,
     // principal prefix, order, filter): kept in the source file, so that
     // the table classes deriving from this one do not depend on it.

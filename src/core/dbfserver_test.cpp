@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/appid.h"
+#include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/register.h"
@@ -108,7 +109,7 @@ TEST_F(DbfServer, MissingOrDamagedTableLeavesTheServerClosed) {
     EXPECT_FALSE(dir.exists("TESTCUST.DBF"));  // a plain open never creates
     EXPECT_FALSE(errors.empty());
     EXPECT_TRUE(s->eof());
-    EXPECT_TRUE(s->FIELDINFO({Value(2), Value(1)}).is_nil());
+    EXPECT_TRUE(core::FIELDINFO(*s, {Value(2), Value(1)}).is_nil());
     EXPECT_FALSE(s->ISFIELDEXIST(Value("CODE")));
     EXPECT_TRUE(s->GETDBSTRUCT().empty());
     EXPECT_TRUE(s->ISSTRUCTURECHANGED(Value(s->GETDBSTRUCT())));
@@ -238,16 +239,16 @@ TEST_F(DbfServer, CreationAndIndexLists) {
     EXPECT_EQ(read_file(dir.file("TESTNOIDX.DBF")), before);
 
     auto s = make("TESTCUST", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
-    rt::Array list = s->INDEXLISTARRAY(Value(), Value());
+    rt::Array list = core::INDEXLISTARRAY(*s, Value(), Value());
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(text(list.at(2).array_value().at(1)), "CU_NAME");
     EXPECT_EQ(text(list.at(2).array_value().at(2)), "UPPER(NAME)");
-    rt::Array captioned = s->INDEXLISTARRAY(Value("testcust.cdx "), Value(true));
+    rt::Array captioned = core::INDEXLISTARRAY(*s, Value("testcust.cdx "), Value(true));
     EXPECT_EQ(text(captioned.at(1).array_value().at(2)), "Code");
     EXPECT_EQ(text(captioned.at(2).array_value().at(2)), "UPPER(Name)");
     EXPECT_EQ(text(captioned.at(3).array_value().at(2)), "STR(QTY,5)");
-    EXPECT_TRUE(s->INDEXLISTARRAY(Value("OTHER.CDX"), Value()).empty());
-    EXPECT_EQ(s->LISTALLINDEX().size(), 3u);
+    EXPECT_TRUE(core::INDEXLISTARRAY(*s, Value("OTHER.CDX"), Value()).empty());
+    EXPECT_EQ(core::LISTALLINDEX(*s).size(), 3u);
     EXPECT_EQ(text(s->LISINDEXVIEW().at(3).array_value().at(2)), "STR(QTY,5)");
 
     // A table of an older structure gets no index from the creation step:
@@ -501,23 +502,23 @@ TEST_F(DbfServer, SearchesAndFilters) {
     auto s = cust();
     for (auto [c, q] : {std::pair{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}}) add(*s, c, c, q, q);
     auto at = [&] { return field(*s, "CODE"_sym); };
-    EXPECT_TRUE(s->TBLOCATE(Value(), Value(), Value()));
+    EXPECT_TRUE(core::TBLOCATE(*s, Value(), Value(), Value()));
     EXPECT_EQ(at(), "A");
-    EXPECT_TRUE(s->TBLOCATE(Value("QTY > 3"), Value(), Value()));
+    EXPECT_TRUE(core::TBLOCATE(*s, Value("QTY > 3"), Value(), Value()));
     EXPECT_EQ(at(), "D");
-    EXPECT_TRUE(s->TBLOCATE(Value("S:FIELDGET('QTY') == 2"), Value(), Value()));
+    EXPECT_TRUE(core::TBLOCATE(*s, Value("S:FIELDGET('QTY') == 2"), Value(), Value()));
     EXPECT_EQ(at(), "B");
     // At most three records from the current one.
     s->go_to(1);
-    EXPECT_FALSE(s->TBLOCATE(Value("QTY == 5"), Value(), Value(3)));
+    EXPECT_FALSE(core::TBLOCATE(*s, Value("QTY == 5"), Value(), Value(3)));
     EXPECT_EQ(at(), "D");
     // A count of 0 and no While condition scan from the top.
-    EXPECT_TRUE(s->TBLOCATE(Value("QTY == 1"), Value(), Value(0)));
+    EXPECT_TRUE(core::TBLOCATE(*s, Value("QTY == 1"), Value(), Value(0)));
     EXPECT_EQ(at(), "A");
     // A While condition starts at the current record, unless the scope says the top.
     s->go_to(3);
-    EXPECT_FALSE(s->TBLOCATE(Value("QTY == 1"), Value("QTY < 5"), Value()));
-    EXPECT_TRUE(s->TBLOCATE(Value("QTY == 1"), Value("QTY < 5"), Value(false)));
+    EXPECT_FALSE(core::TBLOCATE(*s, Value("QTY == 1"), Value("QTY < 5"), Value()));
+    EXPECT_TRUE(core::TBLOCATE(*s, Value("QTY == 1"), Value("QTY < 5"), Value(false)));
 
     EXPECT_EQ(s->COUNT({}).long_value(), 5);
     rt::Ref<rt::Block> low = rt::make_block([&](rt::Args) { return Value(s->get("QTY"_sym).number_value() < 3); });

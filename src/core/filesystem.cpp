@@ -1,6 +1,7 @@
 #include "core/filesystem.h"
 
 #include "core/context.h"
+#include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "core/quietsharing.h"
@@ -227,7 +228,7 @@ void TBFILESYSTEM::create_ntx(const rt::Array& rows, core::Progress& p) {
         if (!report_problem(problem, rc, p, "Error: Unable to Create File", " Server Not Inherited By DbfServer")) {
             const std::string table = rc.table->DBFPATH() + rc.prefix + dbf_name(rc.table->CNAMEWITHOUTEXT());
             if (core::file_exists(table)) {
-                rc.table->create_all_index(rc.prefix, i, n, &p);
+                core::create_all_index(*rc.table, rc.prefix, i, n, &p);
             } else {
                 core::ui().info_box(p.window(), "Error: Unable to Create Ntx",
                                     "File " + table + " not exist, Run Installation");
@@ -401,7 +402,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                     bool rebuild = repair || t->ISSTRUCTURECHANGED(old);
                     if (!rebuild) {
                         t->CLOSE();
-                        if (!core::file_exists(L + ".CDX")) t->create_all_index(prefix, i, n, &p);
+                        if (!core::file_exists(L + ".CDX")) core::create_all_index(*t, prefix, i, n, &p);
                     } else {
                         core::erase_file(H + ".TMP");
                         core::erase_file(H + ".CDX");
@@ -418,10 +419,10 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                             rt::send(*t, dbf::msg::GOBOTTOM());
                             t->go_top();
                             p.update(i, n, "Copying Records to File " + prefix + "TMP_" + stem + ".TMP", n == 1);
-                            t->COPYDB({Value(H + ".TMP")});
+                            core::COPYDB(*t, {Value(H + ".TMP")});
                             t->CLOSE();
                             if (auto w = work_server()) {
-                                w->create_all_index(prefix, i, n, &p);
+                                core::create_all_index(*w, prefix, i, n, &p);
                                 w->CLOSE();
                             }
                         } else {
@@ -430,7 +431,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                             if (w) w->DBFCREATE({Value(folder + "TMP_" + stem + ".TMP"), Value(t->FIELDDESCSTRUCT())});
                             t->CLOSE();
                             if (w) {
-                                w->create_all_index(prefix, i, n, &p);
+                                core::create_all_index(*w, prefix, i, n, &p);
                                 w->CLOSE();
                             }
                             rt::send(*t, "PRECHANGE"_sym, {old});

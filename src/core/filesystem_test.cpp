@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/dbfmaintain.h"
 #include "core/filesystem.h"
 #include "core/globalconst.h"
 #include "core/globaltable.h"
@@ -446,7 +447,7 @@ TEST_F(Maintenance, RepairOfOneTableInPlace) {
     TESTPROGRESS::static_class();
     rt::Ref<TESTPROGRESS> progress(new TESTPROGRESS);
     auto s = open("TESTCUST");
-    Value result = s->REPAIRDBF({Value(""), Value(1), Value(1), Value(progress)});
+    Value result = core::REPAIRDBF(*s, {Value(""), Value(1), Value(1), Value(progress)});
     EXPECT_EQ(result.object_value(), s.get());
     EXPECT_FALSE(s->used());
     EXPECT_EQ(progress->texts, std::vector<std::string>{"Verifying Structure of File TESTCUST.DBF"});
@@ -456,11 +457,11 @@ TEST_F(Maintenance, RepairOfOneTableInPlace) {
     EXPECT_TRUE(rt::is_true(s->CREATEALLINDEX({})));
     auto t = open("TESTCUST");
     EXPECT_EQ(codes(*t), "B C ");
-    EXPECT_THROW(s->REPAIRDBF({Value(""), Value(1), Value(1), Value()}), rt::Error);
+    EXPECT_THROW(core::REPAIRDBF(*s, {Value(""), Value(1), Value(1), Value()}), rt::Error);
 
     // Held by another handle: refused with its message.
     auto other = open("TESTCUST");
-    EXPECT_FALSE(rt::is_true(t->REPAIRDBF({Value(""), Value(1), Value(1), Value(progress)})));
+    EXPECT_FALSE(rt::is_true(core::REPAIRDBF(*t, {Value(""), Value(1), Value(1), Value(progress)})));
     EXPECT_TRUE(ui.showed("error", "Cannot Open " + dir.win() + "TESTCUST.DBF For Exclusive Use - Quit from Other Nodes"));
 }
 

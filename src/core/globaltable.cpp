@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/dbfmaintain.h"
 #include "core/quietsharing.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
@@ -106,12 +107,12 @@ bool GLOBALTABLE::REFRESHDATA() {
     if (used()) return true;
     const std::string folder = DBFPATH();
     const std::string table = pcomp_file(folder + "GLOBAL.DBF");
-    const std::string index = pcomp_file(folder + "GLOBAL." + std::string(driver_is_ntx() ? "NTX" : "CDX"));
+    const std::string index = pcomp_file(folder + "GLOBAL." + std::string(core::driver_is_ntx(*this) ? "NTX" : "CDX"));
     if (!core::file_exists(table)) {
         DBFCREATE({Value(folder + "GLOBAL.DBF")});
-        create_all_index(prefix(), 1, 1, nullptr);
+        core::create_all_index(*this, prefix(), 1, 1, nullptr);
     } else if (!core::file_exists(index)) {
-        create_all_index(prefix(), 1, 1, nullptr);
+        core::create_all_index(*this, prefix(), 1, 1, nullptr);
     }
     // Only the first station that opens the table cleans it.
     {
@@ -137,7 +138,7 @@ bool GLOBALTABLE::REFRESHDATA() {
     }
     commit();
     pack();
-    create_all_index(prefix(), 1, 1, nullptr);
+    core::create_all_index(*this, prefix(), 1, 1, nullptr);
     CLOSE();
     return true;
 }

@@ -42,6 +42,7 @@
 #include <string_view>
 
 #include "core/dbfserver.h"
+#include "core/fieldspec.h"
 #include "platform/runtime/object.h"
 
 namespace core {
@@ -109,9 +110,7 @@ struct TableDecl {
 rt::Array build_fields(std::span<const FieldDecl> fields);
 rt::Array build_indexes(DBFSERVER& server, std::span<const IndexDecl> indexes);
 
-// A field-spec object from its text in a declaration ("QTYWIDTHFS(3)"); an
-// argument error for text that does not read as one.
-rt::Value make_field_spec(std::string_view text);
+// make_field_spec: core/fieldspec.h.
 
 // Records the declaration of the class of that name (done by table_class,
 // at start-up) and finds it again; null for a class that declares nothing.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/register.h"
@@ -299,7 +300,7 @@ TEST_F(TableDecl, WidthsAndKeysFollowTheSettings) {
 
     // The index file built earlier keeps its keys until the indexes are made again.
     EXPECT_EQ(tags_of(dir.file("TESTBATCH.DBF")).at(1), "BH_PB BHPDCODE+PADL(ALLTRIM(BHNO),10)");
-    EXPECT_TRUE(s->create_all_index("", 1, 1, nullptr));
+    EXPECT_TRUE(core::create_all_index(*s, "", 1, 1, nullptr));
     EXPECT_EQ(tags_of(dir.file("TESTBATCH.DBF")).at(1), "BH_PB BHPDCODE+PADL(ALLTRIM(BHNO),12)");
 
     // A table created now has the wider columns.
