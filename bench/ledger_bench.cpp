@@ -65,7 +65,7 @@ double build(const Scratch& s, const char* cls, const char* file, Fill fill) {
     t->close();
     Clock::time_point t0 = Clock::now();
     auto x = server(cls, Value(false), Value(false));
-    x->create_all_index("", 0, 0, nullptr);
+    x->CREATEALLINDEX({rt::Value(""), rt::Value(0), rt::Value(0), rt::Value()});
     x->CLOSE();
     return seconds_since(t0);
 }

@@ -189,7 +189,7 @@ void make_company(const std::string& folder, uint32_t products, uint32_t batches
         std::filesystem::remove(folder + "/" + cls + ".CDX");
         auto t = rt::ref_cast<DBFSERVER>(
             rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
-        t->create_all_index("", 1, 1, nullptr);
+        t->CREATEALLINDEX({rt::Value(""), rt::Value(1), rt::Value(1), rt::Value()});
     }
 }
 

@@ -76,7 +76,7 @@ void build(const char* cls, Fill fill) {
     t->commit();
     t->close();
     auto x = server(cls, Value(false));
-    x->create_all_index("", 0, 0, nullptr);
+    x->CREATEALLINDEX({rt::Value(""), rt::Value(0), rt::Value(0), rt::Value()});
     x->CLOSE();
 }
 

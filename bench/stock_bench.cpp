@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove(folder + "STOCK.CDX");
     {
         auto t = Clock::now();
-        if (!st->create_all_index("", 1, 1, nullptr)) return 3;
+        if (!rt::is_true(st->CREATEALLINDEX({rt::Value(""), rt::Value(1), rt::Value(1), rt::Value()}))) return 3;
         report("build the six tags of STOCK.CDX", rows, "rows", seconds_since(t));
     }
     st = rt::ref_cast<DBFSERVER>(rt::create("STOCK"_sym));
