@@ -2,7 +2,7 @@
 
 #include "app/ombrel.h"
 #include "app/openhooks.h"
-#include "core/fieldspec.h"
+#include "core/fieldtypes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

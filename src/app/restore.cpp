@@ -8,7 +8,7 @@
 
 #include "app/backup.h"
 #include "core/context.h"
-#include "core/fieldspec.h"
+#include "core/fieldtypes.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"

@@ -42,7 +42,7 @@
 #include <string_view>
 
 #include "core/dbfserver.h"
-#include "core/fieldspec.h"
+#include "core/fieldtypes.h"
 #include "platform/runtime/object.h"
 
 namespace core {
@@ -110,7 +110,7 @@ struct TableDecl {
 rt::Array build_fields(std::span<const FieldDecl> fields);
 rt::Array build_indexes(DBFSERVER& server, std::span<const IndexDecl> indexes);
 
-// make_field_spec: core/fieldspec.h.
+// make_field_spec: core/fieldtypes.h.
 
 // Records the declaration of the class of that name (done by table_class,
 // at start-up) and finds it again; null for a class that declares nothing.
