@@ -1,0 +1,20 @@
+// Inside the report engine: each source file of TBWINREPORT adds its own
+// methods to the class's definition.
+#pragma once
+
+#include "platform/runtime/object.h"
+#include "reports/tbwinreport.h"
+
+namespace reports_engine {
+
+using ReportDef = rt::ClassDef<TBWINREPORT>;
+
+void add_run_methods(ReportDef& d);      // reportrun.cpp
+void add_param_methods(ReportDef& d);    // reportparams.cpp
+void add_target_methods(ReportDef& d);   // reporttargets.cpp
+void add_page_methods(ReportDef& d);     // reportpages.cpp
+void add_line_methods(ReportDef& d);     // reportlines.cpp
+void add_column_methods(ReportDef& d);   // reportcolumns.cpp
+void add_font_methods(ReportDef& d);     // reportfonts.cpp
+
+}  // namespace reports_engine

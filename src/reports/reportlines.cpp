@@ -1,0 +1,9 @@
+#include "reports/reportdef.h"
+
+namespace reports_engine {
+
+void add_line_methods(ReportDef& d) {
+    (void)d;
+}
+
+}  // namespace reports_engine
