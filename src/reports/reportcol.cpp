@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -80,7 +82,7 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     if (!report.is_object() || !rt::is_instance_of(*report.object_value(), "TBWINREPORT"_sym))
         throw rt::Error::arg("TBREPORTCOL:INIT", {report}, "Argument error: TBWINREPORT expected");
     const Value& spec = a[3];
-    if (!spec.is_object() || !rt::is_instance_of(*spec.object_value(), "FIELDSPEC"_sym))
+    if (!spec.is_object() || !rt::is_instance_of(*spec.object_value(), dbf::msg::FIELDSPEC()))
         throw rt::Error::arg("TBREPORTCOL:INIT", {spec}, "Argument error: FIELDSPEC expected");
 
     std::string name = a[1].is_symbol() ? a[1].symbol_value().name() : std::string(a[1].as_string("TBREPORTCOL:INIT"));
@@ -117,7 +119,7 @@ Value TBREPORTCOL::INIT(rt::Args a) {
 }
 
 int32_t TBREPORTCOL::data_width() const {
-    return OFIELDSPEC.is_object() ? rt::access(OFIELDSPEC, "LENGTH"_sym).as_long() : 0;
+    return OFIELDSPEC.is_object() ? rt::access(OFIELDSPEC, dbf::msg::LENGTH()).as_long() : 0;
 }
 
 bool TBREPORTCOL::numeric() const {
@@ -186,7 +188,7 @@ std::string TBREPORTCOL::SET_TEXTVALUE(const Value& text) {
 Value TBREPORTCOL::TOTAL(const Value& level) { return total_at(level); }
 
 bool TBREPORTCOL::TOTALCHANGED(const Value& level) {
-    const Value v = rt::access(*this, "VALUE"_sym);
+    const Value v = rt::access(*this, gui::msg::VALUE());
     const Value t = rt::send(*this, "TOTAL"_sym, {level});
     if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
     return true;
@@ -222,13 +224,13 @@ std::string TBREPORTCOL::TRANSFORMVALUE(const Value& text) {
 
 Value TBREPORTCOL::SET_VALUE(const Value& u) {
     if (u.is_nil()) {
-        rt::assign(*this, "TEXTVALUE"_sym, Value(""));
+        rt::assign(*this, gui::msg::TEXTVALUE(), Value(""));
     } else {
         if (LPRINTTOTAL) {
             Value& t = TOTALARRAY.at(1);
             t = rt::add(t, u);
         }
-        rt::assign(*this, "TEXTVALUE"_sym, rt::send(*this, "TRANSFORM"_sym, {u}));
+        rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, "TRANSFORM"_sym, {u}));
     }
     UVALUE = u;
     return u;
@@ -252,7 +254,7 @@ bool TBREPORTCOL::SET_COLCOMPRESS(const Value& on) { return set_pitch(LCOMPRESS,
 bool TBREPORTCOL::SET_COLELITE(const Value& on) { return set_pitch(LELITE, on); }
 
 int32_t TBREPORTCOL::TOTALDATASPACE() {
-    const std::string text = rt::string_or_empty(rt::access(*this, "TEXTVALUE"_sym));
+    const std::string text = rt::string_or_empty(rt::access(*this, gui::msg::TEXTVALUE()));
     return static_cast<int32_t>(text.size() + EXTRASPACE.size() + BARCHR(Value(true)).size());
 }
 
@@ -286,7 +288,7 @@ bool TBREPORTCOL::INITCAPTION(const Value& caption) {
 std::string TBREPORTCOL::joined_captions(const char* separator) {
     std::string out;
     for (int32_t i = 1; i <= TOTCAP; ++i) {
-        const Value v = rt::access(caption_line(Value(i)), "VALUE"_sym);
+        const Value v = rt::access(caption_line(Value(i)), gui::msg::VALUE());
         if (v.is_nil()) continue;
         out += text_of(v);
         if (i != TOTCAP) out += separator;
@@ -406,7 +408,7 @@ Value TBREPORTACAMTCOL::TRANSFORM(const Value& u) {
         if (VALROUNDEDBY < 0) v = Value(in_unit(u.as_number(), VALROUNDEDBY));
         if (CRDRPICTURE.empty()) {
             const int32_t length = data_width();
-            const int32_t decimals = rt::access(OFIELDSPEC, "DECIMALS"_sym).as_long();
+            const int32_t decimals = rt::access(OFIELDSPEC, dbf::msg::DECIMALS()).as_long();
             if (decimals == 0)
                 CRDRPICTURE = std::string(static_cast<size_t>(std::max(0, length)), '9');
             else
@@ -423,7 +425,7 @@ Value TBREPORTACAMTCOL::TOTAL(const Value& level) {
 }
 
 bool TBREPORTACAMTCOL::TOTALCHANGED(const Value& level) {
-    const Value v = rt::access(*this, "VALUE"_sym);
+    const Value v = rt::access(*this, gui::msg::VALUE());
     const Value t = TBREPORTCOL::TOTAL(level);
     if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
     return true;

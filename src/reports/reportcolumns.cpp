@@ -2,6 +2,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -114,12 +116,12 @@ namespace reportcolumns_cpp {
 
 Value add_amount_column(TBWINREPORT& r, rt::Args a, rt::Symbol cls) {
     Value spec = a[2];
-    if (!spec.is_object() || !rt::is_instance_of(*spec.object_value(), "FIELDSPEC"_sym))
+    if (!spec.is_object() || !rt::is_instance_of(*spec.object_value(), dbf::msg::FIELDSPEC()))
         throw rt::Error::arg(cls.name() == "TBREPORTAMTCOL" ? "ADDAMTCOLUMN" : "ADDACAMTCOLUMN", {spec},
                              "Argument error: FIELDSPEC expected");
     if (r.VALROUNDEDBY != 2)
-        spec = Value(rt::create("NUMERICFS"_sym,
-                                {rt::access(spec, "LENGTH"_sym), Value(r.VALROUNDEDBY == 0 ? 0 : 2)}));
+        spec = Value(
+            rt::create("NUMERICFS"_sym, {rt::access(spec, dbf::msg::LENGTH()), Value(r.VALROUNDEDBY == 0 ? 0 : 2)}));
     std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 13));
     args.resize(14);
     args[2] = spec;
@@ -168,7 +170,7 @@ bool TBWINREPORT::CLEARCOLUMNLIST() {
     List(COLUMNLIST).clear();
     SPECIALROW = ADDCOLUMN({"SPECIALROW"_sym, Value("Special Row"), Value(rt::create("CHARACTER5"_sym)), Value(5),
                             Value(1), "FONTCONTINUE"_sym, Value(), Value(false), Value(false), Value(), "NO"_sym});
-    rt::assign(List(COLUMNLIST).get(1), "VALUE"_sym, Value("D"));
+    rt::assign(List(COLUMNLIST).get(1), gui::msg::VALUE(), Value("D"));
     List(GRIDDATALIST).clear();
     List(GRIDPROPERTYLIST).clear();
     return true;
@@ -177,7 +179,7 @@ bool TBWINREPORT::CLEARCOLUMNLIST() {
 bool TBWINREPORT::EMPTYALLCOLS() {
     const auto cols = columns(COLUMNLIST);
     for (size_t i = 1; i < cols.size(); ++i)
-        if (cols[i]) rt::assign(*cols[i], "VALUE"_sym, Value());
+        if (cols[i]) rt::assign(*cols[i], gui::msg::VALUE(), Value());
     return true;
 }
 
@@ -384,12 +386,12 @@ bool TBWINREPORT::PRINTTOTALS_UPDATE(const Value& level, const Value& print, con
         if (!c) continue;
         if (c->LPRINTTOTAL) {
             TotalSwitch off(*c, false);
-            rt::assign(*c, "VALUE"_sym, rt::send(*c, "TOTAL"_sym, {level}));
+            rt::assign(*c, gui::msg::VALUE(), rt::send(*c, "TOTAL"_sym, {level}));
             if (rt::is_true(roll_up)) rt::send(*c, "REINITTOTALS"_sym, {level});
         } else if (rt::is_true(print)) {
-            rt::assign(*c, "VALUE"_sym, Value());
+            rt::assign(*c, gui::msg::VALUE(), Value());
             const std::string footer = c->FOOTER.is_nil() ? std::string() : rt::string_or_text(c->FOOTER);
-            rt::assign(*c, "TEXTVALUE"_sym, Value(rt::padr(footer, c->data_width())));
+            rt::assign(*c, gui::msg::TEXTVALUE(), Value(rt::padr(footer, c->data_width())));
         }
     }
     return true;
@@ -399,7 +401,7 @@ bool TBWINREPORT::COLVALUEBYTOTAL(const Value& level) {
     for (TBREPORTCOL* c : columns(COLUMNLIST)) {
         if (!c || !c->LPRINTTOTAL) continue;
         TotalSwitch off(*c, false);
-        rt::assign(*c, "VALUE"_sym, rt::send(*c, "TOTAL"_sym, {level}));
+        rt::assign(*c, gui::msg::VALUE(), rt::send(*c, "TOTAL"_sym, {level}));
     }
     return true;
 }
@@ -409,7 +411,7 @@ bool TBWINREPORT::COLVALUEBYEVAL(const Value& block, const Value& add) {
     for (TBREPORTCOL* c : columns(COLUMNLIST)) {
         if (!c) continue;
         TotalSwitch keep(*c, c->LPRINTTOTAL && adding);
-        rt::assign(*c, "VALUE"_sym, rt::eval(block, {Value(c)}));
+        rt::assign(*c, gui::msg::VALUE(), rt::eval(block, {Value(c)}));
     }
     return true;
 }
@@ -417,7 +419,7 @@ bool TBWINREPORT::COLVALUEBYEVAL(const Value& block, const Value& add) {
 bool TBWINREPORT::COLVALUEAREZERO() {
     for (TBREPORTCOL* c : columns(COLUMNLIST)) {
         if (!c || !c->LPRINTABLE || !c->numeric()) continue;
-        const Value v = rt::access(*c, "VALUE"_sym);
+        const Value v = rt::access(*c, gui::msg::VALUE());
         if (v.is_nil()) continue;
         if (!v.is_number() || v.number_value() != 0) return false;
     }
