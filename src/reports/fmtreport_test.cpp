@@ -53,7 +53,8 @@ protected:
         report->VALROUNDEDBY = 2;
         report->PRINTOPT = 2;
         report->PAGEWIDTH = 80;
-        report->COLUMNLIST = Value(rt::Array());
+        rt::Ref<rt::Object> columns = rt::try_create("TBARRAY"_sym);
+        report->COLUMNLIST = columns ? Value(columns) : Value(rt::Array());
         codes = rt::ref_cast<core::FONTCONSTCLASS>(rt::create("FONTCONSTCLASS"_sym));
         report->FONT = Value(codes);
     }
@@ -192,8 +193,8 @@ TEST_F(FormatReport, AFormatKeepsItsPageWidthAndDrawsBoxes) {
     rt::send(*report, "CLEARCOLUMNLIST"_sym);
     EXPECT_TRUE(rt::is_true(rt::send(*report, "DEFINECOLUMNS"_sym)));
     EXPECT_FALSE(report->CHANGEPAGEWIDTH);
-    ASSERT_EQ(report->COLUMNLIST.array_value().size(), 2u);
-    auto& useless = dynamic_cast<TBREPORTCOL&>(*report->COLUMNLIST.array_value().get(2).object_value());
+    ASSERT_TRUE(report->GETCOLUMN(Value(3)).is_nil());
+    auto& useless = dynamic_cast<TBREPORTCOL&>(*report->GETCOLUMN(Value(2)).object_value());
     EXPECT_EQ(useless.SYMNAME, "USELESS"_sym);
     EXPECT_EQ(rt::send(*report, "COLSPRNWIDTHRESET"_sym).as_long(), 136);
     EXPECT_EQ(rt::send(*report, "COLSPRNWIDTH"_sym).as_long(), 136);
