@@ -5,7 +5,7 @@
 #include "platform/runtime/arrayfuncs.h"
 #include "util/arrayscan.h"
 
-namespace {
+namespace tbarray_cpp {
 
 // A position as the list takes it: a number cut to a whole number; anything
 // else is no position (0).
@@ -16,7 +16,9 @@ int64_t position_of(const rt::Value& v) {
     return static_cast<int64_t>(d);
 }
 
-}  // namespace
+}  // namespace tbarray_cpp
+
+using namespace tbarray_cpp;
 
 TBARRAY::TBARRAY() : ALISTITEMS(rt::Array()) {}
 
