@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "platform/gui/app.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -77,8 +78,8 @@ Value TBREPORT::INIT(rt::Args a) {
     } else {
         LPARAMONDATAWINDOW = true;
         if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
-            OORIGIN = rt::access(OOWNER, "ORIGIN"_sym);
-            OOWNER = rt::access(OOWNER, "OWNER"_sym);
+            OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
+            OOWNER = rt::access(OOWNER, gui::msg::OWNER());
         }
         OPARAMDATAWINDOW = Value(rt::try_create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
     }
@@ -105,8 +106,8 @@ Value TBREPORT::INIT(rt::Args a) {
     PAGELENGTH = 72;
     REPONAME.clear();
     OWAITWINDOW = Value(rt::try_create("WAITWINDOW"_sym, {OOWNER, Value(), Value(), self}));
-    if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, "CAPTION"_sym, Value("Generating Report"));
-    call("STATUSMESSAGE"_sym, {Value("Please wait . . .")});
+    if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
+    call(gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
     call("REINIT"_sym);
     return self;
 }

@@ -4,6 +4,7 @@
 // and group headings.
 #include <algorithm>
 
+#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -78,7 +79,7 @@ bool TBREPORT::SKIPPAGE(rt::Args) {
     }
     LINECOUNT = 0;
     ++PAGECOUNT;
-    call("STATUSMESSAGE"_sym, {Value("Generating [ Page No. " + std::to_string(PAGECOUNT % 100000) + " ]")});
+    call(gui::msg::STATUSMESSAGE(), {Value("Generating [ Page No. " + std::to_string(PAGECOUNT % 100000) + " ]")});
     return true;
 }
 

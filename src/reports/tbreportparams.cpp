@@ -2,9 +2,10 @@
 // top, print menu at the bottom), the handlers the window calls on the
 // report, and the OK, Exit, Options and Setup buttons. The windows are
 // reached by name; the report is their event target.
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "platform/gui/values.h"
 #include "reports/tbreport.h"
 #include "util/context.h"
 
@@ -69,8 +70,8 @@ Value TBREPORT::READPARAM(rt::Args a) {
     const Value buttons = ask ? Value(!LSHOWPRINTMENU) : Value(1);
     rt::send(window, "DRAWPARAM"_sym, {a[0], gui::make_point(at), Value(this), buttons, Value(), a[4]});
     call("SETDEFAULTVALUES"_sym, {Value(true)});
-    call("STATUSMESSAGE"_sym, {Value("")});
-    return rt::send(window, "SHOW"_sym);
+    call(gui::msg::STATUSMESSAGE(), {Value("")});
+    return rt::send(window, gui::msg::SHOW());
 }
 
 bool TBREPORT::ADDDATERANGE(rt::Args a) {
@@ -140,7 +141,7 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
         PRINTOPT = code == "D" ? 1 : code == "P" ? 2 : 3;
     }
     if (!rt::is_true(call("PRINTON"_sym))) return Value(false);
-    if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, "HIDE"_sym);
+    if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
     pump();
     return Value(true);
 }
@@ -152,9 +153,9 @@ Value TBREPORT::EDITFOCUSCHANGE(rt::Args a) {
     const std::string name = rt::string_or_name(rt::access(control, "NAME"_sym));
     if (GOGLOBALCONST.is_object()) {
         if (rt::upper(name) == "ZZDATEFROM")
-            rt::assign(GOGLOBALCONST, "IDATE"_sym, rt::access(control, "VALUE"_sym));
+            rt::assign(GOGLOBALCONST, "IDATE"_sym, rt::access(control, gui::msg::VALUE()));
         else if (rt::upper(name) == "ZZDATEUPTO")
-            rt::assign(GOGLOBALCONST, "LDATE"_sym, rt::access(control, "VALUE"_sym));
+            rt::assign(GOGLOBALCONST, "LDATE"_sym, rt::access(control, gui::msg::VALUE()));
     }
     return Value(true);
 }
@@ -164,8 +165,8 @@ Value TBREPORT::LISTBOXSELECT(rt::Args) { return Value(true); }
 Value TBREPORT::POSTINIT(rt::Args) { return Value(true); }
 
 Value TBREPORT::DESTROY(rt::Args a) {
-    if (OWAITWINDOW.is_object()) rt::try_send(OWAITWINDOW, "DESTROY"_sym);
-    if (a[0].is_object()) rt::try_send(a[0], "DESTROY"_sym);
+    if (OWAITWINDOW.is_object()) rt::try_send(OWAITWINDOW, gui::msg::DESTROY());
+    if (a[0].is_object()) rt::try_send(a[0], gui::msg::DESTROY());
     return Value(true);
 }
 
@@ -183,7 +184,8 @@ Value TBREPORT::PUSHREPEXITBUTTON(rt::Args a) {
 }
 
 Value TBREPORT::F2OPTIONS(rt::Args a) {
-    if (auto dlg = rt::try_create("F2OPTIONSWINDOW"_sym, {a[0]})) rt::send(*dlg, "SHOW"_sym, {Value(), Value(this)});
+    if (auto dlg = rt::try_create("F2OPTIONSWINDOW"_sym, {a[0]}))
+        rt::send(*dlg, gui::msg::SHOW(), {Value(), Value(this)});
     return a[0];
 }
 

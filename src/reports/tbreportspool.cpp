@@ -3,6 +3,7 @@
 // its start and end codes, and its delivery to the printer port (raw, byte
 // for byte, once per copy), the preview window or the chosen file; the
 // progress texts and the preview window's call-backs.
+#include "platform/gui/messages.h"
 #include "platform/gui/rawport.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
@@ -62,7 +63,7 @@ bool TBREPORT::PRINTON(rt::Args a) {
             } else {
                 Value chosen;
                 if (auto dlg = rt::try_create("FILESAVEDIALOG"_sym, {GOMAINWINDOW, Value("*.PRN")}))
-                    chosen = rt::send(*dlg, "SHOW"_sym);
+                    chosen = rt::send(*dlg, gui::msg::SHOW());
                 OUTPUTFILE = rt::string_or_empty(chosen);
                 if (rt::alltrim(OUTPUTFILE).empty()) PRINTOPT = 0;
             }
@@ -106,11 +107,11 @@ bool TBREPORT::PRINTON(rt::Args a) {
     if (!ONSCREEN() && PRINTMODE != rt::string_or_empty(util::setting_of(GOGLOBALCONST, "PRINTMODE"_sym, Value("D"))))
         SETPRINTCODES(Value(true));
     if (LPARAMONDATAWINDOW && OWAITWINDOW.is_object()) {
-        const std::string caption = rt::string_or_empty(rt::access(PARAMWINDOW(), "CAPTION"_sym));
-        rt::assign(OWAITWINDOW, "CAPTION"_sym, Value("Generating " + rt::alltrim(caption)));
-        rt::send(OWAITWINDOW, "SHOW"_sym);
+        const std::string caption = rt::string_or_empty(rt::access(PARAMWINDOW(), gui::msg::CAPTION()));
+        rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating " + rt::alltrim(caption)));
+        rt::send(OWAITWINDOW, gui::msg::SHOW());
     }
-    call("STATUSMESSAGE"_sym, {Value("Generating [ Page No. 1 ]")});
+    call(gui::msg::STATUSMESSAGE(), {Value("Generating [ Page No. 1 ]")});
     pump();
     return true;
 }
@@ -143,7 +144,7 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
 bool TBREPORT::PRINTSTART(rt::Args) {
     if (ONPRINTER()) {
         call("STOPREPORT"_sym);
-        call("STATUSMESSAGE"_sym, {Value("Printing Report ....")});
+        call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
         const std::string port = PORTNAME();
         for (int32_t copy = 1; copy <= NCOPIES; ++copy) {
             const std::string error = gui::send_raw_file(port, OUTPUTFILE, REPONAME);
@@ -154,19 +155,19 @@ bool TBREPORT::PRINTSTART(rt::Args) {
                 break;
             }
         }
-        call("STATUSMESSAGE"_sym, {Value("")});
+        call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else if (ONSCREEN()) {
         call("STOPREPORT"_sym);
-        if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, "HIDE"_sym);
-        call("STATUSMESSAGE"_sym, {Value("Preparing Preview ....")});
+        if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
+        call(gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
         Value owner = OOWNER;
-        if (is_data_window(owner)) owner = rt::access(owner, "OWNER"_sym);
+        if (is_data_window(owner)) owner = rt::access(owner, gui::msg::OWNER());
         if (auto preview = rt::try_create("PREVIEWWINDOW"_sym, {owner})) {
             Value ok = rt::send(*preview, "CREATE"_sym,
                                 {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)});
-            if (rt::is_true(ok)) rt::send(*preview, "SHOW"_sym);
+            if (rt::is_true(ok)) rt::send(*preview, gui::msg::SHOW());
         }
-        call("STATUSMESSAGE"_sym, {Value("")});
+        call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else {
         call("SETDEFAULTVALUES"_sym, {Value(false)});
         call("REINIT"_sym);
@@ -177,16 +178,16 @@ bool TBREPORT::PRINTSTART(rt::Args) {
 }
 
 bool TBREPORT::STOPREPORT(rt::Args) {
-    if (OWAITWINDOW.is_object() && rt::is_true(rt::access(OWAITWINDOW, "ISVISIBLE"_sym))) {
-        rt::send(OWAITWINDOW, "HIDE"_sym);
-        if (LPARAMONDATAWINDOW && OPARAMDATAWINDOW.is_object()) rt::send(OPARAMDATAWINDOW, "SHOW"_sym);
+    if (OWAITWINDOW.is_object() && rt::is_true(rt::access(OWAITWINDOW, gui::msg::ISVISIBLE()))) {
+        rt::send(OWAITWINDOW, gui::msg::HIDE());
+        if (LPARAMONDATAWINDOW && OPARAMDATAWINDOW.is_object()) rt::send(OPARAMDATAWINDOW, gui::msg::SHOW());
     }
     if (PTRHANDLE.is_number()) {
         rt::file_close(static_cast<int>(PTRHANDLE.number_value()));
         PTRHANDLE = Value();
     }
     SETPRINTOFF();
-    call("STATUSMESSAGE"_sym, {Value("")});
+    call(gui::msg::STATUSMESSAGE(), {Value("")});
     return false;
 }
 
@@ -211,7 +212,7 @@ bool TBREPORT::STATUSMESSAGE(rt::Args a) {
             rt::assign(OWAITWINDOW, "MESSAGE3"_sym, Value(t[2]));
         }
     } else if (OOWNER.is_object()) {
-        rt::try_send(OOWNER, "STATUSMESSAGE"_sym, {Value(t[0] + " " + t[1] + " " + t[2]), Value(1)});
+        rt::try_send(OOWNER, gui::msg::STATUSMESSAGE(), {Value(t[0] + " " + t[1] + " " + t[2]), Value(1)});
     }
     pump();
     return false;
@@ -221,10 +222,10 @@ Value TBREPORT::PREVIEWPRINT(rt::Args) {
     if (LPARAMONDATAWINDOW) {
         Value window = PARAMWINDOW();
         Value choice = rt::send(*this, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
-        if (choice.is_object()) rt::assign(choice, "VALUE"_sym, Value("P"));
+        if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
         call("PUSHREPOKBUTTON"_sym, {window});
-        if (window.is_object()) rt::try_send(window, "HIDE"_sym);
-        if (choice.is_object()) rt::assign(choice, "VALUE"_sym, Value("D"));
+        if (window.is_object()) rt::try_send(window, gui::msg::HIDE());
+        if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
     } else {
         util::ui().info_box(GOMAINWINDOW, "Preview Print", "This Option is not available for this report");
     }
@@ -235,17 +236,17 @@ Value TBREPORT::PREVIEWDESTROY(rt::Args) {
     Value window = PARAMWINDOW();
     if (!window.is_object()) return Value(true);
     if (rt::is_true(rt::access(window, "RETURNVAL"_sym))) {
-        rt::try_send(window, "DESTROY"_sym);
+        rt::try_send(window, gui::msg::DESTROY());
     } else {
         call("SETDEFAULTVALUES"_sym, {Value(false)});
-        rt::send(window, "SHOW"_sym);
+        rt::send(window, gui::msg::SHOW());
     }
     return Value(true);
 }
 
 Value TBREPORT::PREVIEWGRAPH(rt::Args) {
     if (TBGRAPH.is_object())
-        rt::send(TBGRAPH, "SHOW"_sym);
+        rt::send(TBGRAPH, gui::msg::SHOW());
     else
         util::ui().error_box(GOMAINWINDOW, "Create Instance of Graph.");
     return Value(true);
