@@ -173,13 +173,95 @@ public:
 
     // ---- run cycle (reportrun.cpp) ----
 
+    // The quit signal RUNPRINTOFF: thrown by WAITQUIT, passes through the
+    // running START and what it called, caught by DIRECTRUN.
+    struct RunPrintOff {};
+
+    // INIT(owner, owned dialog = FALSE, dialog = TRUE, with parameter
+    // window = TRUE): builds the windows, lists and devices and takes the
+    // print settings.
+    rt::Value INIT(rt::Args a);
+    // The print settings of the global settings, overridden by the class's
+    // saved options ("F2" + class name, 16 values).
+    rt::Value INITFROMGLOBALCONST(rt::Args a);
+    // The per-run state back to its start.
+    rt::Value REINIT(rt::Args a);
+    rt::Value EXPOSE(rt::Args a);
+    rt::Value READPARAM(rt::Args a);
+    // One run with the current settings; FALSE keeps the parameter window
+    // open.
+    rt::Value DIRECTRUN(rt::Args a);
+    rt::Value STARTPRINTING(rt::Args a);
+    rt::Value START(rt::Args a);
+    rt::Value POSTINIT(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a);
+    rt::Value PRINTON(rt::Args a);
+    rt::Value PRINTOFF(rt::Args a);
+    rt::Value PRINTSTART(rt::Args a);
+    rt::Value STOPREPORT(rt::Args a);
+    // The wait window's Quit: clears CONTINUED and unwinds the run to
+    // DIRECTRUN (RunPrintOff), which delivers what was produced.
+    rt::Value WAITQUIT(rt::Args a);
+    rt::Value SHOWWINDOW(rt::Args a);
+    rt::Value HIDEWINDOW(rt::Args a);
+    rt::Value STATUSMESSAGE(rt::Args a);
+    rt::Value SETPRINTON(rt::Args a);
+    rt::Value SETPRINTOFF(rt::Args a);
+    rt::Value ISPRINTERON(rt::Args a);
+    rt::Value DESTROY(rt::Args a);
+    rt::Value DESTRUCT(rt::Args a);
+    rt::Value AXIT(rt::Args a);
+
     // The parameter window: OPARAMDATAWINDOW in data-window mode, else
     // OPARAMDIALOG.
     rt::Value PARAMWINDOW();
 
     // ---- parameter window and print menu (reportparams.cpp) ----
 
+    rt::Value ADDPARAM(rt::Args a);
+    rt::Value ADDDATERANGE(rt::Args a);
+    rt::Value ADDREPORTBLOCK(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value ADDPRINTMENU(rt::Args a);
+    rt::Value UPDATEPARAM(rt::Args a);
+    rt::Value GETPARAMVALUE(rt::Args a);
+    rt::Value GETCONTROL(rt::Args a);
+    rt::Value SETDEFAULTVALUES(rt::Args a);
+    rt::Value PBSETDEFAULT(rt::Args a);
+    rt::Value PUSHREPOKBUTTON(rt::Args a);
+    rt::Value PUSHREPEXITBUTTON(rt::Args a);
+    rt::Value F2OPTIONS(rt::Args a);
+    rt::Value EDITFOCUSCHANGE(rt::Args a);
+    rt::Value BUTTONCLICK(rt::Args a);
+    rt::Value LISTBOXSELECT(rt::Args a);
+    rt::Value GRIDCELLDOUBLECLICK(rt::Args a);
+
     // ---- output targets (reporttargets.cpp) ----
+
+    bool ONSCREEN() const { return PRINTOPT == 1; }
+    bool ONPRINTER() const { return PRINTOPT == 2; }
+    bool ONFILE() const { return PRINTOPT == 3; }
+    bool ONGRID() const { return PRINTOPT == 4; }
+    bool ONEXPORT() const { return PRINTOPT == 5; }
+    bool ONPDF() const { return PRINTOPT == 6; }
+    rt::Value GETPRNFILENAME(rt::Args a);
+    rt::Value OUTPUTFILEOPEN(rt::Args a);
+    rt::Value OUTPUTFILECLOSE(rt::Args a);
+    std::string PORTNAME();
+    rt::Value PRINTTEXTFILE(rt::Args a);
+    rt::Value SETPRINTINGDEVICE(rt::Args a);
+    rt::Value PRINTINGDEVICESETUP(rt::Args a);
+    rt::Value __PRINTPAGE(rt::Args a);
+    rt::Value __PRINTALLPAGES(rt::Args a);
+    rt::Value __PRINTTOPRINTER(rt::Args a);
+    bool DOSBASEDONLY() const { return LDOSBASEDONLY; }
+    rt::Value SET_DOSBASEDONLY(const rt::Value& v);
+    rt::Value PREVIEWPRINT(rt::Args a);
+    rt::Value PREVIEWDESTROY(rt::Args a);
+    rt::Value PREVIEWGRAPH(rt::Args a);
+    rt::Value GRAPHQOUT(rt::Args a);
+    rt::Value GETGRAPHDATA(rt::Args a);
+    rt::Value EMAILREPORT(rt::Args a);
 
     // ---- page structure (reportpages.cpp) ----
 
@@ -222,9 +304,29 @@ protected:
 
     // ---- protected: run cycle (reportrun.cpp) ----
 
+    // Ends a run that broke without delivery: the output file (and a
+    // working file) goes, the print job is dropped.
+    void abandon_output();
+    // Runs under way (DIRECTRUN): the quit signal is raised only inside one.
+    int run_depth_ = 0;
+
     // ---- protected: parameter window and print menu (reportparams.cpp) ----
 
     // ---- protected: output targets (reporttargets.cpp) ----
+
+    // The File and PDF targets write under a working name (kept here) and
+    // give the file its name (OUTPUTFILE) only once it is complete.
+    std::string working_file_;
+    // The printing device's port while a PDF is written through it.
+    std::string saved_port_;
+    bool port_saved_ = false;
+    // Prints the DOS spool file on the port, once per copy.
+    void dos_print();
+    // Finishes a PDF: prints the pages into it and gives it its name.
+    void deliver_pdf();
+    // Drops the working file of an unfinished File or PDF output.
+    void drop_working_file();
+    void restore_port();
 
     // ---- protected: page structure (reportpages.cpp) ----
 
