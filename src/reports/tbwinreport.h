@@ -268,6 +268,51 @@ public:
     // ---- line output (reportlines.cpp) ----
 
     // ---- column list, widths, bars and totals (reportcolumns.cpp) ----
+    // Adding columns; each answers the new column, appended to COLUMNLIST.
+    // ADDCOLUMN(name, caption, field spec, print width, alignment, font,
+    // picture or text block, printable, totals, value block, graph use,
+    // extra blanks, draw bar, column class = TBREPORTCOL).
+    rt::Value ADDCOLUMN(rt::Args a);
+    // The first thirteen of ADDCOLUMN; the field spec follows the amount unit.
+    rt::Value ADDAMTCOLUMN(rt::Args a);
+    rt::Value ADDACAMTCOLUMN(rt::Args a);
+    rt::Value ADDBOXSIZECOL(const rt::Value& caption);
+    rt::Value ADDCARGOCOL(const rt::Value& caption, const rt::Value& spec, const rt::Value& width,
+                          const rt::Value& alignment);
+    // The column of that name (symbol) or position; NIL when none.
+    rt::Value GETCOLUMN(const rt::Value& u);
+    // Empties the list and adds the hidden "Special Row" column.
+    bool CLEARCOLUMNLIST();
+    bool EMPTYALLCOLS();
+    bool EMPTYALLFOOTER();
+    rt::Value LASTPRINTABLECOL();
+    // The width in characters of normal pitch: / 1.7 compressed, / 1.2 elite.
+    double GETPRNWIDTH(const rt::Value& width, const rt::Value& compressed, const rt::Value& elite);
+    int32_t COLSPRNWIDTH();
+    int32_t COLSDATAWIDTH();
+    int32_t COLSPRNWIDTHRESET();
+    // Fits the caption lines and merges captions that span columns.
+    bool RESETCAPTIONS();
+    // {data width, print width} of each stretch up to a bar, on the caption
+    // line given (the bottom one by default).
+    rt::Array COLBARPOINTS(const rt::Value& line);
+    // The box-drawing characters of the output.
+    bool SETBARS(const rt::Value& rule);
+    // PRINTTOTALS(level, print = TRUE, rule before, rule after, roll up =
+    // TRUE, junction before = #PLUSBAR, junction after = #PLUSBAR).
+    bool PRINTTOTALS(rt::Args a);
+    bool PRINTTOTALS_UPDATE(const rt::Value& level, const rt::Value& print, const rt::Value& roll_up);
+    bool COLVALUEBYTOTAL(const rt::Value& level);
+    bool COLVALUEBYEVAL(const rt::Value& block, const rt::Value& add);
+    bool COLVALUEAREZERO();
+    bool COLTOTALAREZERO(const rt::Value& level);
+    bool COLTOTALCHANGED(const rt::Value& level);
+    // The amount in the report's unit (VALROUNDEDBY).
+    rt::Value AMTROUNDEDBY(const rt::Value& amount);
+    bool COLCOMPRESS() const { return LCOLCOMPRESS; }
+    bool SET_COLCOMPRESS(const rt::Value& on);
+    bool COLELITE() const { return LCOLELITE; }
+    bool SET_COLELITE(const rt::Value& on);
 
     // ---- fonts and measurement (reportfonts.cpp) ----
 
@@ -333,6 +378,10 @@ protected:
     // ---- protected: line output (reportlines.cpp) ----
 
     // ---- protected: column list (reportcolumns.cpp) ----
+    // The output is plain text rows on the grid or an export file.
+    bool on_target(rt::Symbol access, int32_t code);
+    // Stores the pitch flag and the column printer codes that go with it.
+    bool set_col_pitch(bool& flag, const rt::Value& on);
 
     // ---- protected: fonts and measurement (reportfonts.cpp) ----
 };
