@@ -5,7 +5,6 @@
 // run builds text blocks into the working line OLINE and hands finished
 // lines and other elements to the page set OPAGE.
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include "core/globalconst.h"
@@ -82,14 +81,12 @@ double epsilon() {
 // copies that file byte for byte to the printer port. A failure is not
 // reported: the print run goes on without the codes.
 void send_raw_file(TBWINREPORT& r, const char* name, const std::string& text) {
-    const std::string path = DEFAULTDIR(Value(name));
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) return;
-    }
-    const std::string port = rt::string_or_empty(rt::send(r, "PORTNAME"_sym));
-    gui::send_raw_file(port, path, name);
+    const int h = rt::file_create(DEFAULTDIR(Value(name), Value(), Value("")));
+    if (h < 0) return;
+    const bool whole = rt::file_write(h, text) == static_cast<int64_t>(text.size());
+    rt::file_close(h);
+    if (!whole) return;
+    gui::send_raw(rt::string_or_empty(rt::send(r, "PORTNAME"_sym)), text, name);
 }
 
 }  // namespace reportlines_cpp

@@ -20,7 +20,11 @@
 #include "core/printcodes.h"
 #include "core/testkit.h"
 #include "platform/runtime/date.h"
+#include "platform/gui/headless.h"
+#include "platform/gui/model.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 
@@ -129,6 +133,7 @@ protected:
         return out;
     }
     Value send(const char* m, rt::Args a = {}) { return rt::send(*r, rt::Symbol(m), a); }
+    static std::string rt_padc(const std::string& s, int n) { return rt::padc(s, n); }
     static std::string rule(int n) { return std::string(static_cast<size_t>(n), kHz); }
     // The spool text of the lines: each line starts with CR LF.
     static std::string lines(const std::vector<std::string>& ls) {
@@ -348,6 +353,153 @@ TEST_F(ReportLines, GridRowsCarryTheirRowKindMarksAndThePageMark) {
     send("QOUTROW", {Value("Closing Stock")});
     EXPECT_EQ(r->PAGECOUNT, 2);
     EXPECT_EQ(r->LINECOUNT, 41);
+}
+
+TEST_F(ReportLines, TheNameLineCentresTheNameBetweenPageNumberAndDate) {
+    NEEDS(DOS_PARTS);
+    r->LPRINTLINE = false;
+    r->NCHECKPAGESKIP = 1;
+    const std::string on = font("DS_EMPH_UL"), off = font("D_E_U_OFF");
+    const std::string name(60, 'N');
+    struct Case {
+        const char* what;
+        bool page, date;
+        int32_t pageno;
+        std::string reponame;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"no page, no date", false, false, 1, "Stock Statement",
+         std::string(32, ' ') + on + "Stock Statement" + off + std::string(32, ' ')},
+        {"date only", false, true, 1, "Stock Statement",
+         std::string(11 + 21, ' ') + on + "Stock Statement" + off + std::string(21, ' ') + "Apr  5,2024"},
+        {"page 7, no date", true, false, 7, "Stock Statement",
+         "Page No.7   " + std::string(20, ' ') + on + "Stock Statement" + off + std::string(20, ' ')},
+        {"a long name is compressed", true, true, 1, name,
+         "Page No.1   " + std::string(9, ' ') + font("COMPRESS") + on + name + off + font("COMP_OFF") +
+             std::string(9, ' ') + " Apr  5,2024"},
+        {"no name, no line", true, true, 1, "", ""},
+    };
+    std::string expected;
+    for (const Case& c : cases) {
+        r->PRINTPAGE = c.page;
+        r->PRINTDATE = c.date;
+        r->PAGECOUNT = c.pageno;
+        r->REPONAME = c.reponame;
+        send("PRINTREPONAME");
+        if (!c.reponame.empty()) expected += "\r\n" + c.expected + "\r\n";
+    }
+    EXPECT_EQ(written(), expected);
+}
+
+TEST_F(ReportLines, ALongCompanyNameIsCompressedOnlyOnADosPrinter) {
+    NEEDS(DOS_PARTS);
+    r->NCHECKPAGESKIP = 1;
+    const std::string longname = "SHREE GANESH PHARMACEUTICAL DISTRIBUTORS1";  // 41 characters
+    ASSERT_EQ(longname.size(), 41u);
+    struct Case {
+        int32_t target;
+        std::string company;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {2, longname, font("COMPRESS") + font("DS_EXP") + rt_padc(longname, 67) + font("DS_EXP_OFF") + font("COMP_OFF")},
+        {2, "MEHTA PHARMA DISTRIBUTORS", font("DS_EXP") + rt_padc("MEHTA PHARMA DISTRIBUTORS", 39) + font("DS_EXP_OFF")},
+        {1, longname, font("DS_EXP") + rt_padc(longname, 79) + font("DS_EXP_OFF")},
+    };
+    std::string expected;
+    for (const Case& c : cases) {
+        r->PRINTOPT = c.target;
+        r->COMPANY = c.company;
+        send("PRINTCOMPANY", {Value(true)});
+        expected += "\r\n" + c.expected + "\r\n" + font("DS") + rt_padc("12 STATION ROAD, PUNE", 79) + font("DS_OFF") +
+                    "\r\n";
+    }
+    EXPECT_EQ(written(), expected);
+    EXPECT_FALSE(r->FIRSTPAGE);
+    EXPECT_FALSE(r->LPRINTCOMP);
+}
+
+TEST_F(ReportLines, AStoppedReportEndsItsFootWithTheStopMark) {
+    NEEDS(DOS_PARTS);
+    r->FOOTLINE = rt::Array{Value(rule(79))};
+    r->PAGECOUNT = 7;
+    r->CONTINUED = false;
+    send("__PRINTFOOTLINE", {Value(true)});
+    const std::string dsrule = font("DS") + rule(79) + font("DS_OFF");
+    EXPECT_EQ(written(), lines({dsrule, "*****", std::string(60, ' ') + "...Continued Page 8"}));
+    EXPECT_EQ(r->NCHECKPAGESKIP, 0);
+}
+
+TEST_F(ReportLines, AGroupHeadingIsNotRepeatedOnAPageThatHasJustBegun) {
+    NEEDS(DOS_PARTS);
+    r->HEADLINE = rt::Array{Value("Group: ANTIBIOTICS")};
+    auto count = [](const std::string& s, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+        return n;
+    };
+    send("PRINTGROUPHEADING");  // first page: the whole heading
+    send("QOUTROW", {Value("AMOXYCILLIN 250")});
+    send("PRINTGROUPHEADING");  // on the page: the head line again
+    r->LINECOUNT = 17;          // full: the group heading breaks the page
+    send("PRINTGROUPHEADING");
+    const std::string out = written();
+    EXPECT_EQ(count(out, "MEHTA PHARMA"), 1u);
+    EXPECT_EQ(count(out, "Page No."), 2u);
+    EXPECT_EQ(count(out, "Group: ANTIBIOTICS"), 3u);
+    EXPECT_EQ(r->PAGECOUNT, 2);
+}
+
+TEST_F(ReportLines, PaperFeedsOfADotMatrixPrinter) {
+    NEEDS(DOS_PARTS, "ONPRINTER");
+    r->PRINTOPT = 2;
+    r->PRNSETUPSTR = "\x1b@";
+    r->PRNRESETSTR = "\x1b" "2";
+    r->USEZEROTEAR = true;
+    r->HWFEATURE = false;
+    r->REVLF = "\x1bj\x24";
+    r->REVLFNOS = 3;
+    r->SINGLREVLF = false;
+    r->PARTREVLF = "\x1bj\x12";
+    r->FWDLFNOS = 5;
+    r->FIRSTPAGE = false;
+    r->NCHECKPAGESKIP = 1;
+    send("LINEFEEDREV");
+    send("LINEFEEDFWD");
+    // Zero tear without the hardware feature: five line breaks and not the
+    // one that ends the last line.
+    EXPECT_EQ(written(), "\x1b@" + std::string("\x1bj\x24\x1bj\x24\x1bj\x24") + "\x1bj\x12" + "\x1b" "2" +
+                             "\r\n\r\n\r\n\r\n\r\n");
+    // The screen gets no feed at all.
+    r->PRINTOPT = 1;
+    const int32_t lines_before = r->LINECOUNT;
+    send("LINEFEEDREV");
+    EXPECT_EQ(r->LINECOUNT, lines_before);
+}
+
+TEST_F(ReportLines, AWindowsPrintRunSendsTheSetUpCodesAsLineRevTxtToThePort) {
+    NEEDS(DOS_PARTS, "ONPRINTER", "PORTNAME");
+    auto* backend = dynamic_cast<gui::HeadlessBackend*>(&gui::model().backend());
+    if (!backend) GTEST_SKIP() << "needs the headless backend";
+    backend->raw_printed.clear();
+    rt::settings().default_dir = dir + "/";
+    r->PRINTOPT = 2;
+    r->DOSBASED = false;
+    r->PRNSETUPSTR = "\x1b@\x1bC\x48";
+    r->PRNRESETSTR = "\x1b@";
+    r->USEZEROTEAR = false;
+    r->FIRSTPAGE = false;
+    send("LINEFEEDREV");
+    send("LINEFEEDFWD");
+    ASSERT_EQ(backend->raw_printed.size(), 2u);
+    EXPECT_EQ(backend->raw_printed[0].bytes, "\x1b@\x1bC\x48");
+    EXPECT_EQ(backend->raw_printed[1].bytes, "\x1b@\r\n");
+    std::ifstream rev(dir + "/LINEREV.TXT", std::ios::binary);
+    std::stringstream text;
+    text << rev.rdbuf();
+    EXPECT_EQ(text.str(), "\x1b@\x1bC\x48");
+    EXPECT_EQ(written(), "") << "nothing goes to the spool of a Windows run";
 }
 
 }  // namespace

@@ -367,7 +367,12 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
     RLINEXPOS = 0;
     const double h = number(rt::send(line, "MAXHEIGHT"_sym, {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
     RREMAINHEIGHT -= h;
-    if (!is_set(rt::send(*this, "CHECKPAGE"_sym))) RREMAINHEIGHT -= h;
+    if (!is_set(rt::send(*this, "CHECKPAGE"_sym))) {
+        // A new page has begun: the line is charged to it, after the
+        // heading's last line, which is still pending in the working line.
+        RREMAINHEIGHT -= h;
+        ADDTEXTLINE_({});
+    }
     if (LSETPRINTON) rt::send(OPAGE, "ADDLINE"_sym, {line});
     ++LINECOUNT;
     return true;
