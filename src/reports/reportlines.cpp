@@ -40,12 +40,35 @@ std::vector<Value> take(Args a, size_t n) {
     return v;
 }
 
-int32_t column_count(TBWINREPORT& r) {
-    if (!r.COLUMNLIST.is_object()) return 0;
-    return rt::access(r.COLUMNLIST, "COUNT"_sym).as_long("COUNT");
+// The report's lists (COLUMNLIST, GRIDDATALIST, GRIDPROPERTYLIST): list
+// objects asked by name, or plain arrays.
+int32_t list_count(const Value& list) {
+    if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
+    if (!list.is_object()) return 0;
+    rt::Object& o = *list.object_value();
+    const Value n = rt::is_access(o, "COUNT"_sym) ? rt::access(o, "COUNT"_sym) : rt::send(o, "COUNT"_sym);
+    return n.is_number() ? n.as_long() : 0;
+}
+Value list_get(const Value& list, int32_t i) {
+    if (list.is_array()) return list.array_value().get(static_cast<size_t>(i));
+    if (!list.is_object()) return Value();
+    return rt::send(list, "GET"_sym, {Value(i)});
+}
+void list_add(const Value& list, const Value& x) {
+    if (list.is_array())
+        list.array_value().add(x);
+    else if (list.is_object())
+        rt::send(list, "ADD"_sym, {x});
+}
+// The last element; nil for an empty list.
+Value list_last(const Value& list) {
+    const int32_t n = list_count(list);
+    return n > 0 ? list_get(list, n) : Value();
 }
 
-Value column(TBWINREPORT& r, int32_t i) { return rt::send(r.COLUMNLIST, "GET"_sym, {Value(i)}); }
+int32_t column_count(TBWINREPORT& r) { return list_count(r.COLUMNLIST); }
+
+Value column(TBWINREPORT& r, int32_t i) { return list_get(r.COLUMNLIST, i); }
 
 // The caption lines of the columns: TOTCAP of the first column after the
 // special row.
@@ -86,15 +109,16 @@ void send_raw_file(TBWINREPORT& r, const char* name, const std::string& text) {
     const bool whole = rt::file_write(h, text) == static_cast<int64_t>(text.size());
     rt::file_close(h);
     if (!whole) return;
-    gui::send_raw(rt::string_or_empty(rt::send(r, "PORTNAME"_sym)), text, name);
+    gui::send_raw(rt::string_or_empty(rt::access(r, "PORTNAME"_sym)), text, name);
 }
 
 }  // namespace reportlines_cpp
 
-using namespace reportlines_cpp;
+namespace rlines = reportlines_cpp;
 
 TBWINREPORT::OutKind TBWINREPORT::out_kind() {
-    if (truthy(rt::send(*this, "ONGRID"_sym)) || truthy(rt::send(*this, "ONEXPORT"_sym))) return OutKind::Grid;
+    if (rlines::truthy(rt::access(*this, "ONGRID"_sym)) || rlines::truthy(rt::access(*this, "ONEXPORT"_sym)))
+        return OutKind::Grid;
     return DOSBASED ? OutKind::Dos : OutKind::Windows;
 }
 
@@ -106,36 +130,36 @@ void TBWINREPORT::dos_write(std::string_view bytes) {
 // ---- the two verbs ----
 
 bool TBWINREPORT::QOUT_(Args a) {
-    const std::vector<Value> p = take(a, 6);
+    const std::vector<Value> p = rlines::take(a, 6);
     LLASTLINEISHZLINE = false;
     switch (out_kind()) {
-    case OutKind::Grid:
-        GRIDQOUT_(p);
-        break;
-    case OutKind::Dos:
-        DOSQOUT_(p[0]);
-        if (!p[5].is_nil()) DOSQQOUT_(p[5]);
-        break;
-    case OutKind::Windows:
-        WINQOUT_(p);
-        break;
+        case OutKind::Grid:
+            GRIDQOUT_(p);
+            break;
+        case OutKind::Dos:
+            DOSQOUT_(p[0]);
+            if (!p[5].is_nil()) DOSQQOUT_(p[5]);
+            break;
+        case OutKind::Windows:
+            WINQOUT_(p);
+            break;
     }
     return true;
 }
 
 bool TBWINREPORT::QQOUT_(Args a) {
-    const std::vector<Value> p = take(a, 7);
+    const std::vector<Value> p = rlines::take(a, 7);
     switch (out_kind()) {
-    case OutKind::Grid:
-        GRIDQQOUT_(p);
-        break;
-    case OutKind::Dos:
-        DOSQQOUT_(p[0]);
-        if (!p[5].is_nil()) DOSQQOUT_(p[5]);
-        break;
-    case OutKind::Windows:
-        WINQQOUT_(p);
-        break;
+        case OutKind::Grid:
+            GRIDQQOUT_(p);
+            break;
+        case OutKind::Dos:
+            DOSQQOUT_(p[0]);
+            if (!p[5].is_nil()) DOSQQOUT_(p[5]);
+            break;
+        case OutKind::Windows:
+            WINQQOUT_(p);
+            break;
     }
     return true;
 }
@@ -158,9 +182,9 @@ std::vector<Value> row_defaults(Args a, size_t n) {
 
 }  // namespace reportlines_cpp
 
-bool TBWINREPORT::QOUTROW(Args a) { return QOUT_(row_defaults(a, 6)); }
+bool TBWINREPORT::QOUTROW(Args a) { return QOUT_(rlines::row_defaults(a, 6)); }
 
-bool TBWINREPORT::QQOUTROW(Args a) { return QQOUT_(row_defaults(a, 7)); }
+bool TBWINREPORT::QQOUTROW(Args a) { return QQOUT_(rlines::row_defaults(a, 7)); }
 
 // ---- DOS text ----
 
@@ -169,7 +193,7 @@ bool TBWINREPORT::DOSQOUT_(const Value& text) {
     if (LSETPRINTON) {
         std::string line = "\r\n";
         if (LEFTMARGIN > 0) line += std::string(static_cast<size_t>(LEFTMARGIN), ' ');
-        if (!text.is_nil()) line += text_of(text);
+        if (!text.is_nil()) line += rlines::text_of(text);
         dos_write(line);
     }
     ++LINECOUNT;
@@ -178,7 +202,7 @@ bool TBWINREPORT::DOSQOUT_(const Value& text) {
 }
 
 bool TBWINREPORT::DOSQQOUT_(const Value& text) {
-    if (LSETPRINTON && !text.is_nil()) dos_write(text_of(text));
+    if (LSETPRINTON && !text.is_nil()) dos_write(rlines::text_of(text));
     return true;
 }
 
@@ -196,17 +220,18 @@ Value text_block(TBWINREPORT& r, const std::vector<Value>& p) {
 
 bool TBWINREPORT::WINQOUT_(Args a) {
     rt::send(*this, "__ADDTEXTLINE"_sym);
-    if (!a.empty()) rt::send(OLINE, "ADDBLOCK"_sym, {text_block(*this, take(a, 7))});
+    if (!a.empty() && OLINE.is_object())
+        rt::send(OLINE, "ADDBLOCK"_sym, {rlines::text_block(*this, rlines::take(a, 7))});
     return true;
 }
 
 bool TBWINREPORT::WINQQOUT_(Args a) {
-    std::vector<Value> p = take(a, 7);
+    std::vector<Value> p = rlines::take(a, 7);
     if (a.empty()) {
         p[0] = Value(" ");
         p[1] = Value(0);
     }
-    rt::send(OLINE, "ADDBLOCK"_sym, {text_block(*this, p)});
+    if (OLINE.is_object()) rt::send(OLINE, "ADDBLOCK"_sym, {rlines::text_block(*this, p)});
     return true;
 }
 
@@ -215,21 +240,22 @@ bool TBWINREPORT::WINQQOUT_(Args a) {
 bool TBWINREPORT::GRIDQOUT_(Args a) {
     if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
     if (LSETPRINTON) {
-        std::vector<Value> p = take(a, 6);
+        std::vector<Value> p = rlines::take(a, 6);
         if (p[0].is_nil()) p[0] = Value("");
         if (p[1].is_nil() || p[1].is_empty())
-            p[1] = rt::send(*this, "GETPRNWIDTH"_sym,
-                            {Value(static_cast<int32_t>(text_of(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
+            p[1] = rt::send(
+                *this, "GETPRNWIDTH"_sym,
+                {Value(static_cast<int32_t>(rlines::text_of(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
         if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
         if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTCONTINUE"_sym);
         if (p[4].is_nil()) p[4] = p[0];
         const int align = p[2].is_number() ? p[2].as_long() : 1;
         rt::Array data{Value(std::string("R") + (align == 2 ? "R" : align == 3 ? "C" : "L"))};
-        const int32_t n = column_count(*this);
+        const int32_t n = rlines::column_count(*this);
         for (int32_t i = 2; i <= n; ++i) data.add(Value(""));
         rt::Array props{Value(rt::Array{p[0], p[1], p[2], p[3], p[4], p[5]})};
-        rt::send(GRIDDATALIST, "ADD"_sym, {Value(data)});
-        rt::send(GRIDPROPERTYLIST, "ADD"_sym, {Value(props)});
+        rlines::list_add(GRIDDATALIST, Value(data));
+        rlines::list_add(GRIDPROPERTYLIST, Value(props));
     }
     ++LINECOUNT;
     return true;
@@ -237,16 +263,15 @@ bool TBWINREPORT::GRIDQOUT_(Args a) {
 
 bool TBWINREPORT::GRIDQQOUT_(Args a) {
     if (!LSETPRINTON) return true;
-    std::vector<Value> p = take(a, 7);
+    std::vector<Value> p = rlines::take(a, 7);
     if (p[0].is_nil()) p[0] = Value("");
     if (p[1].is_nil() || p[1].is_empty())
-        p[1] = rt::send(*this, "GETPRNWIDTH"_sym,
-                        {Value(static_cast<int32_t>(text_of(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
+        p[1] = rt::send(
+            *this, "GETPRNWIDTH"_sym,
+            {Value(static_cast<int32_t>(rlines::text_of(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
     if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
     if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTCONTINUE"_sym);
-    Value last;
-    const Value count = rt::access(GRIDPROPERTYLIST, "TOTALITEMS"_sym);
-    if (count.is_number() && count.number_value() > 0) last = rt::access(GRIDPROPERTYLIST, "LASTITEM"_sym);
+    const Value last = rlines::list_last(GRIDPROPERTYLIST);
     if (!last.is_array() || last.array_value().empty()) {
         util::ui().info_box(GOMAINWINDOW, "To Programmer",
                             "_QQoutGridRow is called after adding different row (not added by _QoutGridRow)");
@@ -263,12 +288,12 @@ bool TBWINREPORT::GRIDQQOUT_(Args a) {
 bool TBWINREPORT::QOUTCOLS(const Value& kind) {
     LLASTLINEISHZLINE = false;
     switch (out_kind()) {
-    case OutKind::Grid:
-        return GRIDQOUTCOLS_(kind);
-    case OutKind::Dos:
-        return DOSQOUTCOLS_(kind);
-    case OutKind::Windows:
-        return WINQOUTCOLS_(kind);
+        case OutKind::Grid:
+            return GRIDQOUTCOLS_(kind);
+        case OutKind::Dos:
+            return DOSQOUTCOLS_(kind);
+        case OutKind::Windows:
+            return WINQOUTCOLS_(kind);
     }
     return true;
 }
@@ -276,38 +301,41 @@ bool TBWINREPORT::QOUTCOLS(const Value& kind) {
 bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
-    const int32_t n = column_count(*this);
+    const int32_t n = rlines::column_count(*this);
     if (k == "DATA"_sym || k == "FOOTER"_sym) {
         DOSQOUT_(Value(CDEFCOLFONTON));
         for (int32_t i = 1; i <= n; ++i) {
-            const Value col = column(*this, i);
-            if (!printable(col)) continue;
+            const Value col = rlines::column(*this, i);
+            if (!rlines::printable(col)) continue;
             const std::string text =
-                k == "DATA"_sym ? str(rt::access(col, "TEXTVALUE"_sym))
-                                : str(rt::send(col, "TRANSFORMVALUE"_sym, {Value(footer_text(col))}));
-            DOSQQOUT_(Value(str(rt::access(col, "CCOLFONTON"_sym)) + text + str(rt::access(col, "EXTRASPACE"_sym)) +
-                            str(rt::send(col, "BARCHR"_sym, {Value(true)})) +
-                            str(rt::access(col, "CCOLFONTOFF"_sym))));
+                k == "DATA"_sym ? rlines::str(rt::access(col, "TEXTVALUE"_sym))
+                                : rlines::str(rt::send(col, "TRANSFORMVALUE"_sym, {Value(rlines::footer_text(col))}));
+            DOSQQOUT_(Value(rlines::str(rt::access(col, "CCOLFONTON"_sym)) + text +
+                            rlines::str(rt::access(col, "EXTRASPACE"_sym)) +
+                            rlines::str(rt::send(col, "BARCHR"_sym, {Value(true)})) +
+                            rlines::str(rt::access(col, "CCOLFONTOFF"_sym))));
         }
         DOSQQOUT_(Value(CDEFCOLFONTOFF));
     } else if (k == "CAPTION"_sym) {
-        const int32_t lines = caption_lines(*this);
+        const int32_t lines = rlines::caption_lines(*this);
         for (int32_t c = 1; c <= lines; ++c) {
             DOSQOUT_(Value(CDEFCOLFONTON));
             for (int32_t i = 1; i <= n; ++i) {
-                const Value col = column(*this, i);
-                if (!printable(col)) continue;
-                const Value cap = caption(col, c);
+                const Value col = rlines::column(*this, i);
+                if (!rlines::printable(col)) continue;
+                const Value cap = rlines::caption(col, c);
                 const Value w = rt::access(cap, "PRNWIDTH"_sym);
                 if (!w.is_number() || w.number_value() <= 0) continue;
-                const bool ul = truthy(rt::access(cap, "UL"_sym));
-                const std::string text = str(rt::send(
-                    col, "TRANSFORMCAPTION"_sym,
-                    {rt::access(cap, "VALUE"_sym), rt::access(cap, "DATAWIDTH"_sym), rt::access(cap, "ALIGNMENT"_sym)}));
-                DOSQQOUT_(Value(str(rt::access(col, "CCOLFONTON"_sym)) + (ul ? code(*this, "UL") : "") + text +
-                                str(rt::access(col, "EXTRASPACE"_sym)) + (ul ? code(*this, "UL_OFF") : "") +
-                                str(rt::send(col, "BARCHR"_sym, {Value(true)})) +
-                                str(rt::access(col, "CCOLFONTOFF"_sym))));
+                const bool ul = rlines::truthy(rt::access(cap, "UL"_sym));
+                const std::string text =
+                    rlines::str(rt::send(col, "TRANSFORMCAPTION"_sym,
+                                         {rt::access(cap, "VALUE"_sym), rt::access(cap, "DATAWIDTH"_sym),
+                                          rt::access(cap, "ALIGNMENT"_sym)}));
+                DOSQQOUT_(Value(rlines::str(rt::access(col, "CCOLFONTON"_sym)) + (ul ? rlines::code(*this, "UL") : "") +
+                                text + rlines::str(rt::access(col, "EXTRASPACE"_sym)) +
+                                (ul ? rlines::code(*this, "UL_OFF") : "") +
+                                rlines::str(rt::send(col, "BARCHR"_sym, {Value(true)})) +
+                                rlines::str(rt::access(col, "CCOLFONTOFF"_sym))));
             }
             DOSQQOUT_(Value(CDEFCOLFONTOFF));
         }
@@ -318,45 +346,45 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
 bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
-    const int32_t n = column_count(*this);
+    const int32_t n = rlines::column_count(*this);
     if (k == "DATA"_sym || k == "FOOTER"_sym) {
         WINQOUT_({});
         for (int32_t i = 1; i <= n; ++i) {
-            const Value col = column(*this, i);
-            if (!printable(col)) continue;
+            const Value col = rlines::column(*this, i);
+            if (!rlines::printable(col)) continue;
             std::string text;
             Value value;
             if (k == "DATA"_sym) {
-                text = str(rt::access(col, "TEXTVALUE"_sym));
+                text = rlines::str(rt::access(col, "TEXTVALUE"_sym));
                 value = rt::access(col, "VALUE"_sym);
             } else {
-                value = Value(footer_text(col));
-                text = str(rt::send(col, "TRANSFORMVALUE"_sym, {value}));
+                value = Value(rlines::footer_text(col));
+                text = rlines::str(rt::send(col, "TRANSFORMVALUE"_sym, {value}));
             }
-            WINQQOUT_({Value(text + str(rt::access(col, "EXTRADATASPACE"_sym))), rt::access(col, "NWIDTH"_sym),
+            WINQQOUT_({Value(text + rlines::str(rt::access(col, "EXTRADATASPACE"_sym))), rt::access(col, "NWIDTH"_sym),
                        rt::access(col, "ALIGNMENT"_sym), rt::access(col, "FONTNAME"_sym), value,
                        rt::send(col, "BARCHR"_sym, {Value(false)})});
         }
     } else if (k == "CAPTION"_sym) {
-        const int32_t lines = caption_lines(*this);
+        const int32_t lines = rlines::caption_lines(*this);
         for (int32_t c = 1; c <= lines; ++c) {
             WINQOUT_({});
             Value font;
             for (int32_t i = 1; i <= n; ++i) {
-                const Value col = column(*this, i);
+                const Value col = rlines::column(*this, i);
                 const Value colfont = rt::access(col, "FONTNAME"_sym);
                 if (!(colfont.is_symbol() && colfont.symbol_value() == "FONTCONTINUE"_sym)) font = colfont;
-                if (!printable(col)) continue;
-                const Value cap = caption(col, c);
+                if (!rlines::printable(col)) continue;
+                const Value cap = rlines::caption(col, c);
                 const Value w = rt::access(cap, "PRNWIDTH"_sym);
                 if (!w.is_number() || w.number_value() <= 0) continue;
                 const Value align = rt::access(cap, "ALIGNMENT"_sym);
                 const Value t = Value(
-                    str(rt::send(col, "TRANSFORMCAPTION"_sym,
-                                 {rt::access(cap, "VALUE"_sym), rt::access(cap, "DATAWIDTH"_sym), align})) +
-                    str(rt::access(col, "EXTRADATASPACE"_sym)));
+                    rlines::str(rt::send(col, "TRANSFORMCAPTION"_sym,
+                                         {rt::access(cap, "VALUE"_sym), rt::access(cap, "DATAWIDTH"_sym), align})) +
+                    rlines::str(rt::access(col, "EXTRADATASPACE"_sym)));
                 const Value f =
-                    truthy(rt::access(cap, "UL"_sym)) ? rt::send(col, "FONTNAMEUL"_sym, {font}) : colfont;
+                    rlines::truthy(rt::access(cap, "UL"_sym)) ? rt::send(col, "FONTNAMEUL"_sym, {font}) : colfont;
                 WINQQOUT_({t, w, align, f, t, rt::send(col, "BARCHR"_sym, {Value(false)})});
             }
             WINQQOUT_({});
@@ -369,25 +397,25 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
     if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
     if (LSETPRINTON && kind.is_symbol()) {
         const rt::Symbol k = kind.symbol_value();
-        const int32_t n = column_count(*this);
+        const int32_t n = rlines::column_count(*this);
         auto add = [&](const rt::Array& data, const rt::Array& props) {
-            rt::send(GRIDDATALIST, "ADD"_sym, {Value(data)});
-            rt::send(GRIDPROPERTYLIST, "ADD"_sym, {Value(props)});
+            rlines::list_add(GRIDDATALIST, Value(data));
+            rlines::list_add(GRIDPROPERTYLIST, Value(props));
         };
         if (k == "DATA"_sym) {
             rt::Array data{Value("D")}, props{Value("D")};
             for (int32_t i = 2; i <= n; ++i) {
-                const Value col = column(*this, i);
+                const Value col = rlines::column(*this, i);
                 props.add(rt::access(col, "VALUE"_sym));
                 data.add(rt::access(col, "TEXTVALUE"_sym));
             }
             add(data, props);
         } else if (k == "CAPTION"_sym) {
-            const int32_t lines = caption_lines(*this);
+            const int32_t lines = rlines::caption_lines(*this);
             for (int32_t c = 1; c <= lines; ++c) {
                 rt::Array data{Value("C")}, props{Value("C")};
                 for (int32_t i = 2; i <= n; ++i) {
-                    const Value v = rt::access(caption(column(*this, i), c), "VALUE"_sym);
+                    const Value v = rt::access(rlines::caption(rlines::column(*this, i), c), "VALUE"_sym);
                     data.add(v);
                     props.add(v);
                 }
@@ -396,7 +424,7 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
         } else if (k == "FOOTER"_sym) {
             rt::Array data{Value("F")}, props{Value("F")};
             for (int32_t i = 2; i <= n; ++i) {
-                const Value v(footer_text(column(*this, i)));
+                const Value v(rlines::footer_text(rlines::column(*this, i)));
                 data.add(v);
                 props.add(v);
             }
@@ -417,7 +445,7 @@ bool TBWINREPORT::QOUTEMPTYLINE() {
 bool TBWINREPORT::QOUTHZLINE(Args a) {
     if (LLASTLINEISHZLINE) return true;
     LLASTLINEISHZLINE = true;
-    std::vector<Value> p = take(a, 6);
+    std::vector<Value> p = rlines::take(a, 6);
     const bool closing = !p[5].is_symbol() ? false : p[5].symbol_value() == "INVTBAR"_sym;
     if (closing) CHECKINGPAGESTOP();
     if (p[4].is_nil()) {
@@ -431,16 +459,16 @@ bool TBWINREPORT::QOUTHZLINE(Args a) {
         p[4] = Value(pairs);
     }
     switch (out_kind()) {
-    case OutKind::Grid:
-        break;
-    case OutKind::Dos: {
-        const bool dotted = truthy(p[1]);
-        DOSQOUT_(UNDERLINE_({p[0], dotted ? Value("-") : Value(HZBAR), Value(), Value(), p[4], p[5]}));
-        break;
-    }
-    case OutKind::Windows:
-        WINQOUTHZLINE_(p);
-        break;
+        case OutKind::Grid:
+            break;
+        case OutKind::Dos: {
+            const bool dotted = rlines::truthy(p[1]);
+            DOSQOUT_(UNDERLINE_({p[0], dotted ? Value("-") : Value(HZBAR), Value(), Value(), p[4], p[5]}));
+            break;
+        }
+        case OutKind::Windows:
+            WINQOUTHZLINE_(p);
+            break;
     }
     if (closing) CHECKINGPAGESTART();
     return true;
@@ -449,9 +477,9 @@ bool TBWINREPORT::QOUTHZLINE(Args a) {
 Value TBWINREPORT::UNDERLINE_(Args a) {
     if (out_kind() == OutKind::Windows) return HZLINE({a[0], Value(false), Value(1), Value(0)});
     const int64_t length = a[0].is_number() ? a[0].as_int() : PAGEWIDTH;
-    const std::string ch = a[1].is_nil() ? HZBAR : text_of(a[1]);
-    const std::string on = a[2].is_nil() ? code(*this, "DS") : text_of(a[2]);
-    const std::string off = a[3].is_nil() ? code(*this, "DS_OFF") : text_of(a[3]);
+    const std::string ch = a[1].is_nil() ? HZBAR : rlines::text_of(a[1]);
+    const std::string on = a[2].is_nil() ? rlines::code(*this, "DS") : rlines::text_of(a[2]);
+    const std::string off = a[3].is_nil() ? rlines::code(*this, "DS_OFF") : rlines::text_of(a[3]);
     const Value& points = a[4];
     if (points.is_array() && !points.array_value().empty()) {
         std::string s = CDEFCOLFONTON;
@@ -459,11 +487,14 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
         std::string j = INVTBAR;
         if (a[5].is_symbol()) {
             const rt::Symbol b = a[5].symbol_value();
-            if (b == "PLUSBAR"_sym) j = PLUSBAR;
-            else if (b == "BAR"_sym) j = BAR;
-            else if (b == "TBAR"_sym) j = TBAR;
+            if (b == "PLUSBAR"_sym)
+                j = PLUSBAR;
+            else if (b == "BAR"_sym)
+                j = BAR;
+            else if (b == "TBAR"_sym)
+                j = TBAR;
         }
-        const double e = epsilon();
+        const double e = rlines::epsilon();
         for (const Value& entry : points.array_value()) {
             if (!entry.is_array()) continue;
             const rt::Array pt = entry.array_value();
@@ -473,14 +504,14 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
             if (CDEFCOLFONTON.empty()) {
                 const double cc = static_cast<double>(c + 1);
                 if (std::fabs(cc - w * 1.2) <= e) {
-                    pon = code(*this, "ELITE");
-                    poff = code(*this, "ELITE_OFF");
+                    pon = rlines::code(*this, "ELITE");
+                    poff = rlines::code(*this, "ELITE_OFF");
                 } else if (std::fabs(cc - w * 1.7) <= e) {
-                    pon = code(*this, "COMPRESS");
-                    poff = code(*this, "COMP_OFF");
+                    pon = rlines::code(*this, "COMPRESS");
+                    poff = rlines::code(*this, "COMP_OFF");
                 } else if (std::fabs(cc - w * 1.7 * 1.2) <= e) {
-                    pon = code(*this, "COMPRESS") + code(*this, "ELITE");
-                    poff = code(*this, "COMP_OFF") + code(*this, "ELITE_OFF");
+                    pon = rlines::code(*this, "COMPRESS") + rlines::code(*this, "ELITE");
+                    poff = rlines::code(*this, "COMP_OFF") + rlines::code(*this, "ELITE_OFF");
                 } else {
                     w = cc;
                 }
@@ -495,18 +526,18 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
         s += rt::replicate(HZBAR, rest) + CDEFCOLFONTOFF;
         return Value(s);
     }
-    if (truthy(rt::send(*this, "ONSCREEN"_sym))) return Value(rt::replicate(ch, length));
+    if (rlines::truthy(rt::access(*this, "ONSCREEN"_sym))) return Value(rt::replicate(ch, length));
     return Value(on + rt::replicate(ch, length) + off);
 }
 
 Value TBWINREPORT::HZLINE(Args a) {
-    std::vector<Value> p = take(a, 6);
+    std::vector<Value> p = rlines::take(a, 6);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
     return Value(rt::create("TBREPORTHZLINE"_sym, p));
 }
 
 bool TBWINREPORT::WINQOUTHZLINE_(Args a) {
-    std::vector<Value> p = take(a, 6);
+    std::vector<Value> p = rlines::take(a, 6);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
     rt::send(*this, "__ADDTEXTLINE"_sym, {HZLINE(p)});
     return true;
@@ -515,17 +546,17 @@ bool TBWINREPORT::WINQOUTHZLINE_(Args a) {
 bool TBWINREPORT::GRIDQOUTHZLINE_(Args a) {
     if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
     if (LSETPRINTON) {
-        std::vector<Value> p = take(a, 6);
+        std::vector<Value> p = rlines::take(a, 6);
         if (p[1].is_nil()) p[1] = Value(false);
         if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
-        const std::string rule = text_of(UNDERLINE_({p[0], truthy(p[1]) ? Value("-") : Value(HZBAR)}));
+        const std::string rule = rlines::text_of(UNDERLINE_({p[0], rlines::truthy(p[1]) ? Value("-") : Value(HZBAR)}));
         const std::string cell = rt::replicate(rule, PAGEWIDTH < 80 ? 3 : 7);
         rt::Array data{Value("RLH")};
-        const int32_t n = column_count(*this);
+        const int32_t n = rlines::column_count(*this);
         for (int32_t i = 2; i <= n; ++i) data.add(Value(cell));
-        rt::send(GRIDDATALIST, "ADD"_sym, {Value(data)});
+        rlines::list_add(GRIDDATALIST, Value(data));
         rt::Array props;
-        rt::send(GRIDPROPERTYLIST, "ADD"_sym, {Value(props)});
+        rlines::list_add(GRIDPROPERTYLIST, Value(props));
         props.add(Value(rt::Array{p[0], p[1], p[2], p[3], p[4], p[5]}));
     }
     ++LINECOUNT;
@@ -541,14 +572,14 @@ Value TBWINREPORT::QOUTCOLHZLINE(Args a) {
         return Value(this);
     }
     const char ch = kind == "DOUBLE"_sym && out_kind() != OutKind::Grid ? '=' : '-';
-    const int32_t n = column_count(*this);
+    const int32_t n = rlines::column_count(*this);
     for (int32_t i = 1; i <= n; ++i) {
-        const Value col = column(*this, i);
+        const Value col = rlines::column(*this, i);
         rt::assign(col, "VALUE"_sym, Value());
         const Value spec = rt::access(col, "OFIELDSPEC"_sym);
         const Value len = spec.is_object() ? rt::access(spec, "LENGTH"_sym) : Value(0);
         const size_t width = len.is_number() ? static_cast<size_t>(std::max<int64_t>(0, len.as_int())) : 0;
-        const bool total = truthy(rt::access(col, "LPRINTTOTAL"_sym));
+        const bool total = rlines::truthy(rt::access(col, "LPRINTTOTAL"_sym));
         rt::assign(col, "TEXTVALUE"_sym, Value(std::string(width, total ? ch : ' ')));
     }
     QOUTCOLS(Value("DATA"_sym));
@@ -556,7 +587,7 @@ Value TBWINREPORT::QOUTCOLHZLINE(Args a) {
 }
 
 bool TBWINREPORT::WINQQOUTBARS_(Args a) {
-    std::vector<Value> p = take(a, 7);
+    std::vector<Value> p = rlines::take(a, 7);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
     const Value element =
         Value(rt::create("TBREPORTHZLINE"_sym, {p[0], p[1], p[2], p[3], p[4], p[5], Value(false), p[6]}));
@@ -566,7 +597,7 @@ bool TBWINREPORT::WINQQOUTBARS_(Args a) {
 }
 
 bool TBWINREPORT::RLINE_(Args a) {
-    const bool rule = truthy(a[1]);
+    const bool rule = rlines::truthy(a[1]);
     Value symbol = a[2];
     if (symbol.is_string()) symbol = Value(rt::Symbol(rt::upper(rt::alltrim(symbol.string_value()))));
     if (!a[0].is_array() || a[0].array_value().empty()) return true;
@@ -586,7 +617,7 @@ bool TBWINREPORT::RLINE_(Args a) {
     } else {
         double since = 0;
         for (const Value& it : items) {
-            const std::string s = text_of(it);
+            const std::string s = rlines::text_of(it);
             since += static_cast<double>(s.size());
             h += static_cast<double>(s.size());
             if (s.size() == 1) {
@@ -621,26 +652,26 @@ bool TBWINREPORT::QOUTVSPACE_(Args a) {
 
 Value TBWINREPORT::QOUTBITMAP(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
-    const Value e(rt::create("TBREPORTBITMAP"_sym, take(a, 6)));
+    const Value e(rt::create("TBREPORTBITMAP"_sym, rlines::take(a, 6)));
     return rt::send(OPAGE, "ADDBITMAP"_sym, {e});
 }
 
 Value TBWINREPORT::QOUTIMAGE(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
-    const Value e(rt::create("TBREPORTIMAGE"_sym, take(a, 5)));
+    const Value e(rt::create("TBREPORTIMAGE"_sym, rlines::take(a, 5)));
     return rt::send(OPAGE, "ADDIMAGE"_sym, {e});
 }
 
 Value TBWINREPORT::QOUTGRIDLINE(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
-    const Value e(rt::create("TBREPORTGRIDLINE"_sym, take(a, 3)));
+    const Value e(rt::create("TBREPORTGRIDLINE"_sym, rlines::take(a, 3)));
     return rt::send(OPAGE, "ADDGRIDLINE"_sym, {e});
 }
 
 // ---- paper feeds ----
 
 bool TBWINREPORT::LINEFEEDREV() {
-    if (truthy(rt::send(*this, "ONSCREEN"_sym))) return true;
+    if (rlines::truthy(rt::access(*this, "ONSCREEN"_sym))) return true;
     const OutKind k = out_kind();
     if (k == OutKind::Dos) {
         if (!PRNSETUPSTR.empty()) QQOUT_({Value(PRNSETUPSTR)});
@@ -652,8 +683,8 @@ bool TBWINREPORT::LINEFEEDREV() {
                 if (!SINGLREVLF) QQOUT_({Value(PARTREVLF)});
             }
         }
-    } else if (k == OutKind::Windows && truthy(rt::send(*this, "ONPRINTER"_sym))) {
-        if (!PRNSETUPSTR.empty()) send_raw_file(*this, "LINEREV.TXT", PRNSETUPSTR);
+    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, "ONPRINTER"_sym))) {
+        if (!PRNSETUPSTR.empty()) rlines::send_raw_file(*this, "LINEREV.TXT", PRNSETUPSTR);
     }
     return true;
 }
@@ -667,11 +698,13 @@ bool TBWINREPORT::LINEFEEDFWD() {
         } else if (!FIRSTPAGE) {
             QOUT_({});
         }
-    } else if (k == OutKind::Windows && truthy(rt::send(*this, "ONPRINTER"_sym))) {
+    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, "ONPRINTER"_sym))) {
         std::string text = PRNRESETSTR;
-        if (USEZEROTEAR && !HWFEATURE) text += rt::replicate("\r\n", FWDLFNOS);
-        else if (!FIRSTPAGE) text += "\r\n";
-        if (!text.empty()) send_raw_file(*this, "LINEFWD.TXT", text);
+        if (USEZEROTEAR && !HWFEATURE)
+            text += rt::replicate("\r\n", FWDLFNOS);
+        else if (!FIRSTPAGE)
+            text += "\r\n";
+        if (!text.empty()) rlines::send_raw_file(*this, "LINEFWD.TXT", text);
     }
     return true;
 }

@@ -19,9 +19,9 @@
 #include "core/globalconst.h"
 #include "core/printcodes.h"
 #include "core/testkit.h"
-#include "platform/runtime/date.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -143,11 +143,12 @@ protected:
     }
 };
 
-#define NEEDS(...)                                                              \
+#define NEEDS(...) \
     if (missing({__VA_ARGS__})) GTEST_SKIP() << "a neighbouring part is missing"
 
-#define DOS_PARTS "ONGRID", "ONEXPORT", "ONSCREEN", "STATUSMESSAGE", "SETPRINTON", "SETPRINTOFF", \
-                  "PRINTTEXTFILE", "LINEHEIGHT", "COLBARPOINTS"
+#define DOS_PARTS                                                                                                  \
+    "ONGRID", "ONEXPORT", "ONSCREEN", "STATUSMESSAGE", "SETPRINTON", "SETPRINTOFF", "PRINTTEXTFILE", "LINEHEIGHT", \
+        "COLBARPOINTS"
 
 TEST_F(ReportLines, ADosReportIsWrittenByteForByteWithItsPageBreakFootAndReportFooter) {
     NEEDS(DOS_PARTS);
@@ -165,15 +166,14 @@ TEST_F(ReportLines, ADosReportIsWrittenByteForByteWithItsPageBreakFootAndReportF
 
     const std::string ds = font("DS"), ds_off = font("DS_OFF");
     const std::string dsrule = ds + rule(79) + ds_off;
-    const std::string company =
-        font("DS_EXP") + "       MEHTA PHARMA DISTRIBUTORS       " + font("DS_EXP_OFF");
+    const std::string company = font("DS_EXP") + "       MEHTA PHARMA DISTRIBUTORS       " + font("DS_EXP_OFF");
     const std::string address = ds + std::string(29, ' ') + "12 STATION ROAD, PUNE" + std::string(29, ' ') + ds_off;
     auto name_line = [&](int page) {
         return "Page No." + std::to_string(page) + "   " + std::string(20, ' ') + font("DS_EMPH_UL") +
                "Stock Statement" + font("D_E_U_OFF") + std::string(21, ' ') + "Apr  5,2024";
     };
-    std::vector<std::string> page1 = {company, address, "", name_line(1), "", dsrule,
-                                      "Godown: MAIN  Stock as on 05/04/2024"};
+    std::vector<std::string> page1 = {
+        company, address, "", name_line(1), "", dsrule, "Godown: MAIN  Stock as on 05/04/2024"};
     // The heading counts 8 lines (the first page one more for its company
     // block); rows fill the page up to the reserve of 1 foot line and 2
     // margin lines: LINECOUNT 17 breaks it.
@@ -273,9 +273,13 @@ TEST_F(ReportLines, DosRulesPutTheJunctionsAtTheBarPointsInTheirPitch) {
     };
     const std::vector<Case> cases = {
         {"normal pitch", {pair(9, 10), pair(4, 5)}, Value(), rule(9) + kInvT + rule(4) + kInvT + rule(5)},
-        {"elite segment", {pair(11, 10)}, Value("TBAR"_sym),
+        {"elite segment",
+         {pair(11, 10)},
+         Value("TBAR"_sym),
          font->ELITE + rule(11) + kTbar + font->ELITE_OFF + rule(10)},
-        {"compressed segment", {pair(16, 10)}, Value("PLUSBAR"_sym),
+        {"compressed segment",
+         {pair(16, 10)},
+         Value("PLUSBAR"_sym),
          font->COMPRESS + rule(16) + kPlus + font->COMP_OFF + rule(10)},
     };
     for (const Case& c : cases) EXPECT_EQ(under(c.points, c.bar), c.expected) << c.what;
@@ -289,17 +293,20 @@ TEST_F(ReportLines, DosRulesPutTheJunctionsAtTheBarPointsInTheirPitch) {
 
 TEST_F(ReportLines, GridRowsCarryTheirRowKindMarksAndThePageMark) {
     NEEDS(DOS_PARTS, "GETPRNWIDTH");
-    if (!rt::is_class("TBARRAY"_sym)) GTEST_SKIP() << "needs TBARRAY";
     r->PRINTOPT = 4;  // grid
     r->DOSBASED = false;
-    r->GRIDDATALIST = Value(rt::create("TBARRAY"_sym));
-    r->GRIDPROPERTYLIST = Value(rt::create("TBARRAY"_sym));
+    // The row lists: list objects where the class is there, else arrays.
+    auto make_list = [] { return rt::is_class("TBARRAY"_sym) ? Value(rt::create("TBARRAY"_sym)) : Value(rt::Array{}); };
+    r->GRIDDATALIST = make_list();
+    r->GRIDPROPERTYLIST = make_list();
     auto rows = [&](const Value& list) {
+        if (list.is_array()) return list.array_value();
         const int32_t n = rt::access(list, "COUNT"_sym).as_long();
         rt::Array out;
         for (int32_t i = 1; i <= n; ++i) out.add(rt::send(list, "GET"_sym, {Value(i)}));
         return out;
     };
+    auto count = [&](const Value& list) { return static_cast<int32_t>(rows(list).size()); };
     auto mark = [&](size_t i) { return rt::string_or_empty(rows(r->GRIDDATALIST).get(i).array_value().get(1)); };
 
     // A same-line item before any row has no row to join: told, dropped.
@@ -307,7 +314,7 @@ TEST_F(ReportLines, GridRowsCarryTheirRowKindMarksAndThePageMark) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "To Programmer");
     EXPECT_EQ(ui.shown[0].text, "_QQoutGridRow is called after adding different row (not added by _QoutGridRow)");
-    EXPECT_EQ(rt::access(r->GRIDPROPERTYLIST, "COUNT"_sym).as_long(), 0);
+    EXPECT_EQ(count(r->GRIDPROPERTYLIST), 0);
 
     send("QOUTROW", {Value("Opening Stock")});
     send("QQOUTROW", {Value(" as on 01/04/2024"), Value(), Value(), Value(), Value(), Value(), Value("Arial")});
@@ -336,14 +343,14 @@ TEST_F(ReportLines, GridRowsCarryTheirRowKindMarksAndThePageMark) {
     // Rules print nothing on the grid; the grid's own rule row is "RLH".
     const int32_t before = r->LINECOUNT;
     send("QOUTHZLINE");
-    EXPECT_EQ(rt::access(r->GRIDDATALIST, "COUNT"_sym).as_long(), 4);
+    EXPECT_EQ(count(r->GRIDDATALIST), 4);
     EXPECT_EQ(r->LINECOUNT, before);
     send("__GRIDQOUTHZLINE");
     EXPECT_EQ(mark(5), "RLH");
 
     // The end of a page marks the last row: its code padded to 3, then "P".
     send("SKIPPAGE");
-    const int32_t n = rt::access(r->GRIDDATALIST, "COUNT"_sym).as_long();
+    const int32_t n = count(r->GRIDDATALIST);
     EXPECT_EQ(mark(static_cast<size_t>(n)), "RL P") << "the page is filled with empty rows first";
     EXPECT_EQ(r->PAGECOUNT, 2);
 
@@ -403,8 +410,10 @@ TEST_F(ReportLines, ALongCompanyNameIsCompressedOnlyOnADosPrinter) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {2, longname, font("COMPRESS") + font("DS_EXP") + rt_padc(longname, 67) + font("DS_EXP_OFF") + font("COMP_OFF")},
-        {2, "MEHTA PHARMA DISTRIBUTORS", font("DS_EXP") + rt_padc("MEHTA PHARMA DISTRIBUTORS", 39) + font("DS_EXP_OFF")},
+        {2, longname,
+         font("COMPRESS") + font("DS_EXP") + rt_padc(longname, 67) + font("DS_EXP_OFF") + font("COMP_OFF")},
+        {2, "MEHTA PHARMA DISTRIBUTORS",
+         font("DS_EXP") + rt_padc("MEHTA PHARMA DISTRIBUTORS", 39) + font("DS_EXP_OFF")},
         {1, longname, font("DS_EXP") + rt_padc(longname, 79) + font("DS_EXP_OFF")},
     };
     std::string expected;
@@ -412,8 +421,8 @@ TEST_F(ReportLines, ALongCompanyNameIsCompressedOnlyOnADosPrinter) {
         r->PRINTOPT = c.target;
         r->COMPANY = c.company;
         send("PRINTCOMPANY", {Value(true)});
-        expected += "\r\n" + c.expected + "\r\n" + font("DS") + rt_padc("12 STATION ROAD, PUNE", 79) + font("DS_OFF") +
-                    "\r\n";
+        expected +=
+            "\r\n" + c.expected + "\r\n" + font("DS") + rt_padc("12 STATION ROAD, PUNE", 79) + font("DS_OFF") + "\r\n";
     }
     EXPECT_EQ(written(), expected);
     EXPECT_FALSE(r->FIRSTPAGE);
@@ -455,7 +464,9 @@ TEST_F(ReportLines, PaperFeedsOfADotMatrixPrinter) {
     NEEDS(DOS_PARTS, "ONPRINTER");
     r->PRINTOPT = 2;
     r->PRNSETUPSTR = "\x1b@";
-    r->PRNRESETSTR = "\x1b" "2";
+    r->PRNRESETSTR =
+        "\x1b"
+        "2";
     r->USEZEROTEAR = true;
     r->HWFEATURE = false;
     r->REVLF = "\x1bj\x24";
@@ -469,7 +480,9 @@ TEST_F(ReportLines, PaperFeedsOfADotMatrixPrinter) {
     send("LINEFEEDFWD");
     // Zero tear without the hardware feature: five line breaks and not the
     // one that ends the last line.
-    EXPECT_EQ(written(), "\x1b@" + std::string("\x1bj\x24\x1bj\x24\x1bj\x24") + "\x1bj\x12" + "\x1b" "2" +
+    EXPECT_EQ(written(), "\x1b@" + std::string("\x1bj\x24\x1bj\x24\x1bj\x24") + "\x1bj\x12" +
+                             "\x1b"
+                             "2" +
                              "\r\n\r\n\r\n\r\n\r\n");
     // The screen gets no feed at all.
     r->PRINTOPT = 1;

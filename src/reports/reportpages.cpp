@@ -30,10 +30,16 @@ std::string page_code(TBWINREPORT& r, const char* name) {
 
 double number(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
-int32_t columns_in(TBWINREPORT& r) {
-    if (!r.COLUMNLIST.is_object()) return 0;
-    return rt::access(r.COLUMNLIST, "COUNT"_sym).as_long("COUNT");
+// Entries of one of the report's lists: a list object or an array.
+int32_t entries(const Value& list) {
+    if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
+    if (!list.is_object()) return 0;
+    rt::Object& o = *list.object_value();
+    const Value n = rt::is_access(o, "COUNT"_sym) ? rt::access(o, "COUNT"_sym) : rt::send(o, "COUNT"_sym);
+    return n.is_number() ? n.as_long() : 0;
 }
+
+int32_t columns_in(TBWINREPORT& r) { return entries(r.COLUMNLIST); }
 
 // A row of HEADLINE or REPORTFOOTER: a string, an item {text, width,
 // alignment, font, value} or a line of such items. Items are resized in
@@ -61,14 +67,14 @@ void print_row(TBWINREPORT& r, const Value& row) {
 
 // The line output of the page layer: DOS text, grid and export count lines.
 bool line_output(TBWINREPORT& r) {
-    return r.DOSBASED || is_set(rt::send(r, "ONGRID"_sym)) || is_set(rt::send(r, "ONEXPORT"_sym));
+    return r.DOSBASED || is_set(rt::access(r, "ONGRID"_sym)) || is_set(rt::access(r, "ONEXPORT"_sym));
 }
 
 double line_height(TBWINREPORT& r) { return number(rt::access(r, "LINEHEIGHT"_sym)); }
 
 }  // namespace reportpages_cpp
 
-using namespace reportpages_cpp;
+namespace rpages = reportpages_cpp;
 
 // ---- suspension of the page-end test ----
 
@@ -115,19 +121,20 @@ bool TBWINREPORT::PRINTCOMPANY(Args a) {
         FIRSTPAGE = false;
         ++LINECOUNT;
     }
-    const bool screen = is_set(rt::send(*this, "ONSCREEN"_sym));
+    const bool screen = rpages::is_set(rt::access(*this, "ONSCREEN"_sym));
     const std::string name = rt::alltrim(COMPANY);
     std::string text;
     if (DOSBASED && !screen && name.size() > 40) {
         const int64_t w = static_cast<int64_t>((PAGEWIDTH / 2.0) * 1.7);
-        text = page_code(*this, "COMPRESS") + page_code(*this, "DS_EXP") + rt::padc(name, w) + page_code(*this, "DS_EXP_OFF") +
-               page_code(*this, "COMP_OFF");
+        text = rpages::page_code(*this, "COMPRESS") + rpages::page_code(*this, "DS_EXP") + rt::padc(name, w) +
+               rpages::page_code(*this, "DS_EXP_OFF") + rpages::page_code(*this, "COMP_OFF");
     } else {
         const int64_t w = screen ? PAGEWIDTH : DOSBASED ? PAGEWIDTH / 2 : PAGEWIDTH;
-        text = page_code(*this, "DS_EXP") + rt::padc(name, w) + page_code(*this, "DS_EXP_OFF");
+        text = rpages::page_code(*this, "DS_EXP") + rt::padc(name, w) + rpages::page_code(*this, "DS_EXP_OFF");
     }
     QOUT_({Value(text), Value(PAGEWIDTH), Value(3), Value("FONTLARGE"_sym)});
-    QOUT_({Value(page_code(*this, "DS") + rt::padc(rt::alltrim(COADDRESS), PAGEWIDTH) + page_code(*this, "DS_OFF")),
+    QOUT_({Value(rpages::page_code(*this, "DS") + rt::padc(rt::alltrim(COADDRESS), PAGEWIDTH) +
+                 rpages::page_code(*this, "DS_OFF")),
            Value(PAGEWIDTH), Value(3), Value("FONTNORMAL"_sym)});
     QOUT_({});
     return true;
@@ -141,10 +148,10 @@ bool TBWINREPORT::PRINTREPONAME() {
     int mid = PAGEWIDTH - 2 * side;
     int pad = 0;
     bool compressed = false;
-    if (line_output(*this)) {
+    if (rpages::line_output(*this)) {
         int usable = 80;
         GLOBALCONSTCLASS* g = core::global_const();
-        if (g && number(g->PRINTERCOL) > 80) usable = std::max(PAGEWIDTH, 85);
+        if (g && rpages::number(g->PRINTERCOL) > 80) usable = std::max(PAGEWIDTH, 85);
         const int len = static_cast<int>(name.size());
         if (len > usable - 2 * side) {
             compressed = true;
@@ -159,16 +166,16 @@ bool TBWINREPORT::PRINTREPONAME() {
     QOUT_({Value(rt::padr(page, side)), Value(side), Value(1), Value("FONTNORMAL"_sym)});
     QQOUT_({Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
     if (compressed)
-        QQOUT_({Value(page_code(*this, "COMPRESS") + page_code(*this, "DS_EMPH_UL") + name + page_code(*this, "D_E_U_OFF") +
-                      page_code(*this, "COMP_OFF")),
+        QQOUT_({Value(rpages::page_code(*this, "COMPRESS") + rpages::page_code(*this, "DS_EMPH_UL") + name +
+                      rpages::page_code(*this, "D_E_U_OFF") + rpages::page_code(*this, "COMP_OFF")),
                 Value(mid), Value(3), Value("FONTSMALLUL"_sym)});
     else
-        QQOUT_({Value(page_code(*this, "DS_EMPH_UL") + name + page_code(*this, "D_E_U_OFF")), Value(mid), Value(3),
-                Value("FONTNORMALUL"_sym)});
+        QQOUT_({Value(rpages::page_code(*this, "DS_EMPH_UL") + name + rpages::page_code(*this, "D_E_U_OFF")),
+                Value(mid), Value(3), Value("FONTNORMALUL"_sym)});
     QQOUT_({Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
     if (PRINTDATE)
         QQOUT_({Value(rt::padl(DTWORDS(CURRENTDATE), side)), Value(side), Value(2), Value("FONTNORMAL"_sym)});
-    if (!(is_set(rt::send(*this, "ONSCREEN"_sym)) && DOSBASED)) QOUT_({});
+    if (!(rpages::is_set(rt::access(*this, "ONSCREEN"_sym)) && DOSBASED)) QOUT_({});
     if (LPRINTLINE) QOUTHZLINE({});
     return true;
 }
@@ -186,9 +193,10 @@ bool TBWINREPORT::PRINTHEADLINE_() {
 
 bool TBWINREPORT::PRINTHEADLINE() {
     CHECKINGPAGESTOP();
-    for (const Value& row : HEADLINE) print_row(*this, row);
-    if (columns_in(*this) > 1) {
-        const bool grid = is_set(rt::send(*this, "ONEXPORT"_sym)) || is_set(rt::send(*this, "ONGRID"_sym));
+    for (const Value& row : HEADLINE) rpages::print_row(*this, row);
+    if (rpages::columns_in(*this) > 1) {
+        const bool grid =
+            rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || rpages::is_set(rt::access(*this, "ONGRID"_sym));
         if (!grid)
             QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym, {Value(1)}),
                         Value("TBAR"_sym)});
@@ -211,7 +219,7 @@ bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
         rt::send(*this, "PRINTFOOTLINE"_sym);
     }
     if (!CONTINUED) QOUT_({Value("*****")});
-    if (is_set(continued) && !FOOTLINE.empty()) {
+    if (rpages::is_set(continued) && !FOOTLINE.empty()) {
         std::string text = "...Continued";
         if (PRINTPAGE) text += " Page " + std::to_string(PAGECOUNT + 1);
         QOUT_({Value(rt::padl(text, PAGEWIDTH)), Value(PAGEWIDTH), Value(2), Value("FONTNORMAL"_sym)});
@@ -221,20 +229,20 @@ bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
 }
 
 bool TBWINREPORT::PRINTFOOTLINE() {
-    QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym),
-                Value("INVTBAR"_sym)});
+    QOUTHZLINE(
+        {Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym), Value("INVTBAR"_sym)});
     return true;
 }
 
 bool TBWINREPORT::PRINTREPORTFOOTER() {
-    for (const Value& row : REPORTFOOTER) print_row(*this, row);
+    for (const Value& row : REPORTFOOTER) rpages::print_row(*this, row);
     return true;
 }
 
 bool TBWINREPORT::PRINTGROUPHEADING(Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool full = a[1].is_logical() ? a[1].logical_value() : false;
-    if (LINECOUNT != 0 && !is_set(rt::send(*this, "CHECKPAGE"_sym))) {
+    if (LINECOUNT != 0 && !rpages::is_set(rt::send(*this, "CHECKPAGE"_sym))) {
         full = false;
         head = false;
     }
@@ -249,16 +257,16 @@ bool TBWINREPORT::PRINTGROUPHEADING(Args a) {
 // ---- page end ----
 
 double TBWINREPORT::FOOTLINEHEIGHT() {
-    if (line_output(*this)) return static_cast<double>(FOOTLINE.size());
-    return line_height(*this);
+    if (rpages::line_output(*this)) return static_cast<double>(FOOTLINE.size());
+    return rpages::line_height(*this);
 }
 
 bool TBWINREPORT::CHECKOUTOFPAGE() {
-    const double lh = line_height(*this);
-    const double foot = number(rt::access(*this, "FOOTLINEHEIGHT"_sym));
+    const double lh = rpages::line_height(*this);
+    const double foot = rpages::number(rt::access(*this, "FOOTLINEHEIGHT"_sym));
     const int margin = PAGEPGMARGIN != 0 ? PAGEPGMARGIN : PGMARGIN;
     const double reserve = std::min(foot, (PAGELENGTH - PGMARGIN) + lh) + margin * lh;
-    if (line_output(*this)) return PAGELENGTH - reserve - LINECOUNT <= 0;
+    if (rpages::line_output(*this)) return PAGELENGTH - reserve - LINECOUNT <= 0;
     return RREMAINHEIGHT - reserve - RPLOTFOOTMARGIN <= 0;
 }
 
@@ -266,21 +274,23 @@ namespace reportpages_cpp {
 
 // Output on or off for the page range, at each new page.
 void switch_range(TBWINREPORT& r) {
-    if (r.PAGECOUNT == r.STARTPAGE) rt::send(r, "SETPRINTON"_sym);
-    else if (r.PAGECOUNT > r.ENDPAGE) rt::send(r, "SETPRINTOFF"_sym);
+    if (r.PAGECOUNT == r.STARTPAGE)
+        rt::send(r, "SETPRINTON"_sym);
+    else if (r.PAGECOUNT > r.ENDPAGE)
+        rt::send(r, "SETPRINTOFF"_sym);
 }
 
 }  // namespace reportpages_cpp
 
 bool TBWINREPORT::CHECKPAGE() {
-    if (is_set(rt::send(*this, "ONEXPORT"_sym)) || NCHECKPAGESKIP != 0 ||
-        !is_set(rt::send(*this, "CHECKOUTOFPAGE"_sym)))
+    if (rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || NCHECKPAGESKIP != 0 ||
+        !rpages::is_set(rt::send(*this, "CHECKOUTOFPAGE"_sym)))
         return true;
     CHECKINGPAGESTOP();
     const bool last_rule = LLASTLINEISHZLINE;
     rt::send(*this, "__PRINTFOOTLINE"_sym, {Value(true)});
     rt::send(*this, "SKIPPAGE"_sym);
-    switch_range(*this);
+    rpages::switch_range(*this);
     rt::send(*this, "PRINTHEADING"_sym);
     CHECKINGPAGESTART();
     LLASTLINEISHZLINE = last_rule;
@@ -290,33 +300,35 @@ bool TBWINREPORT::CHECKPAGE() {
 bool TBWINREPORT::PAGEBREAK() {
     rt::send(*this, "__PRINTFOOTLINE"_sym, {Value(false)});
     rt::send(*this, "SKIPPAGE"_sym);
-    switch_range(*this);
+    rpages::switch_range(*this);
     return true;
 }
 
 bool TBWINREPORT::SKIPPAGE() {
     CHECKINGPAGESTOP();
     if (LINECOUNT != 0 && LINECOUNT < PAGELENGTH && VALROUNDEDBY < 0) {
-        const char* unit = VALROUNDEDBY == -3 ? "THOUSANDS" : VALROUNDEDBY == -5 ? "LAKHS"
-                                                         : VALROUNDEDBY == -7 ? "CRORES"
-                                                                              : "";
+        const char* unit = VALROUNDEDBY == -3   ? "THOUSANDS"
+                           : VALROUNDEDBY == -5 ? "LAKHS"
+                           : VALROUNDEDBY == -7 ? "CRORES"
+                                                : "";
         QOUT_({Value(std::string("VALUES ARE IN ") + unit), Value(PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym)});
     }
-    if (line_output(*this)) {
+    if (rpages::line_output(*this)) {
         if (LINECOUNT != 0 && LINECOUNT < PAGELENGTH) {
-            if (PAGESKIP) QOUT_({Value(std::string(1, '\f'))});
+            if (PAGESKIP)
+                QOUT_({Value(std::string(1, '\f'))});
             else
                 while (LINECOUNT < PAGELENGTH) QOUT_({});
         }
-        const bool grid = is_set(rt::send(*this, "ONGRID"_sym)) || is_set(rt::send(*this, "ONEXPORT"_sym));
-        if (grid && GRIDDATALIST.is_object()) {
-            const Value count = rt::access(GRIDDATALIST, "TOTALITEMS"_sym);
-            if (number(count) > 0) {
-                const Value last = rt::access(GRIDDATALIST, "LASTITEM"_sym);
-                if (last.is_array() && !last.array_value().empty()) {
-                    rt::Array row = last.array_value();
-                    row.at(1) = Value(rt::padr(rt::string_or_empty(row.get(1)), 3) + "P");
-                }
+        const bool grid =
+            rpages::is_set(rt::access(*this, "ONGRID"_sym)) || rpages::is_set(rt::access(*this, "ONEXPORT"_sym));
+        const int32_t rows = rpages::entries(GRIDDATALIST);
+        if (grid && rows > 0) {
+            const Value last = GRIDDATALIST.is_array() ? GRIDDATALIST.array_value().get(static_cast<size_t>(rows))
+                                                       : rt::send(GRIDDATALIST, "GET"_sym, {Value(rows)});
+            if (last.is_array() && !last.array_value().empty()) {
+                rt::Array row = last.array_value();
+                row.at(1) = Value(rt::padr(rt::string_or_empty(row.get(1)), 3) + "P");
             }
         }
     } else {
@@ -345,8 +357,8 @@ bool TBWINREPORT::SKIPLINES(const Value& lines) {
 
 bool TBWINREPORT::PRINTLASTLINE() {
     if (!OLINE.is_object()) return true;
-    if (number(rt::access(OLINE, "TOTALBLOCKS"_sym)) > 0 && !is_set(rt::send(*this, "ONGRID"_sym)) &&
-        !is_set(rt::send(*this, "ONEXPORT"_sym)))
+    if (rpages::number(rt::access(OLINE, "TOTALBLOCKS"_sym)) > 0 && !rpages::is_set(rt::access(*this, "ONGRID"_sym)) &&
+        !rpages::is_set(rt::access(*this, "ONEXPORT"_sym)))
         ADDTEXTLINE_({});
     return true;
 }
@@ -363,25 +375,25 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
         ADDTEXTLINE_({});
         line = a[0];
     }
-    if (!line.is_object() || number(rt::access(line, "TOTALBLOCKS"_sym)) <= 0) return true;
+    if (!line.is_object() || rpages::number(rt::access(line, "TOTALBLOCKS"_sym)) <= 0) return true;
     RLINEXPOS = 0;
-    const double h = number(rt::send(line, "MAXHEIGHT"_sym, {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
+    const double h = rpages::number(rt::send(line, "MAXHEIGHT"_sym, {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
     RREMAINHEIGHT -= h;
-    if (!is_set(rt::send(*this, "CHECKPAGE"_sym))) {
+    if (!rpages::is_set(rt::send(*this, "CHECKPAGE"_sym))) {
         // A new page has begun: the line is charged to it, after the
         // heading's last line, which is still pending in the working line.
         RREMAINHEIGHT -= h;
         ADDTEXTLINE_({});
     }
-    if (LSETPRINTON) rt::send(OPAGE, "ADDLINE"_sym, {line});
+    if (LSETPRINTON && OPAGE.is_object()) rt::send(OPAGE, "ADDLINE"_sym, {line});
     ++LINECOUNT;
     return true;
 }
 
 Value TBWINREPORT::ADDPAGE_() {
-    if (is_set(rt::send(*this, "ONPRINTER"_sym))) {
+    if (rpages::is_set(rt::access(*this, "ONPRINTER"_sym))) {
         const Value no = rt::access(OPAGE, "CURRENTPAGENO"_sym);
-        if (number(no) > 0) {
+        if (rpages::number(no) > 0) {
             for (int32_t i = 0; i < std::max(NCOPIES, 1); ++i) rt::send(*this, "__PRINTPAGE"_sym, {OPRINTER, no});
             return rt::send(OPAGE, "REINIT"_sym);
         }
