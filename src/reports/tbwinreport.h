@@ -265,7 +265,76 @@ public:
 
     // ---- page structure (reportpages.cpp) ----
 
+    // The page heading: company block, heading file, name line, head lines
+    // (lPrintComp optional, default LPRINTCOMP).
+    bool PRINTHEADING(rt::Args a);
+    bool PRINTCOMPANY(rt::Args a);
+    bool PRINTREPONAME();
+    // Head lines: plain in DOS-only mode, else PRINTHEADLINE.
+    bool PRINTHEADLINE_();
+    bool PRINTHEADLINE();
+    // The page foot (lContinued): foot lines, stop mark, "...Continued".
+    bool PRINTFOOTLINE_(const rt::Value& continued);
+    bool PRINTFOOTLINE();
+    bool PRINTREPORTFOOTER();
+    // PRINTGROUPHEADING(lHeadLine = TRUE, lFullHeading = FALSE).
+    bool PRINTGROUPHEADING(rt::Args a);
+    // FALSE when it started a new page.
+    bool CHECKPAGE();
+    bool CHECKOUTOFPAGE();
+    double FOOTLINEHEIGHT();
+    bool CHECKINGPAGESTOP();
+    bool CHECKINGPAGESTART();
+    bool PAGEBREAK();
+    bool SKIPPAGE();
+    bool SKIPLINES(const rt::Value& lines);
+    bool PRINTLASTLINE();
+    // Adds a line element (or, without one, the working line) to the page.
+    bool ADDTEXTLINE_(rt::Args a);
+    rt::Value ADDPAGE_();
+    rt::Value COLORCONDITIONLIST();
+    rt::Value ADDCOLORCONDITION(rt::Args a);
+
     // ---- line output (reportlines.cpp) ----
+
+    // The text item of a row: text, width, alignment, font, value, bar
+    // character (and font face on the same line).
+    bool QOUTROW(rt::Args a);
+    bool QQOUTROW(rt::Args a);
+    // A row of the columns: #DATA, #CAPTION or #FOOTER.
+    bool QOUTCOLS(const rt::Value& kind);
+    bool QOUTEMPTYLINE();
+    // QOUTHZLINE(length, dotted, pen, start, bar points, bar symbol).
+    bool QOUTHZLINE(rt::Args a);
+    // QOUTCOLHZLINE(rule kind = #FULLLINE, bar symbol).
+    rt::Value QOUTCOLHZLINE(rt::Args a);
+    rt::Value QOUTBITMAP(rt::Args a);
+    rt::Value QOUTIMAGE(rt::Args a);
+    rt::Value QOUTGRIDLINE(rt::Args a);
+    bool LINEFEEDREV();
+    bool LINEFEEDFWD();
+
+    // New line (QOUT_) and same line (QQOUT_) for the output of the run.
+    bool QOUT_(rt::Args a);
+    bool QQOUT_(rt::Args a);
+    bool DOSQOUT_(const rt::Value& text);
+    bool DOSQQOUT_(const rt::Value& text);
+    bool WINQOUT_(rt::Args a);
+    bool WINQQOUT_(rt::Args a);
+    bool GRIDQOUT_(rt::Args a);
+    bool GRIDQQOUT_(rt::Args a);
+    bool DOSQOUTCOLS_(const rt::Value& kind);
+    bool WINQOUTCOLS_(const rt::Value& kind);
+    bool GRIDQOUTCOLS_(const rt::Value& kind);
+    // UNDERLINE_(length, character, on, off, bar points, bar symbol): a rule
+    // text for DOS and grid output, a rule element for Windows output.
+    rt::Value UNDERLINE_(rt::Args a);
+    rt::Value HZLINE(rt::Args a);
+    bool WINQOUTHZLINE_(rt::Args a);
+    bool GRIDQOUTHZLINE_(rt::Args a);
+    bool WINQQOUTBARS_(rt::Args a);
+    bool RLINE_(rt::Args a);
+    bool QOUTVSPACE_(rt::Args a);
 
     // ---- column list, widths, bars and totals (reportcolumns.cpp) ----
     // Adding columns; each answers the new column, appended to COLUMNLIST.
@@ -376,6 +445,12 @@ protected:
     // ---- protected: page structure (reportpages.cpp) ----
 
     // ---- protected: line output (reportlines.cpp) ----
+
+    // The three kinds of output, decided at every call from the target.
+    enum class OutKind { Grid, Dos, Windows };
+    OutKind out_kind();
+    // Writes bytes to the open DOS output file.
+    void dos_write(std::string_view bytes);
 
     // ---- protected: column list (reportcolumns.cpp) ----
     // The output is plain text rows on the grid or an export file.
