@@ -12,6 +12,10 @@
 // the job's bytes once per copy, as the network backends do for raw jobs,
 // and renames the file into place when the job is complete.
 //
+// libcups reads CUPS_SERVER once per thread: start the server before the
+// process first asks for printers (one server per test binary, e.g. in
+// SetUpTestSuite), and skip when start() fails.
+//
 // Header only, no Qt: any test binary may include it.
 //
 //   cupstest::CupsServer cups;

@@ -7,6 +7,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/rawprint.h"
 #include "platform/gui/rawport.h"
 
 using namespace gui;
@@ -90,6 +91,33 @@ TEST_F(CupsPrint, RawBytesReachTheQueueUnchanged) {
     EXPECT_EQ(backend->print_raw(RawDestination{RawDestination::Kind::Queue, "DOTMATRIX"}, bytes, "Stock"), "");
     EXPECT_EQ(cups->wait_output("DOTMATRIX"), bytes);
     cups->clear_output("DOTMATRIX");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CupsPrint, AQueueThatRefusesOrIsGoneIsReported) {
+    ASSERT_TRUE(cups->add_queue("REFUSING"));
+    ASSERT_TRUE(cups->reject("REFUSING"));
+    const int before = cups->jobs_taken();
+    for (const char* queue : {"REFUSING", "GONE"}) {
+        SCOPED_TRACE(queue);
+        const std::string msg = backend->print_raw(RawDestination{RawDestination::Kind::Queue, queue}, "x", "Stock");
+        EXPECT_NE(msg.find(std::string("printer ") + queue), std::string::npos) << msg;
+        PrinterSettings p;
+        p.device = queue;
+        p.port = queue;
+        std::unique_ptr<PrintTarget> t = backend->open_printer(p);
+        // Refused before any page is drawn; nothing goes to the default
+        // printer in its place.
+        EXPECT_FALSE(t->begin_document("Refused"));
+        EXPECT_EQ(qtgui::queue_accepts_jobs(queue).code, std::string(queue) == "GONE" ? 2 : 5);
+    }
+    EXPECT_EQ(cups->jobs_taken(), before);
+    EXPECT_FALSE(std::filesystem::exists(cups->output_file("REFUSING")));
+    EXPECT_FALSE(std::filesystem::exists(cups->output_file("LASER")));
+    EXPECT_TRUE(qtgui::queue_accepts_jobs("LASER").ok());
 }
 
 }  // namespace
