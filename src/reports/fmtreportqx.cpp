@@ -44,7 +44,6 @@ const char* const kRunVariablesTail[] = {
 
 }  // namespace fmtreportqx_cpp
 
-using namespace fmtreportqx_cpp;
 
 Value TBWINFMTREPORTQX::inherited(rt::Symbol method, rt::Args a) {
     const rt::MethodFn* m = TBWINFMTREPORT::static_class().find_method(method);
@@ -83,9 +82,9 @@ Value TBWINFMTREPORTQX::UPDATEFMTPARAM(const Value&) {
 
 Value TBWINFMTREPORTQX::STARTPRINTING() {
     rt::dyn::PrivateFrame frame;
-    for (const char* name : kRunVariablesHead) frame.declare(rt::Symbol(name));
-    for (const char* name : kSystemSettings) frame.declare(rt::Symbol(name));
-    for (const char* name : kRunVariablesTail) frame.declare(rt::Symbol(name));
+    for (const char* name : fmtreportqx_cpp::kRunVariablesHead) frame.declare(rt::Symbol(name));
+    for (const char* name : fmtreportqx_cpp::kSystemSettings) frame.declare(rt::Symbol(name));
+    for (const char* name : fmtreportqx_cpp::kRunVariablesTail) frame.declare(rt::Symbol(name));
     rt::dyn::set("USEDOSLENGTH"_sym, Value(true));
     rt::dyn::set("LDOSBASED"_sym, Value(false));
     rt::dyn::set("_USELESS"_sym, Value(0));
@@ -100,7 +99,7 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
 }
 
 bool TBWINFMTREPORTQX::UPDATESYSCONST() {
-    for (const char* name : kSystemSettings) {
+    for (const char* name : fmtreportqx_cpp::kSystemSettings) {
         const rt::Symbol s(name);
         rt::dyn::set(s, util::setting_of(GOSYSCONST, s, Value()));
     }
