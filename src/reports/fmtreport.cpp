@@ -209,7 +209,7 @@ Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base("ADDTBFONT"_sym, a); }
 
 bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
-    const double line_height = rt::send(*this, "LINEHEIGHT"_sym).as_number();
+    const double line_height = rt::access(*this, "LINEHEIGHT"_sym).as_number();
     const double need = (n + 1) * line_height;
     if (!DOSBASED && !on_target("ONGRID"_sym, 4))
         return RREMAINHEIGHT - need - line_height - RPLOTFOOTMARGIN <= 0;
