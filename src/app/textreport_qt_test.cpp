@@ -19,6 +19,7 @@
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
+#include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/window.h"
@@ -82,24 +83,46 @@ bool overlap(const gui::Rect& a, const gui::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Runs one test of this file in a process of its own on an offscreen
+// screen of the size; its output, and whether it passed or skipped.
+struct ChildRun {
+    std::string output;
+    bool passed = false;
+    bool skipped = false;
+};
+ChildRun run_child(const std::string& test, int width, int height) {
+    testkit::TempDir tmp;
+    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
+    std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
+                          << ", \"height\": " << height
+                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT -u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" +
+                            config + " " + kScreenEnv + "=1 '" + self_exe() + "' --gtest_filter=TextReportOnQt." +
+                            test + " >'" + log + "' 2>&1";
+    ChildRun r;
+    const int rc = std::system(cmd.c_str());
+    std::stringstream out;
+    out << std::ifstream(log).rdbuf();
+    r.output = out.str();
+    r.skipped = r.output.find("[  SKIPPED ] 1 test") != std::string::npos;
+    r.passed = rc == 0 && (r.skipped || r.output.find("[  PASSED  ] 1 test") != std::string::npos);
+    return r;
+}
+
 TEST(TextReportOnQt, PrintMenuAtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
     for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        testkit::TempDir tmp;
-        const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
-        std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
-                              << ", \"height\": " << height
-                              << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
-        const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT -u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" +
-                                config + " " + kScreenEnv + "=1 '" + self_exe() +
-                                "' --gtest_filter=TextReportOnQt.ParameterWindowAndPreview >'" + log + "' 2>&1";
-        const int rc = std::system(cmd.c_str());
-        std::stringstream out;
-        out << std::ifstream(log).rdbuf();
-        EXPECT_EQ(rc, 0) << out.str();
-        EXPECT_NE(out.str().find("[  PASSED  ] 1 test"), std::string::npos) << out.str();
+        const ChildRun r = run_child("ParameterWindowAndPreview", width, height);
+        EXPECT_TRUE(r.passed && !r.skipped) << r.output;
     }
+}
+
+TEST(TextReportOnQt, PrintedToARealQueue) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    const ChildRun r = run_child("RawQueueChild", 1024, 768);
+    EXPECT_TRUE(r.passed) << r.output;
+    if (r.skipped) GTEST_SKIP() << r.output;
 }
 
 TEST(TextReportOnQt, ParameterWindowAndPreview) {
@@ -212,6 +235,62 @@ TEST(TextReportOnQt, ParameterWindowAndPreview) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
     (void)os::change_dir(home);
+}
+
+// A text-mode report printed to a raw queue of a real print server: the
+// queue receives the spool file byte for byte, escape codes and code page
+// 437 rules included. A queue that is gone is reported, and the spool file
+// stays for another try.
+TEST(TextReportOnQt, RawQueueChild) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by PrintedToARealQueue";
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    ASSERT_TRUE(cups.add_queue("DOTMATRIX")) << cups.error();
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("BILLING2"));
+    rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value("DOTMATRIX"));
+    rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value("\x1b@"));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
+
+    auto print = [&] {
+        auto report = rt::ref_cast<TBREPORT>(rt::create("TBREPORT"_sym, {Value()}));
+        report->REPONAME = "STOCK LIST";
+        report->PAGEWIDTH = 40;
+        report->PAGELENGTH = 14;
+        EXPECT_TRUE(report->PRINTON({Value(2)}));
+        rt::send(*report, "PRINTHEADING"_sym);
+        for (const char* row : {"A01  Crocin 500", "A02  Dolo 650", "B 7  Zincovit", "C10  ORS Sachet"})
+            rt::send(*report, "QOUT"_sym, {Value(row)});
+        rt::send(*report, "PRINTOFF"_sym);
+        return report->OUTPUTFILE;
+    };
+    EXPECT_EQ(print(), folder.win() + "PBILLI.PRN");
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    const std::string spool = cupstest::read_file(folder.file("PBILLI.PRN"));
+    ASSERT_EQ(spool.substr(0, 4), "\x1b@\r\n");
+    ASSERT_NE(spool.find(std::string(40, '\xC4')), std::string::npos);
+    EXPECT_EQ(cups.wait_output("DOTMATRIX"), spool) << cups.log();
+
+    cups.clear_output("DOTMATRIX");
+    ASSERT_TRUE(cups.remove_queue("DOTMATRIX"));
+    print();
+    ASSERT_EQ(quiet.boxes.size(), 1u);
+    EXPECT_NE(quiet.boxes[0].find("The report was not printed; it is kept in " + folder.win() + "PBILLI.PRN."),
+              std::string::npos)
+        << quiet.boxes[0];
+    EXPECT_EQ(cupstest::read_file(folder.file("PBILLI.PRN")), spool);
+
+    for (Value* g : {&GOGLOBALCONST, &GOCURCOMPANY}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
 }
 
 }  // namespace
