@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "app/start.h"
+#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
@@ -90,15 +91,16 @@ struct ChildRun {
     bool passed = false;
     bool skipped = false;
 };
-ChildRun run_child(const std::string& test, int width, int height) {
+ChildRun run_child(const std::string& test, int width, int height, const std::string& x_display = {}) {
     testkit::TempDir tmp;
     const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
     std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
                           << ", \"height\": " << height
                           << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
-    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT -u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" +
-                            config + " " + kScreenEnv + "=1 '" + self_exe() + "' --gtest_filter=TextReportOnQt." +
-                            test + " >'" + log + "' 2>&1";
+    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
+                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kScreenEnv + "=1 '" +
+                            self_exe() + "' --gtest_filter=TextReportOnQt." + test + " >'" + log + "' 2>&1";
     ChildRun r;
     const int rc = std::system(cmd.c_str());
     std::stringstream out;
@@ -116,6 +118,15 @@ TEST(TextReportOnQt, PrintMenuAtTwoScreenSizes) {
         const ChildRun r = run_child("ParameterWindowAndPreview", width, height);
         EXPECT_TRUE(r.passed && !r.skipped) << r.output;
     }
+}
+
+// The same on a real X server of the test's own (Xvfb, 1024 x 768).
+TEST(TextReportOnQt, PrintMenuOnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child("ParameterWindowAndPreview", 1024, 768, x.display());
+    EXPECT_TRUE(r.passed && !r.skipped) << r.output;
 }
 
 TEST(TextReportOnQt, PrintedToARealQueue) {
