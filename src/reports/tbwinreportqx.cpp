@@ -3,7 +3,9 @@
 
 #include <functional>
 
+#include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/arrayfuncs.h"
@@ -17,9 +19,11 @@ using rt::Value;
 
 namespace tbwinreportqx_cpp {
 
-Value fget(const Value& table, const char* field) { return rt::send(table, "FIELDGET"_sym, {Value(rt::Symbol(field))}); }
+Value fget(const Value& table, const char* field) {
+    return rt::send(table, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
+}
 std::string ftext(const Value& table, const char* field) { return rt::string_or_empty(fget(table, field)); }
-bool at_end(const Value& table) { return rt::is_true(rt::send(table, "EOF"_sym)); }
+bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::EOF_())); }
 void pump() {
     if (gui::model().on_window_thread()) gui::pump_events();
 }
@@ -37,7 +41,7 @@ Value origin_or_default(const Value& origin) { return origin.is_nil() ? gui::mak
 bool select_rows(const reports::PickList& p, const Value& caption, rt::Array& display, rt::Array& selection) {
     rt::Ref<rt::Object> w = rt::try_create("SELECTIONWINDOW"_sym, {p.owner});
     if (!w) return false;
-    return rt::is_true(rt::send(*w, "SHOW"_sym,
+    return rt::is_true(rt::send(*w, gui::msg::SHOW(),
                                 {Value(), Value(display), Value(selection), caption, origin_or_default(p.origin),
                                  Value(p.rows), Value(p.width)}));
 }
@@ -53,16 +57,16 @@ bool any_marked(const Value& rows) {
 bool simple_list(const Value& table, const char* order, const Value& filter,
                  const std::function<Value()>& display_row, const std::function<Value()>& selection_row,
                  rt::Array& display, rt::Array& selection, const reports::PickList& p, const Value& caption) {
-    const Value saved = rt::send(table, "INDEXORD"_sym);
-    rt::send(table, "SETORDER"_sym, {Value(order)});
-    if (!filter.is_nil()) rt::send(table, "SETFILTER"_sym, {filter});
-    rt::send(table, "GOTOP"_sym);
+    const Value saved = rt::send(table, dbf::msg::INDEXORD());
+    rt::send(table, dbf::msg::SETORDER(), {Value(order)});
+    if (!filter.is_nil()) rt::send(table, dbf::msg::SETFILTER(), {filter});
+    rt::send(table, dbf::msg::GOTOP());
     while (!at_end(table)) {
         display.add(display_row());
         selection.add(selection_row());
-        rt::send(table, "SKIP"_sym, {Value(1)});
+        rt::send(table, dbf::msg::SKIP(), {Value(1)});
     }
-    rt::send(table, "SETORDER"_sym, {saved});
+    rt::send(table, dbf::msg::SETORDER(), {saved});
     bool result = true;
     if (p.show) result = select_rows(p, caption, display, selection);
     if (p.reduce && result) selection = reports::remove_unselected(selection);
@@ -133,9 +137,9 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
         selection = rt::Array();
     }
     const std::string acc = rt::string_or_empty(account);
-    const Value saved = rt::send(table, "INDEXORD"_sym);
-    rt::send(table, "SETORDER"_sym, {Value("PT_NM")});
-    rt::send(table, "GOTOP"_sym);
+    const Value saved = rt::send(table, dbf::msg::INDEXORD());
+    rt::send(table, dbf::msg::SETORDER(), {Value("PT_NM")});
+    rt::send(table, dbf::msg::GOTOP());
     while (!at_end(table)) {
         if (acc.empty() || ftext(table, "ACISNO") == acc) {
             display.add(Value(rt::Array{
@@ -146,12 +150,12 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
                 code_maker.is_block() ? rt::eval(code_maker, {table}) : Value(rt::padr(ftext(table, "PTCD"), 40)),
                 Value(p.mark)}));
         }
-        rt::send(table, "SKIP"_sym, {Value(1)});
+        rt::send(table, dbf::msg::SKIP(), {Value(1)});
     }
     bool result = true;
     if (p.show)
         result = select_rows(p, p.caption.is_nil() ? prompt_caption("PTPRMPT") : p.caption, display, selection);
-    rt::send(table, "SETORDER"_sym, {saved});
+    rt::send(table, dbf::msg::SETORDER(), {saved});
     if (p.reduce) {
         selection = remove_unselected(selection);
         display = rt::Array();
@@ -162,29 +166,29 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
 bool GETPRODLIST(const Value& table, rt::Array& list, const rt::Array& companies, const PickList& p, bool sort,
                  bool discontinued) {
     list = rt::Array();
-    const Value record = rt::send(table, "RECNO"_sym);
-    const Value order = rt::send(table, "INDEXORD"_sym);
-    rt::send(table, "SETORDER"_sym, {Value("PD_GP")});
-    if (p.owner.is_object()) rt::try_send(p.owner, "DISABLE"_sym);
+    const Value record = rt::send(table, dbf::msg::RECNO());
+    const Value order = rt::send(table, dbf::msg::INDEXORD());
+    rt::send(table, dbf::msg::SETORDER(), {Value("PD_GP")});
+    if (p.owner.is_object()) rt::try_send(p.owner, gui::msg::DISABLE());
     const int32_t period_start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value()));
     bool marked = false;
     for (const Value& c : companies) {
         if (!c.is_array() || !rt::is_true(c.as_array().get(2))) continue;
         const Value code = c.as_array().get(1);
-        rt::send(table, "SEEK"_sym, {code});
+        rt::send(table, dbf::msg::SEEK(), {code});
         while (!at_end(table) && ftext(table, "PDGPCODE") == rt::string_or_empty(code)) {
             const int32_t dropped = rt::date_or_zero(fget(table, "PDDISDT"));
             if (discontinued || dropped == 0 || dropped > period_start)
                 list.add(Value(rt::Array{Value(ftext(table, "PDNAME") + " " + ftext(table, "PDPACKING")), Value(p.mark),
                                          fget(table, "PDCODE"), fget(table, "PDGPCODE")}));
-            rt::send(table, "SKIP"_sym, {Value(1)});
+            rt::send(table, dbf::msg::SKIP(), {Value(1)});
             util::ui().status_text("Please Wait Adding " + ftext(table, "PDCODE"));
             pump();
         }
         marked = true;
     }
-    rt::send(table, "SETORDER"_sym, {order});
-    rt::send(table, "GOTO"_sym, {record});
+    rt::send(table, dbf::msg::SETORDER(), {order});
+    rt::send(table, dbf::msg::GOTO(), {record});
     if (sort) {
         util::ui().status_text("Please Wait..Sorting........");
         rt::asort(list, 1, -1,
@@ -194,7 +198,7 @@ bool GETPRODLIST(const Value& table, rt::Array& list, const rt::Array& companies
                   })));
         util::ui().status_text("");
     }
-    if (p.owner.is_object()) rt::try_send(p.owner, "ENABLE"_sym);
+    if (p.owner.is_object()) rt::try_send(p.owner, gui::msg::ENABLE());
     bool result = true;
     if (p.show) {
         if (!marked) {
@@ -214,20 +218,20 @@ bool GETPRODLIST(const Value& table, rt::Array& list, const rt::Array& companies
 
 bool GETGENPRODLIST(const Value& table, rt::Array& list, const rt::Array& generics, const PickList& p) {
     list = rt::Array();
-    const Value record = rt::send(table, "RECNO"_sym);
-    const Value order = rt::send(table, "INDEXORD"_sym);
+    const Value record = rt::send(table, dbf::msg::RECNO());
+    const Value order = rt::send(table, dbf::msg::INDEXORD());
     bool marked = false;
     for (const Value& g : generics) {
         if (!g.is_array() || !rt::is_true(g.as_array().get(2))) continue;
         const std::string code = rt::string_or_empty(g.as_array().get(1));
-        for (rt::send(table, "GOTOP"_sym); !at_end(table); rt::send(table, "SKIP"_sym, {Value(1)}))
+        for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)}))
             if (ftext(table, "PDGENCODE") == code)
                 list.add(Value(
                     rt::Array{fget(table, "PDNAME"), Value(p.mark), fget(table, "PDCODE"), fget(table, "PDGENCODE")}));
         marked = true;
     }
-    rt::send(table, "SETORDER"_sym, {order});
-    rt::send(table, "GOTO"_sym, {record});
+    rt::send(table, dbf::msg::SETORDER(), {order});
+    rt::send(table, dbf::msg::GOTO(), {record});
     bool result = true;
     if (p.show) {
         if (!marked) {
@@ -243,31 +247,32 @@ bool GETGENPRODLIST(const Value& table, rt::Array& list, const rt::Array& generi
 
 bool company_list(const Value& table, rt::Array& display, rt::Array& selection, const std::string& supplier,
                   const PickList& p) {
-    const Value record = rt::send(table, "RECNO"_sym);
-    const Value order = rt::send(table, "INDEXORD"_sym);
+    const Value record = rt::send(table, dbf::msg::RECNO());
+    const Value order = rt::send(table, dbf::msg::INDEXORD());
     auto add_current = [&] {
         display.add(Value(rt::Array{fget(table, "GPNAME")}));
         selection.add(Value(rt::Array{fget(table, "GPCODE"), Value(p.mark)}));
     };
     if (rt::alltrim(supplier).empty()) {
-        rt::send(table, "SETORDER"_sym, {Value("GP_NM")});
-        for (rt::send(table, "GOTOP"_sym); !at_end(table); rt::send(table, "SKIP"_sym, {Value(1)})) add_current();
+        rt::send(table, dbf::msg::SETORDER(), {Value("GP_NM")});
+        for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)}))
+            add_current();
     } else if (rt::Ref<rt::Object> links = rt::try_create("C_DISMST"_sym)) {
         // The supplier's companies, each once, from the supplier-discount rows.
         Value dis(links);
-        rt::send(dis, "SETORDER"_sym, {Value("DS_CD")});
-        rt::send(table, "SETORDER"_sym, {Value("GP_CD")});
+        rt::send(dis, dbf::msg::SETORDER(), {Value("DS_CD")});
+        rt::send(table, dbf::msg::SETORDER(), {Value("GP_CD")});
         rt::Array seen;
-        rt::send(dis, "SEEK"_sym, {Value(supplier)});
+        rt::send(dis, dbf::msg::SEEK(), {Value(supplier)});
         while (!at_end(dis) && ftext(dis, "PARTYCD") == supplier) {
             const Value code = fget(dis, "GPCD");
-            if (rt::ascan(seen, code) == 0 && rt::is_true(rt::send(table, "SEEK"_sym, {code}))) {
+            if (rt::ascan(seen, code) == 0 && rt::is_true(rt::send(table, dbf::msg::SEEK(), {code}))) {
                 seen.add(code);
                 add_current();
             }
-            rt::send(dis, "SKIP"_sym, {Value(1)});
+            rt::send(dis, dbf::msg::SKIP(), {Value(1)});
         }
-        rt::try_send(dis, "CLOSE"_sym);
+        rt::try_send(dis, dbf::msg::CLOSE());
     }
     bool result = true;
     if (display.empty()) {
@@ -280,8 +285,8 @@ bool company_list(const Value& table, rt::Array& display, rt::Array& selection, 
         if (p.show) result = select_rows(p, p.caption.is_nil() ? Value("COMPANY LIST") : p.caption, display, selection);
         if (p.reduce) selection = remove_unselected(selection);
     }
-    rt::send(table, "SETORDER"_sym, {order});
-    rt::send(table, "GOTO"_sym, {record});
+    rt::send(table, dbf::msg::SETORDER(), {order});
+    rt::send(table, dbf::msg::GOTO(), {record});
     return result;
 }
 
@@ -298,7 +303,7 @@ bool flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_
 Value TBWINREPORTQX::list_origin() {
     const Value w = rt::access(*this, "PARAMWINDOW"_sym);
     int width = 0;
-    if (w.is_object()) width = gui::to_size(rt::access(w, "SIZE"_sym)).width;
+    if (w.is_object()) width = gui::to_size(rt::access(w, gui::msg::SIZE())).width;
     return gui::make_point({width, 0});
 }
 
@@ -436,7 +441,7 @@ Value TBWINREPORTQX::PBPDTYPELIST(rt::Args a) {
     const bool mark = flag_or(a[1], false), show = flag_or(a[2], true), reduce = flag_or(a[3], true);
     rt::Array display, selection;
     const Value& table = PDTYPETBL;
-    for (rt::send(table, "GOTOP"_sym); !at_end(table); rt::send(table, "SKIP"_sym, {Value(1)})) {
+    for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)})) {
         display.add(Value(rt::Array{fget(table, "PDCATNAME")}));
         selection.add(Value(rt::Array{fget(table, "PDCATCD"), Value(mark), fget(table, "PDCATNAME")}));
     }
