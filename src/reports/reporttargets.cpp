@@ -10,6 +10,7 @@
 // that refuses the job or a broken run removes the working file.
 #include "reports/reportdef.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,6 +92,14 @@ int paper_width_of_number(int number) {
     }
 }
 
+// Whether the file system that holds the file has no block left.
+bool disk_full_at(const std::string& file) {
+    struct statvfs fs {};
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &fs) != 0) return false;
+    return fs.f_bavail == 0;
+}
+
 void tell_write_failed(const std::string& file, const std::string& reason) {
     core::ui().error_box(GOMAINWINDOW, "Failed to write file: " + file + (reason.empty() ? "" : "\r\n" + reason));
 }
@@ -140,8 +149,10 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             OPRINTER = runkit::make_object("TBPRINTER"_sym, {Value(this)});
             runkit::call_if(OPRINTER, "IDLE"_sym);
             const Value started = runkit::call_if(OPRINTER, "START"_sym);
-            if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
+            // A printer that refuses the job says so itself.
+            if (!OPRINTER.is_object())
                 core::ui().info_box(GOMAINWINDOW, "Warning", "The printer did not accept the print job.");
+            if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
                 OPRINTER = Value();
                 PRINTOPT = 0;
             }
@@ -165,6 +176,15 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
         } else {
             OUTPUTFILE = DEFAULTDIR(Value(file), Value(), Value("PDF"));
             working_file_ = working_name_beside(OUTPUTFILE);
+            // The folder must take the file before the pages are made.
+            if (!std::ofstream(working_file_, std::ios::binary)) {
+                core::ui().error_box(GOMAINWINDOW,
+                                     "Failed to create file: " + OUTPUTFILE + "\r\n" + std::strerror(errno));
+                working_file_.clear();
+                PRINTOPT = 0;
+                return Value(false);
+            }
+            std::remove(working_file_.c_str());
             if (auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value())) {
                 saved_port_ = d->settings.port;
                 port_saved_ = true;
@@ -174,7 +194,7 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             runkit::call_if(OPRINTER, "IDLE"_sym);
             const Value started = runkit::call_if(OPRINTER, "START"_sym);
             if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
-                core::ui().error_box(GOMAINWINDOW, "Failed to create file: " + OUTPUTFILE);
+                if (!OPRINTER.is_object()) core::ui().error_box(GOMAINWINDOW, "Failed to create file: " + OUTPUTFILE);
                 OPRINTER = Value();
                 drop_working_file();
                 restore_port();
@@ -228,9 +248,11 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
 rt::Value TBWINREPORT::OUTPUTFILECLOSE(rt::Args) {
     if (PTRHANDLE.is_nil()) return Value(true);
     const int h = runkit::number_or(PTRHANDLE, -1);
-    // The line writers leave the outcome of their last write behind.
-    bool ok = rt::file_error() == 0;
-    std::string reason = ok ? std::string() : rt::file_error_text(rt::file_error());
+    // The line writers write without looking at the outcome; a file system
+    // without a free block at the end means that some of it was lost.
+    const std::string written = !working_file_.empty() ? working_file_ : target_local_name(OUTPUTFILE);
+    bool ok = !disk_full_at(written);
+    std::string reason = ok ? std::string() : "The disk is full.";
     if (ONSCREEN()) CTEXT += "\r\n";
     if (ok && !CTEXT.empty() && rt::file_write(h, CTEXT) != static_cast<int64_t>(CTEXT.size())) {
         ok = false;
