@@ -36,6 +36,7 @@ class RUNTESTREPORT : public TBWINREPORT {
 public:
     int rows = 3;
     int quit_at = -1;
+    int fail_at = -1;  // a runtime error before that line
     std::string line = "Line";
     std::string file;  // the File target's name
     int32_t columns_width = 0;
@@ -57,6 +58,7 @@ public:
         REPONAME = "Ledger";
         for (int i = 0; i < rows && CONTINUED; ++i) {
             if (i == quit_at) rt::send(*this, "WAITQUIT"_sym);
+            if (i == fail_at) throw rt::Error::arg("START", {}, "Argument error");
             if (!PTRHANDLE.is_nil()) rt::file_write(PTRHANDLE.as_long(), "\r\n" + line + " " + std::to_string(i + 1));
             ++LINECOUNT;
         }
@@ -364,6 +366,19 @@ TEST_F(ReportRun, TheFileTargetLeavesACompleteFileOrNone) {
     EXPECT_EQ(ui.shown[0].text.rfind("Failed to create file: ", 0), 0u);
     EXPECT_EQ(lost->PRINTOPT, 0);
     EXPECT_EQ(folder(), std::vector<std::string>{"LEDGER.TXT"});
+}
+
+TEST_F(ReportRun, ARunThatBreaksLeavesNoHalfFile) {
+    auto r = make();
+    r->PRINTOPT = 3;
+    r->file = "LEDGER.TXT";
+    r->rows = 10;
+    r->fail_at = 4;
+    r->DOSBASED = false;
+    EXPECT_ANY_THROW(rt::send(*r, "DIRECTRUN"_sym));
+    EXPECT_TRUE(folder().empty());
+    EXPECT_TRUE(r->PTRHANDLE.is_nil());
+    EXPECT_FALSE(r->DOSBASED);
 }
 
 TEST_F(ReportRun, AFullDiskLeavesNoHalfFile) {
