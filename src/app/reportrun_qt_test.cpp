@@ -38,6 +38,14 @@ cupstest::CupsServer* g_cups = nullptr;
 
 struct PrintServerEnvironment : ::testing::Environment {
     void SetUp() override {
+        // Only for a run that holds these tests (the binary starts itself
+        // again for other tests' children).
+        const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+        bool wanted = false;
+        for (int i = 0; i < all.total_test_suite_count(); ++i)
+            wanted = wanted || (std::string(all.GetTestSuite(i)->name()) == "QtReportRun" &&
+                                all.GetTestSuite(i)->should_run());
+        if (!wanted) return;
         g_cups = new cupstest::CupsServer;
         if (g_cups->start()) g_cups->add_queue("DOTMATRIX", true);
     }
