@@ -302,8 +302,8 @@ rt::Value TBWINREPORT::PUSHREPEXITBUTTON(rt::Args) {
 }
 
 rt::Value TBWINREPORT::F2OPTIONS(rt::Args) {
-    const Value options = runkit::make_object("F2OPTIONSWINDOW"_sym, {PARAMWINDOW(), Value(), Value(), Value(this)});
-    if (options.is_object()) rt::send(options, gui::msg::SHOW());
+    const Value options = runkit::make_object("F2OPTIONSWINDOW"_sym, {PARAMWINDOW()});
+    if (options.is_object()) rt::send(options, gui::msg::SHOW(), {Value(), Value(this)});
     return Value(this);
 }
 
