@@ -15,7 +15,10 @@
 #include "app/start.h"
 #include "core/context.h"
 #include "core/testkit.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/window.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -192,4 +195,54 @@ TEST_F(QtReportRun, APdfRunHoldsTheReportsText) {
     const std::string text = cupstest::output_of("pdftotext -layout '" + company.file("LEDGER.PDF") + "' -");
     EXPECT_NE(text.find("SHAH MEDICALS"), std::string::npos) << text;
     EXPECT_NE(text.find("PATEL AGENCIES"), std::string::npos) << text;
+}
+
+// The report's shared rows and print menu laid out on Qt at the program's
+// two screen sizes: every caption shows whole inside the window, and the
+// output choices and the four buttons do not run into each other.
+TEST_F(QtReportRun, TheParameterWindowShowsItsRowsAndPrintMenuWhole) {
+    for (int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        rt::assign(GOGLOBALCONST, "LSETRESOLUTION"_sym, Value(true));
+        rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(width));
+        rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(width == 1024 ? 768 : 1024));
+        auto r = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym, {Value(), Value(false), Value(true)}));
+        r->LGETDATERANGE = true;
+        r->LPINCLCHLNQTY = true;
+        r->LPLESSRETURN = true;
+        r->LPNILTRANPROD = true;
+        r->PAGEWIDTH = 132;
+        rt::send(*r, "DRAWWINDOW"_sym);
+        const Value window = r->PARAMWINDOW();
+        rt::send(window, "DRAWPARAM"_sym, {Value("Sales Book Printing"), gui::make_point({0, 0}), Value(r), Value(false)});
+        auto* w = dynamic_cast<gui::WINDOW*>(window.object_value());
+        ASSERT_NE(w, nullptr);
+        const gui::Size client = qtgui::widget_size(*w);
+        std::vector<std::pair<std::string, gui::Rect>> menu;
+        for (gui::Element* c : w->control_container()->children()) {
+            if (!c->visible()) continue;
+            const std::string name = c->name_symbol().is_null() ? "" : c->name_symbol().name();
+            const gui::Rect rect = qtgui::widget_rect(*c);
+            EXPECT_GE(rect.x, 0) << name;
+            EXPECT_GE(rect.y, 0) << name;
+            EXPECT_LE(rect.x + rect.width, client.width) << name;
+            EXPECT_LE(rect.y + rect.height, client.height) << name;
+            if (dynamic_cast<gui::EDIT*>(c)) continue;
+            const gui::Size need = qtgui::widget_text_size(*c);
+            EXPECT_LE(need.width, rect.width) << name << " \"" << c->caption() << "\"";
+            if (name.rfind("ZZON", 0) == 0 || name.rfind("PUSHREP", 0) == 0 || name == "F2OPTIONS" ||
+                name == "PRINTINGDEVICESETUP")
+                menu.push_back({name + " " + c->caption(), rect});
+        }
+        EXPECT_EQ(menu.size(), 9u);
+        for (size_t i = 0; i < menu.size(); ++i)
+            for (size_t j = i + 1; j < menu.size(); ++j) {
+                const gui::Rect& a = menu[i].second;
+                const gui::Rect& b = menu[j].second;
+                const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                                   b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << menu[i].first << " / " << menu[j].first;
+            }
+        rt::send(window, "DESTROY"_sym);
+    }
 }
