@@ -133,6 +133,7 @@ protected:
         return out;
     }
     Value send(const char* m, rt::Args a = {}) { return rt::send(*r, rt::Symbol(m), a); }
+    static std::string rt_padr(const std::string& s, int n) { return rt::padr(s, n); }
     static std::string rt_padc(const std::string& s, int n) { return rt::padc(s, n); }
     static std::string rule(int n) { return std::string(static_cast<size_t>(n), kHz); }
     // The spool text of the lines: each line starts with CR LF.
@@ -513,6 +514,131 @@ TEST_F(ReportLines, AWindowsPrintRunSendsTheSetUpCodesAsLineRevTxtToThePort) {
     text << rev.rdbuf();
     EXPECT_EQ(text.str(), "\x1b@\x1bC\x48");
     EXPECT_EQ(written(), "") << "nothing goes to the spool of a Windows run";
+}
+
+// A distributor's item list with three columns (code, quantity, amount
+// with totals) on a DOS printer with box characters.
+class ReportColumnLines : public ReportLines {
+protected:
+    Value item, qty, amount;
+
+    void columns() {
+        r->UNDERCHAR = std::string(1, kHz);
+        r->COLUMNLIST = Value(rt::Array());
+        r->GRIDDATALIST = Value(rt::Array());
+        r->GRIDPROPERTYLIST = Value(rt::Array());
+        send("SETBARS");
+        send("CLEARCOLUMNLIST");
+        auto spec = [](const char* cls, std::initializer_list<Value> args) {
+            return Value(rt::create(rt::Symbol(cls), rt::Args(args)));
+        };
+        auto add = [&](const char* name, const Value& caption, const Value& fs, bool totals) {
+            return send("ADDCOLUMN", {rt::Symbol(name), caption, fs, Value(), Value(), Value(), Value(), Value(true),
+                                      Value(totals), Value(), Value(), Value(), Value(true)});
+        };
+        item = add("ITEM", Value("Item"), spec("CHARACTERFS", {Value(12)}), false);
+        qty = add("QTY", Value("Qty"), spec("NUMERICFS", {Value(6)}), false);
+        amount = add("AMOUNT", Value("Amount"), spec("NUMERICFS", {Value(10), Value(2)}), true);
+    }
+    void row(const char* name, int q, double a) {
+        rt::assign(item, "VALUE"_sym, Value(name));
+        rt::assign(qty, "VALUE"_sym, Value(q));
+        rt::assign(amount, "VALUE"_sym, Value(a));
+        send("QOUTCOLS", {Value("DATA"_sym)});
+    }
+    // A rule over the page with the junction at each column bar.
+    static std::string junctions(char j) { return rule(12) + j + rule(6) + j + rule(10) + j + rule(79 - 31); }
+};
+
+#define COLUMN_PARTS "ADDCOLUMN", "SETBARS", "CLEARCOLUMNLIST", "PRINTTOTALS", "COLBARPOINTS"
+
+TEST_F(ReportColumnLines, CaptionsRowsTotalsAndTheirRulesGoToTheSpoolAcrossAPageBreak) {
+    NEEDS(DOS_PARTS, COLUMN_PARTS);
+    columns();
+    send("PRINTHEADING");
+    const char* names[] = {"PARACETAMOL", "ORS SACHET", "B COMPLEX",  "CETRIZINE", "AMOXY 250",
+                           "GELUSIL",     "DIGENE",     "VOLINI GEL", "ZINC TAB"};
+    for (int i = 0; i < 9; ++i) row(names[i], 10 * (i + 1), 100.25 * (i + 1));
+    send("QOUTCOLHZLINE", {Value("DOUBLE"_sym)});
+    send("PRINTTOTALS", {Value(1)});
+    send("__PRINTFOOTLINE", {Value(false)});
+
+    const std::string B = "\xB3";
+    auto data = [&](const std::string& a, const std::string& b, const std::string& c) { return a + B + b + B + c + B; };
+    char buf[64];
+    auto line_of = [&](int i) {
+        std::snprintf(buf, sizeof buf, "%6d", 10 * (i + 1));
+        std::string q = buf;
+        std::snprintf(buf, sizeof buf, "%10.2f", 100.25 * (i + 1));
+        return data(rt_padr(names[i], 12), q, buf);
+    };
+    auto heading = [&](int page) {
+        return std::vector<std::string>{
+            "Page No." + std::to_string(page) + "   " + std::string(20, ' ') + font("DS_EMPH_UL") + "Stock Statement" +
+                font("D_E_U_OFF") + std::string(21, ' ') + "Apr  5,2024",
+            "",
+            // the rule under the name line takes the column junctions; the
+            // rule above the captions right after it is not repeated
+            junctions(kInvT),
+            data("Item        ", "Qty   ", "Amount    "),
+            junctions(kPlus),
+        };
+    };
+    std::vector<std::string> page1 = {font("DS_EXP") + "       MEHTA PHARMA DISTRIBUTORS       " + font("DS_EXP_OFF"),
+                                      font("DS") + rt_padc("12 STATION ROAD, PUNE", 79) + font("DS_OFF"), ""};
+    for (const std::string& l : heading(1)) page1.push_back(l);
+    for (int i = 0; i < 8; ++i) page1.push_back(line_of(i));  // LINECOUNT 9 to 16
+    page1.push_back(junctions(kInvT));
+    page1.push_back(std::string(60, ' ') + "...Continued Page 2");
+    page1.push_back("");  // filled to 20 lines
+    std::vector<std::string> page2 = heading(2);
+    for (int i = 8; i < 9; ++i) page2.push_back(line_of(i));
+    page2.push_back(data(std::string(12, ' '), std::string(6, ' '), std::string(10, '=')));
+    page2.push_back(junctions(kPlus));
+    page2.push_back(data(std::string(12, ' '), std::string(6, ' '), "   4511.25"));
+    page2.push_back(junctions(kPlus));  // the foot rule right after it is not repeated
+    const std::string out = written();
+    EXPECT_EQ(out, lines(page1) + lines(page2));
+}
+
+TEST_F(ReportColumnLines, GridColumnRowsHaveNoCellForTheSpecialRow) {
+    NEEDS(DOS_PARTS, COLUMN_PARTS, "GETPRNWIDTH");
+    r->PRINTOPT = 4;
+    r->DOSBASED = false;
+    columns();
+    // A second caption line on the amount column.
+    rt::Array two{Value("Net"), Value("Amount")};
+    send("CLEARCOLUMNLIST");
+    auto spec = [](const char* cls, std::initializer_list<Value> args) {
+        return Value(rt::create(rt::Symbol(cls), rt::Args(args)));
+    };
+    item = send("ADDCOLUMN", {"ITEM"_sym, Value(rt::Array{Value("Item"), Value("")}), spec("CHARACTERFS", {Value(12)}),
+                              Value(), Value(), Value(), Value(), Value(false)});
+    amount = send("ADDCOLUMN", {"AMOUNT"_sym, Value(two), spec("NUMERICFS", {Value(10), Value(2)}), Value(), Value(),
+                                Value(), Value(), Value(true), Value(true)});
+    const int32_t before = r->LINECOUNT;
+    send("QOUTCOLS", {Value("CAPTION"_sym)});
+    EXPECT_EQ(r->LINECOUNT, before + 1) << "one count for all caption rows";
+    rt::assign(item, "VALUE"_sym, Value("ORS SACHET"));
+    rt::assign(amount, "VALUE"_sym, Value(251));
+    send("QOUTCOLS", {Value("DATA"_sym)});
+    send("QOUTCOLHZLINE", {Value("DOUBLE"_sym)});
+    rt::Array data = r->GRIDDATALIST.array_value();
+    rt::Array props = r->GRIDPROPERTYLIST.array_value();
+    ASSERT_EQ(data.size(), 4u);
+    auto cells = [](const Value& row) {
+        std::vector<std::string> out;
+        for (const Value& v : row.array_value()) out.push_back(v.is_nil() ? "NIL" : rt::string_or_text(v));
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(cells(data.get(1)), (V{"C", "Item", "Net"}));
+    EXPECT_EQ(cells(data.get(2)), (V{"C", "", "Amount"}));
+    // The item column is not printable and still has its cell.
+    EXPECT_EQ(cells(data.get(3)), (V{"D", "ORS SACHET  ", "    251.00"}));
+    EXPECT_EQ(props.get(3).array_value().get(3).as_number(), 251);
+    // The total rule under the amounts is "-" on the grid, blank elsewhere.
+    EXPECT_EQ(cells(data.get(4)), (V{"D", std::string(12, ' '), std::string(10, '-')}));
 }
 
 }  // namespace
