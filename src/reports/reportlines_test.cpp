@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,8 +20,10 @@
 #include "core/globalconst.h"
 #include "core/printcodes.h"
 #include "core/testkit.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
@@ -639,6 +642,97 @@ TEST_F(ReportColumnLines, GridColumnRowsHaveNoCellForTheSpecialRow) {
     EXPECT_EQ(props.get(3).array_value().get(3).as_number(), 251);
     // The total rule under the amounts is "-" on the grid, blank elsewhere.
     EXPECT_EQ(cells(data.get(4)), (V{"D", std::string(12, ' '), std::string(10, '-')}));
+}
+
+// Windows pages on a laser printer of the headless backend: each page is
+// printed as soon as it is finished.
+class ReportWindowsLines : public testkit::CoreFixture {
+protected:
+    rt::Ref<TBWINREPORT> r;
+
+    // The page measures of the report, set as a device of that size gives them.
+    struct Plot : TBWINREPORT {
+        static double TBWINREPORT::*page_height() { return &Plot::RPLOTPAGEHEIGHT; }
+        static double TBWINREPORT::*remaining() { return &Plot::RREMAINHEIGHT; }
+        static double TBWINREPORT::*foot_margin() { return &Plot::RPLOTFOOTMARGIN; }
+    };
+
+    gui::HeadlessBackend& headless() { return static_cast<gui::HeadlessBackend&>(gui::Model::get().backend()); }
+
+    bool start(int lines_a_page) {
+        gui::Model::reset(gui::make_headless_backend());
+        gui::register_classes();
+        reports::register_classes();
+        for (const char* c : {"TBPRINTER", "TBREPORTTEXTLINE", "TBREPORTPAGESET", "TBREPORTHZLINE"})
+            if (!rt::is_class(rt::Symbol(c))) return false;
+        gui::PrinterSettings laser;
+        laser.device = laser.port = "LASER";
+        headless().printer_list = {laser};
+        r = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        for (const char* m : {"ADDDEFAULTFONTS", "SETPLOTTER", "LINEHEIGHT", "ONPRINTER", "__PRINTPAGE"})
+            if (!rt::is_method(*r, rt::Symbol(m)) && !rt::is_access(*r, rt::Symbol(m))) return false;
+        r->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym, {Value("LASER")}));
+        r->PRINTOPT = 2;
+        r->DOSBASED = false;
+        r->PAGEWIDTH = 79;
+        r->PAGELENGTH = 72;
+        r->PGMARGIN = 0;
+        r->PAGEPGMARGIN = 0;
+        r->NCOPIES = 1;
+        r->PRINTCOMP = r->PRINTDATE = r->PRINTPAGE = true;
+        r->FIRSTPAGE = r->LPRINTCOMP = r->LPRINTLINE = r->CONTINUED = true;
+        r->LSETPRINTON = true;
+        r->PAGECOUNT = 1;
+        r->STARTPAGE = 1;
+        r->ENDPAGE = 99999;
+        r->COMPANY = "MEHTA PHARMA DISTRIBUTORS";
+        r->COADDRESS = "12 STATION ROAD, PUNE";
+        r->CURRENTDATE = Value::date(rt::ymd_to_day(2024, 4, 5));
+        r->REPONAME = "Stock Statement";
+        r->OPTREPONAME = "";
+        r->HEADLINE = rt::Array{Value("Godown: MAIN")};
+        r->FOOTLINE = rt::Array{};
+        r->OPRINTER = Value(rt::create("TBPRINTER"_sym, {Value(r.get())}));
+        rt::send(r->OPRINTER, "START"_sym);
+        rt::send(*r, "ADDDEFAULTFONTS"_sym);
+        rt::send(r->OPAGE, "ASSIGNFONTS"_sym);
+        rt::send(*r, "SETPLOTTER"_sym, {r->OPRINTER, r->OPRINTER});
+        const double lh = rt::access(*r, "LINEHEIGHT"_sym).as_number();
+        (*r).*Plot::page_height() = lh * lines_a_page + 1;
+        (*r).*Plot::remaining() = lh * lines_a_page;
+        (*r).*Plot::foot_margin() = 0;
+        rt::assign(r->OPRINTER, "RPAGEHEIGHT"_sym, Value(lh * lines_a_page + 1));
+        return true;
+    }
+};
+
+TEST_F(ReportWindowsLines, ALineThatNoLongerFitsGoesToTheNextPageBelowItsHeading) {
+    if (!start(16)) GTEST_SKIP() << "needs the page model, the fonts and the printer device";
+    rt::send(*r, "PRINTHEADING"_sym);
+    for (int i = 1; i <= 20; ++i) rt::send(*r, "QOUTROW"_sym, {Value("ITEM " + std::to_string(i)), Value(30)});
+    rt::send(*r, "PRINTLASTLINE"_sym);
+    rt::send(*r, "__PRINTFOOTLINE"_sym, {Value(false)});
+    rt::send(*r, "SKIPPAGE"_sym);
+    rt::send(r->OPRINTER, "DESTROY"_sym);
+
+    ASSERT_EQ(headless().printed.size(), 1u);
+    const std::vector<gui::Page>& pages = headless().printed[0].pages;
+    ASSERT_GE(pages.size(), 2u);
+    int next_item = 1;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        std::vector<std::string> texts;
+        for (const std::string& t : pages[p].texts()) texts.push_back(rt::alltrim(t));
+        // The heading's head line stands above the first row of every page.
+        const auto head = std::find(texts.begin(), texts.end(), "Godown: MAIN");
+        ASSERT_NE(head, texts.end()) << "page " << p + 1;
+        const auto first_row = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("ITEM ", 0) == 0; });
+        if (first_row != texts.end()) EXPECT_LT(head - texts.begin(), first_row - texts.begin()) << "page " << p + 1;
+        for (const std::string& t : texts)
+            if (t.rfind("ITEM ", 0) == 0) EXPECT_EQ(t, "ITEM " + std::to_string(next_item++)) << "page " << p + 1;
+        if (p + 1 < pages.size())
+            EXPECT_EQ(texts.back(), "...Continued Page " + std::to_string(p + 2)) << "page " << p + 1;
+    }
+    EXPECT_EQ(next_item, 21) << "every row printed once, in order";
 }
 
 }  // namespace
