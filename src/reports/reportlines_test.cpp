@@ -519,6 +519,45 @@ TEST_F(ReportLines, AWindowsPrintRunSendsTheSetUpCodesAsLineRevTxtToThePort) {
     EXPECT_EQ(written(), "") << "nothing goes to the spool of a Windows run";
 }
 
+TEST_F(ReportLines, DosLinesStartWithTheMarginAndCloseWithTheirBar) {
+    NEEDS("ONGRID", "ONEXPORT", "ONSCREEN");
+    r->LEFTMARGIN = 3;
+    r->NCHECKPAGESKIP = 1;
+    send("__QOUT", {Value("MEHTA"), Value(10), Value(1), Value("FONTNORMAL"_sym), Value(), Value("\xB3")});
+    send("QQOUTROW", {Value(" PUNE")});
+    send("QOUTROW");  // no text: the line break and the margin alone
+    send("__QQOUT", {Value()});
+    EXPECT_EQ(written(), "\r\n   MEHTA\xB3 PUNE\r\n    ");
+    EXPECT_EQ(r->LINECOUNT, 2);
+}
+
+TEST_F(ReportLines, ARoundedReportEndsEveryPageWithItsUnit) {
+    NEEDS("ONGRID", "ONEXPORT", "ONSCREEN", "STATUSMESSAGE");
+    r->NCHECKPAGESKIP = 0;
+    const std::vector<std::pair<int32_t, std::string>> cases = {
+        {-3, "VALUES ARE IN THOUSANDS"},
+        {-4, "VALUES ARE IN "},
+        {-5, "VALUES ARE IN LAKHS"},
+        {-7, "VALUES ARE IN CRORES"},
+        {0, ""},
+        {2, ""},
+    };
+    std::string expected;
+    for (const auto& [unit, line] : cases) {
+        r->VALROUNDEDBY = unit;
+        r->LINECOUNT = 18;  // two lines left on the page
+        send("SKIPPAGE");
+        expected += line.empty() ? "\r\n\r\n" : "\r\n" + line + "\r\n";
+        EXPECT_EQ(r->LINECOUNT, 0);
+    }
+    // A page that is already full gets no unit line.
+    r->VALROUNDEDBY = -5;
+    r->LINECOUNT = 20;
+    send("SKIPPAGE");
+    EXPECT_EQ(written(), expected);
+    EXPECT_EQ(r->PAGECOUNT, 8);
+}
+
 // A distributor's item list with three columns (code, quantity, amount
 // with totals) on a DOS printer with box characters.
 class ReportColumnLines : public ReportLines {
