@@ -21,6 +21,7 @@
 #include "core/printcodes.h"
 #include "core/testkit.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -556,6 +557,29 @@ TEST_F(ReportLines, ARoundedReportEndsEveryPageWithItsUnit) {
     send("SKIPPAGE");
     EXPECT_EQ(written(), expected);
     EXPECT_EQ(r->PAGECOUNT, 8);
+}
+
+TEST_F(ReportLines, GridRowsGetTheirColourConditionsFromOneList) {
+    gui::register_classes();
+    const Value list = rt::access(*r, "COLORCONDITIONLIST"_sym);
+    ASSERT_TRUE(list.is_object());
+    EXPECT_EQ(rt::access(*r, "COLORCONDITIONLIST"_sym).object_value(), list.object_value()) << "made once";
+    const Value red = gui::make_color(gui::rgb(255, 0, 0));
+    const Value yellow = gui::make_color(gui::rgb(255, 255, 0));
+    const Value stock = send("ADDCOLORCONDITION", {Value("QTY < 0"), yellow, red});
+    const Value plain = send("ADDCOLORCONDITION", {Value("QTY = 0")});
+    auto& items = dynamic_cast<gui::BCOLORCONDITIONLIST&>(*list.object_value()).items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items.get(1).object_value(), stock.object_value());
+    auto& c = dynamic_cast<gui::BCOLORCONDITION&>(*stock.object_value());
+    EXPECT_EQ(rt::string_or_empty(c.condition), "QTY < 0");
+    EXPECT_TRUE(c.server.is_nil());
+    // The third colour is the text's, the second the background's.
+    EXPECT_EQ(dynamic_cast<gui::BRUSH&>(*c.foreground.object_value()).color, gui::rgb(255, 0, 0));
+    EXPECT_EQ(dynamic_cast<gui::BRUSH&>(*c.background.object_value()).color, gui::rgb(255, 255, 0));
+    auto& p = dynamic_cast<gui::BCOLORCONDITION&>(*plain.object_value());
+    EXPECT_TRUE(p.foreground.is_nil());
+    EXPECT_TRUE(p.background.is_nil());
 }
 
 // A distributor's item list with three columns (code, quantity, amount
