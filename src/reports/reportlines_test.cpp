@@ -705,6 +705,19 @@ TEST_F(ReportColumnLines, GridColumnRowsHaveNoCellForTheSpecialRow) {
     EXPECT_EQ(props.get(3).array_value().get(3).as_number(), 251);
     // The total rule under the amounts is "-" on the grid, blank elsewhere.
     EXPECT_EQ(cells(data.get(4)), (V{"D", std::string(12, ' '), std::string(10, '-')}));
+
+    // The grid's own rule row: the rule text 3 times in each cell on a page
+    // narrower than 80 characters, 7 times from 80 on.
+    r->FONT = Value(rt::create("FONTCONSTCLASS"_sym));
+    for (int32_t width : {79, 80}) {
+        r->PAGEWIDTH = width;
+        send("__GRIDQOUTHZLINE");
+        const rt::Array rule_row = r->GRIDDATALIST.array_value().items().back().array_value();
+        const std::string cell = rt::replicate(std::string(static_cast<size_t>(width), '-'), width < 80 ? 3 : 7);
+        EXPECT_EQ(cells(Value(rule_row)), (V{"RLH", cell, cell})) << width;
+        EXPECT_EQ(r->GRIDPROPERTYLIST.array_value().items().back().array_value().get(1).array_value().get(1).as_long(),
+                  width);
+    }
 }
 
 // Windows pages on a laser printer of the headless backend: each page is
