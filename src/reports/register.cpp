@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "declared_classes/reports.h"
-#include "reports/pageblocks.h"
+#include "reports/pages/pageblocks.h"
 #include "trade/register.h"
 
 namespace reports {

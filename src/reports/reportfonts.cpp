@@ -247,6 +247,9 @@ void add_font_methods(ReportDef& d) {
     d.method("SETPLOTTER", &T::SETPLOTTER);
     d.access("CHRWIDTH", &T::CHRWIDTH);
     d.access("LINEHEIGHT", &T::LINEHEIGHT);
+    // Read as messages too, as stored formats and subclasses send them.
+    d.method("CHRWIDTH", &T::CHRWIDTH);
+    d.method("LINEHEIGHT", &T::LINEHEIGHT);
 }
 
 }  // namespace reports_engine

@@ -1,4 +1,4 @@
-#include "reports/pageblocks.h"
+#include "reports/pages/pageblocks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/pagefile.h"
+#include "reports/pages/pagefile.h"
 #include "util/context.h"
 #include "util/ui.h"
 

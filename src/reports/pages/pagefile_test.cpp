@@ -3,7 +3,7 @@
 // that wrote it and by a new one that finds the pages by scanning), every
 // element kind and value type coming back, the printer's pages kept in
 // memory, and a damaged, cut or unwritable file refused rather than drawn.
-#include "reports/pageset.h"
+#include "reports/pages/pageset.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -15,7 +15,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
-#include "reports/pageblocks.h"
+#include "reports/pages/pageblocks.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 #include "util/testkit.h"

@@ -1,11 +1,11 @@
-#include "reports/pageset.h"
+#include "reports/pages/pageset.h"
 
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/pageblocks.h"
-#include "reports/pagefile.h"
+#include "reports/pages/pageblocks.h"
+#include "reports/pages/pagefile.h"
 #include "util/context.h"
 #include "util/ui.h"
 
