@@ -131,7 +131,12 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     std::string face = face_of(a[2]);
     if (face.empty()) face = rt::string_or_text(FONTFACE);
     size_t n = font_position(name, face);
-    if (n == 0) {
+    // The standard fonts of a face are registered once: a name that is not
+    // among them would otherwise add twelve more fonts at every request.
+    bool face_known = false;
+    for (const Value& v : AFONTARR)
+        if (v.is_array() && face_of(v.array_value().get(5)) == face) face_known = true;
+    if (n == 0 && !face_known) {
         ADDDEFAULTFONTS({Value(face)});
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
         if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});
@@ -195,7 +200,11 @@ bool TBWINREPORT::SETPLOTTER(rt::Args a) {
     const gui::Size d = gui::to_size(rt::send(printer, "SIZETEXT"_sym, {Value(kMeasureText)}), "SIZETEXT");
     RCHRWIDTH = d.width / 36.0 - 0.2 - 0.01;
     RLINEHEIGHT = d.height + 1;
-    const gui::Size area = area_of(printer, "WINDOWAREA"_sym);
+    // The printable area of the printer's page.
+    gui::Size area = area_of(printer, "WINDOWAREA"_sym);
+    if (area.height == 0 && printer.is_object() && rt::is_access(*printer.object_value(), "PRINTAREAVERTDPI"_sym))
+        area = {static_cast<int>(measure(printer, "PRINTAREAHORZDPI"_sym)),
+                static_cast<int>(measure(printer, "PRINTAREAVERTDPI"_sym))};
     RPLOTPAGEWIDTH = area.width;
     RPLOTPAGEHEIGHT = area.height;
     RPLOTFOOTMARGIN = reports::footer_margin(measure(printer, "PRINTAREAVERTINCH"_sym), PAGELENGTH,
