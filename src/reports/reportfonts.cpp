@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/printcodes.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winapi.h"
 #include "platform/gui/winconst.h"
@@ -146,9 +147,9 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     if (n >= 1 && list.is_array() && n <= list.array_value().size()) {
         NCURRENTFONT = static_cast<int32_t>(n);
         const Value entry = list.array_value().get(n);
-        rt::assign(device, "FONT"_sym, entry.is_array() ? entry.array_value().get(1) : Value());
+        rt::assign(device, gui::msg::FONT(), entry.is_array() ? entry.array_value().get(1) : Value());
     }
-    return rt::access(device, "FONT"_sym);
+    return rt::access(device, gui::msg::FONT());
 }
 
 Value TBWINREPORT::FONTCHANGEFORCED(rt::Args) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -273,8 +274,9 @@ Value TBREPORTTEXTBLOCK::INIT(rt::Args a) {
         BARCHR = std::string(bar.string_value());
         return Value(this);
     }
-    reports::SHOWERROR({Value("Invalid argument type.\r\n1." + text.to_text() + "\r\n" + "2." + width.to_text() +
-                              "\r\n" + "3." + align.to_text() + "\r\n" + "4." + font.to_text())});
+    auto shown = [](const Value& v) { return rt::alltrim(v.to_text()); };
+    reports::SHOWERROR({Value("Invalid argument type.\r\n1." + shown(text) + "\r\n" + "2." + shown(width) + "\r\n" +
+                              "3." + shown(align) + "\r\n" + "4." + shown(font))});
     return Value(this);
 }
 
@@ -423,7 +425,7 @@ Value TBREPORTTEXTLINE::ADDTEXTTOFITINLEN(rt::Args a) {
 }
 
 double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
-    const Value saved = restore_font ? rt::access(device, "FONT"_sym) : Value();
+    const Value saved = restore_font ? rt::access(device, gui::msg::FONT()) : Value();
     double h = 0;
     for (const Value& v : ABLOCKS) {
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
@@ -431,7 +433,7 @@ double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
         if (!b->continues_font()) OFONT = select_font(OREPORT, device, b->FONTNAME, b->FONTFACE);
         h = std::max<double>(h, size_text(device, blank(b->TEXTVALUE) ? std::string_view("L") : b->TEXTVALUE).height);
     }
-    if (restore_font) rt::assign(device, "FONT"_sym, saved);
+    if (restore_font) rt::assign(device, gui::msg::FONT(), saved);
     return h == 0 ? num(device, "RLINEHEIGHT"_sym) : h;
 }
 
@@ -442,7 +444,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
     const double h = height(device, true);
     const int ytext = whole(y - h);
     int x = whole(num(report, "LEFTMARGIN"_sym) * cw);
-    OFONT = rt::access(device, "FONT"_sym);
+    OFONT = rt::access(device, gui::msg::FONT());
     for (const Value& v : ABLOCKS) {
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
         if (!b) continue;
@@ -816,7 +818,7 @@ Value TBREPORTIMAGE::DRAW(rt::Args a) {
     const Value media(rt::create("MULTIMEDIACONTAINER"_sym,
                                  {a[0], Value(1000), gui::make_point(r.corner), gui::make_dimension(r.size)}));
     rt::assign(media, "FILENAME"_sym, Value(IFILE));
-    rt::send(media, "SHOW"_sym);
+    rt::send(media, gui::msg::SHOW());
     return Value(true);
 }
 

@@ -17,7 +17,9 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/functions.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 #include "util/testkit.h"
@@ -360,6 +362,32 @@ TEST_F(PageDrawing, ElementsAsPlainTextThroughTheReportsTextWriters) {
     rt::send(Value(rt::create("TBREPORTVSPACE"_sym, {Value(2), Value(1)})), "DRAWDOSDATA"_sym, {Value(report.get())});
     rt::file_close(static_cast<int>(report->PTRHANDLE.number_value()));
     EXPECT_EQ(testkit::read_file(path), "\r\nCough Syrup1042.00\r\nCough Syrup,1042.00\r\n------\r\n====\r\n\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageDrawing, ABlockOfWrongKindsIsToldAndStopsTheRunABitmapWithoutNameIsTold) {
+    testkit::BoxLog boxes;
+    bool went_on = false;
+    rt::recover([&] {
+        rt::create("TBREPORTTEXTBLOCK"_sym, {Value(report.get()), Value("Tablets"), Value("8"), Value(1),
+                                             Value("FONTNORMAL"_sym)});
+        went_on = true;
+        return Value();
+    });
+    EXPECT_FALSE(went_on);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text.rfind("Invalid argument type.\r\n1.Tablets\r\n2.8\r\n3.1\r\n4.FONTNORMAL\r\n", 0), 0u)
+        << boxes.boxes[0].text;
+    // SHOWERROR by name with the break flag off goes on.
+    EXPECT_TRUE(rt::is_true(rt::call_function("SHOWERROR"_sym, {Value("Check the batch"), Value(false)})));
+    EXPECT_EQ(boxes.boxes.back().text.rfind("Check the batch\r\n", 0), 0u);
+
+    const Value bitmap(rt::create("TBREPORTBITMAP"_sym, {Value(0), Value(0), Value(2), Value(10), Value(), Value("")}));
+    EXPECT_EQ(boxes.boxes.back().text, "Please Check QoutBitMap");
+    EXPECT_TRUE(elem<TBREPORTBITMAP>(bitmap).OBITMAP.is_nil());
 }
 
 }  // namespace
