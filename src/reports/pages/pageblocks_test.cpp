@@ -20,6 +20,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 #include "util/testkit.h"
@@ -388,6 +389,45 @@ TEST_F(PageDrawing, ABlockOfWrongKindsIsToldAndStopsTheRunABitmapWithoutNameIsTo
     const Value bitmap(rt::create("TBREPORTBITMAP"_sym, {Value(0), Value(0), Value(2), Value(10), Value(), Value("")}));
     EXPECT_EQ(boxes.boxes.back().text, "Please Check QoutBitMap");
     EXPECT_TRUE(elem<TBREPORTBITMAP>(bitmap).OBITMAP.is_nil());
+}
+
+}  // namespace
+
+namespace {
+
+// A run to a PDF file: its pages go to the page file while the report runs
+// and are printed from it, page by page, when it ends.
+TEST_F(PageDrawing, APdfRunKeepsItsPagesInThePageFileAndPrintsThemFromIt) {
+    testkit::TempDir dir;
+    rt::settings().default_dir = dir.win();
+    rt::send(device, "ABORT"_sym);
+    report->OPRINTER = Value();
+    report->PRINTOPT = 6;
+    report->MACHINEID = "";
+    ASSERT_TRUE(rt::is_true(rt::send(*report, "OUTPUTFILEOPEN"_sym, {Value(dir.win() + "STOCK.PDF")})));
+    const Value pages = report->OPAGE;
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1) rt::send(pages, "ADDPAGE"_sym);
+        for (int r = 1; r <= 20; ++r)
+            rt::send(pages, "ADDLINE"_sym, {line({block(Value("Page " + std::to_string(page) + " row " + std::to_string(r)),
+                                                        30, 1, "FONTNORMAL")})});
+    }
+    ASSERT_TRUE(dir.exists("REPTMP.PRN"));
+    const std::string spool = testkit::read_file(dir.file("REPTMP.PRN"));
+    EXPECT_NE(spool.find("ZZPageNoZZ00003"), std::string::npos);
+    EXPECT_NE(spool.find("Page 3 row 20"), std::string::npos);
+    rt::send(*report, "__PRINTALLPAGES"_sym, {report->OPRINTER});
+    rt::send(report->OPRINTER, "DESTROY"_sym);
+    ASSERT_FALSE(headless().printed.empty());
+    const auto& job = headless().printed.back();  // the fixture's own job was dropped before it
+    EXPECT_TRUE(job.completed);
+    ASSERT_EQ(job.pages.size(), 3u);
+    for (int page = 1; page <= 3; ++page) {
+        const std::vector<std::string> texts = job.pages[page - 1].texts();
+        ASSERT_EQ(texts.size(), 20u) << page;
+        EXPECT_EQ(texts.front(), "Page " + std::to_string(page) + " row 1");
+        EXPECT_EQ(texts.back(), "Page " + std::to_string(page) + " row 20");
+    }
 }
 
 }  // namespace

@@ -41,10 +41,13 @@ using namespace pageset_cpp;
 bool TBREPORTPAGESET::spool_mode() const {
     if (!OREPORT.is_object()) return false;
     rt::Object& r = *OREPORT.object_value();
+    // A PDF run keeps its pages in the screen's page file too, and prints
+    // them all when it ends.
     if (rt::is_access(r, "ONSCREEN"_sym) && rt::is_access(r, "ONFILE"_sym))
-        return rt::is_true(rt::access(r, "ONSCREEN"_sym)) || rt::is_true(rt::access(r, "ONFILE"_sym));
+        return rt::is_true(rt::access(r, "ONSCREEN"_sym)) || rt::is_true(rt::access(r, "ONFILE"_sym)) ||
+               (rt::is_access(r, "ONPDF"_sym) && rt::is_true(rt::access(r, "ONPDF"_sym)));
     const Value opt = rt::access(r, "PRINTOPT"_sym);
-    return opt.is_number() && (opt.number_value() == 1 || opt.number_value() == 3);
+    return opt.is_number() && (opt.number_value() == 1 || opt.number_value() == 3 || opt.number_value() == 6);
 }
 
 int TBREPORTPAGESET::handle() const {
