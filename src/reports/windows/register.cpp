@@ -4,6 +4,7 @@
 
 #include "declared_classes/reports_windows.h"
 #include "reports/register.h"
+#include "reports/windows/gridwindow.h"
 #include "reports/windows/preview.h"
 #include "trade/windows/register.h"
 
@@ -16,6 +17,7 @@ void register_classes() {
         reports::register_classes();
         declared_classes::register_reports_windows();
         reports::register_preview();
+        reports::register_gridwindow();
     });
 }
 

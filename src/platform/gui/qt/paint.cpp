@@ -134,6 +134,9 @@ void QtCanvas::replay(const std::vector<gui::DisplayItem>& items) {
             case K::Pie: pie(it.a, it.size, it.arc_start, it.arc_end); break;
             case K::Bitmap: bitmap(it.a, it.size, it.bitmap); break;
             case K::Image: image(it.a, it.size, it.text); break;
+            case K::Chart:
+                if (it.chart) chart(it.a, it.size, *it.chart);
+                break;
         }
     }
 }

@@ -1,0 +1,789 @@
+#include "reports/windows/gridwindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/ole/sheet.h"
+#include "platform/os/codepage.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.h"
+#include "reports/windows/preview.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace GRIDWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCGRIDBROWSER", "TBGRIDBROWSER", ControlKind::Custom, "", {5, 1, 505, 252}, gui::WS_BORDER, "GridBrowser"},
+    {101, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Export To", {1, 254, 130, 22}, 0, "Export To"},
+    {102, "OCCPBEXPORTTOEXCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Excel File", {3, 262, 43, 13}, 0, "&Excel File"},
+    {103, "OCCPBEXPORTTOTEXTFILE", "TBPUSHBUTTON", ControlKind::PushButton, "&Text File", {45, 262, 43, 13}, 0, "&Text File"},
+    {104, "OCCPBEXPORTTODBFFILE", "TBPUSHBUTTON", ControlKind::PushButton, "&DBF File", {87, 262, 43, 13}, 0, "&DBF File"},
+    {105, "OCCPBSEARCH", "TBPUSHBUTTON", ControlKind::PushButton, "&Find", {132, 262, 56, 13}, 0, "&Find"},
+    {106, "OCCPBCOLUMN", "TBPUSHBUTTON", ControlKind::PushButton, "&Select Column", {188, 262, 56, 13}, 0, "&Select Column"},
+    {107, "OCCPBFREEZECOL", "TBPUSHBUTTON", ControlKind::PushButton, "Freeze Cols", {245, 262, 49, 13}, 0, "Freeze Cols"},
+    {108, "OCCPBSHOWGRAPH", "TBPUSHBUTTON", ControlKind::PushButton, "S&how Graph", {293, 262, 57, 13}, 0, "S&how Graph"},
+    {109, "OCCEMAILREP", "TBPUSHBUTTON", ControlKind::PushButton, "E&mail", {350, 262, 56, 13}, 0, "E&mail"},
+    {110, "OCCPRINTREPORT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {406, 262, 56, 13}, 0, "&Print"},
+    {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {462, 262, 48, 13}, 0, "E&xit"},
+};
+constexpr ui::WindowDecl kWindow{"GridWindow", {0, 0, 510, 276}, "Report", {"MS Shell Dlg", 8}, kControls};
+
+constexpr const char* kButtons[] = {"OCCPBEXPORTTOEXCEL", "OCCPBEXPORTTOTEXTFILE", "OCCPBEXPORTTODBFFILE",
+                                    "OCCPBSEARCH",        "OCCPBCOLUMN",           "OCCPBFREEZECOL",
+                                    "OCCPBSHOWGRAPH",     "OCCEMAILREP",           "OCCPRINTREPORT",
+                                    "OCCDESTROY"};
+
+}  // namespace GRIDWINDOW_decl
+
+using GRIDWINDOW_decl::kButtons;
+
+namespace {
+
+// The items of a report list (a TBARRAY, or a plain array).
+rt::Array items(const Value& list) {
+    if (list.is_array()) return list.array_value();
+    if (list.is_object()) {
+        Value v = rt::access(list, "LIST"_sym);
+        if (v.is_array()) return v.array_value();
+    }
+    return rt::Array();
+}
+
+Value attr(const Value& o, const char* name) {
+    if (!o.is_object()) return Value();
+    return rt::access(o, rt::Symbol(name));
+}
+
+rt::Symbol sym_of(const Value& col) {
+    Value s = attr(col, "SYMNAME");
+    if (s.is_symbol()) return s.symbol_value();
+    return rt::Symbol(rt::alltrim(rt::string_or_empty(s)));
+}
+
+std::string type_of(const Value& col) {
+    return rt::string_or_empty(attr(attr(col, "OFIELDSPEC"), "VALTYPE"));
+}
+
+int int_attr(const Value& o, const char* name) {
+    Value v = attr(o, name);
+    return v.is_number() ? static_cast<int>(v.number_value()) : 0;
+}
+
+std::string pad(std::string s, size_t n) {
+    if (s.size() < n) s.resize(n, ' ');
+    return s;
+}
+
+TBWINREPORT* report_of(const Value& v) { return v.is_object() ? dynamic_cast<TBWINREPORT*>(v.object_value()) : nullptr; }
+
+gui::BARRAYSERVER* array_server(TBGRIDBROWSER* g) {
+    if (!g) return nullptr;
+    const Value& s = g->server_object();
+    return s.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(s.object_value()) : nullptr;
+}
+
+std::string marker_of(gui::BARRAYSERVER& s) {
+    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("SPECIALROW"_sym)}));
+}
+
+// The report's property entry of a row (by its number).
+Value property_row(TBWINREPORT& r, int recno) {
+    rt::Array rows = items(r.GRIDPROPERTYLIST);
+    return recno >= 1 && static_cast<size_t>(recno) <= rows.size() ? rows.get(static_cast<size_t>(recno)) : Value();
+}
+
+Value main_window() { return GOMAINWINDOW; }
+
+// The column's cells as the export writes them: a date from a text in
+// day/month/year order; a number from its text.
+bool parse_number(const std::string& text, double& out) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != ',') t += c;
+    if (t.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(t.c_str(), &end);
+    return end && *end == '\0';
+}
+
+std::string utf8(const std::string& s) { return os::cp437_to_utf8(s); }
+
+}  // namespace
+
+// ---- the grid's server and the grid --------------------------------------------------
+
+const rt::Class& GRIDBROWSERARRAYSERVER::static_class() {
+    using S = GRIDBROWSERARRAYSERVER;
+    static const rt::Class& c = rt::ClassDef<S>("GRIDBROWSERARRAYSERVER", ui::MRWLBARRAYSERVER::static_class())
+                                    .creatable()
+                                    .method("GETSPECIALROWTEXT", &S::GETSPECIALROWTEXT)
+                                    .build();
+    return c;
+}
+
+Value TBGRIDBROWSER::SEEKCOLCOND_(rt::Args a) {
+    const bool match_case = rt::is_true(a[0]);
+    const bool exact = rt::is_true(a[1]);
+    return Value(rt::make_block([match_case, exact](rt::Args b) -> Value {
+        Value x = b[0];
+        Value col = b[1];
+        Value v = rt::access(col, gui::msg::VALUE());
+        const bool left = int_attr(col, "ALIGNMENT") == 1;
+        auto up = [](const Value& t) { return t.is_string() ? Value(rt::upper(t.string_value())) : t; };
+        if (exact) return Value(match_case ? rt::exact_equal(x, v) : rt::exact_equal(up(x), up(v)));
+        Value cell = match_case ? v : up(v);
+        if (!left && cell.is_string()) cell = Value(rt::ltrim(cell.string_value()));
+        return Value(rt::equal(cell, match_case ? x : up(x)));
+    }));
+}
+
+Value TBGRIDBROWSER::COLUMNRESIZE(rt::Args a) {
+    Value r = ui::TBBROWSER::COLUMNRESIZE(a);
+    REFRESH({});
+    return r;
+}
+
+std::string TBGRIDBROWSER::INISECTIONNAME_() {
+    std::string s = ui::TBBROWSER::INISECTIONNAME();
+    Value w = owner();
+    Value rep = w.is_object() && rt::is_access(*w.object_value(), "OTBWINREPORT"_sym) ? rt::access(w, "OTBWINREPORT"_sym)
+                                                                                      : Value();
+    if (!rep.is_object()) return s;
+    std::string name = rep.object_value()->class_name().name();
+    return name + "_" + rt::alltrim(rt::string_or_empty(rt::access(rep, "REPONAME"_sym))) + s;
+}
+
+Value TBGRIDBROWSER::TBBROWSERSETCOLUMNS(rt::Args) {
+    Value w = owner();
+    return w.is_object() ? rt::send(w, "PBCOLUMN"_sym) : Value();
+}
+
+// BBEXPORTXL(file, data-row test, other-row text, caption row).
+Value TBGRIDBROWSER::BBEXPORTXL(rt::Args a) {
+    std::string file = a[0].is_string() ? std::string(a[0].string_value()) : std::string("TEST1.xlsx");
+    file = DEFAULTDIR(Value(file), Value(), Value("xlsx"));
+    Value test = a[1];
+    Value other = a[2].is_nil() ? Value(rt::make_block([](rt::Args) { return Value(true); })) : a[2];
+    const bool captions = rt::is_true(a[3]);
+    gui::BARRAYSERVER* s = array_server(this);
+    Value server = server_object();
+    Value w = owner();
+    ole::Workbook book(os::resolve(file), "Courier New", 10);
+    if (!book.ok()) {
+        util::ui().error_box(main_window(), "Can not Initialize Excel Application");
+        return Value(false);
+    }
+    std::vector<gui::BDATACOLUMN*> cols = open_columns();
+    int r = 0;
+    if (captions) {
+        for (size_t i = 0; i < cols.size(); ++i) book.text(0, static_cast<int>(i), utf8(ui::CAPTIONASTEXT(*cols[i])));
+        r = 1;
+    }
+    if (s) {
+        rt::send(server, dbf::msg::SUSPENDNOTIFICATION());
+        s->go_top();
+        while (!s->eof()) {
+            ++r;
+            const bool data = test.is_nil() || rt::is_true(rt::eval(test, {server, w}));
+            if (data) {
+                for (size_t i = 0; i < cols.size(); ++i) {
+                    const int c = static_cast<int>(i);
+                    Value v = ui::column_value(*cols[i]);
+                    std::string type = rt::string_or_empty(attr(cols[i]->fieldspec, "VALTYPE"));
+                    if (type == "N") {
+                        double n = 0;
+                        if (v.is_number()) n = v.number_value();
+                        else if (!parse_number(rt::string_or_empty(v), n)) {
+                            if (!rt::alltrim(rt::string_or_text(v)).empty()) book.text(r - 1, c, utf8(rt::string_or_text(v)));
+                            continue;
+                        }
+                        if (n != 0) book.number(r - 1, c, n, {.number_format = "0.00"});
+                    } else if (type == "D") {
+                        int32_t day = v.is_date() ? v.date_value() : rt::ctod(rt::alltrim(rt::string_or_empty(v)), "dd/mm/yyyy");
+                        if (day) {
+                            rt::Ymd d = rt::day_to_ymd(day);
+                            book.date(r - 1, c, d.year, d.month, d.day, {.number_format = "dd/mm/yyyy"});
+                        } else if (!rt::alltrim(rt::string_or_text(v)).empty() && !v.is_date()) {
+                            book.text(r - 1, c, utf8(rt::string_or_text(v)));
+                        }
+                    } else if (v.is_number()) {
+                        if (v.number_value() != 0) book.number(r - 1, c, v.number_value());
+                    } else if (!(v.is_logical() && !v.logical_value()) && !(v.is_date() && v.date_value() == 0)) {
+                        std::string t = rt::string_or_text(v);
+                        if (!rt::alltrim(t).empty()) book.text(r - 1, c, utf8(t));
+                    }
+                }
+            } else {
+                std::string t = rt::string_or_text(rt::eval(other, {server, w}));
+                if (!t.empty()) book.text(r - 1, 0, utf8(t));
+            }
+            s->skip(1);
+        }
+    }
+    r += 2;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        std::string f = footer_text(*cols[i]);
+        if (!f.empty()) book.text(r - 1, static_cast<int>(i), utf8(f));
+    }
+    const std::string error = book.save();
+    if (s) {
+        rt::send(server, dbf::msg::RESETNOTIFICATION());
+        s->go_top();
+    }
+    if (!error.empty()) {
+        util::ui().error_box(main_window(), error);
+        return Value(false);
+    }
+    // The workbook is shown as Excel showed it: opened by the desktop.
+    gui::model().backend().open_link(os::resolve(file));
+    return Value(true);
+}
+
+const rt::Class& TBGRIDBROWSER::static_class() {
+    using B = TBGRIDBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("TBGRIDBROWSER", ui::TBBROWSER::static_class())
+                                    .creatable()
+                                    .method("SEEKCOLCOND", &B::SEEKCOLCOND_)
+                                    .method("COLUMNRESIZE", &B::COLUMNRESIZE)
+                                    .access("INISECTIONNAME", &B::INISECTIONNAME_)
+                                    .method("TBBROWSERSETCOLUMNS", &B::TBBROWSERSETCOLUMNS)
+                                    .method("BBEXPORTXL", &B::BBEXPORTXL)
+                                    .build();
+    return c;
+}
+
+// ---- the window ---------------------------------------------------------------------
+
+TBGRIDBROWSER* GRIDWINDOW::grid() {
+    Value g = ui::control(*this, "ODCGRIDBROWSER"_sym);
+    return g.is_object() ? dynamic_cast<TBGRIDBROWSER*>(g.object_value()) : nullptr;
+}
+
+Value GRIDWINDOW::INIT(rt::Args a) {
+    begin(GRIDWINDOW_decl::kWindow, a);
+    gui::FontSpec courier;
+    courier.face = "Courier New";
+    courier.point_size = 8;
+    gui::FontSpec bold;
+    bold.face = "Microsoft Sans Serif";
+    bold.point_size = 8;
+    bold.bold = true;
+    rt::assign(ui::control(*this, "ODCGRIDBROWSER"_sym), gui::msg::FONT(), gui::make_font(courier));
+    Value bold_font = gui::make_font(bold);
+    for (const char* b : kButtons) rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold_font);
+    finish(GRIDWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value GRIDWINDOW::POSTINIT(rt::Args a) {
+    if (report_of(a[3])) {
+        OTBWINREPORT = a[3];
+        rt::assign(*this, gui::msg::CAPTION(), Value(report_of(a[3])->REPONAME));
+        CREATEGRIDBROWSER();
+    }
+    if (TBGRIDBROWSER* g = grid()) g->frozen = g->NFCOLS;
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+bool GRIDWINDOW::CREATEGRIDBROWSER() {
+    TBWINREPORT* rep = report_of(OTBWINREPORT);
+    TBGRIDBROWSER* g = grid();
+    if (!rep || !g) return false;
+    rt::Array rows = items(rep->GRIDDATALIST);
+    if (rows.empty()) {
+        util::ui().info_box(Value(this), "Information", "No data exist to browse.");
+        return false;
+    }
+    rt::Array cols = items(rep->COLUMNLIST);
+    rt::Array structure, entries;
+    for (const Value& col : cols) {
+        const rt::Symbol sym = sym_of(col);
+        const int len = int_attr(attr(col, "OFIELDSPEC"), "LENGTH");
+        structure.add(Value(rt::Array{Value(sym.name()), Value(type_of(col)), Value(len), Value(0)}));
+        const int width = len + std::max(2, len / 5);
+        entries.add(Value(rt::Array{attr(col, "CAPTIONSL"), Value(sym), Value(width), attr(col, "ALIGNMENT")}));
+    }
+    Value server(rt::create("GRIDBROWSERARRAYSERVER"_sym, {Value(structure)}));
+    g->USEWITHFS({server, Value(), Value(), Value(), Value(entries)});
+    Value conditions = rt::is_access(*rep, "COLORCONDITIONLIST"_sym) ? rt::access(*rep, "COLORCONDITIONLIST"_sym) : Value();
+    for (const Value& c : items(conditions)) {
+        if (auto* cc = dynamic_cast<gui::BCOLORCONDITION*>(c.is_object() ? c.object_value() : nullptr)) {
+            cc->server = server;
+            g->color_conditions->items.add(c);
+        }
+    }
+    g->CLOSECOLUMN({Value("SPECIALROW"_sym)});
+    const bool saved = g->ISCOLUMNPOSSAVED();
+    ACOLSELECT = rt::Array();
+    for (size_t i = 2; i <= cols.size(); ++i) {
+        Value col = cols.get(i);
+        const rt::Symbol sym = sym_of(col);
+        const bool selected = saved ? !g->GETOPENCOLUMN({Value(sym)}).is_nil() : rt::is_true(attr(col, "LPRINTABLE"));
+        ACOLSELECT.add(Value(rt::Array{Value(sym), Value(selected), attr(col, "CAPTIONSL")}));
+        if (!selected) g->CLOSECOLUMN({Value(sym)});
+    }
+    if (auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value())) {
+        s->use(rows);
+        s->go_top();
+        s->notify(10);
+    }
+    return true;
+}
+
+std::string GRIDWINDOW::GETROWVALUE() {
+    gui::BARRAYSERVER* s = array_server(grid());
+    TBWINREPORT* rep = report_of(OTBWINREPORT);
+    if (!s || !rep) return {};
+    const std::string marker = marker_of(*s);
+    if (pad(marker, 2)[0] != 'R') return {};
+    Value entry = property_row(*rep, s->recno());
+    rt::Array pieces = entry.is_array() ? entry.array_value() : rt::Array();
+    if (pad(marker, 3)[2] == 'H') {
+        Value first = pieces.get(1);
+        const int n = first.is_array() && first.array_value().get(1).is_number()
+                          ? static_cast<int>(first.array_value().get(1).number_value())
+                          : 0;
+        std::string out;
+        for (int i = 0; i < n; ++i) out += "---";
+        return out;
+    }
+    std::string out;
+    for (const Value& p : pieces) out += rt::string_or_text(p.is_array() ? p.array_value().get(1) : p);
+    return out;
+}
+
+Value GRIDWINDOW::SHOW(rt::Args a) {
+    const bool export_run = rt::is_true(a[1]);
+    auto set = [this](const char* member, bool on) {
+        Value c = ui::control(*this, rt::Symbol(member));
+        if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    };
+    set("OCCPBEXPORTTOEXCEL", export_run);
+    set("OCCPBEXPORTTODBFFILE", export_run);
+    set("OCCPRINTREPORT", !export_run);
+    Value r = ui::TBDATAWINDOW::SHOW({a[0]});
+    SHOWINCENTER({});
+    return r;
+}
+
+Value GRIDWINDOW::PBSEARCH(rt::Args) {
+    if (!rt::is_class("BROWSERSEARCHWINDOW"_sym)) return Value();
+    Value w(rt::create("BROWSERSEARCHWINDOW"_sym, {owner(), Value(), ui::control(*this, "ODCGRIDBROWSER"_sym)}));
+    return rt::send(w, gui::msg::SHOW());
+}
+
+Value GRIDWINDOW::SELECTFIELDWIN(rt::Args) {
+    rt::Array copy = ACOLSELECT.clone();
+    rt::Array display;
+    for (const Value& row : copy) display.add(Value(rt::Array{row.array_value().get(3)}));
+    if (!rt::is_class("SELECTIONWITHSELECTEDWINDOW"_sym)) return Value();
+    Value w(rt::create("SELECTIONWITHSELECTEDWINDOW"_sym, {owner()}));
+    const bool ok = rt::is_true(rt::send(w, gui::msg::SHOW(),
+                                         {Value(), Value(display), Value(copy), Value("Select Columns"),
+                                          gui::make_point({0, 0}), Value(5), Value(2)}));
+    if (!ok) return Value();
+    const bool any = std::any_of(copy.begin(), copy.end(), [](const Value& r) { return rt::is_true(r.array_value().get(2)); });
+    if (any)
+        ACOLSELECT = copy;
+    else
+        util::ui().error_box(Value(this), "Select Atleast One Column");
+    return Value();
+}
+
+Value GRIDWINDOW::PBCOLUMN(rt::Args) {
+    TBGRIDBROWSER* g = grid();
+    if (!g) return Value(false);
+    if (g->NFCOLS != 0) {
+        util::ui().info_box(main_window(), "Information", "Please Unfreeze All The Columns ");
+        return Value(false);
+    }
+    SELECTFIELDWIN({});
+    for (size_t i = 0; i < ACOLSELECT.size() && !g->open_columns().empty(); ++i) g->CLOSECOLUMN({Value(1)});
+    for (const Value& row : ACOLSELECT)
+        if (rt::is_true(row.array_value().get(2))) g->OPENCOLUMN({row.array_value().get(1)});
+    g->REFRESH({});
+    g->COLUMNPOSWIDTHSAVE({Value(false)});
+    return Value(this);
+}
+
+Value GRIDWINDOW::PBFREEZECOL(rt::Args) {
+    TBGRIDBROWSER* g = grid();
+    if (!g) return Value(true);
+    g->COLUMNPOSWIDTHSAVE({Value(false), Value(g->NFCOLS)});
+    if (!rt::is_class("INPUTBOX"_sym)) return Value(true);
+    Value box(rt::create("INPUTBOX"_sym, {Value(this)}));
+    Value spec(rt::create("NUMERICFS"_sym, {Value(5), Value(0)}));
+    Value answer = rt::send(box, gui::msg::SHOW(),
+                            {Value(), Value("Enter No. of Columns To Freeze"), spec, Value(g->NFCOLS), Value(true)});
+    g->NFCOLS = answer.is_number() ? static_cast<int32_t>(answer.number_value()) : 0;
+    if (rt::is_true(rt::access(box, "OKPRESSED"_sym))) {
+        for (const Value& row : ACOLSELECT)
+            if (rt::is_true(row.array_value().get(2))) g->OPENCOLUMN({row.array_value().get(1)});
+        g->frozen = g->NFCOLS;
+        g->REFRESH({});
+    }
+    return Value(true);
+}
+
+Value GRIDWINDOW::PBSHOWGRAPH(rt::Args) {
+    if (!OSELCOLUMNWIN.is_object()) {
+        rt::Ref<rt::Object> w = rt::try_create("SELECTCOLUMN"_sym, {owner(), Value(), Value(), Value(this)});
+        if (!w) return Value(this);
+        OSELCOLUMNWIN = Value(w);
+    }
+    Value browser = rt::access(OSELCOLUMNWIN, "ODCCOLBROWSER"_sym);
+    if (browser.is_object()) rt::send(browser, gui::msg::SETFOCUS());
+    rt::send(OSELCOLUMNWIN, gui::msg::SHOW());
+    return Value(this);
+}
+
+Value GRIDWINDOW::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYUP(e);
+    const gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_MENU))
+        rt::send(*this, gui::msg::ENDWINDOW());
+    return r;
+}
+
+Value GRIDWINDOW::DESTROY(rt::Args a) {
+    if (TBGRIDBROWSER* g = grid()) g->COLUMNPOSWIDTHSAVE({Value(false), Value(g->NFCOLS)});
+    Value keep_report = OTBWINREPORT;
+    ui::TBDATAWINDOW::DESTROY(a);
+    if (OSELCOLUMNWIN.is_object()) {
+        rt::try_send(OSELCOLUMNWIN, gui::msg::DESTROY());
+        OSELCOLUMNWIN = Value();
+    }
+    if (keep_report.is_object()) rt::try_send(keep_report, "PREVIEWDESTROY"_sym);
+    return Value(true);
+}
+
+Value GRIDWINDOW::CELLDOUBLECLICK(rt::Args) {
+    gui::BARRAYSERVER* s = array_server(grid());
+    if (s && !s->eof() && marker_of(*s) == "D" && OTBWINREPORT.is_object())
+        rt::try_send(OTBWINREPORT, "GRIDCELLDOUBLECLICK"_sym, {grid()->server_object()});
+    return Value(true);
+}
+
+// ---- printing through the redirection report ---------------------------------------
+
+std::vector<rt::Symbol> GRIDWINDOW::apply_grid_order() {
+    std::vector<rt::Symbol> order{"SPECIALROW"_sym};
+    TBGRIDBROWSER* g = grid();
+    TBWINREPORT* rep = report_of(OTBWINREPORT);
+    if (!g || !rep) return order;
+    for (gui::BDATACOLUMN* c : g->open_columns()) order.push_back(c->namesym);
+    for (auto& c : g->columns())
+        if (std::find(order.begin(), order.end(), c->namesym) == order.end()) order.push_back(c->namesym);
+    rt::Array cols = items(rep->COLUMNLIST);
+    for (size_t i = 2; i <= order.size(); ++i) {
+        for (size_t p = 1; p <= cols.size(); ++p) {
+            Value col = cols.get(p);
+            if (sym_of(col) != order[i - 1]) continue;
+            rt::assign(col, "PPRINTORDER"_sym, Value(static_cast<int32_t>(i)));
+            if (p >= 2 && p - 1 <= ACOLSELECT.size())
+                rt::assign(col, "LPRINTABLE"_sym, ACOLSELECT.get(p - 1).array_value().get(2));
+            break;
+        }
+    }
+    return order;
+}
+
+void GRIDWINDOW::restore_natural_order() {
+    TBWINREPORT* rep = report_of(OTBWINREPORT);
+    if (!rep) return;
+    for (const Value& col : items(rep->COLUMNLIST)) rt::assign(col, "PPRINTORDER"_sym, attr(col, "NPRINTORDER"));
+    if (rep->COLUMNLIST.is_object())
+        rt::try_send(rep->COLUMNLIST, "SORT"_sym,
+                     {Value(), Value(), Value(rt::make_block([](rt::Args b) {
+                          return Value(int_attr(b[0], "NPRINTORDER") < int_attr(b[1], "NPRINTORDER"));
+                      }))});
+}
+
+Value GRIDWINDOW::REDIRECTDATA(rt::Args a) {
+    TBWINREPORT* rep = report_of(OTBWINREPORT);
+    const bool printer = a[0].is_number() && a[0].number_value() == 2;
+    rt::Ref<rt::Object> red =
+        rt::try_create("TBREPORTREDIRECTION"_sym, {main_window(), Value(true), Value(true), Value(printer)});
+    if (!red || !rep) return Value(std::string());
+    rt::send(*red, gui::msg::EXPOSE(),
+             {Value(rep->REPONAME), Value(this), Value("GridReportPrinting"), a[0], a[1], Value(false), a[2]});
+    return Value(rt::string_or_empty(rt::access(*red, "OUTPUTFILE"_sym)));
+}
+
+Value GRIDWINDOW::PRINTREPORT(rt::Args) {
+    REDIRECTDATA({Value(2), Value(false), Value(std::string())});
+    return Value();
+}
+
+Value GRIDWINDOW::GRIDREPORTPRINTINGDEFINECOLUMNS(rt::Args) { return Value(true); }
+
+Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
+    Value red = a[0];
+    TBWINREPORT* rep = report_of(OTBWINREPORT);
+    gui::BARRAYSERVER* s = array_server(grid());
+    if (!red.is_object() || !rep || !s) return Value(true);
+    // The redirection report works on the very same column objects.
+    Value list = rep->COLUMNLIST;
+    if (list.is_object()) {
+        rt::Ref<rt::Object> copy = rt::clone(*list.object_value());
+        rt::assign(red, "COLUMNLIST"_sym, Value(copy));
+    } else {
+        rt::assign(red, "COLUMNLIST"_sym, list);
+    }
+    apply_grid_order();
+    rt::assign(red, "REPONAME"_sym, Value(rep->REPONAME));
+    rt::assign(red, "COLCOMPRESS"_sym, rt::try_send(*rep, "COLCOMPRESS"_sym).value_or(Value(false)));
+    rt::assign(red, "COLELITE"_sym, rt::try_send(*rep, "COLELITE"_sym).value_or(Value(false)));
+    rt::send(red, "COLSPRNWIDTHRESET"_sym);
+    const int option = int_attr(red, "PRINTOPT");
+    if (!rt::is_true(attr(red, "DOSBASED"))) {
+        Value printer = attr(red, "OPRINTER");
+        rt::send(red, "SETPLOTTER"_sym, {printer, option == 2 ? printer : attr(red, "OSCREEN")});
+    }
+    if (list.is_object())
+        rt::try_send(list, "SORT"_sym, {Value(), Value(), Value(rt::make_block([](rt::Args b) {
+                                            return Value(int_attr(b[0], "PPRINTORDER") < int_attr(b[1], "PPRINTORDER"));
+                                        }))});
+    rt::Array cols = items(list);
+    const int keep = s->recno();
+    rt::send(*s, dbf::msg::SUSPENDNOTIFICATION());
+    s->go_top();
+    const double scale = rep->PAGEWIDTH > 0 ? static_cast<double>(int_attr(red, "PAGEWIDTH")) / rep->PAGEWIDTH : 1.0;
+    auto scaled = [scale](const Value& v) { return Value(static_cast<int32_t>(v.is_number() ? v.number_value() * scale : 0)); };
+    while (!s->eof()) {
+        const std::string marker = marker_of(*s);
+        if (pad(marker, 2)[0] != 'R') {
+            for (size_t i = 2; i <= cols.size(); ++i) {
+                Value col = cols.get(i);
+                rt::assign(col, gui::msg::TEXTVALUE(), s->field(int_attr(col, "NPRINTORDER") + 1));
+            }
+            rt::send(red, "QOUTCOLS"_sym, {Value("DATA"_sym)});
+        } else {
+            Value entry = property_row(*rep, s->recno());
+            rt::Array pieces = entry.is_array() ? entry.array_value() : rt::Array();
+            if (pad(marker, 3)[2] == 'H') {
+                rt::Array line = pieces.get(1).is_array() ? pieces.get(1).array_value() : rt::Array();
+                Value flag = option == 3 ? Value(true) : line.get(2);
+                Value third = line.get(3).is_nil() ? Value(1) : line.get(3);
+                Value start = line.get(4).is_nil() ? Value(0) : scaled(line.get(4));
+                rt::send(red, "QOUTHZLINE"_sym, {scaled(line.get(1)), flag, third, start});
+            } else {
+                rt::send(red, "QOUTROW"_sym);
+                for (const Value& p : pieces) {
+                    rt::Array piece = p.is_array() ? p.array_value() : rt::Array();
+                    rt::send(red, "QQOUTROW"_sym, {piece.get(1), scaled(piece.get(2)), piece.get(3), piece.get(4)});
+                }
+            }
+            if (pad(marker, 4)[3] == 'P') rt::send(red, "SKIPPAGE"_sym);
+        }
+        s->skip(1);
+    }
+    restore_natural_order();
+    s->go_to(keep);
+    rt::send(*s, dbf::msg::RESETNOTIFICATION());
+    return Value(true);
+}
+
+// ---- exports and mail -----------------------------------------------------------------
+
+std::string GRIDWINDOW::choose_file(const char* pattern, const char* list, const char* name) {
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value folder = app.is_object() ? rt::send(app, "ADDEXECPATH"_sym, {Value("MRWLTEMP")}) : Value(std::string());
+    if (!rt::is_class("FILESAVEDIALOG"_sym)) return {};
+    Value dlg(rt::create("FILESAVEDIALOG"_sym, {Value(this), Value(pattern)}));
+    return rt::string_or_empty(rt::send(dlg, gui::msg::SHOW(),
+                                        {Value(), Value("Export To"), folder, Value(rt::Array{Value(list)}),
+                                         Value(rt::Array{Value(name)})}));
+}
+
+Value GRIDWINDOW::EMAILFILE(rt::Args a) {
+    TBWINREPORT* rep = report_of(OTBWINREPORT);
+    Value title(rep ? rep->REPONAME : std::string());
+    reports::EMAILFILE(title, title, a[0]);
+    return Value(this);
+}
+
+Value GRIDWINDOW::EMAILREP(rt::Args) {
+    std::string file = rt::string_or_empty(REDIRECTDATA({Value(3), Value(true), Value(std::string())}));
+    if (!file.empty()) EMAILFILE({Value(file)});
+    return Value(true);
+}
+
+Value GRIDWINDOW::PBEXPORTTOTEXTFILE(rt::Args) {
+    const std::string file = choose_file("*.Txt", "*.TXT", "Text Files");
+    if (file.empty()) return Value(false);
+    const std::string out = rt::string_or_empty(REDIRECTDATA({Value(3), Value(true), Value(file)}));
+    if (!out.empty() && util::ui().yes_no_box(main_window(), "Export To Text", "Email " + out)) EMAILFILE({Value(out)});
+    return Value(this);
+}
+
+Value GRIDWINDOW::PBEXPORTTOEXCEL(rt::Args) {
+    // The workbook is an .xlsx file.
+    const std::string file = choose_file("*.Xlsx", "*.Xlsx", "Excel Sheets");
+    if (file.empty()) return Value(false);
+    TBGRIDBROWSER* g = grid();
+    if (!g) return Value(false);
+    Value self(this);
+    Value test(rt::make_block([](rt::Args b) {
+        Value m = rt::send(b[0], dbf::msg::FIELDGET(), {Value("SPECIALROW"_sym)});
+        return Value(pad(rt::string_or_empty(m), 1)[0] != 'R');
+    }));
+    Value other(rt::make_block([self](rt::Args) { return rt::send(self, "GETROWVALUE"_sym); }));
+    if (!rt::is_true(g->BBEXPORTXL({Value(file), test, other, Value(false)}))) return Value(false);
+    if (util::ui().yes_no_box(main_window(), "Export To Excel", "Email " + file)) EMAILFILE({Value(file)});
+    return Value(true);
+}
+
+Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
+    const std::string file = choose_file("*.DBF", "*.DBF", "Data Base Files");
+    if (file.empty()) return Value(false);
+    TBWINREPORT* rep = report_of(OTBWINREPORT);
+    gui::BARRAYSERVER* s = array_server(grid());
+    if (!rep || !s) return Value(false);
+    std::vector<rt::Symbol> order = apply_grid_order();
+    rt::Array cols = items(rep->COLUMNLIST);
+    std::vector<dbf::FieldDef> fields;
+    for (size_t i = 2; i <= order.size(); ++i) {
+        for (size_t p = 1; p <= cols.size(); ++p) {
+            Value col = cols.get(p);
+            if (sym_of(col) != order[i - 1]) continue;
+            std::string name = sym_of(col).name().substr(0, 10);
+            const bool have = std::any_of(fields.begin(), fields.end(), [&](const dbf::FieldDef& f) { return rt::upper(f.name) == rt::upper(name); });
+            if (rt::is_true(attr(col, "LPRINTABLE")) && !have) {
+                Value fs = attr(col, "OFIELDSPEC");
+                std::string type = rt::string_or_empty(attr(fs, "VALTYPE"));
+                fields.push_back({name, type.empty() ? 'C' : type[0], int_attr(fs, "LENGTH"), int_attr(fs, "DECIMALS")});
+            }
+            break;
+        }
+    }
+    fields.push_back({"SpecialRow", 'C', 10, 0});
+    fields.push_back({"RowData", 'C', 254, 0});
+    const size_t n = fields.size();
+    // Sorted by print order: the exported columns in the grid's order.
+    std::vector<Value> sorted(cols.begin(), cols.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Value& x, const Value& y) { return int_attr(x, "PPRINTORDER") < int_attr(y, "PPRINTORDER"); });
+    const std::string target = os::resolve(DEFAULTDIR(Value(file)));
+    const std::string work = target + ".part";
+    const int keep = s->recno();
+    rt::send(*s, dbf::msg::SUSPENDNOTIFICATION());
+    std::string error;
+    try {
+        dbf::Table::create(work, fields);
+        std::unique_ptr<dbf::Table> t = dbf::Table::open(work, false, false);
+        std::vector<char> buf(t->record_length());
+        s->go_top();
+        while (!s->eof()) {
+            const std::string marker = marker_of(*s);
+            const char first = pad(marker, 1)[0];
+            if (first != 'R' && first != 'C') {
+                rt::Array entry = property_row(*rep, s->recno()).is_array() ? property_row(*rep, s->recno()).array_value()
+                                                                          : rt::Array();
+                t->blank_record(buf.data());
+                t->put(buf.data(), t->field_pos("SpecialRow") - 1, Value(marker));
+                std::string text;
+                for (size_t i = 1; i < sorted.size(); ++i) {
+                    const Value& col = sorted[i];
+                    if (!rt::is_true(attr(col, "LPRINTABLE"))) continue;
+                    const int at = int_attr(col, "NPRINTORDER") + 1;
+                    Value v = entry.get(static_cast<size_t>(at));
+                    if (v.is_nil()) v = s->field(at);
+                    if (v.is_nil()) continue;
+                    const std::string type = rt::string_or_empty(attr(attr(col, "OFIELDSPEC"), "VALTYPE"));
+                    const size_t pos = t->field_pos(sym_of(col).name().substr(0, 10));
+                    if (pos && type.size() == 1 && rt::kind_letter(v.kind()) == type[0]) {
+                        t->put(buf.data(), pos - 1, v);
+                        text += ",";
+                    } else {
+                        text += rt::alltrim(rt::string_or_text(v)) + ",";
+                    }
+                }
+                if (text != std::string(n - 2, ','))
+                    t->put(buf.data(), t->field_pos("RowData") - 1, Value(text.substr(0, 254)));
+                t->append_record(buf.data());
+            }
+            s->skip(1);
+        }
+        t->close();
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    restore_natural_order();
+    s->go_to(keep);
+    rt::send(*s, dbf::msg::RESETNOTIFICATION());
+    if (error.empty() && std::rename(work.c_str(), target.c_str()) != 0) error = "rename failed";
+    if (!error.empty()) {
+        std::remove(work.c_str());
+        util::ui().error_box(main_window(), "The file " + file + " could not be written.");
+        return Value(false);
+    }
+    util::ui().info_box(main_window(), "Export To DBF", "Completed...");
+    if (util::ui().yes_no_box(main_window(), "Export To DBF", "Email " + file)) EMAILFILE({Value(file)});
+    return Value(true);
+}
+
+const rt::Class& GRIDWINDOW::static_class() {
+    using W = GRIDWINDOW;
+    static const rt::Class& c = ui::window_class<W>("GRIDWINDOW", ui::TBDATAWINDOW::static_class(), GRIDWINDOW_decl::kWindow)
+                                    .ivar("OTBWINREPORT", &W::OTBWINREPORT)
+                                    .ivar("OSELCOLUMNWIN", &W::OSELCOLUMNWIN)
+                                    .method("INIT", &W::INIT)
+                                    .method("PBCOLUMN", &W::PBCOLUMN)
+                                    .method("PBSEARCH", &W::PBSEARCH)
+                                    .method("SELECTFIELDWIN", &W::SELECTFIELDWIN)
+                                    .method("EMAILREP", &W::EMAILREP)
+                                    .method("PRINTREPORT", &W::PRINTREPORT)
+                                    .method("GRIDREPORTPRINTINGDEFINECOLUMNS", &W::GRIDREPORTPRINTINGDEFINECOLUMNS)
+                                    .method("PBEXPORTTOEXCEL", &W::PBEXPORTTOEXCEL)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PBFREEZECOL", &W::PBFREEZECOL)
+                                    .method("PBEXPORTTOTEXTFILE", &W::PBEXPORTTOTEXTFILE)
+                                    .method("CREATEGRIDBROWSER", &W::CREATEGRIDBROWSER)
+                                    .method("REDIRECTDATA", &W::REDIRECTDATA)
+                                    .method("GRIDREPORTPRINTINGSTART", &W::GRIDREPORTPRINTINGSTART)
+                                    .method("EMAILFILE", &W::EMAILFILE)
+                                    .method("PBEXPORTTODBFFILE", &W::PBEXPORTTODBFFILE)
+                                    .method("GETROWVALUE", &W::GETROWVALUE)
+                                    .method("PBSHOWGRAPH", &W::PBSHOWGRAPH)
+                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+                                    .build();
+    return c;
+}
+
+namespace reports {
+
+std::string EXCELCOLUMN(int n) { return ole::column_letters(n); }
+
+void register_gridwindow() {
+    rt::register_function("EXCELCOLUMN", [](rt::Args a) {
+        return Value(EXCELCOLUMN(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));
+    });
+}
+
+}  // namespace reports

@@ -1,0 +1,98 @@
+// The grid report window: a report run for the grid or for export shows
+// all its output rows (captions, data, text and line rows, footers) in one
+// grid whose columns are the report's columns.
+//
+// GRIDWINDOW(owner, id, server, report) binds the report's row list
+// GRIDDATALIST through a GRIDBROWSERARRAYSERVER (the report's own array,
+// no copy), hides the row-marker column SPECIALROW and shows the columns
+// the saved layout or the report's printable flags choose (ACOLSELECT).
+// SHOW(state, export) enables Excel File and DBF File for an export run,
+// Print for a grid run. Around the grid: Find, Select Column, Freeze Cols,
+// Show Graph (SELECTCOLUMN), E-mail and Print (through the redirection
+// report TBREPORTREDIRECTION, which calls back
+// GRIDREPORTPRINTINGDEFINECOLUMNS and GRIDREPORTPRINTINGSTART), and the
+// exports to an .xlsx workbook, a text file and a DBF table (the exported
+// columns, then SpecialRow and RowData). Every export file is written
+// under a working name and renamed when complete. A double click on a
+// data row ("D") calls the report's GRIDCELLDOUBLECLICK with the server.
+//
+// TBGRIDBROWSER is its grid: the saved layout is also looked for under a
+// section qualified by the report's class and title, Set Columns is the
+// window's Select Column, a resize redraws, and the soft column search
+// skips the leading blanks of right-aligned cells. BBEXPORTXL(file, data
+// row test, other row text, caption row) writes its rows to a workbook and
+// opens it with the desktop's handler.
+#pragma once
+
+#include <string>
+
+#include "ui/framework/datawin.h"
+#include "ui/grid/arrays.h"
+#include "ui/grid/browser.h"
+
+class GRIDBROWSERARRAYSERVER : public ui::MRWLBARRAYSERVER {
+    RT_CLASS(GRIDBROWSERARRAYSERVER)
+public:
+    std::string GETSPECIALROWTEXT() { return {}; }
+};
+
+class TBGRIDBROWSER : public ui::TBBROWSER {
+    RT_CLASS(TBGRIDBROWSER)
+public:
+    rt::Value SEEKCOLCOND_(rt::Args a);
+    rt::Value COLUMNRESIZE(rt::Args a) override;
+    std::string INISECTIONNAME_();
+    rt::Value TBBROWSERSETCOLUMNS(rt::Args a);
+    rt::Value BBEXPORTXL(rt::Args a);
+};
+
+class GRIDWINDOW : public ui::TBDATAWINDOW {
+    RT_CLASS(GRIDWINDOW)
+public:
+    rt::Value OTBWINREPORT;
+    rt::Value OSELCOLUMNWIN;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value PBCOLUMN(rt::Args a);
+    rt::Value PBSEARCH(rt::Args a);
+    rt::Value SELECTFIELDWIN(rt::Args a);
+    rt::Value EMAILREP(rt::Args a);
+    rt::Value PRINTREPORT(rt::Args a);
+    rt::Value GRIDREPORTPRINTINGDEFINECOLUMNS(rt::Args a);
+    rt::Value PBEXPORTTOEXCEL(rt::Args a);
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PBFREEZECOL(rt::Args a);
+    rt::Value PBEXPORTTOTEXTFILE(rt::Args a);
+    bool CREATEGRIDBROWSER();
+    rt::Value REDIRECTDATA(rt::Args a);
+    rt::Value GRIDREPORTPRINTINGSTART(rt::Args a);
+    rt::Value EMAILFILE(rt::Args a);
+    rt::Value PBEXPORTTODBFFILE(rt::Args a);
+    std::string GETROWVALUE();
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value PBSHOWGRAPH(rt::Args a);
+    rt::Value DESTROY(rt::Args a) override;
+    rt::Value CELLDOUBLECLICK(rt::Args a);
+
+    // The grid and its server (null when not bound).
+    TBGRIDBROWSER* grid();
+    const rt::Array& column_selection() const { return ACOLSELECT; }
+
+private:
+    rt::Array ACOLSELECT;
+    // The order list of printing and the DBF export: SPECIALROW, the shown
+    // columns in display order, then the hidden ones; each column's print
+    // order and printable flag set from it.
+    std::vector<rt::Symbol> apply_grid_order();
+    void restore_natural_order();
+    std::string choose_file(const char* pattern, const char* list, const char* name);
+};
+
+namespace reports {
+
+// The spreadsheet column letters of a column number from 1 ("A" .. "ZZ").
+std::string EXCELCOLUMN(int n);
+void register_gridwindow();
+
+}  // namespace reports

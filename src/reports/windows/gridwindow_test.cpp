@@ -1,0 +1,361 @@
+// The grid report window over a report's output rows: the marker column
+// hidden, captions, text and line rows, colour conditions, the double click
+// that reaches the report only on data rows, the buttons of a grid run and
+// of an export run, and the exports to a workbook (read back by openpyxl)
+// and to a DBF table (read back by our table engine and by dbfread),
+// including an export that cannot be written.
+#include "reports/windows/gridwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "platform/dbf/table.h"
+#include "platform/gui/control.h"
+#include "platform/gui/headless.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/robot.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.h"
+#include "reports/windows/register.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/testkit.h"
+
+using gui::test::Box;
+using gui::test::Match;
+using rt::Value;
+
+// A report column as the grid window reads it by name.
+class GRIDFIXTURECOL : public rt::Object {
+    RT_CLASS(GRIDFIXTURECOL)
+public:
+    rt::Value SYMNAME, CAPTIONSL, OFIELDSPEC, TEXTVALUE;
+    int32_t ALIGNMENT = 1, NPRINTORDER = 0, PPRINTORDER = 0;
+    bool LPRINTABLE = true;
+};
+
+const rt::Class& GRIDFIXTURECOL::static_class() {
+    using C = GRIDFIXTURECOL;
+    static const rt::Class& c = rt::ClassDef<C>("GRIDFIXTURECOL", rt::Object::static_class())
+                                    .creatable()
+                                    .ivar("SYMNAME", &C::SYMNAME)
+                                    .ivar("CAPTIONSL", &C::CAPTIONSL)
+                                    .ivar("OFIELDSPEC", &C::OFIELDSPEC)
+                                    .ivar("TEXTVALUE", &C::TEXTVALUE)
+                                    .ivar("ALIGNMENT", &C::ALIGNMENT)
+                                    .ivar("NPRINTORDER", &C::NPRINTORDER)
+                                    .ivar("PPRINTORDER", &C::PPRINTORDER)
+                                    .ivar("LPRINTABLE", &C::LPRINTABLE)
+                                    .build();
+    return c;
+}
+
+// A report of the program: its double-click hook and its colour conditions.
+class GRIDFIXTUREREPORT : public TBWINREPORT {
+    RT_CLASS(GRIDFIXTUREREPORT)
+public:
+    std::vector<std::string> double_clicked;
+    rt::Value conditions;
+    rt::Value GRIDCELLDOUBLECLICK(const rt::Value& server) {
+        double_clicked.push_back(rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("PCODE"_sym)})));
+        return Value();
+    }
+    rt::Value COLORCONDITIONLIST() { return conditions; }
+};
+
+const rt::Class& GRIDFIXTUREREPORT::static_class() {
+    using R = GRIDFIXTUREREPORT;
+    static const rt::Class& c = rt::ClassDef<R>("GRIDFIXTUREREPORT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .method("GRIDCELLDOUBLECLICK", &R::GRIDCELLDOUBLECLICK)
+                                    .access("COLORCONDITIONLIST", &R::COLORCONDITIONLIST)
+                                    .build();
+    return c;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A list of the report: the report's list class when it is there.
+Value make_list(const rt::Array& a) {
+    if (!rt::is_class("TBARRAY"_sym)) return Value(a);
+    Value l(rt::create("TBARRAY"_sym));
+    for (const Value& v : a) rt::send(l, "ADD"_sym, {v});
+    return l;
+}
+
+Value column(const char* sym, const char* caption, const char* type, int len, int dec, int align, int n,
+             bool printable = true) {
+    rt::Ref<GRIDFIXTURECOL> c(new GRIDFIXTURECOL);
+    c->SYMNAME = Value(rt::Symbol(sym));
+    c->CAPTIONSL = Value(caption);
+    c->OFIELDSPEC = Value(rt::create("FIELDSPEC"_sym, {Value(), Value(type), Value(len), Value(dec)}));
+    c->ALIGNMENT = align;
+    c->NPRINTORDER = c->PPRINTORDER = n;
+    c->LPRINTABLE = printable;
+    return Value(c);
+}
+
+Value piece(const char* text, int width, int align) {
+    return Value(rt::Array{Value(text), Value(width), Value(align), Value("FONTNORMAL"_sym)});
+}
+
+std::string run(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+class GridWindowTest : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir dir;
+    std::unique_ptr<gui::test::Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+    rt::Ref<GRIDFIXTUREREPORT> report;
+
+    void SetUp() override {
+        rt::register_library();
+        reports_windows::register_classes();
+        (void)GRIDFIXTURECOL::static_class();
+        (void)GRIDFIXTUREREPORT::static_class();
+        robot = std::make_unique<gui::test::Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        rt::settings().default_dir = dir.win();
+        report = rt::Ref<GRIDFIXTUREREPORT>(new GRIDFIXTUREREPORT);
+        report->REPONAME = "Sales Register";
+        report->PAGEWIDTH = 80;
+        // The marker column, then a short code, a name, a quantity, an
+        // amount with decimals and a date; the remark is not printable.
+        rt::Array cols{column("SPECIALROW", "Special Row", "C", 5, 0, 1, 0),
+                       column("PCODE", "Code", "C", 6, 0, 1, 1),
+                       column("PNAME", "Product Name", "C", 20, 0, 1, 2),
+                       column("QTY", "Qty", "N", 8, 0, 2, 3),
+                       column("AMOUNT", "Amount", "F", 10, 2, 2, 4),
+                       column("BILLDATE", "Bill Date", "D", 8, 0, 1, 5),
+                       column("REMARK", "Remark", "C", 10, 0, 1, 6, false)};
+        report->COLUMNLIST = make_list(cols);
+        const Value d1 = Value::date(rt::ymd_to_day(2024, 3, 15));
+        const Value d2 = Value::date(rt::ymd_to_day(2024, 4, 1));
+        rt::Array data{
+            Value(rt::Array{Value("RC"), Value(""), Value(""), Value(""), Value(""), Value(""), Value("")}),
+            Value(rt::Array{Value("RLH"), Value("----"), Value("----"), Value("----"), Value("----"), Value("----"), Value("----")}),
+            Value(rt::Array{Value("C"), Value("Code"), Value("Product Name"), Value("Qty"), Value("Amount"), Value("Bill Date"), Value("Remark")}),
+            Value(rt::Array{Value("D"), Value("P01"), Value("PARACIP 500 TAB"), Value("      12"), Value("  1,250.50"), Value("15/03/2024"), Value("")}),
+            Value(rt::Array{Value("D  P"), Value(""), Value("CROCIN SYP 60ML"), Value("       3"), Value("      0.00"), Value("01/04/2024"), Value("")}),
+            Value(rt::Array{Value("F"), Value(""), Value("Total"), Value("      15"), Value("  1,250.50"), Value(""), Value("")}),
+        };
+        rt::Array props{
+            Value(rt::Array{piece("SALES REGISTER", 40, 3), piece(" - KOLKATA", 20, 3)}),
+            Value(rt::Array{Value(rt::Array{Value(4), Value(false), Value(1), Value(0)})}),
+            data.get(3),
+            Value(rt::Array{Value("D"), Value("P01"), Value("PARACIP 500 TAB"), Value(12), Value(1250.5), d1, Value()}),
+            Value(rt::Array{Value("D  P"), Value(""), Value("CROCIN SYP 60ML"), Value(3), Value(0.0), d2, Value()}),
+            data.get(6),
+        };
+        report->GRIDDATALIST = make_list(data);
+        report->GRIDPROPERTYLIST = make_list(props);
+    }
+    void TearDown() override {
+        boxes.reset();
+        robot.reset();
+    }
+
+    rt::Ref<GRIDWINDOW> open_window() {
+        rt::Ref<rt::Object> o = rt::create("GRIDWINDOW"_sym, {Value(), Value(), Value(), Value(report)});
+        return rt::ref_cast<GRIDWINDOW>(o);
+    }
+    std::vector<std::string> shown_columns(GRIDWINDOW& w) {
+        std::vector<std::string> names;
+        for (gui::BDATACOLUMN* c : w.grid()->open_columns()) names.push_back(c->namesym.name());
+        return names;
+    }
+};
+
+TEST_F(GridWindowTest, ShowsTheReportRowsWithoutTheMarkerColumn) {
+    auto w = open_window();
+    EXPECT_EQ(rt::string_or_empty(rt::access(*w, gui::msg::CAPTION())), "Sales Register");
+    EXPECT_EQ(shown_columns(*w), (std::vector<std::string>{"PCODE", "PNAME", "QTY", "AMOUNT", "BILLDATE"}));
+    ASSERT_EQ(w->column_selection().size(), 6u);
+    EXPECT_EQ(w->column_selection().get(1).array_value().get(1).symbol_value(), "PCODE"_sym);
+    EXPECT_FALSE(rt::is_true(w->column_selection().get(6).array_value().get(2)));  // the remark
+    // The grid works on the report's own rows.
+    auto* s = dynamic_cast<gui::BARRAYSERVER*>(w->grid()->server_object().object_value());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->last_rec(), 6);
+    auto texts = w->grid()->shown_texts();
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(rt::rtrim(texts[2][0]), "Code");
+    EXPECT_EQ(rt::rtrim(texts[3][1]), "PARACIP 500 TAB");
+    // Text and line rows give their whole text; other rows none.
+    const std::vector<std::string> want{"SALES REGISTER - KOLKATA", "------------", "", "", "", ""};
+    for (int i = 1; i <= 6; ++i) {
+        s->go_to(i);
+        EXPECT_EQ(w->GETROWVALUE(), want[static_cast<size_t>(i - 1)]) << "row " << i;
+    }
+    w->DESTROY({});
+}
+
+TEST_F(GridWindowTest, DoubleClickReachesTheReportOnDataRowsOnly) {
+    auto w = open_window();
+    w->SHOW({});
+    auto* s = dynamic_cast<gui::BARRAYSERVER*>(w->grid()->server_object().object_value());
+    for (int i = 1; i <= 6; ++i) {
+        s->go_to(i);
+        w->CELLDOUBLECLICK({});
+    }
+    // Row 4 is the only plain "D"; row 5 closes a page ("D  P").
+    EXPECT_EQ(report->double_clicked, (std::vector<std::string>{"P01"}));
+    s->go_to(4);
+    robot->driver(*w).double_click("GRIDBROWSER");
+    EXPECT_EQ(report->double_clicked.size(), 2u);
+    w->DESTROY({});
+}
+
+TEST_F(GridWindowTest, ColourConditionsOfTheReportColourItsRows) {
+    Value cond(rt::create("BCOLORCONDITION"_sym,
+                          {Value(rt::make_block([](rt::Args a) {
+                               return Value(rt::string_or_empty(rt::send(a[0], "FIELDGET"_sym, {Value("SPECIALROW"_sym)})) == "F");
+                           })),
+                           Value(), gui::make_color(0x0000FF), gui::make_color(0xC0FFC0)}));
+    report->conditions = make_list(rt::Array{cond});
+    auto w = open_window();
+    auto* g = w->grid();
+    auto* s = dynamic_cast<gui::BARRAYSERVER*>(g->server_object().object_value());
+    gui::BDATACOLUMN* first = g->open_columns()[0];
+    s->go_to(6);
+    EXPECT_TRUE(g->cell_colors(*first).from_condition);
+    s->go_to(4);
+    EXPECT_FALSE(g->cell_colors(*first).from_condition);
+    w->DESTROY({});
+}
+
+TEST_F(GridWindowTest, ExportRunEnablesExportsAndGridRunPrint) {
+    for (bool export_run : {true, false}) {
+        auto w = open_window();
+        w->SHOW({Value(), Value(export_run)});
+        auto d = robot->driver(*w);
+        EXPECT_EQ(d.control("PBEXPORTTOEXCEL").enabled(), export_run);
+        EXPECT_EQ(d.control("PBEXPORTTODBFFILE").enabled(), export_run);
+        EXPECT_EQ(d.control("PRINTREPORT").enabled(), !export_run);
+        EXPECT_TRUE(d.control("PBEXPORTTOTEXTFILE").enabled());
+        EXPECT_TRUE(d.control("EMAILREP").enabled());
+        w->DESTROY({});
+    }
+}
+
+TEST_F(GridWindowTest, ReportWithoutRowsSaysSo) {
+    report->GRIDDATALIST = make_list(rt::Array());
+    robot->answer_box(Match::any().text("No data exist to browse."), Box::Ok);
+    auto w = open_window();
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_TRUE(w->column_selection().empty());
+    w->DESTROY({});
+}
+
+TEST_F(GridWindowTest, WorkbookHoldsTextsNumbersAndDates) {
+    auto w = open_window();
+    const std::string file = dir.file("sales.xlsx");
+    robot->answer_save_file(dir.win() + "sales.xlsx");
+    robot->answer_box(Match::any().text("Email "), Box::No);
+    EXPECT_TRUE(rt::is_true(w->PBEXPORTTOEXCEL({})));
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(file + ".part"));
+    // The desktop opens it.
+    auto& opened = robot->backend().opened_links;
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), file);
+    const std::string out = run(
+        "/usr/bin/python3 -c \"import openpyxl,sys\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+        "for row in ws.iter_rows(min_row=1,max_row=ws.max_row):\n"
+        "  print('|'.join('' if c.value is None else (c.value.strftime('%d/%m/%Y') if hasattr(c.value,'strftime') else str(c.value)) for c in row[:5]))\n"
+        "print(ws['E4'].number_format, ws['D4'].number_format, ws['A4'].font.name)\n"
+        "\" " + file);
+    EXPECT_EQ(out,
+              "SALES REGISTER - KOLKATA||||\n"
+              "------------||||\n"
+              "Code|Product Name|Qty|Amount|Bill Date\n"
+              "P01|PARACIP 500 TAB|12|1250.5|15/03/2024\n"
+              "|CROCIN SYP 60ML|3||01/04/2024\n"
+              "|Total|15|1250.5|\n"
+              "dd/mm/yyyy 0.00 Courier New\n");
+    w->DESTROY({});
+}
+
+TEST_F(GridWindowTest, DbfExportHoldsDataAndFooterRows) {
+    auto w = open_window();
+    const std::string file = dir.file("SALES.DBF");
+    robot->answer_save_file(dir.win() + "SALES.DBF");
+    robot->answer_box(Match::any().text("Completed..."), Box::Ok);
+    robot->answer_box(Match::any().text("Email "), Box::No);
+    EXPECT_TRUE(rt::is_true(w->PBEXPORTTODBFFILE({})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(file + ".part"));
+    auto t = dbf::Table::open(file, false, true);
+    std::vector<std::string> names;
+    for (const auto& f : t->fields()) names.push_back(f.name + ":" + f.type);
+    EXPECT_EQ(names, (std::vector<std::string>{"PCODE:C", "PNAME:C", "QTY:N", "AMOUNT:F", "BILLDATE:D",
+                                               "SPECIALROW:C", "ROWDATA:C"}));
+    ASSERT_EQ(t->count(), 3u);  // two data rows and the footer
+    std::vector<char> buf(t->record_length());
+    t->read_record(1, buf.data());
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get(buf.data(), 0))), "P01");
+    EXPECT_EQ(t->get(buf.data(), 2).number_value(), 12);
+    EXPECT_EQ(rt::day_to_ymd(t->get(buf.data(), 4).date_value()).day, 15);
+    // The amount's spec reports "F" while its value is a number ("N"): it
+    // goes to RowData at its place in the comma sequence.
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get(buf.data(), 6))), ",,,1250.50,,");
+    t->read_record(2, buf.data());
+    EXPECT_EQ(rt::string_or_empty(t->get(buf.data(), 5)), "D  P      ");
+    t->read_record(3, buf.data());
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get(buf.data(), 5))), "F");
+    // The footer's texts do not fit the number, amount and date fields.
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get(buf.data(), 6))), ",,15,1,250.50,,");
+    t->close();
+    // A reader we did not write sees the same.
+    const std::string out = run(
+        "/usr/bin/python3 -c \"import dbfread,sys\n"
+        "for r in dbfread.DBF(sys.argv[1]): print(r['PCODE'], r['QTY'], r['SPECIALROW'].strip(), r['BILLDATE'])\n"
+        "\" " + file);
+    EXPECT_EQ(out, "P01 12 D 2024-03-15\n 3 D  P 2024-04-01\n None F None\n");
+    w->DESTROY({});
+}
+
+TEST_F(GridWindowTest, ExportThatCannotBeWrittenLeavesNoFile) {
+    auto w = open_window();
+    const std::string file = dir.file("missing/SALES.DBF");
+    robot->answer_save_file(dir.win() + "missing\\SALES.DBF");
+    robot->answer_box(Match::any().text("could not be written"), Box::Ok);
+    EXPECT_FALSE(rt::is_true(w->PBEXPORTTODBFFILE({})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(fs::exists(file));
+    const std::string book = dir.file("missing/sales.xlsx");
+    robot->answer_save_file(dir.win() + "missing\\sales.xlsx");
+    robot->answer_box(Match::any().text("could not be written"), Box::Ok);
+    EXPECT_FALSE(rt::is_true(w->PBEXPORTTOEXCEL({})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(fs::exists(book));
+    w->DESTROY({});
+}
+
+TEST(ExcelColumn, LettersOfColumnNumbers) {
+    const std::pair<int, const char*> cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {30, "AD"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}};
+    for (auto [n, s] : cases) EXPECT_EQ(reports::EXCELCOLUMN(n), s) << n;
+}
+
+}  // namespace
