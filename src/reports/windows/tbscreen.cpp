@@ -202,6 +202,15 @@ Value TBSCREEN::INIT(rt::Args a) {
     rt::assign(self, gui::msg::HYPERLABEL(),
                Value(rt::create("HYPERLABEL"_sym, {Value("TBSCREEN"_sym), Value(caption), Value(), Value("TbScreen")})));
     if (gui::FormFrame* f = form_frame()) f->allow_scroll = true;
+    // The form is far larger than a screen: the window takes its owner's
+    // client area (the screen without one) and scrolls over the page.
+    gui::Size room = gui::model().backend().screen_size();
+    if (gui::WINDOW* o = owner.is_object() ? dynamic_cast<gui::WINDOW*>(owner.object_value()) : nullptr)
+        room = o->client_size();
+    const gui::Size now = size();
+    if (room.width > 0 && room.height > 0 && (now.width > room.width || now.height > room.height))
+        rt::assign(self, gui::msg::SIZE(),
+                   gui::make_dimension({std::min(now.width, room.width), std::min(now.height, room.height)}));
     rt::send(self, gui::msg::POSTINIT(), {OREPORT});
     UPDATESCROLLPOS({Value(-50), Value("VSCR"_sym)});
     return Value();
