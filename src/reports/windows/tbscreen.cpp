@@ -82,7 +82,7 @@ constexpr ui::WindowDecl kWindow{"PrintOptWin", {4, 3, 156, 88}, "DataDialog Cap
 
 }  // namespace PRINTOPTWIN_decl
 
-namespace {
+namespace tbscreen_cpp {
 
 int number(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
 
@@ -124,7 +124,11 @@ private:
     gui::Size size_;
 };
 
-}  // namespace
+}  // namespace tbscreen_cpp
+
+using tbscreen_cpp::number;
+using tbscreen_cpp::OffsetCanvas;
+using tbscreen_cpp::page_set;
 
 // ---- TBSCREENMENU ----------------------------------------------------------------------------
 
@@ -445,7 +449,7 @@ const rt::Class& TBSCREEN::static_class() {
 
 // ---- PRINTOPTWIN -----------------------------------------------------------------------------
 
-namespace {
+namespace printoptwin_cpp {
 
 Value option_control(PRINTOPTWIN& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 
@@ -454,7 +458,10 @@ void enable_range(PRINTOPTWIN& w, bool on) {
         rt::send(option_control(w, m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
-}  // namespace
+}  // namespace printoptwin_cpp
+
+using printoptwin_cpp::enable_range;
+using printoptwin_cpp::option_control;
 
 Value PRINTOPTWIN::INIT(rt::Args a) {
     begin(PRINTOPTWIN_decl::kWindow, a);
