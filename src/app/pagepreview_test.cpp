@@ -43,6 +43,10 @@ const rt::Class& PAGEDREPORTSET::static_class() {
                                     .slot("CURRENTPAGENO", Value(1))
                                     .slot("TOTALPAGE", Value(12))
                                     .slot("OCURRENTPAGE")
+                                    .slot("ALINES")
+                                    .slot("ABITMAPS")
+                                    .slot("AIMAGES")
+                                    .slot("AGRIDLINES")
                                     .build();
     return c;
 }
@@ -87,7 +91,8 @@ protected:
     rt::SettingsScope settings_scope;
     std::unique_ptr<gui::test::Robot> robot;
     std::unique_ptr<ui::WindowBoxes> boxes;
-    rt::Ref<PAGEDREPORT> report;
+    rt::Ref<TBWINREPORT> report;
+    PAGEDREPORT& paged() { return static_cast<PAGEDREPORT&>(*report); }
 
     void SetUp() override {
         rt::register_library();
@@ -101,7 +106,7 @@ protected:
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
         GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
         rt::send(GOMAINWINDOW, "SHOW"_sym);
-        report = rt::ref_cast<PAGEDREPORT>(rt::create("PAGEDREPORT"_sym));
+        report = rt::ref_cast<TBWINREPORT>(rt::create("PAGEDREPORT"_sym));
         report->REPONAME = "Stock";
         report->OOWNER = GOMAINWINDOW;
         report->OPAGE = Value(rt::create("PAGEDREPORTSET"_sym));
@@ -245,8 +250,118 @@ TEST_F(PagePreview, ThePageRangeDialogAsksTheReportToPrintTheChosenPages) {
     EXPECT_EQ(page(), 1);
     robot->on_modal(Match::cls("PRINTOPTWIN"), [](Dialog& w) { w.click("PBEXIT"); });
     d_print(*s);
-    EXPECT_EQ(report->prints, (std::vector<std::string>{"nil,3,5", "nil,12,12", "nil,nil,nil"}));
+    EXPECT_EQ(paged().prints, (std::vector<std::string>{"nil,3,5", "nil,12,12", "nil,nil,nil"}));
     EXPECT_TRUE(robot->all_expectations_met());
 }
 
 }  // namespace
+
+namespace {
+
+// A page set of twelve pages, each one line that prints "Page n": it
+// stands in for the engine's page set, reached by the same names.
+class PAGEDLINE : public rt::Object {
+    RT_CLASS(PAGEDLINE)
+public:
+    int page = 0;
+    Value DRAW(rt::Args a) {
+        Value t(rt::create("TEXTOBJECT"_sym, {gui::make_point({100, 5000}), Value("Page " + std::to_string(page))}));
+        rt::send(a[0], "DRAW"_sym, {t});
+        return Value(true);
+    }
+};
+const rt::Class& PAGEDLINE::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<PAGEDLINE>("PAGEDLINE").creatable().method("DRAW", &PAGEDLINE::DRAW).build();
+    return c;
+}
+
+class PAGEDSET : public rt::Object {
+    RT_CLASS(PAGEDSET)
+public:
+    int current = 1;
+};
+const rt::Class& PAGEDSET::static_class() {
+    using P = PAGEDSET;
+    static const rt::Class& c =
+        rt::ClassDef<P>("PAGEDSET")
+            .creatable()
+            .access("CURRENTPAGENO", std::function<Value(P&)>([](P& p) { return Value(p.current); }))
+            .assign("CURRENTPAGENO", std::function<Value(P&, const Value&)>([](P& p, const Value& v) {
+                        const int n = static_cast<int>(v.number_value());
+                        p.current = n >= 1 && n <= 12 ? n : 1;
+                        return v;
+                    }))
+            .access("TOTALPAGE", std::function<Value(P&)>([](P&) { return Value(12); }))
+            .access("OCURRENTPAGE", std::function<Value(P&)>([](P& p) {
+                        rt::Ref<PAGEDLINE> line = rt::ref_cast<PAGEDLINE>(rt::create("PAGEDLINE"_sym));
+                        line->page = p.current;
+                        rt::Ref<rt::Object> page = rt::create("PAGEDREPORTSET"_sym);
+                        rt::assign(*page, "ALINES"_sym, Value(rt::Array{Value(line)}));
+                        return Value(page);
+                    }))
+            .build();
+    return c;
+}
+
+class PrintFromPreview : public PagePreview {
+protected:
+    void SetUp() override {
+        PagePreview::SetUp();
+        PAGEDLINE::static_class();
+        PAGEDSET::static_class();
+        gui::PrinterSettings laser;
+        laser.device = "LASER";
+        laser.port = "LASER";
+        robot->backend().printer_list = {laser};
+        // The engine's own page printing and printing to the printer.
+        report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        report->REPONAME = "Stock";
+        report->OOWNER = GOMAINWINDOW;
+        report->OPAGE = Value(rt::create("PAGEDSET"_sym));
+        report->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym, {Value("LASER")}));
+        report->NCOPIES = 2;
+    }
+    // The pages of the last print job, by their text.
+    std::vector<std::string> printed() {
+        std::vector<std::string> out;
+        if (robot->backend().printed.empty()) return out;
+        for (const gui::Page& p : robot->backend().printed.back().pages)
+            for (const std::string& t : p.texts()) out.push_back(t);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(PrintFromPreview, TheChosenRangeAndTheCopiesReachThePrinter) {
+    rt::Ref<TBSCREEN> s = open();
+    robot->on_modal(Match::cls("PRINTOPTWIN"), [](Dialog& w) {
+        w.click("MSELECTED");
+        w.type("MFROM", "3");
+        w.type("MUPTO", "5");
+        w.click("PBPRINT");
+    });
+    d_print(*s);
+    ASSERT_EQ(robot->backend().printed.size(), 1u);
+    EXPECT_EQ(robot->backend().printed[0].name, "Stock");
+    EXPECT_EQ(robot->backend().printed[0].printer.device, "LASER");
+    EXPECT_TRUE(robot->backend().printed[0].completed);
+    // Each page twice in a row: copies are not collated.
+    EXPECT_EQ(printed(), (std::vector<std::string>{"Page 3", "Page 3", "Page 4", "Page 4", "Page 5", "Page 5"}));
+    EXPECT_EQ(page(), 1);
+
+    // The page shown, and it stays shown.
+    rt::send(*s, "LASTPAGE"_sym);
+    rt::send(*s, "PREVPAGE"_sym);
+    robot->on_modal(Match::cls("PRINTOPTWIN"), [](Dialog& w) {
+        w.click("MCURRENT");
+        w.click("PBPRINT");
+    });
+    d_print(*s);
+    ASSERT_EQ(robot->backend().printed.size(), 2u);
+    EXPECT_EQ(printed(), (std::vector<std::string>{"Page 11", "Page 11"}));
+    EXPECT_EQ(page(), 11);
+
+    EXPECT_TRUE(robot->all_expectations_met());
+}
