@@ -144,7 +144,7 @@ Value TBSCREENMENU::INIT(rt::Args) {
             rt::send(*tb, "APPENDITEM"_sym, {Value(b.image), Value(b.item), Value(b.tip)});
     }
     toolbar = Value(tb);
-    rt::try_send(Value(this), "POSTINIT"_sym);
+    rt::try_send(Value(this), gui::msg::POSTINIT());
     return Value();
 }
 
@@ -200,7 +200,7 @@ Value TBSCREEN::INIT(rt::Args a) {
     }
     Value self(this);
     Value menu(rt::create("TBSCREENMENU"_sym));
-    rt::assign(self, "CONTEXTMENU"_sym, menu);
+    rt::assign(self, gui::msg::CONTEXTMENU(), menu);
     rt::assign(self, "TOOLBAR"_sym, rt::access(menu, "TOOLBAR"_sym));
     rt::assign(self, gui::msg::CAPTION(), Value(caption));
     rt::assign(self, gui::msg::HYPERLABEL(),
@@ -280,8 +280,7 @@ Value TBSCREEN::EMAILREP(rt::Args) {
     const Value name = rt::access(OREPORT, "REPONAME"_sym);
     rt::Ref<rt::Object> r =
         rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
-    rt::send(*r, "EXPOSE"_sym,
-             {name, Value(this), Value("QoutRepData"), Value(3), Value(true), Value(false)});
+    rt::send(*r, gui::msg::EXPOSE(), {name, Value(this), Value("QoutRepData"), Value(3), Value(true), Value(false)});
     const std::string file = rt::string_or_empty(rt::access(*r, "OUTPUTFILE"_sym));
     if (!file.empty()) reports::EMAILFILE(name, name, Value(file));
     return Value();
