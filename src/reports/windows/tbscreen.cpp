@@ -86,11 +86,14 @@ namespace tbscreen_cpp {
 
 int number(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
 
-// The report's page set (nil without one).
-Value page_set(const Value& report) {
-    if (!report.is_object() || !rt::is_access(*report.object_value(), "OPAGE"_sym)) return Value();
-    return rt::access(report, "OPAGE"_sym);
+// A field of the report by name (nil when there is no such report).
+Value report_field(const Value& report, rt::Symbol name) {
+    if (!report.is_object() || !rt::is_access(*report.object_value(), name)) return Value();
+    return rt::access(report, name);
 }
+
+// The report's page set (nil without one).
+Value page_set(const Value& report) { return report_field(report, "OPAGE"_sym); }
 
 // Draws on another canvas moved by an offset, with this canvas's font,
 // pen, brush and text colour.
@@ -129,6 +132,7 @@ private:
 using tbscreen_cpp::number;
 using tbscreen_cpp::OffsetCanvas;
 using tbscreen_cpp::page_set;
+using tbscreen_cpp::report_field;
 
 // ---- TBSCREENMENU ----------------------------------------------------------------------------
 
@@ -177,25 +181,24 @@ void TBSCREEN::select_page(int n) {
 Value TBSCREEN::INIT(rt::Args a) {
     using namespace TBSCREEN_decl;
     OREPORT = a[0];
-    const std::string caption = OREPORT.is_object() ? rt::string_or_empty(rt::access(OREPORT, "REPONAME"_sym)) : "";
+    const std::string caption = rt::string_or_empty(report_field(OREPORT, "REPONAME"_sym));
     // The owner: the first window up the report's owner chain that is not
     // a data window.
-    Value owner = OREPORT.is_object() ? rt::access(OREPORT, "OOWNER"_sym) : Value();
+    Value owner = report_field(OREPORT, "OOWNER"_sym);
     while (auto* d = owner.is_object() ? dynamic_cast<gui::DATAWINDOW*>(owner.object_value()) : nullptr) {
         gui::WINDOW* up = d->owner_window();
         owner = up ? Value(up) : Value();
     }
     bool landscape = false;
-    if (OREPORT.is_object()) {
-        const Value device = rt::access(OREPORT, "OPRINTINGDEVICE"_sym);
+    {
+        const Value device = report_field(OREPORT, "OPRINTINGDEVICE"_sym);
         if (device.is_object() && rt::is_access(*device.object_value(), "ORIENTATION"_sym))
             landscape = number(rt::access(device, "ORIENTATION"_sym)) == 2;
     }
     const ui::WindowDecl& form = landscape ? kLandscape : kPortrait;
     begin(form, {owner});
     if (!alive()) {
-        util::ui().error_box(OREPORT.is_object() ? rt::access(OREPORT, "OOWNER"_sym) : Value(),
-                             "Cannot initialise output device");
+        util::ui().error_box(report_field(OREPORT, "OOWNER"_sym), "Cannot initialise output device");
         throw rt::Error::arg("TBSCREEN", {}, "Cannot initialise output device");
     }
     Value self(this);
@@ -320,7 +323,7 @@ Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
 
 Value TBSCREEN::EXPOSE(gui::EVENT* e) {
     const int page = current_page();
-    const std::string name = OREPORT.is_object() ? rt::string_or_empty(rt::access(OREPORT, "REPONAME"_sym)) : "";
+    const std::string name = rt::string_or_empty(report_field(OREPORT, "REPONAME"_sym));
     rt::assign(Value(this), gui::msg::CAPTION(),
                Value(name + std::string(20, ' ') + " Page No." + std::to_string(page) + " Of " +
                      std::to_string(total_pages())));
@@ -412,7 +415,7 @@ Value TBSCREEN::DESTROY(rt::Args a) {
     rt::Ref<TBSCREEN> keep(this);
     const Value r = ui::TBDATAWINDOW::DESTROY(a);
     if (OREPORT.is_object()) {
-        const Value printer = rt::access(OREPORT, "OPRINTER"_sym);
+        const Value printer = report_field(OREPORT, "OPRINTER"_sym);
         if (printer.is_object()) rt::send(printer, gui::msg::DESTROY());
         rt::try_send(OREPORT, "PREVIEWDESTROY"_sym);
     }
