@@ -21,6 +21,7 @@
 
 #include "platform/gui/chart.h"
 #include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/qt/qtbackend.h"
 
 namespace qtgui {
 
@@ -57,11 +58,23 @@ private:
 };
 
 // Category axes take each text once: a caption that is not written, or
-// one written twice, is told apart by zero-width spaces.
+// one written twice, is told apart by zero-width spaces. The labels are
+// rich text: a line break is a <br>.
 QStringList category_labels(const gui::ChartSpec& s) {
     QStringList out;
-    for (size_t i = 0; i < s.categories.size(); ++i) out << qs(s.categories[i]) + QString(static_cast<qsizetype>(i), QChar(0x200B));
+    for (size_t i = 0; i < s.categories.size(); ++i)
+        out << qs(s.categories[i]).toHtmlEscaped().replace(QChar('\n'), QStringLiteral("<br>")) +
+                   QString(static_cast<qsizetype>(i), QChar(0x200B));
     return out;
+}
+
+// A category label as the model wrote it.
+std::string plain_label(QString s) {
+    s.remove(QChar(0x200B));
+    s.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    s.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    s.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return bytes(s);
 }
 
 QValueAxis* value_axis(const gui::ChartSpec& s) {
@@ -213,6 +226,44 @@ void draw_chart(QPainter& p, const QRect& box, const gui::ChartSpec& s) {
     chart->setGeometry(QRectF(0, 0, w, h));
     chart->setBackgroundVisible(false);
     scene.render(&p, QRectF(box), QRectF(0, 0, w, h));
+}
+
+std::optional<DrawnChart> drawn_chart(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QChartView* v = b ? qobject_cast<QChartView*>(b->widget(e)) : nullptr;
+    if (!v || !v->chart()) return std::nullopt;
+    QChart* c = v->chart();
+    DrawnChart d;
+    d.size = {v->width(), v->height()};
+    d.visible = v->isVisible();
+    d.title = bytes(c->title());
+    for (QAbstractSeries* s : c->series()) {
+        if (QPieSeries* p = qobject_cast<QPieSeries*>(s)) {
+            d.kind = "pie";
+            for (QPieSlice* sl : p->slices()) d.series.push_back(bytes(sl->label()));
+        } else if (QAbstractBarSeries* bs = qobject_cast<QAbstractBarSeries*>(s)) {
+            d.kind = qobject_cast<QHorizontalBarSeries*>(s) ? "bar" : "column";
+            for (QBarSet* set : bs->barSets()) d.series.push_back(bytes(set->label()));
+        } else if (QLineSeries* l = qobject_cast<QLineSeries*>(s); l && !l->name().isEmpty()) {
+            d.kind = "line";
+            d.series.push_back(bytes(l->name()));
+        }
+    }
+    for (QAbstractAxis* a : c->axes()) {
+        if (QBarCategoryAxis* cat = qobject_cast<QBarCategoryAxis*>(a)) {
+            for (const QString& s : cat->categories()) d.categories.push_back(plain_label(s));
+            d.category_title = bytes(cat->titleText());
+        } else if (QValueAxis* val = qobject_cast<QValueAxis*>(a)) {
+            d.axis_min = val->min();
+            d.axis_max = val->max();
+            d.axis_ticks = val->tickCount();
+            d.value_title = bytes(val->titleText());
+        }
+    }
+    if (c->legend()->isVisible())
+        for (QLegendMarker* m : c->legend()->markers())
+            if (m->isVisible()) d.legend.push_back(bytes(m->label()));
+    return d;
 }
 
 void QtCanvas::chart(gui::Point origin, gui::Size s, const gui::ChartSpec& c) { draw_chart(p_, box(origin, s), c); }
