@@ -18,6 +18,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -178,36 +179,42 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
                 EXPECT_GT(r.y, d->size.height - 2);
                 EXPECT_LT(r.y + r.height, client.height + 1);
             }
-            // Another type draws at once.
-            rt::assign(Value(w), "TYPE"_sym, Value("DRAWLINE"_sym));
-            d = qtgui::drawn_chart(*chart_control);
-            ASSERT_TRUE(d);
-            EXPECT_EQ(d->kind, "line");
-            EXPECT_EQ(d->series, (std::vector<std::string>{"Qty", "Free Qty"}));
-            // Printed on one page of a PDF file.
-            w->COMPANY = "SHARMA MEDICAL AGENCIES";
-            w->COADDRESS = "12 STATION ROAD, NAGPUR";
-            const std::string pdf = program.file("graph.pdf");
-            rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
-            auto* pd = dynamic_cast<gui::PRINTINGDEVICE*>(device.get());
-            ASSERT_NE(pd, nullptr);
-            pd->settings.device = "PDF";
-            pd->settings.port = pdf;
-            pd->valid = true;
-            rt::Ref<rt::Object> printer = rt::create("GRAPHPRINTER"_sym, {Value("Graph"), Value(device), Value(w)});
-            EXPECT_TRUE(rt::is_true(rt::send(*printer, "PRINT"_sym)));
-            rt::send(*printer, "DESTROY"_sym);
-            printer = nullptr;
-            const std::string info = run_command("pdfinfo '" + pdf + "' 2>&1");
-            const size_t pages = info.find("Pages:");
-            ASSERT_NE(pages, std::string::npos) << info;
-            EXPECT_EQ(rt::alltrim(info.substr(pages + 6, info.find('\n', pages) - pages - 6)), "1") << info;
-            const std::string text = run_command("pdftotext -layout '" + pdf + "' - 2>&1");
-            for (const char* want : {"SHARMA MEDICAL AGENCIES", "12 STATION ROAD, NAGPUR", "Sales Graph", "Free Qty",
-                                     "APR", "JUL", "Strips (100's)", "Month Year Wise"})
-                EXPECT_NE(text.find(want), std::string::npos) << want << " not in:\n" << text;
-            // Exit closes the window.
-            qtgui::click(*dynamic_cast<gui::Element*>(w->OEXITBUTTON.object_value()));
+            // The tool tip of a bar comes up a second after the mouse rests on it.
+            EXPECT_TRUE(qtgui::hover_chart_value(*chart_control, 1, 3));
+            EXPECT_EQ(qtgui::chart_tip(*chart_control), "");
+            qtgui::after(1300, [&, chart_control] {
+                EXPECT_EQ(qtgui::chart_tip(*chart_control), "JUL, 2025 Free Qty = 600 Strips");
+                // Another type draws at once.
+                rt::assign(Value(w), "TYPE"_sym, Value("DRAWLINE"_sym));
+                std::optional<qtgui::DrawnChart> d = qtgui::drawn_chart(*chart_control);
+                ASSERT_TRUE(d);
+                EXPECT_EQ(d->kind, "line");
+                EXPECT_EQ(d->series, (std::vector<std::string>{"Qty", "Free Qty"}));
+                // Printed on one page of a PDF file.
+                w->COMPANY = "SHARMA MEDICAL AGENCIES";
+                w->COADDRESS = "12 STATION ROAD, NAGPUR";
+                const std::string pdf = program.file("graph.pdf");
+                rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
+                auto* pd = dynamic_cast<gui::PRINTINGDEVICE*>(device.get());
+                ASSERT_NE(pd, nullptr);
+                pd->settings.device = "PDF";
+                pd->settings.port = pdf;
+                pd->valid = true;
+                rt::Ref<rt::Object> printer = rt::create("GRAPHPRINTER"_sym, {Value("Graph"), Value(device), Value(w)});
+                EXPECT_TRUE(rt::is_true(rt::send(*printer, "PRINT"_sym)));
+                rt::send(*printer, "DESTROY"_sym);
+                printer = nullptr;
+                const std::string info = run_command("pdfinfo '" + pdf + "' 2>&1");
+                const size_t pages = info.find("Pages:");
+                ASSERT_NE(pages, std::string::npos) << info;
+                EXPECT_EQ(rt::alltrim(info.substr(pages + 6, info.find('\n', pages) - pages - 6)), "1") << info;
+                const std::string text = run_command("pdftotext -layout '" + pdf + "' - 2>&1");
+                for (const char* want : {"SHARMA MEDICAL AGENCIES", "12 STATION ROAD, NAGPUR", "Sales Graph", "Free Qty",
+                                         "APR", "JUL", "Strips (100's)", "Month Year Wise"})
+                    EXPECT_NE(text.find(want), std::string::npos) << want << " not in:\n" << text;
+                // Exit closes the window.
+                qtgui::click(*dynamic_cast<gui::Element*>(w->OEXITBUTTON.object_value()));
+            });
         },
         [&] { return !open_chart_window(); });
     EXPECT_TRUE(options_seen);
@@ -233,7 +240,13 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
             EXPECT_EQ(d->series, (std::vector<std::string>{"ASPIRIN 75", "CROCIN  500", "DOLO 650"}));
             EXPECT_TRUE(d->legend.empty());
             EXPECT_EQ(d->title, "Total Qty = 4 Box");
-            rt::send(pie, "PBEXIT"_sym);
+            auto* view = dynamic_cast<gui::Element*>(pw->OCHART.object_value());
+            EXPECT_TRUE(qtgui::hover_chart_value(*view, 0, 2));
+            qtgui::after(1300, [view] {
+                EXPECT_EQ(qtgui::chart_tip(*view), "DOLO 650 Qty = 2 Box (50%)");
+                // Escape closes the window.
+                qtgui::key(gui::VK_ESCAPE);
+            });
         },
         [&] { return !pw->alive(); });
     EXPECT_FALSE(pw->alive());

@@ -7,7 +7,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
 #include <QLegendMarker>
@@ -18,6 +20,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QValueAxis>
+
+#include <cmath>
 
 #include "platform/gui/chart.h"
 #include "platform/gui/qt/qt_internal.h"
@@ -33,7 +37,9 @@ using Kind = gui::ChartSpec::Kind;
 // hides the tip. The view keeps the text last shown in "vrqChartTip".
 class TipTimer : public QObject {
 public:
+    static constexpr const char* kName = "vrqChartTips";
     explicit TipTimer(QWidget* view) : QObject(view), view_(view) {
+        setObjectName(kName);
         timer_.setSingleShot(true);
         timer_.setInterval(1000);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] {
@@ -208,7 +214,8 @@ QWidget* make_chart_widget(QWidget* parent) {
 void show_chart(QWidget* w, const gui::ChartSpec& s) {
     QChartView* v = qobject_cast<QChartView*>(w);
     if (!v) return;
-    TipTimer* tips = v->findChild<TipTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    // Found by name: the class has no meta-object of its own to cast by.
+    TipTimer* tips = static_cast<TipTimer*>(v->findChild<QObject*>(TipTimer::kName, Qt::FindDirectChildrenOnly));
     QChart* old = v->chart();
     v->setChart(build_chart(s, tips));
     if (old) delete old;
@@ -264,6 +271,50 @@ std::optional<DrawnChart> drawn_chart(gui::Element& e) {
         for (QLegendMarker* m : c->legend()->markers())
             if (m->isVisible()) d.legend.push_back(bytes(m->label()));
     return d;
+}
+
+bool hover_chart_value(gui::Element& e, int series, int index) {
+    QtBackend* b = QtBackend::current();
+    QChartView* v = b ? qobject_cast<QChartView*>(b->widget(e)) : nullptr;
+    if (!v || !v->chart()) return false;
+    QChart* c = v->chart();
+    std::optional<QPointF> at;
+    for (QAbstractSeries* s : c->series()) {
+        if (QPieSeries* p = qobject_cast<QPieSeries*>(s)) {
+            if (index < 0 || index >= p->count()) return false;
+            QPieSlice* sl = p->slices()[index];
+            // The middle of the slice, half way out.
+            const double mid = (sl->startAngle() + sl->angleSpan() / 2) * M_PI / 180;
+            const QRectF area = c->plotArea();
+            const double r = std::min(area.width(), area.height()) * p->pieSize() / 4;
+            at = QPointF(area.center().x() + std::sin(mid) * r, area.center().y() - std::cos(mid) * r);
+        } else if (QAbstractBarSeries* bs = qobject_cast<QAbstractBarSeries*>(s)) {
+            if (series < 0 || series >= bs->count() || index < 0 || index >= bs->barSets()[series]->count()) return false;
+            // Each set's bars lie side by side across the category's width.
+            const double width = bs->barWidth() / bs->count();
+            const double offset = -bs->barWidth() / 2 + width * (series + 0.5);
+            const double value = bs->barSets()[series]->at(index) / 2;
+            at = qobject_cast<QHorizontalBarSeries*>(s) ? c->mapToPosition(QPointF(value, index + offset), s)
+                                                        : c->mapToPosition(QPointF(index + offset, value), s);
+        } else if (QLineSeries* l = qobject_cast<QLineSeries*>(s); l && !l->name().isEmpty()) {
+            if (series-- != 0) continue;
+            if (index < 0 || index >= l->count()) return false;
+            at = c->mapToPosition(l->at(index), s);
+        }
+        if (at) break;
+    }
+    if (!at) return false;
+    const QPoint pos = v->mapFromScene(c->mapToScene(*at));
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), v->viewport()->mapToGlobal(QPointF(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v->viewport(), &move);
+    return true;
+}
+
+std::string chart_tip(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QWidget* v = b ? b->widget(e) : nullptr;
+    return v ? bytes(v->property("vrqChartTip").toString()) : std::string();
 }
 
 void QtCanvas::chart(gui::Point origin, gui::Size s, const gui::ChartSpec& c) { draw_chart(p_, box(origin, s), c); }

@@ -169,5 +169,10 @@ struct DrawnChart {
     bool visible = false;
 };
 std::optional<DrawnChart> drawn_chart(gui::Element& e);
+// Moves the mouse onto a value of a chart view (series and category count
+// from 0; a pie: its slice), as the window system delivers the move; false
+// when there is no such element. The tip the view showed last, or nothing.
+bool hover_chart_value(gui::Element& e, int series, int index);
+std::string chart_tip(gui::Element& e);
 
 }  // namespace qtgui
