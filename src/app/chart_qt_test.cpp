@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/start.h"
+#include "app/x11_testkit.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
@@ -252,26 +253,39 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
     EXPECT_FALSE(pw->alive());
 }
 
+// Runs the screen test in a process of its own, on an offscreen screen of
+// the size or on the X display; the child's output on failure.
+void run_on_screen(int width, int height, const std::string& x_display = {}) {
+    testkit::TempDir tmp;
+    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
+    std::ofstream(config) << "{\"screens\": [{\"name\": \"chart\", \"x\": 0, \"y\": 0, \"width\": " << width
+                          << ", \"height\": " << height
+                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
+                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " '" + self_exe() +
+                            "' --gtest_also_run_disabled_tests --gtest_filter=QtCharts.DISABLED_OnThisScreen >'" +
+                            log + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    std::ifstream l(log);
+    std::stringstream all;
+    all << l.rdbuf();
+    EXPECT_EQ(rc, 0) << width << "x" << height << " " << x_display << ":\n" << all.str();
+    EXPECT_NE(all.str().find("[  PASSED  ] 1 test"), std::string::npos) << all.str();
+}
+
 // The chart window on each screen size, each in a process of its own,
 // since Qt's offscreen screen is fixed when Qt starts.
 TEST(QtChartScreens, ChartWindowAt1024x768And1280x1024) {
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        testkit::TempDir tmp;
-        const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
-        std::ofstream(config) << "{\"screens\": [{\"name\": \"chart\", \"x\": 0, \"y\": 0, \"width\": " << width
-                              << ", \"height\": " << height
-                              << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u GTEST_OUTPUT QT_QPA_PLATFORM=offscreen:configfile=" +
-                                config + " '" + self_exe() +
-                                "' --gtest_also_run_disabled_tests --gtest_filter=QtCharts.DISABLED_OnThisScreen >'" +
-                                log + "' 2>&1";
-        const int rc = std::system(cmd.c_str());
-        std::ifstream l(log);
-        std::stringstream all;
-        all << l.rdbuf();
-        EXPECT_EQ(rc, 0) << width << "x" << height << ":\n" << all.str();
-        EXPECT_NE(all.str().find("[  PASSED  ] 1 test"), std::string::npos) << all.str();
-    }
+    run_on_screen(1024, 768);
+    run_on_screen(1280, 1024);
+}
+
+// The same on a real X server of the test's own (Xvfb, 1024 x 768).
+TEST(QtChartScreens, ChartWindowOnAnXServer) {
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    run_on_screen(1024, 768, x.display());
 }
 
 }  // namespace
