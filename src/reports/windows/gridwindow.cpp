@@ -36,6 +36,9 @@ namespace GRIDWINDOW_decl {
 
 using gui::ControlKind;
 
+// Select Column is four dialog units wider than the resource made it (its
+// bold caption needs them in the faces that stand in for Microsoft Sans
+// Serif), taken from the room Show Graph has to spare.
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCGRIDBROWSER", "TBGRIDBROWSER", ControlKind::Custom, "", {5, 1, 505, 252}, gui::WS_BORDER, "GridBrowser"},
     {101, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Export To", {1, 254, 130, 22}, 0, "Export To"},
@@ -43,9 +46,9 @@ constexpr ui::ControlDecl kControls[] = {
     {103, "OCCPBEXPORTTOTEXTFILE", "TBPUSHBUTTON", ControlKind::PushButton, "&Text File", {45, 262, 43, 13}, 0, "&Text File"},
     {104, "OCCPBEXPORTTODBFFILE", "TBPUSHBUTTON", ControlKind::PushButton, "&DBF File", {87, 262, 43, 13}, 0, "&DBF File"},
     {105, "OCCPBSEARCH", "TBPUSHBUTTON", ControlKind::PushButton, "&Find", {132, 262, 56, 13}, 0, "&Find"},
-    {106, "OCCPBCOLUMN", "TBPUSHBUTTON", ControlKind::PushButton, "&Select Column", {188, 262, 56, 13}, 0, "&Select Column"},
-    {107, "OCCPBFREEZECOL", "TBPUSHBUTTON", ControlKind::PushButton, "Freeze Cols", {245, 262, 49, 13}, 0, "Freeze Cols"},
-    {108, "OCCPBSHOWGRAPH", "TBPUSHBUTTON", ControlKind::PushButton, "S&how Graph", {293, 262, 57, 13}, 0, "S&how Graph"},
+    {106, "OCCPBCOLUMN", "TBPUSHBUTTON", ControlKind::PushButton, "&Select Column", {188, 262, 60, 13}, 0, "&Select Column"},
+    {107, "OCCPBFREEZECOL", "TBPUSHBUTTON", ControlKind::PushButton, "Freeze Cols", {248, 262, 49, 13}, 0, "Freeze Cols"},
+    {108, "OCCPBSHOWGRAPH", "TBPUSHBUTTON", ControlKind::PushButton, "S&how Graph", {297, 262, 53, 13}, 0, "S&how Graph"},
     {109, "OCCEMAILREP", "TBPUSHBUTTON", ControlKind::PushButton, "E&mail", {350, 262, 56, 13}, 0, "E&mail"},
     {110, "OCCPRINTREPORT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {406, 262, 56, 13}, 0, "&Print"},
     {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {462, 262, 48, 13}, 0, "E&xit"},
@@ -263,6 +266,20 @@ Value TBGRIDBROWSER::BBEXPORTXL(rt::Args a) {
     return Value(true);
 }
 
+Value TBGRIDBROWSER::ROWBANDTEXT() {
+    gui::BARRAYSERVER* s = array_server(this);
+    if (!s || s->eof()) return Value();
+    const std::string marker = marker_of(*s);
+    if (pad(marker, 2)[0] != 'R') return Value();
+    if (pad(marker, 3)[2] == 'H') {
+        std::vector<gui::BDATACOLUMN*> cols = open_columns();
+        return Value(cols.empty() ? std::string() : rt::rtrim(cell_text(*cols.front())));
+    }
+    Value w = owner();
+    return w.is_object() && rt::is_method(*w.object_value(), "GETROWVALUE"_sym) ? rt::send(w, "GETROWVALUE"_sym)
+                                                                              : Value(std::string());
+}
+
 const rt::Class& TBGRIDBROWSER::static_class() {
     using B = TBGRIDBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("TBGRIDBROWSER", ui::TBBROWSER::static_class())
@@ -272,6 +289,7 @@ const rt::Class& TBGRIDBROWSER::static_class() {
                                     .access("INISECTIONNAME", &B::INISECTIONNAME_)
                                     .method("TBBROWSERSETCOLUMNS", &B::TBBROWSERSETCOLUMNS)
                                     .method("BBEXPORTXL", &B::BBEXPORTXL)
+                                    .method("ROWBANDTEXT", &B::ROWBANDTEXT)
                                     .build();
     return c;
 }

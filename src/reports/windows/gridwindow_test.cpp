@@ -20,6 +20,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.h"
@@ -205,6 +206,13 @@ TEST_F(GridWindowTest, ShowsTheReportRowsWithoutTheMarkerColumn) {
     for (int i = 1; i <= 6; ++i) {
         s->go_to(i);
         EXPECT_EQ(w->GETROWVALUE(), want[static_cast<size_t>(i - 1)]) << "row " << i;
+    }
+    // The grid paints the text row and the rule row as one band: the text
+    // row with the window's text, the rule row with its own cell text.
+    const std::vector<Value> bands{Value("SALES REGISTER - KOLKATA"), Value("----"), Value(), Value(), Value(), Value()};
+    for (int i = 1; i <= 6; ++i) {
+        s->go_to(i);
+        EXPECT_TRUE(rt::exact_equal(w->grid()->ROWBANDTEXT(), bands[static_cast<size_t>(i - 1)])) << "row " << i;
     }
     w->DESTROY({});
 }
