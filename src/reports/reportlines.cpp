@@ -1,9 +1,747 @@
+// Line output: every row of a report goes through here to one of three
+// kinds of output, decided afresh at each call. Grid and export targets
+// collect rows in GRIDDATALIST / GRIDPROPERTYLIST; a DOS-based report
+// writes text with printer codes at once to its spool file; every other
+// run builds text blocks into the working line OLINE and hands finished
+// lines and other elements to the page set OPAGE.
+#include <cmath>
+#include <string>
+
+#include "core/globalconst.h"
+#include "platform/gui/app.h"
+#include "platform/gui/model.h"
+#include "platform/gui/rawport.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/strfuncs.h"
 #include "reports/reportdef.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Args;
+using rt::Value;
+
+namespace reportlines_cpp {
+
+bool truthy(const Value& v) { return rt::is_true(v); }
+
+// A printer code of the report's FONT object ("" when there is none).
+std::string code(TBWINREPORT& r, const char* name) {
+    if (!r.FONT.is_object()) return "";
+    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(name)));
+}
+
+// The i-th value of the arguments, or nil: a fixed-size copy that the
+// dispatchers pass on whole.
+std::vector<Value> take(Args a, size_t n) {
+    std::vector<Value> v(n);
+    for (size_t i = 0; i < n && i < a.size(); ++i) v[i] = a[i];
+    return v;
+}
+
+// The report's lists (COLUMNLIST, GRIDDATALIST, GRIDPROPERTYLIST): list
+// objects asked by name, or plain arrays.
+int32_t list_count(const Value& list) {
+    if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
+    if (!list.is_object()) return 0;
+    rt::Object& o = *list.object_value();
+    const Value n = rt::is_access(o, "COUNT"_sym) ? rt::access(o, "COUNT"_sym) : rt::send(o, "COUNT"_sym);
+    return n.is_number() ? n.as_long() : 0;
+}
+Value list_get(const Value& list, int32_t i) {
+    if (list.is_array()) return list.array_value().get(static_cast<size_t>(i));
+    if (!list.is_object()) return Value();
+    return rt::send(list, "GET"_sym, {Value(i)});
+}
+void list_add(const Value& list, const Value& x) {
+    if (list.is_array())
+        list.array_value().add(x);
+    else if (list.is_object())
+        rt::send(list, "ADD"_sym, {x});
+}
+// The last element; nil for an empty list.
+Value list_last(const Value& list) {
+    const int32_t n = list_count(list);
+    return n > 0 ? list_get(list, n) : Value();
+}
+
+int32_t column_count(TBWINREPORT& r) { return list_count(r.COLUMNLIST); }
+
+Value column(TBWINREPORT& r, int32_t i) { return list_get(r.COLUMNLIST, i); }
+
+// The caption lines of the columns: TOTCAP of the first column after the
+// special row.
+int32_t caption_lines(TBWINREPORT& r) {
+    if (column_count(r) < 2) return 0;
+    const Value n = rt::access(column(r, 2), "TOTCAP"_sym);
+    return n.is_number() ? n.as_long() : 0;
+}
+
+Value caption(const Value& col, int32_t i) { return rt::send(col, "TBCAPTION"_sym, {Value(i)}); }
+
+std::string text_of(const Value& v) { return rt::string_or_text(v); }
+
+// The footer of a column as text.
+std::string footer_text(const Value& col) {
+    const Value f = rt::access(col, "FOOTER"_sym);
+    if (f.is_string()) return std::string(f.string_value());
+    if (f.is_nil()) return "";
+    return f.to_text();
+}
+
+bool printable(const Value& col) { return truthy(rt::access(col, "LPRINTABLE"_sym)); }
+
+std::string str(const Value& v) { return rt::string_or_empty(v); }
+
+double epsilon() {
+    GLOBALCONSTCLASS* g = core::global_const();
+    if (g && g->EPSILON.is_number()) return g->EPSILON.number_value();
+    return 0.01;
+}
+
+// Writes the text as the whole content of a file in the default folder and
+// copies that file byte for byte to the printer port. A failure is not
+// reported: the print run goes on without the codes.
+void send_raw_file(TBWINREPORT& r, const char* name, const std::string& text) {
+    const int h = rt::file_create(DEFAULTDIR(Value(name), Value(), Value("")));
+    if (h < 0) return;
+    const bool whole = rt::file_write(h, text) == static_cast<int64_t>(text.size());
+    rt::file_close(h);
+    if (!whole) return;
+    gui::send_raw(rt::string_or_empty(rt::access(r, "PORTNAME"_sym)), text, name);
+}
+
+}  // namespace reportlines_cpp
+
+namespace rlines = reportlines_cpp;
+
+TBWINREPORT::OutKind TBWINREPORT::out_kind() {
+    if (rlines::truthy(rt::access(*this, "ONGRID"_sym)) || rlines::truthy(rt::access(*this, "ONEXPORT"_sym)))
+        return OutKind::Grid;
+    return DOSBASED ? OutKind::Dos : OutKind::Windows;
+}
+
+void TBWINREPORT::dos_write(std::string_view bytes) {
+    if (bytes.empty() || !PTRHANDLE.is_number()) return;
+    rt::file_write(PTRHANDLE.as_long(), bytes);
+}
+
+// ---- the two verbs ----
+
+bool TBWINREPORT::QOUT_(Args a) {
+    const std::vector<Value> p = rlines::take(a, 6);
+    LLASTLINEISHZLINE = false;
+    switch (out_kind()) {
+        case OutKind::Grid:
+            GRIDQOUT_(p);
+            break;
+        case OutKind::Dos:
+            DOSQOUT_(p[0]);
+            if (!p[5].is_nil()) DOSQQOUT_(p[5]);
+            break;
+        case OutKind::Windows:
+            WINQOUT_(p);
+            break;
+    }
+    return true;
+}
+
+bool TBWINREPORT::QQOUT_(Args a) {
+    const std::vector<Value> p = rlines::take(a, 7);
+    switch (out_kind()) {
+        case OutKind::Grid:
+            GRIDQQOUT_(p);
+            break;
+        case OutKind::Dos:
+            DOSQQOUT_(p[0]);
+            if (!p[5].is_nil()) DOSQQOUT_(p[5]);
+            break;
+        case OutKind::Windows:
+            WINQQOUT_(p);
+            break;
+    }
+    return true;
+}
+
+namespace reportlines_cpp {
+
+// The defaults of free text: no text is one blank of width 0, an empty
+// width the length of the text, an empty font the normal one.
+std::vector<Value> row_defaults(Args a, size_t n) {
+    std::vector<Value> p = take(a, n);
+    if (p[0].is_nil()) {
+        p[0] = Value(" ");
+        p[1] = Value(0);
+    } else if (p[1].is_nil() || (p[1].is_number() && p[1].number_value() == 0)) {
+        p[1] = Value(static_cast<int32_t>(text_of(p[0]).size()));
+    }
+    if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTNORMAL"_sym);
+    return p;
+}
+
+}  // namespace reportlines_cpp
+
+bool TBWINREPORT::QOUTROW(Args a) { return QOUT_(rlines::row_defaults(a, 6)); }
+
+bool TBWINREPORT::QQOUTROW(Args a) { return QQOUT_(rlines::row_defaults(a, 7)); }
+
+// ---- DOS text ----
+
+bool TBWINREPORT::DOSQOUT_(const Value& text) {
+    if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
+    if (LSETPRINTON) {
+        std::string line = "\r\n";
+        if (LEFTMARGIN > 0) line += std::string(static_cast<size_t>(LEFTMARGIN), ' ');
+        if (!text.is_nil()) line += rlines::text_of(text);
+        dos_write(line);
+    }
+    ++LINECOUNT;
+    if (gui::model().on_window_thread()) gui::pump_events();
+    return true;
+}
+
+bool TBWINREPORT::DOSQQOUT_(const Value& text) {
+    if (LSETPRINTON && !text.is_nil()) dos_write(rlines::text_of(text));
+    return true;
+}
+
+// ---- Windows lines ----
+
+namespace reportlines_cpp {
+
+// A text block of the report for the working line: report, text, width,
+// alignment, font, face, value, bar.
+Value text_block(TBWINREPORT& r, const std::vector<Value>& p) {
+    return Value(rt::create("TBREPORTTEXTBLOCK"_sym, {Value(&r), p[0], p[1], p[2], p[3], p[6], p[4], p[5]}));
+}
+
+}  // namespace reportlines_cpp
+
+bool TBWINREPORT::WINQOUT_(Args a) {
+    rt::send(*this, "__ADDTEXTLINE"_sym);
+    if (!a.empty() && OLINE.is_object())
+        rt::send(OLINE, "ADDBLOCK"_sym, {rlines::text_block(*this, rlines::take(a, 7))});
+    return true;
+}
+
+bool TBWINREPORT::WINQQOUT_(Args a) {
+    std::vector<Value> p = rlines::take(a, 7);
+    if (a.empty()) {
+        p[0] = Value(" ");
+        p[1] = Value(0);
+    }
+    if (OLINE.is_object()) rt::send(OLINE, "ADDBLOCK"_sym, {rlines::text_block(*this, p)});
+    return true;
+}
+
+// ---- grid rows ----
+
+bool TBWINREPORT::GRIDQOUT_(Args a) {
+    if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
+    if (LSETPRINTON) {
+        std::vector<Value> p = rlines::take(a, 6);
+        if (p[0].is_nil()) p[0] = Value("");
+        if (p[1].is_nil() || p[1].is_empty())
+            p[1] = rt::send(
+                *this, "GETPRNWIDTH"_sym,
+                {Value(static_cast<int32_t>(rlines::text_of(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
+        if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
+        if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTCONTINUE"_sym);
+        if (p[4].is_nil()) p[4] = p[0];
+        const int align = p[2].is_number() ? p[2].as_long() : 1;
+        rt::Array data{Value(std::string("R") + (align == 2 ? "R" : align == 3 ? "C" : "L"))};
+        const int32_t n = rlines::column_count(*this);
+        for (int32_t i = 2; i <= n; ++i) data.add(Value(""));
+        rt::Array props{Value(rt::Array{p[0], p[1], p[2], p[3], p[4], p[5]})};
+        rlines::list_add(GRIDDATALIST, Value(data));
+        rlines::list_add(GRIDPROPERTYLIST, Value(props));
+    }
+    ++LINECOUNT;
+    return true;
+}
+
+bool TBWINREPORT::GRIDQQOUT_(Args a) {
+    if (!LSETPRINTON) return true;
+    std::vector<Value> p = rlines::take(a, 7);
+    if (p[0].is_nil()) p[0] = Value("");
+    if (p[1].is_nil() || p[1].is_empty())
+        p[1] = rt::send(
+            *this, "GETPRNWIDTH"_sym,
+            {Value(static_cast<int32_t>(rlines::text_of(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
+    if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
+    if (p[3].is_nil() || p[3].is_empty()) p[3] = Value("FONTCONTINUE"_sym);
+    const Value last = rlines::list_last(GRIDPROPERTYLIST);
+    if (!last.is_array() || last.array_value().empty()) {
+        util::ui().info_box(GOMAINWINDOW, "To Programmer",
+                            "_QQoutGridRow is called after adding different row (not added by _QoutGridRow)");
+        return true;
+    }
+    if (p[4].is_nil()) p[4] = p[0];
+    rt::Array row = last.array_value();
+    row.add(Value(rt::Array{p[0], p[1], p[2], p[3], p[4], p[5], p[6]}));
+    return true;
+}
+
+// ---- column rows ----
+
+bool TBWINREPORT::QOUTCOLS(const Value& kind) {
+    LLASTLINEISHZLINE = false;
+    switch (out_kind()) {
+        case OutKind::Grid:
+            return GRIDQOUTCOLS_(kind);
+        case OutKind::Dos:
+            return DOSQOUTCOLS_(kind);
+        case OutKind::Windows:
+            return WINQOUTCOLS_(kind);
+    }
+    return true;
+}
+
+bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
+    if (!kind.is_symbol()) return true;
+    const rt::Symbol k = kind.symbol_value();
+    const int32_t n = rlines::column_count(*this);
+    if (k == "DATA"_sym || k == "FOOTER"_sym) {
+        DOSQOUT_(Value(CDEFCOLFONTON));
+        for (int32_t i = 1; i <= n; ++i) {
+            const Value col = rlines::column(*this, i);
+            if (!rlines::printable(col)) continue;
+            const std::string text =
+                k == "DATA"_sym ? rlines::str(rt::access(col, "TEXTVALUE"_sym))
+                                : rlines::str(rt::send(col, "TRANSFORMVALUE"_sym, {Value(rlines::footer_text(col))}));
+            DOSQQOUT_(Value(rlines::str(rt::access(col, "CCOLFONTON"_sym)) + text +
+                            rlines::str(rt::access(col, "EXTRASPACE"_sym)) +
+                            rlines::str(rt::send(col, "BARCHR"_sym, {Value(true)})) +
+                            rlines::str(rt::access(col, "CCOLFONTOFF"_sym))));
+        }
+        DOSQQOUT_(Value(CDEFCOLFONTOFF));
+    } else if (k == "CAPTION"_sym) {
+        const int32_t lines = rlines::caption_lines(*this);
+        for (int32_t c = 1; c <= lines; ++c) {
+            DOSQOUT_(Value(CDEFCOLFONTON));
+            for (int32_t i = 1; i <= n; ++i) {
+                const Value col = rlines::column(*this, i);
+                if (!rlines::printable(col)) continue;
+                const Value cap = rlines::caption(col, c);
+                const Value w = rt::access(cap, "PRNWIDTH"_sym);
+                if (!w.is_number() || w.number_value() <= 0) continue;
+                const bool ul = rlines::truthy(rt::access(cap, "UL"_sym));
+                const std::string text =
+                    rlines::str(rt::send(col, "TRANSFORMCAPTION"_sym,
+                                         {rt::access(cap, "VALUE"_sym), rt::access(cap, "DATAWIDTH"_sym),
+                                          rt::access(cap, "ALIGNMENT"_sym)}));
+                DOSQQOUT_(Value(rlines::str(rt::access(col, "CCOLFONTON"_sym)) + (ul ? rlines::code(*this, "UL") : "") +
+                                text + rlines::str(rt::access(col, "EXTRASPACE"_sym)) +
+                                (ul ? rlines::code(*this, "UL_OFF") : "") +
+                                rlines::str(rt::send(col, "BARCHR"_sym, {Value(true)})) +
+                                rlines::str(rt::access(col, "CCOLFONTOFF"_sym))));
+            }
+            DOSQQOUT_(Value(CDEFCOLFONTOFF));
+        }
+    }
+    return true;
+}
+
+bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
+    if (!kind.is_symbol()) return true;
+    const rt::Symbol k = kind.symbol_value();
+    const int32_t n = rlines::column_count(*this);
+    if (k == "DATA"_sym || k == "FOOTER"_sym) {
+        WINQOUT_({});
+        for (int32_t i = 1; i <= n; ++i) {
+            const Value col = rlines::column(*this, i);
+            if (!rlines::printable(col)) continue;
+            std::string text;
+            Value value;
+            if (k == "DATA"_sym) {
+                text = rlines::str(rt::access(col, "TEXTVALUE"_sym));
+                value = rt::access(col, "VALUE"_sym);
+            } else {
+                value = Value(rlines::footer_text(col));
+                text = rlines::str(rt::send(col, "TRANSFORMVALUE"_sym, {value}));
+            }
+            WINQQOUT_({Value(text + rlines::str(rt::access(col, "EXTRADATASPACE"_sym))), rt::access(col, "NWIDTH"_sym),
+                       rt::access(col, "ALIGNMENT"_sym), rt::access(col, "FONTNAME"_sym), value,
+                       rt::send(col, "BARCHR"_sym, {Value(false)})});
+        }
+    } else if (k == "CAPTION"_sym) {
+        const int32_t lines = rlines::caption_lines(*this);
+        for (int32_t c = 1; c <= lines; ++c) {
+            WINQOUT_({});
+            Value font;
+            for (int32_t i = 1; i <= n; ++i) {
+                const Value col = rlines::column(*this, i);
+                const Value colfont = rt::access(col, "FONTNAME"_sym);
+                if (!(colfont.is_symbol() && colfont.symbol_value() == "FONTCONTINUE"_sym)) font = colfont;
+                if (!rlines::printable(col)) continue;
+                const Value cap = rlines::caption(col, c);
+                const Value w = rt::access(cap, "PRNWIDTH"_sym);
+                if (!w.is_number() || w.number_value() <= 0) continue;
+                const Value align = rt::access(cap, "ALIGNMENT"_sym);
+                const Value t = Value(
+                    rlines::str(rt::send(col, "TRANSFORMCAPTION"_sym,
+                                         {rt::access(cap, "VALUE"_sym), rt::access(cap, "DATAWIDTH"_sym), align})) +
+                    rlines::str(rt::access(col, "EXTRADATASPACE"_sym)));
+                const Value f =
+                    rlines::truthy(rt::access(cap, "UL"_sym)) ? rt::send(col, "FONTNAMEUL"_sym, {font}) : colfont;
+                WINQQOUT_({t, w, align, f, t, rt::send(col, "BARCHR"_sym, {Value(false)})});
+            }
+            WINQQOUT_({});
+        }
+    }
+    return true;
+}
+
+bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
+    if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
+    if (LSETPRINTON && kind.is_symbol()) {
+        const rt::Symbol k = kind.symbol_value();
+        const int32_t n = rlines::column_count(*this);
+        auto add = [&](const rt::Array& data, const rt::Array& props) {
+            rlines::list_add(GRIDDATALIST, Value(data));
+            rlines::list_add(GRIDPROPERTYLIST, Value(props));
+        };
+        if (k == "DATA"_sym) {
+            rt::Array data{Value("D")}, props{Value("D")};
+            for (int32_t i = 2; i <= n; ++i) {
+                const Value col = rlines::column(*this, i);
+                props.add(rt::access(col, "VALUE"_sym));
+                data.add(rt::access(col, "TEXTVALUE"_sym));
+            }
+            add(data, props);
+        } else if (k == "CAPTION"_sym) {
+            const int32_t lines = rlines::caption_lines(*this);
+            for (int32_t c = 1; c <= lines; ++c) {
+                rt::Array data{Value("C")}, props{Value("C")};
+                for (int32_t i = 2; i <= n; ++i) {
+                    const Value v = rt::access(rlines::caption(rlines::column(*this, i), c), "VALUE"_sym);
+                    data.add(v);
+                    props.add(v);
+                }
+                add(data, props);
+            }
+        } else if (k == "FOOTER"_sym) {
+            rt::Array data{Value("F")}, props{Value("F")};
+            for (int32_t i = 2; i <= n; ++i) {
+                const Value v(rlines::footer_text(rlines::column(*this, i)));
+                data.add(v);
+                props.add(v);
+            }
+            add(data, props);
+        }
+    }
+    ++LINECOUNT;
+    return true;
+}
+
+bool TBWINREPORT::QOUTEMPTYLINE() {
+    rt::send(*this, "EMPTYALLCOLS"_sym);
+    return QOUTCOLS(Value("DATA"_sym));
+}
+
+// ---- rules ----
+
+bool TBWINREPORT::QOUTHZLINE(Args a) {
+    if (LLASTLINEISHZLINE) return true;
+    LLASTLINEISHZLINE = true;
+    std::vector<Value> p = rlines::take(a, 6);
+    const bool closing = !p[5].is_symbol() ? false : p[5].symbol_value() == "INVTBAR"_sym;
+    if (closing) CHECKINGPAGESTOP();
+    if (p[4].is_nil()) {
+        p[4] = rt::send(*this, "COLBARPOINTS"_sym);
+    } else if (p[4].is_array() && !p[4].array_value().empty() && !p[4].array_value().get(1).is_array()) {
+        rt::Array pairs;
+        for (const Value& x : p[4].array_value()) {
+            const double q = x.is_number() ? x.number_value() - 1 : 0;
+            pairs.add(Value(rt::Array{Value(q), Value(q)}));
+        }
+        p[4] = Value(pairs);
+    }
+    switch (out_kind()) {
+        case OutKind::Grid:
+            break;
+        case OutKind::Dos: {
+            const bool dotted = rlines::truthy(p[1]);
+            DOSQOUT_(UNDERLINE_({p[0], dotted ? Value("-") : Value(HZBAR), Value(), Value(), p[4], p[5]}));
+            break;
+        }
+        case OutKind::Windows:
+            WINQOUTHZLINE_(p);
+            break;
+    }
+    if (closing) CHECKINGPAGESTART();
+    return true;
+}
+
+Value TBWINREPORT::UNDERLINE_(Args a) {
+    if (out_kind() == OutKind::Windows) return HZLINE({a[0], Value(false), Value(1), Value(0)});
+    const int64_t length = a[0].is_number() ? a[0].as_int() : PAGEWIDTH;
+    const std::string ch = a[1].is_nil() ? HZBAR : rlines::text_of(a[1]);
+    const std::string on = a[2].is_nil() ? rlines::code(*this, "DS") : rlines::text_of(a[2]);
+    const std::string off = a[3].is_nil() ? rlines::code(*this, "DS_OFF") : rlines::text_of(a[3]);
+    const Value& points = a[4];
+    if (points.is_array() && !points.array_value().empty()) {
+        std::string s = CDEFCOLFONTON;
+        double t = 0;
+        std::string j = INVTBAR;
+        if (a[5].is_symbol()) {
+            const rt::Symbol b = a[5].symbol_value();
+            if (b == "PLUSBAR"_sym)
+                j = PLUSBAR;
+            else if (b == "BAR"_sym)
+                j = BAR;
+            else if (b == "TBAR"_sym)
+                j = TBAR;
+        }
+        const double e = rlines::epsilon();
+        for (const Value& entry : points.array_value()) {
+            if (!entry.is_array()) continue;
+            const rt::Array pt = entry.array_value();
+            const int64_t c = pt.get(1).is_number() ? pt.get(1).as_int() : 0;
+            double w = pt.get(2).is_number() ? pt.get(2).number_value() : 0;
+            std::string pon, poff;
+            if (CDEFCOLFONTON.empty()) {
+                const double cc = static_cast<double>(c + 1);
+                if (std::fabs(cc - w * 1.2) <= e) {
+                    pon = rlines::code(*this, "ELITE");
+                    poff = rlines::code(*this, "ELITE_OFF");
+                } else if (std::fabs(cc - w * 1.7) <= e) {
+                    pon = rlines::code(*this, "COMPRESS");
+                    poff = rlines::code(*this, "COMP_OFF");
+                } else if (std::fabs(cc - w * 1.7 * 1.2) <= e) {
+                    pon = rlines::code(*this, "COMPRESS") + rlines::code(*this, "ELITE");
+                    poff = rlines::code(*this, "COMP_OFF") + rlines::code(*this, "ELITE_OFF");
+                } else {
+                    w = cc;
+                }
+            } else {
+                w = static_cast<double>(c + 1);
+            }
+            s += pon + rt::replicate(HZBAR, c) + j + poff;
+            t += w;
+        }
+        const double full = PAGEWIDTH * (LCOLCOMPRESS ? 1.7 : 1.0) * (LCOLELITE ? 1.2 : 1.0);
+        const int64_t rest = static_cast<int64_t>(std::max(full, t) - t);
+        s += rt::replicate(HZBAR, rest) + CDEFCOLFONTOFF;
+        return Value(s);
+    }
+    if (rlines::truthy(rt::access(*this, "ONSCREEN"_sym))) return Value(rt::replicate(ch, length));
+    return Value(on + rt::replicate(ch, length) + off);
+}
+
+Value TBWINREPORT::HZLINE(Args a) {
+    std::vector<Value> p = rlines::take(a, 6);
+    if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
+    return Value(rt::create("TBREPORTHZLINE"_sym, p));
+}
+
+bool TBWINREPORT::WINQOUTHZLINE_(Args a) {
+    std::vector<Value> p = rlines::take(a, 6);
+    if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
+    rt::send(*this, "__ADDTEXTLINE"_sym, {HZLINE(p)});
+    return true;
+}
+
+bool TBWINREPORT::GRIDQOUTHZLINE_(Args a) {
+    if (NCHECKPAGESKIP == 0) rt::send(*this, "CHECKPAGE"_sym);
+    if (LSETPRINTON) {
+        std::vector<Value> p = rlines::take(a, 6);
+        if (p[1].is_nil()) p[1] = Value(false);
+        if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
+        const std::string rule = rlines::text_of(UNDERLINE_({p[0], rlines::truthy(p[1]) ? Value("-") : Value(HZBAR)}));
+        const std::string cell = rt::replicate(rule, PAGEWIDTH < 80 ? 3 : 7);
+        rt::Array data{Value("RLH")};
+        const int32_t n = rlines::column_count(*this);
+        for (int32_t i = 2; i <= n; ++i) data.add(Value(cell));
+        rlines::list_add(GRIDDATALIST, Value(data));
+        rt::Array props;
+        rlines::list_add(GRIDPROPERTYLIST, Value(props));
+        props.add(Value(rt::Array{p[0], p[1], p[2], p[3], p[4], p[5]}));
+    }
+    ++LINECOUNT;
+    return true;
+}
+
+Value TBWINREPORT::QOUTCOLHZLINE(Args a) {
+    const rt::Symbol kind = a[0].is_symbol() ? a[0].symbol_value() : "FULLLINE"_sym;
+    if (kind == "NONE"_sym || LLASTLINEISHZLINE) return Value(true);
+    if (kind == "FULLLINE"_sym || kind == "FULLLINEDOTTED"_sym) {
+        QOUTHZLINE({Value(PAGEWIDTH), Value(kind == "FULLLINEDOTTED"_sym), Value(), Value(),
+                    rt::send(*this, "COLBARPOINTS"_sym), a[1]});
+        return Value(this);
+    }
+    const char ch = kind == "DOUBLE"_sym && out_kind() != OutKind::Grid ? '=' : '-';
+    const int32_t n = rlines::column_count(*this);
+    for (int32_t i = 1; i <= n; ++i) {
+        const Value col = rlines::column(*this, i);
+        rt::assign(col, "VALUE"_sym, Value());
+        const Value spec = rt::access(col, "OFIELDSPEC"_sym);
+        const Value len = spec.is_object() ? rt::access(spec, "LENGTH"_sym) : Value(0);
+        const size_t width = len.is_number() ? static_cast<size_t>(std::max<int64_t>(0, len.as_int())) : 0;
+        const bool total = rlines::truthy(rt::access(col, "LPRINTTOTAL"_sym));
+        rt::assign(col, "TEXTVALUE"_sym, Value(std::string(width, total ? ch : ' ')));
+    }
+    QOUTCOLS(Value("DATA"_sym));
+    return Value(this);
+}
+
+bool TBWINREPORT::WINQQOUTBARS_(Args a) {
+    std::vector<Value> p = rlines::take(a, 7);
+    if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
+    const Value element =
+        Value(rt::create("TBREPORTHZLINE"_sym, {p[0], p[1], p[2], p[3], p[4], p[5], Value(false), p[6]}));
+    rt::send(*this, "__ADDTEXTLINE"_sym, {element});
+    --LINECOUNT;
+    return true;
+}
+
+bool TBWINREPORT::RLINE_(Args a) {
+    const bool rule = rlines::truthy(a[1]);
+    Value symbol = a[2];
+    if (symbol.is_string()) symbol = Value(rt::Symbol(rt::upper(rt::alltrim(symbol.string_value()))));
+    if (!a[0].is_array() || a[0].array_value().empty()) return true;
+    const rt::Array items = a[0].array_value();
+    rt::Array points;
+    double h = 0;
+    if (out_kind() == OutKind::Dos || items.get(1).is_array()) {
+        for (const Value& it : items) {
+            if (!it.is_array()) continue;
+            const rt::Array x = it.array_value();
+            points.add(Value(rt::Array{x.get(1), x.get(2), x.get(3)}));
+            const Value& k = x.get(3);
+            const bool stretch = (k.is_symbol() && k.symbol_value() == "HZBAR"_sym) ||
+                                 (k.is_string() && !HZBAR.empty() && k.string_value() == HZBAR);
+            if (!stretch && x.get(2).is_number()) h += x.get(2).number_value();
+        }
+    } else {
+        double since = 0;
+        for (const Value& it : items) {
+            const std::string s = rlines::text_of(it);
+            since += static_cast<double>(s.size());
+            h += static_cast<double>(s.size());
+            if (s.size() == 1) {
+                points.add(Value(rt::Array{Value(since - 1), Value(since), symbol}));
+                since = 0;
+            }
+        }
+    }
+    if (rule) {
+        // The rule of a format row is drawn as a rule on every output; a DOS
+        // row has no text of its own to print here.
+        QOUTHZLINE({Value(h), Value(), Value(), Value(), Value(points), symbol});
+    } else {
+        WINQQOUTBARS_({Value(h), Value(), Value(), Value(), Value(points), symbol, a[3]});
+    }
+    return true;
+}
+
+bool TBWINREPORT::QOUTVSPACE_(Args a) {
+    if (out_kind() == OutKind::Windows) {
+        rt::send(*this, "__ADDTEXTLINE"_sym, {Value(rt::create("TBREPORTVSPACE"_sym, {a[0], a[1]}))});
+        return true;
+    }
+    CHECKINGPAGESTOP();
+    const int64_t n = a[0].is_number() ? a[0].as_int() : 0;
+    for (int64_t i = 0; i < n; ++i) QOUT_({Value(), Value(), Value(), Value("FONTNORMAL"_sym)});
+    CHECKINGPAGESTART();
+    return true;
+}
+
+// ---- bitmaps, images, grid lines: Windows pages only ----
+
+Value TBWINREPORT::QOUTBITMAP(Args a) {
+    if (out_kind() != OutKind::Windows) return Value(true);
+    const Value e(rt::create("TBREPORTBITMAP"_sym, rlines::take(a, 6)));
+    return rt::send(OPAGE, "ADDBITMAP"_sym, {e});
+}
+
+Value TBWINREPORT::QOUTIMAGE(Args a) {
+    if (out_kind() != OutKind::Windows) return Value(true);
+    const Value e(rt::create("TBREPORTIMAGE"_sym, rlines::take(a, 5)));
+    return rt::send(OPAGE, "ADDIMAGE"_sym, {e});
+}
+
+Value TBWINREPORT::QOUTGRIDLINE(Args a) {
+    if (out_kind() != OutKind::Windows) return Value(true);
+    const Value e(rt::create("TBREPORTGRIDLINE"_sym, rlines::take(a, 3)));
+    return rt::send(OPAGE, "ADDGRIDLINE"_sym, {e});
+}
+
+// ---- paper feeds ----
+
+bool TBWINREPORT::LINEFEEDREV() {
+    if (rlines::truthy(rt::access(*this, "ONSCREEN"_sym))) return true;
+    const OutKind k = out_kind();
+    if (k == OutKind::Dos) {
+        if (!PRNSETUPSTR.empty()) QQOUT_({Value(PRNSETUPSTR)});
+        if (USEZEROTEAR) {
+            if (HWFEATURE) {
+                QQOUT_({Value(SIXINCHLEN)});
+            } else {
+                QQOUT_({Value(rt::replicate(REVLF, REVLFNOS))});
+                if (!SINGLREVLF) QQOUT_({Value(PARTREVLF)});
+            }
+        }
+    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, "ONPRINTER"_sym))) {
+        if (!PRNSETUPSTR.empty()) rlines::send_raw_file(*this, "LINEREV.TXT", PRNSETUPSTR);
+    }
+    return true;
+}
+
+bool TBWINREPORT::LINEFEEDFWD() {
+    const OutKind k = out_kind();
+    if (k == OutKind::Dos) {
+        if (!PRNRESETSTR.empty()) QQOUT_({Value(PRNRESETSTR)});
+        if (USEZEROTEAR && !HWFEATURE) {
+            for (int32_t i = 0; i < FWDLFNOS; ++i) QOUT_({});
+        } else if (!FIRSTPAGE) {
+            QOUT_({});
+        }
+    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, "ONPRINTER"_sym))) {
+        std::string text = PRNRESETSTR;
+        if (USEZEROTEAR && !HWFEATURE)
+            text += rt::replicate("\r\n", FWDLFNOS);
+        else if (!FIRSTPAGE)
+            text += "\r\n";
+        if (!text.empty()) rlines::send_raw_file(*this, "LINEFWD.TXT", text);
+    }
+    return true;
+}
 
 namespace reports_engine {
 
 void add_line_methods(ReportDef& d) {
-    (void)d;
+    using T = TBWINREPORT;
+    d.method("QOUTROW", &T::QOUTROW);
+    d.method("QQOUTROW", &T::QQOUTROW);
+    d.method("QOUTCOLS", &T::QOUTCOLS);
+    d.method("QOUTEMPTYLINE", &T::QOUTEMPTYLINE);
+    d.method("QOUTHZLINE", &T::QOUTHZLINE);
+    d.method("QOUTCOLHZLINE", &T::QOUTCOLHZLINE);
+    d.method("QOUTBITMAP", &T::QOUTBITMAP);
+    d.method("QOUTIMAGE", &T::QOUTIMAGE);
+    d.method("QOUTGRIDLINE", &T::QOUTGRIDLINE);
+    d.method("LINEFEEDREV", &T::LINEFEEDREV);
+    d.method("LINEFEEDFWD", &T::LINEFEEDFWD);
+    d.method("__QOUT", &T::QOUT_);
+    d.method("__QQOUT", &T::QQOUT_);
+    d.method("__DOSQOUT", &T::DOSQOUT_);
+    d.method("__DOSQQOUT", &T::DOSQQOUT_);
+    d.method("__WINQOUT", &T::WINQOUT_);
+    d.method("__WINQQOUT", &T::WINQQOUT_);
+    d.method("__GRIDQOUT", &T::GRIDQOUT_);
+    d.method("__GRIDQQOUT", &T::GRIDQQOUT_);
+    d.method("__DOSQOUTCOLS", &T::DOSQOUTCOLS_);
+    d.method("__WINQOUTCOLS", &T::WINQOUTCOLS_);
+    d.method("__GRIDQOUTCOLS", &T::GRIDQOUTCOLS_);
+    d.method("__UNDERLINE", &T::UNDERLINE_);
+    d.method("HZLINE", &T::HZLINE);
+    d.method("__WINQOUTHZLINE", &T::WINQOUTHZLINE_);
+    d.method("__GRIDQOUTHZLINE", &T::GRIDQOUTHZLINE_);
+    d.method("__WINQQOUTBARS", &T::WINQQOUTBARS_);
+    d.method("__RLINE", &T::RLINE_);
+    d.method("__QOUTVSPACE", &T::QOUTVSPACE_);
 }
 
 }  // namespace reports_engine

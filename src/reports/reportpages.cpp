@@ -1,9 +1,448 @@
+// The page layer of a report: the heading at the top of every page
+// (company block, heading file, report name line, head lines and column
+// captions between rules), the page-end test and break (foot,
+// "...Continued", values-unit line, new page, page number, page range),
+// group headings, the report footer and the grid's colour conditions.
+//
+// Line output (DOS text, grid and export) counts a page in lines:
+// LINECOUNT against PAGELENGTH. Windows pages count device units:
+// RREMAINHEIGHT against the foot reserve and RPLOTFOOTMARGIN.
+#include <algorithm>
+#include <string>
+
+#include "core/globalconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
 #include "reports/reportdef.h"
+#include "util/words.h"
+
+using rt::Args;
+using rt::Value;
+
+namespace reportpages_cpp {
+
+bool is_set(const Value& v) { return rt::is_true(v); }
+
+std::string page_code(TBWINREPORT& r, const char* name) {
+    if (!r.FONT.is_object()) return "";
+    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(name)));
+}
+
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0; }
+
+// Entries of one of the report's lists: a list object or an array.
+int32_t entries(const Value& list) {
+    if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
+    if (!list.is_object()) return 0;
+    rt::Object& o = *list.object_value();
+    const Value n = rt::is_access(o, "COUNT"_sym) ? rt::access(o, "COUNT"_sym) : rt::send(o, "COUNT"_sym);
+    return n.is_number() ? n.as_long() : 0;
+}
+
+int32_t columns_in(TBWINREPORT& r) { return entries(r.COLUMNLIST); }
+
+// A row of HEADLINE or REPORTFOOTER: a string, an item {text, width,
+// alignment, font, value} or a line of such items. Items are resized in
+// place to exactly five values.
+void print_row(TBWINREPORT& r, const Value& row) {
+    if (row.is_string()) {
+        r.QOUT_({row, Value(r.PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym), row});
+        return;
+    }
+    if (!row.is_array()) return;
+    rt::Array items = row.array_value();
+    if (items.get(1).is_array()) {
+        r.QOUT_({});
+        for (const Value& seg : items) {
+            if (!seg.is_array()) continue;
+            rt::Array g = seg.array_value();
+            g.resize(5);
+            r.QQOUT_({g.get(1), g.get(2), g.get(3), g.get(4), g.get(1)});
+        }
+        return;
+    }
+    items.resize(5);
+    r.QOUT_({items.get(1), items.get(2), items.get(3), items.get(4), items.get(1)});
+}
+
+// The line output of the page layer: DOS text, grid and export count lines.
+bool line_output(TBWINREPORT& r) {
+    return r.DOSBASED || is_set(rt::access(r, "ONGRID"_sym)) || is_set(rt::access(r, "ONEXPORT"_sym));
+}
+
+double line_height(TBWINREPORT& r) { return number(rt::access(r, "LINEHEIGHT"_sym)); }
+
+}  // namespace reportpages_cpp
+
+namespace rpages = reportpages_cpp;
+
+// ---- suspension of the page-end test ----
+
+bool TBWINREPORT::CHECKINGPAGESTOP() {
+    ++NCHECKPAGESKIP;
+    return NCHECKPAGESKIP != 0;
+}
+
+bool TBWINREPORT::CHECKINGPAGESTART() {
+    // An unpaired start leaves the counter at 0 rather than below it.
+    if (NCHECKPAGESKIP > 0) --NCHECKPAGESKIP;
+    return NCHECKPAGESKIP == 0;
+}
+
+// ---- heading ----
+
+bool TBWINREPORT::PRINTHEADING(Args a) {
+    CHECKINGPAGESTOP();
+    if (FIRSTPAGE && FOOTLINE.empty()) FOOTLINE = rt::Array{UNDERLINE_({})};
+    rt::send(*this, "PRINTCOMPANY"_sym, {a[0]});
+    rt::send(*this, "PRINTTEXTFILE"_sym, {Value(HEADERFILE)});
+    rt::send(*this, "PRINTREPONAME"_sym);
+    rt::send(*this, "__PRINTHEADLINE"_sym);
+    CHECKINGPAGESTART();
+    return true;
+}
+
+bool TBWINREPORT::PRINTCOMPANY(Args a) {
+    const bool print = a[0].is_logical() ? a[0].logical_value() : LPRINTCOMP;
+    if (!PRINTCOMP) {
+        if (FIRSTPAGE) {
+            LPRINTCOMP = false;
+            FIRSTPAGE = false;
+            ++LINECOUNT;
+        }
+        QOUT_({});
+        QOUT_({});
+        ++LINECOUNT;
+        return true;
+    }
+    if (!print) return true;
+    if (FIRSTPAGE) {
+        LPRINTCOMP = false;
+        FIRSTPAGE = false;
+        ++LINECOUNT;
+    }
+    const bool screen = rpages::is_set(rt::access(*this, "ONSCREEN"_sym));
+    const std::string name = rt::alltrim(COMPANY);
+    std::string text;
+    if (DOSBASED && !screen && name.size() > 40) {
+        const int64_t w = static_cast<int64_t>((PAGEWIDTH / 2.0) * 1.7);
+        text = rpages::page_code(*this, "COMPRESS") + rpages::page_code(*this, "DS_EXP") + rt::padc(name, w) +
+               rpages::page_code(*this, "DS_EXP_OFF") + rpages::page_code(*this, "COMP_OFF");
+    } else {
+        const int64_t w = screen ? PAGEWIDTH : DOSBASED ? PAGEWIDTH / 2 : PAGEWIDTH;
+        text = rpages::page_code(*this, "DS_EXP") + rt::padc(name, w) + rpages::page_code(*this, "DS_EXP_OFF");
+    }
+    QOUT_({Value(text), Value(PAGEWIDTH), Value(3), Value("FONTLARGE"_sym)});
+    QOUT_({Value(rpages::page_code(*this, "DS") + rt::padc(rt::alltrim(COADDRESS), PAGEWIDTH) +
+                 rpages::page_code(*this, "DS_OFF")),
+           Value(PAGEWIDTH), Value(3), Value("FONTNORMAL"_sym)});
+    QOUT_({});
+    return true;
+}
+
+bool TBWINREPORT::PRINTREPONAME() {
+    if (REPONAME.empty()) return true;
+    const std::string opt = rt::alltrim(OPTREPONAME);
+    const std::string name = opt.empty() ? rt::alltrim(REPONAME) : opt;
+    const int side = std::max(PRINTPAGE ? 12 : 0, PRINTDATE ? 11 : 0);
+    int mid = PAGEWIDTH - 2 * side;
+    int pad = 0;
+    bool compressed = false;
+    if (rpages::line_output(*this)) {
+        int usable = 80;
+        GLOBALCONSTCLASS* g = core::global_const();
+        if (g && rpages::number(g->PRINTERCOL) > 80) usable = std::max(PAGEWIDTH, 85);
+        const int len = static_cast<int>(name.size());
+        if (len > usable - 2 * side) {
+            compressed = true;
+            pad = std::max((mid - 1) - static_cast<int>(len / 1.7), 0) / 2;
+            mid = static_cast<int>(mid / 1.7);
+        } else {
+            pad = std::max(mid - len, 0) / 2;
+            mid -= 2 * pad;
+        }
+    }
+    std::string page = PRINTPAGE ? "Page No." + rt::padr(std::to_string(PAGECOUNT), 4) : "";
+    QOUT_({Value(rt::padr(page, side)), Value(side), Value(1), Value("FONTNORMAL"_sym)});
+    QQOUT_({Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
+    if (compressed)
+        QQOUT_({Value(rpages::page_code(*this, "COMPRESS") + rpages::page_code(*this, "DS_EMPH_UL") + name +
+                      rpages::page_code(*this, "D_E_U_OFF") + rpages::page_code(*this, "COMP_OFF")),
+                Value(mid), Value(3), Value("FONTSMALLUL"_sym)});
+    else
+        QQOUT_({Value(rpages::page_code(*this, "DS_EMPH_UL") + name + rpages::page_code(*this, "D_E_U_OFF")),
+                Value(mid), Value(3), Value("FONTNORMALUL"_sym)});
+    QQOUT_({Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
+    if (PRINTDATE)
+        QQOUT_({Value(rt::padl(DTWORDS(CURRENTDATE), side)), Value(side), Value(2), Value("FONTNORMAL"_sym)});
+    if (!(rpages::is_set(rt::access(*this, "ONSCREEN"_sym)) && DOSBASED)) QOUT_({});
+    if (LPRINTLINE) QOUTHZLINE({});
+    return true;
+}
+
+bool TBWINREPORT::PRINTHEADLINE_() {
+    CHECKINGPAGESTOP();
+    if (LDOSBASEDONLY) {
+        for (const Value& row : HEADLINE) QOUT_({row});
+    } else {
+        rt::send(*this, "PRINTHEADLINE"_sym);
+    }
+    CHECKINGPAGESTART();
+    return true;
+}
+
+bool TBWINREPORT::PRINTHEADLINE() {
+    CHECKINGPAGESTOP();
+    for (const Value& row : HEADLINE) rpages::print_row(*this, row);
+    if (rpages::columns_in(*this) > 1) {
+        const bool grid =
+            rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || rpages::is_set(rt::access(*this, "ONGRID"_sym));
+        if (!grid)
+            QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym, {Value(1)}),
+                        Value("TBAR"_sym)});
+        rt::send(*this, "QOUTCOLS"_sym, {Value("CAPTION"_sym)});
+        if (!grid)
+            QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym),
+                        Value("PLUSBAR"_sym)});
+    }
+    CHECKINGPAGESTART();
+    return true;
+}
+
+// ---- foot ----
+
+bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
+    CHECKINGPAGESTOP();
+    if (LDOSBASEDONLY) {
+        for (const Value& row : FOOTLINE) QOUT_({row});
+    } else {
+        rt::send(*this, "PRINTFOOTLINE"_sym);
+    }
+    if (!CONTINUED) QOUT_({Value("*****")});
+    if (rpages::is_set(continued) && !FOOTLINE.empty()) {
+        std::string text = "...Continued";
+        if (PRINTPAGE) text += " Page " + std::to_string(PAGECOUNT + 1);
+        QOUT_({Value(rt::padl(text, PAGEWIDTH)), Value(PAGEWIDTH), Value(2), Value("FONTNORMAL"_sym)});
+    }
+    CHECKINGPAGESTART();
+    return true;
+}
+
+bool TBWINREPORT::PRINTFOOTLINE() {
+    QOUTHZLINE(
+        {Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym), Value("INVTBAR"_sym)});
+    return true;
+}
+
+bool TBWINREPORT::PRINTREPORTFOOTER() {
+    for (const Value& row : REPORTFOOTER) rpages::print_row(*this, row);
+    return true;
+}
+
+bool TBWINREPORT::PRINTGROUPHEADING(Args a) {
+    bool head = a[0].is_logical() ? a[0].logical_value() : true;
+    bool full = a[1].is_logical() ? a[1].logical_value() : false;
+    if (LINECOUNT != 0 && !rpages::is_set(rt::send(*this, "CHECKPAGE"_sym))) {
+        full = false;
+        head = false;
+    }
+    if (full || FIRSTPAGE) {
+        rt::send(*this, "PRINTHEADING"_sym);
+        head = false;
+    }
+    if (head) rt::send(*this, "__PRINTHEADLINE"_sym);
+    return true;
+}
+
+// ---- page end ----
+
+double TBWINREPORT::FOOTLINEHEIGHT() {
+    if (rpages::line_output(*this)) return static_cast<double>(FOOTLINE.size());
+    return rpages::line_height(*this);
+}
+
+bool TBWINREPORT::CHECKOUTOFPAGE() {
+    const double lh = rpages::line_height(*this);
+    const double foot = rpages::number(rt::access(*this, "FOOTLINEHEIGHT"_sym));
+    const int margin = PAGEPGMARGIN != 0 ? PAGEPGMARGIN : PGMARGIN;
+    const double reserve = std::min(foot, (PAGELENGTH - PGMARGIN) + lh) + margin * lh;
+    if (rpages::line_output(*this)) return PAGELENGTH - reserve - LINECOUNT <= 0;
+    return RREMAINHEIGHT - reserve - RPLOTFOOTMARGIN <= 0;
+}
+
+namespace reportpages_cpp {
+
+// Output on or off for the page range, at each new page.
+void switch_range(TBWINREPORT& r) {
+    if (r.PAGECOUNT == r.STARTPAGE)
+        rt::send(r, "SETPRINTON"_sym);
+    else if (r.PAGECOUNT > r.ENDPAGE)
+        rt::send(r, "SETPRINTOFF"_sym);
+}
+
+}  // namespace reportpages_cpp
+
+bool TBWINREPORT::CHECKPAGE() {
+    if (rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || NCHECKPAGESKIP != 0 ||
+        !rpages::is_set(rt::send(*this, "CHECKOUTOFPAGE"_sym)))
+        return true;
+    CHECKINGPAGESTOP();
+    const bool last_rule = LLASTLINEISHZLINE;
+    rt::send(*this, "__PRINTFOOTLINE"_sym, {Value(true)});
+    rt::send(*this, "SKIPPAGE"_sym);
+    rpages::switch_range(*this);
+    rt::send(*this, "PRINTHEADING"_sym);
+    CHECKINGPAGESTART();
+    LLASTLINEISHZLINE = last_rule;
+    return false;
+}
+
+bool TBWINREPORT::PAGEBREAK() {
+    rt::send(*this, "__PRINTFOOTLINE"_sym, {Value(false)});
+    rt::send(*this, "SKIPPAGE"_sym);
+    rpages::switch_range(*this);
+    return true;
+}
+
+bool TBWINREPORT::SKIPPAGE() {
+    CHECKINGPAGESTOP();
+    if (LINECOUNT != 0 && LINECOUNT < PAGELENGTH && VALROUNDEDBY < 0) {
+        const char* unit = VALROUNDEDBY == -3   ? "THOUSANDS"
+                           : VALROUNDEDBY == -5 ? "LAKHS"
+                           : VALROUNDEDBY == -7 ? "CRORES"
+                                                : "";
+        QOUT_({Value(std::string("VALUES ARE IN ") + unit), Value(PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym)});
+    }
+    if (rpages::line_output(*this)) {
+        if (LINECOUNT != 0 && LINECOUNT < PAGELENGTH) {
+            if (PAGESKIP)
+                QOUT_({Value(std::string(1, '\f'))});
+            else
+                while (LINECOUNT < PAGELENGTH) QOUT_({});
+        }
+        const bool grid =
+            rpages::is_set(rt::access(*this, "ONGRID"_sym)) || rpages::is_set(rt::access(*this, "ONEXPORT"_sym));
+        const int32_t rows = rpages::entries(GRIDDATALIST);
+        if (grid && rows > 0) {
+            const Value last = GRIDDATALIST.is_array() ? GRIDDATALIST.array_value().get(static_cast<size_t>(rows))
+                                                       : rt::send(GRIDDATALIST, "GET"_sym, {Value(rows)});
+            if (last.is_array() && !last.array_value().empty()) {
+                rt::Array row = last.array_value();
+                row.at(1) = Value(rt::padr(rt::string_or_empty(row.get(1)), 3) + "P");
+            }
+        }
+    } else {
+        ADDTEXTLINE_({});
+        rt::send(*this, "__ADDPAGE"_sym);
+        RLINEXPOS = 0;
+        RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
+    }
+    CHECKINGPAGESTART();
+    LINECOUNT = 0;
+    ++PAGECOUNT;
+    rt::send(*this, "STATUSMESSAGE"_sym,
+             {Value("Generating [ Page No. " + rt::alltrim(rt::padl(std::to_string(PAGECOUNT), 5)) + " ]")});
+    return true;
+}
+
+bool TBWINREPORT::SKIPLINES(const Value& lines) {
+    CHECKINGPAGESTOP();
+    const int64_t n = lines.is_number() ? lines.as_int() : 0;
+    for (int64_t i = 0; i < n; ++i) QOUT_({Value(), Value(), Value(), Value("FONTNORMAL"_sym)});
+    CHECKINGPAGESTART();
+    return true;
+}
+
+// ---- Windows lines and pages ----
+
+bool TBWINREPORT::PRINTLASTLINE() {
+    if (!OLINE.is_object()) return true;
+    if (rpages::number(rt::access(OLINE, "TOTALBLOCKS"_sym)) > 0 && !rpages::is_set(rt::access(*this, "ONGRID"_sym)) &&
+        !rpages::is_set(rt::access(*this, "ONEXPORT"_sym)))
+        ADDTEXTLINE_({});
+    return true;
+}
+
+bool TBWINREPORT::ADDTEXTLINE_(Args a) {
+    Value line;
+    if (a.empty() || a[0].is_nil()) {
+        if (!OLINE.is_object()) return true;
+        // The pending line goes to the page as it is; the report carries on
+        // with a fresh working line of the same class.
+        line = OLINE;
+        OLINE = Value(rt::create(OLINE.object_value()->class_name(), {Value(this)}));
+    } else {
+        ADDTEXTLINE_({});
+        line = a[0];
+    }
+    if (!line.is_object() || rpages::number(rt::access(line, "TOTALBLOCKS"_sym)) <= 0) return true;
+    RLINEXPOS = 0;
+    const double h = rpages::number(rt::send(line, "MAXHEIGHT"_sym, {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
+    RREMAINHEIGHT -= h;
+    if (!rpages::is_set(rt::send(*this, "CHECKPAGE"_sym))) {
+        // A new page has begun: the line is charged to it, after the
+        // heading's last line, which is still pending in the working line.
+        RREMAINHEIGHT -= h;
+        ADDTEXTLINE_({});
+    }
+    if (LSETPRINTON && OPAGE.is_object()) rt::send(OPAGE, "ADDLINE"_sym, {line});
+    ++LINECOUNT;
+    return true;
+}
+
+Value TBWINREPORT::ADDPAGE_() {
+    if (rpages::is_set(rt::access(*this, "ONPRINTER"_sym))) {
+        const Value no = rt::access(OPAGE, "CURRENTPAGENO"_sym);
+        if (rpages::number(no) > 0) {
+            for (int32_t i = 0; i < std::max(NCOPIES, 1); ++i) rt::send(*this, "__PRINTPAGE"_sym, {OPRINTER, no});
+            return rt::send(OPAGE, "REINIT"_sym);
+        }
+        return Value(true);
+    }
+    return rt::send(OPAGE, "ADDPAGE"_sym);
+}
+
+// ---- colour conditions of the grid ----
+
+Value TBWINREPORT::COLORCONDITIONLIST() {
+    if (!OCOLORCONDITIONLIST.is_object()) OCOLORCONDITIONLIST = Value(rt::create("BCOLORCONDITIONLIST"_sym));
+    return OCOLORCONDITIONLIST;
+}
+
+Value TBWINREPORT::ADDCOLORCONDITION(Args a) {
+    const Value b3 = a[2].is_nil() ? Value() : Value(rt::create("BRUSH"_sym, {a[2]}));
+    const Value b2 = a[1].is_nil() ? Value() : Value(rt::create("BRUSH"_sym, {a[1]}));
+    const Value cond(rt::create("BCOLORCONDITION"_sym, {a[0], Value(), b3, b2}));
+    rt::send(COLORCONDITIONLIST(), "ADD"_sym, {cond});
+    return cond;
+}
 
 namespace reports_engine {
 
 void add_page_methods(ReportDef& d) {
-    (void)d;
+    using T = TBWINREPORT;
+    d.method("PRINTHEADING", &T::PRINTHEADING);
+    d.method("PRINTCOMPANY", &T::PRINTCOMPANY);
+    d.method("PRINTREPONAME", &T::PRINTREPONAME);
+    d.method("__PRINTHEADLINE", &T::PRINTHEADLINE_);
+    d.method("PRINTHEADLINE", &T::PRINTHEADLINE);
+    d.method("__PRINTFOOTLINE", &T::PRINTFOOTLINE_);
+    d.method("PRINTFOOTLINE", &T::PRINTFOOTLINE);
+    d.method("PRINTREPORTFOOTER", &T::PRINTREPORTFOOTER);
+    d.method("PRINTGROUPHEADING", &T::PRINTGROUPHEADING);
+    d.method("CHECKPAGE", &T::CHECKPAGE);
+    d.method("CHECKOUTOFPAGE", &T::CHECKOUTOFPAGE);
+    d.access("FOOTLINEHEIGHT", &T::FOOTLINEHEIGHT);
+    d.method("CHECKINGPAGESTOP", &T::CHECKINGPAGESTOP);
+    d.method("CHECKINGPAGESTART", &T::CHECKINGPAGESTART);
+    d.method("PAGEBREAK", &T::PAGEBREAK);
+    d.method("SKIPPAGE", &T::SKIPPAGE);
+    d.method("SKIPLINES", &T::SKIPLINES);
+    d.method("PRINTLASTLINE", &T::PRINTLASTLINE);
+    d.method("__ADDTEXTLINE", &T::ADDTEXTLINE_);
+    d.method("__ADDPAGE", &T::ADDPAGE_);
+    d.access("COLORCONDITIONLIST", &T::COLORCONDITIONLIST);
+    d.method("ADDCOLORCONDITION", &T::ADDCOLORCONDITION);
 }
 
 }  // namespace reports_engine

@@ -1,9 +1,352 @@
+// The rows every report's parameter window shares: the date range, the
+// inclusion check boxes with their "Set Default" button and the print menu
+// (output choice and the Options, Setup, OK and Exit buttons); reading them
+// back on OK, and the window's event hooks.
 #include "reports/reportdef.h"
+
+#include <cmath>
+
+#include "core/context.h"
+#include "core/ui.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/reportrunkit.h"
+#include "util/context.h"
+
+using rt::Value;
+using namespace reports_engine;
+
+// Rows are written with designated initialisers naming only what a row
+// has; the rest keeps its default.
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+
+namespace reportparams_cpp {
+
+// The inclusion options in the order the window shows them.
+struct Inclusion {
+    bool TBWINREPORT::*value;
+    bool TBWINREPORT::*shown;
+    const char* field;
+    const char* caption;
+    const char* help;
+    const char* global;
+};
+
+const Inclusion kInclusions[] = {
+    {&TBWINREPORT::LINCLCHLNQTY, &TBWINREPORT::LPINCLCHLNQTY, "LINCLCHLNQTY", "Include Challan Qty",
+     "Report Parameters, Include Challan", "INCLCHLNQTY"},
+    {&TBWINREPORT::LINCLFREEQTY, &TBWINREPORT::LPINCLFREEQTY, "LINCLFREEQTY", "Include Free Qty",
+     "Report Parameters, Include Free", "INCLFREEQTY"},
+    {&TBWINREPORT::LINCLRPLQTY, &TBWINREPORT::LPINCLRPLQTY, "LINCLRPLQTY", "Include Repl Qty",
+     "Report Parameters, Include repl", "INCLRPLQTY"},
+    {&TBWINREPORT::LADDTAX, &TBWINREPORT::LPADDTAX, "LADDTAX", "Add Tax and Schrg.", "Report Parameters, Add Tax",
+     "ADDTAX"},
+    {&TBWINREPORT::LADDABT, &TBWINREPORT::LPADDABT, "LADDABT", "Add Abt.", "Report Parameters, Add Abatement",
+     "ADDABT"},
+    {&TBWINREPORT::LLESSRETURN, &TBWINREPORT::LPLESSRETURN, "LLESSRETURN", "Less Return",
+     "Report Parameters, Less Return", "LESSRTN"},
+    {&TBWINREPORT::LLESSEXPBRK, &TBWINREPORT::LPLESSEXPBRK, "LLESSEXPBRK", "Less Exp.Brk",
+     "Report Parameters, Less Exp.Brk", "LESSEXPBRK"},
+    {&TBWINREPORT::LLESSDISC, &TBWINREPORT::LPLESSDISC, "LLESSDISC", "Less Discount",
+     "Report Parameters, Less Discount", "LESSDISC"},
+    {&TBWINREPORT::LPRINTZEROQTY, &TBWINREPORT::LPPRINTZEROQTY, "LPRINTZEROQTY", "Print Zero Qty Product",
+     "Report Parameters, Print Zero Qty Product", "PRINTZEROQTY"},
+    {&TBWINREPORT::LPRINTFREEQTY, &TBWINREPORT::LPPRINTFREEQTY, "LPRINTFREEQTY", "Print Free Qty",
+     "Report Parameters, Print Free Qty", "PRINTFREEQTY"},
+    {&TBWINREPORT::LPRINTREPLQTY, &TBWINREPORT::LPPRINTREPLQTY, "LPRINTREPLQTY", "Print Repl. Qty",
+     "Report Parameters, Print rpl Qty", "PRINTREPLQTY"},
+    {&TBWINREPORT::LNILTRANPROD, &TBWINREPORT::LPNILTRANPROD, "LNILTRANPROD", "Nil Tran. Product.",
+     "Report Parameters, Nil Transaction Product", "NILTRANPROD"},
+};
+
+Value sym(const char* name) { return Value(rt::Symbol(name)); }
+
+Value global_flag(const char* name) { return Value(core::flag(GOGLOBALCONST, rt::Symbol(name))); }
+
+// One row through the window's ADDPARAM: row, column, caption, caption
+// width, name, width, value, field spec, kind, items, extra lines, position,
+// edit class, help text.
+struct Row {
+    double row = 0;
+    double col = 0;
+    Value caption;
+    double caption_width = 0;
+    const char* name = nullptr;
+    double width = 0;
+    Value value;
+    Value spec;
+    const char* kind = nullptr;
+    Value items;
+    double extra_lines = 0;
+    int position = 0;
+    const char* edit_class = nullptr;
+    const char* help = nullptr;
+};
+
+Value add_row(TBWINREPORT& r, const Row& w) {
+    return rt::send(r, "ADDPARAM"_sym,
+                    {Value(w.row), Value(w.col), w.caption, Value(w.caption_width), sym(w.name), Value(w.width),
+                     w.value, w.spec, sym(w.kind), w.items, w.extra_lines != 0 ? Value(w.extra_lines) : Value(),
+                     w.position > 0 ? Value(w.position) : Value(), w.edit_class ? sym(w.edit_class) : Value(),
+                     w.help ? Value(w.help) : Value()});
+}
+
+Value field_spec(const char* cls) { return make_object(rt::Symbol(cls)); }
+
+// The three date-range rows, first in the window's list.
+void add_date_rows(TBWINREPORT& r, double row, double col) {
+    add_row(r, {.row = row + 0.7, .col = col + 1, .caption = Value("From:"), .caption_width = 5, .name = "ZZDATEFROM",
+                .width = 9, .value = r.DATEFROM, .spec = field_spec("VALIDREPORTDATE"), .kind = "TBSINGLELINEEDIT",
+                .position = 1, .edit_class = "TBDATESLE", .help = "Date Range"});
+    add_row(r, {.row = row + 0.7, .col = col + 17, .caption = Value("UpTo:"), .caption_width = 5, .name = "ZZDATEUPTO",
+                .width = 9, .value = r.DATEUPTO, .spec = field_spec("VALIDREPORTDATE"), .kind = "TBSINGLELINEEDIT",
+                .position = 2, .edit_class = "TBDATESLE", .help = "Date Range"});
+    add_row(r, {.row = row - 0.1, .col = col, .caption = Value("Enter Date Range"), .caption_width = 16,
+                .name = "ZZDATERANGE", .width = 17, .kind = "TBGROUPBOX", .extra_lines = 1.1, .position = 3});
+}
+
+void shift_rows(TBWINREPORT& r, double by) {
+    const Value window = r.PARAMWINDOW();
+    if (window.is_object()) rt::send(window, "SHIFTALLROWS"_sym, {Value(by)});
+}
+
+bool is_named(const Value& control, const char* name) {
+    if (!control.is_object() || !rt::is_access(*control.object_value(), "NAME"_sym)) return false;
+    return rt::upper(rt::alltrim(text_of(rt::access(control, "NAME"_sym)))) == name;
+}
+
+}  // namespace reportparams_cpp
+
+using namespace reportparams_cpp;
+
+rt::Value TBWINREPORT::ADDPARAM(rt::Args a) {
+    const Value window = PARAMWINDOW();
+    if (!window.is_object()) return Value();
+    return rt::send(window, "ADDPARAM"_sym, a);
+}
+
+rt::Value TBWINREPORT::ADDDATERANGE(rt::Args a) {
+    const double row = a[0].is_number() ? a[0].number_value() : 1;
+    const double col = a[1].is_number() ? a[1].number_value() : 2;
+    shift_rows(*this, 2);
+    add_date_rows(*this, row, col);
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::ADDREPORTBLOCK(rt::Args a) {
+    double row = a[0].is_number() ? a[0].number_value() : 2;
+    const double col = a[1].is_number() ? a[1].number_value() : 2;
+    if (!LGETDATERANGE) {
+        row = 0.1;
+        shift_rows(*this, 2);
+    }
+    add_row(*this, {.row = row + 0.7, .col = col + 1, .caption = Value("Include Challan Qty"), .caption_width = 15,
+                    .name = "LINCLCHLNQTY", .width = 1, .value = Value(LINCLCHLNQTY),
+                    .spec = field_spec("LOGICFS"), .kind = "TBCHECKBOX", .help = "Report Parameters, Include Challan"});
+    add_row(*this, {.row = row + 0.7, .col = col + 17, .caption = Value("Less Return"), .caption_width = 15,
+                    .name = "LLESSRETURN", .width = 1, .value = Value(LLESSRETURN), .spec = field_spec("LOGICFS"),
+                    .kind = "TBCHECKBOX", .help = "Report Parameters, Less Return"});
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
+    double row = 1;
+    double col = 2;
+    int slots = LGETDATERANGE ? 1 : 0;
+    bool button = false;
+    for (const Inclusion& i : kInclusions)
+        if (this->*i.shown) {
+            ++slots;
+            if (i.shown != &TBWINREPORT::LPPRINTREPLQTY) button = true;
+        }
+    if (button) ++slots;
+    // Half of (slots + 1), a half rounded up: room for the date range, the
+    // options two to a row and the button.
+    if (slots > 0) shift_rows(*this, std::ceil((slots + 1) / 2.0) + (LGETDATERANGE ? 1 : 0));
+    if (LGETDATERANGE) {
+        add_date_rows(*this, row, col);
+        row += 2;
+        col = 2;
+    }
+    auto advance = [&] {
+        if (col == 20) {
+            col = 2;
+            row += 1;
+        } else {
+            col = 20;
+        }
+    };
+    for (const Inclusion& i : kInclusions) {
+        if (!(this->*i.shown)) continue;
+        add_row(*this, {.row = row, .col = col, .caption = Value(i.caption), .caption_width = 15, .name = i.field,
+                        .width = 1, .value = global_flag(i.global), .spec = field_spec("LOGICFS"),
+                        .kind = "TBCHECKBOX", .help = i.help});
+        advance();
+    }
+    if (button)
+        add_row(*this, {.row = row, .col = col, .caption = Value("Set Default"), .caption_width = 10,
+                        .name = "PBSETDEFAULT", .width = 10, .kind = "TBPUSHBUTTON", .extra_lines = 0.2});
+    if (LSHOWPRINTMENU) rt::send(*this, "ADDPRINTMENU"_sym, {a[0], a[1]});
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
+    const char* letter = PRINTOPT == 1 ? "D" : PRINTOPT == 2 ? "P" : PRINTOPT == 3 ? "F" : PRINTOPT == 4 ? "G" : "E";
+    const std::string printer = PAGEWIDTH < 81 ? "Printer (80 Cols)" : "Printer (132 Cols)";
+    double r = 0;
+    if (a[0].is_number()) {
+        r = a[0].number_value();
+    } else {
+        const Value window = PARAMWINDOW();
+        double max_row = 0, line_height = 20;
+        if (window.is_object()) {
+            max_row = number_or(rt::access(window, "MAXROW"_sym), 0);
+            line_height = number_or(rt::access(window, "LINEHEIGHT"_sym), 20);
+        }
+        r = max_row / (line_height + 2) + 1.4;
+    }
+    const double c = a[1].is_number() ? a[1].number_value() : 2;
+    auto radio = [&](double col, const char* caption, double width, const char* name, const char* mine) {
+        add_row(*this, {.row = r + 1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
+                        .width = 0, .value = Value(std::string(mine) == letter), .spec = field_spec("LOGICFS"),
+                        .kind = "TBRADIOBUTTON", .help = "Output To"});
+    };
+    radio(c, "Screen", 7.9, "ZZONSCREEN", "D");
+    radio(c + 9, printer.c_str(), 15.5, "ZZONPRINTER", "P");
+    radio(c + 26, "File", 6.4, "ZZONFILE", "F");
+    if (LADDGRID) {
+        radio(c + 32.4, "Grid", 6, "ZZONGRID", "G");
+        radio(c + 38.4, "Export", 7, "ZZONGRID", "E");
+    }
+    const Value items = LADDGRID ? Value(rt::Array{Value("D"), Value("P"), Value("F"), Value("G"), Value("E")})
+                                 : Value(rt::Array{Value("D"), Value("P"), Value("F")});
+    add_row(*this, {.row = r, .col = c, .caption = Value("Output to"), .caption_width = 10, .name = "ZZPRINTOPT",
+                    .width = LADDGRID ? 37.0 : 24.0, .value = Value(letter), .spec = field_spec("STRINGFS"),
+                    .kind = "TBRADIOBUTTONGROUP", .items = items, .extra_lines = 1.0, .help = ""});
+    auto button = [&](double col, const char* caption, double width, const char* name, const char* help) {
+        add_row(*this, {.row = r + 2.1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
+                        .width = 0, .kind = "TBPUSHBUTTON", .help = help});
+    };
+    button(c + 17, "OK (Alt-O)", 10, "PUSHREPOKBUTTON", "OK");
+    button(c + 28.5, "Exit (Alt-x)", 11, "PUSHREPEXITBUTTON", "Cancel");
+    button(c, "O&ptions", 8, "F2OPTIONS", "Options");
+    button(c + 8.5, "&Setup", 8, "PRINTINGDEVICESETUP", "Setup");
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
+    if (LGETDATERANGE) {
+        DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {sym("ZZDATEFROM")});
+        DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {sym("ZZDATEUPTO")});
+        if (DATEFROM.is_date() && DATEUPTO.is_date() && DATEUPTO.date_value() < DATEFROM.date_value()) {
+            core::ui().info_box(GOMAINWINDOW, "Date Range", "Invalid Date Range");
+            const Value upto = rt::send(*this, "GETCONTROL"_sym, {sym("ZZDATEUPTO")});
+            call_if(upto, "SETFOCUS"_sym);
+            return Value(false);
+        }
+        if (GOGLOBALCONST.is_object()) {
+            rt::assign(GOGLOBALCONST, "IDATE"_sym, DATEFROM);
+            rt::assign(GOGLOBALCONST, "LDATE"_sym, DATEUPTO);
+        }
+    }
+    for (const Inclusion& i : kInclusions)
+        this->*i.value =
+            (this->*i.shown) && rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {sym(i.field)}));
+    if (LSHOWPRINTMENU) {
+        const std::string letter = rt::alltrim(text_of(rt::send(*this, "GETPARAMVALUE"_sym, {sym("ZZPRINTOPT")})));
+        PRINTOPT = letter == "D" ? 1 : letter == "P" ? 2 : letter == "F" ? 3 : letter == "G" ? 4 : 5;
+    }
+    return rt::send(*this, "DIRECTRUN"_sym);
+}
+
+rt::Value TBWINREPORT::GETPARAMVALUE(rt::Args a) {
+    const Value window = PARAMWINDOW();
+    if (!window.is_object()) return Value();
+    return rt::send(window, "GETPARAMVALUE"_sym, {a[0]});
+}
+
+rt::Value TBWINREPORT::GETCONTROL(rt::Args a) {
+    const Value window = PARAMWINDOW();
+    if (!window.is_object()) return Value();
+    return rt::send(window, "GETCONTROL"_sym, {a[0]});
+}
+
+rt::Value TBWINREPORT::SETDEFAULTVALUES(rt::Args) { return Value(true); }
+
+rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
+    for (const Inclusion& i : kInclusions) {
+        if (!(this->*i.shown)) continue;
+        const Value box = rt::send(*this, "GETCONTROL"_sym, {sym(i.field)});
+        if (box.is_object()) rt::assign(box, "VALUE"_sym, global_flag(i.global));
+    }
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::PUSHREPOKBUTTON(rt::Args a) {
+    const Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
+    if (!window.is_object()) return Value(true);
+    const Value ok = rt::send(window, "GETCONTROL"_sym, {sym("PUSHREPOKBUTTON")});
+    // No second run while one is going.
+    call_if(ok, "DISABLE"_sym);
+    rt::send(window, "PUSHOKBUTTON"_sym);
+    if (!rt::is_true(rt::access(window, "RETURNVAL"_sym))) call_if(ok, "ENABLE"_sym);
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::PUSHREPEXITBUTTON(rt::Args) {
+    const Value window = PARAMWINDOW();
+    if (!window.is_object()) return Value();
+    return rt::send(window, "PUSHEXITBUTTON"_sym);
+}
+
+rt::Value TBWINREPORT::F2OPTIONS(rt::Args) {
+    const Value options = make_object("F2OPTIONSWINDOW"_sym, {PARAMWINDOW(), Value(), Value(), Value(this)});
+    if (options.is_object()) rt::send(options, gui::msg::SHOW());
+    return Value(this);
+}
+
+rt::Value TBWINREPORT::EDITFOCUSCHANGE(rt::Args a) {
+    const Value control = a[1];
+    if (!rt::is_true(a[2]) && control.is_object()) {
+        if (!LPARAMDATAWINDOW) call_if(control, "PERFORMVALIDATIONS"_sym);
+        const bool from = is_named(control, "ZZDATEFROM");
+        const bool upto = is_named(control, "ZZDATEUPTO");
+        if ((from || upto) && GOGLOBALCONST.is_object())
+            rt::assign(GOGLOBALCONST, from ? "IDATE"_sym : "LDATE"_sym, rt::access(control, "VALUE"_sym));
+    }
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::BUTTONCLICK(rt::Args) { return Value(true); }
+
+rt::Value TBWINREPORT::LISTBOXSELECT(rt::Args) { return Value(true); }
+
+rt::Value TBWINREPORT::GRIDCELLDOUBLECLICK(rt::Args) { return Value(true); }
 
 namespace reports_engine {
 
 void add_param_methods(ReportDef& d) {
-    (void)d;
+    using T = TBWINREPORT;
+    d.method("ADDPARAM", &T::ADDPARAM);
+    d.method("ADDDATERANGE", &T::ADDDATERANGE);
+    d.method("ADDREPORTBLOCK", &T::ADDREPORTBLOCK);
+    d.method("DRAWWINDOW", &T::DRAWWINDOW);
+    d.method("ADDPRINTMENU", &T::ADDPRINTMENU);
+    d.method("UPDATEPARAM", &T::UPDATEPARAM);
+    d.method("GETPARAMVALUE", &T::GETPARAMVALUE);
+    d.method("GETCONTROL", &T::GETCONTROL);
+    d.method("SETDEFAULTVALUES", &T::SETDEFAULTVALUES);
+    d.method("PBSETDEFAULT", &T::PBSETDEFAULT);
+    d.method("PUSHREPOKBUTTON", &T::PUSHREPOKBUTTON);
+    d.method("PUSHREPEXITBUTTON", &T::PUSHREPEXITBUTTON);
+    d.method("F2OPTIONS", &T::F2OPTIONS);
+    d.method("EDITFOCUSCHANGE", &T::EDITFOCUSCHANGE);
+    d.method("BUTTONCLICK", &T::BUTTONCLICK);
+    d.method("LISTBOXSELECT", &T::LISTBOXSELECT);
+    d.method("GRIDCELLDOUBLECLICK", &T::GRIDCELLDOUBLECLICK);
 }
 
 }  // namespace reports_engine

@@ -1,12 +1,531 @@
+// The report's run cycle: creation, the print settings, the parameter
+// window's reading, one run from PRINTON to the delivery of the output, the
+// wait window and its Quit, and the release of the object.
 #include "reports/reportdef.h"
 
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/ui.h"
+#include "platform/gui/app.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/reportrunkit.h"
+#include "util/context.h"
+#include "util/params.h"
+
+using rt::Value;
+using namespace reports_engine;
+
 rt::Value TBWINREPORT::PARAMWINDOW() { return LPARAMDATAWINDOW ? OPARAMDATAWINDOW : OPARAMDIALOG; }
+
+namespace reportrun_cpp {
+
+Value global(rt::Symbol name) { return core::setting(GOGLOBALCONST, name); }
+
+// The settings of the options file, in the file's order.
+struct SavedOption {
+    const char* name;
+};
+constexpr const char* kSavedOptions[16] = {
+    "PRINTMODE", "PRINTCOMP",     "PRINTDATE",   "PRINTPAGE",  "PRINTERTYPE",  "PGMARGIN",     "HEADERFILE", "FOOTERFILE",
+    "DOSBASED",  "F2PRINTERPORT", "OPTREPONAME", "LEFTMARGIN", "VALROUNDEDBY", "FONTFACE", "FONTFAMILY", "FONTSIZE"};
+
+// A value the file holds goes into the field only when it is of the
+// field's kind (a field of any kind takes anything but NIL).
+void take(TBWINREPORT& r, const char* field, const Value& v) {
+    if (v.is_nil()) return;
+    const rt::Symbol name = rt::Symbol(field);
+    const Value now = rt::access(r, name);
+    const bool fits = now.is_nil() || (now.is_string() && v.is_string()) || (now.is_number() && v.is_number()) ||
+                      (now.is_logical() && v.is_logical()) || (now.is_date() && v.is_date());
+    if (fits) rt::assign(r, name, v);
+}
+
+}  // namespace reportrun_cpp
+
+using namespace reportrun_cpp;
+
+rt::Value TBWINREPORT::INIT(rt::Args a) {
+    const bool owned_dialog = rt::is_true(a[1]);
+    const bool dialog = a[2].is_nil() || rt::is_true(a[2]);
+    const bool with_window = a[3].is_nil() || rt::is_true(a[3]);
+
+    // The fields' starting values.
+    LADDGRID = true;
+    CHANGEPAGEWIDTH = true;
+    LLESSDISC = true;
+    FONTSIZE = 12;
+    FONTFACE = Value("Times New Roman");
+    VALROUNDEDBY = 2;
+    UNITFORGRAPH = "Unit";
+
+    OOWNER = a[0];
+    OORIGIN = gui::make_point({0, 0});
+    PTRHANDLE = Value();
+    OPRINTINGDEVICE = make_object("PRINTINGDEVICE"_sym);
+    FONT = make_object("FONTCONSTCLASS"_sym);
+    LREADPARAM = true;
+    if (with_window) {
+        if (dialog) {
+            LPARAMDATAWINDOW = false;
+            OPARAMDIALOG = make_object("PARAMETERWINDOW"_sym, {owned_dialog ? OOWNER : Value()});
+        } else {
+            LPARAMDATAWINDOW = true;
+            if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
+                OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
+                OOWNER = rt::access(OOWNER, "OWNER"_sym);
+            }
+            OPARAMDATAWINDOW = make_object("PARAMETERDATAWINDOW"_sym, {OOWNER});
+        }
+    }
+    LKEEPPARAMWINDOW = LPARAMDATAWINDOW;
+    COMPANY = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
+    COADDRESS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ADDRESS"_sym)));
+
+    rt::send(*this, "INITFROMGLOBALCONST"_sym);
+
+    LGETDATERANGE = false;
+    LREPORTBLOCK = false;
+    LPINCLCHLNQTY = false;
+    LPLESSRETURN = false;
+    LSHOWPRINTMENU = true;
+    // A new report starts with these two, whatever the options file said.
+    OPTREPONAME = rt::space(132);
+    LEFTMARGIN = 0;
+    STARTPGNO = 1;
+    STARTPAGE = 1;
+    ENDPAGE = 99999;
+    NCOPIES = 1;
+    PRINTOPT = 1;
+
+    const std::string id = rt::alltrim(MACHINEID);
+    OUTPUTFILE = id.empty() ? "REPTMP" : "R" + rt::left(id, 5);
+    LPRINTCOMP = true;
+    LPRINTLINE = true;
+    PAGEPGMARGIN = 0;
+
+    call_if(*this, "SETBARS"_sym);
+    PAGEWIDTH = 79;
+    PAGELENGTH = 72;
+    LCOLCOMPRESS = false;
+    LCOLELITE = false;
+    CDEFCOLFONTON.clear();
+    CDEFCOLFONTOFF.clear();
+    REPONAME.clear();
+
+    OWAITWINDOW = make_object("WAITWINDOW"_sym, {OOWNER, Value(), Value(), Value(this)});
+    if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
+    rt::send(*this, "STATUSMESSAGE"_sym, {Value("Please wait . . .")});
+
+    GRIDDATALIST = make_object("TBARRAY"_sym);
+    GRIDPROPERTYLIST = make_object("TBARRAY"_sym);
+    COLUMNLIST = make_object("TBARRAY"_sym);
+
+    // The paper size last chosen in the printer set-up, kept per user.
+    restore_paper_size(*this);
+
+    OLINE = make_object("TBREPORTTEXTLINE"_sym, {Value(this)});
+    OPAGE = make_object("TBREPORTPAGESET"_sym, {Value(this)});
+
+    PAGEWIDTH = 79;
+    PAGELENGTH = 72;
+    UNITFORGRAPH = "Unit";
+    rt::send(*this, "REINIT"_sym);
+    LCALLFROMPREVIEW = false;
+    return Value(this);
+}
+
+rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
+    CURRENTDATE = global("CURRENTDATE"_sym);
+    PRINTMODE = rt::string_or_empty(global("PRINTMODE"_sym));
+    PRINTCOMP = core::flag(GOGLOBALCONST, "PRINTCOMP"_sym);
+    PRINTDATE = core::flag(GOGLOBALCONST, "PRINTDATE"_sym);
+    PRINTPAGE = core::flag(GOGLOBALCONST, "PRINTPAGE"_sym);
+    PGMARGIN = number_or(global("PGMARGIN"_sym), 0);
+    HEADERFILE = rt::string_or_empty(global("HEADERFILE"_sym));
+    FOOTERFILE = rt::string_or_empty(global("FOOTERFILE"_sym));
+    PRINTERTYPE = rt::string_or_empty(global("PRINTERTYPE"_sym));
+    DOSBASED = core::flag(GOGLOBALCONST, "LUSEDOTMATRIX"_sym);
+    F2PRINTERPORT = rt::string_or_empty(global("F2PRINTERPORT"_sym));
+
+    // The saved options start from the settings just taken and the
+    // report's own current values.
+    std::vector<Value> saved(16);
+    for (int i = 0; i < 16; ++i) saved[i] = rt::access(*this, rt::Symbol(kSavedOptions[i]));
+
+    DATEFROM = global("IDATE"_sym);
+    DATEUPTO = global("LDATE"_sym);
+    PAGESKIP = core::flag(GOGLOBALCONST, "DESKJET"_sym);
+    LDOSBASEDONLY = false;
+
+    MACHINEID = rt::string_or_empty(global("MACHINEID"_sym));
+    PRNSETUPSTR = rt::string_or_empty(global("PRNSETUPSTR"_sym));
+    PRNRESETSTR = rt::string_or_empty(global("PRNRESETSTR"_sym));
+    PRINTERPORT = rt::string_or_empty(global("PRINTERPORT"_sym));
+    USEZEROTEAR = core::flag(GOGLOBALCONST, "USEZEROTEAR"_sym);
+    FWDLFNOS = number_or(global("FWDLFNOS"_sym), 0);
+    SIXINCHLEN = rt::string_or_empty(global("SIXINCHLEN"_sym));
+    REVLF = rt::string_or_empty(global("REVLF"_sym));
+    REVLFNOS = number_or(global("REVLFNOS"_sym), 0);
+    SINGLREVLF = core::flag(GOGLOBALCONST, "SINGLREVLF"_sym);
+    PARTREVLF = rt::string_or_empty(global("PARTREVLF"_sym));
+    HWFEATURE = core::flag(GOGLOBALCONST, "HWFEATURE"_sym);
+    MSP_IBM = core::flag(GOGLOBALCONST, "MSP_IBM"_sym);
+    ISMASTER = core::flag(GOGLOBALCONST, "ISMASTER"_sym);
+    UNDERCHAR = rt::string_or_empty(global("UNDERCHAR"_sym));
+
+    std::vector<Value*> slots;
+    for (Value& v : saved) slots.push_back(&v);
+    RESTPARAMSREP(Value("F2" + class_name().name()), slots);
+    for (int i = 0; i < 16; ++i) take(*this, kSavedOptions[i], saved[i]);
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::REINIT(rt::Args) {
+    AFONTARR = rt::Array();
+    CTEXT.clear();
+    LINECOUNT = 0;
+    PAGECOUNT = 0;
+    HEADLINE = rt::Array();
+    FOOTLINE = rt::Array();
+    REPORTFOOTER = rt::Array();
+    CONTINUED = true;
+    FIRSTTIME = true;
+    LSETPRINTON = false;
+    NCHECKPAGESKIP = 0;
+    LPRINTCOMP = true;
+    LPRINTLINE = true;
+    FIRSTPAGE = true;
+    LCOLCOMPRESS = false;
+    LCOLELITE = false;
+    CDEFCOLFONTON.clear();
+    CDEFCOLFONTOFF.clear();
+    LLASTLINEISHZLINE = false;
+    call_if(*this, "CLEARCOLUMNLIST"_sym);
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::EXPOSE(rt::Args a) {
+    OPREVIEWWINDOW = Value();
+    const Value shown = rt::send(*this, "READPARAM"_sym, a);
+    if (!shown.is_nil() && !(shown.is_logical() && !shown.logical_value())) return Value(true);
+    return rt::send(*this, "STOPREPORT"_sym);
+}
+
+rt::Value TBWINREPORT::READPARAM(rt::Args a) {
+    const Value caption = a[0].is_nil() ? Value("Report Parameter") : a[0];
+    gui::Point origin = a[1].is_nil() ? gui::Point{0, 0} : gui::to_point(a[1]);
+    rt::send(*this, "SETPRINTINGDEVICE"_sym, {a[3], a[4]});
+    if (!OORIGIN.is_nil()) {
+        const gui::Point add = gui::to_point(OORIGIN);
+        origin.x += add.x;
+        origin.y += add.y;
+    }
+    rt::send(*this, "DRAWWINDOW"_sym);
+    const Value buttons = LREADPARAM ? Value(!LSHOWPRINTMENU) : Value(1);
+    const Value window = PARAMWINDOW();
+    if (window.is_object())
+        rt::send(window, "DRAWPARAM"_sym,
+                 {caption, gui::make_point(origin), Value(this), buttons, Value(), a[2], a[5]});
+    rt::send(*this, "SETDEFAULTVALUES"_sym, {Value(true)});
+    rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
+    if (!window.is_object()) return Value();
+    return rt::send(window, gui::msg::SHOW());
+}
+
+rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
+    Value result(true);
+    PDOSBASED = DOSBASED;
+    if (ONGRID() || ONEXPORT()) DOSBASED = false;
+    if (ONPRINTER() && !printing_device_valid(OPRINTINGDEVICE)) {
+        core::ui().info_box(GOMAINWINDOW, "Warning", "Printer not installed");
+        PRINTOPT = 1;
+    }
+    ++run_depth_;
+    try {
+        if (rt::is_true(rt::send(*this, "PRINTON"_sym))) {
+            try {
+                rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
+                gui::pump_events();
+                rt::send(*this, "DEFINECOLUMNS"_sym);
+                call_if(*this, "RESETCAPTIONS"_sym);
+                if (list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
+                    const Value width = call_if(*this, "COLSPRNWIDTH"_sym);
+                    PAGEWIDTH = std::max<int32_t>(79, number_or(width, 0));
+                }
+                rt::send(*this, "STARTPRINTING"_sym);
+            } catch (const RunPrintOff&) {
+                // Quit: the page foot and the footer file still print, no
+                // page skip, and what was made is delivered.
+                rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(), Value(true)});
+            }
+            result = Value(LKEEPPARAMWINDOW ? !LREADPARAM : true);
+        }
+    } catch (...) {
+        --run_depth_;
+        abandon_output();
+        DOSBASED = PDOSBASED;
+        throw;
+    }
+    --run_depth_;
+    DOSBASED = PDOSBASED;
+    return result;
+}
+
+void TBWINREPORT::abandon_output() {
+    if (!PTRHANDLE.is_nil()) {
+        rt::file_close(static_cast<int>(number_or(PTRHANDLE, -1)));
+        PTRHANDLE = Value();
+    }
+    drop_working_file();
+    if (OPRINTER.is_object()) {
+        call_if(OPRINTER, "ABORT"_sym);
+        call_if(OPRINTER, gui::msg::DESTROY());
+        OPRINTER = Value();
+    }
+    restore_port();
+    LSETPRINTON = false;
+    rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
+}
+
+rt::Value TBWINREPORT::STARTPRINTING(rt::Args) { return rt::send(*this, "START"_sym); }
+
+rt::Value TBWINREPORT::START(rt::Args) { return rt::send(*this, "STOPREPORT"_sym, {Value(true)}); }
+
+rt::Value TBWINREPORT::POSTINIT(rt::Args) { return Value(true); }
+
+rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) { return Value(true); }
+
+rt::Value TBWINREPORT::PRINTON(rt::Args a) {
+    if (a.has(0)) PRINTOPT = a[0].as_long("PRINTON");
+    if (rt::is_true(rt::send(*this, "OUTPUTFILEOPEN"_sym, {a[1]}))) {
+        if (ONSCREEN()) call_if(*this, "SETBARS"_sym, {Value("-")});
+        else call_if(*this, "SETBARS"_sym);
+        PAGECOUNT = STARTPGNO;
+        if (PAGECOUNT == STARTPAGE) {
+            rt::send(*this, "SETPRINTON"_sym);
+            call_if(*this, "LINEFEEDREV"_sym);
+        } else if (PAGECOUNT > ENDPAGE) {
+            rt::send(*this, "SETPRINTOFF"_sym);
+        }
+        if (PRINTMODE != rt::string_or_empty(global("PRINTMODE"_sym)))
+            call_if(*this, "SETPRINTCODES"_sym, {Value(true)});
+        const Value window = PARAMWINDOW();
+        std::string caption = "Generating Report...";
+        if (window.is_object())
+            caption = "Generating " + rt::alltrim(rt::string_or_text(rt::access(window, gui::msg::CAPTION())));
+        if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value(caption));
+        rt::send(*this, "STATUSMESSAGE"_sym, {Value("Generating [ Page No. 1 ]")});
+        if (OWAITWINDOW.is_object()) rt::send(OWAITWINDOW, gui::msg::SHOW());
+        gui::pump_events();
+    }
+    return Value(PRINTOPT != 0);
+}
+
+rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
+    call_if(*this, "CHECKINGPAGESTOP"_sym);
+    call_if(*this, "PRINTLASTLINE"_sym);
+    const bool skip_page = a[0].is_nil() || rt::is_true(a[0]);
+    const bool foot_line = a[2].is_nil() || rt::is_true(a[2]);
+    if (LINECOUNT != 0) {
+        if (foot_line) call_if(*this, "__PRINTFOOTLINE"_sym, {Value(false)});
+        rt::send(*this, "PRINTTEXTFILE"_sym, {Value(FOOTERFILE)});
+    }
+    if (!ONSCREEN()) {
+        if (skip_page) call_if(*this, "SKIPPAGE"_sym);
+        call_if(*this, "LINEFEEDFWD"_sym);
+    }
+    rt::send(*this, "SETPRINTOFF"_sym);
+    rt::send(*this, "STOPREPORT"_sym, {Value(false)});
+    rt::send(*this, "PRINTSTART"_sym);
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
+    OPREVIEWWINDOW = Value();
+    if (ONPRINTER()) {
+        if (DOSBASED) {
+            dos_print();
+        } else {
+            if (OPRINTER.is_object()) {
+                rt::send(*this, "__PRINTALLPAGES"_sym, {OPRINTER});
+                rt::send(OPRINTER, gui::msg::DESTROY());
+            }
+            OPRINTER = Value();
+            call_if(*this, "LINEFEEDFWD"_sym);
+        }
+        rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
+        rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
+    } else if (ONSCREEN()) {
+        rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(true)});
+        if (DOSBASED) {
+            rt::send(*this, "STATUSMESSAGE"_sym, {Value("Preparing Preview ....")});
+            const Value owner = LPARAMDATAWINDOW ? non_data_window_owner(OOWNER) : PARAMWINDOW();
+            OPREVIEWWINDOW = make_object("PREVIEWWINDOW"_sym, {owner});
+            if (OPREVIEWWINDOW.is_object() &&
+                rt::is_true(rt::send(OPREVIEWWINDOW, "CREATE"_sym,
+                                     {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)})))
+                rt::send(OPREVIEWWINDOW, gui::msg::SHOW());
+            rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
+        } else {
+            if (OPAGE.is_object()) rt::assign(OPAGE, "CURRENTPAGENO"_sym, Value(1));
+            if (OSCREEN.is_object()) rt::send(OSCREEN, gui::msg::SHOW());
+            OPREVIEWWINDOW = OSCREEN;
+        }
+    } else if (ONFILE()) {
+        rt::send(*this, "SETDEFAULTVALUES"_sym, {Value(false)});
+        rt::send(*this, "REINIT"_sym);
+        rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
+        rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
+    } else if (ONPDF()) {
+        deliver_pdf();
+        rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
+        rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
+    } else if (ONGRID() || ONEXPORT()) {
+        if (list_count(GRIDDATALIST) >= 1) {
+            rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(true)});
+            GRIDWINDOW = make_object("GRIDWINDOW"_sym, {OOWNER, Value(), Value(), Value(this)});
+            if (GRIDWINDOW.is_object()) rt::send(GRIDWINDOW, gui::msg::SHOW(), {Value(), Value(ONEXPORT())});
+        } else {
+            core::ui().info_box(GOMAINWINDOW, "Information", "No data exist.");
+            rt::send(*this, "STOPREPORT"_sym);
+        }
+        owner_status(OOWNER, "");
+    }
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::STOPREPORT(rt::Args a) {
+    const bool show = a[0].is_nil() || rt::is_true(a[0]);
+    rt::send(*this, "SHOWWINDOW"_sym, {Value(show), Value(false)});
+    rt::send(*this, "OUTPUTFILECLOSE"_sym);
+    rt::send(*this, "SETPRINTOFF"_sym);
+    rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
+    return Value(false);
+}
+
+rt::Value TBWINREPORT::WAITQUIT(rt::Args) {
+    CONTINUED = false;
+    // Outside a run there is nothing to unwind.
+    if (run_depth_ > 0) throw RunPrintOff{};
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::HIDEWINDOW(rt::Args a) {
+    const Value window = PARAMWINDOW();
+    if (rt::is_true(a[0]) && is_visible(window)) rt::send(window, gui::msg::HIDE());
+    if (rt::is_true(a[1]) && is_visible(OWAITWINDOW)) rt::send(OWAITWINDOW, gui::msg::HIDE());
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::SHOWWINDOW(rt::Args a) {
+    if (rt::is_true(a[0])) {
+        if (is_visible(OWAITWINDOW)) rt::send(OWAITWINDOW, gui::msg::HIDE());
+        // A dialog is not shown again; the data window is, for the next run.
+        const Value window = PARAMWINDOW();
+        if (LPARAMDATAWINDOW && window.is_object() && !is_visible(window)) {
+            rt::send(*this, "REINIT"_sym);
+            rt::send(window, gui::msg::SHOW());
+        }
+    }
+    if (rt::is_true(a[1]) && OWAITWINDOW.is_object() && !is_visible(OWAITWINDOW))
+        rt::send(OWAITWINDOW, gui::msg::SHOW());
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::STATUSMESSAGE(rt::Args a) {
+    if (LPARAMDATAWINDOW) {
+        if (OWAITWINDOW.is_object()) {
+            rt::assign(OWAITWINDOW, "MESSAGE1"_sym, Value(text_of(a[0])));
+            rt::assign(OWAITWINDOW, "MESSAGE2"_sym, Value(text_of(a[1])));
+            rt::assign(OWAITWINDOW, "MESSAGE3"_sym, Value(text_of(a[2])));
+        }
+    } else if (OOWNER.is_object()) {
+        owner_status(OOWNER, text_of(a[0]) + " " + text_of(a[1]) + " " + text_of(a[2]));
+    }
+    gui::pump_events();
+    return Value(false);
+}
+
+rt::Value TBWINREPORT::SETPRINTON(rt::Args) {
+    LSETPRINTON = true;
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::SETPRINTOFF(rt::Args) {
+    LSETPRINTON = false;
+    return Value(false);
+}
+
+rt::Value TBWINREPORT::ISPRINTERON(rt::Args) { return Value(true); }
+
+rt::Value TBWINREPORT::DESTROY(rt::Args a) {
+    if (a[0].is_object()) {
+        if (OWAITWINDOW.is_object()) rt::send(OWAITWINDOW, gui::msg::DESTROY());
+        OWAITWINDOW = Value();
+        rt::send(a[0], gui::msg::DESTROY());
+    }
+    bring_focus_window_to_top();
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::DESTRUCT(rt::Args) {
+    OORIGIN = Value();
+    HEADLINE = rt::Array();
+    FOOTLINE = rt::Array();
+    FONT = Value();
+    OPARAMDATAWINDOW = Value();
+    OPARAMDIALOG = Value();
+    OPRINTINGDEVICE = Value();
+    TBGRAPH = Value();
+    OWAITWINDOW = Value();
+    OPRINTER = Value();
+    OSCREEN = Value();
+    OPAGE = Value();
+    OLINE = Value();
+    GRIDWINDOW = Value();
+    GRIDDATALIST = Value();
+    GRIDPROPERTYLIST = Value();
+    COLUMNLIST = Value();
+    OCOLORCONDITIONLIST = Value();
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::AXIT(rt::Args) { return rt::send(*this, "DESTRUCT"_sym); }
 
 namespace reports_engine {
 
 void add_run_methods(ReportDef& d) {
     using T = TBWINREPORT;
     d.access("PARAMWINDOW", &T::PARAMWINDOW);
+    d.method("INIT", &T::INIT);
+    d.method("INITFROMGLOBALCONST", &T::INITFROMGLOBALCONST);
+    d.method("REINIT", &T::REINIT);
+    d.method("EXPOSE", &T::EXPOSE);
+    d.method("READPARAM", &T::READPARAM);
+    d.method("DIRECTRUN", &T::DIRECTRUN);
+    d.method("STARTPRINTING", &T::STARTPRINTING);
+    d.method("START", &T::START);
+    d.method("POSTINIT", &T::POSTINIT);
+    d.method("DEFINECOLUMNS", &T::DEFINECOLUMNS);
+    d.method("PRINTON", &T::PRINTON);
+    d.method("PRINTOFF", &T::PRINTOFF);
+    d.method("PRINTSTART", &T::PRINTSTART);
+    d.method("STOPREPORT", &T::STOPREPORT);
+    d.method("WAITQUIT", &T::WAITQUIT);
+    d.method("SHOWWINDOW", &T::SHOWWINDOW);
+    d.method("HIDEWINDOW", &T::HIDEWINDOW);
+    d.method("STATUSMESSAGE", &T::STATUSMESSAGE);
+    d.method("SETPRINTON", &T::SETPRINTON);
+    d.method("SETPRINTOFF", &T::SETPRINTOFF);
+    d.method("ISPRINTERON", &T::ISPRINTERON);
+    d.method("DESTROY", &T::DESTROY);
+    d.method("DESTRUCT", &T::DESTRUCT);
+    d.method("AXIT", &T::AXIT);
 }
 
 }  // namespace reports_engine

@@ -1,9 +1,566 @@
+// The report's output targets: the spool and output files, the Windows
+// printer and the PDF file fed from the page set, DOS printing of the spool
+// file on a port, the printing device's paper, the heading and footer text
+// files, the preview's callbacks, the chart hooks and the mailing of the
+// output file.
+//
+// A file the user or a later step takes as the report's output (the File
+// target's file, a PDF) is written under a working name in the same folder
+// and given its name only when it is complete; a failed write, a printer
+// that refuses the job or a broken run removes the working file.
 #include "reports/reportdef.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/context.h"
+#include "core/ui.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/printer.h"
+#include "platform/gui/rawport.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/expand.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/reportrunkit.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+using namespace reports_engine;
+
+namespace reporttargets_cpp {
+
+const char* const kScreenBase = "REPTMP";
+const char* const kPrinterBase = "PRNTMP";
+
+// The spool base of a target on this workstation.
+std::string spool_base(const std::string& base, const std::string& machine_id) {
+    const std::string id = rt::alltrim(machine_id);
+    return id.empty() ? base : std::string(1, base[0]) + rt::left(id, 5);
+}
+
+// The local (Linux) name of a file the runtime names.
+std::string local_name(const std::string& name) { return os::resolve(name); }
+
+// A working name beside the final file, with the same extension (the PDF
+// writer recognises its target by it).
+std::string working_name_for(const std::string& final_name) {
+    std::filesystem::path p(local_name(final_name));
+    std::string stem = p.stem().string();
+    std::string ext = p.extension().string();
+    return (p.parent_path() / ("~" + stem + "." + std::to_string(::getpid()) + ".part" + ext)).string();
+}
+
+// The items of a page's element list (an array or a list object).
+std::vector<Value> items_of(const Value& v) {
+    if (v.is_array()) return v.array_value().items();
+    if (v.is_object() && rt::is_access(*v.object_value(), "LIST"_sym)) {
+        Value l = rt::access(v, "LIST"_sym);
+        if (l.is_array()) {
+            std::vector<Value> all = l.array_value().items();
+            all.resize(std::min<size_t>(all.size(), static_cast<size_t>(list_count(v))));
+            return all;
+        }
+    }
+    return {};
+}
+
+double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+// Paper widths of the platform's paper numbers, tenths of a millimetre.
+int paper_width_of(int number) {
+    switch (number) {
+        case 1: return 2159;   // Letter
+        case 5: return 2159;   // Legal
+        case 8: return 2970;   // A3
+        case 9: return 2100;   // A4
+        case 11: return 1480;  // A5
+        default: return 0;
+    }
+}
+
+void warn_write_failed(const std::string& file, const std::string& reason) {
+    core::ui().error_box(GOMAINWINDOW, "Failed to write file: " + file + (reason.empty() ? "" : "\r\n" + reason));
+}
+
+}  // namespace reporttargets_cpp
+
+using namespace reporttargets_cpp;
+
+rt::Value TBWINREPORT::GETPRNFILENAME(rt::Args a) {
+    const std::string base = rt::alltrim(rt::left(rt::string_or_empty(a[0]), 6));
+    std::string name = DEFAULTDIR(Value(base + ".PRN"));
+    for (int n = 0; n < 100; ++n) {
+        if (n > 0) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02d", n);
+            name = DEFAULTDIR(Value(base + digits + ".PRN"));
+        }
+        const int h = rt::file_create(name);
+        if (h >= 0) {
+            rt::file_close(h);
+            return Value(name);
+        }
+    }
+    return Value(name);
+}
+
+rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
+    working_file_.clear();
+    if (ONGRID() || ONEXPORT()) {
+        // Rows are collected; no file.
+    } else if (ONSCREEN()) {
+        call_if(*this, "SETPRINTCODES"_sym, {Value(false)});
+        OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base(kScreenBase, MACHINEID))}));
+        if (!DOSBASED) {
+            call_if(OPAGE, "REINIT"_sym);
+            call_if(OLINE, "REINIT"_sym);
+            OPRINTER = make_object("TBPRINTER"_sym, {Value(this)});
+            call_if(OPRINTER, "IDLE"_sym);
+            OSCREEN = make_object("TBSCREEN"_sym, {Value(this)});
+            call_if(OSCREEN, "START"_sym);
+        }
+    } else if (ONPRINTER()) {
+        call_if(*this, "SETPRINTCODES"_sym, {Value(true)});
+        OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base(kPrinterBase, MACHINEID))}));
+        if (!DOSBASED) {
+            call_if(*this, "LINEFEEDREV"_sym);
+            OPRINTER = make_object("TBPRINTER"_sym, {Value(this)});
+            call_if(OPRINTER, "IDLE"_sym);
+            const Value started = call_if(OPRINTER, "START"_sym);
+            if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
+                core::ui().info_box(GOMAINWINDOW, "Warning", "The printer did not accept the print job.");
+                OPRINTER = Value();
+                PRINTOPT = 0;
+            }
+        }
+    } else if (ONFILE()) {
+        DOSBASED = true;
+        call_if(*this, "SETPRINTCODES"_sym, {Value(PRINTPRINTERCODES)});
+        std::string file = rt::alltrim(rt::string_or_empty(a[0]));
+        if (file.empty()) {
+            const Value dialog = make_object("FILESAVEDIALOG"_sym, {GOMAINWINDOW});
+            if (dialog.is_object()) file = rt::alltrim(rt::string_or_empty(rt::send(dialog, gui::msg::SHOW())));
+            if (file.empty()) PRINTOPT = 0;
+        }
+        if (!file.empty()) OUTPUTFILE = DEFAULTDIR(Value(file));
+    } else if (ONPDF()) {
+        // A PDF of the Windows pages, asked for by name: PRINTON(6, file).
+        DOSBASED = false;
+        const std::string file = rt::alltrim(rt::string_or_empty(a[0]));
+        if (file.empty() || !OPRINTINGDEVICE.is_object()) {
+            PRINTOPT = 0;
+        } else {
+            OUTPUTFILE = DEFAULTDIR(Value(file), Value(), Value("PDF"));
+            working_file_ = working_name_for(OUTPUTFILE);
+            if (auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value())) {
+                saved_port_ = d->settings.port;
+                port_saved_ = true;
+                d->settings.port = working_file_;
+            }
+            OPRINTER = make_object("TBPRINTER"_sym, {Value(this)});
+            call_if(OPRINTER, "IDLE"_sym);
+            const Value started = call_if(OPRINTER, "START"_sym);
+            if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
+                core::ui().error_box(GOMAINWINDOW, "Failed to create file: " + OUTPUTFILE);
+                OPRINTER = Value();
+                drop_working_file();
+                restore_port();
+                PRINTOPT = 0;
+            }
+        }
+    } else {
+        PRINTOPT = 0;
+    }
+
+    if (PRINTOPT != 0 && !OUTPUTFILE.empty() && !(ONGRID() || ONEXPORT())) {
+        std::string to_create;
+        if (ONPDF()) {
+            // The pages of a PDF run are kept in the screen spool file.
+            to_create = rt::string_or_empty(GETPRNFILENAME({Value(spool_base(kScreenBase, MACHINEID))}));
+        } else {
+            OUTPUTFILE = DEFAULTDIR(Value(OUTPUTFILE));
+            if (ONFILE()) working_file_ = working_name_for(OUTPUTFILE);
+            to_create = ONFILE() ? working_file_ : OUTPUTFILE;
+        }
+        const int h = rt::file_create(to_create);
+        if (h < 0) {
+            const std::string reason = rt::file_error_text(rt::file_error());
+            core::ui().warning_box(GOMAINWINDOW, "Output file creation error", "Failed to create file: " + reason);
+            if (OPRINTER.is_object()) {
+                call_if(OPRINTER, "ABORT"_sym);
+                call_if(OPRINTER, gui::msg::DESTROY());
+                OPRINTER = Value();
+            }
+            drop_working_file();
+            restore_port();
+            OUTPUTFILE.clear();
+            PRINTOPT = 0;
+        } else {
+            PTRHANDLE = Value(h);
+        }
+    }
+
+    if (PRINTOPT != 0 && !DOSBASED && (ONSCREEN() || ONPRINTER() || ONPDF())) {
+        call_if(OPAGE, "REINIT"_sym);
+        call_if(OLINE, "REINIT"_sym);
+        call_if(*this, "ADDDEFAULTFONTS"_sym);
+        call_if(OPAGE, "ASSIGNFONTS"_sym);
+        call_if(*this, "SETPLOTTER"_sym, {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
+        RLINEXPOS = 0;
+        RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
+    }
+    return Value(PRINTOPT != 0);
+}
+
+rt::Value TBWINREPORT::OUTPUTFILECLOSE(rt::Args) {
+    if (PTRHANDLE.is_nil()) return Value(true);
+    const int h = number_or(PTRHANDLE, -1);
+    // The line writers leave the outcome of their last write behind.
+    bool ok = rt::file_error() == 0;
+    std::string reason = ok ? std::string() : rt::file_error_text(rt::file_error());
+    if (ONSCREEN()) CTEXT += "\r\n";
+    if (ok && !CTEXT.empty() && rt::file_write(h, CTEXT) != static_cast<int64_t>(CTEXT.size())) {
+        ok = false;
+        reason = rt::file_error_text(rt::file_error());
+    }
+    CTEXT.clear();
+    // A PDF run reads its pages back from the spool file while it prints
+    // them; it closes the file when the PDF is done.
+    if (ONPDF() && ok) return Value(true);
+    if (ok && !rt::file_flush(h)) {
+        ok = false;
+        reason = rt::file_error_text(rt::file_error());
+    }
+    if (!rt::file_close(h) && ok) {
+        ok = false;
+        reason = rt::file_error_text(rt::file_error());
+    }
+    PTRHANDLE = Value();
+    if (ok && ONFILE() && !working_file_.empty()) {
+        std::error_code ec;
+        std::filesystem::rename(working_file_, local_name(OUTPUTFILE), ec);
+        if (ec) {
+            ok = false;
+            reason = ec.message();
+        } else {
+            working_file_.clear();
+        }
+    }
+    if (!ok) {
+        // Nothing half written is left where a later step would take it
+        // for the report.
+        warn_write_failed(OUTPUTFILE, reason);
+        if (ONFILE() || ONPDF()) drop_working_file();
+        else std::remove(local_name(OUTPUTFILE).c_str());
+        if (OPRINTER.is_object()) {
+            call_if(OPRINTER, "ABORT"_sym);
+            call_if(OPRINTER, gui::msg::DESTROY());
+            OPRINTER = Value();
+        }
+        restore_port();
+        if (ONFILE() || ONPDF()) OUTPUTFILE.clear();
+        PRINTOPT = 0;
+    }
+    return Value(true);
+}
+
+void TBWINREPORT::drop_working_file() {
+    if (working_file_.empty()) return;
+    std::remove(working_file_.c_str());
+    working_file_.clear();
+}
+
+void TBWINREPORT::restore_port() {
+    if (!port_saved_) return;
+    if (auto* d = OPRINTINGDEVICE.is_object() ? dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value())
+                                               : nullptr)
+        d->settings.port = saved_port_;
+    port_saved_ = false;
+}
+
+void TBWINREPORT::deliver_pdf() {
+    bool ok = OPRINTER.is_object();
+    if (ok) {
+        rt::send(*this, "__PRINTALLPAGES"_sym, {OPRINTER, Value(), Value(), Value(1)});
+        // Ending the job writes the file.
+        rt::send(OPRINTER, gui::msg::DESTROY());
+    }
+    OPRINTER = Value();
+    restore_port();
+    if (!PTRHANDLE.is_nil()) {
+        rt::file_close(number_or(PTRHANDLE, -1));
+        PTRHANDLE = Value();
+    }
+    std::error_code ec;
+    ok = ok && !working_file_.empty() && std::filesystem::file_size(working_file_, ec) > 0 && !ec;
+    if (ok) {
+        std::filesystem::rename(working_file_, local_name(OUTPUTFILE), ec);
+        ok = !ec;
+    }
+    if (ok) {
+        working_file_.clear();
+        return;
+    }
+    warn_write_failed(OUTPUTFILE, ec ? ec.message() : std::string());
+    drop_working_file();
+    OUTPUTFILE.clear();
+    PRINTOPT = 0;
+}
+
+std::string TBWINREPORT::PORTNAME() {
+    const std::string f2 = rt::string_or_empty(core::setting(GOGLOBALCONST, "F2PRINTERPORT"_sym));
+    if (!rt::alltrim(f2).empty()) return f2;
+    const std::string own = rt::alltrim(PRINTERPORT);
+    if (!own.empty()) return own;
+    if (OPRINTINGDEVICE.is_object() && rt::is_access(*OPRINTINGDEVICE.object_value(), "PORT"_sym)) {
+        const std::string port = rt::string_or_empty(rt::access(OPRINTINGDEVICE, "PORT"_sym));
+        const std::string key = rt::upper(rt::alltrim(port));
+        for (const char* p : {"LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"})
+            if (key == p) return port;
+    }
+    return "PRN";
+}
+
+void TBWINREPORT::dos_print() {
+    const std::string port = PORTNAME();
+    try {
+        rt::send(*this, "STATUSMESSAGE"_sym, {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
+        std::string title = REPONAME;
+        if (title.empty()) title = tables::sys_text("PACKAGE"_sym) + " Doc";
+        // The spool file's bytes go to the port unchanged, once per copy.
+        std::ifstream in(local_name(OUTPUTFILE), std::ios::binary);
+        if (!in) throw std::runtime_error("The spool file " + OUTPUTFILE + " cannot be read.");
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = bytes.str();
+        for (int32_t copy = 0; copy < std::max<int32_t>(1, NCOPIES); ++copy) {
+            const std::string error = gui::send_raw(rt::alltrim(port), text, title);
+            if (!error.empty()) throw std::runtime_error(error);
+        }
+    } catch (const std::exception& e) {
+        core::ui().info_box(GOMAINWINDOW, "Warning",
+                            "Please Check Printer For Dos Based Printing\r\nUse NET USE Command on Windows XP\r\n" +
+                                std::string(e.what()));
+    }
+    rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
+}
+
+rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
+    const std::string name = rt::string_or_empty(a[0]);
+    if (rt::alltrim(name).empty()) return Value(true);
+    std::ifstream in(local_name(DEFAULTDIR(Value(name))), std::ios::binary);
+    if (!in) return Value(true);
+    std::ostringstream s;
+    s << in.rdbuf();
+    const std::string text = s.str();
+    if (text.empty()) return Value(true);
+    const int64_t width = std::max<int32_t>(1, PAGEWIDTH);
+    const int64_t lines = rt::mlcount(text, width);
+    for (int64_t i = 1; i <= lines; ++i) {
+        const std::string line = rt::memoline(text, width, i);
+        call_if(*this, "__QOUT"_sym,
+                {Value(rt::expand_macros(line)), Value(static_cast<int32_t>(line.size())), Value(1),
+                 Value(rt::Symbol("FONTNORMAL"))});
+    }
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
+    if (!OPRINTINGDEVICE.is_object()) return Value(true);
+    int width = 0;
+    const Value caps = call_if(OPRINTINGDEVICE, "DEVICECAPABILITIES"_sym, {Value(3)});
+    if (caps.is_array())
+        for (const Value& p : caps.array_value().items()) {
+            if (p.is_array() && !p.array_value().empty()) width = std::max(width, number_or(p.array_value().at(0), 0));
+            else if (p.is_number()) width = std::max(width, paper_width_of(number_or(p, 0)));
+        }
+    const double default_width = width > 0 ? width : 13.6 * 254;
+    const double paper_width = a[0].is_number() ? a[0].number_value() / 10 * 254 : default_width;
+    const double lines = a[1].is_number() ? a[1].number_value() : PAGELENGTH;
+    rt::assign(OPRINTINGDEVICE, "PAPERWIDTH"_sym, Value(static_cast<int32_t>(paper_width)));
+    rt::assign(OPRINTINGDEVICE, "PAPERHEIGHT"_sym, Value(static_cast<int32_t>(lines / 6 * 254)));
+    if (a[2].is_number()) rt::assign(OPRINTINGDEVICE, "ORIENTATION"_sym, a[2]);
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::PRINTINGDEVICESETUP(rt::Args) {
+    if (!OPRINTINGDEVICE.is_object()) return Value(true);
+    rt::send(OPRINTINGDEVICE, "SETUP"_sym);
+    save_paper_size(rt::access(OPRINTINGDEVICE, "PAPERSIZE"_sym));
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
+    const Value device = a[0];
+    if (!OPAGE.is_object() || !device.is_object()) return Value(true);
+    rt::assign(OPAGE, "CURRENTPAGENO"_sym, a[1]);
+    const Value page = rt::access(OPAGE, "OCURRENTPAGE"_sym);
+    if (!page.is_object()) return Value(true);
+    const std::vector<Value> lines = items_of(rt::access(page, "ALINES"_sym));
+    const std::vector<Value> bitmaps = items_of(rt::access(page, "ABITMAPS"_sym));
+    const std::vector<Value> images = items_of(rt::access(page, "AIMAGES"_sym));
+    const std::vector<Value> grids = items_of(rt::access(page, "AGRIDLINES"_sym));
+    // Images alone do not make a page worth a sheet.
+    if (lines.empty() && bitmaps.empty() && grids.empty()) return Value(true);
+    if (rt::is_true(rt::access(device, "PRINTNEWPAGE"_sym))) rt::send(device, "NEWPAGE"_sym);
+    double y = number_of(rt::access(device, "RPAGEHEIGHT"_sym)) - 1;
+    rt::Array positions;
+    auto draw = [&](const Value& element, bool keep_position, const Value& extra) {
+        const double before = y;
+        std::vector<Value> slots{device, Value(this), Value(y)};
+        if (!extra.is_nil()) slots.push_back(extra);
+        {
+            rt::ByRefCall call(slots, {2});
+            rt::send(element, "DRAW"_sym, call.args());
+        }
+        y = number_of(slots[2]);
+        rt::assign(device, "LASTLINEHEIGHT"_sym, Value(before - y));
+        if (keep_position) positions.add(Value(rt::Array{Value(before), Value(y)}));
+    };
+    for (const Value& e : lines) draw(e, true, Value());
+    for (const Value& e : bitmaps) draw(e, false, Value());
+    for (const Value& e : images) draw(e, false, Value());
+    for (const Value& e : grids) draw(e, false, Value(positions));
+    rt::assign(device, "PRINTNEWPAGE"_sym, Value(true));
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
+    const int32_t total = OPAGE.is_object() ? number_or(rt::access(OPAGE, "TOTALPAGE"_sym), 0) : 0;
+    const int32_t from = a[1].is_number() ? number_or(a[1], 1) : 1;
+    const int32_t to = a[2].is_number() ? number_or(a[2], total) : total;
+    const int32_t copies = a[3].is_number() ? number_or(a[3], 1) : NCOPIES;
+    for (int32_t page = from; page <= to; ++page)
+        for (int32_t c = 0; c < copies; ++c) rt::send(*this, "__PRINTPAGE"_sym, {a[0], Value(page)});
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
+    const Value printer = make_object("TBPRINTER"_sym, {Value(this)});
+    if (!printer.is_object()) return Value(true);
+    call_if(printer, "IDLE"_sym);
+    const Value started = call_if(printer, "START"_sym);
+    if (started.is_logical() && !started.logical_value()) {
+        core::ui().info_box(GOMAINWINDOW, "Warning", "The printer did not accept the print job.");
+        call_if(printer, gui::msg::DESTROY());
+        return Value(true);
+    }
+    call_if(*this, "SETPLOTTER"_sym, {printer, printer});
+    rt::send(*this, "__PRINTALLPAGES"_sym, {printer, a[1], a[2], a[3]});
+    call_if(*this, "FONTCHANGEFORCED"_sym);
+    rt::send(printer, gui::msg::DESTROY());
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::SET_DOSBASEDONLY(const rt::Value& v) {
+    LDOSBASEDONLY = rt::is_true(v);
+    if (LDOSBASEDONLY) {
+        DOSBASED = true;
+        LADDGRID = false;
+    }
+    return Value(LDOSBASEDONLY);
+}
+
+rt::Value TBWINREPORT::PREVIEWPRINT(rt::Args) {
+    if (!LPARAMDATAWINDOW) {
+        core::ui().info_box(GOMAINWINDOW, "Preview Print", "This Option is not available now");
+        return Value(true);
+    }
+    rt::send(*this, "REINIT"_sym);
+    const Value window = PARAMWINDOW();
+    const Value choice = rt::send(*this, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
+    if (choice.is_object()) rt::assign(choice, "VALUE"_sym, Value("P"));
+    rt::send(*this, "PUSHREPOKBUTTON"_sym, {window});
+    rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
+    if (choice.is_object()) rt::assign(choice, "VALUE"_sym, Value("D"));
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::PREVIEWDESTROY(rt::Args) {
+    if (!PTRHANDLE.is_nil()) {
+        const int h = number_or(PTRHANDLE, -1);
+        if (rt::file_seek(h, 0, 1) >= 0) rt::file_close(h);
+        PTRHANDLE = Value();
+    }
+    const Value window = PARAMWINDOW();
+    if (window.is_object()) {
+        if (rt::is_true(rt::access(window, "RETURNVAL"_sym))) {
+            rt::send(window, gui::msg::DESTROY());
+        } else {
+            rt::send(*this, "SETDEFAULTVALUES"_sym, {Value(false)});
+            rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
+        }
+    }
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::PREVIEWGRAPH(rt::Args) {
+    if (TBGRAPH.is_object()) rt::send(TBGRAPH, gui::msg::SHOW());
+    else core::ui().error_box(GOMAINWINDOW, "Create Instance of Graph.");
+    return Value();
+}
+
+rt::Value TBWINREPORT::GRAPHQOUT(rt::Args a) {
+    if (TBGRAPH.is_object()) rt::send(TBGRAPH, "ADDDATAINGRAPH"_sym, {a[0], a[1]});
+    return Value(true);
+}
+
+rt::Value TBWINREPORT::GETGRAPHDATA(rt::Args a) {
+    const std::string text = rt::alltrim(rt::string_or_empty(a[1]));
+    return Value(std::strtod(text.c_str(), nullptr));
+}
+
+rt::Value TBWINREPORT::EMAILREPORT(rt::Args) {
+    // The program's own mail window (the report windows' library gives it).
+    if (rt::is_function("EMAILFILE"_sym))
+        rt::call_function("EMAILFILE"_sym, {Value(REPONAME), Value(REPONAME), Value(OUTPUTFILE)});
+    else
+        core::ui().error_box(GOMAINWINDOW, "E-mail is not available in this program.");
+    return Value(this);
+}
 
 namespace reports_engine {
 
 void add_target_methods(ReportDef& d) {
-    (void)d;
+    using T = TBWINREPORT;
+    d.access("ONSCREEN", &T::ONSCREEN);
+    d.access("ONPRINTER", &T::ONPRINTER);
+    d.access("ONFILE", &T::ONFILE);
+    d.access("ONGRID", &T::ONGRID);
+    d.access("ONEXPORT", &T::ONEXPORT);
+    d.access("ONPDF", &T::ONPDF);
+    d.method("GETPRNFILENAME", &T::GETPRNFILENAME);
+    d.method("OUTPUTFILEOPEN", &T::OUTPUTFILEOPEN);
+    d.method("OUTPUTFILECLOSE", &T::OUTPUTFILECLOSE);
+    d.access("PORTNAME", &T::PORTNAME);
+    d.method("PRINTTEXTFILE", &T::PRINTTEXTFILE);
+    d.method("SETPRINTINGDEVICE", &T::SETPRINTINGDEVICE);
+    d.method("PRINTINGDEVICESETUP", &T::PRINTINGDEVICESETUP);
+    d.method("__PRINTPAGE", &T::__PRINTPAGE);
+    d.method("__PRINTALLPAGES", &T::__PRINTALLPAGES);
+    d.method("__PRINTTOPRINTER", &T::__PRINTTOPRINTER);
+    d.access("DOSBASEDONLY", &T::DOSBASEDONLY);
+    d.assign("DOSBASEDONLY", &T::SET_DOSBASEDONLY);
+    d.method("PREVIEWPRINT", &T::PREVIEWPRINT);
+    d.method("PREVIEWDESTROY", &T::PREVIEWDESTROY);
+    d.method("PREVIEWGRAPH", &T::PREVIEWGRAPH);
+    d.method("GRAPHQOUT", &T::GRAPHQOUT);
+    d.method("GETGRAPHDATA", &T::GETGRAPHDATA);
+    d.method("EMAILREPORT", &T::EMAILREPORT);
 }
 
 }  // namespace reports_engine

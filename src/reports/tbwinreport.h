@@ -173,19 +173,215 @@ public:
 
     // ---- run cycle (reportrun.cpp) ----
 
+    // The quit signal RUNPRINTOFF: thrown by WAITQUIT, passes through the
+    // running START and what it called, caught by DIRECTRUN.
+    struct RunPrintOff {};
+
+    // INIT(owner, owned dialog = FALSE, dialog = TRUE, with parameter
+    // window = TRUE): builds the windows, lists and devices and takes the
+    // print settings.
+    rt::Value INIT(rt::Args a);
+    // The print settings of the global settings, overridden by the class's
+    // saved options ("F2" + class name, 16 values).
+    rt::Value INITFROMGLOBALCONST(rt::Args a);
+    // The per-run state back to its start.
+    rt::Value REINIT(rt::Args a);
+    rt::Value EXPOSE(rt::Args a);
+    rt::Value READPARAM(rt::Args a);
+    // One run with the current settings; FALSE keeps the parameter window
+    // open.
+    rt::Value DIRECTRUN(rt::Args a);
+    rt::Value STARTPRINTING(rt::Args a);
+    rt::Value START(rt::Args a);
+    rt::Value POSTINIT(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a);
+    rt::Value PRINTON(rt::Args a);
+    rt::Value PRINTOFF(rt::Args a);
+    rt::Value PRINTSTART(rt::Args a);
+    rt::Value STOPREPORT(rt::Args a);
+    // The wait window's Quit: clears CONTINUED and unwinds the run to
+    // DIRECTRUN (RunPrintOff), which delivers what was produced.
+    rt::Value WAITQUIT(rt::Args a);
+    rt::Value SHOWWINDOW(rt::Args a);
+    rt::Value HIDEWINDOW(rt::Args a);
+    rt::Value STATUSMESSAGE(rt::Args a);
+    rt::Value SETPRINTON(rt::Args a);
+    rt::Value SETPRINTOFF(rt::Args a);
+    rt::Value ISPRINTERON(rt::Args a);
+    rt::Value DESTROY(rt::Args a);
+    rt::Value DESTRUCT(rt::Args a);
+    rt::Value AXIT(rt::Args a);
+
     // The parameter window: OPARAMDATAWINDOW in data-window mode, else
     // OPARAMDIALOG.
     rt::Value PARAMWINDOW();
 
     // ---- parameter window and print menu (reportparams.cpp) ----
 
+    rt::Value ADDPARAM(rt::Args a);
+    rt::Value ADDDATERANGE(rt::Args a);
+    rt::Value ADDREPORTBLOCK(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value ADDPRINTMENU(rt::Args a);
+    rt::Value UPDATEPARAM(rt::Args a);
+    rt::Value GETPARAMVALUE(rt::Args a);
+    rt::Value GETCONTROL(rt::Args a);
+    rt::Value SETDEFAULTVALUES(rt::Args a);
+    rt::Value PBSETDEFAULT(rt::Args a);
+    rt::Value PUSHREPOKBUTTON(rt::Args a);
+    rt::Value PUSHREPEXITBUTTON(rt::Args a);
+    rt::Value F2OPTIONS(rt::Args a);
+    rt::Value EDITFOCUSCHANGE(rt::Args a);
+    rt::Value BUTTONCLICK(rt::Args a);
+    rt::Value LISTBOXSELECT(rt::Args a);
+    rt::Value GRIDCELLDOUBLECLICK(rt::Args a);
+
     // ---- output targets (reporttargets.cpp) ----
+
+    bool ONSCREEN() const { return PRINTOPT == 1; }
+    bool ONPRINTER() const { return PRINTOPT == 2; }
+    bool ONFILE() const { return PRINTOPT == 3; }
+    bool ONGRID() const { return PRINTOPT == 4; }
+    bool ONEXPORT() const { return PRINTOPT == 5; }
+    bool ONPDF() const { return PRINTOPT == 6; }
+    rt::Value GETPRNFILENAME(rt::Args a);
+    rt::Value OUTPUTFILEOPEN(rt::Args a);
+    rt::Value OUTPUTFILECLOSE(rt::Args a);
+    std::string PORTNAME();
+    rt::Value PRINTTEXTFILE(rt::Args a);
+    rt::Value SETPRINTINGDEVICE(rt::Args a);
+    rt::Value PRINTINGDEVICESETUP(rt::Args a);
+    rt::Value __PRINTPAGE(rt::Args a);
+    rt::Value __PRINTALLPAGES(rt::Args a);
+    rt::Value __PRINTTOPRINTER(rt::Args a);
+    bool DOSBASEDONLY() const { return LDOSBASEDONLY; }
+    rt::Value SET_DOSBASEDONLY(const rt::Value& v);
+    rt::Value PREVIEWPRINT(rt::Args a);
+    rt::Value PREVIEWDESTROY(rt::Args a);
+    rt::Value PREVIEWGRAPH(rt::Args a);
+    rt::Value GRAPHQOUT(rt::Args a);
+    rt::Value GETGRAPHDATA(rt::Args a);
+    rt::Value EMAILREPORT(rt::Args a);
 
     // ---- page structure (reportpages.cpp) ----
 
+    // The page heading: company block, heading file, name line, head lines
+    // (lPrintComp optional, default LPRINTCOMP).
+    bool PRINTHEADING(rt::Args a);
+    bool PRINTCOMPANY(rt::Args a);
+    bool PRINTREPONAME();
+    // Head lines: plain in DOS-only mode, else PRINTHEADLINE.
+    bool PRINTHEADLINE_();
+    bool PRINTHEADLINE();
+    // The page foot (lContinued): foot lines, stop mark, "...Continued".
+    bool PRINTFOOTLINE_(const rt::Value& continued);
+    bool PRINTFOOTLINE();
+    bool PRINTREPORTFOOTER();
+    // PRINTGROUPHEADING(lHeadLine = TRUE, lFullHeading = FALSE).
+    bool PRINTGROUPHEADING(rt::Args a);
+    // FALSE when it started a new page.
+    bool CHECKPAGE();
+    bool CHECKOUTOFPAGE();
+    double FOOTLINEHEIGHT();
+    bool CHECKINGPAGESTOP();
+    bool CHECKINGPAGESTART();
+    bool PAGEBREAK();
+    bool SKIPPAGE();
+    bool SKIPLINES(const rt::Value& lines);
+    bool PRINTLASTLINE();
+    // Adds a line element (or, without one, the working line) to the page.
+    bool ADDTEXTLINE_(rt::Args a);
+    rt::Value ADDPAGE_();
+    rt::Value COLORCONDITIONLIST();
+    rt::Value ADDCOLORCONDITION(rt::Args a);
+
     // ---- line output (reportlines.cpp) ----
 
+    // The text item of a row: text, width, alignment, font, value, bar
+    // character (and font face on the same line).
+    bool QOUTROW(rt::Args a);
+    bool QQOUTROW(rt::Args a);
+    // A row of the columns: #DATA, #CAPTION or #FOOTER.
+    bool QOUTCOLS(const rt::Value& kind);
+    bool QOUTEMPTYLINE();
+    // QOUTHZLINE(length, dotted, pen, start, bar points, bar symbol).
+    bool QOUTHZLINE(rt::Args a);
+    // QOUTCOLHZLINE(rule kind = #FULLLINE, bar symbol).
+    rt::Value QOUTCOLHZLINE(rt::Args a);
+    rt::Value QOUTBITMAP(rt::Args a);
+    rt::Value QOUTIMAGE(rt::Args a);
+    rt::Value QOUTGRIDLINE(rt::Args a);
+    bool LINEFEEDREV();
+    bool LINEFEEDFWD();
+
+    // New line (QOUT_) and same line (QQOUT_) for the output of the run.
+    bool QOUT_(rt::Args a);
+    bool QQOUT_(rt::Args a);
+    bool DOSQOUT_(const rt::Value& text);
+    bool DOSQQOUT_(const rt::Value& text);
+    bool WINQOUT_(rt::Args a);
+    bool WINQQOUT_(rt::Args a);
+    bool GRIDQOUT_(rt::Args a);
+    bool GRIDQQOUT_(rt::Args a);
+    bool DOSQOUTCOLS_(const rt::Value& kind);
+    bool WINQOUTCOLS_(const rt::Value& kind);
+    bool GRIDQOUTCOLS_(const rt::Value& kind);
+    // UNDERLINE_(length, character, on, off, bar points, bar symbol): a rule
+    // text for DOS and grid output, a rule element for Windows output.
+    rt::Value UNDERLINE_(rt::Args a);
+    rt::Value HZLINE(rt::Args a);
+    bool WINQOUTHZLINE_(rt::Args a);
+    bool GRIDQOUTHZLINE_(rt::Args a);
+    bool WINQQOUTBARS_(rt::Args a);
+    bool RLINE_(rt::Args a);
+    bool QOUTVSPACE_(rt::Args a);
+
     // ---- column list, widths, bars and totals (reportcolumns.cpp) ----
+    // Adding columns; each answers the new column, appended to COLUMNLIST.
+    // ADDCOLUMN(name, caption, field spec, print width, alignment, font,
+    // picture or text block, printable, totals, value block, graph use,
+    // extra blanks, draw bar, column class = TBREPORTCOL).
+    rt::Value ADDCOLUMN(rt::Args a);
+    // The first thirteen of ADDCOLUMN; the field spec follows the amount unit.
+    rt::Value ADDAMTCOLUMN(rt::Args a);
+    rt::Value ADDACAMTCOLUMN(rt::Args a);
+    rt::Value ADDBOXSIZECOL(const rt::Value& caption);
+    rt::Value ADDCARGOCOL(const rt::Value& caption, const rt::Value& spec, const rt::Value& width,
+                          const rt::Value& alignment);
+    // The column of that name (symbol) or position; NIL when none.
+    rt::Value GETCOLUMN(const rt::Value& u);
+    // Empties the list and adds the hidden "Special Row" column.
+    bool CLEARCOLUMNLIST();
+    bool EMPTYALLCOLS();
+    bool EMPTYALLFOOTER();
+    rt::Value LASTPRINTABLECOL();
+    // The width in characters of normal pitch: / 1.7 compressed, / 1.2 elite.
+    double GETPRNWIDTH(const rt::Value& width, const rt::Value& compressed, const rt::Value& elite);
+    int32_t COLSPRNWIDTH();
+    int32_t COLSDATAWIDTH();
+    int32_t COLSPRNWIDTHRESET();
+    // Fits the caption lines and merges captions that span columns.
+    bool RESETCAPTIONS();
+    // {data width, print width} of each stretch up to a bar, on the caption
+    // line given (the bottom one by default).
+    rt::Array COLBARPOINTS(const rt::Value& line);
+    // The box-drawing characters of the output.
+    bool SETBARS(const rt::Value& rule);
+    // PRINTTOTALS(level, print = TRUE, rule before, rule after, roll up =
+    // TRUE, junction before = #PLUSBAR, junction after = #PLUSBAR).
+    bool PRINTTOTALS(rt::Args a);
+    bool PRINTTOTALS_UPDATE(const rt::Value& level, const rt::Value& print, const rt::Value& roll_up);
+    bool COLVALUEBYTOTAL(const rt::Value& level);
+    bool COLVALUEBYEVAL(const rt::Value& block, const rt::Value& add);
+    bool COLVALUEAREZERO();
+    bool COLTOTALAREZERO(const rt::Value& level);
+    bool COLTOTALCHANGED(const rt::Value& level);
+    // The amount in the report's unit (VALROUNDEDBY).
+    rt::Value AMTROUNDEDBY(const rt::Value& amount);
+    bool COLCOMPRESS() const { return LCOLCOMPRESS; }
+    bool SET_COLCOMPRESS(const rt::Value& on);
+    bool COLELITE() const { return LCOLELITE; }
+    bool SET_COLELITE(const rt::Value& on);
 
     // ---- fonts and measurement (reportfonts.cpp) ----
 
@@ -222,15 +418,45 @@ protected:
 
     // ---- protected: run cycle (reportrun.cpp) ----
 
+    // Ends a run that broke without delivery: the output file (and a
+    // working file) goes, the print job is dropped.
+    void abandon_output();
+    // Runs under way (DIRECTRUN): the quit signal is raised only inside one.
+    int run_depth_ = 0;
+
     // ---- protected: parameter window and print menu (reportparams.cpp) ----
 
     // ---- protected: output targets (reporttargets.cpp) ----
+
+    // The File and PDF targets write under a working name (kept here) and
+    // give the file its name (OUTPUTFILE) only once it is complete.
+    std::string working_file_;
+    // The printing device's port while a PDF is written through it.
+    std::string saved_port_;
+    bool port_saved_ = false;
+    // Prints the DOS spool file on the port, once per copy.
+    void dos_print();
+    // Finishes a PDF: prints the pages into it and gives it its name.
+    void deliver_pdf();
+    // Drops the working file of an unfinished File or PDF output.
+    void drop_working_file();
+    void restore_port();
 
     // ---- protected: page structure (reportpages.cpp) ----
 
     // ---- protected: line output (reportlines.cpp) ----
 
+    // The three kinds of output, decided at every call from the target.
+    enum class OutKind { Grid, Dos, Windows };
+    OutKind out_kind();
+    // Writes bytes to the open DOS output file.
+    void dos_write(std::string_view bytes);
+
     // ---- protected: column list (reportcolumns.cpp) ----
+    // The output is plain text rows on the grid or an export file.
+    bool on_target(rt::Symbol access, int32_t code);
+    // Stores the pitch flag and the column printer codes that go with it.
+    bool set_col_pitch(bool& flag, const rt::Value& on);
 
     // ---- protected: fonts and measurement (reportfonts.cpp) ----
 };

@@ -1,6 +1,7 @@
 #include "platform/gui/canvas.h"
 
 #include "platform/gui/backend.h"
+#include "platform/gui/chart.h"
 #include "platform/gui/model.h"
 
 namespace gui {
@@ -16,6 +17,7 @@ std::string DisplayItem::describe() const {
         case Kind::Pie: return "PIE " + pt(a) + " " + sz(size);
         case Kind::Bitmap: return "BITMAP " + pt(a) + " " + sz(size) + " " + bitmap.text();
         case Kind::Image: return "IMAGE " + pt(a) + " " + sz(size) + " " + text;
+        case Kind::Chart: return "CHART " + pt(a) + " " + sz(size) + " " + text;
     }
     return {};
 }
@@ -86,6 +88,17 @@ void RecordingCanvas::image(Point origin, Size s, std::string_view file) {
     d.a = origin;
     d.size = s;
     d.text = std::string(file);
+    items_.push_back(std::move(d));
+}
+
+void Canvas::chart(Point, Size, const ChartSpec&) {}
+
+void RecordingCanvas::chart(Point origin, Size s, const ChartSpec& c) {
+    DisplayItem d = item(DisplayItem::Kind::Chart);
+    d.a = origin;
+    d.size = s;
+    d.text = c.kind_name();
+    d.chart = std::make_shared<const ChartSpec>(c);
     items_.push_back(std::move(d));
 }
 

@@ -5,6 +5,7 @@
 // face of windows and printers, and what tests compare).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,10 @@
 
 namespace gui {
 
+struct ChartSpec;  // chart.h
+
 struct DisplayItem {
-    enum class Kind { Text, Line, Rectangle, Ellipse, Pie, Bitmap, Image };
+    enum class Kind { Text, Line, Rectangle, Ellipse, Pie, Bitmap, Image, Chart };
     Kind kind = Kind::Text;
     Point a;         // text: lower-left corner; line: start; shapes: origin
     Point b;         // line: end
@@ -31,6 +34,7 @@ struct DisplayItem {
     ColorRef brush_color = 0xFFFFFF;
     bool brush_hollow = true;
     ResourceId bitmap;
+    std::shared_ptr<const ChartSpec> chart;  // a chart drawn whole in its box
 
     // One line for test output: "TEXT 10,20 'Total'" and the like.
     std::string describe() const;
@@ -66,6 +70,9 @@ public:
     // A picture file (a Windows-style or Linux name) stretched over the
     // rectangle.
     virtual void image(Point origin, Size s, std::string_view file) = 0;
+    // A whole chart (chart.h) drawn in the box; a canvas that cannot draw
+    // one leaves the box empty.
+    virtual void chart(Point origin, Size s, const ChartSpec& c);
 
 protected:
     DisplayItem item(DisplayItem::Kind k) const;
@@ -94,6 +101,7 @@ public:
     void pie(Point origin, Size s, Point arc_start, Point arc_end) override;
     void bitmap(Point origin, Size s, const ResourceId& picture) override;
     void image(Point origin, Size s, std::string_view file) override;
+    void chart(Point origin, Size s, const ChartSpec& c) override;
 
     const std::vector<DisplayItem>& items() const { return items_; }
     std::vector<DisplayItem> take() { return std::move(items_); }

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/qt/rawprint.h"
 #include "platform/os/paths.h"
 
 namespace qtgui {
@@ -133,6 +134,9 @@ void QtCanvas::replay(const std::vector<gui::DisplayItem>& items) {
             case K::Pie: pie(it.a, it.size, it.arc_start, it.arc_end); break;
             case K::Bitmap: bitmap(it.a, it.size, it.bitmap); break;
             case K::Image: image(it.a, it.size, it.text); break;
+            case K::Chart:
+                if (it.chart) chart(it.a, it.size, *it.chart);
+                break;
         }
     }
 }
@@ -198,7 +202,16 @@ public:
         return c;
     }
     bool begin_document(const std::string& job_name) override {
-        if (printer_) printer_->setDocName(qs(job_name));
+        if (printer_) {
+            // Qt swaps a printer that is gone for the default one, and hands
+            // a queue that refuses jobs its job without a word: neither is
+            // printed to.
+            if (!s_.device.empty() && !QPrinterInfo::availablePrinterNames().contains(qs(s_.device))) return false;
+            const QString name = printer_->printerName();
+            if (name.isEmpty() || QPrinterInfo::printerInfo(name).isNull()) return false;
+            if (!queue_accepts_jobs(bytes(name)).ok()) return false;
+            printer_->setDocName(qs(job_name));
+        }
         if (pdf_) pdf_->setTitle(qs(job_name));
         painter_ = std::make_unique<QPainter>();
         return painter_->begin(device_);

@@ -57,6 +57,7 @@
 #include "platform/gui/qt/codepage.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/chart.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
@@ -761,6 +762,10 @@ void QtBackend::create_peer(gui::Element& e) {
             t->setHeaderHidden(as<gui::TREEVIEW>(e) != nullptr);
             t->setProperty(kOwnInputProp, true);
             cw = t;
+        } else if (as<gui::CHARTVIEW>(e)) {
+            // The chart keeps Qt's own mouse handling for its tool tips.
+            cw = make_chart_widget(parent);
+            cw->setProperty(kOwnInputProp, true);
         } else if (as<gui::CUSTOMCONTROL>(e)) {
             cw = new CustomWidget(*this, h, parent);
         } else {
@@ -1029,6 +1034,8 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
                 }
             }
             q->setCurrentRow(lb->current() - 1);
+        } else if (gui::CHARTVIEW* cv = as<gui::CHARTVIEW>(e)) {
+            show_chart(w, cv->chart());
         } else if (gui::PROGRESSBAR* pb = as<gui::PROGRESSBAR>(e)) {
             QProgressBar* q = static_cast<QProgressBar*>(w);
             q->setRange(pb->range_min, pb->range_max);

@@ -1,12 +1,16 @@
 #include "platform/gui/qt/rawprint.h"
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+extern char** environ;
 
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
@@ -55,6 +59,56 @@ os::Status print_raw(const std::string& queue, std::string_view bytes, const std
     if (s.ok()) s = run_lp(queue, name, job_name);
     ::unlink(name.c_str());
     return s;
+}
+
+os::Status queue_accepts_jobs(const std::string& queue) {
+    // lpstat takes no "--": a name that would read as an option is no queue.
+    if (queue.empty() || queue[0] == '-') return os::Status::error(os::kFileNotFound);
+    // lpstat in the C locale, so that its words can be read.
+    std::vector<std::string> env{"LC_ALL=C"};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("LC_ALL=", 0) != 0) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args{"lpstat", "-a", queue};
+    std::vector<char*> argv;
+    for (auto& s : args) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) return os::Status::success();
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    posix_spawn_file_actions_addclose(&fa, fds[1]);
+    pid_t pid = -1;
+    const int rc = ::posix_spawnp(&pid, "lpstat", &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(fds[1]);
+    std::string out;
+    if (rc == 0) {
+        char buf[1024];
+        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            out.append(buf, static_cast<size_t>(n));
+        }
+    }
+    ::close(fds[0]);
+    if (rc != 0) return os::Status::success();
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return os::Status::success();
+    // "NAME accepting requests since ..." or "NAME not accepting requests ...".
+    const std::string line = out.substr(0, out.find('\n'));
+    if (WEXITSTATUS(status) != 0 || line.rfind(queue + " ", 0) != 0) return os::Status::error(os::kFileNotFound);
+    if (line.find(" not accepting requests") != std::string::npos) return os::Status::error(os::kAccessDenied);
+    return os::Status::success();
 }
 
 os::Status print_raw_device(const std::string& device, std::string_view bytes) {

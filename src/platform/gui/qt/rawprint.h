@@ -17,6 +17,11 @@ os::Status print_raw(const std::string& queue, std::string_view bytes, const std
 // The same for a file's bytes (a Windows or Linux name).
 os::Status print_raw_file(const std::string& queue, const std::string& file, const std::string& job_name = {});
 
+// Whether a queue is there and takes jobs, as the print server tells
+// (lpstat -a): code 2 when there is no such queue, 5 when it refuses jobs.
+// Success when the server cannot be asked (no lpstat).
+os::Status queue_accepts_jobs(const std::string& queue);
+
 // Writes bytes to a printer device file ("/dev/usb/lp0", a serial port).
 os::Status print_raw_device(const std::string& device, std::string_view bytes);
 

@@ -1,0 +1,220 @@
+// Charts on Qt Charts: a chart description of the model (gui::ChartSpec)
+// made into a QChart, shown in a QChartView on a window or rendered into a
+// box of a printer page. The tool tip of the element under the mouse comes
+// up one second after the mouse entered it.
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QGraphicsScene>
+#include <QHorizontalBarSeries>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTimer>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include "platform/gui/chart.h"
+#include "platform/gui/qt/qt_internal.h"
+
+namespace qtgui {
+
+namespace {
+
+using Kind = gui::ChartSpec::Kind;
+
+// Shows a tip a second after the mouse entered an element; leaving it
+// hides the tip. The view keeps the text last shown in "vrqChartTip".
+class TipTimer : public QObject {
+public:
+    explicit TipTimer(QWidget* view) : QObject(view), view_(view) {
+        timer_.setSingleShot(true);
+        timer_.setInterval(1000);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            view_->setProperty("vrqChartTip", pending_);
+            QToolTip::showText(QCursor::pos(), pending_, view_);
+        });
+    }
+    void hover(bool on, const QString& text) {
+        if (on) {
+            pending_ = text;
+            timer_.start();
+        } else {
+            timer_.stop();
+            QToolTip::hideText();
+        }
+    }
+
+private:
+    QWidget* view_;
+    QTimer timer_;
+    QString pending_;
+};
+
+// Category axes take each text once: a caption that is not written, or
+// one written twice, is told apart by zero-width spaces.
+QStringList category_labels(const gui::ChartSpec& s) {
+    QStringList out;
+    for (size_t i = 0; i < s.categories.size(); ++i) out << qs(s.categories[i]) + QString(static_cast<qsizetype>(i), QChar(0x200B));
+    return out;
+}
+
+QValueAxis* value_axis(const gui::ChartSpec& s) {
+    QValueAxis* a = new QValueAxis;
+    a->setRange(s.axis_min, s.axis_max);
+    a->setTickCount(std::max(2, s.axis_ticks));
+    a->setLabelFormat("%.0f");
+    QPen grid(QColor(238, 225, 187));
+    grid.setWidth(2);
+    grid.setStyle(s.kind == Kind::Bar ? Qt::SolidLine : Qt::DotLine);
+    a->setGridLinePen(grid);
+    a->setLinePen(QPen(Qt::black));
+    a->setTitleText(qs(s.value_title));
+    return a;
+}
+
+// A black line through the zero level when the axis runs below zero.
+void zero_line(QChart* chart, const gui::ChartSpec& s, QAbstractAxis* x, QAbstractAxis* y) {
+    if (s.axis_min >= 0) return;
+    QLineSeries* z = new QLineSeries;
+    const double n = static_cast<double>(s.categories.size());
+    if (s.kind == Kind::Bar) {
+        z->append(0, -0.5);
+        z->append(0, n - 0.5);
+    } else {
+        z->append(-0.5, 0);
+        z->append(n - 0.5, 0);
+    }
+    z->setPen(QPen(Qt::black, 1));
+    chart->addSeries(z);
+    z->attachAxis(x);
+    z->attachAxis(y);
+    for (QLegendMarker* m : chart->legend()->markers(z)) m->setVisible(false);
+}
+
+QChart* build_chart(const gui::ChartSpec& s, TipTimer* tips) {
+    QChart* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    if (!s.title.empty()) chart->setTitle(qs(s.title));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setVisible(s.legend);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    if (s.kind == Kind::Pie) {
+        QPieSeries* pie = new QPieSeries;
+        pie->setPieSize(0.95);
+        for (const gui::ChartSpec::Slice& sl : s.slices) {
+            QPieSlice* q = pie->append(qs(sl.label), sl.value);
+            q->setColor(qcolor(sl.color));
+            q->setBorderColor(qcolor(sl.color).darker(130));
+            q->setLabelVisible(sl.label_visible);
+            if (tips) {
+                QString tip = qs(sl.tip);
+                QObject::connect(q, &QPieSlice::hovered, tips, [tips, tip](bool on) { tips->hover(on, tip); });
+            }
+        }
+        chart->addSeries(pie);
+        return chart;
+    }
+    chart->setPlotAreaBackgroundBrush(QBrush(qcolor(s.plot_color)));
+    chart->setPlotAreaBackgroundVisible(true);
+    QBarCategoryAxis* cats = new QBarCategoryAxis;
+    cats->append(category_labels(s));
+    cats->setTitleText(qs(s.category_title));
+    cats->setLinePen(QPen(Qt::black));
+    cats->setGridLineVisible(false);
+    QValueAxis* values = value_axis(s);
+    const bool bar = s.kind == Kind::Bar;
+    chart->addAxis(cats, bar ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(values, bar ? Qt::AlignBottom : Qt::AlignLeft);
+    QAbstractAxis* x = bar ? static_cast<QAbstractAxis*>(values) : cats;
+    QAbstractAxis* y = bar ? static_cast<QAbstractAxis*>(cats) : values;
+    if (s.kind == Kind::Line) {
+        zero_line(chart, s, x, y);
+        for (const gui::ChartSpec::Series& se : s.series) {
+            QLineSeries* line = new QLineSeries;
+            line->setName(qs(se.name));
+            QPen pen(qcolor(se.color));
+            pen.setWidth(2);
+            line->setPen(pen);
+            line->setPointsVisible(true);
+            line->setMarkerSize(6);
+            for (size_t i = 0; i < se.values.size(); ++i) line->append(static_cast<double>(i), se.values[i].value_or(0));
+            chart->addSeries(line);
+            line->attachAxis(x);
+            line->attachAxis(y);
+            if (tips) {
+                std::vector<QString> texts;
+                for (const std::string& t : se.tips) texts.push_back(qs(t));
+                QObject::connect(line, &QLineSeries::hovered, tips, [tips, texts](const QPointF& p, bool on) {
+                    const long i = std::lround(p.x());
+                    if (i >= 0 && i < static_cast<long>(texts.size())) tips->hover(on, texts[static_cast<size_t>(i)]);
+                });
+            }
+        }
+        return chart;
+    }
+    QAbstractBarSeries* bars = bar ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries) : new QBarSeries;
+    for (const gui::ChartSpec::Series& se : s.series) {
+        QBarSet* set = new QBarSet(qs(se.name));
+        set->setColor(qcolor(se.color));
+        set->setBorderColor(qcolor(se.color));
+        for (const std::optional<double>& v : se.values) set->append(v.value_or(0));
+        bars->append(set);
+        if (tips) {
+            std::vector<QString> texts;
+            for (size_t i = 0; i < se.tips.size(); ++i)
+                texts.push_back(i < se.values.size() && se.values[i] ? qs(se.tips[i]) : QString());
+            QObject::connect(set, &QBarSet::hovered, tips, [tips, texts](bool on, int i) {
+                if (i >= 0 && i < static_cast<int>(texts.size()) && !texts[static_cast<size_t>(i)].isEmpty())
+                    tips->hover(on, texts[static_cast<size_t>(i)]);
+            });
+        }
+    }
+    chart->addSeries(bars);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    zero_line(chart, s, x, y);
+    return chart;
+}
+
+}  // namespace
+
+QWidget* make_chart_widget(QWidget* parent) {
+    QChartView* v = new QChartView(parent);
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setMouseTracking(true);
+    new TipTimer(v);
+    return v;
+}
+
+void show_chart(QWidget* w, const gui::ChartSpec& s) {
+    QChartView* v = qobject_cast<QChartView*>(w);
+    if (!v) return;
+    TipTimer* tips = v->findChild<TipTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    QChart* old = v->chart();
+    v->setChart(build_chart(s, tips));
+    if (old) delete old;
+}
+
+void draw_chart(QPainter& p, const QRect& box, const gui::ChartSpec& s) {
+    if (box.width() <= 0 || box.height() <= 0) return;
+    // Laid out at a screen's size, then scaled into the box, so that the
+    // texts keep their proportion to the chart on a page of any resolution.
+    const double w = 1000.0;
+    const double h = w * box.height() / box.width();
+    QGraphicsScene scene;
+    QChart* chart = build_chart(s, nullptr);
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(0, 0, w, h));
+    chart->setBackgroundVisible(false);
+    scene.render(&p, QRectF(box), QRectF(0, 0, w, h));
+}
+
+void QtCanvas::chart(gui::Point origin, gui::Size s, const gui::ChartSpec& c) { draw_chart(p_, box(origin, s), c); }
+
+}  // namespace qtgui

@@ -1,0 +1,313 @@
+// A print server for tests: a real cupsd started in a folder of its own
+// (its own cupsd.conf and cups-files.conf, a Unix socket in the folder, no
+// port, no system files touched), with queues that keep every job they
+// receive in a file, read back by the test. The process's CUPS_SERVER
+// points at the socket while the server runs, so the program's printing
+// through Qt (QPrinter) and its raw printing through lp reach it.
+//
+// The queues are raw queues on a small backend of the server's own
+// ("capture:/path"): CUPS 2.4 writes nothing at all for a raw document on a
+// queue whose device is a file: URI (the job is marked completed with no
+// output), so a file: device cannot take raw printing. The backend writes
+// the job's bytes once per copy, as the network backends do for raw jobs,
+// and renames the file into place when the job is complete.
+//
+// libcups reads CUPS_SERVER once per thread: start the server before the
+// process first asks for printers (one server per test binary, e.g. in
+// SetUpTestSuite), and skip when start() fails.
+//
+// Header only, no Qt: any test binary may include it.
+//
+//   cupstest::CupsServer cups;
+//   if (!cups.start()) GTEST_SKIP() << cups.error();
+//   cups.add_queue("LASER");
+//   ... print to "LASER" ...
+//   std::string pdf = cups.wait_output("LASER");
+#pragma once
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace cupstest {
+
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs a program (argv[0] searched on PATH) with stdout and stderr to a
+// file; the exit status, -1 when it could not be started.
+inline int run(const std::vector<std::string>& args, const std::string& log) {
+    std::vector<std::string> a = args;
+    std::vector<char*> av;
+    for (auto& s : a) av.push_back(s.data());
+    av.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, av[0], &fa, nullptr, av.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a command prints on stdout (stderr dropped).
+inline std::string output_of(const std::string& command) {
+    std::string out;
+    FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// The text of a PDF through poppler's pdftotext (empty when it is missing
+// or the bytes are no PDF); pages end with a form feed.
+inline std::string pdf_text(const std::string& pdf, const std::string& dir) {
+    const std::string file = dir + "/pdftotext-input.pdf";
+    {
+        std::ofstream o(file, std::ios::binary);
+        o << pdf;
+    }
+    std::string text = output_of("pdftotext -layout '" + file + "' -");
+    std::remove(file.c_str());
+    return text;
+}
+
+class CupsServer {
+public:
+    CupsServer() = default;
+    CupsServer(const CupsServer&) = delete;
+    CupsServer& operator=(const CupsServer&) = delete;
+    ~CupsServer() { stop(); }
+
+    // Starts cupsd; false (with error()) when it is not installed or does
+    // not come up, so that the caller can skip.
+    bool start() {
+        stop();
+        if (access(kCupsd, X_OK) != 0) return fail(std::string("cupsd is not installed (") + kCupsd + ")");
+        if (access("/usr/sbin/lpadmin", X_OK) != 0) return fail("lpadmin is not installed (cups-client)");
+        std::string t = (std::filesystem::temp_directory_path() / "vrqcups-XXXXXX").string();
+        if (!mkdtemp(t.data())) return fail("no temporary folder for cupsd");
+        dir_ = t;
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        for (const char* d : {"spool", "cache", "state", "log", "tmp", "out", "bin", "bin/backend", "bin/filter"})
+            fs::create_directories(dir_ + "/" + d, ec);
+        // Run as root, cupsd hands the backend to its own user ("lp"): it
+        // must reach the folder and write the output folder.
+        ::chmod(dir_.c_str(), 0755);
+        ::chmod((dir_ + "/out").c_str(), 0777);
+        for (const char* d : {"bin", "bin/backend", "bin/filter"}) ::chmod((dir_ + "/" + d).c_str(), 0755);
+        fs::create_symlink("/usr/lib/cups/daemon", dir_ + "/bin/daemon", ec);
+        fs::create_symlink("/usr/lib/cups/notifier", dir_ + "/bin/notifier", ec);
+        write(dir_ + "/bin/backend/capture",
+              "#!/bin/sh\n"
+              "# Keeps what a job sends in the file its URI names (capture:/path).\n"
+              "[ $# -eq 0 ] && exit 0\n"
+              "out=${DEVICE_URI#capture:}\n"
+              "tmp=\"$out.part\"\n"
+              ": > \"$tmp\" || exit 1\n"
+              "if [ -n \"$6\" ]; then\n"
+              "  n=${4:-1}; i=0\n"
+              "  while [ $i -lt \"$n\" ]; do cat -- \"$6\" >> \"$tmp\" || exit 1; i=$((i+1)); done\n"
+              "else\n"
+              "  cat >> \"$tmp\" || exit 1\n"
+              "fi\n"
+              "chmod 644 \"$tmp\"\n"
+              "mv -f \"$tmp\" \"$out\"\n");
+        ::chmod((dir_ + "/bin/backend/capture").c_str(), 0755);
+        socket_ = dir_ + "/cups.sock";
+        std::string group_name = "root";
+        if (const struct group* g = getgrgid(getgid())) group_name = g->gr_name;
+        write(dir_ + "/cups-files.conf",
+              "FileDevice Yes\n"
+              "ServerRoot " + dir_ + "\n"
+              "RequestRoot " + dir_ + "/spool\n"
+              "TempDir " + dir_ + "/tmp\n"
+              "CacheDir " + dir_ + "/cache\n"
+              "StateDir " + dir_ + "/state\n"
+              "ServerBin " + dir_ + "/bin\n"
+              "DataDir /usr/share/cups\n"
+              "AccessLog " + dir_ + "/log/access_log\n"
+              "ErrorLog " + dir_ + "/log/error_log\n"
+              "PageLog " + dir_ + "/log/page_log\n"
+              "Printcap " + dir_ + "/printcap\n"
+              "SystemGroup " + group_name + "\n");
+        write(dir_ + "/cupsd.conf",
+              "LogLevel info\n"
+              "Listen " + socket_ + "\n"
+              "Browsing No\n"
+              "WebInterface No\n"
+              "DefaultAuthType None\n"
+              "MaxJobs 0\n"
+              "PreserveJobHistory Yes\n"
+              "<Policy default>\n"
+              "  <Limit All>\n"
+              "    Order deny,allow\n"
+              "    Allow all\n"
+              "  </Limit>\n"
+              "</Policy>\n");
+        std::vector<std::string> args{kCupsd, "-f", "-c", dir_ + "/cupsd.conf", "-s", dir_ + "/cups-files.conf"};
+        std::vector<char*> av;
+        for (auto& s : args) av.push_back(s.data());
+        av.push_back(nullptr);
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        const std::string log = dir_ + "/log/cupsd.out";
+        posix_spawn_file_actions_addopen(&fa, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&fa, 1, 2);
+        const int rc = posix_spawn(&pid_, av[0], &fa, nullptr, av.data(), environ);
+        posix_spawn_file_actions_destroy(&fa);
+        if (rc != 0) {
+            pid_ = -1;
+            return fail("cupsd could not be started");
+        }
+        for (int i = 0; i < 200; ++i) {
+            if (connects()) {
+                const char* old = std::getenv("CUPS_SERVER");
+                old_server_ = old ? std::optional<std::string>(old) : std::nullopt;
+                ::setenv("CUPS_SERVER", socket_.c_str(), 1);
+                return true;
+            }
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return fail("cupsd ended at start: " + read_file(log) + read_file(dir_ + "/log/error_log"));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return fail("cupsd did not open its socket");
+    }
+
+    // Stops cupsd, removes its folder and puts CUPS_SERVER back.
+    void stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            for (int i = 0; i < 100 && waitpid(pid_, &status, WNOHANG) == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (waitpid(pid_, &status, WNOHANG) == 0) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &status, 0);
+            }
+            pid_ = -1;
+            if (old_server_) ::setenv("CUPS_SERVER", old_server_->c_str(), 1);
+            else ::unsetenv("CUPS_SERVER");
+        }
+        if (!dir_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir_, ec);
+            dir_.clear();
+        }
+    }
+
+    // A raw queue whose jobs land in output_file(name); enabled and
+    // accepting. False when lpadmin refuses (see error()).
+    bool add_queue(const std::string& name, bool make_default = false) {
+        std::remove(output_file(name).c_str());
+        if (lp({"lpadmin", "-p", name, "-v", "capture:" + output_file(name), "-m", "raw", "-E"}) != 0)
+            return fail("lpadmin could not add " + name + ": " + read_file(dir_ + "/log/commands"));
+        if (make_default && lp({"lpadmin", "-d", name}) != 0) return fail("lpadmin could not make " + name + " the default");
+        return true;
+    }
+    // The queue keeps its place but refuses new jobs.
+    bool reject(const std::string& name) { return lp({"cupsreject", name}) == 0; }
+    // The queue is gone.
+    bool remove_queue(const std::string& name) { return lp({"lpadmin", "-x", name}) == 0; }
+
+    std::string output_file(const std::string& name) const { return dir_ + "/out/" + name; }
+
+    // Waits until the queue has no unfinished job and its file is there;
+    // the bytes received (empty when nothing came within the time).
+    std::string wait_output(const std::string& name, int seconds = 20) {
+        const std::string file = output_file(name);
+        for (int i = 0; i < seconds * 20; ++i) {
+            if (std::filesystem::exists(file) && pending(name).empty()) return read_file(file);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return {};
+    }
+    // Clears the queue's file for the next job.
+    void clear_output(const std::string& name) { std::remove(output_file(name).c_str()); }
+
+    // The unfinished jobs of a queue, one lpstat line each.
+    std::string pending(const std::string& name) { return output_of(env() + "lpstat -o '" + name + "'"); }
+    // All jobs the server has finished (lpstat -W completed), one a line.
+    std::string completed() { return output_of(env() + "lpstat -W completed -o"); }
+    // The number of jobs the server took, finished or not.
+    int jobs_taken() {
+        int n = 0;
+        std::istringstream in(output_of(env() + "lpstat -W all -o"));
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) ++n;
+        return n;
+    }
+
+    const std::string& socket() const { return socket_; }
+    const std::string& dir() const { return dir_; }
+    const std::string& error() const { return error_; }
+    std::string log() const { return read_file(dir_ + "/log/error_log"); }
+
+private:
+    static constexpr const char* kCupsd = "/usr/sbin/cupsd";
+
+    bool fail(const std::string& why) {
+        error_ = why;
+        return false;
+    }
+    static void write(const std::string& path, const std::string& text) {
+        std::ofstream o(path, std::ios::binary);
+        o << text;
+    }
+    std::string env() const { return "CUPS_SERVER='" + socket_ + "' "; }
+    int lp(const std::vector<std::string>& args) {
+        // The commands inherit CUPS_SERVER, set by start().
+        return run(args, dir_ + "/log/commands");
+    }
+    bool connects() const {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0) return false;
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::strncpy(a.sun_path, socket_.c_str(), sizeof a.sun_path - 1);
+        const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+    pid_t pid_ = -1;
+    std::string dir_, socket_, error_;
+    std::optional<std::string> old_server_;
+};
+
+}  // namespace cupstest

@@ -1,0 +1,276 @@
+#include "reports/fmtreport.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/reportdef.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace fmtreport_cpp {
+
+// A print attribute: the printer-code fields joined for the on-codes and
+// for the off-codes, and the Windows font.
+struct Attribute {
+    const char* name;
+    std::vector<const char*> on;
+    std::vector<const char*> off;
+    const char* font;
+};
+
+// "EXP" is the expanded-print on-code.
+const Attribute kAttributes[] = {
+    {"_EMPH_DS_UL", {"EMPH_DS", "UL"}, {"UL_OFF", "EM_DS_OFF"}, "FONTNORMAL"},
+    {"_EMPH_UL", {"EMPH", "UL"}, {"UL_OFF", "EMPH_OFF"}, "FONTNORMAL"},
+    {"_UL", {"UL"}, {"UL_OFF"}, "FONTNORMALUL"},
+    {"_DS", {"DS"}, {"DS_OFF"}, "FONTNORMAL"},
+    {"_NORMAL_UL", {"UL"}, {"UL_OFF"}, "FONTNORMALUL"},
+    {"_NORMAL", {}, {}, "FONTNORMAL"},
+    {"_EXPLARGE_UL", {"EXP", "UL"}, {"UL_OFF", "EXP_OFF"}, "FONTVERYLARGEUL"},
+    {"_EXPLARGE", {"EXP"}, {"EXP_OFF"}, "FONTVERYLARGE"},
+    {"_EXP_UL", {"EXP", "UL"}, {"UL_OFF", "EXP_OFF"}, "FONTLARGEUL"},
+    {"_EXP_COMP_UL", {"EXP", "COMPRESS", "UL"}, {"UL_OFF", "COMP_OFF", "EXP_OFF"}, "FONTMEDIUMUL"},
+    {"_EXP_COMP", {"EXP", "COMPRESS"}, {"EXP_OFF", "COMP_OFF"}, "FONTMEDIUM"},
+    {"_EXP", {"EXP"}, {"EXP_OFF"}, "FONTLARGE"},
+    {"_EMPH_DS", {"EMPH_DS"}, {"EM_DS_OFF"}, "FONTNORMAL"},
+    {"_EMPH", {"EMPH"}, {"EMPH_OFF"}, "FONTNORMAL"},
+    {"_ELITE_UL", {"ELITE", "UL"}, {"UL_OFF", "ELITE_OFF"}, "FONTSMALLUL"},
+    {"_ELITE_COMP_UL", {"COMPRESS", "ELITE", "UL"}, {"UL_OFF", "ELITE_OFF", "COMP_OFF"}, "FONTVERYSMALLUL"},
+    {"_ELITE_COMP", {"COMPRESS", "ELITE"}, {"ELITE_OFF", "COMP_OFF"}, "FONTVERYSMALL"},
+    {"_ELITE", {"ELITE"}, {"ELITE_OFF"}, "FONTSMALL"},
+    {"_COMPRESS", {"COMPRESS"}, {"COMP_OFF"}, "FONTSMALL"},
+    {"_COMP_UL", {"COMPRESS", "UL"}, {"UL_OFF", "COMP_OFF"}, "FONTSMALLUL"},
+};
+
+// The memory variables of the attributes, in the order they are published.
+const char* const kAttributeVariables[] = {
+    "_FONTCONTINUE", "_COMP_UL", "_COMPRESS", "_ELITE",    "_ELITE_COMP", "_ELITE_COMP_UL", "_ELITE_UL",
+    "_EMPH",         "_EMPH_DS", "_EMPH_UL",  "_EMPH_DS_UL", "_EXP",      "_EXP_COMP",      "_EXP_COMP_UL",
+    "_EXP_UL",       "_EXPLARGE", "_EXPLARGE_UL", "_NORMAL", "_NORMAL_UL", "_DS",           "_UL"};
+
+// The raw printer codes: variable and printer-code field.
+const std::pair<const char*, const char*> kDosCodes[] = {
+    {"DOSELITE", "ELITE"},          {"DOSELITE_OFF", "ELITE_OFF"},   {"DOSDS", "DS"},
+    {"DOSDS_OFF", "DS_OFF"},        {"DOSEXP", "EXP"},               {"DOSEXP_OFF", "EXP_OFF"},
+    {"DOSCOMPRESS", "COMPRESS"},    {"DOSCOMP_OFF", "COMP_OFF"},     {"DOSUL", "UL"},
+    {"DOSUL_OFF", "UL_OFF"},        {"DOSEXP_COMP", "EXP_COMP"},     {"DOSEXP_C_OFF", "EXP_C_OFF"},
+    {"DOSDS_EXP", "DS_EXP"},        {"DOSDS_EXP_OFF", "DS_EXP_OFF"}, {"DOSNLQ_ON", "NLQ_ON"},
+    {"DOSNLQ_OFF", "NLQ_OFF"},      {"DOSEMPH_DS", "EMPH_DS"},       {"DOSEM_DS_OFF", "EM_DS_OFF"},
+    {"DOSEL_EMPH_UL", "EL_EMPH_UL"}, {"DOSE_EM_U_OFF", "E_EM_U_OFF"}, {"DOSDS_EMPH_UL", "DS_EMPH_UL"},
+    {"DOSD_E_U_OFF", "D_E_U_OFF"},  {"DOSEMPH", "EMPH"},             {"DOSEMPH_OFF", "EMPH_OFF"},
+    {"DOSNORMAL", "NORMAL"},
+};
+
+const Attribute* find_attribute(rt::Symbol name) {
+    for (const Attribute& a : kAttributes)
+        if (name == rt::Symbol(a.name)) return &a;
+    return nullptr;
+}
+
+// A font given as a string becomes the symbol of that name.
+std::vector<Value> with_font_symbol(rt::Args a, size_t n) {
+    std::vector<Value> out(a.begin(), a.begin() + std::min(a.size(), n));
+    out.resize(n);
+    if (out[3].is_string()) out[3] = Value(rt::Symbol(out[3].string_value()));
+    return out;
+}
+
+}  // namespace fmtreport_cpp
+
+using namespace fmtreport_cpp;
+
+std::string TBWINFMTREPORT::code(rt::Symbol field) { return rt::string_or_empty(rt::access(FONT, field)); }
+
+Value TBWINFMTREPORT::base(rt::Symbol method, rt::Args a) {
+    const rt::MethodFn* m = TBWINREPORT::static_class().find_method(method);
+    if (!m) return NOMETHOD(method, a);
+    return (*m)(*this, a);
+}
+
+rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
+    if (name == "_FONTCONTINUE"_sym)
+        return rt::Array{Value(PDOSFONTON), Value(PDOSFONTOFF), Value("FONTCONTINUE"_sym)};
+    const Attribute* a = find_attribute(name);
+    if (!a) return rt::Array{Value(""), Value(""), Value(name)};
+    std::string on, off;
+    for (const char* f : a->on) on += code(rt::Symbol(f));
+    for (const char* f : a->off) off += code(rt::Symbol(f));
+    return rt::Array{Value(on), Value(off), Value(rt::Symbol(a->font))};
+}
+
+bool TBWINFMTREPORT::DEFINECOLUMNS() {
+    ADDCOLUMN({"USELESS"_sym, Value(""), Value(rt::create("CHARACTERFS"_sym, {Value(1)}))});
+    CHANGEPAGEWIDTH = false;
+    return true;
+}
+
+Value TBWINFMTREPORT::QOUT_(rt::Args a) {
+    if (!PDOSFONTOFF.empty()) {
+        const Value pending(PDOSFONTOFF);
+        PDOSFONTON.clear();
+        PDOSFONTOFF.clear();
+        base("QQOUTROW"_sym, {pending});
+    }
+    return base("__QOUT"_sym, a);
+}
+
+bool TBWINFMTREPORT::UPDATEFORDOSFORMAT() {
+    for (const auto& [variable, field] : kDosCodes) rt::dyn::set(rt::Symbol(variable), Value(code(rt::Symbol(field))));
+    return true;
+}
+
+bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
+    using rt::dyn::set;
+    set("OTBR"_sym, Value(this));
+    set("GCONST"_sym, GOGLOBALCONST);
+    set("CCOMPANY"_sym, GOCURCOMPANY);
+    if (GOCURCOMPANY.is_object()) {
+        rt::send(GOCURCOMPANY, "GETCOMP"_sym, {rt::access(GOCURCOMPANY, "ISNO"_sym)});
+        for (rt::Symbol name : {"MNAME"_sym, "MADDRESS"_sym, "MADDRESS1"_sym, "MADDRESS2"_sym})
+            if (rt::dyn::exists(name)) set(name, Value(rt::alltrim(rt::string_or_empty(rt::dyn::get(name)))));
+    }
+    set("OFONT"_sym, FONT);
+    set("COPIES"_sym, Value(NCOPIES));
+    set("LDOSBASED"_sym, Value(DOSBASED));
+    set("_CENTER"_sym, Value(3));
+    set("_LEFT"_sym, Value(1));
+    set("_RIGHT"_sym, Value(2));
+    for (const char* name : kAttributeVariables) set(rt::Symbol(name), Value(attribute(rt::Symbol(name))));
+    const std::pair<const char*, std::string*> bars[] = {
+        {"_TLCBAR", &TLCBAR},       {"_HZBAR", &HZBAR},         {"_TBAR", &TBAR},     {"_TRCBAR", &TRCBAR},
+        {"_BAR", &BAR},             {"_LMCONNECT", &LMCONNECT}, {"_PLUSBAR", &PLUSBAR}, {"_RMCONNECT", &RMCONNECT},
+        {"_BLCBAR", &BLCBAR},       {"_INVTBAR", &INVTBAR},     {"_BRCBAR", &BRCBAR}};
+    for (const auto& [name, field] : bars) set(rt::Symbol(name), Value(*field));
+    if (!rt::is_true(keep_checks)) {
+        base("CHECKINGPAGESTOP"_sym, {});
+        LPRINTCOMP = false;
+        LPRINTLINE = false;
+        PAGEPGMARGIN = 0;
+    }
+    return true;
+}
+
+Value TBWINFMTREPORT::SKIPLINES(const Value& lines) {
+    const int32_t n = lines.is_number() ? lines.as_long() : 0;
+    const int32_t balance = std::max(PAGELENGTH - LINECOUNT - n, 1);
+    if (!DOSBASED && !on_target("ONGRID"_sym, 4)) LINECOUNT += n;
+    return base("__QOUTVSPACE"_sym, {Value(n), Value(balance)});
+}
+
+std::string TBWINFMTREPORT::UNDERLINE(const Value& width, const Value& chr, const Value& on, const Value& off) {
+    const int32_t w = width.is_number() ? width.as_long() : PAGEWIDTH;
+    const std::string c = chr.is_nil() ? HZBAR : rt::string_or_text(chr);
+    const std::string rule = rt::replicate(c, w);
+    if (on_target("ONSCREEN"_sym, 1)) return rule;
+    const std::string on_codes = on.is_nil() ? code("DS"_sym) : rt::string_or_text(on);
+    const std::string off_codes = off.is_nil() ? code("DS_OFF"_sym) : rt::string_or_text(off);
+    return on_codes + rule + off_codes;
+}
+
+Value TBWINFMTREPORT::QQOUT(rt::Args a) {
+    const std::vector<Value> args = with_font_symbol(a, 6);
+    return base("QQOUTROW"_sym, rt::Args(args));
+}
+
+Value TBWINFMTREPORT::QOUT(rt::Args a) {
+    const std::vector<Value> args = with_font_symbol(a, 6);
+    return base("QOUTROW"_sym, rt::Args(args));
+}
+
+Value TBWINFMTREPORT::NOIVARPUT(rt::Symbol name, const Value& v) {
+    for (Value& row : IVARARRAY) {
+        rt::Array r = row.array_value();
+        if (r.get(1).is_symbol() && r.get(1).symbol_value() == name) {
+            r.at(2) = v;
+            return v;
+        }
+    }
+    IVARARRAY.add(Value(rt::Array{Value(name), v}));
+    return v;
+}
+
+Value TBWINFMTREPORT::NOIVARGET(rt::Symbol name) {
+    for (const Value& row : IVARARRAY) {
+        const rt::Array r = row.array_value();
+        if (r.get(1).is_symbol() && r.get(1).symbol_value() == name) return r.get(2);
+    }
+    util::error_box("No Exported Variable : " + name.name(), GOMAINWINDOW);
+    return Value();
+}
+
+Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base("ADDTBFONT"_sym, a); }
+
+bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
+    const double n = lines.is_number() ? lines.number_value() : 0;
+    const double line_height = rt::send(*this, "LINEHEIGHT"_sym).as_number();
+    const double need = (n + 1) * line_height;
+    if (!DOSBASED && !on_target("ONGRID"_sym, 4))
+        return RREMAINHEIGHT - need - line_height - RPLOTFOOTMARGIN <= 0;
+    return PAGELENGTH - need - LINECOUNT <= 0;
+}
+
+bool TBWINFMTREPORT::PBMONTHLIST(const Value&) {
+    const Value startfy = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value());
+    const rt::Ymd first_day = rt::day_to_ymd(rt::date_or_zero(startfy));
+    const int start = static_cast<int>(first_day.month) - 1;
+    if (MNTHARRAY.empty() || MNTHRNGARRAY.empty() || MNTHARRAY.size() != MNTHRNGARRAY.size()) {
+        MNTHARRAY.clear();
+        MNTHRNGARRAY.clear();
+        for (int i = 1; i <= 12; ++i) {
+            const int m = (start + i - 1) % 12 + 1;
+            const int year = static_cast<int>(first_day.year) + (m <= start ? 1 : 0);
+            const int32_t first = rt::ymd_to_day(year, m, 1);
+            const int32_t last = rt::ymd_to_day(year, m, rt::days_in_month(year, m));
+            const std::string caption = rt::upper(std::string(rt::month_name(m)).substr(0, 3)) + " " +
+                                        std::to_string(year);
+            MNTHARRAY.add(Value(rt::Array{Value(caption)}));
+            MNTHRNGARRAY.add(Value(rt::Array{Value(caption), Value(false), Value::date(first), Value::date(last)}));
+        }
+    }
+    util::ui().select_rows(rt::access(*this, "PARAMWINDOW"_sym), MNTHARRAY, MNTHRNGARRAY, " Month ", 12, 1);
+    return true;
+}
+
+const rt::Class& TBWINFMTREPORT::static_class() {
+    using T = TBWINFMTREPORT;
+    static const rt::Class& c = [] () -> const rt::Class& {
+        rt::ClassDef<T> d("TBWINFMTREPORT", TBWINREPORT::static_class());
+        d.creatable()
+            .ivar("IVARARRAY", &T::IVARARRAY)
+            .ivar("DEBUG", &T::DEBUG)
+            .ivar("ABARPOINTS", &T::ABARPOINTS)
+            .ivar("WITHBARS", &T::WITHBARS)
+            .ivar("PDOSFONTON", &T::PDOSFONTON)
+            .ivar("PDOSFONTOFF", &T::PDOSFONTOFF)
+            .ivar("MNTHARRAY", &T::MNTHARRAY)
+            .ivar("MNTHRNGARRAY", &T::MNTHRNGARRAY)
+            .method("PBMONTHLIST", &T::PBMONTHLIST)
+            .method("COLSPRNWIDTHRESET", &T::COLSPRNWIDTHRESET)
+            .method("DEFINECOLUMNS", &T::DEFINECOLUMNS)
+            .method("COLSPRNWIDTH", &T::COLSPRNWIDTH)
+            .method("__QOUT", &T::QOUT_)
+            .method("UPDATEFORDOSFORMAT", &T::UPDATEFORDOSFORMAT)
+            .method("UPDATEFORFORMAT", &T::UPDATEFORFORMAT)
+            .method("SKIPLINES", &T::SKIPLINES)
+            .method("UNDERLINE", &T::UNDERLINE)
+            .method("QQOUT", &T::QQOUT)
+            .method("QOUT", &T::QOUT)
+            .method("ADDTBFONT", &T::ADDTBFONT)
+            .method("CHECKOUTOFFMTPAGE", &T::CHECKOUTOFFMTPAGE);
+        d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) { return Value(r.attribute("_FONTCONTINUE"_sym)); }));
+        for (const Attribute& a : kAttributes) {
+            const rt::Symbol name(a.name);
+            d.access(a.name, std::function<Value(T&)>([name](T& r) { return Value(r.attribute(name)); }));
+        }
+        return d.build();
+    }();
+    return c;
+}

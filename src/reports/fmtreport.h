@@ -1,0 +1,62 @@
+// TBWINFMTREPORT: the report that runs stored print formats. It publishes
+// the environment that format lines read as memory variables (the running
+// report OTBR, the settings and company objects, the company texts, the
+// alignment codes, the print attributes and the box characters), offers
+// every print attribute as an access {printer on-codes, off-codes, Windows
+// font}, keeps the names that format lines assign on the report in a table
+// of its own, and holds the attribute in effect on the current DOS line
+// and the bar pieces of the current row between the format functions'
+// calls.
+//
+// Its line output goes through the base class's operations of the same
+// names (reached by name on TBWINREPORT's class, so that the base's own
+// version runs where this class replaces one).
+#pragma once
+
+#include <string>
+
+#include "reports/tbwinreport.h"
+
+class TBWINFMTREPORT : public TBWINREPORT {
+    RT_CLASS(TBWINFMTREPORT)
+public:
+    rt::Array IVARARRAY{};  // designer variables: {name, value}
+    bool DEBUG{};
+    rt::Array ABARPOINTS{};
+    bool WITHBARS{};
+    std::string PDOSFONTON{};
+    std::string PDOSFONTOFF{};
+    rt::Array MNTHARRAY{};
+    rt::Array MNTHRNGARRAY{};
+
+    // The month picker of the parameter window: twelve months of the
+    // financial year, the selection kept in MNTHRNGARRAY as {caption,
+    // selected, first day, last day}.
+    bool PBMONTHLIST(const rt::Value& window);
+    // A format keeps the page width it sets: nothing is recomputed.
+    int32_t COLSPRNWIDTHRESET() { return PAGEWIDTH; }
+    int32_t COLSPRNWIDTH() { return PAGEWIDTH; }
+    // One placeholder column; the page width stays as the format sets it.
+    bool DEFINECOLUMNS();
+    // A new line: the pending off-codes first.
+    rt::Value QOUT_(rt::Args a);  // __QOUT
+    bool UPDATEFORDOSFORMAT();
+    bool UPDATEFORFORMAT(const rt::Value& keep_checks);
+    rt::Value SKIPLINES(const rt::Value& lines);
+    std::string UNDERLINE(const rt::Value& width, const rt::Value& chr, const rt::Value& on, const rt::Value& off);
+    rt::Value QQOUT(rt::Args a);
+    rt::Value QOUT(rt::Args a);
+    rt::Value NOIVARPUT(rt::Symbol name, const rt::Value& v) override;
+    rt::Value NOIVARGET(rt::Symbol name) override;
+    rt::Value ADDTBFONT(rt::Args a);
+    // TRUE when n more lines and one of room do not fit on the page.
+    bool CHECKOUTOFFMTPAGE(const rt::Value& lines);
+
+    // The print attribute of that access name (_COMPRESS, _EMPH_UL ...).
+    rt::Array attribute(rt::Symbol name);
+
+protected:
+    std::string code(rt::Symbol field);
+    // The base class's operation of that name, not this class's.
+    rt::Value base(rt::Symbol method, rt::Args a);
+};

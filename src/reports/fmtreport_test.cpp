@@ -1,0 +1,246 @@
+// The format report: names a format assigns kept in its own table, the
+// print attributes built from the printer codes of the moment, the format
+// environment published as memory variables, rules as text, the month
+// picker, and the page-end test of formats. Tests that need the line
+// output, page and font operations of the base report skip until the base
+// class carries them.
+#include "reports/fmtreport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/printcodes.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/ops.h"
+#include "reports/register.h"
+#include "reports/reportcol.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace fmtreport_test {
+
+class RecordingUi : public util::Ui {
+public:
+    std::vector<std::string> errors;
+    std::vector<std::string> pickers;
+    int tick = 0;  // the row the picker ticks, 0 for none
+    void error_box(const Value&, const std::string& text) override { errors.push_back(text); }
+    bool select_rows(const Value&, const rt::Array& choices, const rt::Array& rows, const std::string& caption,
+                     int lines, int width) override {
+        pickers.push_back(caption + std::to_string(choices.size()) + "/" + std::to_string(lines) + "/" +
+                          std::to_string(width));
+        if (tick) rows.get(static_cast<size_t>(tick)).array_value().at(2) = Value(true);
+        return true;
+    }
+};
+
+class FormatReport : public ::testing::Test {
+protected:
+    rt::Ref<TBWINFMTREPORT> report;
+    rt::Ref<core::FONTCONSTCLASS> codes;
+    RecordingUi ui;
+    util::UiScope scope{ui};
+
+    void SetUp() override {
+        reports::register_classes();
+        report = rt::ref_cast<TBWINFMTREPORT>(rt::create("TBWINFMTREPORT"_sym));
+        report->VALROUNDEDBY = 2;
+        report->PRINTOPT = 2;
+        report->PAGEWIDTH = 80;
+        report->COLUMNLIST = Value(rt::Array());
+        codes = rt::ref_cast<core::FONTCONSTCLASS>(rt::create("FONTCONSTCLASS"_sym));
+        report->FONT = Value(codes);
+    }
+    void TearDown() override {
+        GOGLOBALCONST = Value();
+        GOCURCOMPANY = Value();
+    }
+    // The codes of a dot-matrix printer, as DOS printing sets them.
+    void dot_matrix() { codes->set_fonts("D", "D", true, true); }
+    rt::Array attr(const char* name) { return rt::access(*report, rt::Symbol(name)).array_value(); }
+    static std::string s(const Value& v) { return rt::string_or_empty(v); }
+};
+
+TEST_F(FormatReport, NamesAFormatAssignsAreKeptOnTheReport) {
+    rt::assign(*report, "INVTOTAL"_sym, Value(1250.5));
+    rt::assign(*report, "PARTY"_sym, Value("A1 TRADERS"));
+    EXPECT_EQ(rt::access(*report, "INVTOTAL"_sym).as_number(), 1250.5);
+    EXPECT_EQ(rt::access(*report, "INVTOTAL"_sym).as_number(), 1250.5);
+    rt::assign(*report, "INVTOTAL"_sym, Value(99));
+    EXPECT_EQ(rt::access(*report, "INVTOTAL"_sym).as_number(), 99);
+    ASSERT_EQ(report->IVARARRAY.size(), 2u);
+    EXPECT_EQ(report->IVARARRAY.get(1).array_value().get(1).symbol_value(), "INVTOTAL"_sym);
+    EXPECT_TRUE(ui.errors.empty());
+
+    // A name never assigned: the box at every read, and NIL.
+    EXPECT_TRUE(rt::access(*report, "NETAMT"_sym).is_nil());
+    EXPECT_TRUE(rt::access(*report, "NETAMT"_sym).is_nil());
+    EXPECT_EQ(ui.errors, (std::vector<std::string>{"No Exported Variable : NETAMT", "No Exported Variable : NETAMT"}));
+    // Declared fields are the report's own.
+    rt::assign(*report, "PAGEWIDTH"_sym, Value(96));
+    EXPECT_EQ(report->PAGEWIDTH, 96);
+    EXPECT_EQ(report->IVARARRAY.size(), 2u);
+}
+
+TEST_F(FormatReport, AttributesCarryThePrinterCodesOfTheMoment) {
+    // Without printer codes only the Windows font acts.
+    for (const char* name : {"_COMPRESS", "_EMPH_UL", "_EXP_COMP_UL", "_NORMAL"}) {
+        EXPECT_EQ(s(attr(name).get(1)), "") << name;
+        EXPECT_EQ(s(attr(name).get(2)), "") << name;
+    }
+    dot_matrix();
+    ASSERT_FALSE(codes->COMPRESS.empty());
+    struct Case {
+        const char* name;
+        std::string on, off;
+        const char* font;
+    } cases[] = {
+        {"_COMPRESS", codes->COMPRESS, codes->COMP_OFF, "FONTSMALL"},
+        {"_ELITE", codes->ELITE, codes->ELITE_OFF, "FONTSMALL"},
+        {"_EMPH_UL", codes->EMPH + codes->UL, codes->UL_OFF + codes->EMPH_OFF, "FONTNORMAL"},
+        {"_EXP_COMP_UL", codes->EXP + codes->COMPRESS + codes->UL, codes->UL_OFF + codes->COMP_OFF + codes->EXP_OFF,
+         "FONTMEDIUMUL"},
+        {"_ELITE_COMP_UL", codes->COMPRESS + codes->ELITE + codes->UL,
+         codes->UL_OFF + codes->ELITE_OFF + codes->COMP_OFF, "FONTVERYSMALLUL"},
+        {"_EXP", codes->EXP, codes->EXP_OFF, "FONTLARGE"},
+        {"_EXPLARGE", codes->EXP, codes->EXP_OFF, "FONTVERYLARGE"},
+        {"_NORMAL", "", "", "FONTNORMAL"},
+        {"_DS", codes->DS, codes->DS_OFF, "FONTNORMAL"},
+    };
+    for (const Case& k : cases) {
+        const rt::Array a = attr(k.name);
+        EXPECT_EQ(s(a.get(1)), k.on) << k.name;
+        EXPECT_EQ(s(a.get(2)), k.off) << k.name;
+        EXPECT_EQ(a.get(3).symbol_value(), rt::Symbol(k.font)) << k.name;
+    }
+    const rt::Array ul = attr("_UL"), normal_ul = attr("_NORMAL_UL");
+    for (size_t i = 1; i <= 3; ++i) EXPECT_TRUE(rt::exact_equal(ul.get(i), normal_ul.get(i)));
+    report->PDOSFONTON = codes->EMPH;
+    report->PDOSFONTOFF = codes->EMPH_OFF;
+    const rt::Array cont = attr("_FONTCONTINUE");
+    EXPECT_EQ(s(cont.get(1)), codes->EMPH);
+    EXPECT_EQ(s(cont.get(2)), codes->EMPH_OFF);
+    EXPECT_EQ(cont.get(3).symbol_value(), "FONTCONTINUE"_sym);
+}
+
+TEST_F(FormatReport, TheFormatEnvironmentIsPublished) {
+    dot_matrix();
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "ISNO"_sym, Value("001"));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("  SHREE MEDICAL AGENCIES  "));
+    rt::assign(GOCURCOMPANY, "ADDRESS"_sym, Value(" 12, M.G. ROAD "));
+    report->NCOPIES = 2;
+    report->DOSBASED = true;
+    report->BAR = "|";
+    report->HZBAR = "-";
+    report->LPRINTCOMP = true;
+    report->PAGEPGMARGIN = 3;
+
+    EXPECT_TRUE(report->UPDATEFORFORMAT(Value(true)));  // the designer's runner keeps its checks
+    using rt::dyn::get;
+    EXPECT_EQ(get("OTBR"_sym).object_value(), report.get());
+    EXPECT_EQ(s(get("MNAME"_sym)), "SHREE MEDICAL AGENCIES");
+    EXPECT_EQ(s(get("MADDRESS"_sym)), "12, M.G. ROAD");
+    EXPECT_EQ(get("COPIES"_sym).as_long(), 2);
+    EXPECT_TRUE(rt::is_true(get("LDOSBASED"_sym)));
+    EXPECT_EQ(get("_CENTER"_sym).as_long(), 3);
+    EXPECT_EQ(get("_RIGHT"_sym).as_long(), 2);
+    EXPECT_EQ(s(get("_COMPRESS"_sym).array_value().get(1)), codes->COMPRESS);
+    EXPECT_EQ(s(get("_BAR"_sym)), "|");
+    EXPECT_EQ(s(get("_HZBAR"_sym)), "-");
+    EXPECT_EQ(get("OFONT"_sym).object_value(), codes.get());
+    EXPECT_TRUE(report->LPRINTCOMP);
+    EXPECT_EQ(report->PAGEPGMARGIN, 3);
+
+    EXPECT_TRUE(report->UPDATEFORDOSFORMAT());
+    EXPECT_EQ(s(get("DOSCOMPRESS"_sym)), codes->COMPRESS);
+    EXPECT_EQ(s(get("DOSEXP"_sym)), codes->EXP);
+    EXPECT_EQ(s(get("DOSD_E_U_OFF"_sym)), codes->D_E_U_OFF);
+    EXPECT_EQ(s(get("DOSNORMAL"_sym)), codes->NORMAL);
+}
+
+TEST_F(FormatReport, PreparingADocumentSuspendsThePageChecks) {
+    if (!rt::is_method(*report, "CHECKINGPAGESTOP"_sym)) GTEST_SKIP() << "needs the page structure's CHECKINGPAGESTOP";
+    report->LPRINTCOMP = true;
+    report->LPRINTLINE = true;
+    report->PAGEPGMARGIN = 3;
+    const int32_t before = report->NCHECKPAGESKIP;
+    report->UPDATEFORFORMAT(Value());
+    EXPECT_FALSE(report->LPRINTCOMP);
+    EXPECT_FALSE(report->LPRINTLINE);
+    EXPECT_EQ(report->PAGEPGMARGIN, 0);
+    EXPECT_EQ(report->NCHECKPAGESKIP, before + 1);
+}
+
+TEST_F(FormatReport, ARuleAsTextCarriesDoubleStrikeOffTheScreen) {
+    dot_matrix();
+    report->HZBAR = "-";
+    EXPECT_EQ(report->UNDERLINE(Value(), Value(), Value(), Value()), codes->DS + std::string(80, '-') + codes->DS_OFF);
+    EXPECT_EQ(report->UNDERLINE(Value(5), Value("="), Value("<"), Value(">")), "<=====>");
+    report->PRINTOPT = 1;
+    EXPECT_EQ(report->UNDERLINE(Value(), Value(), Value(), Value()), std::string(80, '-'));
+}
+
+TEST_F(FormatReport, AFormatKeepsItsPageWidthAndDrawsBoxes) {
+    report->PAGEWIDTH = 136;
+    rt::send(*report, "CLEARCOLUMNLIST"_sym);
+    EXPECT_TRUE(rt::is_true(rt::send(*report, "DEFINECOLUMNS"_sym)));
+    EXPECT_FALSE(report->CHANGEPAGEWIDTH);
+    ASSERT_EQ(report->COLUMNLIST.array_value().size(), 2u);
+    auto& useless = dynamic_cast<TBREPORTCOL&>(*report->COLUMNLIST.array_value().get(2).object_value());
+    EXPECT_EQ(useless.SYMNAME, "USELESS"_sym);
+    EXPECT_EQ(rt::send(*report, "COLSPRNWIDTHRESET"_sym).as_long(), 136);
+    EXPECT_EQ(rt::send(*report, "COLSPRNWIDTH"_sym).as_long(), 136);
+    EXPECT_EQ(report->PAGEWIDTH, 136);
+
+    // Windows pages of a format get the box set, not blanks.
+    report->DOSBASED = false;
+    report->SETBARS(Value());
+    EXPECT_EQ(report->HZBAR, "\xC4");
+    EXPECT_EQ(report->BAR, "\xB3");
+    EXPECT_EQ(report->TLCBAR, "\xDA");
+    EXPECT_EQ(report->BRCBAR, "\xD9");
+}
+
+TEST_F(FormatReport, TheMonthPickerRunsOverTheFinancialYear) {
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2023, 4, 1)));
+    ui.tick = 11;  // February
+    EXPECT_TRUE(report->PBMONTHLIST(Value()));
+    ASSERT_EQ(report->MNTHRNGARRAY.size(), 12u);
+    EXPECT_EQ(ui.pickers, std::vector<std::string>{" Month 12/12/1"});
+    auto row = [&](size_t i) { return report->MNTHRNGARRAY.get(i).array_value(); };
+    EXPECT_EQ(s(row(1).get(1)), "APR 2023");
+    EXPECT_EQ(s(row(9).get(1)), "DEC 2023");
+    EXPECT_EQ(s(row(10).get(1)), "JAN 2024");
+    EXPECT_EQ(s(row(12).get(1)), "MAR 2024");
+    EXPECT_EQ(s(report->MNTHARRAY.get(12).array_value().get(1)), "MAR 2024");
+    EXPECT_EQ(row(11).get(3).date_value(), rt::ymd_to_day(2024, 2, 1));
+    EXPECT_EQ(row(11).get(4).date_value(), rt::ymd_to_day(2024, 2, 29));  // a leap year
+    EXPECT_EQ(row(1).get(4).date_value(), rt::ymd_to_day(2023, 4, 30));
+    EXPECT_TRUE(rt::is_true(row(11).get(2)));
+
+    // A second click keeps the lists and the selection.
+    ui.tick = 0;
+    report->PBMONTHLIST(Value());
+    EXPECT_TRUE(rt::is_true(row(11).get(2)));
+    EXPECT_FALSE(rt::is_true(row(1).get(2)));
+}
+
+TEST_F(FormatReport, ThePageEndTestOfFormatsLeavesOneLineOfRoom) {
+    if (!rt::is_method(*report, "LINEHEIGHT"_sym)) GTEST_SKIP() << "needs the fonts area's LINEHEIGHT";
+    report->DOSBASED = true;
+    report->PAGELENGTH = 66;
+    for (int count = 55; count <= 66; ++count) {
+        report->LINECOUNT = count;
+        EXPECT_EQ(report->CHECKOUTOFFMTPAGE(Value(5)), count >= 66 - 5 - 1) << count;
+    }
+}
+
+}  // namespace fmtreport_test

@@ -1,0 +1,100 @@
+#include "reports/redirection.h"
+
+#include <ctime>
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/reportrunkit.h"
+#include "util/files.h"
+
+using rt::Value;
+using namespace reports_engine;
+
+namespace redirection_cpp {
+
+// The report name's first ten characters, today's date (YYYYMMDD) and the
+// time (hhmmss), without blanks or colons, as a file of the default folder.
+std::string generated_name(const std::string& report_name) {
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d%H:%M:%S", &t);
+    std::string name = rt::left(report_name, 10) + stamp + ".PRN";
+    name = rt::strtran(rt::strtran(name, " "), ":");
+    return DEFAULTDIR(Value(name));
+}
+
+}  // namespace redirection_cpp
+
+rt::Value TBREPORTREDIRECTION::EXPOSE(rt::Args a) {
+    EXTERNALDATASOURCE = a[1];
+    EXTERNALDATAMODULE = rt::string_or_empty(a[2]);
+    if (a[3].is_number()) PRINTOPT = a[3].as_long("EXPOSE");
+    DOSBASED = rt::is_true(a[4]);
+    LCHECKPAGE = rt::is_true(a[5]);
+    REDIRECTIONFILE = rt::string_or_empty(a[6]);
+    if (REDIRECTIONFILE.empty() && a[0].is_string())
+        REDIRECTIONFILE = redirection_cpp::generated_name(std::string(a[0].string_value()));
+    if (ONPRINTER()) return TBWINREPORT::EXPOSE({a[0]});
+    rt::send(*this, "SETPRINTINGDEVICE"_sym);
+    return rt::send(*this, "DIRECTRUN"_sym);
+}
+
+rt::Value TBREPORTREDIRECTION::DEFINECOLUMNS(rt::Args) {
+    rt::send(EXTERNALDATASOURCE, rt::Symbol(EXTERNALDATAMODULE + "DefineColumns"), {Value(this)});
+    return TBWINREPORT::DEFINECOLUMNS({});
+}
+
+rt::Value TBREPORTREDIRECTION::START(rt::Args) {
+    rt::send(EXTERNALDATASOURCE, rt::Symbol(EXTERNALDATAMODULE + "Start"), {Value(this)});
+    return rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(false), Value(false)});
+}
+
+rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
+    Value file = a[0];
+    if (ONFILE() && rt::alltrim(rt::string_or_empty(file)).empty()) file = Value(REDIRECTIONFILE);
+    const bool opened = rt::is_true(TBWINREPORT::OUTPUTFILEOPEN({file}));
+    if (opened && DOSBASED && ONSCREEN() && !ONGRID() && !REDIRECTIONFILE.empty()) {
+        // The screen spool is exchanged for the redirection file.
+        rt::file_close(number_or(PTRHANDLE, -1));
+        OUTPUTFILE = DEFAULTDIR(Value(REDIRECTIONFILE));
+        const int h = rt::file_create(OUTPUTFILE);
+        PTRHANDLE = h >= 0 ? Value(h) : Value();
+        if (h < 0) {
+            OUTPUTFILE.clear();
+            PRINTOPT = 0;
+            return Value(false);
+        }
+    }
+    return Value(opened);
+}
+
+rt::Value TBREPORTREDIRECTION::CHECKPAGE(rt::Args a) {
+    if (!LCHECKPAGE) return Value(true);
+    const rt::MethodFn* base = TBWINREPORT::static_class().find_method("CHECKPAGE"_sym);
+    return base ? (*base)(*this, a) : Value(true);
+}
+
+rt::Value TBREPORTREDIRECTION::UPDATEPARAM(rt::Args a) {
+    return Value(rt::is_true(TBWINREPORT::UPDATEPARAM(a)));
+}
+
+const rt::Class& TBREPORTREDIRECTION::static_class() {
+    using T = TBREPORTREDIRECTION;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTREDIRECTION", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("EXTERNALDATASOURCE", &T::EXTERNALDATASOURCE)
+                                    .ivar("EXTERNALDATAMODULE", &T::EXTERNALDATAMODULE)
+                                    .ivar("LCHECKPAGE", &T::LCHECKPAGE)
+                                    .ivar("REDIRECTIONFILE", &T::REDIRECTIONFILE)
+                                    .method("START", &T::START)
+                                    .method("CHECKPAGE", &T::CHECKPAGE)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("OUTPUTFILEOPEN", &T::OUTPUTFILEOPEN)
+                                    .method("DEFINECOLUMNS", &T::DEFINECOLUMNS)
+                                    .method("EXPOSE", &T::EXPOSE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,452 @@
+#include "reports/reportcol.h"
+
+#include <cmath>
+
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/transform.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace reportcol_cpp {
+
+const rt::Symbol kFontContinue("FONTCONTINUE");
+
+bool flag_or(const Value& v, bool dflt) { return v.is_logical() ? v.logical_value() : dflt; }
+
+int32_t int_or(const Value& v, int32_t dflt) { return v.is_number() ? v.as_long() : dflt; }
+
+std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : v.to_text(); }
+
+// The value divided by 10 to the power of the unit's digits.
+double in_unit(double x, int32_t rounded_by) { return x / std::pow(10.0, -rounded_by); }
+
+bool is_zero(const Value& u) { return u.is_number() && u.number_value() == 0; }
+
+}  // namespace reportcol_cpp
+
+using namespace reportcol_cpp;
+
+// ---- TBCAPTION -------------------------------------------------------------------
+
+Value TBCAPTION::INIT(rt::Args a) {
+    VALUE = a[0];
+    DATAWIDTH = int_or(a[1], 0);
+    PRNWIDTH = a[2].is_number() ? a[2].number_value() : 0.0;
+    ALIGNMENT = int_or(a[3], 1);
+    UL = false;
+    return Value(this);
+}
+
+bool TBCAPTION::UPDATEWIDTH(const Value& data_width, const Value& print_width) {
+    const double r = print_width.is_number() ? print_width.number_value() : 0.0;
+    if (PRNWIDTH != r) {
+        ALIGNMENT = 6;
+        UL = true;
+    } else {
+        UL = false;
+    }
+    DATAWIDTH = int_or(data_width, 0);
+    PRNWIDTH = r;
+    return true;
+}
+
+const rt::Class& TBCAPTION::static_class() {
+    using T = TBCAPTION;
+    static const rt::Class& c = rt::ClassDef<T>("TBCAPTION")
+                                    .creatable()
+                                    .ivar("VALUE", &T::VALUE)
+                                    .ivar("ALIGNMENT", &T::ALIGNMENT)
+                                    .ivar("DATAWIDTH", &T::DATAWIDTH)
+                                    .ivar("PRNWIDTH", &T::PRNWIDTH)
+                                    .ivar("UL", &T::UL)
+                                    .method("INIT", &T::INIT)
+                                    .method("UPDATEWIDTH", &T::UPDATEWIDTH)
+                                    .build();
+    return c;
+}
+
+// ---- TBREPORTCOL -----------------------------------------------------------------
+
+Value TBREPORTCOL::INIT(rt::Args a) {
+    const Value& report = a[0];
+    if (!report.is_object() || !rt::is_instance_of(*report.object_value(), "TBWINREPORT"_sym))
+        throw rt::Error::arg("TBREPORTCOL:INIT", {report}, "Argument error: TBWINREPORT expected");
+    const Value& spec = a[3];
+    if (!spec.is_object() || !rt::is_instance_of(*spec.object_value(), dbf::msg::FIELDSPEC()))
+        throw rt::Error::arg("TBREPORTCOL:INIT", {spec}, "Argument error: FIELDSPEC expected");
+
+    std::string name = a[1].is_symbol() ? a[1].symbol_value().name() : std::string(a[1].as_string("TBREPORTCOL:INIT"));
+    if (name.size() > 10) {
+        name.resize(10);
+        util::error_box("SymName can not be more than 10 chr " + name, rt::access(report, "OOWNER"_sym));
+    }
+    SYMNAME = rt::Symbol(name);
+    OTBREPORT = report;
+    OFIELDSPEC = spec;
+    ALIGNMENT = int_or(a[5], 1);
+    FONTNAME = a[6].is_symbol() ? a[6].symbol_value() : kFontContinue;
+    LDRAWBAR = flag_or(a[13], false);
+    COLBARCHR = rt::string_or_empty(rt::access(report, "BAR"_sym));
+    NEXTRASPACE = a[12].is_number() ? a[12].as_long() : (LDRAWBAR ? 0 : 1);
+    EXTRASPACE = std::string(static_cast<size_t>(std::max(0, NEXTRASPACE)), ' ');
+    if (a[4].is_number())
+        NWIDTH = a[4].number_value() + NEXTRASPACE + (LDRAWBAR ? 1 : 0);
+    else
+        SETPRNWIDTH();
+    LPRINTABLE = flag_or(a[8], true);
+    LPRINTTOTAL = flag_or(a[9], false) && numeric();
+    VALBLOCK = a[10].is_nil() ? Value(rt::make_block([](rt::Args b) { return b[0]; }, "{|u| u}", 1)) : a[10];
+    SHOWINGRAPH = a[11].is_symbol() ? a[11].symbol_value() : "COL"_sym;
+    NPRINTORDER = int_or(a[14], 1);
+    if (a[7].is_string())
+        CPICTURE = std::string(a[7].string_value());
+    else if (!a[7].is_nil())
+        CBTEXTBLOCK = a[7];
+    PPRINTORDER = NPRINTORDER;
+    TOTALARRAY = rt::Array{Value(0), Value(0), Value(0), Value(0), Value(0)};
+    INITCAPTION(a[2]);
+    return Value(this);
+}
+
+int32_t TBREPORTCOL::data_width() const {
+    return OFIELDSPEC.is_object() ? rt::access(OFIELDSPEC, dbf::msg::LENGTH()).as_long() : 0;
+}
+
+bool TBREPORTCOL::numeric() const {
+    if (!OFIELDSPEC.is_object()) return false;
+    const std::string type = rt::string_or_empty(rt::access(OFIELDSPEC, "VALTYPE"_sym));
+    return type == "N" || type == "F";
+}
+
+std::string TBREPORTCOL::BARCHR(const Value& vertical) {
+    if (!LDRAWBAR) return {};
+    return rt::is_true(vertical) ? COLBARCHR : std::string(1, '\xC4');
+}
+
+std::string TBREPORTCOL::EXTRADATASPACE() const { return std::string(static_cast<size_t>(EXTRADATAWIDTH()), ' '); }
+
+rt::Symbol TBREPORTCOL::FONTNAMEUL(const Value& font) {
+    rt::Symbol f = font.is_symbol() ? font.symbol_value() : rt::Symbol();
+    if (f.is_null() || f == kFontContinue || f.name().empty()) f = FONTNAME;
+    if (f.is_null() || f == kFontContinue) return kFontContinue;
+    return rt::Symbol(f.name() + "UL");
+}
+
+Value TBREPORTCOL::PICTURE() { return rt::access(OFIELDSPEC, "PICTURE"_sym); }
+
+Value TBREPORTCOL::SET_PICTURE(const Value& p) { return rt::assign(OFIELDSPEC, "PICTURE"_sym, p); }
+
+Value& TBREPORTCOL::total_at(const Value& level) {
+    const int32_t n = level.is_number() ? level.as_long() : 0;
+    if (n < 1 || n > static_cast<int32_t>(TOTALARRAY.size()))
+        throw rt::Error::make(rt::EG_BOUND, "TOTALARRAY", "Bound error: total level " + std::to_string(n));
+    return TOTALARRAY.at(static_cast<size_t>(n));
+}
+
+bool TBREPORTCOL::REINITTOTALS(const Value& level) {
+    Value& here = total_at(level);
+    const int32_t n = level.as_long();
+    for (int32_t i = 1; i < n; ++i) TOTALARRAY.at(static_cast<size_t>(i)) = Value(0);
+    if (n < 5) {
+        Value& next = TOTALARRAY.at(static_cast<size_t>(n + 1));
+        next = rt::add(next, here);
+    }
+    here = Value(0);
+    return true;
+}
+
+bool TBREPORTCOL::SETPRNWIDTH() {
+    const Value compressed = Value(LCOMPRESS || rt::is_true(rt::access(OTBREPORT, "COLCOMPRESS"_sym)));
+    const Value elite = Value(LELITE || rt::is_true(rt::access(OTBREPORT, "COLELITE"_sym)));
+    const Value w = Value(data_width() + NEXTRASPACE + (LDRAWBAR ? 1 : 0));
+    NWIDTH = rt::send(OTBREPORT, "GETPRNWIDTH"_sym, {w, compressed, elite}).as_number();
+    return true;
+}
+
+Value TBREPORTCOL::caption_line(const Value& line) {
+    const int32_t n = line.is_number() ? line.as_long() : 0;
+    if (n < 1 || n > static_cast<int32_t>(CAPTIONARRAY.size()))
+        throw rt::Error::make(rt::EG_BOUND, "CAPTIONARRAY", "Bound error: caption line " + std::to_string(n));
+    return CAPTIONARRAY.at(static_cast<size_t>(n));
+}
+
+std::string TBREPORTCOL::SET_TEXTVALUE(const Value& text) {
+    CTEXTVALUE = TRANSFORMVALUE(text);
+    return CTEXTVALUE;
+}
+
+Value TBREPORTCOL::TOTAL(const Value& level) { return total_at(level); }
+
+bool TBREPORTCOL::TOTALCHANGED(const Value& level) {
+    const Value v = rt::access(*this, gui::msg::VALUE());
+    const Value t = rt::send(*this, "TOTAL"_sym, {level});
+    if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
+    return true;
+}
+
+bool TBREPORTCOL::TOTALISZERO(const Value& level) {
+    const Value t = rt::send(*this, "TOTAL"_sym, {level});
+    return std::fabs(t.as_number()) < util::epsilon();
+}
+
+Value TBREPORTCOL::TRANSFORM(const Value& u) {
+    if (!CBTEXTBLOCK.is_nil()) return rt::eval(CBTEXTBLOCK, {u, Value(this)});
+    if (!CPICTURE.empty()) return Value(rt::transform(u, CPICTURE));
+    return rt::send(OFIELDSPEC, "TRANSFORM"_sym, {u});
+}
+
+std::string TBREPORTCOL::TRANSFORMCAPTION(const Value& caption, const Value& width, const Value& alignment) {
+    const std::string text = caption.is_nil() ? std::string() : text_of(caption);
+    const int32_t w = int_or(width, 0);
+    switch (int_or(alignment, 1)) {
+    case 1:
+        return rt::padr(text, w);
+    case 2:
+        return rt::padl(text, w);
+    default:
+        return NPADC(Value(text), Value(w));
+    }
+}
+
+std::string TBREPORTCOL::TRANSFORMVALUE(const Value& text) {
+    return TRANSFORMCAPTION(text, Value(data_width()), Value(ALIGNMENT));
+}
+
+Value TBREPORTCOL::SET_VALUE(const Value& u) {
+    if (u.is_nil()) {
+        rt::assign(*this, gui::msg::TEXTVALUE(), Value(""));
+    } else {
+        if (LPRINTTOTAL) {
+            Value& t = TOTALARRAY.at(1);
+            t = rt::add(t, u);
+        }
+        rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, "TRANSFORM"_sym, {u}));
+    }
+    UVALUE = u;
+    return u;
+}
+
+bool TBREPORTCOL::set_pitch(bool& flag, const Value& on) {
+    flag = rt::is_true(on);
+    std::vector<Value> codes{Value(""), Value(""), Value(LCOMPRESS), Value(LELITE)};
+    // The codes stay empty where the report has no printer codes to give.
+    if (rt::is_method(*OTBREPORT.object_value(), "UPDATECOLFONT"_sym)) {
+        rt::ByRefCall call(codes, {0, 1});
+        rt::send(OTBREPORT, "UPDATECOLFONT"_sym, call.args());
+    }
+    CCOLFONTON = rt::string_or_empty(codes[0]);
+    CCOLFONTOFF = rt::string_or_empty(codes[1]);
+    return flag;
+}
+
+bool TBREPORTCOL::SET_COLCOMPRESS(const Value& on) { return set_pitch(LCOMPRESS, on); }
+
+bool TBREPORTCOL::SET_COLELITE(const Value& on) { return set_pitch(LELITE, on); }
+
+int32_t TBREPORTCOL::TOTALDATASPACE() {
+    const std::string text = rt::string_or_empty(rt::access(*this, gui::msg::TEXTVALUE()));
+    return static_cast<int32_t>(text.size() + EXTRASPACE.size() + BARCHR(Value(true)).size());
+}
+
+bool TBREPORTCOL::REINITCAPTIONS() {
+    for (Value& line : CAPTIONARRAY) {
+        auto* cap = dynamic_cast<TBCAPTION*>(line.object_value());
+        if (!cap) continue;
+        cap->DATAWIDTH = data_width();
+        cap->PRNWIDTH = NWIDTH;
+        cap->ALIGNMENT = ALIGNMENT;
+    }
+    return true;
+}
+
+bool TBREPORTCOL::INITCAPTION(const Value& caption) {
+    rt::Array lines;
+    if (caption.is_nil())
+        lines = rt::Array{Value("Column")};
+    else if (caption.is_string())
+        lines = rt::Array{caption};
+    else
+        lines = caption.as_array("TBREPORTCOL:INITCAPTION");
+    TOTCAP = static_cast<int32_t>(lines.size());
+    CAPTIONARRAY = rt::Array();
+    for (const Value& line : lines)
+        CAPTIONARRAY.add(Value(
+            rt::create("TBCAPTION"_sym, {line, Value(data_width()), Value(NWIDTH), Value(ALIGNMENT)})));
+    return true;
+}
+
+std::string TBREPORTCOL::joined_captions(const char* separator) {
+    std::string out;
+    for (int32_t i = 1; i <= TOTCAP; ++i) {
+        const Value v = rt::access(caption_line(Value(i)), gui::msg::VALUE());
+        if (v.is_nil()) continue;
+        out += text_of(v);
+        if (i != TOTCAP) out += separator;
+    }
+    return out;
+}
+
+std::string TBREPORTCOL::CAPTIONSL() { return joined_captions(" "); }
+
+std::string TBREPORTCOL::CAPTIONML() { return joined_captions("\r\n"); }
+
+const rt::Class& TBREPORTCOL::static_class() {
+    using T = TBREPORTCOL;
+    static const rt::Class& c =
+        rt::ClassDef<T>("TBREPORTCOL")
+            .creatable()
+            .ivar("SYMNAME", &T::SYMNAME)
+            .ivar("CAPTIONARRAY", &T::CAPTIONARRAY)
+            .ivar("OFIELDSPEC", &T::OFIELDSPEC)
+            .ivar("TOTCAP", &T::TOTCAP)
+            .ivar("NWIDTH", &T::NWIDTH)
+            .ivar("ALIGNMENT", &T::ALIGNMENT)
+            .ivar("FONTNAME", &T::FONTNAME)
+            .ivar("UVALUE", &T::UVALUE)
+            .ivar("CBTEXTBLOCK", &T::CBTEXTBLOCK)
+            .ivar("CPICTURE", &T::CPICTURE)
+            .ivar("FOOTER", &T::FOOTER)
+            .ivar("VALBLOCK", &T::VALBLOCK)
+            .ivar("LPRINTABLE", &T::LPRINTABLE)
+            .ivar("LPRINTTOTAL", &T::LPRINTTOTAL)
+            .ivar("SHOWINGRAPH", &T::SHOWINGRAPH)
+            .ivar("NPRINTORDER", &T::NPRINTORDER)
+            .ivar("PPRINTORDER", &T::PPRINTORDER)
+            .ivar("OTBREPORT", &T::OTBREPORT)
+            .ivar("TOTALARRAY", &T::TOTALARRAY)
+            .ivar("EXTRASPACE", &T::EXTRASPACE)
+            .ivar("NEXTRASPACE", &T::NEXTRASPACE)
+            .ivar("COLREMARK", &T::COLREMARK)
+            .ivar("LDRAWBAR", &T::LDRAWBAR)
+            .ivar("COLBARCHR", &T::COLBARCHR)
+            .ivar("CARGO", &T::CARGO)
+            .ivar("CCOLFONTON", &T::CCOLFONTON)
+            .ivar("CCOLFONTOFF", &T::CCOLFONTOFF)
+            .method("BARCHR", &T::BARCHR)
+            .access("EXTRADATASPACE", &T::EXTRADATASPACE)
+            .access("EXTRADATAWIDTH", &T::EXTRADATAWIDTH)
+            .method("FONTNAMEUL", &T::FONTNAMEUL)
+            .method("INIT", &T::INIT)
+            .access("PICTURE", &T::PICTURE)
+            .assign("PICTURE", &T::SET_PICTURE)
+            .method("REINITTOTALS", &T::REINITTOTALS)
+            .method("SETPRNWIDTH", &T::SETPRNWIDTH)
+            .method("TBCAPTION", &T::caption_line)
+            .access("TEXTVALUE", &T::TEXTVALUE)
+            .assign("TEXTVALUE", &T::SET_TEXTVALUE)
+            .method("TOTAL", &T::TOTAL)
+            .method("TOTALCHANGED", &T::TOTALCHANGED)
+            .method("TOTALISZERO", &T::TOTALISZERO)
+            .method("TRANSFORM", &T::TRANSFORM)
+            .method("TRANSFORMCAPTION", &T::TRANSFORMCAPTION)
+            .method("TRANSFORMVALUE", &T::TRANSFORMVALUE)
+            .access("VALUE", &T::VALUE)
+            .assign("VALUE", &T::SET_VALUE)
+            .access("COLCOMPRESS", &T::COLCOMPRESS)
+            .assign("COLCOMPRESS", &T::SET_COLCOMPRESS)
+            .access("COLELITE", &T::COLELITE)
+            .assign("COLELITE", &T::SET_COLELITE)
+            .access("TOTALDATASPACE", &T::TOTALDATASPACE)
+            .method("REINITCAPTIONS", &T::REINITCAPTIONS)
+            .method("INITCAPTION", &T::INITCAPTION)
+            .access("CAPTIONSL", &T::CAPTIONSL)
+            .access("CAPTIONML", &T::CAPTIONML)
+            .build();
+    return c;
+}
+
+// ---- TBREPORTAMTCOL --------------------------------------------------------------
+
+Value TBREPORTAMTCOL::TRANSFORM(const Value& u) {
+    if (ZEROASDESH && is_zero(u)) return Value(rt::padl("--", data_width()));
+    Value v = u;
+    if (!u.is_nil() && VALROUNDEDBY < 0)
+        v = Value::number(rt::round_half_away(in_unit(u.as_number(), VALROUNDEDBY), 3), 3);
+    return TBREPORTCOL::TRANSFORM(v);
+}
+
+const rt::Class& TBREPORTAMTCOL::static_class() {
+    using T = TBREPORTAMTCOL;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTAMTCOL", TBREPORTCOL::static_class())
+                                    .creatable()
+                                    .ivar("ZEROASDESH", &T::ZEROASDESH)
+                                    .ivar("VALROUNDEDBY", &T::VALROUNDEDBY)
+                                    .method("TRANSFORM", &T::TRANSFORM)
+                                    .build();
+    return c;
+}
+
+// ---- TBREPORTACAMTCOL ------------------------------------------------------------
+
+Value TBREPORTACAMTCOL::SET_VALUE(const Value& u) {
+    Value v = u;
+    if (u.is_array()) {
+        const rt::Array pair = u.array_value();
+        LPRINTCRDR = rt::is_true(pair.get(2));
+        v = pair.get(1);
+    } else if (!u.is_nil()) {
+        LPRINTCRDR = true;
+    }
+    return TBREPORTCOL::SET_VALUE(v);
+}
+
+Value TBREPORTACAMTCOL::TRANSFORM(const Value& u) {
+    if (ZEROASDESH && is_zero(u)) return Value(rt::padl("--", data_width()));
+    if (LPRINTCRDR) {
+        if (u.is_nil()) return Value("");
+        Value v = u;
+        if (VALROUNDEDBY < 0) v = Value(in_unit(u.as_number(), VALROUNDEDBY));
+        if (CRDRPICTURE.empty()) {
+            const int32_t length = data_width();
+            const int32_t decimals = rt::access(OFIELDSPEC, dbf::msg::DECIMALS()).as_long();
+            if (decimals == 0)
+                CRDRPICTURE = std::string(static_cast<size_t>(std::max(0, length)), '9');
+            else
+                CRDRPICTURE = std::string(static_cast<size_t>(std::max(0, length - decimals - 1)), '9') + "." +
+                              std::string(static_cast<size_t>(decimals), '9');
+        }
+        return Value(CACTTRAN(v, Value(CRDRPICTURE)));
+    }
+    return TBREPORTAMTCOL::TRANSFORM(u.is_number() ? Value::number(std::fabs(u.number_value()), u.decimals()) : u);
+}
+
+Value TBREPORTACAMTCOL::TOTAL(const Value& level) {
+    return Value(rt::Array{TBREPORTCOL::TOTAL(level), Value(LTOTALCRDR)});
+}
+
+bool TBREPORTACAMTCOL::TOTALCHANGED(const Value& level) {
+    const Value v = rt::access(*this, gui::msg::VALUE());
+    const Value t = TBREPORTCOL::TOTAL(level);
+    if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
+    return true;
+}
+
+bool TBREPORTACAMTCOL::TOTALISZERO(const Value& level) {
+    return std::fabs(TBREPORTCOL::TOTAL(level).as_number()) < util::epsilon();
+}
+
+const rt::Class& TBREPORTACAMTCOL::static_class() {
+    using T = TBREPORTACAMTCOL;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTACAMTCOL", TBREPORTAMTCOL::static_class())
+                                    .creatable()
+                                    .ivar("LPRINTCRDR", &T::LPRINTCRDR)
+                                    .ivar("LTOTALCRDR", &T::LTOTALCRDR)
+                                    .ivar("CRDRPICTURE", &T::CRDRPICTURE)
+                                    .assign("VALUE", &T::SET_VALUE)
+                                    .method("TRANSFORM", &T::TRANSFORM)
+                                    .method("TOTAL", &T::TOTAL)
+                                    .method("TOTALCHANGED", &T::TOTALCHANGED)
+                                    .method("TOTALISZERO", &T::TOTALISZERO)
+                                    .build();
+    return c;
+}

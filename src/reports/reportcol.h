@@ -1,0 +1,150 @@
+// The columns of a code-defined report: TBREPORTCOL (name, caption lines,
+// field spec, data and print widths, alignment, font, the current value
+// and its padded text, five levels of running totals, the blanks and bar
+// after the column, its own pitch), its caption line TBCAPTION, and the
+// money columns TBREPORTAMTCOL (amounts in thousands, lakhs or crores,
+// zero as "--") and TBREPORTACAMTCOL (account amounts as an absolute value
+// with "Dr" or "Cr").
+//
+// The report creates them (ADDCOLUMN and its family, reportcolumns.cpp)
+// and prints their texts. Inside the column every call of an operation a
+// subclass may replace (TRANSFORM, VALUE, TOTAL, TOTALCHANGED,
+// TOTALISZERO) goes through the object by name, so a subclass's version
+// takes effect in the base's algorithms; the report's own operations
+// (GETPRNWIDTH, UPDATECOLFONT, COLCOMPRESS, ...) are reached by name too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/object.h"
+
+// One caption line of one column. INIT(caption, data width, print width,
+// alignment).
+class TBCAPTION : public rt::Object {
+    RT_CLASS(TBCAPTION)
+public:
+    rt::Value VALUE{};  // NIL: covered by the next caption to its right
+    int32_t ALIGNMENT{};
+    int32_t DATAWIDTH{};
+    double PRNWIDTH{};
+    bool UL{};
+
+    rt::Value INIT(rt::Args a);
+    // Refits the line to the stretch it covers: a caption whose print width
+    // changes spans other columns, so it is centred (6) and underlined.
+    bool UPDATEWIDTH(const rt::Value& data_width, const rt::Value& print_width);
+};
+
+class TBREPORTCOL : public rt::Object {
+    RT_CLASS(TBREPORTCOL)
+public:
+    rt::Symbol SYMNAME{};
+    rt::Array CAPTIONARRAY{};
+    rt::Value OFIELDSPEC{};
+    int32_t TOTCAP{};
+    double NWIDTH{};
+    int32_t ALIGNMENT{1};
+    rt::Symbol FONTNAME{};
+    rt::Value UVALUE{};
+    rt::Value CBTEXTBLOCK{};
+    std::string CPICTURE{};
+    rt::Value FOOTER{};
+    rt::Value VALBLOCK{};
+    bool LPRINTABLE{true};
+    bool LPRINTTOTAL{};
+    rt::Symbol SHOWINGRAPH{};
+    int32_t NPRINTORDER{};
+    int32_t PPRINTORDER{};
+    rt::Value OTBREPORT{};
+    rt::Array TOTALARRAY{};
+    std::string EXTRASPACE{};
+    int32_t NEXTRASPACE{};
+    std::string COLREMARK{};
+    bool LDRAWBAR{};
+    std::string COLBARCHR{};
+    rt::Value CARGO{};
+    std::string CCOLFONTON{};
+    std::string CCOLFONTOFF{};
+
+    // INIT(report, name, caption, field spec, print width, alignment, font,
+    // picture or text block, printable, totals, value block, graph use,
+    // extra blanks, draw bar, print order).
+    rt::Value INIT(rt::Args a);
+
+    // The text after the column: its bar character (vertical) or the
+    // horizontal line character; empty without a bar.
+    std::string BARCHR(const rt::Value& vertical);
+    int32_t EXTRADATAWIDTH() const { return NEXTRASPACE + (LDRAWBAR ? 1 : 0); }
+    std::string EXTRADATASPACE() const;
+    // The underlined variant of the font (the column's own when none is given).
+    rt::Symbol FONTNAMEUL(const rt::Value& font);
+    rt::Value PICTURE();
+    rt::Value SET_PICTURE(const rt::Value& p);
+    // Clears levels below n, carries level n into n + 1 (below 5), clears n.
+    bool REINITTOTALS(const rt::Value& level);
+    bool SETPRNWIDTH();
+    rt::Value caption_line(const rt::Value& line);  // TBCAPTION(line)
+    std::string TEXTVALUE() const { return CTEXTVALUE; }
+    std::string SET_TEXTVALUE(const rt::Value& text);
+    rt::Value TOTAL(const rt::Value& level);
+    bool TOTALCHANGED(const rt::Value& level);
+    bool TOTALISZERO(const rt::Value& level);
+    // The value's text before padding: the text block, the picture, or the
+    // field spec's own.
+    rt::Value TRANSFORM(const rt::Value& u);
+    std::string TRANSFORMCAPTION(const rt::Value& caption, const rt::Value& width, const rt::Value& alignment);
+    std::string TRANSFORMVALUE(const rt::Value& text);
+    rt::Value VALUE() const { return UVALUE; }
+    rt::Value SET_VALUE(const rt::Value& u);
+    bool COLCOMPRESS() const { return LCOMPRESS; }
+    bool SET_COLCOMPRESS(const rt::Value& on);
+    bool COLELITE() const { return LELITE; }
+    bool SET_COLELITE(const rt::Value& on);
+    int32_t TOTALDATASPACE();
+    bool REINITCAPTIONS();
+    bool INITCAPTION(const rt::Value& caption);
+    std::string CAPTIONSL();
+    std::string CAPTIONML();
+
+    // For C++ callers.
+    int32_t data_width() const;  // the field spec's LENGTH
+    bool numeric() const;        // the field spec's value type is a number
+
+protected:
+    std::string CTEXTVALUE{};
+    bool LCOMPRESS{};
+    bool LELITE{};
+
+    // The total of the level as a number (bounds-checked).
+    rt::Value& total_at(const rt::Value& level);
+    std::string joined_captions(const char* separator);
+    bool set_pitch(bool& flag, const rt::Value& on);
+};
+
+class TBREPORTAMTCOL : public TBREPORTCOL {
+    RT_CLASS(TBREPORTAMTCOL)
+public:
+    bool ZEROASDESH{};
+    int32_t VALROUNDEDBY{2};
+
+    // "--" for zero when asked, the value in the column's unit, then the
+    // base's text.
+    rt::Value TRANSFORM(const rt::Value& u);
+};
+
+class TBREPORTACAMTCOL : public TBREPORTAMTCOL {
+    RT_CLASS(TBREPORTACAMTCOL)
+public:
+    bool LPRINTCRDR{true};
+    bool LTOTALCRDR{true};
+    std::string CRDRPICTURE{};
+
+    // Also takes {value, print "Dr"/"Cr"}.
+    rt::Value SET_VALUE(const rt::Value& u);
+    rt::Value TRANSFORM(const rt::Value& u);
+    // {the base total, LTOTALCRDR}.
+    rt::Value TOTAL(const rt::Value& level);
+    bool TOTALCHANGED(const rt::Value& level);
+    bool TOTALISZERO(const rt::Value& level);
+};

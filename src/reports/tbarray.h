@@ -1,0 +1,42 @@
+// TBARRAY: a growable list of values with its own item count, 1-based
+// positions and quiet bounds checks. The report keeps its column list and
+// the rows and column properties of its grid in such lists.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/runtime/object.h"
+
+class TBARRAY : public rt::Object {
+    RT_CLASS(TBARRAY)
+public:
+    TBARRAY();
+
+    rt::Value INIT(rt::Args a);
+    bool CLEAR();
+    int32_t COUNT() const { return NITEMCOUNT; }
+    // A number is a position; any other value is searched for as SCAN does.
+    bool DEL(const rt::Value& item);
+    rt::Value DESTRUCT();
+    // Replaces the item at a position 1..count; false, and nothing changed, elsewhere.
+    bool PUT(const rt::Value& index, const rt::Value& value);
+    bool ADD(const rt::Value& value);
+    // The item at a position 1..count; nil elsewhere.
+    rt::Value GET(const rt::Value& index) const;
+    // The first item equal to the value (exact comparison) or for which a
+    // block answers true, over the whole array; 0 when none.
+    int32_t SCAN(const rt::Value& what) const;
+    // The last item; nil on an empty list.
+    rt::Value LASTITEM() const;
+    // The list's own array (not a copy); nil after DESTRUCT.
+    rt::Value LIST() const { return ALISTITEMS; }
+    // Sorts the array in place from start for count items, ascending or by
+    // the order block; answers the array.
+    rt::Value SORT(const rt::Value& start, const rt::Value& count, const rt::Value& order);
+    int32_t TOTALITEMS() const { return NITEMCOUNT; }
+    rt::Value AXIT();
+
+private:
+    rt::Value ALISTITEMS;
+    int32_t NITEMCOUNT = 0;
+};

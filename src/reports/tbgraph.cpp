@@ -1,0 +1,288 @@
+#include "reports/tbgraph.h"
+
+#include "core/paramrows.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace {
+
+// The front end's limits.
+constexpr size_t kMaxItems = 250;
+constexpr size_t kMaxPieItems = 20;
+
+Value entry(const Value& a, const Value& b) { return Value(rt::Array{a, b}); }
+
+bool ticked(const rt::Array& list, size_t i) {
+    const Value e = list.get(i);
+    return e.is_array() && rt::is_true(e.array_value().get(2));
+}
+
+// A copy of a list of two-element entries, each entry copied too.
+rt::Array copy_entries(const rt::Array& list) { return list.clone(); }
+
+}  // namespace
+
+namespace reports {
+
+rt::Array REMOVE_UNSELECTED(const rt::Array& list) {
+    rt::Array out;
+    for (size_t i = 1; i <= list.size(); ++i)
+        if (ticked(list, i)) out.add(Value(list.get(i).array_value().clone()));
+    if (out.empty()) util::ui().info_box(GOMAINWINDOW, "Message", "No item Selected.");
+    return out;
+}
+
+rt::Symbol chart_type_of(const std::string& code) {
+    if (code == "C") return "DRAWCOLUMN"_sym;
+    if (code == "B") return "DRAWBAR"_sym;
+    if (code == "L") return "DRAWLINE"_sym;
+    return "DRAWPIE"_sym;
+}
+
+}  // namespace reports
+
+std::string TBGRAPH::caption_name(size_t i) const { return rt::string_or_text(ACAPTIONNAMES.get(i)); }
+
+Value TBGRAPH::INIT(rt::Args a) {
+    OGRAPHOWNER = a[0];
+    CGRAPHCAPTION = a.has(1) ? rt::string_or_text(a[1]) : "Graph";
+    AVALUENAMES = rt::Array();
+    if (a[2].is_array()) AVALUENAMES = a[2].array_value();
+    else if (a.has(2)) AVALUENAMES.add(Value(rt::Array{a[2]}));
+    if (a[3].is_array()) ACAPTIONNAMES = a[3].array_value();
+    else ACAPTIONNAMES = rt::Array{a.has(3) ? a[3] : Value("Unit")};
+    CUNIT = a.has(4) ? rt::string_or_text(a[4]) : "Unit";
+    GRAPHOPT = "C";
+    SYMDRAWTYPE = "DRAWCOLUMN"_sym;
+    LSHOWROWCAPTION1 = LSHOWROWCAPTION2 = true;
+    return Value();
+}
+
+Value TBGRAPH::ADDDATAINGRAPH(rt::Args a) {
+    Value captions = a[0].is_array() ? a[0] : Value(rt::Array{a[0]});
+    const size_t series = AVALUENAMES.size();
+    if (a[1].is_array()) {
+        rt::Array values = a[1].array_value();
+        if (values.size() != series) {
+            values = values.clone();
+            values.resize(series);
+        }
+        ADATAROWS.add(entry(captions, Value(values)));
+    } else if (series == 1) {
+        ADATAROWS.add(entry(captions, Value(rt::Array{a[1]})));
+    }
+    return Value();
+}
+
+Value TBGRAPH::SHOW(rt::Args) {
+    const Value first = ADATAROWS.get(1);
+    const Value values = first.is_array() ? first.array_value().get(2) : Value();
+    if (ADATAROWS.empty() || !values.is_array() || values.array_value().empty()) {
+        util::ui().error_box(OGRAPHOWNER, "Graph is not possible for this data.");
+        return Value(true);
+    }
+    if (AROWCHOICES.empty())
+        for (const Value& row : ADATAROWS) {
+            rt::Array caps = row.array_value().get(1).array_value();
+            std::string text = rt::string_or_text(caps.get(1));
+            if (caps.size() >= 2) text += "," + rt::string_or_text(caps.get(2));
+            AROWCHOICES.add(entry(Value(text), Value(true)));
+        }
+    if (AVALUECHOICES.empty()) AVALUECHOICES = copy_entries(AVALUENAMES);
+    SHOWGRAPHOPTIONWIN({});
+    return Value(true);
+}
+
+Value TBGRAPH::SHOWGRAPHOPTIONWIN(rt::Args) {
+    Value self(this);
+    rt::Ref<rt::Object> win = rt::try_create("PARAMETERWINDOW"_sym, {OGRAPHOWNER});
+    if (!win) return self;  // no windows in this program (headless runs)
+    PARAMWINDOW = Value(win);
+    const bool two = ACAPTIONNAMES.size() >= 2;
+    const double b = two ? 1 : 0;
+    const std::string cap1 = caption_name(1);
+    auto logic = [](const char* name) { return Value(rt::create("LOGICFS"_sym, {Value(rt::Symbol(name))})); };
+    using core::ParamKind;
+    std::vector<core::ParamRow> rows;
+    rows.push_back({.row = 1.5,
+                    .col = 2,
+                    .caption = Value("Display All " + cap1 + " Name"),
+                    .caption_width = 20,
+                    .field = "LSHOWROWCAPTION1",
+                    .value = Value(LSHOWROWCAPTION1),
+                    .spec = logic("LSHOWROWCAPTION1"),
+                    .kind = ParamKind::CheckBox});
+    if (two)
+        rows.push_back({.row = 2.5,
+                        .col = 2,
+                        .caption = Value("Display All " + caption_name(2) + " Name"),
+                        .caption_width = 20,
+                        .field = "LSHOWROWCAPTION2",
+                        .value = Value(LSHOWROWCAPTION2),
+                        .spec = logic("LSHOWROWCAPTION2"),
+                        .kind = ParamKind::CheckBox});
+    struct Radio {
+        int col;
+        const char* caption;
+        int width;
+        const char* field;
+        const char* code;
+    };
+    for (const Radio& r : {Radio{2, "Bar", 5, "LBAR", "B"}, Radio{8, "Column", 8, "LCOLUMN", "C"},
+                           Radio{16, "Line", 6, "LLINE", "L"}, Radio{23, "Pie", 5, "LPIE", "P"}})
+        rows.push_back({.row = b + 3.5,
+                        .col = r.col,
+                        .caption = Value(r.caption),
+                        .caption_width = r.width,
+                        .field = r.field,
+                        .value = Value(GRAPHOPT == r.code),
+                        .kind = ParamKind::RadioButton});
+    rows.push_back({.row = b + 2.5,
+                    .col = 1,
+                    .caption = Value("Graph Type"),
+                    .caption_width = 10,
+                    .field = "GRAPHOPT",
+                    .field_width = 19,
+                    .value = Value(GRAPHOPT),
+                    .spec = Value(rt::create("STRINGFS"_sym, {Value("GRAPHOPT"), Value(1)})),
+                    .kind = ParamKind::RadioGroup,
+                    .extra = Value(rt::Array{Value("B"), Value("C"), Value("L"), Value("P")}),
+                    .extra_lines = 1});
+    const std::string rows_caption = ACAPTIONNAMES.get(1).is_nil() ? std::string("Rows") : cap1;
+    rows.push_back({.row = b + 4.5, .col = 1, .caption = Value("&Values"), .caption_width = 8, .field = "SELECTVALUES",
+                    .kind = ParamKind::PushButton});
+    rows.push_back({.row = b + 4.5, .col = 9, .caption = Value("&" + rows_caption), .caption_width = 10,
+                    .field = "SELECTRECORD", .kind = ParamKind::PushButton});
+    rows.push_back({.row = b + 4.5, .col = 19, .caption = Value("&Ok"), .caption_width = 5, .field = "PBOK",
+                    .kind = ParamKind::PushButton});
+    rows.push_back({.row = b + 4.5, .col = 24, .caption = Value("&Exit"), .caption_width = 6, .field = "PBDESTROY",
+                    .kind = ParamKind::PushButton});
+    core::add_param_rows(PARAMWINDOW, rows);
+    rt::send(PARAMWINDOW, "DRAWPARAM"_sym,
+             {Value("Graph Options"), gui::make_point({0, 0}), self, Value(false), Value()});
+    rt::send(PARAMWINDOW, gui::msg::SHOW());
+    return self;
+}
+
+Value TBGRAPH::UPDATEPARAM(rt::Args) {
+    if (!PARAMWINDOW.is_object()) return Value(true);
+    auto param = [&](const char* name) { return rt::send(PARAMWINDOW, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    const Value opt = param("GRAPHOPT");
+    if (opt.is_string()) GRAPHOPT = rt::string_or_empty(opt);
+    LSHOWROWCAPTION1 = rt::is_true(param("LSHOWROWCAPTION1"));
+    if (ACAPTIONNAMES.size() >= 2) LSHOWROWCAPTION2 = rt::is_true(param("LSHOWROWCAPTION2"));
+    SYMDRAWTYPE = reports::chart_type_of(GRAPHOPT);
+    return Value(true);
+}
+
+Value TBGRAPH::SELECTVALUES(rt::Args) {
+    rt::Array list = copy_entries(AVALUECHOICES);
+    util::ui().select_rows(PARAMWINDOW, list, list, "Select values.", 5, 2);
+    AVALUECHOICES = list;
+    return Value(true);
+}
+
+Value TBGRAPH::SELECTRECORD(rt::Args) {
+    rt::Array list = copy_entries(AROWCHOICES);
+    std::string caption = "Select " + caption_name(1);
+    if (ACAPTIONNAMES.size() >= 2) caption += " " + caption_name(2) + " Wise";
+    const Value first = AROWCHOICES.get(1);
+    const int width =
+        static_cast<int>(first.is_array() ? rt::string_or_text(first.array_value().get(1)).size() : 0) + 5;
+    util::ui().select_rows(PARAMWINDOW, list, list, caption, 5, width);
+    AROWCHOICES = list;
+    return Value(true);
+}
+
+void TBGRAPH::close_options() {
+    Value w = PARAMWINDOW;
+    PARAMWINDOW = Value();
+    if (w.is_object()) rt::try_send(w, gui::msg::DESTROY());
+}
+
+Value TBGRAPH::PBOK(rt::Args) {
+    rt::Ref<TBGRAPH> keep(this);
+    UPDATEPARAM({});
+    close_options();
+    return SHOWGRAPHWINDOW({});
+}
+
+Value TBGRAPH::PBDESTROY(rt::Args) {
+    close_options();
+    return Value(false);
+}
+
+Value TBGRAPH::SHOWGRAPHWINDOW(rt::Args a) {
+    if (reports::REMOVE_UNSELECTED(AVALUECHOICES).empty() || reports::REMOVE_UNSELECTED(AROWCHOICES).empty())
+        return Value(false);
+    ASELECTEDROWS = rt::Array();
+    for (size_t i = 1; i <= ADATAROWS.size(); ++i) {
+        if (!ticked(AROWCHOICES, i)) continue;
+        rt::Array row = ADATAROWS.get(i).array_value();
+        rt::Array values = row.get(2).array_value();
+        rt::Array chosen;
+        for (size_t j = 1; j <= values.size(); ++j)
+            if (ticked(AVALUECHOICES, j)) chosen.add(values.get(j));
+        ASELECTEDROWS.add(entry(row.get(1), Value(chosen)));
+    }
+    ASELECTEDVALUES = reports::REMOVE_UNSELECTED(AVALUECHOICES);
+    const size_t n = ASELECTEDROWS.size();
+    const size_t m = ASELECTEDVALUES.size();
+    const bool pie = SYMDRAWTYPE == "DRAWPIE"_sym;
+    if (n * m > kMaxItems) {
+        util::ui().info_box(GOMAINWINDOW, "Graph", "Select less data for Graph");
+        return Value(false);
+    }
+    if (pie && n * m > kMaxPieItems) {
+        util::ui().info_box(GOMAINWINDOW, "Pie Graph", "Select less data for Graph");
+        return Value(false);
+    }
+    if (n == 1 && SYMDRAWTYPE == "DRAWLINE"_sym) {
+        util::ui().info_box(GOMAINWINDOW, "Line Graph", "Data not sufficient for Line Graph.");
+        return Value(false);
+    }
+    if (pie && n > 1 && m > 1) {
+        util::ui().info_box(GOMAINWINDOW, "Pie Graph",
+                            "Select single " + caption_name(1) + " or single Values for pie graph.");
+        return Value(false);
+    }
+    if (pie)
+        for (const Value& row : ASELECTEDROWS)
+            for (const Value& v : row.array_value().get(2).array_value())
+                if (v.is_number() && v.number_value() < 0) {
+                    util::ui().error_box(GOMAINWINDOW, "Negative data not suitable for Pie Graph.");
+                    return Value(false);
+                }
+    rt::Ref<rt::Object> win = rt::try_create(
+        "GRAPHWINDOW"_sym, {OGRAPHOWNER, Value(), Value(), Value(), Value(SYMDRAWTYPE), Value(CGRAPHCAPTION),
+                            Value(ASELECTEDVALUES), Value(ASELECTEDROWS), Value(ACAPTIONNAMES), Value(CUNIT),
+                            Value(LSHOWROWCAPTION1), Value(LSHOWROWCAPTION2)});
+    if (!win) return Value(false);
+    rt::send(*win, gui::msg::SHOW(), {a[0]});
+    return Value(true);
+}
+
+const rt::Class& TBGRAPH::static_class() {
+    using T = TBGRAPH;
+    static const rt::Class& c = rt::ClassDef<T>("TBGRAPH", rt::Object::static_class())
+                                    .creatable()
+                                    .ivar("GRAPHOPT", &T::GRAPHOPT)
+                                    .ivar("PARAMWINDOW", &T::PARAMWINDOW)
+                                    .method("INIT", &T::INIT)
+                                    .method("ADDDATAINGRAPH", &T::ADDDATAINGRAPH)
+                                    .method("SHOW", &T::SHOW)
+                                    .method("SHOWGRAPHOPTIONWIN", &T::SHOWGRAPHOPTIONWIN)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("SELECTVALUES", &T::SELECTVALUES)
+                                    .method("SELECTRECORD", &T::SELECTRECORD)
+                                    .method("PBOK", &T::PBOK)
+                                    .method("PBDESTROY", &T::PBDESTROY)
+                                    .method("SHOWGRAPHWINDOW", &T::SHOWGRAPHWINDOW)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,349 @@
+// The text-mode report's object: construction and reset, the settings it
+// copies from the global_setting settings, escape strings and rule characters, the
+// two output primitives, the class's registration and TBFMTREPORT.
+#include "reports/tbreport.h"
+
+#include "core/context.h"
+#include "platform/gui/app.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace tbreport_cpp {
+
+constexpr char kBoxRule = '\xC4';  // code page 437 horizontal line
+
+std::string report_text_of(const Value& v) { return rt::string_or_text(v); }
+
+Value global_setting(rt::Symbol name, const Value& fallback) { return core::setting(GOGLOBALCONST, name, fallback); }
+std::string global_text(rt::Symbol name, const std::string& fallback) {
+    Value v = global_setting(name, Value(fallback));
+    return v.is_string() ? std::string(v.string_value()) : fallback;
+}
+bool global_flag(rt::Symbol name, bool fallback) {
+    Value v = global_setting(name, Value(fallback));
+    return v.is_logical() ? v.logical_value() : fallback;
+}
+int32_t global_number(rt::Symbol name, int32_t fallback) {
+    Value v = global_setting(name, Value(fallback));
+    return v.is_number() ? static_cast<int32_t>(v.number_value()) : fallback;
+}
+Value global_date(rt::Symbol name) {
+    Value v = global_setting(name, Value());
+    return v.is_date() ? v : Value::date(rt::today());
+}
+
+}  // namespace tbreport_cpp
+
+using namespace tbreport_cpp;
+
+TBREPORT::TBREPORT() : VALROUNDEDBY(2) {}
+
+Value TBREPORT::call(rt::Symbol name, rt::Args a) { return rt::send(*this, name, a); }
+
+void TBREPORT::pump() {
+    if (gui::model().on_window_thread()) gui::pump_events();
+}
+
+void TBREPORT::write_out(const std::string& bytes) {
+    if (!PTRHANDLE.is_number() || bytes.empty()) return;
+    rt::file_write(static_cast<int>(PTRHANDLE.number_value()), bytes);
+}
+
+std::string TBREPORT::code(const char* name) const {
+    if (!FONT.is_object()) return std::string();
+    return rt::string_or_empty(rt::access(FONT, rt::Symbol(name)));
+}
+
+Value TBREPORT::INIT(rt::Args a) {
+    Value self(this);
+    const bool owned = rt::is_true(a[1]);
+    const bool dialog = a[2].is_logical() ? a[2].logical_value() : true;
+    OOWNER = a[0];
+    OORIGIN = gui::make_point({0, 0});
+    PTRHANDLE = Value();
+    OPRINTINGDEVICE = Value(rt::try_create("PRINTINGDEVICE"_sym));
+    FONT = Value(rt::try_create("FONTCONSTCLASS"_sym));
+    if (dialog) {
+        LPARAMONDATAWINDOW = false;
+        OPARAMDIALOG = Value(rt::try_create("PARAMETERWINDOW"_sym, {owned ? OOWNER : Value()}));
+    } else {
+        LPARAMONDATAWINDOW = true;
+        if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
+            OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
+            OOWNER = rt::access(OOWNER, gui::msg::OWNER());
+        }
+        OPARAMDATAWINDOW = Value(rt::try_create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
+    }
+    COMPANY = rt::alltrim(report_text_of(core::setting(GOCURCOMPANY, "NAME"_sym)));
+    COADDRESS = rt::alltrim(report_text_of(core::setting(GOCURCOMPANY, "ADDRESS"_sym)));
+    INITFROMGLOBALCONST();
+    DOSBASED = true;
+    set_dosbasedonly(Value(true));
+    LGETDATERANGE = false;
+    LSHOWPRINTMENU = true;
+    OPTREPONAME = std::string(132, ' ');
+    STARTPGNO = 1;
+    STARTPAGE = 1;
+    ENDPAGE = 99999;
+    NCOPIES = 1;
+    PRINTOPT = 1;
+    const std::string id = rt::alltrim(MACHINEID);
+    OUTPUTFILE = id.empty() ? "REPTMP" : "R" + id.substr(0, 5);
+    LPRINTCOMP = true;
+    LPRINTLINE = true;
+    PAGEPGMARGIN = 0;
+    SETBARS({});
+    PAGEWIDTH = 79;
+    PAGELENGTH = 72;
+    REPONAME.clear();
+    OWAITWINDOW = Value(rt::try_create("WAITWINDOW"_sym, {OOWNER, Value(), Value(), self}));
+    if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
+    call(gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
+    call("REINIT"_sym);
+    return self;
+}
+
+bool TBREPORT::INITFROMGLOBALCONST() {
+    CURRENTDATE = global_date("CURRENTDATE"_sym);
+    PRINTMODE = global_text("PRINTMODE"_sym, "D");
+    PRINTCOMP = global_flag("PRINTCOMP"_sym, true);
+    PRINTDATE = global_flag("PRINTDATE"_sym, true);
+    PRINTPAGE = global_flag("PRINTPAGE"_sym, true);
+    PGMARGIN = global_number("PGMARGIN"_sym, 10);
+    HEADERFILE = global_text("HEADERFILE"_sym, std::string(15, ' '));
+    FOOTERFILE = global_text("FOOTERFILE"_sym, std::string(15, ' '));
+    PRINTERTYPE = global_text("PRINTERTYPE"_sym, "D");
+    DATEFROM = global_date("IDATE"_sym);
+    DATEUPTO = global_date("LDATE"_sym);
+    PAGESKIP = global_flag("DESKJET"_sym, false);
+    MACHINEID = global_text("MACHINEID"_sym, std::string());
+    PRNSETUPSTR = global_text("PRNSETUPSTR"_sym, std::string());
+    PRNRESETSTR = global_text("PRNRESETSTR"_sym, std::string());
+    PRINTERPORT = global_text("PRINTERPORT"_sym, std::string());
+    USEZEROTEAR = global_flag("USEZEROTEAR"_sym, false);
+    FWDLFNOS = global_number("FWDLFNOS"_sym, 0);
+    SIXINCHLEN = global_text("SIXINCHLEN"_sym, std::string());
+    REVLF = global_text("REVLF"_sym, std::string());
+    REVLFNOS = global_number("REVLFNOS"_sym, 0);
+    SINGLREVLF = global_flag("SINGLREVLF"_sym, false);
+    PARTREVLF = global_text("PARTREVLF"_sym, std::string());
+    HWFEATURE = global_flag("HWFEATURE"_sym, false);
+    MSP_IBM = global_flag("MSP_IBM"_sym, false);
+    ISMASTER = global_flag("ISMASTER"_sym, true);
+    UNDERCHAR = global_text("UNDERCHAR"_sym, std::string(1, kBoxRule));
+    return true;
+}
+
+bool TBREPORT::REINIT() {
+    CTEXT.clear();
+    LINECOUNT = 0;
+    PAGECOUNT = 0;
+    HEADLINE = Value(rt::Array());
+    FOOTLINE = Value(rt::Array());
+    CONTINUED = true;
+    FIRSTTIME = true;
+    LSETPRINTON = false;
+    CHECKPAGESKIP = true;
+    LPRINTCOMP = true;
+    LPRINTLINE = true;
+    FIRSTPAGE = true;
+    return true;
+}
+
+Value TBREPORT::DESTRUCT() {
+    OORIGIN = Value();
+    HEADLINE = Value();
+    FOOTLINE = Value();
+    FONT = Value();
+    OPARAMDIALOG = Value();
+    OPARAMDATAWINDOW = Value();
+    OPRINTINGDEVICE = Value();
+    TBGRAPH = Value();
+    OWAITWINDOW = Value();
+    return Value();
+}
+
+Value TBREPORT::AXIT() { return call("DESTRUCT"_sym); }
+
+Value TBREPORT::set_dosbasedonly(const Value& flag) {
+    DOSBASED = true;
+    dos_based_only_ = rt::is_true(flag);
+    return flag;
+}
+
+bool TBREPORT::SETPRINTON() {
+    LSETPRINTON = true;
+    return true;
+}
+
+bool TBREPORT::SETPRINTOFF() {
+    LSETPRINTON = false;
+    return false;
+}
+
+bool TBREPORT::SETPRINTCODES(const Value& on) {
+    if (!FONT.is_object()) return true;
+    if (rt::is_true(on)) {
+        rt::send(FONT, "SETFONTS"_sym, {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
+        PAGESKIP = PRINTERTYPE == "H";
+    } else {
+        rt::send(FONT, "RESETFONTS"_sym);
+    }
+    return true;
+}
+
+bool TBREPORT::SETBARS(rt::Args a) {
+    const std::string c = a[0].is_string() ? std::string(a[0].string_value()) : UNDERCHAR;
+    HZBAR = c;
+    if (c == std::string(1, kBoxRule)) {
+        BAR = "\xB3";
+        TBAR = "\xC2";
+        PLUSBAR = "\xC5";
+        INVTBAR = "\xC1";
+        TLCBAR = "\xDA";
+        TRCBAR = "\xBF";
+        LMCONNECT = "\xC3";
+        RMCONNECT = "\xB4";
+        BLCBAR = "\xC0";
+        BRCBAR = "\xD9";
+    } else {
+        BAR = "|";
+        TBAR = PLUSBAR = INVTBAR = TLCBAR = TRCBAR = LMCONNECT = RMCONNECT = BLCBAR = BRCBAR = c;
+    }
+    UNDERLINESTR = rt::replicate(HZBAR, 79);
+    LARGEUNDERSTR = rt::replicate(HZBAR, 132);
+    return true;
+}
+
+bool TBREPORT::QOUT(rt::Args a) {
+    if (CHECKPAGESKIP) call("CHECKPAGE"_sym);
+    if (LSETPRINTON) write_out("\r\n" + report_text_of(a[0]));
+    ++LINECOUNT;
+    pump();
+    return true;
+}
+
+bool TBREPORT::QQOUT(rt::Args a) {
+    if (LSETPRINTON && !a[0].is_nil()) write_out(report_text_of(a[0]));
+    return true;
+}
+
+std::string TBREPORT::UNDERLINE(rt::Args a) {
+    const int64_t width = a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : PAGEWIDTH;
+    const std::string c = a[1].is_string() ? std::string(a[1].string_value()) : HZBAR;
+    const std::string rule = rt::replicate(c, width);
+    if (ONSCREEN()) return rule;
+    const std::string start = a[2].is_string() ? std::string(a[2].string_value()) : code("DS");
+    const std::string end = a[3].is_string() ? std::string(a[3].string_value()) : code("DS_OFF");
+    return start + rule + end;
+}
+
+// ---- Registration ------------------------------------------------------------
+
+const rt::Class& TBREPORT::static_class() {
+    using T = TBREPORT;
+    static const rt::Class& c = [] () -> const rt::Class& {
+        rt::ClassDef<T> d("TBREPORT");
+        d.creatable();
+#define TBREPORT_IVAR(N) d.ivar(#N, &T::N);
+        TBREPORT_VALUE_FIELDS(TBREPORT_IVAR)
+        TBREPORT_TEXT_FIELDS(TBREPORT_IVAR)
+        TBREPORT_LOGICAL_FIELDS(TBREPORT_IVAR)
+        TBREPORT_NUMBER_FIELDS(TBREPORT_IVAR)
+#undef TBREPORT_IVAR
+        d.method("ISPRINTERON", &T::ISPRINTERON)
+            .access("ONFILE", &T::ONFILE)
+            .access("ONPRINTER", &T::ONPRINTER)
+            .access("ONSCREEN", &T::ONSCREEN)
+            .method("QQOUT", &T::QQOUT)
+            .method("SETPRINTOFF", &T::SETPRINTOFF)
+            .method("SETPRINTON", &T::SETPRINTON)
+            .method("INIT", &T::INIT)
+            .method("SETPRINTCODES", &T::SETPRINTCODES)
+            .method("UNDERLINE", &T::UNDERLINE)
+            .method("SETBARS", &T::SETBARS)
+            .method("SKIPPAGE", &T::SKIPPAGE)
+            .method("PRINTOFF", &T::PRINTOFF)
+            .method("ADDPARAM", &T::ADDPARAM)
+            .method("PRINTON", &T::PRINTON)
+            .method("ADDPRINTMENU", &T::ADDPRINTMENU)
+            .method("GETPARAMVALUE", &T::GETPARAMVALUE)
+            .method("UPDATEPARAM", &T::UPDATEPARAM)
+            .method("BUTTONCLICK", &T::BUTTONCLICK)
+            .method("ADDDATERANGE", &T::ADDDATERANGE)
+            .method("READPARAM", &T::READPARAM)
+            .method("STOPREPORT", &T::STOPREPORT)
+            .method("PRINTHEADING", &T::PRINTHEADING)
+            .method("PRINTINGDEVICESETUP", &T::PRINTINGDEVICESETUP)
+            .method("PUSHREPOKBUTTON", &T::PUSHREPOKBUTTON)
+            .method("PUSHREPEXITBUTTON", &T::PUSHREPEXITBUTTON)
+            .method("CHECKPAGE", &T::CHECKPAGE)
+            .method("PRINTGROUPHEADING", &T::PRINTGROUPHEADING)
+            .method("QOUT", &T::QOUT)
+            .method("LISTBOXSELECT", &T::LISTBOXSELECT)
+            .method("SKIPLINES", &T::SKIPLINES)
+            .method("STATUSMESSAGE", &T::STATUSMESSAGE)
+            .method("PREVIEWPRINT", &T::PREVIEWPRINT)
+            .method("PREVIEWDESTROY", &T::PREVIEWDESTROY)
+            .method("SHOW", &T::SHOW)
+            .method("REINIT", &T::REINIT)
+            .method("GETPRNFILENAME", &T::GETPRNFILENAME)
+            .access("PARAMWINDOW", &T::PARAMWINDOW)
+            .method("DESTROY", &T::DESTROY)
+            .method("SETDEFAULTVALUES", &T::SETDEFAULTVALUES)
+            .method("GRAPHQOUT", &T::GRAPHQOUT)
+            .method("PREVIEWGRAPH", &T::PREVIEWGRAPH)
+            .method("WAITQUIT", &T::WAITQUIT)
+            .method("EDITFOCUSCHANGE", &T::EDITFOCUSCHANGE)
+            .method("GETCONTROL", &T::GETCONTROL)
+            .method("POSTINIT", &T::POSTINIT)
+            .method("PAGEBREAK", &T::PAGEBREAK)
+            .method("PRINTHEADLINE", &T::PRINTHEADLINE)
+            .method("DESTRUCT", &T::DESTRUCT)
+            .method("AXIT", &T::AXIT)
+            .assign("DOSBASEDONLY", &T::set_dosbasedonly)
+            .access("DOSBASEDONLY", &T::DOSBASEDONLY)
+            .method("INITFROMGLOBALCONST", &T::INITFROMGLOBALCONST)
+            .access("PORTNAME", &T::PORTNAME)
+            .method("PRINTSTART", &T::PRINTSTART)
+            .method("F2OPTIONS", &T::F2OPTIONS);
+        return d.build();
+    }();
+    return c;
+}
+
+// ---- TBFMTREPORT ---------------------------------------------------------------
+
+Value TBFMTREPORT::NOIVARGET(rt::Symbol name) {
+    for (const Value& e : IVARARRAY)
+        if (e.is_array() && e.as_array().get(1).is_symbol() && e.as_array().get(1).symbol_value() == name)
+            return e.as_array().get(2);
+    util::ui().error_box(GOMAINWINDOW, "No Exported Variable : " + name.name());
+    return Value();
+}
+
+Value TBFMTREPORT::NOIVARPUT(rt::Symbol name, const Value& v) {
+    for (const Value& e : IVARARRAY)
+        if (e.is_array() && e.as_array().get(1).is_symbol() && e.as_array().get(1).symbol_value() == name) {
+            e.as_array().at(2) = v;
+            return v;
+        }
+    IVARARRAY.add(Value(rt::Array{Value(name), v}));
+    return v;
+}
+
+const rt::Class& TBFMTREPORT::static_class() {
+    using T = TBFMTREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<T>("TBFMTREPORT", TBREPORT::static_class()).creatable().ivar("IVARARRAY", &T::IVARARRAY).build();
+    return c;
+}

@@ -1,0 +1,258 @@
+// The text-mode report's destinations: the spool file (named per
+// workstation, numbered 01 to 99 when the plain name is held by another),
+// its start and end codes, and its delivery to the printer port (raw, byte
+// for byte, once per copy), the preview window or the chosen file; the
+// progress texts and the preview window's call-backs.
+#include "platform/gui/messages.h"
+#include "platform/gui/rawport.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/tbreport.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace tbreportspool_cpp {
+
+// Spool and output files are held against writers of other stations while
+// the report writes them, so that a second station spooling under the same
+// name moves on to a numbered name instead of emptying this one.
+constexpr int kSpoolMode = rt::FO_CREATE | rt::FO_READWRITE | rt::FO_DENYWRITE;
+
+bool is_data_window(const Value& w) {
+    return w.is_object() && rt::is_instance_of(*w.object_value(), "DATAWINDOW"_sym);
+}
+
+}  // namespace tbreportspool_cpp
+
+using namespace tbreportspool_cpp;
+
+std::string TBREPORT::GETPRNFILENAME(const Value& base) {
+    const std::string stem = rt::alltrim(rt::string_or_empty(base).substr(0, 6));
+    std::string name = DEFAULTDIR(Value(stem + ".PRN"));
+    for (int n = 0; n < 100;) {
+        const int h = rt::file_open(name, kSpoolMode);
+        if (h >= 0) {
+            rt::file_close(h);
+            break;
+        }
+        if (++n < 100) name = DEFAULTDIR(Value(stem + (n < 10 ? "0" : "") + std::to_string(n) + ".PRN"));
+    }
+    return name;
+}
+
+bool TBREPORT::PRINTON(rt::Args a) {
+    if (a[0].is_number()) PRINTOPT = static_cast<int32_t>(a[0].number_value());
+    const std::string id = rt::alltrim(MACHINEID);
+    switch (PRINTOPT) {
+        case 1:
+            SETPRINTCODES(Value(false));
+            OUTPUTFILE = GETPRNFILENAME(Value(id.empty() ? "REPTMP" : "R" + id.substr(0, 5)));
+            break;
+        case 2:
+            SETPRINTCODES(Value(true));
+            OUTPUTFILE = GETPRNFILENAME(Value(id.empty() ? "PRNTMP" : "P" + id.substr(0, 5)));
+            break;
+        case 3:
+            SETPRINTCODES(Value(true));
+            if (a[1].is_string() && !rt::alltrim(a[1].string_value()).empty()) {
+                OUTPUTFILE = DEFAULTDIR(a[1]);
+            } else {
+                Value chosen;
+                if (auto dlg = rt::try_create("FILESAVEDIALOG"_sym, {GOMAINWINDOW, Value("*.PRN")}))
+                    chosen = rt::send(*dlg, gui::msg::SHOW());
+                OUTPUTFILE = rt::string_or_empty(chosen);
+                if (rt::alltrim(OUTPUTFILE).empty()) PRINTOPT = 0;
+            }
+            break;
+        default:
+            PRINTOPT = 0;
+    }
+    if (PRINTOPT <= 0) return false;
+
+    OUTPUTFILE = DEFAULTDIR(Value(OUTPUTFILE));
+    const int h = rt::file_open(OUTPUTFILE, kSpoolMode);
+    if (h < 0) {
+        const std::string why = rt::file_error_text(rt::file_error());
+        util::ui().error_box(GOMAINWINDOW, "Output file creation error\r\nFailed to create file: \r\n" + OUTPUTFILE +
+                                               "\r\n" + why);
+        OUTPUTFILE.clear();
+        PRINTOPT = 0;
+        return false;
+    }
+    PTRHANDLE = Value(h);
+    SETBARS({ONSCREEN() ? Value("-") : Value()});
+    PAGECOUNT = STARTPGNO;
+    if (PAGECOUNT == STARTPAGE) {
+        SETPRINTON();
+        if (!ONSCREEN()) {
+            if (!PRNSETUPSTR.empty()) QQOUT({Value(PRNSETUPSTR)});
+            if (USEZEROTEAR) {
+                if (HWFEATURE) {
+                    QQOUT({Value(SIXINCHLEN)});
+                } else {
+                    QQOUT({Value(rt::replicate(REVLF, REVLFNOS))});
+                    if (!SINGLREVLF) QQOUT({Value(PARTREVLF)});
+                }
+            }
+        }
+    } else if (PAGECOUNT > ENDPAGE) {
+        SETPRINTOFF();
+    }
+    // A print mode of the report's own (from its print options) needs the
+    // codes of that mode; the screen keeps its empty codes.
+    if (!ONSCREEN() && PRINTMODE != rt::string_or_empty(util::setting_of(GOGLOBALCONST, "PRINTMODE"_sym, Value("D"))))
+        SETPRINTCODES(Value(true));
+    if (LPARAMONDATAWINDOW && OWAITWINDOW.is_object()) {
+        const std::string caption = rt::string_or_empty(rt::access(PARAMWINDOW(), gui::msg::CAPTION()));
+        rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating " + rt::alltrim(caption)));
+        rt::send(OWAITWINDOW, gui::msg::SHOW());
+    }
+    call(gui::msg::STATUSMESSAGE(), {Value("Generating [ Page No. 1 ]")});
+    pump();
+    return true;
+}
+
+bool TBREPORT::PRINTOFF(rt::Args a) {
+    const bool eject = a[0].is_logical() ? a[0].logical_value() : true;
+    const bool no_final_line = rt::is_true(a[1]);
+    const bool foot = a[2].is_logical() ? a[2].logical_value() : true;
+    CHECKPAGESKIP = false;
+    if (LINECOUNT != 0) {
+        if (foot && FOOTLINE.is_array())
+            for (const Value& f : FOOTLINE.as_array()) QOUT({f});
+        print_text_file(FOOTERFILE);
+    }
+    if (!ONSCREEN()) {
+        if (eject) call("SKIPPAGE"_sym);
+        if (!no_final_line) blank_line();
+        if (!PRNRESETSTR.empty()) QQOUT({Value(PRNRESETSTR)});
+        if (USEZEROTEAR && !HWFEATURE)
+            for (int32_t i = 0; i < FWDLFNOS; ++i) blank_line();
+    }
+    SETPRINTOFF();
+    if (ONSCREEN()) CTEXT += "\r\n";
+    write_out(CTEXT);
+    CTEXT.clear();
+    call("PRINTSTART"_sym);
+    return true;
+}
+
+bool TBREPORT::PRINTSTART(rt::Args) {
+    if (ONPRINTER()) {
+        call("STOPREPORT"_sym);
+        call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
+        const std::string port = PORTNAME();
+        for (int32_t copy = 1; copy <= NCOPIES; ++copy) {
+            const std::string error = gui::send_raw_file(port, OUTPUTFILE, REPONAME);
+            if (!error.empty()) {
+                // The spool file stays, so the report can be printed from it later.
+                util::ui().error_box(GOMAINWINDOW, error + "\r\nThe report was not printed; it is kept in " +
+                                                       OUTPUTFILE + ".");
+                break;
+            }
+        }
+        call(gui::msg::STATUSMESSAGE(), {Value("")});
+    } else if (ONSCREEN()) {
+        call("STOPREPORT"_sym);
+        if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
+        call(gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
+        Value owner = OOWNER;
+        if (is_data_window(owner)) owner = rt::access(owner, gui::msg::OWNER());
+        if (auto preview = rt::try_create("PREVIEWWINDOW"_sym, {owner})) {
+            Value ok = rt::send(*preview, "CREATE"_sym,
+                                {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)});
+            if (rt::is_true(ok)) rt::send(*preview, gui::msg::SHOW());
+        }
+        call(gui::msg::STATUSMESSAGE(), {Value("")});
+    } else {
+        call("SETDEFAULTVALUES"_sym, {Value(false)});
+        call("REINIT"_sym);
+        call("STOPREPORT"_sym);
+        util::ui().info_box(GOMAINWINDOW, REPONAME, "Completed....");
+    }
+    return true;
+}
+
+bool TBREPORT::STOPREPORT(rt::Args) {
+    if (OWAITWINDOW.is_object() && rt::is_true(rt::access(OWAITWINDOW, gui::msg::ISVISIBLE()))) {
+        rt::send(OWAITWINDOW, gui::msg::HIDE());
+        if (LPARAMONDATAWINDOW && OPARAMDATAWINDOW.is_object()) rt::send(OPARAMDATAWINDOW, gui::msg::SHOW());
+    }
+    if (PTRHANDLE.is_number()) {
+        rt::file_close(static_cast<int>(PTRHANDLE.number_value()));
+        PTRHANDLE = Value();
+    }
+    SETPRINTOFF();
+    call(gui::msg::STATUSMESSAGE(), {Value("")});
+    return false;
+}
+
+std::string TBREPORT::PORTNAME() {
+    if (!rt::alltrim(PRINTERPORT).empty()) return rt::alltrim(PRINTERPORT);
+    const std::string port =
+        OPRINTINGDEVICE.is_object() ? rt::string_or_empty(rt::access(OPRINTINGDEVICE, "PORT"_sym)) : std::string();
+    return rt::alltrim(port) == "LPT1:" ? "PRN" : port;
+}
+
+bool TBREPORT::PRINTINGDEVICESETUP(rt::Args) {
+    if (OPRINTINGDEVICE.is_object()) rt::try_send(OPRINTINGDEVICE, "SETUP"_sym);
+    return true;
+}
+
+bool TBREPORT::STATUSMESSAGE(rt::Args a) {
+    const std::string t[3] = {rt::string_or_text(a[0]), rt::string_or_text(a[1]), rt::string_or_text(a[2])};
+    if (LPARAMONDATAWINDOW) {
+        if (OWAITWINDOW.is_object()) {
+            rt::assign(OWAITWINDOW, "MESSAGE1"_sym, Value(t[0]));
+            rt::assign(OWAITWINDOW, "MESSAGE2"_sym, Value(t[1]));
+            rt::assign(OWAITWINDOW, "MESSAGE3"_sym, Value(t[2]));
+        }
+    } else if (OOWNER.is_object()) {
+        rt::try_send(OOWNER, gui::msg::STATUSMESSAGE(), {Value(t[0] + " " + t[1] + " " + t[2]), Value(1)});
+    }
+    pump();
+    return false;
+}
+
+Value TBREPORT::PREVIEWPRINT(rt::Args) {
+    if (LPARAMONDATAWINDOW) {
+        Value window = PARAMWINDOW();
+        Value choice = rt::send(*this, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
+        if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
+        call("PUSHREPOKBUTTON"_sym, {window});
+        if (window.is_object()) rt::try_send(window, gui::msg::HIDE());
+        if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
+    } else {
+        util::ui().info_box(GOMAINWINDOW, "Preview Print", "This Option is not available for this report");
+    }
+    return Value(true);
+}
+
+Value TBREPORT::PREVIEWDESTROY(rt::Args) {
+    Value window = PARAMWINDOW();
+    if (!window.is_object()) return Value(true);
+    if (rt::is_true(rt::access(window, "RETURNVAL"_sym))) {
+        rt::try_send(window, gui::msg::DESTROY());
+    } else {
+        call("SETDEFAULTVALUES"_sym, {Value(false)});
+        rt::send(window, gui::msg::SHOW());
+    }
+    return Value(true);
+}
+
+Value TBREPORT::PREVIEWGRAPH(rt::Args) {
+    if (TBGRAPH.is_object())
+        rt::send(TBGRAPH, gui::msg::SHOW());
+    else
+        util::ui().error_box(GOMAINWINDOW, "Create Instance of Graph.");
+    return Value(true);
+}
+
+bool TBREPORT::GRAPHQOUT(rt::Args a) {
+    if (TBGRAPH.is_object()) rt::send(TBGRAPH, "ADDDATAINGRAPH"_sym, {a[0], a[1]});
+    return true;
+}
