@@ -206,7 +206,7 @@ Value TBREPORTCOL::TRANSFORM(const Value& u) {
 }
 
 std::string TBREPORTCOL::TRANSFORMCAPTION(const Value& caption, const Value& width, const Value& alignment) {
-    const std::string text = caption.is_nil() ? std::string() : text_of(caption);
+    const std::string text = caption.is_nil() ? std::string() : reportcol_cpp::text_of(caption);
     const int32_t w = int_or(width, 0);
     switch (int_or(alignment, 1)) {
     case 1:
@@ -290,7 +290,7 @@ std::string TBREPORTCOL::joined_captions(const char* separator) {
     for (int32_t i = 1; i <= TOTCAP; ++i) {
         const Value v = rt::access(caption_line(Value(i)), gui::msg::VALUE());
         if (v.is_nil()) continue;
-        out += text_of(v);
+        out += reportcol_cpp::text_of(v);
         if (i != TOTCAP) out += separator;
     }
     return out;

@@ -69,7 +69,7 @@ namespace {
 // The items of a report list (a TBARRAY, or a plain array).
 rt::Array items(const Value& list) {
     if (list.is_array()) return list.array_value();
-    if (list.is_object()) {
+    if (list.is_object() && rt::is_access(*list.object_value(), "LIST"_sym)) {
         Value v = rt::access(list, "LIST"_sym);
         if (v.is_array()) return v.array_value();
     }
@@ -348,7 +348,10 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
     Value server(rt::create("GRIDBROWSERARRAYSERVER"_sym, {Value(structure)}));
     g->USEWITHFS({server, Value(), Value(), Value(), Value(entries)});
     Value conditions = rt::is_access(*rep, "COLORCONDITIONLIST"_sym) ? rt::access(*rep, "COLORCONDITIONLIST"_sym) : Value();
-    for (const Value& c : items(conditions)) {
+    rt::Array condition_items = items(conditions);
+    if (auto* l = dynamic_cast<gui::BCOLORCONDITIONLIST*>(conditions.is_object() ? conditions.object_value() : nullptr))
+        condition_items = l->items;
+    for (const Value& c : condition_items) {
         if (auto* cc = dynamic_cast<gui::BCOLORCONDITION*>(c.is_object() ? c.object_value() : nullptr)) {
             cc->server = server;
             g->color_conditions->items.add(c);
@@ -575,8 +578,8 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
     }
     apply_grid_order();
     rt::assign(red, "REPONAME"_sym, Value(rep->REPONAME));
-    rt::assign(red, "COLCOMPRESS"_sym, rt::try_send(*rep, "COLCOMPRESS"_sym).value_or(Value(false)));
-    rt::assign(red, "COLELITE"_sym, rt::try_send(*rep, "COLELITE"_sym).value_or(Value(false)));
+    rt::assign(red, "COLCOMPRESS"_sym, rt::access(*rep, "COLCOMPRESS"_sym));
+    rt::assign(red, "COLELITE"_sym, rt::access(*rep, "COLELITE"_sym));
     rt::send(red, "COLSPRNWIDTHRESET"_sym);
     const int option = int_attr(red, "PRINTOPT");
     if (!rt::is_true(attr(red, "DOSBASED"))) {

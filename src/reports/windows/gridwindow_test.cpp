@@ -33,42 +33,15 @@ using gui::test::Box;
 using gui::test::Match;
 using rt::Value;
 
-// A report column as the grid window reads it by name.
-class GRIDFIXTURECOL : public rt::Object {
-    RT_CLASS(GRIDFIXTURECOL)
-public:
-    rt::Value SYMNAME, CAPTIONSL, OFIELDSPEC, TEXTVALUE;
-    int32_t ALIGNMENT = 1, NPRINTORDER = 0, PPRINTORDER = 0;
-    bool LPRINTABLE = true;
-};
-
-const rt::Class& GRIDFIXTURECOL::static_class() {
-    using C = GRIDFIXTURECOL;
-    static const rt::Class& c = rt::ClassDef<C>("GRIDFIXTURECOL", rt::Object::static_class())
-                                    .creatable()
-                                    .ivar("SYMNAME", &C::SYMNAME)
-                                    .ivar("CAPTIONSL", &C::CAPTIONSL)
-                                    .ivar("OFIELDSPEC", &C::OFIELDSPEC)
-                                    .ivar("TEXTVALUE", &C::TEXTVALUE)
-                                    .ivar("ALIGNMENT", &C::ALIGNMENT)
-                                    .ivar("NPRINTORDER", &C::NPRINTORDER)
-                                    .ivar("PPRINTORDER", &C::PPRINTORDER)
-                                    .ivar("LPRINTABLE", &C::LPRINTABLE)
-                                    .build();
-    return c;
-}
-
-// A report of the program: its double-click hook and its colour conditions.
+// A report of the program with its own double-click hook.
 class GRIDFIXTUREREPORT : public TBWINREPORT {
     RT_CLASS(GRIDFIXTUREREPORT)
 public:
     std::vector<std::string> double_clicked;
-    rt::Value conditions;
     rt::Value GRIDCELLDOUBLECLICK(const rt::Value& server) {
         double_clicked.push_back(rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("PCODE"_sym)})));
         return Value();
     }
-    rt::Value COLORCONDITIONLIST() { return conditions; }
 };
 
 const rt::Class& GRIDFIXTUREREPORT::static_class() {
@@ -76,7 +49,6 @@ const rt::Class& GRIDFIXTUREREPORT::static_class() {
     static const rt::Class& c = rt::ClassDef<R>("GRIDFIXTUREREPORT", TBWINREPORT::static_class())
                                     .creatable()
                                     .method("GRIDCELLDOUBLECLICK", &R::GRIDCELLDOUBLECLICK)
-                                    .access("COLORCONDITIONLIST", &R::COLORCONDITIONLIST)
                                     .build();
     return c;
 }
@@ -85,24 +57,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A list of the report: the report's list class when it is there.
 Value make_list(const rt::Array& a) {
-    if (!rt::is_class("TBARRAY"_sym)) return Value(a);
     Value l(rt::create("TBARRAY"_sym));
     for (const Value& v : a) rt::send(l, "ADD"_sym, {v});
     return l;
 }
 
-Value column(const char* sym, const char* caption, const char* type, int len, int dec, int align, int n,
-             bool printable = true) {
-    rt::Ref<GRIDFIXTURECOL> c(new GRIDFIXTURECOL);
-    c->SYMNAME = Value(rt::Symbol(sym));
-    c->CAPTIONSL = Value(caption);
-    c->OFIELDSPEC = Value(rt::create("FIELDSPEC"_sym, {Value(), Value(type), Value(len), Value(dec)}));
-    c->ALIGNMENT = align;
-    c->NPRINTORDER = c->PPRINTORDER = n;
-    c->LPRINTABLE = printable;
-    return Value(c);
+Value spec(const char* type, int len, int dec) {
+    return Value(rt::create("FIELDSPEC"_sym, {Value(), Value(type), Value(len), Value(dec)}));
 }
 
 Value piece(const char* text, int width, int align) {
@@ -131,7 +93,6 @@ protected:
     void SetUp() override {
         rt::register_library();
         reports_windows::register_classes();
-        (void)GRIDFIXTURECOL::static_class();
         (void)GRIDFIXTUREREPORT::static_class();
         robot = std::make_unique<gui::test::Robot>();
         boxes = std::make_unique<ui::WindowBoxes>();
@@ -141,14 +102,26 @@ protected:
         report->PAGEWIDTH = 80;
         // The marker column, then a short code, a name, a quantity, an
         // amount with decimals and a date; the remark is not printable.
-        rt::Array cols{column("SPECIALROW", "Special Row", "C", 5, 0, 1, 0),
-                       column("PCODE", "Code", "C", 6, 0, 1, 1),
-                       column("PNAME", "Product Name", "C", 20, 0, 1, 2),
-                       column("QTY", "Qty", "N", 8, 0, 2, 3),
-                       column("AMOUNT", "Amount", "F", 10, 2, 2, 4),
-                       column("BILLDATE", "Bill Date", "D", 8, 0, 1, 5),
-                       column("REMARK", "Remark", "C", 10, 0, 1, 6, false)};
-        report->COLUMNLIST = make_list(cols);
+        report->COLUMNLIST = make_list({});
+        report->GRIDDATALIST = make_list({});
+        report->GRIDPROPERTYLIST = make_list({});
+        rt::send(*report, "CLEARCOLUMNLIST"_sym);
+        struct Col {
+            const char* sym;
+            const char* caption;
+            Value spec;
+            int align;
+            bool printable;
+        };
+        for (const Col& c : {Col{"PCODE", "Code", spec("C", 6, 0), 1, true},
+                             Col{"PNAME", "Product Name", spec("C", 20, 0), 1, true},
+                             Col{"QTY", "Qty", spec("N", 8, 0), 2, true},
+                             Col{"AMOUNT", "Amount", spec("F", 10, 2), 2, true},
+                             Col{"BILLDATE", "Bill Date", spec("D", 8, 0), 1, true},
+                             Col{"REMARK", "Remark", spec("C", 10, 0), 1, false}})
+            rt::send(*report, "ADDCOLUMN"_sym,
+                     {Value(rt::Symbol(c.sym)), Value(c.caption), c.spec, Value(), Value(c.align), Value("FONTNORMAL"_sym),
+                      Value(), Value(c.printable), Value(false)});
         const Value d1 = Value::date(rt::ymd_to_day(2024, 3, 15));
         const Value d2 = Value::date(rt::ymd_to_day(2024, 4, 1));
         rt::Array data{
@@ -167,8 +140,8 @@ protected:
             Value(rt::Array{Value("D  P"), Value(""), Value("CROCIN SYP 60ML"), Value(3), Value(0.0), d2, Value()}),
             data.get(6),
         };
-        report->GRIDDATALIST = make_list(data);
-        report->GRIDPROPERTYLIST = make_list(props);
+        for (const Value& v : data) rt::send(report->GRIDDATALIST, "ADD"_sym, {v});
+        for (const Value& v : props) rt::send(report->GRIDPROPERTYLIST, "ADD"_sym, {v});
     }
     void TearDown() override {
         boxes.reset();
@@ -234,12 +207,12 @@ TEST_F(GridWindowTest, DoubleClickReachesTheReportOnDataRowsOnly) {
 }
 
 TEST_F(GridWindowTest, ColourConditionsOfTheReportColourItsRows) {
-    Value cond(rt::create("BCOLORCONDITION"_sym,
-                          {Value(rt::make_block([](rt::Args a) {
-                               return Value(rt::string_or_empty(rt::send(a[0], "FIELDGET"_sym, {Value("SPECIALROW"_sym)})) == "F");
-                           })),
-                           Value(), gui::make_color(0x0000FF), gui::make_color(0xC0FFC0)}));
-    report->conditions = make_list(rt::Array{cond});
+    // Footer rows in green.
+    rt::send(*report, "ADDCOLORCONDITION"_sym,
+             {Value(rt::make_block([](rt::Args a) {
+                  return Value(rt::string_or_empty(rt::send(a[0], "FIELDGET"_sym, {Value("SPECIALROW"_sym)})) == "F");
+              })),
+              gui::make_color(0xC0FFC0), gui::make_color(0x0000FF)});
     auto w = open_window();
     auto* g = w->grid();
     auto* s = dynamic_cast<gui::BARRAYSERVER*>(g->server_object().object_value());
@@ -266,7 +239,7 @@ TEST_F(GridWindowTest, ExportRunEnablesExportsAndGridRunPrint) {
 }
 
 TEST_F(GridWindowTest, ReportWithoutRowsSaysSo) {
-    report->GRIDDATALIST = make_list(rt::Array());
+    rt::send(report->GRIDDATALIST, "CLEAR"_sym);
     robot->answer_box(Match::any().text("No data exist to browse."), Box::Ok);
     auto w = open_window();
     EXPECT_TRUE(robot->all_expectations_met());
