@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/globalconst.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportdef.h"
@@ -201,7 +200,7 @@ bool TBWINREPORT::PRINTHEADLINE() {
         if (!grid)
             QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym, {Value(1)}),
                         Value("TBAR"_sym)});
-        rt::send(*this, "QOUTCOLS"_sym, {Value(gui::msg::CAPTION())});
+        rt::send(*this, "QOUTCOLS"_sym, {Value("CAPTION"_sym)});
         if (!grid)
             QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym),
                         Value("PLUSBAR"_sym)});
@@ -341,7 +340,7 @@ bool TBWINREPORT::SKIPPAGE() {
     CHECKINGPAGESTART();
     LINECOUNT = 0;
     ++PAGECOUNT;
-    rt::send(*this, gui::msg::STATUSMESSAGE(),
+    rt::send(*this, "STATUSMESSAGE"_sym,
              {Value("Generating [ Page No. " + rt::alltrim(rt::padl(std::to_string(PAGECOUNT), 5)) + " ]")});
     return true;
 }

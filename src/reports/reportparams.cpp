@@ -244,7 +244,7 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
         if (DATEFROM.is_date() && DATEUPTO.is_date() && DATEUPTO.date_value() < DATEFROM.date_value()) {
             core::ui().info_box(GOMAINWINDOW, "Date Range", "Invalid Date Range");
             const Value upto = rt::send(*this, "GETCONTROL"_sym, {sym("ZZDATEUPTO")});
-            call_if(upto, gui::msg::SETFOCUS());
+            call_if(upto, "SETFOCUS"_sym);
             return Value(false);
         }
         if (GOGLOBALCONST.is_object()) {
@@ -280,7 +280,7 @@ rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
         const Value box = rt::send(*this, "GETCONTROL"_sym, {sym(i.field)});
-        if (box.is_object()) rt::assign(box, gui::msg::VALUE(), global_flag(i.global));
+        if (box.is_object()) rt::assign(box, "VALUE"_sym, global_flag(i.global));
     }
     return Value(true);
 }
@@ -290,9 +290,9 @@ rt::Value TBWINREPORT::PUSHREPOKBUTTON(rt::Args a) {
     if (!window.is_object()) return Value(true);
     const Value ok = rt::send(window, "GETCONTROL"_sym, {sym("PUSHREPOKBUTTON")});
     // No second run while one is going.
-    call_if(ok, gui::msg::DISABLE());
+    call_if(ok, "DISABLE"_sym);
     rt::send(window, "PUSHOKBUTTON"_sym);
-    if (!rt::is_true(rt::access(window, "RETURNVAL"_sym))) call_if(ok, gui::msg::ENABLE());
+    if (!rt::is_true(rt::access(window, "RETURNVAL"_sym))) call_if(ok, "ENABLE"_sym);
     return Value(true);
 }
 
@@ -315,7 +315,7 @@ rt::Value TBWINREPORT::EDITFOCUSCHANGE(rt::Args a) {
         const bool from = is_named(control, "ZZDATEFROM");
         const bool upto = is_named(control, "ZZDATEUPTO");
         if ((from || upto) && GOGLOBALCONST.is_object())
-            rt::assign(GOGLOBALCONST, from ? "IDATE"_sym : "LDATE"_sym, rt::access(control, gui::msg::VALUE()));
+            rt::assign(GOGLOBALCONST, from ? "IDATE"_sym : "LDATE"_sym, rt::access(control, "VALUE"_sym));
     }
     return Value(true);
 }

@@ -77,7 +77,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
             LPARAMDATAWINDOW = true;
             if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
                 OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
-                OOWNER = rt::access(OOWNER, gui::msg::OWNER());
+                OOWNER = rt::access(OOWNER, "OWNER"_sym);
             }
             OPARAMDATAWINDOW = make_object("PARAMETERDATAWINDOW"_sym, {OOWNER});
         }
@@ -119,7 +119,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
 
     OWAITWINDOW = make_object("WAITWINDOW"_sym, {OOWNER, Value(), Value(), Value(this)});
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
+    rt::send(*this, "STATUSMESSAGE"_sym, {Value("Please wait . . .")});
 
     GRIDDATALIST = make_object("TBARRAY"_sym);
     GRIDPROPERTYLIST = make_object("TBARRAY"_sym);
@@ -232,7 +232,7 @@ rt::Value TBWINREPORT::READPARAM(rt::Args a) {
         rt::send(window, "DRAWPARAM"_sym,
                  {caption, gui::make_point(origin), Value(this), buttons, Value(), a[2], a[5]});
     rt::send(*this, "SETDEFAULTVALUES"_sym, {Value(true)});
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
+    rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
     if (!window.is_object()) return Value();
     return rt::send(window, gui::msg::SHOW());
 }
@@ -319,7 +319,7 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
         if (window.is_object())
             caption = "Generating " + rt::alltrim(rt::string_or_text(rt::access(window, gui::msg::CAPTION())));
         if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value(caption));
-        rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Generating [ Page No. 1 ]")});
+        rt::send(*this, "STATUSMESSAGE"_sym, {Value("Generating [ Page No. 1 ]")});
         if (OWAITWINDOW.is_object()) rt::send(OWAITWINDOW, gui::msg::SHOW());
         gui::pump_events();
     }
@@ -363,14 +363,14 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
     } else if (ONSCREEN()) {
         rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(true)});
         if (DOSBASED) {
-            rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
+            rt::send(*this, "STATUSMESSAGE"_sym, {Value("Preparing Preview ....")});
             const Value owner = LPARAMDATAWINDOW ? non_data_window_owner(OOWNER) : PARAMWINDOW();
             OPREVIEWWINDOW = make_object("PREVIEWWINDOW"_sym, {owner});
             if (OPREVIEWWINDOW.is_object() &&
                 rt::is_true(rt::send(OPREVIEWWINDOW, "CREATE"_sym,
                                      {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)})))
                 rt::send(OPREVIEWWINDOW, gui::msg::SHOW());
-            rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
+            rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
         } else {
             if (OPAGE.is_object()) rt::assign(OPAGE, "CURRENTPAGENO"_sym, Value(1));
             if (OSCREEN.is_object()) rt::send(OSCREEN, gui::msg::SHOW());
@@ -404,7 +404,7 @@ rt::Value TBWINREPORT::STOPREPORT(rt::Args a) {
     rt::send(*this, "SHOWWINDOW"_sym, {Value(show), Value(false)});
     rt::send(*this, "OUTPUTFILECLOSE"_sym);
     rt::send(*this, "SETPRINTOFF"_sym);
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
+    rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
     return Value(false);
 }
 

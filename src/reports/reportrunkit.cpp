@@ -66,8 +66,8 @@ void owner_status(const Value& owner, const std::string& text) {
 Value non_data_window_owner(const Value& window) {
     Value w = window;
     while (w.is_object() && rt::is_instance_of(*w.object_value(), "DATAWINDOW"_sym) &&
-           rt::is_access(*w.object_value(), gui::msg::OWNER()))
-        w = rt::access(w, gui::msg::OWNER());
+           rt::is_access(*w.object_value(), "OWNER"_sym))
+        w = rt::access(w, "OWNER"_sym);
     return w;
 }
 

@@ -338,7 +338,7 @@ std::string TBWINREPORT::PORTNAME() {
 void TBWINREPORT::dos_print() {
     const std::string port = PORTNAME();
     try {
-        rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
+        rt::send(*this, "STATUSMESSAGE"_sym, {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
         std::string title = REPONAME;
         if (title.empty()) title = tables::sys_text("PACKAGE"_sym) + " Doc";
         // The spool file's bytes go to the port unchanged, once per copy.
@@ -356,7 +356,7 @@ void TBWINREPORT::dos_print() {
                             "Please Check Printer For Dos Based Printing\r\nUse NET USE Command on Windows XP\r\n" +
                                 std::string(e.what()));
     }
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
+    rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
 }
 
 rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
@@ -483,10 +483,10 @@ rt::Value TBWINREPORT::PREVIEWPRINT(rt::Args) {
     rt::send(*this, "REINIT"_sym);
     const Value window = PARAMWINDOW();
     const Value choice = rt::send(*this, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
-    if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
+    if (choice.is_object()) rt::assign(choice, "VALUE"_sym, Value("P"));
     rt::send(*this, "PUSHREPOKBUTTON"_sym, {window});
     rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
-    if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
+    if (choice.is_object()) rt::assign(choice, "VALUE"_sym, Value("D"));
     return Value(true);
 }
 
