@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "platform/dbf/table.h"
@@ -337,6 +339,37 @@ TEST_F(GridWindowTest, ExportThatCannotBeWrittenLeavesNoFile) {
 TEST(ExcelColumn, LettersOfColumnNumbers) {
     const std::pair<int, const char*> cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {30, "AD"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}};
     for (auto [n, s] : cases) EXPECT_EQ(reports::EXCELCOLUMN(n), s) << n;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridWindowTest, TextFileHoldsTheShownColumnsInTheirOrder) {
+    auto w = open_window();
+    // The name column dragged in front of the code.
+    w->grid()->user_move_column(2, 1);
+    const std::string file = dir.file("SALES.TXT");
+    robot->answer_save_file(dir.win() + "SALES.TXT");
+    robot->answer_box(Match::any().text("Email "), Box::No);
+    EXPECT_TRUE(rt::send(*w, "PBEXPORTTOTEXTFILE"_sym).is_object());
+    EXPECT_TRUE(robot->all_expectations_met());
+    ASSERT_TRUE(fs::exists(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("SALES REGISTER - KOLKATA"), std::string::npos) << text;
+    const size_t name = text.find("PARACIP 500 TAB"), code = text.find("P01");
+    ASSERT_NE(name, std::string::npos) << text;
+    ASSERT_NE(code, std::string::npos) << text;
+    EXPECT_LT(name, code) << text;
+    // The column list is back in its natural order.
+    std::vector<int32_t> order;
+    for (int32_t i = 1; i <= 7; ++i) {
+        Value c = rt::send(report->COLUMNLIST, "GET"_sym, {Value(i)});
+        order.push_back(static_cast<int32_t>(rt::access(c, "PPRINTORDER"_sym).number_value()));
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    w->DESTROY({});
 }
 
 }  // namespace
