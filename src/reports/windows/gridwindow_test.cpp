@@ -26,7 +26,10 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbgraph.h"
 #include "reports/windows/register.h"
+#include "reports/windows/selectcolumn.h"
+#include "ui/windecl.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -114,16 +117,26 @@ protected:
             Value spec;
             int align;
             bool printable;
+            Value value_block = Value();
+            Value graph_use = Value();
         };
+        // The amount's chart value is its text without the commas; the
+        // name is the report's chart caption.
+        const Value amount(rt::make_block([](rt::Args b) {
+            std::string t;
+            for (char ch : rt::string_or_text(b[0]))
+                if (ch != ',') t += ch;
+            return Value(t);
+        }));
         for (const Col& c : {Col{"PCODE", "Code", spec("C", 6, 0), 1, true},
-                             Col{"PNAME", "Product Name", spec("C", 20, 0), 1, true},
+                             Col{"PNAME", "Product Name", spec("C", 20, 0), 1, true, Value(), Value("CAP"_sym)},
                              Col{"QTY", "Qty", spec("N", 8, 0), 2, true},
-                             Col{"AMOUNT", "Amount", spec("F", 10, 2), 2, true},
+                             Col{"AMOUNT", "Amount", spec("F", 10, 2), 2, true, amount},
                              Col{"BILLDATE", "Bill Date", spec("D", 8, 0), 1, true},
                              Col{"REMARK", "Remark", spec("C", 10, 0), 1, false}})
             rt::send(*report, "ADDCOLUMN"_sym,
                      {Value(rt::Symbol(c.sym)), Value(c.caption), c.spec, Value(), Value(c.align), Value("FONTNORMAL"_sym),
-                      Value(), Value(c.printable), Value(false)});
+                      Value(), Value(c.printable), Value(false), c.value_block, c.graph_use});
         const Value d1 = Value::date(rt::ymd_to_day(2024, 3, 15));
         const Value d2 = Value::date(rt::ymd_to_day(2024, 4, 1));
         rt::Array data{
@@ -369,6 +382,77 @@ TEST_F(GridWindowTest, TextFileHoldsTheShownColumnsInTheirOrder) {
         order.push_back(static_cast<int32_t>(rt::access(c, "PPRINTORDER"_sym).number_value()));
     }
     EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    w->DESTROY({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridWindowTest, ChartColumnsFeedTheChartWithDataRowsOnly) {
+    auto w = open_window();
+    w->PBSHOWGRAPH({});
+    auto* sel = dynamic_cast<SELECTCOLUMN*>(w->OSELCOLUMNWIN.object_value());
+    ASSERT_NE(sel, nullptr);
+    EXPECT_EQ(rt::string_or_empty(rt::access(*sel, gui::msg::CAPTION())), "Select Columns For Graph");
+    // The marker column takes no part; the name is the report's caption.
+    EXPECT_EQ(sel->flags(), (std::vector<std::string>{"NO", "COL", "CAP", "COL", "COL", "COL", "COL"}));
+    auto server = [&](const char* grid) {
+        Value g = ui::control(*sel, rt::Symbol(grid));
+        return dynamic_cast<gui::BARRAYSERVER*>(dynamic_cast<gui::BBROWSER*>(g.object_value())->server_object().object_value());
+    };
+    // Nothing in the value list yet.
+    robot->answer_box(Match::any().text("Select atleast one Caption and one Value to show graph."), Box::Ok);
+    EXPECT_FALSE(rt::is_true(sel->PBOK({})));
+    // "<" with an empty value list does nothing.
+    sel->PBDESELECTVAL({});
+    EXPECT_EQ(sel->flags()[4], "COL");
+    // Quantity and amount to the value list: the moved row is current there.
+    gui::BARRAYSERVER* cols = server("ODCCOLBROWSER");
+    cols->go_to(4);
+    sel->PBSELECTVAL({});
+    EXPECT_EQ(server("ODCVALBROWSER")->recno(), 4);
+    cols->go_to(5);
+    sel->PBSELECTVAL({});
+    // The code joins the caption list: two captions are accepted.
+    cols->go_to(2);
+    sel->PBDESELECTCOL({});
+    EXPECT_EQ(sel->flags(), (std::vector<std::string>{"NO", "CAP", "CAP", "VAL", "VAL", "COL", "COL"}));
+    // The chart's options come up; the rows are already in the chart.
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Graph Options"), [](gui::test::Dialog& d) { d.close(); });
+    EXPECT_TRUE(rt::is_true(sel->PBOK({})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    auto* graph = dynamic_cast<TBGRAPH*>(sel->graph().object_value());
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->CGRAPHCAPTION, "Sales Register");
+    // Only the plain data row reaches the chart (the other closes a page).
+    ASSERT_EQ(graph->ADATAROWS.size(), 1u);
+    const rt::Array row = graph->ADATAROWS.get(1).array_value();
+    const rt::Array caps = row.get(1).array_value(), vals = row.get(2).array_value();
+    EXPECT_EQ(rt::string_or_empty(caps.get(1)), "P01");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(caps.get(2))), "PARACIP 500 TAB");
+    EXPECT_EQ(vals.get(1).number_value(), 12);
+    EXPECT_EQ(vals.get(2).number_value(), 1250.5);
+    // A third caption is refused and the lists stay as they were.
+    cols->go_to(6);
+    sel->PBDESELECTCOL({});
+    robot->answer_box(Match::any().text("You can select only 2 Caption"), Box::Ok);
+    EXPECT_FALSE(rt::is_true(sel->PBOK({})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    // A drag from the value list dropped on the column list.
+    auto* valgrid = dynamic_cast<gui::BBROWSER*>(ui::control(*sel, "ODCVALBROWSER"_sym).object_value());
+    auto* colgrid = dynamic_cast<gui::Element*>(ui::control(*sel, "ODCCOLBROWSER"_sym).object_value());
+    server("ODCVALBROWSER")->go_to(5);
+    sel->CELLDRAGDROP({Value(1), Value(valgrid)});
+    const gui::Rect r = colgrid->rect();
+    sel->CELLDRAGDROP({Value(2), Value(valgrid), gui::make_point({r.x + r.width / 2, r.y + r.height / 2})});
+    EXPECT_EQ(sel->flags()[4], "COL");
+    // Dropped outside the lists (on the unit edit) nothing moves.
+    server("ODCVALBROWSER")->go_to(4);
+    sel->CELLDRAGDROP({Value(1), Value(valgrid)});
+    auto* unit = dynamic_cast<gui::Element*>(ui::control(*sel, "ODCMUNIT"_sym).object_value());
+    sel->CELLDRAGDROP({Value(2), Value(valgrid), gui::make_point({unit->rect().x + 2, unit->rect().y + 2})});
+    EXPECT_EQ(sel->flags()[3], "VAL");
     w->DESTROY({});
 }
 
