@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/gui/backend.h"
@@ -23,45 +24,11 @@ namespace {
 
 using rt::Value;
 
-// A report column as the grid window reads it by name.
-class GRIDQTCOL : public rt::Object {
-    RT_CLASS(GRIDQTCOL)
-public:
-    Value SYMNAME, CAPTIONSL, OFIELDSPEC;
-    int32_t ALIGNMENT = 1, NPRINTORDER = 0;
-    bool LPRINTABLE = true;
-};
-
-}  // namespace
-
-const rt::Class& GRIDQTCOL::static_class() {
-    using C = GRIDQTCOL;
-    static const rt::Class& c = rt::ClassDef<C>("GRIDQTCOL", rt::Object::static_class())
-                                    .creatable()
-                                    .ivar("SYMNAME", &C::SYMNAME)
-                                    .ivar("CAPTIONSL", &C::CAPTIONSL)
-                                    .ivar("OFIELDSPEC", &C::OFIELDSPEC)
-                                    .ivar("ALIGNMENT", &C::ALIGNMENT)
-                                    .ivar("NPRINTORDER", &C::NPRINTORDER)
-                                    .ivar("LPRINTABLE", &C::LPRINTABLE)
-                                    .build();
-    return c;
-}
-
-namespace {
-
-Value report_column(const char* sym, const char* caption, const char* type, int len, int align, int n) {
-    rt::Ref<GRIDQTCOL> c(new GRIDQTCOL);
-    c->SYMNAME = Value(rt::Symbol(sym));
-    c->CAPTIONSL = Value(caption);
-    c->OFIELDSPEC = Value(rt::create("FIELDSPEC"_sym, {Value(), Value(type), Value(len), Value(0)}));
-    c->ALIGNMENT = align;
-    c->NPRINTORDER = n;
-    return Value(c);
+Value spec(const char* type, int len) {
+    return Value(rt::create("FIELDSPEC"_sym, {Value(), Value(type), Value(len), Value(0)}));
 }
 
 Value list_of(const rt::Array& a) {
-    if (!rt::is_class("TBARRAY"_sym)) return Value(a);
     Value l(rt::create("TBARRAY"_sym));
     for (const Value& v : a) rt::send(l, "ADD"_sym, {v});
     return l;
@@ -78,7 +45,6 @@ protected:
     void SetUp() override {
         CheckedTablesFixture::SetUp();
         reports_windows::register_classes();
-        (void)GRIDQTCOL::static_class();
         gui::Model::reset(qtgui::make_qt_backend());
     }
     void TearDown() override {
@@ -100,20 +66,27 @@ protected:
         gui::model().backend().run_main_loop();
     }
     rt::Ref<TBWINREPORT> report() {
-        auto r = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        rt::Ref<TBWINREPORT> r(new TBWINREPORT);
         r->REPONAME = "Stock And Sales Statement";
-        r->COLUMNLIST = list_of(rt::Array{report_column("SPECIALROW", "Special Row", "C", 5, 1, 0),
-                                          report_column("PCODE", "Code", "C", 6, 1, 1),
-                                          report_column("PNAME", "Product Name", "C", 30, 1, 2),
-                                          report_column("CLQTY", "Closing Qty", "N", 10, 2, 3)});
-        r->GRIDDATALIST = list_of(rt::Array{row({"RC", "", "", ""}), row({"RLH", "----", "----", "----"}),
+        r->COLUMNLIST = list_of({});
+        r->GRIDDATALIST = list_of({});
+        r->GRIDPROPERTYLIST = list_of({});
+        rt::send(*r, "CLEARCOLUMNLIST"_sym);
+        for (auto [sym, caption, type, len, align] :
+             {std::tuple{"PCODE", "Code", "C", 6, 1}, std::tuple{"PNAME", "Product Name", "C", 30, 1},
+              std::tuple{"CLQTY", "Closing Qty", "N", 10, 2}})
+            rt::send(*r, "ADDCOLUMN"_sym,
+                     {Value(rt::Symbol(sym)), Value(caption), spec(type, len), Value(), Value(align), Value("FONTNORMAL"_sym)});
+        for (const Value& v : rt::Array{row({"RC", "", "", ""}), row({"RLH", "----", "----", "----"}),
                                             row({"C", "Code", "Product Name", "Closing Qty"}),
                                             row({"D", "P01", "PARACIP 500 TAB", "        12"}),
-                                            row({"D", " 7", "B-COMPLEX CAP", "         3"})});
+                                            row({"D", " 7", "B-COMPLEX CAP", "         3"})})
+            rt::send(r->GRIDDATALIST, "ADD"_sym, {v});
         rt::Array heading{Value(rt::Array{Value("STOCK AND SALES STATEMENT OF KOLKATA DEPOT"), Value(46), Value(3),
                                           Value("FONTNORMAL"_sym)})};
-        r->GRIDPROPERTYLIST = list_of(rt::Array{Value(heading), Value(rt::Array{Value(rt::Array{Value(4), Value(false)})}),
-                                                Value(), Value(), Value()});
+        for (const Value& v : rt::Array{Value(heading), Value(rt::Array{Value(rt::Array{Value(4), Value(false)})}),
+                                        Value(), Value(), Value()})
+            rt::send(r->GRIDPROPERTYLIST, "ADD"_sym, {v});
         return r;
     }
 };
@@ -159,7 +132,39 @@ TEST_F(GridWindowOnQt, ShowsTheRowsWithBandsAndItsButtonsWhole) {
                 EXPECT_LE(r.y + r.height, client.height) << c->caption();
             }
         });
+        // The chart column choice beside it: its three lists and its
+        // buttons whole.
+        w->PBSHOWGRAPH({});
+        auto* sel = dynamic_cast<gui::WINDOW*>(w->OSELCOLUMNWIN.object_value());
+        ASSERT_NE(sel, nullptr);
+        on_loop([&] {
+            EXPECT_TRUE(qtgui::widget_visible(*sel));
+            EXPECT_LE(sel->size().width, s.width);
+            const gui::Size client = qtgui::widget_size(*sel);
+            for (gui::Element* c : sel->control_container()->children()) {
+                if (auto* g = dynamic_cast<gui::BBROWSER*>(c)) {
+                    EXPECT_TRUE(qtgui::widget_visible(*g));
+                    continue;
+                }
+                if (!dynamic_cast<gui::PUSHBUTTON*>(c) && !dynamic_cast<gui::FIXEDTEXT*>(c)) continue;
+                const gui::Rect r = qtgui::widget_rect(*c);
+                gui::Size need = qtgui::widget_text_size(*c);
+                // The arrows are narrower than the style's button margins:
+                // their text itself must fit.
+                if (c->caption().size() <= 2)
+                    need = gui::model().backend().text_extent(gui::to_fontspec(c->font()), c->caption());
+                EXPECT_LE(need.width, r.width) << c->caption();
+                EXPECT_LE(need.height, r.height + 1) << c->caption();
+                EXPECT_LE(r.x + r.width, client.width) << c->caption();
+            }
+            auto* cols = dynamic_cast<gui::BBROWSER*>(sel->control("COLBROWSER"_sym));
+            ASSERT_NE(cols, nullptr);
+            auto texts = qtgui::grid_texts(*cols);
+            ASSERT_EQ(texts.size(), 3u);  // code, name and quantity; the marker is in no list
+            EXPECT_EQ(rt::rtrim(texts[0][0]), "Code");
+        });
         rt::send(*w, "DESTROY"_sym);
+        EXPECT_FALSE(sel->alive());
     }
 }
 
