@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <memory>
 
 #include "platform/gui/grid.h"
@@ -18,7 +21,9 @@
 #include "ui/boxes.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/windecl.h"
+#include "util/testkit.h"
 
+using gui::test::Match;
 using rt::Value;
 
 // A window holding one grid.
@@ -174,6 +179,56 @@ TEST_F(GridPrintTest, ConditionsMakeHeadingLinesAndNarrowTheRows) {
     set(3, Value(), Value());
     r->ADDCONDITIONS();
     EXPECT_TRUE(r->ACONDLINES.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The whole run: the parameter window with the serial number and the
+// first record asked for, a condition set in its dialog, the output to a
+// file.
+TEST_F(GridPrintTest, PrintsTheRowsThatMeetTheConditionsWithSerialNumbers) {
+    // The report engine's parts that this run reaches, as the engine's
+    // own tests name them.
+    rt::Ref<TBWINREPORT> probe(new TBWINREPORT);
+    for (const char* part : {"LINEHEIGHT", "ONFILE", "PRINTHEADING", "QOUTCOLS", "PRINTOFF"})
+        if (!rt::is_method(*probe, rt::Symbol(part)) && !rt::is_access(*probe, rt::Symbol(part)))
+            GTEST_SKIP() << "the report engine's " << part << " is missing";
+    testkit::TempDir dir;
+    rt::settings().default_dir = dir.win();
+    rt::send(grid, "SKIP"_sym, {Value(2)});  // the grid stands on the third row
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Stock Statement"), [&](gui::test::Dialog& d) {
+        d.click("LPRINTSNO");
+        d.click("LGOTOP");
+        d.click("SETCONDITIONS");
+        d.click("ZZONFILE");
+        rt::send(d.window(), "PUSHOKBUTTON"_sym);
+    });
+    robot->on_modal(Match::cls("SETCONDITIONWINDOW"), [&](gui::test::Dialog& d) {
+        d.select("COLUMNLIST", "Closing Qty");
+        d.click("APPLY1");
+        d.set("VAL1", "10");
+        d.click("PBSAVE");
+        d.click("PBEXIT");
+    });
+    robot->answer_save_file(dir.win() + "STOCK.PRN");
+    rt::Ref<rt::Object> r = rt::create("TBBROWSERPRINT"_sym, {Value(), Value(true), Value(true)});
+    rt::send(*r, "EXPOSE"_sym, {grid, Value("Stock Statement")});
+    EXPECT_TRUE(robot->all_expectations_met());
+    std::ifstream in(dir.file("STOCK.PRN"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("For Closing Qty >= 10"), std::string::npos) << text;
+    EXPECT_EQ(text.find("CROCIN"), std::string::npos) << text;
+    const size_t first = text.find("PARACIP 500 TAB"), second = text.find("B-COMPLEX CAP"), third = text.find("PARACIP 650 TAB");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    ASSERT_NE(third, std::string::npos) << text;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    // The grid stands where it stood.
+    auto* g = dynamic_cast<gui::BBROWSER*>(grid.object_value());
+    EXPECT_EQ(g->server()->recno(), 3);
 }
 
 }  // namespace
