@@ -444,8 +444,7 @@ Value TBWINREPORT::AMTROUNDEDBY(const Value& amount) {
 bool TBWINREPORT::set_col_pitch(bool& flag, const Value& on) {
     flag = rt::is_true(on);
     std::vector<Value> codes{Value(""), Value(""), Value(LCOLCOMPRESS), Value(LCOLELITE)};
-    // The codes stay empty where the report has no printer codes to give.
-    if (rt::is_method(*this, "UPDATECOLFONT"_sym)) {
+    {
         rt::ByRefCall call(codes, {0, 1});
         rt::send(*this, "UPDATECOLFONT"_sym, call.args());
     }
