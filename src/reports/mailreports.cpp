@@ -156,7 +156,7 @@ const reports::ReportDecl kOutstanding{
     {{.name = "CUSTOMER", .caption = "Customer", .spec = "CHARACTER60", .footer = "Total"},
      {.name = "SERIES", .caption = "Series", .spec = "CHARACTER10"},
      {.name = "BILLNO", .caption = "Bill No", .spec = "NUMERICFS(10,0)"},
-     {.name = "BILLDATE", .caption = "Bill Date", .spec = "DATEFS"},
+     {.name = "BILLDATE", .caption = "Bill Date", .spec = "DATEFSYYYY"},
      {.name = "NETAMT", .caption = "Net Amount", .spec = "NUMERICFS(16,2)", .total = true},
      {.name = "RECEIVED", .caption = "Received", .spec = "NUMERICFS(16,2)", .total = true},
      {.name = "BALANCE", .caption = "Balance", .spec = "NUMERICFS(16,2)", .total = true}},
@@ -188,7 +188,7 @@ const reports::ReportDecl kAgeing{
     "Bill-wise Ageing",
     {{.name = "SERIES", .caption = "Series", .spec = "CHARACTER10", .footer = "Total"},
      {.name = "BILLNO", .caption = "Bill No", .spec = "NUMERICFS(10,0)"},
-     {.name = "BILLDATE", .caption = "Bill Date", .spec = "DATEFS"},
+     {.name = "BILLDATE", .caption = "Bill Date", .spec = "DATEFSYYYY"},
      {.name = "BALANCE", .caption = "Balance", .spec = "NUMERICFS(16,2)", .total = true},
      {.name = "DAYS", .caption = "Days", .spec = "NUMERICFS(8,0)"},
      {.name = "SLOT1", .caption = "0-30", .spec = "NUMERICFS(16,2)", .total = true},
@@ -302,7 +302,7 @@ Value PRODSALE::EXPOSE(rt::Args a) {
         decl_.columns.insert(decl_.columns.end(),
                              {{.name = "SERIES", .caption = "Series", .spec = "CHARACTER10"},
                               {.name = "BILLNO", .caption = "Bill No", .spec = "NUMERICFS(10,0)"},
-                              {.name = "BILLDATE", .caption = "Bill Date", .spec = "DATEFS"}});
+                              {.name = "BILLDATE", .caption = "Bill Date", .spec = "DATEFSYYYY"}});
     decl_.columns.insert(decl_.columns.end(),
                          {{.name = "QUANTITY", .caption = "Quantity", .spec = "NUMERICFS(16,2)"},
                           {.name = "FREE", .caption = "Free", .spec = "NUMERICFS(16,2)"},
