@@ -26,8 +26,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/object.h"
+
+namespace core {
+struct ParamRow;
+}
+namespace reports {
+struct ReportDecl;
+class Request;
+class Rows;
+}  // namespace reports
 
 class TBWINREPORT : public rt::Object {
     RT_CLASS(TBWINREPORT)
@@ -411,6 +421,25 @@ public:
     // Character width and line height of Windows output; 1 for line output.
     double CHRWIDTH() const;
     double LINEHEIGHT() const;
+
+    // ---- the declared form (kit.cpp; see kit.h) ----
+
+    // A report declared with the kit answers its declaration here; the base
+    // class's DRAWWINDOW, UPDATEPARAM, DEFINECOLUMNS and START then add its
+    // request rows and columns and run its routine.
+    virtual const reports::ReportDecl* declared_report() const { return nullptr; }
+    // The parameter window's rows of the report's own request.
+    virtual std::vector<core::ParamRow> request_rows();
+    // Takes the request from the window's rows after OK.
+    virtual void take_request(const reports::Request& request);
+    // The data loop: hands the report's rows to the engine.
+    virtual void produce(reports::Rows& rows);
+    // Set while the kit collects the rows of a run for a file of its own:
+    // the run delivers nothing and opens no window.
+    bool kit_collect_only = false;
+    // The output file of a run the kit starts without its window (the file,
+    // PDF and DOS targets); empty: the run asks as it always does.
+    std::string kit_output_file;
 
     // ---- VAT work data (tbwinreport.cpp) ----
 
