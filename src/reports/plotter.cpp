@@ -83,6 +83,23 @@ Value TBPRINTER::START(rt::Args) {
     return Value(rt::is_true(BEGINDOC({})));
 }
 
+Value TBPRINTER::DRAW(rt::Args a) {
+    const Value r = gui::PRINTER::DRAW(a);
+    drawn_ = drawn_ || rt::is_true(r);
+    return r;
+}
+
+Value TBPRINTER::TEXTPRINT(rt::Args a) {
+    const Value r = gui::PRINTER::TEXTPRINT(a);
+    drawn_ = drawn_ || rt::is_true(r);
+    return r;
+}
+
+Value TBPRINTER::DESTROY(rt::Args) {
+    if (!page()) return ENDDOC({});
+    return drawn_ ? ENDDOC({}) : ABORT({});
+}
+
 reports::PaperInfo TBPRINTER::metrics() {
     auto caps = [&](int index) { return static_cast<int>(GETDEVICECAPS({Value(index)}).as_long("GETDEVICECAPS")); };
     reports::PaperInfo p;
@@ -123,6 +140,9 @@ const rt::Class& TBPRINTER::static_class() {
         d.creatable()
             .method("INIT", &P::INIT)
             .method("START", &P::START)
+            .method("DRAW", &P::DRAW)
+            .method("TEXTPRINT", &P::TEXTPRINT)
+            .method("DESTROY", &P::DESTROY)
             .method("SHOWPAPERINFO", &P::SHOWPAPERINFO)
             // A new printer waits for START; IDLE keeps it so.
             .method("IDLE", Method([](P& p, rt::Args) { return Value(&p); }))
