@@ -13,7 +13,7 @@
 
 using rt::Value;
 
-namespace reports_engine {
+namespace runkit {
 
 constexpr const char* kPaperSet = "PrintDetail.Rep";
 
@@ -103,4 +103,4 @@ void bring_focus_window_to_top() {
     if (w && rt::is_method(*w, "TOTOP"_sym)) rt::send(*w, "TOTOP"_sym);
 }
 
-}  // namespace reports_engine
+}  // namespace runkit
