@@ -1,5 +1,6 @@
 #include "reports/plotter.h"
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 
@@ -96,8 +97,15 @@ Value TBPRINTER::TEXTPRINT(rt::Args a) {
 }
 
 Value TBPRINTER::DESTROY(rt::Args) {
-    if (!page()) return ENDDOC({});
-    return drawn_ ? ENDDOC({}) : ABORT({});
+    if (!page() || drawn_) return ENDDOC({});
+    // A PDF asked for by name is written all the same; a printer gets no
+    // blank sheet.
+    std::string port = device.is_object() && rt::is_access(*device.object_value(), "PORT"_sym)
+                           ? rt::string_or_empty(rt::access(device, "PORT"_sym))
+                           : std::string();
+    for (char& c : port) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool pdf = port.size() >= 4 && port.compare(port.size() - 4, 4, ".pdf") == 0;
+    return pdf ? ENDDOC({}) : ABORT({});
 }
 
 reports::PaperInfo TBPRINTER::metrics() {
