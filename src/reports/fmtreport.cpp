@@ -160,7 +160,7 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
 Value TBWINFMTREPORT::SKIPLINES(const Value& lines) {
     const int32_t n = lines.is_number() ? lines.as_long() : 0;
     const int32_t balance = std::max(PAGELENGTH - LINECOUNT - n, 1);
-    if (!DOSBASED && !on_target("ONGRID"_sym, 4)) LINECOUNT += n;
+    if (!DOSBASED && !on_target("ONGRID"_sym)) LINECOUNT += n;
     return base("__QOUTVSPACE"_sym, {Value(n), Value(balance)});
 }
 
@@ -168,7 +168,7 @@ std::string TBWINFMTREPORT::UNDERLINE(const Value& width, const Value& chr, cons
     const int32_t w = width.is_number() ? width.as_long() : PAGEWIDTH;
     const std::string c = chr.is_nil() ? HZBAR : rt::string_or_text(chr);
     const std::string rule = rt::replicate(c, w);
-    if (on_target("ONSCREEN"_sym, 1)) return rule;
+    if (on_target("ONSCREEN"_sym)) return rule;
     const std::string on_codes = on.is_nil() ? code("DS"_sym) : rt::string_or_text(on);
     const std::string off_codes = off.is_nil() ? code("DS_OFF"_sym) : rt::string_or_text(off);
     return on_codes + rule + off_codes;
@@ -211,7 +211,7 @@ bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
     const double line_height = rt::access(*this, "LINEHEIGHT"_sym).as_number();
     const double need = (n + 1) * line_height;
-    if (!DOSBASED && !on_target("ONGRID"_sym, 4))
+    if (!DOSBASED && !on_target("ONGRID"_sym))
         return RREMAINHEIGHT - need - line_height - RPLOTFOOTMARGIN <= 0;
     return PAGELENGTH - need - LINECOUNT <= 0;
 }

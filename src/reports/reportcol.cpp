@@ -238,8 +238,7 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
 bool TBREPORTCOL::set_pitch(bool& flag, const Value& on) {
     flag = rt::is_true(on);
     std::vector<Value> codes{Value(""), Value(""), Value(LCOMPRESS), Value(LELITE)};
-    // The codes stay empty where the report has no printer codes to give.
-    if (rt::is_method(*OTBREPORT.object_value(), "UPDATECOLFONT"_sym)) {
+    {
         rt::ByRefCall call(codes, {0, 1});
         rt::send(OTBREPORT, "UPDATECOLFONT"_sym, call.args());
     }

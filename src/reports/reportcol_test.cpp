@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/printcodes.h"
 #include "platform/runtime/block.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
@@ -123,6 +124,27 @@ TEST_F(ReportColumn, PrintWidthAddsTheBlanksAndTheBarAndFollowsThePitch) {
     EXPECT_DOUBLE_EQ(own->NWIDTH, 13);
     own->SETPRNWIDTH();
     EXPECT_DOUBLE_EQ(own->NWIDTH, 13 / 1.2);
+}
+
+TEST_F(ReportColumn, AColumnsPitchCodesGoToADosPrinterOnly) {
+    auto codes = rt::ref_cast<core::FONTCONSTCLASS>(rt::create("FONTCONSTCLASS"_sym));
+    codes->set_fonts("S", "D", true, true);
+    ASSERT_FALSE(codes->COMPRESS.empty());
+    report->FONT = Value(codes);
+    report->DOSBASED = true;
+    report->PRINTOPT = 2;
+    auto c = column(spec("CHARACTERFS", {Value(8)}));
+    rt::assign(*c, "COLCOMPRESS"_sym, Value(true));
+    EXPECT_EQ(c->CCOLFONTON, codes->COMPRESS);
+    EXPECT_EQ(c->CCOLFONTOFF, codes->COMP_OFF);
+    rt::assign(*c, "COLELITE"_sym, Value(true));
+    EXPECT_EQ(c->CCOLFONTON, codes->COMPRESS + codes->ELITE);
+    EXPECT_TRUE(c->COLELITE());
+    report->PRINTOPT = 1;  // the screen: no codes
+    rt::assign(*c, "COLCOMPRESS"_sym, Value(false));
+    EXPECT_EQ(c->CCOLFONTON, "");
+    EXPECT_EQ(c->CCOLFONTOFF, "");
+    EXPECT_FALSE(c->COLCOMPRESS());
 }
 
 TEST_F(ReportColumn, ValuesArePaddedToTheDataWidthByAlignment) {

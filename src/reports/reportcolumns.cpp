@@ -305,14 +305,11 @@ rt::Array TBWINREPORT::COLBARPOINTS(const Value& line) {
 
 // ---- Box-drawing characters --------------------------------------------------------
 
-bool TBWINREPORT::on_target(rt::Symbol access, int32_t code) {
-    if (rt::is_access(*this, access)) return rt::is_true(rt::access(*this, access));
-    return PRINTOPT == code;
-}
+bool TBWINREPORT::on_target(rt::Symbol access) { return rt::is_true(rt::access(*this, access)); }
 
 bool TBWINREPORT::SETBARS(const Value& rule) {
-    const bool grid = on_target("ONGRID"_sym, 4);
-    const bool exported = on_target("ONEXPORT"_sym, 5);
+    const bool grid = on_target("ONGRID"_sym);
+    const bool exported = on_target("ONEXPORT"_sym);
     std::string* const nine[] = {&TBAR, &PLUSBAR, &INVTBAR, &TLCBAR, &TRCBAR, &LMCONNECT, &RMCONNECT, &BLCBAR, &BRCBAR};
     auto box_set = [this] {
         TBAR = "\xC2";
@@ -366,14 +363,14 @@ bool TBWINREPORT::PRINTTOTALS(rt::Args a) {
     if (print) {
         rt::send(*this, "CHECKINGPAGESTOP"_sym);
         const Value junction = a[5].is_nil() ? Value("PLUSBAR"_sym) : a[5];
-        if (!on_target("ONEXPORT"_sym, 5) && !on_target("ONGRID"_sym, 4))
+        if (!on_target("ONEXPORT"_sym) && !on_target("ONGRID"_sym))
             rt::send(*this, "QOUTCOLHZLINE"_sym, {a[2], junction});
     }
     rt::send(*this, "PRINTTOTALS_UPDATE"_sym, {level, Value(print), Value(roll_up)});
     if (print) {
         rt::send(*this, "QOUTCOLS"_sym, {Value("DATA"_sym)});
         const Value junction = a[6].is_nil() ? Value("PLUSBAR"_sym) : a[6];
-        if (!on_target("ONEXPORT"_sym, 5) && !on_target("ONGRID"_sym, 4))
+        if (!on_target("ONEXPORT"_sym) && !on_target("ONGRID"_sym))
             rt::send(*this, "QOUTCOLHZLINE"_sym, {a[3], junction});
         rt::send(*this, "CHECKINGPAGESTART"_sym);
     }
@@ -447,8 +444,7 @@ Value TBWINREPORT::AMTROUNDEDBY(const Value& amount) {
 bool TBWINREPORT::set_col_pitch(bool& flag, const Value& on) {
     flag = rt::is_true(on);
     std::vector<Value> codes{Value(""), Value(""), Value(LCOLCOMPRESS), Value(LCOLELITE)};
-    // The codes stay empty where the report has no printer codes to give.
-    if (rt::is_method(*this, "UPDATECOLFONT"_sym)) {
+    {
         rt::ByRefCall call(codes, {0, 1});
         rt::send(*this, "UPDATECOLFONT"_sym, call.args());
     }

@@ -509,8 +509,8 @@ protected:
     void dos_write(std::string_view bytes);
 
     // ---- protected: column list (reportcolumns.cpp) ----
-    // The output is plain text rows on the grid or an export file.
-    bool on_target(rt::Symbol access, int32_t code);
+    // The target access (ONGRID, ONEXPORT, ONSCREEN ...) answers TRUE.
+    bool on_target(rt::Symbol access);
     // Stores the pitch flag and the column printer codes that go with it.
     bool set_col_pitch(bool& flag, const rt::Value& on);
 

@@ -101,6 +101,7 @@ Value TBREPORTPAGESET::REINIT(rt::Args) {
     TOTALPAGE = 0;
     failed_ = false;
     scanned_ = false;
+    names_read_ = false;
     ADDPAGE({});
     return Value(true);
 }
@@ -366,7 +367,10 @@ Value TBREPORTPAGESET::_FREADONEPAGE(rt::Args a) {
         _FFILLPAGENOPOS({});
         scanned_ = true;
     }
-    if (AFONTNAMELIST.empty()) _FFILLFONTNAMES({});
+    if (AFONTNAMELIST.empty() && !names_read_) {
+        _FFILLFONTNAMES({});
+        names_read_ = true;  // a file without a font list is not searched again
+    }
     if (OTMPTEXTLINE.is_nil()) CREATETEMPOBJECT({});
 
     const int64_t size = rt::file_seek(h, 0, 2);

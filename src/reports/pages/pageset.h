@@ -88,4 +88,5 @@ private:
     std::vector<int64_t> APAGEPOS{};
     bool failed_ = false;
     bool scanned_ = false;  // APAGEPOS was rebuilt from the file since the last page was added
+    bool names_read_ = false;  // the file's font list was looked for
 };
