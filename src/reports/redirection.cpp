@@ -9,7 +9,6 @@
 #include "util/files.h"
 
 using rt::Value;
-using namespace reports_engine;
 
 namespace redirection_cpp {
 
@@ -58,7 +57,7 @@ rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
     const bool opened = rt::is_true(TBWINREPORT::OUTPUTFILEOPEN({file}));
     if (opened && DOSBASED && ONSCREEN() && !ONGRID() && !REDIRECTIONFILE.empty()) {
         // The screen spool is exchanged for the redirection file.
-        rt::file_close(number_or(PTRHANDLE, -1));
+        rt::file_close(runkit::number_or(PTRHANDLE, -1));
         OUTPUTFILE = DEFAULTDIR(Value(REDIRECTIONFILE));
         const int h = rt::file_create(OUTPUTFILE);
         PTRHANDLE = h >= 0 ? Value(h) : Value();

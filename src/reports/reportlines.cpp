@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/globalconst.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/rawport.h"
 #include "platform/runtime/convert.h"
@@ -308,7 +310,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
             const Value col = rlines::column(*this, i);
             if (!rlines::printable(col)) continue;
             const std::string text =
-                k == "DATA"_sym ? rlines::str(rt::access(col, "TEXTVALUE"_sym))
+                k == "DATA"_sym ? rlines::str(rt::access(col, gui::msg::TEXTVALUE()))
                                 : rlines::str(rt::send(col, "TRANSFORMVALUE"_sym, {Value(rlines::footer_text(col))}));
             DOSQQOUT_(Value(rlines::str(rt::access(col, "CCOLFONTON"_sym)) + text +
                             rlines::str(rt::access(col, "EXTRASPACE"_sym)) +
@@ -316,7 +318,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
                             rlines::str(rt::access(col, "CCOLFONTOFF"_sym))));
         }
         DOSQQOUT_(Value(CDEFCOLFONTOFF));
-    } else if (k == "CAPTION"_sym) {
+    } else if (k == gui::msg::CAPTION()) {
         const int32_t lines = rlines::caption_lines(*this);
         for (int32_t c = 1; c <= lines; ++c) {
             DOSQOUT_(Value(CDEFCOLFONTON));
@@ -329,7 +331,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
                 const bool ul = rlines::truthy(rt::access(cap, "UL"_sym));
                 const std::string text =
                     rlines::str(rt::send(col, "TRANSFORMCAPTION"_sym,
-                                         {rt::access(cap, "VALUE"_sym), rt::access(cap, "DATAWIDTH"_sym),
+                                         {rt::access(cap, gui::msg::VALUE()), rt::access(cap, "DATAWIDTH"_sym),
                                           rt::access(cap, "ALIGNMENT"_sym)}));
                 DOSQQOUT_(Value(rlines::str(rt::access(col, "CCOLFONTON"_sym)) + (ul ? rlines::code(*this, "UL") : "") +
                                 text + rlines::str(rt::access(col, "EXTRASPACE"_sym)) +
@@ -355,8 +357,8 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             std::string text;
             Value value;
             if (k == "DATA"_sym) {
-                text = rlines::str(rt::access(col, "TEXTVALUE"_sym));
-                value = rt::access(col, "VALUE"_sym);
+                text = rlines::str(rt::access(col, gui::msg::TEXTVALUE()));
+                value = rt::access(col, gui::msg::VALUE());
             } else {
                 value = Value(rlines::footer_text(col));
                 text = rlines::str(rt::send(col, "TRANSFORMVALUE"_sym, {value}));
@@ -365,7 +367,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
                        rt::access(col, "ALIGNMENT"_sym), rt::access(col, "FONTNAME"_sym), value,
                        rt::send(col, "BARCHR"_sym, {Value(false)})});
         }
-    } else if (k == "CAPTION"_sym) {
+    } else if (k == gui::msg::CAPTION()) {
         const int32_t lines = rlines::caption_lines(*this);
         for (int32_t c = 1; c <= lines; ++c) {
             WINQOUT_({});
@@ -379,10 +381,10 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
                 const Value w = rt::access(cap, "PRNWIDTH"_sym);
                 if (!w.is_number() || w.number_value() <= 0) continue;
                 const Value align = rt::access(cap, "ALIGNMENT"_sym);
-                const Value t = Value(
-                    rlines::str(rt::send(col, "TRANSFORMCAPTION"_sym,
-                                         {rt::access(cap, "VALUE"_sym), rt::access(cap, "DATAWIDTH"_sym), align})) +
-                    rlines::str(rt::access(col, "EXTRADATASPACE"_sym)));
+                const Value t = Value(rlines::str(rt::send(col, "TRANSFORMCAPTION"_sym,
+                                                           {rt::access(cap, gui::msg::VALUE()),
+                                                            rt::access(cap, "DATAWIDTH"_sym), align})) +
+                                      rlines::str(rt::access(col, "EXTRADATASPACE"_sym)));
                 const Value f =
                     rlines::truthy(rt::access(cap, "UL"_sym)) ? rt::send(col, "FONTNAMEUL"_sym, {font}) : colfont;
                 WINQQOUT_({t, w, align, f, t, rt::send(col, "BARCHR"_sym, {Value(false)})});
@@ -406,16 +408,16 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
             rt::Array data{Value("D")}, props{Value("D")};
             for (int32_t i = 2; i <= n; ++i) {
                 const Value col = rlines::column(*this, i);
-                props.add(rt::access(col, "VALUE"_sym));
-                data.add(rt::access(col, "TEXTVALUE"_sym));
+                props.add(rt::access(col, gui::msg::VALUE()));
+                data.add(rt::access(col, gui::msg::TEXTVALUE()));
             }
             add(data, props);
-        } else if (k == "CAPTION"_sym) {
+        } else if (k == gui::msg::CAPTION()) {
             const int32_t lines = rlines::caption_lines(*this);
             for (int32_t c = 1; c <= lines; ++c) {
                 rt::Array data{Value("C")}, props{Value("C")};
                 for (int32_t i = 2; i <= n; ++i) {
-                    const Value v = rt::access(rlines::caption(rlines::column(*this, i), c), "VALUE"_sym);
+                    const Value v = rt::access(rlines::caption(rlines::column(*this, i), c), gui::msg::VALUE());
                     data.add(v);
                     props.add(v);
                 }
@@ -575,12 +577,12 @@ Value TBWINREPORT::QOUTCOLHZLINE(Args a) {
     const int32_t n = rlines::column_count(*this);
     for (int32_t i = 1; i <= n; ++i) {
         const Value col = rlines::column(*this, i);
-        rt::assign(col, "VALUE"_sym, Value());
+        rt::assign(col, gui::msg::VALUE(), Value());
         const Value spec = rt::access(col, "OFIELDSPEC"_sym);
-        const Value len = spec.is_object() ? rt::access(spec, "LENGTH"_sym) : Value(0);
+        const Value len = spec.is_object() ? rt::access(spec, dbf::msg::LENGTH()) : Value(0);
         const size_t width = len.is_number() ? static_cast<size_t>(std::max<int64_t>(0, len.as_int())) : 0;
         const bool total = rlines::truthy(rt::access(col, "LPRINTTOTAL"_sym));
-        rt::assign(col, "TEXTVALUE"_sym, Value(std::string(width, total ? ch : ' ')));
+        rt::assign(col, gui::msg::TEXTVALUE(), Value(std::string(width, total ? ch : ' ')));
     }
     QOUTCOLS(Value("DATA"_sym));
     return Value(this);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/globalconst.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportdef.h"
@@ -200,7 +201,7 @@ bool TBWINREPORT::PRINTHEADLINE() {
         if (!grid)
             QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym, {Value(1)}),
                         Value("TBAR"_sym)});
-        rt::send(*this, "QOUTCOLS"_sym, {Value("CAPTION"_sym)});
+        rt::send(*this, "QOUTCOLS"_sym, {Value(gui::msg::CAPTION())});
         if (!grid)
             QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym),
                         Value("PLUSBAR"_sym)});
@@ -340,7 +341,7 @@ bool TBWINREPORT::SKIPPAGE() {
     CHECKINGPAGESTART();
     LINECOUNT = 0;
     ++PAGECOUNT;
-    rt::send(*this, "STATUSMESSAGE"_sym,
+    rt::send(*this, gui::msg::STATUSMESSAGE(),
              {Value("Generating [ Page No. " + rt::alltrim(rt::padl(std::to_string(PAGECOUNT), 5)) + " ]")});
     return true;
 }

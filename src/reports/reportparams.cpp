@@ -3,6 +3,7 @@
 // (output choice and the Options, Setup, OK and Exit buttons); reading them
 // back on OK, and the window's event hooks.
 #include "reports/reportdef.h"
+#include "reports/kit.h"
 
 #include <cmath>
 
@@ -15,7 +16,6 @@
 #include "util/context.h"
 
 using rt::Value;
-using namespace reports_engine;
 
 // Rows are written with designated initialisers naming only what a row
 // has; the rest keeps its default.
@@ -62,14 +62,14 @@ const Inclusion kInclusions[] = {
      "Report Parameters, Nil Transaction Product", "NILTRANPROD"},
 };
 
-Value sym(const char* name) { return Value(rt::Symbol(name)); }
+Value param_sym(const char* name) { return Value(rt::Symbol(name)); }
 
-Value global_flag(const char* name) { return Value(core::flag(GOGLOBALCONST, rt::Symbol(name))); }
+Value param_global_flag(const char* name) { return Value(core::flag(GOGLOBALCONST, rt::Symbol(name))); }
 
 // One row through the window's ADDPARAM: row, column, caption, caption
 // width, name, width, value, field spec, kind, items, extra lines, position,
 // edit class, help text.
-struct Row {
+struct ParamRowSpec {
     double row = 0;
     double col = 0;
     Value caption;
@@ -86,36 +86,36 @@ struct Row {
     const char* help = nullptr;
 };
 
-Value add_row(TBWINREPORT& r, const Row& w) {
+Value add_param_row(TBWINREPORT& r, const ParamRowSpec& w) {
     return rt::send(r, "ADDPARAM"_sym,
-                    {Value(w.row), Value(w.col), w.caption, Value(w.caption_width), sym(w.name), Value(w.width),
-                     w.value, w.spec, sym(w.kind), w.items, w.extra_lines != 0 ? Value(w.extra_lines) : Value(),
-                     w.position > 0 ? Value(w.position) : Value(), w.edit_class ? sym(w.edit_class) : Value(),
+                    {Value(w.row), Value(w.col), w.caption, Value(w.caption_width), param_sym(w.name), Value(w.width),
+                     w.value, w.spec, param_sym(w.kind), w.items, w.extra_lines != 0 ? Value(w.extra_lines) : Value(),
+                     w.position > 0 ? Value(w.position) : Value(), w.edit_class ? param_sym(w.edit_class) : Value(),
                      w.help ? Value(w.help) : Value()});
 }
 
-Value field_spec(const char* cls) { return make_object(rt::Symbol(cls)); }
+Value param_field_spec(const char* cls) { return runkit::make_object(rt::Symbol(cls)); }
 
 // The three date-range rows, first in the window's list.
-void add_date_rows(TBWINREPORT& r, double row, double col) {
-    add_row(r, {.row = row + 0.7, .col = col + 1, .caption = Value("From:"), .caption_width = 5, .name = "ZZDATEFROM",
-                .width = 9, .value = r.DATEFROM, .spec = field_spec("VALIDREPORTDATE"), .kind = "TBSINGLELINEEDIT",
+void add_date_range_rows_of(TBWINREPORT& r, double row, double col) {
+    add_param_row(r, {.row = row + 0.7, .col = col + 1, .caption = Value("From:"), .caption_width = 5, .name = "ZZDATEFROM",
+                .width = 9, .value = r.DATEFROM, .spec = param_field_spec("VALIDREPORTDATE"), .kind = "TBSINGLELINEEDIT",
                 .position = 1, .edit_class = "TBDATESLE", .help = "Date Range"});
-    add_row(r, {.row = row + 0.7, .col = col + 17, .caption = Value("UpTo:"), .caption_width = 5, .name = "ZZDATEUPTO",
-                .width = 9, .value = r.DATEUPTO, .spec = field_spec("VALIDREPORTDATE"), .kind = "TBSINGLELINEEDIT",
+    add_param_row(r, {.row = row + 0.7, .col = col + 17, .caption = Value("UpTo:"), .caption_width = 5, .name = "ZZDATEUPTO",
+                .width = 9, .value = r.DATEUPTO, .spec = param_field_spec("VALIDREPORTDATE"), .kind = "TBSINGLELINEEDIT",
                 .position = 2, .edit_class = "TBDATESLE", .help = "Date Range"});
-    add_row(r, {.row = row - 0.1, .col = col, .caption = Value("Enter Date Range"), .caption_width = 16,
+    add_param_row(r, {.row = row - 0.1, .col = col, .caption = Value("Enter Date Range"), .caption_width = 16,
                 .name = "ZZDATERANGE", .width = 17, .kind = "TBGROUPBOX", .extra_lines = 1.1, .position = 3});
 }
 
-void shift_rows(TBWINREPORT& r, double by) {
+void shift_param_rows(TBWINREPORT& r, double by) {
     const Value window = r.PARAMWINDOW();
     if (window.is_object()) rt::send(window, "SHIFTALLROWS"_sym, {Value(by)});
 }
 
-bool is_named(const Value& control, const char* name) {
+bool control_is_named(const Value& control, const char* name) {
     if (!control.is_object() || !rt::is_access(*control.object_value(), "NAME"_sym)) return false;
-    return rt::upper(rt::alltrim(text_of(rt::access(control, "NAME"_sym)))) == name;
+    return rt::upper(rt::alltrim(runkit::text_of(rt::access(control, "NAME"_sym)))) == name;
 }
 
 }  // namespace reportparams_cpp
@@ -131,8 +131,8 @@ rt::Value TBWINREPORT::ADDPARAM(rt::Args a) {
 rt::Value TBWINREPORT::ADDDATERANGE(rt::Args a) {
     const double row = a[0].is_number() ? a[0].number_value() : 1;
     const double col = a[1].is_number() ? a[1].number_value() : 2;
-    shift_rows(*this, 2);
-    add_date_rows(*this, row, col);
+    shift_param_rows(*this, 2);
+    add_date_range_rows_of(*this, row, col);
     return Value(true);
 }
 
@@ -141,18 +141,22 @@ rt::Value TBWINREPORT::ADDREPORTBLOCK(rt::Args a) {
     const double col = a[1].is_number() ? a[1].number_value() : 2;
     if (!LGETDATERANGE) {
         row = 0.1;
-        shift_rows(*this, 2);
+        shift_param_rows(*this, 2);
     }
-    add_row(*this, {.row = row + 0.7, .col = col + 1, .caption = Value("Include Challan Qty"), .caption_width = 15,
+    add_param_row(*this, {.row = row + 0.7, .col = col + 1, .caption = Value("Include Challan Qty"), .caption_width = 15,
                     .name = "LINCLCHLNQTY", .width = 1, .value = Value(LINCLCHLNQTY),
-                    .spec = field_spec("LOGICFS"), .kind = "TBCHECKBOX", .help = "Report Parameters, Include Challan"});
-    add_row(*this, {.row = row + 0.7, .col = col + 17, .caption = Value("Less Return"), .caption_width = 15,
-                    .name = "LLESSRETURN", .width = 1, .value = Value(LLESSRETURN), .spec = field_spec("LOGICFS"),
+                    .spec = param_field_spec("LOGICFS"), .kind = "TBCHECKBOX", .help = "Report Parameters, Include Challan"});
+    add_param_row(*this, {.row = row + 0.7, .col = col + 17, .caption = Value("Less Return"), .caption_width = 15,
+                    .name = "LLESSRETURN", .width = 1, .value = Value(LLESSRETURN), .spec = param_field_spec("LOGICFS"),
                     .kind = "TBCHECKBOX", .help = "Report Parameters, Less Return"});
     return Value(true);
 }
 
 rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
+    if (const reports::ReportDecl* d = declared_report()) {
+        LGETDATERANGE = LGETDATERANGE || d->date_range;
+        reports::add_request_rows(*this);
+    }
     double row = 1;
     double col = 2;
     int slots = LGETDATERANGE ? 1 : 0;
@@ -165,9 +169,9 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
     if (button) ++slots;
     // Half of (slots + 1), a half rounded up: room for the date range, the
     // options two to a row and the button.
-    if (slots > 0) shift_rows(*this, std::ceil((slots + 1) / 2.0) + (LGETDATERANGE ? 1 : 0));
+    if (slots > 0) shift_param_rows(*this, std::ceil((slots + 1) / 2.0) + (LGETDATERANGE ? 1 : 0));
     if (LGETDATERANGE) {
-        add_date_rows(*this, row, col);
+        add_date_range_rows_of(*this, row, col);
         row += 2;
         col = 2;
     }
@@ -181,13 +185,13 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
     };
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
-        add_row(*this, {.row = row, .col = col, .caption = Value(i.caption), .caption_width = 15, .name = i.field,
-                        .width = 1, .value = global_flag(i.global), .spec = field_spec("LOGICFS"),
+        add_param_row(*this, {.row = row, .col = col, .caption = Value(i.caption), .caption_width = 15, .name = i.field,
+                        .width = 1, .value = param_global_flag(i.global), .spec = param_field_spec("LOGICFS"),
                         .kind = "TBCHECKBOX", .help = i.help});
         advance();
     }
     if (button)
-        add_row(*this, {.row = row, .col = col, .caption = Value("Set Default"), .caption_width = 10,
+        add_param_row(*this, {.row = row, .col = col, .caption = Value("Set Default"), .caption_width = 10,
                         .name = "PBSETDEFAULT", .width = 10, .kind = "TBPUSHBUTTON", .extra_lines = 0.2});
     if (LSHOWPRINTMENU) rt::send(*this, "ADDPRINTMENU"_sym, {a[0], a[1]});
     return Value(true);
@@ -203,15 +207,15 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
         const Value window = PARAMWINDOW();
         double max_row = 0, line_height = 20;
         if (window.is_object()) {
-            max_row = number_or(rt::access(window, "MAXROW"_sym), 0);
-            line_height = number_or(rt::access(window, "LINEHEIGHT"_sym), 20);
+            max_row = runkit::number_or(rt::access(window, "MAXROW"_sym), 0);
+            line_height = runkit::number_or(rt::access(window, "LINEHEIGHT"_sym), 20);
         }
         r = max_row / (line_height + 2) + 1.4;
     }
     const double c = a[1].is_number() ? a[1].number_value() : 2;
     auto radio = [&](double col, const char* caption, double width, const char* name, const char* mine) {
-        add_row(*this, {.row = r + 1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
-                        .width = 0, .value = Value(std::string(mine) == letter), .spec = field_spec("LOGICFS"),
+        add_param_row(*this, {.row = r + 1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
+                        .width = 0, .value = Value(std::string(mine) == letter), .spec = param_field_spec("LOGICFS"),
                         .kind = "TBRADIOBUTTON", .help = "Output To"});
     };
     radio(c, "Screen", 7.9, "ZZONSCREEN", "D");
@@ -223,11 +227,11 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
     }
     const Value items = LADDGRID ? Value(rt::Array{Value("D"), Value("P"), Value("F"), Value("G"), Value("E")})
                                  : Value(rt::Array{Value("D"), Value("P"), Value("F")});
-    add_row(*this, {.row = r, .col = c, .caption = Value("Output to"), .caption_width = 10, .name = "ZZPRINTOPT",
-                    .width = LADDGRID ? 37.0 : 24.0, .value = Value(letter), .spec = field_spec("STRINGFS"),
+    add_param_row(*this, {.row = r, .col = c, .caption = Value("Output to"), .caption_width = 10, .name = "ZZPRINTOPT",
+                    .width = LADDGRID ? 37.0 : 24.0, .value = Value(letter), .spec = param_field_spec("STRINGFS"),
                     .kind = "TBRADIOBUTTONGROUP", .items = items, .extra_lines = 1.0, .help = ""});
     auto button = [&](double col, const char* caption, double width, const char* name, const char* help) {
-        add_row(*this, {.row = r + 2.1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
+        add_param_row(*this, {.row = r + 2.1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
                         .width = 0, .kind = "TBPUSHBUTTON", .help = help});
     };
     button(c + 17, "OK (Alt-O)", 10, "PUSHREPOKBUTTON", "OK");
@@ -238,13 +242,14 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
+    if (declared_report()) take_request(reports::Request(*this));
     if (LGETDATERANGE) {
-        DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {sym("ZZDATEFROM")});
-        DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {sym("ZZDATEUPTO")});
+        DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZDATEFROM")});
+        DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZDATEUPTO")});
         if (DATEFROM.is_date() && DATEUPTO.is_date() && DATEUPTO.date_value() < DATEFROM.date_value()) {
             core::ui().info_box(GOMAINWINDOW, "Date Range", "Invalid Date Range");
-            const Value upto = rt::send(*this, "GETCONTROL"_sym, {sym("ZZDATEUPTO")});
-            call_if(upto, "SETFOCUS"_sym);
+            const Value upto = rt::send(*this, "GETCONTROL"_sym, {param_sym("ZZDATEUPTO")});
+            runkit::call_if(upto, gui::msg::SETFOCUS());
             return Value(false);
         }
         if (GOGLOBALCONST.is_object()) {
@@ -254,9 +259,9 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     }
     for (const Inclusion& i : kInclusions)
         this->*i.value =
-            (this->*i.shown) && rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {sym(i.field)}));
+            (this->*i.shown) && rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {param_sym(i.field)}));
     if (LSHOWPRINTMENU) {
-        const std::string letter = rt::alltrim(text_of(rt::send(*this, "GETPARAMVALUE"_sym, {sym("ZZPRINTOPT")})));
+        const std::string letter = rt::alltrim(runkit::text_of(rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZPRINTOPT")})));
         PRINTOPT = letter == "D" ? 1 : letter == "P" ? 2 : letter == "F" ? 3 : letter == "G" ? 4 : 5;
     }
     return rt::send(*this, "DIRECTRUN"_sym);
@@ -279,8 +284,8 @@ rt::Value TBWINREPORT::SETDEFAULTVALUES(rt::Args) { return Value(true); }
 rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
-        const Value box = rt::send(*this, "GETCONTROL"_sym, {sym(i.field)});
-        if (box.is_object()) rt::assign(box, "VALUE"_sym, global_flag(i.global));
+        const Value box = rt::send(*this, "GETCONTROL"_sym, {param_sym(i.field)});
+        if (box.is_object()) rt::assign(box, gui::msg::VALUE(), param_global_flag(i.global));
     }
     return Value(true);
 }
@@ -288,11 +293,11 @@ rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
 rt::Value TBWINREPORT::PUSHREPOKBUTTON(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
-    const Value ok = rt::send(window, "GETCONTROL"_sym, {sym("PUSHREPOKBUTTON")});
+    const Value ok = rt::send(window, "GETCONTROL"_sym, {param_sym("PUSHREPOKBUTTON")});
     // No second run while one is going.
-    call_if(ok, "DISABLE"_sym);
+    runkit::call_if(ok, gui::msg::DISABLE());
     rt::send(window, "PUSHOKBUTTON"_sym);
-    if (!rt::is_true(rt::access(window, "RETURNVAL"_sym))) call_if(ok, "ENABLE"_sym);
+    if (!rt::is_true(rt::access(window, "RETURNVAL"_sym))) runkit::call_if(ok, gui::msg::ENABLE());
     return Value(true);
 }
 
@@ -303,19 +308,19 @@ rt::Value TBWINREPORT::PUSHREPEXITBUTTON(rt::Args) {
 }
 
 rt::Value TBWINREPORT::F2OPTIONS(rt::Args) {
-    const Value options = make_object("F2OPTIONSWINDOW"_sym, {PARAMWINDOW(), Value(), Value(), Value(this)});
-    if (options.is_object()) rt::send(options, gui::msg::SHOW());
+    const Value options = runkit::make_object("F2OPTIONSWINDOW"_sym, {PARAMWINDOW()});
+    if (options.is_object()) rt::send(options, gui::msg::SHOW(), {Value(), Value(this)});
     return Value(this);
 }
 
 rt::Value TBWINREPORT::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (!rt::is_true(a[2]) && control.is_object()) {
-        if (!LPARAMDATAWINDOW) call_if(control, "PERFORMVALIDATIONS"_sym);
-        const bool from = is_named(control, "ZZDATEFROM");
-        const bool upto = is_named(control, "ZZDATEUPTO");
+        if (!LPARAMDATAWINDOW) runkit::call_if(control, "PERFORMVALIDATIONS"_sym);
+        const bool from = control_is_named(control, "ZZDATEFROM");
+        const bool upto = control_is_named(control, "ZZDATEUPTO");
         if ((from || upto) && GOGLOBALCONST.is_object())
-            rt::assign(GOGLOBALCONST, from ? "IDATE"_sym : "LDATE"_sym, rt::access(control, "VALUE"_sym));
+            rt::assign(GOGLOBALCONST, from ? "IDATE"_sym : "LDATE"_sym, rt::access(control, gui::msg::VALUE()));
     }
     return Value(true);
 }

@@ -2,6 +2,7 @@
 // window's reading, one run from PRINTON to the delivery of the output, the
 // wait window and its Quit, and the release of the object.
 #include "reports/reportdef.h"
+#include "reports/kit.h"
 
 #include <algorithm>
 
@@ -18,13 +19,12 @@
 #include "util/params.h"
 
 using rt::Value;
-using namespace reports_engine;
 
 rt::Value TBWINREPORT::PARAMWINDOW() { return LPARAMDATAWINDOW ? OPARAMDATAWINDOW : OPARAMDIALOG; }
 
 namespace reportrun_cpp {
 
-Value global(rt::Symbol name) { return core::setting(GOGLOBALCONST, name); }
+Value run_global(rt::Symbol name) { return core::setting(GOGLOBALCONST, name); }
 
 // The settings of the options file, in the file's order.
 struct SavedOption {
@@ -36,7 +36,7 @@ constexpr const char* kSavedOptions[16] = {
 
 // A value the file holds goes into the field only when it is of the
 // field's kind (a field of any kind takes anything but NIL).
-void take(TBWINREPORT& r, const char* field, const Value& v) {
+void take_saved_option(TBWINREPORT& r, const char* field, const Value& v) {
     if (v.is_nil()) return;
     const rt::Symbol name = rt::Symbol(field);
     const Value now = rt::access(r, name);
@@ -66,20 +66,20 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     OOWNER = a[0];
     OORIGIN = gui::make_point({0, 0});
     PTRHANDLE = Value();
-    OPRINTINGDEVICE = make_object("PRINTINGDEVICE"_sym);
-    FONT = make_object("FONTCONSTCLASS"_sym);
+    OPRINTINGDEVICE = runkit::make_object("PRINTINGDEVICE"_sym);
+    FONT = runkit::make_object("FONTCONSTCLASS"_sym);
     LREADPARAM = true;
     if (with_window) {
         if (dialog) {
             LPARAMDATAWINDOW = false;
-            OPARAMDIALOG = make_object("PARAMETERWINDOW"_sym, {owned_dialog ? OOWNER : Value()});
+            OPARAMDIALOG = runkit::make_object("PARAMETERWINDOW"_sym, {owned_dialog ? OOWNER : Value()});
         } else {
             LPARAMDATAWINDOW = true;
             if (OOWNER.is_object() && rt::is_instance_of(*OOWNER.object_value(), "DATAWINDOW"_sym)) {
                 OORIGIN = rt::access(OOWNER, gui::msg::ORIGIN());
-                OOWNER = rt::access(OOWNER, "OWNER"_sym);
+                OOWNER = rt::access(OOWNER, gui::msg::OWNER());
             }
-            OPARAMDATAWINDOW = make_object("PARAMETERDATAWINDOW"_sym, {OOWNER});
+            OPARAMDATAWINDOW = runkit::make_object("PARAMETERDATAWINDOW"_sym, {OOWNER});
         }
     }
     LKEEPPARAMWINDOW = LPARAMDATAWINDOW;
@@ -108,7 +108,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     LPRINTLINE = true;
     PAGEPGMARGIN = 0;
 
-    call_if(*this, "SETBARS"_sym);
+    runkit::call_if(*this, "SETBARS"_sym);
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
     LCOLCOMPRESS = false;
@@ -117,19 +117,19 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     CDEFCOLFONTOFF.clear();
     REPONAME.clear();
 
-    OWAITWINDOW = make_object("WAITWINDOW"_sym, {OOWNER, Value(), Value(), Value(this)});
+    OWAITWINDOW = runkit::make_object("WAITWINDOW"_sym, {OOWNER, Value(), Value(), Value(this)});
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
-    rt::send(*this, "STATUSMESSAGE"_sym, {Value("Please wait . . .")});
+    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
 
-    GRIDDATALIST = make_object("TBARRAY"_sym);
-    GRIDPROPERTYLIST = make_object("TBARRAY"_sym);
-    COLUMNLIST = make_object("TBARRAY"_sym);
+    GRIDDATALIST = runkit::make_object("TBARRAY"_sym);
+    GRIDPROPERTYLIST = runkit::make_object("TBARRAY"_sym);
+    COLUMNLIST = runkit::make_object("TBARRAY"_sym);
 
     // The paper size last chosen in the printer set-up, kept per user.
-    restore_paper_size(*this);
+    runkit::restore_paper_size(*this);
 
-    OLINE = make_object("TBREPORTTEXTLINE"_sym, {Value(this)});
-    OPAGE = make_object("TBREPORTPAGESET"_sym, {Value(this)});
+    OLINE = runkit::make_object("TBREPORTTEXTLINE"_sym, {Value(this)});
+    OPAGE = runkit::make_object("TBREPORTPAGESET"_sym, {Value(this)});
 
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
@@ -140,48 +140,48 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
-    CURRENTDATE = global("CURRENTDATE"_sym);
-    PRINTMODE = rt::string_or_empty(global("PRINTMODE"_sym));
+    CURRENTDATE = run_global("CURRENTDATE"_sym);
+    PRINTMODE = rt::string_or_empty(run_global("PRINTMODE"_sym));
     PRINTCOMP = core::flag(GOGLOBALCONST, "PRINTCOMP"_sym);
     PRINTDATE = core::flag(GOGLOBALCONST, "PRINTDATE"_sym);
     PRINTPAGE = core::flag(GOGLOBALCONST, "PRINTPAGE"_sym);
-    PGMARGIN = number_or(global("PGMARGIN"_sym), 0);
-    HEADERFILE = rt::string_or_empty(global("HEADERFILE"_sym));
-    FOOTERFILE = rt::string_or_empty(global("FOOTERFILE"_sym));
-    PRINTERTYPE = rt::string_or_empty(global("PRINTERTYPE"_sym));
+    PGMARGIN = runkit::number_or(run_global("PGMARGIN"_sym), 0);
+    HEADERFILE = rt::string_or_empty(run_global("HEADERFILE"_sym));
+    FOOTERFILE = rt::string_or_empty(run_global("FOOTERFILE"_sym));
+    PRINTERTYPE = rt::string_or_empty(run_global("PRINTERTYPE"_sym));
     DOSBASED = core::flag(GOGLOBALCONST, "LUSEDOTMATRIX"_sym);
-    F2PRINTERPORT = rt::string_or_empty(global("F2PRINTERPORT"_sym));
+    F2PRINTERPORT = rt::string_or_empty(run_global("F2PRINTERPORT"_sym));
 
     // The saved options start from the settings just taken and the
     // report's own current values.
     std::vector<Value> saved(16);
     for (int i = 0; i < 16; ++i) saved[i] = rt::access(*this, rt::Symbol(kSavedOptions[i]));
 
-    DATEFROM = global("IDATE"_sym);
-    DATEUPTO = global("LDATE"_sym);
+    DATEFROM = run_global("IDATE"_sym);
+    DATEUPTO = run_global("LDATE"_sym);
     PAGESKIP = core::flag(GOGLOBALCONST, "DESKJET"_sym);
     LDOSBASEDONLY = false;
 
-    MACHINEID = rt::string_or_empty(global("MACHINEID"_sym));
-    PRNSETUPSTR = rt::string_or_empty(global("PRNSETUPSTR"_sym));
-    PRNRESETSTR = rt::string_or_empty(global("PRNRESETSTR"_sym));
-    PRINTERPORT = rt::string_or_empty(global("PRINTERPORT"_sym));
+    MACHINEID = rt::string_or_empty(run_global("MACHINEID"_sym));
+    PRNSETUPSTR = rt::string_or_empty(run_global("PRNSETUPSTR"_sym));
+    PRNRESETSTR = rt::string_or_empty(run_global("PRNRESETSTR"_sym));
+    PRINTERPORT = rt::string_or_empty(run_global("PRINTERPORT"_sym));
     USEZEROTEAR = core::flag(GOGLOBALCONST, "USEZEROTEAR"_sym);
-    FWDLFNOS = number_or(global("FWDLFNOS"_sym), 0);
-    SIXINCHLEN = rt::string_or_empty(global("SIXINCHLEN"_sym));
-    REVLF = rt::string_or_empty(global("REVLF"_sym));
-    REVLFNOS = number_or(global("REVLFNOS"_sym), 0);
+    FWDLFNOS = runkit::number_or(run_global("FWDLFNOS"_sym), 0);
+    SIXINCHLEN = rt::string_or_empty(run_global("SIXINCHLEN"_sym));
+    REVLF = rt::string_or_empty(run_global("REVLF"_sym));
+    REVLFNOS = runkit::number_or(run_global("REVLFNOS"_sym), 0);
     SINGLREVLF = core::flag(GOGLOBALCONST, "SINGLREVLF"_sym);
-    PARTREVLF = rt::string_or_empty(global("PARTREVLF"_sym));
+    PARTREVLF = rt::string_or_empty(run_global("PARTREVLF"_sym));
     HWFEATURE = core::flag(GOGLOBALCONST, "HWFEATURE"_sym);
     MSP_IBM = core::flag(GOGLOBALCONST, "MSP_IBM"_sym);
     ISMASTER = core::flag(GOGLOBALCONST, "ISMASTER"_sym);
-    UNDERCHAR = rt::string_or_empty(global("UNDERCHAR"_sym));
+    UNDERCHAR = rt::string_or_empty(run_global("UNDERCHAR"_sym));
 
     std::vector<Value*> slots;
     for (Value& v : saved) slots.push_back(&v);
     RESTPARAMSREP(Value("F2" + class_name().name()), slots);
-    for (int i = 0; i < 16; ++i) take(*this, kSavedOptions[i], saved[i]);
+    for (int i = 0; i < 16; ++i) take_saved_option(*this, kSavedOptions[i], saved[i]);
     return Value(true);
 }
 
@@ -205,7 +205,7 @@ rt::Value TBWINREPORT::REINIT(rt::Args) {
     CDEFCOLFONTON.clear();
     CDEFCOLFONTOFF.clear();
     LLASTLINEISHZLINE = false;
-    call_if(*this, "CLEARCOLUMNLIST"_sym);
+    runkit::call_if(*this, "CLEARCOLUMNLIST"_sym);
     return Value(true);
 }
 
@@ -232,7 +232,7 @@ rt::Value TBWINREPORT::READPARAM(rt::Args a) {
         rt::send(window, "DRAWPARAM"_sym,
                  {caption, gui::make_point(origin), Value(this), buttons, Value(), a[2], a[5]});
     rt::send(*this, "SETDEFAULTVALUES"_sym, {Value(true)});
-    rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
+    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
     if (!window.is_object()) return Value();
     return rt::send(window, gui::msg::SHOW());
 }
@@ -241,21 +241,24 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
     Value result(true);
     PDOSBASED = DOSBASED;
     if (ONGRID() || ONEXPORT()) DOSBASED = false;
-    if (ONPRINTER() && !printing_device_valid(OPRINTINGDEVICE)) {
+    if (ONPRINTER() && !runkit::printing_device_valid(OPRINTINGDEVICE)) {
         core::ui().info_box(GOMAINWINDOW, "Warning", "Printer not installed");
         PRINTOPT = 1;
     }
     ++run_depth_;
     try {
-        if (rt::is_true(rt::send(*this, "PRINTON"_sym))) {
+        const Value opened = kit_output_file.empty()
+                                 ? rt::send(*this, "PRINTON"_sym)
+                                 : rt::send(*this, "PRINTON"_sym, {Value(), Value(kit_output_file)});
+        if (rt::is_true(opened)) {
             try {
                 rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
                 gui::pump_events();
                 rt::send(*this, "DEFINECOLUMNS"_sym);
-                call_if(*this, "RESETCAPTIONS"_sym);
-                if (list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
-                    const Value width = call_if(*this, "COLSPRNWIDTH"_sym);
-                    PAGEWIDTH = std::max<int32_t>(79, number_or(width, 0));
+                runkit::call_if(*this, "RESETCAPTIONS"_sym);
+                if (runkit::list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
+                    const Value width = runkit::call_if(*this, "COLSPRNWIDTH"_sym);
+                    PAGEWIDTH = std::max<int32_t>(79, runkit::number_or(width, 0));
                 }
                 rt::send(*this, "STARTPRINTING"_sym);
             } catch (const RunPrintOff&) {
@@ -278,13 +281,13 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
 
 void TBWINREPORT::abandon_output() {
     if (!PTRHANDLE.is_nil()) {
-        rt::file_close(static_cast<int>(number_or(PTRHANDLE, -1)));
+        rt::file_close(static_cast<int>(runkit::number_or(PTRHANDLE, -1)));
         PTRHANDLE = Value();
     }
     drop_working_file();
     if (OPRINTER.is_object()) {
-        call_if(OPRINTER, "ABORT"_sym);
-        call_if(OPRINTER, gui::msg::DESTROY());
+        runkit::call_if(OPRINTER, "ABORT"_sym);
+        runkit::call_if(OPRINTER, gui::msg::DESTROY());
         OPRINTER = Value();
     }
     restore_port();
@@ -294,32 +297,41 @@ void TBWINREPORT::abandon_output() {
 
 rt::Value TBWINREPORT::STARTPRINTING(rt::Args) { return rt::send(*this, "START"_sym); }
 
-rt::Value TBWINREPORT::START(rt::Args) { return rt::send(*this, "STOPREPORT"_sym, {Value(true)}); }
+rt::Value TBWINREPORT::START(rt::Args) {
+    if (const reports::ReportDecl* d = declared_report()) {
+        reports::start(*this, *d);
+        return Value(true);
+    }
+    return rt::send(*this, "STOPREPORT"_sym, {Value(true)});
+}
 
 rt::Value TBWINREPORT::POSTINIT(rt::Args) { return Value(true); }
 
-rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) { return Value(true); }
+rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) {
+    if (const reports::ReportDecl* d = declared_report()) reports::define_columns(*this, *d);
+    return Value(true);
+}
 
 rt::Value TBWINREPORT::PRINTON(rt::Args a) {
     if (a.has(0)) PRINTOPT = a[0].as_long("PRINTON");
     if (rt::is_true(rt::send(*this, "OUTPUTFILEOPEN"_sym, {a[1]}))) {
-        if (ONSCREEN()) call_if(*this, "SETBARS"_sym, {Value("-")});
-        else call_if(*this, "SETBARS"_sym);
+        if (ONSCREEN()) runkit::call_if(*this, "SETBARS"_sym, {Value("-")});
+        else runkit::call_if(*this, "SETBARS"_sym);
         PAGECOUNT = STARTPGNO;
         if (PAGECOUNT == STARTPAGE) {
             rt::send(*this, "SETPRINTON"_sym);
-            call_if(*this, "LINEFEEDREV"_sym);
+            runkit::call_if(*this, "LINEFEEDREV"_sym);
         } else if (PAGECOUNT > ENDPAGE) {
             rt::send(*this, "SETPRINTOFF"_sym);
         }
-        if (PRINTMODE != rt::string_or_empty(global("PRINTMODE"_sym)))
-            call_if(*this, "SETPRINTCODES"_sym, {Value(true)});
+        if (PRINTMODE != rt::string_or_empty(run_global("PRINTMODE"_sym)))
+            runkit::call_if(*this, "SETPRINTCODES"_sym, {Value(true)});
         const Value window = PARAMWINDOW();
         std::string caption = "Generating Report...";
         if (window.is_object())
             caption = "Generating " + rt::alltrim(rt::string_or_text(rt::access(window, gui::msg::CAPTION())));
         if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value(caption));
-        rt::send(*this, "STATUSMESSAGE"_sym, {Value("Generating [ Page No. 1 ]")});
+        rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Generating [ Page No. 1 ]")});
         if (OWAITWINDOW.is_object()) rt::send(OWAITWINDOW, gui::msg::SHOW());
         gui::pump_events();
     }
@@ -327,17 +339,17 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
-    call_if(*this, "CHECKINGPAGESTOP"_sym);
-    call_if(*this, "PRINTLASTLINE"_sym);
+    runkit::call_if(*this, "CHECKINGPAGESTOP"_sym);
+    runkit::call_if(*this, "PRINTLASTLINE"_sym);
     const bool skip_page = a[0].is_nil() || rt::is_true(a[0]);
     const bool foot_line = a[2].is_nil() || rt::is_true(a[2]);
     if (LINECOUNT != 0) {
-        if (foot_line) call_if(*this, "__PRINTFOOTLINE"_sym, {Value(false)});
+        if (foot_line) runkit::call_if(*this, "__PRINTFOOTLINE"_sym, {Value(false)});
         rt::send(*this, "PRINTTEXTFILE"_sym, {Value(FOOTERFILE)});
     }
     if (!ONSCREEN()) {
-        if (skip_page) call_if(*this, "SKIPPAGE"_sym);
-        call_if(*this, "LINEFEEDFWD"_sym);
+        if (skip_page) runkit::call_if(*this, "SKIPPAGE"_sym);
+        runkit::call_if(*this, "LINEFEEDFWD"_sym);
     }
     rt::send(*this, "SETPRINTOFF"_sym);
     rt::send(*this, "STOPREPORT"_sym, {Value(false)});
@@ -347,6 +359,7 @@ rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
 
 rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
     OPREVIEWWINDOW = Value();
+    if (kit_collect_only) return Value(true);
     if (ONPRINTER()) {
         if (DOSBASED) {
             dos_print();
@@ -356,21 +369,21 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
                 rt::send(OPRINTER, gui::msg::DESTROY());
             }
             OPRINTER = Value();
-            call_if(*this, "LINEFEEDFWD"_sym);
+            runkit::call_if(*this, "LINEFEEDFWD"_sym);
         }
         rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
         rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
     } else if (ONSCREEN()) {
         rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(true)});
         if (DOSBASED) {
-            rt::send(*this, "STATUSMESSAGE"_sym, {Value("Preparing Preview ....")});
-            const Value owner = LPARAMDATAWINDOW ? non_data_window_owner(OOWNER) : PARAMWINDOW();
-            OPREVIEWWINDOW = make_object("PREVIEWWINDOW"_sym, {owner});
+            rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
+            const Value owner = LPARAMDATAWINDOW ? runkit::non_data_window_owner(OOWNER) : PARAMWINDOW();
+            OPREVIEWWINDOW = runkit::make_object("PREVIEWWINDOW"_sym, {owner});
             if (OPREVIEWWINDOW.is_object() &&
                 rt::is_true(rt::send(OPREVIEWWINDOW, "CREATE"_sym,
                                      {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)})))
                 rt::send(OPREVIEWWINDOW, gui::msg::SHOW());
-            rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
+            rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
         } else {
             if (OPAGE.is_object()) rt::assign(OPAGE, "CURRENTPAGENO"_sym, Value(1));
             if (OSCREEN.is_object()) rt::send(OSCREEN, gui::msg::SHOW());
@@ -386,15 +399,15 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
         rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
         rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
     } else if (ONGRID() || ONEXPORT()) {
-        if (list_count(GRIDDATALIST) >= 1) {
+        if (runkit::list_count(GRIDDATALIST) >= 1) {
             rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(true)});
-            GRIDWINDOW = make_object("GRIDWINDOW"_sym, {OOWNER, Value(), Value(), Value(this)});
+            GRIDWINDOW = runkit::make_object("GRIDWINDOW"_sym, {OOWNER, Value(), Value(), Value(this)});
             if (GRIDWINDOW.is_object()) rt::send(GRIDWINDOW, gui::msg::SHOW(), {Value(), Value(ONEXPORT())});
         } else {
             core::ui().info_box(GOMAINWINDOW, "Information", "No data exist.");
             rt::send(*this, "STOPREPORT"_sym);
         }
-        owner_status(OOWNER, "");
+        runkit::owner_status(OOWNER, "");
     }
     return Value(true);
 }
@@ -404,7 +417,7 @@ rt::Value TBWINREPORT::STOPREPORT(rt::Args a) {
     rt::send(*this, "SHOWWINDOW"_sym, {Value(show), Value(false)});
     rt::send(*this, "OUTPUTFILECLOSE"_sym);
     rt::send(*this, "SETPRINTOFF"_sym);
-    rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
+    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
     return Value(false);
 }
 
@@ -417,22 +430,22 @@ rt::Value TBWINREPORT::WAITQUIT(rt::Args) {
 
 rt::Value TBWINREPORT::HIDEWINDOW(rt::Args a) {
     const Value window = PARAMWINDOW();
-    if (rt::is_true(a[0]) && is_visible(window)) rt::send(window, gui::msg::HIDE());
-    if (rt::is_true(a[1]) && is_visible(OWAITWINDOW)) rt::send(OWAITWINDOW, gui::msg::HIDE());
+    if (rt::is_true(a[0]) && runkit::is_visible(window)) rt::send(window, gui::msg::HIDE());
+    if (rt::is_true(a[1]) && runkit::is_visible(OWAITWINDOW)) rt::send(OWAITWINDOW, gui::msg::HIDE());
     return Value(true);
 }
 
 rt::Value TBWINREPORT::SHOWWINDOW(rt::Args a) {
     if (rt::is_true(a[0])) {
-        if (is_visible(OWAITWINDOW)) rt::send(OWAITWINDOW, gui::msg::HIDE());
+        if (runkit::is_visible(OWAITWINDOW)) rt::send(OWAITWINDOW, gui::msg::HIDE());
         // A dialog is not shown again; the data window is, for the next run.
         const Value window = PARAMWINDOW();
-        if (LPARAMDATAWINDOW && window.is_object() && !is_visible(window)) {
+        if (LPARAMDATAWINDOW && window.is_object() && !runkit::is_visible(window)) {
             rt::send(*this, "REINIT"_sym);
             rt::send(window, gui::msg::SHOW());
         }
     }
-    if (rt::is_true(a[1]) && OWAITWINDOW.is_object() && !is_visible(OWAITWINDOW))
+    if (rt::is_true(a[1]) && OWAITWINDOW.is_object() && !runkit::is_visible(OWAITWINDOW))
         rt::send(OWAITWINDOW, gui::msg::SHOW());
     return Value(true);
 }
@@ -440,12 +453,12 @@ rt::Value TBWINREPORT::SHOWWINDOW(rt::Args a) {
 rt::Value TBWINREPORT::STATUSMESSAGE(rt::Args a) {
     if (LPARAMDATAWINDOW) {
         if (OWAITWINDOW.is_object()) {
-            rt::assign(OWAITWINDOW, "MESSAGE1"_sym, Value(text_of(a[0])));
-            rt::assign(OWAITWINDOW, "MESSAGE2"_sym, Value(text_of(a[1])));
-            rt::assign(OWAITWINDOW, "MESSAGE3"_sym, Value(text_of(a[2])));
+            rt::assign(OWAITWINDOW, "MESSAGE1"_sym, Value(runkit::text_of(a[0])));
+            rt::assign(OWAITWINDOW, "MESSAGE2"_sym, Value(runkit::text_of(a[1])));
+            rt::assign(OWAITWINDOW, "MESSAGE3"_sym, Value(runkit::text_of(a[2])));
         }
     } else if (OOWNER.is_object()) {
-        owner_status(OOWNER, text_of(a[0]) + " " + text_of(a[1]) + " " + text_of(a[2]));
+        runkit::owner_status(OOWNER, runkit::text_of(a[0]) + " " + runkit::text_of(a[1]) + " " + runkit::text_of(a[2]));
     }
     gui::pump_events();
     return Value(false);
@@ -469,7 +482,7 @@ rt::Value TBWINREPORT::DESTROY(rt::Args a) {
         OWAITWINDOW = Value();
         rt::send(a[0], gui::msg::DESTROY());
     }
-    bring_focus_window_to_top();
+    runkit::bring_focus_window_to_top();
     return Value(true);
 }
 

@@ -13,7 +13,7 @@
 
 using rt::Value;
 
-namespace reports_engine {
+namespace runkit {
 
 constexpr const char* kPaperSet = "PrintDetail.Rep";
 
@@ -66,8 +66,8 @@ void owner_status(const Value& owner, const std::string& text) {
 Value non_data_window_owner(const Value& window) {
     Value w = window;
     while (w.is_object() && rt::is_instance_of(*w.object_value(), "DATAWINDOW"_sym) &&
-           rt::is_access(*w.object_value(), "OWNER"_sym))
-        w = rt::access(w, "OWNER"_sym);
+           rt::is_access(*w.object_value(), gui::msg::OWNER()))
+        w = rt::access(w, gui::msg::OWNER());
     return w;
 }
 
@@ -103,4 +103,4 @@ void bring_focus_window_to_top() {
     if (w && rt::is_method(*w, "TOTOP"_sym)) rt::send(*w, "TOTOP"_sym);
 }
 
-}  // namespace reports_engine
+}  // namespace runkit

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/object.h"
 
-namespace reports_engine {
+namespace runkit {
 
 // A new object of the class, or NIL when the class is not there (a run
 // without windows, such as the scheduled mailing's).
@@ -35,4 +35,4 @@ void save_paper_size(const rt::Value& size);
 // Brings the window of the control that has the focus to the top.
 void bring_focus_window_to_top();
 
-}  // namespace reports_engine
+}  // namespace runkit

@@ -10,6 +10,7 @@
 // that refuses the job or a broken run removes the working file.
 #include "reports/reportdef.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,7 +40,6 @@
 #include "util/files.h"
 
 using rt::Value;
-using namespace reports_engine;
 
 namespace reporttargets_cpp {
 
@@ -47,41 +47,41 @@ const char* const kScreenBase = "REPTMP";
 const char* const kPrinterBase = "PRNTMP";
 
 // The spool base of a target on this workstation.
-std::string spool_base(const std::string& base, const std::string& machine_id) {
+std::string spool_base_name(const std::string& base, const std::string& machine_id) {
     const std::string id = rt::alltrim(machine_id);
     return id.empty() ? base : std::string(1, base[0]) + rt::left(id, 5);
 }
 
 // The local (Linux) name of a file the runtime names.
-std::string local_name(const std::string& name) { return os::resolve(name); }
+std::string target_local_name(const std::string& name) { return os::resolve(name); }
 
 // A working name beside the final file, with the same extension (the PDF
 // writer recognises its target by it).
-std::string working_name_for(const std::string& final_name) {
-    std::filesystem::path p(local_name(final_name));
+std::string working_name_beside(const std::string& final_name) {
+    std::filesystem::path p(target_local_name(final_name));
     std::string stem = p.stem().string();
     std::string ext = p.extension().string();
     return (p.parent_path() / ("~" + stem + "." + std::to_string(::getpid()) + ".part" + ext)).string();
 }
 
 // The items of a page's element list (an array or a list object).
-std::vector<Value> items_of(const Value& v) {
+std::vector<Value> page_items(const Value& v) {
     if (v.is_array()) return v.array_value().items();
     if (v.is_object() && rt::is_access(*v.object_value(), "LIST"_sym)) {
         Value l = rt::access(v, "LIST"_sym);
         if (l.is_array()) {
             std::vector<Value> all = l.array_value().items();
-            all.resize(std::min<size_t>(all.size(), static_cast<size_t>(list_count(v))));
+            all.resize(std::min<size_t>(all.size(), static_cast<size_t>(runkit::list_count(v))));
             return all;
         }
     }
     return {};
 }
 
-double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+double page_number_value(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 // Paper widths of the platform's paper numbers, tenths of a millimetre.
-int paper_width_of(int number) {
+int paper_width_of_number(int number) {
     switch (number) {
         case 1: return 2159;   // Letter
         case 5: return 2159;   // Legal
@@ -92,7 +92,15 @@ int paper_width_of(int number) {
     }
 }
 
-void warn_write_failed(const std::string& file, const std::string& reason) {
+// Whether the file system that holds the file has no block left.
+bool disk_full_at(const std::string& file) {
+    struct statvfs fs {};
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &fs) != 0) return false;
+    return fs.f_bavail == 0;
+}
+
+void tell_write_failed(const std::string& file, const std::string& reason) {
     core::ui().error_box(GOMAINWINDOW, "Failed to write file: " + file + (reason.empty() ? "" : "\r\n" + reason));
 }
 
@@ -123,36 +131,38 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     if (ONGRID() || ONEXPORT()) {
         // Rows are collected; no file.
     } else if (ONSCREEN()) {
-        call_if(*this, "SETPRINTCODES"_sym, {Value(false)});
-        OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base(kScreenBase, MACHINEID))}));
+        runkit::call_if(*this, "SETPRINTCODES"_sym, {Value(false)});
+        OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kScreenBase, MACHINEID))}));
         if (!DOSBASED) {
-            call_if(OPAGE, "REINIT"_sym);
-            call_if(OLINE, "REINIT"_sym);
-            OPRINTER = make_object("TBPRINTER"_sym, {Value(this)});
-            call_if(OPRINTER, "IDLE"_sym);
-            OSCREEN = make_object("TBSCREEN"_sym, {Value(this)});
-            call_if(OSCREEN, "START"_sym);
+            runkit::call_if(OPAGE, "REINIT"_sym);
+            runkit::call_if(OLINE, "REINIT"_sym);
+            OPRINTER = runkit::make_object("TBPRINTER"_sym, {Value(this)});
+            runkit::call_if(OPRINTER, "IDLE"_sym);
+            OSCREEN = runkit::make_object("TBSCREEN"_sym, {Value(this)});
+            runkit::call_if(OSCREEN, "START"_sym);
         }
     } else if (ONPRINTER()) {
-        call_if(*this, "SETPRINTCODES"_sym, {Value(true)});
-        OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base(kPrinterBase, MACHINEID))}));
+        runkit::call_if(*this, "SETPRINTCODES"_sym, {Value(true)});
+        OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kPrinterBase, MACHINEID))}));
         if (!DOSBASED) {
-            call_if(*this, "LINEFEEDREV"_sym);
-            OPRINTER = make_object("TBPRINTER"_sym, {Value(this)});
-            call_if(OPRINTER, "IDLE"_sym);
-            const Value started = call_if(OPRINTER, "START"_sym);
-            if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
+            runkit::call_if(*this, "LINEFEEDREV"_sym);
+            OPRINTER = runkit::make_object("TBPRINTER"_sym, {Value(this)});
+            runkit::call_if(OPRINTER, "IDLE"_sym);
+            const Value started = runkit::call_if(OPRINTER, "START"_sym);
+            // A printer that refuses the job says so itself.
+            if (!OPRINTER.is_object())
                 core::ui().info_box(GOMAINWINDOW, "Warning", "The printer did not accept the print job.");
+            if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
                 OPRINTER = Value();
                 PRINTOPT = 0;
             }
         }
     } else if (ONFILE()) {
         DOSBASED = true;
-        call_if(*this, "SETPRINTCODES"_sym, {Value(PRINTPRINTERCODES)});
+        runkit::call_if(*this, "SETPRINTCODES"_sym, {Value(PRINTPRINTERCODES)});
         std::string file = rt::alltrim(rt::string_or_empty(a[0]));
         if (file.empty()) {
-            const Value dialog = make_object("FILESAVEDIALOG"_sym, {GOMAINWINDOW});
+            const Value dialog = runkit::make_object("FILESAVEDIALOG"_sym, {GOMAINWINDOW});
             if (dialog.is_object()) file = rt::alltrim(rt::string_or_empty(rt::send(dialog, gui::msg::SHOW())));
             if (file.empty()) PRINTOPT = 0;
         }
@@ -165,17 +175,26 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             PRINTOPT = 0;
         } else {
             OUTPUTFILE = DEFAULTDIR(Value(file), Value(), Value("PDF"));
-            working_file_ = working_name_for(OUTPUTFILE);
+            working_file_ = working_name_beside(OUTPUTFILE);
+            // The folder must take the file before the pages are made.
+            if (!std::ofstream(working_file_, std::ios::binary)) {
+                core::ui().error_box(GOMAINWINDOW,
+                                     "Failed to create file: " + OUTPUTFILE + "\r\n" + std::strerror(errno));
+                working_file_.clear();
+                PRINTOPT = 0;
+                return Value(false);
+            }
+            std::remove(working_file_.c_str());
             if (auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value())) {
                 saved_port_ = d->settings.port;
                 port_saved_ = true;
                 d->settings.port = working_file_;
             }
-            OPRINTER = make_object("TBPRINTER"_sym, {Value(this)});
-            call_if(OPRINTER, "IDLE"_sym);
-            const Value started = call_if(OPRINTER, "START"_sym);
+            OPRINTER = runkit::make_object("TBPRINTER"_sym, {Value(this)});
+            runkit::call_if(OPRINTER, "IDLE"_sym);
+            const Value started = runkit::call_if(OPRINTER, "START"_sym);
             if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
-                core::ui().error_box(GOMAINWINDOW, "Failed to create file: " + OUTPUTFILE);
+                if (!OPRINTER.is_object()) core::ui().error_box(GOMAINWINDOW, "Failed to create file: " + OUTPUTFILE);
                 OPRINTER = Value();
                 drop_working_file();
                 restore_port();
@@ -190,10 +209,10 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
         std::string to_create;
         if (ONPDF()) {
             // The pages of a PDF run are kept in the screen spool file.
-            to_create = rt::string_or_empty(GETPRNFILENAME({Value(spool_base(kScreenBase, MACHINEID))}));
+            to_create = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kScreenBase, MACHINEID))}));
         } else {
             OUTPUTFILE = DEFAULTDIR(Value(OUTPUTFILE));
-            if (ONFILE()) working_file_ = working_name_for(OUTPUTFILE);
+            if (ONFILE()) working_file_ = working_name_beside(OUTPUTFILE);
             to_create = ONFILE() ? working_file_ : OUTPUTFILE;
         }
         const int h = rt::file_create(to_create);
@@ -201,8 +220,8 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             const std::string reason = rt::file_error_text(rt::file_error());
             core::ui().warning_box(GOMAINWINDOW, "Output file creation error", "Failed to create file: " + reason);
             if (OPRINTER.is_object()) {
-                call_if(OPRINTER, "ABORT"_sym);
-                call_if(OPRINTER, gui::msg::DESTROY());
+                runkit::call_if(OPRINTER, "ABORT"_sym);
+                runkit::call_if(OPRINTER, gui::msg::DESTROY());
                 OPRINTER = Value();
             }
             drop_working_file();
@@ -215,11 +234,11 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     }
 
     if (PRINTOPT != 0 && !DOSBASED && (ONSCREEN() || ONPRINTER() || ONPDF())) {
-        call_if(OPAGE, "REINIT"_sym);
-        call_if(OLINE, "REINIT"_sym);
-        call_if(*this, "ADDDEFAULTFONTS"_sym);
-        call_if(OPAGE, "ASSIGNFONTS"_sym);
-        call_if(*this, "SETPLOTTER"_sym, {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
+        runkit::call_if(OPAGE, "REINIT"_sym);
+        runkit::call_if(OLINE, "REINIT"_sym);
+        runkit::call_if(*this, "ADDDEFAULTFONTS"_sym);
+        runkit::call_if(OPAGE, "ASSIGNFONTS"_sym);
+        runkit::call_if(*this, "SETPLOTTER"_sym, {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
     }
@@ -228,10 +247,12 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
 
 rt::Value TBWINREPORT::OUTPUTFILECLOSE(rt::Args) {
     if (PTRHANDLE.is_nil()) return Value(true);
-    const int h = number_or(PTRHANDLE, -1);
-    // The line writers leave the outcome of their last write behind.
-    bool ok = rt::file_error() == 0;
-    std::string reason = ok ? std::string() : rt::file_error_text(rt::file_error());
+    const int h = runkit::number_or(PTRHANDLE, -1);
+    // The line writers write without looking at the outcome; a file system
+    // without a free block at the end means that some of it was lost.
+    const std::string written = !working_file_.empty() ? working_file_ : target_local_name(OUTPUTFILE);
+    bool ok = !disk_full_at(written);
+    std::string reason = ok ? std::string() : "The disk is full.";
     if (ONSCREEN()) CTEXT += "\r\n";
     if (ok && !CTEXT.empty() && rt::file_write(h, CTEXT) != static_cast<int64_t>(CTEXT.size())) {
         ok = false;
@@ -252,7 +273,7 @@ rt::Value TBWINREPORT::OUTPUTFILECLOSE(rt::Args) {
     PTRHANDLE = Value();
     if (ok && ONFILE() && !working_file_.empty()) {
         std::error_code ec;
-        std::filesystem::rename(working_file_, local_name(OUTPUTFILE), ec);
+        std::filesystem::rename(working_file_, target_local_name(OUTPUTFILE), ec);
         if (ec) {
             ok = false;
             reason = ec.message();
@@ -263,12 +284,12 @@ rt::Value TBWINREPORT::OUTPUTFILECLOSE(rt::Args) {
     if (!ok) {
         // Nothing half written is left where a later step would take it
         // for the report.
-        warn_write_failed(OUTPUTFILE, reason);
+        tell_write_failed(OUTPUTFILE, reason);
         if (ONFILE() || ONPDF()) drop_working_file();
-        else std::remove(local_name(OUTPUTFILE).c_str());
+        else std::remove(target_local_name(OUTPUTFILE).c_str());
         if (OPRINTER.is_object()) {
-            call_if(OPRINTER, "ABORT"_sym);
-            call_if(OPRINTER, gui::msg::DESTROY());
+            runkit::call_if(OPRINTER, "ABORT"_sym);
+            runkit::call_if(OPRINTER, gui::msg::DESTROY());
             OPRINTER = Value();
         }
         restore_port();
@@ -302,20 +323,20 @@ void TBWINREPORT::deliver_pdf() {
     OPRINTER = Value();
     restore_port();
     if (!PTRHANDLE.is_nil()) {
-        rt::file_close(number_or(PTRHANDLE, -1));
+        rt::file_close(runkit::number_or(PTRHANDLE, -1));
         PTRHANDLE = Value();
     }
     std::error_code ec;
     ok = ok && !working_file_.empty() && std::filesystem::file_size(working_file_, ec) > 0 && !ec;
     if (ok) {
-        std::filesystem::rename(working_file_, local_name(OUTPUTFILE), ec);
+        std::filesystem::rename(working_file_, target_local_name(OUTPUTFILE), ec);
         ok = !ec;
     }
     if (ok) {
         working_file_.clear();
         return;
     }
-    warn_write_failed(OUTPUTFILE, ec ? ec.message() : std::string());
+    tell_write_failed(OUTPUTFILE, ec ? ec.message() : std::string());
     drop_working_file();
     OUTPUTFILE.clear();
     PRINTOPT = 0;
@@ -338,11 +359,11 @@ std::string TBWINREPORT::PORTNAME() {
 void TBWINREPORT::dos_print() {
     const std::string port = PORTNAME();
     try {
-        rt::send(*this, "STATUSMESSAGE"_sym, {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
+        rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
         std::string title = REPONAME;
         if (title.empty()) title = tables::sys_text("PACKAGE"_sym) + " Doc";
         // The spool file's bytes go to the port unchanged, once per copy.
-        std::ifstream in(local_name(OUTPUTFILE), std::ios::binary);
+        std::ifstream in(target_local_name(OUTPUTFILE), std::ios::binary);
         if (!in) throw std::runtime_error("The spool file " + OUTPUTFILE + " cannot be read.");
         std::ostringstream bytes;
         bytes << in.rdbuf();
@@ -356,13 +377,13 @@ void TBWINREPORT::dos_print() {
                             "Please Check Printer For Dos Based Printing\r\nUse NET USE Command on Windows XP\r\n" +
                                 std::string(e.what()));
     }
-    rt::send(*this, "STATUSMESSAGE"_sym, {Value("")});
+    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
 }
 
 rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
     const std::string name = rt::string_or_empty(a[0]);
     if (rt::alltrim(name).empty()) return Value(true);
-    std::ifstream in(local_name(DEFAULTDIR(Value(name))), std::ios::binary);
+    std::ifstream in(target_local_name(DEFAULTDIR(Value(name))), std::ios::binary);
     if (!in) return Value(true);
     std::ostringstream s;
     s << in.rdbuf();
@@ -372,7 +393,7 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
     const int64_t lines = rt::mlcount(text, width);
     for (int64_t i = 1; i <= lines; ++i) {
         const std::string line = rt::memoline(text, width, i);
-        call_if(*this, "__QOUT"_sym,
+        runkit::call_if(*this, "__QOUT"_sym,
                 {Value(rt::expand_macros(line)), Value(static_cast<int32_t>(line.size())), Value(1),
                  Value(rt::Symbol("FONTNORMAL"))});
     }
@@ -382,11 +403,11 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
 rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
     if (!OPRINTINGDEVICE.is_object()) return Value(true);
     int width = 0;
-    const Value caps = call_if(OPRINTINGDEVICE, "DEVICECAPABILITIES"_sym, {Value(3)});
+    const Value caps = runkit::call_if(OPRINTINGDEVICE, "DEVICECAPABILITIES"_sym, {Value(3)});
     if (caps.is_array())
         for (const Value& p : caps.array_value().items()) {
-            if (p.is_array() && !p.array_value().empty()) width = std::max(width, number_or(p.array_value().at(0), 0));
-            else if (p.is_number()) width = std::max(width, paper_width_of(number_or(p, 0)));
+            if (p.is_array() && !p.array_value().empty()) width = std::max(width, runkit::number_or(p.array_value().at(0), 0));
+            else if (p.is_number()) width = std::max(width, paper_width_of_number(runkit::number_or(p, 0)));
         }
     const double default_width = width > 0 ? width : 13.6 * 254;
     const double paper_width = a[0].is_number() ? a[0].number_value() / 10 * 254 : default_width;
@@ -400,7 +421,7 @@ rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
 rt::Value TBWINREPORT::PRINTINGDEVICESETUP(rt::Args) {
     if (!OPRINTINGDEVICE.is_object()) return Value(true);
     rt::send(OPRINTINGDEVICE, "SETUP"_sym);
-    save_paper_size(rt::access(OPRINTINGDEVICE, "PAPERSIZE"_sym));
+    runkit::save_paper_size(rt::access(OPRINTINGDEVICE, "PAPERSIZE"_sym));
     return Value(true);
 }
 
@@ -410,14 +431,14 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
     rt::assign(OPAGE, "CURRENTPAGENO"_sym, a[1]);
     const Value page = rt::access(OPAGE, "OCURRENTPAGE"_sym);
     if (!page.is_object()) return Value(true);
-    const std::vector<Value> lines = items_of(rt::access(page, "ALINES"_sym));
-    const std::vector<Value> bitmaps = items_of(rt::access(page, "ABITMAPS"_sym));
-    const std::vector<Value> images = items_of(rt::access(page, "AIMAGES"_sym));
-    const std::vector<Value> grids = items_of(rt::access(page, "AGRIDLINES"_sym));
+    const std::vector<Value> lines = page_items(rt::access(page, "ALINES"_sym));
+    const std::vector<Value> bitmaps = page_items(rt::access(page, "ABITMAPS"_sym));
+    const std::vector<Value> images = page_items(rt::access(page, "AIMAGES"_sym));
+    const std::vector<Value> grids = page_items(rt::access(page, "AGRIDLINES"_sym));
     // Images alone do not make a page worth a sheet.
     if (lines.empty() && bitmaps.empty() && grids.empty()) return Value(true);
     if (rt::is_true(rt::access(device, "PRINTNEWPAGE"_sym))) rt::send(device, "NEWPAGE"_sym);
-    double y = number_of(rt::access(device, "RPAGEHEIGHT"_sym)) - 1;
+    double y = page_number_value(rt::access(device, "RPAGEHEIGHT"_sym)) - 1;
     rt::Array positions;
     auto draw = [&](const Value& element, bool keep_position, const Value& extra) {
         const double before = y;
@@ -427,7 +448,7 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
             rt::ByRefCall call(slots, {2});
             rt::send(element, "DRAW"_sym, call.args());
         }
-        y = number_of(slots[2]);
+        y = page_number_value(slots[2]);
         rt::assign(device, "LASTLINEHEIGHT"_sym, Value(before - y));
         if (keep_position) positions.add(Value(rt::Array{Value(before), Value(y)}));
     };
@@ -440,28 +461,28 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
-    const int32_t total = OPAGE.is_object() ? number_or(rt::access(OPAGE, "TOTALPAGE"_sym), 0) : 0;
-    const int32_t from = a[1].is_number() ? number_or(a[1], 1) : 1;
-    const int32_t to = a[2].is_number() ? number_or(a[2], total) : total;
-    const int32_t copies = a[3].is_number() ? number_or(a[3], 1) : NCOPIES;
+    const int32_t total = OPAGE.is_object() ? runkit::number_or(rt::access(OPAGE, "TOTALPAGE"_sym), 0) : 0;
+    const int32_t from = a[1].is_number() ? runkit::number_or(a[1], 1) : 1;
+    const int32_t to = a[2].is_number() ? runkit::number_or(a[2], total) : total;
+    const int32_t copies = a[3].is_number() ? runkit::number_or(a[3], 1) : NCOPIES;
     for (int32_t page = from; page <= to; ++page)
         for (int32_t c = 0; c < copies; ++c) rt::send(*this, "__PRINTPAGE"_sym, {a[0], Value(page)});
     return Value(true);
 }
 
 rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
-    const Value printer = make_object("TBPRINTER"_sym, {Value(this)});
+    const Value printer = runkit::make_object("TBPRINTER"_sym, {Value(this)});
     if (!printer.is_object()) return Value(true);
-    call_if(printer, "IDLE"_sym);
-    const Value started = call_if(printer, "START"_sym);
+    runkit::call_if(printer, "IDLE"_sym);
+    const Value started = runkit::call_if(printer, "START"_sym);
     if (started.is_logical() && !started.logical_value()) {
         core::ui().info_box(GOMAINWINDOW, "Warning", "The printer did not accept the print job.");
-        call_if(printer, gui::msg::DESTROY());
+        runkit::call_if(printer, gui::msg::DESTROY());
         return Value(true);
     }
-    call_if(*this, "SETPLOTTER"_sym, {printer, printer});
+    runkit::call_if(*this, "SETPLOTTER"_sym, {printer, printer});
     rt::send(*this, "__PRINTALLPAGES"_sym, {printer, a[1], a[2], a[3]});
-    call_if(*this, "FONTCHANGEFORCED"_sym);
+    runkit::call_if(*this, "FONTCHANGEFORCED"_sym);
     rt::send(printer, gui::msg::DESTROY());
     return Value(true);
 }
@@ -483,16 +504,16 @@ rt::Value TBWINREPORT::PREVIEWPRINT(rt::Args) {
     rt::send(*this, "REINIT"_sym);
     const Value window = PARAMWINDOW();
     const Value choice = rt::send(*this, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
-    if (choice.is_object()) rt::assign(choice, "VALUE"_sym, Value("P"));
+    if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
     rt::send(*this, "PUSHREPOKBUTTON"_sym, {window});
     rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
-    if (choice.is_object()) rt::assign(choice, "VALUE"_sym, Value("D"));
+    if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
     return Value(true);
 }
 
 rt::Value TBWINREPORT::PREVIEWDESTROY(rt::Args) {
     if (!PTRHANDLE.is_nil()) {
-        const int h = number_or(PTRHANDLE, -1);
+        const int h = runkit::number_or(PTRHANDLE, -1);
         if (rt::file_seek(h, 0, 1) >= 0) rt::file_close(h);
         PTRHANDLE = Value();
     }

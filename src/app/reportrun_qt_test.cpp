@@ -1,0 +1,248 @@
+// Report runs on the Qt backend with a print server of their own (a cupsd
+// in a scratch folder): a DOS-based report printed on a port that the port
+// table sends to a dot-matrix queue reaches the queue byte for byte, box
+// characters of code page 437 and printer codes included, once per copy;
+// a report asked for as a PDF file leaves a complete PDF under its name
+// (read back with poppler's pdftotext) or, when it cannot be written, no
+// file at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/start.h"
+#include "core/context.h"
+#include "core/testkit.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/window.h"
+#include "platform/gui/printer.h"
+#include "platform/gui/qt/cups_test_server.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/rawport.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.h"
+#include "util/context.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+// The print libraries read CUPS_SERVER once per process and thread: the
+// server starts before the binary's first test.
+cupstest::CupsServer* g_cups = nullptr;
+
+struct PrintServerEnvironment : ::testing::Environment {
+    void SetUp() override {
+        // Only for a run that holds these tests (the binary starts itself
+        // again for other tests' children).
+        const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+        bool wanted = false;
+        for (int i = 0; i < all.total_test_suite_count(); ++i)
+            wanted = wanted || (std::string(all.GetTestSuite(i)->name()) == "QtReportRun" &&
+                                all.GetTestSuite(i)->should_run());
+        if (!wanted) return;
+        g_cups = new cupstest::CupsServer;
+        if (g_cups->start()) g_cups->add_queue("DOTMATRIX", true);
+    }
+    void TearDown() override {
+        delete g_cups;
+        g_cups = nullptr;
+    }
+};
+[[maybe_unused]] ::testing::Environment* const g_print_server =
+    ::testing::AddGlobalTestEnvironment(new PrintServerEnvironment);
+
+// A report that writes a ruled box and its rows: straight into the spool
+// file for DOS text, through the line output for Windows pages.
+class QTRUNREPORT : public TBWINREPORT {
+    RT_CLASS(QTRUNREPORT)
+public:
+    std::string file;
+    Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value(file)}); }
+    Value START(rt::Args) {
+        REPONAME = "Party Ledger";
+        const char* rows[] = {"SHAH MEDICALS        1,250.00", "PATEL AGENCIES         310.75"};
+        if (DOSBASED) {
+            const int h = PTRHANDLE.as_long();
+            rt::file_write(h, "\r\n" + TLCBAR + rt::replicate(HZBAR, 28) + TRCBAR);
+            for (const char* row : rows) rt::file_write(h, "\r\n" + BAR + row + BAR + "\x1B" "F");
+            rt::file_write(h, "\r\n" + BLCBAR + rt::replicate(HZBAR, 28) + BRCBAR);
+            LINECOUNT += 4;
+        } else if (rt::is_method(*this, "LINEHEIGHT"_sym)) {
+            for (const char* row : rows)
+                rt::send(*this, "__QOUT"_sym, {Value(row), Value(30), Value(1), Value(rt::Symbol("FONTNORMAL"))});
+        }
+        return rt::send(*this, "PRINTOFF"_sym);
+    }
+};
+
+}  // namespace
+
+const rt::Class& QTRUNREPORT::static_class() {
+    static const rt::Class& c = rt::ClassDef<QTRUNREPORT>("QTRUNREPORT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .method("PRINTON", &QTRUNREPORT::PRINTON)
+                                    .method("START", &QTRUNREPORT::START)
+                                    .build();
+    return c;
+}
+
+namespace {
+
+struct QtReportRun : ::testing::Test {
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    testkit::RecordingUi ui;
+    std::unique_ptr<core::UiScope> ui_scope;
+
+    void SetUp() override {
+        if (!g_cups || !g_cups->error().empty())
+            GTEST_SKIP() << "no print server for the test: " << (g_cups ? g_cups->error() : "");
+        rt::register_library();
+        app::register_start();
+        QTRUNREPORT::static_class();
+        gui::Model::reset(qtgui::make_qt_backend());
+        gui::clear_raw_ports();
+        ui_scope = std::make_unique<core::UiScope>(ui);
+        rt::settings().default_dir = company.win();
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        for (const char* s : {"MACHINEID", "F2PRINTERPORT", "PRINTERPORT"}) rt::assign(GOGLOBALCONST, rt::Symbol(s), Value(""));
+        rt::assign(GOGLOBALCONST, "UNDERCHAR"_sym, Value("\xC4"));
+    }
+    void TearDown() override {
+        gui::clear_raw_ports();
+        ui_scope.reset();
+        for (Value* g : {&GOSYSCONST, &GOQXCONST, &GOGLOBALCONST}) *g = Value();
+        gui::Model::reset(gui::make_headless_backend());
+    }
+    static rt::Ref<QTRUNREPORT> make() { return rt::ref_cast<QTRUNREPORT>(rt::create("QTRUNREPORT"_sym)); }
+    static std::string read(const std::string& name) { return cupstest::read_file(os::resolve(name)); }
+};
+
+}  // namespace
+
+TEST_F(QtReportRun, ADosReportReachesTheDotMatrixQueueOncePerCopy) {
+    gui::set_raw_port("LPT2", "DOTMATRIX");
+    rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value("LPT2"));
+    g_cups->clear_output("DOTMATRIX");
+    const int before = g_cups->jobs_taken();
+    auto r = make();
+    r->PRINTOPT = 2;
+    r->DOSBASED = true;
+    r->NCOPIES = 2;
+    rt::send(*r, "DIRECTRUN"_sym);
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+
+    const std::string spool = read(r->OUTPUTFILE);
+    // The rules are the box characters of code page 437.
+    EXPECT_NE(spool.find("\xDA\xC4\xC4\xC4"), std::string::npos);
+    EXPECT_NE(spool.find("\xB3SHAH MEDICALS        1,250.00\xB3\x1B" "F"), std::string::npos);
+    EXPECT_EQ(g_cups->wait_output("DOTMATRIX"), spool) << g_cups->log();
+    for (int i = 0; i < 100 && g_cups->jobs_taken() < before + 2; ++i) usleep(50000);
+    EXPECT_EQ(g_cups->jobs_taken(), before + 2);
+}
+
+TEST_F(QtReportRun, APdfIsGivenItsNameOnlyWhenItIsComplete) {
+    auto r = make();
+    r->file = "LEDGER.PDF";
+    rt::send(*r, "PRINTON"_sym, {Value(6)});
+    ASSERT_TRUE(r->ONPDF()) << (ui.shown.empty() ? "" : ui.shown[0].text);
+    const std::string pdf = company.file("LEDGER.PDF");
+    // While the pages are made the file has only its working name.
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_NE(rt::lower(rt::string_or_empty(rt::access(r->OPRINTINGDEVICE, "PORT"_sym))).find(".part.pdf"),
+              std::string::npos);
+    rt::send(*r, "STOPREPORT"_sym, {Value(false)});
+    rt::send(*r, "PRINTSTART"_sym);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(cupstest::read_file(pdf).substr(0, 5), "%PDF-");
+    for (const auto& e : std::filesystem::directory_iterator(company.str()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+    // The printing device is the user's printer again.
+    EXPECT_EQ(rt::string_or_empty(rt::access(r->OPRINTINGDEVICE, "PORT"_sym)).find(".pdf"), std::string::npos);
+    EXPECT_TRUE(ui.shown.empty());
+
+    // A folder that is not there: a message, no file and no target.
+    auto lost = make();
+    lost->file = company.win() + "NOFOLDER\\LEDGER.PDF";
+    rt::send(*lost, "PRINTON"_sym, {Value(6)});
+    EXPECT_EQ(lost->PRINTOPT, 0);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text.rfind("Failed to create file: ", 0), 0u) << ui.shown[0].text;
+    EXPECT_FALSE(std::filesystem::exists(company.file("NOFOLDER")));
+}
+
+// The whole run needs the page set and the report fonts of the
+// neighbouring parts of the engine.
+TEST_F(QtReportRun, APdfRunHoldsTheReportsText) {
+    auto r = make();
+    if (!rt::is_class("TBREPORTPAGESET"_sym) || !rt::is_method(*r, "LINEHEIGHT"_sym))
+        GTEST_SKIP() << "needs the page set (TBREPORTPAGESET) and the report fonts (LINEHEIGHT)";
+    r->file = "LEDGER.PDF";
+    r->PRINTOPT = 6;
+    rt::send(*r, "DIRECTRUN"_sym);
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    const std::string text = cupstest::output_of("pdftotext -layout '" + company.file("LEDGER.PDF") + "' -");
+    EXPECT_NE(text.find("SHAH MEDICALS"), std::string::npos) << text;
+    EXPECT_NE(text.find("PATEL AGENCIES"), std::string::npos) << text;
+}
+
+// The report's shared rows and print menu laid out on Qt at the program's
+// two screen sizes: every caption shows whole inside the window, and the
+// output choices and the four buttons do not run into each other.
+TEST_F(QtReportRun, TheParameterWindowShowsItsRowsAndPrintMenuWhole) {
+    for (int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        rt::assign(GOGLOBALCONST, "LSETRESOLUTION"_sym, Value(true));
+        rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(width));
+        rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(width == 1024 ? 768 : 1024));
+        auto r = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym, {Value(), Value(false), Value(true)}));
+        r->LGETDATERANGE = true;
+        r->LPINCLCHLNQTY = true;
+        r->LPLESSRETURN = true;
+        r->LPNILTRANPROD = true;
+        r->PAGEWIDTH = 132;
+        rt::send(*r, "DRAWWINDOW"_sym);
+        const Value window = r->PARAMWINDOW();
+        rt::send(window, "DRAWPARAM"_sym, {Value("Sales Book Printing"), gui::make_point({0, 0}), Value(r), Value(false)});
+        auto* w = dynamic_cast<gui::WINDOW*>(window.object_value());
+        ASSERT_NE(w, nullptr);
+        const gui::Size client = qtgui::widget_size(*w);
+        std::vector<std::pair<std::string, gui::Rect>> menu;
+        for (gui::Element* c : w->control_container()->children()) {
+            if (!c->visible()) continue;
+            const std::string name = c->name_symbol().is_null() ? "" : c->name_symbol().name();
+            const gui::Rect rect = qtgui::widget_rect(*c);
+            EXPECT_GE(rect.x, 0) << name;
+            EXPECT_GE(rect.y, 0) << name;
+            EXPECT_LE(rect.x + rect.width, client.width) << name;
+            EXPECT_LE(rect.y + rect.height, client.height) << name;
+            if (dynamic_cast<gui::EDIT*>(c)) continue;
+            const gui::Size need = qtgui::widget_text_size(*c);
+            EXPECT_LE(need.width, rect.width) << name << " \"" << c->caption() << "\"";
+            if (name.rfind("ZZON", 0) == 0 || name.rfind("PUSHREP", 0) == 0 || name == "F2OPTIONS" ||
+                name == "PRINTINGDEVICESETUP")
+                menu.push_back({name + " " + c->caption(), rect});
+        }
+        EXPECT_EQ(menu.size(), 9u);
+        for (size_t i = 0; i < menu.size(); ++i)
+            for (size_t j = i + 1; j < menu.size(); ++j) {
+                const gui::Rect& a = menu[i].second;
+                const gui::Rect& b = menu[j].second;
+                const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                                   b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << menu[i].first << " / " << menu[j].first;
+            }
+        rt::send(window, "DESTROY"_sym);
+    }
+}
