@@ -84,7 +84,7 @@ TEST_F(TextReportWindowTest, WithoutPrintMenuOkRunsToTheScreen) {
     rt::send(*report, "QOUT"_sym, {Value("A01  Crocin 500")});
     rt::send(*report, "PRINTOFF"_sym);
     gui::test::Dialog preview = robot->find(Match::cls("PREVIEWWINDOW").caption("STOCK LIST"));
-    EXPECT_NE(preview.text("MTEXT").find("A01  Crocin 500"), std::string::npos);
+    EXPECT_NE(preview.text("CTEXT").find("A01  Crocin 500"), std::string::npos);
     preview.close();
 }
 
