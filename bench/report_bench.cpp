@@ -42,6 +42,7 @@
 #include "reports/kit.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
+#include "reports/windows/register.h"
 
 using rt::Value;
 
@@ -228,7 +229,10 @@ Result run_report(const char* what, long rows, int target, const std::string& fi
         const std::string text = read_all(page_file);
         res.bytes = text.size();
         res.pages = static_cast<long>(count_of(text, "ZZPageNoZZ"));
-        res.note = "page file " + std::filesystem::path(page_file).filename().string();
+        res.note = "page file " + std::filesystem::path(page_file).filename().string() +
+                   (r->OSCREEN.is_object() ? ", preview window made (headless)" : ", no preview window");
+        // The preview closes as the user closes it.
+        if (r->OSCREEN.is_object()) rt::send(r->OSCREEN, "DESTROY"_sym);
     }
     r.reset();
     res.rss_after = rss_kb();
@@ -264,8 +268,9 @@ int main(int argc, char** argv) {
     StderrUi ui;
     core::UiScope ui_scope(ui);
     gui::Model::reset(gui::make_headless_backend());
-    gui::register_classes();
-    reports::register_classes();
+    // The report windows too: the screen target makes its preview window
+    // (TBSCREEN) as in the program, on the headless backend.
+    reports_windows::register_classes();
     BENCHSTOCKREPORT::static_class();
     if (!reset_peak()) std::printf("(the peak cannot be reset here: peaks are since the start)\n");
 
@@ -276,6 +281,19 @@ int main(int argc, char** argv) {
 
     if (want("dos")) results.push_back(run_report("dos", rows, 3, "STOCK.TXT", dir));
     if (want("screen")) results.push_back(run_report("screen", rows, 1, "", dir));
+
+    if (want("pdf")) {
+        // No window is shown: Qt's offscreen platform unless another is asked.
+        if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        gui::Model::reset(qtgui::make_qt_backend());
+        Result pdf = run_report("pdf", rows, 6, "STOCK.PDF", dir);
+        const std::string info = output_of("pdfinfo '" + dir + "STOCK.PDF' 2>&1");
+        const size_t at = info.find("Pages:");
+        pdf.note = at == std::string::npos ? "pdfinfo: " + info.substr(0, 80)
+                                           : "pdfinfo pages " + std::to_string(std::atol(info.c_str() + at + 6));
+        results.push_back(pdf);
+        gui::Model::reset(gui::make_headless_backend());
+    }
 
     // Plain writes of the same text: the DOS file's lines, then the rows
     // formatted anew.
@@ -298,7 +316,8 @@ int main(int argc, char** argv) {
         }
         plain.seconds = seconds_since(t);
         plain.bytes = std::filesystem::file_size(dir + "PLAIN.TXT");
-        plain.pages = results.empty() ? 0 : results.front().pages;
+        for (const Result& r : results)
+            if (r.what == "dos") plain.pages = r.pages;
         plain.note = std::to_string(lines.size()) + " lines of the DOS file";
         results.push_back(plain);
 
@@ -321,30 +340,24 @@ int main(int argc, char** argv) {
         results.push_back(formatted);
     }
 
-    if (want("pdf")) {
-        if (const auto problem = qtgui::display_problem(); problem && !std::getenv("QT_QPA_PLATFORM"))
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        gui::Model::reset(qtgui::make_qt_backend());
-        Result pdf = run_report("pdf", rows, 6, "STOCK.PDF", dir);
-        const std::string info = output_of("pdfinfo '" + dir + "STOCK.PDF' 2>&1");
-        const size_t at = info.find("Pages:");
-        pdf.note = at == std::string::npos ? "pdfinfo: " + info.substr(0, 80)
-                                           : "pdfinfo pages " + std::to_string(std::atol(info.c_str() + at + 6));
-        results.push_back(pdf);
-        gui::Model::reset(gui::make_headless_backend());
-    }
-
-    std::printf("\n%-7s %4s %9s %7s %10s %9s %9s  %s\n", "output", "ok", "time s", "pages", "ms a page", "MB",
-                "peak MB", "note");
-    for (const Result& r : results)
-        std::printf("%-7s %4s %9.3f %7ld %10.3f %9.1f %9.1f  %s\n", r.what.c_str(), r.ok ? "yes" : "NO", r.seconds,
-                    r.pages, r.pages > 0 ? r.seconds * 1e3 / r.pages : 0.0, r.bytes / 1e6, r.peak / 1024.0,
+    std::printf("\n%-7s %3s %8s %6s %9s %8s %8s %8s  %s\n", "output", "ok", "time s", "pages", "ms a page",
+                "us a row", "file MB", "peak MB", "note");
+    for (const Result& r : results) {
+        char peak[16] = "-";
+        if (r.peak > 0) std::snprintf(peak, sizeof peak, "%.1f", r.peak / 1024.0);
+        std::printf("%-7s %3s %8.3f %6ld %9.3f %8.2f %8.1f %8s  %s\n", r.what.c_str(), r.ok ? "yes" : "NO", r.seconds,
+                    r.pages, r.pages > 0 ? r.seconds * 1e3 / r.pages : 0.0, r.seconds * 1e6 / rows, r.bytes / 1e6, peak,
                     r.note.c_str());
+    }
     std::printf("\nresident memory (KB):\n");
     for (const Result& r : results)
         if (!r.rss_at.empty()) print_memory(r);
-    std::printf("sum of the amounts: %.2f; boxes shown: %d\n", total, ui.boxes);
+    char sum[64];
+    std::snprintf(sum, sizeof sum, "%.2f", total);
+    const bool on_total_line =
+        std::filesystem::exists(dir + "STOCK.TXT") && read_all(dir + "STOCK.TXT").find(sum) != std::string::npos;
+    std::printf("sum of the amounts: %s (%s the DOS text's total line); boxes shown: %d\n", sum,
+                on_total_line ? "on" : "NOT on", ui.boxes);
 
     std::error_code ec;
     if (!std::getenv("REPORT_BENCH_KEEP")) std::filesystem::remove_all(tmpl, ec);
