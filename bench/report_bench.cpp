@@ -4,8 +4,8 @@
 // engine (headings, page breaks, captions between rules, the closing total)
 // to three outputs:
 //   screen  the screen target's Windows pages, written to the report page
-//           file (headless: no window is made or shown; page 1 is read back
-//           as the preview does when it opens);
+//           file; the preview window is made on the headless backend (no
+//           window reaches a screen) and reads page 1 back as it opens;
 //   pdf     the PDF target: the pages go to the page file while the rows
 //           are made and are then read back one by one and drawn into a PDF
 //           by the Qt backend (offscreen platform, QPdfWriter);
