@@ -559,6 +559,14 @@ std::vector<Finding> run_sweep() {
                                 rt::send(w, "INITRATES"_sym, {Value("P001"), Value("B1"), Value(100.0)});
                             }};
          }},
+        // The page preview of a report's pages.
+        {"TBSCREEN",
+         [](LayoutSweep& s) {
+             Value report(rt::create("TBWINREPORT"_sym));
+             rt::assign(report, "REPONAME"_sym, Value("STOCK STATEMENT"));
+             rt::assign(report, "OOWNER"_sym, Value(s.shell));
+             return Opening{{report}, {}};
+         }},
         // The product list over the product rows' array server.
         {"PRODUCTBARRAYBROWSER",
          [](LayoutSweep& s) {

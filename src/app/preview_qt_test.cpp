@@ -105,7 +105,7 @@ TEST_F(QtNewWindows, ThePreviewShowsItsFileAtItsSizeWithItsToolbar) {
     rt::send(*w, "CREATE"_sym, {Value("Support Information"), Value(program.win() + "Support.txt")});
     rt::send(*w, "SHOW"_sym);
     EXPECT_TRUE(run([&] {
-        gui::CONTROL* text = w->control("MTEXT"_sym);
+        gui::CONTROL* text = w->control("CTEXT"_sym);
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(qtgui::widget_visible(*w));
         EXPECT_TRUE(qtgui::widget_visible(*text));
@@ -117,8 +117,8 @@ TEST_F(QtNewWindows, ThePreviewShowsItsFileAtItsSizeWithItsToolbar) {
         const std::string face = qtgui::widget_font_family(*text);
         EXPECT_TRUE(face == "Courier New" || face == "Liberation Mono" || face.find("Courier") != std::string::npos)
             << face;
-        for (auto [name, caption] : {std::pair{"PBPRINT"_sym, "&Print"}, std::pair{"PBEMAIL"_sym, "&Email"},
-                                     std::pair{"PBEXIT"_sym, "E&xit"}}) {
+        for (auto [name, caption] : {std::pair{"PREVIEWPRINT"_sym, "&Print"}, std::pair{"PREVIEWEMAIL"_sym, "&Email"},
+                                     std::pair{"PREVIEWDESTROY"_sym, "E&xit"}}) {
             Value bv = w->TBTOOLBARCONTROL({Value(name)});
             auto* b = bv.is_object() ? dynamic_cast<gui::CONTROL*>(bv.object_value()) : nullptr;
             ASSERT_NE(b, nullptr);

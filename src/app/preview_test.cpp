@@ -70,20 +70,20 @@ TEST_F(Preview, TheReleaseNotesShowReadOnlyAndEscapeClosesThem) {
     ASSERT_FALSE(notes.empty());
     rt::send(GOMAINWINDOW, "WHATSNEW"_sym);
     Dialog p = robot->find(Match::cls("PREVIEWWINDOW").caption("What's New"));
-    EXPECT_EQ(p.text("MTEXT"), notes);
-    EXPECT_TRUE(rt::is_true(rt::access(Value(&p.control("MTEXT")), "READONLY"_sym)));
-    EXPECT_EQ(p.focus_name(), "MTEXT");
+    EXPECT_EQ(p.text("CTEXT"), notes);
+    EXPECT_TRUE(rt::is_true(rt::access(Value(&p.control("CTEXT")), "READONLY"_sym)));
+    EXPECT_EQ(p.focus_name(), "CTEXT");
     // The read-only toolbar, without a graph.
     Value w(&p.window());
-    for (const char* b : {"PBPRINT", "PBEMAIL", "PBEXIT"})
+    for (const char* b : {"PREVIEWPRINT", "PREVIEWEMAIL", "PREVIEWDESTROY"})
         EXPECT_TRUE(rt::is_true(rt::send(w, "TBTOOLBARISACTIVE"_sym, {Value(rt::Symbol(b))}))) << b;
-    EXPECT_FALSE(rt::is_true(rt::send(w, "TBTOOLBARISACTIVE"_sym, {Value("PBGRAPH"_sym)})));
+    EXPECT_FALSE(rt::is_true(rt::send(w, "TBTOOLBARISACTIVE"_sym, {Value("PREVIEWGRAPH"_sym)})));
     // Sized to the screen, at most 800 by 510; the text 20 narrower, 70 lower.
     const gui::Size size = p.window().size();
     EXPECT_EQ(size.width, 800);
     EXPECT_EQ(size.height, 510);
-    EXPECT_EQ(p.control("MTEXT").size().width, 780);
-    EXPECT_EQ(p.control("MTEXT").size().height, 440);
+    EXPECT_EQ(p.control("CTEXT").size().width, 780);
+    EXPECT_EQ(p.control("CTEXT").size().height, 440);
     // Alt+Escape does not close it; Escape does.
     p.key(gui::VK_ESCAPE, gui::test::kAlt);
     robot->run_until_idle();
@@ -97,20 +97,20 @@ TEST_F(Preview, EmailHandsTheSupportFileToTheMailWindow) {
     std::ofstream(program.file("Support.txt"), std::ios::binary) << "Call us on 020 555 0100\r\n";
     rt::send(GOMAINWINDOW, "SUPPORT"_sym);
     Dialog p = robot->find(Match::cls("PREVIEWWINDOW").caption("Support Information"));
-    EXPECT_EQ(p.text("MTEXT"), "Call us on 020 555 0100\r\n");
+    EXPECT_EQ(p.text("CTEXT"), "Call us on 020 555 0100\r\n");
     std::string attachment, subject;
     robot->on_modal(Match::cls("EMAILWINDOW").caption("E-Mail - [Support Information]"), [&](Dialog& m) {
         attachment = m.text("MATTACHMENT");
         subject = m.text("MSUBJECT");
         m.click("DESTROY");
     });
-    p.click("PBEMAIL");
+    p.click("PREVIEWEMAIL");
     robot->run_until_idle();
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
     EXPECT_EQ(subject, "Support Information");
     EXPECT_EQ(os::resolve(attachment), os::resolve(program.win() + "Support.txt"));
     // Exit closes the preview.
-    p.click("PBEXIT");
+    p.click("PREVIEWDESTROY");
     EXPECT_FALSE(p.is_open());
 }
 
@@ -120,11 +120,11 @@ TEST_F(Preview, AMissingFileIsNotMailedAndAnEditedTextIsSavedOnlyOnOk) {
     EXPECT_TRUE(rt::is_true(rt::send(*w, "CREATE"_sym, {Value("Gone"), Value(missing)})));
     rt::send(*w, "SHOW"_sym);
     Dialog p = robot->driver(*dynamic_cast<gui::WINDOW*>(w.get()));
-    EXPECT_EQ(p.text("MTEXT"), "");
+    EXPECT_EQ(p.text("CTEXT"), "");
     robot->answer_box(Match::cls("TBERRORBOX").text("Gone.txt file not found."), gui::test::Box::Ok);
-    p.click("PBEMAIL");
+    p.click("PREVIEWEMAIL");
     EXPECT_TRUE(robot->all_expectations_met());
-    p.click("PBEXIT");
+    p.click("PREVIEWDESTROY");
 
     const std::string file = program.file("Notes.txt");
     std::ofstream(file, std::ios::binary) << "first";
@@ -133,12 +133,109 @@ TEST_F(Preview, AMissingFileIsNotMailedAndAnEditedTextIsSavedOnlyOnOk) {
         rt::send(*e, "CREATE"_sym, {Value("Notes"), Value(program.win() + "Notes.txt"), Value(), Value(true)});
         rt::send(*e, "SHOW"_sym);
         Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(e.get()));
-        EXPECT_FALSE(rt::is_true(rt::access(Value(&d.control("MTEXT")), "READONLY"_sym)));
-        d.set("MTEXT", save ? "saved" : "dropped");
-        d.click(save ? "PBOK" : "PBEXIT");
+        EXPECT_FALSE(rt::is_true(rt::access(Value(&d.control("CTEXT")), "READONLY"_sym)));
+        d.set("CTEXT", save ? "saved" : "dropped");
+        d.click(save ? "EDITSAVE" : "EDITQUIT");
         EXPECT_FALSE(d.is_open());
         EXPECT_EQ(read(file), save ? "saved" : "first");
     }
+}
+
+// The object a report attaches: records the commands it hears and, at
+// EDITSAVE, what the file holds.
+class HEARINGREPORT : public rt::Object {
+    RT_CLASS(HEARINGREPORT)
+public:
+    std::vector<std::string> heard;
+    std::string file, at_save;
+    Value hear(const char* what) {
+        heard.push_back(what);
+        if (std::string(what) == "EDITSAVE") {
+            std::ifstream in(file, std::ios::binary);
+            at_save.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        return Value(true);
+    }
+};
+const rt::Class& HEARINGREPORT::static_class() {
+    using H = HEARINGREPORT;
+    using M = std::function<Value(H&, rt::Args)>;
+    static const rt::Class& c =
+        rt::ClassDef<H>("HEARINGREPORT")
+            .creatable()
+            .method("PREVIEWPRINT", M([](H& h, rt::Args) { return h.hear("PREVIEWPRINT"); }))
+            .method("PREVIEWGRAPH", M([](H& h, rt::Args) { return h.hear("PREVIEWGRAPH"); }))
+            .method("PREVIEWDESTROY", M([](H& h, rt::Args) { return h.hear("PREVIEWDESTROY"); }))
+            .method("EDITSAVE", M([](H& h, rt::Args) { return h.hear("EDITSAVE"); }))
+            .method("EDITQUIT", M([](H& h, rt::Args) { return h.hear("EDITQUIT"); }))
+            .build();
+    return c;
+}
+
+TEST_F(Preview, TheAttachedReportHearsTheCommandsInOrder) {
+    HEARINGREPORT::static_class();
+    const std::string file = program.file("Letters.txt");
+    std::ofstream(file, std::ios::binary) << "Dear Sir";
+    struct Case {
+        bool editable;
+        const char* action;  // a button, or "close" for the close box
+        std::vector<std::string> heard;
+        std::string file_after;
+    };
+    const Case cases[] = {
+        {false, "PREVIEWPRINT", {"PREVIEWPRINT"}, "Dear Sir"},
+        {false, "PREVIEWGRAPH", {"PREVIEWGRAPH"}, "Dear Sir"},
+        {false, "PREVIEWDESTROY", {"PREVIEWDESTROY"}, "Dear Sir"},
+        {false, "close", {"PREVIEWDESTROY"}, "Dear Sir"},
+        {true, "EDITSAVE", {"EDITSAVE"}, "Dear Madam"},
+        {true, "EDITQUIT", {"EDITQUIT"}, "Dear Sir"},
+        {true, "close", {"EDITQUIT", "PREVIEWDESTROY"}, "Dear Sir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + (c.editable ? " editable" : " read-only"));
+        std::ofstream(file, std::ios::binary) << "Dear Sir";
+        rt::Ref<HEARINGREPORT> r = rt::ref_cast<HEARINGREPORT>(rt::create("HEARINGREPORT"_sym));
+        r->file = file;
+        rt::Ref<rt::Object> w = rt::create("PREVIEWWINDOW"_sym, {GOMAINWINDOW});
+        rt::send(*w, "CREATE"_sym,
+                 {Value("Letters"), Value(program.win() + "Letters.txt"), Value(r.get()), Value(c.editable), Value(true)});
+        rt::send(*w, "SHOW"_sym);
+        Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(w.get()));
+        if (c.editable) d.set("CTEXT", "Dear Madam");
+        if (std::string(c.action) == "close")
+            d.close();
+        else
+            d.click(c.action);
+        robot->run_until_idle();
+        EXPECT_EQ(r->heard, c.heard);
+        EXPECT_EQ(read(file), c.file_after);
+        // The edited text is in the file before the report hears of it.
+        if (std::string(c.action) == "EDITSAVE") EXPECT_EQ(r->at_save, "Dear Madam");
+        const bool closes = std::string(c.action) != "PREVIEWPRINT" && std::string(c.action) != "PREVIEWGRAPH";
+        EXPECT_EQ(d.is_open(), !closes);
+        if (d.is_open()) d.click("PREVIEWDESTROY");
+    }
+}
+
+TEST_F(Preview, ThePortAndTheCalculator) {
+    rt::Ref<rt::Object> w = rt::create("PREVIEWWINDOW"_sym, {GOMAINWINDOW});
+    rt::send(*w, "CREATE"_sym, {Value("Notes"), Value(program.win() + "Notes.txt")});
+    for (auto [setting, port] : {std::pair{"", "PRN"}, std::pair{"  LPT2  ", "LPT2"}}) {
+        rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value(setting));
+        EXPECT_EQ(rt::string_or_empty(rt::access(*w, "PORTNAME"_sym)), port);
+    }
+    rt::send(*w, "SHOW"_sym);
+    Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(w.get()));
+    // No calculator on this machine's search path: said, not passed over.
+    const char* path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    ::setenv("PATH", program.str().c_str(), 1);
+    robot->answer_box(Match::cls("TBINFOBOX").text("No calculator is installed"), gui::test::Box::Ok);
+    d.key(gui::VK_F1, gui::test::kAlt);
+    robot->run_until_idle();
+    ::setenv("PATH", saved.c_str(), 1);
+    EXPECT_TRUE(robot->all_expectations_met());
+    d.click("PREVIEWDESTROY");
 }
 
 }  // namespace

@@ -256,7 +256,16 @@ int DOSEXEC(rt::Args a) {
     return start_program(rt::string_or_text(a[0]), args);
 }
 
-int CALCDISPLAY() { return start_program("Calc.Exe", {}); }
+int CALCDISPLAY() {
+    // "Calc.Exe" where there is one, else the desktop's own calculator.
+    int r = 2;
+    for (const char* name : {"Calc.Exe", "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk",
+                             "xcalc"}) {
+        r = start_program(name, {});
+        if (r > 31) return r;
+    }
+    return r;
+}
 
 bool WAITSECONDS(const Value& seconds) {
     // A steady clock: a wait across midnight still lasts the seconds given.

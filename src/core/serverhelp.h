@@ -48,7 +48,9 @@ std::string GETWINDIR();
 // the five arguments, each missing one given as the word NIL. Answers above
 // 31 when the program started, else the error code (2 not found, 5 refused).
 int DOSEXEC(rt::Args a);
-// Starts the calculator "Calc.Exe"; the answer as DOSEXEC's.
+// Starts the calculator: "Calc.Exe", else the first desktop calculator
+// found (gnome-calculator, kcalc, galculator, mate-calc, qalculate-gtk,
+// xcalc); the answer as DOSEXEC's (2 when there is none).
 int CALCDISPLAY();
 // Waits the seconds (fractions allowed) without handling window events. TRUE.
 bool WAITSECONDS(const rt::Value& seconds = {});

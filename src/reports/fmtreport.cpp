@@ -85,7 +85,6 @@ std::vector<Value> with_font_symbol(rt::Args a, size_t n) {
 
 }  // namespace fmtreport_cpp
 
-using namespace fmtreport_cpp;
 
 std::string TBWINFMTREPORT::code(rt::Symbol field) { return rt::string_or_empty(rt::access(FONT, field)); }
 
@@ -98,7 +97,7 @@ Value TBWINFMTREPORT::base(rt::Symbol method, rt::Args a) {
 rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
     if (name == "_FONTCONTINUE"_sym)
         return rt::Array{Value(PDOSFONTON), Value(PDOSFONTOFF), Value("FONTCONTINUE"_sym)};
-    const Attribute* a = find_attribute(name);
+    const fmtreport_cpp::Attribute* a = fmtreport_cpp::find_attribute(name);
     if (!a) return rt::Array{Value(""), Value(""), Value(name)};
     std::string on, off;
     for (const char* f : a->on) on += code(rt::Symbol(f));
@@ -123,7 +122,7 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
 }
 
 bool TBWINFMTREPORT::UPDATEFORDOSFORMAT() {
-    for (const auto& [variable, field] : kDosCodes) rt::dyn::set(rt::Symbol(variable), Value(code(rt::Symbol(field))));
+    for (const auto& [variable, field] : fmtreport_cpp::kDosCodes) rt::dyn::set(rt::Symbol(variable), Value(code(rt::Symbol(field))));
     return true;
 }
 
@@ -143,7 +142,7 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
     set("_CENTER"_sym, Value(3));
     set("_LEFT"_sym, Value(1));
     set("_RIGHT"_sym, Value(2));
-    for (const char* name : kAttributeVariables) set(rt::Symbol(name), Value(attribute(rt::Symbol(name))));
+    for (const char* name : fmtreport_cpp::kAttributeVariables) set(rt::Symbol(name), Value(attribute(rt::Symbol(name))));
     const std::pair<const char*, std::string*> bars[] = {
         {"_TLCBAR", &TLCBAR},       {"_HZBAR", &HZBAR},         {"_TBAR", &TBAR},     {"_TRCBAR", &TRCBAR},
         {"_BAR", &BAR},             {"_LMCONNECT", &LMCONNECT}, {"_PLUSBAR", &PLUSBAR}, {"_RMCONNECT", &RMCONNECT},
@@ -176,12 +175,12 @@ std::string TBWINFMTREPORT::UNDERLINE(const Value& width, const Value& chr, cons
 }
 
 Value TBWINFMTREPORT::QQOUT(rt::Args a) {
-    const std::vector<Value> args = with_font_symbol(a, 6);
+    const std::vector<Value> args = fmtreport_cpp::with_font_symbol(a, 6);
     return base("QQOUTROW"_sym, rt::Args(args));
 }
 
 Value TBWINFMTREPORT::QOUT(rt::Args a) {
-    const std::vector<Value> args = with_font_symbol(a, 6);
+    const std::vector<Value> args = fmtreport_cpp::with_font_symbol(a, 6);
     return base("QOUTROW"_sym, rt::Args(args));
 }
 
@@ -210,7 +209,7 @@ Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base("ADDTBFONT"_sym, a); }
 
 bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
-    const double line_height = rt::send(*this, "LINEHEIGHT"_sym).as_number();
+    const double line_height = rt::access(*this, "LINEHEIGHT"_sym).as_number();
     const double need = (n + 1) * line_height;
     if (!DOSBASED && !on_target("ONGRID"_sym, 4))
         return RREMAINHEIGHT - need - line_height - RPLOTFOOTMARGIN <= 0;
@@ -266,7 +265,7 @@ const rt::Class& TBWINFMTREPORT::static_class() {
             .method("ADDTBFONT", &T::ADDTBFONT)
             .method("CHECKOUTOFFMTPAGE", &T::CHECKOUTOFFMTPAGE);
         d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) { return Value(r.attribute("_FONTCONTINUE"_sym)); }));
-        for (const Attribute& a : kAttributes) {
+        for (const fmtreport_cpp::Attribute& a : fmtreport_cpp::kAttributes) {
             const rt::Symbol name(a.name);
             d.access(a.name, std::function<Value(T&)>([name](T& r) { return Value(r.attribute(name)); }));
         }

@@ -7,7 +7,10 @@
 #include "reports/fmtreport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "core/printcodes.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/ops.h"
 #include "reports/register.h"
 #include "reports/reportcol.h"
@@ -53,7 +57,8 @@ protected:
         report->VALROUNDEDBY = 2;
         report->PRINTOPT = 2;
         report->PAGEWIDTH = 80;
-        report->COLUMNLIST = Value(rt::Array());
+        rt::Ref<rt::Object> columns = rt::try_create("TBARRAY"_sym);
+        report->COLUMNLIST = columns ? Value(columns) : Value(rt::Array());
         codes = rt::ref_cast<core::FONTCONSTCLASS>(rt::create("FONTCONSTCLASS"_sym));
         report->FONT = Value(codes);
     }
@@ -61,8 +66,11 @@ protected:
         GOGLOBALCONST = Value();
         GOCURCOMPANY = Value();
     }
-    // The codes of a dot-matrix printer, as DOS printing sets them.
-    void dot_matrix() { codes->set_fonts("D", "D", true, true); }
+    // The codes of a dot-matrix printer in letter quality, as DOS printing sets them.
+    void dot_matrix() {
+        codes->set_fonts("S", "D", true, true);
+        ASSERT_FALSE(codes->EMPH_OFF.empty());
+    }
     rt::Array attr(const char* name) { return rt::access(*report, rt::Symbol(name)).array_value(); }
     static std::string s(const Value& v) { return rt::string_or_empty(v); }
 };
@@ -192,8 +200,8 @@ TEST_F(FormatReport, AFormatKeepsItsPageWidthAndDrawsBoxes) {
     rt::send(*report, "CLEARCOLUMNLIST"_sym);
     EXPECT_TRUE(rt::is_true(rt::send(*report, "DEFINECOLUMNS"_sym)));
     EXPECT_FALSE(report->CHANGEPAGEWIDTH);
-    ASSERT_EQ(report->COLUMNLIST.array_value().size(), 2u);
-    auto& useless = dynamic_cast<TBREPORTCOL&>(*report->COLUMNLIST.array_value().get(2).object_value());
+    ASSERT_TRUE(report->GETCOLUMN(Value(3)).is_nil());
+    auto& useless = dynamic_cast<TBREPORTCOL&>(*report->GETCOLUMN(Value(2)).object_value());
     EXPECT_EQ(useless.SYMNAME, "USELESS"_sym);
     EXPECT_EQ(rt::send(*report, "COLSPRNWIDTHRESET"_sym).as_long(), 136);
     EXPECT_EQ(rt::send(*report, "COLSPRNWIDTH"_sym).as_long(), 136);
@@ -233,8 +241,61 @@ TEST_F(FormatReport, TheMonthPickerRunsOverTheFinancialYear) {
     EXPECT_FALSE(rt::is_true(row(1).get(2)));
 }
 
+// DOS text into a spool file, with the page checks held off.
+class FormatReportOnDos : public FormatReport {
+protected:
+    std::string spool;
+    int handle = -1;
+
+    void SetUp() override {
+        FormatReport::SetUp();
+        spool = (std::filesystem::temp_directory_path() / ("fmtreport_" + std::to_string(::getpid()) + ".prn")).string();
+        handle = rt::file_create(spool);
+        ASSERT_GE(handle, 0);
+        report->PTRHANDLE = Value(handle);
+        report->DOSBASED = true;
+        report->LSETPRINTON = true;
+        report->NCHECKPAGESKIP = 1;
+        dot_matrix();
+    }
+    void TearDown() override {
+        if (handle >= 0) rt::file_close(handle);
+        std::filesystem::remove(spool);
+        FormatReport::TearDown();
+    }
+    std::string written() {
+        rt::file_close(handle);
+        handle = -1;
+        std::ifstream in(spool, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(FormatReportOnDos, ANewLineClosesThePendingAttributeFirst) {
+    for (const char* m : {"__QOUT", "QQOUTROW"})
+        if (!rt::is_method(*report, rt::Symbol(m))) GTEST_SKIP() << "needs the line output's " << m;
+    // As the format functions leave a line printed in emphasis.
+    report->PDOSFONTON = codes->EMPH;
+    report->PDOSFONTOFF = codes->EMPH_OFF;
+    rt::send(*report, "__QOUT"_sym, {Value("INVOICE")});
+    EXPECT_TRUE(report->PDOSFONTON.empty());
+    EXPECT_TRUE(report->PDOSFONTOFF.empty());
+    // A line printed in the normal attribute writes no codes.
+    rt::send(*report, "__QOUT"_sym, {Value("PLAIN")});
+    EXPECT_EQ(written(), codes->EMPH_OFF + "\r\nINVOICE\r\nPLAIN");
+}
+
+// The line output starts its new lines in its own C++ code, so a format's
+// QOUT does not pass through the format's new-line operation yet.
+TEST_F(FormatReportOnDos, DISABLED_QoutClosesThePendingAttributeThroughTheLineOutput) {
+    report->PDOSFONTON = codes->EMPH;
+    report->PDOSFONTOFF = codes->EMPH_OFF;
+    rt::send(*report, "QOUT"_sym, {Value("INVOICE"), Value(), Value(), Value("FONTNORMAL")});
+    EXPECT_EQ(written(), codes->EMPH_OFF + "\r\nINVOICE");
+}
+
 TEST_F(FormatReport, ThePageEndTestOfFormatsLeavesOneLineOfRoom) {
-    if (!rt::is_method(*report, "LINEHEIGHT"_sym)) GTEST_SKIP() << "needs the fonts area's LINEHEIGHT";
+    if (!rt::is_access(*report, "LINEHEIGHT"_sym)) GTEST_SKIP() << "needs the fonts area's LINEHEIGHT";
     report->DOSBASED = true;
     report->PAGELENGTH = 66;
     for (int count = 55; count <= 66; ++count) {

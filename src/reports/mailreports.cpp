@@ -1,5 +1,7 @@
 #include "reports/mailreports.h"
 
+#include "reports/kit.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -30,57 +32,6 @@ double number(DBFSERVER& t, rt::Symbol f) {
     return v.is_number() ? v.number_value() : 0.0;
 }
 int32_t day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-
-std::string money(double v) { return rt::format_number(v, 0, 2); }
-std::string qty(double v) { return rt::format_number(v, 0, 2); }
-std::string dmy(int32_t d) {
-    if (d == 0) return "";
-    const rt::Ymd y = rt::day_to_ymd(d);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", static_cast<int>(y.day), static_cast<int>(y.month),
-                  static_cast<int>(y.year));
-    return buf;
-}
-
-// A text field of the file: quoted when it holds a comma, quote or line break.
-std::string cell(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
-using Row = std::vector<std::string>;
-
-// Writes the rows under a working name beside the target and renames it to
-// the target once complete, so that a half-written file is never mailed.
-bool write_csv(const std::string& file, const std::vector<Row>& rows) {
-    if (rt::alltrim(file).empty()) return false;
-    const std::string target = os::resolve(DEFAULTDIR(Value(rt::alltrim(file))));
-    const std::string work = target + ".tmp";
-    {
-        std::ofstream out(work, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const Row& r : rows) {
-            for (size_t i = 0; i < r.size(); ++i) out << (i ? "," : "") << cell(r[i]);
-            out << "\r\n";
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(work, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(work, target, ec);
-    if (ec) std::filesystem::remove(work, ec);
-    return !ec;
-}
 
 // A table of the company opened shared and read-only; null when the
 // company does not keep it (a report of such a company is empty).
@@ -198,56 +149,106 @@ std::vector<Bill> outstanding(Keep keep) {
 
 using namespace mailreports_cpp;
 
+// ---- RMDMOS: a representative's outstanding bills --------------------------------
+
+const reports::ReportDecl kOutstanding{
+    "Outstanding Bills",
+    {{.name = "CUSTOMER", .caption = "Customer", .spec = "CHARACTER60", .footer = "Total"},
+     {.name = "SERIES", .caption = "Series", .spec = "CHARACTER10"},
+     {.name = "BILLNO", .caption = "Bill No", .spec = "NUMERICFS(10,0)"},
+     {.name = "BILLDATE", .caption = "Bill Date", .spec = "DATEFSYYYY"},
+     {.name = "NETAMT", .caption = "Net Amount", .spec = "NUMERICFS(16,2)", .total = true},
+     {.name = "RECEIVED", .caption = "Received", .spec = "NUMERICFS(16,2)", .total = true},
+     {.name = "BALANCE", .caption = "Balance", .spec = "NUMERICFS(16,2)", .total = true}},
+};
+
+const reports::ReportDecl* RMDMOS::declared_report() const { return &kOutstanding; }
+
 Value RMDMOS::EXPOSE(rt::Args a) {
     LMAILFLAG = rt::is_true(a[0]);
     COPTFILENAME = rt::string_or_empty(a[1]);
-    const int32_t from = day(a[2]), to = day(a[3]);
-    const std::string rep = rt::alltrim(rt::string_or_empty(a[4]));
-    const auto bills = outstanding([&](DBFSERVER& t, const Bill& b) {
-        return field(t, "SPSPCODE"_sym) == rep && (from == 0 || b.date >= from) && (to == 0 || b.date <= to);
-    });
-    std::vector<Row> rows{{"Customer", "Series", "Bill No", "Bill Date", "Net Amount", "Received", "Balance"}};
-    double net = 0, received = 0;
-    for (const Bill& b : bills) {
-        rows.push_back({b.customer, b.series, std::to_string(b.no), dmy(b.date), money(b.net), money(b.received),
-                        money(b.balance())});
-        net += b.net;
-        received += b.received;
-    }
-    rows.push_back({"Total", "", "", "", money(net), money(received), money(net - received)});
-    return Value(write_csv(COPTFILENAME, rows));
+    from_ = day(a[2]);
+    to_ = day(a[3]);
+    rep_ = rt::alltrim(rt::string_or_empty(a[4]));
+    return Value(reports::write_csv(*this, COPTFILENAME));
 }
 
+void RMDMOS::produce(reports::Rows& rows) {
+    const auto bills = outstanding([&](DBFSERVER& t, const Bill& b) {
+        return field(t, "SPSPCODE"_sym) == rep_ && (from_ == 0 || b.date >= from_) && (to_ == 0 || b.date <= to_);
+    });
+    for (const Bill& b : bills)
+        rows.add({Value(b.customer), Value(b.series), Value(b.no), Value::date(b.date), Value(b.net),
+                  Value(b.received), Value(b.balance())});
+}
+
+// ---- CUAGREP: a customer's bill-wise ageing --------------------------------------
+
+const reports::ReportDecl kAgeing{
+    "Bill-wise Ageing",
+    {{.name = "SERIES", .caption = "Series", .spec = "CHARACTER10", .footer = "Total"},
+     {.name = "BILLNO", .caption = "Bill No", .spec = "NUMERICFS(10,0)"},
+     {.name = "BILLDATE", .caption = "Bill Date", .spec = "DATEFSYYYY"},
+     {.name = "BALANCE", .caption = "Balance", .spec = "NUMERICFS(16,2)", .total = true},
+     {.name = "DAYS", .caption = "Days", .spec = "NUMERICFS(8,0)"},
+     {.name = "SLOT1", .caption = "0-30", .spec = "NUMERICFS(16,2)", .total = true},
+     {.name = "SLOT2", .caption = "31-60", .spec = "NUMERICFS(16,2)", .total = true},
+     {.name = "SLOT3", .caption = "61-90", .spec = "NUMERICFS(16,2)", .total = true},
+     {.name = "SLOT4", .caption = "Over 90", .spec = "NUMERICFS(16,2)", .total = true}},
+};
+
+const reports::ReportDecl* CUAGREP::declared_report() const { return &kAgeing; }
+
 Value CUAGREP::EXPOSE(rt::Args a) {
-    const std::string customer = rt::alltrim(rt::string_or_empty(a[1]));
-    const int32_t to = day(a[3]);
+    customer_ = rt::alltrim(rt::string_or_empty(a[1]));
+    to_ = day(a[3]);
     LMAILFLAG = rt::is_true(a[4]);
     COPTFILENAME = rt::string_or_empty(a[5]);
-    const int32_t from = day(a[6]);
-    const auto bills = outstanding([&](DBFSERVER&, const Bill& b) {
-        return b.customer == customer && (from == 0 || b.date >= from) && (to == 0 || b.date <= to);
-    });
-    std::vector<Row> rows{{"Series", "Bill No", "Bill Date", "Balance", "Days", "0-30", "31-60", "61-90", "Over 90"}};
-    double slots[4] = {0, 0, 0, 0};
-    for (const Bill& b : bills) {
-        const int32_t days = to - b.date;
-        const int slot = days <= 30 ? 0 : days <= 60 ? 1 : days <= 90 ? 2 : 3;
-        Row r{b.series, std::to_string(b.no), dmy(b.date), money(b.balance()), std::to_string(days), "", "", "", ""};
-        r[5 + slot] = money(b.balance());
-        slots[slot] += b.balance();
-        rows.push_back(std::move(r));
-    }
-    rows.push_back({"Total", "", "", money(slots[0] + slots[1] + slots[2] + slots[3]), "", money(slots[0]),
-                    money(slots[1]), money(slots[2]), money(slots[3])});
-    return Value(write_csv(COPTFILENAME, rows));
+    from_ = day(a[6]);
+    return Value(reports::write_csv(*this, COPTFILENAME));
 }
+
+void CUAGREP::produce(reports::Rows& rows) {
+    const auto bills = outstanding([&](DBFSERVER&, const Bill& b) {
+        return b.customer == customer_ && (from_ == 0 || b.date >= from_) && (to_ == 0 || b.date <= to_);
+    });
+    for (const Bill& b : bills) {
+        const int32_t days = to_ - b.date;
+        const int slot = days <= 30 ? 0 : days <= 60 ? 1 : days <= 90 ? 2 : 3;
+        std::vector<Value> r{Value(b.series), Value(b.no), Value::date(b.date), Value(b.balance()), Value(days),
+                             Value(), Value(), Value(), Value()};
+        r[5 + slot] = Value(b.balance());
+        rows.add(r);
+    }
+}
+
+// ---- SALESTKST: sales and stock of a representative's groups ----------------------
+
+const reports::ReportDecl kSalesStock{
+    "Sales and Stock Statement",
+    {{.name = "GROUP", .caption = "Group", .spec = "CHARACTER20"},
+     {.name = "PRODUCT", .caption = "Product", .spec = "CHARACTER20"},
+     {.name = "NAME", .caption = "Name", .spec = "CHARACTER60"},
+     {.name = "OPENING", .caption = "Opening", .spec = "NUMERICFS(16,2)"},
+     {.name = "RECEIPTS", .caption = "Receipts", .spec = "NUMERICFS(16,2)"},
+     {.name = "SALES", .caption = "Sales", .spec = "NUMERICFS(16,2)"},
+     {.name = "OTHER", .caption = "Other Issues", .spec = "NUMERICFS(16,2)"},
+     {.name = "CLOSING", .caption = "Closing", .spec = "NUMERICFS(16,2)"}},
+};
+
+const reports::ReportDecl* SALESTKST::declared_report() const { return &kSalesStock; }
 
 Value SALESTKST::EXPOSE(rt::Args a) {
     LMAILFLAG = rt::is_true(a[0]);
     COPTFILENAME = rt::string_or_empty(a[1]);
-    const int32_t from = day(a[2]), to = day(a[3]);
+    from_ = day(a[2]);
+    to_ = day(a[3]);
     MMRCODE = a[4];
-    const auto products = products_of(group_set(a[4]));
+    return Value(reports::write_csv(*this, COPTFILENAME));
+}
+
+void SALESTKST::produce(reports::Rows& rows) {
+    const auto products = products_of(group_set(MMRCODE));
     struct Line {
         double opening = 0, receipts = 0, sales = 0, other = 0;
     };
@@ -255,12 +256,12 @@ Value SALESTKST::EXPOSE(rt::Args a) {
     for (const auto& p : products) lines[p.first];
     const std::string in = kn_stock::receipt_series(), out = kn_stock::issue_series();
     for (const Movement& m : movements(products)) {
-        if (to != 0 && m.date > to) continue;
+        if (to_ != 0 && m.date > to_) continue;
         const bool receipt = tables::letter_in(m.letter, in);
         if (!receipt && !tables::letter_in(m.letter, out)) continue;
         const double q = m.qty + m.free;
         Line& l = lines[m.product];
-        if (m.date < from)
+        if (m.date < from_)
             l.opening += receipt ? q : -q;
         else if (receipt)
             l.receipts += q;
@@ -269,54 +270,86 @@ Value SALESTKST::EXPOSE(rt::Args a) {
         else
             l.other += q;
     }
-    std::vector<Row> rows{{"Group", "Product", "Name", "Opening", "Receipts", "Sales", "Other Issues", "Closing"}};
     for (const auto& [code, l] : lines) {
         const Product& p = products.at(code);
-        rows.push_back({p.group, code, p.name, qty(l.opening), qty(l.receipts), qty(l.sales), qty(l.other),
-                        qty(l.opening + l.receipts - l.sales - l.other)});
+        rows.add({Value(p.group), Value(code), Value(p.name), Value(l.opening), Value(l.receipts), Value(l.sales),
+                  Value(l.other), Value(l.opening + l.receipts - l.sales - l.other)});
     }
-    return Value(write_csv(COPTFILENAME, rows));
 }
 
+// ---- PRODSALE: product or group sales ----------------------------------------------
+
+const reports::ReportDecl* PRODSALE::declared_report() const { return &decl_; }
+
 Value PRODSALE::EXPOSE(rt::Args a) {
-    const bool by_group = a[0].is_symbol() && a[0].symbol_value() == "GP"_sym;
+    by_group_ = a[0].is_symbol() && a[0].symbol_value() == "GP"_sym;
     LMAILFLAG = rt::is_true(a[1]);
-    const bool by_customer = a[2].is_symbol() && a[2].symbol_value() == "CUST"_sym;
-    const bool bill_wise = rt::is_true(a[4]);
+    by_customer_ = a[2].is_symbol() && a[2].symbol_value() == "CUST"_sym;
+    bill_wise_ = by_customer_ && rt::is_true(a[4]);
     COPTFILENAME = rt::string_or_empty(a[7]);
-    const int32_t from = day(a[8]), to = day(a[9]);
+    from_ = day(a[8]);
+    to_ = day(a[9]);
     MMRCODE = a[10];
-    const auto products = products_of(group_set(a[10]));
+    // The columns follow the choice: the product's or only the group's, the
+    // customer, and the bill.
+    decl_ = {"Product Sales", {{.name = "GROUP", .caption = "Group", .spec = "CHARACTER20"}}};
+    if (!by_group_)
+        decl_.columns.insert(decl_.columns.end(),
+                             {{.name = "PRODUCT", .caption = "Product", .spec = "CHARACTER20"},
+                              {.name = "NAME", .caption = "Name", .spec = "CHARACTER60"}});
+    if (by_customer_) decl_.columns.push_back({.name = "CUSTOMER", .caption = "Customer", .spec = "CHARACTER20"});
+    if (bill_wise_)
+        decl_.columns.insert(decl_.columns.end(),
+                             {{.name = "SERIES", .caption = "Series", .spec = "CHARACTER10"},
+                              {.name = "BILLNO", .caption = "Bill No", .spec = "NUMERICFS(10,0)"},
+                              {.name = "BILLDATE", .caption = "Bill Date", .spec = "DATEFSYYYY"}});
+    decl_.columns.insert(decl_.columns.end(),
+                         {{.name = "QUANTITY", .caption = "Quantity", .spec = "NUMERICFS(16,2)"},
+                          {.name = "FREE", .caption = "Free", .spec = "NUMERICFS(16,2)"},
+                          {.name = "VALUE", .caption = "Gross Value", .spec = "NUMERICFS(16,2)"}});
+    return Value(reports::write_csv(*this, COPTFILENAME));
+}
+
+void PRODSALE::produce(reports::Rows& rows) {
+    const auto products = products_of(group_set(MMRCODE));
+    struct Key {
+        std::string group, product, name, customer, series;
+        long bill = 0;
+        int32_t date = 0;
+        auto tie() const { return std::tie(group, product, name, customer, series, bill, date); }
+        bool operator<(const Key& o) const { return tie() < o.tie(); }
+    };
     struct Total {
         double qty = 0, free = 0, value = 0;
     };
-    std::map<Row, Total> totals;
+    std::map<Key, Total> totals;
     for (const Movement& m : movements(products)) {
-        if (!is_sale(m.letter) || m.date < from || (to != 0 && m.date > to)) continue;
+        if (!is_sale(m.letter) || m.date < from_ || (to_ != 0 && m.date > to_)) continue;
         const Product& p = products.at(m.product);
-        Row key;
-        if (by_group)
-            key.push_back(p.group);
-        else
-            key.insert(key.end(), {p.group, m.product, p.name});
-        if (by_customer) key.push_back(m.customer);
-        if (by_customer && bill_wise) key.insert(key.end(), {m.letter + m.series, std::to_string(m.bill), dmy(m.date)});
-        Total& t = totals[key];
+        Key k{p.group};
+        if (!by_group_) {
+            k.product = m.product;
+            k.name = p.name;
+        }
+        if (by_customer_) k.customer = m.customer;
+        if (bill_wise_) {
+            k.series = m.letter + m.series;
+            k.bill = m.bill;
+            k.date = m.date;
+        }
+        Total& t = totals[k];
         t.qty += m.qty;
         t.free += m.free;
         t.value += m.value;
     }
-    Row head = by_group ? Row{"Group"} : Row{"Group", "Product", "Name"};
-    if (by_customer) head.push_back("Customer");
-    if (by_customer && bill_wise) head.insert(head.end(), {"Series", "Bill No", "Bill Date"});
-    head.insert(head.end(), {"Quantity", "Free", "Gross Value"});
-    std::vector<Row> rows{head};
-    for (const auto& [key, t] : totals) {
-        Row r = key;
-        r.insert(r.end(), {qty(t.qty), qty(t.free), money(t.value)});
-        rows.push_back(std::move(r));
+    for (const auto& [k, t] : totals) {
+        std::vector<Value> r{Value(k.group)};
+        if (!by_group_) r.insert(r.end(), {Value(k.product), Value(k.name)});
+        if (by_customer_) r.push_back(Value(k.customer));
+        if (bill_wise_) r.insert(r.end(), {Value(k.series), Value(k.bill), Value::date(k.date)});
+        r.insert(r.end(), {Value(t.qty), Value(t.free), Value(t.value)});
+        rows.add(r);
     }
-    return Value(write_csv(COPTFILENAME, rows));
 }
 
 const rt::Class& RMDMOS::static_class() {

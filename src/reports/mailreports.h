@@ -2,12 +2,14 @@
 // CSV file in the company folder: a representative's outstanding bills
 // (RMDMOS), a customer's bill-wise ageing (CUAGREP), the sales and stock
 // statement of a representative's product groups (SALESTKST) and the
-// product or group sales of those groups (PRODSALE). EXPOSE takes the
-// mailing's arguments, writes the whole file under a working name and
-// renames it to the file asked for only once it is complete; it answers
-// whether the file was written.
+// product or group sales of those groups (PRODSALE). Each is a declared
+// report (reports/kit.h): EXPOSE takes the mailing's arguments and has the
+// engine collect the rows that produce() hands it, written as a CSV file
+// under a working name and renamed to the file asked for only once it is
+// complete; it answers whether the file was written.
 #pragma once
 
+#include "reports/kit.h"
 #include "reports/tbwinreport.h"
 
 class RMDMOS : public TBWINREPORTKN {
@@ -15,6 +17,12 @@ class RMDMOS : public TBWINREPORTKN {
 public:
     // EXPOSE(to file, file, first date, last date, representative code)
     rt::Value EXPOSE(rt::Args a);
+    const reports::ReportDecl* declared_report() const override;
+    void produce(reports::Rows& rows) override;
+
+private:
+    int32_t from_ = 0, to_ = 0;
+    std::string rep_;
 };
 
 class CUAGREP : public TBWINREPORTKN {
@@ -22,6 +30,12 @@ class CUAGREP : public TBWINREPORTKN {
 public:
     // EXPOSE(kind, customer code, text, as-on date, to file, file, first date)
     rt::Value EXPOSE(rt::Args a);
+    const reports::ReportDecl* declared_report() const override;
+    void produce(reports::Rows& rows) override;
+
+private:
+    int32_t from_ = 0, to_ = 0;
+    std::string customer_;
 };
 
 class SALESTKST : public TBWINREPORTKN {
@@ -30,6 +44,11 @@ public:
     rt::Value MMRCODE;
     // EXPOSE(to file, file, first date, last date, group codes)
     rt::Value EXPOSE(rt::Args a);
+    const reports::ReportDecl* declared_report() const override;
+    void produce(reports::Rows& rows) override;
+
+private:
+    int32_t from_ = 0, to_ = 0;
 };
 
 class PRODSALE : public TBWINREPORTKN {
@@ -39,4 +58,11 @@ public:
     // EXPOSE(#PD or #GP, to file, #NONE or #CUST, caption, bill-wise, -,
     // -, file, first date, last date, group codes)
     rt::Value EXPOSE(rt::Args a);
+    const reports::ReportDecl* declared_report() const override;
+    void produce(reports::Rows& rows) override;
+
+private:
+    int32_t from_ = 0, to_ = 0;
+    bool by_group_ = false, by_customer_ = false, bill_wise_ = false;
+    reports::ReportDecl decl_;
 };

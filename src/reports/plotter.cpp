@@ -78,15 +78,9 @@ Value TBPRINTER::INIT(rt::Args a) {
 
 Value TBPRINTER::START(rt::Args) {
     PRINTNEWPAGE = false;
-    if (rt::is_true(BEGINDOC({}))) return Value(true);
-    // Nothing is drawn on a job that did not begin: the report's pages go
-    // nowhere rather than half to a printer.
-    std::string name = device.is_object() ? rt::string_or_empty(rt::access(device, "DEVICE"_sym)) : "";
-    if (name.empty()) name = "the default printer";
-    const Value owner = OREPORT.is_object() ? rt::access(OREPORT, "OOWNER"_sym) : Value();
-    util::ui().error_box(owner, "Cannot initialise output device\r\n" + name +
-                                    ": the printer is not there or does not accept jobs.");
-    return Value(false);
+    // FALSE when the job did not begin (a printer that is gone or refuses
+    // jobs): nothing is drawn on it, and the caller tells the user.
+    return Value(rt::is_true(BEGINDOC({})));
 }
 
 reports::PaperInfo TBPRINTER::metrics() {

@@ -7,7 +7,7 @@
 //
 // TBPRINTER(report): a print job named after the report's REPONAME (else
 // its parameter window's caption) on the report's printing device
-// OPRINTINGDEVICE. START begins the job; the printer's metrics
+// OPRINTINGDEVICE. START begins the job (FALSE when the printer is gone or refuses it); the printer's metrics
 // (DOTSPERINCHX ... PRINTAREAVERTINCH) are read from the device;
 // SHOWPAPERINFO shows them in an information box.
 #pragma once

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "declared_classes/reports.h"
+#include "reports/pages/pageblocks.h"
 #include "trade/register.h"
 
 namespace reports {
@@ -12,6 +13,7 @@ void register_classes() {
     std::call_once(once, [] {
         trade::register_classes();
         declared_classes::register_reports();
+        register_page_functions();
     });
 }
 

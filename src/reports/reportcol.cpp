@@ -34,15 +34,14 @@ bool is_zero(const Value& u) { return u.is_number() && u.number_value() == 0; }
 
 }  // namespace reportcol_cpp
 
-using namespace reportcol_cpp;
 
 // ---- TBCAPTION -------------------------------------------------------------------
 
 Value TBCAPTION::INIT(rt::Args a) {
     VALUE = a[0];
-    DATAWIDTH = int_or(a[1], 0);
+    DATAWIDTH = reportcol_cpp::int_or(a[1], 0);
     PRNWIDTH = a[2].is_number() ? a[2].number_value() : 0.0;
-    ALIGNMENT = int_or(a[3], 1);
+    ALIGNMENT = reportcol_cpp::int_or(a[3], 1);
     UL = false;
     return Value(this);
 }
@@ -55,7 +54,7 @@ bool TBCAPTION::UPDATEWIDTH(const Value& data_width, const Value& print_width) {
     } else {
         UL = false;
     }
-    DATAWIDTH = int_or(data_width, 0);
+    DATAWIDTH = reportcol_cpp::int_or(data_width, 0);
     PRNWIDTH = r;
     return true;
 }
@@ -93,9 +92,9 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     SYMNAME = rt::Symbol(name);
     OTBREPORT = report;
     OFIELDSPEC = spec;
-    ALIGNMENT = int_or(a[5], 1);
-    FONTNAME = a[6].is_symbol() ? a[6].symbol_value() : kFontContinue;
-    LDRAWBAR = flag_or(a[13], false);
+    ALIGNMENT = reportcol_cpp::int_or(a[5], 1);
+    FONTNAME = a[6].is_symbol() ? a[6].symbol_value() : reportcol_cpp::kFontContinue;
+    LDRAWBAR = reportcol_cpp::flag_or(a[13], false);
     COLBARCHR = rt::string_or_empty(rt::access(report, "BAR"_sym));
     NEXTRASPACE = a[12].is_number() ? a[12].as_long() : (LDRAWBAR ? 0 : 1);
     EXTRASPACE = std::string(static_cast<size_t>(std::max(0, NEXTRASPACE)), ' ');
@@ -103,11 +102,11 @@ Value TBREPORTCOL::INIT(rt::Args a) {
         NWIDTH = a[4].number_value() + NEXTRASPACE + (LDRAWBAR ? 1 : 0);
     else
         SETPRNWIDTH();
-    LPRINTABLE = flag_or(a[8], true);
-    LPRINTTOTAL = flag_or(a[9], false) && numeric();
+    LPRINTABLE = reportcol_cpp::flag_or(a[8], true);
+    LPRINTTOTAL = reportcol_cpp::flag_or(a[9], false) && numeric();
     VALBLOCK = a[10].is_nil() ? Value(rt::make_block([](rt::Args b) { return b[0]; }, "{|u| u}", 1)) : a[10];
     SHOWINGRAPH = a[11].is_symbol() ? a[11].symbol_value() : "COL"_sym;
-    NPRINTORDER = int_or(a[14], 1);
+    NPRINTORDER = reportcol_cpp::int_or(a[14], 1);
     if (a[7].is_string())
         CPICTURE = std::string(a[7].string_value());
     else if (!a[7].is_nil())
@@ -137,8 +136,8 @@ std::string TBREPORTCOL::EXTRADATASPACE() const { return std::string(static_cast
 
 rt::Symbol TBREPORTCOL::FONTNAMEUL(const Value& font) {
     rt::Symbol f = font.is_symbol() ? font.symbol_value() : rt::Symbol();
-    if (f.is_null() || f == kFontContinue || f.name().empty()) f = FONTNAME;
-    if (f.is_null() || f == kFontContinue) return kFontContinue;
+    if (f.is_null() || f == reportcol_cpp::kFontContinue || f.name().empty()) f = FONTNAME;
+    if (f.is_null() || f == reportcol_cpp::kFontContinue) return reportcol_cpp::kFontContinue;
     return rt::Symbol(f.name() + "UL");
 }
 
@@ -206,9 +205,9 @@ Value TBREPORTCOL::TRANSFORM(const Value& u) {
 }
 
 std::string TBREPORTCOL::TRANSFORMCAPTION(const Value& caption, const Value& width, const Value& alignment) {
-    const std::string text = caption.is_nil() ? std::string() : text_of(caption);
-    const int32_t w = int_or(width, 0);
-    switch (int_or(alignment, 1)) {
+    const std::string text = caption.is_nil() ? std::string() : reportcol_cpp::text_of(caption);
+    const int32_t w = reportcol_cpp::int_or(width, 0);
+    switch (reportcol_cpp::int_or(alignment, 1)) {
     case 1:
         return rt::padr(text, w);
     case 2:
@@ -290,7 +289,7 @@ std::string TBREPORTCOL::joined_captions(const char* separator) {
     for (int32_t i = 1; i <= TOTCAP; ++i) {
         const Value v = rt::access(caption_line(Value(i)), gui::msg::VALUE());
         if (v.is_nil()) continue;
-        out += text_of(v);
+        out += reportcol_cpp::text_of(v);
         if (i != TOTCAP) out += separator;
     }
     return out;
@@ -368,10 +367,10 @@ const rt::Class& TBREPORTCOL::static_class() {
 // ---- TBREPORTAMTCOL --------------------------------------------------------------
 
 Value TBREPORTAMTCOL::TRANSFORM(const Value& u) {
-    if (ZEROASDESH && is_zero(u)) return Value(rt::padl("--", data_width()));
+    if (ZEROASDESH && reportcol_cpp::is_zero(u)) return Value(rt::padl("--", data_width()));
     Value v = u;
     if (!u.is_nil() && VALROUNDEDBY < 0)
-        v = Value::number(rt::round_half_away(in_unit(u.as_number(), VALROUNDEDBY), 3), 3);
+        v = Value::number(rt::round_half_away(reportcol_cpp::in_unit(u.as_number(), VALROUNDEDBY), 3), 3);
     return TBREPORTCOL::TRANSFORM(v);
 }
 
@@ -401,11 +400,11 @@ Value TBREPORTACAMTCOL::SET_VALUE(const Value& u) {
 }
 
 Value TBREPORTACAMTCOL::TRANSFORM(const Value& u) {
-    if (ZEROASDESH && is_zero(u)) return Value(rt::padl("--", data_width()));
+    if (ZEROASDESH && reportcol_cpp::is_zero(u)) return Value(rt::padl("--", data_width()));
     if (LPRINTCRDR) {
         if (u.is_nil()) return Value("");
         Value v = u;
-        if (VALROUNDEDBY < 0) v = Value(in_unit(u.as_number(), VALROUNDEDBY));
+        if (VALROUNDEDBY < 0) v = Value(reportcol_cpp::in_unit(u.as_number(), VALROUNDEDBY));
         if (CRDRPICTURE.empty()) {
             const int32_t length = data_width();
             const int32_t decimals = rt::access(OFIELDSPEC, dbf::msg::DECIMALS()).as_long();

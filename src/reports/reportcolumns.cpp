@@ -92,14 +92,13 @@ const char kBox196 = '\xC4';
 
 }  // namespace reportcolumns_cpp
 
-using namespace reportcolumns_cpp;
 
 // ---- Adding and finding columns ------------------------------------------------------
 
 Value TBWINREPORT::ADDCOLUMN(rt::Args a) {
     rt::Symbol cls = a[13].is_nil() ? rt::Symbol() : a[13].as_symbol("ADDCOLUMN");
     if (cls.is_null() || cls.name().empty()) cls = "TBREPORTCOL"_sym;
-    List list(COLUMNLIST);
+    reportcolumns_cpp::List list(COLUMNLIST);
     const int32_t order = static_cast<int32_t>(list.count());
     std::vector<Value> args{Value(this)};
     for (size_t i = 0; i < 13; ++i) args.push_back(a[i]);
@@ -133,9 +132,9 @@ Value add_amount_column(TBWINREPORT& r, rt::Args a, rt::Symbol cls) {
 
 }  // namespace reportcolumns_cpp
 
-Value TBWINREPORT::ADDAMTCOLUMN(rt::Args a) { return add_amount_column(*this, a, "TBREPORTAMTCOL"_sym); }
+Value TBWINREPORT::ADDAMTCOLUMN(rt::Args a) { return reportcolumns_cpp::add_amount_column(*this, a, "TBREPORTAMTCOL"_sym); }
 
-Value TBWINREPORT::ADDACAMTCOLUMN(rt::Args a) { return add_amount_column(*this, a, "TBREPORTACAMTCOL"_sym); }
+Value TBWINREPORT::ADDACAMTCOLUMN(rt::Args a) { return reportcolumns_cpp::add_amount_column(*this, a, "TBREPORTACAMTCOL"_sym); }
 
 Value TBWINREPORT::ADDBOXSIZECOL(const Value& caption) {
     BOXSIZECOL = ADDCOLUMN({"BOXSIZECOL"_sym, caption, Value(rt::create("NUMERICFS"_sym, {Value(4)})), Value(4),
@@ -151,13 +150,13 @@ Value TBWINREPORT::ADDCARGOCOL(const Value& caption, const Value& spec, const Va
 }
 
 Value TBWINREPORT::GETCOLUMN(const Value& u) {
-    List list(COLUMNLIST);
+    reportcolumns_cpp::List list(COLUMNLIST);
     const size_t n = list.count();
     int64_t pos = 0;
     if (u.is_symbol() || u.is_string()) {
         const rt::Symbol name = u.as_symbol("GETCOLUMN");
         for (size_t i = 1; i <= n && pos == 0; ++i) {
-            TBREPORTCOL* c = col_of(list.get(i));
+            TBREPORTCOL* c = reportcolumns_cpp::col_of(list.get(i));
             if (c && c->SYMNAME == name) pos = static_cast<int64_t>(i);
         }
     } else if (u.is_number()) {
@@ -167,31 +166,31 @@ Value TBWINREPORT::GETCOLUMN(const Value& u) {
 }
 
 bool TBWINREPORT::CLEARCOLUMNLIST() {
-    List(COLUMNLIST).clear();
+    reportcolumns_cpp::List(COLUMNLIST).clear();
     SPECIALROW = ADDCOLUMN({"SPECIALROW"_sym, Value("Special Row"), Value(rt::create("CHARACTER5"_sym)), Value(5),
                             Value(1), "FONTCONTINUE"_sym, Value(), Value(false), Value(false), Value(), "NO"_sym});
-    rt::assign(List(COLUMNLIST).get(1), gui::msg::VALUE(), Value("D"));
-    List(GRIDDATALIST).clear();
-    List(GRIDPROPERTYLIST).clear();
+    rt::assign(reportcolumns_cpp::List(COLUMNLIST).get(1), gui::msg::VALUE(), Value("D"));
+    reportcolumns_cpp::List(GRIDDATALIST).clear();
+    reportcolumns_cpp::List(GRIDPROPERTYLIST).clear();
     return true;
 }
 
 bool TBWINREPORT::EMPTYALLCOLS() {
-    const auto cols = columns(COLUMNLIST);
+    const auto cols = reportcolumns_cpp::columns(COLUMNLIST);
     for (size_t i = 1; i < cols.size(); ++i)
         if (cols[i]) rt::assign(*cols[i], gui::msg::VALUE(), Value());
     return true;
 }
 
 bool TBWINREPORT::EMPTYALLFOOTER() {
-    const auto cols = columns(COLUMNLIST);
+    const auto cols = reportcolumns_cpp::columns(COLUMNLIST);
     for (size_t i = 1; i < cols.size(); ++i)
         if (cols[i]) cols[i]->FOOTER = Value();
     return true;
 }
 
 Value TBWINREPORT::LASTPRINTABLECOL() {
-    const auto cols = columns(COLUMNLIST);
+    const auto cols = reportcolumns_cpp::columns(COLUMNLIST);
     for (size_t i = cols.size(); i >= 2; --i)
         if (cols[i - 1] && cols[i - 1]->LPRINTABLE) return Value(cols[i - 1]);
     return Value();
@@ -207,15 +206,15 @@ double TBWINREPORT::GETPRNWIDTH(const Value& width, const Value& compressed, con
 }
 
 int32_t TBWINREPORT::COLSPRNWIDTH() {
-    const auto cols = columns(COLUMNLIST);
+    const auto cols = reportcolumns_cpp::columns(COLUMNLIST);
     double sum = 0;
     for (size_t i = 1; i < cols.size(); ++i)
         if (cols[i] && cols[i]->LPRINTABLE) sum += cols[i]->NWIDTH;
-    return whole(sum);
+    return reportcolumns_cpp::whole(sum);
 }
 
 int32_t TBWINREPORT::COLSDATAWIDTH() {
-    const auto cols = columns(COLUMNLIST);
+    const auto cols = reportcolumns_cpp::columns(COLUMNLIST);
     int32_t sum = 0;
     for (size_t i = 1; i < cols.size(); ++i)
         if (cols[i] && cols[i]->LPRINTABLE) sum += cols[i]->data_width() + cols[i]->EXTRADATAWIDTH();
@@ -223,7 +222,7 @@ int32_t TBWINREPORT::COLSDATAWIDTH() {
 }
 
 int32_t TBWINREPORT::COLSPRNWIDTHRESET() {
-    const auto cols = columns(COLUMNLIST);
+    const auto cols = reportcolumns_cpp::columns(COLUMNLIST);
     double sum = 0;
     for (size_t i = 1; i < cols.size(); ++i) {
         if (!cols[i]) continue;
@@ -231,13 +230,13 @@ int32_t TBWINREPORT::COLSPRNWIDTHRESET() {
         if (cols[i]->LPRINTABLE) sum += cols[i]->NWIDTH;
     }
     if (cols.size() > 1) PAGEWIDTH = std::max(79, rt::send(*this, "COLSPRNWIDTH"_sym).as_long());
-    return whole(sum);
+    return reportcolumns_cpp::whole(sum);
 }
 
 // ---- Captions and bar points -------------------------------------------------------
 
 bool TBWINREPORT::RESETCAPTIONS() {
-    const auto cols = columns(COLUMNLIST);
+    const auto cols = reportcolumns_cpp::columns(COLUMNLIST);
     const size_t n = cols.size();
     if (n < 2 || !cols[1]) return true;
     const int32_t lines = cols[1]->TOTCAP;
@@ -251,7 +250,7 @@ bool TBWINREPORT::RESETCAPTIONS() {
         rt::send(*c, "REINITCAPTIONS"_sym);
         if (!c->LPRINTABLE) continue;
         for (int32_t i = 1; i <= lines; ++i) {
-            const Value v = caption_of(*c, i).VALUE;
+            const Value v = reportcolumns_cpp::caption_of(*c, i).VALUE;
             std::string& t = texts[j - 1][static_cast<size_t>(i - 1)];
             if (v.is_nil())
                 t = j < n ? texts[j][static_cast<size_t>(i - 1)] : std::string();
@@ -267,7 +266,7 @@ bool TBWINREPORT::RESETCAPTIONS() {
         double r = 0;
         for (TBREPORTCOL* c : cols) {
             if (!c || !c->LPRINTABLE) continue;
-            TBCAPTION& line = caption_of(*c, k);
+            TBCAPTION& line = reportcolumns_cpp::caption_of(*c, k);
             d += line.DATAWIDTH + c->EXTRADATAWIDTH();
             r += line.PRNWIDTH;
             if (line.VALUE.is_nil()) {
@@ -284,14 +283,14 @@ bool TBWINREPORT::RESETCAPTIONS() {
 
 rt::Array TBWINREPORT::COLBARPOINTS(const Value& line) {
     rt::Array points;
-    const auto cols = columns(COLUMNLIST);
+    const auto cols = reportcolumns_cpp::columns(COLUMNLIST);
     if (cols.size() < 2 || !cols[1]) return points;
     const int32_t k = line.is_number() ? line.as_long() : cols[1]->TOTCAP;
     int32_t d = 0;
     double r = 0;
     for (TBREPORTCOL* c : cols) {
         if (!c || !c->LPRINTABLE) continue;
-        TBCAPTION& cap = caption_of(*c, k);
+        TBCAPTION& cap = reportcolumns_cpp::caption_of(*c, k);
         if (!(cap.PRNWIDTH > 0)) continue;
         d += cap.DATAWIDTH + c->EXTRADATAWIDTH();
         r += cap.PRNWIDTH;
@@ -335,7 +334,7 @@ bool TBWINREPORT::SETBARS(const Value& rule) {
         HZBAR = c;
         const bool attach_c =
             rt::string_or_empty(util::setting_of(GOGLOBALCONST, "MAILATTACHMENT"_sym, Value(""))) == "C";
-        if (HZBAR != std::string(1, kBox196)) {
+        if (HZBAR != std::string(1, reportcolumns_cpp::kBox196)) {
             BAR = MAILFLAG ? "," : "|";
             for (std::string* f : nine) *f = HZBAR;
             if (MAILFLAG) HZBAR = attach_c ? "" : "-";
@@ -347,7 +346,7 @@ bool TBWINREPORT::SETBARS(const Value& rule) {
         UNDERLINESTR = rt::replicate(HZBAR, 79);
         LARGEUNDERSTR = rt::replicate(HZBAR, 132);
     } else if (rt::is_instance_of(*this, "TBWINFMTREPORT"_sym)) {
-        HZBAR = std::string(1, kBox196);
+        HZBAR = std::string(1, reportcolumns_cpp::kBox196);
         BAR = "\xB3";
         box_set();
     } else {
@@ -362,8 +361,8 @@ bool TBWINREPORT::SETBARS(const Value& rule) {
 
 bool TBWINREPORT::PRINTTOTALS(rt::Args a) {
     const Value& level = a[0];
-    const bool print = given_or(a[1], true);
-    const bool roll_up = given_or(a[4], true);
+    const bool print = reportcolumns_cpp::given_or(a[1], true);
+    const bool roll_up = reportcolumns_cpp::given_or(a[4], true);
     if (print) {
         rt::send(*this, "CHECKINGPAGESTOP"_sym);
         const Value junction = a[5].is_nil() ? Value("PLUSBAR"_sym) : a[5];
@@ -382,10 +381,10 @@ bool TBWINREPORT::PRINTTOTALS(rt::Args a) {
 }
 
 bool TBWINREPORT::PRINTTOTALS_UPDATE(const Value& level, const Value& print, const Value& roll_up) {
-    for (TBREPORTCOL* c : columns(COLUMNLIST)) {
+    for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST)) {
         if (!c) continue;
         if (c->LPRINTTOTAL) {
-            TotalSwitch off(*c, false);
+            reportcolumns_cpp::TotalSwitch off(*c, false);
             rt::assign(*c, gui::msg::VALUE(), rt::send(*c, "TOTAL"_sym, {level}));
             if (rt::is_true(roll_up)) rt::send(*c, "REINITTOTALS"_sym, {level});
         } else if (rt::is_true(print)) {
@@ -398,26 +397,26 @@ bool TBWINREPORT::PRINTTOTALS_UPDATE(const Value& level, const Value& print, con
 }
 
 bool TBWINREPORT::COLVALUEBYTOTAL(const Value& level) {
-    for (TBREPORTCOL* c : columns(COLUMNLIST)) {
+    for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST)) {
         if (!c || !c->LPRINTTOTAL) continue;
-        TotalSwitch off(*c, false);
+        reportcolumns_cpp::TotalSwitch off(*c, false);
         rt::assign(*c, gui::msg::VALUE(), rt::send(*c, "TOTAL"_sym, {level}));
     }
     return true;
 }
 
 bool TBWINREPORT::COLVALUEBYEVAL(const Value& block, const Value& add) {
-    const bool adding = given_or(add, true);
-    for (TBREPORTCOL* c : columns(COLUMNLIST)) {
+    const bool adding = reportcolumns_cpp::given_or(add, true);
+    for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST)) {
         if (!c) continue;
-        TotalSwitch keep(*c, c->LPRINTTOTAL && adding);
+        reportcolumns_cpp::TotalSwitch keep(*c, c->LPRINTTOTAL && adding);
         rt::assign(*c, gui::msg::VALUE(), rt::eval(block, {Value(c)}));
     }
     return true;
 }
 
 bool TBWINREPORT::COLVALUEAREZERO() {
-    for (TBREPORTCOL* c : columns(COLUMNLIST)) {
+    for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST)) {
         if (!c || !c->LPRINTABLE || !c->numeric()) continue;
         const Value v = rt::access(*c, gui::msg::VALUE());
         if (v.is_nil()) continue;
@@ -427,13 +426,13 @@ bool TBWINREPORT::COLVALUEAREZERO() {
 }
 
 bool TBWINREPORT::COLTOTALAREZERO(const Value& level) {
-    for (TBREPORTCOL* c : columns(COLUMNLIST))
+    for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST))
         if (c && c->LPRINTTOTAL && !rt::is_true(rt::send(*c, "TOTALISZERO"_sym, {level}))) return false;
     return true;
 }
 
 bool TBWINREPORT::COLTOTALCHANGED(const Value& level) {
-    for (TBREPORTCOL* c : columns(COLUMNLIST))
+    for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST))
         if (c && c->LPRINTTOTAL && rt::is_true(rt::send(*c, "TOTALCHANGED"_sym, {level}))) return true;
     return false;
 }

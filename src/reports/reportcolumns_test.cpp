@@ -35,11 +35,24 @@ protected:
         r->PRINTOPT = 1;
         r->PAGEWIDTH = 79;
         r->BAR = "|";
-        r->COLUMNLIST = Value(rt::Array());
-        r->GRIDDATALIST = Value(rt::Array());
-        r->GRIDPROPERTYLIST = Value(rt::Array());
+        r->COLUMNLIST = list();
+        r->GRIDDATALIST = list();
+        r->GRIDPROPERTYLIST = list();
         r->CLEARCOLUMNLIST();
         return r;
+    }
+    // The report's list class where the program has it, else an array.
+    static Value list() {
+        rt::Ref<rt::Object> l = rt::try_create("TBARRAY"_sym);
+        return l ? Value(l) : Value(rt::Array());
+    }
+    static size_t size_of(const Value& l) {
+        if (l.is_array()) return l.array_value().size();
+        return static_cast<size_t>(rt::access(l, "TOTALITEMS"_sym).as_long());
+    }
+    static Value last_of(const Value& l) {
+        if (l.is_array()) return l.array_value().get(l.array_value().size());
+        return rt::send(l, "GET"_sym, {Value(static_cast<int32_t>(size_of(l)))});
     }
     static Value spec(const char* cls, std::initializer_list<Value> args = {}) {
         return Value(rt::create(rt::Symbol(cls), rt::Args(args)));
@@ -53,7 +66,7 @@ protected:
     TBREPORTCOL& col(int i) { return dynamic_cast<TBREPORTCOL&>(*report->GETCOLUMN(Value(i)).object_value()); }
     static std::string text(TBREPORTCOL& c) { return rt::string_or_empty(rt::access(c, "TEXTVALUE"_sym)); }
     static Value total(TBREPORTCOL& c, int level) { return rt::send(c, "TOTAL"_sym, {Value(level)}); }
-    size_t count() { return report->COLUMNLIST.array_value().size(); }
+    size_t count() { return size_of(report->COLUMNLIST); }
 };
 
 TEST_F(ReportColumns, AReportWithoutColumnsHasTheSpecialRowAlone) {
@@ -350,6 +363,30 @@ TEST_F(ReportColumns, TotalsRollUpFromGroupToGrandTotal) {
     EXPECT_EQ(total(amount, 1).as_number(), 0);
     EXPECT_EQ(total(amount, 3).as_number(), 17);
     EXPECT_TRUE(amount.LPRINTTOTAL);
+}
+
+TEST_F(ReportColumns, APrintedTotalsRowReachesTheGrid) {
+    for (const char* m : {"CHECKINGPAGESTOP", "CHECKINGPAGESTART", "QOUTCOLS", "QOUTCOLHZLINE"})
+        if (!rt::is_method(*report, rt::Symbol(m))) GTEST_SKIP() << "needs the page and line output's " << m;
+    report->PRINTOPT = 4;
+    report->LSETPRINTON = true;
+    report->PAGELENGTH = 66;
+    TBREPORTCOL& label = add("PARTY", Value("Party"), spec("CHARACTERFS", {Value(12)}));
+    label.ALIGNMENT = 1;
+    TBREPORTCOL& amount = add("AMOUNT", Value("Amount"), spec("NUMERICFS", {Value(10), Value(2)}), Value(), true);
+    for (double v : {5.0, 7.0}) rt::assign(amount, "VALUE"_sym, Value(v));
+    label.FOOTER = Value("TOTAL");
+    const int32_t skip = report->NCHECKPAGESKIP;
+    report->PRINTTOTALS({Value(1)});
+    EXPECT_EQ(report->NCHECKPAGESKIP, skip);
+    const Value row = last_of(report->GRIDDATALIST);
+    ASSERT_TRUE(row.is_array());
+    const rt::Array cells = row.array_value();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(rt::string_or_empty(cells.get(1)), "D");
+    EXPECT_EQ(rt::string_or_empty(cells.get(2)), "TOTAL       ");
+    EXPECT_EQ(rt::string_or_empty(cells.get(3)), "     12.00");
+    EXPECT_EQ(total(amount, 2).as_number(), 12);
 }
 
 TEST_F(ReportColumns, ValuesOfAllColumnsAtOnce) {

@@ -1,9 +1,265 @@
+#include "reports/reportfonts.h"
+
+#include <algorithm>
+
+#include "core/printcodes.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winapi.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
 #include "reports/reportdef.h"
+
+using rt::Value;
+
+namespace reportfonts_cpp {
+
+// The twelve standard fonts: name, size above the base size, bold, underline.
+struct StandardFont {
+    const char* name;
+    int delta;
+    bool bold;
+    bool underline;
+};
+constexpr StandardFont kStandardFonts[] = {
+    {"FONTVERYLARGE", 6, true, false},  {"FONTLARGE", 4, true, false},       {"FONTMEDIUM", 2, false, false},
+    {"FONTNORMAL", 0, false, false},    {"FONTSMALL", -3, false, false},     {"FONTVERYSMALL", -4, false, false},
+    {"FONTVERYLARGEUL", 6, true, true}, {"FONTLARGEUL", 4, true, true},      {"FONTMEDIUMUL", 2, false, true},
+    {"FONTNORMALUL", 0, false, true},   {"FONTSMALLUL", -3, false, true},    {"FONTVERYSMALLUL", -4, false, true},
+};
+
+// The text whose width gives the average character.
+constexpr const char* kMeasureText = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+rt::Symbol font_symbol(const Value& v) {
+    if (v.is_symbol()) return v.symbol_value();
+    if (v.is_string() && !v.string_value().empty()) return rt::Symbol(v.string_value());
+    return rt::Symbol();
+}
+
+std::string face_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+
+double measure(const Value& o, rt::Symbol name) {
+    const Value v = rt::access(o, name);
+    return v.is_number() ? v.number_value() : 0.0;
+}
+
+gui::Size area_of(const Value& device, rt::Symbol name) {
+    if (!device.is_object() || !rt::is_access(*device.object_value(), name)) return {};
+    const Value box = rt::access(device, name);
+    if (!box.is_object()) return {};
+    return {static_cast<int>(measure(box, "WIDTH"_sym)), static_cast<int>(measure(box, "HEIGHT"_sym))};
+}
+
+std::string code_of(const Value& font, rt::Symbol name) {
+    return font.is_object() ? rt::string_or_empty(rt::access(font, name)) : std::string();
+}
+
+}  // namespace reportfonts_cpp
+
+using namespace reportfonts_cpp;
+
+namespace reports {
+
+double footer_margin(double printable_inches, double page_lines, double dots_per_inch) {
+    const double page_inches = page_lines / 6;
+    return printable_inches > page_inches ? (printable_inches - page_inches) * dots_per_inch : 0.0;
+}
+
+double screen_height_factor(int orientation, int screen_height) {
+    double f = orientation == 2 ? 1.65 : 2.65;
+    if (screen_height < 600) f *= 1.38;
+    else if (screen_height >= 768) f = f * 600 / screen_height * 0.88;
+    return f;
+}
+
+}  // namespace reports
+
+bool TBWINREPORT::windows_output() const { return !DOSBASED && PRINTOPT != 4 && PRINTOPT != 5; }
+
+double TBWINREPORT::CHRWIDTH() const { return windows_output() ? RCHRWIDTH : 1.0; }
+double TBWINREPORT::LINEHEIGHT() const { return windows_output() ? RLINEHEIGHT : 1.0; }
+
+bool TBWINREPORT::ADDTBFONT(rt::Args a) {
+    const Value font(rt::create("TBFONT"_sym, {a[1], a[2], a[3], a[4], a[5], a[6], a[7]}));
+    const rt::Symbol name = font_symbol(a[0]);
+    AFONTARR.add(Value(rt::Array{font, name ? Value(name) : a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}));
+    return true;
+}
+
+bool TBWINREPORT::ADDDEFAULTFONTS(rt::Args a) {
+    std::string face = face_of(a[0]);
+    if (face.empty()) {
+        AFONTARR = rt::Array();
+        face = rt::string_or_text(FONTFACE);
+    }
+    for (const StandardFont& f : kStandardFonts) {
+        // A base size below 4 points would leave the small fonts without a
+        // size: they keep 1 point.
+        const int size = std::max(1, FONTSIZE + f.delta);
+        ADDTBFONT({Value(rt::Symbol(f.name)), FONTFAMILY, Value(size), Value(face), Value(), Value(f.bold),
+                   Value(f.underline), Value(false)});
+    }
+    return true;
+}
+
+bool TBWINREPORT::__ADDFONTSTOPLOTTER(rt::Args a) {
+    const Value& device = a[0];
+    rt::assign(device, "AFONTARR"_sym, Value(rt::Array()));
+    for (const Value& v : AFONTARR) {
+        if (!v.is_array()) continue;
+        const rt::Array e = v.array_value();
+        const Value font(rt::create("TBFONT"_sym, {e.get(3), e.get(4), e.get(5), e.get(6), e.get(7), e.get(8), e.get(9)}));
+        rt::send(device, "ADDTBFONT"_sym, {font, e.get(2)});
+    }
+    return true;
+}
+
+size_t TBWINREPORT::font_position(rt::Symbol name, const std::string& face) const {
+    for (size_t i = 1; i <= AFONTARR.size(); ++i) {
+        const Value& v = AFONTARR.get(i);
+        if (!v.is_array()) continue;
+        const rt::Array e = v.array_value();
+        if (font_symbol(e.get(2)) == name && face_of(e.get(5)) == face) return i;
+    }
+    return 0;
+}
+
+Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
+    const Value& device = a[0];
+    const rt::Symbol name = font_symbol(a[1]);
+    std::string face = face_of(a[2]);
+    if (face.empty()) face = rt::string_or_text(FONTFACE);
+    size_t n = font_position(name, face);
+    // The standard fonts of a face are registered once: a name that is not
+    // among them would otherwise add twelve more fonts at every request.
+    bool face_known = false;
+    for (const Value& v : AFONTARR)
+        if (v.is_array() && face_of(v.array_value().get(5)) == face) face_known = true;
+    if (n == 0 && !face_known) {
+        ADDDEFAULTFONTS({Value(face)});
+        if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
+        if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});
+        n = font_position(name, face);
+    }
+    const Value list = rt::access(device, "AFONTARR"_sym);
+    if (n >= 1 && list.is_array() && n <= list.array_value().size()) {
+        NCURRENTFONT = static_cast<int32_t>(n);
+        const Value entry = list.array_value().get(n);
+        rt::assign(device, gui::msg::FONT(), entry.is_array() ? entry.array_value().get(1) : Value());
+    }
+    return rt::access(device, gui::msg::FONT());
+}
+
+Value TBWINREPORT::FONTCHANGEFORCED(rt::Args) {
+    for (const Value& v : AFONTARR)
+        if (v.is_array() && v.array_value().get(1).is_object()) rt::send(v.array_value().get(1), "CREATEFORCED"_sym);
+    return Value(this);
+}
+
+bool TBWINREPORT::SETPRINTCODES(rt::Args a) {
+    const bool printer = rt::is_true(a[0]);
+    const bool force = rt::is_true(a[1]);
+    if (force || (DOSBASED && PRINTOPT != 4 && PRINTOPT != 5 && !LCALLFROMPREVIEW && printer)) {
+        if (FONT.is_object())
+            rt::send(FONT, "SETFONTS"_sym, {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
+        PAGESKIP = PRINTERTYPE == "H";
+    } else {
+        CDEFCOLFONTON.clear();
+        CDEFCOLFONTOFF.clear();
+        if (FONT.is_object()) rt::send(FONT, "RESETFONTS"_sym);
+    }
+    return true;
+}
+
+bool TBWINREPORT::UPDATECOLFONT(rt::Args a) {
+    const bool compressed = rt::is_true(a[2]);
+    const bool elite = rt::is_true(a[3]);
+    std::string on, off;
+    if (DOSBASED && PRINTOPT != 4 && PRINTOPT != 5 && PRINTOPT != 1 && !LCALLFROMPREVIEW) {
+        if (compressed) {
+            on += code_of(FONT, "COMPRESS"_sym);
+            off += code_of(FONT, "COMP_OFF"_sym);
+        }
+        if (elite) {
+            on += code_of(FONT, "ELITE"_sym);
+            off += code_of(FONT, "ELITE_OFF"_sym);
+        }
+    }
+    rt::store(a, 0, Value(on));
+    rt::store(a, 1, Value(off));
+    return true;
+}
+
+bool TBWINREPORT::SETPLOTTER(rt::Args a) {
+    const Value& printer = a[0];
+    const Value& second = a[1];
+    __ADDFONTSTOPLOTTER({printer});
+    NCURRENTFONT = 0;
+    SETCURRENTFONT({printer, Value("FONTNORMAL"_sym)});
+    const gui::Size d = gui::to_size(rt::send(printer, "SIZETEXT"_sym, {Value(kMeasureText)}), "SIZETEXT");
+    RCHRWIDTH = d.width / 36.0 - 0.2 - 0.01;
+    RLINEHEIGHT = d.height + 1;
+    // The printable area of the printer's page.
+    gui::Size area = area_of(printer, "WINDOWAREA"_sym);
+    if (area.height == 0 && printer.is_object() && rt::is_access(*printer.object_value(), "PRINTAREAVERTDPI"_sym))
+        area = {static_cast<int>(measure(printer, "PRINTAREAHORZDPI"_sym)),
+                static_cast<int>(measure(printer, "PRINTAREAVERTDPI"_sym))};
+    RPLOTPAGEWIDTH = area.width;
+    RPLOTPAGEHEIGHT = area.height;
+    RPLOTFOOTMARGIN = reports::footer_margin(measure(printer, "PRINTAREAVERTINCH"_sym), PAGELENGTH,
+                                             measure(printer, "DOTSPERINCHY"_sym));
+    if (RPLOTPAGEHEIGHT == 0 && PRINTOPT == 1) {
+        // No usable printer: the preview lays the pages out on fixed measures.
+        RCHRWIDTH = 12.02;
+        RLINEHEIGHT = 27;
+        RPLOTPAGEHEIGHT = 24.0 * PAGELENGTH;
+        RPLOTPAGEWIDTH = 12.75 * PAGEWIDTH;
+    }
+    rt::assign(printer, "RCHRWIDTH"_sym, Value(RCHRWIDTH));
+    rt::assign(printer, "RLINEHEIGHT"_sym, Value(RLINEHEIGHT));
+    rt::assign(printer, "RPAGEWIDTH"_sym, Value(RPLOTPAGEWIDTH));
+    rt::assign(printer, "RPAGEHEIGHT"_sym, Value(RPLOTPAGEHEIGHT));
+    rt::assign(printer, "RFOOTERMARGIN"_sym, Value(RPLOTFOOTMARGIN));
+
+    if (second.is_object() && rt::is_instance_of(*second.object_value(), "TBSCREEN"_sym)) {
+        __ADDFONTSTOPLOTTER({second});
+        NCURRENTFONT = 0;
+        SETCURRENTFONT({second, Value("FONTNORMAL"_sym)});
+        const gui::Size s = gui::to_size(rt::send(second, "SIZETEXT"_sym, {Value(kMeasureText)}), "SIZETEXT");
+        const Value orientation =
+            OPRINTINGDEVICE.is_object() ? rt::access(OPRINTINGDEVICE, "ORIENTATION"_sym) : Value();
+        const double f = reports::screen_height_factor(orientation.is_number() ? static_cast<int>(orientation.number_value()) : 1,
+                                                       gui::win::get_system_metrics(gui::SM_CYSCREEN));
+        const gui::Size canvas = area_of(second, "CANVASAREA"_sym);
+        rt::assign(second, "RCHRWIDTH"_sym, Value(s.width / 36.0));
+        rt::assign(second, "RLINEHEIGHT"_sym, Value(static_cast<double>(s.height + 1)));
+        rt::assign(second, "RPAGEWIDTH"_sym, Value(static_cast<double>(canvas.width)));
+        rt::assign(second, "RPAGEHEIGHT"_sym, Value(canvas.height * f));
+        rt::assign(second, "RFOOTERMARGIN"_sym, Value(0.0));
+    }
+    rt::send(*this, "__QQOUT"_sym, {Value(""), Value(0), Value(1), Value("FONTNORMAL"_sym)});
+    return true;
+}
 
 namespace reports_engine {
 
 void add_font_methods(ReportDef& d) {
-    (void)d;
+    using T = TBWINREPORT;
+    d.method("ADDTBFONT", &T::ADDTBFONT);
+    d.method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS);
+    d.method("__ADDFONTSTOPLOTTER", &T::__ADDFONTSTOPLOTTER);
+    d.method("SETCURRENTFONT", &T::SETCURRENTFONT);
+    d.method("FONTCHANGEFORCED", &T::FONTCHANGEFORCED);
+    d.method("SETPRINTCODES", &T::SETPRINTCODES);
+    d.method("UPDATECOLFONT", &T::UPDATECOLFONT);
+    d.method("SETPLOTTER", &T::SETPLOTTER);
+    d.access("CHRWIDTH", &T::CHRWIDTH);
+    d.access("LINEHEIGHT", &T::LINEHEIGHT);
+    // Read as messages too, as stored formats and subclasses send them.
+    d.method("CHRWIDTH", &T::CHRWIDTH);
+    d.method("LINEHEIGHT", &T::LINEHEIGHT);
 }
 
 }  // namespace reports_engine

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,8 +20,11 @@
 #include "core/globalconst.h"
 #include "core/printcodes.h"
 #include "core/testkit.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
@@ -133,6 +137,7 @@ protected:
         return out;
     }
     Value send(const char* m, rt::Args a = {}) { return rt::send(*r, rt::Symbol(m), a); }
+    static std::string rt_padr(const std::string& s, int n) { return rt::padr(s, n); }
     static std::string rt_padc(const std::string& s, int n) { return rt::padc(s, n); }
     static std::string rule(int n) { return std::string(static_cast<size_t>(n), kHz); }
     // The spool text of the lines: each line starts with CR LF.
@@ -513,6 +518,300 @@ TEST_F(ReportLines, AWindowsPrintRunSendsTheSetUpCodesAsLineRevTxtToThePort) {
     text << rev.rdbuf();
     EXPECT_EQ(text.str(), "\x1b@\x1bC\x48");
     EXPECT_EQ(written(), "") << "nothing goes to the spool of a Windows run";
+}
+
+TEST_F(ReportLines, DosLinesStartWithTheMarginAndCloseWithTheirBar) {
+    NEEDS("ONGRID", "ONEXPORT", "ONSCREEN");
+    r->LEFTMARGIN = 3;
+    r->NCHECKPAGESKIP = 1;
+    send("__QOUT", {Value("MEHTA"), Value(10), Value(1), Value("FONTNORMAL"_sym), Value(), Value("\xB3")});
+    send("QQOUTROW", {Value(" PUNE")});
+    send("QOUTROW");  // no text: the line break and the margin alone
+    send("__QQOUT", {Value()});
+    EXPECT_EQ(written(), "\r\n   MEHTA\xB3 PUNE\r\n    ");
+    EXPECT_EQ(r->LINECOUNT, 2);
+}
+
+TEST_F(ReportLines, ARoundedReportEndsEveryPageWithItsUnit) {
+    NEEDS("ONGRID", "ONEXPORT", "ONSCREEN", "STATUSMESSAGE");
+    r->NCHECKPAGESKIP = 0;
+    const std::vector<std::pair<int32_t, std::string>> cases = {
+        {-3, "VALUES ARE IN THOUSANDS"},
+        {-4, "VALUES ARE IN "},
+        {-5, "VALUES ARE IN LAKHS"},
+        {-7, "VALUES ARE IN CRORES"},
+        {0, ""},
+        {2, ""},
+    };
+    std::string expected;
+    for (const auto& [unit, line] : cases) {
+        r->VALROUNDEDBY = unit;
+        r->LINECOUNT = 18;  // two lines left on the page
+        send("SKIPPAGE");
+        expected += line.empty() ? "\r\n\r\n" : "\r\n" + line + "\r\n";
+        EXPECT_EQ(r->LINECOUNT, 0);
+    }
+    // A page that is already full gets no unit line.
+    r->VALROUNDEDBY = -5;
+    r->LINECOUNT = 20;
+    send("SKIPPAGE");
+    EXPECT_EQ(written(), expected);
+    EXPECT_EQ(r->PAGECOUNT, 8);
+}
+
+TEST_F(ReportLines, GridRowsGetTheirColourConditionsFromOneList) {
+    gui::register_classes();
+    const Value list = rt::access(*r, "COLORCONDITIONLIST"_sym);
+    ASSERT_TRUE(list.is_object());
+    EXPECT_EQ(rt::access(*r, "COLORCONDITIONLIST"_sym).object_value(), list.object_value()) << "made once";
+    const Value red = gui::make_color(gui::rgb(255, 0, 0));
+    const Value yellow = gui::make_color(gui::rgb(255, 255, 0));
+    const Value stock = send("ADDCOLORCONDITION", {Value("QTY < 0"), yellow, red});
+    const Value plain = send("ADDCOLORCONDITION", {Value("QTY = 0")});
+    auto& items = dynamic_cast<gui::BCOLORCONDITIONLIST&>(*list.object_value()).items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items.get(1).object_value(), stock.object_value());
+    auto& c = dynamic_cast<gui::BCOLORCONDITION&>(*stock.object_value());
+    EXPECT_EQ(rt::string_or_empty(c.condition), "QTY < 0");
+    EXPECT_TRUE(c.server.is_nil());
+    // The third colour is the text's, the second the background's.
+    EXPECT_EQ(dynamic_cast<gui::BRUSH&>(*c.foreground.object_value()).color, gui::rgb(255, 0, 0));
+    EXPECT_EQ(dynamic_cast<gui::BRUSH&>(*c.background.object_value()).color, gui::rgb(255, 255, 0));
+    auto& p = dynamic_cast<gui::BCOLORCONDITION&>(*plain.object_value());
+    EXPECT_TRUE(p.foreground.is_nil());
+    EXPECT_TRUE(p.background.is_nil());
+}
+
+// A distributor's item list with three columns (code, quantity, amount
+// with totals) on a DOS printer with box characters.
+class ReportColumnLines : public ReportLines {
+protected:
+    Value item, qty, amount;
+
+    void columns() {
+        r->UNDERCHAR = std::string(1, kHz);
+        r->COLUMNLIST = Value(rt::Array());
+        r->GRIDDATALIST = Value(rt::Array());
+        r->GRIDPROPERTYLIST = Value(rt::Array());
+        send("SETBARS");
+        send("CLEARCOLUMNLIST");
+        auto spec = [](const char* cls, std::initializer_list<Value> args) {
+            return Value(rt::create(rt::Symbol(cls), rt::Args(args)));
+        };
+        auto add = [&](const char* name, const Value& caption, const Value& fs, bool totals) {
+            return send("ADDCOLUMN", {rt::Symbol(name), caption, fs, Value(), Value(), Value(), Value(), Value(true),
+                                      Value(totals), Value(), Value(), Value(), Value(true)});
+        };
+        item = add("ITEM", Value("Item"), spec("CHARACTERFS", {Value(12)}), false);
+        qty = add("QTY", Value("Qty"), spec("NUMERICFS", {Value(6)}), false);
+        amount = add("AMOUNT", Value("Amount"), spec("NUMERICFS", {Value(10), Value(2)}), true);
+    }
+    void row(const char* name, int q, double a) {
+        rt::assign(item, "VALUE"_sym, Value(name));
+        rt::assign(qty, "VALUE"_sym, Value(q));
+        rt::assign(amount, "VALUE"_sym, Value(a));
+        send("QOUTCOLS", {Value("DATA"_sym)});
+    }
+    // A rule over the page with the junction at each column bar.
+    static std::string junctions(char j) { return rule(12) + j + rule(6) + j + rule(10) + j + rule(79 - 31); }
+};
+
+#define COLUMN_PARTS "ADDCOLUMN", "SETBARS", "CLEARCOLUMNLIST", "PRINTTOTALS", "COLBARPOINTS"
+
+TEST_F(ReportColumnLines, CaptionsRowsTotalsAndTheirRulesGoToTheSpoolAcrossAPageBreak) {
+    NEEDS(DOS_PARTS, COLUMN_PARTS);
+    columns();
+    send("PRINTHEADING");
+    const char* names[] = {"PARACETAMOL", "ORS SACHET", "B COMPLEX",  "CETRIZINE", "AMOXY 250",
+                           "GELUSIL",     "DIGENE",     "VOLINI GEL", "ZINC TAB"};
+    for (int i = 0; i < 9; ++i) row(names[i], 10 * (i + 1), 100.25 * (i + 1));
+    send("QOUTCOLHZLINE", {Value("DOUBLE"_sym)});
+    send("PRINTTOTALS", {Value(1)});
+    send("__PRINTFOOTLINE", {Value(false)});
+
+    const std::string B = "\xB3";
+    auto data = [&](const std::string& a, const std::string& b, const std::string& c) { return a + B + b + B + c + B; };
+    char buf[64];
+    auto line_of = [&](int i) {
+        std::snprintf(buf, sizeof buf, "%6d", 10 * (i + 1));
+        std::string q = buf;
+        std::snprintf(buf, sizeof buf, "%10.2f", 100.25 * (i + 1));
+        return data(rt_padr(names[i], 12), q, buf);
+    };
+    auto heading = [&](int page) {
+        return std::vector<std::string>{
+            "Page No." + std::to_string(page) + "   " + std::string(20, ' ') + font("DS_EMPH_UL") + "Stock Statement" +
+                font("D_E_U_OFF") + std::string(21, ' ') + "Apr  5,2024",
+            "",
+            // the rule under the name line takes the column junctions; the
+            // rule above the captions right after it is not repeated
+            junctions(kInvT),
+            data("Item        ", "Qty   ", "Amount    "),
+            junctions(kPlus),
+        };
+    };
+    std::vector<std::string> page1 = {font("DS_EXP") + "       MEHTA PHARMA DISTRIBUTORS       " + font("DS_EXP_OFF"),
+                                      font("DS") + rt_padc("12 STATION ROAD, PUNE", 79) + font("DS_OFF"), ""};
+    for (const std::string& l : heading(1)) page1.push_back(l);
+    for (int i = 0; i < 8; ++i) page1.push_back(line_of(i));  // LINECOUNT 9 to 16
+    page1.push_back(junctions(kInvT));
+    page1.push_back(std::string(60, ' ') + "...Continued Page 2");
+    page1.push_back("");  // filled to 20 lines
+    std::vector<std::string> page2 = heading(2);
+    for (int i = 8; i < 9; ++i) page2.push_back(line_of(i));
+    page2.push_back(data(std::string(12, ' '), std::string(6, ' '), std::string(10, '=')));
+    page2.push_back(junctions(kPlus));
+    page2.push_back(data(std::string(12, ' '), std::string(6, ' '), "   4511.25"));
+    page2.push_back(junctions(kPlus));  // the foot rule right after it is not repeated
+    const std::string out = written();
+    EXPECT_EQ(out, lines(page1) + lines(page2));
+}
+
+TEST_F(ReportColumnLines, GridColumnRowsHaveNoCellForTheSpecialRow) {
+    NEEDS(DOS_PARTS, COLUMN_PARTS, "GETPRNWIDTH");
+    r->PRINTOPT = 4;
+    r->DOSBASED = false;
+    columns();
+    // A second caption line on the amount column.
+    rt::Array two{Value("Net"), Value("Amount")};
+    send("CLEARCOLUMNLIST");
+    auto spec = [](const char* cls, std::initializer_list<Value> args) {
+        return Value(rt::create(rt::Symbol(cls), rt::Args(args)));
+    };
+    item = send("ADDCOLUMN", {"ITEM"_sym, Value(rt::Array{Value("Item"), Value("")}), spec("CHARACTERFS", {Value(12)}),
+                              Value(), Value(), Value(), Value(), Value(false)});
+    amount = send("ADDCOLUMN", {"AMOUNT"_sym, Value(two), spec("NUMERICFS", {Value(10), Value(2)}), Value(), Value(),
+                                Value(), Value(), Value(true), Value(true)});
+    const int32_t before = r->LINECOUNT;
+    send("QOUTCOLS", {Value("CAPTION"_sym)});
+    EXPECT_EQ(r->LINECOUNT, before + 1) << "one count for all caption rows";
+    rt::assign(item, "VALUE"_sym, Value("ORS SACHET"));
+    rt::assign(amount, "VALUE"_sym, Value(251));
+    send("QOUTCOLS", {Value("DATA"_sym)});
+    send("QOUTCOLHZLINE", {Value("DOUBLE"_sym)});
+    rt::Array data = r->GRIDDATALIST.array_value();
+    rt::Array props = r->GRIDPROPERTYLIST.array_value();
+    ASSERT_EQ(data.size(), 4u);
+    auto cells = [](const Value& row) {
+        std::vector<std::string> out;
+        for (const Value& v : row.array_value()) out.push_back(v.is_nil() ? "NIL" : rt::string_or_text(v));
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(cells(data.get(1)), (V{"C", "Item", "Net"}));
+    EXPECT_EQ(cells(data.get(2)), (V{"C", "", "Amount"}));
+    // The item column is not printable and still has its cell.
+    EXPECT_EQ(cells(data.get(3)), (V{"D", "ORS SACHET  ", "    251.00"}));
+    EXPECT_EQ(props.get(3).array_value().get(3).as_number(), 251);
+    // The total rule under the amounts is "-" on the grid, blank elsewhere.
+    EXPECT_EQ(cells(data.get(4)), (V{"D", std::string(12, ' '), std::string(10, '-')}));
+
+    // The grid's own rule row: the rule text 3 times in each cell on a page
+    // narrower than 80 characters, 7 times from 80 on.
+    r->FONT = Value(rt::create("FONTCONSTCLASS"_sym));
+    for (int32_t width : {79, 80}) {
+        r->PAGEWIDTH = width;
+        send("__GRIDQOUTHZLINE");
+        const rt::Array rule_row = r->GRIDDATALIST.array_value().items().back().array_value();
+        const std::string cell = rt::replicate(std::string(static_cast<size_t>(width), '-'), width < 80 ? 3 : 7);
+        EXPECT_EQ(cells(Value(rule_row)), (V{"RLH", cell, cell})) << width;
+        EXPECT_EQ(r->GRIDPROPERTYLIST.array_value().items().back().array_value().get(1).array_value().get(1).as_long(),
+                  width);
+    }
+}
+
+// Windows pages on a laser printer of the headless backend: each page is
+// printed as soon as it is finished.
+class ReportWindowsLines : public testkit::CoreFixture {
+protected:
+    rt::Ref<TBWINREPORT> r;
+
+    // The page measures of the report, set as a device of that size gives them.
+    struct Plot : TBWINREPORT {
+        static double TBWINREPORT::*page_height() { return &Plot::RPLOTPAGEHEIGHT; }
+        static double TBWINREPORT::*remaining() { return &Plot::RREMAINHEIGHT; }
+        static double TBWINREPORT::*foot_margin() { return &Plot::RPLOTFOOTMARGIN; }
+    };
+
+    gui::HeadlessBackend& headless() { return static_cast<gui::HeadlessBackend&>(gui::Model::get().backend()); }
+
+    bool start(int lines_a_page) {
+        gui::Model::reset(gui::make_headless_backend());
+        gui::register_classes();
+        reports::register_classes();
+        for (const char* c : {"TBPRINTER", "TBREPORTTEXTLINE", "TBREPORTPAGESET", "TBREPORTHZLINE"})
+            if (!rt::is_class(rt::Symbol(c))) return false;
+        gui::PrinterSettings laser;
+        laser.device = laser.port = "LASER";
+        headless().printer_list = {laser};
+        r = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        for (const char* m : {"ADDDEFAULTFONTS", "SETPLOTTER", "LINEHEIGHT", "ONPRINTER", "__PRINTPAGE"})
+            if (!rt::is_method(*r, rt::Symbol(m)) && !rt::is_access(*r, rt::Symbol(m))) return false;
+        r->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym, {Value("LASER")}));
+        r->PRINTOPT = 2;
+        r->DOSBASED = false;
+        r->PAGEWIDTH = 79;
+        r->PAGELENGTH = 72;
+        r->PGMARGIN = 0;
+        r->PAGEPGMARGIN = 0;
+        r->NCOPIES = 1;
+        r->PRINTCOMP = r->PRINTDATE = r->PRINTPAGE = true;
+        r->FIRSTPAGE = r->LPRINTCOMP = r->LPRINTLINE = r->CONTINUED = true;
+        r->LSETPRINTON = true;
+        r->PAGECOUNT = 1;
+        r->STARTPAGE = 1;
+        r->ENDPAGE = 99999;
+        r->COMPANY = "MEHTA PHARMA DISTRIBUTORS";
+        r->COADDRESS = "12 STATION ROAD, PUNE";
+        r->CURRENTDATE = Value::date(rt::ymd_to_day(2024, 4, 5));
+        r->REPONAME = "Stock Statement";
+        r->OPTREPONAME = "";
+        r->HEADLINE = rt::Array{Value("Godown: MAIN")};
+        r->FOOTLINE = rt::Array{};
+        r->OPRINTER = Value(rt::create("TBPRINTER"_sym, {Value(r.get())}));
+        rt::send(r->OPRINTER, "START"_sym);
+        // As the printer target opens its output: a fresh page set and line.
+        rt::send(r->OPAGE, "REINIT"_sym);
+        rt::send(r->OLINE, "REINIT"_sym);
+        rt::send(*r, "ADDDEFAULTFONTS"_sym);
+        rt::send(r->OPAGE, "ASSIGNFONTS"_sym);
+        rt::send(*r, "SETPLOTTER"_sym, {r->OPRINTER, r->OPRINTER});
+        const double lh = rt::access(*r, "LINEHEIGHT"_sym).as_number();
+        (*r).*Plot::page_height() = lh * lines_a_page + 1;
+        (*r).*Plot::remaining() = lh * lines_a_page;
+        (*r).*Plot::foot_margin() = 0;
+        rt::assign(r->OPRINTER, "RPAGEHEIGHT"_sym, Value(lh * lines_a_page + 1));
+        return true;
+    }
+};
+
+TEST_F(ReportWindowsLines, ALineThatNoLongerFitsGoesToTheNextPageBelowItsHeading) {
+    if (!start(16)) GTEST_SKIP() << "needs the page model, the fonts and the printer device";
+    rt::send(*r, "PRINTHEADING"_sym);
+    for (int i = 1; i <= 20; ++i) rt::send(*r, "QOUTROW"_sym, {Value("ITEM " + std::to_string(i)), Value(30)});
+    rt::send(*r, "PRINTLASTLINE"_sym);
+    rt::send(*r, "__PRINTFOOTLINE"_sym, {Value(false)});
+    rt::send(*r, "SKIPPAGE"_sym);
+    rt::send(r->OPRINTER, "DESTROY"_sym);
+
+    ASSERT_EQ(headless().printed.size(), 1u);
+    const std::vector<gui::Page>& pages = headless().printed[0].pages;
+    ASSERT_GE(pages.size(), 2u);
+    int next_item = 1;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        std::vector<std::string> texts;
+        for (const std::string& t : pages[p].texts()) texts.push_back(rt::alltrim(t));
+        // The heading's head line stands above the first row of every page.
+        const auto head = std::find(texts.begin(), texts.end(), "Godown: MAIN");
+        ASSERT_NE(head, texts.end()) << "page " << p + 1;
+        const auto first_row =
+            std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("ITEM ", 0) == 0; });
+        if (first_row != texts.end()) EXPECT_LT(head - texts.begin(), first_row - texts.begin()) << "page " << p + 1;
+        for (const std::string& t : texts)
+            if (t.rfind("ITEM ", 0) == 0) EXPECT_EQ(t, "ITEM " + std::to_string(next_item++)) << "page " << p + 1;
+        if (p + 1 < pages.size()) EXPECT_EQ(texts.back().rfind("...Continued Page", 0), 0u) << "page " << p + 1;
+    }
+    EXPECT_EQ(next_item, 21) << "every row printed once, in order";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // (output choice and the Options, Setup, OK and Exit buttons); reading them
 // back on OK, and the window's event hooks.
 #include "reports/reportdef.h"
+#include "reports/kit.h"
 
 #include <cmath>
 
@@ -152,6 +153,10 @@ rt::Value TBWINREPORT::ADDREPORTBLOCK(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
+    if (const reports::ReportDecl* d = declared_report()) {
+        LGETDATERANGE = LGETDATERANGE || d->date_range;
+        reports::add_request_rows(*this);
+    }
     double row = 1;
     double col = 2;
     int slots = LGETDATERANGE ? 1 : 0;
@@ -237,6 +242,7 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
+    if (declared_report()) take_request(reports::Request(*this));
     if (LGETDATERANGE) {
         DATEFROM = rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZDATEFROM")});
         DATEUPTO = rt::send(*this, "GETPARAMVALUE"_sym, {param_sym("ZZDATEUPTO")});

@@ -2,6 +2,7 @@
 // window's reading, one run from PRINTON to the delivery of the output, the
 // wait window and its Quit, and the release of the object.
 #include "reports/reportdef.h"
+#include "reports/kit.h"
 
 #include <algorithm>
 
@@ -246,7 +247,10 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
     }
     ++run_depth_;
     try {
-        if (rt::is_true(rt::send(*this, "PRINTON"_sym))) {
+        const Value opened = kit_output_file.empty()
+                                 ? rt::send(*this, "PRINTON"_sym)
+                                 : rt::send(*this, "PRINTON"_sym, {Value(), Value(kit_output_file)});
+        if (rt::is_true(opened)) {
             try {
                 rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
                 gui::pump_events();
@@ -296,11 +300,20 @@ void TBWINREPORT::abandon_output() {
 
 rt::Value TBWINREPORT::STARTPRINTING(rt::Args) { return rt::send(*this, "START"_sym); }
 
-rt::Value TBWINREPORT::START(rt::Args) { return rt::send(*this, "STOPREPORT"_sym, {Value(true)}); }
+rt::Value TBWINREPORT::START(rt::Args) {
+    if (const reports::ReportDecl* d = declared_report()) {
+        reports::start(*this, *d);
+        return Value(true);
+    }
+    return rt::send(*this, "STOPREPORT"_sym, {Value(true)});
+}
 
 rt::Value TBWINREPORT::POSTINIT(rt::Args) { return Value(true); }
 
-rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) { return Value(true); }
+rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) {
+    if (const reports::ReportDecl* d = declared_report()) reports::define_columns(*this, *d);
+    return Value(true);
+}
 
 rt::Value TBWINREPORT::PRINTON(rt::Args a) {
     if (a.has(0)) PRINTOPT = a[0].as_long("PRINTON");
@@ -349,6 +362,7 @@ rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
 
 rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
     OPREVIEWWINDOW = Value();
+    if (kit_collect_only) return Value(true);
     if (ONPRINTER()) {
         if (DOSBASED) {
             dos_print();

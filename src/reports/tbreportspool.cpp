@@ -178,7 +178,7 @@ bool TBREPORT::PRINTSTART(rt::Args) {
 }
 
 bool TBREPORT::STOPREPORT(rt::Args) {
-    if (OWAITWINDOW.is_object() && rt::is_true(rt::access(OWAITWINDOW, gui::msg::ISVISIBLE()))) {
+    if (OWAITWINDOW.is_object() && rt::is_true(rt::try_send(OWAITWINDOW, gui::msg::ISVISIBLE()).value_or(Value(false)))) {
         rt::send(OWAITWINDOW, gui::msg::HIDE());
         if (LPARAMONDATAWINDOW && OPARAMDATAWINDOW.is_object()) rt::send(OPARAMDATAWINDOW, gui::msg::SHOW());
     }

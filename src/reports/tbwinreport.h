@@ -26,8 +26,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/object.h"
+
+namespace core {
+struct ParamRow;
+}
+namespace reports {
+struct ReportDecl;
+class Request;
+class Rows;
+}  // namespace reports
 
 class TBWINREPORT : public rt::Object {
     RT_CLASS(TBWINREPORT)
@@ -385,6 +395,52 @@ public:
 
     // ---- fonts and measurement (reportfonts.cpp) ----
 
+    // ADDTBFONT(name, family, size, face, character set, bold, underline,
+    // fixed pitch): appends {TBFONT, name, family, size, face, set, bold,
+    // underline, fixed} to AFONTARR.
+    bool ADDTBFONT(rt::Args a);
+    // ADDDEFAULTFONTS([face]): the twelve standard fonts (FONTVERYLARGE ..
+    // FONTVERYSMALL and their "UL" forms) in that face, appended; without a
+    // face AFONTARR starts again in FONTFACE.
+    bool ADDDEFAULTFONTS(rt::Args a);
+    // __ADDFONTSTOPLOTTER(device): the device's font list made anew from
+    // AFONTARR, same order, fonts of its own.
+    bool __ADDFONTSTOPLOTTER(rt::Args a);
+    // SETCURRENTFONT(device, name [, face]): selects the named font on the
+    // device (registering the standard fonts of a new face); the device's
+    // font after the call.
+    rt::Value SETCURRENTFONT(rt::Args a);
+    rt::Value FONTCHANGEFORCED(rt::Args a);
+    // SETPRINTCODES(printer [, force]): fills or empties the escape strings.
+    bool SETPRINTCODES(rt::Args a);
+    // UPDATECOLFONT(@on codes, @off codes, compressed, elite).
+    bool UPDATECOLFONT(rt::Args a);
+    // SETPLOTTER(printer, second device): measures the devices and gives
+    // them their measures and fonts.
+    bool SETPLOTTER(rt::Args a);
+    // Character width and line height of Windows output; 1 for line output.
+    double CHRWIDTH() const;
+    double LINEHEIGHT() const;
+
+    // ---- the declared form (kit.cpp; see kit.h) ----
+
+    // A report declared with the kit answers its declaration here; the base
+    // class's DRAWWINDOW, UPDATEPARAM, DEFINECOLUMNS and START then add its
+    // request rows and columns and run its routine.
+    virtual const reports::ReportDecl* declared_report() const { return nullptr; }
+    // The parameter window's rows of the report's own request.
+    virtual std::vector<core::ParamRow> request_rows();
+    // Takes the request from the window's rows after OK.
+    virtual void take_request(const reports::Request& request);
+    // The data loop: hands the report's rows to the engine.
+    virtual void produce(reports::Rows& rows);
+    // Set while the kit collects the rows of a run for a file of its own:
+    // the run delivers nothing and opens no window.
+    bool kit_collect_only = false;
+    // The output file of a run the kit starts without its window (the file,
+    // PDF and DOS targets); empty: the run asks as it always does.
+    std::string kit_output_file;
+
     // ---- VAT work data (tbwinreport.cpp) ----
 
     // TRNDATATOVATHDR(first date, last date, ask sales, ask purchases, ask
@@ -459,6 +515,11 @@ protected:
     bool set_col_pitch(bool& flag, const rt::Value& on);
 
     // ---- protected: fonts and measurement (reportfonts.cpp) ----
+
+    // Windows pages: not DOS-based, target neither Grid nor Export.
+    bool windows_output() const;
+    // Position in AFONTARR of the font of that name and face, 0 when none.
+    size_t font_position(rt::Symbol name, const std::string& face) const;
 };
 
 // The first edition's report base: the file a report writes when asked to

@@ -690,6 +690,11 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
         .method("REGISTERTIMER", &W::REGISTERTIMER)
         .method("STATUSMESSAGE", &W::STATUSMESSAGE)
         .method("DRAW", &W::DRAW)
+        // Paints the window again (its EXPOSE) when the toolkit next draws.
+        .method("REPAINT", reg::Method<W>([](W& w, rt::Args) {
+                    w.changed(kChangeLook);
+                    return rt::Value(&w);
+                }))
         .method("DISPATCH", handler(&W::DISPATCH))
         // Brings the window in front of its siblings and makes it active.
         .method("TOTOP", reg::Method<W>([](W& w, rt::Args) {

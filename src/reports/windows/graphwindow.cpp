@@ -8,6 +8,7 @@
 #include "platform/gui/chart.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include <functional>
 #include "platform/gui/values.h"
@@ -200,8 +201,11 @@ Value GRAPHWINDOW::PBPRINT(rt::Args) {
         util::ui().error_box(GOMAINWINDOW, "Select less data to print graph.");
         return Value(true);
     }
+    // The default printer; without one, or when it does not start the job,
+    // nothing is printed.
     rt::Ref<rt::Object> printer = rt::create("GRAPHPRINTER"_sym, {Value("Graph"), Value(), Value(this)});
-    if (!rt::is_true(rt::send(*printer, "PRINT"_sym))) util::ui().error_box(GOMAINWINDOW, "Printer not ready.");
+    if (gui::model().backend().printers().empty() || !rt::is_true(rt::send(*printer, "PRINT"_sym)))
+        util::ui().error_box(GOMAINWINDOW, "Printer not ready.");
     rt::send(*printer, gui::msg::DESTROY());
     return Value(true);
 }

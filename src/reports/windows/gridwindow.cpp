@@ -36,6 +36,9 @@ namespace GRIDWINDOW_decl {
 
 using gui::ControlKind;
 
+// Select Column is four dialog units wider than the resource made it (its
+// bold caption needs them in the faces that stand in for Microsoft Sans
+// Serif), taken from the room Show Graph has to spare.
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCGRIDBROWSER", "TBGRIDBROWSER", ControlKind::Custom, "", {5, 1, 505, 252}, gui::WS_BORDER, "GridBrowser"},
     {101, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Export To", {1, 254, 130, 22}, 0, "Export To"},
@@ -43,9 +46,9 @@ constexpr ui::ControlDecl kControls[] = {
     {103, "OCCPBEXPORTTOTEXTFILE", "TBPUSHBUTTON", ControlKind::PushButton, "&Text File", {45, 262, 43, 13}, 0, "&Text File"},
     {104, "OCCPBEXPORTTODBFFILE", "TBPUSHBUTTON", ControlKind::PushButton, "&DBF File", {87, 262, 43, 13}, 0, "&DBF File"},
     {105, "OCCPBSEARCH", "TBPUSHBUTTON", ControlKind::PushButton, "&Find", {132, 262, 56, 13}, 0, "&Find"},
-    {106, "OCCPBCOLUMN", "TBPUSHBUTTON", ControlKind::PushButton, "&Select Column", {188, 262, 56, 13}, 0, "&Select Column"},
-    {107, "OCCPBFREEZECOL", "TBPUSHBUTTON", ControlKind::PushButton, "Freeze Cols", {245, 262, 49, 13}, 0, "Freeze Cols"},
-    {108, "OCCPBSHOWGRAPH", "TBPUSHBUTTON", ControlKind::PushButton, "S&how Graph", {293, 262, 57, 13}, 0, "S&how Graph"},
+    {106, "OCCPBCOLUMN", "TBPUSHBUTTON", ControlKind::PushButton, "&Select Column", {188, 262, 60, 13}, 0, "&Select Column"},
+    {107, "OCCPBFREEZECOL", "TBPUSHBUTTON", ControlKind::PushButton, "Freeze Cols", {248, 262, 49, 13}, 0, "Freeze Cols"},
+    {108, "OCCPBSHOWGRAPH", "TBPUSHBUTTON", ControlKind::PushButton, "S&how Graph", {297, 262, 53, 13}, 0, "S&how Graph"},
     {109, "OCCEMAILREP", "TBPUSHBUTTON", ControlKind::PushButton, "E&mail", {350, 262, 56, 13}, 0, "E&mail"},
     {110, "OCCPRINTREPORT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {406, 262, 56, 13}, 0, "&Print"},
     {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {462, 262, 48, 13}, 0, "E&xit"},
@@ -66,7 +69,7 @@ namespace {
 // The items of a report list (a TBARRAY, or a plain array).
 rt::Array items(const Value& list) {
     if (list.is_array()) return list.array_value();
-    if (list.is_object()) {
+    if (list.is_object() && rt::is_access(*list.object_value(), "LIST"_sym)) {
         Value v = rt::access(list, "LIST"_sym);
         if (v.is_array()) return v.array_value();
     }
@@ -263,6 +266,20 @@ Value TBGRIDBROWSER::BBEXPORTXL(rt::Args a) {
     return Value(true);
 }
 
+Value TBGRIDBROWSER::ROWBANDTEXT() {
+    gui::BARRAYSERVER* s = array_server(this);
+    if (!s || s->eof()) return Value();
+    const std::string marker = marker_of(*s);
+    if (pad(marker, 2)[0] != 'R') return Value();
+    if (pad(marker, 3)[2] == 'H') {
+        std::vector<gui::BDATACOLUMN*> cols = open_columns();
+        return Value(cols.empty() ? std::string() : rt::rtrim(cell_text(*cols.front())));
+    }
+    Value w = owner();
+    return w.is_object() && rt::is_method(*w.object_value(), "GETROWVALUE"_sym) ? rt::send(w, "GETROWVALUE"_sym)
+                                                                              : Value(std::string());
+}
+
 const rt::Class& TBGRIDBROWSER::static_class() {
     using B = TBGRIDBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("TBGRIDBROWSER", ui::TBBROWSER::static_class())
@@ -272,6 +289,7 @@ const rt::Class& TBGRIDBROWSER::static_class() {
                                     .access("INISECTIONNAME", &B::INISECTIONNAME_)
                                     .method("TBBROWSERSETCOLUMNS", &B::TBBROWSERSETCOLUMNS)
                                     .method("BBEXPORTXL", &B::BBEXPORTXL)
+                                    .method("ROWBANDTEXT", &B::ROWBANDTEXT)
                                     .build();
     return c;
 }
@@ -330,7 +348,10 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
     Value server(rt::create("GRIDBROWSERARRAYSERVER"_sym, {Value(structure)}));
     g->USEWITHFS({server, Value(), Value(), Value(), Value(entries)});
     Value conditions = rt::is_access(*rep, "COLORCONDITIONLIST"_sym) ? rt::access(*rep, "COLORCONDITIONLIST"_sym) : Value();
-    for (const Value& c : items(conditions)) {
+    rt::Array condition_items = items(conditions);
+    if (auto* l = dynamic_cast<gui::BCOLORCONDITIONLIST*>(conditions.is_object() ? conditions.object_value() : nullptr))
+        condition_items = l->items;
+    for (const Value& c : condition_items) {
         if (auto* cc = dynamic_cast<gui::BCOLORCONDITION*>(c.is_object() ? c.object_value() : nullptr)) {
             cc->server = server;
             g->color_conditions->items.add(c);
@@ -557,8 +578,8 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
     }
     apply_grid_order();
     rt::assign(red, "REPONAME"_sym, Value(rep->REPONAME));
-    rt::assign(red, "COLCOMPRESS"_sym, rt::try_send(*rep, "COLCOMPRESS"_sym).value_or(Value(false)));
-    rt::assign(red, "COLELITE"_sym, rt::try_send(*rep, "COLELITE"_sym).value_or(Value(false)));
+    rt::assign(red, "COLCOMPRESS"_sym, rt::access(*rep, "COLCOMPRESS"_sym));
+    rt::assign(red, "COLELITE"_sym, rt::access(*rep, "COLELITE"_sym));
     rt::send(red, "COLSPRNWIDTHRESET"_sym);
     const int option = int_attr(red, "PRINTOPT");
     if (!rt::is_true(attr(red, "DOSBASED"))) {

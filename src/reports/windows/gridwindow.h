@@ -16,7 +16,8 @@
 // under a working name and renamed when complete. A double click on a
 // data row ("D") calls the report's GRIDCELLDOUBLECLICK with the server.
 //
-// TBGRIDBROWSER is its grid: the saved layout is also looked for under a
+// TBGRIDBROWSER is its grid: text and rule rows are painted as one band
+// over the whole width (ROWBANDTEXT), the saved layout is also looked for under a
 // section qualified by the report's class and title, Set Columns is the
 // window's Select Column, a resize redraws, and the soft column search
 // skips the leading blanks of right-aligned cells. BBEXPORTXL(file, data
@@ -44,6 +45,10 @@ public:
     std::string INISECTIONNAME_();
     rt::Value TBBROWSERSETCOLUMNS(rt::Args a);
     rt::Value BBEXPORTXL(rt::Args a);
+    // The text of the server's current row when the row is painted as one
+    // band over the grid's width (a text row: the owner's GETROWVALUE; a
+    // rule row: its cell's own text); NIL for a row painted cell by cell.
+    rt::Value ROWBANDTEXT();
 };
 
 class GRIDWINDOW : public ui::TBDATAWINDOW {

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "platform/dbf/table.h"
@@ -20,10 +22,14 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbgraph.h"
 #include "reports/windows/register.h"
+#include "reports/windows/selectcolumn.h"
+#include "ui/windecl.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -32,42 +38,15 @@ using gui::test::Box;
 using gui::test::Match;
 using rt::Value;
 
-// A report column as the grid window reads it by name.
-class GRIDFIXTURECOL : public rt::Object {
-    RT_CLASS(GRIDFIXTURECOL)
-public:
-    rt::Value SYMNAME, CAPTIONSL, OFIELDSPEC, TEXTVALUE;
-    int32_t ALIGNMENT = 1, NPRINTORDER = 0, PPRINTORDER = 0;
-    bool LPRINTABLE = true;
-};
-
-const rt::Class& GRIDFIXTURECOL::static_class() {
-    using C = GRIDFIXTURECOL;
-    static const rt::Class& c = rt::ClassDef<C>("GRIDFIXTURECOL", rt::Object::static_class())
-                                    .creatable()
-                                    .ivar("SYMNAME", &C::SYMNAME)
-                                    .ivar("CAPTIONSL", &C::CAPTIONSL)
-                                    .ivar("OFIELDSPEC", &C::OFIELDSPEC)
-                                    .ivar("TEXTVALUE", &C::TEXTVALUE)
-                                    .ivar("ALIGNMENT", &C::ALIGNMENT)
-                                    .ivar("NPRINTORDER", &C::NPRINTORDER)
-                                    .ivar("PPRINTORDER", &C::PPRINTORDER)
-                                    .ivar("LPRINTABLE", &C::LPRINTABLE)
-                                    .build();
-    return c;
-}
-
-// A report of the program: its double-click hook and its colour conditions.
+// A report of the program with its own double-click hook.
 class GRIDFIXTUREREPORT : public TBWINREPORT {
     RT_CLASS(GRIDFIXTUREREPORT)
 public:
     std::vector<std::string> double_clicked;
-    rt::Value conditions;
     rt::Value GRIDCELLDOUBLECLICK(const rt::Value& server) {
         double_clicked.push_back(rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("PCODE"_sym)})));
         return Value();
     }
-    rt::Value COLORCONDITIONLIST() { return conditions; }
 };
 
 const rt::Class& GRIDFIXTUREREPORT::static_class() {
@@ -75,7 +54,6 @@ const rt::Class& GRIDFIXTUREREPORT::static_class() {
     static const rt::Class& c = rt::ClassDef<R>("GRIDFIXTUREREPORT", TBWINREPORT::static_class())
                                     .creatable()
                                     .method("GRIDCELLDOUBLECLICK", &R::GRIDCELLDOUBLECLICK)
-                                    .access("COLORCONDITIONLIST", &R::COLORCONDITIONLIST)
                                     .build();
     return c;
 }
@@ -84,24 +62,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A list of the report: the report's list class when it is there.
 Value make_list(const rt::Array& a) {
-    if (!rt::is_class("TBARRAY"_sym)) return Value(a);
     Value l(rt::create("TBARRAY"_sym));
     for (const Value& v : a) rt::send(l, "ADD"_sym, {v});
     return l;
 }
 
-Value column(const char* sym, const char* caption, const char* type, int len, int dec, int align, int n,
-             bool printable = true) {
-    rt::Ref<GRIDFIXTURECOL> c(new GRIDFIXTURECOL);
-    c->SYMNAME = Value(rt::Symbol(sym));
-    c->CAPTIONSL = Value(caption);
-    c->OFIELDSPEC = Value(rt::create("FIELDSPEC"_sym, {Value(), Value(type), Value(len), Value(dec)}));
-    c->ALIGNMENT = align;
-    c->NPRINTORDER = c->PPRINTORDER = n;
-    c->LPRINTABLE = printable;
-    return Value(c);
+Value spec(const char* type, int len, int dec) {
+    return Value(rt::create("FIELDSPEC"_sym, {Value(), Value(type), Value(len), Value(dec)}));
 }
 
 Value piece(const char* text, int width, int align) {
@@ -130,7 +98,6 @@ protected:
     void SetUp() override {
         rt::register_library();
         reports_windows::register_classes();
-        (void)GRIDFIXTURECOL::static_class();
         (void)GRIDFIXTUREREPORT::static_class();
         robot = std::make_unique<gui::test::Robot>();
         boxes = std::make_unique<ui::WindowBoxes>();
@@ -140,14 +107,36 @@ protected:
         report->PAGEWIDTH = 80;
         // The marker column, then a short code, a name, a quantity, an
         // amount with decimals and a date; the remark is not printable.
-        rt::Array cols{column("SPECIALROW", "Special Row", "C", 5, 0, 1, 0),
-                       column("PCODE", "Code", "C", 6, 0, 1, 1),
-                       column("PNAME", "Product Name", "C", 20, 0, 1, 2),
-                       column("QTY", "Qty", "N", 8, 0, 2, 3),
-                       column("AMOUNT", "Amount", "F", 10, 2, 2, 4),
-                       column("BILLDATE", "Bill Date", "D", 8, 0, 1, 5),
-                       column("REMARK", "Remark", "C", 10, 0, 1, 6, false)};
-        report->COLUMNLIST = make_list(cols);
+        report->COLUMNLIST = make_list({});
+        report->GRIDDATALIST = make_list({});
+        report->GRIDPROPERTYLIST = make_list({});
+        rt::send(*report, "CLEARCOLUMNLIST"_sym);
+        struct Col {
+            const char* sym;
+            const char* caption;
+            Value spec;
+            int align;
+            bool printable;
+            Value value_block = Value();
+            Value graph_use = Value();
+        };
+        // The amount's chart value is its text without the commas; the
+        // name is the report's chart caption.
+        const Value amount(rt::make_block([](rt::Args b) {
+            std::string t;
+            for (char ch : rt::string_or_text(b[0]))
+                if (ch != ',') t += ch;
+            return Value(t);
+        }));
+        for (const Col& c : {Col{"PCODE", "Code", spec("C", 6, 0), 1, true},
+                             Col{"PNAME", "Product Name", spec("C", 20, 0), 1, true, Value(), Value("CAP"_sym)},
+                             Col{"QTY", "Qty", spec("N", 8, 0), 2, true},
+                             Col{"AMOUNT", "Amount", spec("F", 10, 2), 2, true, amount},
+                             Col{"BILLDATE", "Bill Date", spec("D", 8, 0), 1, true},
+                             Col{"REMARK", "Remark", spec("C", 10, 0), 1, false}})
+            rt::send(*report, "ADDCOLUMN"_sym,
+                     {Value(rt::Symbol(c.sym)), Value(c.caption), c.spec, Value(), Value(c.align), Value("FONTNORMAL"_sym),
+                      Value(), Value(c.printable), Value(false), c.value_block, c.graph_use});
         const Value d1 = Value::date(rt::ymd_to_day(2024, 3, 15));
         const Value d2 = Value::date(rt::ymd_to_day(2024, 4, 1));
         rt::Array data{
@@ -166,8 +155,8 @@ protected:
             Value(rt::Array{Value("D  P"), Value(""), Value("CROCIN SYP 60ML"), Value(3), Value(0.0), d2, Value()}),
             data.get(6),
         };
-        report->GRIDDATALIST = make_list(data);
-        report->GRIDPROPERTYLIST = make_list(props);
+        for (const Value& v : data) rt::send(report->GRIDDATALIST, "ADD"_sym, {v});
+        for (const Value& v : props) rt::send(report->GRIDPROPERTYLIST, "ADD"_sym, {v});
     }
     void TearDown() override {
         boxes.reset();
@@ -206,6 +195,13 @@ TEST_F(GridWindowTest, ShowsTheReportRowsWithoutTheMarkerColumn) {
         s->go_to(i);
         EXPECT_EQ(w->GETROWVALUE(), want[static_cast<size_t>(i - 1)]) << "row " << i;
     }
+    // The grid paints the text row and the rule row as one band: the text
+    // row with the window's text, the rule row with its own cell text.
+    const std::vector<Value> bands{Value("SALES REGISTER - KOLKATA"), Value("----"), Value(), Value(), Value(), Value()};
+    for (int i = 1; i <= 6; ++i) {
+        s->go_to(i);
+        EXPECT_TRUE(rt::exact_equal(w->grid()->ROWBANDTEXT(), bands[static_cast<size_t>(i - 1)])) << "row " << i;
+    }
     w->DESTROY({});
 }
 
@@ -226,12 +222,12 @@ TEST_F(GridWindowTest, DoubleClickReachesTheReportOnDataRowsOnly) {
 }
 
 TEST_F(GridWindowTest, ColourConditionsOfTheReportColourItsRows) {
-    Value cond(rt::create("BCOLORCONDITION"_sym,
-                          {Value(rt::make_block([](rt::Args a) {
-                               return Value(rt::string_or_empty(rt::send(a[0], "FIELDGET"_sym, {Value("SPECIALROW"_sym)})) == "F");
-                           })),
-                           Value(), gui::make_color(0x0000FF), gui::make_color(0xC0FFC0)}));
-    report->conditions = make_list(rt::Array{cond});
+    // Footer rows in green.
+    rt::send(*report, "ADDCOLORCONDITION"_sym,
+             {Value(rt::make_block([](rt::Args a) {
+                  return Value(rt::string_or_empty(rt::send(a[0], "FIELDGET"_sym, {Value("SPECIALROW"_sym)})) == "F");
+              })),
+              gui::make_color(0xC0FFC0), gui::make_color(0x0000FF)});
     auto w = open_window();
     auto* g = w->grid();
     auto* s = dynamic_cast<gui::BARRAYSERVER*>(g->server_object().object_value());
@@ -258,7 +254,7 @@ TEST_F(GridWindowTest, ExportRunEnablesExportsAndGridRunPrint) {
 }
 
 TEST_F(GridWindowTest, ReportWithoutRowsSaysSo) {
-    report->GRIDDATALIST = make_list(rt::Array());
+    rt::send(report->GRIDDATALIST, "CLEAR"_sym);
     robot->answer_box(Match::any().text("No data exist to browse."), Box::Ok);
     auto w = open_window();
     EXPECT_TRUE(robot->all_expectations_met());
@@ -356,6 +352,108 @@ TEST_F(GridWindowTest, ExportThatCannotBeWrittenLeavesNoFile) {
 TEST(ExcelColumn, LettersOfColumnNumbers) {
     const std::pair<int, const char*> cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {30, "AD"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}};
     for (auto [n, s] : cases) EXPECT_EQ(reports::EXCELCOLUMN(n), s) << n;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridWindowTest, TextFileHoldsTheShownColumnsInTheirOrder) {
+    auto w = open_window();
+    // The name column dragged in front of the code.
+    w->grid()->user_move_column(2, 1);
+    const std::string file = dir.file("SALES.TXT");
+    robot->answer_save_file(dir.win() + "SALES.TXT");
+    robot->answer_box(Match::any().text("Email "), Box::No);
+    EXPECT_TRUE(rt::send(*w, "PBEXPORTTOTEXTFILE"_sym).is_object());
+    EXPECT_TRUE(robot->all_expectations_met());
+    ASSERT_TRUE(fs::exists(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("SALES REGISTER - KOLKATA"), std::string::npos) << text;
+    const size_t name = text.find("PARACIP 500 TAB"), code = text.find("P01");
+    ASSERT_NE(name, std::string::npos) << text;
+    ASSERT_NE(code, std::string::npos) << text;
+    EXPECT_LT(name, code) << text;
+    // The column list is back in its natural order.
+    std::vector<int32_t> order;
+    for (int32_t i = 1; i <= 7; ++i) {
+        Value c = rt::send(report->COLUMNLIST, "GET"_sym, {Value(i)});
+        order.push_back(static_cast<int32_t>(rt::access(c, "PPRINTORDER"_sym).number_value()));
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    w->DESTROY({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridWindowTest, ChartColumnsFeedTheChartWithDataRowsOnly) {
+    auto w = open_window();
+    w->PBSHOWGRAPH({});
+    auto* sel = dynamic_cast<SELECTCOLUMN*>(w->OSELCOLUMNWIN.object_value());
+    ASSERT_NE(sel, nullptr);
+    EXPECT_EQ(rt::string_or_empty(rt::access(*sel, gui::msg::CAPTION())), "Select Columns For Graph");
+    // The marker column takes no part; the name is the report's caption.
+    EXPECT_EQ(sel->flags(), (std::vector<std::string>{"NO", "COL", "CAP", "COL", "COL", "COL", "COL"}));
+    auto server = [&](const char* grid) {
+        Value g = ui::control(*sel, rt::Symbol(grid));
+        return dynamic_cast<gui::BARRAYSERVER*>(dynamic_cast<gui::BBROWSER*>(g.object_value())->server_object().object_value());
+    };
+    // Nothing in the value list yet.
+    robot->answer_box(Match::any().text("Select atleast one Caption and one Value to show graph."), Box::Ok);
+    EXPECT_FALSE(rt::is_true(sel->PBOK({})));
+    // "<" with an empty value list does nothing.
+    sel->PBDESELECTVAL({});
+    EXPECT_EQ(sel->flags()[4], "COL");
+    // Quantity and amount to the value list: the moved row is current there.
+    gui::BARRAYSERVER* cols = server("ODCCOLBROWSER");
+    cols->go_to(4);
+    sel->PBSELECTVAL({});
+    EXPECT_EQ(server("ODCVALBROWSER")->recno(), 4);
+    cols->go_to(5);
+    sel->PBSELECTVAL({});
+    // The code joins the caption list: two captions are accepted.
+    cols->go_to(2);
+    sel->PBDESELECTCOL({});
+    EXPECT_EQ(sel->flags(), (std::vector<std::string>{"NO", "CAP", "CAP", "VAL", "VAL", "COL", "COL"}));
+    // The chart's options come up; the rows are already in the chart.
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Graph Options"), [](gui::test::Dialog& d) { d.close(); });
+    EXPECT_TRUE(rt::is_true(sel->PBOK({})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    auto* graph = dynamic_cast<TBGRAPH*>(sel->graph().object_value());
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->CGRAPHCAPTION, "Sales Register");
+    // Only the plain data row reaches the chart (the other closes a page).
+    ASSERT_EQ(graph->ADATAROWS.size(), 1u);
+    const rt::Array row = graph->ADATAROWS.get(1).array_value();
+    const rt::Array caps = row.get(1).array_value(), vals = row.get(2).array_value();
+    EXPECT_EQ(rt::string_or_empty(caps.get(1)), "P01");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(caps.get(2))), "PARACIP 500 TAB");
+    EXPECT_EQ(vals.get(1).number_value(), 12);
+    EXPECT_EQ(vals.get(2).number_value(), 1250.5);
+    // A third caption is refused and the lists stay as they were.
+    cols->go_to(6);
+    sel->PBDESELECTCOL({});
+    robot->answer_box(Match::any().text("You can select only 2 Caption"), Box::Ok);
+    EXPECT_FALSE(rt::is_true(sel->PBOK({})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    // A drag from the value list dropped on the column list.
+    auto* valgrid = dynamic_cast<gui::BBROWSER*>(ui::control(*sel, "ODCVALBROWSER"_sym).object_value());
+    auto* colgrid = dynamic_cast<gui::Element*>(ui::control(*sel, "ODCCOLBROWSER"_sym).object_value());
+    server("ODCVALBROWSER")->go_to(5);
+    sel->CELLDRAGDROP({Value(1), Value(valgrid)});
+    const gui::Rect r = colgrid->rect();
+    sel->CELLDRAGDROP({Value(2), Value(valgrid), gui::make_point({r.x + r.width / 2, r.y + r.height / 2})});
+    EXPECT_EQ(sel->flags()[4], "COL");
+    // Dropped outside the lists (on the unit edit) nothing moves.
+    server("ODCVALBROWSER")->go_to(4);
+    sel->CELLDRAGDROP({Value(1), Value(valgrid)});
+    auto* unit = dynamic_cast<gui::Element*>(ui::control(*sel, "ODCMUNIT"_sym).object_value());
+    sel->CELLDRAGDROP({Value(2), Value(valgrid), gui::make_point({unit->rect().x + 2, unit->rect().y + 2})});
+    EXPECT_EQ(sel->flags()[3], "VAL");
+    w->DESTROY({});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/context.h"
+#include "core/serverhelp.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -27,38 +28,49 @@ using gui::ControlKind;
 constexpr uint32_t kTextStyle = gui::ES_MULTILINE | gui::WS_VSCROLL | gui::WS_HSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMTEXT", "RICHEDIT", ControlKind::RichEdit, "", {3, 3, 394, 230}, kTextStyle, "Text"},
+    {100, "ODCCTEXT", "RICHEDIT", ControlKind::RichEdit, "", {3, 3, 394, 230}, kTextStyle, "Text"},
 };
 constexpr ui::WindowDecl kWindow{"PreviewWindow", {0, 0, 400, 260}, "Preview Window", {"MS Sans Serif", 8}, kControls};
 
 }  // namespace PREVIEWWINDOW_decl
 
-using namespace PREVIEWWINDOW_decl;
+namespace preview_cpp {
 
-namespace {
+Value text_control(PREVIEWWINDOW& w) { return ui::control(w, "ODCCTEXT"_sym); }
 
-Value text_control(PREVIEWWINDOW& w) { return ui::control(w, "ODCMTEXT"_sym); }
+// An Up and a Down to the text: the caret on the first line, in view.
+void caret_to_top(const Value& text, bool post) {
+    auto* c = text.is_object() ? dynamic_cast<gui::Element*>(text.object_value()) : nullptr;
+    if (!c) return;
+    for (int key : {gui::VK_UP, gui::VK_DOWN}) {
+        if (post) {
+            gui::win::post_message(c->handle(), gui::WM_KEYDOWN, static_cast<uintptr_t>(key), 0);
+            gui::win::post_message(c->handle(), gui::WM_KEYUP, static_cast<uintptr_t>(key), 0);
+        } else {
+            gui::win::send_message(c->handle(), gui::WM_KEYDOWN, static_cast<uintptr_t>(key), 0);
+        }
+    }
+}
 
-}  // namespace
+}  // namespace preview_cpp
 
 Value PREVIEWWINDOW::INIT(rt::Args a) {
-    begin(kWindow, a);
+    begin(PREVIEWWINDOW_decl::kWindow, a);
     gui::FontSpec f;
     f.face = "Courier New";
     f.point_size = 9;
-    rt::assign(text_control(*this), gui::msg::FONT(), gui::make_font(f));
-    finish(kWindow, a);
+    rt::assign(preview_cpp::text_control(*this), gui::msg::FONT(), gui::make_font(f));
+    finish(PREVIEWWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value PREVIEWWINDOW::CREATE(rt::Args a) {
     Value self(this);
     rt::assign(self, gui::msg::CAPTION(), Value(rt::string_or_empty(a[0])));
-    CFILENAME = rt::string_or_empty(a[1]);
-    OREPORT = a[2];
     LEDITABLE = rt::is_true(a[3]);
+    CFILENAME = rt::string_or_empty(a[1]);
     const bool graph = rt::is_true(a[4]);
-    Value text = text_control(*this);
+    Value text = preview_cpp::text_control(*this);
     // A file that is not there shows an empty text.
     auto data = os::read_file(CFILENAME);
     rt::assign(text, gui::msg::TEXTVALUE(), Value(data.ok() ? data.value : std::string()));
@@ -67,97 +79,150 @@ Value PREVIEWWINDOW::CREATE(rt::Args a) {
     rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, height}));
     rt::assign(text, gui::msg::ORIGIN(), gui::make_point({5, 35}));
     rt::assign(text, gui::msg::SIZE(), gui::make_dimension({width - 20, height - 70}));
-    if (!LEDITABLE) {
-        if (graph) TBTOOLBARADD({Value("&Graph"), Value("PBGRAPH"_sym)});
-        TBTOOLBARADD({Value("&Print"), Value("PBPRINT"_sym)});
-        TBTOOLBARADD({Value("&Email"), Value("PBEMAIL"_sym)});
-        TBTOOLBARADD({Value("E&xit"), Value("PBEXIT"_sym)});
-        rt::assign(text, gui::msg::READONLY(), Value(true));
+    auto add = [&](const char* caption, rt::Symbol cmd, const char* tip, bool no_validation) {
+        TBTOOLBARADD({Value(caption), Value(cmd), Value(tip), Value(), Value(true), Value(no_validation)});
+    };
+    if (LEDITABLE) {
+        add("&Ok", "EDITSAVE"_sym, "Save && Exit", false);
+        add("E&xit", "EDITQUIT"_sym, "Exit Without Save", true);
     } else {
-        TBTOOLBARADD({Value("&Ok"), Value("PBOK"_sym), Value("Save && Exit")});
-        TBTOOLBARADD({Value("E&xit"), Value("PBEXIT"_sym), Value("Exit Without Save")});
+        if (graph) add("&Graph", "PREVIEWGRAPH"_sym, "Show Graph", false);
+        add("&Print", "PREVIEWPRINT"_sym, "Print on Printer", false);
+        add("&Email", "PREVIEWEMAIL"_sym, "Email Report", false);
+        add("E&xit", "PREVIEWDESTROY"_sym, "Exit from Preview", true);
     }
+    rt::assign(text, gui::msg::READONLY(), Value(!LEDITABLE));
+    if (!a[2].is_nil()) ATTACHEDCLASS = a[2];
     return Value(true);
 }
 
 Value PREVIEWWINDOW::SHOW(rt::Args a) {
-    Value self(this);
     SHOWINCENTER({});
     TBTOOLBARSHOW({});
-    Value text = text_control(*this);
+    Value text = preview_cpp::text_control(*this);
     rt::send(text, gui::msg::SETFOCUS());
-    // An Up and a Down put the caret on the first line, scrolled into view.
-    if (auto* c = dynamic_cast<gui::Element*>(text.object_value()))
-        for (int key : {gui::VK_UP, gui::VK_DOWN}) {
-            gui::win::post_message(c->handle(), gui::WM_KEYDOWN, static_cast<uintptr_t>(key), 0);
-            gui::win::post_message(c->handle(), gui::WM_KEYUP, static_cast<uintptr_t>(key), 0);
-        }
+    preview_cpp::caret_to_top(text, true);
     return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value PREVIEWWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    const Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    const Value text = preview_cpp::text_control(*this);
+    if (f && f->gotfocus && !LEDITABLE && text.is_object() && f->control.object_value() == text.object_value())
+        preview_cpp::caret_to_top(text, false);
+    return r;
+}
+
+Value PREVIEWWINDOW::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<PREVIEWWINDOW> keep(this);
+    const Value r = ui::TBDATAWINDOW::KEYDOWN(e);
+    const gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_F1 && m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_SHIFT) &&
+        !m.key_down(gui::VK_CONTROL) && CALCDISPLAY() <= 31)
+        util::ui().info_box(Value(this), "Calculator",
+                            "No calculator is installed on this computer (looked for the desktop's calculator).");
+    return r;
 }
 
 Value PREVIEWWINDOW::KEYUP(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
-        rt::send(*this, gui::msg::ENDWINDOW());
+        PREVIEWDESTROY({});
         return Value();
     }
     return ui::TBDATAWINDOW::KEYUP(e);
 }
 
 Value PREVIEWWINDOW::QUERYCLOSE(gui::EVENT* e) {
-    if (OREPORT.is_object()) rt::try_send(OREPORT, "QUERYCLOSE"_sym);
-    return ui::TBDATAWINDOW::QUERYCLOSE(e);
-}
-
-Value PREVIEWWINDOW::PBGRAPH(rt::Args) {
-    if (OREPORT.is_object()) rt::try_send(OREPORT, "GRAPH"_sym);
+    rt::Ref<PREVIEWWINDOW> keep(this);
+    ui::TBDATAWINDOW::QUERYCLOSE(e);
+    if (!closed_) {
+        closed_ = true;
+        if (LEDITABLE && ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "EDITQUIT"_sym);
+        if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "PREVIEWDESTROY"_sym);
+    }
     return Value(true);
 }
 
-Value PREVIEWWINDOW::PBPRINT(rt::Args) {
-    if (OREPORT.is_object()) return rt::try_send(OREPORT, "PRINT"_sym).value_or(Value(true));
+std::string PREVIEWWINDOW::PORTNAME() {
     std::string port = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "PRINTERPORT"_sym)));
-    if (port.empty()) port = "PRN";
+    return port.empty() ? "PRN" : port;
+}
+
+Value PREVIEWWINDOW::PREVIEWGRAPH(rt::Args) {
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "PREVIEWGRAPH"_sym);
+    return Value(true);
+}
+
+Value PREVIEWWINDOW::PREVIEWPRINT(rt::Args) {
+    if (ATTACHEDCLASS.is_object()) {
+        rt::try_send(ATTACHEDCLASS, "PREVIEWPRINT"_sym);
+        return Value();
+    }
     const std::string error =
-        gui::send_raw_file(port, CFILENAME, rt::string_or_empty(rt::access(*this, gui::msg::CAPTION())));
+        gui::send_raw_file(PORTNAME(), CFILENAME, rt::string_or_empty(rt::access(*this, gui::msg::CAPTION())));
+    // A port that takes nothing is said, not passed over.
     if (!error.empty()) util::ui().error_box(Value(this), error);
-    return Value(error.empty());
+    return Value();
 }
 
-Value PREVIEWWINDOW::PBEMAIL(rt::Args) {
+Value PREVIEWWINDOW::PREVIEWEMAIL(rt::Args) {
     Value caption = rt::access(*this, gui::msg::CAPTION());
-    return Value(reports::EMAILFILE(caption, caption, Value(CFILENAME)));
+    reports::EMAILFILE(caption, caption, Value(CFILENAME));
+    return Value();
 }
 
-Value PREVIEWWINDOW::PBOK(rt::Args) {
-    const std::string text = rt::string_or_empty(rt::access(text_control(*this), gui::msg::TEXTVALUE()));
+Value PREVIEWWINDOW::PREVIEWDESTROY(rt::Args) {
+    rt::Ref<PREVIEWWINDOW> keep(this);
+    if (closed_) return Value();
+    closed_ = true;
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "PREVIEWDESTROY"_sym);
+    rt::send(*this, gui::msg::ENDWINDOW());
+    return Value();
+}
+
+Value PREVIEWWINDOW::EDITSAVE(rt::Args) {
+    rt::Ref<PREVIEWWINDOW> keep(this);
+    const std::string text =
+        rt::string_or_empty(rt::access(preview_cpp::text_control(*this), gui::msg::TEXTVALUE()));
     const os::Status s = os::write_file(CFILENAME, text);
     if (!s.ok()) {
         // The window stays open with what was typed.
         util::ui().error_box(Value(this), "The file " + CFILENAME + " could not be written.");
         return Value(false);
     }
+    closed_ = true;
     rt::send(*this, gui::msg::ENDWINDOW());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "EDITSAVE"_sym);
     return Value(true);
 }
 
-Value PREVIEWWINDOW::PBEXIT(rt::Args) {
+Value PREVIEWWINDOW::EDITQUIT(rt::Args) {
+    rt::Ref<PREVIEWWINDOW> keep(this);
+    if (closed_) return Value();
+    closed_ = true;
     rt::send(*this, gui::msg::ENDWINDOW());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, "EDITQUIT"_sym);
     return Value(true);
 }
 
 const rt::Class& PREVIEWWINDOW::static_class() {
     using P = PREVIEWWINDOW;
-    static const rt::Class& c = ui::window_class<P>("PREVIEWWINDOW", ui::TBDATAWINDOW::static_class(), kWindow)
-                                    .method("INIT", &P::INIT)
-                                    .method("CREATE", &P::CREATE)
-                                    .method("SHOW", &P::SHOW)
-                                    .method("PBGRAPH", &P::PBGRAPH)
-                                    .method("PBPRINT", &P::PBPRINT)
-                                    .method("PBEMAIL", &P::PBEMAIL)
-                                    .method("PBOK", &P::PBOK)
-                                    .method("PBEXIT", &P::PBEXIT)
-                                    .build();
+    static const rt::Class& c =
+        ui::window_class<P>("PREVIEWWINDOW", ui::TBDATAWINDOW::static_class(), PREVIEWWINDOW_decl::kWindow)
+            .ivar("CFILENAME", &P::CFILENAME)
+            .ivar("LEDITABLE", &P::LEDITABLE)
+            .ivar("ATTACHEDCLASS", &P::ATTACHEDCLASS)
+            .method("CREATE", &P::CREATE)
+            .access("PORTNAME", &P::PORTNAME)
+            .method("PREVIEWGRAPH", &P::PREVIEWGRAPH)
+            .method("PREVIEWPRINT", &P::PREVIEWPRINT)
+            .method("PREVIEWEMAIL", &P::PREVIEWEMAIL)
+            .method("PREVIEWDESTROY", &P::PREVIEWDESTROY)
+            .method("EDITSAVE", &P::EDITSAVE)
+            .method("EDITQUIT", &P::EDITQUIT)
+            .build();
     return c;
 }
 

@@ -219,6 +219,13 @@ void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
         const gui::Size before = w.client_size();
         MYWINDOWSIZE(self);
         follow_window(w, before, w.client_size());
+        // Grown with its top edge kept, a window of its own near the
+        // screen's bottom edge would hang over it, its buttons out of
+        // reach: it is lifted back onto the screen.
+        if (!data_window && !w.owner_window()) {
+            const gui::Point o = w.origin();
+            if (o.y < 0) rt::assign(self, gui::msg::ORIGIN(), gui::make_point({o.x, 0}));
+        }
     }
 }
 

@@ -7,7 +7,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
 #include <QLegendMarker>
@@ -19,8 +21,11 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <cmath>
+
 #include "platform/gui/chart.h"
 #include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/qt/qtbackend.h"
 
 namespace qtgui {
 
@@ -32,7 +37,9 @@ using Kind = gui::ChartSpec::Kind;
 // hides the tip. The view keeps the text last shown in "vrqChartTip".
 class TipTimer : public QObject {
 public:
+    static constexpr const char* kName = "vrqChartTips";
     explicit TipTimer(QWidget* view) : QObject(view), view_(view) {
+        setObjectName(kName);
         timer_.setSingleShot(true);
         timer_.setInterval(1000);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] {
@@ -57,11 +64,23 @@ private:
 };
 
 // Category axes take each text once: a caption that is not written, or
-// one written twice, is told apart by zero-width spaces.
+// one written twice, is told apart by zero-width spaces. The labels are
+// rich text: a line break is a <br>.
 QStringList category_labels(const gui::ChartSpec& s) {
     QStringList out;
-    for (size_t i = 0; i < s.categories.size(); ++i) out << qs(s.categories[i]) + QString(static_cast<qsizetype>(i), QChar(0x200B));
+    for (size_t i = 0; i < s.categories.size(); ++i)
+        out << qs(s.categories[i]).toHtmlEscaped().replace(QChar('\n'), QStringLiteral("<br>")) +
+                   QString(static_cast<qsizetype>(i), QChar(0x200B));
     return out;
+}
+
+// A category label as the model wrote it.
+std::string plain_label(QString s) {
+    s.remove(QChar(0x200B));
+    s.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    s.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    s.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return bytes(s);
 }
 
 QValueAxis* value_axis(const gui::ChartSpec& s) {
@@ -195,7 +214,8 @@ QWidget* make_chart_widget(QWidget* parent) {
 void show_chart(QWidget* w, const gui::ChartSpec& s) {
     QChartView* v = qobject_cast<QChartView*>(w);
     if (!v) return;
-    TipTimer* tips = v->findChild<TipTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    // Found by name: the class has no meta-object of its own to cast by.
+    TipTimer* tips = static_cast<TipTimer*>(v->findChild<QObject*>(TipTimer::kName, Qt::FindDirectChildrenOnly));
     QChart* old = v->chart();
     v->setChart(build_chart(s, tips));
     if (old) delete old;
@@ -213,6 +233,88 @@ void draw_chart(QPainter& p, const QRect& box, const gui::ChartSpec& s) {
     chart->setGeometry(QRectF(0, 0, w, h));
     chart->setBackgroundVisible(false);
     scene.render(&p, QRectF(box), QRectF(0, 0, w, h));
+}
+
+std::optional<DrawnChart> drawn_chart(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QChartView* v = b ? qobject_cast<QChartView*>(b->widget(e)) : nullptr;
+    if (!v || !v->chart()) return std::nullopt;
+    QChart* c = v->chart();
+    DrawnChart d;
+    d.size = {v->width(), v->height()};
+    d.visible = v->isVisible();
+    d.title = bytes(c->title());
+    for (QAbstractSeries* s : c->series()) {
+        if (QPieSeries* p = qobject_cast<QPieSeries*>(s)) {
+            d.kind = "pie";
+            for (QPieSlice* sl : p->slices()) d.series.push_back(bytes(sl->label()));
+        } else if (QAbstractBarSeries* bs = qobject_cast<QAbstractBarSeries*>(s)) {
+            d.kind = qobject_cast<QHorizontalBarSeries*>(s) ? "bar" : "column";
+            for (QBarSet* set : bs->barSets()) d.series.push_back(bytes(set->label()));
+        } else if (QLineSeries* l = qobject_cast<QLineSeries*>(s); l && !l->name().isEmpty()) {
+            d.kind = "line";
+            d.series.push_back(bytes(l->name()));
+        }
+    }
+    for (QAbstractAxis* a : c->axes()) {
+        if (QBarCategoryAxis* cat = qobject_cast<QBarCategoryAxis*>(a)) {
+            for (const QString& s : cat->categories()) d.categories.push_back(plain_label(s));
+            d.category_title = bytes(cat->titleText());
+        } else if (QValueAxis* val = qobject_cast<QValueAxis*>(a)) {
+            d.axis_min = val->min();
+            d.axis_max = val->max();
+            d.axis_ticks = val->tickCount();
+            d.value_title = bytes(val->titleText());
+        }
+    }
+    if (c->legend()->isVisible())
+        for (QLegendMarker* m : c->legend()->markers())
+            if (m->isVisible()) d.legend.push_back(bytes(m->label()));
+    return d;
+}
+
+bool hover_chart_value(gui::Element& e, int series, int index) {
+    QtBackend* b = QtBackend::current();
+    QChartView* v = b ? qobject_cast<QChartView*>(b->widget(e)) : nullptr;
+    if (!v || !v->chart()) return false;
+    QChart* c = v->chart();
+    std::optional<QPointF> at;
+    for (QAbstractSeries* s : c->series()) {
+        if (QPieSeries* p = qobject_cast<QPieSeries*>(s)) {
+            if (index < 0 || index >= p->count()) return false;
+            QPieSlice* sl = p->slices()[index];
+            // The middle of the slice, half way out.
+            const double mid = (sl->startAngle() + sl->angleSpan() / 2) * M_PI / 180;
+            const QRectF area = c->plotArea();
+            const double r = std::min(area.width(), area.height()) * p->pieSize() / 4;
+            at = QPointF(area.center().x() + std::sin(mid) * r, area.center().y() - std::cos(mid) * r);
+        } else if (QAbstractBarSeries* bs = qobject_cast<QAbstractBarSeries*>(s)) {
+            if (series < 0 || series >= bs->count() || index < 0 || index >= bs->barSets()[series]->count()) return false;
+            // Each set's bars lie side by side across the category's width.
+            const double width = bs->barWidth() / bs->count();
+            const double offset = -bs->barWidth() / 2 + width * (series + 0.5);
+            const double value = bs->barSets()[series]->at(index) / 2;
+            at = qobject_cast<QHorizontalBarSeries*>(s) ? c->mapToPosition(QPointF(value, index + offset), s)
+                                                        : c->mapToPosition(QPointF(index + offset, value), s);
+        } else if (QLineSeries* l = qobject_cast<QLineSeries*>(s); l && !l->name().isEmpty()) {
+            if (series-- != 0) continue;
+            if (index < 0 || index >= l->count()) return false;
+            at = c->mapToPosition(l->at(index), s);
+        }
+        if (at) break;
+    }
+    if (!at) return false;
+    const QPoint pos = v->mapFromScene(c->mapToScene(*at));
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), v->viewport()->mapToGlobal(QPointF(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v->viewport(), &move);
+    return true;
+}
+
+std::string chart_tip(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QWidget* v = b ? b->widget(e) : nullptr;
+    return v ? bytes(v->property("vrqChartTip").toString()) : std::string();
 }
 
 void QtCanvas::chart(gui::Point origin, gui::Size s, const gui::ChartSpec& c) { draw_chart(p_, box(origin, s), c); }

@@ -12,9 +12,10 @@
 // the job's bytes once per copy, as the network backends do for raw jobs,
 // and renames the file into place when the job is complete.
 //
-// libcups reads CUPS_SERVER once per thread: start the server before the
-// process first asks for printers (one server per test binary, e.g. in
-// SetUpTestSuite), and skip when start() fails.
+// libcups reads CUPS_SERVER once per thread: when the process has libcups
+// loaded already (Qt's print plugin), start() and stop() point it at the
+// server through its cupsSetServer too. One server per test binary (e.g.
+// in SetUpTestSuite); skip when start() fails.
 //
 // Header only, no Qt: any test binary may include it.
 //
@@ -25,6 +26,7 @@
 //   std::string pdf = cups.wait_output("LASER");
 #pragma once
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
@@ -197,6 +199,7 @@ public:
                 const char* old = std::getenv("CUPS_SERVER");
                 old_server_ = old ? std::optional<std::string>(old) : std::nullopt;
                 ::setenv("CUPS_SERVER", socket_.c_str(), 1);
+                point_libcups(socket_.c_str());
                 return true;
             }
             int status = 0;
@@ -223,6 +226,7 @@ public:
             pid_ = -1;
             if (old_server_) ::setenv("CUPS_SERVER", old_server_->c_str(), 1);
             else ::unsetenv("CUPS_SERVER");
+            point_libcups(nullptr);
         }
         if (!dir_.empty()) {
             std::error_code ec;
@@ -284,6 +288,12 @@ private:
     bool fail(const std::string& why) {
         error_ = why;
         return false;
+    }
+    // The calling thread's libcups, when loaded, to this server (null: back
+    // to what CUPS_SERVER says).
+    static void point_libcups(const char* server) {
+        using SetServer = void (*)(const char*);
+        if (void* f = dlsym(RTLD_DEFAULT, "cupsSetServer")) reinterpret_cast<SetServer>(f)(server);
     }
     static void write(const std::string& path, const std::string& text) {
         std::ofstream o(path, std::ios::binary);

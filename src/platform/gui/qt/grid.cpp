@@ -121,6 +121,7 @@ void GridAdapter::load(gui::BBROWSER& g) {
     rows_.clear();
     heads_.clear();
     align_.clear();
+    band_rows_.clear();
     std::vector<gui::BDATACOLUMN*> cols = g.open_columns();
     for (gui::BDATACOLUMN* c : cols) {
         // A two-line caption breaks at its CR LF.
@@ -165,6 +166,9 @@ void GridAdapter::load(gui::BBROWSER& g) {
         bool colors = !g.color_conditions->items.empty();
         for (gui::BDATACOLUMN* c : cols) colors = colors || !c->color_conditions->items.empty();
         std::vector<int> recs = g.shown_records();
+        // A grid may show some rows as one band of text over its whole
+        // width (a report's heading and rule rows).
+        const bool bands = rt::is_method(g, "ROWBANDTEXT"_sym);
         int cur = s->recno();
         bool at_eof = s->eof();
         for (size_t i = 0; i < recs.size(); ++i) {
@@ -189,6 +193,14 @@ void GridAdapter::load(gui::BBROWSER& g) {
                     }
                 }
                 row.push_back(std::move(cell));
+            }
+            if (bands && !row.empty()) {
+                rt::Value band = rt::send(g, "ROWBANDTEXT"_sym);
+                if (band.is_string()) {
+                    for (Cell& c : row) c.text.clear();
+                    row[0].text = qs(band.string_value());
+                    band_rows_.push_back(static_cast<int>(i));
+                }
             }
             rows_.push_back(std::move(row));
         }
@@ -308,6 +320,10 @@ void GridWidget::refresh_now() {
     b->guarded([&] {
         gui::BBROWSER::Quiet quiet(*g);
         adapter_->load(*g);
+        view_->clearSpans();
+        const int ncols = adapter_->columnCount();
+        if (ncols > 1)
+            for (int r : adapter_->band_rows()) view_->setSpan(r, 0, 1, ncols);
         view_->horizontalHeader()->setFixedHeight(std::max(1, g->caption_height));
         view_->verticalHeader()->setDefaultSectionSize(g->row_height());
         std::vector<gui::BDATACOLUMN*> cols = g->open_columns();

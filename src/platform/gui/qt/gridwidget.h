@@ -39,6 +39,9 @@ public:
     }
     int edit_caret() const { return edit_caret_; }
     int edit_anchor() const { return edit_anchor_; }
+    // The rows (0-based) shown as one band over the whole width: those
+    // for which the grid answers ROWBANDTEXT with a text.
+    const std::vector<int>& band_rows() const { return band_rows_; }
 
 private:
     struct Cell {
@@ -51,6 +54,7 @@ private:
     std::vector<std::vector<Cell>> rows_;
     std::vector<QString> heads_;
     std::vector<int> align_;
+    std::vector<int> band_rows_;
     int cur_row_ = 0;  // 1-based, 0 none
     int edit_row_ = -1, edit_col_ = -1;  // 0-based, -1 none
     int edit_caret_ = 0, edit_anchor_ = 0;

@@ -905,6 +905,8 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             w->setAutoFillBackground(true);
         }
         w->setPalette(pal);
+        // A window draws itself (EXPOSE): what it shows may have changed.
+        if (win) w->update();
         if (win && (p.kind == kTop || p.kind == kChild || p.kind == kFrame)) sync_icon(*win, *p.outer, p.kind == kFrame);
         if (gui::FIXEDICON* ic = as<gui::FIXEDICON>(e)) {
             if (QLabel* l = qobject_cast<QLabel*>(w)) l->setPixmap(picture_for(picture_resource(ic->icon), l->size()));

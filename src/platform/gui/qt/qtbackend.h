@@ -150,4 +150,29 @@ struct PngInfo {
 };
 PngInfo read_png(const std::string& path);
 
+// What a chart control's view shows (nothing when the element has no chart
+// view): the kind of its series ("column", "bar", "line", "pie"), the
+// names of its series (a pie: its slices' labels), the category labels,
+// the value axis and the axis titles, and the legend's entries as drawn.
+struct DrawnChart {
+    std::string kind;
+    std::vector<std::string> series;
+    std::vector<std::string> categories;
+    double axis_min = 0;
+    double axis_max = 0;
+    int axis_ticks = 0;
+    std::string value_title;
+    std::string category_title;
+    std::vector<std::string> legend;
+    std::string title;
+    gui::Size size;
+    bool visible = false;
+};
+std::optional<DrawnChart> drawn_chart(gui::Element& e);
+// Moves the mouse onto a value of a chart view (series and category count
+// from 0; a pie: its slice), as the window system delivers the move; false
+// when there is no such element. The tip the view showed last, or nothing.
+bool hover_chart_value(gui::Element& e, int series, int index);
+std::string chart_tip(gui::Element& e);
+
 }  // namespace qtgui

@@ -1,0 +1,178 @@
+// The report's print options dialog on the headless backend: what it
+// loads from the report, what OK writes into the report, the global
+// settings and the option file, Quit writing nothing, a DOS-only report,
+// and the page range put right when an edit is left.
+#include "reports/windows/f2options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/start.h"
+#include "core/context.h"
+#include "platform/gui/control.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "reports/tbwinreport.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/params.h"
+#include "util/testkit.h"
+
+using gui::test::Dialog;
+using gui::test::Match;
+using rt::Value;
+
+namespace {
+
+class PrintOptions : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    std::unique_ptr<gui::test::Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+    rt::Ref<TBWINREPORT> report;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        robot = std::make_unique<gui::test::Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        rt::settings().default_dir = company.win();
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+        rt::send(GOMAINWINDOW, "SHOW"_sym);
+        rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value("LPT2"));
+        report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        report->PRINTMODE = "S";
+        report->PRINTCOMP = true;
+        report->PRINTDATE = false;
+        report->PRINTERTYPE = "D";
+        report->OPTREPONAME = "  Stock  ";
+        report->STARTPGNO = 1;
+        report->STARTPAGE = 1;
+        report->ENDPAGE = 9;
+        report->NCOPIES = 1;
+        report->PGMARGIN = 3;
+        report->VALROUNDEDBY = -5;
+        report->FONTFACE = Value("Courier New");
+        report->FONTSIZE = 10;
+        report->DOSBASED = true;
+    }
+    void TearDown() override {
+        report.reset();
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
+        boxes.reset();
+        robot.reset();
+    }
+    void show() {
+        rt::Ref<rt::Object> w = rt::create("F2OPTIONSWINDOW"_sym, {GOMAINWINDOW});
+        rt::send(*w, "SHOW"_sym, {Value(), Value(report.get())});
+        EXPECT_TRUE(robot->all_expectations_met());
+    }
+    std::string file() const { return company.file("F2TBWINREPORT.REP"); }
+    static std::string text(const Value& v) { return rt::string_or_empty(v); }
+};
+
+TEST_F(PrintOptions, OkWritesTheReportTheGlobalSettingsAndTheOptionFile) {
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW").caption("Print Options"), [](Dialog& d) {
+        // Loaded from the report: the title without its blanks, the port
+        // from the global settings, the font as face and size.
+        EXPECT_EQ(d.text("OPTREPONAME"), "Stock");
+        EXPECT_EQ(text(d.peek("PRINTMODE")), "S");
+        EXPECT_EQ(text(d.peek("F2PRINTERPORT")), "LPT2");
+        EXPECT_EQ(d.text("REPORTFONT"), "Courier New,10");
+        EXPECT_EQ(d.peek("VALROUNDEDBY").number_value(), -5);
+        EXPECT_TRUE(rt::is_true(d.peek("DOSBASED")));
+        // A code-defined report of the second edition has no box option.
+        EXPECT_FALSE(d.control("REPORTINBOX").visible());
+        d.click("PRINTERTYPEH");
+        d.click("PRINTMODED");
+        d.click("PRINTDATE");
+        d.set("OPTREPONAME", "Sales");
+        d.set("NCOPIES", "3");
+        d.set("F2PRINTERPORT", "LPT1");
+        d.click("PBOK");
+    });
+    show();
+    EXPECT_EQ(report->PRINTERTYPE, "H");
+    EXPECT_TRUE(report->PAGESKIP);
+    EXPECT_EQ(report->PRINTMODE, "D");
+    EXPECT_TRUE(report->PRINTDATE);
+    EXPECT_EQ(report->OPTREPONAME, "Sales" + std::string(127, ' '));
+    EXPECT_EQ(report->NCOPIES, 3);
+    EXPECT_EQ(report->F2PRINTERPORT, "LPT1");
+    EXPECT_EQ(text(report->FONTFACE), "Courier New");
+    EXPECT_EQ(report->FONTSIZE, 10);
+    EXPECT_EQ(text(rt::access(GOGLOBALCONST, "PRINTERTYPE"_sym)), "H");
+    EXPECT_EQ(text(rt::access(GOGLOBALCONST, "F2PRINTERPORT"_sym)), "LPT1");
+    EXPECT_TRUE(rt::is_true(rt::access(GOGLOBALCONST, "LUSEDOTMATRIX"_sym)));
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "PGMARGIN"_sym).number_value(), 3);
+
+    Value v[16];
+    std::vector<Value*> slots;
+    for (Value& x : v) slots.push_back(&x);
+    RESTPARAMSREP(Value("F2TBWINREPORT"), slots);
+    EXPECT_EQ(text(v[0]), "D");
+    EXPECT_EQ(text(v[4]), "H");
+    EXPECT_EQ(v[5].number_value(), 3);
+    EXPECT_TRUE(rt::is_true(v[8]));
+    EXPECT_EQ(text(v[9]), "LPT1");
+    EXPECT_EQ(text(v[10]), "Sales" + std::string(127, ' '));
+    EXPECT_EQ(v[12].number_value(), -5);
+    EXPECT_EQ(text(v[13]), "Courier New");
+    EXPECT_EQ(v[15].number_value(), 10);
+}
+
+TEST_F(PrintOptions, QuitWritesNothing) {
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW"), [](Dialog& d) {
+        d.click("PRINTERTYPEB");
+        d.set("NCOPIES", "4");
+        d.click("DESTROY");
+    });
+    show();
+    EXPECT_EQ(report->PRINTERTYPE, "D");
+    EXPECT_EQ(report->NCOPIES, 1);
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_NE(text(rt::access(GOGLOBALCONST, "PRINTERTYPE"_sym)), "B");
+}
+
+TEST_F(PrintOptions, ADosOnlyReportKeepsDotMatrixAndHasNoFont) {
+    rt::assign(Value(report.get()), "DOSBASEDONLY"_sym, Value(true));
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW"), [](Dialog& d) {
+        EXPECT_TRUE(rt::is_true(d.peek("DOSBASED")));
+        EXPECT_FALSE(d.control("DOSBASED").enabled());
+        EXPECT_FALSE(d.control("REPORTFONT").enabled());
+        EXPECT_EQ(d.text("REPORTFONT"), "");
+        d.click("PBOK");
+    });
+    show();
+    EXPECT_TRUE(report->DOSBASED);
+    EXPECT_EQ(text(report->FONTFACE), "");
+    EXPECT_EQ(report->FONTSIZE, 0);
+}
+
+TEST_F(PrintOptions, ThePageRangeIsPutRightWhenAnEditIsLeft) {
+    report->STARTPGNO = 3;
+    report->ENDPAGE = 2;
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW"), [](Dialog& d) {
+        d.focus("STARTPAGE");
+        d.key(gui::VK_TAB);
+        EXPECT_EQ(d.peek("STARTPAGE").number_value(), 3);
+        EXPECT_EQ(d.focus_name(), "STARTPAGE");
+        d.focus("ENDPAGE");
+        d.key(gui::VK_TAB);
+        EXPECT_EQ(d.peek("ENDPAGE").number_value(), 3);
+        d.click("PBOK");
+    });
+    show();
+    EXPECT_EQ(report->STARTPAGE, 3);
+    EXPECT_EQ(report->ENDPAGE, 3);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "reports/fmtreportqx.h"
+
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/functions.h"
+#include "reports/reportdef.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace fmtreportqx_cpp {
+
+// The second edition's settings the format lines read, in their order.
+const char* const kSystemSettings[] = {
+    "REGNOPROMPT", "USECASHREGNO", "USEEXPIRY",    "EXTRAFPROMPT", "EXTRAFWIDTH",  "RSTPRMPT",    "LTPRMPT",
+    "LTABRV",      "DTPRMPT",      "PTPRMPT",      "BHPRMPT",      "STRIPPRMPT",   "TABPRMPT",    "EDITLOTDISC",
+    "EDITCASHADDR", "STDDTCD",     "STDMSG",       "STRATEWIDTH",  "EDITDISCTYPE", "EDITSCHDISC", "FIXEDLENGTH",
+    "INVLENGTH",   "ROUNDOFF",     "RNDEFFDATE",   "BILLRT",       "SECRETESR",    "HIDDENSR",    "INCLUDETPR",
+    "SECRETEPURSR", "SECRETEWHSR"};
+
+// The private variables of a print run before the settings, in their order.
+const char* const kRunVariablesHead[] = {
+    "OTBR",     "MSTATION", "MNAME",    "MADDRESS", "MADDRESS1", "MADDRESS2", "MPHONE1",   "MPHONE2",
+    "MTELEX",   "MFAX",     "MSIGNAUTH", "MRSTNO",  "MCSTNO",    "MLICNO",    "MLICNO2",   "MRESPHONE",
+    "MPIN",     "COPIES",   "USEDOSLENGTH", "LDOSBASED", "CARGO1", "CARGO2",   "CARGO3",    "CARGO4",
+    "CARGO5",   "CARGO6",   "CARGO7",   "CARGO8",   "CARGO9",    "CARGO10",   "CARGO11",   "CARGO12",
+    "CARGO13",  "CARGO14",  "CARGO15",  "CARGO16",  "CARGO17",   "CARGO18",   "CARGO19",   "CARGO20",
+    "OFONT",    "GCONST",   "SCONST",   "CCOMPANY", "_LEFT",     "_RIGHT",    "_CENTER",   "_COMPRESS",
+    "_COMP_UL", "_ELITE",   "_ELITE_UL", "_ELITE_COMP", "_ELITE_COMP_UL", "_EMPH", "_EMPH_DS", "_EXP",
+    "_EXP_COMP", "_EXP_COMP_UL", "_EXP_UL", "_EXPLARGE", "_EXPLARGE_UL", "_NORMAL", "_NORMAL_UL", "_DS",
+    "_UL",      "_EMPH_UL", "_EMPH_DS_UL", "_ZIPBARFONT"};
+
+// ... and after them.
+const char* const kRunVariablesTail[] = {
+    "_TLCBAR",      "_HZBAR",        "_TBAR",        "_TRCBAR",      "_BAR",          "_LMCONNECT",
+    "_PLUSBAR",     "_RMCONNECT",    "_BLCBAR",      "_INVTBAR",     "_BRCBAR",       "DOSELITE",
+    "DOSELITE_OFF", "DOSDS",         "DOSDS_OFF",    "DOSEXP",       "DOSEXP_OFF",    "DOSCOMPRESS",
+    "DOSCOMP_OFF",  "DOSUL",         "DOSUL_OFF",    "DOSEXP_COMP",  "DOSEXP_C_OFF",  "DOSDS_EXP",
+    "DOSDS_EXP_OFF", "DOSNLQ_ON",    "DOSNLQ_OFF",   "DOSEMPH_DS",   "DOSEM_DS_OFF",  "DOSEL_EMPH_UL",
+    "DOSE_EM_U_OFF", "DOSDS_EMPH_UL", "DOSD_E_U_OFF", "DOSEMPH",     "DOSEMPH_OFF",   "_USELESS",
+    "DOSNORMAL"};
+
+}  // namespace fmtreportqx_cpp
+
+
+Value TBWINFMTREPORTQX::inherited(rt::Symbol method, rt::Args a) {
+    const rt::MethodFn* m = TBWINFMTREPORT::static_class().find_method(method);
+    if (!m) return NOMETHOD(method, a);
+    return (*m)(*this, a);
+}
+
+bool TBWINFMTREPORTQX::CREATEFMT() {
+    if (PRINTARRAY.empty()) util::ui().info_box(GOMAINWINDOW, "Error", "Invalid Method Call CreateFmt()");
+    return true;
+}
+
+bool TBWINFMTREPORTQX::DEFINEFMT() {
+    rt::call_function("CREATEDEFAULTFMT"_sym, {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
+    return true;
+}
+
+bool TBWINFMTREPORTQX::update_for_format() {
+    TBWINFMTREPORT::UPDATEFORFORMAT(Value());
+    UPDATEFORDOSFORMAT();
+    rt::send(*this, "UPDATESYSCONST"_sym);
+    rt::dyn::set("SCONST"_sym, GOSYSCONST);
+    rt::dyn::set("_ZIPBARFONT"_sym, rt::access(*this, "_ZIPBARFONT"_sym));
+    return true;
+}
+
+Value TBWINFMTREPORTQX::UPDATEFMTPARAM(const Value&) {
+    if (!rt::send(*this, "GETCONTROL"_sym, {Value("PAGEWIDTH"_sym)}).is_nil()) {
+        PAGEWIDTH = rt::send(*this, "GETPARAMVALUE"_sym, {Value("PAGEWIDTH"_sym)}).as_long();
+        PAGELENGTH = rt::send(*this, "GETPARAMVALUE"_sym, {Value("PAGELENGTH"_sym)}).as_long();
+    }
+    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::send(OPRINTINGDEVICE, "ISVALID"_sym)))
+        NORIENTATION = rt::access(OPRINTINGDEVICE, "ORIENTATION"_sym).as_long();
+    return rt::send(*this, "DEFINEFMT"_sym);
+}
+
+Value TBWINFMTREPORTQX::STARTPRINTING() {
+    rt::dyn::PrivateFrame frame;
+    for (const char* name : fmtreportqx_cpp::kRunVariablesHead) frame.declare(rt::Symbol(name));
+    for (const char* name : fmtreportqx_cpp::kSystemSettings) frame.declare(rt::Symbol(name));
+    for (const char* name : fmtreportqx_cpp::kRunVariablesTail) frame.declare(rt::Symbol(name));
+    rt::dyn::set("USEDOSLENGTH"_sym, Value(true));
+    rt::dyn::set("LDOSBASED"_sym, Value(false));
+    rt::dyn::set("_USELESS"_sym, Value(0));
+    if (DOSBASED) {
+        NCOPIES = 1;
+    } else {
+        NCOPIES = NOOFCOPIES;
+        NOOFCOPIES = 1;
+    }
+    rt::dyn::set("COPIES"_sym, Value(NOOFCOPIES));
+    return rt::send(*this, "START"_sym);
+}
+
+bool TBWINFMTREPORTQX::UPDATESYSCONST() {
+    for (const char* name : fmtreportqx_cpp::kSystemSettings) {
+        const rt::Symbol s(name);
+        rt::dyn::set(s, util::setting_of(GOSYSCONST, s, Value()));
+    }
+    return true;
+}
+
+Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
+    DOSBASED = rt::is_true(util::setting_of(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(false)));
+    std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 6));
+    args.resize(6);
+    if (args[3].is_nil() || (args[3].is_number() && args[3].number_value() == 0)) args[3] = Value(PAGEWIDTH);
+    if (args[4].is_nil() || (args[4].is_number() && args[4].number_value() == 0)) args[4] = Value(PAGELENGTH);
+    if (DIRECTRUN) {
+        rt::send(*this, "RESTOREFORMATNAME"_sym);
+        if (!rt::is_true(rt::send(*this, "DEFINEFMT"_sym))) return Value(false);
+        rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+        return rt::send(*this, "DIRECTRUN"_sym);
+    }
+    return inherited(gui::msg::EXPOSE(), rt::Args(args));
+}
+
+Value TBWINFMTREPORTQX::DRAWFMTWINDOW(rt::Args a) {
+    const Value r1 = a[0].is_nil() ? Value(1) : a[0];
+    const Value c1 = a[1].is_nil() ? Value(2) : a[1];
+    const Value r2 = a[2].is_nil() ? Value(1) : a[2];
+    const Value c2 = a[3].is_nil() ? Value(27) : a[3];
+    rt::send(*this, "ADDPARAM"_sym,
+             {r1, c1, Value("Page Width :"), Value(12), Value("PAGEWIDTH"_sym), Value(5), Value(PAGEWIDTH),
+              Value(rt::create("NUMERIC3"_sym)), Value("TBSINGLELINEEDIT"_sym), Value(), Value(), Value(), Value(),
+              Value("Report Parameters, PageWidth")});
+    rt::send(*this, "ADDPARAM"_sym,
+             {r2, c2, Value("Page Length:"), Value(12), Value("PAGELENGTH"_sym), Value(5), Value(PAGELENGTH),
+              Value(rt::create("NUMERIC3"_sym)), Value("TBSINGLELINEEDIT"_sym), Value(), Value(), Value(), Value(),
+              Value("Report Parameters, PageLength")});
+    return r2;
+}
+
+Value TBWINFMTREPORTQX::UPDATEPARAM(const Value& window) {
+    rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    LKEEPPARAMWINDOW = false;
+    return inherited("UPDATEPARAM"_sym, {window});
+}
+
+bool TBWINFMTREPORTQX::ADDBARFONT() {
+    if (!OBLD.is_object()) return true;
+    rt::send(*this, "ADDTBFONT"_sym,
+             {Value("ZIPBARFONT"_sym), Value(), rt::access(OBLD, "BARFONTSIZE"_sym),
+              rt::access(OBLD, "BARFONTNAME"_sym)});
+    return true;
+}
+
+rt::Array TBWINFMTREPORTQX::ZIPBARFONT() const { return rt::Array{Value(""), Value(""), Value("ZIPBARFONT"_sym)}; }
+
+Value TBWINFMTREPORTQX::POSTINIT(const Value& arg) {
+    const Value ok = rt::send(*this, "GETCONTROL"_sym, {Value("PUSHREPOKBUTTON"_sym)});
+    if (ok.is_object()) {
+        rt::send(ok, gui::msg::SETFOCUS());
+        if (OPRINTINGDEVICE.is_object()) rt::assign(OPRINTINGDEVICE, "ORIENTATION"_sym, Value(NORIENTATION));
+    }
+    return inherited(gui::msg::POSTINIT(), {arg});
+}
+
+bool TBWINFMTREPORTQX::ADDDEFAULTFONTS(const Value& face) {
+    inherited("ADDDEFAULTFONTS"_sym, {face});
+    ADDBARFONT();
+    return true;
+}
+
+const rt::Class& TBWINFMTREPORTQX::static_class() {
+    using T = TBWINFMTREPORTQX;
+    static const rt::Class& c = rt::ClassDef<T>("TBWINFMTREPORTQX", TBWINFMTREPORT::static_class())
+                                    .creatable()
+                                    .ivar("OBLD", &T::OBLD)
+                                    .ivar("ASKQUESTION", &T::ASKQUESTION)
+                                    .ivar("FIRST", &T::FIRST)
+                                    .ivar("LAST", &T::LAST)
+                                    .ivar("NOOFCOPIES", &T::NOOFCOPIES)
+                                    .ivar("PRINTARRAY", &T::PRINTARRAY)
+                                    .ivar("MFMTFILE", &T::MFMTFILE)
+                                    .ivar("PFMTFILE", &T::PFMTFILE)
+                                    .ivar("MFMTDESC", &T::MFMTDESC)
+                                    .ivar("PFMTDESC", &T::PFMTDESC)
+                                    .ivar("MFMTID", &T::MFMTID)
+                                    .ivar("PFMTID", &T::PFMTID)
+                                    .ivar("MFMTSR", &T::MFMTSR)
+                                    .ivar("MSTATIONARY", &T::MSTATIONARY)
+                                    .ivar("DIRECTRUN", &T::DIRECTRUN)
+                                    .ivar("NORIENTATION", &T::NORIENTATION)
+                                    .method("CREATEFMT", &T::CREATEFMT)
+                                    .method("DEFINEFMT", &T::DEFINEFMT)
+                                    .method("UPDATEFORFORMAT", &T::update_for_format)
+                                    .method("PRINTREPONAME", &T::PRINTREPONAME)
+                                    .method("UPDATEFMTPARAM", &T::UPDATEFMTPARAM)
+                                    .method("STARTPRINTING", &T::STARTPRINTING)
+                                    .method("UPDATESYSCONST", &T::UPDATESYSCONST)
+                                    .method("EXPOSE", &T::EXPOSE)
+                                    .method("DRAWFMTWINDOW", &T::DRAWFMTWINDOW)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("ADDBARFONT", &T::ADDBARFONT)
+                                    .access("_ZIPBARFONT", &T::ZIPBARFONT)
+                                    .method("RESTOREFORMATNAME", &T::RESTOREFORMATNAME)
+                                    .method("POSTINIT", &T::POSTINIT)
+                                    .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS)
+                                    .build();
+    return c;
+}

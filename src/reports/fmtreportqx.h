@@ -1,0 +1,56 @@
+// TBWINFMTREPORTQX: the base of the second edition's document printing
+// through stored print formats. Around the format report it declares the
+// private variables that format lines read for the length of one print
+// run, splits the copies asked for between the report base (driver output
+// prints its pages that many times) and the format lines (DOS-style text
+// repeats itself), runs at once without the parameter window when asked
+// (after making sure the format exists), carries page width, length and
+// orientation between the parameter window and the printing device, and
+// adds the bar-code font of a label device.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "reports/fmtreport.h"
+
+class TBWINFMTREPORTQX : public TBWINFMTREPORT {
+    RT_CLASS(TBWINFMTREPORTQX)
+public:
+    rt::Value OBLD{};  // the label device of a label printer
+    bool ASKQUESTION{};
+    int32_t FIRST{};
+    int32_t LAST{};
+    int32_t NOOFCOPIES{1};
+    rt::Array PRINTARRAY{};
+    std::string MFMTFILE{};
+    std::string PFMTFILE{};
+    std::string MFMTDESC{};
+    std::string PFMTDESC{};
+    int32_t MFMTID{};
+    int32_t PFMTID{};
+    std::string MFMTSR{};
+    int32_t MSTATIONARY{};
+    bool DIRECTRUN{};  // print at once (the base's DIRECTRUN method is another name space)
+    int32_t NORIENTATION{1};
+
+    bool CREATEFMT();
+    bool DEFINEFMT();
+    bool update_for_format();  // UPDATEFORFORMAT: the base's set-up and the second edition's settings
+    bool PRINTREPONAME() { return true; }
+    rt::Value UPDATEFMTPARAM(const rt::Value& unused);
+    rt::Value STARTPRINTING();
+    bool UPDATESYSCONST();
+    rt::Value EXPOSE(rt::Args a);
+    rt::Value DRAWFMTWINDOW(rt::Args a);
+    rt::Value UPDATEPARAM(const rt::Value& window);
+    bool ADDBARFONT();
+    rt::Array ZIPBARFONT() const;  // _ZIPBARFONT
+    bool RESTOREFORMATNAME() { return true; }
+    rt::Value POSTINIT(const rt::Value& arg);
+    bool ADDDEFAULTFONTS(const rt::Value& face);
+
+protected:
+    // The format report's operation of that name (or its base's).
+    rt::Value inherited(rt::Symbol method, rt::Args a);
+};

@@ -1,0 +1,214 @@
+#include "reports/kit.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/fieldtypes.h"
+#include "core/paramrows.h"
+#include "platform/gui/messages.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.h"
+#include "util/files.h"
+
+using rt::Value;
+
+std::vector<core::ParamRow> TBWINREPORT::request_rows() { return {}; }
+void TBWINREPORT::take_request(const reports::Request&) {}
+void TBWINREPORT::produce(reports::Rows&) {}
+
+namespace kit_cpp {
+
+std::vector<std::string> split(std::string_view s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = s.find(sep, start);
+        out.emplace_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return out;
+        start = at + 1;
+    }
+}
+
+Value caption_of(const char* caption) {
+    if (!caption) return Value();
+    const auto lines = split(caption, ';');
+    if (lines.size() == 1) return Value(lines[0]);
+    rt::Array a;
+    for (const std::string& l : lines) a.add(Value(l));
+    return Value(a);
+}
+
+// The columns of the list after the special row, in order.
+std::vector<Value> data_columns(TBWINREPORT& r) {
+    std::vector<Value> out;
+    const Value count = rt::access(r.COLUMNLIST, "COUNT"_sym);
+    const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
+    for (int64_t i = 2; i <= n; ++i) out.push_back(rt::send(r.COLUMNLIST, "GET"_sym, {Value(i)}));
+    return out;
+}
+
+// The highest totals level a routine printed, so that the closing line is
+// the one above it.
+struct RunState {
+    int level = 0;
+};
+thread_local RunState* current = nullptr;
+
+std::string cell(const std::string& s) {
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace kit_cpp
+
+using namespace kit_cpp;
+
+namespace reports {
+
+Value Request::value(const char* field) const {
+    return rt::send(r_, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))});
+}
+std::string Request::text(const char* field) const {
+    const Value v = value(field);
+    return v.is_string() ? rt::alltrim(std::string(v.string_value())) : std::string();
+}
+bool Request::flag(const char* field) const { return rt::is_true(value(field)); }
+double Request::number(const char* field) const {
+    const Value v = value(field);
+    return v.is_number() ? v.number_value() : 0.0;
+}
+
+void Rows::add(std::span<const Value> values) {
+    const std::vector<Value> cols = data_columns(r_);
+    for (size_t i = 0; i < cols.size(); ++i)
+        rt::assign(cols[i], gui::msg::VALUE(), i < values.size() ? values[i] : Value());
+    rt::send(r_, "QOUTCOLS"_sym, {Value("DATA"_sym)});
+}
+
+void Rows::heading(std::string_view text) {
+    // The heading and the first row under it stay on one page.
+    rt::send(r_, "CHECKINGPAGESTOP"_sym);
+    rt::send(r_, "CHECKPAGE"_sym);
+    rt::send(r_, "QOUTROW"_sym, {Value(std::string(text))});
+    rt::send(r_, "CHECKINGPAGESTART"_sym);
+}
+
+void Rows::text(std::string_view text) { rt::send(r_, "QOUTROW"_sym, {Value(std::string(text))}); }
+
+void Rows::totals(int level) {
+    rt::send(r_, "PRINTTOTALS"_sym, {Value(level), Value(true), Value(), Value()});
+    if (current) current->level = std::max(current->level, level);
+}
+
+bool Rows::going() const { return r_.CONTINUED; }
+
+void Rows::progress(std::string_view text) { rt::send(r_, "STATUSMESSAGE"_sym, {Value(std::string(text))}); }
+
+void add_request_rows(TBWINREPORT& r) {
+    const std::vector<core::ParamRow> rows = r.request_rows();
+    if (rows.empty()) return;
+    core::add_param_rows(rt::access(r, "PARAMWINDOW"_sym), std::span<const core::ParamRow>(rows));
+}
+
+void define_columns(TBWINREPORT& r, const ReportDecl& d) {
+    if (d.compressed) rt::assign(r, "COLCOMPRESS"_sym, Value(true));
+    for (const ColumnDecl& c : d.columns) {
+        const rt::Symbol add = c.kind == ColumnKind::Amount       ? "ADDAMTCOLUMN"_sym
+                               : c.kind == ColumnKind::DrCrAmount ? "ADDACAMTCOLUMN"_sym
+                                                                  : "ADDCOLUMN"_sym;
+        const Value column =
+            rt::send(r, add,
+                     {Value(rt::Symbol(c.name)), caption_of(c.caption), core::make_field_spec(c.spec),
+                      c.width > 0 ? Value(c.width) : Value(), c.alignment > 0 ? Value(c.alignment) : Value(),
+                      Value(), c.picture ? Value(c.picture) : Value(), Value(c.printable), Value(c.total)});
+        if (c.footer) rt::assign(column, "FOOTER"_sym, Value(c.footer));
+    }
+}
+
+void start(TBWINREPORT& r, const ReportDecl& d) {
+    if (r.REPONAME.empty()) r.REPONAME = d.title;
+    RunState state;
+    RunState* outer = current;
+    current = &state;
+    struct Restore {
+        RunState* outer;
+        ~Restore() { current = outer; }
+    } restore{outer};
+    rt::send(r, "PRINTHEADING"_sym);
+    Rows rows(r);
+    r.produce(rows);
+    const bool totalled =
+        std::any_of(d.columns.begin(), d.columns.end(), [](const ColumnDecl& c) { return c.total; });
+    if (d.total_line && totalled && r.CONTINUED) rows.totals(state.level + 1);
+    rt::send(r, "PRINTOFF"_sym);
+}
+
+bool run_to(TBWINREPORT& r, int target, const std::string& file) {
+    r.PRINTOPT = target;
+    r.kit_output_file = file;
+    struct Clear {
+        TBWINREPORT& r;
+        ~Clear() { r.kit_output_file.clear(); }
+    } clear{r};
+    rt::send(r, "DIRECTRUN"_sym);
+    return r.PRINTOPT != 0;
+}
+
+bool write_csv(TBWINREPORT& r, const std::string& file) {
+    if (rt::alltrim(file).empty()) return false;
+    r.kit_collect_only = true;
+    struct Clear {
+        TBWINREPORT& r;
+        ~Clear() { r.kit_collect_only = false; }
+    } clear{r};
+    r.PRINTOPT = 4;
+    rt::send(r, "DIRECTRUN"_sym);
+    if (r.PRINTOPT == 0) return false;
+
+    const std::string target = os::resolve(DEFAULTDIR(Value(rt::alltrim(file))));
+    const std::string work = target + ".tmp";
+    {
+        std::ofstream out(work, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        const Value count = rt::access(r.GRIDDATALIST, "COUNT"_sym);
+        const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
+        for (int64_t i = 1; i <= n; ++i) {
+            const Value row = rt::send(r.GRIDDATALIST, "GET"_sym, {Value(i)});
+            if (!row.is_array()) continue;
+            const rt::Array& cells = row.array_value();
+            if (cells.size() == 0) continue;
+            const std::string kind = rt::string_or_empty(cells.at(1));
+            // Caption, data and totals rows; rules and free text rows are
+            // the printed page's, not the file's.
+            if (kind.empty() || (kind[0] != 'C' && kind[0] != 'D' && kind[0] != 'F')) continue;
+            for (size_t c = 2; c <= cells.size(); ++c) {
+                const Value& v = cells.at(c);
+                const std::string text = v.is_nil() ? std::string() : rt::alltrim(rt::string_or_text(v));
+                out << (c > 2 ? "," : "") << cell(text);
+            }
+            out << "\r\n";
+        }
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            std::filesystem::remove(work, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(work, target, ec);
+    if (ec) std::filesystem::remove(work, ec);
+    return !ec;
+}
+
+}  // namespace reports

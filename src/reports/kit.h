@@ -1,0 +1,116 @@
+// The report kit: the one declared form of a report. A report declares its
+// columns as data, takes a typed request from its parameter window and runs
+// a plain routine that hands rows to the engine; the engine does the pages,
+// headings, totals and every output (screen, printer, PDF, DOS text, file,
+// grid, spreadsheet, e-mail).
+//
+//   class ACLIST : public TBWINREPORT {
+//       RT_CLASS(ACLIST)
+//   public:
+//       const reports::ReportDecl* declared_report() const override { return &kDecl; }
+//       std::vector<core::ParamRow> request_rows() override;  // the window's own rows
+//       void take_request(const reports::Request& q) override { group = q.text("MGROUP"); }
+//       void produce(reports::Rows& rows) override;           // the data loop
+//   };
+//
+// with kDecl a ReportDecl: the title, the columns ({name, caption, spec,
+// width, picture, totalled, kind}) and whether the date range is asked.
+// The base class's DRAWWINDOW, UPDATEPARAM, DEFINECOLUMNS and START do the
+// rest for a declared report; a report may still replace any of them by
+// name as every report of the engine can.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+class TBWINREPORT;
+
+namespace reports {
+
+// The column class a column is made of: a plain column, an amount in the
+// report's unit, or an amount printed with Dr/Cr.
+enum class ColumnKind { Plain, Amount, DrCrAmount };
+
+struct ColumnDecl {
+    const char* name;                  // the column's name symbol
+    const char* caption;               // caption lines separated by ";"
+    const char* spec;                  // field spec: "CHARACTER10", "NUMERICFS(12,2)", "DATEFS"
+    int width = 0;                     // print width in characters; 0: the spec's
+    const char* picture = nullptr;     // nullptr: the spec's
+    bool total = false;                // summed into the report's totals
+    ColumnKind kind = ColumnKind::Plain;
+    int alignment = 0;                 // 1 left, 2 right, 3 centred; 0: the column's own
+    bool printable = true;
+    const char* footer = nullptr;      // the text on totals lines ("Total")
+};
+
+struct ReportDecl {
+    const char* title;                 // REPONAME: the name printed under the company
+    std::vector<ColumnDecl> columns;
+    bool date_range = false;           // the parameter window asks the period
+    bool total_line = true;            // a closing totals line when a column is totalled
+    bool compressed = false;           // the columns print compressed
+};
+
+// The values of a parameter window's rows after OK, by field name.
+class Request {
+public:
+    explicit Request(TBWINREPORT& r) : r_(r) {}
+    rt::Value value(const char* field) const;
+    std::string text(const char* field) const;  // trimmed
+    bool flag(const char* field) const;
+    double number(const char* field) const;
+
+private:
+    TBWINREPORT& r_;
+};
+
+// What a report's routine hands its rows to.
+class Rows {
+public:
+    explicit Rows(TBWINREPORT& r) : r_(r) {}
+    // One data row: the values in the order of the declared columns; NIL
+    // leaves a column empty, missing trailing values are empty.
+    void add(std::span<const rt::Value> values);
+    void add(std::initializer_list<rt::Value> values) { add(std::span<const rt::Value>(values.begin(), values.size())); }
+    // A group heading line, kept on the page with the row after it.
+    void heading(std::string_view text);
+    // A line of free text.
+    void text(std::string_view text);
+    // The totals of the columns summed so far at a level (1 the innermost),
+    // printed between rules, and rolled up to the next level.
+    void totals(int level = 1);
+    // False once the user stopped the run; a routine ends its loop then.
+    bool going() const;
+    // A progress text in the wait window or the status bar.
+    void progress(std::string_view text);
+    TBWINREPORT& report() { return r_; }
+
+private:
+    TBWINREPORT& r_;
+};
+
+// The base class's parts of a declared report's run; TBWINREPORT calls them.
+void add_request_rows(TBWINREPORT& r);
+void define_columns(TBWINREPORT& r, const ReportDecl& d);
+void start(TBWINREPORT& r, const ReportDecl& d);
+
+// Runs a declared report once, without its parameter window, to a target
+// (1 screen, 2 printer, 3 file, 4 grid, 5 export, 6 PDF) and an output file
+// where the target takes one. TRUE when the output was opened and delivered.
+bool run_to(TBWINREPORT& r, int target, const std::string& file = {});
+
+// Runs a declared report collecting its rows (no window is opened) and
+// writes them as a comma-separated file: the caption line, the data rows
+// and the totals, each cell trimmed and quoted where it holds a comma, a
+// quote or a line break, lines ending in CR LF. The file is written under a
+// working name and takes its own name only when complete. FALSE when it
+// could not be written (nothing is left under either name then).
+bool write_csv(TBWINREPORT& r, const std::string& file);
+
+}  // namespace reports

@@ -1,0 +1,1134 @@
+#include "reports/pages/pageblocks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/pages/pagefile.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace pageblocks_cpp {
+
+double num(const Value& o, rt::Symbol name) {
+    const Value v = rt::access(o, name);
+    return v.is_number() ? v.number_value() : 0.0;
+}
+double num(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+int whole(double d) { return static_cast<int>(std::lround(d)); }
+
+gui::Size size_text(const Value& device, std::string_view text) {
+    return gui::to_size(rt::send(device, "SIZETEXT"_sym, {Value(text)}), "SIZETEXT");
+}
+int text_width(const Value& device, std::string_view text) { return size_text(device, text).width; }
+
+bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+Value make_pen(bool dotted, int width) { return Value(rt::create("PEN"_sym, {Value(), Value(dotted ? 2 : 0), Value(width)})); }
+
+void draw_line(const Value& device, double x1, double y1, double x2, double y2, const Value& pen) {
+    const Value line(rt::create("LINEOBJECT"_sym, {gui::make_point({whole(x1), whole(y1)}),
+                                                    gui::make_point({whole(x2), whole(y2)}), pen}));
+    rt::send(device, "DRAW"_sym, {line});
+}
+
+// The report's font of that name and face made the device's font; the
+// device's font after the call.
+Value select_font(const Value& report, const Value& device, const Value& name, const std::string& face) {
+    return rt::send(report, "SETCURRENTFONT"_sym, {device, name, Value(face)});
+}
+
+bool underlined(const Value& font) { return font.is_object() && gui::to_fontspec(font).underline; }
+
+// The symbol a value names (a symbol or a text), the null symbol otherwise.
+rt::Symbol symbol_of(const Value& v) {
+    if (v.is_symbol()) return v.symbol_value();
+    if (v.is_string() && !v.string_value().empty()) return rt::Symbol(rt::alltrim(v.string_value()));
+    return rt::Symbol();
+}
+
+// The page set's report.
+Value report_of(const Value& pageset) {
+    return pageset.is_object() ? rt::access(pageset, "OREPORT"_sym) : Value();
+}
+
+// Writes an element's line through the page set (the file is its report's).
+Value write_through(const Value& pageset, const std::string& line) {
+    rt::send(pageset, "_FWRITEVARS"_sym, {Value(line)});
+    return Value(true);
+}
+
+char type_letter(const Value& v) {
+    switch (v.kind()) {
+        case rt::Kind::String: return 'C';
+        case rt::Kind::Long:
+        case rt::Kind::Float: return 'N';
+        case rt::Kind::Date: return 'D';
+        case rt::Kind::Logical: return 'L';
+        case rt::Kind::Nil: return 'U';
+        case rt::Kind::Symbol: return '#';
+        default: return rt::kind_letter(v.kind());
+    }
+}
+
+// The value rebuilt from a block's text by its type letter.
+Value value_from(char letter, const std::string& text) {
+    const std::string trimmed = rt::alltrim(text);
+    switch (letter) {
+        case 'C': return Value(text);
+        case 'N': {
+            // Amounts are printed with thousands separators ("1,250.00").
+            std::string t;
+            for (char c : text)
+                if (c != ',' && c != ' ') t += c;
+            const size_t dot = t.find('.');
+            const int decimals = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+            const double d = std::strtod(t.c_str(), nullptr);
+            if (decimals == 0 && std::fabs(d) < 2147483647.0) return Value(static_cast<int32_t>(d));
+            return Value::number(d, decimals);
+        }
+        case 'D': return Value::date(rt::ctod(trimmed));
+        case 'L': return Value(!trimmed.empty() && std::string_view("TY").find(trimmed) != std::string_view::npos);
+        case 'U': return Value();
+        case '#': return Value(rt::Symbol(trimmed));
+        default: return Value(text);
+    }
+}
+
+// The x of a bar at character position p of a rule.
+double bar_x(double p, double total, double margin, double cw) {
+    if (p == 1) return margin * cw;
+    if (p == total) return (total + margin) * cw - 1;
+    return (p + margin) * cw - 2;
+}
+
+}  // namespace pageblocks_cpp
+
+using namespace pageblocks_cpp;
+
+// ---- The page file's lines ---------------------------------------------------
+
+namespace reports {
+
+std::string real_text(double d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", d);
+    std::string s = buf;
+    if (s == "-0.00") s = "0.00";
+    return s;
+}
+
+std::string page_tag(int64_t page) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%05lld", static_cast<long long>(page));
+    return std::string(kPageTagPrefix) + buf;
+}
+
+void PageFileWriter::head(std::string_view code, int64_t count) {
+    line_ += code;
+    line_ += std::to_string(count);
+    line_ += ',';
+}
+void PageFileWriter::text(std::string_view s) {
+    line_ += s;
+    line_ += ',';
+}
+void PageFileWriter::trimmed(std::string_view s) {
+    // A name of the line's middle cannot carry the separator or a line end.
+    std::string t = rt::alltrim(s);
+    std::replace(t.begin(), t.end(), '\r', ' ');
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    text(t);
+}
+void PageFileWriter::whole(int64_t n) { text(std::to_string(n)); }
+void PageFileWriter::real(double d) { text(real_text(d)); }
+void PageFileWriter::logical(bool b) { text(b ? "T" : "F"); }
+void PageFileWriter::symbol(const Value& s) {
+    const rt::Symbol sym = symbol_of(s);
+    text(sym ? rt::upper(sym.name()) : std::string());
+}
+
+std::string_view PageFileFields::field() {
+    const size_t comma = rest_.find(',');
+    if (comma == std::string_view::npos) {
+        damaged_ = true;
+        rest_ = {};
+        return {};
+    }
+    std::string_view f = rest_.substr(0, comma);
+    rest_.remove_prefix(comma + 1);
+    return f;
+}
+
+std::string_view PageFileFields::last_field() {
+    const size_t comma = rest_.rfind(',');
+    if (comma == std::string_view::npos) {
+        damaged_ = true;
+        rest_ = {};
+        return {};
+    }
+    std::string_view f = rest_.substr(0, comma);
+    rest_ = {};
+    return f;
+}
+
+std::string_view PageFileFields::counted(size_t n) {
+    if (rest_.size() < n + 1 || rest_[n] != ',') {
+        damaged_ = true;
+        rest_ = {};
+        return {};
+    }
+    std::string_view f = rest_.substr(0, n);
+    rest_.remove_prefix(n + 1);
+    return f;
+}
+
+int64_t PageFileFields::whole() {
+    const std::string t = rt::alltrim(field());
+    char* end = nullptr;
+    const long long n = std::strtoll(t.c_str(), &end, 10);
+    if (t.empty() || *end != '\0') damaged_ = true;
+    return damaged_ ? 0 : n;
+}
+
+double PageFileFields::real() {
+    const std::string t = rt::alltrim(field());
+    char* end = nullptr;
+    const double d = std::strtod(t.c_str(), &end);
+    if (t.empty() || *end != '\0' || !std::isfinite(d)) damaged_ = true;
+    return damaged_ ? 0.0 : d;
+}
+
+bool PageFileFields::logical() {
+    const std::string t = rt::alltrim(field());
+    if (t != "T" && t != "F") damaged_ = true;
+    return t == "T";
+}
+
+Value PageFileFields::symbol() {
+    const std::string t = rt::alltrim(field());
+    return t.empty() ? Value() : Value(rt::Symbol(t));
+}
+
+std::string PageFileFields::trimmed() { return rt::alltrim(field()); }
+
+// ---- SHOWERROR ---------------------------------------------------------------
+
+Value SHOWERROR(rt::Args a) {
+    std::string text = a[0].is_nil() ? std::string() : rt::string_or_text(a[0]);
+    text += "\r\n";
+    if (rt::proc_line(1) > 0) {
+        text += "CallStack: \r\n";
+        for (int level = 1; level <= 7 && rt::proc_line(level) > 0; ++level)
+            text += rt::proc_name(level) + " (Line: " + std::to_string(rt::proc_line(level)) + ")\r\n";
+    }
+    util::ui().error_box(GOMAINWINDOW, text);
+    if (a[1].is_nil() || rt::is_true(a[1])) rt::break_with(Value());
+    return Value(true);
+}
+
+void register_page_functions() { rt::register_function("SHOWERROR", SHOWERROR, 0, 2); }
+
+}  // namespace reports
+
+using reports::PageFileFields;
+using reports::PageFileWriter;
+
+// ---- TBREPORTTEXTBLOCK --------------------------------------------------------
+
+Value TBREPORTTEXTBLOCK::INIT(rt::Args a) {
+    OREPORT = a[0];
+    Value text = a[1], width = a[2], align = a[3], font = a[4], value = a[6], bar = a[7];
+    Value face = a[5].is_nil() ? rt::access(OREPORT, "FONTFACE"_sym) : a[5];
+    if (text.is_nil()) {
+        text = Value(" ");
+        width = Value(0);
+    } else if ((width.is_nil() || (width.is_number() && width.number_value() == 0)) && text.is_string()) {
+        width = rt::send(OREPORT, "GETPRNWIDTH"_sym,
+                         {Value(static_cast<int32_t>(text.string_value().size())), rt::access(OREPORT, "COLCOMPRESS"_sym),
+                          rt::access(OREPORT, "COLELITE"_sym)});
+    }
+    if (align.is_nil() || (align.is_number() && align.number_value() == 0)) align = Value(1);
+    if (!symbol_of(font)) font = Value("FONTCONTINUE"_sym);
+    if (value.is_nil()) value = text;
+    if (bar.is_nil()) bar = Value("");
+    if (text.is_string() && width.is_number() && align.is_number() && bar.is_string()) {
+        TEXTVALUE = std::string(text.string_value());
+        CHRS = width.number_value();
+        ALIGNMENT = static_cast<int32_t>(align.number_value());
+        FONTNAME = Value(symbol_of(font));
+        FONTFACE = rt::string_or_text(face);
+        VALUE = value;
+        BARCHR = std::string(bar.string_value());
+        return Value(this);
+    }
+    auto shown = [](const Value& v) { return rt::alltrim(v.to_text()); };
+    reports::SHOWERROR({Value("Invalid argument type.\r\n1." + shown(text) + "\r\n" + "2." + shown(width) + "\r\n" +
+                              "3." + shown(align) + "\r\n" + "4." + shown(font))});
+    return Value(this);
+}
+
+int32_t TBREPORTTEXTBLOCK::BALIGN() const {
+    switch (ALIGNMENT) {
+        case 4: return 1;
+        case 5: return 2;
+        case 6: return 3;
+        default: return ALIGNMENT;
+    }
+}
+
+bool TBREPORTTEXTBLOCK::continues_font() const {
+    const rt::Symbol s = symbol_of(FONTNAME);
+    return !s || s == "FONTCONTINUE"_sym;
+}
+
+void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const {
+    // The text is read back by its length; a line end inside it would cut
+    // the file's line, so it is written as a blank.
+    std::string text = TEXTVALUE;
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    w.whole(static_cast<int64_t>(text.size()));
+    w.text(std::string(1, type_letter(VALUE)));
+    w.text(text);
+    w.real(CHRS);
+    w.whole(ALIGNMENT);
+    int64_t index = 0;
+    if (!continues_font()) {
+        const rt::Array fonts = rt::access(OREPORT, "AFONTARR"_sym).is_array()
+                                    ? rt::access(OREPORT, "AFONTARR"_sym).array_value()
+                                    : rt::Array();
+        const rt::Symbol name = symbol_of(FONTNAME);
+        for (size_t i = 1; i <= fonts.size(); ++i) {
+            const Value& e = fonts.get(i);
+            if (!e.is_array()) continue;
+            const rt::Array entry = e.array_value();
+            if (symbol_of(entry.get(2)) == name && rt::string_or_empty(entry.get(5)) == FONTFACE) {
+                index = static_cast<int64_t>(i);
+                break;
+            }
+        }
+    }
+    w.whole(index);
+    // The bar's kind is all that drawing reads of it (solid for the
+    // horizontal box character, dotted for any other); a comma would
+    // shift every later field, so it is kept as another bar character.
+    std::string bar = rt::alltrim(BARCHR);
+    std::replace(bar.begin(), bar.end(), ',', '|');
+    w.trimmed(bar);
+}
+
+rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, PageFileFields& f) {
+    const int64_t length = f.whole();
+    const std::string_view letter = f.field();
+    if (letter.size() != 1 || length < 0) f.damage();
+    if (f.damaged()) return {};
+    const std::string text(f.counted(static_cast<size_t>(length)));
+    const double width = f.real();
+    const int64_t align = f.whole();
+    const int64_t index = f.whole();
+    const std::string bar = f.trimmed();
+    if (f.damaged()) return {};
+    Value font("FONTCONTINUE"_sym);
+    Value face = rt::access(report, "FONTFACE"_sym);
+    const Value fonts = rt::access(report, "AFONTARR"_sym);
+    if (index > 0 && fonts.is_array() && static_cast<size_t>(index) <= fonts.array_value().size()) {
+        const Value e = fonts.array_value().get(static_cast<size_t>(index));
+        if (e.is_array()) {
+            font = e.array_value().get(2);
+            face = e.array_value().get(5);
+        }
+    }
+    rt::Ref<TBREPORTTEXTBLOCK> b(new TBREPORTTEXTBLOCK);
+    const Value value = value_from(letter[0], text);
+    b->INIT({report, Value(text), Value(width), Value(static_cast<int32_t>(align)), font, face, value, Value(bar)});
+    b->VALUE = value;  // a nil value stays nil
+    return b;
+}
+
+Value TBREPORTTEXTBLOCK::_FWRITELINE(rt::Args a) {
+    PageFileWriter w(report_of(a[0]));
+    write(w);
+    return write_through(a[0], w.line());
+}
+
+Value TBREPORTTEXTBLOCK::_FCREATENEW(rt::Args a) {
+    const std::string line = rt::string_or_empty(a[2]);
+    PageFileFields f(line);
+    rt::Ref<TBREPORTTEXTBLOCK> b = read(report_of(a[0]), f);
+    rt::store(a, 2, Value(f.rest()));
+    return b ? Value(b) : Value();
+}
+
+// ---- TBREPORTTEXTLINE ---------------------------------------------------------
+
+Value TBREPORTTEXTLINE::INIT(rt::Args a) {
+    OREPORT = a[0];
+    REINIT({});
+    return Value(this);
+}
+
+Value TBREPORTTEXTLINE::REINIT(rt::Args) {
+    ABLOCKS = rt::Array();
+    TOTALBLOCKS = 0;
+    return Value(true);
+}
+
+Value TBREPORTTEXTLINE::ADDBLOCK(rt::Args a) {
+    ABLOCKS.add(a[0]);
+    ++TOTALBLOCKS;
+    return Value(true);
+}
+
+Value TBREPORTTEXTLINE::CUTTEXTTOFITINLEN(rt::Args a) {
+    std::string text = rt::string_or_empty(a[0]);
+    const double w = num(a[1]);
+    const Value& device = a[2];
+    const int64_t align = a[3].is_number() ? static_cast<int64_t>(a[3].number_value()) : 1;
+    if (text.size() < 2) return Value("");
+    for (size_t i = 2; i <= text.size(); ++i) {
+        if (align == 3 && text[0] == ' ' && text_width(device, std::string_view(text).substr(0, i)) > w)
+            text.erase(0, 1);
+        if (i <= text.size() && text_width(device, std::string_view(text).substr(0, i)) > w) text.resize(i - 1);
+    }
+    return Value(text);
+}
+
+Value TBREPORTTEXTLINE::ADDTEXTTOFITINLEN(rt::Args a) {
+    const std::string text = rt::string_or_empty(a[0]);
+    const double w = num(a[1]);
+    const Value& device = a[2];
+    const int64_t align = a[3].is_number() ? static_cast<int64_t>(a[3].number_value()) : 1;
+    const std::string left = align == 1 ? "" : " ";
+    const std::string right = align == 2 ? "" : " ";
+    std::string result = text;
+    std::string candidate = left + text + right;
+    // Each step adds at least one blank; a blank of no width would never
+    // reach the width, so the steps end with the width in characters.
+    for (int guard = 0; guard < 4096 && w > text_width(device, candidate); ++guard) {
+        result = candidate;
+        candidate = left + candidate + right;
+    }
+    return Value(result);
+}
+
+double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
+    const Value saved = restore_font ? rt::access(device, gui::msg::FONT()) : Value();
+    double h = 0;
+    for (const Value& v : ABLOCKS) {
+        auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
+        if (!b) continue;
+        if (!b->continues_font()) OFONT = select_font(OREPORT, device, b->FONTNAME, b->FONTFACE);
+        h = std::max<double>(h, size_text(device, blank(b->TEXTVALUE) ? std::string_view("L") : b->TEXTVALUE).height);
+    }
+    if (restore_font) rt::assign(device, gui::msg::FONT(), saved);
+    return h == 0 ? num(device, "RLINEHEIGHT"_sym) : h;
+}
+
+Value TBREPORTTEXTLINE::MAXHEIGHT(rt::Args a) { return Value(height(a[0], rt::is_true(a[1]))); }
+
+double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y) {
+    const double cw = num(device, "RCHRWIDTH"_sym);
+    const double h = height(device, true);
+    const int ytext = whole(y - h);
+    int x = whole(num(report, "LEFTMARGIN"_sym) * cw);
+    OFONT = rt::access(device, gui::msg::FONT());
+    for (const Value& v : ABLOCKS) {
+        auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
+        if (!b) continue;
+        if (!b->continues_font()) OFONT = select_font(report, device, b->FONTNAME, b->FONTFACE);
+        const int w = whole(b->CHRS * cw);
+        if (!blank(b->TEXTVALUE)) {
+            const int32_t align = b->BALIGN();
+            int t = text_width(device, b->TEXTVALUE);
+            if (t > w) {
+                b->TEXTVALUE = rt::string_or_empty(
+                    CUTTEXTTOFITINLEN({Value(b->TEXTVALUE), Value(w), device, Value(align)}));
+                t = text_width(device, b->TEXTVALUE);
+            } else if (underlined(OFONT) && t < w && b->ALIGNMENT >= 4 && b->ALIGNMENT <= 6) {
+                b->TEXTVALUE = rt::string_or_empty(
+                    ADDTEXTTOFITINLEN({Value(b->TEXTVALUE), Value(w), device, Value(align)}));
+                t = text_width(device, b->TEXTVALUE);
+            }
+            const int offset = align == 1 ? 0 : align == 3 ? (w - t) / 2 : w - t;
+            const Value text(rt::create("TEXTOBJECT"_sym,
+                                        {gui::make_point({x + offset, ytext}), Value(b->TEXTVALUE), OFONT}));
+            rt::send(device, "DRAW"_sym, {text});
+        }
+        if (!b->BARCHR.empty() && b->CHRS > 0) {
+            const bool solid = b->BARCHR == std::string(1, static_cast<char>(196));
+            draw_line(device, x + w - 2, whole(y), x + w - 2, whole(y - h), make_pen(!solid, 1));
+        }
+        x += w;
+    }
+    return y - h;
+}
+
+Value TBREPORTTEXTLINE::DRAW(rt::Args a) {
+    const double y = draw(a[0], a[1], num(a[2]));
+    rt::store(a, 2, Value(y));
+    return Value(true);
+}
+
+Value TBREPORTTEXTLINE::DRAWDOSDATA(rt::Args a) {
+    const Value& r = a[0];
+    if (TOTALBLOCKS <= 0 || ABLOCKS.empty()) return Value(true);
+    auto text_of = [](const Value& v) {
+        auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
+        return b ? Value(b->TEXTVALUE) : Value("");
+    };
+    const size_t n = ABLOCKS.size();
+    bool commas = false;
+    if (rt::is_true(rt::access(r, "MAILFLAG"_sym)) && GOGLOBALCONST.is_object())
+        commas = rt::alltrim(rt::string_or_empty(rt::access(GOGLOBALCONST, "MAILATTACHMENT"_sym))) == "C";
+    rt::send(r, "__DOSQOUT"_sym, {text_of(ABLOCKS.get(1))});
+    for (size_t i = 2; i <= n; ++i) {
+        if (commas && i != n) rt::send(r, "__DOSQQOUT"_sym, {Value(",")});
+        rt::send(r, "__DOSQQOUT"_sym, {text_of(ABLOCKS.get(i))});
+    }
+    return Value(true);
+}
+
+void TBREPORTTEXTLINE::write(PageFileWriter& w) const {
+    w.head("TL", TOTALBLOCKS);
+    for (const Value& v : ABLOCKS)
+        if (auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr)) b->write(w);
+}
+
+rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count, PageFileFields& f) {
+    rt::Ref<TBREPORTTEXTLINE> line(new TBREPORTTEXTLINE);
+    line->INIT({report});
+    for (int i = 0; i < count; ++i) {
+        rt::Ref<TBREPORTTEXTBLOCK> b = TBREPORTTEXTBLOCK::read(report, f);
+        if (!b) return {};
+        line->ADDBLOCK({Value(b)});
+    }
+    return line;
+}
+
+Value TBREPORTTEXTLINE::_FWRITELINE(rt::Args a) {
+    PageFileWriter w(report_of(a[0]));
+    write(w);
+    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("TL"), Value(TOTALBLOCKS)});
+    const std::string line = w.line().substr(w.line().find(',') + 1);
+    return write_through(a[0], line);
+}
+
+Value TBREPORTTEXTLINE::_FCREATENEW(rt::Args a) {
+    const std::string rest = rt::string_or_empty(a[2]);
+    PageFileFields f(rest);
+    rt::Ref<TBREPORTTEXTLINE> line = read(report_of(a[0]), static_cast<int>(num(a[1])), f);
+    return line && !f.damaged() ? Value(line) : Value();
+}
+
+// ---- TBREPORTHZLINE ------------------------------------------------------------
+
+Value TBREPORTHZLINE::INIT(rt::Args a) {
+    TOTCHRS = num(a[0]);
+    DOTTED = rt::is_true(a[1]);
+    PEN = a[2].is_number() && a[2].number_value() != 0 ? static_cast<int32_t>(a[2].number_value()) : 1;
+    CHRFROM = num(a[3]);
+    BARPOINTARR = a[4].is_array() ? a[4].array_value() : rt::Array();
+    SYMBAR = symbol_of(a[5]) ? Value(symbol_of(a[5])) : Value("BAR"_sym);
+    LINEFEEDFLAG = a[6].is_nil() || rt::is_true(a[6]);
+    DRAWLINE = a[7].is_nil() || rt::is_true(a[7]);
+    TOTALBLOCKS = 1;
+    if (!BARPOINTARR.empty() && BARPOINTARR.get(1).is_array() && BARPOINTARR.get(1).array_value().size() == 2)
+        for (Value& p : BARPOINTARR)
+            if (p.is_array()) p.array_value().add(SYMBAR);
+    return Value(this);
+}
+
+Value TBREPORTHZLINE::REINIT(rt::Args) { return Value(); }
+
+Value TBREPORTHZLINE::MAXHEIGHT(rt::Args a) { return Value(LINEFEEDFLAG ? num(a[0], "RLINEHEIGHT"_sym) : 0.0); }
+
+double TBREPORTHZLINE::draw(const Value& device, const Value& report, double y) {
+    const double cw = num(device, "RCHRWIDTH"_sym);
+    const double m = num(report, "LEFTMARGIN"_sym);
+    double d;
+    if (LINEFEEDFLAG) {
+        d = num(device, "RLINEHEIGHT"_sym);
+    } else {
+        d = num(device, "LASTLINEHEIGHT"_sym);
+        y += d;
+    }
+    const double x1 = (CHRFROM + m) * cw;
+    const double x2 = x1 + TOTCHRS * cw;
+    const double ym = y + d / 2 - d;
+    const Value pen = make_pen(DOTTED, PEN);
+    if (DRAWLINE && LINEFEEDFLAG) draw_line(device, x1, ym, x2, ym, pen);
+    double c = 0.0, bx = 0.0;
+    size_t i = 0;
+    for (const Value& point : BARPOINTARR) {
+        ++i;
+        if (!point.is_array()) continue;
+        const rt::Array p = point.array_value();
+        const double w = num(p.get(2));
+        const rt::Symbol kind = p.size() >= 3 ? symbol_of(p.get(3)) : symbol_of(SYMBAR);
+        if (kind == "HZBAR"_sym && DRAWLINE && !LINEFEEDFLAG) {
+            if (i == 1) bx = m * cw;
+            draw_line(device, bx, ym, bar_x(c + w + 1, TOTCHRS, m, cw), ym, pen);
+            continue;
+        }
+        c += w;
+        bx = bar_x(c, TOTCHRS, m, cw);
+        double top = y, bottom = ym;
+        if (kind == "PLUSBAR"_sym || kind == "BAR"_sym) {
+            bottom = y - d;
+        } else if (kind == "TBAR"_sym) {
+            top = ym;
+            bottom = y - d;
+        }
+        if (kind != "NOBAR"_sym) draw_line(device, bx, top, bx, bottom, pen);
+    }
+    return y - d;
+}
+
+Value TBREPORTHZLINE::DRAW(rt::Args a) {
+    rt::store(a, 2, Value(draw(a[0], a[1], num(a[2]))));
+    return Value(true);
+}
+
+Value TBREPORTHZLINE::DRAWDOSDATA(rt::Args a) {
+    const Value& r = a[0];
+    const Value ch = DOTTED ? Value("-") : rt::access(r, "HZBAR"_sym);
+    rt::send(r, "__DOSQOUT"_sym, {rt::send(r, "__UNDERLINE"_sym, {Value(TOTCHRS), ch})});
+    return Value(true);
+}
+
+void TBREPORTHZLINE::write(PageFileWriter& w) const {
+    w.head("HL", 9);
+    w.real(TOTCHRS);
+    w.logical(DOTTED);
+    w.whole(PEN);
+    w.real(CHRFROM);
+    w.symbol(SYMBAR);
+    w.logical(LINEFEEDFLAG);
+    w.logical(DRAWLINE);
+    w.whole(static_cast<int64_t>(BARPOINTARR.size()));
+    w.whole(3);
+    for (const Value& point : BARPOINTARR) {
+        const rt::Array p = point.is_array() ? point.array_value() : rt::Array();
+        w.real(num(p.get(1)));
+        w.real(num(p.get(2)));
+        w.symbol(p.size() >= 3 ? p.get(3) : SYMBAR);
+    }
+}
+
+rt::Ref<TBREPORTHZLINE> TBREPORTHZLINE::read(PageFileFields& f) {
+    const double total = f.real();
+    const bool dotted = f.logical();
+    const int64_t pen = f.whole();
+    const double from = f.real();
+    const Value symbar = f.symbol();
+    const bool feed = f.logical();
+    const bool rule = f.logical();
+    const int64_t count = f.whole();
+    f.whole();  // values per point: always three are read
+    if (count < 0 || static_cast<size_t>(count) > f.rest().size()) f.damage();
+    if (f.damaged()) return {};
+    rt::Array points;
+    for (int64_t i = 0; i < count && !f.damaged(); ++i) {
+        const double a = f.real();
+        const double b = f.real();
+        const Value kind = f.symbol();
+        points.add(Value(rt::Array{Value(a), Value(b), kind}));
+    }
+    if (f.damaged()) return {};
+    rt::Ref<TBREPORTHZLINE> h(new TBREPORTHZLINE);
+    h->INIT({Value(total), Value(dotted), Value(static_cast<int32_t>(pen)), Value(from), Value(points), symbar,
+             Value(feed), Value(rule)});
+    return h;
+}
+
+Value TBREPORTHZLINE::_FWRITELINE(rt::Args a) {
+    PageFileWriter w(report_of(a[0]));
+    write(w);
+    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("HL"), Value(9)});
+    return write_through(a[0], w.line().substr(w.line().find(',') + 1));
+}
+
+Value TBREPORTHZLINE::_FCREATENEW(rt::Args a) {
+    const std::string rest = rt::string_or_empty(a[2]);
+    PageFileFields f(rest);
+    rt::Ref<TBREPORTHZLINE> h = read(f);
+    return h ? Value(h) : Value();
+}
+
+// ---- TBREPORTVSPACE ------------------------------------------------------------
+
+Value TBREPORTVSPACE::INIT(rt::Args a) {
+    NLINES = static_cast<int32_t>(num(a[0]));
+    BALANCELINES = num(a[1]);
+    TOTALBLOCKS = 1;
+    return Value(this);
+}
+
+Value TBREPORTVSPACE::REINIT(rt::Args) { return Value(); }
+
+double TBREPORTVSPACE::height(const Value& device, double y) const {
+    return y - BALANCELINES * num(device, "RLINEHEIGHT"_sym) - num(device, "RFOOTERMARGIN"_sym);
+}
+
+Value TBREPORTVSPACE::MAXHEIGHT(rt::Args a) { return Value(height(a[0], num(a[2]))); }
+
+Value TBREPORTVSPACE::DRAW(rt::Args a) {
+    const double y = num(a[2]);
+    rt::store(a, 2, Value(y - height(a[0], y)));
+    return Value(true);
+}
+
+Value TBREPORTVSPACE::DRAWDOSDATA(rt::Args a) {
+    for (int32_t i = 0; i < NLINES; ++i) rt::send(a[0], "__DOSQOUT"_sym, {Value("")});
+    return Value(true);
+}
+
+void TBREPORTVSPACE::write(PageFileWriter& w) const {
+    w.head("VS", 2);
+    w.whole(NLINES);
+    w.real(BALANCELINES);
+}
+
+rt::Ref<TBREPORTVSPACE> TBREPORTVSPACE::read(PageFileFields& f) {
+    const int64_t lines = f.whole();
+    const double balance = f.real();
+    if (f.damaged()) return {};
+    rt::Ref<TBREPORTVSPACE> v(new TBREPORTVSPACE);
+    v->INIT({Value(static_cast<int32_t>(lines)), Value(balance)});
+    return v;
+}
+
+Value TBREPORTVSPACE::_FWRITELINE(rt::Args a) {
+    PageFileWriter w(report_of(a[0]));
+    write(w);
+    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("VS"), Value(2)});
+    return write_through(a[0], w.line().substr(w.line().find(',') + 1));
+}
+
+Value TBREPORTVSPACE::_FCREATENEW(rt::Args a) {
+    const std::string rest = rt::string_or_empty(a[2]);
+    PageFileFields f(rest);
+    rt::Ref<TBREPORTVSPACE> v = read(f);
+    return v ? Value(v) : Value();
+}
+
+// ---- TBREPORTBITMAP -------------------------------------------------------------
+
+namespace pageblocks_cpp {
+
+// The lower-left corner and size of a rectangle of rows and columns.
+struct Rect {
+    gui::Point corner;
+    gui::Size size;
+};
+Rect rect_of(const Value& device, const Value& report, double r1, double c1, double r2, double c2) {
+    const double cw = num(device, "RCHRWIDTH"_sym);
+    const double lh = num(device, "RLINEHEIGHT"_sym);
+    const double top0 = num(device, "RPAGEHEIGHT"_sym) - 1;
+    const double m = num(report, "LEFTMARGIN"_sym);
+    const double ytop = top0 - r1 * lh, ybottom = top0 - r2 * lh;
+    const double xleft = (c1 + m) * cw, xright = (c2 + m) * cw;
+    return {{whole(xleft), whole(ybottom)}, {whole(xright - xleft), whole(ytop - ybottom)}};
+}
+
+}  // namespace pageblocks_cpp
+
+Value TBREPORTBITMAP::INIT(rt::Args a) {
+    R1 = num(a[0]);
+    C1 = num(a[1]);
+    R2 = num(a[2]);
+    C2 = num(a[3]);
+    const std::string name = rt::alltrim(rt::string_or_empty(a[5]));
+    if (name.empty()) util::ui().error_box(GOMAINWINDOW, "Please Check QoutBitMap");
+    if (a[4].is_nil() && !name.empty())
+        OBITMAP = Value(rt::create("BITMAP"_sym, {Value(rt::create("RESOURCEID"_sym, {Value(name)}))}));
+    else
+        OBITMAP = a[4];
+    CRESID = name;
+    return Value(this);
+}
+
+Value TBREPORTBITMAP::DRAW(rt::Args a) {
+    const Rect r = rect_of(a[0], a[1], R1, C1, R2, C2);
+    const Value pic(rt::create("BITMAPOBJECT"_sym, {gui::make_point(r.corner), gui::make_dimension(r.size), OBITMAP}));
+    rt::send(a[0], "DRAW"_sym, {pic});
+    return Value(true);
+}
+
+void TBREPORTBITMAP::write(PageFileWriter& w) const {
+    w.head("BM", 6);
+    w.real(R1);
+    w.real(C1);
+    w.real(R2);
+    w.real(C2);
+    w.text("");
+    w.trimmed(CRESID);
+}
+
+rt::Ref<TBREPORTBITMAP> TBREPORTBITMAP::read(PageFileFields& f) {
+    const double r1 = f.real(), c1 = f.real(), r2 = f.real(), c2 = f.real();
+    f.field();
+    const std::string name = rt::alltrim(f.last_field());
+    if (f.damaged()) return {};
+    rt::Ref<TBREPORTBITMAP> b(new TBREPORTBITMAP);
+    b->INIT({Value(r1), Value(c1), Value(r2), Value(c2), Value(), Value(name)});
+    return b;
+}
+
+Value TBREPORTBITMAP::_FWRITELINE(rt::Args a) {
+    PageFileWriter w(report_of(a[0]));
+    write(w);
+    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("BM"), Value(6)});
+    return write_through(a[0], w.line().substr(w.line().find(',') + 1));
+}
+
+Value TBREPORTBITMAP::_FCREATENEW(rt::Args a) {
+    const std::string rest = rt::string_or_empty(a[2]);
+    PageFileFields f(rest);
+    rt::Ref<TBREPORTBITMAP> b = read(f);
+    return b ? Value(b) : Value();
+}
+
+// ---- TBREPORTIMAGE ---------------------------------------------------------------
+
+Value TBREPORTIMAGE::INIT(rt::Args a) {
+    R1 = num(a[0]);
+    C1 = num(a[1]);
+    R2 = num(a[2]);
+    C2 = num(a[3]);
+    IFILE = rt::string_or_empty(a[4]);
+    return Value(this);
+}
+
+Value TBREPORTIMAGE::DRAW(rt::Args a) {
+    const Rect r = rect_of(a[0], a[1], R1, C1, R2, C2);
+    const Value media(rt::create("MULTIMEDIACONTAINER"_sym,
+                                 {a[0], Value(1000), gui::make_point(r.corner), gui::make_dimension(r.size)}));
+    rt::assign(media, "FILENAME"_sym, Value(IFILE));
+    rt::send(media, gui::msg::SHOW());
+    return Value(true);
+}
+
+void TBREPORTIMAGE::write(PageFileWriter& w) const {
+    w.head("IM", 6);
+    w.real(R1);
+    w.real(C1);
+    w.real(R2);
+    w.real(C2);
+    w.trimmed(IFILE);
+}
+
+rt::Ref<TBREPORTIMAGE> TBREPORTIMAGE::read(PageFileFields& f) {
+    const double r1 = f.real(), c1 = f.real(), r2 = f.real(), c2 = f.real();
+    // The file name is the line's last field: a name holding a comma is
+    // read whole.
+    const std::string file = rt::alltrim(f.last_field());
+    if (f.damaged()) return {};
+    rt::Ref<TBREPORTIMAGE> im(new TBREPORTIMAGE);
+    im->INIT({Value(r1), Value(c1), Value(r2), Value(c2), Value(file)});
+    return im;
+}
+
+Value TBREPORTIMAGE::_FWRITELINE(rt::Args a) {
+    PageFileWriter w(report_of(a[0]));
+    write(w);
+    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("IM"), Value(6)});
+    return write_through(a[0], w.line().substr(w.line().find(',') + 1));
+}
+
+Value TBREPORTIMAGE::_FCREATENEW(rt::Args a) {
+    const std::string rest = rt::string_or_empty(a[2]);
+    PageFileFields f(rest);
+    rt::Ref<TBREPORTIMAGE> im = read(f);
+    return im ? Value(im) : Value();
+}
+
+// ---- TBREPORTGRIDLINE ------------------------------------------------------------
+
+Value TBREPORTGRIDLINE::INIT(rt::Args a) {
+    DOTTED = rt::is_true(a[0]);
+    PEN = a[1].is_number() && a[1].number_value() != 0 ? static_cast<int32_t>(a[1].number_value()) : 1;
+    BARPOINTARR = a[2].is_array() ? a[2].array_value() : rt::Array();
+    return Value(this);
+}
+
+double TBREPORTGRIDLINE::y_of(const Value& device, double row, const rt::Array& positions) const {
+    const double lh = num(device, "RLINEHEIGHT"_sym);
+    const double top0 = num(device, "RPAGEHEIGHT"_sym) - 1;
+    const double n = std::floor(row);
+    const double f = std::round((row - n) * 100.0) / 100.0;
+    auto after = [&](size_t i) {
+        const Value& e = positions.get(i);
+        return e.is_array() ? num(e.array_value().get(2)) : 0.0;
+    };
+    const size_t count = positions.size();
+    if (n >= 1 && n <= static_cast<double>(count)) {
+        const size_t k = static_cast<size_t>(n);
+        const double top = after(k);
+        const double next = k + 1 <= count ? after(k + 1) : 0.0;
+        return top - (top - next) / 2 - (top - next) * f;
+    }
+    if (n < 1 && count > 0) {
+        // Row 0 is the middle of the first line, which starts at the top of
+        // the page; rows above it are counted on that line's height.
+        const double top = top0;
+        const double next = after(1);
+        return top - (top - next) / 2 - (top - next) * (row - 0);
+    }
+    return top0 - row * lh - lh / 2;
+}
+
+Value TBREPORTGRIDLINE::GETYPOINT(rt::Args a) {
+    return Value(y_of(a[0], num(a[1]), a[2].is_array() ? a[2].array_value() : rt::Array()));
+}
+
+Value TBREPORTGRIDLINE::DRAW(rt::Args a) {
+    const double cw = num(a[0], "RCHRWIDTH"_sym);
+    const double m = num(a[1], "LEFTMARGIN"_sym);
+    const rt::Array positions = a[3].is_array() ? a[3].array_value() : rt::Array();
+    const Value pen = make_pen(DOTTED, PEN);
+    for (const Value& s : BARPOINTARR) {
+        if (!s.is_array()) continue;
+        const rt::Array seg = s.array_value();
+        draw_line(a[0], (num(seg.get(1)) + m) * cw, y_of(a[0], num(seg.get(3)), positions), (num(seg.get(2)) + m) * cw,
+                  y_of(a[0], num(seg.get(4)), positions), pen);
+    }
+    return Value(true);
+}
+
+void TBREPORTGRIDLINE::write(PageFileWriter& w) const {
+    w.head("GL", 4);
+    w.logical(DOTTED);
+    w.whole(PEN);
+    w.whole(static_cast<int64_t>(BARPOINTARR.size()));
+    w.whole(4);
+    for (const Value& s : BARPOINTARR) {
+        const rt::Array seg = s.is_array() ? s.array_value() : rt::Array();
+        for (size_t i = 1; i <= 4; ++i) w.real(num(seg.get(i)));
+    }
+}
+
+rt::Ref<TBREPORTGRIDLINE> TBREPORTGRIDLINE::read(PageFileFields& f) {
+    const bool dotted = f.logical();
+    const int64_t pen = f.whole();
+    const int64_t count = f.whole();
+    f.whole();  // values per point: always four are read
+    if (count < 0 || static_cast<size_t>(count) > f.rest().size()) f.damage();
+    if (f.damaged()) return {};
+    rt::Array segs;
+    for (int64_t i = 0; i < count && !f.damaged(); ++i) {
+        rt::Array seg;
+        for (int k = 0; k < 4; ++k) seg.add(Value(f.real()));
+        segs.add(Value(seg));
+    }
+    if (f.damaged()) return {};
+    rt::Ref<TBREPORTGRIDLINE> g(new TBREPORTGRIDLINE);
+    g->INIT({Value(dotted), Value(static_cast<int32_t>(pen)), Value(segs)});
+    return g;
+}
+
+Value TBREPORTGRIDLINE::_FWRITELINE(rt::Args a) {
+    PageFileWriter w(report_of(a[0]));
+    write(w);
+    rt::send(a[0], "_FWRITECLASSNAME"_sym, {Value("GL"), Value(4)});
+    return write_through(a[0], w.line().substr(w.line().find(',') + 1));
+}
+
+Value TBREPORTGRIDLINE::_FCREATENEW(rt::Args a) {
+    const std::string rest = rt::string_or_empty(a[2]);
+    PageFileFields f(rest);
+    rt::Ref<TBREPORTGRIDLINE> g = read(f);
+    return g ? Value(g) : Value();
+}
+
+// ---- TBREPORTONEPAGE -------------------------------------------------------------
+
+Value TBREPORTONEPAGE::INIT(rt::Args a) {
+    PAGENO = static_cast<int32_t>(num(a[0]));
+    return Value(this);
+}
+Value TBREPORTONEPAGE::ADDLINE(rt::Args a) {
+    ALINES.add(a[0]);
+    return Value(true);
+}
+Value TBREPORTONEPAGE::ADDBITMAP(rt::Args a) {
+    ABITMAPS.add(a[0]);
+    return Value(true);
+}
+Value TBREPORTONEPAGE::ADDIMAGE(rt::Args a) {
+    AIMAGES.add(a[0]);
+    return Value(true);
+}
+Value TBREPORTONEPAGE::ADDGRIDLINE(rt::Args a) {
+    AGRIDLINES.add(a[0]);
+    return Value(true);
+}
+
+// ---- Classes ------------------------------------------------------------------------
+
+const rt::Class& TBREPORTTEXTBLOCK::static_class() {
+    using T = TBREPORTTEXTBLOCK;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTTEXTBLOCK")
+                                    .creatable()
+                                    .ivar("OREPORT", &T::OREPORT)
+                                    .ivar("TEXTVALUE", &T::TEXTVALUE)
+                                    .ivar("CHRS", &T::CHRS)
+                                    .ivar("ALIGNMENT", &T::ALIGNMENT)
+                                    .ivar("FONTNAME", &T::FONTNAME)
+                                    .ivar("FONTFACE", &T::FONTFACE)
+                                    .ivar("VALUE", &T::VALUE)
+                                    .ivar("BARCHR", &T::BARCHR)
+                                    .method("INIT", &T::INIT)
+                                    .access("BALIGN", &T::BALIGN)
+                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .method("_FCREATENEW", &T::_FCREATENEW)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TBREPORTTEXTLINE::static_class() {
+    using T = TBREPORTTEXTLINE;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTTEXTLINE")
+                                    .creatable()
+                                    .ivar("OREPORT", &T::OREPORT)
+                                    .ivar("ABLOCKS", &T::ABLOCKS)
+                                    .ivar("TOTALBLOCKS", &T::TOTALBLOCKS)
+                                    .ivar("OFONT", &T::OFONT)
+                                    .method("INIT", &T::INIT)
+                                    .method("REINIT", &T::REINIT)
+                                    .method("CUTTEXTTOFITINLEN", &T::CUTTEXTTOFITINLEN)
+                                    .method("DRAWDOSDATA", &T::DRAWDOSDATA)
+                                    .method("ADDBLOCK", &T::ADDBLOCK)
+                                    .method("ADDTEXTTOFITINLEN", &T::ADDTEXTTOFITINLEN)
+                                    .method("_FCREATENEW", &T::_FCREATENEW)
+                                    .method("DRAW", &T::DRAW)
+                                    .method("MAXHEIGHT", &T::MAXHEIGHT)
+                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TBREPORTHZLINE::static_class() {
+    using T = TBREPORTHZLINE;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTHZLINE")
+                                    .creatable()
+                                    .ivar("TOTCHRS", &T::TOTCHRS)
+                                    .ivar("CHRFROM", &T::CHRFROM)
+                                    .ivar("PEN", &T::PEN)
+                                    .ivar("DOTTED", &T::DOTTED)
+                                    .ivar("TOTALBLOCKS", &T::TOTALBLOCKS)
+                                    .ivar("HEIGHT", &T::HEIGHT)
+                                    .ivar("BARPOINTARR", &T::BARPOINTARR)
+                                    .ivar("SYMBAR", &T::SYMBAR)
+                                    .ivar("LINEFEEDFLAG", &T::LINEFEEDFLAG)
+                                    .ivar("DRAWLINE", &T::DRAWLINE)
+                                    .method("REINIT", &T::REINIT)
+                                    .method("DRAW", &T::DRAW)
+                                    .method("DRAWDOSDATA", &T::DRAWDOSDATA)
+                                    .method("INIT", &T::INIT)
+                                    .method("MAXHEIGHT", &T::MAXHEIGHT)
+                                    .method("_FCREATENEW", &T::_FCREATENEW)
+                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TBREPORTVSPACE::static_class() {
+    using T = TBREPORTVSPACE;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTVSPACE")
+                                    .creatable()
+                                    .ivar("TOTALBLOCKS", &T::TOTALBLOCKS)
+                                    .ivar("NLINES", &T::NLINES)
+                                    .ivar("BALANCELINES", &T::BALANCELINES)
+                                    .method("DRAW", &T::DRAW)
+                                    .method("DRAWDOSDATA", &T::DRAWDOSDATA)
+                                    .method("MAXHEIGHT", &T::MAXHEIGHT)
+                                    .method("REINIT", &T::REINIT)
+                                    .method("INIT", &T::INIT)
+                                    .method("_FCREATENEW", &T::_FCREATENEW)
+                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TBREPORTBITMAP::static_class() {
+    using T = TBREPORTBITMAP;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTBITMAP")
+                                    .creatable()
+                                    .ivar("R1", &T::R1)
+                                    .ivar("C1", &T::C1)
+                                    .ivar("R2", &T::R2)
+                                    .ivar("C2", &T::C2)
+                                    .ivar("OBITMAP", &T::OBITMAP)
+                                    .ivar("CRESID", &T::CRESID)
+                                    .method("INIT", &T::INIT)
+                                    .method("DRAW", &T::DRAW)
+                                    .method("_FCREATENEW", &T::_FCREATENEW)
+                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TBREPORTIMAGE::static_class() {
+    using T = TBREPORTIMAGE;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTIMAGE")
+                                    .creatable()
+                                    .ivar("R1", &T::R1)
+                                    .ivar("C1", &T::C1)
+                                    .ivar("R2", &T::R2)
+                                    .ivar("C2", &T::C2)
+                                    .ivar("IFILE", &T::IFILE)
+                                    .method("DRAW", &T::DRAW)
+                                    .method("INIT", &T::INIT)
+                                    .method("_FCREATENEW", &T::_FCREATENEW)
+                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TBREPORTGRIDLINE::static_class() {
+    using T = TBREPORTGRIDLINE;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTGRIDLINE")
+                                    .creatable()
+                                    .ivar("PEN", &T::PEN)
+                                    .ivar("DOTTED", &T::DOTTED)
+                                    .ivar("BARPOINTARR", &T::BARPOINTARR)
+                                    .method("DRAW", &T::DRAW)
+                                    .method("INIT", &T::INIT)
+                                    .method("GETYPOINT", &T::GETYPOINT)
+                                    .method("_FCREATENEW", &T::_FCREATENEW)
+                                    .method("_FWRITELINE", &T::_FWRITELINE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TBREPORTONEPAGE::static_class() {
+    using T = TBREPORTONEPAGE;
+    static const rt::Class& c = rt::ClassDef<T>("TBREPORTONEPAGE")
+                                    .creatable()
+                                    .ivar("PAGENO", &T::PAGENO)
+                                    .ivar("ALINES", &T::ALINES)
+                                    .ivar("ABITMAPS", &T::ABITMAPS)
+                                    .ivar("AIMAGES", &T::AIMAGES)
+                                    .ivar("AGRIDLINES", &T::AGRIDLINES)
+                                    .method("INIT", &T::INIT)
+                                    .method("ADDBITMAP", &T::ADDBITMAP)
+                                    .method("ADDLINE", &T::ADDLINE)
+                                    .method("ADDGRIDLINE", &T::ADDGRIDLINE)
+                                    .method("ADDIMAGE", &T::ADDIMAGE)
+                                    .build();
+    return c;
+}

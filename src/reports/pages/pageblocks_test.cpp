@@ -1,0 +1,433 @@
+// Page elements drawn on the report's printer (the headless backend keeps
+// what is drawn): text cut and padded to its block's width, alignment and
+// bars, rules with bar points of every kind, gaps, grid rows placed on the
+// lines drawn, bitmaps and images on rows and columns; the report's fonts
+// selected by name and face on the device, the device measured; and the
+// elements as plain text through the report's DOS text writers.
+#include "reports/pages/pageblocks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/gui/canvas.h"
+#include "platform/gui/headless.h"
+#include "platform/gui/model.h"
+#include "platform/gui/printer.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "reports/register.h"
+#include "reports/tbwinreport.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+template <class T>
+T& elem(const Value& v) {
+    T* p = dynamic_cast<T*>(v.object_value());
+    if (!p) throw std::runtime_error("unexpected object");
+    return *p;
+}
+
+class PageDrawing : public testkit::UtilTest {
+protected:
+    rt::Ref<TBWINREPORT> report;
+    Value device;
+
+    void SetUp() override {
+        UtilTest::SetUp();
+        gui::Model::reset(gui::make_headless_backend());
+        gui::register_classes();
+        reports::register_classes();
+        gui::PrinterSettings laser;
+        laser.device = "LASER";
+        laser.port = "LASER";
+        headless().printer_list = {laser};
+        report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        report->REPONAME = "STOCK STATEMENT";
+        report->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym, {Value("LASER")}));
+        report->FONTFACE = Value("Times New Roman");
+        report->FONTSIZE = 12;
+        report->FONTFAMILY = Value();
+        report->DOSBASED = false;
+        report->PRINTOPT = 2;
+        report->LEFTMARGIN = 4;
+        device = Value(rt::create("TBPRINTER"_sym, {Value(report.get())}));
+        report->OPRINTER = device;
+        report->ADDDEFAULTFONTS({});
+        report->__ADDFONTSTOPLOTTER({device});
+        ASSERT_TRUE(rt::is_true(rt::send(device, "START"_sym)));
+        report->SETCURRENTFONT({device, Value("FONTNORMAL"_sym)});
+        // One character of the 12-point font is 56.25 units wide on this
+        // printer (600 dots per inch).
+        measures(56.25, 125, 1000, 100);
+    }
+    void TearDown() override {
+        if (device.is_object()) rt::send(device, "ABORT"_sym);
+        UtilTest::TearDown();
+    }
+    gui::HeadlessBackend& headless() { return static_cast<gui::HeadlessBackend&>(gui::Model::get().backend()); }
+    void measures(double chr, double line, double page, double foot) {
+        rt::assign(device, "RCHRWIDTH"_sym, Value(chr));
+        rt::assign(device, "RLINEHEIGHT"_sym, Value(line));
+        rt::assign(device, "RPAGEHEIGHT"_sym, Value(page));
+        rt::assign(device, "RFOOTERMARGIN"_sym, Value(foot));
+    }
+    // What was drawn on the printer's page so far.
+    std::vector<gui::DisplayItem> drawn() {
+        auto* canvas = dynamic_cast<gui::RecordingCanvas*>(elem<gui::PRINTER>(device).page());
+        if (!canvas) throw std::runtime_error("no page");
+        return canvas->items();
+    }
+    std::vector<std::string> described() {
+        std::vector<std::string> out;
+        for (const gui::DisplayItem& i : drawn()) out.push_back(i.describe());
+        return out;
+    }
+    Value block(const Value& text, double width, int align, const char* font, const Value& bar = Value()) {
+        return Value(rt::create("TBREPORTTEXTBLOCK"_sym, {Value(report.get()), text, Value(width), Value(align),
+                                                          font ? Value(rt::Symbol(font)) : Value(), Value(), Value(), bar}));
+    }
+    Value line(std::initializer_list<Value> blocks) {
+        Value l(rt::create("TBREPORTTEXTLINE"_sym, {Value(report.get())}));
+        for (const Value& b : blocks) rt::send(l, "ADDBLOCK"_sym, {b});
+        return l;
+    }
+    // DRAW(device, report, @y): the position after.
+    double draw(const Value& element, double y, const Value& extra = Value()) {
+        std::vector<Value> slots{device, Value(report.get()), Value(y)};
+        if (!extra.is_nil()) slots.push_back(extra);
+        rt::ByRefCall call(slots, {2});
+        rt::send(element, "DRAW"_sym, call.args());
+        return slots[2].number_value();
+    }
+    std::string fit(const char* how, const std::string& text, double chars, int align) {
+        const Value l = line({});
+        return rt::string_or_empty(rt::send(l, rt::Symbol(how), {Value(text), Value(static_cast<int32_t>(std::lround(chars * 56.25))), device, Value(align)}));
+    }
+};
+
+TEST_F(PageDrawing, TextIsCutOrPaddedToItsBlockWidth) {
+    const struct {
+        const char* how;
+        const char* text;
+        double chars;
+        int align;
+        const char* result;
+    } cases[] = {
+        {"CUTTEXTTOFITINLEN", "ABCDEFGH", 5, 1, "ABCDE"},
+        {"CUTTEXTTOFITINLEN", "ABCDEFGH", 5, 2, "ABCDE"},
+        {"CUTTEXTTOFITINLEN", " ABCDEFGH", 5, 1, " ABCD"},
+        // Centred text gives up its leading blank before it is cut.
+        {"CUTTEXTTOFITINLEN", " ABCDEFGH", 5, 3, "ABCDE"},
+        {"CUTTEXTTOFITINLEN", "ABCDEFGH", 0.5, 1, "A"},
+        {"CUTTEXTTOFITINLEN", "A", 0.5, 1, ""},
+        {"ADDTEXTTOFITINLEN", "AB", 5, 1, "AB  "},
+        {"ADDTEXTTOFITINLEN", "AB", 5, 2, "  AB"},
+        {"ADDTEXTTOFITINLEN", "AB", 5, 3, " AB "},
+        {"ADDTEXTTOFITINLEN", "AB", 6, 3, "  AB  "},
+        {"ADDTEXTTOFITINLEN", "ABCD", 5, 1, "ABCD"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fit(c.how, c.text, c.chars, c.align), c.result) << c.how << " '" << c.text << "' " << c.align;
+}
+
+TEST_F(PageDrawing, ARowDrawsItsBlocksSideBySideWithTheirBars) {
+    const std::string solid(1, static_cast<char>(196));
+    const Value row = line({block(Value("Cough Syrup"), 12, 1, "FONTNORMAL"),
+                            block(Value("42.00"), 8, 2, "FONTCONTINUE", Value(solid)),
+                            block(Value("Total"), 8, 3, nullptr, Value("|")),
+                            block(Value("ABCDEFGHIJKL"), 4, 1, nullptr),
+                            block(Value("  "), 4, 1, nullptr, Value("|")),
+                            block(Value("AB"), 8, 4, "FONTNORMALUL"),
+                            block(Value("AB"), 8, 1, "FONTNORMALUL"),
+                            block(Value(), 0, 0, nullptr)});
+    EXPECT_EQ(draw(row, 999), 874);
+    const std::vector<gui::DisplayItem> items = drawn();
+    std::vector<std::string> texts;
+    for (const auto& i : items)
+        if (i.kind == gui::DisplayItem::Kind::Text) texts.push_back(i.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Cough Syrup", "42.00", "Total", "ABCD", "AB     ", "AB"}));
+    // Left margin 4 characters: x 225; the row's band is 125 units high.
+    auto text_at = [&](const std::string& t) {
+        for (const auto& i : items)
+            if (i.kind == gui::DisplayItem::Kind::Text && i.text == t) return i.a;
+        return gui::Point{-1, -1};
+    };
+    EXPECT_EQ(text_at("Cough Syrup"), (gui::Point{225, 874}));
+    EXPECT_EQ(text_at("42.00"), (gui::Point{900 + 450 - 281, 874}));  // right-aligned in 8 characters
+    EXPECT_EQ(text_at("Total"), (gui::Point{1350 + (450 - 281) / 2, 874}));
+    EXPECT_EQ(text_at("ABCD"), (gui::Point{1800, 874}));
+    EXPECT_EQ(text_at("AB     "), (gui::Point{2250, 874}));
+    EXPECT_EQ(text_at("AB"), (gui::Point{2700, 874}));
+    for (const auto& i : items)
+        if (i.kind == gui::DisplayItem::Kind::Text) EXPECT_EQ(i.font.underline, i.text == "AB" || i.text == "AB     ") << i.text;
+    // Bars 2 units inside each block's right edge over the band: solid for
+    // the box character, dotted for any other; a blank block keeps its bar.
+    std::vector<std::string> bars;
+    for (const auto& i : items)
+        if (i.kind == gui::DisplayItem::Kind::Line)
+            bars.push_back(std::to_string(i.a.x) + "," + std::to_string(i.a.y) + "-" + std::to_string(i.b.x) + "," +
+                           std::to_string(i.b.y) + " style " + std::to_string(i.pen_style));
+    EXPECT_EQ(bars, (std::vector<std::string>{"1348,999-1348,874 style 0", "1798,999-1798,874 style 2",
+                                              "2248,999-2248,874 style 2"}));
+    // The cut stays with the block: the page drawn again shows it as cut.
+    EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(elem<TBREPORTTEXTLINE>(row).ABLOCKS.get(4)).TEXTVALUE, "ABCD");
+    // A row without blocks measures one standard line.
+    EXPECT_EQ(rt::send(line({}), "MAXHEIGHT"_sym, {device, Value(true), Value(999)}).number_value(), 125);
+}
+
+TEST_F(PageDrawing, RulesDrawTheirBarPointsByKind) {
+    measures(10, 40, 1000, 100);
+    auto points = [](std::initializer_list<std::pair<double, const char*>> p) {
+        rt::Array a;
+        for (const auto& [w, kind] : p) a.add(Value(rt::Array{Value(0), Value(w), Value(rt::Symbol(kind))}));
+        return a;
+    };
+    const Value rule(rt::create("TBREPORTHZLINE"_sym,
+                                {Value(20), Value(false), Value(1), Value(2),
+                                 Value(points({{1, "BAR"}, {9, "TBAR"}, {5, "INVTBAR"}, {5, "PLUSBAR"}, {0, "NOBAR"}})),
+                                 Value("BAR"_sym), Value(true), Value(true)}));
+    EXPECT_EQ(draw(rule, 999), 959);
+    // The rule through the band's middle from its start character; bars
+    // from the left margin: position 1 on the margin, the last position 1
+    // unit inside, the others 2 units inside.
+    EXPECT_EQ(described(), (std::vector<std::string>{
+                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {60, 979}, {260, 979}}.describe(),
+                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {40, 999}, {40, 959}}.describe(),
+                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {138, 979}, {138, 959}}.describe(),
+                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {188, 999}, {188, 979}}.describe(),
+                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {239, 999}, {239, 959}}.describe(),
+                           }));
+    const size_t before = drawn().size();
+    // Over the element before it (50 high): horizontal pieces and bars only,
+    // and the position does not move.
+    rt::assign(device, "LASTLINEHEIGHT"_sym, Value(50));
+    const Value over(rt::create("TBREPORTHZLINE"_sym,
+                                {Value(20), Value(true), Value(2), Value(0),
+                                 Value(points({{5, "HZBAR"}, {5, "BAR"}, {5, "HZBAR"}})), Value(), Value(false), Value(true)}));
+    EXPECT_EQ(draw(over, 800), 800);
+    std::vector<gui::DisplayItem> items = drawn();
+    items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].a, (gui::Point{40, 825}));
+    EXPECT_EQ(items[0].b, (gui::Point{98, 825}));
+    EXPECT_EQ(items[1].a, (gui::Point{88, 850}));
+    EXPECT_EQ(items[1].b, (gui::Point{88, 800}));
+    EXPECT_EQ(items[2].a, (gui::Point{88, 825}));
+    EXPECT_EQ(items[2].b, (gui::Point{148, 825}));
+    for (const auto& i : items) {
+        EXPECT_EQ(i.pen_style, 2);
+        EXPECT_EQ(i.pen_width, 2);
+    }
+    EXPECT_EQ(rt::send(over, "MAXHEIGHT"_sym, {device, Value(false), Value(800)}).number_value(), 0);
+    // Points of the column list (count and width) take the rule's kind.
+    const Value columns(rt::create("TBREPORTHZLINE"_sym,
+                                   {Value(20), Value(), Value(), Value(),
+                                    Value(rt::Array{Value(rt::Array{Value(1), Value(10)})}), Value("TBAR"_sym)}));
+    EXPECT_EQ(elem<TBREPORTHZLINE>(columns).BARPOINTARR.get(1).array_value().get(3).symbol_value(), "TBAR"_sym);
+    EXPECT_EQ(elem<TBREPORTHZLINE>(columns).PEN, 1);
+    EXPECT_TRUE(elem<TBREPORTHZLINE>(columns).LINEFEEDFLAG);
+}
+
+TEST_F(PageDrawing, GapsGridRowsAndPicturesArePlacedOnThePage) {
+    measures(10, 40, 1000, 100);
+    const Value gap(rt::create("TBREPORTVSPACE"_sym, {Value(2), Value(3)}));
+    EXPECT_EQ(draw(gap, 900), 220);  // 3 lines and the foot margin above the bottom
+    EXPECT_EQ(draw(gap, 150), 220);  // already below: the position moves up
+
+    const Value grid(rt::create("TBREPORTGRIDLINE"_sym, {Value(true), Value(0), Value(rt::Array{Value(rt::Array{
+                                                             Value(0), Value(10), Value(1), Value(2.5)})})}));
+    const rt::Array drawn_lines{Value(rt::Array{Value(999), Value(959)}), Value(rt::Array{Value(959), Value(919)}),
+                                Value(rt::Array{Value(919), Value(859)})};
+    const struct {
+        double row;
+        double y;
+    } rows[] = {{2, 889}, {2.5, 859}, {1, 939}, {3, 429.5}, {5, 999 - 200 - 20}, {0, 979}};
+    for (const auto& r : rows)
+        EXPECT_DOUBLE_EQ(rt::send(grid, "GETYPOINT"_sym, {device, Value(r.row), Value(drawn_lines)}).number_value(), r.y)
+            << r.row;
+    const size_t before = drawn().size();
+    draw(grid, 500, Value(drawn_lines));
+    const Value bitmap(rt::create("TBREPORTBITMAP"_sym, {Value(0), Value(0), Value(2), Value(10), Value(), Value("BmpTbADD")}));
+    EXPECT_EQ(draw(bitmap, 500), 500);
+    const Value image(rt::create("TBREPORTIMAGE"_sym, {Value(0), Value(0), Value(2), Value(10), Value("logo.bmp")}));
+    draw(image, 500);
+    std::vector<gui::DisplayItem> items = drawn();
+    items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].a, (gui::Point{40, 939}));
+    EXPECT_EQ(items[0].b, (gui::Point{140, 859}));
+    EXPECT_EQ(items[0].pen_style, 2);
+    EXPECT_EQ(items[0].pen_width, 1);
+    // Rows 0 to 2 and columns 0 to 10: the top two lines, ten characters
+    // from the margin.
+    EXPECT_EQ(items[1].kind, gui::DisplayItem::Kind::Bitmap);
+    EXPECT_EQ(items[1].a, (gui::Point{40, 919}));
+    EXPECT_EQ(items[1].size, (gui::Size{100, 80}));
+    EXPECT_EQ(items[1].bitmap.text(), "BmpTbADD");
+    EXPECT_EQ(items[2].kind, gui::DisplayItem::Kind::Image);
+    EXPECT_EQ(items[2].a, (gui::Point{40, 919}));
+    EXPECT_EQ(items[2].text, "logo.bmp");
+}
+
+TEST_F(PageDrawing, FontsSelectedByNameAndFaceOnTheDevice) {
+    auto device_fonts = [&] { return rt::access(device, "AFONTARR"_sym).array_value().size(); };
+    ASSERT_EQ(device_fonts(), 12u);
+    Value f = report->SETCURRENTFONT({device, Value("FONTLARGE"_sym)});
+    EXPECT_EQ(report->NCURRENTFONT, 2);
+    EXPECT_EQ(gui::to_fontspec(f).point_size, 16);
+    EXPECT_TRUE(gui::to_fontspec(rt::access(device, "FONT"_sym)).bold);
+    // A face not registered yet: its twelve fonts are appended on the
+    // report and on the device.
+    f = report->SETCURRENTFONT({device, Value("FONTNORMAL"_sym), Value("Arial")});
+    EXPECT_EQ(report->AFONTARR.size(), 24u);
+    EXPECT_EQ(device_fonts(), 24u);
+    EXPECT_EQ(report->NCURRENTFONT, 16);
+    EXPECT_EQ(gui::to_fontspec(f).face, "Arial");
+    EXPECT_EQ(gui::to_fontspec(f).point_size, 12);
+    // The device's fonts are its own, not the report's.
+    EXPECT_NE(report->AFONTARR.get(16).array_value().get(1).object_value(), f.object_value());
+    report->SETCURRENTFONT({device, Value("FONTVERYSMALLUL"_sym), Value("Arial")});
+    EXPECT_EQ(report->NCURRENTFONT, 24);
+    // A name no font has changes nothing, in a known face or a new one.
+    f = report->SETCURRENTFONT({device, Value("FONTHUGE"_sym), Value("Arial")});
+    EXPECT_EQ(report->NCURRENTFONT, 24);
+    EXPECT_EQ(gui::to_fontspec(f).point_size, 8);
+    EXPECT_EQ(report->AFONTARR.size(), 24u);
+    report->SETCURRENTFONT({device, Value("FONTHUGE"_sym), Value("Courier New")});
+    EXPECT_EQ(report->AFONTARR.size(), 36u);
+    report->SETCURRENTFONT({device, Value("FONTHUGE"_sym), Value("Courier New")});
+    EXPECT_EQ(report->AFONTARR.size(), 36u);
+    EXPECT_EQ(report->NCURRENTFONT, 24);
+    // A block in Arial draws in the device's Arial font.
+    const Value row = line({Value(rt::create("TBREPORTTEXTBLOCK"_sym, {Value(report.get()), Value("Tablets"), Value(8),
+                                                                       Value(1), Value("FONTLARGE"_sym), Value("Arial")}))});
+    draw(row, 999);
+    EXPECT_EQ(drawn().back().font.face, "Arial");
+    EXPECT_EQ(drawn().back().font.point_size, 16);
+}
+
+TEST_F(PageDrawing, ThePrinterIsMeasuredWithTheNormalFont) {
+    report->PAGELENGTH = 60;
+    report->PAGEWIDTH = 80;
+    ASSERT_TRUE(report->SETPLOTTER({device, device}));
+    // The 36-character test text is 2025 units wide and 125 high.
+    EXPECT_NEAR(report->RCHRWIDTH, 2025.0 / 36 - 0.21, 1e-9);
+    EXPECT_DOUBLE_EQ(report->RLINEHEIGHT, 126);
+    EXPECT_EQ(report->NCURRENTFONT, 4);
+    const double inches = rt::access(device, "PRINTAREAVERTINCH"_sym).number_value();
+    const double dpi = rt::access(device, "DOTSPERINCHY"_sym).number_value();
+    auto field = [&](const char* f) { return rt::access(device, rt::Symbol(f)).number_value(); };
+    EXPECT_NEAR(field("RFOOTERMARGIN"), (inches - 10) * dpi, 1e-6);
+    EXPECT_DOUBLE_EQ(field("RCHRWIDTH"), report->RCHRWIDTH);
+    EXPECT_DOUBLE_EQ(field("RLINEHEIGHT"), 126);
+    // The printable area of the page.
+    EXPECT_DOUBLE_EQ(field("RPAGEHEIGHT"), rt::access(device, "PRINTAREAVERTDPI"_sym).number_value());
+    EXPECT_DOUBLE_EQ(field("RPAGEWIDTH"), rt::access(device, "PRINTAREAHORZDPI"_sym).number_value());
+    EXPECT_GT(field("RPAGEHEIGHT"), 0);
+    report->PAGELENGTH = 72;
+    report->SETPLOTTER({device, device});
+    EXPECT_EQ(field("RFOOTERMARGIN"), inches > 12 ? (inches - 12) * dpi : 0.0);
+}
+
+TEST_F(PageDrawing, ElementsAsPlainTextThroughTheReportsTextWriters) {
+    testkit::TempDir dir;
+    report->DOSBASED = true;
+    report->PRINTOPT = 3;
+    report->LEFTMARGIN = 0;
+    report->LSETPRINTON = true;
+    report->NCHECKPAGESKIP = 1;
+    report->HZBAR = "=";
+    const std::string path = dir.file("REPTMP.PRN");
+    report->PTRHANDLE = Value(rt::file_create(path));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "MAILATTACHMENT"_sym, Value("C"));
+    const Value row = line({block(Value("Cough Syrup"), 12, 1, "FONTNORMAL"), block(Value("10"), 4, 2, nullptr),
+                            block(Value("42.00"), 8, 2, nullptr)});
+    rt::send(row, "DRAWDOSDATA"_sym, {Value(report.get())});
+    report->MAILFLAG = true;
+    rt::send(row, "DRAWDOSDATA"_sym, {Value(report.get())});
+    rt::send(line({}), "DRAWDOSDATA"_sym, {Value(report.get())});
+    rt::send(Value(rt::create("TBREPORTHZLINE"_sym, {Value(6), Value(true)})), "DRAWDOSDATA"_sym, {Value(report.get())});
+    rt::send(Value(rt::create("TBREPORTHZLINE"_sym, {Value(4), Value(false), Value(), Value(3), Value(), Value(),
+                                                     Value(false)})),
+             "DRAWDOSDATA"_sym, {Value(report.get())});
+    rt::send(Value(rt::create("TBREPORTVSPACE"_sym, {Value(2), Value(1)})), "DRAWDOSDATA"_sym, {Value(report.get())});
+    rt::file_close(static_cast<int>(report->PTRHANDLE.number_value()));
+    EXPECT_EQ(testkit::read_file(path), "\r\nCough Syrup1042.00\r\nCough Syrup,1042.00\r\n------\r\n====\r\n\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageDrawing, ABlockOfWrongKindsIsToldAndStopsTheRunABitmapWithoutNameIsTold) {
+    testkit::BoxLog boxes;
+    bool went_on = false;
+    rt::recover([&] {
+        rt::create("TBREPORTTEXTBLOCK"_sym, {Value(report.get()), Value("Tablets"), Value("8"), Value(1),
+                                             Value("FONTNORMAL"_sym)});
+        went_on = true;
+        return Value();
+    });
+    EXPECT_FALSE(went_on);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text.rfind("Invalid argument type.\r\n1.Tablets\r\n2.8\r\n3.1\r\n4.FONTNORMAL\r\n", 0), 0u)
+        << boxes.boxes[0].text;
+    // SHOWERROR by name with the break flag off goes on.
+    EXPECT_TRUE(rt::is_true(rt::call_function("SHOWERROR"_sym, {Value("Check the batch"), Value(false)})));
+    EXPECT_EQ(boxes.boxes.back().text.rfind("Check the batch\r\n", 0), 0u);
+
+    const Value bitmap(rt::create("TBREPORTBITMAP"_sym, {Value(0), Value(0), Value(2), Value(10), Value(), Value("")}));
+    EXPECT_EQ(boxes.boxes.back().text, "Please Check QoutBitMap");
+    EXPECT_TRUE(elem<TBREPORTBITMAP>(bitmap).OBITMAP.is_nil());
+}
+
+}  // namespace
+
+namespace {
+
+// A run to a PDF file: its pages go to the page file while the report runs
+// and are printed from it, page by page, when it ends.
+TEST_F(PageDrawing, APdfRunKeepsItsPagesInThePageFileAndPrintsThemFromIt) {
+    testkit::TempDir dir;
+    rt::settings().default_dir = dir.win();
+    rt::send(device, "ABORT"_sym);
+    report->OPRINTER = Value();
+    report->PRINTOPT = 6;
+    report->MACHINEID = "";
+    ASSERT_TRUE(rt::is_true(rt::send(*report, "OUTPUTFILEOPEN"_sym, {Value(dir.win() + "STOCK.PDF")})));
+    const Value pages = report->OPAGE;
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1) rt::send(pages, "ADDPAGE"_sym);
+        for (int r = 1; r <= 20; ++r)
+            rt::send(pages, "ADDLINE"_sym, {line({block(Value("Page " + std::to_string(page) + " row " + std::to_string(r)),
+                                                        30, 1, "FONTNORMAL")})});
+    }
+    ASSERT_TRUE(dir.exists("REPTMP.PRN"));
+    const std::string spool = testkit::read_file(dir.file("REPTMP.PRN"));
+    EXPECT_NE(spool.find("ZZPageNoZZ00003"), std::string::npos);
+    EXPECT_NE(spool.find("Page 3 row 20"), std::string::npos);
+    rt::send(*report, "__PRINTALLPAGES"_sym, {report->OPRINTER});
+    rt::send(report->OPRINTER, "DESTROY"_sym);
+    ASSERT_FALSE(headless().printed.empty());
+    const auto& job = headless().printed.back();  // the fixture's own job was dropped before it
+    EXPECT_TRUE(job.completed);
+    ASSERT_EQ(job.pages.size(), 3u);
+    for (int page = 1; page <= 3; ++page) {
+        const std::vector<std::string> texts = job.pages[page - 1].texts();
+        ASSERT_EQ(texts.size(), 20u) << page;
+        EXPECT_EQ(texts.front(), "Page " + std::to_string(page) + " row 1");
+        EXPECT_EQ(texts.back(), "Page " + std::to_string(page) + " row 20");
+    }
+}
+
+}  // namespace

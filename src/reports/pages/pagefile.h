@@ -1,0 +1,71 @@
+// Inside the page set: one line of the report page file as the elements
+// write it and read it back. A line is a head of two code letters, a count
+// and a comma, then fields each followed by a comma; only a text block's
+// text, read by its stored length, may hold commas.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/value.h"
+
+namespace reports {
+
+// Builds one element line (without its leading CR LF).
+class PageFileWriter {
+public:
+    explicit PageFileWriter(const rt::Value& report) : report_(report) {}
+    const rt::Value& report() const { return report_; }
+
+    void head(std::string_view code, int64_t count);
+    void text(std::string_view s);  // as it is, then a comma
+    void trimmed(std::string_view s);
+    void whole(int64_t n);
+    void real(double d);  // two decimals
+    void logical(bool b);
+    void symbol(const rt::Value& s);
+    // Raw text without a comma (a text block's length-counted text).
+    void raw(std::string_view s) { line_ += s; }
+
+    std::string& line() { return line_; }
+
+private:
+    rt::Value report_;
+    std::string line_;
+};
+
+// The fields of one element line after its head, taken from the front.
+// A field the writer always writes and the line lacks, or a field that is
+// not of its kind, marks the line damaged: a damaged page is refused as a
+// whole rather than drawn with what is left of it.
+class PageFileFields {
+public:
+    explicit PageFileFields(std::string_view rest) : rest_(rest) {}
+
+    bool damaged() const { return damaged_; }
+    void damage() { damaged_ = true; }
+    std::string_view rest() const { return rest_; }
+
+    std::string_view field();
+    // Everything up to the line's final comma (a name that may hold commas).
+    std::string_view last_field();
+    std::string_view counted(size_t n);  // exactly n characters and one separator
+    int64_t whole();
+    double real();
+    bool logical();
+    rt::Value symbol();
+    std::string trimmed();
+
+private:
+    std::string_view rest_;
+    bool damaged_ = false;
+};
+
+// Two decimals, trimmed ("12.50").
+std::string real_text(double d);
+// "ZZPageNoZZ" and the page number in five digits at least.
+std::string page_tag(int64_t page);
+constexpr std::string_view kPageTagPrefix = "ZZPageNoZZ";
+
+}  // namespace reports

@@ -1,0 +1,179 @@
+// The report's fonts and printer codes: the twelve standard fonts of a face
+// and further faces appended, the escape strings filled only for DOS text
+// to a printer (per printer type and print mode) and the column pitch codes
+// with them, the measures that line output reads as 1, and the footer
+// margin and preview height factor the device measurement derives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/printcodes.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "reports/register.h"
+#include "reports/reportfonts.h"
+#include "reports/tbwinreport.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+class ReportFonts : public testkit::UtilTest {
+protected:
+    rt::Ref<TBWINREPORT> report;
+    void SetUp() override {
+        UtilTest::SetUp();
+        gui::register_classes();
+        reports::register_classes();
+        report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        report->FONTFACE = Value("Times New Roman");
+        report->FONTSIZE = 12;
+        report->FONTFAMILY = Value();
+        report->FONT = Value(rt::create("FONTCONSTCLASS"_sym));
+        report->PRINTMODE = "S";
+        report->PRINTERTYPE = "D";
+    }
+    gui::FontSpec spec(size_t i) { return gui::to_fontspec(report->AFONTARR.get(i).array_value().get(1)); }
+    rt::Symbol name(size_t i) { return report->AFONTARR.get(i).array_value().get(2).symbol_value(); }
+    std::string code(rt::Symbol s) { return rt::string_or_empty(rt::access(report->FONT, s)); }
+    // UPDATECOLFONT's two codes, handed back by reference.
+    std::pair<std::string, std::string> column_codes(bool compressed, bool elite) {
+        std::vector<Value> v{Value(), Value(), Value(compressed), Value(elite)};
+        rt::ByRefCall call(v, {0, 1});
+        rt::send(*report, "UPDATECOLFONT"_sym, call.args());
+        return {rt::string_or_empty(v[0]), rt::string_or_empty(v[1])};
+    }
+};
+
+TEST_F(ReportFonts, TwelveStandardFontsPerFaceAndASecondFaceAppended) {
+    ASSERT_TRUE(rt::is_true(rt::send(*report, "ADDDEFAULTFONTS"_sym)));
+    ASSERT_EQ(report->AFONTARR.size(), 12u);
+    const struct {
+        const char* name;
+        int size;
+        bool bold;
+    } plain[] = {{"FONTVERYLARGE", 18, true}, {"FONTLARGE", 16, true}, {"FONTMEDIUM", 14, false},
+                 {"FONTNORMAL", 12, false},   {"FONTSMALL", 9, false}, {"FONTVERYSMALL", 8, false}};
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(plain[i].name);
+        for (size_t at : {i + 1, i + 7}) {
+            const bool ul = at > 6;
+            EXPECT_EQ(name(at), rt::Symbol(std::string(plain[i].name) + (ul ? "UL" : "")));
+            EXPECT_EQ(spec(at).point_size, plain[i].size);
+            EXPECT_EQ(spec(at).bold, plain[i].bold);
+            EXPECT_EQ(spec(at).underline, ul);
+            EXPECT_FALSE(spec(at).fixed_pitch);
+            EXPECT_EQ(spec(at).face, "Times New Roman");
+            EXPECT_EQ(rt::string_or_empty(report->AFONTARR.get(at).array_value().get(5)), "Times New Roman");
+        }
+    }
+    rt::send(*report, "ADDDEFAULTFONTS"_sym, {Value("Arial")});
+    ASSERT_EQ(report->AFONTARR.size(), 24u);
+    EXPECT_EQ(name(16), "FONTNORMAL"_sym);
+    EXPECT_EQ(spec(16).face, "Arial");
+    // A format's own font is appended after them; a run starts again from
+    // the twelve of FONTFACE.
+    rt::send(*report, "ADDTBFONT"_sym, {Value("FONTBARCODE"_sym), Value(), Value(20), Value("Code 39"), Value(),
+                                        Value(false), Value(false), Value(true)});
+    EXPECT_EQ(name(25), "FONTBARCODE"_sym);
+    EXPECT_TRUE(spec(25).fixed_pitch);
+    rt::send(*report, "ADDDEFAULTFONTS"_sym, {Value("")});
+    EXPECT_EQ(report->AFONTARR.size(), 12u);
+    // A base size too small for the smallest fonts keeps them at a point.
+    report->FONTSIZE = 3;
+    rt::send(*report, "ADDDEFAULTFONTS"_sym);
+    EXPECT_EQ(spec(5).point_size, 1);
+    EXPECT_EQ(spec(6).point_size, 1);
+    EXPECT_EQ(spec(1).point_size, 9);
+}
+
+TEST_F(ReportFonts, EscapeStringsFilledForDosTextToAPrinterPerPrinterTypeAndMode) {
+    report->DOSBASED = true;
+    report->PRINTOPT = 2;
+    const struct {
+        const char* mode;
+        const char* type;
+    } printers[] = {{"S", "D"}, {"D", "D"}, {"S", "H"}, {"S", "B"}, {"D", "H"}};
+    for (const auto& p : printers) {
+        SCOPED_TRACE(std::string(p.mode) + p.type);
+        report->PRINTMODE = p.mode;
+        report->PRINTERTYPE = p.type;
+        report->MSP_IBM = true;
+        report->ISMASTER = true;
+        rt::send(*report, "SETPRINTCODES"_sym, {Value(true)});
+        core::FONTCONSTCLASS expected;
+        expected.set_fonts(p.mode, p.type, true, true);
+        EXPECT_EQ(code("COMPRESS"_sym), expected.COMPRESS);
+        EXPECT_EQ(code("NLQ_ON"_sym), expected.NLQ_ON);
+        EXPECT_EQ(code("ELITE"_sym), expected.ELITE);
+        EXPECT_FALSE(code("COMPRESS"_sym).empty());
+        EXPECT_EQ(report->PAGESKIP, std::string(p.type) == "H");
+        // The column pitch codes are the printer's compressed and elite codes.
+        EXPECT_EQ(column_codes(true, true), std::make_pair(expected.COMPRESS + expected.ELITE,
+                                                           expected.COMP_OFF + expected.ELITE_OFF));
+    }
+
+    // The screen, the grid, a Windows report and the printer flag off: empty.
+    report->PRINTERTYPE = "D";
+    const struct {
+        bool dos;
+        int target;
+        bool printer;
+    } empty[] = {{true, 1, false}, {true, 4, true}, {true, 5, true}, {false, 2, true}, {true, 3, false}};
+    for (const auto& e : empty) {
+        SCOPED_TRACE(std::to_string(e.target));
+        report->DOSBASED = true;
+        report->PRINTOPT = 2;
+        rt::send(*report, "SETPRINTCODES"_sym, {Value(true)});
+        report->DOSBASED = e.dos;
+        report->PRINTOPT = e.target;
+        report->CTEXT = "";
+        rt::send(*report, "SETPRINTCODES"_sym, {Value(e.printer)});
+        EXPECT_EQ(code("COMPRESS"_sym), "");
+        EXPECT_EQ(code("NORMAL"_sym), "");
+    }
+    // Forced: filled whatever the target.
+    report->DOSBASED = false;
+    report->PRINTOPT = 1;
+    rt::send(*report, "SETPRINTCODES"_sym, {Value(false), Value(true)});
+    EXPECT_FALSE(code("COMPRESS"_sym).empty());
+    // Column codes are empty on the screen even with the codes filled.
+    report->DOSBASED = true;
+    EXPECT_EQ(column_codes(true, false), std::make_pair(std::string(), std::string()));
+    report->PRINTOPT = 2;
+    EXPECT_EQ(column_codes(true, false).first, code("COMPRESS"_sym));
+    EXPECT_EQ(column_codes(false, false), std::make_pair(std::string(), std::string()));
+}
+
+TEST_F(ReportFonts, LineOutputMeasuresInCharactersAndLines) {
+    report->RCHRWIDTH = 27.5;
+    report->RLINEHEIGHT = 41;
+    const struct {
+        bool dos;
+        int target;
+        double width, height;
+    } cases[] = {{false, 1, 27.5, 41}, {false, 2, 27.5, 41}, {false, 3, 27.5, 41},
+                 {true, 1, 1, 1},      {true, 2, 1, 1},      {false, 4, 1, 1},
+                 {false, 5, 1, 1}};
+    for (const auto& c : cases) {
+        report->DOSBASED = c.dos;
+        report->PRINTOPT = c.target;
+        EXPECT_DOUBLE_EQ(rt::access(*report, "CHRWIDTH"_sym).number_value(), c.width) << c.dos << c.target;
+        EXPECT_DOUBLE_EQ(rt::access(*report, "LINEHEIGHT"_sym).number_value(), c.height) << c.dos << c.target;
+    }
+}
+
+TEST(ReportMeasures, FooterMarginAndPreviewHeightFactor) {
+    EXPECT_DOUBLE_EQ(reports::footer_margin(11, 60, 300), 300);
+    EXPECT_DOUBLE_EQ(reports::footer_margin(11, 72, 300), 0);
+    EXPECT_DOUBLE_EQ(reports::footer_margin(11, 66, 300), 0);
+    EXPECT_DOUBLE_EQ(reports::screen_height_factor(1, 700), 2.65);
+    EXPECT_NEAR(reports::screen_height_factor(1, 480), 3.657, 1e-9);
+    EXPECT_NEAR(reports::screen_height_factor(2, 1024), 0.8508, 1e-4);
+    EXPECT_DOUBLE_EQ(reports::screen_height_factor(2, 600), 1.65);
+    EXPECT_NEAR(reports::screen_height_factor(1, 768), 2.65 * 600 / 768 * 0.88, 1e-12);
+}
+
+}  // namespace

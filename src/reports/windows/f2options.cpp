@@ -1,0 +1,322 @@
+#include "reports/windows/f2options.h"
+
+#include <cstdio>
+
+#include "core/context.h"
+#include "core/fieldtypes.h"
+#include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/control.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/params.h"
+
+using rt::Value;
+
+namespace F2OPTIONSWINDOW_decl {
+
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCPRINTMODES", "TBRADIOBUTTON", ControlKind::RadioButton, "Standard", {8, 12, 52, 11}, 0, "Standard"},
+    {101, "OCCPRINTMODED", "TBRADIOBUTTON", ControlKind::RadioButton, "Draft", {8, 27, 43, 11}, 0, "Draft"},
+    {102, "ODCPRINTMODE", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Print Mode", {3, 0, 59, 44}, gui::WS_GROUP,
+     "Print Mode"},
+    {103, "ODCPRINTCOMP", "TBCHECKBOX", ControlKind::CheckBox, "Company Name,Address", {70, 9, 106, 10}, 0,
+     "Company Name,Address"},
+    {104, "ODCPRINTDATE", "TBCHECKBOX", ControlKind::CheckBox, "Date of Printing", {70, 19, 80, 10}, 0,
+     "Date of Printing"},
+    {105, "ODCPRINTPAGE", "TBCHECKBOX", ControlKind::CheckBox, "Page Nos. In Report", {70, 31, 94, 10}, 0,
+     "Page Nos. In Report"},
+    {106, "ODCGROUPPRINT", "TBGROUPBOX", ControlKind::GroupBox, "Print", {64, 0, 116, 44}, 0, "Print"},
+    {107, "OCCPRINTERTYPED", "TBRADIOBUTTON", ControlKind::RadioButton, "Dot Matrix", {188, 9, 57, 9}, 0,
+     "Dot Matrix"},
+    {108, "OCCPRINTERTYPEH", "TBRADIOBUTTON", ControlKind::RadioButton, "HP DeskJet", {188, 20, 60, 9}, 0,
+     "HP DeskJet"},
+    {109, "OCCPRINTERTYPEB", "TBRADIOBUTTON", ControlKind::RadioButton, "BubbleJet", {188, 31, 55, 9}, 0, "BubbleJet"},
+    {110, "ODCPRINTERTYPE", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Printer Type", {182, 0, 67, 44},
+     gui::WS_GROUP, "Printer Type"},
+    {111, "ODCDOSBASED", "TBCHECKBOX", ControlKind::CheckBox, "Use Dot Matrix Printer Efficiently.", {4, 46, 135, 10},
+     0, "Use Dot Matrix Printer Efficiently."},
+    {112, "ODCREPORTINBOX", "TBCHECKBOX", ControlKind::CheckBox, "Print Report In Box-Loose", {140, 47, 112, 10}, 0,
+     "Print Report In Box-Loose"},
+    {113, "ODCVALROUNDEDBY", "TBCOMBOBOX", ControlKind::ComboBox, "", {118, 69, 72, 72}, 0, "Print Value Columns in"},
+    {114, "ODCOPTREPONAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {118, 84, 124, 12}, 0, "Title"},
+    {115, "ODCSTARTPGNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {118, 97, 33, 13}, 0, "Start Page Numbering"},
+    {116, "ODCSTARTPAGE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {118, 111, 33, 12}, 0, "Printing Starts At"},
+    {117, "ODCENDPAGE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {211, 111, 31, 12}, 0, "Printing Ends At"},
+    {118, "ODCPGMARGIN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {118, 125, 22, 12}, 0, "Margin"},
+    {119, "ODCNCOPIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {211, 124, 31, 13}, 0, "No of Copies"},
+    {120, "ODCHEADERFILE", "TBFILEOPENDIALOGSLE", ControlKind::Edit, "", {118, 139, 124, 12}, 0, "Header File"},
+    {121, "ODCFOOTERFILE", "TBFILEOPENDIALOGSLE", ControlKind::Edit, "", {118, 152, 124, 12}, 0, "Footer File"},
+    {122, "ODCREPORTFONT", "TBFONTDIALOGSLE", ControlKind::Edit, "", {118, 168, 124, 12}, 0, "Font"},
+    {123, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {119, 204, 53, 12}, 0, "&OK"},
+    {124, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Quit", {189, 203, 53, 13}, 0, "&Quit"},
+    {125, "ODCTXTREPONAME", "FIXEDTEXT", ControlKind::Text, "Title  (Report Name):", {4, 84, 113, 13}},
+    {126, "ODCTXTSTARTPGNO", "FIXEDTEXT", ControlKind::Text, "Start Page Numbering From:", {4, 98, 113, 12}},
+    {127, "ODCTXTSTARTPAGE", "FIXEDTEXT", ControlKind::Text, "Actual Printing Starts At:", {4, 112, 113, 12}},
+    {128, "ODCTXTENDPAGE", "FIXEDTEXT", ControlKind::Text, "Ends At:", {154, 112, 58, 12}},
+    {129, "ODCTXTPGMARGIN", "FIXEDTEXT", ControlKind::Text, "Enter Margin (No.Of Lines):", {4, 126, 113, 12}},
+    {130, "ODCTXTHEADERFILE", "FIXEDTEXT", ControlKind::Text, "Text File Used For Header:", {4, 139, 113, 13}},
+    {131, "ODCTXTFOOTERFILE", "FIXEDTEXT", ControlKind::Text, "Text File Used For Footer:", {4, 153, 113, 12}},
+    {132, "ODCTXTREPORTFONT", "FIXEDTEXT", ControlKind::Text, "Font (Window Based Report):", {4, 169, 113, 12}},
+    {133, "ODCTXTCOPIES", "FIXEDTEXT", ControlKind::Text, "No of Copies:", {154, 124, 58, 13}},
+    {134, "ODCTXTVALROUNDEDBY", "FIXEDTEXT", ControlKind::Text, "Print Value Columns in:", {4, 70, 113, 13}},
+    {135, "ODCLEFTMARGIN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {211, 98, 31, 12}, 0, "Left Margin"},
+    {136, "ODCTXTENDPAGE1", "FIXEDTEXT", ControlKind::Text, "Left Margin:", {155, 99, 57, 12}},
+    {137, "ODCPRINTPRINTERCODES", "TBCHECKBOX", ControlKind::CheckBox, "Print File With Printer Codes",
+     {4, 57, 122, 10}, 0, "Print File With Printer Codes"},
+    {138, "ODCF2PRINTERPORT", "SINGLELINEEDIT", ControlKind::Edit, "", {117, 184, 53, 12}, 0, "Printer Port Name"},
+    {139, "ODCTXTPRINTERPORT", "FIXEDTEXT", ControlKind::Text, "Printer Port Name:", {40, 185, 73, 10}},
+};
+constexpr ui::WindowDecl kWindow{"F2OptionsWindow", {0, 0, 253, 224}, "Print Options", {"MS Shell Dlg", 8}, kControls};
+
+struct Unit {
+    const char* text;
+    int value;
+};
+constexpr Unit kUnits[] = {{"DECIMALS", 2}, {"RUPEES", 0}, {"THOUSANDS", -3}, {"LAKHS", -5}, {"CRORES", -7}};
+
+// The numeric edits: member, length, picture, field spec.
+struct NumberEdit {
+    const char* member;
+    int length;
+    const char* picture;
+    const char* spec;
+};
+constexpr NumberEdit kNumbers[] = {
+    {"ODCSTARTPGNO", 5, "99999", "NUMERIC5"}, {"ODCSTARTPAGE", 5, "99999", "NUMERIC5"},
+    {"ODCENDPAGE", 5, "99999", "NUMERIC5"},   {"ODCPGMARGIN", 2, "99", "NUMERIC2"},
+    {"ODCNCOPIES", 5, "99999", "NUMERIC5"},   {"ODCLEFTMARGIN", 5, "99999", "NUMERIC5"},
+};
+
+}  // namespace F2OPTIONSWINDOW_decl
+
+namespace f2options_cpp {
+
+Value ctl(F2OPTIONSWINDOW& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value value_of(F2OPTIONSWINDOW& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
+void set_value(F2OPTIONSWINDOW& w, const char* member, const Value& v) {
+    rt::assign(ctl(w, member), gui::msg::VALUE(), v);
+}
+
+// A property of the report read by name; nil when the report has none
+// (a text-mode report lacks the window printing's).
+Value prop(const Value& report, const char* name) {
+    if (!report.is_object() || !rt::is_access(*report.object_value(), rt::Symbol(name))) return Value();
+    return rt::access(report, rt::Symbol(name));
+}
+void put(const Value& report, const char* name, const Value& v) {
+    if (!report.is_object()) return;
+    rt::Object& o = *report.object_value();
+    if (rt::is_assign(o, rt::Symbol(name)) || rt::is_method(o, "NOIVARPUT"_sym)) rt::assign(report, rt::Symbol(name), v);
+}
+bool flag(const Value& v) { return rt::is_true(v); }
+int number(const Value& v) {
+    if (v.is_number()) return static_cast<int>(v.number_value());
+    if (v.is_string()) return std::atoi(rt::alltrim(std::string(v.string_value())).c_str());
+    return 0;
+}
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+
+bool is_report_of(const Value& report, const char* cls) {
+    return report.is_object() && rt::is_instance_of(*report.object_value(), rt::Symbol(cls));
+}
+
+}  // namespace f2options_cpp
+
+namespace decl = F2OPTIONSWINDOW_decl;
+
+Value F2OPTIONSWINDOW::INIT(rt::Args a) {
+    creation_report_ = a[3];
+    begin(decl::kWindow, a);
+    gui::FontSpec bold{"Microsoft Sans Serif", 8};
+    bold.bold = true;
+    const Value font = gui::make_font(bold);
+    for (const ui::ControlDecl& c : decl::kControls) {
+        const bool own_font = c.kind == gui::ControlKind::Edit || c.kind == gui::ControlKind::ComboBox;
+        if (*c.member && !own_font) rt::assign(f2options_cpp::ctl(*this, c.member), gui::msg::FONT(), font);
+    }
+    auto limit = [&](const char* member, int n) {
+        const Value e = f2options_cpp::ctl(*this, member);
+        if (auto* edit = e.is_object() ? dynamic_cast<gui::EDIT*>(e.object_value()) : nullptr) edit->text_limit = n;
+    };
+    limit("ODCOPTREPONAME", 132);
+    limit("ODCREPORTFONT", 125);
+    limit("ODCF2PRINTERPORT", 50);
+    for (const decl::NumberEdit& n : decl::kNumbers) {
+        limit(n.member, n.length);
+        rt::assign(f2options_cpp::ctl(*this, n.member), "PICTURE"_sym, Value(n.picture));
+        rt::assign(f2options_cpp::ctl(*this, n.member), dbf::msg::FIELDSPEC(), core::make_field_spec(n.spec));
+    }
+    rt::assign(f2options_cpp::ctl(*this, "ODCPGMARGIN"), gui::msg::TOOLTIPTEXT(), Value("6 Lines = 1 Inch"));
+    rt::assign(f2options_cpp::ctl(*this, "ODCVALROUNDEDBY"), dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC2"));
+    auto group = [&](const char* member, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+        rt::Array rows;
+        for (auto [b, v] : buttons) rows.add(Value(rt::Array{f2options_cpp::ctl(*this, b), Value(v)}));
+        rt::send(f2options_cpp::ctl(*this, member), gui::msg::FILLUSING(), {Value(rows)});
+    };
+    group("ODCPRINTMODE", {{"OCCPRINTMODES", "S"}, {"OCCPRINTMODED", "D"}});
+    group("ODCPRINTERTYPE", {{"OCCPRINTERTYPED", "D"}, {"OCCPRINTERTYPEH", "H"}, {"OCCPRINTERTYPEB", "B"}});
+    finish(decl::kWindow, a);
+    return Value();
+}
+
+Value F2OPTIONSWINDOW::POSTINIT(rt::Args a) {
+    rt::Array units;
+    for (const decl::Unit& u : decl::kUnits) units.add(Value(rt::Array{Value(u.text), Value(u.value)}));
+    rt::send(f2options_cpp::ctl(*this, "ODCVALROUNDEDBY"), gui::msg::FILLUSING(), {Value(units)});
+    MYWINDOWSIZE(Value(this));
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
+    OTBREPORT = a[1].is_object() ? a[1] : creation_report_;
+    const Value r = OTBREPORT;
+    f2options_cpp::set_value(*this, "ODCPRINTMODE", Value(f2options_cpp::text(f2options_cpp::prop(r, "PRINTMODE"))));
+    f2options_cpp::set_value(*this, "ODCPRINTCOMP", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTCOMP"))));
+    f2options_cpp::set_value(*this, "ODCPRINTDATE", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTDATE"))));
+    f2options_cpp::set_value(*this, "ODCPRINTPAGE", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTPAGE"))));
+    f2options_cpp::set_value(*this, "ODCPRINTERTYPE", Value(f2options_cpp::text(f2options_cpp::prop(r, "PRINTERTYPE"))));
+    f2options_cpp::set_value(*this, "ODCOPTREPONAME", Value(rt::alltrim(f2options_cpp::text(f2options_cpp::prop(r, "OPTREPONAME")))));
+    for (const char* n : {"STARTPGNO", "STARTPAGE", "ENDPAGE", "LEFTMARGIN", "PGMARGIN", "NCOPIES"})
+        f2options_cpp::set_value(*this, ("ODC" + std::string(n)).c_str(), Value(f2options_cpp::number(f2options_cpp::prop(r, n))));
+    f2options_cpp::set_value(*this, "ODCHEADERFILE", Value(f2options_cpp::text(f2options_cpp::prop(r, "HEADERFILE"))));
+    f2options_cpp::set_value(*this, "ODCFOOTERFILE", Value(f2options_cpp::text(f2options_cpp::prop(r, "FOOTERFILE"))));
+    f2options_cpp::set_value(*this, "ODCF2PRINTERPORT", Value(f2options_cpp::text(core::setting(GOGLOBALCONST, "F2PRINTERPORT"_sym))));
+    const Value dosbased = f2options_cpp::ctl(*this, "ODCDOSBASED");
+    const Value font = f2options_cpp::ctl(*this, "ODCREPORTFONT");
+    if (f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASEDONLY"))) {
+        rt::assign(dosbased, gui::msg::VALUE(), Value(true));
+        rt::send(dosbased, gui::msg::DISABLE());
+        rt::send(font, gui::msg::DISABLE());
+    } else {
+        Value target;
+        if (r.is_object() && rt::is_method(*r.object_value(), "GETCONTROL"_sym)) {
+            const Value c = rt::send(r, "GETCONTROL"_sym, {Value("ZZPRINTOPT"_sym)});
+            if (c.is_object()) target = rt::access(c, gui::msg::VALUE());
+        }
+        if (target.is_string() && f2options_cpp::text(target) == "G") {
+            rt::assign(dosbased, gui::msg::VALUE(), Value(false));
+            rt::send(dosbased, gui::msg::DISABLE());
+        } else {
+            rt::send(dosbased, gui::msg::ENABLE());
+            rt::assign(dosbased, gui::msg::VALUE(), Value(f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASED"))));
+        }
+        const Value face = f2options_cpp::prop(r, "FONTFACE");
+        const int size = f2options_cpp::number(f2options_cpp::prop(r, "FONTSIZE"));
+        rt::assign(font, "FONTFACE"_sym, face);
+        rt::assign(font, "FONTFAMILY"_sym, f2options_cpp::prop(r, "FONTFAMILY"));
+        rt::assign(font, "FONTSIZE"_sym, Value(size));
+        rt::assign(font, gui::msg::VALUE(), Value(rt::alltrim(f2options_cpp::text(face)) + "," + std::to_string(size)));
+    }
+    f2options_cpp::set_value(*this, "ODCPRINTPRINTERCODES", Value(f2options_cpp::flag(f2options_cpp::prop(r, "PRINTPRINTERCODES"))));
+    f2options_cpp::set_value(*this, "ODCVALROUNDEDBY", Value(f2options_cpp::number(f2options_cpp::prop(r, "VALROUNDEDBY"))));
+    if (f2options_cpp::is_report_of(r, "TBWINREPORTKN"))
+        f2options_cpp::set_value(*this, "ODCREPORTINBOX", Value(f2options_cpp::flag(f2options_cpp::prop(r, "REPORTINBOX"))));
+    else
+        rt::send(f2options_cpp::ctl(*this, "ODCREPORTINBOX"), gui::msg::HIDE());
+    if (gui::WINDOW* o = owner_window(); o && o->alive())
+        rt::assign(Value(this), gui::msg::ORIGIN(), rt::access(Value(o), gui::msg::ORIGIN()));
+    return ui::TBDIALOGWINDOW::SHOW({a[0]});
+}
+
+Value F2OPTIONSWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<F2OPTIONSWINDOW> keep(this);
+    const Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus || !f->control.is_object() || !alive()) return r;
+    auto fix = [&](const char* member, const char* floor) {
+        const Value c = f2options_cpp::ctl(*this, member);
+        if (f->control.object_value() != c.object_value()) return;
+        const int low = f2options_cpp::number(f2options_cpp::value_of(*this, floor));
+        if (f2options_cpp::number(f2options_cpp::value_of(*this, member)) < low) {
+            f2options_cpp::set_value(*this, member, Value(low));
+            rt::send(c, gui::msg::SETFOCUS());
+        }
+    };
+    fix("ODCSTARTPAGE", "ODCSTARTPGNO");
+    fix("ODCENDPAGE", "ODCSTARTPAGE");
+    return r;
+}
+
+Value F2OPTIONSWINDOW::PBHEADERFILE(rt::Args) {
+    rt::Ref<rt::Object> d = rt::create("FILEOPENDIALOG"_sym, {Value(owner_window())});
+    const std::string name = f2options_cpp::text(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
+    if (!name.empty()) f2options_cpp::set_value(*this, "ODCHEADERFILE", Value(name));
+    return Value(this);
+}
+
+Value F2OPTIONSWINDOW::PBFOOTERFILE(rt::Args) {
+    rt::Ref<rt::Object> d = rt::create("FILEOPENDIALOG"_sym, {Value(owner_window())});
+    const std::string name = f2options_cpp::text(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
+    if (!name.empty()) f2options_cpp::set_value(*this, "ODCFOOTERFILE", Value(name));
+    return Value(this);
+}
+
+Value F2OPTIONSWINDOW::PBOK(rt::Args) {
+    rt::Ref<F2OPTIONSWINDOW> keep(this);
+    const Value r = OTBREPORT;
+    if (r.is_object()) {
+        f2options_cpp::put(r, "PRINTMODE", Value(f2options_cpp::text(f2options_cpp::value_of(*this, "ODCPRINTMODE"))));
+        for (const char* n : {"PRINTCOMP", "PRINTDATE", "PRINTPAGE"})
+            f2options_cpp::put(r, n, Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ("ODC" + std::string(n)).c_str()))));
+        const std::string type = f2options_cpp::text(f2options_cpp::value_of(*this, "ODCPRINTERTYPE"));
+        f2options_cpp::put(r, "PRINTERTYPE", Value(type));
+        std::string title = f2options_cpp::text(f2options_cpp::value_of(*this, "ODCOPTREPONAME"));
+        if (title.size() < 132) title.append(132 - title.size(), ' ');
+        f2options_cpp::put(r, "OPTREPONAME", Value(title));
+        for (const char* n : {"STARTPGNO", "STARTPAGE", "ENDPAGE", "LEFTMARGIN", "PGMARGIN"})
+            f2options_cpp::put(r, n, Value(f2options_cpp::number(f2options_cpp::value_of(*this, ("ODC" + std::string(n)).c_str()))));
+        f2options_cpp::put(r, "HEADERFILE", Value(rt::alltrim(f2options_cpp::text(f2options_cpp::value_of(*this, "ODCHEADERFILE")))));
+        f2options_cpp::put(r, "FOOTERFILE", Value(rt::alltrim(f2options_cpp::text(f2options_cpp::value_of(*this, "ODCFOOTERFILE")))));
+        f2options_cpp::put(r, "PAGESKIP", Value(type == "H"));
+        f2options_cpp::put(r, "DOSBASED", Value(f2options_cpp::flag(f2options_cpp::value_of(*this, "ODCDOSBASED"))));
+        f2options_cpp::put(r, "PRINTPRINTERCODES", Value(f2options_cpp::flag(f2options_cpp::value_of(*this, "ODCPRINTPRINTERCODES"))));
+        f2options_cpp::put(r, "VALROUNDEDBY", Value(f2options_cpp::number(f2options_cpp::value_of(*this, "ODCVALROUNDEDBY"))));
+        f2options_cpp::put(r, "NCOPIES", Value(f2options_cpp::number(f2options_cpp::value_of(*this, "ODCNCOPIES"))));
+        const Value port = f2options_cpp::value_of(*this, "ODCF2PRINTERPORT");
+        rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym,
+                   Value(f2options_cpp::text(rt::access(f2options_cpp::ctl(*this, "ODCF2PRINTERPORT"), gui::msg::TEXTVALUE()))));
+        f2options_cpp::put(r, "F2PRINTERPORT", Value(f2options_cpp::text(port)));
+        if (f2options_cpp::is_report_of(r, "TBWINREPORT")) {
+            const Value font = f2options_cpp::ctl(*this, "ODCREPORTFONT");
+            // A font edit left empty (a DOS-only report) gives no font.
+            const bool none = f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASEDONLY"));
+            f2options_cpp::put(r, "FONTFACE", none ? Value("") : rt::access(font, "FONTFACE"_sym));
+            f2options_cpp::put(r, "FONTFAMILY", none ? Value() : rt::access(font, "FONTFAMILY"_sym));
+            f2options_cpp::put(r, "FONTSIZE", Value(none ? 0 : f2options_cpp::number(rt::access(font, "FONTSIZE"_sym))));
+        }
+        if (f2options_cpp::is_report_of(r, "TBWINREPORTKN")) f2options_cpp::put(r, "REPORTINBOX", Value(f2options_cpp::flag(f2options_cpp::value_of(*this, "ODCREPORTINBOX"))));
+        for (const char* n : {"PRINTMODE", "PRINTCOMP", "PRINTDATE", "PRINTPAGE", "PRINTERTYPE", "HEADERFILE", "FOOTERFILE"})
+            rt::assign(GOGLOBALCONST, rt::Symbol(n), f2options_cpp::prop(r, n));
+        rt::assign(GOGLOBALCONST, "PGMARGIN"_sym, Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, "PGMARGIN")))));
+        rt::assign(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(f2options_cpp::flag(f2options_cpp::prop(r, "DOSBASED"))));
+        std::string cls = r.object_value()->class_name().name();
+        for (char& ch : cls) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        SAVEPARAMSREP(Value("F2" + cls),
+                      {f2options_cpp::prop(r, "PRINTMODE"), f2options_cpp::prop(r, "PRINTCOMP"), f2options_cpp::prop(r, "PRINTDATE"), f2options_cpp::prop(r, "PRINTPAGE"),
+                       f2options_cpp::prop(r, "PRINTERTYPE"), f2options_cpp::prop(r, "PGMARGIN"), f2options_cpp::prop(r, "HEADERFILE"), f2options_cpp::prop(r, "FOOTERFILE"),
+                       f2options_cpp::prop(r, "DOSBASED"), f2options_cpp::prop(r, "F2PRINTERPORT"), f2options_cpp::prop(r, "OPTREPONAME"), f2options_cpp::prop(r, "LEFTMARGIN"),
+                       f2options_cpp::prop(r, "VALROUNDEDBY"), f2options_cpp::prop(r, "FONTFACE"), f2options_cpp::prop(r, "FONTFAMILY"), f2options_cpp::prop(r, "FONTSIZE")});
+    }
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+const rt::Class& F2OPTIONSWINDOW::static_class() {
+    using F = F2OPTIONSWINDOW;
+    static const rt::Class& c = ui::window_class<F>("F2OPTIONSWINDOW", ui::TBDIALOGWINDOW::static_class(), decl::kWindow)
+                                    .ivar("OTBREPORT", &F::OTBREPORT)
+                                    .method("PBHEADERFILE", &F::PBHEADERFILE)
+                                    .method("PBFOOTERFILE", &F::PBFOOTERFILE)
+                                    .method("PBOK", &F::PBOK)
+                                    .build();
+    return c;
+}

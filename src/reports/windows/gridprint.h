@@ -1,0 +1,42 @@
+// TBBROWSERPRINT: any grid printed as a report. EXPOSE(grid, caption) takes
+// the grid's shown columns as printable-column entries {caption, selected,
+// type letter, width, decimals, from, to, total, COL} (preselected from the
+// left while the running width stays below 269), and opens the report's
+// parameter window with "Print Serial No", "Print From First Record" and
+// the two buttons that choose the columns and set row conditions
+// (SETCONDITIONWINDOW). The run prints the grid's rows that meet every
+// condition, the conditions as heading lines, totals of the columns marked
+// for them or else the grid's footer row; the width of the printed
+// columns chooses the page width, compression and font.
+#pragma once
+
+#include "reports/tbwinreport.h"
+
+class TBBROWSERPRINT : public TBWINREPORT {
+    RT_CLASS(TBBROWSERPRINT)
+public:
+    rt::Array PRINTABLECOLS;
+    bool LPRINTSNO = false;
+    bool LGOTOP = false;
+    rt::Value OTBBROWSER;
+    int32_t NCOLS = 0;
+    rt::Array ACOLS;
+    rt::Array ACONDITIONS;
+    rt::Array ACONDLINES;
+    bool LTOTAL = false;
+    int32_t TOTCOND = 0;
+
+    rt::Value INIT_(rt::Args a);
+    bool SETFONT();
+    rt::Value UPDATEPARAM_(rt::Args a);
+    rt::Value EXPOSE_(rt::Args a);
+    bool START_();
+    rt::Value DRAWWINDOW_(rt::Args a);
+    bool DEFINECOLUMNS_();
+    bool INITPRINTABLECOLS();
+    bool SELECTCOLUMNS(const rt::Value& param_window);
+    rt::Value SETCONDITIONS(const rt::Value& param_window);
+    rt::Value PRINTHEADLINE_();
+    bool CHECKCONDITION();
+    bool ADDCONDITIONS();
+};

@@ -1,0 +1,351 @@
+#include "reports/windows/selectcolumn.h"
+
+#include <cstdlib>
+
+#include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/event.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace SELECTCOLUMN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCCAPBROWSER", "TBBROWSER", ControlKind::Custom, "", {5, 3, 123, 125}, gui::WS_BORDER, "CapBrowser"},
+    {101, "OCCPBSELECTALLCOL", "TBPUSHBUTTON", ControlKind::PushButton, ">>", {132, 31, 13, 12}, 0, ">>", "Select All"},
+    {102, "OCCPBDESELECTALLCOL", "TBPUSHBUTTON", ControlKind::PushButton, "<<", {132, 48, 13, 12}, 0, "<<", "Deselect All"},
+    {103, "OCCPBSELECTCOL", "TBPUSHBUTTON", ControlKind::PushButton, ">", {132, 63, 13, 12}, 0, ">", "Select"},
+    {104, "OCCPBDESELECTCOL", "TBPUSHBUTTON", ControlKind::PushButton, "<", {132, 79, 13, 12}, 0, "<", "DeSelect"},
+    {105, "ODCCOLBROWSER", "TBBROWSER", ControlKind::Custom, "", {149, 3, 123, 125}, gui::WS_BORDER, "ColBrowser"},
+    {106, "OCCPBSELECTALLVAL", "TBPUSHBUTTON", ControlKind::PushButton, ">>", {276, 31, 14, 12}, 0, ">>", "Select All"},
+    {107, "OCCPBDESELECTALLVAL", "TBPUSHBUTTON", ControlKind::PushButton, "<<", {276, 48, 14, 12}, 0, "<<", "Deselect All"},
+    {108, "OCCPBSELECTVAL", "TBPUSHBUTTON", ControlKind::PushButton, ">", {276, 63, 14, 12}, 0, ">", "Select"},
+    {109, "OCCPBDESELECTVAL", "TBPUSHBUTTON", ControlKind::PushButton, "<", {276, 79, 14, 12}, 0, "<", "DeSelect"},
+    {110, "ODCVALBROWSER", "TBBROWSER", ControlKind::Custom, "", {292, 3, 124, 125}, gui::WS_BORDER, "ValBrowser"},
+    {111, "ODCMUNIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {99, 132, 94, 13}, 0, "Unit"},
+    {112, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {324, 132, 36, 13}, 0, "&Ok"},
+    {113, "OCCHIDE", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {363, 132, 37, 13}, 0, "E&xit"},
+    {114, "ODCTXTMUNIT", "TBFIXEDTEXT", ControlKind::Text, "Unit prompt for values:", {8, 134, 90, 13}, 0,
+     "Unit prompt for values:"},
+};
+constexpr ui::WindowDecl kWindow{"SelectColumn", {0, 0, 424, 150}, "", {"MS Shell Dlg", 8}, kControls};
+
+constexpr const char* kArrows[] = {"OCCPBSELECTALLCOL", "OCCPBDESELECTALLCOL", "OCCPBSELECTCOL", "OCCPBDESELECTCOL",
+                                   "OCCPBSELECTALLVAL", "OCCPBDESELECTALLVAL", "OCCPBSELECTVAL", "OCCPBDESELECTVAL"};
+
+}  // namespace SELECTCOLUMN_decl
+
+namespace {
+
+gui::BARRAYSERVER* as_server(const Value& v) {
+    return v.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(v.object_value()) : nullptr;
+}
+
+std::string flag_of(const Value& row) {
+    return row.is_array() ? rt::string_or_empty(row.array_value().get(1)) : std::string();
+}
+
+// The filtered view is read again (the rows are shared by three servers).
+void refilter(gui::BARRAYSERVER* s) {
+    if (s) s->set_filter(s->filter());
+}
+
+void redraw(rt::Object& w, const char* grid) {
+    Value g = ui::control(w, rt::Symbol(grid));
+    if (g.is_object()) rt::send(g, gui::msg::REFRESH());
+}
+
+Value bold_font(const char* face, int points) {
+    gui::FontSpec f;
+    f.face = face;
+    f.point_size = points;
+    f.bold = true;
+    return gui::make_font(f);
+}
+
+// A value as a chart takes it: a number, or the number its text holds.
+Value number_of(const Value& v) {
+    if (v.is_number()) return v;
+    const std::string t = rt::ltrim(rt::string_or_text(v));
+    return Value(std::strtod(t.c_str(), nullptr));
+}
+
+}  // namespace
+
+Value SELECTCOLUMN::INIT(rt::Args a) {
+    begin(SELECTCOLUMN_decl::kWindow, a);
+    Value arrows = bold_font("MS Sans Serif", 10);
+    for (const char* b : SELECTCOLUMN_decl::kArrows) rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), arrows);
+    Value bold = bold_font("Microsoft Sans Serif", 8);
+    for (const char* b : {"OCCPBOK", "OCCHIDE", "ODCTXTMUNIT"})
+        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
+    finish(SELECTCOLUMN_decl::kWindow, a);
+    return Value();
+}
+
+Value SELECTCOLUMN::POSTINIT(rt::Args a) {
+    Value r = ui::TBDATAWINDOW::POSTINIT(a);
+    OGRIDWINDOW = a[3];
+    Value self(this);
+    if (OGRIDWINDOW.is_object()) rt::assign(self, gui::msg::ORIGIN(), rt::access(OGRIDWINDOW, gui::msg::ORIGIN()));
+    rt::assign(self, gui::msg::CAPTION(), Value("Select Columns For Graph"));
+    Value report = OGRIDWINDOW.is_object() ? rt::access(OGRIDWINDOW, "OTBWINREPORT"_sym) : Value();
+    if (!report.is_object()) return r;
+    rt::assign(ui::control(*this, "ODCMUNIT"_sym), gui::msg::VALUE(), rt::access(report, "UNITFORGRAPH"_sym));
+    Value list = rt::access(report, "COLUMNLIST"_sym);
+    const int32_t n = list.is_object() ? static_cast<int32_t>(rt::access(list, "COUNT"_sym).number_value())
+                                       : static_cast<int32_t>(list.is_array() ? list.array_value().size() : 0);
+    rows_ = rt::Array();
+    for (int32_t i = 1; i <= n; ++i) {
+        Value col = rt::send(report, gui::msg::GETCOLUMN(), {Value(i)});
+        Value role = rt::access(col, "SHOWINGRAPH"_sym);
+        Value sym = rt::access(col, "SYMNAME"_sym);
+        rows_.add(Value(rt::Array{Value(rt::string_or_name(role)), rt::access(col, "CAPTIONSL"_sym),
+                                  Value(rt::string_or_name(sym)), rt::access(col, "VALBLOCK"_sym)}));
+    }
+    rt::Array structure{Value(rt::Array{Value("FLAG"), Value("C"), Value(3), Value(0)}),
+                        Value(rt::Array{Value("ColName"), Value("C"), Value(30), Value(0)}),
+                        Value(rt::Array{Value("SymName"), Value("C"), Value(30), Value(0)}),
+                        Value(rt::Array{Value("ValBlock"), Value("C"), Value(5), Value(0)})};
+    auto server = [&](const char* mark) {
+        Value s(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows_)}));
+        std::string m = mark;
+        as_server(s)->set_filter(Value(rt::make_block([m](rt::Args b) {
+            return Value(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("FLAG"_sym)})) == m);
+        })));
+        as_server(s)->go_top();
+        return s;
+    };
+    OCOLSERVER = server("COL");
+    OVALSERVER = server("VAL");
+    OCAPSERVER = server("CAP");
+    auto bind = [&](const char* grid, const Value& s, const char* title) {
+        rt::send(ui::control(*this, rt::Symbol(grid)), "USEWITHFS"_sym,
+                 {s, Value(), Value(), Value(), Value(rt::Array{Value(rt::Array{Value(title), Value("COLNAME"_sym), Value(30)})})});
+    };
+    bind("ODCCOLBROWSER", OCOLSERVER, "Column list of Report");
+    bind("ODCCAPBROWSER", OCAPSERVER, "Caption List for Graph");
+    bind("ODCVALBROWSER", OVALSERVER, "Value List for Graph");
+    return r;
+}
+
+std::vector<std::string> SELECTCOLUMN::flags() const {
+    std::vector<std::string> out;
+    for (const Value& row : rows_) out.push_back(flag_of(row));
+    return out;
+}
+
+Value SELECTCOLUMN::REFRESHSERVER(rt::Args a) {
+    gui::BARRAYSERVER* from = as_server(a[0]);
+    gui::BARRAYSERVER* to = as_server(a[1]);
+    refilter(from);
+    refilter(to);
+    if (from) {
+        from->skip(1);
+        from->skip(-1);
+    }
+    if (to && a[4].is_number()) to->go_to(static_cast<int>(a[4].number_value()));
+    for (const Value& g : {a[2], a[3]})
+        if (g.is_object()) rt::send(g, gui::msg::REFRESH());
+    return Value(true);
+}
+
+void SELECTCOLUMN::move_one(const Value& from, const Value& to, const char* from_grid, const char* to_grid, const char* mark) {
+    gui::BARRAYSERVER* s = as_server(from);
+    if (!s || s->eof()) return;
+    const int rec = s->recno();
+    s->set_field(1, Value(mark));
+    REFRESHSERVER({from, to, ui::control(*this, rt::Symbol(from_grid)), ui::control(*this, rt::Symbol(to_grid)), Value(rec)});
+}
+
+void SELECTCOLUMN::move_all(const Value& from, const Value& to, const char* from_grid, const char* to_grid, const char* mark) {
+    gui::BARRAYSERVER* s = as_server(from);
+    if (!s) return;
+    refilter(s);
+    s->go_top();
+    std::vector<int> recs;
+    while (!s->eof()) {
+        recs.push_back(s->recno());
+        s->skip(1);
+    }
+    for (int rec : recs) {
+        s->go_to(rec);
+        s->set_field(1, Value(mark));
+    }
+    refilter(s);
+    refilter(as_server(to));
+    if (gui::BARRAYSERVER* d = as_server(to)) d->go_top();
+    s->go_top();
+    redraw(*this, from_grid);
+    redraw(*this, to_grid);
+}
+
+Value SELECTCOLUMN::PBSELECTALLCOL(rt::Args) {
+    move_all(OCAPSERVER, OCOLSERVER, "ODCCAPBROWSER", "ODCCOLBROWSER", "COL");
+    return Value(this);
+}
+Value SELECTCOLUMN::PBDESELECTALLCOL(rt::Args) {
+    move_all(OCOLSERVER, OCAPSERVER, "ODCCOLBROWSER", "ODCCAPBROWSER", "CAP");
+    return Value(this);
+}
+Value SELECTCOLUMN::PBSELECTCOL(rt::Args) {
+    move_one(OCAPSERVER, OCOLSERVER, "ODCCAPBROWSER", "ODCCOLBROWSER", "COL");
+    return Value(this);
+}
+Value SELECTCOLUMN::PBDESELECTCOL(rt::Args) {
+    move_one(OCOLSERVER, OCAPSERVER, "ODCCOLBROWSER", "ODCCAPBROWSER", "CAP");
+    return Value(this);
+}
+Value SELECTCOLUMN::PBSELECTALLVAL(rt::Args) {
+    move_all(OCOLSERVER, OVALSERVER, "ODCCOLBROWSER", "ODCVALBROWSER", "VAL");
+    return Value(this);
+}
+Value SELECTCOLUMN::PBDESELECTALLVAL(rt::Args) {
+    move_all(OVALSERVER, OCOLSERVER, "ODCVALBROWSER", "ODCCOLBROWSER", "COL");
+    return Value(this);
+}
+Value SELECTCOLUMN::PBSELECTVAL(rt::Args) {
+    move_one(OCOLSERVER, OVALSERVER, "ODCCOLBROWSER", "ODCVALBROWSER", "VAL");
+    return Value(this);
+}
+Value SELECTCOLUMN::PBDESELECTVAL(rt::Args) {
+    move_one(OVALSERVER, OCOLSERVER, "ODCVALBROWSER", "ODCCOLBROWSER", "COL");
+    return Value(this);
+}
+
+Value SELECTCOLUMN::CELLDRAGDROP(rt::Args a) {
+    auto* grid = a[1].is_object() ? dynamic_cast<gui::BBROWSER*>(a[1].object_value()) : nullptr;
+    if (!grid) return Value(true);
+    gui::BARRAYSERVER* dragged = as_server(grid->server_object());
+    const int stage = a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0;
+    if (stage == 1) {
+        if (dragged && !dragged->eof()) NDRAGRECNO = dragged->recno();
+        return Value(true);
+    }
+    if (stage != 2 || !dragged || NDRAGRECNO == 0) return Value(true);
+    const gui::Point p = gui::to_point(a[2]);
+    auto rect_of = [this](const char* member) {
+        Value c = ui::control(*this, rt::Symbol(member));
+        auto* e = c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr;
+        return e ? e->rect() : gui::Rect{};
+    };
+    const gui::Rect col = rect_of("ODCCOLBROWSER");
+    if (!(p.y > col.y && p.y < col.y + col.height)) return Value(true);
+    const char* mark = nullptr;
+    for (auto [member, m] : {std::pair{"ODCCAPBROWSER", "CAP"}, std::pair{"ODCCOLBROWSER", "COL"},
+                             std::pair{"ODCVALBROWSER", "VAL"}}) {
+        const gui::Rect r = rect_of(member);
+        if (p.x > r.x && p.x < r.x + r.width) mark = m;
+    }
+    if (!mark) return Value(true);
+    dragged->go_to(NDRAGRECNO);
+    dragged->set_field(1, Value(mark));
+    for (const Value& s : {OCAPSERVER, OCOLSERVER, OVALSERVER}) refilter(as_server(s));
+    for (const char* g : {"ODCCAPBROWSER", "ODCCOLBROWSER", "ODCVALBROWSER"}) redraw(*this, g);
+    return Value(true);
+}
+
+Value SELECTCOLUMN::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYUP(e);
+    const gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_MENU))
+        HIDE({});
+    return r;
+}
+
+Value SELECTCOLUMN::PBOK(rt::Args) {
+    gui::BARRAYSERVER* cap = as_server(OCAPSERVER);
+    gui::BARRAYSERVER* val = as_server(OVALSERVER);
+    if (!cap || !val) return Value(false);
+    refilter(cap);
+    refilter(val);
+    if (cap->visible_count() == 0 || val->visible_count() == 0) {
+        util::ui().error_box(Value(this), "Select atleast one Caption and one Value to show graph.");
+        return Value(false);
+    }
+    const int keep_cap = cap->recno(), keep_val = val->recno();
+    cap->suspended++;
+    val->suspended++;
+    rt::Array cap_names, cap_syms;
+    for (cap->go_top(); !cap->eof(); cap->skip(1)) {
+        cap_names.add(cap->field(2));
+        cap_syms.add(Value(rt::Symbol(rt::alltrim(rt::string_or_empty(cap->field(3))))));
+    }
+    auto resume = [&] {
+        cap->go_to(keep_cap);
+        val->go_to(keep_val);
+        cap->suspended--;
+        val->suspended--;
+    };
+    if (cap_names.size() > 2) {
+        resume();
+        util::ui().error_box(Value(), "You can select only 2 Caption");
+        return Value(false);
+    }
+    rt::Array values, val_syms, blocks;
+    for (val->go_top(); !val->eof(); val->skip(1)) {
+        values.add(Value(rt::Array{val->field(2), Value(true)}));
+        val_syms.add(Value(rt::Symbol(rt::alltrim(rt::string_or_empty(val->field(3))))));
+        blocks.add(val->field(4));
+    }
+    const std::string unit = rt::alltrim(rt::string_or_text(rt::access(ui::control(*this, "ODCMUNIT"_sym), gui::msg::VALUE())));
+    graph_ = Value(rt::create("TBGRAPH"_sym, {owner(), rt::access(OGRIDWINDOW, gui::msg::CAPTION()), Value(values),
+                                              Value(cap_names), Value(unit)}));
+    Value grid = rt::access(OGRIDWINDOW, "ODCGRIDBROWSER"_sym);
+    auto* g = grid.is_object() ? dynamic_cast<gui::BBROWSER*>(grid.object_value()) : nullptr;
+    gui::BARRAYSERVER* rows = g ? as_server(g->server_object()) : nullptr;
+    if (rows) {
+        const int keep = rows->recno();
+        rt::send(*rows, dbf::msg::SUSPENDNOTIFICATION());
+        for (rows->go_top(); !rows->eof(); rows->skip(1)) {
+            if (rt::string_or_empty(rt::send(*rows, dbf::msg::FIELDGET(), {Value("SPECIALROW"_sym)})) != "D") continue;
+            rt::Array captions, numbers;
+            for (const Value& s : cap_syms) captions.add(rt::send(*rows, dbf::msg::FIELDGET(), {s}));
+            for (size_t i = 1; i <= val_syms.size(); ++i) {
+                Value v = rt::send(*rows, dbf::msg::FIELDGET(), {val_syms.get(i)});
+                if (blocks.get(i).is_block()) v = rt::eval(blocks.get(i), {v});
+                numbers.add(number_of(v));
+            }
+            rt::send(graph_, "ADDDATAINGRAPH"_sym, {Value(captions), Value(numbers)});
+        }
+        rows->go_to(keep);
+        rt::send(*rows, dbf::msg::RESETNOTIFICATION());
+    }
+    resume();
+    rt::send(graph_, gui::msg::SHOW());
+    return Value(true);
+}
+
+const rt::Class& SELECTCOLUMN::static_class() {
+    using W = SELECTCOLUMN;
+    static const rt::Class& c = ui::window_class<W>("SELECTCOLUMN", ui::TBDATAWINDOW::static_class(), SELECTCOLUMN_decl::kWindow)
+                                    .method("INIT", &W::INIT)
+                                    .method("CELLDRAGDROP", &W::CELLDRAGDROP)
+                                    .method("PBDESELECTALLVAL", &W::PBDESELECTALLVAL)
+                                    .method("PBDESELECTCOL", &W::PBDESELECTCOL)
+                                    .method("PBDESELECTVAL", &W::PBDESELECTVAL)
+                                    .method("PBSELECTALLCOL", &W::PBSELECTALLCOL)
+                                    .method("PBSELECTALLVAL", &W::PBSELECTALLVAL)
+                                    .method("PBSELECTCOL", &W::PBSELECTCOL)
+                                    .method("PBSELECTVAL", &W::PBSELECTVAL)
+                                    .method("REFRESHSERVER", &W::REFRESHSERVER)
+                                    .method("PBDESELECTALLCOL", &W::PBDESELECTALLCOL)
+                                    .method("PBOK", &W::PBOK)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,178 @@
+#include "reports/windows/setcondition.h"
+
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
+
+using rt::Value;
+
+namespace SETCONDITIONWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCCOLUMNLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {74, 5, 190, 59}, gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL, "ColumnList"},
+    {101, "ODCAPPLY1", "TBCHECKBOX", ControlKind::CheckBox, "Apply", {72, 23, 34, 11}, 0, "Apply"},
+    {102, "ODCVAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 22, 156, 12}, 0, "Val1"},
+    {103, "ODCAPPLY2", "TBCHECKBOX", ControlKind::CheckBox, "Apply", {72, 36, 34, 11}, 0, "Apply"},
+    {104, "ODCVAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 35, 156, 13}, 0, "Val2"},
+    {105, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {173, 51, 41, 12}, 0, "&Save"},
+    {106, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {217, 51, 45, 12}, 0, "E&xit"},
+    {107, "ODCTXT1", "TBFIXEDTEXT", ControlKind::Text, "Column Value >=", {6, 24, 65, 12}, 0, "Column Value >="},
+    {108, "ODCTXT2", "TBFIXEDTEXT", ControlKind::Text, "Column Value <=", {6, 35, 65, 13}, 0, "Column Value <="},
+    {109, "ODCTXTCOLUMN", "TBFIXEDTEXT", ControlKind::Text, "Column Name", {5, 6, 53, 13}, 0, "Column Name"},
+    {110, "ODCPRINTTOTAL", "TBCHECKBOX", ControlKind::CheckBox, "Print Total ", {108, 49, 54, 11}, 0, "Print Total "},
+    {111, "ODCTXT3", "TBFIXEDTEXT", ControlKind::Text, "Col.Type", {5, 49, 35, 10}, 0, "Col.Type"},
+    {112, "ODCMWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 48, 21, 12}, 0, "MWidth"},
+    {113, "ODCMTYPE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {42, 48, 14, 12}, 0, "MType"},
+    {114, "ODCTXT4", "TBFIXEDTEXT", ControlKind::Text, "Width", {59, 49, 23, 10}, 0, "Width"},
+};
+constexpr ui::WindowDecl kWindow{"SetConditionWindow", {0, 0, 278, 67}, "Set Condition for the columns to Print",
+                                 {"MS Shell Dlg", 8}, kControls};
+
+constexpr const char* kBold[] = {"ODCAPPLY1", "ODCAPPLY2", "ODCPRINTTOTAL", "OCCPBSAVE", "OCCPBEXIT",
+                                 "ODCTXT1",   "ODCTXT2",   "ODCTXTCOLUMN",  "ODCTXT3",   "ODCTXT4"};
+
+}  // namespace SETCONDITIONWINDOW_decl
+
+namespace {
+
+Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+void enable(rt::Object& w, const char* member, bool on) {
+    Value c = ctl(w, member);
+    if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+
+bool checked(rt::Object& w, const char* member) { return rt::is_true(rt::access(ctl(w, member), gui::msg::VALUE())); }
+
+void check(rt::Object& w, const char* member, bool on) { rt::assign(ctl(w, member), gui::msg::VALUE(), Value(on)); }
+
+rt::Array row_at(const Value& rows, int n) {
+    if (!rows.is_array() || n < 1 || static_cast<size_t>(n) > rows.array_value().size()) return rt::Array();
+    Value r = rows.array_value().get(static_cast<size_t>(n));
+    return r.is_array() ? r.array_value() : rt::Array();
+}
+
+int list_value(rt::Object& w) {
+    Value v = rt::access(ctl(w, "ODCCOLUMNLIST"), gui::msg::VALUE());
+    return v.is_number() ? static_cast<int>(v.number_value()) : 0;
+}
+
+}  // namespace
+
+Value SETCONDITIONWINDOW::INIT(rt::Args a) {
+    begin(SETCONDITIONWINDOW_decl::kWindow, a, true);
+    gui::FontSpec f;
+    f.face = "MS Sans Serif";
+    f.point_size = 8;
+    f.bold = true;
+    Value bold = gui::make_font(f);
+    for (const char* m : SETCONDITIONWINDOW_decl::kBold) rt::assign(ctl(*this, m), gui::msg::FONT(), bold);
+    Value width = ctl(*this, "ODCMWIDTH");
+    rt::Ref<rt::Object> n3 = rt::try_create("NUMERIC3"_sym);
+    rt::assign(width, dbf::msg::FIELDSPEC(), n3 ? Value(n3) : Value(rt::create("NUMERICFS"_sym, {Value(3), Value(0)})));
+    rt::assign(width, "PICTURE"_sym, Value("999"));
+    enable(*this, "ODCMTYPE", false);
+    finish(SETCONDITIONWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value SETCONDITIONWINDOW::POSTINIT(rt::Args a) {
+    APRINTABLECOLS = a[1];
+    Value list = ctl(*this, "ODCCOLUMNLIST");
+    const size_t n = APRINTABLECOLS.is_array() ? APRINTABLECOLS.array_value().size() : 0;
+    for (size_t i = 1; i <= n; ++i) {
+        const std::string caption = rt::alltrim(rt::string_or_text(row_at(APRINTABLECOLS, static_cast<int>(i)).get(1)));
+        rt::send(list, "ADDITEM"_sym, {Value(rt::padr(caption, 30)), Value(), Value(static_cast<int32_t>(i))});
+    }
+    rt::send(list, "ADDITEM"_sym, {Value(std::string(30, ' ')), Value(), Value(0)});
+    rt::assign(list, gui::msg::VALUE(), Value(0));
+    rt::assign(ctl(*this, "ODCVAL1"), gui::msg::VALUE(), Value());
+    rt::assign(ctl(*this, "ODCVAL2"), gui::msg::VALUE(), Value());
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+void SETCONDITIONWINDOW::show_row(int n) {
+    rt::Array row = row_at(APRINTABLECOLS, n);
+    if (row.empty()) return;
+    const std::string type = rt::string_or_empty(row.get(3));
+    Value spec;
+    if (type == "C")
+        spec = Value(rt::create("CHARACTERFS"_sym, {row.get(4)}));
+    else if (type == "D")
+        spec = Value(rt::create("FIELDSPEC"_sym, {Value(), Value("D"), Value(8), Value(0)}));
+    else if (type == "L")
+        spec = Value(rt::create("LOGICALFS"_sym));
+    else if (type == "N")
+        spec = Value(rt::create("NUMERICFS"_sym, {row.get(4), row.get(5)}));
+    for (const char* e : {"ODCVAL1", "ODCVAL2"}) {
+        Value edit = ctl(*this, e);
+        rt::assign(edit, "PICTURE"_sym, Value(std::string()));
+        rt::assign(edit, dbf::msg::FIELDSPEC(), spec);
+    }
+    rt::assign(ctl(*this, "ODCVAL1"), gui::msg::VALUE(), row.get(6));
+    rt::assign(ctl(*this, "ODCVAL2"), gui::msg::VALUE(), row.get(7));
+    check(*this, "ODCAPPLY1", !row.get(6).is_nil());
+    check(*this, "ODCAPPLY2", !row.get(7).is_nil());
+    rt::assign(ctl(*this, "ODCMTYPE"), gui::msg::VALUE(), Value(type));
+    enable(*this, "ODCAPPLY2", type != "L");
+    enable(*this, "ODCVAL1", checked(*this, "ODCAPPLY1"));
+    enable(*this, "ODCVAL2", checked(*this, "ODCAPPLY2"));
+    enable(*this, "ODCPRINTTOTAL", type == "N");
+    check(*this, "ODCPRINTTOTAL", type == "N" && rt::is_true(row.get(8)));
+    rt::assign(ctl(*this, "ODCMWIDTH"), gui::msg::VALUE(), row.get(4));
+}
+
+Value SETCONDITIONWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce && ce->control.is_object() && ce->control.object_value() == ctl(*this, "ODCCOLUMNLIST").object_value()) {
+        const int n = list_value(*this);
+        if (n != 0) show_row(n);
+    }
+    return Value();
+}
+
+Value SETCONDITIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    ui::TBDIALOGWINDOW::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce || !ce->control.is_object()) return Value();
+    for (auto [box, edit] : {std::pair{"ODCAPPLY1", "ODCVAL1"}, std::pair{"ODCAPPLY2", "ODCVAL2"}})
+        if (ce->control.object_value() == ctl(*this, box).object_value()) enable(*this, edit, checked(*this, box));
+    return Value();
+}
+
+Value SETCONDITIONWINDOW::PBSAVE(rt::Args) {
+    const int n = list_value(*this);
+    rt::Array row = row_at(APRINTABLECOLS, n);
+    if (n == 0 || row.empty()) return Value(true);
+    row.resize(std::max<size_t>(row.size(), 9));
+    row.at(6) = checked(*this, "ODCAPPLY1") ? rt::access(ctl(*this, "ODCVAL1"), gui::msg::VALUE()) : Value();
+    row.at(7) = checked(*this, "ODCAPPLY2") ? rt::access(ctl(*this, "ODCVAL2"), gui::msg::VALUE()) : Value();
+    row.at(8) = Value(checked(*this, "ODCPRINTTOTAL"));
+    row.at(4) = rt::access(ctl(*this, "ODCMWIDTH"), gui::msg::VALUE());
+    return Value(true);
+}
+
+Value SETCONDITIONWINDOW::PBEXIT(rt::Args) {
+    rt::send(*this, gui::msg::ENDDIALOG(), {Value(0)});
+    return Value(true);
+}
+
+const rt::Class& SETCONDITIONWINDOW::static_class() {
+    using W = SETCONDITIONWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("SETCONDITIONWINDOW", ui::TBDIALOGWINDOW::static_class(), SETCONDITIONWINDOW_decl::kWindow)
+            .ivar("APRINTABLECOLS", &W::APRINTABLECOLS)
+            .method("PBSAVE", &W::PBSAVE)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("INIT", &W::INIT)
+            .build();
+    return c;
+}

@@ -1,0 +1,546 @@
+#include "reports/windows/tbscreen.h"
+
+#include <algorithm>
+
+#include "core/fieldtypes.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/drawing.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "reports/windows/preview.h"
+#include "ui/framework/menudecl.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace TBSCREEN_decl {
+
+// The page is drawn on the window's surface; the forms have no controls.
+constexpr ui::WindowDecl kPortrait{"ScreenPortrait", {0, 0, 1600, 740}, "", {"Times New Roman", 8}, {}};
+constexpr ui::WindowDecl kLandscape{"ScreenLandscape", {0, 0, 1600, 460}, "", {"Times New Roman", 8}, {}};
+
+constexpr ui::MenuRow kPreview[] = {
+    {.id = 16873, .caption = "&First", .name = "FIRSTPAGE"},
+    {.id = 16874, .caption = "P&rev Page", .name = "PREVPAGE"},
+    {.id = 16875, .caption = "&Next Page", .name = "NEXTPAGE"},
+    {.id = 16876, .caption = "&Last", .name = "LASTPAGE"},
+    {.id = 16877, .caption = "&Goto", .name = "GOTOPAGE"},
+    {.id = 16878, .caption = "&Print", .name = "PRINT", .description = " "},
+    {.id = 16879, .caption = "&Print SetUp", .name = "PRINTSETUP"},
+    {.id = 16880, .caption = "E-&Mail", .name = "EMAILREP"},
+    {.id = 16881, .caption = "&System", .name = "SYSTEMRESOURCES"},
+    {.id = 16882, .caption = "E&xit", .name = "ENDWINDOW"},
+};
+constexpr ui::MenuRow kBar[] = {{.id = 16872, .caption = "Preview", .name = "_PREVIEW", .popup = kPreview}};
+constexpr ui::MenuDecl kMenu{"TBSCREENMENU", "TbScreenMenu", kBar};
+
+// The toolbar: the platform's stock picture, the item it sends, the tip
+// (a picture of -1 is a separator).
+struct Tool {
+    int image;
+    int item;
+    const char* tip;
+};
+constexpr Tool kTools[] = {
+    {129, 16873, "First Page"}, {127, 16874, "Previous Page"}, {128, 16875, "Next Page"},
+    {130, 16876, "Last Page"},  {90, 16877, "Go To Page No. "}, {5, 16878, "Print"},
+    {123, 16880, "Mail"},       {-1, 0, ""},                    {3, 16882, "Close"},
+    {112, 16879, "Page Layout"},
+};
+
+}  // namespace TBSCREEN_decl
+
+namespace PRINTOPTWIN_decl {
+
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMUPTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 44, 28, 12}, 0, "Upto"},
+    {101, "ODCTXT5", "FIXEDTEXT", ControlKind::Text, "Upto", {76, 44, 24, 10}},
+    {102, "ODCMFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {44, 44, 28, 12}, 0, "From"},
+    {103, "ODCTXT4", "FIXEDTEXT", ControlKind::Text, "From", {15, 44, 25, 11}},
+    {104, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Print Pages", {8, 33, 144, 29}, 0, "Print Pages"},
+    {105, "OCCMSELECTED", "TBRADIOBUTTON", ControlKind::RadioButton, "Selected", {100, 14, 44, 10}, 0, "Selected",
+     "Page Selecton Selected"},
+    {106, "OCCMCURRENT", "TBRADIOBUTTON", ControlKind::RadioButton, "Current", {48, 14, 44, 10}, 0, "Current",
+     "Page Selecton Current"},
+    {107, "OCCMALL", "TBRADIOBUTTON", ControlKind::RadioButton, "All", {11, 14, 29, 10}, 0, "All",
+     "Page Selecton All"},
+    {108, "ODCMOPTION", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Page Selection", {8, 3, 144, 26}, gui::WS_GROUP,
+     "Page Selection"},
+    {109, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {116, 70, 36, 13}, 0, "E&xit"},
+    {110, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {76, 70, 36, 13}, 0, "&Print"},
+};
+constexpr ui::WindowDecl kWindow{"PrintOptWin", {4, 3, 156, 88}, "DataDialog Caption", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace PRINTOPTWIN_decl
+
+namespace tbscreen_cpp {
+
+int number(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
+
+// A field of the report by name (nil when there is no such report).
+Value report_field(const Value& report, rt::Symbol name) {
+    if (!report.is_object() || !rt::is_access(*report.object_value(), name)) return Value();
+    return rt::access(report, name);
+}
+
+// The report's page set (nil without one).
+Value page_set(const Value& report) { return report_field(report, "OPAGE"_sym); }
+
+// Draws on another canvas moved by an offset, with this canvas's font,
+// pen, brush and text colour.
+class OffsetCanvas : public gui::Canvas {
+public:
+    OffsetCanvas(gui::Canvas& to, gui::Point offset, gui::Size size) : to_(to), offset_(offset), size_(size) {}
+    gui::Size size() const override { return size_; }
+    gui::Size text_extent(std::string_view s) const override {
+        to_.set_font(font_);
+        return to_.text_extent(s);
+    }
+    void text(gui::Point at, std::string_view s) override { state().text(at_(at), s); }
+    void line(gui::Point a, gui::Point b) override { state().line(at_(a), at_(b)); }
+    void rectangle(gui::Point o, gui::Size s) override { state().rectangle(at_(o), s); }
+    void ellipse(gui::Point o, gui::Size s) override { state().ellipse(at_(o), s); }
+    void pie(gui::Point o, gui::Size s, gui::Point a, gui::Point b) override { state().pie(at_(o), s, at_(a), at_(b)); }
+    void bitmap(gui::Point o, gui::Size s, const gui::ResourceId& p) override { state().bitmap(at_(o), s, p); }
+    void image(gui::Point o, gui::Size s, std::string_view f) override { state().image(at_(o), s, f); }
+
+private:
+    gui::Point at_(gui::Point p) const { return {p.x + offset_.x, p.y + offset_.y}; }
+    gui::Canvas& state() {
+        to_.set_font(font_);
+        to_.set_pen(pen_color_, pen_style_, pen_width_);
+        to_.set_brush(brush_color_, brush_hollow_);
+        to_.set_text_color(text_color_);
+        return to_;
+    }
+    gui::Canvas& to_;
+    gui::Point offset_;
+    gui::Size size_;
+};
+
+}  // namespace tbscreen_cpp
+
+using tbscreen_cpp::number;
+using tbscreen_cpp::OffsetCanvas;
+using tbscreen_cpp::page_set;
+using tbscreen_cpp::report_field;
+
+// ---- TBSCREENMENU ----------------------------------------------------------------------------
+
+Value TBSCREENMENU::INIT(rt::Args) {
+    using namespace TBSCREEN_decl;
+    rt::try_send(Value(this), "PREINIT"_sym);
+    gui::MENU::INIT({Value(kMenu.resource)});
+    ui::register_menu_items(*this, kMenu);
+    rt::Ref<rt::Object> tb = rt::create("TOOLBAR"_sym);
+    if (auto* t = dynamic_cast<gui::TOOLBAR*>(tb.get())) {
+        t->button_style = 1;
+        for (const Tool& b : kTools)
+            rt::send(*tb, "APPENDITEM"_sym, {Value(b.image), Value(b.item), Value(b.tip)});
+    }
+    toolbar = Value(tb);
+    rt::try_send(Value(this), gui::msg::POSTINIT());
+    return Value();
+}
+
+const rt::Class& TBSCREENMENU::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        ui::register_menu_layout(TBSCREEN_decl::kMenu);
+        return rt::ClassDef<TBSCREENMENU>("TBSCREENMENU", gui::MENU::static_class()).creatable().build();
+    }();
+    return c;
+}
+
+// ---- TBSCREEN ----------------------------------------------------------------------------------
+
+int TBSCREEN::current_page() {
+    const Value ps = page_set(OREPORT);
+    return ps.is_object() ? number(rt::access(ps, "CURRENTPAGENO"_sym)) : 0;
+}
+
+int TBSCREEN::total_pages() {
+    const Value ps = page_set(OREPORT);
+    return ps.is_object() ? number(rt::access(ps, "TOTALPAGE"_sym)) : 0;
+}
+
+void TBSCREEN::select_page(int n) {
+    const Value ps = page_set(OREPORT);
+    if (ps.is_object()) rt::assign(ps, "CURRENTPAGENO"_sym, Value(n));
+    rt::send(*this, "REPAINT"_sym);
+}
+
+Value TBSCREEN::INIT(rt::Args a) {
+    using namespace TBSCREEN_decl;
+    OREPORT = a[0];
+    const std::string caption = rt::string_or_empty(report_field(OREPORT, "REPONAME"_sym));
+    // The owner: the first window up the report's owner chain that is not
+    // a data window.
+    Value owner = report_field(OREPORT, "OOWNER"_sym);
+    while (auto* d = owner.is_object() ? dynamic_cast<gui::DATAWINDOW*>(owner.object_value()) : nullptr) {
+        gui::WINDOW* up = d->owner_window();
+        owner = up ? Value(up) : Value();
+    }
+    bool landscape = false;
+    {
+        const Value device = report_field(OREPORT, "OPRINTINGDEVICE"_sym);
+        if (device.is_object() && rt::is_access(*device.object_value(), "ORIENTATION"_sym))
+            landscape = number(rt::access(device, "ORIENTATION"_sym)) == 2;
+    }
+    const ui::WindowDecl& form = landscape ? kLandscape : kPortrait;
+    begin(form, {owner});
+    if (!alive()) {
+        util::ui().error_box(report_field(OREPORT, "OOWNER"_sym), "Cannot initialise output device");
+        throw rt::Error::arg("TBSCREEN", {}, "Cannot initialise output device");
+    }
+    Value self(this);
+    Value menu(rt::create("TBSCREENMENU"_sym));
+    rt::assign(self, gui::msg::CONTEXTMENU(), menu);
+    rt::assign(self, "TOOLBAR"_sym, rt::access(menu, "TOOLBAR"_sym));
+    rt::assign(self, gui::msg::CAPTION(), Value(caption));
+    rt::assign(self, gui::msg::HYPERLABEL(),
+               Value(rt::create("HYPERLABEL"_sym, {Value("TBSCREEN"_sym), Value(caption), Value(), Value("TbScreen")})));
+    if (gui::FormFrame* f = form_frame()) f->allow_scroll = true;
+    // The form is far larger than a screen: the window takes its owner's
+    // client area (the screen without one) and scrolls over the page.
+    gui::Size room = gui::model().backend().screen_size();
+    if (gui::WINDOW* o = owner.is_object() ? dynamic_cast<gui::WINDOW*>(owner.object_value()) : nullptr)
+        room = o->client_size();
+    const gui::Size now = size();
+    if (room.width > 0 && room.height > 0 && (now.width > room.width || now.height > room.height))
+        rt::assign(self, gui::msg::SIZE(),
+                   gui::make_dimension({std::min(now.width, room.width), std::min(now.height, room.height)}));
+    rt::send(self, gui::msg::POSTINIT(), {OREPORT});
+    UPDATESCROLLPOS({Value(-50), Value("VSCR"_sym)});
+    return Value();
+}
+
+Value TBSCREEN::START(rt::Args) {
+    PRINTNEWPAGE = false;
+    return Value(true);
+}
+
+Value TBSCREEN::FIRSTPAGE(rt::Args) {
+    if (current_page() > 1) select_page(1);
+    return Value(this);
+}
+
+Value TBSCREEN::PREVPAGE(rt::Args) {
+    const int now = current_page();
+    const int to = std::max(now - 1, 1);
+    if (to == now) return Value(false);
+    select_page(to);
+    return Value(true);
+}
+
+Value TBSCREEN::NEXTPAGE(rt::Args) {
+    const int now = current_page();
+    const int to = std::min(now + 1, total_pages());
+    if (to == now || to < 1) return Value(false);
+    select_page(to);
+    return Value(true);
+}
+
+Value TBSCREEN::LASTPAGE(rt::Args) {
+    if (current_page() < total_pages()) select_page(total_pages());
+    return Value(this);
+}
+
+Value TBSCREEN::GOTOPAGE(rt::Args) {
+    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {Value(this)});
+    const Value answer = rt::send(*box, gui::msg::SHOW(),
+                                  {Value(), Value("Enter Page No"),
+                                   Value(rt::create("NUMERICFS"_sym, {Value(5)})), Value(0), Value(true)});
+    const int n = number(answer);
+    if (n == 0) return Value(false);
+    const int to = std::clamp(n, 1, std::max(1, total_pages()));
+    if (to == current_page()) return Value(false);
+    select_page(to);
+    return Value(true);
+}
+
+Value TBSCREEN::PRINT(rt::Args) {
+    rt::Ref<rt::Object> d = rt::create("PRINTOPTWIN"_sym, {Value(this)});
+    rt::send(*d, gui::msg::SHOW());
+    return Value();
+}
+
+Value TBSCREEN::PRINTSETUP(rt::Args) {
+    if (OREPORT.is_object()) rt::send(OREPORT, "PRINTINGDEVICESETUP"_sym);
+    return Value(this);
+}
+
+Value TBSCREEN::EMAILREP(rt::Args) {
+    if (!OREPORT.is_object()) return Value();
+    const Value name = rt::access(OREPORT, "REPONAME"_sym);
+    rt::Ref<rt::Object> r =
+        rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
+    rt::send(*r, gui::msg::EXPOSE(), {name, Value(this), Value("QoutRepData"), Value(3), Value(true), Value(false)});
+    const std::string file = rt::string_or_empty(rt::access(*r, "OUTPUTFILE"_sym));
+    if (!file.empty()) reports::EMAILFILE(name, name, Value(file));
+    return Value();
+}
+
+Value TBSCREEN::QOUTREPDATASTART(rt::Args a) {
+    const Value redirect = a[0];
+    const Value ps = page_set(OREPORT);
+    if (!ps.is_object()) return Value(this);
+    const int total = total_pages();
+    for (int n = 1; n <= total; ++n) {
+        rt::assign(ps, "CURRENTPAGENO"_sym, Value(n));
+        const Value page = rt::access(ps, "OCURRENTPAGE"_sym);
+        if (page.is_object()) {
+            const Value lines = rt::access(page, "ALINES"_sym);
+            if (lines.is_array())
+                for (const Value& e : lines.array_value()) rt::send(e, "DRAWDOSDATA"_sym, {redirect});
+        }
+        rt::send(redirect, "SKIPPAGE"_sym);
+    }
+    return Value(this);
+}
+
+Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
+    const bool vertical = a[1].is_symbol() && a[1].symbol_value() == "VSCR"_sym;
+    const bool moved = surface() && rt::is_true(ui::TBDATAWINDOW::UPDATESCROLLPOS(a));
+    if (moved) rt::send(*this, "REPAINT"_sym);
+    if (vertical && !moved) {
+        if (number(a[0]) < 0) {
+            if (rt::is_true(PREVPAGE({}))) ui::TBDATAWINDOW::UPDATESCROLLPOS({Value(900), Value("VSCR"_sym)});
+        } else if (rt::is_true(NEXTPAGE({}))) {
+            ui::TBDATAWINDOW::UPDATESCROLLPOS({Value(-900), Value("VSCR"_sym)});
+        }
+    }
+    return Value(moved);
+}
+
+Value TBSCREEN::EXPOSE(gui::EVENT* e) {
+    const int page = current_page();
+    const std::string name = rt::string_or_empty(report_field(OREPORT, "REPONAME"_sym));
+    rt::assign(Value(this), gui::msg::CAPTION(),
+               Value(name + std::string(20, ' ') + " Page No." + std::to_string(page) + " Of " +
+                     std::to_string(total_pages())));
+    auto* x = dynamic_cast<gui::EXPOSEEVENT*>(e);
+    if (!x || !x->canvas || !OREPORT.is_object()) return Value();
+    // The page lies on the window's surface, y up from the surface's
+    // bottom: moved with the surface as it scrolls.
+    gui::Point offset{0, 0};
+    gui::Size page_size = x->canvas->size();
+    if (gui::FormFrame* f = form_frame(); f && surface()) {
+        const gui::Rect fr = f->rect();
+        const gui::Size s = surface()->size();
+        offset = {fr.x - f->scroll_x, x->canvas->size().height - (fr.y - f->scroll_y + s.height)};
+        page_size = s;
+    }
+    OffsetCanvas c(*x->canvas, offset, page_size);
+    gui::Canvas* saved = painting_;
+    painting_ = &c;
+    struct Restore {
+        gui::Canvas*& p;
+        gui::Canvas* s;
+        ~Restore() { p = s; }
+    } restore{painting_, saved};
+    rt::try_send(OREPORT, "__PRINTPAGE"_sym, {Value(this), Value(page)});
+    return Value();
+}
+
+Value TBSCREEN::DRAW(rt::Args a) {
+    if (!painting_) return Value();
+    auto one = [&](const Value& v) {
+        if (auto* d = v.is_object() ? dynamic_cast<gui::DRAWINGOBJECT*>(v.object_value()) : nullptr) d->draw(*painting_);
+    };
+    if (a[0].is_array())
+        for (const Value& v : a[0].array_value()) one(v);
+    else one(a[0]);
+    return Value();
+}
+
+Value TBSCREEN::SIZETEXT(rt::Args a) {
+    const Value f = rt::access(Value(this), gui::msg::FONT());
+    const gui::FontSpec spec = f.is_object() ? gui::to_fontspec(f) : gui::FontSpec{"Times New Roman", 8};
+    return gui::make_dimension(gui::model().backend().text_extent(spec, rt::string_or_text(a[0])));
+}
+
+Value TBSCREEN::KEYUP(gui::KEYEVENT* e) {
+    if (e && e->KEYCODE() == gui::VK_ESCAPE) rt::send(*this, gui::msg::ENDWINDOW());
+    return gui::DATAWINDOW::KEYUP(e);
+}
+
+Value TBSCREEN::DISPATCH(gui::EVENT* e) {
+    if (!e) return ui::TBDATAWINDOW::DISPATCH(e);
+    auto scroll = [&](int step, rt::Symbol bar) { UPDATESCROLLPOS({Value(step), Value(bar)}); };
+    const rt::Symbol H = "HSCR"_sym, V = "VSCR"_sym;
+    const int key = static_cast<int>(e->wparam);
+    switch (e->msg) {
+        case gui::WM_GETDLGCODE: return Value(141);
+        case gui::WM_KEYDOWN:
+            switch (key) {
+                case gui::VK_LEFT: scroll(-50, H); break;
+                case gui::VK_UP: scroll(-50, V); break;
+                case gui::VK_PRIOR: scroll(-400, V); break;
+                case gui::VK_NEXT: scroll(400, V); break;
+                case gui::VK_HOME: FIRSTPAGE({}); break;
+                case gui::VK_END: LASTPAGE({}); break;
+                default: break;
+            }
+            break;
+        case gui::WM_KEYUP:
+            switch (key) {
+                case gui::VK_RIGHT: scroll(50, H); break;
+                case gui::VK_LEFT: scroll(-50, H); break;
+                case gui::VK_UP: scroll(-50, V); break;
+                case gui::VK_DOWN: scroll(50, V); break;
+                default: break;
+            }
+            break;
+        case gui::WM_MOUSEWHEEL: {
+            const int delta = static_cast<int16_t>((e->wparam >> 16) & 0xFFFF);
+            if (delta < 0) scroll(40, V);
+            if (delta > 0) scroll(-40, V);
+            break;
+        }
+        default: break;
+    }
+    return ui::TBDATAWINDOW::DISPATCH(e);
+}
+
+Value TBSCREEN::DESTROY(rt::Args a) {
+    rt::Ref<TBSCREEN> keep(this);
+    const Value r = ui::TBDATAWINDOW::DESTROY(a);
+    if (OREPORT.is_object()) {
+        const Value printer = report_field(OREPORT, "OPRINTER"_sym);
+        if (printer.is_object()) rt::send(printer, gui::msg::DESTROY());
+        rt::try_send(OREPORT, "PREVIEWDESTROY"_sym);
+    }
+    return r;
+}
+
+const rt::Class& TBSCREEN::static_class() {
+    using S = TBSCREEN;
+    static const rt::Class& c = []() -> const rt::Class& {
+        ui::register_layout(TBSCREEN_decl::kLandscape);
+        auto d = ui::window_class<S>("TBSCREEN", ui::TBDATAWINDOW::static_class(), TBSCREEN_decl::kPortrait);
+        reports::add_plotter_fields(d);
+        using M = std::function<Value(S&, rt::Args)>;
+        d.method("START", &S::START)
+            .method("BEGINDOC", M([](S&, rt::Args) { return Value(); }))
+            .method("NEWPAGE", M([](S&, rt::Args) { return Value(); }))
+            .method("FIRSTPAGE", &S::FIRSTPAGE)
+            .method("PREVPAGE", &S::PREVPAGE)
+            .method("NEXTPAGE", &S::NEXTPAGE)
+            .method("LASTPAGE", &S::LASTPAGE)
+            .method("GOTOPAGE", &S::GOTOPAGE)
+            .method("PRINT", &S::PRINT)
+            .method("PRINTSETUP", &S::PRINTSETUP)
+            .method("EMAILREP", &S::EMAILREP)
+            .method("QOUTREPDATADEFINECOLUMNS", M([](S&, rt::Args) { return Value(true); }))
+            .method("QOUTREPDATASTART", &S::QOUTREPDATASTART)
+            .method("UPDATESCROLLPOS", &S::UPDATESCROLLPOS)
+            .method("SIZETEXT", &S::SIZETEXT);
+        return d.build();
+    }();
+    return c;
+}
+
+// ---- PRINTOPTWIN -----------------------------------------------------------------------------
+
+namespace printoptwin_cpp {
+
+Value option_control(PRINTOPTWIN& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+void enable_range(PRINTOPTWIN& w, bool on) {
+    for (const char* m : {"ODCMFROM", "ODCMUPTO"})
+        rt::send(option_control(w, m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+
+}  // namespace printoptwin_cpp
+
+using printoptwin_cpp::enable_range;
+using printoptwin_cpp::option_control;
+
+Value PRINTOPTWIN::INIT(rt::Args a) {
+    begin(PRINTOPTWIN_decl::kWindow, a);
+    gui::FontSpec text{"MS Sans Serif", 8};
+    text.bold = true;
+    gui::FontSpec radio{"Microsoft Sans Serif", 8};
+    radio.bold = true;
+    for (const char* m : {"ODCTXT5", "ODCTXT4"}) rt::assign(option_control(*this, m), gui::msg::FONT(), gui::make_font(text));
+    for (const char* m : {"OCCMSELECTED", "OCCMCURRENT", "OCCMALL"})
+        rt::assign(option_control(*this, m), gui::msg::FONT(), gui::make_font(radio));
+    for (const char* m : {"ODCMFROM", "ODCMUPTO"}) {
+        const Value e = option_control(*this, m);
+        if (auto* edit = e.is_object() ? dynamic_cast<gui::EDIT*>(e.object_value()) : nullptr) edit->text_limit = 3;
+        rt::assign(e, "PICTURE"_sym, Value("999"));
+        rt::assign(e, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
+    }
+    rt::send(option_control(*this, "ODCMOPTION"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{option_control(*this, "OCCMSELECTED"), Value("S")}),
+                              Value(rt::Array{option_control(*this, "OCCMCURRENT"), Value("C")}),
+                              Value(rt::Array{option_control(*this, "OCCMALL"), Value("A")})})});
+    finish(PRINTOPTWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value PRINTOPTWIN::POSTINIT(rt::Args a) {
+    OSCREEN = a[0];
+    rt::assign(option_control(*this, "ODCMOPTION"), gui::msg::VALUE(), Value("A"));
+    enable_range(*this, false);
+    return ui::TBDATADIALOG::POSTINIT(a);
+}
+
+Value PRINTOPTWIN::SHOW(rt::Args) { return ui::TBDATADIALOG::SHOW({Value(3)}); }
+
+Value PRINTOPTWIN::BUTTONCLICK(gui::EVENT* e) {
+    rt::Ref<PRINTOPTWIN> keep(this);
+    const Value r = ui::TBDATADIALOG::BUTTONCLICK(e);
+    if (alive())
+        enable_range(*this, rt::string_or_empty(rt::access(option_control(*this, "ODCMOPTION"), gui::msg::VALUE())) ==
+                                "S");
+    return r;
+}
+
+Value PRINTOPTWIN::PBPRINT(rt::Args) {
+    rt::Ref<PRINTOPTWIN> keep(this);
+    const std::string choice = rt::string_or_empty(rt::access(option_control(*this, "ODCMOPTION"), gui::msg::VALUE()));
+    TBSCREEN* screen = OSCREEN.is_object() ? dynamic_cast<TBSCREEN*>(OSCREEN.object_value()) : nullptr;
+    const Value report = screen ? screen->OREPORT : Value();
+    if (report.is_object()) {
+        if (choice == "S") {
+            rt::send(report, "__PRINTTOPRINTER"_sym,
+                     {Value(), rt::access(option_control(*this, "ODCMFROM"), gui::msg::VALUE()),
+                      rt::access(option_control(*this, "ODCMUPTO"), gui::msg::VALUE())});
+            screen->FIRSTPAGE({});
+        } else if (choice == "A") {
+            rt::send(report, "__PRINTTOPRINTER"_sym);
+            screen->FIRSTPAGE({});
+        } else if (choice == "C") {
+            const int page = screen->current_page();
+            rt::send(report, "__PRINTTOPRINTER"_sym, {Value(), Value(page), Value(page)});
+            screen->select_page(page);
+        }
+    }
+    return PBEXIT({});
+}
+
+Value PRINTOPTWIN::PBEXIT(rt::Args) {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+const rt::Class& PRINTOPTWIN::static_class() {
+    using P = PRINTOPTWIN;
+    static const rt::Class& c =
+        ui::window_class<P>("PRINTOPTWIN", ui::TBDATADIALOG::static_class(), PRINTOPTWIN_decl::kWindow)
+            .ivar("OSCREEN", &P::OSCREEN)
+            .method("PBPRINT", &P::PBPRINT)
+            .method("PBEXIT", &P::PBEXIT)
+            .build();
+    return c;
+}
