@@ -266,6 +266,9 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
                 // page skip, and what was made is delivered.
                 rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(), Value(true)});
             }
+            // A report that ended without delivering (no START of its
+            // own) leaves no PDF job or working file behind.
+            if (ONPDF() && OPRINTER.is_object()) abandon_output();
             result = Value(LKEEPPARAMWINDOW ? !LREADPARAM : true);
         }
     } catch (...) {
