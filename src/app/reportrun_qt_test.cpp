@@ -27,6 +27,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kit.h"
 #include "reports/tbwinreport.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -84,7 +85,36 @@ public:
     }
 };
 
+// A declared report of about 96 characters: wider than a portrait A4 page
+// takes in the report's font.
+const reports::ReportDecl kWideStock{
+    .title = "Stock Statement",
+    .columns = {{.name = "CODE", .caption = "Code", .spec = "CHARACTER10"},
+                {.name = "NAME", .caption = "Product Name", .spec = "CHARACTER30"},
+                {.name = "PACK", .caption = "Pack", .spec = "CHARACTER8"},
+                {.name = "OPENING", .caption = "Opening", .spec = "NUMERICFS(14,2)"},
+                {.name = "RECEIPTS", .caption = "Receipts", .spec = "NUMERICFS(14,2)"},
+                {.name = "CLOSING", .caption = "Closing Value", .spec = "NUMERICFS(14,2)", .total = true}},
+};
+
+class QTWIDEREPORT : public TBWINREPORT {
+    RT_CLASS(QTWIDEREPORT)
+public:
+    const reports::ReportDecl* declared_report() const override { return &kWideStock; }
+    void produce(reports::Rows& rows) override {
+        rows.add({Value("P1"), Value("PARACETAMOL 500 MG TABLETS"), Value("10X10"), Value(100.0), Value(50.0),
+                  Value(1200.5)});
+        rows.add({Value("CGH 12"), Value("COUGH SYRUP"), Value("100ML"), Value(0.0), Value(20.0), Value(880.25)});
+    }
+};
+
 }  // namespace
+
+const rt::Class& QTWIDEREPORT::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<QTWIDEREPORT>("QTWIDEREPORT", TBWINREPORT::static_class()).creatable().build();
+    return c;
+}
 
 const rt::Class& QTRUNREPORT::static_class() {
     static const rt::Class& c = rt::ClassDef<QTRUNREPORT>("QTRUNREPORT", TBWINREPORT::static_class())
@@ -109,6 +139,7 @@ struct QtReportRun : ::testing::Test {
         rt::register_library();
         app::register_start();
         QTRUNREPORT::static_class();
+        QTWIDEREPORT::static_class();
         gui::Model::reset(qtgui::make_qt_backend());
         gui::clear_raw_ports();
         ui_scope = std::make_unique<core::UiScope>(ui);
@@ -195,6 +226,18 @@ TEST_F(QtReportRun, APdfRunHoldsTheReportsText) {
     const std::string text = cupstest::output_of("pdftotext -layout '" + company.file("LEDGER.PDF") + "' -");
     EXPECT_NE(text.find("SHAH MEDICALS"), std::string::npos) << text;
     EXPECT_NE(text.find("PATEL AGENCIES"), std::string::npos) << text;
+}
+
+// A declared report run to PDF without its window takes the printer's
+// widest paper (a paper of the user's own size, not the device's A4), so
+// its right-hand columns and their total reach the page.
+TEST_F(QtReportRun, AWideDeclaredReportKeepsItsLastColumnOnThePdf) {
+    rt::Ref<TBWINREPORT> r = rt::ref_cast<TBWINREPORT>(rt::create("QTWIDEREPORT"_sym));
+    ASSERT_TRUE(reports::run_to(*r, 6, "WIDE.PDF"));
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    const std::string text = cupstest::output_of("pdftotext -layout '" + company.file("WIDE.PDF") + "' -");
+    for (const char* want : {"Stock Statement", "PARACETAMOL 500 MG TABLETS", "Closing Value", "1200.50", "2080.75"})
+        EXPECT_NE(text.find(want), std::string::npos) << want << " in\n" << text;
 }
 
 // The report's shared rows and print menu laid out on Qt at the program's

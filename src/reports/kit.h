@@ -39,7 +39,7 @@ enum class ColumnKind { Plain, Amount, DrCrAmount };
 struct ColumnDecl {
     const char* name;                  // the column's name symbol
     const char* caption;               // caption lines separated by ";"
-    const char* spec;                  // field spec: "CHARACTER10", "NUMERICFS(12,2)", "DATEFS"
+    const char* spec;                  // field spec: "CHARACTER10", "NUMERICFS(12,2)", "DATEFSYYYY"
     int width = 0;                     // print width in characters; 0: the spec's
     const char* picture = nullptr;     // nullptr: the spec's
     bool total = false;                // summed into the report's totals
