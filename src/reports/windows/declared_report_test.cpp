@@ -6,6 +6,7 @@
 // back by openpyxl, and the user's stop from the wait window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +23,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
+#include "reports/windows/gridwindow.h"
 #include "reports/windows/register.h"
 #include "tables/testkit.h"
 
@@ -96,7 +98,7 @@ protected:
         TablesFixture::SetUp();
         reports_windows::register_classes();
         LEDGERDECL::static_class();
-        gui::Model::reset(gui::make_headless_backend());
+        robot = std::make_unique<gui::test::Robot>();
         set_global("PRINTMODE"_sym, Value("D"));
         set_global("MACHINEID"_sym, Value(""));
         set_global("F2PRINTERPORT"_sym, Value(""));
@@ -123,6 +125,11 @@ protected:
                       {"STRATE", Value(m.amount)}});
         st->CLOSE();
     }
+    void TearDown() override {
+        robot.reset();
+        TablesFixture::TearDown();
+    }
+    std::unique_ptr<gui::test::Robot> robot;
     rt::Ref<LEDGERDECL> make() {
         auto r = rt::ref_cast<LEDGERDECL>(rt::create("LEDGERDECL"_sym, {GOMAINWINDOW}));
         r->PAGELENGTH = 20;
@@ -194,4 +201,67 @@ TEST_F(DeclaredReport, DosTextFileHoldsThePagesWorkedOutByHand) {
     // The paper is fed on by one line after the last page.
     expected += "\r\n";
     EXPECT_EQ(file("LEDGER.TXT"), expected);
+}
+
+TEST_F(DeclaredReport, GridWindowShowsTheRowsAndItsWorkbookReadsBack) {
+    auto r = make();
+    ASSERT_TRUE(reports::run_to(*r, 5));
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    auto* w = dynamic_cast<GRIDWINDOW*>(r->GRIDWINDOW.object_value());
+    ASSERT_NE(w, nullptr);
+    // Under the heading's text rows, the captions and the rows in order,
+    // blank customer and inner blanks kept, as far as the window shows.
+    const auto texts = w->grid()->shown_texts();
+    ASSERT_GE(texts.size(), 10u);
+    size_t at = 0;
+    while (at < texts.size() && rt::rtrim(texts[at][0]) != "Product") ++at;
+    ASSERT_EQ(at, 5u);
+    EXPECT_EQ(rt::rtrim(texts[at][1]), "Custom");
+    const auto all = movements();
+    const char* names[] = {"Paracet 500 Tab", "Cough  Syrup", "Vit B Complex"};
+    for (size_t i = 0; at + 1 + i < texts.size(); ++i) {
+        const auto& row = texts[at + 1 + i];
+        char date[11], amount[11];
+        std::snprintf(date, sizeof date, "%02d/05/2014", all[i].day);
+        std::snprintf(amount, sizeof amount, "%10.2f", all[i].amount);
+        EXPECT_EQ(rt::rtrim(row[0]) + "|" + rt::rtrim(row[1]) + "|" + rt::rtrim(row[2]) + "|" + row[3] + "|" + row[4],
+                  std::string(all[i].product) + "|" + all[i].customer + "|" + names[i % 3] + "|" + date + "|" + amount);
+    }
+
+    // The workbook: the same rows from the captions on, numbers as numbers
+    // and dates as dates, then the totals row.
+    const std::string book = dir.file("ledger.xlsx");
+    robot->answer_save_file(dir.win() + "ledger.xlsx");
+    robot->answer_box(gui::test::Match::any().text("Email "), gui::test::Box::No);
+    EXPECT_TRUE(rt::is_true(w->PBEXPORTTOEXCEL({})));
+    ASSERT_TRUE(std::filesystem::exists(book));
+    std::string out;
+    {
+        FILE* p = popen(("/usr/bin/python3 -c \"import openpyxl,sys\n"
+                         "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                         "def show(v):\n"
+                         "  if v is None: return ''\n"
+                         "  if hasattr(v,'strftime'): return v.strftime('%d/%m/%Y')\n"
+                         "  if isinstance(v,str): return v.rstrip()\n"
+                         "  return type(v).__name__+':'+repr(v)\n"
+                         "for row in ws.iter_rows(min_row=6,max_row=ws.max_row):\n"
+                         "  print('|'.join(show(c.value) for c in row))\n"
+                         "\" " + book).c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    std::string expected = "Product|Customer|Name|Date|Amount\n";
+    for (size_t i = 0; i < all.size(); ++i) {
+        char line[120];
+        std::snprintf(line, sizeof line, "%s|%s|%s|%02d/05/2014|%s:%g\n", all[i].product, all[i].customer,
+                      names[i % 3], all[i].day, all[i].amount == static_cast<int>(all[i].amount) ? "int" : "float",
+                      all[i].amount);
+        expected += line;
+    }
+    expected += "Total||||float:35109.25\n";
+    EXPECT_EQ(out, expected);
+    w->DESTROY({});
 }
