@@ -265,3 +265,19 @@ TEST_F(DeclaredReport, GridWindowShowsTheRowsAndItsWorkbookReadsBack) {
     EXPECT_EQ(out, expected);
     w->DESTROY({});
 }
+
+TEST_F(DeclaredReport, StopFromTheWaitWindowStillPrintsThePageFootAndDelivers) {
+    auto r = make();
+    r->quit_after = 10;
+    ASSERT_TRUE(reports::run_to(*r, 3, "LEDGER.TXT"));
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    // Ten rows: page 1 whole, two rows on page 2, then the page's foot rule
+    // and the stop mark, without a page skip or the totals.
+    const auto pages = pages_by_hand(true);
+    std::string expected;
+    for (const std::string& l : pages[0]) expected += "\r\n" + l;
+    for (size_t i = 0; i < 5 + 2; ++i) expected += "\r\n" + pages[1][i];
+    expected += "\r\n" + std::string(79, '\xC4') + "\r\n*****\r\n";
+    EXPECT_EQ(file("LEDGER.TXT"), expected);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("LEDGER.TXT.part")));
+}
