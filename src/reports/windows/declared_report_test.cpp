@@ -25,6 +25,10 @@
 #include "reports/tbwinreport.h"
 #include "reports/windows/gridwindow.h"
 #include "reports/windows/register.h"
+#include "reports/pages/pageblocks.h"
+#include "reports/windows/tbscreen.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/winconst.h"
 #include "tables/testkit.h"
 
 using rt::Value;
@@ -280,4 +284,73 @@ TEST_F(DeclaredReport, StopFromTheWaitWindowStillPrintsThePageFootAndDelivers) {
     expected += "\r\n" + std::string(79, '\xC4') + "\r\n*****\r\n";
     EXPECT_EQ(file("LEDGER.TXT"), expected);
     EXPECT_FALSE(std::filesystem::exists(dir.file("LEDGER.TXT.part")));
+}
+
+namespace {
+
+// The texts of the page the page set holds now, line by line, blank ones
+// left out (the preview draws no empty text).
+std::vector<std::string> page_set_texts(TBWINREPORT& r) {
+    std::vector<std::string> out;
+    const Value page = rt::access(r.OPAGE, "OCURRENTPAGE"_sym);
+    const Value lines = rt::access(page, "ALINES"_sym);
+    if (!lines.is_array()) return out;
+    for (const Value& l : lines.array_value())
+        if (auto* line = dynamic_cast<TBREPORTTEXTLINE*>(l.object_value()))
+            for (const Value& b : line->ABLOCKS)
+                if (auto* block = dynamic_cast<TBREPORTTEXTBLOCK*>(b.object_value()))
+                    if (!rt::alltrim(block->TEXTVALUE).empty()) out.push_back(block->TEXTVALUE);
+    return out;
+}
+
+std::vector<std::string> drawn_texts(gui::WINDOW& w) {
+    std::vector<std::string> out;
+    for (const gui::DisplayItem& i : w.paint())
+        if (i.kind == gui::DisplayItem::Kind::Text && !rt::alltrim(i.text).empty()) out.push_back(i.text);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(DeclaredReport, PagePreviewPagesThroughTheWindowsPagesAndDrawsEach) {
+    set_global("LUSEDOTMATRIX"_sym, Value(false));
+    auto r = make();
+    ASSERT_TRUE(reports::run_to(*r, 1));
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    robot->run_until_idle();
+    auto* s = dynamic_cast<TBSCREEN*>(r->OSCREEN.object_value());
+    ASSERT_NE(s, nullptr);
+    const int pages = s->total_pages();
+    // The robot's small page holds a few rows: the report takes several.
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(s->current_page(), 1);
+    gui::test::Dialog d = robot->driver(*s);
+    std::vector<std::string> rows;
+    const auto all = movements();
+    for (int n = 1; n <= pages; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(s->current_page(), n);
+        const std::vector<std::string> drawn = drawn_texts(*s);
+        EXPECT_EQ(drawn, page_set_texts(*r));
+        ASSERT_GE(drawn.size(), 9u);
+        // Each page: the name line with its number, the captions, rows, and
+        // the continuation to the next page or, on the last, the totals.
+        EXPECT_EQ(drawn[0], "Page No." + rt::padr(std::to_string(n), 4));
+        EXPECT_EQ(drawn[1], "Stock Movements");
+        EXPECT_EQ(drawn[3], "Product  ");
+        if (n < pages) EXPECT_EQ(rt::alltrim(drawn.back()), "...Continued Page " + std::to_string(n + 1));
+        else EXPECT_EQ(drawn.back(), "  35109.25 ");
+        for (const std::string& t : drawn)
+            for (const Movement& m : all) {
+                char date[12];
+                std::snprintf(date, sizeof date, "%02d/05/2014 ", m.day);
+                if (t == date) rows.push_back(t);
+            }
+        if (n < pages) d.choose_menu(16875);  // Next Page
+    }
+    // Every row once, in order, over the pages.
+    ASSERT_EQ(rows.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(std::stoi(rows[i].substr(0, 2)), all[i].day);
+    EXPECT_FALSE(rt::is_true(rt::send(*s, "NEXTPAGE"_sym)));
+    d.key(gui::VK_ESCAPE);
 }
