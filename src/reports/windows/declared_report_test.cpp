@@ -14,87 +14,30 @@
 #include <sstream>
 
 #include "core/dbfserver.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
+#include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
+#include "reports/pages/pageblocks.h"
 #include "reports/tbwinreport.h"
+#include "reports/windows/declared_report_testkit.h"
 #include "reports/windows/gridwindow.h"
 #include "reports/windows/register.h"
-#include "reports/pages/pageblocks.h"
 #include "reports/windows/tbscreen.h"
-#include "platform/gui/canvas.h"
-#include "platform/gui/winconst.h"
 #include "tables/testkit.h"
 
 using rt::Value;
 using namespace tablestest;
 
-// The stock ledger's movements of the period, one line each, with the
-// amounts totalled.
-class LEDGERDECL : public TBWINREPORT {
-    RT_CLASS(LEDGERDECL)
-public:
-    int quit_after = -1;
-  // the user stops the run after this many rows
-    const reports::ReportDecl* declared_report() const override {
-        static const reports::ReportDecl decl{
-            "Stock Movements",
-            {{"PCODE", "Product", "CHARACTER8", 0, nullptr, false, reports::ColumnKind::Plain, 0, true, "Total"},
-             {"CUST", "Customer", "CHARACTER6"},
-             {"PNAME", "Name", "CHARACTER15"},
-             {"SDATE", "Date", "DATEFSYYYY"},
-             {"AMOUNT", "Amount", "NUMERICFS(10,2)", 0, nullptr, true, reports::ColumnKind::Plain, 2}},
-        };
-        return &decl;
-    }
-    void produce(reports::Rows& rows) override {
-        std::map<std::string, Value> names;
-        rt::Ref<DBFSERVER> pd = make_server("PRODUCT", Value(true));
-        for (pd->go_top(); !pd->eof(); pd->skip(1))
-            names[rt::alltrim(rt::string_or_empty(pd->get("PDCODE"_sym)))] = pd->get("PDNAME"_sym);
-        pd->CLOSE();
-        rt::Ref<DBFSERVER> st = make_server("STOCK", Value(true));
-        int n = 0;
-        for (st->go_top(); !st->eof() && rows.going(); st->skip(1)) {
-            if (n++ == quit_after) rt::send(*this, "WAITQUIT"_sym);
-            if (!rows.going()) break;
-            const Value code = st->get("STPDCODE"_sym);
-            rows.add({code, st->get("STSTOCKIST"_sym), names[rt::alltrim(rt::string_or_empty(code))],
-                      st->get("STDATE"_sym), st->get("STRATE"_sym)});
-        }
-        st->CLOSE();
-    }
-};
-
-const rt::Class& LEDGERDECL::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<LEDGERDECL>("LEDGERDECL", TBWINREPORT::static_class()).creatable().build();
-    return c;
-}
+using namespace declared_test;
 
 namespace {
-
-// 26 movements: three pages of 20 lines.
-struct Movement {
-    const char* product;
-    const char* customer;
-    int day;
-    double amount;
-};
-
-std::vector<Movement> movements() {
-    std::vector<Movement> out;
-    const char* products[] = {"P1", "P 2", "AB12345"};
-    const char* customers[] = {"C1", "", "SHAH"};
-    for (int i = 0; i < 26; ++i)
-        out.push_back({products[i % 3], customers[i % 3], 1 + i, 100.0 * (i + 1) + 0.25 * (i % 4)});
-    return out;
-}
 
 class DeclaredReport : public TablesFixture {
 protected:
@@ -111,23 +54,7 @@ protected:
         set_global("CURRENTDATE"_sym, date(2014, 5, 31));
         set_global("PRINTPAGE"_sym, Value(true));
         set_global("PRINTDATE"_sym, Value(true));
-        auto pd = open("PRODUCT", Value(2));
-        const std::pair<const char*, const char*> names[] = {
-            {"P1", "Paracet 500 Tab"}, {"P 2", "Cough  Syrup"}, {"AB12345", "Vit B Complex"}};
-        for (auto [code, name] : names) add(*pd, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}});
-        pd->CLOSE();
-        auto st = open("STOCK", Value(2));
-        int no = 0;
-        for (const Movement& m : movements())
-            add(*st, {{"STSR", Value("S")},
-                      {"STSERIES", Value("A")},
-                      {"STSEQNO", Value(++no)},
-                      {"STDATE", date(2014, 5, m.day)},
-                      {"STPDCODE", Value(m.product)},
-                      {"STSTOCKIST", Value(m.customer)},
-                      {"STQTYIN", Value(1)},
-                      {"STRATE", Value(m.amount)}});
-        st->CLOSE();
+        declared_test::seed_ledger();
     }
     void TearDown() override {
         robot.reset();
@@ -145,53 +72,6 @@ protected:
         return s.str();
     }
 };
-
-// The pages of the report worked out from its rows: a 79-column page (the
-// columns take 54) of 20 lines less the margin of 2 and the foot rule, so
-// that a page breaks once 17 lines are out.
-std::vector<std::vector<std::string>> pages_by_hand(bool dos) {
-    const std::string rule = dos ? std::string(79, '\xC4') : std::string();
-    auto heading = [&](int page) {
-        std::vector<std::string> h{"Page No." + rt::padr(std::to_string(page), 4) + std::string(20, ' ') +
-                                       "Stock Movements" + std::string(20, ' ') + " May 31,2014",
-                                   "", rule, "Product  Custom Name            Date           Amount ", rule};
-        return h;
-    };
-    std::vector<std::vector<std::string>> pages(1);
-    // The company block of the first page: the name and address lines
-    // (blank for this company) and an empty line, counted one line more.
-    pages[0] = {std::string(39, ' '), std::string(79, ' '), ""};
-    int lines = 4;
-    auto add = [&](const std::string& l) {
-        pages.back().push_back(l);
-        ++lines;
-    };
-    for (const std::string& l : heading(1)) add(l);
-    const auto all = movements();
-    const char* names[] = {"Paracet 500 Tab", "Cough  Syrup   ", "Vit B Complex  "};
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (lines >= 17) {
-            add(rule);
-            add(std::string(60, ' ') + "...Continued Page " + std::to_string(pages.size() + 1));
-            while (lines < 20) add("");
-            pages.emplace_back();
-            lines = 0;
-            for (const std::string& l : heading(static_cast<int>(pages.size()))) add(l);
-        }
-        char date[11], amount[11];
-        std::snprintf(date, sizeof date, "%02d/05/2014", all[i].day);
-        std::snprintf(amount, sizeof amount, "%10.2f", all[i].amount);
-        add(rt::padr(all[i].product, 8) + " " + rt::padr(all[i].customer, 6) + " " + names[i % 3] + " " + date +
-            " " + amount + " ");
-    }
-    // The totals between rules; the page's foot rule right after a rule is
-    // not drawn again; the page is filled up.
-    add(rule);
-    add("Total   " + std::string(1 + 7 + 16 + 11, ' ') + "  35109.25 ");
-    add(rule);
-    while (lines < 20) add("");
-    return pages;
-}
 
 }  // namespace
 
@@ -250,7 +130,10 @@ TEST_F(DeclaredReport, GridWindowShowsTheRowsAndItsWorkbookReadsBack) {
                          "  return type(v).__name__+':'+repr(v)\n"
                          "for row in ws.iter_rows(min_row=6,max_row=ws.max_row):\n"
                          "  print('|'.join(show(c.value) for c in row))\n"
-                         "\" " + book).c_str(), "r");
+                         "\" " +
+                         book)
+                            .c_str(),
+                        "r");
         ASSERT_NE(p, nullptr);
         char buf[4096];
         size_t n;
@@ -260,9 +143,8 @@ TEST_F(DeclaredReport, GridWindowShowsTheRowsAndItsWorkbookReadsBack) {
     std::string expected = "Product|Customer|Name|Date|Amount\n";
     for (size_t i = 0; i < all.size(); ++i) {
         char line[120];
-        std::snprintf(line, sizeof line, "%s|%s|%s|%02d/05/2014|%s:%g\n", all[i].product, all[i].customer,
-                      names[i % 3], all[i].day, all[i].amount == static_cast<int>(all[i].amount) ? "int" : "float",
-                      all[i].amount);
+        std::snprintf(line, sizeof line, "%s|%s|%s|%02d/05/2014|%s:%g\n", all[i].product, all[i].customer, names[i % 3],
+                      all[i].day, all[i].amount == static_cast<int>(all[i].amount) ? "int" : "float", all[i].amount);
         expected += line;
     }
     expected += "Total||||float:35109.25\n";
@@ -338,8 +220,10 @@ TEST_F(DeclaredReport, PagePreviewPagesThroughTheWindowsPagesAndDrawsEach) {
         EXPECT_EQ(drawn[0], "Page No." + rt::padr(std::to_string(n), 4));
         EXPECT_EQ(drawn[1], "Stock Movements");
         EXPECT_EQ(drawn[3], "Product  ");
-        if (n < pages) EXPECT_EQ(rt::alltrim(drawn.back()), "...Continued Page " + std::to_string(n + 1));
-        else EXPECT_EQ(drawn.back(), "  35109.25 ");
+        if (n < pages)
+            EXPECT_EQ(rt::alltrim(drawn.back()), "...Continued Page " + std::to_string(n + 1));
+        else
+            EXPECT_EQ(drawn.back(), "  35109.25 ");
         for (const std::string& t : drawn)
             for (const Movement& m : all) {
                 char date[12];
