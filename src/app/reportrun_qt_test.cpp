@@ -400,6 +400,22 @@ TEST_F(QtDeclaredReport, PdfPagesHoldTheReportAsWorkedOutByHand) {
     EXPECT_GT(dark, 0.002) << "page 1 drawn blank";
     EXPECT_LT(dark, 0.5);
 
+    // Stopped from the wait window after ten rows: the PDF holds what was
+    // made, page 2 closed by its foot and the stop mark.
+    auto stopped = make();
+    stopped->quit_after = 10;
+    ASSERT_TRUE(reports::run_to(*stopped, 6, "STOPPED.PDF"));
+    auto part = windows_pages_by_hand({6, 10});
+    part[1].resize(2 + 4);
+    part[1].push_back("*****");
+    EXPECT_EQ(pdf_pages(dir.file("STOPPED.PDF")), part);
+
+    // A run that fails half way leaves no PDF, not even a part of one.
+    auto failed = make();
+    failed->fail_after = 10;
+    EXPECT_ANY_THROW(reports::run_to(*failed, 6, "FAILED.PDF"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("FAILED.PDF")));
+
     // A folder that cannot take the file: a message, no file, no half file.
     auto lost = make();
     EXPECT_FALSE(reports::run_to(*lost, 6, dir.win() + "NOFOLDER\\LEDGER.PDF"));

@@ -21,6 +21,7 @@ class LEDGERDECL : public TBWINREPORT {
     RT_CLASS(LEDGERDECL)
 public:
     int quit_after = -1;  // the user stops the run after this many rows
+    int fail_after = -1;  // a runtime error after this many rows
     const reports::ReportDecl* declared_report() const override {
         static const reports::ReportDecl decl{
             "Stock Movements",
@@ -41,6 +42,7 @@ public:
         rt::Ref<DBFSERVER> st = tablestest::make_server("STOCK", rt::Value(true));
         int n = 0;
         for (st->go_top(); !st->eof() && rows.going(); st->skip(1)) {
+            if (n == fail_after) throw rt::Error::arg("PRODUCE", {}, "Argument error");
             if (n++ == quit_after) rt::send(*this, "WAITQUIT"_sym);
             if (!rows.going()) break;
             const rt::Value code = st->get("STPDCODE"_sym);
