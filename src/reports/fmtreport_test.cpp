@@ -285,9 +285,9 @@ TEST_F(FormatReportOnDos, ANewLineClosesThePendingAttributeFirst) {
     EXPECT_EQ(written(), codes->EMPH_OFF + "\r\nINVOICE\r\nPLAIN");
 }
 
-// The line output starts its new lines in its own C++ code, so a format's
-// QOUT does not pass through the format's new-line operation yet.
-TEST_F(FormatReportOnDos, DISABLED_QoutClosesThePendingAttributeThroughTheLineOutput) {
+// A format's QOUT starts its line through the format's own new-line
+// operation, which closes the pending attribute first.
+TEST_F(FormatReportOnDos, QoutClosesThePendingAttributeThroughTheLineOutput) {
     report->PDOSFONTON = codes->EMPH;
     report->PDOSFONTOFF = codes->EMPH_OFF;
     rt::send(*report, "QOUT"_sym, {Value("INVOICE"), Value(), Value(), Value("FONTNORMAL")});

@@ -111,7 +111,7 @@ void Rows::totals(int level) {
 
 bool Rows::going() const { return r_.CONTINUED; }
 
-void Rows::progress(std::string_view text) { rt::send(r_, "STATUSMESSAGE"_sym, {Value(std::string(text))}); }
+void Rows::progress(std::string_view text) { rt::send(r_, gui::msg::STATUSMESSAGE(), {Value(std::string(text))}); }
 
 void add_request_rows(TBWINREPORT& r) {
     const std::vector<core::ParamRow> rows = r.request_rows();

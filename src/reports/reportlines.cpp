@@ -184,9 +184,17 @@ std::vector<Value> row_defaults(Args a, size_t n) {
 
 }  // namespace reportlines_cpp
 
-bool TBWINREPORT::QOUTROW(Args a) { return QOUT_(rlines::row_defaults(a, 6)); }
+// The row operations reach __QOUT and __QQOUT by name, so that a format
+// report's own line start (which closes a pending print attribute) runs.
+bool TBWINREPORT::QOUTROW(Args a) {
+    const std::vector<Value> p = rlines::row_defaults(a, 6);
+    return rt::is_true(rt::send(*this, "__QOUT"_sym, Args(p)));
+}
 
-bool TBWINREPORT::QQOUTROW(Args a) { return QQOUT_(rlines::row_defaults(a, 7)); }
+bool TBWINREPORT::QQOUTROW(Args a) {
+    const std::vector<Value> p = rlines::row_defaults(a, 7);
+    return rt::is_true(rt::send(*this, "__QQOUT"_sym, Args(p)));
+}
 
 // ---- DOS text ----
 

@@ -582,6 +582,25 @@ TEST_F(ReportLines, GridRowsGetTheirColourConditionsFromOneList) {
     EXPECT_TRUE(p.background.is_nil());
 }
 
+TEST_F(ReportLines, AForcedPageBreakLeavesTheHeadingToTheCaller) {
+    NEEDS(DOS_PARTS);
+    r->FIRSTPAGE = r->LPRINTCOMP = false;
+    r->FOOTLINE = rt::Array{Value(rule(79))};
+    r->STARTPAGE = 2;
+    r->LSETPRINTON = false;  // page 1 lies before the range
+    send("QOUTROW", {Value("NOT PRINTED")});
+    send("PAGEBREAK");
+    EXPECT_TRUE(r->LSETPRINTON) << "page 2 opens the range";
+    send("QOUTROW", {Value("FIRST ROW OF PAGE 2")});
+    send("PAGEBREAK");
+    // The foot of a forced break has its rule and no continued line; the
+    // page is filled to its length and nothing else follows.
+    std::vector<std::string> page2 = {"FIRST ROW OF PAGE 2", font("DS") + rule(79) + font("DS_OFF")};
+    while (page2.size() < 20) page2.push_back("");
+    EXPECT_EQ(written(), lines(page2));
+    EXPECT_EQ(r->PAGECOUNT, 3);
+}
+
 // A distributor's item list with three columns (code, quantity, amount
 // with totals) on a DOS printer with box characters.
 class ReportColumnLines : public ReportLines {

@@ -457,3 +457,59 @@ TEST_F(GridWindowTest, ChartColumnsFeedTheChartWithDataRowsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridWindowTest, LayoutSectionAndSoftSearchOfTheGrid) {
+    auto w = open_window();
+    TBGRIDBROWSER* g = w->grid();
+    // The report's class and title come before the grid's own name.
+    const std::string own = g->ui::TBBROWSER::INISECTIONNAME();
+    EXPECT_EQ(g->INISECTIONNAME_(), "GRIDFIXTUREREPORT_Sales Register" + own);
+    EXPECT_EQ(own.find(' '), std::string::npos);
+    // A soft search without case: a right-aligned cell matches after its
+    // leading blanks; the same cell in a left-aligned column does not.
+    auto* s = dynamic_cast<gui::BARRAYSERVER*>(g->server_object().object_value());
+    s->go_to(4);
+    Value qty = g->GETCOLUMN({Value("QTY"_sym)});
+    Value block = rt::send(*g, "SEEKCOLCOND"_sym, {Value(false), Value(false)});
+    EXPECT_TRUE(rt::is_true(rt::eval(block, {Value("12"), qty})));
+    dynamic_cast<gui::BDATACOLUMN*>(qty.object_value())->alignment = 1;
+    EXPECT_FALSE(rt::is_true(rt::eval(block, {Value("12"), qty})));
+    Value name = g->GETCOLUMN({Value("PNAME"_sym)});
+    EXPECT_TRUE(rt::is_true(rt::eval(block, {Value("paracip 500 tab"), name})));
+    Value exact = rt::send(*g, "SEEKCOLCOND"_sym, {Value(true), Value(true)});
+    EXPECT_FALSE(rt::is_true(rt::eval(exact, {Value("paracip 500 tab"), name})));
+    w->DESTROY({});
+}
+
+TEST_F(GridWindowTest, FrozenColumnsRefuseTheColumnChoiceUntilUnfrozen) {
+    auto w = open_window();
+    TBGRIDBROWSER* g = w->grid();
+    auto answer_freeze = [&](const char* count, bool ok) {
+        robot->on_modal(Match::cls("INPUTBOX"), [count, ok](gui::test::Dialog& d) {
+            d.set("CONTROL", count);
+            d.click(ok ? "PBOK" : "PBEXIT");
+        });
+        w->PBFREEZECOL({});
+    };
+    answer_freeze("2", true);
+    EXPECT_EQ(g->NFCOLS, 2);
+    EXPECT_EQ(g->frozen, 2);
+    robot->answer_box(Match::any().text("Please Unfreeze All The Columns "), Box::Ok);
+    EXPECT_FALSE(rt::is_true(w->PBCOLUMN({})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    answer_freeze("0", true);
+    EXPECT_EQ(g->NFCOLS, 0);
+    // The user's own order goes back to the report's when the choice is
+    // left with Exit.
+    g->user_move_column(3, 1);
+    EXPECT_EQ(shown_columns(*w).front(), "QTY");
+    robot->on_modal(Match::cls("SELECTIONWITHSELECTEDWINDOW"), [](gui::test::Dialog& d) { d.click("PBEXIT"); });
+    EXPECT_TRUE(rt::send(*w, "PBCOLUMN"_sym).is_object());
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(shown_columns(*w), (std::vector<std::string>{"PCODE", "PNAME", "QTY", "AMOUNT", "BILLDATE"}));
+    w->DESTROY({});
+}
+
+}  // namespace

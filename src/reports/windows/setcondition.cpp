@@ -15,11 +15,14 @@ namespace SETCONDITIONWINDOW_decl {
 
 using gui::ControlKind;
 
+// The two "Apply" boxes are a dialog unit wider than the resource made
+// them: their bold caption needs it in the faces that stand in for MS Sans
+// Serif, and the edits beside them still start clear of them.
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCCOLUMNLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {74, 5, 190, 59}, gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL, "ColumnList"},
-    {101, "ODCAPPLY1", "TBCHECKBOX", ControlKind::CheckBox, "Apply", {72, 23, 34, 11}, 0, "Apply"},
+    {101, "ODCAPPLY1", "TBCHECKBOX", ControlKind::CheckBox, "Apply", {72, 23, 35, 11}, 0, "Apply"},
     {102, "ODCVAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 22, 156, 12}, 0, "Val1"},
-    {103, "ODCAPPLY2", "TBCHECKBOX", ControlKind::CheckBox, "Apply", {72, 36, 34, 11}, 0, "Apply"},
+    {103, "ODCAPPLY2", "TBCHECKBOX", ControlKind::CheckBox, "Apply", {72, 36, 35, 11}, 0, "Apply"},
     {104, "ODCVAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 35, 156, 13}, 0, "Val2"},
     {105, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {173, 51, 41, 12}, 0, "&Save"},
     {106, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {217, 51, 45, 12}, 0, "E&xit"},

@@ -344,8 +344,20 @@ int TBBROWSER::bottom_recno() {
 // ---- printing the rows ----------------------------------------------------------------
 
 rt::Value TBBROWSER::TBBROWSERPRINT(rt::Args a) {
-    // The shown columns of every row, under the caption, on the printer
-    // the user picks.
+    // The grid printing report of the report windows, where the program
+    // has them: its parameter window chooses columns, conditions and the
+    // output.
+    if (rt::is_class("TBBROWSERPRINT"_sym)) {
+        rt::Value window = owner();
+        rt::Value report_owner = a[0];
+        if (report_owner.is_nil() && window.is_object()) report_owner = get_if(window, gui::msg::OWNER());
+        rt::Value caption = a[1].is_nil() ? get_if(window, gui::msg::CAPTION()) : a[1];
+        rt::Value report(rt::create("TBBROWSERPRINT"_sym, {report_owner, rt::Value(true), rt::Value(true)}));
+        rt::send(report, gui::msg::EXPOSE(), {rt::Value(this), caption});
+        return rt::Value();
+    }
+    // Otherwise the shown columns of every row, under the caption, on the
+    // printer the user picks.
     gui::Backend& be = gui::model().backend();
     gui::CommonDialogRequest rq;
     rq.kind = gui::DialogKind::PrintSetup;
