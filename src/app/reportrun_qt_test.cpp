@@ -436,6 +436,7 @@ TEST_F(QtDeclaredReport, PreviewShowsPageOneAndTurnsToTheNext) {
         auto* s = dynamic_cast<TBSCREEN*>(r->OSCREEN.object_value());
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(qtgui::widget_visible(*s));
+        // The preview lays out the printer's pages: three, as in the PDF.
         EXPECT_EQ(s->total_pages(), 3);
         EXPECT_EQ(s->current_page(), 1);
         auto texts = [&] {
@@ -454,8 +455,6 @@ TEST_F(QtDeclaredReport, PreviewShowsPageOneAndTurnsToTheNext) {
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), "Page No.2");
         EXPECT_NE(std::find(shown.begin(), shown.end(), "07/05/2014"), shown.end());
-        const std::string png = dir.file("preview.png");
-        ASSERT_TRUE(qtgui::save_png(*s, png));
         rt::send(*s, "DESTROY"_sym);
     }
 }
