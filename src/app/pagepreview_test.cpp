@@ -2,31 +2,36 @@
 // paging from the menu, the toolbar and the keys, scrolling that turns the
 // page at the ends, the caption, each page's elements drawn on the
 // window's surface, the page-range dialog and what it asks the report to
-// print.
+// print; then, through the engine's own page printing, the range and the
+// copies on the printer and the pages mailed as text.
 //
-// The report's page set and its page printing belong to other parts of
-// the engine; here a twelve-page set of plain slots and a report whose
-// __PRINTPAGE draws "Page n" lines stand in for them, with the names the
-// preview uses.
+// The report's page set belongs to another part of the engine; here a
+// twelve-page set whose pages hold one "Page n" line stands in for it,
+// reached by the names the engine uses.
 #include "reports/windows/tbscreen.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
-#include "platform/runtime/functions.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "reports/tbwinreport.h"
 #include "ui/boxes.h"
 #include "util/context.h"
+#include "util/testkit.h"
 
 using gui::test::Dialog;
 using gui::test::Match;
@@ -269,10 +274,18 @@ public:
         rt::send(a[0], "DRAW"_sym, {t});
         return Value(true);
     }
+    // Its text form, into the report given.
+    Value DRAWDOSDATA(rt::Args a) {
+        rt::send(a[0], "__QOUT"_sym, {Value("Page " + std::to_string(page)), Value(20)});
+        return Value(true);
+    }
 };
 const rt::Class& PAGEDLINE::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<PAGEDLINE>("PAGEDLINE").creatable().method("DRAW", &PAGEDLINE::DRAW).build();
+    static const rt::Class& c = rt::ClassDef<PAGEDLINE>("PAGEDLINE")
+                                    .creatable()
+                                    .method("DRAW", &PAGEDLINE::DRAW)
+                                    .method("DRAWDOSDATA", &PAGEDLINE::DRAWDOSDATA)
+                                    .build();
     return c;
 }
 
@@ -306,8 +319,10 @@ const rt::Class& PAGEDSET::static_class() {
 
 class PrintFromPreview : public PagePreview {
 protected:
+    testkit::TempDir company;
     void SetUp() override {
         PagePreview::SetUp();
+        rt::settings().default_dir = company.win();
         PAGEDLINE::static_class();
         PAGEDSET::static_class();
         gui::PrinterSettings laser;
@@ -363,5 +378,38 @@ TEST_F(PrintFromPreview, TheChosenRangeAndTheCopiesReachThePrinter) {
     EXPECT_EQ(printed(), (std::vector<std::string>{"Page 11", "Page 11"}));
     EXPECT_EQ(page(), 11);
 
+    // An Upto below From prints nothing: no sheet leaves the printer.
+    robot->on_modal(Match::cls("PRINTOPTWIN"), [](Dialog& w) {
+        w.click("MSELECTED");
+        w.type("MFROM", "5");
+        w.type("MUPTO", "4");
+        w.click("PBPRINT");
+    });
+    d_print(*s);
+    ASSERT_EQ(robot->backend().printed.size(), 3u);
+    EXPECT_FALSE(robot->backend().printed.back().completed);
+
     EXPECT_TRUE(robot->all_expectations_met());
+}
+
+TEST_F(PrintFromPreview, MailSendsEveryPageAsTextAndLeavesTheLastPageSelected) {
+    rt::Ref<TBSCREEN> s = open();
+    std::string attachment, subject;
+    robot->on_modal(Match::cls("EMAILWINDOW").caption("E-Mail - [Stock]"), [&](Dialog& m) {
+        attachment = m.text("MATTACHMENT");
+        subject = m.text("MSUBJECT");
+        m.click("DESTROY");
+    });
+    robot->driver(*s).press_tool(16880);
+    robot->run_until_idle();
+    ASSERT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(subject, "Stock");
+    std::ifstream in(os::resolve(attachment), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    size_t at = 0;
+    for (int n = 1; n <= 12; ++n) {
+        at = text.find("Page " + std::to_string(n), at);
+        ASSERT_NE(at, std::string::npos) << n << ": " << text;
+    }
+    EXPECT_EQ(page(), 12);
 }

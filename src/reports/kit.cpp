@@ -153,6 +153,8 @@ void start(TBWINREPORT& r, const ReportDecl& d) {
 }
 
 bool run_to(TBWINREPORT& r, int target, const std::string& file) {
+    // The paper as a run without its window takes it: the printer's widest.
+    rt::send(r, "SETPRINTINGDEVICE"_sym);
     r.PRINTOPT = target;
     r.kit_output_file = file;
     struct Clear {

@@ -1,5 +1,6 @@
 #include "reports/plotter.h"
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 
@@ -83,6 +84,30 @@ Value TBPRINTER::START(rt::Args) {
     return Value(rt::is_true(BEGINDOC({})));
 }
 
+Value TBPRINTER::DRAW(rt::Args a) {
+    const Value r = gui::PRINTER::DRAW(a);
+    drawn_ = drawn_ || rt::is_true(r);
+    return r;
+}
+
+Value TBPRINTER::TEXTPRINT(rt::Args a) {
+    const Value r = gui::PRINTER::TEXTPRINT(a);
+    drawn_ = drawn_ || rt::is_true(r);
+    return r;
+}
+
+Value TBPRINTER::DESTROY(rt::Args) {
+    if (!page() || drawn_) return ENDDOC({});
+    // A PDF asked for by name is written all the same; a printer gets no
+    // blank sheet.
+    std::string port = device.is_object() && rt::is_access(*device.object_value(), "PORT"_sym)
+                           ? rt::string_or_empty(rt::access(device, "PORT"_sym))
+                           : std::string();
+    for (char& c : port) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool pdf = port.size() >= 4 && port.compare(port.size() - 4, 4, ".pdf") == 0;
+    return pdf ? ENDDOC({}) : ABORT({});
+}
+
 reports::PaperInfo TBPRINTER::metrics() {
     auto caps = [&](int index) { return static_cast<int>(GETDEVICECAPS({Value(index)}).as_long("GETDEVICECAPS")); };
     reports::PaperInfo p;
@@ -123,6 +148,9 @@ const rt::Class& TBPRINTER::static_class() {
         d.creatable()
             .method("INIT", &P::INIT)
             .method("START", &P::START)
+            .method("DRAW", &P::DRAW)
+            .method("TEXTPRINT", &P::TEXTPRINT)
+            .method("DESTROY", &P::DESTROY)
             .method("SHOWPAPERINFO", &P::SHOWPAPERINFO)
             // A new printer waits for START; IDLE keeps it so.
             .method("IDLE", Method([](P& p, rt::Args) { return Value(&p); }))

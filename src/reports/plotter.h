@@ -79,6 +79,16 @@ class TBPRINTER : public reports::Plotter<gui::PRINTER> {
 public:
     rt::Value INIT(rt::Args a);
     rt::Value START(rt::Args a);
+    // Drawing marks the job as one with output.
+    rt::Value DRAW(rt::Args a);
+    rt::Value TEXTPRINT(rt::Args a);
+    // Ends the job; a printer job on which nothing was drawn (a page range
+    // that holds no page) is dropped rather than sent as a blank sheet (a
+    // PDF file asked for is still written).
+    rt::Value DESTROY(rt::Args a);
     rt::Value SHOWPAPERINFO(rt::Args a);
     reports::PaperInfo metrics();
+
+private:
+    bool drawn_ = false;
 };

@@ -62,6 +62,15 @@ TEST_F(PrinterDevice, AJobOnTheReportsDeviceWithAPagePerNewPage) {
         EXPECT_EQ(job.pages[page - 1].texts(), std::vector<std::string>{"Page " + std::to_string(page)});
 }
 
+TEST_F(PrinterDevice, AJobWithNothingDrawnIsDroppedNotPrintedBlank) {
+    rt::Ref<rt::Object> p = printer();
+    ASSERT_TRUE(rt::is_true(rt::send(*p, "START"_sym)));
+    rt::send(*p, "DESTROY"_sym);
+    ASSERT_EQ(headless().printed.size(), 1u);
+    EXPECT_TRUE(headless().printed[0].aborted);
+    EXPECT_FALSE(headless().printed[0].completed);
+}
+
 TEST_F(PrinterDevice, FieldsAndFontsKeptAsTheReportSetsThem) {
     rt::Ref<rt::Object> p = printer();
     for (const char* f : {"RPAGEHEIGHT", "RPAGEWIDTH", "RCHRWIDTH", "RLINEHEIGHT", "RFOOTERMARGIN", "LASTLINEHEIGHT"}) {

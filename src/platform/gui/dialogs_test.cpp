@@ -110,6 +110,15 @@ TEST(Printing, PagesOfAJobOnTheRecordingPrinter) {
                   .pointer_value(),
               nullptr);
 
+    // A paper width or height of its own makes the paper the user's own
+    // size; naming a paper again takes that paper's measures.
+    rt::assign(device, "PAPERWIDTH"_sym, rt::Value(3454));
+    EXPECT_EQ(get(device, "PAPERSIZE").long_value(), 256);
+    EXPECT_EQ(get(device, "PAPERWIDTH").long_value(), 3454);
+    rt::assign(device, "PAPERSIZE"_sym, rt::Value(9));
+    EXPECT_EQ(get(device, "PAPERSIZE").long_value(), 9);
+    EXPECT_EQ(get(device, "PAPERWIDTH").long_value(), 2100);
+
     // The set-up dialog changes the orientation; cancelling keeps it.
     PrinterSettings land = dynamic_cast<PRINTINGDEVICE&>(*device.object_value()).settings;
     land.orientation = 2;

@@ -70,8 +70,19 @@ const rt::Class& PRINTINGDEVICE::static_class() {
     static const rt::Class& c = [&]() -> const rt::Class& {
         auto orient = number(&PrinterSettings::orientation);
         auto copies = number(&PrinterSettings::copies);
-        auto width = number(&PrinterSettings::paper_width);
-        auto height = number(&PrinterSettings::paper_height);
+        // A paper width or height of its own makes the paper the user's own
+        // size (the platform's number 256), as the printer drivers take it.
+        auto paper = [](int PrinterSettings::*m) {
+            return std::pair{reg::Getter<P>([m](P& p) { return rt::Value(p.settings.*m); }),
+                             reg::Setter<P>([m](P& p, const rt::Value& v) {
+                                 const int n = static_cast<int>(v.as_long("PRINTINGDEVICE"));
+                                 if (n != p.settings.*m) p.settings.paper_size = 256;
+                                 p.settings.*m = n;
+                                 return v;
+                             })};
+        };
+        auto width = paper(&PrinterSettings::paper_width);
+        auto height = paper(&PrinterSettings::paper_height);
         return rt::ClassDef<P>("PRINTINGDEVICE")
             .creatable()
             .method("INIT", &P::INIT)

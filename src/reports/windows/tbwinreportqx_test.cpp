@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "platform/gui/robot.h"
 #include "reports/windows/register.h"
@@ -168,6 +169,76 @@ TEST_F(PickListTest, PatientsSuppliersAndDoctors) {
     EXPECT_TRUE(report->MDTCDARR.as_array().empty());
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(robot->all_expectations_met());
+}
+
+// The report's own block: with "Selected Product" ticked and nothing
+// chosen, the update step opens the company list and then the product list;
+// once both are chosen it opens nothing.
+TEST_F(PickListTest, SelectedProductOpensTheCompanyThenTheProductList) {
+    auto groups = open("C_GROUP", Value(2));
+    add(*groups, {{"GPCODE", Value("01")}, {"GPNAME", Value("ZYDUS CADILA")}});
+    auto products = open("C_PD1MST", Value(2));
+    add(*products, {{"PDCODE", Value("P001")}, {"PDGPCODE", Value("01")}, {"PDNAME", Value("PANTOP 40")}});
+    add(*products, {{"PDCODE", Value("P002")}, {"PDGPCODE", Value("01")}, {"PDNAME", Value("DERIPHYLLIN")}});
+    report->GROUPTBL = Value(groups);
+    report->PD1MSTTBL = Value(products);
+    rt::send(*report, "COMPANYPRODUCTADDPARAM"_sym, {Value(1), Value(2)});
+    const Value window = rt::access(*report, "PARAMWINDOW"_sym);
+    ASSERT_TRUE(window.is_object());
+    rt::send(window, "DRAWPARAM"_sym, {Value("Stock Statement"), Value(), Value(report)});
+    const Value tick = rt::send(window, "GETCONTROL"_sym, {Value("SELECTEDPD"_sym)});
+    ASSERT_TRUE(tick.is_object());
+    rt::assign(tick, "VALUE"_sym, Value(true));
+
+    robot->on_modal(Match::cls("SELECTIONWINDOW").caption("COMPANY LIST"), [](gui::test::Dialog& d) {
+        d.click("PBSELECTALL");
+        d.click("PBOK");
+    });
+    robot->on_modal(Match::cls("SELECTIONWINDOW").caption("PRODUCT LIST"), [](gui::test::Dialog& d) {
+        d.click("PBSELECTALL");
+        d.click("PBOK");
+    });
+    rt::send(*report, "COMPANYPRODUCTUPDATEPARAM"_sym);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_TRUE(rt::is_true(report->SELECTEDPD));
+    EXPECT_EQ(column(report->MGPCDARR, 1), Texts{"01"});
+    EXPECT_EQ(column(report->MPDCDARR, 3), (Texts{"P002", "P001"}));
+    // Both chosen: no window opens (the robot fails a window it did not expect).
+    rt::send(*report, "COMPANYPRODUCTUPDATEPARAM"_sym);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+// Products of the chosen generic names, those of the first chosen name
+// first; the product types, whose Cancel keeps the earlier choice.
+TEST_F(PickListTest, GenericProductsAndProductTypes) {
+    auto generics = open("GENMAST", Value(2));
+    add(*generics, {{"GENCODE", Value("G0007")}, {"GENNAME", Value("PARACETAMOL")}});
+    add(*generics, {{"GENCODE", Value("G0008")}, {"GENNAME", Value("IBUPROFEN")}});
+    auto products = open("C_PD1MST", Value(2));
+    for (auto [code, name, generic] : {std::tuple{"P1", "CROCIN", "G0007"}, std::tuple{"P2", "BRUFEN", "G0008"},
+                                       std::tuple{"P3", "DOLO 650", "G0007"}, std::tuple{"P4", "ZINCOVIT", ""}})
+        add(*products, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}, {"PDGENCODE", Value(generic)}});
+    report->GENMSTTBL = Value(generics);
+    report->PD1MSTTBL = Value(products);
+    answer_selection(true);
+    rt::send(*report, "PBGENLIST"_sym, {Value()});
+    EXPECT_EQ(column(report->MGENNMARR, 1), (Texts{"IBUPROFEN", "PARACETAMOL"}));
+    answer_selection(true);
+    rt::send(*report, "PBGENPRODLIST"_sym, {Value()});
+    EXPECT_EQ(column(report->MPDCDARR, 3), (Texts{"P2", "P1", "P3"}));
+
+    auto types = open("CATMST", Value(2));
+    add(*types, {{"PDCATCD", Value("T")}, {"PDCATNAME", Value("TABLET")}});
+    add(*types, {{"PDCATCD", Value("SY")}, {"PDCATNAME", Value("SYRUP")}});
+    report->PDTYPETBL = Value(types);
+    answer_selection(true);
+    rt::send(*report, "PBPDTYPELIST"_sym, {Value()});
+    EXPECT_EQ(column(report->MPDTCDARR, 3), (Texts{"SYRUP", "TABLET"}));  // the table's own order: by code
+    answer_selection(false, false);
+    rt::send(*report, "PBPDTYPELIST"_sym, {Value()});
+    EXPECT_EQ(column(report->MPDTCDARR, 1), (Texts{"SY", "T"}));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 }  // namespace

@@ -116,6 +116,23 @@ public:
     // not come up, so that the caller can skip.
     bool start() {
         stop();
+        // A kit server of this process already running: its queues are
+        // shared (one print server per process, so that Qt's and libcups'
+        // view of the printers stays one).
+        if (const char* env = std::getenv("CUPS_SERVER")) {
+            const std::string sock = env;
+            const size_t slash = sock.rfind('/');
+            if (sock.find("/vrqcups-") != std::string::npos && slash != std::string::npos && sock.size() > 10 &&
+                sock.compare(slash, std::string::npos, "/cups.sock") == 0) {
+                socket_ = sock;
+                if (connects()) {
+                    dir_ = sock.substr(0, slash);
+                    attached_ = true;
+                    return true;
+                }
+                socket_.clear();
+            }
+        }
         if (access(kCupsd, X_OK) != 0) return fail(std::string("cupsd is not installed (") + kCupsd + ")");
         if (access("/usr/sbin/lpadmin", X_OK) != 0) return fail("lpadmin is not installed (cups-client)");
         std::string t = (std::filesystem::temp_directory_path() / "vrqcups-XXXXXX").string();
@@ -212,8 +229,20 @@ public:
         return fail("cupsd did not open its socket");
     }
 
-    // Stops cupsd, removes its folder and puts CUPS_SERVER back.
+    // Stops cupsd, removes its folder and puts CUPS_SERVER back (a server
+    // shared with another user of the kit: only this one's queues go).
     void stop() {
+        if (attached_) {
+            for (const std::string& q : queues_) {
+                lp({"lpadmin", "-x", q});
+                std::remove(output_file(q).c_str());
+            }
+            queues_.clear();
+            attached_ = false;
+            dir_.clear();
+            socket_.clear();
+            return;
+        }
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             int status = 0;
@@ -236,12 +265,15 @@ public:
     }
 
     // A raw queue whose jobs land in output_file(name); enabled and
-    // accepting. False when lpadmin refuses (see error()).
+    // accepting; the default when asked (not on a shared server). False
+    // when lpadmin refuses (see error()).
     bool add_queue(const std::string& name, bool make_default = false) {
         std::remove(output_file(name).c_str());
         if (lp({"lpadmin", "-p", name, "-v", "capture:" + output_file(name), "-m", "raw", "-E"}) != 0)
             return fail("lpadmin could not add " + name + ": " + read_file(dir_ + "/log/commands"));
-        if (make_default && lp({"lpadmin", "-d", name}) != 0) return fail("lpadmin could not make " + name + " the default");
+        if (make_default && !attached_ && lp({"lpadmin", "-d", name}) != 0)
+            return fail("lpadmin could not make " + name + " the default");
+        queues_.push_back(name);
         return true;
     }
     // The queue keeps its place but refuses new jobs.
@@ -316,6 +348,8 @@ private:
     }
 
     pid_t pid_ = -1;
+    bool attached_ = false;             // sharing a server another instance started
+    std::vector<std::string> queues_;  // the queues this instance added
     std::string dir_, socket_, error_;
     std::optional<std::string> old_server_;
 };

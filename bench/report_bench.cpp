@@ -1,0 +1,366 @@
+// A declared report (the report kit's form) of a stock statement: by
+// default 100,000 rows of eight columns (product code, name, pack, batch,
+// expiry date, quantity, rate and a totalled amount) run through the whole
+// engine (headings, page breaks, captions between rules, the closing total)
+// to three outputs:
+//   screen  the screen target's Windows pages, written to the report page
+//           file; the preview window is made on the headless backend (no
+//           window reaches a screen) and reads page 1 back as it opens;
+//   pdf     the PDF target: the pages go to the page file while the rows
+//           are made and are then read back one by one and drawn into a PDF
+//           by the Qt backend (offscreen platform, QPdfWriter);
+//   dos     DOS text to a file (the File target).
+// Beside them the same text written with plain writes: the DOS file's lines
+// fwrite'n one by one, and the rows formatted with snprintf and fwrite'n.
+//
+// Memory: the resident size is taken at 10 %, 50 % and 100 % of the rows
+// of each run, and the peak of each run (the kernel's high-water mark,
+// reset before the run). The pages go to the page file, so it stays flat
+// as the rows grow. A plain program: each figure is measured once.
+//   report_bench [rows] [screen|pdf|dos|plain ...]   (default 100000, all)
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/ui.h"
+#include "platform/gui/headless.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/values.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "reports/kit.h"
+#include "reports/register.h"
+#include "reports/tbwinreport.h"
+#include "reports/windows/register.h"
+
+using rt::Value;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+long status_kb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    const size_t n = std::strlen(key);
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, n, key) == 0) return std::atol(line.c_str() + n);
+    return 0;
+}
+long rss_kb() { return status_kb("VmRSS:"); }
+long peak_kb() { return status_kb("VmHWM:"); }
+// Starts a new high-water mark at the current resident size.
+bool reset_peak() {
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+// Boxes the engine would show go to standard error: a run that went wrong
+// is seen, not timed as if it had worked.
+class StderrUi : public core::Ui {
+public:
+    int boxes = 0;
+    void error_box(const Value&, const std::string& text) override { say("error", "", text); }
+    void info_box(const Value&, const std::string& caption, const std::string& text) override {
+        say("info", caption, text);
+    }
+    void warning_box(const Value&, const std::string& caption, const std::string& text) override {
+        say("warning", caption, text);
+    }
+
+private:
+    void say(const char* kind, const std::string& caption, const std::string& text) {
+        ++boxes;
+        std::fprintf(stderr, "[%s box] %s: %s\n", kind, caption.c_str(), text.c_str());
+    }
+};
+
+const char* const kNames[] = {"PARACETAMOL 500 MG TAB", "AMOXYCILLIN 250 CAP", "CETIRIZINE 10 MG TAB",
+                              "COUGH SYRUP 100 ML",     "ORS SACHET ORANGE",   "VITAMIN B COMPLEX CAP",
+                              "DICLOFENAC GEL 30 G",    "INSULIN 40 IU VIAL",  "ANTACID SUSP 170 ML"};
+const char* const kPacks[] = {"10X10", "1X15", "100 ML", "30 G", "1X10ML", ""};
+
+struct Row {
+    char code[8];
+    char name[40];
+    const char* pack;
+    char batch[12];
+    int32_t expiry;  // day number
+    double qty;
+    double rate;
+    double amount() const { return qty * rate; }
+};
+
+Row row_of(long i) {
+    Row r{};
+    std::snprintf(r.code, sizeof r.code, "P%05ld", (i * 37) % 100000);
+    std::snprintf(r.name, sizeof r.name, "%s %ld", kNames[i % 9], i % 97);
+    r.pack = kPacks[i % 6];
+    std::snprintf(r.batch, sizeof r.batch, i % 11 == 0 ? "" : "B%06ld", (i * 7919) % 1000000);
+    r.expiry = rt::ymd_to_day(2026 + static_cast<int>(i % 3), 1 + static_cast<int>(i % 12), 1);
+    r.qty = static_cast<double>(i % 500);
+    r.rate = 10.0 + static_cast<double>(i % 9000) / 100.0;
+    return r;
+}
+
+const reports::ReportDecl kStock{
+    "Stock Statement",
+    {{.name = "PDCODE", .caption = "Code", .spec = "CHARACTER6"},
+     {.name = "PDNAME", .caption = "Product", .spec = "CHARACTER30", .footer = "Total"},
+     {.name = "PACK", .caption = "Pack", .spec = "CHARACTER8"},
+     {.name = "BATCH", .caption = "Batch", .spec = "CHARACTER10"},
+     {.name = "EXPIRY", .caption = "Expiry", .spec = "DATEFS"},
+     {.name = "QTY", .caption = "Qty", .spec = "NUMERICFS(8,0)"},
+     {.name = "RATE", .caption = "Rate", .spec = "NUMERICFS(10,2)"},
+     {.name = "AMOUNT", .caption = "Amount", .spec = "NUMERICFS(14,2)", .total = true,
+      .kind = reports::ColumnKind::Amount}},
+};
+
+// The report: its routine hands the rows to the engine and notes the
+// resident size on the way.
+class BENCHSTOCKREPORT : public TBWINREPORT {
+    RT_CLASS(BENCHSTOCKREPORT)
+public:
+    long rows = 0;
+    std::vector<long> rss_at;  // KB at 10 %, 50 %, 100 % of the rows
+    int32_t pages_at_end = 0;
+    double total = 0;
+
+    const reports::ReportDecl* declared_report() const override { return &kStock; }
+    void produce(reports::Rows& out) override {
+        std::vector<Value> values(8);
+        for (long i = 0; i < rows && out.going(); ++i) {
+            const Row r = row_of(i);
+            values[0] = Value(r.code);
+            values[1] = Value(r.name);
+            values[2] = Value(r.pack);
+            values[3] = Value(r.batch);
+            values[4] = Value::date(r.expiry);
+            values[5] = Value(r.qty);
+            values[6] = Value(r.rate);
+            values[7] = Value(r.amount());
+            total += r.amount();
+            out.add(values);
+            if (i + 1 == rows / 10 || i + 1 == rows / 2 || i + 1 == rows) rss_at.push_back(rss_kb());
+        }
+        pages_at_end = PAGECOUNT;
+    }
+};
+
+}  // namespace
+
+const rt::Class& BENCHSTOCKREPORT::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<BENCHSTOCKREPORT>("BENCHSTOCKREPORT", TBWINREPORT::static_class()).creatable().build();
+    return c;
+}
+
+namespace {
+
+struct Result {
+    std::string what;
+    bool ok = false;
+    double seconds = 0;
+    long pages = 0;
+    long rss_before = 0, peak = 0, rss_after = 0;
+    std::vector<long> rss_at;
+    uintmax_t bytes = 0;
+    std::string note;
+};
+
+std::string read_all(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+size_t count_of(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// The output of a command (poppler's pdfinfo here).
+std::string output_of(const std::string& command) {
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+// One run of the report to a target; the time is that of run_to, from
+// the output's opening to its delivery.
+Result run_report(const char* what, long rows, int target, const std::string& file, const std::string& dir) {
+    Result res;
+    res.what = what;
+    auto r = rt::ref_cast<BENCHSTOCKREPORT>(rt::create("BENCHSTOCKREPORT"_sym));
+    r->rows = rows;
+    r->COMPANY = "SHREE GANESH PHARMA DISTRIBUTORS";
+    r->COADDRESS = "12 STATION ROAD, PUNE";
+    res.rss_before = rss_kb();
+    reset_peak();
+    const auto t = Clock::now();
+    res.ok = reports::run_to(*r, target, file);
+    res.seconds = seconds_since(t);
+    res.peak = peak_kb();
+    res.rss_at = r->rss_at;
+    res.pages = r->pages_at_end;
+    if (target == 1) {
+        // The page file stays for the preview; its page tags are its pages.
+        const std::string page_file = os::resolve(r->OUTPUTFILE);
+        const std::string text = read_all(page_file);
+        res.bytes = text.size();
+        res.pages = static_cast<long>(count_of(text, "ZZPageNoZZ"));
+        res.note = "page file " + std::filesystem::path(page_file).filename().string() +
+                   (r->OSCREEN.is_object() ? ", preview window made (headless)" : ", no preview window");
+        // The preview closes as the user closes it.
+        if (r->OSCREEN.is_object()) rt::send(r->OSCREEN, "DESTROY"_sym);
+    }
+    r.reset();
+    res.rss_after = rss_kb();
+    const std::string local = file.empty() ? std::string() : dir + file;
+    if (!local.empty() && std::filesystem::exists(local)) res.bytes = std::filesystem::file_size(local);
+    return res;
+}
+
+void print_memory(const Result& r) {
+    std::printf("  %-7s resident before %ld KB;", r.what.c_str(), r.rss_before);
+    const char* at[] = {"10%", "50%", "100%"};
+    for (size_t i = 0; i < r.rss_at.size() && i < 3; ++i) std::printf(" at %s of the rows %ld KB;", at[i], r.rss_at[i]);
+    std::printf(" peak %ld KB; after %ld KB\n", r.peak, r.rss_after);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long rows = argc > 1 ? std::atol(argv[1]) : 100000;
+    std::vector<std::string> wanted;
+    for (int i = 2; i < argc; ++i) wanted.emplace_back(argv[i]);
+    auto want = [&](const char* name) {
+        if (wanted.empty()) return true;
+        for (const std::string& w : wanted)
+            if (w == name) return true;
+        return false;
+    };
+
+    std::string tmpl = (std::filesystem::temp_directory_path() / "reportbench-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) return 1;
+    const std::string dir = tmpl + "/";
+    rt::settings().default_dir = os::to_windows(tmpl) + "\\";
+    StderrUi ui;
+    core::UiScope ui_scope(ui);
+    gui::Model::reset(gui::make_headless_backend());
+    // The report windows too: the screen target makes its preview window
+    // (TBSCREEN) as in the program, on the headless backend.
+    reports_windows::register_classes();
+    BENCHSTOCKREPORT::static_class();
+    if (!reset_peak()) std::printf("(the peak cannot be reset here: peaks are since the start)\n");
+
+    std::printf("stock statement: %ld rows, 8 columns, one totalled; folder %s\n", rows, dir.c_str());
+    std::vector<Result> results;
+    double total = 0;
+    for (long i = 0; i < rows; ++i) total += row_of(i).amount();
+
+    if (want("dos")) results.push_back(run_report("dos", rows, 3, "STOCK.TXT", dir));
+    if (want("screen")) results.push_back(run_report("screen", rows, 1, "", dir));
+
+    if (want("pdf")) {
+        // No window is shown: Qt's offscreen platform unless another is asked.
+        if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        gui::Model::reset(qtgui::make_qt_backend());
+        Result pdf = run_report("pdf", rows, 6, "STOCK.PDF", dir);
+        const std::string info = output_of("pdfinfo '" + dir + "STOCK.PDF' 2>&1");
+        const size_t at = info.find("Pages:");
+        pdf.note = at == std::string::npos ? "pdfinfo: " + info.substr(0, 80)
+                                           : "pdfinfo pages " + std::to_string(std::atol(info.c_str() + at + 6));
+        results.push_back(pdf);
+        gui::Model::reset(gui::make_headless_backend());
+    }
+
+    // Plain writes of the same text: the DOS file's lines, then the rows
+    // formatted anew.
+    if (want("plain") && std::filesystem::exists(dir + "STOCK.TXT")) {
+        const std::string text = read_all(dir + "STOCK.TXT");
+        std::vector<std::string> lines;
+        for (size_t at = 0; at < text.size();) {
+            size_t next = text.find("\r\n", at + 2);
+            if (next == std::string::npos) next = text.size();
+            lines.push_back(text.substr(at, next - at));
+            at = next;
+        }
+        Result plain;
+        plain.what = "fwrite";
+        plain.rss_before = rss_kb();
+        auto t = Clock::now();
+        if (FILE* f = std::fopen((dir + "PLAIN.TXT").c_str(), "wb")) {
+            for (const std::string& l : lines) std::fwrite(l.data(), 1, l.size(), f);
+            plain.ok = std::fclose(f) == 0;
+        }
+        plain.seconds = seconds_since(t);
+        plain.bytes = std::filesystem::file_size(dir + "PLAIN.TXT");
+        for (const Result& r : results)
+            if (r.what == "dos") plain.pages = r.pages;
+        plain.note = std::to_string(lines.size()) + " lines of the DOS file";
+        results.push_back(plain);
+
+        Result formatted;
+        formatted.what = "printf";
+        t = Clock::now();
+        if (FILE* f = std::fopen((dir + "PLAIN2.TXT").c_str(), "wb")) {
+            for (long i = 0; i < rows; ++i) {
+                const Row r = row_of(i);
+                const rt::Ymd d = rt::day_to_ymd(r.expiry);
+                std::fprintf(f, "\r\n%-6s %-30s %-8s %-10s %02d/%02d/%02d %8.0f %10.2f %14.2f", r.code, r.name, r.pack,
+                             r.batch, d.day, d.month, d.year % 100, r.qty, r.rate, r.amount());
+            }
+            formatted.ok = std::fclose(f) == 0;
+        }
+        formatted.seconds = seconds_since(t);
+        formatted.bytes = std::filesystem::file_size(dir + "PLAIN2.TXT");
+        formatted.pages = plain.pages;
+        formatted.note = "the rows formatted with fprintf, no pages";
+        results.push_back(formatted);
+    }
+
+    std::printf("\n%-7s %3s %8s %6s %9s %8s %8s %8s  %s\n", "output", "ok", "time s", "pages", "ms a page",
+                "us a row", "file MB", "peak MB", "note");
+    for (const Result& r : results) {
+        char peak[16] = "-";
+        if (r.peak > 0) std::snprintf(peak, sizeof peak, "%.1f", r.peak / 1024.0);
+        std::printf("%-7s %3s %8.3f %6ld %9.3f %8.2f %8.1f %8s  %s\n", r.what.c_str(), r.ok ? "yes" : "NO", r.seconds,
+                    r.pages, r.pages > 0 ? r.seconds * 1e3 / r.pages : 0.0, r.seconds * 1e6 / rows, r.bytes / 1e6, peak,
+                    r.note.c_str());
+    }
+    std::printf("\nresident memory (KB):\n");
+    for (const Result& r : results)
+        if (!r.rss_at.empty()) print_memory(r);
+    char sum[64];
+    std::snprintf(sum, sizeof sum, "%.2f", total);
+    const bool on_total_line =
+        std::filesystem::exists(dir + "STOCK.TXT") && read_all(dir + "STOCK.TXT").find(sum) != std::string::npos;
+    std::printf("sum of the amounts: %s (%s the DOS text's total line); boxes shown: %d\n", sum,
+                on_total_line ? "on" : "NOT on", ui.boxes);
+
+    std::error_code ec;
+    if (!std::getenv("REPORT_BENCH_KEEP")) std::filesystem::remove_all(tmpl, ec);
+    else std::printf("files kept in %s\n", dir.c_str());
+    return 0;
+}
