@@ -4,9 +4,13 @@
 // characters of code page 437 and printer codes included, once per copy;
 // a report asked for as a PDF file leaves a complete PDF under its name
 // (read back with poppler's pdftotext) or, when it cannot be written, no
-// file at all.
+// file at all. The declared ledger report of the report kit runs whole:
+// its PDF pages, its page preview at the program's screen sizes, and a
+// chosen page range with copies on the queue, as Windows pages and as the
+// DOS spool file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "app/start.h"
 #include "core/context.h"
 #include "core/testkit.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -29,6 +34,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
+#include "reports/windows/declared_report_testkit.h"
+#include "reports/windows/tbscreen.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -47,7 +54,8 @@ struct PrintServerEnvironment : ::testing::Environment {
         const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
         bool wanted = false;
         for (int i = 0; i < all.total_test_suite_count(); ++i)
-            wanted = wanted || (std::string(all.GetTestSuite(i)->name()) == "QtReportRun" &&
+            wanted = wanted || ((std::string(all.GetTestSuite(i)->name()) == "QtReportRun" ||
+                                 std::string(all.GetTestSuite(i)->name()) == "QtDeclaredReport") &&
                                 all.GetTestSuite(i)->should_run());
         if (!wanted) return;
         g_cups = new cupstest::CupsServer;
@@ -288,4 +296,264 @@ TEST_F(QtReportRun, TheParameterWindowShowsItsRowsAndPrintMenuWhole) {
             }
         rt::send(window, "DESTROY"_sym);
     }
+}
+
+// The declared ledger report of the report kit on the real toolkit, with
+// the company's tables in a scratch folder.
+namespace {
+
+class QtDeclaredReport : public tablestest::TablesFixture {
+protected:
+    void SetUp() override {
+        if (!g_cups || !g_cups->error().empty())
+            GTEST_SKIP() << "no print server for the test: " << (g_cups ? g_cups->error() : "");
+        TablesFixture::SetUp();
+        rt::register_library();
+        app::register_start();
+        LEDGERDECL::static_class();
+        gui::Model::reset(qtgui::make_qt_backend());
+        gui::clear_raw_ports();
+        for (const char* s : {"MACHINEID", "F2PRINTERPORT", "PRINTERPORT"}) set_global(rt::Symbol(s), Value(""));
+        set_global("UNDERCHAR"_sym, Value("\xC4"));
+        set_global("PRINTMODE"_sym, Value("D"));
+        set_global("PGMARGIN"_sym, Value(2));
+        set_global("CURRENTDATE"_sym, tablestest::date(2014, 5, 31));
+        set_global("PRINTPAGE"_sym, Value(true));
+        set_global("PRINTDATE"_sym, Value(true));
+        set_global("LUSEDOTMATRIX"_sym, Value(false));
+        declared_test::seed_ledger();
+    }
+    void TearDown() override {
+        gui::clear_raw_ports();
+        gui::Model::reset(gui::make_headless_backend());
+        TablesFixture::TearDown();
+    }
+    static rt::Ref<LEDGERDECL> make() {
+        auto r = rt::ref_cast<LEDGERDECL>(rt::create("LEDGERDECL"_sym, {GOMAINWINDOW}));
+        r->PAGELENGTH = 20;
+        return r;
+    }
+};
+
+}  // namespace
+
+namespace {
+
+// Runs of blanks read as one: poppler's layout text keeps words apart,
+// not their exact spacing.
+std::string squeezed(const std::string& line) {
+    std::string t;
+    for (char c : rt::alltrim(line))
+        if (c != ' ' || t.empty() || t.back() != ' ') t += c;
+    return t;
+}
+
+// The non-empty lines of each page of a PDF's layout text.
+std::vector<std::vector<std::string>> pdf_pages(const std::string& pdf) {
+    const std::string text = cupstest::output_of("pdftotext -layout '" + pdf + "' -");
+    std::vector<std::vector<std::string>> pages(1);
+    std::string line;
+    for (char c : text) {
+        if (c == '\f') {
+            pages.emplace_back();
+        } else if (c == '\n') {
+            if (!squeezed(line).empty()) pages.back().push_back(squeezed(line));
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (pages.back().empty()) pages.pop_back();
+    return pages;
+}
+
+// The report's Windows pages as the hand works them out from the rows:
+// each page opens with the name line, page number and date and the
+// captions (the rules are drawn, not text), lists its rows in order and
+// ends with the continuation to the next page; the last ends with the
+// totals. `first` gives the rows of each page.
+std::vector<std::vector<std::string>> windows_pages_by_hand(const std::vector<size_t>& rows_on_page) {
+    const auto all = declared_test::movements();
+    const char* names[] = {"Paracet 500 Tab", "Cough Syrup", "Vit B Complex"};
+    std::vector<std::vector<std::string>> pages;
+    size_t i = 0;
+    for (size_t p = 0; p < rows_on_page.size(); ++p) {
+        std::vector<std::string> page{"Page No." + std::to_string(p + 1) + " Stock Movements May 31,2014",
+                                      "Product Custom Name Date Amount"};
+        for (size_t k = 0; k < rows_on_page[p] && i < all.size(); ++k, ++i) {
+            char amount[16];
+            std::snprintf(amount, sizeof amount, "%.2f", all[i].amount);
+            char date[12];
+            std::snprintf(date, sizeof date, "%02d/05/2014", all[i].day);
+            // Poppler's layout text joins the two glyphs of "P 2", one narrow
+            // blank apart (its word boxes keep them apart, checked below).
+            std::string code = all[i].product;
+            code.erase(std::remove(code.begin(), code.end(), ' '), code.end());
+            page.push_back(squeezed(code + " " + all[i].customer + " " + names[i % 3] + " " +
+                                    date + " " + amount));
+        }
+        if (p + 1 < rows_on_page.size()) page.push_back("...Continued Page " + std::to_string(p + 2));
+        else page.push_back("Total 35109.25");
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+// The share of dark pixels in page 1 of a PDF drawn by poppler.
+double dark_share(const std::string& pdf, const std::string& dir) {
+    const std::string base = dir + "/page";
+    cupstest::output_of("pdftoppm -r 40 -gray -f 1 -l 1 '" + pdf + "' '" + base + "'");
+    std::string pgm;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("page", 0) == 0 && e.path().extension() == ".pgm") pgm = e.path();
+    if (pgm.empty()) return -1;
+    const std::string img = cupstest::read_file(pgm);
+    std::remove(pgm.c_str());
+    // P5 header: magic, width, height, maximum, then the bytes.
+    std::istringstream in(img);
+    std::string magic;
+    int w = 0, h = 0, max = 0;
+    in >> magic >> w >> h >> max;
+    if (magic != "P5" || w <= 0 || h <= 0) return -1;
+    const std::string px = img.substr(img.size() - static_cast<size_t>(w) * h);
+    size_t dark = 0;
+    for (unsigned char c : px) dark += c < 128;
+    return double(dark) / px.size();
+}
+
+}  // namespace
+
+TEST_F(QtDeclaredReport, PdfPagesHoldTheReportAsWorkedOutByHand) {
+    auto r = make();
+    ASSERT_TRUE(reports::run_to(*r, 6, "LEDGER.PDF"));
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    const std::string pdf = dir.file("LEDGER.PDF");
+    const auto pages = pdf_pages(pdf);
+    // The page of PAGELENGTH lines less the margin holds 10 rows under its
+    // heading; the first page gives four lines to the company block.
+    EXPECT_EQ(pages, windows_pages_by_hand({6, 10, 10}));
+    const std::string info = cupstest::output_of("pdfinfo '" + pdf + "'");
+    const size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    EXPECT_EQ(std::atoi(info.c_str() + at + 6), 3) << info;
+    const std::string boxes = cupstest::output_of("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
+    EXPECT_NE(boxes.find(">P</word>"), std::string::npos);
+    EXPECT_EQ(boxes.find(">P2</word>"), std::string::npos);
+    const double dark = dark_share(pdf, dir.str());
+    EXPECT_GT(dark, 0.002) << "page 1 drawn blank";
+    EXPECT_LT(dark, 0.5);
+
+    // Stopped from the wait window after ten rows: the PDF holds what was
+    // made, page 2 closed by its foot and the stop mark.
+    auto stopped = make();
+    stopped->quit_after = 10;
+    ASSERT_TRUE(reports::run_to(*stopped, 6, "STOPPED.PDF"));
+    auto part = windows_pages_by_hand({6, 10});
+    part[1].resize(2 + 4);
+    part[1].push_back("*****");
+    EXPECT_EQ(pdf_pages(dir.file("STOPPED.PDF")), part);
+
+    // A run that fails half way leaves no PDF, not even a part of one.
+    auto failed = make();
+    failed->fail_after = 10;
+    EXPECT_ANY_THROW(reports::run_to(*failed, 6, "FAILED.PDF"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("FAILED.PDF")));
+
+    // A folder that cannot take the file: a message, no file, no half file.
+    auto lost = make();
+    EXPECT_FALSE(reports::run_to(*lost, 6, dir.win() + "NOFOLDER\\LEDGER.PDF"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("NOFOLDER")));
+    for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+}
+
+TEST_F(QtDeclaredReport, PreviewShowsPageOneAndTurnsToTheNext) {
+    for (int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        set_global("LSETRESOLUTION"_sym, Value(true));
+        set_global("SCREENWIDTH"_sym, Value(width));
+        set_global("SCREENHEIGHT"_sym, Value(width == 1024 ? 768 : 1024));
+        auto r = make();
+        ASSERT_TRUE(reports::run_to(*r, 1));
+        for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+        auto* s = dynamic_cast<TBSCREEN*>(r->OSCREEN.object_value());
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(qtgui::widget_visible(*s));
+        // The preview lays out the printer's pages: three, as in the PDF.
+        EXPECT_EQ(s->total_pages(), 3);
+        EXPECT_EQ(s->current_page(), 1);
+        auto texts = [&] {
+            std::vector<std::string> out;
+            for (const gui::DisplayItem& i : s->paint())
+                if (i.kind == gui::DisplayItem::Kind::Text && !rt::alltrim(i.text).empty()) out.push_back(squeezed(i.text));
+            return out;
+        };
+        std::vector<std::string> shown = texts();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), "Page No.1");
+        EXPECT_NE(std::find(shown.begin(), shown.end(), "01/05/2014"), shown.end());
+        EXPECT_TRUE(rt::is_true(rt::send(*s, "NEXTPAGE"_sym)));
+        EXPECT_EQ(s->current_page(), 2);
+        shown = texts();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), "Page No.2");
+        EXPECT_NE(std::find(shown.begin(), shown.end(), "07/05/2014"), shown.end());
+        rt::send(*s, "DESTROY"_sym);
+    }
+}
+
+TEST_F(QtDeclaredReport, PrinterQueueReceivesTheChosenPagesAndCopies) {
+    // Windows pages through Qt: pages 2 and 3, two copies, as PDF.
+    // No paper feed before and after the pages: the queue gets the pages'
+    // job alone.
+    set_global("USEZEROTEAR"_sym, Value(true));
+    set_global("FWDLFNOS"_sym, Value(0));
+    set_global("REVLFNOS"_sym, Value(0));
+    g_cups->clear_output("DOTMATRIX");
+    int before = g_cups->jobs_taken();
+    auto r = make();
+    r->STARTPAGE = 2;
+    r->ENDPAGE = 3;
+    r->NCOPIES = 2;
+    ASSERT_TRUE(reports::run_to(*r, 2));
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    const std::string got = g_cups->wait_output("DOTMATRIX");
+    ASSERT_EQ(got.substr(0, 5), "%PDF-") << g_cups->log();
+    const std::string pdf = dir.file("QUEUE.PDF");
+    { std::ofstream(pdf, std::ios::binary) << got; }
+    const auto all = windows_pages_by_hand({6, 10, 10});
+    EXPECT_EQ(pdf_pages(pdf), (std::vector<std::vector<std::string>>{all[1], all[1], all[2], all[2]}));
+    for (int i = 0; i < 100 && g_cups->jobs_taken() < before + 1; ++i) usleep(50000);
+    EXPECT_EQ(g_cups->jobs_taken(), before + 1);
+
+    // DOS-based: the spool file's bytes reach the queue unchanged, once
+    // per copy, holding pages 2 and 3 only.
+    gui::set_raw_port("LPT2", "DOTMATRIX");
+    set_global("F2PRINTERPORT"_sym, Value("LPT2"));
+    set_global("LUSEDOTMATRIX"_sym, Value(true));
+    g_cups->clear_output("DOTMATRIX");
+    before = g_cups->jobs_taken();
+    auto d = make();
+    d->STARTPAGE = 2;
+    d->ENDPAGE = 3;
+    d->NCOPIES = 2;
+    ASSERT_TRUE(reports::run_to(*d, 2));
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    const std::string spool = cupstest::read_file(os::resolve(d->OUTPUTFILE));
+    EXPECT_EQ(g_cups->wait_output("DOTMATRIX"), spool) << g_cups->log();
+    for (int i = 0; i < 100 && g_cups->jobs_taken() < before + 2; ++i) usleep(50000);
+    EXPECT_EQ(g_cups->jobs_taken(), before + 2);
+    // Pages 2 and 3 as worked out by hand, the name line underlined by the
+    // dot-matrix codes of the draft mode; no feed after the last page with
+    // the zero tear-off and no feed lines set above.
+    const auto hand = declared_test::pages_by_hand(true);
+    std::string expected;
+    for (size_t p : {1u, 2u})
+        for (std::string l : hand[p]) {
+            const size_t name = l.find("Stock Movements");
+            if (l.rfind("Page No.", 0) == 0 && name != std::string::npos)
+                l = l.substr(0, name) + "\x1B-1Stock Movements\x1B-0" + l.substr(name + 15);
+            expected += "\r\n" + l;
+        }
+    EXPECT_EQ(spool, expected);
 }

@@ -349,6 +349,9 @@ rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
     if (LINECOUNT != 0) {
         if (foot_line) runkit::call_if(*this, "__PRINTFOOTLINE"_sym, {Value(false)});
         rt::send(*this, "PRINTTEXTFILE"_sym, {Value(FOOTERFILE)});
+        // The foot's last text line (the stop mark) joins the Windows page
+        // here: without a page skip nothing else would add it.
+        runkit::call_if(*this, "PRINTLASTLINE"_sym);
     }
     if (!ONSCREEN()) {
         if (skip_page) runkit::call_if(*this, "SKIPPAGE"_sym);

@@ -217,8 +217,17 @@ rt::Value PRINTER::TEXTPRINT(rt::Args a) {
 rt::Value PRINTER::SIZETEXT(rt::Args a) {
     FontSpec f = to_fontspec(font);
     Size s = model().backend().text_extent(f, rt::string_or_text(a[0]));
-    // Screen metrics at 96 dots per inch, scaled to the device.
-    DeviceCaps caps = target_ ? target_->caps() : DeviceCaps{};
+    // Screen metrics at 96 dots per inch, scaled to the device: the open
+    // job's, or before the job the printer's own, as GETDEVICECAPS gives
+    // them, so that a text measured before printing starts fits the page
+    // measured then.
+    DeviceCaps caps{};
+    if (target_) {
+        caps = target_->caps();
+    } else if (std::unique_ptr<PrintTarget> probe = model().backend().open_printer(settings())) {
+        caps = probe->caps();
+        probe->abort_document();
+    }
     return make_dimension({s.width * caps.dpi_x / 96, s.height * caps.dpi_y / 96});
 }
 
