@@ -168,4 +168,40 @@ TEST_F(GridWindowOnQt, ShowsTheRowsWithBandsAndItsButtonsWhole) {
     }
 }
 
+TEST_F(GridWindowOnQt, AColumnDraggedWithTheMouseMovesToTheCaptionList) {
+    screen(1024, 768);
+    auto rep = report();
+    auto w = rt::ref_cast<GRIDWINDOW>(rt::create("GRIDWINDOW"_sym, {Value(), Value(), Value(), Value(rep)}));
+    ASSERT_TRUE(w);
+    w->SHOW({Value(), Value(false)});
+    w->PBSHOWGRAPH({});
+    auto* sel = dynamic_cast<gui::WINDOW*>(w->OSELCOLUMNWIN.object_value());
+    ASSERT_NE(sel, nullptr);
+    auto* cols = dynamic_cast<gui::BBROWSER*>(sel->control("COLBROWSER"_sym));
+    auto* caps = dynamic_cast<gui::BBROWSER*>(sel->control("CAPBROWSER"_sym));
+    ASSERT_TRUE(cols && caps);
+    auto names = [](gui::BBROWSER& g) {
+        std::vector<std::string> out;
+        for (auto& r : qtgui::grid_texts(g)) out.push_back(rt::rtrim(r.at(0)));
+        return out;
+    };
+    // The product name's row pressed, dragged and let go over the caption list.
+    on_loop([&] {
+        ASSERT_EQ(names(*cols), (std::vector<std::string>{"Code", "Product Name", "Closing Qty"}));
+        EXPECT_TRUE(names(*caps).empty());
+        EXPECT_TRUE(qtgui::drag_grid_row(*cols, 1, *caps));
+    });
+    on_loop([&] {
+        EXPECT_EQ(names(*caps), (std::vector<std::string>{"Product Name"}));
+        EXPECT_EQ(names(*cols), (std::vector<std::string>{"Code", "Closing Qty"}));
+        // A press and release on a row without a drag between moves nothing.
+        qtgui::click(*cols);
+    });
+    on_loop([&] {
+        EXPECT_EQ(names(*caps), (std::vector<std::string>{"Product Name"}));
+        EXPECT_EQ(names(*cols), (std::vector<std::string>{"Code", "Closing Qty"}));
+    });
+    rt::send(*w, "DESTROY"_sym);
+}
+
 }  // namespace

@@ -966,6 +966,31 @@ void BBROWSER::user_resize_column(int pos, int width) {
     rt::send(*this, "COLUMNRESIZE"_sym, {rt::Value(c), rt::Value(c->width), rt::Value(width)});
 }
 
+// ---- rows dragged by the user ----------------------------------------------------------------
+
+bool BBROWSER::takes_row_drags() const {
+    WINDOW* o = window();
+    return o && o->alive() && rt::is_method(*o, "CELLDRAGDROP"_sym);
+}
+
+bool BBROWSER::drag_start(Point at) {
+    row_drag_ = false;
+    if (!takes_row_drags() || editing_ || empty()) return false;
+    row_drag_ = true;
+    rt::Ref<BBROWSER> keep(this);
+    rt::send(*window(), "CELLDRAGDROP"_sym, {rt::Value(1), rt::Value(this), make_point(at)});
+    return true;
+}
+
+bool BBROWSER::drag_drop(Point at) {
+    if (!row_drag_) return false;
+    row_drag_ = false;
+    if (!takes_row_drags()) return false;
+    rt::Ref<BBROWSER> keep(this);
+    rt::send(*window(), "CELLDRAGDROP"_sym, {rt::Value(2), rt::Value(this), make_point(at)});
+    return true;
+}
+
 // ---- input -----------------------------------------------------------------------------------
 
 rt::Value BBROWSER::KEYDOWN(KEYEVENT* e) {

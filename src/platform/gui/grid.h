@@ -180,6 +180,16 @@ public:
     virtual rt::Value COLUMNRESIZE(rt::Args a);
     void user_move_column(int from, int to);
     void user_resize_column(int pos, int width);
+    // A row dragged by the user, for an owner that has CELLDRAGDROP(stage,
+    // grid, point in the owner's client coordinates): drag_start tells it
+    // (stage 1) that the current row is picked up, drag_drop (stage 2)
+    // where it is let go. Without such an owner, with no row or while a
+    // cell is edited the drag does not start (false); a drop without a
+    // started drag does nothing.
+    bool takes_row_drags() const;
+    bool drag_start(Point at);
+    bool drag_drop(Point at);
+    bool row_dragged() const { return row_drag_; }
     rt::Value KEYDOWN(KEYEVENT* e) override;
     rt::Value KEYCHAR(KEYEVENT* e) override;
     rt::Value MOUSEBUTTONDOWN(EVENT* e) override;
@@ -342,6 +352,7 @@ private:
     int busy_ = 0;        // the grid itself is moving the server
     bool stale_ = false;  // the server changed since the grid read it
     int notify_suspended_ = 0;
+    bool row_drag_ = false;
     std::vector<std::pair<int, int>> selection_;  // {column, record}
     // The records of the rows last read from the top row top_rec_ (empty
     // once the server may have changed).

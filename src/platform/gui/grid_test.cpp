@@ -82,20 +82,48 @@ const rt::Class& GRIDOWNER::static_class() {
     return c;
 }
 
+// An owner that takes row drags: records each stage with the record the
+// dragged grid is on and the point.
+class DRAGOWNER : public GRIDOWNER {
+    RT_CLASS(DRAGOWNER)
+public:
+    struct Stage {
+        int stage;
+        int recno;
+        Point at;
+    };
+    std::vector<Stage> stages;
+    rt::Value CELLDRAGDROP(rt::Args a) {
+        auto* g = dynamic_cast<BBROWSER*>(a[1].object_value());
+        stages.push_back({static_cast<int>(a[0].number_value()), g && g->server() ? g->server()->recno() : -1,
+                          to_point(a[2])});
+        return rt::Value(true);
+    }
+};
+
+const rt::Class& DRAGOWNER::static_class() {
+    static const rt::Class& c = rt::ClassDef<DRAGOWNER>("DRAGOWNER", GRIDOWNER::static_class())
+                                    .creatable()
+                                    .method("CELLDRAGDROP", &DRAGOWNER::CELLDRAGDROP)
+                                    .build();
+    return c;
+}
+
 struct GridFixture {
     rt::Ref<GRIDOWNER> owner;
     rt::Ref<BBROWSER> grid;
     rt::Ref<BARRAYSERVER> server;
-    GridFixture() {
+    explicit GridFixture(const char* owner_class = "GRIDOWNER") {
         server = make_server();
         GRIDOWNER::static_class();
+        DRAGOWNER::static_class();
         resources().add(DialogTemplate("TestGrid", 0, 0, 200, 120)
                             .with_caption("Products")
                             .custom(100, "BBROWSER", "", 5, 5, 190, 100)
                             .control(101, ControlKind::PushButton, "Close", 5, 106, 40, 12)
                             .named("PBCLOSE"));
         owner = rt::ref_cast<GRIDOWNER>(
-            rt::create("GRIDOWNER"_sym, {rt::Value(), rt::Value("TestGrid"), rt::Value(false)}));
+            rt::create(rt::Symbol(owner_class), {rt::Value(), rt::Value("TestGrid"), rt::Value(false)}));
         grid = rt::ref_cast<BBROWSER>(rt::create("BBROWSER"_sym, {rt::Value(owner), rt::Value(100)}));
         grid->set_name_symbol("GRID"_sym);
         owner->build_layout_controls();
@@ -404,6 +432,52 @@ TEST(Grid, CellEditsReportEachStepToTheOwner) {
     EXPECT_FALSE(g.editing());
     EXPECT_EQ(f.owner->modes, (std::vector<int>{2}));
     rt::send(*f.owner, "DESTROY"_sym);
+}
+
+TEST(Grid, ARowDraggedOntoAnotherControlReachesAnOwnerThatTakesDrags) {
+    Robot r;
+    {
+        // An owner without CELLDRAGDROP: no row drag starts.
+        GridFixture plain;
+        EXPECT_FALSE(plain.grid->takes_row_drags());
+        EXPECT_FALSE(plain.grid->drag_start({10, 10}));
+        EXPECT_FALSE(plain.grid->drag_drop({10, 10}));
+        rt::send(*plain.owner, "DESTROY"_sym);
+    }
+    GridFixture f("DRAGOWNER");
+    auto& owner = static_cast<DRAGOWNER&>(*f.owner);
+    BBROWSER& g = *f.grid;
+    Dialog d = r.driver(owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    d.key(VK_DOWN);
+    d.key(VK_DOWN);
+    // A drop with no drag started says nothing.
+    EXPECT_FALSE(g.drag_drop({1, 1}));
+    d.drag_row("GRID", "PBCLOSE");
+    ASSERT_EQ(owner.stages.size(), 2u);
+    EXPECT_EQ(owner.stages[0].stage, 1);
+    EXPECT_EQ(owner.stages[0].recno, 3);
+    EXPECT_EQ(owner.stages[1].stage, 2);
+    // The drop point lies in the button, in the window's client coordinates.
+    Rect b = d.control("PBCLOSE").rect();
+    Point at = owner.stages[1].at;
+    EXPECT_TRUE(at.x > b.x && at.x < b.x + b.width && at.y > b.y && at.y < b.y + b.height)
+        << at.x << "," << at.y << " not in " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+    EXPECT_FALSE(g.row_dragged());
+
+    // While a cell is edited, and on an empty grid, no drag starts.
+    owner.stages.clear();
+    g.editable = true;
+    d.key(VK_F2);
+    ASSERT_TRUE(g.editing());
+    EXPECT_FALSE(g.drag_start({1, 1}));
+    d.key(VK_ESCAPE);
+    rt::send(*f.server, "USE"_sym, {rt::Value(rt::Array())});
+    rt::send(g, "REFRESH"_sym);
+    EXPECT_FALSE(g.drag_start({1, 1}));
+    EXPECT_TRUE(owner.stages.empty());
+    rt::send(owner, "DESTROY"_sym);
 }
 
 TEST(Grid, AutoSkipMovesToTheNextEditableCellAfterEnter) {

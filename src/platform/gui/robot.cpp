@@ -5,6 +5,7 @@
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
@@ -542,6 +543,32 @@ void Dialog::drop_files(std::string_view name, const std::vector<std::string>& f
     usable(c, "drop files on");
     if (!model().drop_files(c, files, middle(c)))
         fail("\"" + std::string(name) + "\" takes no dropped files: " + r_.where(*w_));
+    r_.run_until_idle();
+}
+
+namespace {
+
+// The middle of an element in the client coordinates of a window that
+// holds it.
+Point middle_in(const Element& e, const WINDOW& w) {
+    Rect s = e.screen_rect(), ws = w.screen_rect(), f = w.frame_insets();
+    return {s.x - ws.x - f.x + s.width / 2, s.y - ws.y - f.y + s.height / 2};
+}
+
+}  // namespace
+
+void Dialog::drag_row(std::string_view grid, std::string_view onto) {
+    BBROWSER* g = dynamic_cast<BBROWSER*>(&control(grid));
+    if (!g) fail("\"" + std::string(grid) + "\" is no grid");
+    usable(*g, "drag a row of");
+    CONTROL& target = control(onto);
+    WINDOW* owner = g->window();
+    if (!owner) fail("\"" + std::string(grid) + "\" has no window");
+    rt::Ref<BBROWSER> keep(g);
+    if (!g->drag_start(middle_in(*g, *owner))) fail("\"" + std::string(grid) + "\" takes no row drags: " + r_.where(*w_));
+    r_.run_until_idle();
+    if (!g->alive()) return;
+    g->drag_drop(middle_in(target, *owner));
     r_.run_until_idle();
 }
 

@@ -111,6 +111,10 @@ public:
     // Files dropped from the shell in the middle of a control; fails when
     // neither it nor its window takes dropped files.
     void drop_files(std::string_view name, const std::vector<std::string>& files);
+    // The current row of a grid picked up and dropped in the middle of
+    // another control of the grid's window; fails when the grid takes no
+    // row drags.
+    void drag_row(std::string_view grid, std::string_view onto);
     // A click on a link of a rich edit, by the link's text; fails when the
     // edit detects no such link.
     void click_link(std::string_view name, std::string_view link);

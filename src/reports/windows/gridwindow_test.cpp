@@ -460,6 +460,36 @@ TEST_F(GridWindowTest, ChartColumnsFeedTheChartWithDataRowsOnly) {
 
 namespace {
 
+TEST_F(GridWindowTest, RowsDraggedBetweenTheChartColumnListsMove) {
+    auto w = open_window();
+    w->PBSHOWGRAPH({});
+    auto* sel = dynamic_cast<SELECTCOLUMN*>(w->OSELCOLUMNWIN.object_value());
+    ASSERT_NE(sel, nullptr);
+    ASSERT_EQ(sel->flags(), (std::vector<std::string>{"NO", "COL", "CAP", "COL", "COL", "COL", "COL"}));
+    auto server = [&](const char* grid) {
+        Value g = ui::control(*sel, rt::Symbol(grid));
+        return dynamic_cast<gui::BARRAYSERVER*>(dynamic_cast<gui::BBROWSER*>(g.object_value())->server_object().object_value());
+    };
+    gui::test::Dialog d = robot->driver(*sel);
+    // The quantity column dragged from the column list onto the caption
+    // list, the amount onto the value list.
+    server("ODCCOLBROWSER")->go_to(4);
+    d.drag_row("COLBROWSER", "CAPBROWSER");
+    EXPECT_EQ(sel->flags(), (std::vector<std::string>{"NO", "COL", "CAP", "CAP", "COL", "COL", "COL"}));
+    server("ODCCOLBROWSER")->go_to(5);
+    d.drag_row("COLBROWSER", "VALBROWSER");
+    EXPECT_EQ(sel->flags(), (std::vector<std::string>{"NO", "COL", "CAP", "CAP", "VAL", "COL", "COL"}));
+    // Back from the caption list to the column list; dropped on the unit
+    // edit, outside the lists, nothing moves.
+    server("ODCCAPBROWSER")->go_to(3);
+    d.drag_row("CAPBROWSER", "COLBROWSER");
+    EXPECT_EQ(sel->flags(), (std::vector<std::string>{"NO", "COL", "COL", "CAP", "VAL", "COL", "COL"}));
+    server("ODCVALBROWSER")->go_to(5);
+    d.drag_row("VALBROWSER", "MUNIT");
+    EXPECT_EQ(sel->flags(), (std::vector<std::string>{"NO", "COL", "COL", "CAP", "VAL", "COL", "COL"}));
+    w->DESTROY({});
+}
+
 TEST_F(GridWindowTest, LayoutSectionAndSoftSearchOfTheGrid) {
     auto w = open_window();
     TBGRIDBROWSER* g = w->grid();

@@ -1150,6 +1150,29 @@ gui::Rect grid_cell_rect(gui::Element& grid, int row, int column) {
     return screen_rect(v->viewport(), r);
 }
 
+bool drag_grid_row(gui::Element& grid, int row, gui::Element& onto) {
+    GridWidget* g = dynamic_cast<GridWidget*>(widget_of(grid));
+    QWidget* target = widget_of(onto);
+    if (!g || !target) return false;
+    QTableView* v = g->view();
+    QModelIndex i = v->model()->index(row, 0);
+    if (!i.isValid()) return false;
+    QWidget* vp = v->viewport();
+    QPoint from = v->visualRect(i).center();
+    QPoint to = vp->mapFromGlobal(target->mapToGlobal(QPoint(target->width() / 2, target->height() / 2)));
+    auto send = [vp](QEvent::Type t, QPoint at, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent m(t, QPointF(at), QPointF(vp->mapToGlobal(at)), b, held, Qt::NoModifier);
+        QApplication::sendEvent(vp, &m);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    // The button stays down over the whole way; the release goes to the
+    // widget pressed, as the window system's mouse grab has it.
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
 PngInfo read_png(const std::string& path) {
     PngInfo info;
     QImage img;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -12,8 +13,10 @@
 #include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/palette.h"
+#include "platform/gui/window.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/qt/qtbackend.h"
 
 namespace qtgui {
 
@@ -371,6 +374,71 @@ void GridWidget::scroll_action(int action) {
         g->move(step);
     });
     refresh_later();
+}
+
+namespace {
+
+// A point of a grid's viewport in its owner window's client coordinates.
+bool owner_point(gui::BBROWSER& g, QWidget* viewport, QPoint pos, gui::Point& out) {
+    QtBackend* b = QtBackend::current();
+    gui::WINDOW* owner = g.window();
+    QWidget* ow = b && owner ? b->widget(*owner) : nullptr;
+    if (!ow) return false;
+    QPoint p = ow->mapFromGlobal(viewport->mapToGlobal(pos));
+    out = {p.x(), p.y()};
+    return true;
+}
+
+// Runs a step of a row drag on the grid with the handle, if it is still there.
+void drag_step(gui::Handle h, bool drop, gui::Point at) {
+    post([h, drop, at] {
+        gui::Element* e = gui::model().find(h);
+        auto* g = e ? dynamic_cast<gui::BBROWSER*>(e) : nullptr;
+        if (!g) return;
+        if (drop)
+            g->drag_drop(at);
+        else
+            g->drag_start(at);
+    });
+}
+
+}  // namespace
+
+bool GridWidget::row_drag(QMouseEvent* m) {
+    QPoint pos = m->position().toPoint();
+    switch (m->type()) {
+        case QEvent::MouseButtonPress:
+            if (m->button() != Qt::LeftButton) return false;
+            press_at_ = pos;
+            // Only a press on a row picks one up.
+            pressed_ = view_->indexAt(pos).isValid();
+            dragging_ = false;
+            return false;
+        case QEvent::MouseMove: {
+            if (dragging_) return true;
+            if (!pressed_ || !(m->buttons() & Qt::LeftButton)) return false;
+            if ((pos - press_at_).manhattanLength() < QApplication::startDragDistance()) return false;
+            pressed_ = false;
+            gui::BBROWSER* g = grid();
+            gui::Point at;
+            if (!g || !g->takes_row_drags() || !owner_point(*g, view_->viewport(), press_at_, at)) return false;
+            dragging_ = true;
+            drag_step(h_, false, at);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            if (m->button() != Qt::LeftButton) return false;
+            pressed_ = false;
+            if (!dragging_) return false;
+            dragging_ = false;
+            gui::BBROWSER* g = grid();
+            gui::Point at;
+            if (g && owner_point(*g, view_->viewport(), pos, at)) drag_step(h_, true, at);
+            // The model hears the button come up as after any press.
+            return false;
+        }
+        default: return false;
+    }
 }
 
 void GridWidget::drag_to(int position) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWidget>
@@ -77,6 +78,13 @@ public:
     // and a drag of its slider ending at a position.
     void scroll_action(int action);
     void drag_to(int position);
+    // The mouse on the rows, seen before the model gets it: a row pressed
+    // with the left button and moved beyond the platform's drag distance
+    // is dragged when the grid's owner takes row drags, and dropped where
+    // the button comes up (both points in the owner's client coordinates).
+    // Answers whether the event belongs to the drag alone.
+    bool row_drag(QMouseEvent* m);
+    bool dragging_row() const { return dragging_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -99,6 +107,9 @@ private:
     bool queued_ = false;
     bool syncing_bar_ = false;
     int estimate_ = 1;
+    QPoint press_at_;
+    bool pressed_ = false;
+    bool dragging_ = false;
 };
 
 }  // namespace qtgui

@@ -455,6 +455,10 @@ private:
         QWidget* w = qobject_cast<QWidget*>(o);
         gui::Element* el = w ? b_.element_at(w) : nullptr;
         if (!el) return false;
+        // A row dragged in a grid: the grid's peer sees the mouse first.
+        if (GridWidget* gw = w->parentWidget() ? dynamic_cast<GridWidget*>(w->parentWidget()->parentWidget()) : nullptr;
+            gw && w == gw->view()->viewport() && gw->row_drag(m))
+            return true;
         if (m->type() == QEvent::MouseMove && m->buttons() == Qt::NoButton) return true;
         int button = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 3 : 1;
         gui::Model::Mouse kind = gui::Model::Mouse::Move;

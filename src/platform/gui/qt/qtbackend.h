@@ -140,6 +140,11 @@ std::vector<std::vector<std::string>> grid_texts(gui::Element& grid);
 // Where a cell of a grid's shown rows is on the screen (0-based row and
 // column), empty when it is not shown.
 gui::Rect grid_cell_rect(gui::Element& grid, int row, int column);
+// A row of a grid (0-based among the shown rows) dragged with the left
+// button, as the mouse does it: pressed on its first cell, moved in steps
+// well beyond the drag distance, released in the middle of another
+// element's widget. False when the row is not shown or either has no widget.
+bool drag_grid_row(gui::Element& grid, int row, gui::Element& onto);
 
 // What a PNG file holds: its size and how many colours it uses (counted up
 // to 256). ok is false when the file cannot be read.
