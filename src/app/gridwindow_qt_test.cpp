@@ -57,13 +57,24 @@ protected:
         set_global("SCREENHEIGHT"_sym, Value(h));
     }
     // Runs the script on the loop once the window has been drawn.
+    // Runs the script on the event loop, then ends the loop. The timers of
+    // a loop that has ended do nothing: a late one must neither end a later
+    // loop nor run a script whose locals are gone.
     static void on_loop(std::function<void()> script) {
-        qtgui::after(200, [script] {
+        auto current = std::make_shared<bool>(true);
+        auto ran = std::make_shared<bool>(false);
+        qtgui::after(200, [script, current, ran] {
+            if (!*current) return;
             script();
+            *ran = true;
             gui::model().backend().quit_main_loop();
         });
-        qtgui::after(10000, [] { gui::model().backend().quit_main_loop(); });
+        qtgui::after(10000, [current] {
+            if (*current) gui::model().backend().quit_main_loop();
+        });
         gui::model().backend().run_main_loop();
+        *current = false;
+        EXPECT_TRUE(*ran) << "the loop ended before its script ran";
     }
     rt::Ref<TBWINREPORT> report() {
         rt::Ref<TBWINREPORT> r(new TBWINREPORT);

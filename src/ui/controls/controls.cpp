@@ -517,9 +517,48 @@ const rt::Class& TBRADIOBUTTON::static_class() {
     return c;
 }
 
+rt::Value TBSINGLELINEEDIT::SET_BADFIELDSPEC(const rt::Value& spec) {
+    rt::assign(*this, "FIELDSPEC"_sym, spec);
+    // Numbers with decimals carry the type letter "F" in this runtime.
+    const std::string letter = valtype();
+    const std::string type = letter == "F" ? "N" : letter;
+    const auto number = [&](const char* name) {
+        const rt::Value v = fieldspec.is_object() ? get_if(fieldspec, rt::Symbol(name)) : rt::Value();
+        return v.is_number() ? static_cast<int>(v.number_value()) : 0;
+    };
+    const int length = std::min(number("LENGTH"), 4096);
+    const int decimals = number("DECIMALS");
+    std::string made;
+    if (type == "C") {
+        made.assign(std::max(length, 0), 'X');
+    } else if (type == "D") {
+        made = "@D";
+    } else if (type == "L") {
+        made = "L";
+    } else if (type == "N") {
+        made.assign(std::max(length, 0), '#');
+        if (decimals > 0 && length - decimals - 1 >= 0)
+            made = made.substr(0, length - decimals - 1) + "." + std::string(decimals, '#');
+    }
+    if (fieldspec.is_object()) {
+        std::string chosen = picture;
+        if (chosen.empty()) chosen = rt::string_or_empty(get_if(fieldspec, "PICTURE"_sym));
+        if (chosen.empty()) chosen = made;
+        if (!chosen.empty()) picture = chosen;
+    }
+    if (type == "L")
+        set_value(rt::Value(false));
+    else if (type == "N")
+        set_value(decimals > 0 ? rt::Value(0.0) : rt::Value(0));
+    modified = false;
+    return spec;
+}
+
 const rt::Class& TBSINGLELINEEDIT::static_class() {
     static const rt::Class& c =
-        full_control<TBSINGLELINEEDIT>("TBSINGLELINEEDIT", gui::SINGLELINEEDIT::static_class()).build();
+        full_control<TBSINGLELINEEDIT>("TBSINGLELINEEDIT", gui::SINGLELINEEDIT::static_class())
+            .assign("BADFIELDSPEC", &TBSINGLELINEEDIT::SET_BADFIELDSPEC)
+            .build();
     return c;
 }
 

@@ -76,6 +76,10 @@ public:
     void refused_too_wide() override;
     // The value type letter of the field spec ("" when none).
     std::string valtype() const;
+    // BADFIELDSPEC := spec: gives the edit the field spec and a picture (its
+    // own, else the spec's, else one made from the spec's type and size),
+    // shows the type's empty value and marks the edit not modified.
+    rt::Value SET_BADFIELDSPEC(const rt::Value& spec);
 };
 
 // FOCUSSELECT 0 to 4 (anything else is 1): what gaining the focus selects.

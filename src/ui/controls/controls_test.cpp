@@ -132,6 +132,36 @@ TEST_F(Controls, TabOrderQueriesSkipWhatTabSkipsAndSiblingQueriesDoNot) {
     EXPECT_EQ(gui::to_size(rt::access(ctl("ODCQTY"), "SIZE"_sym)), gui::to_size(rt::access(code, "SIZE"_sym)));
 }
 
+// BADFIELDSPEC gives an edit a field spec with a picture of its type and
+// size (the edit's own picture first), the type's empty value, unmodified.
+TEST_F(Controls, AnEditGivenABadFieldSpecTakesAPictureOfItsTypeAndAnEmptyValue) {
+    auto* code = dynamic_cast<ui::TBSINGLELINEEDIT*>(ctl("ODCCODE").object_value());
+    ASSERT_NE(code, nullptr);
+    struct Case {
+        rt::Value spec;
+        std::string own_picture, picture;
+        rt::Value value;
+    } cases[] = {
+        {rt::Value(rt::create("NUMERICFS"_sym, {rt::Value(8), rt::Value(2)})), "", "#####.##", rt::Value(0.0)},
+        {rt::Value(rt::create("NUMERICFS"_sym, {rt::Value(5)})), "", "#####", rt::Value(0)},
+        {rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(4)})), "", "XXXX", rt::Value()},
+        {rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(4)})), "!!!!", "!!!!", rt::Value()},
+    };
+    for (const Case& c : cases) {
+        code->picture = c.own_picture;
+        code->set_value(rt::Value("AB"));
+        code->modified = true;
+        rt::assign(*code, "BADFIELDSPEC"_sym, c.spec);
+        EXPECT_EQ(code->picture, c.picture);
+        EXPECT_FALSE(code->modified);
+        EXPECT_EQ(rt::access(*code, "FIELDSPEC"_sym).object_value(), c.spec.object_value());
+        if (!c.value.is_nil()) {
+            const rt::Value v = code->stored_value();
+            EXPECT_TRUE(v.is_number() && v.number_value() == 0) << c.picture << ": " << v.to_text();
+        }
+    }
+}
+
 TEST_F(Controls, AControlTakingTheFocusShowsItsDescriptionAnEmptyOneIncluded) {
     rt::send(ctl("ODCCODE"), "SETFOCUS"_sym);
     ASSERT_FALSE(w->statuses.empty());
