@@ -518,7 +518,7 @@ const rt::Class& TBRADIOBUTTON::static_class() {
 }
 
 rt::Value TBSINGLELINEEDIT::SET_BADFIELDSPEC(const rt::Value& spec) {
-    rt::assign(*this, "FIELDSPEC"_sym, spec);
+    rt::assign(*this, dbf::msg::FIELDSPEC(), spec);
     // Numbers with decimals carry the type letter "F" in this runtime.
     const std::string letter = valtype();
     const std::string type = letter == "F" ? "N" : letter;
