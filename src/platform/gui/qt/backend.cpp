@@ -927,6 +927,8 @@ std::vector<std::string> popup_items() {
     return out;
 }
 
+bool popup_open() { return QApplication::activePopupWidget() != nullptr; }
+
 gui::Size widget_size(gui::Element& e) {
     QWidget* w = widget_of(e);
     return w ? gui::Size{w->width(), w->height()} : gui::Size{};

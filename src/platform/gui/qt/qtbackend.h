@@ -70,6 +70,8 @@ void right_click(gui::Element& e);
 bool choose_popup_item(const std::string& caption);
 // The captions of the open pop-up menu's items (none when none is open).
 std::vector<std::string> popup_items();
+// Whether a pop-up (a menu or a combo box's list) is open.
+bool popup_open();
 
 // The size of an element's widget (its client area), 0 x 0 without one.
 gui::Size widget_size(gui::Element& e);
