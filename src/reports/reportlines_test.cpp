@@ -56,12 +56,14 @@ protected:
     std::string spool;
     int handle = -1;
 
+    virtual const char* report_class() const { return "TBWINREPORT"; }
+
     void SetUp() override {
         reports::register_classes();
         char tmpl[] = "/tmp/reportlinesXXXXXX";
         dir = mkdtemp(tmpl);
         spool = dir + "/PRNTMP.PRN";
-        r = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        r = rt::ref_cast<TBWINREPORT>(rt::create(rt::Symbol(report_class())));
         r->PRINTOPT = 3;  // text file
         r->DOSBASED = true;
         r->PAGEWIDTH = 79;
@@ -599,6 +601,44 @@ TEST_F(ReportLines, AForcedPageBreakLeavesTheHeadingToTheCaller) {
     while (page2.size() < 20) page2.push_back("");
     EXPECT_EQ(written(), lines(page2));
     EXPECT_EQ(r->PAGECOUNT, 3);
+}
+
+// The same report printing a stored format: a format line's print
+// attribute stays open until the next new line closes it.
+class FormatReportLines : public ReportLines {
+protected:
+    const char* report_class() const override { return "TBWINFMTREPORT"; }
+};
+
+TEST_F(FormatReportLines, APendingAttributeIsClosedBeforeTheFootAndHeadingOfANewPage) {
+    NEEDS(DOS_PARTS, "PDOSFONTOFF");
+    r->FIRSTPAGE = r->LPRINTCOMP = false;
+    r->REPONAME = "Sale Invoice";
+    r->FOOTLINE = rt::Array{Value(rule(79))};
+    const std::string emph = font("EMPH"), emph_off = font("EMPH_OFF");
+    ASSERT_FALSE(emph_off.empty());
+    // A bold total, as a format's value with an attribute leaves it: the
+    // on-codes written, the off-codes still to come.
+    send("QOUTROW", {Value("")});
+    send("QQOUTROW", {Value(emph + "TOTAL 1,250.00")});
+    rt::assign(*r, "PDOSFONTON"_sym, Value(emph));
+    rt::assign(*r, "PDOSFONTOFF"_sym, Value(emph_off));
+    // The format breaks the page itself and prints the next heading.
+    send("PAGEBREAK");
+    send("PRINTHEADING");
+
+    const std::string out = written();
+    const std::string dsrule = font("DS") + rule(79) + font("DS_OFF");
+    // Closed once, on the foot's rule line, the first line the page layer
+    // ends: the empty lines that fill the page and the next heading print
+    // in the normal face.
+    const size_t at = out.find(emph_off);
+    const size_t page2 = out.find("Page No.2");
+    ASSERT_NE(page2, std::string::npos);
+    EXPECT_EQ(out.substr(0, at), "\r\n" + emph + "TOTAL 1,250.00\r\n" + dsrule);
+    EXPECT_GT(out.find(emph_off, at + 1), page2) << "closed once";
+    EXPECT_TRUE(rt::string_or_empty(rt::access(*r, "PDOSFONTOFF"_sym)).empty());
+    EXPECT_EQ(r->PAGECOUNT, 2);
 }
 
 // A distributor's item list with three columns (code, quantity, amount
