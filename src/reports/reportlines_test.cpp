@@ -406,6 +406,51 @@ TEST_F(ReportLines, TheNameLineCentresTheNameBetweenPageNumberAndDate) {
     EXPECT_EQ(written(), expected);
 }
 
+TEST_F(ReportLines, HeadLinesAreTextsItemsOrLinesOfItems) {
+    NEEDS(DOS_PARTS);
+    auto item = [](std::initializer_list<Value> v) { return Value(rt::Array(v)); };
+    const Value godown = item({Value("Godown: MAIN"), Value(20), Value(2)});
+    const Value party = item(
+        {item({Value("Party: "), Value(7)}), item({Value("A1 TRADERS"), Value(12), Value(1), Value("FONTLARGE"_sym)})});
+    r->HEADLINE = rt::Array{Value("Stock as on 05/04/2024"), godown, party};
+    r->REPORTFOOTER = rt::Array{party};
+    send("PRINTHEADLINE");
+    send("PRINTREPORTFOOTER");
+    // The items are made five values long where they stand.
+    EXPECT_EQ(godown.array_value().size(), 5u);
+    for (const Value& seg : party.array_value()) EXPECT_EQ(seg.array_value().size(), 5u);
+    EXPECT_EQ(r->LINECOUNT, 4);
+
+    // DOS-only: each head and foot element is printed as it stands, the
+    // foot without its rule.
+    rt::assign(*r, "DOSBASEDONLY"_sym, Value(true));
+    r->HEADLINE = rt::Array{Value("Rep: R01  Area: PUNE")};
+    r->FOOTLINE = rt::Array{Value("Checked by ________")};
+    send("__PRINTHEADLINE");
+    send("__PRINTFOOTLINE", {Value(false)});
+    EXPECT_EQ(written(), lines({"Stock as on 05/04/2024", "Godown: MAIN", "Party: A1 TRADERS", "Party: A1 TRADERS",
+                                "Rep: R01  Area: PUNE", "Checked by ________"}));
+
+    // On the grid the items keep their widths and alignments.
+    r->PRINTOPT = 4;
+    r->DOSBASED = false;
+    r->GRIDDATALIST = Value(rt::Array{});
+    r->GRIDPROPERTYLIST = Value(rt::Array{});
+    r->COLUMNLIST = Value(rt::Array{});
+    rt::assign(*r, "DOSBASEDONLY"_sym, Value(false));
+    r->HEADLINE = rt::Array{godown, party};
+    send("PRINTHEADLINE");
+    const rt::Array rows = r->GRIDDATALIST.array_value();
+    const rt::Array props = r->GRIDPROPERTYLIST.array_value();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rt::string_or_empty(rows.get(1).array_value().get(1)), "RR");
+    EXPECT_EQ(props.get(1).array_value().get(1).array_value().get(2).as_long(), 20);
+    const rt::Array segs = props.get(2).array_value();
+    ASSERT_EQ(segs.size(), 3u) << "the empty start of the line and its two segments";
+    EXPECT_EQ(rt::string_or_empty(segs.get(3).array_value().get(1)), "A1 TRADERS");
+    EXPECT_EQ(segs.get(3).array_value().get(4).symbol_value(), "FONTLARGE"_sym);
+}
+
 TEST_F(ReportLines, ALongCompanyNameIsCompressedOnlyOnADosPrinter) {
     NEEDS(DOS_PARTS);
     r->NCHECKPAGESKIP = 1;
