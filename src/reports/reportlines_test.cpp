@@ -56,12 +56,14 @@ protected:
     std::string spool;
     int handle = -1;
 
+    virtual const char* report_class() const { return "TBWINREPORT"; }
+
     void SetUp() override {
         reports::register_classes();
         char tmpl[] = "/tmp/reportlinesXXXXXX";
         dir = mkdtemp(tmpl);
         spool = dir + "/PRNTMP.PRN";
-        r = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        r = rt::ref_cast<TBWINREPORT>(rt::create(rt::Symbol(report_class())));
         r->PRINTOPT = 3;  // text file
         r->DOSBASED = true;
         r->PAGEWIDTH = 79;
@@ -404,6 +406,51 @@ TEST_F(ReportLines, TheNameLineCentresTheNameBetweenPageNumberAndDate) {
     EXPECT_EQ(written(), expected);
 }
 
+TEST_F(ReportLines, HeadLinesAreTextsItemsOrLinesOfItems) {
+    NEEDS(DOS_PARTS);
+    auto item = [](std::initializer_list<Value> v) { return Value(rt::Array(v)); };
+    const Value godown = item({Value("Godown: MAIN"), Value(20), Value(2)});
+    const Value party = item(
+        {item({Value("Party: "), Value(7)}), item({Value("A1 TRADERS"), Value(12), Value(1), Value("FONTLARGE"_sym)})});
+    r->HEADLINE = rt::Array{Value("Stock as on 05/04/2024"), godown, party};
+    r->REPORTFOOTER = rt::Array{party};
+    send("PRINTHEADLINE");
+    send("PRINTREPORTFOOTER");
+    // The items are made five values long where they stand.
+    EXPECT_EQ(godown.array_value().size(), 5u);
+    for (const Value& seg : party.array_value()) EXPECT_EQ(seg.array_value().size(), 5u);
+    EXPECT_EQ(r->LINECOUNT, 4);
+
+    // DOS-only: each head and foot element is printed as it stands, the
+    // foot without its rule.
+    rt::assign(*r, "DOSBASEDONLY"_sym, Value(true));
+    r->HEADLINE = rt::Array{Value("Rep: R01  Area: PUNE")};
+    r->FOOTLINE = rt::Array{Value("Checked by ________")};
+    send("__PRINTHEADLINE");
+    send("__PRINTFOOTLINE", {Value(false)});
+    EXPECT_EQ(written(), lines({"Stock as on 05/04/2024", "Godown: MAIN", "Party: A1 TRADERS", "Party: A1 TRADERS",
+                                "Rep: R01  Area: PUNE", "Checked by ________"}));
+
+    // On the grid the items keep their widths and alignments.
+    r->PRINTOPT = 4;
+    r->DOSBASED = false;
+    r->GRIDDATALIST = Value(rt::Array{});
+    r->GRIDPROPERTYLIST = Value(rt::Array{});
+    r->COLUMNLIST = Value(rt::Array{});
+    rt::assign(*r, "DOSBASEDONLY"_sym, Value(false));
+    r->HEADLINE = rt::Array{godown, party};
+    send("PRINTHEADLINE");
+    const rt::Array rows = r->GRIDDATALIST.array_value();
+    const rt::Array props = r->GRIDPROPERTYLIST.array_value();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rt::string_or_empty(rows.get(1).array_value().get(1)), "RR");
+    EXPECT_EQ(props.get(1).array_value().get(1).array_value().get(2).as_long(), 20);
+    const rt::Array segs = props.get(2).array_value();
+    ASSERT_EQ(segs.size(), 3u) << "the empty start of the line and its two segments";
+    EXPECT_EQ(rt::string_or_empty(segs.get(3).array_value().get(1)), "A1 TRADERS");
+    EXPECT_EQ(segs.get(3).array_value().get(4).symbol_value(), "FONTLARGE"_sym);
+}
+
 TEST_F(ReportLines, ALongCompanyNameIsCompressedOnlyOnADosPrinter) {
     NEEDS(DOS_PARTS);
     r->NCHECKPAGESKIP = 1;
@@ -599,6 +646,44 @@ TEST_F(ReportLines, AForcedPageBreakLeavesTheHeadingToTheCaller) {
     while (page2.size() < 20) page2.push_back("");
     EXPECT_EQ(written(), lines(page2));
     EXPECT_EQ(r->PAGECOUNT, 3);
+}
+
+// The same report printing a stored format: a format line's print
+// attribute stays open until the next new line closes it.
+class FormatReportLines : public ReportLines {
+protected:
+    const char* report_class() const override { return "TBWINFMTREPORT"; }
+};
+
+TEST_F(FormatReportLines, APendingAttributeIsClosedBeforeTheFootAndHeadingOfANewPage) {
+    NEEDS(DOS_PARTS, "PDOSFONTOFF");
+    r->FIRSTPAGE = r->LPRINTCOMP = false;
+    r->REPONAME = "Sale Invoice";
+    r->FOOTLINE = rt::Array{Value(rule(79))};
+    const std::string emph = font("EMPH"), emph_off = font("EMPH_OFF");
+    ASSERT_FALSE(emph_off.empty());
+    // A bold total, as a format's value with an attribute leaves it: the
+    // on-codes written, the off-codes still to come.
+    send("QOUTROW", {Value("")});
+    send("QQOUTROW", {Value(emph + "TOTAL 1,250.00")});
+    rt::assign(*r, "PDOSFONTON"_sym, Value(emph));
+    rt::assign(*r, "PDOSFONTOFF"_sym, Value(emph_off));
+    // The format breaks the page itself and prints the next heading.
+    send("PAGEBREAK");
+    send("PRINTHEADING");
+
+    const std::string out = written();
+    const std::string dsrule = font("DS") + rule(79) + font("DS_OFF");
+    // Closed once, on the foot's rule line, the first line the page layer
+    // ends: the empty lines that fill the page and the next heading print
+    // in the normal face.
+    const size_t at = out.find(emph_off);
+    const size_t page2 = out.find("Page No.2");
+    ASSERT_NE(page2, std::string::npos);
+    EXPECT_EQ(out.substr(0, at), "\r\n" + emph + "TOTAL 1,250.00\r\n" + dsrule);
+    EXPECT_GT(out.find(emph_off, at + 1), page2) << "closed once";
+    EXPECT_TRUE(rt::string_or_empty(rt::access(*r, "PDOSFONTOFF"_sym)).empty());
+    EXPECT_EQ(r->PAGECOUNT, 2);
 }
 
 // A distributor's item list with three columns (code, quantity, amount
