@@ -299,6 +299,25 @@ bool TBWINREPORT::CHECKPAGE() {
     if (rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || NCHECKPAGESKIP != 0 ||
         !rpages::is_set(rt::send(*this, "CHECKOUTOFPAGE"_sym)))
         return true;
+    return break_page_with_heading();
+}
+
+bool TBWINREPORT::kit_keep_together(int lines) {
+    if (lines < 2 || rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || NCHECKPAGESKIP != 0) return true;
+    // The page-end test asked as if the lines before the last were out.
+    const int32_t count = LINECOUNT;
+    const double remain = RREMAINHEIGHT;
+    if (rpages::line_output(*this))
+        LINECOUNT += lines - 1;
+    else
+        RREMAINHEIGHT -= (lines - 1) * rpages::line_height(*this);
+    const bool full = rpages::is_set(rt::send(*this, "CHECKOUTOFPAGE"_sym));
+    LINECOUNT = count;
+    RREMAINHEIGHT = remain;
+    return full ? break_page_with_heading() : true;
+}
+
+bool TBWINREPORT::break_page_with_heading() {
     CHECKINGPAGESTOP();
     const bool last_rule = LLASTLINEISHZLINE;
     rt::send(*this, "__PRINTFOOTLINE"_sym, {Value(true)});
