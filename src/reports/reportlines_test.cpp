@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "core/globalconst.h"
 #include "core/printcodes.h"
@@ -29,6 +30,8 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/pages/pageblocks.h"
+#include "reports/pages/pageset.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 
@@ -686,6 +689,45 @@ TEST_F(FormatReportLines, APendingAttributeIsClosedBeforeTheFootAndHeadingOfANew
     EXPECT_EQ(r->PAGECOUNT, 2);
 }
 
+// A gap and the feed after the output start their lines through the
+// format's own new line as well: the attribute is closed before them.
+TEST_F(FormatReportLines, AGapAndTheEndFeedCloseAPendingAttributeFirst) {
+    NEEDS(DOS_PARTS, "PDOSFONTOFF", "CHECKINGPAGESTOP");
+    const std::string emph = font("EMPH"), emph_off = font("EMPH_OFF");
+    ASSERT_FALSE(emph_off.empty());
+    auto pending = [&] {
+        rt::assign(*r, "PDOSFONTON"_sym, Value(emph));
+        rt::assign(*r, "PDOSFONTOFF"_sym, Value(emph_off));
+    };
+    r->LINECOUNT = 19;  // the last line of the page
+    pending();
+    send("__QOUTVSPACE", {Value(3), Value(1)});
+    // The gap stays together on its page, however full it is.
+    EXPECT_EQ(r->PAGECOUNT, 1);
+    EXPECT_EQ(r->LINECOUNT, 22);
+    EXPECT_TRUE(rt::string_or_empty(rt::access(*r, "PDOSFONTOFF"_sym)).empty());
+    pending();
+    r->NCHECKPAGESKIP = 1;
+    r->FIRSTPAGE = false;
+    send("LINEFEEDFWD");
+    EXPECT_EQ(written(), emph_off + "\r\n\r\n\r\n" + emph_off + "\r\n");
+}
+
+// A format row's rule on DOS text: the row's bar points become the
+// junctions of a rule over the page (the points hold no text to print).
+TEST_F(ReportLines, AFormatRowsRuleOnDosTextHasItsJunctionsAtTheRowsBars) {
+    NEEDS("ONGRID", "ONEXPORT", "ONSCREEN", "COLBARPOINTS");
+    r->NCHECKPAGESKIP = 1;
+    auto point = [](int c, double w, const Value& kind) { return Value(rt::Array{Value(c), Value(w), kind}); };
+    const rt::Array items{point(9, 10, Value("BAR"_sym)), point(4, 5, Value("BAR"_sym))};
+    send("__RLINE", {Value(items), Value(true), Value("TBAR")});
+    EXPECT_TRUE(r->LLASTLINEISHZLINE);
+    EXPECT_EQ(r->LINECOUNT, 1);
+    // Right after a rule a second one is dropped.
+    send("__RLINE", {Value(items), Value(true), Value("TBAR")});
+    EXPECT_EQ(written(), lines({rule(9) + kTbar + rule(4) + kTbar + rule(79 - 15)}));
+}
+
 // A distributor's item list with three columns (code, quantity, amount
 // with totals) on a DOS printer with box characters.
 class ReportColumnLines : public ReportLines {
@@ -916,6 +958,55 @@ TEST_F(ReportWindowsLines, ALineThatNoLongerFitsGoesToTheNextPageBelowItsHeading
         if (p + 1 < pages.size()) EXPECT_EQ(texts.back().rfind("...Continued Page", 0), 0u) << "page " << p + 1;
     }
     EXPECT_EQ(next_item, 21) << "every row printed once, in order";
+}
+
+// The bars of a format row are drawn over the row before and take no line
+// of their own; the row's rule is a line of its own.
+TEST_F(ReportWindowsLines, AFormatRowsBarsGoOverTheRowBeforeItsRuleTakesALine) {
+    if (!start(16)) GTEST_SKIP() << "needs the page model, the fonts and the printer device";
+    auto last_lines = [&] {
+        const Value page = rt::access(r->OPAGE, "OCURRENTPAGE"_sym);
+        return rt::access(page, "ALINES"_sym).array_value();
+    };
+    auto hz = [](const Value& v) -> TBREPORTHZLINE& { return *dynamic_cast<TBREPORTHZLINE*>(v.object_value()); };
+    auto point = [](const Value& v) {
+        const rt::Array p = v.array_value();
+        return std::make_tuple(p.get(1).as_long(), p.get(2).as_long(), p.get(3).symbol_value());
+    };
+    // The texts of the row, left to right: each one-character item is a bar.
+    const rt::Array texts{Value("Paracetamol"), Value("\xB3"), Value("10"), Value("\xB3")};
+    rt::send(*r, "QOUTROW"_sym, {Value("Paracetamol 10")});
+    const int32_t count = r->LINECOUNT;
+    rt::send(*r, "__RLINE"_sym, {Value(texts), Value(false), Value("bar"), Value(true)});
+    EXPECT_EQ(r->LINECOUNT, count + 1) << "the row is counted, the bars are not";
+    rt::Array ls = last_lines();
+    ASSERT_GE(ls.size(), 2u);
+    EXPECT_TRUE(ls.get(ls.size() - 1).object_value()->class_name() == "TBREPORTTEXTLINE"_sym);
+    TBREPORTHZLINE& bars = hz(ls.get(ls.size()));
+    EXPECT_FALSE(bars.LINEFEEDFLAG);
+    EXPECT_TRUE(bars.DRAWLINE);
+    EXPECT_DOUBLE_EQ(bars.TOTCHRS, 15);
+    ASSERT_EQ(bars.BARPOINTARR.size(), 2u);
+    EXPECT_EQ(point(bars.BARPOINTARR.get(1)), std::make_tuple(11, 12, "BAR"_sym));
+    EXPECT_EQ(point(bars.BARPOINTARR.get(2)), std::make_tuple(2, 3, "BAR"_sym));
+    EXPECT_FALSE(r->LLASTLINEISHZLINE);
+
+    // Bar points as given: a stretch of rule inside a segment adds nothing
+    // to the width. With the rule flag the row's rule is a line of its own.
+    const rt::Array points{Value(rt::Array{Value(5), Value(6), Value("BAR"_sym)}),
+                           Value(rt::Array{Value(3), Value(4), Value("HZBAR"_sym)}),
+                           Value(rt::Array{Value(2), Value(3), Value("TBAR"_sym)})};
+    rt::send(*r, "__RLINE"_sym, {Value(points), Value(true), Value("TBAR")});
+    EXPECT_EQ(r->LINECOUNT, count + 2);
+    EXPECT_TRUE(r->LLASTLINEISHZLINE);
+    ls = last_lines();
+    TBREPORTHZLINE& rule = hz(ls.get(ls.size()));
+    EXPECT_TRUE(rule.LINEFEEDFLAG);
+    EXPECT_DOUBLE_EQ(rule.TOTCHRS, 9);
+    EXPECT_EQ(rule.SYMBAR.symbol_value(), "TBAR"_sym);
+    ASSERT_EQ(rule.BARPOINTARR.size(), 3u);
+    EXPECT_EQ(point(rule.BARPOINTARR.get(2)), std::make_tuple(3, 4, "HZBAR"_sym));
+    rt::send(r->OPRINTER, "ABORT"_sym);
 }
 
 }  // namespace
