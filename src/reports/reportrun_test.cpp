@@ -375,7 +375,10 @@ TEST_F(ReportRun, ARunThatBreaksLeavesNoHalfFile) {
     r->rows = 10;
     r->fail_at = 4;
     r->DOSBASED = false;
-    EXPECT_ANY_THROW(rt::send(*r, "DIRECTRUN"_sym));
+    // The error goes to the program's handler; the run ends there.
+    EXPECT_TRUE(rt::is_true(rt::send(*r, "DIRECTRUN"_sym)));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].description, "Argument error");
     EXPECT_TRUE(folder().empty());
     EXPECT_TRUE(r->PTRHANDLE.is_nil());
     EXPECT_FALSE(r->DOSBASED);

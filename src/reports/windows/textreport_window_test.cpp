@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/gui/robot.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/register.h"
 #include "tables/testkit.h"
