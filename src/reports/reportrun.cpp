@@ -5,12 +5,14 @@
 #include "reports/kit.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/context.h"
 #include "core/ui.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
@@ -304,11 +306,21 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
 }
 
 void TBWINREPORT::abandon_output() {
-    if (!PTRHANDLE.is_nil()) {
+    const bool was_open = !PTRHANDLE.is_nil();
+    if (was_open) {
         rt::file_close(static_cast<int>(runkit::number_or(PTRHANDLE, -1)));
         PTRHANDLE = Value();
     }
     drop_working_file();
+    // A spool or redirection file half written goes too, so that no later
+    // step (a mailing, a print) takes it for the report; the run has no
+    // output, as when its file could not be written.
+    if (was_open && !ONFILE() && !ONPDF() && !OUTPUTFILE.empty()) {
+        std::remove(os::resolve(OUTPUTFILE).c_str());
+        OUTPUTFILE.clear();
+    }
+    if (ONFILE() || ONPDF()) OUTPUTFILE.clear();
+    PRINTOPT = 0;
     if (OPRINTER.is_object()) {
         runkit::call_if(OPRINTER, "ABORT"_sym);
         runkit::call_if(OPRINTER, gui::msg::DESTROY());

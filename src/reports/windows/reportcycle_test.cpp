@@ -260,3 +260,29 @@ TEST_F(ReportCycle, APageRangeEmitsOnlyItsPages) {
     }
     EXPECT_TRUE(ui.shown.empty());
 }
+
+TEST_F(ReportCycle, ABrokenRunGivesNoFileToMailOrToPrint) {
+    declared_test::seed_ledger();
+    std::vector<std::string> told;
+    rt::ErrorHandlerScope handler([&](rt::Error& e) {
+        told.push_back(e.text());
+        return Value(false);
+    });
+    auto csv = rt::ref_cast<LEDGERDECL>(rt::create("LEDGERDECL"_sym, {GOMAINWINDOW}));
+    csv->fail_after = 10;
+    EXPECT_FALSE(reports::write_csv(*csv, "LEDGER.CSV"));
+    // The screen's DOS spool and the File target's file.
+    for (int target : {1, 3}) {
+        auto r = rt::ref_cast<LEDGERDECL>(rt::create("LEDGERDECL"_sym, {GOMAINWINDOW}));
+        r->fail_after = 10;
+        EXPECT_FALSE(reports::run_to(*r, target, "LEDGER.TXT")) << target;
+        EXPECT_TRUE(r->OPREVIEWWINDOW.is_nil());
+    }
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_TRUE(folder().empty()) << folder().front();
+
+    // Whole, the same report writes its file.
+    auto whole = rt::ref_cast<LEDGERDECL>(rt::create("LEDGERDECL"_sym, {GOMAINWINDOW}));
+    EXPECT_TRUE(reports::write_csv(*whole, "LEDGER.CSV"));
+    EXPECT_EQ(folder(), std::vector<std::string>{"LEDGER.CSV"});
+}

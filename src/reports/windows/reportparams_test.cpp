@@ -1,8 +1,10 @@
 // The rows every report's parameter window shares, on the parameter
 // window itself: the date range and the inclusion check boxes above the
-// report's own rows, the "Set Default" slot, the print menu's choices and
-// captions, and the reading back on OK (dates checked and made the working
-// dates, options not shown read as FALSE, the output letter as the target).
+// report's own rows, the "Set Default" slot, the print menu's choices,
+// captions and places under the rows, the report block and the date range
+// added on their own, the reading back on OK (dates checked and made the
+// working dates, options not shown read as FALSE, the output letter as the
+// target), and a date made the working date as soon as it is left.
 // The date edits validate themselves when the focus moves; that chatter of
 // an undisplayed dialog is not what these tests look at.
 #include <gtest/gtest.h>
