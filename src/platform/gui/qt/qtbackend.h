@@ -177,7 +177,13 @@ struct DrawnChart {
     std::vector<std::string> legend;
     std::string title;
     gui::Size size;
+    gui::Size chart_size;  // larger than the view when the view scrolls over it
+    bool scrolls = false;
     bool visible = false;
+    double bar_width = 0;  // the share of a category its columns or bars take
+    int font_px = 0;       // the pixel height of the chart's texts
+    bool category_line = true;
+    bool zero_line = false;
 };
 std::optional<DrawnChart> drawn_chart(gui::Element& e);
 // Moves the mouse onto a value of a chart view (series and category count
