@@ -18,6 +18,7 @@
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
+#include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -137,6 +138,21 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
                     auto* c = dynamic_cast<gui::Element*>(opts->control_named(Value(rt::Symbol(name))).object_value());
                     ASSERT_NE(c, nullptr) << name;
                     EXPECT_TRUE(qtgui::widget_visible(*c)) << name;
+                }
+                // Every text shows whole, and no two controls but the group
+                // box round its buttons overlap.
+                const qtgui::DrawnWindow dw = qtgui::drawn_window(*opts);
+                ASSERT_TRUE(dw.ok);
+                for (const qtgui::DrawnControl& c : dw.controls) {
+                    if (!c.visible) continue;
+                    EXPECT_LE(c.need_width, c.room_width) << c.key << " \"" << c.text << "\"";
+                    for (const qtgui::DrawnControl& o : dw.controls)
+                        if (&o < &c && o.visible && c.kind != qtgui::DrawnControl::Group &&
+                            o.kind != qtgui::DrawnControl::Group) {
+                            const bool apart = c.rect.x >= o.rect.x + o.rect.width || o.rect.x >= c.rect.x + c.rect.width ||
+                                               c.rect.y >= o.rect.y + o.rect.height || o.rect.y >= c.rect.y + c.rect.height;
+                            EXPECT_TRUE(apart) << c.key << " over " << o.key;
+                        }
                 }
                 auto* bar = dynamic_cast<gui::Element*>(opts->control_named(Value("LBAR"_sym)).object_value());
                 qtgui::click(*bar);
