@@ -208,6 +208,9 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
             EXPECT_EQ(qtgui::chart_tip(*chart_control), "");
             qtgui::after(1300, [&, chart_control] {
                 EXPECT_EQ(qtgui::chart_tip(*chart_control), "JUL, 2025 Free Qty = 600 Strips");
+                // A click shows the tip of the bar under it at once.
+                EXPECT_TRUE(qtgui::click_chart_value(*chart_control, 0, 1));
+                EXPECT_EQ(qtgui::chart_tip(*chart_control), "MAY, 2024 Qty = 2400 Strips");
                 // Another type draws at once.
                 rt::assign(Value(w), "TYPE"_sym, Value("DRAWLINE"_sym));
                 std::optional<qtgui::DrawnChart> d = qtgui::drawn_chart(*chart_control);

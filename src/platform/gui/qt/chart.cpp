@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QImage>
 #include <QFont>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QToolTip>
 #include <QValueAxis>
@@ -48,10 +49,7 @@ public:
         setObjectName(kName);
         timer_.setSingleShot(true);
         timer_.setInterval(1000);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-            view_->setProperty("vrqChartTip", pending_);
-            QToolTip::showText(QCursor::pos(), pending_, view_);
-        });
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { show(); });
     }
     void hover(bool on, const QString& text) {
         if (on) {
@@ -67,11 +65,20 @@ public:
         timer_.stop();
         QToolTip::hideText();
         pending_ = text;
-        view_->setProperty("vrqChartTip", pending_);
-        QToolTip::showText(QCursor::pos(), pending_, view_);
+        show();
     }
 
 private:
+    // The tip at the mouse; in the right half of the view it ends there.
+    void show() {
+        view_->setProperty("vrqChartTip", pending_);
+        QPoint at = QCursor::pos();
+        const QPoint local = view_->mapFromGlobal(at);
+        if (view_->width() - local.x() < local.x())
+            at.rx() -= QFontMetrics(QToolTip::font()).horizontalAdvance(pending_) + 12;
+        QToolTip::showText(at, pending_, view_);
+    }
+
     QWidget* view_;
     QTimer timer_;
     QString pending_;
@@ -399,7 +406,10 @@ std::optional<DrawnChart> drawn_chart(gui::Element& e) {
     return d;
 }
 
-bool hover_chart_value(gui::Element& e, int series, int index) {
+namespace {
+
+// The mouse moved, or clicked, onto a value of a chart view.
+bool mouse_on_chart_value(gui::Element& e, int series, int index, bool click) {
     QtBackend* b = QtBackend::current();
     QChartView* v = b ? qobject_cast<QChartView*>(b->widget(e)) : nullptr;
     if (!v || !v->chart()) return false;
@@ -431,11 +441,26 @@ bool hover_chart_value(gui::Element& e, int series, int index) {
     }
     if (!at) return false;
     const QPoint pos = v->mapFromScene(c->mapToScene(*at));
-    QMouseEvent move(QEvent::MouseMove, QPointF(pos), v->viewport()->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    const QPointF global = v->viewport()->mapToGlobal(QPointF(pos));
+    QCursor::setPos(global.toPoint());
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(v->viewport(), &move);
+    if (click) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &release);
+    }
     return true;
 }
+
+}  // namespace
+
+bool hover_chart_value(gui::Element& e, int series, int index) { return mouse_on_chart_value(e, series, index, false); }
+
+bool click_chart_value(gui::Element& e, int series, int index) { return mouse_on_chart_value(e, series, index, true); }
 
 std::string chart_tip(gui::Element& e) {
     QtBackend* b = QtBackend::current();

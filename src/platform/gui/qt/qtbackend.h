@@ -190,6 +190,8 @@ std::optional<DrawnChart> drawn_chart(gui::Element& e);
 // from 0; a pie: its slice), as the window system delivers the move; false
 // when there is no such element. The tip the view showed last, or nothing.
 bool hover_chart_value(gui::Element& e, int series, int index);
+// The same with a left click there (its tip comes up at once).
+bool click_chart_value(gui::Element& e, int series, int index);
 std::string chart_tip(gui::Element& e);
 
 }  // namespace qtgui
