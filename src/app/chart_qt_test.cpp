@@ -18,6 +18,7 @@
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
+#include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -138,6 +139,21 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
                     ASSERT_NE(c, nullptr) << name;
                     EXPECT_TRUE(qtgui::widget_visible(*c)) << name;
                 }
+                // Every text shows whole, and no two controls but the group
+                // box round its buttons overlap.
+                const qtgui::DrawnWindow dw = qtgui::drawn_window(*opts);
+                ASSERT_TRUE(dw.ok);
+                for (const qtgui::DrawnControl& c : dw.controls) {
+                    if (!c.visible) continue;
+                    EXPECT_LE(c.need_width, c.room_width) << c.key << " \"" << c.text << "\"";
+                    for (const qtgui::DrawnControl& o : dw.controls)
+                        if (&o < &c && o.visible && c.kind != qtgui::DrawnControl::Group &&
+                            o.kind != qtgui::DrawnControl::Group) {
+                            const bool apart = c.rect.x >= o.rect.x + o.rect.width || o.rect.x >= c.rect.x + c.rect.width ||
+                                               c.rect.y >= o.rect.y + o.rect.height || o.rect.y >= c.rect.y + c.rect.height;
+                            EXPECT_TRUE(apart) << c.key << " over " << o.key;
+                        }
+                }
                 auto* bar = dynamic_cast<gui::Element*>(opts->control_named(Value("LBAR"_sym)).object_value());
                 qtgui::click(*bar);
                 auto* ok = dynamic_cast<gui::Element*>(opts->control_named(Value("PBOK"_sym)).object_value());
@@ -168,6 +184,13 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
             EXPECT_EQ(d->axis_ticks, 11);
             EXPECT_EQ(d->value_title, "Strips (100's) ---->");
             EXPECT_EQ(d->category_title, "Month Year Wise ---->");
+            // Four clusters of two bars, each bar 6% of the height at most.
+            EXPECT_NEAR(d->bar_width, 0.48, 1e-9);
+            EXPECT_TRUE(d->category_line);
+            EXPECT_FALSE(d->zero_line);
+            EXPECT_FALSE(d->scrolls);
+            // The texts 2.4% of the window high, as the screen's size makes it.
+            EXPECT_NEAR(d->font_px, 0.024 * w->client_size().height, 1.0);
             // The chart fills the window above its two buttons.
             const gui::Size client = w->client_size();
             EXPECT_EQ(d->size.width, client.width);
@@ -185,6 +208,9 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
             EXPECT_EQ(qtgui::chart_tip(*chart_control), "");
             qtgui::after(1300, [&, chart_control] {
                 EXPECT_EQ(qtgui::chart_tip(*chart_control), "JUL, 2025 Free Qty = 600 Strips");
+                // A click shows the tip of the bar under it at once.
+                EXPECT_TRUE(qtgui::click_chart_value(*chart_control, 0, 1));
+                EXPECT_EQ(qtgui::chart_tip(*chart_control), "MAY, 2024 Qty = 2400 Strips");
                 // Another type draws at once.
                 rt::assign(Value(w), "TYPE"_sym, Value("DRAWLINE"_sym));
                 std::optional<qtgui::DrawnChart> d = qtgui::drawn_chart(*chart_control);
@@ -251,6 +277,35 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
         },
         [&] { return !pw->alive(); });
     EXPECT_FALSE(pw->alive());
+
+    // Forty products and a return below zero: the chart is 40/30 of the
+    // window wide and the window scrolls over it; the zero line stands in
+    // for the axis along the products.
+    rt::Array many;
+    for (int i = 1; i <= 40; ++i)
+        many.add(arr({arr({Value("P" + std::to_string(i) + "  ")}), arr({Value(i == 7 ? -15.0 : 10.0 * i)})}));
+    Value wide(rt::create("GRAPHWINDOW"_sym, {Value(), Value(), Value(), Value(), Value("DRAWCOLUMN"_sym), Value("Graph"),
+                                              arr({arr({Value("Qty"), Value(true)})}), Value(many),
+                                              arr({Value("Product")}), Value("Box")}));
+    auto* ww = dynamic_cast<GRAPHWINDOW*>(wide.object_value());
+    ASSERT_NE(ww, nullptr);
+    rt::send(wide, "SHOW"_sym);
+    run(
+        [] {},
+        [&] {
+            EXPECT_FALSE(ww->LFITSWINDOW);
+            std::optional<qtgui::DrawnChart> d = qtgui::drawn_chart(*dynamic_cast<gui::Element*>(ww->OCHART.object_value()));
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(d->scrolls);
+            EXPECT_NEAR(d->chart_size.width, d->size.width * 40.0 / 30, 2);
+            EXPECT_LT(d->chart_size.height, d->size.height);  // room for the scroll bar
+            EXPECT_TRUE(d->zero_line);
+            EXPECT_FALSE(d->category_line);
+            EXPECT_EQ(d->categories.size(), 40u);
+            qtgui::key(gui::VK_ESCAPE);
+        },
+        [&] { return !ww->alive(); });
+    EXPECT_FALSE(ww->alive());
 }
 
 // Runs the screen test in a process of its own, on an offscreen screen of

@@ -1,6 +1,8 @@
 #include "reports/chartdata.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "platform/runtime/convert.h"
@@ -145,10 +147,15 @@ Range value_range(const Extremes& e) {
 }
 
 int64_t scale_divisor(double v) {
-    const std::string whole = std::to_string(static_cast<long long>(std::trunc(v)));
-    const size_t digits = whole.size();
+    if (!std::isfinite(v)) return 1;
+    const double whole = std::trunc(v);
+    // The characters of the whole part as text; counted without the
+    // conversion for a number too large for it.
+    const size_t digits = std::fabs(whole) < 1e18
+                              ? std::to_string(static_cast<long long>(whole)).size()
+                              : static_cast<size_t>(std::floor(std::log10(std::fabs(whole)))) + 1 + (whole < 0 ? 1 : 0);
     int64_t k = 1;
-    for (size_t i = 2; i < digits; ++i) k *= 10;
+    for (size_t i = 2; i < digits && k <= std::numeric_limits<int64_t>::max() / 10; ++i) k *= 10;
     return k;
 }
 
@@ -175,6 +182,12 @@ std::string number_text(double v) {
     return rt::alltrim(rt::default_number_text(rt::Value(v)));
 }
 
+double screen_stretch(const Data& d) {
+    if (d.kind == Kind::Pie) return 1;
+    const size_t items = d.rows.size() * (d.rows.empty() ? 0 : d.rows[0].values.size());
+    return items > kItemsPerView ? static_cast<double>(items) / kItemsPerView : 1;
+}
+
 std::string pie_caption(const Data& d) {
     if (d.kind != Kind::Pie) return {};
     const std::string first = d.caption_names.empty() ? std::string() : d.caption_names[0];
@@ -195,6 +208,10 @@ gui::ChartSpec build(const Data& d) {
         const std::vector<gui::ColorRef> colors = series_colors(static_cast<int>(n * m));
         const std::string unit = d.unit;
         size_t positive = 0;
+        // The labels of consecutive slices step out from the centre and
+        // back: 1, 2, 3, 4, 3, 2, 1, 2 ...
+        int level = 0;
+        bool outward = true;
         for (size_t i = 0; i < n; ++i)
             for (size_t j = 0; j < m && j < d.rows[i].values.size(); ++j) {
                 const std::optional<double>& v = d.rows[i].values[j];
@@ -208,6 +225,13 @@ gui::ChartSpec build(const Data& d) {
                 s.tip = row_text(d.rows[i]) + " " + d.series[j] + " = " + number_text(*v) + " " + unit + " (" +
                         number_text(pct) + "%)";
                 if (m == 1) {
+                    if (outward) {
+                        outward = ++level < 4;
+                    } else {
+                        if (level < 3) outward = true;
+                        --level;
+                    }
+                    s.label_level = level;
                     s.label = row_text(d.rows[i]);
                     s.label_visible = positive == 1 || static_cast<double>(positive) == n / 2.0 || d.show_all_captions1;
                 } else {
@@ -224,6 +248,13 @@ gui::ChartSpec build(const Data& d) {
     c.axis_min = r.min / static_cast<double>(k);
     c.axis_max = r.max / static_cast<double>(k);
     c.axis_ticks = 11;
+    c.zero_line = e.min < 0;
+    // Each row's cluster of columns with half a column's gap before the
+    // first cluster and after each; a column at most 6% of the width.
+    if (n > 0 && m > 0) {
+        const double nm = static_cast<double>(n * m);
+        c.bar_width = std::min(nm / (nm + (static_cast<double>(n) + 1) / 2), 0.06 * nm);
+    }
     const std::string value_text = k > 1 ? d.unit + " (" + std::to_string(k) + "'s)" : d.unit;
     c.value_title = value_text + " ---->";
     c.category_title = category_text(d) + " ---->";

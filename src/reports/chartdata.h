@@ -77,6 +77,12 @@ std::string number_text(double v);
 // The chart as the window and the printer draw it.
 gui::ChartSpec build(const Data& d);
 
+// A window shows up to 30 columns, bars or points well; a chart of more
+// is drawn that many thirtieths as wide (bars: as high), and the window
+// scrolls over it. 1 for a pie and for 30 or fewer.
+constexpr size_t kItemsPerView = 30;
+double screen_stretch(const Data& d);
+
 // The caption of the chart window for a pie, which names what it shows;
 // empty for the other kinds.
 std::string pie_caption(const Data& d);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace chartdata_test {
@@ -53,6 +54,10 @@ TEST(ChartScale, RangeCoversBothSignsSymmetricallyAndAllNegativeData) {
     }
     for (auto [v, k] : std::vector<std::pair<double, int64_t>>{{50, 1}, {99, 1}, {100, 10}, {999, 10}, {50000, 1000}})
         EXPECT_EQ(scale_divisor(v), k) << v;
+    // Beyond what a whole number holds: the largest power of ten that fits,
+    // not an overflow.
+    EXPECT_EQ(scale_divisor(5e22), 1000000000000000000);
+    EXPECT_EQ(scale_divisor(std::nan("")), 1);
 }
 
 TEST(ChartScale, ExtremesLeaveEmptyValuesOut) {
@@ -102,6 +107,28 @@ TEST(ChartBuild, ColumnChartDividesTheAxisAndNamesTheDivisor) {
     d.show_all_captions1 = true;
     EXPECT_EQ(build(d).categories, (std::vector<std::string>{"JAN", "FEB", "MAR"}));
     EXPECT_TRUE(c.legend);
+    EXPECT_FALSE(c.zero_line);
+    // Three clusters of two: each column at most 6% of the width, so the
+    // clusters take 0.36 of their categories.
+    EXPECT_DOUBLE_EQ(c.bar_width, 0.36);
+    // Twelve of two: the columns fill the width but for half a column
+    // between clusters (24 / (24 + 6.5)).
+    d.rows.clear();
+    for (int i = 0; i < 12; ++i) d.rows.push_back(row({"M" + std::to_string(i)}, {10, 20}));
+    EXPECT_DOUBLE_EQ(build(d).bar_width, 24 / 30.5);
+}
+
+TEST(ChartBuild, MoreThanThirtyValuesStretchTheChart) {
+    auto rows = [](int n, int m) {
+        std::vector<Row> out;
+        for (int i = 0; i < n; ++i) out.push_back(row({"P" + std::to_string(i)}, std::vector<std::optional<double>>(m, 5.0)));
+        return out;
+    };
+    EXPECT_EQ(screen_stretch(data(Kind::Column, {"Qty"}, rows(30, 1))), 1);
+    EXPECT_DOUBLE_EQ(screen_stretch(data(Kind::Column, {"Qty"}, rows(31, 1))), 31.0 / 30);
+    EXPECT_DOUBLE_EQ(screen_stretch(data(Kind::Line, {"Qty", "Free"}, rows(16, 2))), 32.0 / 30);
+    EXPECT_EQ(screen_stretch(data(Kind::Bar, {"Qty", "Free"}, rows(30, 2))), 2);
+    EXPECT_EQ(screen_stretch(data(Kind::Pie, {"Qty"}, rows(40, 1))), 1);
 }
 
 TEST(ChartBuild, NegativeDataAndOneRecord) {
@@ -111,11 +138,15 @@ TEST(ChartBuild, NegativeDataAndOneRecord) {
     EXPECT_EQ(c.axis_max, 0);
     EXPECT_EQ(c.value_title, "Box  (10's) ---->");
     EXPECT_EQ(c.series[0].tips[1], "NEW  LIFE Balance = -70 Box");
+    EXPECT_TRUE(c.zero_line);
     // Both signs: symmetric about zero.
     c = build(data(Kind::Line, {"Qty"}, {row({"A"}, {120}), row({"B"}, {-30}), row({"C"}, {0})}));
     EXPECT_EQ(c.axis_min, -20);
     EXPECT_EQ(c.axis_max, 20);
     EXPECT_EQ(c.series[0].values[2], 0.0);  // a line goes through zero values
+    EXPECT_TRUE(c.zero_line);
+    // All zero: the axis runs below zero, but no value does.
+    EXPECT_FALSE(build(data(Kind::Line, {"Qty"}, {row({"A"}, {0}), row({"B"}, {0})})).zero_line);
     // One record.
     c = build(data(Kind::Column, {"Qty", "Amount"}, {row({"  ASPIRIN 75"}, {3.5, 9})}, {"Product"}, "Rs."));
     EXPECT_EQ(c.categories, std::vector<std::string>{"ASPIRIN 75"});
@@ -167,6 +198,17 @@ TEST(ChartBuild, PieSlicesPercentagesAndLabels) {
     EXPECT_TRUE(c.slices[0].label_visible && c.slices[1].label_visible);
     EXPECT_EQ(c.slices[0].color, series_colors(4)[1]);  // the row's own colour
     EXPECT_EQ(c.slices[1].tip, "C Qty = 2 Box  (28.57%)");
+    // The labels step out from the centre and back, slice by slice; a
+    // zero value takes no step.
+    d = data(Kind::Pie, {"Qty"}, {});
+    for (double v : {1, 2, 0, 3, 4, 5, 6, 7}) d.rows.push_back(row({"P"}, {v}));
+    d.show_all_captions1 = true;
+    std::vector<int> levels;
+    for (const gui::ChartSpec::Slice& s : build(d).slices) {
+        EXPECT_TRUE(s.label_visible);
+        levels.push_back(s.label_level);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 3, 2, 1}));
     // One row of several series: a slice per series, the legend names them.
     d = data(Kind::Pie, {"Cash", "Credit", "Returns"}, {row({"JAN", "08"}, {300, 100, 0})}, {"Month", "Year"});
     c = build(d);

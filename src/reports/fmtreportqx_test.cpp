@@ -14,9 +14,11 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/register.h"
 #include "util/context.h"
+#include "util/testkit.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -40,6 +42,74 @@ const rt::Class& QXTESTPRINT::static_class() {
     static const rt::Class& c = rt::ClassDef<QXTESTPRINT>("QXTESTPRINT", TBWINFMTREPORTQX::static_class())
                                     .creatable()
                                     .method("START", &QXTESTPRINT::START)
+                                    .build();
+    return c;
+}
+
+// The calls of a direct run, in their order: the format's name restored,
+// the format made to exist (the format store's function, noted by the
+// stand-in below), the printing device set, the print loop with what it
+// sees. With refuse_format the format cannot be defined.
+std::vector<std::string> g_calls;
+
+class QXDIRECTPRINT : public TBWINFMTREPORTQX {
+    RT_CLASS(QXDIRECTPRINT)
+public:
+    bool refuse_format = false;
+    Value restore_format_name() {
+        g_calls.push_back("RESTOREFORMATNAME");
+        return Value(RESTOREFORMATNAME());
+    }
+    Value define_format() {
+        if (refuse_format) return Value(false);
+        return Value(DEFINEFMT());
+    }
+    Value set_printing_device(rt::Args a) {
+        g_calls.push_back("SETPRINTINGDEVICE " + rt::alltrim(a[0].to_text()) + " " + rt::alltrim(a[1].to_text()) +
+                          " " + rt::alltrim(a[2].to_text()));
+        return inherited("SETPRINTINGDEVICE"_sym, a);
+    }
+    Value START() {
+        g_calls.push_back(std::string("START ") + (DOSBASED ? "DOS" : "driver") + " COPIES=" +
+                          rt::alltrim(rt::dyn::get("COPIES"_sym).to_text()) + " NCOPIES=" + std::to_string(NCOPIES));
+        return Value(true);
+    }
+};
+
+const rt::Class& QXDIRECTPRINT::static_class() {
+    using T = QXDIRECTPRINT;
+    static const rt::Class& c = rt::ClassDef<T>("QXDIRECTPRINT", TBWINFMTREPORTQX::static_class())
+                                    .creatable()
+                                    .method("RESTOREFORMATNAME", &T::restore_format_name)
+                                    .method("DEFINEFMT", &T::define_format)
+                                    .method("SETPRINTINGDEVICE", &T::set_printing_device)
+                                    .method("START", &T::START)
+                                    .build();
+    return c;
+}
+
+// The format store is a subsystem of its own; until it is part of the
+// program, a function of its name notes what a direct run asks of it.
+Value noted_default_format(rt::Args a) {
+    g_calls.push_back("CREATEDEFAULTFMT " + rt::alltrim(a[0].to_text()) + " " + rt::string_or_empty(a[1]) + " " +
+                      rt::string_or_empty(a[2]));
+    return Value(true);
+}
+
+// What a label printer attaches as its label device: the bar-code font.
+class QXTESTLABELDEVICE : public rt::Object {
+    RT_CLASS(QXTESTLABELDEVICE)
+public:
+    std::string BARFONTNAME = "IDAutomationHC39M";
+    int32_t BARFONTSIZE = 14;
+};
+
+const rt::Class& QXTESTLABELDEVICE::static_class() {
+    using T = QXTESTLABELDEVICE;
+    static const rt::Class& c = rt::ClassDef<T>("QXTESTLABELDEVICE", rt::Object::static_class())
+                                    .creatable()
+                                    .ivar("BARFONTNAME", &T::BARFONTNAME)
+                                    .ivar("BARFONTSIZE", &T::BARFONTSIZE)
                                     .build();
     return c;
 }
@@ -126,16 +196,63 @@ TEST_F(SecondEditionFormat, TheBarCodeFontAndTheFormatWithoutLines) {
     EXPECT_TRUE(rt::is_true(rt::send(*report, "RESTOREFORMATNAME"_sym)));
 }
 
-TEST_F(SecondEditionFormat, DosStyleOutputFollowsTheDotMatrixSetting) {
-    if (!rt::is_method(*report, "SETPRINTINGDEVICE"_sym) || !rt::is_function("CREATEDEFAULTFMT"_sym) ||
-        !rt::is_method(*report, "DIRECTRUN"_sym))
-        GTEST_SKIP() << "needs the run cycle, the output targets and the format store";
+TEST_F(SecondEditionFormat, TheBarCodeFontJoinsEveryRebuiltFontList) {
+    QXTESTLABELDEVICE::static_class();
+    report->OBLD = Value(rt::create("QXTESTLABELDEVICE"_sym));
+    auto last_font = [&] {
+        const rt::Array e = report->AFONTARR.get(report->AFONTARR.size()).array_value();
+        return rt::alltrim(e.get(2).to_text()) + " " + rt::alltrim(e.get(4).to_text()) + " " +
+               rt::string_or_empty(e.get(5));
+    };
+    ASSERT_TRUE(rt::is_true(rt::send(*report, "ADDDEFAULTFONTS"_sym)));
+    EXPECT_EQ(report->AFONTARR.size(), 13u);  // the twelve standard fonts and the bar code
+    EXPECT_EQ(last_font(), "ZIPBARFONT 14 IDAutomationHC39M");
+    // A font of a face not listed yet rebuilds the list: the bar code again.
+    Value device(rt::create("TBPRINTER"_sym, {Value(report.get())}));
+    report->__ADDFONTSTOPLOTTER({device});
+    report->SETCURRENTFONT({device, Value("FONTNORMAL"_sym), Value("Arial")});
+    EXPECT_EQ(report->AFONTARR.size(), 26u);
+    EXPECT_EQ(last_font(), "ZIPBARFONT 14 IDAutomationHC39M");
+}
+
+TEST_F(SecondEditionFormat, ADirectRunMakesTheFormatSetsTheDeviceAndPrints) {
+    // The run's spool files go to a folder of the test's own.
+    rt::SettingsScope settings;
+    testkit::TempDir folder;
+    rt::settings().default_dir = folder.win();
+    const bool store = rt::is_function("CREATEDEFAULTFMT"_sym);
+    if (!store) rt::register_function("CREATEDEFAULTFMT", &noted_default_format);
+    QXDIRECTPRINT::static_class();
     GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    rt::assign(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(true));
-    report->DIRECTRUN = true;
-    report->DOSBASED = false;
-    rt::send(*report, "EXPOSE"_sym, {});
-    EXPECT_TRUE(report->DOSBASED);
+    for (bool dot_matrix : {true, false}) {
+        rt::Ref<QXDIRECTPRINT> r = rt::ref_cast<QXDIRECTPRINT>(rt::create("QXDIRECTPRINT"_sym));
+        rt::assign(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(dot_matrix));
+        r->DIRECTRUN = true;
+        r->DOSBASED = !dot_matrix;  // EXPOSE takes the setting, whatever it was
+        r->PRINTOPT = 1;            // the screen
+        r->MFMTID = 7;
+        r->MFMTSR = "SI";
+        r->MFMTDESC = "SALE INVOICE";
+        r->PAGEWIDTH = 96;
+        r->PAGELENGTH = 66;
+        r->NORIENTATION = 2;
+        r->NOOFCOPIES = 3;
+        g_calls.clear();
+        EXPECT_TRUE(rt::is_true(rt::send(*r, "EXPOSE"_sym, {})));
+        if (!store)
+            EXPECT_EQ(g_calls, (std::vector<std::string>{
+                                   "RESTOREFORMATNAME", "CREATEDEFAULTFMT 7 SI SALE INVOICE", "SETPRINTINGDEVICE 96 66 2",
+                                   dot_matrix ? "START DOS COPIES=3 NCOPIES=1" : "START driver COPIES=1 NCOPIES=3"}));
+        EXPECT_EQ(r->NOOFCOPIES, dot_matrix ? 3 : 1);
+        EXPECT_TRUE(ui.boxes.empty());
+    }
+    // A format that cannot be defined stops the run before the device.
+    rt::Ref<QXDIRECTPRINT> r = rt::ref_cast<QXDIRECTPRINT>(rt::create("QXDIRECTPRINT"_sym));
+    r->DIRECTRUN = true;
+    r->refuse_format = true;
+    g_calls.clear();
+    EXPECT_FALSE(rt::is_true(rt::send(*r, "EXPOSE"_sym, {})));
+    EXPECT_EQ(g_calls, std::vector<std::string>{"RESTOREFORMATNAME"});
 }
 
 }  // namespace fmtreportqx_test

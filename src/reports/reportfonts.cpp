@@ -139,7 +139,8 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     for (const StandardFont& f : kStandardFonts)
         if (font_position(rt::Symbol(f.name), face) != 0) standard_known = true;
     if (n == 0 && !standard_known) {
-        ADDDEFAULTFONTS({Value(face)});
+        // By name: a subclass adds its own fonts to every rebuilt list.
+        rt::send(*this, "ADDDEFAULTFONTS"_sym, {Value(face)});
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
         if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});
         n = font_position(name, face);

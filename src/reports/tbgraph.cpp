@@ -133,7 +133,9 @@ Value TBGRAPH::SHOWGRAPHOPTIONWIN(rt::Args) {
         const char* field;
         const char* code;
     };
-    for (const Radio& r : {Radio{2, "Bar", 5, "LBAR", "B"}, Radio{8, "Column", 8, "LCOLUMN", "C"},
+    // "Bar" gets six columns: in five its text comes a pixel short beside
+    // the toolkit's radio mark.
+    for (const Radio& r : {Radio{2, "Bar", 6, "LBAR", "B"}, Radio{8, "Column", 8, "LCOLUMN", "C"},
                            Radio{16, "Line", 6, "LLINE", "L"}, Radio{23, "Pie", 5, "LPIE", "P"}})
         rows.push_back({.row = b + 3.5,
                         .col = r.col,

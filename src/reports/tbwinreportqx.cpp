@@ -141,7 +141,8 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
     rt::send(table, dbf::msg::SETORDER(), {Value("PT_NM")});
     rt::send(table, dbf::msg::GOTOP());
     while (!at_end(table)) {
-        if (acc.empty() || ftext(table, "ACISNO") == acc) {
+        // A blank account offers every patient; any other is compared exactly.
+        if (rt::alltrim(acc).empty() || ftext(table, "ACISNO") == acc) {
             display.add(Value(rt::Array{
                 text_maker.is_block()
                     ? rt::eval(text_maker, {table})
@@ -245,7 +246,7 @@ bool GETGENPRODLIST(const Value& table, rt::Array& list, const rt::Array& generi
     return result;
 }
 
-bool company_list(const Value& table, rt::Array& display, rt::Array& selection, const std::string& supplier,
+bool GETGPARR(const Value& table, rt::Array& display, rt::Array& selection, const std::string& supplier,
                   const PickList& p) {
     const Value record = rt::send(table, dbf::msg::RECNO());
     const Value order = rt::send(table, dbf::msg::INDEXORD());
@@ -354,7 +355,7 @@ Value TBWINREPORTQX::PBCOMPLIST(rt::Args a) {
     MGPNMARR = Value(rt::Array());
     MGPCDARR = Value(rt::Array());
     rt::Array display, selection;
-    const bool ok = reports::company_list(GROUPTBL, display, selection, rt::string_or_empty(a[3]),
+    const bool ok = reports::GETGPARR(GROUPTBL, display, selection, rt::string_or_empty(a[3]),
                                           pick(rt::access(*this, "PARAMWINDOW"_sym), list_origin(), a[1], a[2]));
     if (ok) {
         MGPNMARR = Value(display);

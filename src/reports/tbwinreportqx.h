@@ -83,7 +83,7 @@ bool GETCULIST(const rt::Value& table, rt::Array& display, rt::Array& selection,
                const PickList& p);
 // The company picker: every company by name (the companies of the supplier
 // when a supplier code is given); reduces whatever the window answers.
-bool company_list(const rt::Value& table, rt::Array& display, rt::Array& selection, const std::string& supplier,
+bool GETGPARR(const rt::Value& table, rt::Array& display, rt::Array& selection, const std::string& supplier,
                   const PickList& p);
 
 }  // namespace reports

@@ -30,6 +30,9 @@ struct ChartSpec {
     struct Slice {
         std::string label;  // written beside the slice when label_visible
         bool label_visible = false;
+        // How far out the label stands (1 to 4): neighbouring labels at
+        // different distances so that they do not run into each other.
+        int label_level = 1;
         double value = 0;
         ColorRef color = 0;
         std::string tip;
@@ -47,6 +50,20 @@ struct ChartSpec {
     bool legend = true;
     std::vector<Slice> slices;  // pie
     ColorRef plot_color = rgb(255, 255, 220);
+    // The share of a category that its cluster of columns or bars takes
+    // (the rest is the gap between clusters).
+    double bar_width = 0.5;
+    // The data run below zero: a black line at the zero level, and no axis
+    // line along the categories.
+    bool zero_line = false;
+    // The fill of the line chart's point markers.
+    ColorRef marker_color = rgb(7, 0, 0);
+    // More categories than a window shows well: the chart is this many
+    // times as wide as its view (as high for bars) and the view scrolls.
+    double stretch = 1;
+    // The height of the chart's texts as a share of the height of the view
+    // or the box it is drawn in; 0: the toolkit's own font.
+    double font_share = 0;
 
     const char* kind_name() const;
     // Every text the chart writes, for tests and transcripts.

@@ -16,6 +16,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/chartdata.h"
+#include "ui/framework/pictures.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -43,14 +44,18 @@ std::string trimmed_company(rt::Symbol field) {
     return rt::alltrim(rt::string_or_text(rt::access(GOCURCOMPANY, field)));
 }
 
-// A chart's picture button: its caption, and its name for the window's
-// command (the hyperlabel).
-Value make_button(GRAPHWINDOW& w, const char* name, const char* caption, const char* description) {
-    Value b(rt::create("GRAPHPUSHBUTTON"_sym, {Value(&w), Value(kButtonId), gui::make_point({0, 0}),
-                                               gui::make_dimension({60, 24}), Value(caption)}));
+// A chart's picture button: the toolbar picture alone, its name for the
+// window's command (the hyperlabel) and its tool tip.
+Value make_button(GRAPHWINDOW& w, const char* name, const char* caption, const char* description,
+                  const char* picture, const char* tip) {
+    Value b(rt::create("GRAPHPUSHBUTTON"_sym,
+                       {Value(&w), Value(kButtonId), gui::make_point({0, 0}), gui::make_dimension({25, 20}),
+                        Value("Exit"), Value(static_cast<int64_t>(gui::WS_CHILD | gui::BS_FLAT))}));
+    rt::assign(b, "IMAGE"_sym, ui::make_picture(rt::Symbol(picture)));
+    rt::assign(b, gui::msg::CAPTION(), Value(""));
     rt::assign(b, gui::msg::HYPERLABEL(),
                Value(rt::create("HYPERLABEL"_sym, {Value(rt::Symbol(name)), Value(caption), Value(description)})));
-    rt::assign(b, gui::msg::TOOLTIPTEXT(), Value(description));
+    rt::assign(b, gui::msg::TOOLTIPTEXT(), Value(tip));
     rt::send(b, gui::msg::SHOW());
     return b;
 }
@@ -77,8 +82,8 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     OCHART = Value(rt::create("CHARTVIEW"_sym, {self, Value(kChartId), gui::make_point({0, 0}),
                                                 gui::make_dimension({100, 100})}));
     rt::send(OCHART, gui::msg::SHOW());
-    OPRINTBUTTON = make_button(*this, "PBPRINT", "&Print", "Print Graph");
-    OEXITBUTTON = make_button(*this, "PBEXIT", "E&xit", "Exit");
+    OEXITBUTTON = make_button(*this, "PBEXIT", "E&xit", "Exit", "BMPTBEXIT", "Exit from graph.");
+    OPRINTBUTTON = make_button(*this, "PBPRINT", "&Print", "Print Graph", "BMPTBPRINT", "Print Graph");
     const int width = util::ui().screen_width() * 98 / 100;
     const int height = util::ui().screen_height() * 85 / 100;
     rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, height}));
@@ -92,23 +97,32 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
 
 void GRAPHWINDOW::place_controls() {
     const gui::Size c = client_size();
+    const gui::Size w = size();
     if (c.width <= 0 || c.height <= 0) return;
-    // The two buttons side by side at the middle of the bottom edge; the
-    // chart above them.
-    const int bw = std::max(64, static_cast<int>(c.width * 0.04));
-    const int bh = std::max(24, static_cast<int>(c.height * 0.05));
-    const int by = std::max(2, static_cast<int>(c.height * 0.005));
-    rt::assign(OPRINTBUTTON, gui::msg::ORIGIN(), gui::make_point({c.width / 2 - bw - 1, by}));
-    rt::assign(OEXITBUTTON, gui::msg::ORIGIN(), gui::make_point({c.width / 2 + 1, by}));
+    // The two buttons side by side at the middle of the bottom edge (above
+    // the room kept for a scroll bar); the chart above them.
+    const int bw = std::max(25, static_cast<int>(c.width * 0.04));
+    const int bh = std::max(20, static_cast<int>(c.height * 0.05));
+    const int by = HEIGHTOFSCROLLBAR + static_cast<int>(w.height * 0.005);
+    rt::assign(OPRINTBUTTON, gui::msg::ORIGIN(), gui::make_point({static_cast<int>(w.width / 2 - w.width * 0.04), by}));
+    rt::assign(OEXITBUTTON, gui::msg::ORIGIN(), gui::make_point({w.width / 2 + 1, by}));
     for (const Value& b : {OPRINTBUTTON, OEXITBUTTON}) rt::assign(b, gui::msg::SIZE(), gui::make_dimension({bw, bh}));
-    const int top = by + bh + by;
+    const int top = std::min(c.height - 1, by + bh + static_cast<int>(w.height * 0.005));
     rt::assign(OCHART, gui::msg::ORIGIN(), gui::make_point({0, top}));
     rt::assign(OCHART, gui::msg::SIZE(), gui::make_dimension({c.width, std::max(1, c.height - top)}));
 }
 
 Value GRAPHWINDOW::RESIZE(gui::EVENT* e) {
     ui::TBDATAWINDOW::RESIZE(e);
-    if (OCHART.is_object()) place_controls();
+    if (!OCHART.is_object()) return Value();
+    place_controls();
+    // The chart's texts follow the window's height.
+    if (TYPE) draw(TYPE, Value());
+    return Value();
+}
+
+Value GRAPHWINDOW::REPAINT(rt::Args) {
+    if (TYPE && OCHART.is_object()) draw(TYPE, Value());
     return Value();
 }
 
@@ -120,6 +134,7 @@ Value GRAPHWINDOW::KEYUP(gui::KEYEVENT* e) {
 
 Value GRAPHWINDOW::set_data(const Value& d) {
     DATA = d;
+    const bool redraw = TYPE && OCHART.is_object();
     const reports::chart::Data data =
         reports::chart::data_from(reports::chart::Kind::Column, Value(ASERIES), d, Value(), Value(), false, true);
     NROWCOUNT = static_cast<int32_t>(data.rows.size());
@@ -128,13 +143,17 @@ Value GRAPHWINDOW::set_data(const Value& d) {
     NMAXDATA = e.max;
     NMINDATA = e.min;
     NTOTALDATA = e.total;
+    if (redraw) REPAINT({});
     return d;
 }
 
 Value GRAPHWINDOW::set_type(const Value& t) {
     if (!t.is_symbol()) return t;
     TYPE = t.symbol_value();
-    rt::send(*this, TYPE);
+    if (TYPE != SYMLASTTYPE) {
+        rt::send(*this, TYPE);
+        SYMLASTTYPE = TYPE;
+    }
     return t;
 }
 
@@ -161,12 +180,31 @@ Value GRAPHWINDOW::draw(rt::Symbol type, const Value& device) {
         gui::Canvas* page = p->page();
         if (!page) return Value();
         const gui::Size s = page->size();
-        // Below the heading lines, the page's whole width.
+        // Below the heading lines, the page's whole width; the texts 1.8%
+        // of the page high.
+        constexpr double kHigh = 0.88;
+        spec.font_share = 0.018 / kHigh;
         page->chart({static_cast<int>(s.width * 0.03), static_cast<int>(s.height * 0.04)},
-                    {static_cast<int>(s.width * 0.94), static_cast<int>(s.height * 0.88)}, spec);
+                    {static_cast<int>(s.width * 0.94), static_cast<int>(s.height * kHigh)}, spec);
         return Value();
     }
-    if (gui::CHARTVIEW* c = as<gui::CHARTVIEW>(OCHART)) c->set_chart(std::move(spec));
+    gui::CHARTVIEW* view = as<gui::CHARTVIEW>(OCHART);
+    if (!view) return Value();
+    // More than a window's worth of columns, bars or points: the chart
+    // grows beyond the window, which scrolls over it, and no longer fits a
+    // page.
+    spec.stretch = reports::chart::screen_stretch(d);
+    if (spec.stretch > 1) {
+        LFITSWINDOW = false;
+        if (spec.kind != gui::ChartSpec::Kind::Bar && HEIGHTOFSCROLLBAR == 0) {
+            HEIGHTOFSCROLLBAR = 14;
+            place_controls();
+        }
+    }
+    // The texts 2.4% of the window's client area high.
+    const int high = view->size().height;
+    if (high > 0) spec.font_share = 0.024 * client_size().height / high;
+    view->set_chart(std::move(spec));
     return Value();
 }
 
@@ -267,6 +305,8 @@ const rt::Class& GRAPHWINDOW::static_class() {
             .ivar("COMPANY", &T::COMPANY)
             .ivar("COADDRESS", &T::COADDRESS)
             .ivar("LFITSWINDOW", &T::LFITSWINDOW)
+            .ivar("HEIGHTOFSCROLLBAR", &T::HEIGHTOFSCROLLBAR)
+            .ivar("SYMLASTTYPE", &T::SYMLASTTYPE)
             .access("DATA", std::function<Value(T&)>([](T& w) { return w.DATA; }))
             .assign("DATA", std::function<Value(T&, const Value&)>([](T& w, const Value& v) { return w.set_data(v); }))
             .access("TYPE", std::function<Value(T&)>([](T& w) { return Value(w.TYPE); }))
@@ -281,6 +321,7 @@ const rt::Class& GRAPHWINDOW::static_class() {
             .method("DRAWMAXDATA", &T::DRAWMAXDATA)
             .method("PBEXIT", &T::PBEXIT)
             .method("PBPRINT", &T::PBPRINT)
+            .method("REPAINT", &T::REPAINT)
             .build();
     return c;
 }

@@ -8,8 +8,11 @@
 // bottom edge. Series entries are {name, flag}; rows {{caption[, group
 // caption]}, {value, ...}} (reports/chartdata.h says what is drawn). The
 // window is 98% of the screen wide and 85% high; Escape or Exit closes it.
-// Assigning TYPE draws the chart anew; each type's drawing method draws on
-// the window, or with a printer as argument on its page.
+// Assigning another TYPE draws the chart anew; each type's drawing method
+// draws on the window, or with a printer as argument on its page. A column,
+// bar or line chart of more than 30 values is drawn wider (bars: higher)
+// than the window, which scrolls over it; such a chart is not printed
+// (LFITSWINDOW).
 //
 // GRAPHPRINTER(job name, printing device or NIL, chart window): prints the
 // window's chart on one page, under the company's name and address and the
@@ -52,8 +55,10 @@ public:
     rt::Value OCHART;  // the chart control
     std::string COMPANY;
     std::string COADDRESS;
-    bool LFITSWINDOW = true;
+    bool LFITSWINDOW = true;  // false once the chart needed more room than the window
     bool LPRINTCOMANY = true;
+    int32_t HEIGHTOFSCROLLBAR = 0;  // room kept under the buttons for a scroll bar
+    rt::Symbol SYMLASTTYPE;
 
     rt::Value INIT(rt::Args a) override;
     rt::Value RESIZE(gui::EVENT* e) override;
@@ -69,6 +74,7 @@ public:
     rt::Value DRAWMAXDATA(rt::Args a);
     rt::Value PBEXIT(rt::Args a);
     rt::Value PBPRINT(rt::Args a);
+    rt::Value REPAINT(rt::Args a);
 
     // The chart as it is drawn now.
     gui::ChartSpec chart() const;

@@ -137,4 +137,91 @@ TEST_F(ChartWindows, PrintsOnePageWithOrWithoutItsHeadings) {
     rt::send(*w, "PBEXIT"_sym);
 }
 
+TEST_F(ChartWindows, PictureButtonsUnderTheChart) {
+    rt::Ref<GRAPHWINDOW> w = make<GRAPHWINDOW>(
+        "GRAPHWINDOW", {Value(), Value(), Value(), Value(), Value("DRAWCOLUMN"_sym), Value("Sales Graph"),
+                        arr({arr({Value("Qty"), Value(true)})}), rows(), arr({Value("Product")}), Value("Box")});
+    const gui::Size win = w->size(), client = w->client_size();
+    struct Want {
+        Value button;
+        const char* name;
+        const char* picture;
+        const char* tip;
+        int x;
+    } wants[] = {{w->OPRINTBUTTON, "PBPRINT", "BMPTBPRINT", "Print Graph",
+                  static_cast<int>(win.width / 2 - win.width * 0.04)},
+                 {w->OEXITBUTTON, "PBEXIT", "BMPTBEXIT", "Exit from graph.", win.width / 2 + 1}};
+    for (const Want& b : wants) {
+        auto* c = dynamic_cast<gui::CONTROL*>(b.button.object_value());
+        ASSERT_NE(c, nullptr) << b.name;
+        EXPECT_EQ(c->name_symbol(), rt::Symbol(b.name));
+        EXPECT_EQ(c->control_id(), 6000);
+        EXPECT_EQ(rt::string_or_text(rt::access(rt::access(b.button, "IMAGE"_sym), "RESOURCE"_sym)), b.picture);
+        EXPECT_EQ(c->caption(), "");  // the picture alone
+        EXPECT_EQ(rt::string_or_text(rt::access(b.button, "TOOLTIPTEXT"_sym)), b.tip);
+        // At the middle of the bottom edge, 4% of the width wide, 5% of the
+        // height high.
+        EXPECT_EQ(c->origin().x, b.x) << b.name;
+        EXPECT_EQ(c->origin().y, static_cast<int>(win.height * 0.005)) << b.name;
+        EXPECT_EQ(c->size().width, static_cast<int>(client.width * 0.04)) << b.name;
+        EXPECT_EQ(c->size().height, static_cast<int>(client.height * 0.05)) << b.name;
+    }
+    // The chart over the rest of the window, its texts 2.4% of the window
+    // high.
+    auto* chart = dynamic_cast<gui::CHARTVIEW*>(w->OCHART.object_value());
+    ASSERT_NE(chart, nullptr);
+    const gui::CONTROL* exit = dynamic_cast<gui::CONTROL*>(w->OEXITBUTTON.object_value());
+    EXPECT_GE(chart->origin().y, exit->origin().y + exit->size().height);
+    EXPECT_EQ(chart->origin().y + chart->size().height, client.height);
+    EXPECT_NEAR(shown(*w).font_share * chart->size().height, 0.024 * client.height, 1e-9);
+    EXPECT_EQ(shown(*w).stretch, 1);
+    EXPECT_TRUE(w->LFITSWINDOW);
+    rt::send(*w, "PBEXIT"_sym);
+}
+
+TEST_F(ChartWindows, MoreThanThirtyValuesScrollAndAreNotPrinted) {
+    gui::PrinterSettings laser;
+    laser.device = "Office Laser";
+    robot.backend().printer_list = {laser};
+    // Products whose codes are shorter than the field, one with inner blanks.
+    auto products = [](int n) {
+        rt::Array out;
+        for (int i = 1; i <= n; ++i)
+            out.add(arr({arr({Value(i == 2 ? "DOLO  650 " : "P" + std::to_string(i) + "  ")}), arr({Value(10.0 * i)})}));
+        return Value(out);
+    };
+    struct Case {
+        const char* type;
+        int rows;
+        bool fits;
+        int scroll_bar;
+    } cases[] = {{"DRAWCOLUMN", 30, true, 0}, {"DRAWCOLUMN", 31, false, 14}, {"DRAWLINE", 45, false, 14},
+                 {"DRAWBAR", 60, false, 0},   {"DRAWPIE", 20, true, 0}};
+    for (const Case& c : cases) {
+        rt::Ref<GRAPHWINDOW> w = make<GRAPHWINDOW>(
+            "GRAPHWINDOW", {Value(), Value(), Value(), Value(), Value(rt::Symbol(c.type)), Value("Sales Graph"),
+                            arr({arr({Value("Qty"), Value(true)})}), products(c.rows), arr({Value("Product")}),
+                            Value("Box")});
+        EXPECT_EQ(w->LFITSWINDOW, c.fits) << c.type << " " << c.rows;
+        EXPECT_EQ(w->HEIGHTOFSCROLLBAR, c.scroll_bar) << c.type << " " << c.rows;
+        EXPECT_DOUBLE_EQ(shown(*w).stretch, c.fits ? 1.0 : c.rows / 30.0) << c.type << " " << c.rows;
+        // The buttons stay above the scroll bar.
+        const auto* exit = dynamic_cast<gui::CONTROL*>(w->OEXITBUTTON.object_value());
+        EXPECT_EQ(exit->origin().y, c.scroll_bar + static_cast<int>(w->size().height * 0.005));
+        robot.backend().printed.clear();
+        if (!c.fits) robot.answer_box(Match::any().text("Select less data to print graph."), Box::Ok);
+        rt::send(*w, "PBPRINT"_sym);
+        EXPECT_EQ(robot.backend().printed.size(), c.fits ? 1u : 0u) << c.type << " " << c.rows;
+        // Once too wide, the window stays so: a pie drawn afterwards is not
+        // printed either.
+        if (!c.fits) {
+            rt::assign(Value(w.get()), "TYPE"_sym, Value("DRAWPIE"_sym));
+            robot.answer_box(Match::any().text("Select less data to print graph."), Box::Ok);
+            rt::send(*w, "PBPRINT"_sym);
+            EXPECT_TRUE(robot.backend().printed.empty());
+        }
+        rt::send(*w, "PBEXIT"_sym);
+    }
+}
+
 }  // namespace

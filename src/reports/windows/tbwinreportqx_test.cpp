@@ -144,6 +144,11 @@ TEST_F(PickListTest, PatientsSuppliersAndDoctors) {
     EXPECT_EQ(column(report->MPTCDARR, 1), (Texts{"ZZZZZ", "PT01"}));
     EXPECT_EQ(rt::string_or_empty(report->MPTCDARR.as_array().get(2).as_array().get(1)).size(), 40u);
     EXPECT_TRUE(ui.shown.empty());
+    // A blank account, as an empty field reads: every patient, by name.
+    report->MACISNO = Value("       ");
+    answer_selection(true);
+    rt::send(*report, "PBPATIENTLIST"_sym, {Value()});
+    EXPECT_EQ(column(report->MPTCDARR, 1), (Texts{"PT02", "PT01"}));
 
     auto suppliers = open("C_SUPMST", Value(2));
     add(*suppliers, {{"SUCODE", Value("S01")}, {"SUNAME", Value("MAHAVIR DISTRIBUTORS")}});

@@ -12,15 +12,22 @@
 #include <QMouseEvent>
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScrollBar>
+#include <QStyle>
+#include <QImage>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gui/chart.h"
@@ -42,10 +49,7 @@ public:
         setObjectName(kName);
         timer_.setSingleShot(true);
         timer_.setInterval(1000);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-            view_->setProperty("vrqChartTip", pending_);
-            QToolTip::showText(QCursor::pos(), pending_, view_);
-        });
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { show(); });
     }
     void hover(bool on, const QString& text) {
         if (on) {
@@ -56,8 +60,25 @@ public:
             QToolTip::hideText();
         }
     }
+    // A click on an element: its tip at once, also when it is the one shown.
+    void show_now(const QString& text) {
+        timer_.stop();
+        QToolTip::hideText();
+        pending_ = text;
+        show();
+    }
 
 private:
+    // The tip at the mouse; in the right half of the view it ends there.
+    void show() {
+        view_->setProperty("vrqChartTip", pending_);
+        QPoint at = QCursor::pos();
+        const QPoint local = view_->mapFromGlobal(at);
+        if (view_->width() - local.x() < local.x())
+            at.rx() -= QFontMetrics(QToolTip::font()).horizontalAdvance(pending_) + 12;
+        QToolTip::showText(at, pending_, view_);
+    }
+
     QWidget* view_;
     QTimer timer_;
     QString pending_;
@@ -97,9 +118,9 @@ QValueAxis* value_axis(const gui::ChartSpec& s) {
     return a;
 }
 
-// A black line through the zero level when the axis runs below zero.
+// A black line through the zero level when the data run below zero.
 void zero_line(QChart* chart, const gui::ChartSpec& s, QAbstractAxis* x, QAbstractAxis* y) {
-    if (s.axis_min >= 0) return;
+    if (!s.zero_line) return;
     QLineSeries* z = new QLineSeries;
     const double n = static_cast<double>(s.categories.size());
     if (s.kind == Kind::Bar) {
@@ -114,6 +135,36 @@ void zero_line(QChart* chart, const gui::ChartSpec& s, QAbstractAxis* x, QAbstra
     z->attachAxis(x);
     z->attachAxis(y);
     for (QLegendMarker* m : chart->legend()->markers(z)) m->setVisible(false);
+}
+
+// The texts of the chart in a font of the given pixel height (none: the
+// toolkit's own).
+void apply_fonts(QChart* chart, int px) {
+    if (px <= 0) return;
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(6, px));
+    chart->setTitleFont(f);
+    chart->legend()->setFont(f);
+    for (QAbstractAxis* a : chart->axes()) {
+        a->setLabelsFont(f);
+        a->setTitleFont(f);
+    }
+    for (QAbstractSeries* s : chart->series())
+        if (QPieSeries* p = qobject_cast<QPieSeries*>(s))
+            for (QPieSlice* sl : p->slices()) sl->setLabelFont(f);
+}
+
+// The marker of a line chart's point: a circle in the series' colour
+// filled with the marker colour.
+QImage point_marker(const QColor& line, const QColor& fill) {
+    QImage img(12, 12, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(line, 2));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(1, 1, 10, 10));
+    return img;
 }
 
 QChart* build_chart(const gui::ChartSpec& s, TipTimer* tips) {
@@ -131,9 +182,12 @@ QChart* build_chart(const gui::ChartSpec& s, TipTimer* tips) {
             q->setColor(qcolor(sl.color));
             q->setBorderColor(qcolor(sl.color).darker(130));
             q->setLabelVisible(sl.label_visible);
+            // Neighbouring labels at different distances from the pie.
+            q->setLabelArmLengthFactor(0.05 * std::clamp(sl.label_level, 1, 4));
             if (tips) {
                 QString tip = qs(sl.tip);
                 QObject::connect(q, &QPieSlice::hovered, tips, [tips, tip](bool on) { tips->hover(on, tip); });
+                QObject::connect(q, &QPieSlice::clicked, tips, [tips, tip] { tips->show_now(tip); });
             }
         }
         chart->addSeries(pie);
@@ -145,6 +199,8 @@ QChart* build_chart(const gui::ChartSpec& s, TipTimer* tips) {
     cats->append(category_labels(s));
     cats->setTitleText(qs(s.category_title));
     cats->setLinePen(QPen(Qt::black));
+    // Below zero the zero line stands in for the axis along the categories.
+    cats->setLineVisible(!s.zero_line);
     cats->setGridLineVisible(false);
     QValueAxis* values = value_axis(s);
     const bool bar = s.kind == Kind::Bar;
@@ -162,6 +218,7 @@ QChart* build_chart(const gui::ChartSpec& s, TipTimer* tips) {
             line->setPen(pen);
             line->setPointsVisible(true);
             line->setMarkerSize(6);
+            line->setLightMarker(point_marker(qcolor(se.color), qcolor(s.marker_color)));
             for (size_t i = 0; i < se.values.size(); ++i) line->append(static_cast<double>(i), se.values[i].value_or(0));
             chart->addSeries(line);
             line->attachAxis(x);
@@ -172,6 +229,10 @@ QChart* build_chart(const gui::ChartSpec& s, TipTimer* tips) {
                 QObject::connect(line, &QLineSeries::hovered, tips, [tips, texts](const QPointF& p, bool on) {
                     const long i = std::lround(p.x());
                     if (i >= 0 && i < static_cast<long>(texts.size())) tips->hover(on, texts[static_cast<size_t>(i)]);
+                });
+                QObject::connect(line, &QLineSeries::clicked, tips, [tips, texts](const QPointF& p) {
+                    const long i = std::lround(p.x());
+                    if (i >= 0 && i < static_cast<long>(texts.size())) tips->show_now(texts[static_cast<size_t>(i)]);
                 });
             }
         }
@@ -192,8 +253,13 @@ QChart* build_chart(const gui::ChartSpec& s, TipTimer* tips) {
                 if (i >= 0 && i < static_cast<int>(texts.size()) && !texts[static_cast<size_t>(i)].isEmpty())
                     tips->hover(on, texts[static_cast<size_t>(i)]);
             });
+            QObject::connect(set, &QBarSet::clicked, tips, [tips, texts](int i) {
+                if (i >= 0 && i < static_cast<int>(texts.size()) && !texts[static_cast<size_t>(i)].isEmpty())
+                    tips->show_now(texts[static_cast<size_t>(i)]);
+            });
         }
     }
+    bars->setBarWidth(std::clamp(s.bar_width, 0.01, 1.0));
     chart->addSeries(bars);
     bars->attachAxis(x);
     bars->attachAxis(y);
@@ -201,10 +267,68 @@ QChart* build_chart(const gui::ChartSpec& s, TipTimer* tips) {
     return chart;
 }
 
+// The view of a chart control: the chart fills it, or, stretched, is
+// wider (higher for bars) than the view, which then scrolls over it. The
+// texts follow the view's height.
+class ChartView : public QChartView {
+public:
+    explicit ChartView(QWidget* parent) : QChartView(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { place_legend(); });
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { place_legend(); });
+    }
+    void set_spec(const gui::ChartSpec& s) {
+        stretch_ = std::max(1.0, s.stretch);
+        across_ = s.kind != Kind::Bar;
+        font_share_ = s.font_share;
+        fit();
+    }
+    void fit() {
+        if (!chart()) return;
+        const QSize room = size();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QSizeF sz(room);
+        if (stretch_ > 1 && across_) sz = QSizeF(room.width() * stretch_, room.height() - bar);
+        if (stretch_ > 1 && !across_) sz = QSizeF(room.width() - bar, room.height() * stretch_);
+        sz = sz.expandedTo(QSizeF(1, 1));
+        apply_fonts(chart(), static_cast<int>(std::lround(font_share_ * room.height())));
+        chart()->setMinimumSize(0, 0);
+        chart()->resize(sz);
+        setSceneRect(QRectF(QPointF(0, 0), sz));
+        place_legend();
+    }
+    // A stretched chart keeps its legend at the top right of the part in
+    // view, wherever the view is scrolled to.
+    void place_legend() {
+        QChart* c = chart();
+        if (!c || stretch_ <= 1 || !c->legend()->isVisible()) return;
+        QLegend* l = c->legend();
+        if (l->isAttachedToChart()) l->detachFromChart();
+        const QSizeF want = l->effectiveSizeHint(Qt::PreferredSize);
+        const QRectF shown = mapToScene(viewport()->rect()).boundingRect();
+        l->setGeometry(QRectF(shown.right() - want.width() - 10, shown.top() + 10, want.width(), want.height()));
+        l->update();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        // Not the view's own fitting, which would squeeze a stretched chart.
+        QGraphicsView::resizeEvent(e);
+        fit();
+    }
+
+private:
+    double stretch_ = 1;
+    bool across_ = true;
+    double font_share_ = 0;
+};
+
 }  // namespace
 
 QWidget* make_chart_widget(QWidget* parent) {
-    QChartView* v = new QChartView(parent);
+    ChartView* v = new ChartView(parent);
     v->setRenderHint(QPainter::Antialiasing);
     v->setMouseTracking(true);
     new TipTimer(v);
@@ -212,12 +336,13 @@ QWidget* make_chart_widget(QWidget* parent) {
 }
 
 void show_chart(QWidget* w, const gui::ChartSpec& s) {
-    QChartView* v = qobject_cast<QChartView*>(w);
+    ChartView* v = dynamic_cast<ChartView*>(w);
     if (!v) return;
     // Found by name: the class has no meta-object of its own to cast by.
     TipTimer* tips = static_cast<TipTimer*>(v->findChild<QObject*>(TipTimer::kName, Qt::FindDirectChildrenOnly));
     QChart* old = v->chart();
     v->setChart(build_chart(s, tips));
+    v->set_spec(s);
     if (old) delete old;
 }
 
@@ -229,6 +354,7 @@ void draw_chart(QPainter& p, const QRect& box, const gui::ChartSpec& s) {
     const double h = w * box.height() / box.width();
     QGraphicsScene scene;
     QChart* chart = build_chart(s, nullptr);
+    apply_fonts(chart, static_cast<int>(std::lround(s.font_share * h)));
     scene.addItem(chart);
     chart->setGeometry(QRectF(0, 0, w, h));
     chart->setBackgroundVisible(false);
@@ -242,24 +368,31 @@ std::optional<DrawnChart> drawn_chart(gui::Element& e) {
     QChart* c = v->chart();
     DrawnChart d;
     d.size = {v->width(), v->height()};
+    d.chart_size = {static_cast<int>(std::lround(c->size().width())), static_cast<int>(std::lround(c->size().height()))};
+    d.scrolls = v->horizontalScrollBar()->isVisible() || v->verticalScrollBar()->isVisible();
     d.visible = v->isVisible();
     d.title = bytes(c->title());
+    d.font_px = c->legend()->font().pixelSize();
     for (QAbstractSeries* s : c->series()) {
         if (QPieSeries* p = qobject_cast<QPieSeries*>(s)) {
             d.kind = "pie";
             for (QPieSlice* sl : p->slices()) d.series.push_back(bytes(sl->label()));
         } else if (QAbstractBarSeries* bs = qobject_cast<QAbstractBarSeries*>(s)) {
             d.kind = qobject_cast<QHorizontalBarSeries*>(s) ? "bar" : "column";
+            d.bar_width = bs->barWidth();
             for (QBarSet* set : bs->barSets()) d.series.push_back(bytes(set->label()));
         } else if (QLineSeries* l = qobject_cast<QLineSeries*>(s); l && !l->name().isEmpty()) {
             d.kind = "line";
             d.series.push_back(bytes(l->name()));
+        } else if (l) {
+            d.zero_line = true;
         }
     }
     for (QAbstractAxis* a : c->axes()) {
         if (QBarCategoryAxis* cat = qobject_cast<QBarCategoryAxis*>(a)) {
             for (const QString& s : cat->categories()) d.categories.push_back(plain_label(s));
             d.category_title = bytes(cat->titleText());
+            d.category_line = cat->isLineVisible();
         } else if (QValueAxis* val = qobject_cast<QValueAxis*>(a)) {
             d.axis_min = val->min();
             d.axis_max = val->max();
@@ -273,7 +406,10 @@ std::optional<DrawnChart> drawn_chart(gui::Element& e) {
     return d;
 }
 
-bool hover_chart_value(gui::Element& e, int series, int index) {
+namespace {
+
+// The mouse moved, or clicked, onto a value of a chart view.
+bool mouse_on_chart_value(gui::Element& e, int series, int index, bool click) {
     QtBackend* b = QtBackend::current();
     QChartView* v = b ? qobject_cast<QChartView*>(b->widget(e)) : nullptr;
     if (!v || !v->chart()) return false;
@@ -305,11 +441,26 @@ bool hover_chart_value(gui::Element& e, int series, int index) {
     }
     if (!at) return false;
     const QPoint pos = v->mapFromScene(c->mapToScene(*at));
-    QMouseEvent move(QEvent::MouseMove, QPointF(pos), v->viewport()->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    const QPointF global = v->viewport()->mapToGlobal(QPointF(pos));
+    QCursor::setPos(global.toPoint());
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(v->viewport(), &move);
+    if (click) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &release);
+    }
     return true;
 }
+
+}  // namespace
+
+bool hover_chart_value(gui::Element& e, int series, int index) { return mouse_on_chart_value(e, series, index, false); }
+
+bool click_chart_value(gui::Element& e, int series, int index) { return mouse_on_chart_value(e, series, index, true); }
 
 std::string chart_tip(gui::Element& e) {
     QtBackend* b = QtBackend::current();

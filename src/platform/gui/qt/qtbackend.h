@@ -177,13 +177,21 @@ struct DrawnChart {
     std::vector<std::string> legend;
     std::string title;
     gui::Size size;
+    gui::Size chart_size;  // larger than the view when the view scrolls over it
+    bool scrolls = false;
     bool visible = false;
+    double bar_width = 0;  // the share of a category its columns or bars take
+    int font_px = 0;       // the pixel height of the chart's texts
+    bool category_line = true;
+    bool zero_line = false;
 };
 std::optional<DrawnChart> drawn_chart(gui::Element& e);
 // Moves the mouse onto a value of a chart view (series and category count
 // from 0; a pie: its slice), as the window system delivers the move; false
 // when there is no such element. The tip the view showed last, or nothing.
 bool hover_chart_value(gui::Element& e, int series, int index);
+// The same with a left click there (its tip comes up at once).
+bool click_chart_value(gui::Element& e, int series, int index);
 std::string chart_tip(gui::Element& e);
 
 }  // namespace qtgui
