@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "core/context.h"
+#include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -62,6 +64,8 @@ rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
         const int h = rt::file_create(OUTPUTFILE);
         PTRHANDLE = h >= 0 ? Value(h) : Value();
         if (h < 0) {
+            core::ui().warning_box(GOMAINWINDOW, "Output file creation error",
+                                   "Failed to create file: " + rt::file_error_text(rt::file_error()));
             OUTPUTFILE.clear();
             PRINTOPT = 0;
             return Value(false);
