@@ -516,6 +516,18 @@ TEST_F(ReportRun, TheRedirectionReportWritesTheSourcesRowsIntoItsFile) {
     EXPECT_TRUE(std::regex_match(base, std::regex("SalesBook[0-9]{14}\\.PRN"))) << base;
     EXPECT_EQ(read(file), source->text);
 
+    // A designed report's name that reads as a path still names a file of
+    // the default folder.
+    auto pathlike = rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
+    rt::send(*pathlike, "EXPOSE"_sym,
+             {Value("..\\A/B*C?"), Value(source), Value("Rows"), Value(3), Value(true), Value(false), Value()});
+    const std::string made = os::resolve(rt::string_or_empty(rt::access(*pathlike, "OUTPUTFILE"_sym)));
+    EXPECT_EQ(std::filesystem::path(made).parent_path(), std::filesystem::path(dir.str())) << made;
+    EXPECT_TRUE(std::regex_match(std::filesystem::path(made).filename().string(),
+                                 std::regex("\\.\\.ABC[0-9]{14}\\.PRN")))
+        << made;
+    EXPECT_EQ(read(made), source->text);
+
     auto chosen = rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
     rt::send(*chosen, "EXPOSE"_sym,
              {Value("Sales Book"), Value(source), Value("Rows"), Value(3), Value(true), Value(false),

@@ -397,7 +397,8 @@ TEST_F(PageDrawing, ABlockOfWrongKindsIsToldAndStopsTheRunABitmapWithoutNameIsTo
 namespace {
 
 // Printing a range: each page as many times in a row as there are copies
-// (not collated), and a page that holds only an image takes no sheet.
+// (not collated), a page that holds only an image takes no sheet, and a
+// range past the last page prints no page twice.
 TEST_F(PageDrawing, ARangePrintsEachPageItsCopiesInARowAndSkipsAPageOfOnlyAnImage) {
     const Value pages = report->OPAGE;
     rt::send(pages, "REINIT"_sym);
@@ -411,6 +412,9 @@ TEST_F(PageDrawing, ARangePrintsEachPageItsCopiesInARowAndSkipsAPageOfOnlyAnImag
     }
     rt::send(*report, "__PRINTALLPAGES"_sym, {device});
     rt::send(*report, "__PRINTALLPAGES"_sym, {device, Value(2), Value(4), Value(2)});
+    // A range beyond the last page prints the pages that are there.
+    rt::send(*report, "__PRINTALLPAGES"_sym, {device, Value(4), Value(9), Value(1)});
+    rt::send(*report, "__PRINTALLPAGES"_sym, {device, Value(0), Value(1), Value(1)});
     const Value printer = device;
     device = Value();
     rt::send(printer, "DESTROY"_sym);
@@ -418,8 +422,9 @@ TEST_F(PageDrawing, ARangePrintsEachPageItsCopiesInARowAndSkipsAPageOfOnlyAnImag
     std::vector<std::string> sheets;
     for (const gui::Page& p : headless().printed.back().pages)
         for (const std::string& t : p.texts()) sheets.push_back(rt::alltrim(t));
-    EXPECT_EQ(sheets, (std::vector<std::string>{"Page 1", "Page 3", "Page 4", "Page 3", "Page 3", "Page 4", "Page 4"}));
-    EXPECT_EQ(headless().printed.back().pages.size(), 7u);
+    EXPECT_EQ(sheets, (std::vector<std::string>{"Page 1", "Page 3", "Page 4", "Page 3", "Page 3", "Page 4", "Page 4",
+                                                "Page 4", "Page 1"}));
+    EXPECT_EQ(headless().printed.back().pages.size(), 9u);
 }
 
 // A run to a PDF file: its pages go to the page file while the report runs
