@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/context.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -234,7 +236,12 @@ bool TBWINFMTREPORT::PBMONTHLIST(const Value&) {
             MNTHRNGARRAY.add(Value(rt::Array{Value(caption), Value(false), Value::date(first), Value::date(last)}));
         }
     }
-    util::ui().select_rows(rt::access(*this, "PARAMWINDOW"_sym), MNTHARRAY, MNTHRNGARRAY, " Month ", 12, 1);
+    // The list opens beside the parameter window, at its right edge.
+    const Value window = rt::access(*this, "PARAMWINDOW"_sym);
+    int right_edge = 0;
+    if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()))
+        right_edge = gui::to_size(rt::access(window, gui::msg::SIZE())).width;
+    util::ui().select_rows_at(window, MNTHARRAY, MNTHRNGARRAY, " Month ", gui::make_point({right_edge, 0}), 12, 1);
     return true;
 }
 

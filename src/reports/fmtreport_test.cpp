@@ -1,9 +1,8 @@
 // The format report: names a format assigns kept in its own table, the
 // print attributes built from the printer codes of the moment, the format
 // environment published as memory variables, rules as text, the month
-// picker, and the page-end test of formats. Tests that need the line
-// output, page and font operations of the base report skip until the base
-// class carries them.
+// picker, the page-end test of formats, and format lines compiled from
+// their text printing through the report.
 #include "reports/fmtreport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +15,9 @@
 
 #include "core/context.h"
 #include "core/printcodes.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
@@ -35,14 +37,58 @@ public:
     std::vector<std::string> pickers;
     int tick = 0;  // the row the picker ticks, 0 for none
     void error_box(const Value&, const std::string& text) override { errors.push_back(text); }
-    bool select_rows(const Value&, const rt::Array& choices, const rt::Array& rows, const std::string& caption,
-                     int lines, int width) override {
+    bool select_rows_at(const Value&, const rt::Array& choices, const rt::Array& rows, const std::string& caption,
+                        const Value& origin, int lines, int width) override {
+        const gui::Point at = gui::to_point(origin);
         pickers.push_back(caption + std::to_string(choices.size()) + "/" + std::to_string(lines) + "/" +
-                          std::to_string(width));
+                          std::to_string(width) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
         if (tick) rows.get(static_cast<size_t>(tick)).array_value().at(2) = Value(true);
         return true;
     }
 };
+
+// A parameter window as the month picker sees it: its size.
+class FMTPARAMWINDOW : public rt::Object {
+    RT_CLASS(FMTPARAMWINDOW)
+public:
+    Value SIZE() { return gui::make_dimension({412, 300}); }
+};
+
+// A format report with a parameter window, which keeps the page elements
+// its Windows output adds.
+class FMTPROBEREPORT : public TBWINFMTREPORT {
+    RT_CLASS(FMTPROBEREPORT)
+public:
+    std::vector<Value> added;
+    void use_window(const Value& w) {
+        LPARAMDATAWINDOW = false;
+        OPARAMDIALOG = w;
+    }
+    Value ADDTEXTLINE(rt::Args a) {
+        added.push_back(a[0]);
+        return Value(true);
+    }
+};
+
+}  // namespace fmtreport_test
+
+const rt::Class& fmtreport_test::FMTPARAMWINDOW::static_class() {
+    static const rt::Class& c = rt::ClassDef<FMTPARAMWINDOW>("FMTPARAMWINDOW")
+                                    .creatable()
+                                    .access("SIZE", &FMTPARAMWINDOW::SIZE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& fmtreport_test::FMTPROBEREPORT::static_class() {
+    static const rt::Class& c = rt::ClassDef<FMTPROBEREPORT>("FMTPROBEREPORT", TBWINFMTREPORT::static_class())
+                                    .creatable()
+                                    .method("__ADDTEXTLINE", &FMTPROBEREPORT::ADDTEXTLINE)
+                                    .build();
+    return c;
+}
+
+namespace fmtreport_test {
 
 class FormatReport : public ::testing::Test {
 protected:
@@ -53,6 +99,8 @@ protected:
 
     void SetUp() override {
         reports::register_classes();
+        FMTPARAMWINDOW::static_class();
+        FMTPROBEREPORT::static_class();
         report = rt::ref_cast<TBWINFMTREPORT>(rt::create("TBWINFMTREPORT"_sym));
         report->VALROUNDEDBY = 2;
         report->PRINTOPT = 2;
@@ -174,7 +222,6 @@ TEST_F(FormatReport, TheFormatEnvironmentIsPublished) {
 }
 
 TEST_F(FormatReport, PreparingADocumentSuspendsThePageChecks) {
-    if (!rt::is_method(*report, "CHECKINGPAGESTOP"_sym)) GTEST_SKIP() << "needs the page structure's CHECKINGPAGESTOP";
     report->LPRINTCOMP = true;
     report->LPRINTLINE = true;
     report->PAGEPGMARGIN = 3;
@@ -219,10 +266,17 @@ TEST_F(FormatReport, AFormatKeepsItsPageWidthAndDrawsBoxes) {
 TEST_F(FormatReport, TheMonthPickerRunsOverTheFinancialYear) {
     GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
     rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2023, 4, 1)));
+    // The list opens at the parameter window's right edge.
+    auto probe = rt::ref_cast<FMTPROBEREPORT>(rt::create("FMTPROBEREPORT"_sym));
+    probe->use_window(Value(rt::create("FMTPARAMWINDOW"_sym)));
+    EXPECT_TRUE(probe->PBMONTHLIST(Value()));
+    EXPECT_EQ(ui.pickers, std::vector<std::string>{" Month 12/12/1 at 412,0"});
+    ui.pickers.clear();
+
     ui.tick = 11;  // February
     EXPECT_TRUE(report->PBMONTHLIST(Value()));
     ASSERT_EQ(report->MNTHRNGARRAY.size(), 12u);
-    EXPECT_EQ(ui.pickers, std::vector<std::string>{" Month 12/12/1"});
+    EXPECT_EQ(ui.pickers, std::vector<std::string>{" Month 12/12/1 at 0,0"});
     auto row = [&](size_t i) { return report->MNTHRNGARRAY.get(i).array_value(); };
     EXPECT_EQ(s(row(1).get(1)), "APR 2023");
     EXPECT_EQ(s(row(9).get(1)), "DEC 2023");
@@ -272,8 +326,6 @@ protected:
 };
 
 TEST_F(FormatReportOnDos, ANewLineClosesThePendingAttributeFirst) {
-    for (const char* m : {"__QOUT", "QQOUTROW"})
-        if (!rt::is_method(*report, rt::Symbol(m))) GTEST_SKIP() << "needs the line output's " << m;
     // As the format functions leave a line printed in emphasis.
     report->PDOSFONTON = codes->EMPH;
     report->PDOSFONTOFF = codes->EMPH_OFF;
@@ -295,13 +347,70 @@ TEST_F(FormatReportOnDos, QoutClosesThePendingAttributeThroughTheLineOutput) {
 }
 
 TEST_F(FormatReport, ThePageEndTestOfFormatsLeavesOneLineOfRoom) {
-    if (!rt::is_access(*report, "LINEHEIGHT"_sym)) GTEST_SKIP() << "needs the fonts area's LINEHEIGHT";
     report->DOSBASED = true;
     report->PAGELENGTH = 66;
     for (int count = 55; count <= 66; ++count) {
         report->LINECOUNT = count;
         EXPECT_EQ(report->CHECKOUTOFFMTPAGE(Value(5)), count >= 66 - 5 - 1) << count;
     }
+}
+
+// A gap of n lines on Windows pages counts its lines and tells the gap how
+// many lines are still to come on the page, never fewer than one; DOS text
+// counts the empty lines as it writes them.
+TEST_F(FormatReport, AGapNearThePageEndLeavesABalanceOfOneLine) {
+    auto probe = rt::ref_cast<FMTPROBEREPORT>(rt::create("FMTPROBEREPORT"_sym));
+    probe->DOSBASED = false;
+    probe->PRINTOPT = 2;
+    probe->PAGELENGTH = 66;
+    struct Case {
+        int32_t count, lines;
+        double balance;
+    } cases[] = {{10, 5, 51}, {60, 5, 1}, {64, 5, 1}, {66, 3, 1}};
+    for (const Case& c : cases) {
+        probe->added.clear();
+        probe->LINECOUNT = c.count;
+        rt::send(*probe, "SKIPLINES"_sym, {Value(c.lines)});
+        ASSERT_EQ(probe->added.size(), 1u) << c.count;
+        EXPECT_EQ(rt::access(probe->added[0], "NLINES"_sym).as_long(), c.lines) << c.count;
+        EXPECT_EQ(rt::access(probe->added[0], "BALANCELINES"_sym).as_number(), c.balance) << c.count;
+        EXPECT_EQ(probe->LINECOUNT, c.count + c.lines) << c.count;
+    }
+}
+
+TEST_F(FormatReportOnDos, AGapIsEmptyLinesCountedOnce) {
+    report->LINECOUNT = 4;
+    report->PAGELENGTH = 66;
+    rt::send(*report, "SKIPLINES"_sym, {Value(3)});
+    EXPECT_EQ(report->LINECOUNT, 7);
+    EXPECT_EQ(written(), "\r\n\r\n\r\n");
+}
+
+// Format lines are text compiled when the document prints: they read the
+// published environment (OTBR, the alignment codes, the attributes, the
+// box characters, COPIES), keep their own names on the report and print
+// through it. DOS text takes the texts as the lines pad them.
+TEST_F(FormatReportOnDos, FormatLinesCompiledFromTextPrintThroughTheReport) {
+    report->HZBAR = "\xC4";
+    report->NCOPIES = 2;
+    report->PAGEWIDTH = 24;
+    report->UPDATEFORFORMAT(Value());
+    report->UPDATEFORDOSFORMAT();
+    const char* const lines[] = {
+        "OTBR:QOUT(PadC('TAX INVOICE', 24), 24, _CENTER)",
+        "OTBR:PARTY := 'A1 TRADERS', OTBR:QOUT(PadR(OTBR:PARTY, 12), 12, _LEFT)",
+        "OTBR:QQOUT(PadL(LTrim(Str(COPIES)), 3), 3, _RIGHT)",
+        "OTBR:QOUT(_EMPH[1] + 'NET' + _EMPH[2])",
+        "OTBR:QOUT(OTBR:UNDERLINE(6))",
+        "OTBR:QOUT(DOSCOMPRESS + 'BATCH' + DOSCOMP_OFF)",
+    };
+    for (const char* line : lines) rt::compile(line)->eval({});
+    EXPECT_EQ(s(rt::access(*report, "PARTY"_sym)), "A1 TRADERS");
+    EXPECT_TRUE(ui.errors.empty());
+    const std::string expected = "\r\n" "      TAX INVOICE       " "\r\n" "A1 TRADERS    2" "\r\n" + codes->EMPH +
+                                 "NET" + codes->EMPH_OFF + "\r\n" + codes->DS + std::string(6, '\xC4') +
+                                 codes->DS_OFF + "\r\n" + codes->COMPRESS + "BATCH" + codes->COMP_OFF;
+    EXPECT_EQ(written(), expected);
 }
 
 }  // namespace fmtreport_test

@@ -1,7 +1,10 @@
 #include "reports/redirection.h"
 
+#include <cstring>
 #include <ctime>
 
+#include "core/context.h"
+#include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -14,15 +17,23 @@ namespace redirection_cpp {
 
 // The report name's first ten characters, today's date (YYYYMMDD) and the
 // time (hhmmss), without blanks or colons, as a file of the default folder.
+// A report name is the user's own text for a designed report: characters
+// that would make it a path (or no file name) are left out too, so the
+// file stays in the default folder.
+std::string generated_name(const std::string& report_name, const std::tm& t) {
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d%H:%M:%S", &t);
+    std::string name;
+    for (char c : rt::left(report_name, 10) + stamp)
+        if (!std::strchr(" :\\/*?\"<>|", c) && static_cast<unsigned char>(c) >= 32) name += c;
+    return DEFAULTDIR(Value(name + ".PRN"));
+}
+
 std::string generated_name(const std::string& report_name) {
     std::time_t now = std::time(nullptr);
     std::tm t{};
     localtime_r(&now, &t);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d%H:%M:%S", &t);
-    std::string name = rt::left(report_name, 10) + stamp + ".PRN";
-    name = rt::strtran(rt::strtran(name, " "), ":");
-    return DEFAULTDIR(Value(name));
+    return generated_name(report_name, t);
 }
 
 }  // namespace redirection_cpp
@@ -62,6 +73,8 @@ rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
         const int h = rt::file_create(OUTPUTFILE);
         PTRHANDLE = h >= 0 ? Value(h) : Value();
         if (h < 0) {
+            core::ui().warning_box(GOMAINWINDOW, "Output file creation error",
+                                   "Failed to create file: " + rt::file_error_text(rt::file_error()));
             OUTPUTFILE.clear();
             PRINTOPT = 0;
             return Value(false);

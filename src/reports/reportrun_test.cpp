@@ -19,6 +19,7 @@
 #include "platform/gui/printer.h"
 #include "platform/gui/rawport.h"
 #include "platform/gui/values.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
 #include "reports/register.h"
 #include "tables/testkit.h"
@@ -38,6 +39,7 @@ public:
     int quit_at = -1;
     int fail_at = -1;  // a runtime error before that line
     std::string line = "Line";
+    std::string name = "Ledger";  // REPONAME in the run
     std::string file;  // the File target's name
     int32_t columns_width = 0;
     int column_count = 0;
@@ -55,7 +57,7 @@ public:
     Value COLSPRNWIDTH(rt::Args) { return Value(columns_width); }
     Value START(rt::Args) {
         dos_based_in_run = DOSBASED;
-        REPONAME = "Ledger";
+        REPONAME = name;
         for (int i = 0; i < rows && CONTINUED; ++i) {
             if (i == quit_at) rt::send(*this, "WAITQUIT"_sym);
             if (i == fail_at) throw rt::Error::arg("START", {}, "Argument error");
@@ -330,6 +332,21 @@ TEST_F(ReportRun, DosPrintingSendsTheSpoolBytesUnchangedOncePerCopy) {
               "The printer is switched off.");
 }
 
+TEST_F(ReportRun, ANamelessDosPrintIsTitledWithTheEditionCode) {
+    add_printer();
+    gui::set_raw_port("LPT2", "dotmatrix");
+    set_global("F2PRINTERPORT"_sym, Value("LPT2"));
+    set_sys("PACKAGE"_sym, Value("QX"));
+    auto r = make();
+    r->PRINTOPT = 2;
+    r->DOSBASED = true;
+    r->name = "";
+    rt::send(*r, "DIRECTRUN"_sym);
+    ASSERT_EQ(headless().raw_printed.size(), 1u);
+    EXPECT_EQ(headless().raw_printed[0].name, "QX Doc");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(ReportRun, ThePortComesFromTheSettingsTheReportOrTheDevice) {
     struct Case {
         const char* f2;
@@ -428,6 +445,79 @@ TEST_F(ReportRun, AFullDiskLeavesNoHalfFile) {
     EXPECT_TRUE(r->OUTPUTFILE.empty());
 }
 
+// The PDF code asked for without a file name (as no menu choice gives it)
+// opens nothing and ends the run as if it had been cancelled.
+TEST_F(ReportRun, ThePdfCodeWithoutAFileEndsTheRunAsCancelled) {
+    add_printer();
+    auto r = make();
+    r->PRINTOPT = 6;
+    EXPECT_TRUE(rt::is_true(rt::send(*r, "DIRECTRUN"_sym)));
+    EXPECT_EQ(r->PRINTOPT, 0);
+    EXPECT_TRUE(r->PTRHANDLE.is_nil());
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(folder().empty());
+    EXPECT_TRUE(headless().printed.empty());
+}
+
+TEST_F(ReportRun, TheDosOnlyFlagMakesTheReportDosBasedWithoutGrid) {
+    auto r = make();
+    r->DOSBASED = false;
+    r->LADDGRID = true;
+    rt::assign(*r, "DOSBASEDONLY"_sym, Value(false));
+    EXPECT_FALSE(rt::is_true(rt::access(*r, "DOSBASEDONLY"_sym)));
+    EXPECT_FALSE(r->DOSBASED);
+    EXPECT_TRUE(r->LADDGRID);
+    rt::assign(*r, "DOSBASEDONLY"_sym, Value(true));
+    EXPECT_TRUE(rt::is_true(rt::access(*r, "DOSBASEDONLY"_sym)));
+    EXPECT_TRUE(r->DOSBASED);
+    EXPECT_FALSE(r->LADDGRID);
+    // Clearing the flag leaves the output DOS-based.
+    rt::assign(*r, "DOSBASEDONLY"_sym, Value(false));
+    EXPECT_FALSE(rt::is_true(rt::access(*r, "DOSBASEDONLY"_sym)));
+    EXPECT_TRUE(r->DOSBASED);
+}
+
+// A heading or footer file prints in lines of the page width, each padded
+// to it, with "&" names replaced by the variables' values.
+TEST_F(ReportRun, AHeadingFileIsWrappedToThePageWidthWithItsNamesExpanded) {
+    {
+        std::ofstream out(dir.file("HEAD.TXT"), std::ios::binary);
+        out << "&MNAME, &MSTATION\r\nD.L. No. 20B/1234 and 21B/1234 &NOSUCH";
+    }
+    rt::dyn::set("MNAME"_sym, Value("MEHTA PHARMA"));
+    rt::dyn::set("MSTATION"_sym, Value("PUNE"));
+    auto r = make();
+    r->file = "HEAD.PRN";
+    r->PAGEWIDTH = 24;
+    ASSERT_TRUE(rt::is_true(rt::send(*r, "PRINTON"_sym, {Value(3)})));
+    for (const char* name : {"HEAD.TXT", "", "NOFILE.TXT"}) rt::send(*r, "PRINTTEXTFILE"_sym, {Value(name)});
+    rt::send(*r, "OUTPUTFILECLOSE"_sym);
+    EXPECT_EQ(read(dir.file("HEAD.PRN")), "\r\nMEHTA PHARMA, PUNE       "
+                                          "\r\nD.L. No. 20B/1234 and   "
+                                          "\r\n21B/1234 &NOSUCH        ");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+// The callbacks of the text preview: printing again needs a parameter data
+// window, a chart needs a chart object, and closing the preview closes the
+// spool file that is still open.
+TEST_F(ReportRun, ThePreviewsCallbacksWithoutDataWindowOrChart) {
+    auto r = make();
+    EXPECT_TRUE(rt::is_true(rt::send(*r, "PREVIEWPRINT"_sym)));
+    EXPECT_TRUE(rt::send(*r, "PREVIEWGRAPH"_sym).is_nil());
+    EXPECT_TRUE(rt::is_true(rt::send(*r, "GRAPHQOUT"_sym, {Value("APR"), Value(rt::Array{Value(12.5)})})));
+    EXPECT_EQ(boxes(),
+              (std::vector<std::string>{"Preview Print/This Option is not available now", "Error/Create Instance of Graph."}));
+    EXPECT_EQ(rt::send(*r, "GETGRAPHDATA"_sym, {Value(2), Value("  1250.50 Dr")}).as_number(), 1250.5);
+
+    r->DOSBASED = true;
+    ASSERT_TRUE(rt::is_true(rt::send(*r, "PRINTON"_sym, {Value(1)})));
+    const int h = r->PTRHANDLE.as_long();
+    rt::send(*r, "PREVIEWDESTROY"_sym);
+    EXPECT_TRUE(r->PTRHANDLE.is_nil());
+    EXPECT_LT(rt::file_seek(h, 0, 1), 0);
+}
+
 TEST_F(ReportRun, ThePaperOfThePrintingDevice) {
     add_printer();
     auto r = make();
@@ -453,6 +543,18 @@ TEST_F(ReportRun, TheRedirectionReportWritesTheSourcesRowsIntoItsFile) {
     EXPECT_TRUE(std::regex_match(base, std::regex("SalesBook[0-9]{14}\\.PRN"))) << base;
     EXPECT_EQ(read(file), source->text);
 
+    // A designed report's name that reads as a path still names a file of
+    // the default folder.
+    auto pathlike = rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
+    rt::send(*pathlike, "EXPOSE"_sym,
+             {Value("..\\A/B*C?"), Value(source), Value("Rows"), Value(3), Value(true), Value(false), Value()});
+    const std::string made = os::resolve(rt::string_or_empty(rt::access(*pathlike, "OUTPUTFILE"_sym)));
+    EXPECT_EQ(std::filesystem::path(made).parent_path(), std::filesystem::path(dir.str())) << made;
+    EXPECT_TRUE(std::regex_match(std::filesystem::path(made).filename().string(),
+                                 std::regex("\\.\\.ABC[0-9]{14}\\.PRN")))
+        << made;
+    EXPECT_EQ(read(made), source->text);
+
     auto chosen = rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
     rt::send(*chosen, "EXPOSE"_sym,
              {Value("Sales Book"), Value(source), Value("Rows"), Value(3), Value(true), Value(false),
@@ -460,4 +562,25 @@ TEST_F(ReportRun, TheRedirectionReportWritesTheSourcesRowsIntoItsFile) {
     EXPECT_EQ(read(dir.file("GRID.TXT")), source->text);
     // No page breaks of its own unless asked for.
     EXPECT_TRUE(rt::is_true(rt::send(*chosen, "CHECKPAGE"_sym)));
+
+    // On the screen the spool file gives way to the redirection file.
+    auto screen = rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
+    rt::send(*screen, "EXPOSE"_sym,
+             {Value("Sales Book"), Value(source), Value("Rows"), Value(1), Value(true), Value(false),
+              Value("SCREEN.PRN")});
+    EXPECT_EQ(std::filesystem::path(os::resolve(rt::string_or_empty(rt::access(*screen, "OUTPUTFILE"_sym)))).filename(),
+              "SCREEN.PRN");
+    EXPECT_EQ(read(dir.file("SCREEN.PRN")), source->text + "\r\n");
+    EXPECT_TRUE(ui.shown.empty());
+
+    // A redirection file that cannot be made is told, and nothing runs.
+    auto lost = rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
+    rt::send(*lost, "EXPOSE"_sym,
+             {Value("Sales Book"), Value(source), Value("Rows"), Value(1), Value(true), Value(false),
+              Value(dir.win() + "NOFOLDER\\SCREEN.PRN")});
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Output file creation error");
+    EXPECT_EQ(ui.shown[0].text.rfind("Failed to create file: ", 0), 0u);
+    EXPECT_TRUE(rt::string_or_empty(rt::access(*lost, "OUTPUTFILE"_sym)).empty());
+    EXPECT_EQ(rt::access(*lost, "PRINTOPT"_sym).as_long(), 0);
 }

@@ -462,8 +462,10 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
 
 rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
     const int32_t total = OPAGE.is_object() ? runkit::number_or(rt::access(OPAGE, "TOTALPAGE"_sym), 0) : 0;
-    const int32_t from = a[1].is_number() ? runkit::number_or(a[1], 1) : 1;
-    const int32_t to = a[2].is_number() ? runkit::number_or(a[2], total) : total;
+    // A range reaching past the pages prints the pages there are (the page
+    // set would answer page 1 for a number it does not hold).
+    const int32_t from = std::max<int32_t>(1, a[1].is_number() ? runkit::number_or(a[1], 1) : 1);
+    const int32_t to = std::min<int32_t>(total, a[2].is_number() ? runkit::number_or(a[2], total) : total);
     const int32_t copies = a[3].is_number() ? runkit::number_or(a[3], 1) : NCOPIES;
     for (int32_t page = from; page <= to; ++page)
         for (int32_t c = 0; c < copies; ++c) rt::send(*this, "__PRINTPAGE"_sym, {a[0], Value(page)});

@@ -73,9 +73,14 @@ void WindowUi::status_text(const std::string& text) {
 
 bool WindowUi::select_rows(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
                            const std::string& caption, int lines, int width) {
+    return select_rows_at(owner, choices, rows, caption, rt::Value(), lines, width);
+}
+
+bool WindowUi::select_rows_at(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
+                              const std::string& caption, const rt::Value& origin, int lines, int width) {
     rt::Ref<rt::Object> win = rt::create("SELECTIONWINDOW"_sym, {box_owner(owner)});
     return rt::is_true(rt::send(*win, gui::msg::SHOW(),
-                                {rt::Value(), rt::Value(choices), rt::Value(rows), rt::Value(caption), rt::Value(),
+                                {rt::Value(), rt::Value(choices), rt::Value(rows), rt::Value(caption), origin,
                                  rt::Value(lines), rt::Value(width)}));
 }
 

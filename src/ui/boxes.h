@@ -27,6 +27,8 @@ public:
     void status_text(const std::string& text) override;
     bool select_rows(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
                      const std::string& caption, int lines, int width) override;
+    bool select_rows_at(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
+                        const std::string& caption, const rt::Value& origin, int lines, int width) override;
     void run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
                       const std::function<void(util::Progress&)>& work) override;
     util::PasswordMatch ask_password(const rt::Value& owner, const std::string& first, const std::string& second,

@@ -69,6 +69,11 @@ bool Ui::select_rows(const rt::Value&, const rt::Array&, const rt::Array&, const
     return false;
 }
 
+bool Ui::select_rows_at(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
+                        const std::string& caption, const rt::Value&, int lines, int width) {
+    return select_rows(owner, choices, rows, caption, lines, width);
+}
+
 void Ui::run_progress(const rt::Value&, const std::string&, bool, const std::function<void(Progress&)>& work) {
     SilentProgress p;
     work(p);

@@ -57,6 +57,11 @@ public:
     // every row holds its tick. lines and width size the list.
     virtual bool select_rows(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
                              const std::string& caption, int lines, int width);
+    // The same list with the dialog's top-left corner at origin (a point;
+    // NIL leaves the dialog where it puts itself). By default the place is
+    // not used and select_rows answers.
+    virtual bool select_rows_at(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
+                                const std::string& caption, const rt::Value& origin, int lines, int width);
     // Shows a progress window with the caption, runs the work with it and
     // closes it when the work returns. The Quit button is offered only
     // when quit_allowed.

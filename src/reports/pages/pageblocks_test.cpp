@@ -21,6 +21,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 #include "util/testkit.h"
@@ -394,6 +395,37 @@ TEST_F(PageDrawing, ABlockOfWrongKindsIsToldAndStopsTheRunABitmapWithoutNameIsTo
 }  // namespace
 
 namespace {
+
+// Printing a range: each page as many times in a row as there are copies
+// (not collated), a page that holds only an image takes no sheet, and a
+// range past the last page prints no page twice.
+TEST_F(PageDrawing, ARangePrintsEachPageItsCopiesInARowAndSkipsAPageOfOnlyAnImage) {
+    const Value pages = report->OPAGE;
+    rt::send(pages, "REINIT"_sym);
+    for (int page = 1; page <= 4; ++page) {
+        if (page > 1) rt::send(pages, "ADDPAGE"_sym);
+        if (page == 2)
+            rt::send(pages, "ADDIMAGE"_sym,
+                     {Value(rt::create("TBREPORTIMAGE"_sym, {Value(1), Value(1), Value(5), Value(20), Value("LOGO.BMP")}))});
+        else
+            rt::send(pages, "ADDLINE"_sym, {line({block(Value("Page " + std::to_string(page)), 20, 1, "FONTNORMAL")})});
+    }
+    rt::send(*report, "__PRINTALLPAGES"_sym, {device});
+    rt::send(*report, "__PRINTALLPAGES"_sym, {device, Value(2), Value(4), Value(2)});
+    // A range beyond the last page prints the pages that are there.
+    rt::send(*report, "__PRINTALLPAGES"_sym, {device, Value(4), Value(9), Value(1)});
+    rt::send(*report, "__PRINTALLPAGES"_sym, {device, Value(0), Value(1), Value(1)});
+    const Value printer = device;
+    device = Value();
+    rt::send(printer, "DESTROY"_sym);
+    ASSERT_FALSE(headless().printed.empty());
+    std::vector<std::string> sheets;
+    for (const gui::Page& p : headless().printed.back().pages)
+        for (const std::string& t : p.texts()) sheets.push_back(rt::alltrim(t));
+    EXPECT_EQ(sheets, (std::vector<std::string>{"Page 1", "Page 3", "Page 4", "Page 3", "Page 3", "Page 4", "Page 4",
+                                                "Page 4", "Page 1"}));
+    EXPECT_EQ(headless().printed.back().pages.size(), 9u);
+}
 
 // A run to a PDF file: its pages go to the page file while the report runs
 // and are printed from it, page by page, when it ends.

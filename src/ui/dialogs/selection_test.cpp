@@ -1,7 +1,8 @@
 // The multi-selection dialog: its size from rows and item width, ticking
 // by Select, double click and the all-buttons into the caller's own return
 // rows, OK, Esc and Cancel, the search bar (prefix search, continuing,
-// numbers, no match), no items, and the utilities' select_rows through it.
+// numbers, no match), no items, and the utilities' select_rows (placed or
+// not) through it.
 #include "ui/dialogs/selection.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +252,15 @@ TEST_F(Selection, TheUtilitiesAskThroughIt) {
     EXPECT_TRUE(util::ui().select_rows(rt::Value(), choices, rows, "Restore", 10, 30));
     EXPECT_TRUE(rt::is_true(rows.get(1).array_value().get(2)));
     EXPECT_FALSE(rt::is_true(rows.get(2).array_value().get(2)));
+
+    // Placed where the caller says (without an owner window, moved by the
+    // dialog's own (2, 50)).
+    robot.on_modal(Match::cls("SELECTIONWINDOW").caption(" Month "), [](Dialog& d) {
+        EXPECT_EQ(d.window().origin().x, 302);
+        d.click("PBOK");
+    });
+    EXPECT_TRUE(util::ui().select_rows_at(rt::Value(), choices, rows, " Month ", gui::make_point({300, 0}), 12, 1));
+    EXPECT_TRUE(robot.all_expectations_met());
 }
 
 // ---- the two-list window ------------------------------------------------------------
