@@ -57,7 +57,11 @@ void TBREPORT::pump() {
 
 void TBREPORT::write_out(const std::string& bytes) {
     if (!PTRHANDLE.is_number() || bytes.empty()) return;
-    rt::file_write(static_cast<int>(PTRHANDLE.number_value()), bytes);
+    const int64_t n = rt::file_write(static_cast<int>(PTRHANDLE.number_value()), bytes);
+    if (n != static_cast<int64_t>(bytes.size()) && write_error_.empty()) {
+        write_error_ = rt::file_error_text(rt::file_error());
+        if (write_error_.empty()) write_error_ = "Not everything could be written.";
+    }
 }
 
 std::string TBREPORT::code(const char* name) const {

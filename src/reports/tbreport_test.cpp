@@ -6,6 +6,9 @@
 // a name, and a printer port that is not there.
 #include "reports/tbreport.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -255,6 +258,44 @@ TEST_F(TextReportTest, PrinterPortNotThereKeepsTheSpoolFile) {
     const std::string kept = read_all(dir.file("PRNTMP.PRN"));
     EXPECT_NE(kept.find("\r\nA01  Crocin 500"), std::string::npos);
     EXPECT_EQ(kept.substr(kept.size() - 3), "\x1b@\x12");
+}
+
+// A disk that takes no more (a file size limit stands in for a full disk):
+// the run says so, prints nothing and leaves no half file
+// under the spool or the chosen name; "Completed...." is not claimed.
+TEST_F(TextReportTest, AWriteThatFallsShortLeavesNoHalfReport) {
+    struct Case {
+        int destination;
+        const char* file;
+        const char* spool;
+    } cases[] = {{2, "", "PRNTMP.PRN"}, {1, "", "REPTMP.PRN"}, {3, "STOCK.TXT", "STOCK.TXT"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spool);
+        ui.shown.clear();
+        headless().raw_printed.clear();
+        report = make_report();
+        report->REPONAME = "STOCK LIST";
+        ASSERT_TRUE(report->PRINTON({Value(c.destination), Value(c.file)}));
+        struct rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 600;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        rt::send(*report, "PRINTHEADING"_sym);
+        for (int i = 1; i <= 40; ++i) rt::send(*report, "QOUT"_sym, {Value("A" + std::to_string(i) + "  Crocin 500")});
+        rt::send(*report, "PRINTOFF"_sym);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+        EXPECT_FALSE(std::filesystem::exists(dir.file(c.spool)));
+        EXPECT_TRUE(report->PTRHANDLE.is_nil());
+        EXPECT_TRUE(headless().raw_printed.empty());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text.rfind("Failed to write file: " + dir.win() + c.spool + "\r\n", 0), 0u)
+            << ui.shown[0].text;
+        EXPECT_NE(ui.shown[0].text.find("The report is incomplete"), std::string::npos);
+        EXPECT_EQ(report->LINECOUNT, 0);  // the next run starts clean
+    }
 }
 
 // Rules and rule texts, the reset between runs, and the port by the

@@ -3,8 +3,11 @@
 // its start and end codes, and its delivery to the printer port (raw, byte
 // for byte, once per copy), the preview window or the chosen file; the
 // progress texts and the preview window's call-backs.
+#include <cstdio>
+
 #include "platform/gui/messages.h"
 #include "platform/gui/rawport.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -84,6 +87,7 @@ bool TBREPORT::PRINTON(rt::Args a) {
         return false;
     }
     PTRHANDLE = Value(h);
+    write_error_.clear();
     SETBARS({ONSCREEN() ? Value("-") : Value()});
     PAGECOUNT = STARTPGNO;
     if (PAGECOUNT == STARTPAGE) {
@@ -137,8 +141,24 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
     if (ONSCREEN()) CTEXT += "\r\n";
     write_out(CTEXT);
     CTEXT.clear();
+    if (!output_complete()) return true;
     call("PRINTSTART"_sym);
     return true;
+}
+
+bool TBREPORT::output_complete() {
+    if (!PTRHANDLE.is_number()) return true;
+    const int h = static_cast<int>(PTRHANDLE.number_value());
+    if (write_error_.empty() && !rt::file_flush(h)) write_error_ = rt::file_error_text(rt::file_error());
+    if (write_error_.empty()) return true;
+    const std::string why = write_error_;
+    write_error_.clear();
+    call("STOPREPORT"_sym);
+    std::remove(os::resolve(OUTPUTFILE).c_str());
+    util::ui().error_box(GOMAINWINDOW, "Failed to write file: " + OUTPUTFILE + "\r\n" + why +
+                                           "\r\nThe report is incomplete: it was not printed, shown or kept.");
+    call("REINIT"_sym);
+    return false;
 }
 
 bool TBREPORT::PRINTSTART(rt::Args) {
