@@ -31,6 +31,10 @@ protected:
         reports_windows::register_classes();
         robot = std::make_unique<gui::test::Robot>();
         set_global("MACHINEID"_sym, Value(""));
+        // The financial year 2024-25.
+        set_global("SDATE"_sym, date(2024, 4, 1));
+        set_global("STARTFY"_sym, date(2024, 4, 1));
+        set_global("ENDFY"_sym, date(2025, 3, 31));
         set_global("IDATE"_sym, date(2024, 4, 1));
         set_global("LDATE"_sym, date(2024, 4, 30));
         report = rt::ref_cast<TBREPORT>(rt::create("TBREPORT"_sym, {Value()}));
@@ -85,6 +89,67 @@ TEST_F(TextReportWindowTest, WithoutPrintMenuOkRunsToTheScreen) {
     rt::send(*report, "PRINTOFF"_sym);
     gui::test::Dialog preview = robot->find(Match::cls("PREVIEWWINDOW").caption("STOCK LIST"));
     EXPECT_NE(preview.text("CTEXT").find("A01  Crocin 500"), std::string::npos);
+    preview.close();
+}
+
+// The date range follows the typing: leaving From sets the program's period
+// start at once, a date out of the financial year is refused once, and OK
+// takes both dates. Print to File asks the file's name: Cancel returns to
+// the window without a word, a name runs the report into that file.
+TEST_F(TextReportWindowTest, DatesFollowTheTypingAndPrintToFileAsksTheName) {
+    report->LGETDATERANGE = true;
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](gui::test::Dialog& d) {
+        d.set("ZZDATEFROM", "10/04/2024");
+        d.key(gui::VK_TAB);
+        EXPECT_EQ(rt::date_or_zero(rt::access(GOGLOBALCONST, "IDATE"_sym)), rt::date_or_zero(date(2024, 4, 10)));
+        d.set("ZZDATEUPTO", "15/05/2025");
+        d.key(gui::VK_TAB);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, "Invalid Date. Date out of financial year.");
+        EXPECT_EQ(d.focus_name(), "ZZDATEUPTO");
+        EXPECT_EQ(rt::date_or_zero(rt::access(GOGLOBALCONST, "LDATE"_sym)), rt::date_or_zero(date(2024, 4, 30)));
+        d.set("ZZDATEUPTO", "30/04/2024");
+        d.key(gui::VK_TAB);
+        d.click("ZZONFILE");
+        robot->answer_save_file(std::nullopt);
+        d.click("PUSHREPOKBUTTON");
+        EXPECT_TRUE(d.is_open());
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_EQ(ui.shown.size(), 1u);  // a cancelled name is not a fault
+        robot->answer_save_file(dir.win() + "GODOWN.PRN");
+        d.click("PUSHREPOKBUTTON");
+    });
+    EXPECT_TRUE(rt::is_true(report->READPARAM({Value("Stock Statement")})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(rt::date_or_zero(report->DATEFROM), rt::date_or_zero(date(2024, 4, 10)));
+    EXPECT_EQ(rt::date_or_zero(report->DATEUPTO), rt::date_or_zero(date(2024, 4, 30)));
+    EXPECT_EQ(rt::date_or_zero(rt::access(GOGLOBALCONST, "LDATE"_sym)), rt::date_or_zero(date(2024, 4, 30)));
+    EXPECT_EQ(report->PRINTOPT, 3);
+    EXPECT_EQ(report->OUTPUTFILE, dir.win() + "GODOWN.PRN");
+    rt::send(*report, "QOUT"_sym, {Value("A01  Crocin 500")});
+    rt::send(*report, "PRINTOFF"_sym);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].caption, "STOCK LIST");
+    EXPECT_EQ(ui.shown[1].text, "Completed....");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("GODOWN.PRN")));
+}
+
+// READPARAM asked not to wait runs the report at once; Print from the
+// preview of a report whose parameters sit on a dialog is refused, and
+// Graph without a chart says so.
+TEST_F(TextReportWindowTest, RunAtOnceAndThePreviewsRefusals) {
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](gui::test::Dialog& d) { d.window().paint(); });
+    EXPECT_TRUE(rt::is_true(report->READPARAM({Value("Stock Statement"), Value(), Value(), Value(), Value(), Value(false)})));
+    EXPECT_EQ(report->OUTPUTFILE, dir.win() + "REPTMP.PRN");
+    rt::send(*report, "QOUT"_sym, {Value("A01  Crocin 500")});
+    rt::send(*report, "PRINTOFF"_sym);
+    gui::test::Dialog preview = robot->find(Match::cls("PREVIEWWINDOW").caption("STOCK LIST"));
+    rt::send(*report, "PREVIEWPRINT"_sym);
+    rt::send(*report, "PREVIEWGRAPH"_sym);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].caption, "Preview Print");
+    EXPECT_EQ(ui.shown[0].text, "This Option is not available for this report");
+    EXPECT_EQ(ui.shown[1].text, "Create Instance of Graph.");
     preview.close();
 }
 
