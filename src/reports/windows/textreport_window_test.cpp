@@ -10,14 +10,45 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/gui/headless.h"
+#include "platform/gui/model.h"
 #include "platform/gui/robot.h"
+#include "platform/gui/values.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/register.h"
 #include "tables/testkit.h"
+#include "ui/dialogs/waitwin.h"
 
 using gui::test::Match;
 using rt::Value;
 using tablestest::date;
+
+// A text-mode report as they are written: after the base OK has opened the
+// output it writes its rows and ends; it notes each run's destination.
+class TESTGODOWNREPORT : public TBREPORT {
+    RT_CLASS(TESTGODOWNREPORT)
+public:
+    std::vector<int> runs;
+    std::vector<std::string> wait_lines;  // the wait window's first line during each run
+    Value UPDATEPARAM(rt::Args a) {
+        if (!rt::is_true(TBREPORT::UPDATEPARAM(a))) return Value(false);
+        runs.push_back(PRINTOPT);
+        rt::send(*this, "PRINTHEADING"_sym);
+        for (const char* row : {"A01  Crocin 500", "A02  Dolo 650"}) rt::send(*this, "QOUT"_sym, {Value(row)});
+        if (auto* w = dynamic_cast<ui::WAITWINDOW*>(OWAITWINDOW.object_value())) wait_lines.push_back(w->message(1));
+        rt::send(*this, "PRINTOFF"_sym);
+        return Value(true);
+    }
+};
+
+const rt::Class& TESTGODOWNREPORT::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTGODOWNREPORT>("TESTGODOWNREPORT", TBREPORT::static_class())
+                                    .creatable()
+                                    .method("UPDATEPARAM", &TESTGODOWNREPORT::UPDATEPARAM)
+                                    .build();
+    return c;
+}
 
 namespace {
 
@@ -150,6 +181,39 @@ TEST_F(TextReportWindowTest, RunAtOnceAndThePreviewsRefusals) {
     EXPECT_EQ(ui.shown[0].caption, "Preview Print");
     EXPECT_EQ(ui.shown[0].text, "This Option is not available for this report");
     EXPECT_EQ(ui.shown[1].text, "Create Instance of Graph.");
+    preview.close();
+}
+
+// Parameters on a data window: the report takes the host's origin and
+// owner, runs with its wait window captioned after the parameters and
+// reporting the pages, and the preview's Print runs it again to the printer.
+TEST_F(TextReportWindowTest, ParametersOnADataWindowPrintFromThePreview) {
+    TESTGODOWNREPORT::static_class();
+    rt::Ref<rt::Object> host = rt::create("PARAMETERDATAWINDOW"_sym);
+    rt::assign(Value(host.get()), "ORIGIN"_sym, gui::make_point({40, 30}));
+    auto r = rt::ref_cast<TESTGODOWNREPORT>(
+        rt::create("TESTGODOWNREPORT"_sym, {Value(host.get()), Value(false), Value(false)}));
+    EXPECT_TRUE(r->OOWNER.is_nil());  // the host's owner
+    EXPECT_EQ(gui::to_point(r->OORIGIN, "test").x, 40);
+    r->REPONAME = "GODOWN STOCK";
+    EXPECT_FALSE(rt::is_true(r->READPARAM({Value("Godown Stock")})));  // a data window does not wait
+    auto* window = dynamic_cast<gui::WINDOW*>(r->PARAMWINDOW().object_value());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->class_name(), "PARAMETERDATAWINDOW"_sym);
+    gui::test::Dialog params = robot->driver(*window);
+    auto& printed = static_cast<gui::HeadlessBackend&>(gui::model().backend()).raw_printed;
+    printed.clear();
+    params.click("PUSHREPOKBUTTON");
+    ASSERT_EQ(r->runs, std::vector<int>{1});
+    EXPECT_EQ(rt::string_or_empty(rt::access(r->OWAITWINDOW, "CAPTION"_sym)), "Generating Godown Stock");
+    EXPECT_EQ(r->wait_lines, std::vector<std::string>{"Generating [ Page No. 1 ]"});
+    EXPECT_FALSE(rt::is_true(rt::send(r->OWAITWINDOW, "ISVISIBLE"_sym)));  // hidden once the run ended
+    gui::test::Dialog preview = robot->find(Match::cls("PREVIEWWINDOW").caption("GODOWN STOCK"));
+    EXPECT_NE(preview.text("CTEXT").find("A02  Dolo 650"), std::string::npos);
+    preview.click("PREVIEWPRINT");
+    ASSERT_EQ(r->runs, (std::vector<int>{1, 2}));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_NE(printed[0].bytes.find("\r\nA01  Crocin 500"), std::string::npos);
     preview.close();
 }
 
