@@ -236,4 +236,37 @@ TEST_F(PrintOptions, ATextModeBrowseReportKeepsWhatItDoesNotDeclare) {
     EXPECT_EQ(out.find("STOCK LIST"), std::string::npos) << out;
 }
 
+// A first-edition report offers its box option and keeps what is ticked; a
+// report bound for the grid cannot use the dot-matrix mode, and OK says so
+// to the program's settings too.
+TEST_F(PrintOptions, TheBoxOfTheFirstEditionAndTheGridTarget) {
+    auto kn = rt::ref_cast<TBWINREPORTKN>(rt::create("TBWINREPORTKN"_sym));
+    kn->REPORTINBOX = true;
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW"), [](Dialog& d) {
+        EXPECT_TRUE(d.control("REPORTINBOX").visible());
+        EXPECT_TRUE(rt::is_true(d.peek("REPORTINBOX")));
+        d.click("REPORTINBOX");
+        d.click("PBOK");
+    });
+    rt::send(Value(kn.get()), "F2OPTIONS"_sym, {GOMAINWINDOW});
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(kn->REPORTINBOX);
+
+    // The print target of the report's parameter window is the grid.
+    std::vector<Value> row{Value(1), Value(2), Value("Output to"), Value(10), Value("ZZPRINTOPT"_sym), Value(3), Value("G")};
+    row.resize(14);
+    const Value params = rt::access(Value(report.get()), "PARAMWINDOW"_sym);
+    rt::send(params, "ADDPARAM"_sym, rt::Args(row.data(), row.size()));
+    rt::send(params, "DRAWPARAM"_sym, {Value("Stock Statement")});
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW"), [](Dialog& d) {
+        EXPECT_FALSE(rt::is_true(d.peek("DOSBASED")));
+        EXPECT_FALSE(d.control("DOSBASED").enabled());
+        d.click("PBOK");
+    });
+    show();
+    EXPECT_FALSE(report->DOSBASED);
+    EXPECT_FALSE(rt::is_true(rt::access(GOGLOBALCONST, "LUSEDOTMATRIX"_sym)));
+    rt::send(params, "DESTROY"_sym);
+}
+
 }  // namespace
