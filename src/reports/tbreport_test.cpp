@@ -274,7 +274,7 @@ TEST_F(TextReportTest, PageEndByTheReserve) {
         SCOPED_TRACE(std::to_string(c.foot) + (c.feed ? " form feed" : " blank lines"));
         set_global("PGMARGIN"_sym, Value(10));
         report = make_report();
-        ASSERT_TRUE(report->PRINTON({Value(3), Value("PAGES.TXT")}));
+        ASSERT_TRUE(report->PRINTON({Value(2)}));  // the printer's spool, read before it is printed
         report->PAGEWIDTH = 79;
         report->PAGESKIP = c.feed;  // after PRINTON, which sets it by the printer type
         report->FIRSTPAGE = report->LPRINTCOMP = false;  // the heading printed no lines
@@ -299,7 +299,7 @@ TEST_F(TextReportTest, PageEndByTheReserve) {
         EXPECT_EQ(report->PAGECOUNT, 2);
         EXPECT_EQ(report->LINECOUNT, 1);
         report->STOPREPORT({});
-        EXPECT_EQ(read_all(dir.file("PAGES.TXT")), expected);
+        EXPECT_EQ(read_all(dir.file("PRNTMP.PRN")), expected);
     }
 }
 
@@ -349,8 +349,9 @@ TEST_F(TextReportTest, ZeroTearAndStartCodes) {
 }
 
 // A disk that takes no more (a file size limit stands in for a full disk):
-// the run says so, prints nothing and leaves no half file
-// under the spool or the chosen name; "Completed...." is not claimed.
+// the run says so, prints nothing and leaves no half file under the spool
+// or the chosen name (which keeps what it held); "Completed...." is not
+// claimed.
 TEST_F(TextReportTest, AWriteThatFallsShortLeavesNoHalfReport) {
     struct Case {
         int destination;
@@ -363,6 +364,7 @@ TEST_F(TextReportTest, AWriteThatFallsShortLeavesNoHalfReport) {
         headless().raw_printed.clear();
         report = make_report();
         report->REPONAME = "STOCK LIST";
+        if (c.destination == 3) std::ofstream(dir.file(c.spool), std::ios::binary) << "last month's stock";
         ASSERT_TRUE(report->PRINTON({Value(c.destination), Value(c.file)}));
         struct rlimit old {};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -375,7 +377,12 @@ TEST_F(TextReportTest, AWriteThatFallsShortLeavesNoHalfReport) {
         rt::send(*report, "PRINTOFF"_sym);
         ::setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, old_handler);
-        EXPECT_FALSE(std::filesystem::exists(dir.file(c.spool)));
+        if (c.destination == 3)
+            EXPECT_EQ(read_all(dir.file(c.spool)), "last month's stock");
+        else
+            EXPECT_FALSE(std::filesystem::exists(dir.file(c.spool)));
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
         EXPECT_TRUE(report->PTRHANDLE.is_nil());
         EXPECT_TRUE(headless().raw_printed.empty());
         ASSERT_EQ(ui.shown.size(), 1u);
