@@ -1,13 +1,9 @@
 // The page preview on the Qt backend without a screen: the window fits
 // the screen, the page's text is drawn where the page puts it (read back
-// from a picture of the window with Qt's image reader), End turns to the last
+// from a picture of the window), End turns to the last
 // page and Escape closes the preview. The page set is a stand-in of
 // twelve one-line pages reached by the names the engine uses.
 #include <gtest/gtest.h>
-
-#include <QImage>
-#include <QRect>
-#include <QString>
 
 #include <cstdio>
 #include <functional>
@@ -131,18 +127,7 @@ struct QtPagePreview : ::testing::Test {
         gui::model().backend().run_main_loop();
         EXPECT_TRUE(*done);
     }
-    // How dark a rectangle of a PNG is: 0 white ... 1 black (mean grey
-    // level, read back by Qt's own image reader); -1 when unreadable.
-    static double ink(const std::string& png, gui::Rect r) {
-        QImage img;
-        if (!img.load(QString::fromStdString(png))) return -1;
-        const QRect box = QRect(r.x, r.y, r.width, r.height).intersected(img.rect());
-        if (box.isEmpty()) return -1;
-        double sum = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) sum += qGray(img.pixel(x, y)) / 255.0;
-        return 1 - sum / (static_cast<double>(box.width()) * box.height());
-    }
+    static double ink(const std::string& png, gui::Rect r) { return qtgui::png_ink(png, r); }
 };
 
 TEST_F(QtPagePreview, ThePageIsDrawnWhereItLiesAndTheKeysTurnIt) {

@@ -453,10 +453,13 @@ TEST_F(QtDeclaredReport, PdfPagesHoldTheReportAsWorkedOutByHand) {
     part[1].push_back("*****");
     EXPECT_EQ(pdf_pages(dir.file("STOPPED.PDF")), part);
 
-    // A run that fails half way leaves no PDF, not even a part of one.
+    // A run that fails half way leaves no PDF, not even a part of one; the
+    // error goes to the program's handler.
     auto failed = make();
     failed->fail_after = 10;
-    EXPECT_ANY_THROW(reports::run_to(*failed, 6, "FAILED.PDF"));
+    reports::run_to(*failed, 6, "FAILED.PDF");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].description, "Argument error");
     EXPECT_FALSE(std::filesystem::exists(dir.file("FAILED.PDF")));
 
     // A folder that cannot take the file: a message, no file, no half file.

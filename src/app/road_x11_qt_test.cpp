@@ -368,8 +368,10 @@ public:
     // (its check on leaving) opens nothing; the user clicks again.
     void choose(const std::string& cls, const std::string& combo, const std::string& item) {
         gui::Rect r;
-        for (int attempt = 0; attempt < 3 && r.width == 0; ++attempt) {
-            click(cls, combo);
+        // A list that opens late (a loaded machine) is waited for, not
+        // closed again by the next click.
+        for (int attempt = 0; attempt < 4 && r.width == 0; ++attempt) {
+            if (!qtgui::popup_open()) click(cls, combo);
             try_wait(
                 [&r, item] {
                     r = qtgui::popup_item_rect(item);

@@ -95,11 +95,10 @@ void Rows::add(std::span<const Value> values) {
 }
 
 void Rows::heading(std::string_view text) {
-    // The heading and the first row under it stay on one page.
-    rt::send(r_, "CHECKINGPAGESTOP"_sym);
-    rt::send(r_, "CHECKPAGE"_sym);
+    // The heading and the first row under it stay on one page: when the
+    // two do not fit, the page breaks before the heading.
+    r_.kit_keep_together(2);
     rt::send(r_, "QOUTROW"_sym, {Value(std::string(text))});
-    rt::send(r_, "CHECKINGPAGESTART"_sym);
 }
 
 void Rows::text(std::string_view text) { rt::send(r_, "QOUTROW"_sym, {Value(std::string(text))}); }

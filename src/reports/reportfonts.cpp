@@ -133,11 +133,12 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     if (face.empty()) face = rt::string_or_text(FONTFACE);
     size_t n = font_position(name, face);
     // The standard fonts of a face are registered once: a name that is not
-    // among them would otherwise add twelve more fonts at every request.
-    bool face_known = false;
-    for (const Value& v : AFONTARR)
-        if (v.is_array() && face_of(v.array_value().get(5)) == face) face_known = true;
-    if (n == 0 && !face_known) {
+    // among them would otherwise add twelve more fonts at every request. A
+    // face that so far holds only a format's own font still gets them.
+    bool standard_known = false;
+    for (const StandardFont& f : kStandardFonts)
+        if (font_position(rt::Symbol(f.name), face) != 0) standard_known = true;
+    if (n == 0 && !standard_known) {
         ADDDEFAULTFONTS({Value(face)});
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
         if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});

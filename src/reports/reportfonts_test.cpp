@@ -1,13 +1,17 @@
 // The report's fonts and printer codes: the twelve standard fonts of a face
 // and further faces appended, the escape strings filled only for DOS text
 // to a printer (per printer type and print mode) and the column pitch codes
-// with them, the measures that line output reads as 1, and the footer
-// margin and preview height factor the device measurement derives.
+// with them, the measures that line output reads as 1, the footer margin
+// and preview height factor the device measurement derives, and the
+// measuring of a printer that is not there.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/printcodes.h"
+#include "platform/gui/headless.h"
+#include "platform/gui/model.h"
+#include "platform/gui/printer.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -174,6 +178,106 @@ TEST(ReportMeasures, FooterMarginAndPreviewHeightFactor) {
     EXPECT_NEAR(reports::screen_height_factor(2, 1024), 0.8508, 1e-4);
     EXPECT_DOUBLE_EQ(reports::screen_height_factor(2, 600), 1.65);
     EXPECT_NEAR(reports::screen_height_factor(1, 768), 2.65 * 600 / 768 * 0.88, 1e-12);
+}
+
+// The report's printer on the headless backend: an A4 laser, or a device
+// whose page is all margin (8.5 mm of paper: no printable height).
+class ReportPlotter : public testkit::UtilTest {
+protected:
+    rt::Ref<TBWINREPORT> report;
+    Value printer;
+
+    void SetUp() override {
+        UtilTest::SetUp();
+        gui::Model::reset(gui::make_headless_backend());
+        gui::register_classes();
+        reports::register_classes();
+    }
+    void TearDown() override {
+        if (printer.is_object()) rt::send(printer, "ABORT"_sym);
+        UtilTest::TearDown();
+    }
+    gui::HeadlessBackend& headless() { return static_cast<gui::HeadlessBackend&>(gui::Model::get().backend()); }
+    void make(bool usable, int target) {
+        gui::PrinterSettings laser;
+        laser.device = laser.port = "LASER";
+        if (!usable) laser.paper_height = 85;
+        headless().printer_list = {laser};
+        report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        report->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym, {Value("LASER")}));
+        report->DOSBASED = false;
+        report->PRINTOPT = target;
+        report->PAGELENGTH = 60;
+        report->PAGEWIDTH = 80;
+        printer = Value(rt::create("TBPRINTER"_sym, {Value(report.get())}));
+        report->OPRINTER = printer;
+    }
+    double field(const char* name) { return rt::access(printer, rt::Symbol(name)).number_value(); }
+    size_t device_fonts() { return rt::access(printer, "AFONTARR"_sym).array_value().size(); }
+};
+
+TEST_F(ReportPlotter, WithoutAUsablePrinterThePreviewLaysPagesOutOnFixedMeasures) {
+    make(false, 1);
+    ASSERT_EQ(rt::access(printer, "PRINTAREAVERTDPI"_sym).number_value(), 0);
+    ASSERT_TRUE(report->SETPLOTTER({printer, printer}));
+    EXPECT_DOUBLE_EQ(report->RCHRWIDTH, 12.02);
+    EXPECT_DOUBLE_EQ(report->RLINEHEIGHT, 27);
+    EXPECT_DOUBLE_EQ(field("RCHRWIDTH"), 12.02);
+    EXPECT_DOUBLE_EQ(field("RLINEHEIGHT"), 27);
+    EXPECT_DOUBLE_EQ(field("RPAGEHEIGHT"), 24.0 * 60);
+    EXPECT_DOUBLE_EQ(field("RPAGEWIDTH"), 12.75 * 80);
+    EXPECT_DOUBLE_EQ(field("RFOOTERMARGIN"), 0);
+    // The printer was given the report's fonts and holds the normal one.
+    EXPECT_EQ(device_fonts(), 12u);
+    EXPECT_EQ(report->NCURRENTFONT, 4);
+    // The working line begins with an empty block in the normal font.
+    const Value line = report->OLINE;
+    ASSERT_TRUE(line.is_object());
+    ASSERT_EQ(rt::access(line, "TOTALBLOCKS"_sym).as_long(), 1);
+    const Value block = rt::access(line, "ABLOCKS"_sym).array_value().get(1);
+    EXPECT_EQ(rt::access(block, "FONTNAME"_sym).symbol_value(), "FONTNORMAL"_sym);
+    EXPECT_EQ(rt::string_or_empty(rt::access(block, "TEXTVALUE"_sym)), "");
+
+    // The printer target keeps what that printer gives: no page.
+    make(false, 2);
+    report->SETPLOTTER({printer, printer});
+    EXPECT_DOUBLE_EQ(field("RPAGEHEIGHT"), 0);
+    EXPECT_NE(report->RCHRWIDTH, 12.02);
+
+    // A usable printer is measured, whatever the target.
+    make(true, 1);
+    report->SETPLOTTER({printer, printer});
+    EXPECT_DOUBLE_EQ(field("RPAGEHEIGHT"), rt::access(printer, "PRINTAREAVERTDPI"_sym).number_value());
+    EXPECT_GT(field("RPAGEHEIGHT"), 0);
+    EXPECT_NE(report->RLINEHEIGHT, 27);
+}
+
+TEST_F(ReportPlotter, AFaceHoldingOnlyAFormatsOwnFontStillGetsTheStandardFonts) {
+    make(true, 2);
+    report->SETPLOTTER({printer, printer});
+    // A format's bar-code font in a face of its own.
+    report->ADDTBFONT({Value("FONTBARCODE"_sym), Value(), Value(20), Value("Code 39"), Value(), Value(false),
+                       Value(false), Value(true)});
+    report->__ADDFONTSTOPLOTTER({printer});
+    ASSERT_EQ(report->AFONTARR.size(), 13u);
+    Value f = report->SETCURRENTFONT({printer, Value("FONTBARCODE"_sym), Value("Code 39")});
+    EXPECT_EQ(report->NCURRENTFONT, 13);
+    EXPECT_TRUE(gui::to_fontspec(f).fixed_pitch);
+    // The normal font in that face: its twelve standard fonts follow.
+    f = report->SETCURRENTFONT({printer, Value("FONTNORMAL"_sym), Value("Code 39")});
+    EXPECT_EQ(report->AFONTARR.size(), 25u);
+    EXPECT_EQ(device_fonts(), 25u);
+    EXPECT_EQ(report->NCURRENTFONT, 17);
+    EXPECT_EQ(gui::to_fontspec(f).face, "Code 39");
+    EXPECT_EQ(gui::to_fontspec(f).point_size, 12);
+    EXPECT_FALSE(gui::to_fontspec(f).fixed_pitch);
+    // Asked again, they are not registered twice; an unknown name in that
+    // face changes nothing either.
+    report->SETCURRENTFONT({printer, Value("FONTSMALL"_sym), Value("Code 39")});
+    EXPECT_EQ(report->NCURRENTFONT, 18);
+    report->SETCURRENTFONT({printer, Value("FONTHUGE"_sym), Value("Code 39")});
+    EXPECT_EQ(report->AFONTARR.size(), 25u);
+    EXPECT_EQ(report->NCURRENTFONT, 18);
 }
 
 }  // namespace

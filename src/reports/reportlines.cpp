@@ -106,13 +106,20 @@ double epsilon() {
 // copies that file byte for byte to the printer port. A failure is not
 // reported: the print run goes on without the codes.
 void send_raw_file(TBWINREPORT& r, const char* name, const std::string& text) {
-    const int h = rt::file_create(DEFAULTDIR(Value(name), Value(), Value("")));
+    const std::string file = DEFAULTDIR(Value(name), Value(), Value(""));
+    const int h = rt::file_create(file);
     if (h < 0) return;
     const bool whole = rt::file_write(h, text) == static_cast<int64_t>(text.size());
     rt::file_close(h);
     if (!whole) return;
-    gui::send_raw(rt::string_or_empty(rt::access(r, "PORTNAME"_sym)), text, name);
+    gui::send_raw_file(rt::string_or_empty(rt::access(r, "PORTNAME"_sym)), file, name);
 }
+
+// A new line or a same-line item through the report's own verbs, so that a
+// subclass's line start (a format report closes its pending print
+// attribute there) runs for these lines too.
+void new_line(TBWINREPORT& r, Args a = {}) { rt::send(r, "__QOUT"_sym, a); }
+void same_line(TBWINREPORT& r, const std::string& text) { rt::send(r, "__QQOUT"_sym, {Value(text)}); }
 
 }  // namespace reportlines_cpp
 
@@ -653,7 +660,7 @@ bool TBWINREPORT::QOUTVSPACE_(Args a) {
     }
     CHECKINGPAGESTOP();
     const int64_t n = a[0].is_number() ? a[0].as_int() : 0;
-    for (int64_t i = 0; i < n; ++i) QOUT_({Value(), Value(), Value(), Value("FONTNORMAL"_sym)});
+    for (int64_t i = 0; i < n; ++i) rlines::new_line(*this, {Value(), Value(), Value(), Value("FONTNORMAL"_sym)});
     CHECKINGPAGESTART();
     return true;
 }
@@ -684,13 +691,13 @@ bool TBWINREPORT::LINEFEEDREV() {
     if (rlines::truthy(rt::access(*this, "ONSCREEN"_sym))) return true;
     const OutKind k = out_kind();
     if (k == OutKind::Dos) {
-        if (!PRNSETUPSTR.empty()) QQOUT_({Value(PRNSETUPSTR)});
+        if (!PRNSETUPSTR.empty()) rlines::same_line(*this, PRNSETUPSTR);
         if (USEZEROTEAR) {
             if (HWFEATURE) {
-                QQOUT_({Value(SIXINCHLEN)});
+                rlines::same_line(*this, SIXINCHLEN);
             } else {
-                QQOUT_({Value(rt::replicate(REVLF, REVLFNOS))});
-                if (!SINGLREVLF) QQOUT_({Value(PARTREVLF)});
+                rlines::same_line(*this, rt::replicate(REVLF, REVLFNOS));
+                if (!SINGLREVLF) rlines::same_line(*this, PARTREVLF);
             }
         }
     } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, "ONPRINTER"_sym))) {
@@ -702,11 +709,11 @@ bool TBWINREPORT::LINEFEEDREV() {
 bool TBWINREPORT::LINEFEEDFWD() {
     const OutKind k = out_kind();
     if (k == OutKind::Dos) {
-        if (!PRNRESETSTR.empty()) QQOUT_({Value(PRNRESETSTR)});
+        if (!PRNRESETSTR.empty()) rlines::same_line(*this, PRNRESETSTR);
         if (USEZEROTEAR && !HWFEATURE) {
-            for (int32_t i = 0; i < FWDLFNOS; ++i) QOUT_({});
+            for (int32_t i = 0; i < FWDLFNOS; ++i) rlines::new_line(*this);
         } else if (!FIRSTPAGE) {
-            QOUT_({});
+            rlines::new_line(*this);
         }
     } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, "ONPRINTER"_sym))) {
         std::string text = PRNRESETSTR;

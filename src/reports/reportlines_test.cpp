@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "core/globalconst.h"
 #include "core/printcodes.h"
@@ -29,6 +30,8 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/pages/pageblocks.h"
+#include "reports/pages/pageset.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 
@@ -56,12 +59,14 @@ protected:
     std::string spool;
     int handle = -1;
 
+    virtual const char* report_class() const { return "TBWINREPORT"; }
+
     void SetUp() override {
         reports::register_classes();
         char tmpl[] = "/tmp/reportlinesXXXXXX";
         dir = mkdtemp(tmpl);
         spool = dir + "/PRNTMP.PRN";
-        r = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+        r = rt::ref_cast<TBWINREPORT>(rt::create(rt::Symbol(report_class())));
         r->PRINTOPT = 3;  // text file
         r->DOSBASED = true;
         r->PAGEWIDTH = 79;
@@ -404,6 +409,51 @@ TEST_F(ReportLines, TheNameLineCentresTheNameBetweenPageNumberAndDate) {
     EXPECT_EQ(written(), expected);
 }
 
+TEST_F(ReportLines, HeadLinesAreTextsItemsOrLinesOfItems) {
+    NEEDS(DOS_PARTS);
+    auto item = [](std::initializer_list<Value> v) { return Value(rt::Array(v)); };
+    const Value godown = item({Value("Godown: MAIN"), Value(20), Value(2)});
+    const Value party = item(
+        {item({Value("Party: "), Value(7)}), item({Value("A1 TRADERS"), Value(12), Value(1), Value("FONTLARGE"_sym)})});
+    r->HEADLINE = rt::Array{Value("Stock as on 05/04/2024"), godown, party};
+    r->REPORTFOOTER = rt::Array{party};
+    send("PRINTHEADLINE");
+    send("PRINTREPORTFOOTER");
+    // The items are made five values long where they stand.
+    EXPECT_EQ(godown.array_value().size(), 5u);
+    for (const Value& seg : party.array_value()) EXPECT_EQ(seg.array_value().size(), 5u);
+    EXPECT_EQ(r->LINECOUNT, 4);
+
+    // DOS-only: each head and foot element is printed as it stands, the
+    // foot without its rule.
+    rt::assign(*r, "DOSBASEDONLY"_sym, Value(true));
+    r->HEADLINE = rt::Array{Value("Rep: R01  Area: PUNE")};
+    r->FOOTLINE = rt::Array{Value("Checked by ________")};
+    send("__PRINTHEADLINE");
+    send("__PRINTFOOTLINE", {Value(false)});
+    EXPECT_EQ(written(), lines({"Stock as on 05/04/2024", "Godown: MAIN", "Party: A1 TRADERS", "Party: A1 TRADERS",
+                                "Rep: R01  Area: PUNE", "Checked by ________"}));
+
+    // On the grid the items keep their widths and alignments.
+    r->PRINTOPT = 4;
+    r->DOSBASED = false;
+    r->GRIDDATALIST = Value(rt::Array{});
+    r->GRIDPROPERTYLIST = Value(rt::Array{});
+    r->COLUMNLIST = Value(rt::Array{});
+    rt::assign(*r, "DOSBASEDONLY"_sym, Value(false));
+    r->HEADLINE = rt::Array{godown, party};
+    send("PRINTHEADLINE");
+    const rt::Array rows = r->GRIDDATALIST.array_value();
+    const rt::Array props = r->GRIDPROPERTYLIST.array_value();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rt::string_or_empty(rows.get(1).array_value().get(1)), "RR");
+    EXPECT_EQ(props.get(1).array_value().get(1).array_value().get(2).as_long(), 20);
+    const rt::Array segs = props.get(2).array_value();
+    ASSERT_EQ(segs.size(), 3u) << "the empty start of the line and its two segments";
+    EXPECT_EQ(rt::string_or_empty(segs.get(3).array_value().get(1)), "A1 TRADERS");
+    EXPECT_EQ(segs.get(3).array_value().get(4).symbol_value(), "FONTLARGE"_sym);
+}
+
 TEST_F(ReportLines, ALongCompanyNameIsCompressedOnlyOnADosPrinter) {
     NEEDS(DOS_PARTS);
     r->NCHECKPAGESKIP = 1;
@@ -599,6 +649,83 @@ TEST_F(ReportLines, AForcedPageBreakLeavesTheHeadingToTheCaller) {
     while (page2.size() < 20) page2.push_back("");
     EXPECT_EQ(written(), lines(page2));
     EXPECT_EQ(r->PAGECOUNT, 3);
+}
+
+// The same report printing a stored format: a format line's print
+// attribute stays open until the next new line closes it.
+class FormatReportLines : public ReportLines {
+protected:
+    const char* report_class() const override { return "TBWINFMTREPORT"; }
+};
+
+TEST_F(FormatReportLines, APendingAttributeIsClosedBeforeTheFootAndHeadingOfANewPage) {
+    NEEDS(DOS_PARTS, "PDOSFONTOFF");
+    r->FIRSTPAGE = r->LPRINTCOMP = false;
+    r->REPONAME = "Sale Invoice";
+    r->FOOTLINE = rt::Array{Value(rule(79))};
+    const std::string emph = font("EMPH"), emph_off = font("EMPH_OFF");
+    ASSERT_FALSE(emph_off.empty());
+    // A bold total, as a format's value with an attribute leaves it: the
+    // on-codes written, the off-codes still to come.
+    send("QOUTROW", {Value("")});
+    send("QQOUTROW", {Value(emph + "TOTAL 1,250.00")});
+    rt::assign(*r, "PDOSFONTON"_sym, Value(emph));
+    rt::assign(*r, "PDOSFONTOFF"_sym, Value(emph_off));
+    // The format breaks the page itself and prints the next heading.
+    send("PAGEBREAK");
+    send("PRINTHEADING");
+
+    const std::string out = written();
+    const std::string dsrule = font("DS") + rule(79) + font("DS_OFF");
+    // Closed once, on the foot's rule line, the first line the page layer
+    // ends: the empty lines that fill the page and the next heading print
+    // in the normal face.
+    const size_t at = out.find(emph_off);
+    const size_t page2 = out.find("Page No.2");
+    ASSERT_NE(page2, std::string::npos);
+    EXPECT_EQ(out.substr(0, at), "\r\n" + emph + "TOTAL 1,250.00\r\n" + dsrule);
+    EXPECT_GT(out.find(emph_off, at + 1), page2) << "closed once";
+    EXPECT_TRUE(rt::string_or_empty(rt::access(*r, "PDOSFONTOFF"_sym)).empty());
+    EXPECT_EQ(r->PAGECOUNT, 2);
+}
+
+// A gap and the feed after the output start their lines through the
+// format's own new line as well: the attribute is closed before them.
+TEST_F(FormatReportLines, AGapAndTheEndFeedCloseAPendingAttributeFirst) {
+    NEEDS(DOS_PARTS, "PDOSFONTOFF", "CHECKINGPAGESTOP");
+    const std::string emph = font("EMPH"), emph_off = font("EMPH_OFF");
+    ASSERT_FALSE(emph_off.empty());
+    auto pending = [&] {
+        rt::assign(*r, "PDOSFONTON"_sym, Value(emph));
+        rt::assign(*r, "PDOSFONTOFF"_sym, Value(emph_off));
+    };
+    r->LINECOUNT = 19;  // the last line of the page
+    pending();
+    send("__QOUTVSPACE", {Value(3), Value(1)});
+    // The gap stays together on its page, however full it is.
+    EXPECT_EQ(r->PAGECOUNT, 1);
+    EXPECT_EQ(r->LINECOUNT, 22);
+    EXPECT_TRUE(rt::string_or_empty(rt::access(*r, "PDOSFONTOFF"_sym)).empty());
+    pending();
+    r->NCHECKPAGESKIP = 1;
+    r->FIRSTPAGE = false;
+    send("LINEFEEDFWD");
+    EXPECT_EQ(written(), emph_off + "\r\n\r\n\r\n" + emph_off + "\r\n");
+}
+
+// A format row's rule on DOS text: the row's bar points become the
+// junctions of a rule over the page (the points hold no text to print).
+TEST_F(ReportLines, AFormatRowsRuleOnDosTextHasItsJunctionsAtTheRowsBars) {
+    NEEDS("ONGRID", "ONEXPORT", "ONSCREEN", "COLBARPOINTS");
+    r->NCHECKPAGESKIP = 1;
+    auto point = [](int c, double w, const Value& kind) { return Value(rt::Array{Value(c), Value(w), kind}); };
+    const rt::Array items{point(9, 10, Value("BAR"_sym)), point(4, 5, Value("BAR"_sym))};
+    send("__RLINE", {Value(items), Value(true), Value("TBAR")});
+    EXPECT_TRUE(r->LLASTLINEISHZLINE);
+    EXPECT_EQ(r->LINECOUNT, 1);
+    // Right after a rule a second one is dropped.
+    send("__RLINE", {Value(items), Value(true), Value("TBAR")});
+    EXPECT_EQ(written(), lines({rule(9) + kTbar + rule(4) + kTbar + rule(79 - 15)}));
 }
 
 // A distributor's item list with three columns (code, quantity, amount
@@ -831,6 +958,55 @@ TEST_F(ReportWindowsLines, ALineThatNoLongerFitsGoesToTheNextPageBelowItsHeading
         if (p + 1 < pages.size()) EXPECT_EQ(texts.back().rfind("...Continued Page", 0), 0u) << "page " << p + 1;
     }
     EXPECT_EQ(next_item, 21) << "every row printed once, in order";
+}
+
+// The bars of a format row are drawn over the row before and take no line
+// of their own; the row's rule is a line of its own.
+TEST_F(ReportWindowsLines, AFormatRowsBarsGoOverTheRowBeforeItsRuleTakesALine) {
+    if (!start(16)) GTEST_SKIP() << "needs the page model, the fonts and the printer device";
+    auto last_lines = [&] {
+        const Value page = rt::access(r->OPAGE, "OCURRENTPAGE"_sym);
+        return rt::access(page, "ALINES"_sym).array_value();
+    };
+    auto hz = [](const Value& v) -> TBREPORTHZLINE& { return *dynamic_cast<TBREPORTHZLINE*>(v.object_value()); };
+    auto point = [](const Value& v) {
+        const rt::Array p = v.array_value();
+        return std::make_tuple(p.get(1).as_long(), p.get(2).as_long(), p.get(3).symbol_value());
+    };
+    // The texts of the row, left to right: each one-character item is a bar.
+    const rt::Array texts{Value("Paracetamol"), Value("\xB3"), Value("10"), Value("\xB3")};
+    rt::send(*r, "QOUTROW"_sym, {Value("Paracetamol 10")});
+    const int32_t count = r->LINECOUNT;
+    rt::send(*r, "__RLINE"_sym, {Value(texts), Value(false), Value("bar"), Value(true)});
+    EXPECT_EQ(r->LINECOUNT, count + 1) << "the row is counted, the bars are not";
+    rt::Array ls = last_lines();
+    ASSERT_GE(ls.size(), 2u);
+    EXPECT_TRUE(ls.get(ls.size() - 1).object_value()->class_name() == "TBREPORTTEXTLINE"_sym);
+    TBREPORTHZLINE& bars = hz(ls.get(ls.size()));
+    EXPECT_FALSE(bars.LINEFEEDFLAG);
+    EXPECT_TRUE(bars.DRAWLINE);
+    EXPECT_DOUBLE_EQ(bars.TOTCHRS, 15);
+    ASSERT_EQ(bars.BARPOINTARR.size(), 2u);
+    EXPECT_EQ(point(bars.BARPOINTARR.get(1)), std::make_tuple(11, 12, "BAR"_sym));
+    EXPECT_EQ(point(bars.BARPOINTARR.get(2)), std::make_tuple(2, 3, "BAR"_sym));
+    EXPECT_FALSE(r->LLASTLINEISHZLINE);
+
+    // Bar points as given: a stretch of rule inside a segment adds nothing
+    // to the width. With the rule flag the row's rule is a line of its own.
+    const rt::Array points{Value(rt::Array{Value(5), Value(6), Value("BAR"_sym)}),
+                           Value(rt::Array{Value(3), Value(4), Value("HZBAR"_sym)}),
+                           Value(rt::Array{Value(2), Value(3), Value("TBAR"_sym)})};
+    rt::send(*r, "__RLINE"_sym, {Value(points), Value(true), Value("TBAR")});
+    EXPECT_EQ(r->LINECOUNT, count + 2);
+    EXPECT_TRUE(r->LLASTLINEISHZLINE);
+    ls = last_lines();
+    TBREPORTHZLINE& rule = hz(ls.get(ls.size()));
+    EXPECT_TRUE(rule.LINEFEEDFLAG);
+    EXPECT_DOUBLE_EQ(rule.TOTCHRS, 9);
+    EXPECT_EQ(rule.SYMBAR.symbol_value(), "TBAR"_sym);
+    ASSERT_EQ(rule.BARPOINTARR.size(), 3u);
+    EXPECT_EQ(point(rule.BARPOINTARR.get(2)), std::make_tuple(3, 4, "HZBAR"_sym));
+    rt::send(r->OPRINTER, "ABORT"_sym);
 }
 
 }  // namespace

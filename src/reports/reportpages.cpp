@@ -42,28 +42,35 @@ int32_t entries(const Value& list) {
 
 int32_t columns_in(TBWINREPORT& r) { return entries(r.COLUMNLIST); }
 
+// New line, same line and rules through the report's own operations, so
+// that a subclass's version runs: the format report writes its pending
+// printer off-codes before every new line, headings and feet included.
+void qout(TBWINREPORT& r, std::initializer_list<Value> a = {}) { rt::send(r, "__QOUT"_sym, rt::Args(a)); }
+void qqout(TBWINREPORT& r, std::initializer_list<Value> a) { rt::send(r, "__QQOUT"_sym, rt::Args(a)); }
+void hzline(TBWINREPORT& r, std::initializer_list<Value> a = {}) { rt::send(r, "QOUTHZLINE"_sym, rt::Args(a)); }
+
 // A row of HEADLINE or REPORTFOOTER: a string, an item {text, width,
 // alignment, font, value} or a line of such items. Items are resized in
 // place to exactly five values.
 void print_row(TBWINREPORT& r, const Value& row) {
     if (row.is_string()) {
-        r.QOUT_({row, Value(r.PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym), row});
+        qout(r, {row, Value(r.PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym), row});
         return;
     }
     if (!row.is_array()) return;
     rt::Array items = row.array_value();
     if (items.get(1).is_array()) {
-        r.QOUT_({});
+        qout(r, {});
         for (const Value& seg : items) {
             if (!seg.is_array()) continue;
             rt::Array g = seg.array_value();
             g.resize(5);
-            r.QQOUT_({g.get(1), g.get(2), g.get(3), g.get(4), g.get(1)});
+            qqout(r, {g.get(1), g.get(2), g.get(3), g.get(4), g.get(1)});
         }
         return;
     }
     items.resize(5);
-    r.QOUT_({items.get(1), items.get(2), items.get(3), items.get(4), items.get(1)});
+    qout(r, {items.get(1), items.get(2), items.get(3), items.get(4), items.get(1)});
 }
 
 // The line output of the page layer: DOS text, grid and export count lines.
@@ -94,7 +101,7 @@ bool TBWINREPORT::CHECKINGPAGESTART() {
 
 bool TBWINREPORT::PRINTHEADING(Args a) {
     CHECKINGPAGESTOP();
-    if (FIRSTPAGE && FOOTLINE.empty()) FOOTLINE = rt::Array{UNDERLINE_({})};
+    if (FIRSTPAGE && FOOTLINE.empty()) FOOTLINE = rt::Array{rt::send(*this, "__UNDERLINE"_sym)};
     rt::send(*this, "PRINTCOMPANY"_sym, {a[0]});
     rt::send(*this, "PRINTTEXTFILE"_sym, {Value(HEADERFILE)});
     rt::send(*this, "PRINTREPONAME"_sym);
@@ -111,8 +118,8 @@ bool TBWINREPORT::PRINTCOMPANY(Args a) {
             FIRSTPAGE = false;
             ++LINECOUNT;
         }
-        QOUT_({});
-        QOUT_({});
+        rpages::qout(*this);
+        rpages::qout(*this);
         ++LINECOUNT;
         return true;
     }
@@ -133,11 +140,11 @@ bool TBWINREPORT::PRINTCOMPANY(Args a) {
         const int64_t w = screen ? PAGEWIDTH : DOSBASED ? PAGEWIDTH / 2 : PAGEWIDTH;
         text = rpages::page_code(*this, "DS_EXP") + rt::padc(name, w) + rpages::page_code(*this, "DS_EXP_OFF");
     }
-    QOUT_({Value(text), Value(PAGEWIDTH), Value(3), Value("FONTLARGE"_sym)});
-    QOUT_({Value(rpages::page_code(*this, "DS") + rt::padc(rt::alltrim(COADDRESS), PAGEWIDTH) +
-                 rpages::page_code(*this, "DS_OFF")),
-           Value(PAGEWIDTH), Value(3), Value("FONTNORMAL"_sym)});
-    QOUT_({});
+    rpages::qout(*this, {Value(text), Value(PAGEWIDTH), Value(3), Value("FONTLARGE"_sym)});
+    rpages::qout(*this, {Value(rpages::page_code(*this, "DS") + rt::padc(rt::alltrim(COADDRESS), PAGEWIDTH) +
+                               rpages::page_code(*this, "DS_OFF")),
+                         Value(PAGEWIDTH), Value(3), Value("FONTNORMAL"_sym)});
+    rpages::qout(*this);
     return true;
 }
 
@@ -164,27 +171,32 @@ bool TBWINREPORT::PRINTREPONAME() {
         }
     }
     std::string page = PRINTPAGE ? "Page No." + rt::padr(std::to_string(PAGECOUNT), 4) : "";
-    QOUT_({Value(rt::padr(page, side)), Value(side), Value(1), Value("FONTNORMAL"_sym)});
-    QQOUT_({Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
+    rpages::qout(*this, {Value(rt::padr(page, side)), Value(side), Value(1), Value("FONTNORMAL"_sym)});
+    rpages::qqout(*this,
+                  {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
     if (compressed)
-        QQOUT_({Value(rpages::page_code(*this, "COMPRESS") + rpages::page_code(*this, "DS_EMPH_UL") + name +
-                      rpages::page_code(*this, "D_E_U_OFF") + rpages::page_code(*this, "COMP_OFF")),
-                Value(mid), Value(3), Value("FONTSMALLUL"_sym)});
+        rpages::qqout(*this,
+                      {Value(rpages::page_code(*this, "COMPRESS") + rpages::page_code(*this, "DS_EMPH_UL") + name +
+                             rpages::page_code(*this, "D_E_U_OFF") + rpages::page_code(*this, "COMP_OFF")),
+                       Value(mid), Value(3), Value("FONTSMALLUL"_sym)});
     else
-        QQOUT_({Value(rpages::page_code(*this, "DS_EMPH_UL") + name + rpages::page_code(*this, "D_E_U_OFF")),
-                Value(mid), Value(3), Value("FONTNORMALUL"_sym)});
-    QQOUT_({Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
+        rpages::qqout(*this,
+                      {Value(rpages::page_code(*this, "DS_EMPH_UL") + name + rpages::page_code(*this, "D_E_U_OFF")),
+                       Value(mid), Value(3), Value("FONTNORMALUL"_sym)});
+    rpages::qqout(*this,
+                  {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1), Value("FONTNORMAL"_sym)});
     if (PRINTDATE)
-        QQOUT_({Value(rt::padl(DTWORDS(CURRENTDATE), side)), Value(side), Value(2), Value("FONTNORMAL"_sym)});
-    if (!(rpages::is_set(rt::access(*this, "ONSCREEN"_sym)) && DOSBASED)) QOUT_({});
-    if (LPRINTLINE) QOUTHZLINE({});
+        rpages::qqout(*this,
+                      {Value(rt::padl(DTWORDS(CURRENTDATE), side)), Value(side), Value(2), Value("FONTNORMAL"_sym)});
+    if (!(rpages::is_set(rt::access(*this, "ONSCREEN"_sym)) && DOSBASED)) rpages::qout(*this);
+    if (LPRINTLINE) rpages::hzline(*this);
     return true;
 }
 
 bool TBWINREPORT::PRINTHEADLINE_() {
     CHECKINGPAGESTOP();
     if (LDOSBASEDONLY) {
-        for (const Value& row : HEADLINE) QOUT_({row});
+        for (const Value& row : HEADLINE) rpages::qout(*this, {row});
     } else {
         rt::send(*this, "PRINTHEADLINE"_sym);
     }
@@ -199,12 +211,12 @@ bool TBWINREPORT::PRINTHEADLINE() {
         const bool grid =
             rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || rpages::is_set(rt::access(*this, "ONGRID"_sym));
         if (!grid)
-            QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym, {Value(1)}),
-                        Value("TBAR"_sym)});
+            rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(),
+                                   rt::send(*this, "COLBARPOINTS"_sym, {Value(1)}), Value("TBAR"_sym)});
         rt::send(*this, "QOUTCOLS"_sym, {Value(gui::msg::CAPTION())});
         if (!grid)
-            QOUTHZLINE({Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym),
-                        Value("PLUSBAR"_sym)});
+            rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym),
+                                   Value("PLUSBAR"_sym)});
     }
     CHECKINGPAGESTART();
     return true;
@@ -215,23 +227,23 @@ bool TBWINREPORT::PRINTHEADLINE() {
 bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
     CHECKINGPAGESTOP();
     if (LDOSBASEDONLY) {
-        for (const Value& row : FOOTLINE) QOUT_({row});
+        for (const Value& row : FOOTLINE) rpages::qout(*this, {row});
     } else {
         rt::send(*this, "PRINTFOOTLINE"_sym);
     }
-    if (!CONTINUED) QOUT_({Value("*****")});
+    if (!CONTINUED) rpages::qout(*this, {Value("*****")});
     if (rpages::is_set(continued) && !FOOTLINE.empty()) {
         std::string text = "...Continued";
         if (PRINTPAGE) text += " Page " + std::to_string(PAGECOUNT + 1);
-        QOUT_({Value(rt::padl(text, PAGEWIDTH)), Value(PAGEWIDTH), Value(2), Value("FONTNORMAL"_sym)});
+        rpages::qout(*this, {Value(rt::padl(text, PAGEWIDTH)), Value(PAGEWIDTH), Value(2), Value("FONTNORMAL"_sym)});
     }
     CHECKINGPAGESTART();
     return true;
 }
 
 bool TBWINREPORT::PRINTFOOTLINE() {
-    QOUTHZLINE(
-        {Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym), Value("INVTBAR"_sym)});
+    rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), rt::send(*this, "COLBARPOINTS"_sym),
+                           Value("INVTBAR"_sym)});
     return true;
 }
 
@@ -287,6 +299,25 @@ bool TBWINREPORT::CHECKPAGE() {
     if (rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || NCHECKPAGESKIP != 0 ||
         !rpages::is_set(rt::send(*this, "CHECKOUTOFPAGE"_sym)))
         return true;
+    return break_page_with_heading();
+}
+
+bool TBWINREPORT::kit_keep_together(int lines) {
+    if (lines < 2 || rpages::is_set(rt::access(*this, "ONEXPORT"_sym)) || NCHECKPAGESKIP != 0) return true;
+    // The page-end test asked as if the lines before the last were out.
+    const int32_t count = LINECOUNT;
+    const double remain = RREMAINHEIGHT;
+    if (rpages::line_output(*this))
+        LINECOUNT += lines - 1;
+    else
+        RREMAINHEIGHT -= (lines - 1) * rpages::line_height(*this);
+    const bool full = rpages::is_set(rt::send(*this, "CHECKOUTOFPAGE"_sym));
+    LINECOUNT = count;
+    RREMAINHEIGHT = remain;
+    return full ? break_page_with_heading() : true;
+}
+
+bool TBWINREPORT::break_page_with_heading() {
     CHECKINGPAGESTOP();
     const bool last_rule = LLASTLINEISHZLINE;
     rt::send(*this, "__PRINTFOOTLINE"_sym, {Value(true)});
@@ -312,14 +343,15 @@ bool TBWINREPORT::SKIPPAGE() {
                            : VALROUNDEDBY == -5 ? "LAKHS"
                            : VALROUNDEDBY == -7 ? "CRORES"
                                                 : "";
-        QOUT_({Value(std::string("VALUES ARE IN ") + unit), Value(PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym)});
+        rpages::qout(
+            *this, {Value(std::string("VALUES ARE IN ") + unit), Value(PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym)});
     }
     if (rpages::line_output(*this)) {
         if (LINECOUNT != 0 && LINECOUNT < PAGELENGTH) {
             if (PAGESKIP)
-                QOUT_({Value(std::string(1, '\f'))});
+                rpages::qout(*this, {Value(std::string(1, '\f'))});
             else
-                while (LINECOUNT < PAGELENGTH) QOUT_({});
+                while (LINECOUNT < PAGELENGTH) rpages::qout(*this);
         }
         const bool grid =
             rpages::is_set(rt::access(*this, "ONGRID"_sym)) || rpages::is_set(rt::access(*this, "ONEXPORT"_sym));
@@ -333,7 +365,7 @@ bool TBWINREPORT::SKIPPAGE() {
             }
         }
     } else {
-        ADDTEXTLINE_({});
+        rt::send(*this, "__ADDTEXTLINE"_sym);
         rt::send(*this, "__ADDPAGE"_sym);
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
@@ -349,7 +381,7 @@ bool TBWINREPORT::SKIPPAGE() {
 bool TBWINREPORT::SKIPLINES(const Value& lines) {
     CHECKINGPAGESTOP();
     const int64_t n = lines.is_number() ? lines.as_int() : 0;
-    for (int64_t i = 0; i < n; ++i) QOUT_({Value(), Value(), Value(), Value("FONTNORMAL"_sym)});
+    for (int64_t i = 0; i < n; ++i) rpages::qout(*this, {Value(), Value(), Value(), Value("FONTNORMAL"_sym)});
     CHECKINGPAGESTART();
     return true;
 }
@@ -360,7 +392,7 @@ bool TBWINREPORT::PRINTLASTLINE() {
     if (!OLINE.is_object()) return true;
     if (rpages::number(rt::access(OLINE, "TOTALBLOCKS"_sym)) > 0 && !rpages::is_set(rt::access(*this, "ONGRID"_sym)) &&
         !rpages::is_set(rt::access(*this, "ONEXPORT"_sym)))
-        ADDTEXTLINE_({});
+        rt::send(*this, "__ADDTEXTLINE"_sym);
     return true;
 }
 
@@ -373,7 +405,7 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
         line = OLINE;
         OLINE = Value(rt::create(OLINE.object_value()->class_name(), {Value(this)}));
     } else {
-        ADDTEXTLINE_({});
+        rt::send(*this, "__ADDTEXTLINE"_sym);
         line = a[0];
     }
     if (!line.is_object() || rpages::number(rt::access(line, "TOTALBLOCKS"_sym)) <= 0) return true;
@@ -384,7 +416,7 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
         // A new page has begun: the line is charged to it, after the
         // heading's last line, which is still pending in the working line.
         RREMAINHEIGHT -= h;
-        ADDTEXTLINE_({});
+        rt::send(*this, "__ADDTEXTLINE"_sym);
     }
     if (LSETPRINTON && OPAGE.is_object()) rt::send(OPAGE, "ADDLINE"_sym, {line});
     ++LINECOUNT;

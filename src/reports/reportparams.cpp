@@ -294,9 +294,15 @@ rt::Value TBWINREPORT::PUSHREPOKBUTTON(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
     const Value ok = rt::send(window, "GETCONTROL"_sym, {param_sym("PUSHREPOKBUTTON")});
-    // No second run while one is going.
+    // No second run while one is going; a window that stays open (the run
+    // refused, failed or kept it) takes the next one.
     runkit::call_if(ok, gui::msg::DISABLE());
-    rt::send(window, "PUSHOKBUTTON"_sym);
+    try {
+        rt::send(window, "PUSHOKBUTTON"_sym);
+    } catch (...) {
+        runkit::call_if(ok, gui::msg::ENABLE());
+        throw;
+    }
     if (!rt::is_true(rt::access(window, "RETURNVAL"_sym))) runkit::call_if(ok, gui::msg::ENABLE());
     return Value(true);
 }

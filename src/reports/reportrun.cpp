@@ -5,13 +5,16 @@
 #include "reports/kit.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/context.h"
 #include "core/ui.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportrunkit.h"
@@ -245,49 +248,79 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
         core::ui().info_box(GOMAINWINDOW, "Warning", "Printer not installed");
         PRINTOPT = 1;
     }
-    ++run_depth_;
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(d) { ++n; }
+        ~Depth() { --n; }
+    } depth(run_depth_);
+    bool opened = false;
     try {
-        const Value opened = kit_output_file.empty()
-                                 ? rt::send(*this, "PRINTON"_sym)
-                                 : rt::send(*this, "PRINTON"_sym, {Value(), Value(kit_output_file)});
-        if (rt::is_true(opened)) {
+        // The run's recovery point: a runtime error inside it goes to the
+        // program's error handler, whose Quit breaks back to here.
+        rt::RecoveryScope recovery;
+        try {
             try {
-                rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
-                gui::pump_events();
-                rt::send(*this, "DEFINECOLUMNS"_sym);
-                runkit::call_if(*this, "RESETCAPTIONS"_sym);
-                if (runkit::list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
-                    const Value width = runkit::call_if(*this, "COLSPRNWIDTH"_sym);
-                    PAGEWIDTH = std::max<int32_t>(79, runkit::number_or(width, 0));
+                opened = rt::is_true(kit_output_file.empty()
+                                         ? rt::send(*this, "PRINTON"_sym)
+                                         : rt::send(*this, "PRINTON"_sym, {Value(), Value(kit_output_file)}));
+                if (opened) {
+                    rt::send(*this, "HIDEWINDOW"_sym, {Value(true), Value(false)});
+                    gui::pump_events();
+                    rt::send(*this, "DEFINECOLUMNS"_sym);
+                    runkit::call_if(*this, "RESETCAPTIONS"_sym);
+                    if (runkit::list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
+                        const Value width = runkit::call_if(*this, "COLSPRNWIDTH"_sym);
+                        PAGEWIDTH = std::max<int32_t>(79, runkit::number_or(width, 0));
+                    }
+                    rt::send(*this, "STARTPRINTING"_sym);
                 }
-                rt::send(*this, "STARTPRINTING"_sym);
             } catch (const RunPrintOff&) {
                 // Quit: the page foot and the footer file still print, no
-                // page skip, and what was made is delivered.
-                rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(), Value(true)});
+                // page skip, and what was made is delivered. A quit while
+                // the output was being opened finds it open all the same.
+                opened = opened || PRINTOPT != 0;
+                if (opened) rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(), Value(true)});
             }
             // A report that ended without delivering (no START of its
             // own) leaves no PDF job or working file behind.
             if (ONPDF() && OPRINTER.is_object()) abandon_output();
-            result = Value(LKEEPPARAMWINDOW ? !LREADPARAM : true);
+        } catch (rt::Error& e) {
+            // The run ends without delivery; what it began goes, and the
+            // error is told (and logged) by the program's handler. Without
+            // a handler the error goes on to the caller.
+            abandon_output();
+            rt::handle_error(e);
         }
+    } catch (const rt::Break&) {
+        // The error handler's Quit, or a break of the report's own: the run
+        // ends here without delivery.
+        abandon_output();
     } catch (...) {
-        --run_depth_;
         abandon_output();
         DOSBASED = PDOSBASED;
         throw;
     }
-    --run_depth_;
+    if (opened) result = Value(LKEEPPARAMWINDOW ? !LREADPARAM : true);
     DOSBASED = PDOSBASED;
     return result;
 }
 
 void TBWINREPORT::abandon_output() {
-    if (!PTRHANDLE.is_nil()) {
+    const bool was_open = !PTRHANDLE.is_nil();
+    if (was_open) {
         rt::file_close(static_cast<int>(runkit::number_or(PTRHANDLE, -1)));
         PTRHANDLE = Value();
     }
     drop_working_file();
+    // A spool or redirection file half written goes too, so that no later
+    // step (a mailing, a print) takes it for the report; the run has no
+    // output, as when its file could not be written.
+    if (was_open && !ONFILE() && !ONPDF() && !OUTPUTFILE.empty()) {
+        std::remove(os::resolve(OUTPUTFILE).c_str());
+        OUTPUTFILE.clear();
+    }
+    if (ONFILE() || ONPDF()) OUTPUTFILE.clear();
+    PRINTOPT = 0;
     if (OPRINTER.is_object()) {
         runkit::call_if(OPRINTER, "ABORT"_sym);
         runkit::call_if(OPRINTER, gui::msg::DESTROY());
@@ -295,7 +328,9 @@ void TBWINREPORT::abandon_output() {
     }
     restore_port();
     LSETPRINTON = false;
-    rt::send(*this, "HIDEWINDOW"_sym, {Value(false), Value(true)});
+    // The wait window goes; a parameter window that stays between runs is
+    // shown again for the next one.
+    rt::send(*this, "SHOWWINDOW"_sym, {Value(true), Value(false)});
 }
 
 rt::Value TBWINREPORT::STARTPRINTING(rt::Args) { return rt::send(*this, "START"_sym); }

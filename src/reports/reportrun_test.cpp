@@ -79,10 +79,12 @@ class RUNTESTSOURCE : public rt::Object {
     RT_CLASS(RUNTESTSOURCE)
 public:
     std::string text;
+    bool fail = false;  // a runtime error after the text
     Value ROWSDEFINECOLUMNS(rt::Args) { return Value(true); }
     Value ROWSSTART(rt::Args a) {
         TBWINREPORT& r = static_cast<TBWINREPORT&>(*a[0].object_value());
         if (!r.PTRHANDLE.is_nil()) rt::file_write(r.PTRHANDLE.as_long(), text);
+        if (fail) throw rt::Error::arg("ROWSSTART", {}, "Argument error");
         return Value(true);
     }
 };
@@ -369,16 +371,41 @@ TEST_F(ReportRun, TheFileTargetLeavesACompleteFileOrNone) {
 }
 
 TEST_F(ReportRun, ARunThatBreaksLeavesNoHalfFile) {
-    auto r = make();
-    r->PRINTOPT = 3;
-    r->file = "LEDGER.TXT";
-    r->rows = 10;
-    r->fail_at = 4;
-    r->DOSBASED = false;
-    EXPECT_ANY_THROW(rt::send(*r, "DIRECTRUN"_sym));
-    EXPECT_TRUE(folder().empty());
-    EXPECT_TRUE(r->PTRHANDLE.is_nil());
-    EXPECT_FALSE(r->DOSBASED);
+    // The File target's file, the screen's spool: neither is left half
+    // written, and the run has no output.
+    for (int target : {3, 1}) {
+        SCOPED_TRACE(target);
+        errors.clear();
+        auto r = make();
+        r->PRINTOPT = target;
+        r->file = "LEDGER.TXT";
+        r->rows = 10;
+        r->fail_at = 4;
+        r->DOSBASED = target == 1;
+        // The error goes to the program's handler; the run ends there.
+        EXPECT_TRUE(rt::is_true(rt::send(*r, "DIRECTRUN"_sym)));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].description, "Argument error");
+        EXPECT_TRUE(folder().empty()) << folder().front();
+        EXPECT_TRUE(r->PTRHANDLE.is_nil());
+        EXPECT_TRUE(r->OUTPUTFILE.empty());
+        EXPECT_EQ(r->PRINTOPT, 0);
+        EXPECT_EQ(r->DOSBASED, target == 1);
+        EXPECT_TRUE(ui.shown.empty());
+    }
+
+    // A grid's rows redirected into a file for mailing: a source that
+    // breaks leaves no file to mail.
+    auto source = rt::ref_cast<RUNTESTSOURCE>(rt::create("RUNTESTSOURCE"_sym));
+    source->text = "\r\nAB Traders     1,200.00";
+    source->fail = true;
+    errors.clear();
+    auto red = rt::create("TBREPORTREDIRECTION"_sym, {GOMAINWINDOW, Value(true), Value(true), Value(false)});
+    rt::send(*red, "EXPOSE"_sym,
+             {Value("Sales Book"), Value(source), Value("Rows"), Value(3), Value(true), Value(false), Value("GRID.TXT")});
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(rt::string_or_empty(rt::access(*red, "OUTPUTFILE"_sym)), "");
+    EXPECT_TRUE(folder().empty()) << folder().front();
 }
 
 TEST_F(ReportRun, AFullDiskLeavesNoHalfFile) {

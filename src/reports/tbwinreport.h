@@ -440,6 +440,10 @@ public:
     // The output file of a run the kit starts without its window (the file,
     // PDF and DOS targets); empty: the run asks as it always does.
     std::string kit_output_file;
+    // Breaks the page before the next lines when that many of them (of the
+    // normal line height) no longer fit above the page foot, as the page-end
+    // test does for one line; FALSE when it started a new page.
+    bool kit_keep_together(int lines);
 
     // ---- VAT work data (tbwinreport.cpp) ----
 
@@ -499,6 +503,10 @@ protected:
     void restore_port();
 
     // ---- protected: page structure (reportpages.cpp) ----
+
+    // The page-end test's break: the foot, the new page within the page
+    // range and its heading; FALSE.
+    bool break_page_with_heading();
 
     // ---- protected: line output (reportlines.cpp) ----
 

@@ -28,6 +28,7 @@
 
 #include "platform/gui/backend.h"
 #include "platform/gui/headless.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/value.h"
 
 namespace gui::test {

@@ -87,6 +87,44 @@ TEST_F(DeclaredReport, DosTextFileHoldsThePagesWorkedOutByHand) {
     EXPECT_EQ(file("LEDGER.TXT"), expected);
 }
 
+TEST_F(DeclaredReport, AGroupHeadingStaysOnThePageOfItsFirstRow) {
+    // Page 1 takes eight rows (its last line is the eighth row's); a heading
+    // before the eighth row would be the page's last line and its row the
+    // next page's first, so the page breaks before the heading. A heading
+    // with room for its row stays where it is.
+    struct Case {
+        int before;
+        int page;  // the page the heading and its row are on
+    } cases[] = {{7, 2}, {6, 1}};
+    for (const Case& c : cases) {
+        auto r = make();
+        r->heading_before = c.before;
+        ASSERT_TRUE(reports::run_to(*r, 3, "LEDGER.TXT"));
+        const std::string text = file("LEDGER.TXT");
+        std::vector<std::string> lines;
+        for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) {
+            const size_t end = text.find("\r\n", at + 2);
+            lines.push_back(text.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2));
+        }
+        int page = 1, heading_page = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find("...Continued") != std::string::npos) ++page;
+            if (lines[i] == "Group GENERAL") {
+                heading_page = page;
+                ASSERT_LT(i + 1, lines.size());
+                char date[11];
+                std::snprintf(date, sizeof date, "%02d/05/2014", c.before + 1);
+                EXPECT_NE(lines[i + 1].find(date), std::string::npos) << c.before << ": " << lines[i + 1];
+            }
+        }
+        EXPECT_EQ(heading_page, c.page) << c.before;
+        // Nothing is lost: every movement is printed once.
+        int rows = 0;
+        for (const std::string& l : lines) rows += l.find("/05/2014") != std::string::npos;
+        EXPECT_EQ(rows, 26) << c.before;
+    }
+}
+
 TEST_F(DeclaredReport, GridWindowShowsTheRowsAndItsWorkbookReadsBack) {
     auto r = make();
     ASSERT_TRUE(reports::run_to(*r, 5));

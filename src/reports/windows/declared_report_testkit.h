@@ -22,6 +22,7 @@ class LEDGERDECL : public TBWINREPORT {
 public:
     int quit_after = -1;  // the user stops the run after this many rows
     int fail_after = -1;  // a runtime error after this many rows
+    int heading_before = -1;  // a group heading before this row
     const reports::ReportDecl* declared_report() const override {
         static const reports::ReportDecl decl{
             "Stock Movements",
@@ -45,6 +46,7 @@ public:
             if (n == fail_after) throw rt::Error::arg("PRODUCE", {}, "Argument error");
             if (n++ == quit_after) rt::send(*this, "WAITQUIT"_sym);
             if (!rows.going()) break;
+            if (n - 1 == heading_before) rows.heading("Group GENERAL");
             const rt::Value code = st->get("STPDCODE"_sym);
             rows.add({code, st->get("STSTOCKIST"_sym), names[rt::alltrim(rt::string_or_empty(code))],
                       st->get("STDATE"_sym), st->get("STRATE"_sym)});

@@ -1,8 +1,10 @@
 // The rows every report's parameter window shares, on the parameter
 // window itself: the date range and the inclusion check boxes above the
-// report's own rows, the "Set Default" slot, the print menu's choices and
-// captions, and the reading back on OK (dates checked and made the working
-// dates, options not shown read as FALSE, the output letter as the target).
+// report's own rows, the "Set Default" slot, the print menu's choices,
+// captions and places under the rows, the report block and the date range
+// added on their own, the reading back on OK (dates checked and made the
+// working dates, options not shown read as FALSE, the output letter as the
+// target), and a date made the working date as soon as it is left.
 // The date edits validate themselves when the focus moves; that chatter of
 // an undisplayed dialog is not what these tests look at.
 #include <gtest/gtest.h>
@@ -223,4 +225,98 @@ TEST_F(ReportParams, OkReadsTheDatesTheOptionsAndTheTarget) {
     EXPECT_EQ(report->DATEUPTO.date_value(), day(2024, 5, 15).date_value());
     EXPECT_EQ(rt::access(GOGLOBALCONST, "LDATE"_sym).date_value(), day(2024, 5, 15).date_value());
     EXPECT_EQ(rt::access(GOGLOBALCONST, "IDATE"_sym).date_value(), day(2024, 4, 1).date_value());
+}
+
+TEST_F(ReportParams, ThePrintMenuSitsUnderTheRowsInItsOrder) {
+    own_row();
+    rt::send(*report, "DRAWWINDOW"_sym);
+    std::vector<Placed> all = rows();
+    std::vector<std::string> order;
+    for (const Placed& p : all) order.push_back(p.name + " " + p.caption);
+    EXPECT_EQ(order, (std::vector<std::string>{"PARTY Party:", "ZZONSCREEN Screen", "ZZONPRINTER Printer (80 Cols)",
+                                               "ZZONFILE File", "ZZONGRID Grid", "ZZONGRID Export",
+                                               "ZZPRINTOPT Output to", "PUSHREPOKBUTTON OK (Alt-O)",
+                                               "PUSHREPEXITBUTTON Exit (Alt-x)", "F2OPTIONS O&ptions",
+                                               "PRINTINGDEVICESETUP &Setup"}));
+    // Under the report's own rows, the choices a row below the group, the
+    // buttons under them.
+    const double r = find(all, "ZZPRINTOPT")->row;
+    EXPECT_GT(r, find(all, "PARTY")->row + 1);
+    expect_at(all, "ZZPRINTOPT", r, 2);
+    expect_at(all, "ZZONSCREEN", r + 1, 2);
+    expect_at(all, "ZZONPRINTER", r + 1, 11);
+    expect_at(all, "ZZONFILE", r + 1, 28);
+    EXPECT_NEAR(find(all, "ZZONGRID", "Grid")->col, 34.4, 0.14);
+    EXPECT_NEAR(find(all, "ZZONGRID", "Export")->col, 40.4, 0.14);
+    expect_at(all, "PUSHREPOKBUTTON", r + 2.1, 19);
+    expect_at(all, "PUSHREPEXITBUTTON", r + 2.1, 30.5);
+    expect_at(all, "F2OPTIONS", r + 2.1, 2);
+    expect_at(all, "PRINTINGDEVICESETUP", r + 2.1, 10.5);
+
+    // A place given to DRAWWINDOW is the menu's.
+    report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym, {Value(), Value(false), Value(true)}));
+    own_row();
+    rt::send(*report, "DRAWWINDOW"_sym, {Value(6), Value(4)});
+    all = rows();
+    expect_at(all, "ZZPRINTOPT", 6, 4);
+    expect_at(all, "PUSHREPOKBUTTON", 8.1, 21);
+}
+
+TEST_F(ReportParams, TheReportBlockAndTheDateRangeOfTheirOwn) {
+    // Without the date range the block takes the top and moves the
+    // report's rows down by two.
+    own_row();
+    rt::send(*report, "ADDREPORTBLOCK"_sym);
+    std::vector<Placed> all = rows();
+    expect_at(all, "PARTY", 3, 2);
+    expect_at(all, "LINCLCHLNQTY", 0.8, 3);
+    expect_at(all, "LLESSRETURN", 0.8, 19);
+    EXPECT_EQ(find(all, "LINCLCHLNQTY")->caption, "Include Challan Qty");
+    EXPECT_EQ(find(all, "LLESSRETURN")->caption, "Less Return");
+
+    // With it the block goes under the date range, where it was asked.
+    report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym, {Value(), Value(false), Value(true)}));
+    own_row();
+    report->LGETDATERANGE = true;
+    rt::send(*report, "ADDREPORTBLOCK"_sym);
+    all = rows();
+    expect_at(all, "PARTY", 1, 2);
+    expect_at(all, "LINCLCHLNQTY", 2.7, 3);
+
+    // The date range alone: first in the list, the rows moved down by two.
+    report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym, {Value(), Value(false), Value(true)}));
+    own_row();
+    rt::send(*report, "ADDDATERANGE"_sym);
+    all = rows();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].name, "ZZDATEFROM");
+    EXPECT_EQ(all[1].name, "ZZDATEUPTO");
+    EXPECT_EQ(all[2].name, "ZZDATERANGE");
+    EXPECT_EQ(all[2].caption, "Enter Date Range");
+    expect_at(all, "ZZDATEFROM", 1.7, 3);
+    expect_at(all, "ZZDATEUPTO", 1.7, 19);
+    expect_at(all, "PARTY", 3, 2);
+}
+
+TEST_F(ReportParams, ADateLeftBecomesTheWorkingDateAtOnce) {
+    report->LGETDATERANGE = true;
+    report->LSHOWPRINTMENU = false;
+    report->DATEFROM = day(2024, 4, 1);
+    report->DATEUPTO = day(2024, 4, 30);
+    rt::send(*report, "DRAWWINDOW"_sym);
+    draw();
+    const Value w = report->PARAMWINDOW();
+    rt::assign(control("ZZDATEFROM"), gui::msg::VALUE(), day(2024, 5, 1));
+    rt::assign(control("ZZDATEUPTO"), gui::msg::VALUE(), day(2024, 5, 31));
+    // Taking the focus changes nothing; leaving it does.
+    rt::send(*report, "EDITFOCUSCHANGE"_sym, {w, control("ZZDATEFROM"), Value(true)});
+    EXPECT_TRUE(rt::access(GOGLOBALCONST, "IDATE"_sym).is_nil() ||
+                rt::access(GOGLOBALCONST, "IDATE"_sym).date_value() != day(2024, 5, 1).date_value());
+    rt::send(*report, "EDITFOCUSCHANGE"_sym, {w, control("ZZDATEFROM"), Value(false)});
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "IDATE"_sym).date_value(), day(2024, 5, 1).date_value());
+    EXPECT_NE(rt::access(GOGLOBALCONST, "LDATE"_sym).date_value(), day(2024, 5, 31).date_value());
+    rt::send(*report, "EDITFOCUSCHANGE"_sym, {w, control("ZZDATEUPTO"), Value(false)});
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "LDATE"_sym).date_value(), day(2024, 5, 31).date_value());
+    // The report's own fields wait for OK.
+    EXPECT_EQ(report->DATEFROM.date_value(), day(2024, 4, 1).date_value());
 }

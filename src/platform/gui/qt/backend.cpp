@@ -927,6 +927,8 @@ std::vector<std::string> popup_items() {
     return out;
 }
 
+bool popup_open() { return QApplication::activePopupWidget() != nullptr; }
+
 gui::Size widget_size(gui::Element& e) {
     QWidget* w = widget_of(e);
     return w ? gui::Size{w->width(), w->height()} : gui::Size{};
@@ -999,6 +1001,17 @@ bool save_png(gui::Element& window, const std::string& path) {
     if (!w) return false;
     QPixmap pm = w->grab();
     return !pm.isNull() && pm.save(QString::fromStdString(path), "PNG");
+}
+
+double png_ink(const std::string& path, gui::Rect r) {
+    QImage img;
+    if (!img.load(QString::fromStdString(path))) return -1;
+    const QRect box = QRect(r.x, r.y, r.width, r.height).intersected(img.rect());
+    if (box.isEmpty()) return -1;
+    double sum = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) sum += qGray(img.pixel(x, y)) / 255.0;
+    return 1 - sum / (static_cast<double>(box.width()) * box.height());
 }
 
 bool save_screen_png(const std::string& path) {

@@ -70,6 +70,8 @@ void right_click(gui::Element& e);
 bool choose_popup_item(const std::string& caption);
 // The captions of the open pop-up menu's items (none when none is open).
 std::vector<std::string> popup_items();
+// Whether a pop-up (a menu or a combo box's list) is open.
+bool popup_open();
 
 // The size of an element's widget (its client area), 0 x 0 without one.
 gui::Size widget_size(gui::Element& e);
@@ -95,6 +97,10 @@ std::string widget_display_text(gui::Element& e);
 // Renders a window's client area to a PNG file; false when it has no
 // widget or the file cannot be written.
 bool save_png(gui::Element& window, const std::string& path);
+// How dark a rectangle of a PNG file is: the mean grey level, 0 white ... 1
+// black, over the part of the rectangle inside the picture; -1 when the file
+// cannot be read or the rectangle lies outside it.
+double png_ink(const std::string& path, gui::Rect r);
 // Takes a picture of the whole screen (what the display shows) into a PNG
 // file; false when there is no screen or the file cannot be written.
 bool save_screen_png(const std::string& path);
