@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/start.h"
 #include "core/context.h"
@@ -173,6 +174,99 @@ TEST_F(PrintOptions, ThePageRangeIsPutRightWhenAnEditIsLeft) {
     show();
     EXPECT_EQ(report->STARTPAGE, 3);
     EXPECT_EQ(report->ENDPAGE, 3);
+}
+
+// A browse report of the text-mode kind opens the dialog from its Options
+// button: no box option and no font, dot matrix fixed; OK stores the
+// printer codes and the port among the report's own variables, the next
+// opening shows them, the option file records the font it has not (empty),
+// and the title entered heads the report's pages.
+TEST_F(PrintOptions, ATextModeBrowseReportKeepsWhatItDoesNotDeclare) {
+    rt::Ref<rt::Object> browse = rt::create("TBFMTREPORT"_sym, {GOMAINWINDOW});
+    const Value r(browse.get());
+    rt::assign(r, "REPONAME"_sym, Value("STOCK LIST"));
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW"), [](Dialog& d) {
+        EXPECT_FALSE(d.control("REPORTINBOX").visible());
+        EXPECT_TRUE(rt::is_true(d.peek("DOSBASED")));
+        EXPECT_FALSE(d.control("DOSBASED").enabled());
+        EXPECT_FALSE(d.control("REPORTFONT").enabled());
+        EXPECT_FALSE(rt::is_true(d.peek("PRINTPRINTERCODES")));
+        EXPECT_EQ(d.peek("VALROUNDEDBY").number_value(), 2);
+        d.click("PRINTPRINTERCODES");
+        d.click("PRINTERTYPEH");
+        d.set("OPTREPONAME", "Godown Stock");
+        d.set("F2PRINTERPORT", "LPT1");
+        d.click("PBOK");
+    });
+    EXPECT_EQ(rt::send(r, "F2OPTIONS"_sym, {GOMAINWINDOW}).object_value(), GOMAINWINDOW.object_value());
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_TRUE(rt::is_true(rt::access(r, "PRINTPRINTERCODES"_sym)));
+    EXPECT_EQ(text(rt::access(r, "F2PRINTERPORT"_sym)), "LPT1");
+    EXPECT_TRUE(rt::is_true(rt::access(r, "PAGESKIP"_sym)));
+    EXPECT_TRUE(rt::is_true(rt::access(r, "DOSBASED"_sym)));
+
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW"), [](Dialog& d) {
+        EXPECT_TRUE(rt::is_true(d.peek("PRINTPRINTERCODES")));
+        EXPECT_EQ(d.text("OPTREPONAME"), "Godown Stock");
+        EXPECT_EQ(text(d.peek("PRINTERTYPE")), "H");
+        d.click("DESTROY");
+    });
+    rt::send(r, "F2OPTIONS"_sym, {GOMAINWINDOW});
+    EXPECT_TRUE(robot->all_expectations_met());
+
+    Value v[16];
+    std::vector<Value*> slots;
+    for (Value& x : v) slots.push_back(&x);
+    RESTPARAMSREP(Value("F2TBFMTREPORT"), slots);
+    EXPECT_EQ(text(v[4]), "H");
+    EXPECT_EQ(text(v[9]), "LPT1");
+    EXPECT_EQ(text(v[10]), "Godown Stock" + std::string(120, ' '));
+    EXPECT_EQ(v[12].number_value(), 2);
+    for (int i : {13, 14, 15}) EXPECT_TRUE(v[i].is_nil() || text(v[i]).empty()) << i;
+
+    // The title entered replaces the report's own in its heading.
+    ASSERT_TRUE(rt::is_true(rt::send(r, "PRINTON"_sym, {Value(3), Value("STOCK.TXT")})));
+    rt::send(r, "PRINTHEADING"_sym);
+    robot->answer_box(Match::cls("TBINFOBOX").caption("STOCK LIST").text("Completed...."), gui::test::Box::Ok);
+    rt::send(r, "PRINTOFF"_sym, {Value(false)});
+    EXPECT_TRUE(robot->all_expectations_met());
+    std::ifstream in(company.file("STOCK.TXT"), std::ios::binary);
+    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(out.find("Godown Stock"), std::string::npos) << out;
+    EXPECT_EQ(out.find("STOCK LIST"), std::string::npos) << out;
+}
+
+// A first-edition report offers its box option and keeps what is ticked; a
+// report bound for the grid cannot use the dot-matrix mode, and OK says so
+// to the program's settings too.
+TEST_F(PrintOptions, TheBoxOfTheFirstEditionAndTheGridTarget) {
+    auto kn = rt::ref_cast<TBWINREPORTKN>(rt::create("TBWINREPORTKN"_sym));
+    kn->REPORTINBOX = true;
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW"), [](Dialog& d) {
+        EXPECT_TRUE(d.control("REPORTINBOX").visible());
+        EXPECT_TRUE(rt::is_true(d.peek("REPORTINBOX")));
+        d.click("REPORTINBOX");
+        d.click("PBOK");
+    });
+    rt::send(Value(kn.get()), "F2OPTIONS"_sym, {GOMAINWINDOW});
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(kn->REPORTINBOX);
+
+    // The print target of the report's parameter window is the grid.
+    std::vector<Value> row{Value(1), Value(2), Value("Output to"), Value(10), Value("ZZPRINTOPT"_sym), Value(3), Value("G")};
+    row.resize(14);
+    const Value params = rt::access(Value(report.get()), "PARAMWINDOW"_sym);
+    rt::send(params, "ADDPARAM"_sym, rt::Args(row.data(), row.size()));
+    rt::send(params, "DRAWPARAM"_sym, {Value("Stock Statement")});
+    robot->on_modal(Match::cls("F2OPTIONSWINDOW"), [](Dialog& d) {
+        EXPECT_FALSE(rt::is_true(d.peek("DOSBASED")));
+        EXPECT_FALSE(d.control("DOSBASED").enabled());
+        d.click("PBOK");
+    });
+    show();
+    EXPECT_FALSE(report->DOSBASED);
+    EXPECT_FALSE(rt::is_true(rt::access(GOGLOBALCONST, "LUSEDOTMATRIX"_sym)));
+    rt::send(params, "DESTROY"_sym);
 }
 
 }  // namespace

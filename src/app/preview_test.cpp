@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <fstream>
 
 #include "app/start.h"
 #include "app/whatsnew.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
+#include "platform/gui/headless.h"
+#include "platform/gui/model.h"
+#include "platform/gui/rawport.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -58,6 +63,19 @@ protected:
         boxes.reset();
         robot.reset();
     }
+    // The toolbar's captions from left to right.
+    static std::string toolbar(const Value& w) {
+        std::vector<std::pair<int, std::string>> buttons;
+        for (const char* b : {"PREVIEWGRAPH", "PREVIEWPRINT", "PREVIEWEMAIL", "PREVIEWDESTROY", "EDITSAVE", "EDITQUIT"}) {
+            Value c = rt::send(w, "TBTOOLBARCONTROL"_sym, {Value(rt::Symbol(b))});
+            if (auto* ctl = c.is_object() ? dynamic_cast<gui::CONTROL*>(c.object_value()) : nullptr)
+                buttons.emplace_back(ctl->origin().x, rt::string_or_empty(rt::access(c, "CAPTION"_sym)));
+        }
+        std::sort(buttons.begin(), buttons.end());
+        std::string out;
+        for (const auto& b : buttons) out += (out.empty() ? "" : ",") + b.second;
+        return out;
+    }
     static std::string read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -78,6 +96,8 @@ TEST_F(Preview, TheReleaseNotesShowReadOnlyAndEscapeClosesThem) {
     for (const char* b : {"PREVIEWPRINT", "PREVIEWEMAIL", "PREVIEWDESTROY"})
         EXPECT_TRUE(rt::is_true(rt::send(w, "TBTOOLBARISACTIVE"_sym, {Value(rt::Symbol(b))}))) << b;
     EXPECT_FALSE(rt::is_true(rt::send(w, "TBTOOLBARISACTIVE"_sym, {Value("PREVIEWGRAPH"_sym)})));
+    EXPECT_EQ(toolbar(w), "&Print,&Email,E&xit");
+    EXPECT_TRUE(rt::is_instance_of(p.control("CTEXT"), "RICHEDIT20"_sym));
     // Sized to the screen, at most 800 by 510; the text 20 narrower, 70 lower.
     const gui::Size size = p.window().size();
     EXPECT_EQ(size.width, 800);
@@ -135,9 +155,16 @@ TEST_F(Preview, AMissingFileIsNotMailedAndAnEditedTextIsSavedOnlyOnOk) {
         Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(e.get()));
         EXPECT_FALSE(rt::is_true(rt::access(Value(&d.control("CTEXT")), "READONLY"_sym)));
         d.set("CTEXT", save ? "saved" : "dropped");
+        // Enter breaks the line in the text; it presses no button.
+        d.focus("CTEXT");
+        d.key(gui::VK_END, gui::test::kCtrl);
+        d.key(gui::VK_RETURN);
+        d.type("Ok");
+        EXPECT_TRUE(d.is_open());
+        EXPECT_EQ(d.text("CTEXT"), save ? "saved\r\nOk" : "dropped\r\nOk");
         d.click(save ? "EDITSAVE" : "EDITQUIT");
         EXPECT_FALSE(d.is_open());
-        EXPECT_EQ(read(file), save ? "saved" : "first");
+        EXPECT_EQ(read(file), save ? "saved\r\nOk" : "first");
     }
 }
 
@@ -201,6 +228,7 @@ TEST_F(Preview, TheAttachedReportHearsTheCommandsInOrder) {
                  {Value("Letters"), Value(program.win() + "Letters.txt"), Value(r.get()), Value(c.editable), Value(true)});
         rt::send(*w, "SHOW"_sym);
         Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(w.get()));
+        EXPECT_EQ(toolbar(Value(w.get())), c.editable ? "&Ok,E&xit" : "&Graph,&Print,&Email,E&xit");
         if (c.editable) d.set("CTEXT", "Dear Madam");
         if (std::string(c.action) == "close")
             d.close();
@@ -217,13 +245,42 @@ TEST_F(Preview, TheAttachedReportHearsTheCommandsInOrder) {
     }
 }
 
-TEST_F(Preview, ThePortAndTheCalculator) {
+TEST_F(Preview, OnASmallScreenItKeepsToTheScreen) {
+    auto& screen = static_cast<gui::HeadlessBackend&>(gui::model().backend()).screen;
+    const gui::Size saved = screen;
+    screen = {640, 480};
     rt::Ref<rt::Object> w = rt::create("PREVIEWWINDOW"_sym, {GOMAINWINDOW});
     rt::send(*w, "CREATE"_sym, {Value("Notes"), Value(program.win() + "Notes.txt")});
-    for (auto [setting, port] : {std::pair{"", "PRN"}, std::pair{"  LPT2  ", "LPT2"}}) {
+    screen = saved;
+    auto* win = dynamic_cast<gui::WINDOW*>(w.get());
+    EXPECT_EQ(win->size().width, 632);
+    EXPECT_EQ(win->size().height, 384);
+    EXPECT_EQ(win->control("CTEXT"_sym)->size().width, 612);
+    EXPECT_EQ(win->control("CTEXT"_sym)->size().height, 314);
+    rt::send(*w, "DESTROY"_sym);
+}
+
+TEST_F(Preview, ThePortAndTheCalculator) {
+    // Print without a report copies the file unchanged to the port.
+    const std::string bytes = "\x1b@\r\nA01  Crocin 500\r\n\x0c";
+    std::ofstream(program.file("Notes.txt"), std::ios::binary) << bytes;
+    gui::clear_raw_ports();
+    gui::set_raw_port("LPT2", "ACCOUNTS");
+    auto& printed = static_cast<gui::HeadlessBackend&>(gui::model().backend()).raw_printed;
+    printed.clear();
+    rt::Ref<rt::Object> w = rt::create("PREVIEWWINDOW"_sym, {GOMAINWINDOW});
+    rt::send(*w, "CREATE"_sym, {Value("Notes"), Value(program.win() + "Notes.txt")});
+    for (auto [setting, port, queue] :
+         {std::tuple{"", "PRN", ""}, std::tuple{"  LPT2  ", "LPT2", "ACCOUNTS"}}) {
         rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value(setting));
         EXPECT_EQ(rt::string_or_empty(rt::access(*w, "PORTNAME"_sym)), port);
+        printed.clear();
+        rt::send(*w, "PREVIEWPRINT"_sym);
+        ASSERT_EQ(printed.size(), 1u) << port;
+        EXPECT_EQ(printed[0].bytes, bytes);
+        EXPECT_EQ(printed[0].to.name, queue);
     }
+    gui::clear_raw_ports();
     rt::send(*w, "SHOW"_sym);
     Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(w.get()));
     // No calculator on this machine's search path: said, not passed over.

@@ -3,6 +3,8 @@
 // two output primitives, the class's registration and TBFMTREPORT.
 #include "reports/tbreport.h"
 
+#include <functional>
+
 #include "core/context.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -55,7 +57,11 @@ void TBREPORT::pump() {
 
 void TBREPORT::write_out(const std::string& bytes) {
     if (!PTRHANDLE.is_number() || bytes.empty()) return;
-    rt::file_write(static_cast<int>(PTRHANDLE.number_value()), bytes);
+    const int64_t n = rt::file_write(static_cast<int>(PTRHANDLE.number_value()), bytes);
+    if (n != static_cast<int64_t>(bytes.size()) && write_error_.empty()) {
+        write_error_ = rt::file_error_text(rt::file_error());
+        if (write_error_.empty()) write_error_ = "Not everything could be written.";
+    }
 }
 
 std::string TBREPORT::code(const char* name) const {
@@ -343,7 +349,21 @@ Value TBFMTREPORT::NOIVARPUT(rt::Symbol name, const Value& v) {
 
 const rt::Class& TBFMTREPORT::static_class() {
     using T = TBFMTREPORT;
+    using Op = std::function<Value(T&, rt::Args)>;
+    // Reachable by name too, so that a window setting options on the report
+    // sees that it takes names it does not declare.
     static const rt::Class& c =
-        rt::ClassDef<T>("TBFMTREPORT", TBREPORT::static_class()).creatable().ivar("IVARARRAY", &T::IVARARRAY).build();
+        rt::ClassDef<T>("TBFMTREPORT", TBREPORT::static_class())
+            .creatable()
+            .ivar("IVARARRAY", &T::IVARARRAY)
+            .method("NOIVARGET", Op([](T& r, rt::Args a) {
+                        return a[0].is_symbol() ? r.NOIVARGET(a[0].symbol_value())
+                                                : r.NOIVARGET(rt::Symbol(rt::string_or_empty(a[0])));
+                    }))
+            .method("NOIVARPUT", Op([](T& r, rt::Args a) {
+                        return a[0].is_symbol() ? r.NOIVARPUT(a[0].symbol_value(), a[1])
+                                                : r.NOIVARPUT(rt::Symbol(rt::string_or_empty(a[0])), a[1]);
+                    }))
+            .build();
     return c;
 }

@@ -148,8 +148,14 @@ public:
 protected:
     // Calls a method by name, so that a subclass's own runs.
     rt::Value call(rt::Symbol name, rt::Args a = {});
-    // Writes bytes to the open output file (nothing when none is open).
+    // Writes bytes to the open output file (nothing when none is open); a
+    // short write is remembered for the end of the run.
     void write_out(const std::string& bytes);
+    // At the end of the output: whether everything reached the file (a
+    // chosen file then takes its name). When not, says so, closes and
+    // removes the file, so that no half report is printed, previewed or
+    // left as the chosen file.
+    bool output_complete();
     // Lets pending window events run (on the window thread only).
     static void pump();
     // Starts and ends a stretch with the page test off.
@@ -175,6 +181,8 @@ protected:
     rt::Value OPARAMDATAWINDOW;
     bool LPARAMONDATAWINDOW = false;
     bool dos_based_only_ = false;
+    std::string write_error_;   // why a write to the output file fell short
+    std::string working_file_;  // a chosen output file's working name while it is written
 };
 
 // TBFMTREPORT: the text-mode report of user-written definitions; it keeps

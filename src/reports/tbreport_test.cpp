@@ -6,6 +6,9 @@
 // a name, and a printer port that is not there.
 #include "reports/tbreport.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -255,6 +258,139 @@ TEST_F(TextReportTest, PrinterPortNotThereKeepsTheSpoolFile) {
     const std::string kept = read_all(dir.file("PRNTMP.PRN"));
     EXPECT_NE(kept.find("\r\nA01  Crocin 500"), std::string::npos);
     EXPECT_EQ(kept.substr(kept.size() - 3), "\x1b@\x12");
+}
+
+// The page end of a 72-line page with a margin of 10: with three foot lines
+// 13 lines are kept, so the 60th line opens the next page after the foot
+// lines, the "...Continued" line and the blank lines (or a form feed) to
+// the page's end; without foot lines the page ends at 72 - 10.
+TEST_F(TextReportTest, PageEndByTheReserve) {
+    struct Case {
+        bool feed;
+        int foot;
+        int lines_on_page;  // lines written on the first page before the page end
+    } cases[] = {{false, 3, 59}, {true, 3, 59}, {false, 0, 62}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.foot) + (c.feed ? " form feed" : " blank lines"));
+        set_global("PGMARGIN"_sym, Value(10));
+        report = make_report();
+        ASSERT_TRUE(report->PRINTON({Value(2)}));  // the printer's spool, read before it is printed
+        report->PAGEWIDTH = 79;
+        report->PAGESKIP = c.feed;  // after PRINTON, which sets it by the printer type
+        report->FIRSTPAGE = report->LPRINTCOMP = false;  // the heading printed no lines
+        rt::Array foot;
+        for (int i = 1; i <= c.foot; ++i) foot.add(Value("Foot " + std::to_string(i)));
+        report->FOOTLINE = Value(foot);
+        std::string expected = "\x1b@";
+        for (int i = 1; i <= c.lines_on_page + 1; ++i) {
+            rt::send(*report, "QOUT"_sym, {Value("L" + std::to_string(i))});
+            if (i == c.lines_on_page + 1) break;
+            expected += nl("L" + std::to_string(i));
+        }
+        for (int i = 1; i <= c.foot; ++i) expected += nl("Foot " + std::to_string(i));
+        if (c.foot) expected += nl(std::string(76 - 19, ' ') + "...Continued Page 2");
+        const int used = c.lines_on_page + c.foot + (c.foot ? 1 : 0);
+        expected += c.feed ? nl("\x0c") : [&] {
+            std::string blanks;
+            for (int i = used; i < 72; ++i) blanks += nl();
+            return blanks;
+        }();
+        expected += nl("L" + std::to_string(c.lines_on_page + 1));
+        EXPECT_EQ(report->PAGECOUNT, 2);
+        EXPECT_EQ(report->LINECOUNT, 1);
+        report->STOPREPORT({});
+        EXPECT_EQ(read_all(dir.file("PRNTMP.PRN")), expected);
+    }
+}
+
+// The codes at the start and the end of paper output: zero tear with and
+// without the printer's own tear-off feature, and a first page number other
+// than the first printed page (nothing is written until that page comes).
+TEST_F(TextReportTest, ZeroTearAndStartCodes) {
+    struct Case {
+        const char* name;
+        bool hardware;
+        bool single;
+        int first_number;
+        std::string expected;
+    } cases[] = {
+        {"hardware tear-off", true, false, 1, "\x1b@\x1b\x43\x06" + nl("X") + nl() + "\x1b@\x12"},
+        {"reverse feeds", false, false, 1,
+         "\x1b@\x1bj\x24\x1bj\x24\x1bj\x12" + nl("X") + nl() + "\x1b@\x12" + nl() + nl() + nl()},
+        {"single reverse feed", false, true, 1, "\x1b@\x1bj\x24\x1bj\x24" + nl("X") + nl() + "\x1b@\x12" + nl() + nl() + nl()},
+        {"numbering from 2", false, false, 2, ""},
+    };
+    set_global("USEZEROTEAR"_sym, Value(true));
+    set_global("SIXINCHLEN"_sym, Value("\x1b\x43\x06"));
+    set_global("REVLF"_sym, Value("\x1bj\x24"));
+    set_global("REVLFNOS"_sym, Value(2));
+    set_global("PARTREVLF"_sym, Value("\x1bj\x12"));
+    set_global("FWDLFNOS"_sym, Value(3));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_global("HWFEATURE"_sym, Value(c.hardware));
+        set_global("SINGLREVLF"_sym, Value(c.single));
+        report = make_report();
+        report->STARTPGNO = c.first_number;
+        ASSERT_TRUE(report->PRINTON({Value(3), Value("TEAR.TXT")}));
+        rt::send(*report, "QOUT"_sym, {Value("X")});
+        ui.shown.clear();
+        rt::send(*report, "PRINTOFF"_sym, {Value(false)});
+        EXPECT_EQ(read_all(dir.file("TEAR.TXT")), c.expected);
+    }
+    // No copies asked: nothing reaches the printer.
+    report = make_report();
+    report->NCOPIES = 0;
+    ASSERT_TRUE(report->PRINTON({Value(2)}));
+    rt::send(*report, "QOUT"_sym, {Value("X")});
+    rt::send(*report, "PRINTOFF"_sym);
+    EXPECT_TRUE(headless().raw_printed.empty());
+    EXPECT_TRUE(std::filesystem::exists(dir.file("PRNTMP.PRN")));
+}
+
+// A disk that takes no more (a file size limit stands in for a full disk):
+// the run says so, prints nothing and leaves no half file under the spool
+// or the chosen name (which keeps what it held); "Completed...." is not
+// claimed.
+TEST_F(TextReportTest, AWriteThatFallsShortLeavesNoHalfReport) {
+    struct Case {
+        int destination;
+        const char* file;
+        const char* spool;
+    } cases[] = {{2, "", "PRNTMP.PRN"}, {1, "", "REPTMP.PRN"}, {3, "STOCK.TXT", "STOCK.TXT"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spool);
+        ui.shown.clear();
+        headless().raw_printed.clear();
+        report = make_report();
+        report->REPONAME = "STOCK LIST";
+        if (c.destination == 3) std::ofstream(dir.file(c.spool), std::ios::binary) << "last month's stock";
+        ASSERT_TRUE(report->PRINTON({Value(c.destination), Value(c.file)}));
+        struct rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 600;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        rt::send(*report, "PRINTHEADING"_sym);
+        for (int i = 1; i <= 40; ++i) rt::send(*report, "QOUT"_sym, {Value("A" + std::to_string(i) + "  Crocin 500")});
+        rt::send(*report, "PRINTOFF"_sym);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+        if (c.destination == 3)
+            EXPECT_EQ(read_all(dir.file(c.spool)), "last month's stock");
+        else
+            EXPECT_FALSE(std::filesystem::exists(dir.file(c.spool)));
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+        EXPECT_TRUE(report->PTRHANDLE.is_nil());
+        EXPECT_TRUE(headless().raw_printed.empty());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text.rfind("Failed to write file: " + dir.win() + c.spool + "\r\n", 0), 0u)
+            << ui.shown[0].text;
+        EXPECT_NE(ui.shown[0].text.find("The report is incomplete"), std::string::npos);
+        EXPECT_EQ(report->LINECOUNT, 0);  // the next run starts clean
+    }
 }
 
 // Rules and rule texts, the reset between runs, and the port by the

@@ -149,7 +149,20 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
 Value TBREPORT::EDITFOCUSCHANGE(rt::Args a) {
     const Value& control = a[1];
     if (!control.is_object() || rt::is_true(a[2])) return Value(true);
-    if (!LPARAMONDATAWINDOW) rt::try_send(control, "PERFORMVALIDATIONS"_sym);
+    if (!LPARAMONDATAWINDOW) {
+        // A value its field spec refused (the dialog checks an edited value
+        // itself as it is left, and has said why) is not checked a second
+        // time; a refused value takes the focus back and is not taken as
+        // the program's period.
+        const Value status =
+            rt::is_access(*control.object_value(), "STATUS"_sym) ? rt::access(control, "STATUS"_sym) : Value();
+        const bool refused =
+            !status.is_nil() || !rt::is_true(rt::try_send(control, "PERFORMVALIDATIONS"_sym).value_or(Value(true)));
+        if (refused) {
+            rt::try_send(control, gui::msg::SETFOCUS());
+            return Value(true);
+        }
+    }
     const std::string name = rt::string_or_name(rt::access(control, "NAME"_sym));
     if (GOGLOBALCONST.is_object()) {
         if (rt::upper(name) == "ZZDATEFROM")

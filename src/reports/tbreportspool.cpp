@@ -3,8 +3,14 @@
 // its start and end codes, and its delivery to the printer port (raw, byte
 // for byte, once per copy), the preview window or the chosen file; the
 // progress texts and the preview window's call-backs.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
 #include "platform/gui/messages.h"
 #include "platform/gui/rawport.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -21,6 +27,15 @@ namespace tbreportspool_cpp {
 // the report writes them, so that a second station spooling under the same
 // name moves on to a numbered name instead of emptying this one.
 constexpr int kSpoolMode = rt::FO_CREATE | rt::FO_READWRITE | rt::FO_DENYWRITE;
+
+// The file a chosen output file is written under until the report is
+// complete: beside it, so that the rename stays on its disk.
+std::string chosen_file_working_name(const std::string& final_name) {
+    const std::filesystem::path p(os::resolve(final_name));
+    return (p.parent_path() / ("~" + p.stem().string() + "." + std::to_string(::getpid()) + ".part" +
+                               p.extension().string()))
+        .string();
+}
 
 bool is_data_window(const Value& w) {
     return w.is_object() && rt::is_instance_of(*w.object_value(), "DATAWINDOW"_sym);
@@ -74,8 +89,13 @@ bool TBREPORT::PRINTON(rt::Args a) {
     if (PRINTOPT <= 0) return false;
 
     OUTPUTFILE = DEFAULTDIR(Value(OUTPUTFILE));
-    const int h = rt::file_open(OUTPUTFILE, kSpoolMode);
+    // A chosen file is written under a working name and takes its own name
+    // only once the report is complete (PRINTOFF): a file of that name stays
+    // as it was until then.
+    working_file_ = ONFILE() ? chosen_file_working_name(OUTPUTFILE) : std::string();
+    const int h = rt::file_open(working_file_.empty() ? OUTPUTFILE : working_file_, kSpoolMode);
     if (h < 0) {
+        working_file_.clear();
         const std::string why = rt::file_error_text(rt::file_error());
         util::ui().error_box(GOMAINWINDOW, "Output file creation error\r\nFailed to create file: \r\n" + OUTPUTFILE +
                                                "\r\n" + why);
@@ -84,6 +104,7 @@ bool TBREPORT::PRINTON(rt::Args a) {
         return false;
     }
     PTRHANDLE = Value(h);
+    write_error_.clear();
     SETBARS({ONSCREEN() ? Value("-") : Value()});
     PAGECOUNT = STARTPGNO;
     if (PAGECOUNT == STARTPAGE) {
@@ -137,8 +158,31 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
     if (ONSCREEN()) CTEXT += "\r\n";
     write_out(CTEXT);
     CTEXT.clear();
+    if (!output_complete()) return true;
     call("PRINTSTART"_sym);
     return true;
+}
+
+bool TBREPORT::output_complete() {
+    if (!PTRHANDLE.is_number()) return true;
+    const int h = static_cast<int>(PTRHANDLE.number_value());
+    if (write_error_.empty() && !rt::file_flush(h)) write_error_ = rt::file_error_text(rt::file_error());
+    if (write_error_.empty() && !working_file_.empty()) {
+        std::error_code ec;
+        std::filesystem::rename(working_file_, os::resolve(OUTPUTFILE), ec);
+        if (ec) write_error_ = ec.message();
+        else working_file_.clear();
+    }
+    if (write_error_.empty()) return true;
+    const std::string why = write_error_;
+    write_error_.clear();
+    const bool chosen_file = !working_file_.empty();
+    call("STOPREPORT"_sym);  // drops the working file
+    if (!chosen_file) std::remove(os::resolve(OUTPUTFILE).c_str());
+    util::ui().error_box(GOMAINWINDOW, "Failed to write file: " + OUTPUTFILE + "\r\n" + why +
+                                           "\r\nThe report is incomplete: it was not printed, shown or kept.");
+    call("REINIT"_sym);
+    return false;
 }
 
 bool TBREPORT::PRINTSTART(rt::Args) {
@@ -185,6 +229,11 @@ bool TBREPORT::STOPREPORT(rt::Args) {
     if (PTRHANDLE.is_number()) {
         rt::file_close(static_cast<int>(PTRHANDLE.number_value()));
         PTRHANDLE = Value();
+    }
+    // A chosen file still under its working name was not completed.
+    if (!working_file_.empty()) {
+        std::remove(working_file_.c_str());
+        working_file_.clear();
     }
     SETPRINTOFF();
     call(gui::msg::STATUSMESSAGE(), {Value("")});

@@ -287,6 +287,7 @@ const rt::Class& TBWINREPORTKN::static_class() {
                                     .creatable()
                                     .ivar("COPTFILENAME", &T::COPTFILENAME)
                                     .ivar("LMAILFLAG", &T::LMAILFLAG)
+                                    .ivar("REPORTINBOX", &T::REPORTINBOX)
                                     .build();
     return c;
 }

@@ -531,10 +531,12 @@ protected:
 };
 
 // The first edition's report base: the file a report writes when asked to
-// (COPTFILENAME) and whether it was asked for a mailing (LMAILFLAG).
+// (COPTFILENAME), whether it was asked for a mailing (LMAILFLAG) and
+// whether it prints in a box (REPORTINBOX, set in the print options).
 class TBWINREPORTKN : public TBWINREPORT {
     RT_CLASS(TBWINREPORTKN)
 public:
     std::string COPTFILENAME;
     bool LMAILFLAG = false;
+    bool REPORTINBOX = false;
 };

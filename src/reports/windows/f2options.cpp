@@ -106,11 +106,21 @@ void set_value(F2OPTIONSWINDOW& w, const char* member, const Value& v) {
     rt::assign(ctl(w, member), gui::msg::VALUE(), v);
 }
 
-// A property of the report read by name; nil when the report has none
-// (a text-mode report lacks the window printing's).
+// A property of the report read by name; nil when the report has none (a
+// text-mode report lacks the window printing's). A browse report's own
+// variables ({name, value} in IVARARRAY) are read without its message for
+// a name never assigned.
 Value prop(const Value& report, const char* name) {
-    if (!report.is_object() || !rt::is_access(*report.object_value(), rt::Symbol(name))) return Value();
-    return rt::access(report, rt::Symbol(name));
+    if (!report.is_object()) return Value();
+    const rt::Symbol sym(name);
+    if (rt::is_access(*report.object_value(), sym)) return rt::access(report, sym);
+    if (!rt::is_access(*report.object_value(), "IVARARRAY"_sym)) return Value();
+    const Value vars = rt::access(report, "IVARARRAY"_sym);
+    if (!vars.is_array()) return Value();
+    for (const Value& e : vars.as_array())
+        if (e.is_array() && e.as_array().get(1).is_symbol() && e.as_array().get(1).symbol_value() == sym)
+            return e.as_array().get(2);
+    return Value();
 }
 void put(const Value& report, const char* name, const Value& v) {
     if (!report.is_object()) return;

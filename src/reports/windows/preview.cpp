@@ -25,10 +25,12 @@ using rt::Value;
 namespace PREVIEWWINDOW_decl {
 
 using gui::ControlKind;
-constexpr uint32_t kTextStyle = gui::ES_MULTILINE | gui::WS_VSCROLL | gui::WS_HSCROLL | gui::WS_BORDER;
+// Enter breaks the line in the editable mode, both scroll bars, a border.
+constexpr uint32_t kTextStyle =
+    gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL | gui::WS_HSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCCTEXT", "RICHEDIT", ControlKind::RichEdit, "", {3, 3, 394, 230}, kTextStyle, "Text"},
+    {100, "ODCCTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {3, 3, 394, 230}, kTextStyle, "Text"},
 };
 constexpr ui::WindowDecl kWindow{"PreviewWindow", {0, 0, 400, 260}, "Preview Window", {"MS Sans Serif", 8}, kControls};
 

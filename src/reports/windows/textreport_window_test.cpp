@@ -10,15 +10,45 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/gui/headless.h"
+#include "platform/gui/model.h"
 #include "platform/gui/robot.h"
+#include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/register.h"
 #include "tables/testkit.h"
+#include "ui/dialogs/waitwin.h"
 
 using gui::test::Match;
 using rt::Value;
 using tablestest::date;
+
+// A text-mode report as they are written: after the base OK has opened the
+// output it writes its rows and ends; it notes each run's destination.
+class TESTGODOWNREPORT : public TBREPORT {
+    RT_CLASS(TESTGODOWNREPORT)
+public:
+    std::vector<int> runs;
+    std::vector<std::string> wait_lines;  // the wait window's first line during each run
+    Value UPDATEPARAM(rt::Args a) {
+        if (!rt::is_true(TBREPORT::UPDATEPARAM(a))) return Value(false);
+        runs.push_back(PRINTOPT);
+        rt::send(*this, "PRINTHEADING"_sym);
+        for (const char* row : {"A01  Crocin 500", "A02  Dolo 650"}) rt::send(*this, "QOUT"_sym, {Value(row)});
+        if (auto* w = dynamic_cast<ui::WAITWINDOW*>(OWAITWINDOW.object_value())) wait_lines.push_back(w->message(1));
+        rt::send(*this, "PRINTOFF"_sym);
+        return Value(true);
+    }
+};
+
+const rt::Class& TESTGODOWNREPORT::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTGODOWNREPORT>("TESTGODOWNREPORT", TBREPORT::static_class())
+                                    .creatable()
+                                    .method("UPDATEPARAM", &TESTGODOWNREPORT::UPDATEPARAM)
+                                    .build();
+    return c;
+}
 
 namespace {
 
@@ -32,6 +62,10 @@ protected:
         reports_windows::register_classes();
         robot = std::make_unique<gui::test::Robot>();
         set_global("MACHINEID"_sym, Value(""));
+        // The financial year 2024-25.
+        set_global("SDATE"_sym, date(2024, 4, 1));
+        set_global("STARTFY"_sym, date(2024, 4, 1));
+        set_global("ENDFY"_sym, date(2025, 3, 31));
         set_global("IDATE"_sym, date(2024, 4, 1));
         set_global("LDATE"_sym, date(2024, 4, 30));
         report = rt::ref_cast<TBREPORT>(rt::create("TBREPORT"_sym, {Value()}));
@@ -86,6 +120,100 @@ TEST_F(TextReportWindowTest, WithoutPrintMenuOkRunsToTheScreen) {
     rt::send(*report, "PRINTOFF"_sym);
     gui::test::Dialog preview = robot->find(Match::cls("PREVIEWWINDOW").caption("STOCK LIST"));
     EXPECT_NE(preview.text("CTEXT").find("A01  Crocin 500"), std::string::npos);
+    preview.close();
+}
+
+// The date range follows the typing: leaving From sets the program's period
+// start at once, a date out of the financial year is refused once, and OK
+// takes both dates. Print to File asks the file's name: Cancel returns to
+// the window without a word, a name runs the report into that file.
+TEST_F(TextReportWindowTest, DatesFollowTheTypingAndPrintToFileAsksTheName) {
+    report->LGETDATERANGE = true;
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](gui::test::Dialog& d) {
+        d.set("ZZDATEFROM", "10/04/2024");
+        d.key(gui::VK_TAB);
+        EXPECT_EQ(rt::date_or_zero(rt::access(GOGLOBALCONST, "IDATE"_sym)), rt::date_or_zero(date(2024, 4, 10)));
+        d.set("ZZDATEUPTO", "15/05/2025");
+        d.key(gui::VK_TAB);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, "Invalid Date. Date out of financial year.");
+        EXPECT_EQ(d.focus_name(), "ZZDATEUPTO");
+        EXPECT_EQ(rt::date_or_zero(rt::access(GOGLOBALCONST, "LDATE"_sym)), rt::date_or_zero(date(2024, 4, 30)));
+        d.set("ZZDATEUPTO", "30/04/2024");
+        d.key(gui::VK_TAB);
+        d.click("ZZONFILE");
+        robot->answer_save_file(std::nullopt);
+        d.click("PUSHREPOKBUTTON");
+        EXPECT_TRUE(d.is_open());
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_EQ(ui.shown.size(), 1u);  // a cancelled name is not a fault
+        robot->answer_save_file(dir.win() + "GODOWN.PRN");
+        d.click("PUSHREPOKBUTTON");
+    });
+    EXPECT_TRUE(rt::is_true(report->READPARAM({Value("Stock Statement")})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(rt::date_or_zero(report->DATEFROM), rt::date_or_zero(date(2024, 4, 10)));
+    EXPECT_EQ(rt::date_or_zero(report->DATEUPTO), rt::date_or_zero(date(2024, 4, 30)));
+    EXPECT_EQ(rt::date_or_zero(rt::access(GOGLOBALCONST, "LDATE"_sym)), rt::date_or_zero(date(2024, 4, 30)));
+    EXPECT_EQ(report->PRINTOPT, 3);
+    EXPECT_EQ(report->OUTPUTFILE, dir.win() + "GODOWN.PRN");
+    rt::send(*report, "QOUT"_sym, {Value("A01  Crocin 500")});
+    rt::send(*report, "PRINTOFF"_sym);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].caption, "STOCK LIST");
+    EXPECT_EQ(ui.shown[1].text, "Completed....");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("GODOWN.PRN")));
+}
+
+// READPARAM asked not to wait runs the report at once; Print from the
+// preview of a report whose parameters sit on a dialog is refused, and
+// Graph without a chart says so.
+TEST_F(TextReportWindowTest, RunAtOnceAndThePreviewsRefusals) {
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](gui::test::Dialog& d) { d.window().paint(); });
+    EXPECT_TRUE(rt::is_true(report->READPARAM({Value("Stock Statement"), Value(), Value(), Value(), Value(), Value(false)})));
+    EXPECT_EQ(report->OUTPUTFILE, dir.win() + "REPTMP.PRN");
+    rt::send(*report, "QOUT"_sym, {Value("A01  Crocin 500")});
+    rt::send(*report, "PRINTOFF"_sym);
+    gui::test::Dialog preview = robot->find(Match::cls("PREVIEWWINDOW").caption("STOCK LIST"));
+    rt::send(*report, "PREVIEWPRINT"_sym);
+    rt::send(*report, "PREVIEWGRAPH"_sym);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].caption, "Preview Print");
+    EXPECT_EQ(ui.shown[0].text, "This Option is not available for this report");
+    EXPECT_EQ(ui.shown[1].text, "Create Instance of Graph.");
+    preview.close();
+}
+
+// Parameters on a data window: the report takes the host's origin and
+// owner, runs with its wait window captioned after the parameters and
+// reporting the pages, and the preview's Print runs it again to the printer.
+TEST_F(TextReportWindowTest, ParametersOnADataWindowPrintFromThePreview) {
+    TESTGODOWNREPORT::static_class();
+    rt::Ref<rt::Object> host = rt::create("PARAMETERDATAWINDOW"_sym);
+    rt::assign(Value(host.get()), "ORIGIN"_sym, gui::make_point({40, 30}));
+    auto r = rt::ref_cast<TESTGODOWNREPORT>(
+        rt::create("TESTGODOWNREPORT"_sym, {Value(host.get()), Value(false), Value(false)}));
+    EXPECT_TRUE(r->OOWNER.is_nil());  // the host's owner
+    EXPECT_EQ(gui::to_point(r->OORIGIN, "test").x, 40);
+    r->REPONAME = "GODOWN STOCK";
+    EXPECT_FALSE(rt::is_true(r->READPARAM({Value("Godown Stock")})));  // a data window does not wait
+    auto* window = dynamic_cast<gui::WINDOW*>(r->PARAMWINDOW().object_value());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->class_name(), "PARAMETERDATAWINDOW"_sym);
+    gui::test::Dialog params = robot->driver(*window);
+    auto& printed = static_cast<gui::HeadlessBackend&>(gui::model().backend()).raw_printed;
+    printed.clear();
+    params.click("PUSHREPOKBUTTON");
+    ASSERT_EQ(r->runs, std::vector<int>{1});
+    EXPECT_EQ(rt::string_or_empty(rt::access(r->OWAITWINDOW, "CAPTION"_sym)), "Generating Godown Stock");
+    EXPECT_EQ(r->wait_lines, std::vector<std::string>{"Generating [ Page No. 1 ]"});
+    EXPECT_FALSE(rt::is_true(rt::send(r->OWAITWINDOW, "ISVISIBLE"_sym)));  // hidden once the run ended
+    gui::test::Dialog preview = robot->find(Match::cls("PREVIEWWINDOW").caption("GODOWN STOCK"));
+    EXPECT_NE(preview.text("CTEXT").find("A02  Dolo 650"), std::string::npos);
+    preview.click("PREVIEWPRINT");
+    ASSERT_EQ(r->runs, (std::vector<int>{1, 2}));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_NE(printed[0].bytes.find("\r\nA01  Crocin 500"), std::string::npos);
     preview.close();
 }
 
