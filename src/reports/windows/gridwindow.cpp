@@ -362,9 +362,9 @@ Value GRIDWINDOW::SHOW(rt::Args a) {
     set("OCCPBEXPORTTOEXCEL", export_run);
     set("OCCPBEXPORTTODBFFILE", export_run);
     set("OCCPRINTREPORT", !export_run);
-    Value r = ui::TBDATAWINDOW::SHOW({a[0]});
+    ui::TBDATAWINDOW::SHOW({a[0]});
     SHOWINCENTER({});
-    return r;
+    return Value(this);
 }
 
 Value GRIDWINDOW::PBSEARCH(rt::Args) {

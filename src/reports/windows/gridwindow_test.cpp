@@ -29,6 +29,7 @@
 #include "reports/tbgraph.h"
 #include "reports/windows/register.h"
 #include "reports/windows/selectcolumn.h"
+#include "settings/inifile.h"
 #include "ui/windecl.h"
 #include "ui/boxes.h"
 #include "util/context.h"
@@ -667,6 +668,52 @@ TEST_F(GridWindowTest, CellRectanglesOfTextRowsSpanTheGrid) {
     // Without its position the row has no place.
     EXPECT_EQ(rect(5, 0, 1)[1], -1);
     w->DESTROY({});
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's layout in the program's INI file: a resize saves it, closing
+// saves it, and the next window over the same report shows the columns of
+// the saved layout (a printable column the user hid stays unselected);
+// the DBF export then has fields for the shown columns in their order.
+TEST_F(GridWindowTest, TheSavedLayoutChoosesTheColumnsOfTheNextWindow) {
+    INIFILESPEC::static_class();
+    GOINIFILE = Value(rt::create("INIFILESPEC"_sym, {Value(dir.win() + "MRWLAPP.INI")}));
+    auto w = open_window();
+    w->SHOW({});
+    TBGRIDBROWSER* g = w->grid();
+    const std::string section = g->CSECTIONNAME();
+    auto key = [&](const char* k) {
+        return rt::rtrim(rt::string_or_empty(
+            rt::send(GOINIFILE, "GETSTRING"_sym, {Value(section), Value(k), Value(std::string(31, ' '))})));
+    };
+    g->user_resize_column(1, 90);
+    EXPECT_NE(key("COLS001").find("PCODE"), std::string::npos) << key("COLS001");
+    const std::string resized = key("COLS001");
+    g->CLOSECOLUMN({Value("QTY"_sym)});
+    g->user_move_column(3, 1);  // the amount in front
+    w->DESTROY({});
+    EXPECT_NE(key("COLS001"), resized);  // closing saved the new order
+    GOINIFILE = Value(rt::create("INIFILESPEC"_sym, {Value(dir.win() + "MRWLAPP.INI")}));
+
+    auto again = open_window();
+    EXPECT_EQ(shown_columns(*again), (std::vector<std::string>{"AMOUNT", "PCODE", "PNAME", "BILLDATE"}));
+    std::vector<bool> selected;
+    for (const Value& r : again->column_selection()) selected.push_back(rt::is_true(r.array_value().get(2)));
+    EXPECT_EQ(selected, (std::vector<bool>{true, true, false, true, true, false}));
+    robot->answer_save_file(dir.win() + "SALES.DBF");
+    robot->answer_box(Match::any().text("Completed..."), Box::Ok);
+    robot->answer_box(Match::any().text("Email "), Box::No);
+    EXPECT_TRUE(rt::is_true(again->PBEXPORTTODBFFILE({})));
+    auto t = dbf::Table::open(dir.file("SALES.DBF"), false, true);
+    std::vector<std::string> names;
+    for (const auto& f : t->fields()) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"AMOUNT", "PCODE", "PNAME", "BILLDATE", "SPECIALROW", "ROWDATA"}));
+    t->close();
+    again->DESTROY({});
+    GOINIFILE = Value();
 }
 
 }  // namespace
