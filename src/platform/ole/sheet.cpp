@@ -81,6 +81,17 @@ void Workbook::date(int row, int col, int year, int month, int day, CellStyle st
     }
 }
 
+void Workbook::boolean(int row, int col, bool value, CellStyle style) {
+    if (lxw_worksheet* s = impl_->current())
+        worksheet_write_boolean(s, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value ? 1 : 0,
+                                impl_->format(style));
+}
+
+void Workbook::blank(int row, int col, CellStyle style) {
+    if (lxw_worksheet* s = impl_->current())
+        worksheet_write_blank(s, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), impl_->format(style));
+}
+
 void Workbook::column_width(int col, double characters) {
     if (lxw_worksheet* s = impl_->current())
         worksheet_set_column(s, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), characters, nullptr);

@@ -1,8 +1,9 @@
 // A spreadsheet workbook (.xlsx) written in one go: sheets of cells with
-// texts, numbers and dates, optional number formats, bold cells, a font for
-// every cell and column widths. The workbook is written to a working name
-// beside the target and renamed when complete, so a failed write never
-// leaves a file that could pass for a finished workbook.
+// texts, numbers, dates and logical values, empty cells that keep a
+// number format, bold cells, a font for every cell and column widths. The
+// workbook is written to a working name beside the target and renamed
+// when complete, so a failed write never leaves a file that could pass for
+// a finished workbook.
 //
 // Texts are UTF-8. Rows and columns count from 0.
 #pragma once
@@ -34,6 +35,10 @@ public:
     void text(int row, int col, const std::string& utf8, CellStyle style = {});
     void number(int row, int col, double value, CellStyle style = {});
     void date(int row, int col, int year, int month, int day, CellStyle style = {});
+    void boolean(int row, int col, bool value, CellStyle style = {});
+    // A cell without a value that keeps its format (an empty amount shown
+    // "0.00" once something is typed into it).
+    void blank(int row, int col, CellStyle style);
     void column_width(int col, double characters);
     // Writes the file. Empty when done, else the reason for the user; the
     // target is untouched then.

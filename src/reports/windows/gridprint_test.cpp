@@ -209,6 +209,7 @@ TEST_F(GridPrintTest, PrintsTheRowsThatMeetTheConditionsWithSerialNumbers) {
         d.select("COLUMNLIST", "Closing Qty");
         d.click("APPLY1");
         d.set("VAL1", "10");
+        d.click("PRINTTOTAL");
         d.click("PBSAVE");
         d.click("PBEXIT");
     });
@@ -226,6 +227,16 @@ TEST_F(GridPrintTest, PrintsTheRowsThatMeetTheConditionsWithSerialNumbers) {
     ASSERT_NE(third, std::string::npos) << text;
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
+    // The serial numbers count the printed rows; the total of the
+    // quantities closes them, captioned in the first grid column.
+    EXPECT_NE(text.find("    1 P01    PARACIP 500 TAB"), std::string::npos) << text;
+    EXPECT_NE(text.find("    2 B7     B-COMPLEX CAP"), std::string::npos) << text;
+    EXPECT_NE(text.find("    3 P02    PARACIP 650 TAB"), std::string::npos) << text;
+    const size_t total = text.find("Total");
+    ASSERT_NE(total, std::string::npos) << text;
+    EXPECT_GT(total, third);
+    const std::string total_line = text.substr(total, text.find("\r\n", total) - total);
+    EXPECT_NE(total_line.find("52"), std::string::npos) << total_line;
     // The grid stands where it stood.
     auto* g = dynamic_cast<gui::BBROWSER*>(grid.object_value());
     EXPECT_EQ(g->server()->recno(), 3);

@@ -15,7 +15,6 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/ole/sheet.h"
-#include "platform/os/codepage.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -121,20 +120,6 @@ Value property_row(TBWINREPORT& r, int recno) {
 
 Value main_window() { return GOMAINWINDOW; }
 
-// The column's cells as the export writes them: a date from a text in
-// day/month/year order; a number from its text.
-bool parse_number(const std::string& text, double& out) {
-    std::string t;
-    for (char c : text)
-        if (c != ' ' && c != ',') t += c;
-    if (t.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(t.c_str(), &end);
-    return end && *end == '\0';
-}
-
-std::string utf8(const std::string& s) { return os::cp437_to_utf8(s); }
-
 }  // namespace
 
 // ---- the grid's server and the grid --------------------------------------------------
@@ -185,87 +170,6 @@ Value TBGRIDBROWSER::TBBROWSERSETCOLUMNS(rt::Args) {
     return w.is_object() ? rt::send(w, "PBCOLUMN"_sym) : Value();
 }
 
-// BBEXPORTXL(file, data-row test, other-row text, caption row).
-Value TBGRIDBROWSER::BBEXPORTXL(rt::Args a) {
-    std::string file = a[0].is_string() ? std::string(a[0].string_value()) : std::string("TEST1.xlsx");
-    file = DEFAULTDIR(Value(file), Value(), Value("xlsx"));
-    Value test = a[1];
-    Value other = a[2].is_nil() ? Value(rt::make_block([](rt::Args) { return Value(true); })) : a[2];
-    const bool captions = rt::is_true(a[3]);
-    gui::BARRAYSERVER* s = array_server(this);
-    Value server = server_object();
-    Value w = owner();
-    ole::Workbook book(os::resolve(file), "Courier New", 10);
-    if (!book.ok()) {
-        util::ui().error_box(main_window(), "Can not Initialize Excel Application");
-        return Value(false);
-    }
-    std::vector<gui::BDATACOLUMN*> cols = open_columns();
-    int r = 0;
-    if (captions) {
-        for (size_t i = 0; i < cols.size(); ++i) book.text(0, static_cast<int>(i), utf8(ui::CAPTIONASTEXT(*cols[i])));
-        r = 1;
-    }
-    if (s) {
-        rt::send(server, dbf::msg::SUSPENDNOTIFICATION());
-        s->go_top();
-        while (!s->eof()) {
-            ++r;
-            const bool data = test.is_nil() || rt::is_true(rt::eval(test, {server, w}));
-            if (data) {
-                for (size_t i = 0; i < cols.size(); ++i) {
-                    const int c = static_cast<int>(i);
-                    Value v = ui::column_value(*cols[i]);
-                    std::string type = rt::string_or_empty(attr(cols[i]->fieldspec, "VALTYPE"));
-                    if (type == "N") {
-                        double n = 0;
-                        if (v.is_number()) n = v.number_value();
-                        else if (!parse_number(rt::string_or_empty(v), n)) {
-                            if (!rt::alltrim(rt::string_or_text(v)).empty()) book.text(r - 1, c, utf8(rt::string_or_text(v)));
-                            continue;
-                        }
-                        if (n != 0) book.number(r - 1, c, n, {.number_format = "0.00"});
-                    } else if (type == "D") {
-                        int32_t day = v.is_date() ? v.date_value() : rt::ctod(rt::alltrim(rt::string_or_empty(v)), "dd/mm/yyyy");
-                        if (day) {
-                            rt::Ymd d = rt::day_to_ymd(day);
-                            book.date(r - 1, c, d.year, d.month, d.day, {.number_format = "dd/mm/yyyy"});
-                        } else if (!rt::alltrim(rt::string_or_text(v)).empty() && !v.is_date()) {
-                            book.text(r - 1, c, utf8(rt::string_or_text(v)));
-                        }
-                    } else if (v.is_number()) {
-                        if (v.number_value() != 0) book.number(r - 1, c, v.number_value());
-                    } else if (!(v.is_logical() && !v.logical_value()) && !(v.is_date() && v.date_value() == 0)) {
-                        std::string t = rt::string_or_text(v);
-                        if (!rt::alltrim(t).empty()) book.text(r - 1, c, utf8(t));
-                    }
-                }
-            } else {
-                std::string t = rt::string_or_text(rt::eval(other, {server, w}));
-                if (!t.empty()) book.text(r - 1, 0, utf8(t));
-            }
-            s->skip(1);
-        }
-    }
-    r += 2;
-    for (size_t i = 0; i < cols.size(); ++i) {
-        std::string f = footer_text(*cols[i]);
-        if (!f.empty()) book.text(r - 1, static_cast<int>(i), utf8(f));
-    }
-    const std::string error = book.save();
-    if (s) {
-        rt::send(server, dbf::msg::RESETNOTIFICATION());
-        s->go_top();
-    }
-    if (!error.empty()) {
-        util::ui().error_box(main_window(), error);
-        return Value(false);
-    }
-    // The workbook is shown as Excel showed it: opened by the desktop.
-    gui::model().backend().open_link(os::resolve(file));
-    return Value(true);
-}
-
 Value TBGRIDBROWSER::ROWBANDTEXT() {
     gui::BARRAYSERVER* s = array_server(this);
     if (!s || s->eof()) return Value();
@@ -280,6 +184,58 @@ Value TBGRIDBROWSER::ROWBANDTEXT() {
                                                                               : Value(std::string());
 }
 
+bool TBGRIDBROWSER::GETCELLRECT(rt::Args a) {
+    std::vector<gui::BDATACOLUMN*> cols = open_columns();
+    const int n = a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0;
+    if (n < 1 || n > static_cast<int>(cols.size())) return false;
+    const int row_pos = a[1].is_number() ? static_cast<int>(a[1].number_value()) : 0;
+    const int rec = a[2].is_number() ? static_cast<int>(a[2].number_value()) : 0;
+    const int data_top = caption_height, data_right = client_size().width, h = row_height();
+    std::vector<int> shown = shown_records();
+    const auto at = std::find(shown.begin(), shown.end(), rec);
+    bool special = false, placed = true;
+    int top = -1;
+    if (at != shown.end()) {
+        // The row's kind, read with the server put back where it stood.
+        if (gui::BARRAYSERVER* s = array_server(this)) {
+            Quiet quiet(*this);
+            rt::send(server_object(), dbf::msg::SUSPENDNOTIFICATION());
+            const int keep = s->recno();
+            const bool at_eof = s->eof();
+            s->go_to(rec);
+            special = pad(marker_of(*s), 2)[0] == 'R';
+            if (at_eof) {
+                s->go_bottom();
+                s->skip(1);
+            } else {
+                s->go_to(keep);
+            }
+            rt::send(server_object(), dbf::msg::RESETNOTIFICATION());
+        }
+        top = data_top + static_cast<int>(at - shown.begin()) * h;
+    } else if (row_pos > 0 && !shown.empty()) {
+        // Rows of this grid's server follow their record numbers.
+        top = data_top + (row_pos - shown.front()) * h;
+    } else {
+        placed = false;
+    }
+    int left = 0, right = data_right;
+    if (!special) {
+        left = 0;
+        for (int i = 0; i < n - 1; ++i) left += cols[static_cast<size_t>(i)]->width;
+        right = left + cols[static_cast<size_t>(n - 1)]->width;
+    }
+    if (a[3].is_array()) {
+        rt::Array box = a[3].array_value();
+        if (box.size() < 4) box.resize(4);
+        box.at(1) = Value(left);
+        box.at(2) = Value(top);
+        box.at(3) = Value(right);
+        box.at(4) = Value(placed ? top + h : -1);
+    }
+    return true;
+}
+
 const rt::Class& TBGRIDBROWSER::static_class() {
     using B = TBGRIDBROWSER;
     static const rt::Class& c = rt::ClassDef<B>("TBGRIDBROWSER", ui::TBBROWSER::static_class())
@@ -288,7 +244,7 @@ const rt::Class& TBGRIDBROWSER::static_class() {
                                     .method("COLUMNRESIZE", &B::COLUMNRESIZE)
                                     .access("INISECTIONNAME", &B::INISECTIONNAME_)
                                     .method("TBBROWSERSETCOLUMNS", &B::TBBROWSERSETCOLUMNS)
-                                    .method("BBEXPORTXL", &B::BBEXPORTXL)
+                                    .method("GETCELLRECT", &B::GETCELLRECT)
                                     .method("ROWBANDTEXT", &B::ROWBANDTEXT)
                                     .build();
     return c;
@@ -406,9 +362,9 @@ Value GRIDWINDOW::SHOW(rt::Args a) {
     set("OCCPBEXPORTTOEXCEL", export_run);
     set("OCCPBEXPORTTODBFFILE", export_run);
     set("OCCPRINTREPORT", !export_run);
-    Value r = ui::TBDATAWINDOW::SHOW({a[0]});
+    ui::TBDATAWINDOW::SHOW({a[0]});
     SHOWINCENTER({});
-    return r;
+    return Value(this);
 }
 
 Value GRIDWINDOW::PBSEARCH(rt::Args) {
@@ -735,7 +691,11 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
                     const int at = int_attr(col, "NPRINTORDER") + 1;
                     Value v = entry.get(static_cast<size_t>(at));
                     if (v.is_nil()) v = s->field(at);
-                    if (v.is_nil()) continue;
+                    // A column without a value keeps its place in RowData.
+                    if (v.is_nil()) {
+                        text += ",";
+                        continue;
+                    }
                     const std::string type = rt::string_or_empty(attr(attr(col, "OFIELDSPEC"), "VALTYPE"));
                     const size_t pos = t->field_pos(sym_of(col).name().substr(0, 10));
                     if (pos && type.size() == 1 && rt::kind_letter(v.kind()) == type[0]) {

@@ -20,9 +20,8 @@
 // over the whole width (ROWBANDTEXT), the saved layout is also looked for under a
 // section qualified by the report's class and title, Set Columns is the
 // window's Select Column, a resize redraws, and the soft column search
-// skips the leading blanks of right-aligned cells. BBEXPORTXL(file, data
-// row test, other row text, caption row) writes its rows to a workbook and
-// opens it with the desktop's handler.
+// skips the leading blanks of right-aligned cells. The Excel File export
+// writes the rows with the grid's BBEXPORTXL (every TBBROWSER has it).
 #pragma once
 
 #include <string>
@@ -44,7 +43,14 @@ public:
     rt::Value COLUMNRESIZE(rt::Args a) override;
     std::string INISECTIONNAME_();
     rt::Value TBBROWSERSETCOLUMNS(rt::Args a);
-    rt::Value BBEXPORTXL(rt::Args a);
+    // GETCELLRECT(column, row position, record number, rectangle): fills
+    // the rectangle, an array {left, top, right, bottom} in the grid's
+    // client pixels, with the cell of the shown column (1 .. the number of
+    // shown columns) in the record's row; a text or rule row's cell spans
+    // the whole data area. A record outside the shown rows is placed by its
+    // row position from the first shown row; without one its top and
+    // bottom are -1. False, the rectangle untouched, for another column.
+    bool GETCELLRECT(rt::Args a);
     // The text of the server's current row when the row is painted as one
     // band over the grid's width (a text row: the owner's GETROWVALUE; a
     // rule row: its cell's own text); NIL for a row painted cell by cell.

@@ -29,6 +29,7 @@
 #include "reports/tbgraph.h"
 #include "reports/windows/register.h"
 #include "reports/windows/selectcolumn.h"
+#include "settings/inifile.h"
 #include "ui/windecl.h"
 #include "ui/boxes.h"
 #include "util/context.h"
@@ -264,10 +265,12 @@ TEST_F(GridWindowTest, ReportWithoutRowsSaysSo) {
 
 TEST_F(GridWindowTest, WorkbookHoldsTextsNumbersAndDates) {
     auto w = open_window();
-    const std::string file = dir.file("sales.xlsx");
-    robot->answer_save_file(dir.win() + "sales.xlsx");
-    robot->answer_box(Match::any().text("Email "), Box::No);
+    // A name typed without an extension takes the workbook's.
+    const std::string file = dir.file("sales.Xlsx");
+    robot->answer_save_file(dir.win() + "sales");
+    robot->answer_box(Match::any().caption("Export To Excel").text("Email " + dir.win() + "sales.Xlsx"), Box::No);
     EXPECT_TRUE(rt::is_true(w->PBEXPORTTOEXCEL({})));
+    EXPECT_TRUE(robot->all_expectations_met());
     ASSERT_TRUE(fs::exists(file));
     EXPECT_FALSE(fs::exists(file + ".part"));
     // The desktop opens it.
@@ -286,7 +289,7 @@ TEST_F(GridWindowTest, WorkbookHoldsTextsNumbersAndDates) {
               "------------||||\n"
               "Code|Product Name|Qty|Amount|Bill Date\n"
               "P01|PARACIP 500 TAB|12|1250.5|15/03/2024\n"
-              "|CROCIN SYP 60ML|3||01/04/2024\n"
+              "|CROCIN SYP 60ML|3|0|01/04/2024\n"
               "|Total|15|1250.5|\n"
               "dd/mm/yyyy 0.00 Courier New\n");
     w->DESTROY({});
@@ -540,6 +543,177 @@ TEST_F(GridWindowTest, FrozenColumnsRefuseTheColumnChoiceUntilUnfrozen) {
     EXPECT_TRUE(robot->all_expectations_met());
     EXPECT_EQ(shown_columns(*w), (std::vector<std::string>{"PCODE", "PNAME", "QTY", "AMOUNT", "BILLDATE"}));
     w->DESTROY({});
+}
+
+}  // namespace
+
+namespace {
+
+// The Text File export through the redirection report: text and line rows
+// scaled from the grid report's width to the printout's, every line row of
+// plain hyphens, a page break after a text row that asks for one but not
+// after a data row, and the grid's server back on its row.
+TEST_F(GridWindowTest, TextFileScalesTextAndLineRowsAndBreaksPagesAfterTextRows) {
+    // The printout is 79 wide: half the grid report's 158.
+    report->PAGEWIDTH = 158;
+    rt::Array data = rt::send(report->GRIDDATALIST, "LIST"_sym).array_value();
+    data.get(1).array_value().at(1) = Value("RC P");
+    rt::Array props = rt::send(report->GRIDPROPERTYLIST, "LIST"_sym).array_value();
+    props.get(2).array_value().get(1).array_value().at(1) = Value(80);
+    auto w = open_window();
+    auto* s = dynamic_cast<gui::BARRAYSERVER*>(w->grid()->server_object().object_value());
+    s->go_to(5);
+    robot->answer_save_file(dir.win() + "SALES.TXT");
+    robot->answer_box(Match::any().caption("Export To Text"), Box::No);
+    EXPECT_TRUE(rt::send(*w, "PBEXPORTTOTEXTFILE"_sym).is_object());
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(s->recno(), 5);
+    std::ifstream in(dir.file("SALES.TXT"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    for (size_t at = 0, next; at < text.size(); at = next + 2) {
+        next = text.find("\r\n", at);
+        if (next == std::string::npos) next = text.size();
+        lines.push_back(text.substr(at, next - at));
+    }
+    auto line_of = [&](const std::string& part) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(part) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    const int heading = line_of("SALES REGISTER"), rule = line_of("---"), crocin = line_of("CROCIN"), total = line_of("Total");
+    ASSERT_GE(heading, 0) << text;
+    ASSERT_GT(rule, heading) << text;
+    // The line of 80 positions prints 40 long, in plain hyphens.
+    EXPECT_EQ(lines[static_cast<size_t>(rule)], std::string(40, '-'));
+    // The heading ends its page: the rest of the page is blank lines.
+    EXPECT_GT(rule - heading, 20) << text;
+    for (int i = heading + 1; i < rule; ++i) EXPECT_EQ(lines[static_cast<size_t>(i)], "") << i;
+    // The data row marked for a page break runs straight on to the total.
+    EXPECT_EQ(total, crocin + 1) << text;
+    w->DESTROY({});
+}
+
+}  // namespace
+
+namespace {
+
+// Escape closes the grid window and hides the chart's column choice, but
+// not with Shift, Ctrl or Alt held down.
+TEST_F(GridWindowTest, EscapeAloneLeavesTheWindows) {
+    auto w = open_window();
+    w->SHOW({});
+    w->PBSHOWGRAPH({});
+    auto* sel = dynamic_cast<SELECTCOLUMN*>(w->OSELCOLUMNWIN.object_value());
+    ASSERT_NE(sel, nullptr);
+    gui::test::Dialog chart = robot->driver(*sel);
+    for (unsigned mods : {gui::test::kShift, gui::test::kCtrl, gui::test::kAlt}) {
+        chart.key(gui::VK_ESCAPE, mods);
+        robot->run_until_idle();
+        EXPECT_TRUE(sel->visible()) << mods;
+    }
+    chart.key(gui::VK_ESCAPE);
+    robot->run_until_idle();
+    EXPECT_FALSE(sel->visible());
+    EXPECT_TRUE(sel->alive());  // hidden, kept for the next chart
+    gui::test::Dialog grid = robot->driver(*w);
+    grid.focus("GRIDBROWSER");
+    grid.key(gui::VK_ESCAPE, gui::test::kCtrl);
+    robot->run_until_idle();
+    EXPECT_TRUE(grid.is_open());
+    grid.key(gui::VK_ESCAPE);
+    robot->run_until_idle();
+    EXPECT_FALSE(grid.is_open());
+    EXPECT_FALSE(sel->alive());  // closed with the grid window
+}
+
+// The cell rectangles: a text row's cell spans the data area whatever the
+// column, a data row's is its column's; a column outside the shown ones
+// answers false and leaves the rectangle alone.
+TEST_F(GridWindowTest, CellRectanglesOfTextRowsSpanTheGrid) {
+    // Enough data rows that the first rows scroll out of view.
+    for (int i = 1; i <= 80; ++i)
+        for (Value* list : {&report->GRIDDATALIST, &report->GRIDPROPERTYLIST})
+            rt::send(*list, "ADD"_sym,
+                     {Value(rt::Array{Value("D"), Value("P" + std::to_string(i)), Value("ITEM"), Value("       1"),
+                                      Value("      1.00"), Value("01/04/2024"), Value("")})});
+    auto w = open_window();
+    w->SHOW({});
+    TBGRIDBROWSER* g = w->grid();
+    std::vector<gui::BDATACOLUMN*> cols = g->open_columns();
+    ASSERT_EQ(cols.size(), 5u);
+    const int width = g->client_size().width;
+    auto rect = [&](int column, int row, int rec, bool answer = true) {
+        rt::Array box{Value(7), Value(7), Value(7), Value(7)};
+        EXPECT_EQ(g->GETCELLRECT({Value(column), Value(row), Value(rec), Value(box)}), answer);
+        std::vector<int> out;
+        for (const Value& v : box) out.push_back(static_cast<int>(v.number_value()));
+        return out;
+    };
+    const int h = g->row_height(), top = g->caption_height;
+    EXPECT_EQ(rect(5, 1, 1), (std::vector<int>{0, top, width, top + h}));  // "RC"
+    EXPECT_EQ(rect(2, 2, 2), (std::vector<int>{0, top + h, width, top + 2 * h}));  // "RLH"
+    const int left3 = cols[0]->width + cols[1]->width;
+    EXPECT_EQ(rect(3, 4, 4), (std::vector<int>{left3, top + 3 * h, left3 + cols[2]->width, top + 4 * h}));
+    EXPECT_EQ(rect(0, 1, 1, false), (std::vector<int>{7, 7, 7, 7}));
+    EXPECT_EQ(rect(6, 1, 1, false), (std::vector<int>{7, 7, 7, 7}));
+    // Scrolled to the end, the text row is placed above the shown rows as
+    // an ordinary row, by its position.
+    g->end();
+    const int first = g->shown_records().front();
+    ASSERT_GT(first, 1);
+    const int left5 = left3 + cols[2]->width + cols[3]->width;
+    EXPECT_EQ(rect(5, 1, 1),
+              (std::vector<int>{left5, top + (1 - first) * h, left5 + cols[4]->width, top + (2 - first) * h}));
+    // Without its position the row has no place.
+    EXPECT_EQ(rect(5, 0, 1)[1], -1);
+    w->DESTROY({});
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's layout in the program's INI file: a resize saves it, closing
+// saves it, and the next window over the same report shows the columns of
+// the saved layout (a printable column the user hid stays unselected);
+// the DBF export then has fields for the shown columns in their order.
+TEST_F(GridWindowTest, TheSavedLayoutChoosesTheColumnsOfTheNextWindow) {
+    INIFILESPEC::static_class();
+    GOINIFILE = Value(rt::create("INIFILESPEC"_sym, {Value(dir.win() + "MRWLAPP.INI")}));
+    auto w = open_window();
+    w->SHOW({});
+    TBGRIDBROWSER* g = w->grid();
+    const std::string section = g->CSECTIONNAME();
+    auto key = [&](const char* k) {
+        return rt::rtrim(rt::string_or_empty(
+            rt::send(GOINIFILE, "GETSTRING"_sym, {Value(section), Value(k), Value(std::string(31, ' '))})));
+    };
+    g->user_resize_column(1, 90);
+    EXPECT_NE(key("COLS001").find("PCODE"), std::string::npos) << key("COLS001");
+    const std::string resized = key("COLS001");
+    g->CLOSECOLUMN({Value("QTY"_sym)});
+    g->user_move_column(3, 1);  // the amount in front
+    w->DESTROY({});
+    EXPECT_NE(key("COLS001"), resized);  // closing saved the new order
+    GOINIFILE = Value(rt::create("INIFILESPEC"_sym, {Value(dir.win() + "MRWLAPP.INI")}));
+
+    auto again = open_window();
+    EXPECT_EQ(shown_columns(*again), (std::vector<std::string>{"AMOUNT", "PCODE", "PNAME", "BILLDATE"}));
+    std::vector<bool> selected;
+    for (const Value& r : again->column_selection()) selected.push_back(rt::is_true(r.array_value().get(2)));
+    EXPECT_EQ(selected, (std::vector<bool>{true, true, false, true, true, false}));
+    robot->answer_save_file(dir.win() + "SALES.DBF");
+    robot->answer_box(Match::any().text("Completed..."), Box::Ok);
+    robot->answer_box(Match::any().text("Email "), Box::No);
+    EXPECT_TRUE(rt::is_true(again->PBEXPORTTODBFFILE({})));
+    auto t = dbf::Table::open(dir.file("SALES.DBF"), false, true);
+    std::vector<std::string> names;
+    for (const auto& f : t->fields()) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"AMOUNT", "PCODE", "PNAME", "BILLDATE", "SPECIALROW", "ROWDATA"}));
+    t->close();
+    again->DESTROY({});
+    GOINIFILE = Value();
 }
 
 }  // namespace

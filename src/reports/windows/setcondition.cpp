@@ -109,7 +109,7 @@ void SETCONDITIONWINDOW::show_row(int n) {
     if (type == "C")
         spec = Value(rt::create("CHARACTERFS"_sym, {row.get(4)}));
     else if (type == "D")
-        spec = Value(rt::create("FIELDSPEC"_sym, {Value(), Value("D"), Value(8), Value(0)}));
+        spec = Value(rt::create("DATEFS"_sym));
     else if (type == "L")
         spec = Value(rt::create("LOGICALFS"_sym));
     else if (type == "N")

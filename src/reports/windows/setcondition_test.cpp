@@ -11,8 +11,10 @@
 #include "platform/gui/control.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "reports/windows/register.h"
 #include "ui/boxes.h"
 
@@ -93,6 +95,38 @@ TEST_F(SetConditionTest, BoundsWidthAndTotalAreSavedIntoTheCallersRows) {
     EXPECT_FALSE(rt::is_true(row(1).get(8)));
     EXPECT_EQ(row(1).get(4).number_value(), 6);
     EXPECT_TRUE(row(3).get(6).is_nil());
+}
+
+TEST_F(SetConditionTest, UnsavedChangesAreLostAndADateBoundIsADate) {
+    rows.get(2).array_value().at(8) = Value(true);  // the quantity already totalled
+    run([](Dialog& d) {
+        // Changes to one column are dropped when another is chosen unsaved.
+        d.select("COLUMNLIST", "Closing Qty");
+        EXPECT_TRUE(rt::is_true(d.peek("PRINTTOTAL")));
+        d.click("APPLY1");
+        d.set("VAL1", "99");
+        d.select("COLUMNLIST", "Code");
+        // A text column: the total is off and cannot be set; saved, it is
+        // stored off.
+        EXPECT_FALSE(rt::is_true(d.peek("PRINTTOTAL")));
+        EXPECT_FALSE(d.control("PRINTTOTAL").enabled());
+        d.click("PBSAVE");
+        // The width takes three digits at most.
+        d.set("MWIDTH", "1234");
+        EXPECT_EQ(rt::alltrim(d.text("MWIDTH")), "123");
+        d.select("COLUMNLIST", "Bill Date");
+        d.click("APPLY1");
+        d.set("VAL1", "01/04/2014");
+        d.click("PBSAVE");
+        d.click("PBEXIT");
+    });
+    EXPECT_TRUE(row(2).get(6).is_nil());
+    EXPECT_TRUE(rt::is_true(row(2).get(8)));
+    EXPECT_FALSE(rt::is_true(row(1).get(8)));
+    EXPECT_EQ(row(1).get(4).number_value(), 6);
+    ASSERT_TRUE(row(4).get(6).is_date());
+    EXPECT_EQ(row(4).get(6).date_value(), rt::ymd_to_day(2014, 4, 1));
+    EXPECT_TRUE(row(4).get(7).is_nil());
 }
 
 }  // namespace

@@ -215,6 +215,9 @@ TEST_F(Prompts, SaveDialogAsksBeforeOverwriting) {
     };
     EXPECT_EQ(show(Value(rt::Array{Value("*.*")}), dir.file("DATA")), dir.file("DATA"));
     EXPECT_EQ(show(Value(rt::Array{Value("*.Txt")}), dir.file("DATA.OLD")), dir.file("DATA.OLD"));
+    // A name without a point takes the pattern's extension, a long one too.
+    EXPECT_EQ(show(Value(rt::Array{Value("*.Txt")}), dir.file("DATA")), dir.file("DATA.Txt"));
+    EXPECT_EQ(show(Value(rt::Array{Value("*.Xlsx")}), dir.file("SALES")), dir.file("SALES.Xlsx"));
     EXPECT_EQ(show(Value(rt::Array{Value("*.*")}), dir.file("D*")), "");
     make_file("OUT.PRN");
     EXPECT_EQ(show(Value(), dir.file("OUT.PRN"), "Y"), dir.file("OUT.PRN"));  // Esc answers Yes

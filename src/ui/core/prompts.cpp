@@ -26,18 +26,25 @@ std::string last4(const std::string& s) { return s.size() <= 4 ? s : s.substr(s.
 
 bool file_there(const std::string& name) { return !name.empty() && !rt::find_file(name).empty(); }
 
-// The last four characters of the filter selected when the dialog closed.
+// The extension of the filter selected when the dialog closed: its last
+// four characters (".PRN" of "*.PRN"), or from its point on when the
+// extension is longer (".Xlsx" of "*.Xlsx").
 std::string chosen_extension(const gui::OPENDIALOG& d) {
     int i = d.answer.filter_index;
     const auto& f = d.request.filters;
     if (i < 1 || i > static_cast<int>(f.size())) i = f.empty() ? 0 : 1;
-    return i == 0 ? std::string() : last4(f[static_cast<size_t>(i - 1)].pattern);
+    if (i == 0) return std::string();
+    const std::string& pattern = f[static_cast<size_t>(i - 1)].pattern;
+    const size_t dot = pattern.rfind('.');
+    return dot != std::string::npos && pattern.size() - dot > 4 && pattern != "*.*" ? pattern.substr(dot)
+                                                                                  : last4(pattern);
 }
 
 // The name with the filter's extension unless it already ends with it (or
 // the filter is "*.*").
 std::string with_extension(const std::string& name, const std::string& ext) {
-    if (upper_text(last4(name)) == upper_text(ext) || rt::alltrim(ext) == "*.*") return name;
+    const std::string tail = name.size() <= ext.size() ? name : name.substr(name.size() - ext.size());
+    if (upper_text(tail) == upper_text(ext) || rt::alltrim(ext) == "*.*") return name;
     return name + ext;
 }
 

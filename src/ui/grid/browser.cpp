@@ -604,6 +604,7 @@ const rt::Class& TBBROWSER::static_class() {
             .method("TBORDER", &B::TBORDER)
             .method("TBFILTER", &B::TBFILTER)
             .method("TBBROWSERPRINT", &B::TBBROWSERPRINT)
+            .method("BBEXPORTXL", &B::BBEXPORTXL)
             .method("ADDCRDRDTLBROWSERCOLORS", &B::ADDCRDRDTLBROWSERCOLORS)
             .method("TBBROWSERSEARCH", Method<B>([](B& b, rt::Args) {
                         if (has_method(b.owner(), "TBSEARCH"_sym))

@@ -106,6 +106,9 @@ public:
     rt::Value TBORDER(rt::Args a);
     rt::Value TBFILTER(rt::Args a);
     rt::Value TBBROWSERPRINT(rt::Args a);
+    // BBEXPORTXL(file, data-row test, other-row text, caption row): the
+    // rows into a new workbook, opened by the desktop (grid/excel.cpp).
+    rt::Value BBEXPORTXL(rt::Args a);
 
     // ---- colour preset ----------------------------------------------------------------
     rt::Value ADDCRDRDTLBROWSERCOLORS(rt::Args a);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -820,4 +821,62 @@ TEST_F(Grid, TheDialogsWorkOnAnArrayServer) {
     rt::send(g, "TBFILTER"_sym);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(names(), "Ravi,Kiran");
+}
+
+namespace {
+
+std::string run_python(const std::string& script, const std::string& arg) {
+    std::string out;
+    FILE* p = popen(("/usr/bin/python3 -c \"" + script + "\" " + arg).c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+}  // namespace
+
+// The grid's rows in a workbook, read back by openpyxl: the captions first,
+// codes that look like numbers kept as texts, empty amounts empty but in
+// their number format, dates as dates, the refused row's text in its first
+// cell alone, the footers after one empty row; an older file is replaced.
+TEST_F(Grid, TheRowsGoIntoAWorkbookWithCaptionsAndFooters) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    g.open_columns()[2]->footer = rt::Value("Total");
+    std::ofstream(dir.file("cust.xlsx")) << "an older file";
+    std::vector<int> pointers;
+    rt::Value test(rt::make_block([](rt::Args b) {
+        return rt::Value(rt::rtrim(rt::string_or_empty(rt::send(b[0], "FIELDGET"_sym, {rt::Value("CODE"_sym)}))) != "C003");
+    }));
+    rt::Value other(rt::make_block([&pointers](rt::Args b) {
+        rt::Value p = rt::access(b[1], "POINTER"_sym);
+        pointers.push_back(p.is_object() ? static_cast<int>(rt::access(p, "KIND"_sym).as_long()) : -1);
+        return rt::Value("-- left out --");
+    }));
+    EXPECT_TRUE(rt::is_true(rt::send(g, "BBEXPORTXL"_sym, {rt::Value("cust"), test, other, rt::Value(true)})));
+    EXPECT_EQ(pointers, (std::vector<int>{gui::kPointerHourglass}));
+    rt::Value after = rt::access(rt::Value(win), "POINTER"_sym);
+    EXPECT_EQ(rt::access(after, "KIND"_sym).as_long(), gui::kPointerNormal);
+    EXPECT_EQ(recno(), 1);  // the server back on its first row
+    const std::string out = run_python(
+        "import openpyxl,sys\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+        "print(ws.max_row, ws.max_column)\n"
+        "for r in (1,2,4,6,8,11):\n"
+        "  print('|'.join('' if c.value is None else (c.value.strftime('%d/%m/%Y') if hasattr(c.value,'strftime') else "
+        "repr(c.value)) for c in ws[r]))\n"
+        "print(ws['E6'].number_format, ws['D2'].number_format, ws['C11'].font.name, ws['C11'].font.sz)\n",
+        dir.file("cust.xlsx"));
+    EXPECT_EQ(out,
+              "11 5\n"
+              "'Character6'|'Name'|'Amount'|'Date'|'Rate'\n"
+              "'C001  '|'Apex Pharma                   '|50|01/04/2024|\n"
+              "'-- left out --'||||\n"
+              "'C005  '|'0012                          '||01/04/2024|\n"
+              "'C007  '|'  12                          '||01/04/2024|\n"
+              "||'Total'||\n"
+              "0.00 dd/mm/yyyy Courier New 10.0\n");
 }
