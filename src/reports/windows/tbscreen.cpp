@@ -13,6 +13,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "reports/windows/preview.h"
 #include "ui/framework/menudecl.h"
 #include "ui/windecl.h"
@@ -62,9 +63,9 @@ namespace PRINTOPTWIN_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMUPTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 44, 28, 12}, 0, "Upto"},
+    {100, "ODCMUPTO", "SINGLELINEEDIT", ControlKind::Edit, "", {104, 44, 28, 12}, 0, "Upto"},
     {101, "ODCTXT5", "FIXEDTEXT", ControlKind::Text, "Upto", {76, 44, 24, 10}},
-    {102, "ODCMFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {44, 44, 28, 12}, 0, "From"},
+    {102, "ODCMFROM", "SINGLELINEEDIT", ControlKind::Edit, "", {44, 44, 28, 12}, 0, "From"},
     {103, "ODCTXT4", "FIXEDTEXT", ControlKind::Text, "From", {15, 44, 25, 11}},
     {104, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Print Pages", {8, 33, 144, 29}, 0, "Print Pages"},
     {105, "OCCMSELECTED", "TBRADIOBUTTON", ControlKind::RadioButton, "Selected", {100, 14, 44, 10}, 0, "Selected",
@@ -199,7 +200,7 @@ Value TBSCREEN::INIT(rt::Args a) {
     begin(form, {owner});
     if (!alive()) {
         util::ui().error_box(report_field(OREPORT, "OOWNER"_sym), "Cannot initialise output device");
-        throw rt::Error::arg("TBSCREEN", {}, "Cannot initialise output device");
+        rt::break_with(Value());
     }
     Value self(this);
     Value menu(rt::create("TBSCREENMENU"_sym));
@@ -355,6 +356,9 @@ Value TBSCREEN::DRAW(rt::Args a) {
     if (!painting_) return Value();
     auto one = [&](const Value& v) {
         if (auto* d = v.is_object() ? dynamic_cast<gui::DRAWINGOBJECT*>(v.object_value()) : nullptr) d->draw(*painting_);
+        // A picture file of the page, over its rectangle.
+        else if (auto* m = v.is_object() ? dynamic_cast<gui::MULTIMEDIACONTAINER*>(v.object_value()) : nullptr)
+            if (!m->FILENAME.empty()) painting_->image(m->origin, m->size, m->FILENAME);
     };
     if (a[0].is_array())
         for (const Value& v : a[0].array_value()) one(v);
@@ -369,6 +373,7 @@ Value TBSCREEN::SIZETEXT(rt::Args a) {
 }
 
 Value TBSCREEN::KEYUP(gui::KEYEVENT* e) {
+    rt::Ref<TBSCREEN> keep(this);  // closing may let the last holder go
     if (e && e->KEYCODE() == gui::VK_ESCAPE) rt::send(*this, gui::msg::ENDWINDOW());
     return gui::DATAWINDOW::KEYUP(e);
 }
