@@ -1,6 +1,7 @@
 #include "reports/windows/tbscreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/fieldtypes.h"
 #include "platform/dbf/messages.h"
@@ -330,14 +331,20 @@ Value TBSCREEN::EXPOSE(gui::EVENT* e) {
                      std::to_string(total_pages())));
     auto* x = dynamic_cast<gui::EXPOSEEVENT*>(e);
     if (!x || !x->canvas || !OREPORT.is_object()) return Value();
-    // The page lies on the window's surface, y up from the surface's
-    // bottom: moved with the surface as it scrolls.
+    // The page lies on the window's surface, its top at the surface's top
+    // (y up from the page's bottom), and moves with the surface as it
+    // scrolls. A page taller than the form makes the surface as tall, so
+    // that every line of it can be scrolled to.
     gui::Point offset{0, 0};
     gui::Size page_size = x->canvas->size();
     if (gui::FormFrame* f = form_frame(); f && surface()) {
+        const int height = static_cast<int>(std::ceil(RPAGEHEIGHT));
+        const gui::Rect sr = surface()->rect();
+        if (height > sr.height) surface()->set_rect({sr.x, sr.y, sr.width, height});
         const gui::Rect fr = f->rect();
         const gui::Size s = surface()->size();
-        offset = {fr.x - f->scroll_x, x->canvas->size().height - (fr.y - f->scroll_y + s.height)};
+        const int page_top = height > 0 ? height : s.height;
+        offset = {fr.x - f->scroll_x, x->canvas->size().height - (fr.y - f->scroll_y) - page_top};
         page_size = s;
     }
     OffsetCanvas c(*x->canvas, offset, page_size);
