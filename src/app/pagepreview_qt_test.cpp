@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/model.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -179,6 +180,48 @@ TEST_F(QtPagePreview, ThePageIsDrawnWhereItLiesAndTheKeysTurnIt) {
               "Stock" + std::string(20, ' ') + " Page No.12 Of 12");
     run([&] { qtgui::key(gui::VK_ESCAPE); });
     EXPECT_FALSE(s->alive());
+}
+
+// In the main window: the frame shows the preview's tool bar while the
+// preview is active, its buttons turn the pages, and the preview fits
+// below it.
+TEST_F(QtPagePreview, TheMainWindowShowsThePreviewsToolbarWhileItIsActive) {
+    rt::Ref<gui::SHELLWINDOW> shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("MAINWINDOW"_sym, {Value(), Value()}));
+    GOMAINWINDOW = Value(shell);
+    rt::send(*shell, "SHOW"_sym);
+    rt::Ref<TBWINREPORT> report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+    report->REPONAME = "Stock";
+    report->OOWNER = Value(shell);
+    report->OPAGE = Value(rt::create("QTPAGESET"_sym));
+    rt::Ref<TBSCREEN> s = rt::ref_cast<TBSCREEN>(rt::create("TBSCREEN"_sym, {Value(report.get())}));
+    s->RPAGEHEIGHT = 3000;
+    rt::send(*s, "START"_sym);
+    rt::send(*s, "SHOW"_sym);
+    auto page = [&] { return rt::access(report->OPAGE, "CURRENTPAGENO"_sym).number_value(); };
+    run([&] {
+        EXPECT_EQ(qtgui::frame_toolbar_tips(*s),
+                  (std::vector<std::string>{"First Page", "Previous Page", "Next Page", "Last Page", "Go To Page No. ",
+                                            "Print", "Mail", "", "Close", "Page Layout"}));
+        // The frame's area for its windows is what the model counts, and
+        // the preview lies inside it.
+        EXPECT_EQ(qtgui::widget_size(*shell), shell->client_size());
+        EXPECT_LE(s->rect().bottom(), shell->client_size().height);
+        EXPECT_LE(s->rect().right(), shell->client_size().width);
+        EXPECT_TRUE(qtgui::click_frame_toolbar_button(*s, "Next Page"));
+        qtgui::after(50, [&] {
+            EXPECT_EQ(page(), 2);
+            EXPECT_TRUE(qtgui::click_frame_toolbar_button(*s, "Last Page"));
+        });
+    });
+    EXPECT_EQ(page(), 12);
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(s.get()), "CAPTION"_sym)),
+              "Stock" + std::string(20, ' ') + " Page No.12 Of 12");
+    run([&] { EXPECT_TRUE(qtgui::click_frame_toolbar_button(*s, "Close")); });
+    EXPECT_FALSE(s->alive());
+    // With the preview gone the frame shows no tool bar.
+    run([&] { EXPECT_TRUE(qtgui::frame_toolbar_tips(*shell).empty()); });
+    rt::send(*shell, "DESTROY"_sym);
+    GOMAINWINDOW = Value();
 }
 
 }  // namespace

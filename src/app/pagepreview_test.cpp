@@ -170,6 +170,10 @@ TEST_F(PagePreview, PagesThroughTheSetFromMenuToolbarAndKeysAndDrawsEachPage) {
     EXPECT_EQ(page(), 12);
     d.press_tool(16873);  // First Page
     EXPECT_EQ(page(), 1);
+    // "System": nothing answers it, and nothing happens.
+    d.choose_menu(16881);
+    EXPECT_TRUE(d.is_open());
+    EXPECT_EQ(page(), 1);
 
     // Go to page: a number past the end is the last page, 0 does nothing.
     robot->on_modal(Match::cls("INPUTBOX"), [](Dialog& box) {

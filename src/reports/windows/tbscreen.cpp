@@ -11,6 +11,7 @@
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -214,8 +215,16 @@ Value TBSCREEN::INIT(rt::Args a) {
     // The form is far larger than a screen: the window takes its owner's
     // client area (the screen without one) and scrolls over the page.
     gui::Size room = gui::model().backend().screen_size();
-    if (gui::WINDOW* o = owner.is_object() ? dynamic_cast<gui::WINDOW*>(owner.object_value()) : nullptr)
+    if (gui::WINDOW* o = owner.is_object() ? dynamic_cast<gui::WINDOW*>(owner.object_value()) : nullptr) {
         room = o->client_size();
+        // The frame shows the preview's tool bar under its menu while the
+        // preview is active: the room below it.
+        if (auto* frame = dynamic_cast<gui::SHELLWINDOW*>(o)) {
+            const Value shown = frame->shown_toolbar();
+            auto* tb = shown.is_object() ? dynamic_cast<gui::TOOLBAR*>(shown.object_value()) : nullptr;
+            if (!tb || !tb->visible) room.height -= gui::model().backend().frame_metrics().toolbar;
+        }
+    }
     const gui::Size now = size();
     if (room.width > 0 && room.height > 0 && (now.width > room.width || now.height > room.height))
         rt::assign(self, gui::msg::SIZE(),

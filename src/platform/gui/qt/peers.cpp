@@ -1186,9 +1186,16 @@ void QtBackend::sync_menu(gui::WINDOW& w) {
 }
 
 void QtBackend::sync_toolbar(gui::WINDOW& w, QMainWindow& frame) {
-    rt::Value tv = w.toolbar();
+    // A frame shows the tool bar of its active child while that has one,
+    // and the buttons then act on the child (as its menu does).
+    gui::SHELLWINDOW* shell = as<gui::SHELLWINDOW>(w);
+    rt::Value tv = shell ? shell->shown_toolbar() : w.toolbar();
+    gui::Handle target = w.handle();
+    if (gui::WINDOW* c = shell ? shell->active_child() : nullptr; c && c->toolbar().is_object() && tv.is_object() &&
+                                                                    c->toolbar().object_value() == tv.object_value())
+        target = c->handle();
     gui::TOOLBAR* tb = tv.is_object() ? dynamic_cast<gui::TOOLBAR*>(tv.object_value()) : nullptr;
-    std::string sig = tb ? std::to_string(reinterpret_cast<uintptr_t>(tb)) + ":" + std::to_string(tb->revision) + (tb->visible ? "+" : "-") : "";
+    std::string sig = tb ? std::to_string(reinterpret_cast<uintptr_t>(tb)) + ":" + std::to_string(target) + ":" + std::to_string(tb->revision) + (tb->visible ? "+" : "-") : "";
     std::string& last = toolbar_signatures_[w.handle()];
     if (last == sig) return;
     last = sig;
@@ -1205,7 +1212,6 @@ void QtBackend::sync_toolbar(gui::WINDOW& w, QMainWindow& frame) {
     }
     bar->clear();
     bar->setVisible(tb->visible);
-    gui::Handle target = w.handle();
     for (const gui::TOOLBAR::Button& b : tb->buttons) {
         if (b.separator) {
             bar->addSeparator();
