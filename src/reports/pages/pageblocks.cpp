@@ -228,6 +228,8 @@ std::string PageFileFields::trimmed() { return rt::alltrim(field()); }
 // ---- SHOWERROR ---------------------------------------------------------------
 
 Value SHOWERROR(rt::Args a) {
+    // Level 1 is then the routine that called it.
+    rt::CallFrame frame("SHOWERROR");
     std::string text = a[0].is_nil() ? std::string() : rt::string_or_text(a[0]);
     text += "\r\n";
     if (rt::proc_line(1) > 0) {
