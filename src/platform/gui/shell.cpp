@@ -146,8 +146,15 @@ rt::Value SHELLWINDOW::shown_menu() const {
     return menu_;
 }
 
+WINDOW* SHELLWINDOW::toolbar_child() const {
+    int up = 0;
+    for (WINDOW* w = model().active_window(); w && up < 64; w = w->owner_window(), ++up)
+        if (w->parent() == this) return w->alive() && w->toolbar().is_object() ? w : nullptr;
+    return nullptr;
+}
+
 rt::Value SHELLWINDOW::shown_toolbar() const {
-    if (WINDOW* c = active_child(); c && c->toolbar().is_object()) return c->toolbar();
+    if (WINDOW* c = toolbar_child()) return c->toolbar();
     return toolbar_;
 }
 

@@ -1191,9 +1191,7 @@ void QtBackend::sync_toolbar(gui::WINDOW& w, QMainWindow& frame) {
     gui::SHELLWINDOW* shell = as<gui::SHELLWINDOW>(w);
     rt::Value tv = shell ? shell->shown_toolbar() : w.toolbar();
     gui::Handle target = w.handle();
-    if (gui::WINDOW* c = shell ? shell->active_child() : nullptr; c && c->toolbar().is_object() && tv.is_object() &&
-                                                                    c->toolbar().object_value() == tv.object_value())
-        target = c->handle();
+    if (gui::WINDOW* c = shell ? shell->toolbar_child() : nullptr) target = c->handle();
     gui::TOOLBAR* tb = tv.is_object() ? dynamic_cast<gui::TOOLBAR*>(tv.object_value()) : nullptr;
     std::string sig = tb ? std::to_string(reinterpret_cast<uintptr_t>(tb)) + ":" + std::to_string(target) + ":" + std::to_string(tb->revision) + (tb->visible ? "+" : "-") : "";
     std::string& last = toolbar_signatures_[w.handle()];
@@ -1217,8 +1215,7 @@ void QtBackend::sync_toolbar(gui::WINDOW& w, QMainWindow& frame) {
             bar->addSeparator();
             continue;
         }
-        // The pictures are only numbered: a standard icon stands for each.
-        QAction* a = bar->addAction(QApplication::style()->standardIcon(QStyle::SP_FileIcon), qs(b.tip));
+        QAction* a = bar->addAction(stock_tool_icon(b.image), qs(b.tip));
         a->setToolTip(qs(b.tip));
         a->setEnabled(b.enabled);
         int id = b.item_id;
