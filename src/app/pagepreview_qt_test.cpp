@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/model.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -38,6 +39,9 @@ public:
         Value t(rt::create("TEXTOBJECT"_sym, {gui::make_point({20, static_cast<int>(top) - 60}),
                                               Value("PAGE " + std::to_string(page) + " XXXXXXXX"), font}));
         rt::send(a[0], "DRAW"_sym, {t});
+        // The page's last line, near its bottom edge.
+        Value end(rt::create("TEXTOBJECT"_sym, {gui::make_point({20, 40}), Value("END OF PAGE XXXXXXXX"), font}));
+        rt::send(a[0], "DRAW"_sym, {end});
         return Value(true);
     }
 };
@@ -135,32 +139,89 @@ TEST_F(QtPagePreview, ThePageIsDrawnWhereItLiesAndTheKeysTurnIt) {
     report->REPONAME = "Stock";
     report->OPAGE = Value(rt::create("QTPAGESET"_sym));
     rt::Ref<TBSCREEN> s = rt::ref_cast<TBSCREEN>(rt::create("TBSCREEN"_sym, {Value(report.get())}));
-    s->RPAGEHEIGHT = 1000;
+    // A page taller than the preview's form, as the screen's measures make
+    // it at these screen sizes.
+    constexpr int kPage = 3000;
+    s->RPAGEHEIGHT = kPage;
     rt::send(*s, "START"_sym);
     rt::send(*s, "SHOW"_sym);
     const std::string png = tmp.file("preview.png");
+    const std::string bottom_png = tmp.file("bottom.png");
     run([&] {
         EXPECT_TRUE(qtgui::widget_visible(*s));
         const gui::Size screen = gui::model().backend().screen_size();
         EXPECT_LE(s->size().width, screen.width);
         EXPECT_LE(s->size().height, screen.height);
         ASSERT_TRUE(qtgui::save_png(*s, png));
-        // The line's band, y down in the client area: the surface's height
-        // less the line's height above the surface's bottom.
-        const int surface = s->surface()->size().height;
-        const int base = surface - (1000 - 1 - 60) - s->form_frame()->scroll_y;
-        ASSERT_GT(base, 40);
-        ASSERT_LT(base, s->client_size().height);
+        // The page starts at the top of the window: its first line's band,
+        // y down in the client area, is the line's distance from the top.
+        EXPECT_EQ(s->form_frame()->scroll_y, 0);
+        const int base = kPage - (kPage - 1 - 60);
         EXPECT_GT(ink(png, {20, base - 30, 300, 30}), 0.05);
         // Far below the line nothing is drawn.
         EXPECT_GT(ink(png, {20, base - 30, 300, 30}), ink(png, {20, base + 60, 300, 30}) + 0.03);
-        qtgui::key(gui::VK_END);
+        // The surface holds the whole page: scrolled to its end, the last
+        // line shows.
+        EXPECT_GE(s->surface()->size().height, kPage);
+        EXPECT_TRUE(rt::is_true(rt::send(*s, "UPDATESCROLLPOS"_sym, {Value(100000), Value("VSCR"_sym)})));
+        EXPECT_EQ(rt::access(report->OPAGE, "CURRENTPAGENO"_sym).number_value(), 1);
+        qtgui::after(0, [&] {
+            ASSERT_TRUE(qtgui::save_png(*s, bottom_png));
+            const int last = (kPage - 40) - s->form_frame()->scroll_y;
+            ASSERT_GT(last, 30);
+            ASSERT_LT(last, s->client_size().height);
+            EXPECT_GT(ink(bottom_png, {20, last - 30, 300, 30}), 0.05);
+            EXPECT_GT(ink(bottom_png, {20, last - 30, 300, 30}), ink(bottom_png, {20, last - 130, 300, 30}) + 0.03);
+            qtgui::key(gui::VK_END);
+        });
     });
     EXPECT_EQ(rt::access(report->OPAGE, "CURRENTPAGENO"_sym).number_value(), 12);
     EXPECT_EQ(rt::string_or_empty(rt::access(Value(s.get()), "CAPTION"_sym)),
               "Stock" + std::string(20, ' ') + " Page No.12 Of 12");
     run([&] { qtgui::key(gui::VK_ESCAPE); });
     EXPECT_FALSE(s->alive());
+}
+
+// In the main window: the frame shows the preview's tool bar while the
+// preview is active, its buttons turn the pages, and the preview fits
+// below it.
+TEST_F(QtPagePreview, TheMainWindowShowsThePreviewsToolbarWhileItIsActive) {
+    rt::Ref<gui::SHELLWINDOW> shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("MAINWINDOW"_sym, {Value(), Value()}));
+    GOMAINWINDOW = Value(shell);
+    rt::send(*shell, "SHOW"_sym);
+    rt::Ref<TBWINREPORT> report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+    report->REPONAME = "Stock";
+    report->OOWNER = Value(shell);
+    report->OPAGE = Value(rt::create("QTPAGESET"_sym));
+    rt::Ref<TBSCREEN> s = rt::ref_cast<TBSCREEN>(rt::create("TBSCREEN"_sym, {Value(report.get())}));
+    s->RPAGEHEIGHT = 3000;
+    rt::send(*s, "START"_sym);
+    rt::send(*s, "SHOW"_sym);
+    auto page = [&] { return rt::access(report->OPAGE, "CURRENTPAGENO"_sym).number_value(); };
+    run([&] {
+        EXPECT_EQ(qtgui::frame_toolbar_tips(*s),
+                  (std::vector<std::string>{"First Page", "Previous Page", "Next Page", "Last Page", "Go To Page No. ",
+                                            "Print", "Mail", "", "Close", "Page Layout"}));
+        // The frame's area for its windows is what the model counts, and
+        // the preview lies inside it.
+        EXPECT_EQ(qtgui::widget_size(*shell), shell->client_size());
+        EXPECT_LE(s->rect().bottom(), shell->client_size().height);
+        EXPECT_LE(s->rect().right(), shell->client_size().width);
+        EXPECT_TRUE(qtgui::click_frame_toolbar_button(*s, "Next Page"));
+        qtgui::after(50, [&] {
+            EXPECT_EQ(page(), 2);
+            EXPECT_TRUE(qtgui::click_frame_toolbar_button(*s, "Last Page"));
+        });
+    });
+    EXPECT_EQ(page(), 12);
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(s.get()), "CAPTION"_sym)),
+              "Stock" + std::string(20, ' ') + " Page No.12 Of 12");
+    run([&] { EXPECT_TRUE(qtgui::click_frame_toolbar_button(*s, "Close")); });
+    EXPECT_FALSE(s->alive());
+    // With the preview gone the frame shows no tool bar.
+    run([&] { EXPECT_TRUE(qtgui::frame_toolbar_tips(*shell).empty()); });
+    rt::send(*shell, "DESTROY"_sym);
+    GOMAINWINDOW = Value();
 }
 
 }  // namespace

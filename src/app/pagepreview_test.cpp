@@ -28,6 +28,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "reports/pages/pageset.h"
 #include "reports/tbwinreport.h"
 #include "ui/boxes.h"
 #include "util/context.h"
@@ -168,6 +169,10 @@ TEST_F(PagePreview, PagesThroughTheSetFromMenuToolbarAndKeysAndDrawsEachPage) {
     d.key(gui::VK_END);
     EXPECT_EQ(page(), 12);
     d.press_tool(16873);  // First Page
+    EXPECT_EQ(page(), 1);
+    // "System": nothing answers it, and nothing happens.
+    d.choose_menu(16881);
+    EXPECT_TRUE(d.is_open());
     EXPECT_EQ(page(), 1);
 
     // Go to page: a number past the end is the last page, 0 does nothing.
@@ -413,3 +418,57 @@ TEST_F(PrintFromPreview, MailSendsEveryPageAsTextAndLeavesTheLastPageSelected) {
     }
     EXPECT_EQ(page(), 12);
 }
+
+namespace {
+
+// The engine's own page set and page printing: a page with a text line, a
+// bitmap and a picture file shows in the preview as it prints, the picture
+// over its rows and columns.
+TEST_F(PagePreview, ABitmapAndAPictureOfThePageShowInThePreview) {
+    report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
+    report->REPONAME = "Stock";
+    report->OOWNER = GOMAINWINDOW;
+    report->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym));
+    report->PRINTOPT = 2;  // pages kept in memory
+    report->DOSBASED = false;
+    report->LEFTMARGIN = 2;
+    report->FONTFACE = Value("Times New Roman");
+    report->OPAGE = Value(rt::create("TBREPORTPAGESET"_sym, {Value(report.get())}));
+    const Value row(rt::create("TBREPORTTEXTLINE"_sym, {Value(report.get())}));
+    rt::send(row, "ADDBLOCK"_sym, {Value(rt::create("TBREPORTTEXTBLOCK"_sym, {Value(report.get()), Value("Cough Syrup"),
+                                                                              Value(20), Value(1)}))});
+    rt::send(report->OPAGE, "ADDLINE"_sym, {row});
+    rt::send(report->OPAGE, "ADDBITMAP"_sym,
+             {Value(rt::create("TBREPORTBITMAP"_sym,
+                               {Value(2), Value(0), Value(4), Value(10), Value(), Value("BmpTbADD")}))});
+    rt::send(report->OPAGE, "ADDIMAGE"_sym,
+             {Value(rt::create("TBREPORTIMAGE"_sym, {Value(0), Value(0), Value(2), Value(10), Value("logo.bmp")}))});
+
+    rt::Ref<TBSCREEN> s = rt::ref_cast<TBSCREEN>(rt::create("TBSCREEN"_sym, {Value(report.get())}));
+    s->RPAGEHEIGHT = 1500;
+    s->RCHRWIDTH = 8;
+    s->RLINEHEIGHT = 20;
+    rt::send(*s, "START"_sym);
+    rt::send(*s, "SHOW"_sym);
+    robot->run_until_idle();
+    const gui::DisplayItem* text = nullptr;
+    const gui::DisplayItem* bitmap = nullptr;
+    const gui::DisplayItem* picture = nullptr;
+    const std::vector<gui::DisplayItem> items = s->paint();
+    for (const gui::DisplayItem& i : items) {
+        if (i.kind == gui::DisplayItem::Kind::Text && i.text == "Cough Syrup") text = &i;
+        if (i.kind == gui::DisplayItem::Kind::Bitmap) bitmap = &i;
+        if (i.kind == gui::DisplayItem::Kind::Image) picture = &i;
+    }
+    ASSERT_TRUE(text && bitmap && picture);
+    EXPECT_EQ(picture->text, "logo.bmp");
+    // Ten characters wide, two lines high, from the left margin, as the text.
+    EXPECT_EQ(picture->size, (gui::Size{80, 40}));
+    EXPECT_EQ(picture->a.x, text->a.x);
+    EXPECT_EQ(bitmap->size, (gui::Size{80, 40}));
+    EXPECT_EQ(bitmap->a.x, text->a.x);
+    // The bitmap lies two lines below the picture (y up from the bottom).
+    EXPECT_EQ(picture->a.y - bitmap->a.y, 40);
+}
+
+}  // namespace

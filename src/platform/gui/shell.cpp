@@ -123,7 +123,8 @@ Rect SHELLWINDOW::frame_insets() const {
     FrameMetrics m = model().backend().frame_metrics();
     if (status_bar) r.height += m.status;
     // A tool bar shown under the menu takes its height from the children's area.
-    if (TOOLBAR* tb = toolbar_.is_object() ? dynamic_cast<TOOLBAR*>(toolbar_.object_value()) : nullptr; tb && tb->visible)
+    const rt::Value shown = shown_toolbar();
+    if (TOOLBAR* tb = shown.is_object() ? dynamic_cast<TOOLBAR*>(shown.object_value()) : nullptr; tb && tb->visible)
         r.y += m.toolbar;
     return r;
 }
@@ -143,6 +144,18 @@ WINDOW* SHELLWINDOW::active_child() const {
 rt::Value SHELLWINDOW::shown_menu() const {
     if (WINDOW* c = active_child(); c && c->menu().is_object()) return c->menu();
     return menu_;
+}
+
+WINDOW* SHELLWINDOW::toolbar_child() const {
+    int up = 0;
+    for (WINDOW* w = model().active_window(); w && up < 64; w = w->owner_window(), ++up)
+        if (w->parent() == this) return w->alive() && w->toolbar().is_object() ? w : nullptr;
+    return nullptr;
+}
+
+rt::Value SHELLWINDOW::shown_toolbar() const {
+    if (WINDOW* c = toolbar_child()) return c->toolbar();
+    return toolbar_;
 }
 
 std::vector<std::string> SHELLWINDOW::window_list() const {

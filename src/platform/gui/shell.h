@@ -71,6 +71,13 @@ public:
     Rect frame_insets() const override;
     // The menu shown: the active child's own menu while it has one.
     rt::Value shown_menu() const;
+    // The child whose own tool bar the frame shows: the active child, or
+    // the child that owns the active window (a dialog over it), when it has
+    // a tool bar; nullptr otherwise.
+    WINDOW* toolbar_child() const;
+    // The tool bar shown under the menu: that child's (its buttons then act
+    // on the child), else the frame's.
+    rt::Value shown_toolbar() const;
     // The entries of the window list (the pop-up named by the menu's
     // SETAUTOUPDATE): the visible children's captions; entry i is chosen
     // with the item id kWindowListFirstId + i.

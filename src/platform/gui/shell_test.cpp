@@ -425,6 +425,34 @@ TEST(Frame, MenuKeysToolBarsAndTheWindowList) {
     EXPECT_THROW(d.press_tool(1002), HeadlessFailure);
 }
 
+TEST(Frame, AChildsToolBarShowsInTheFrameWhileItOrADialogOverItIsActive) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    const int top = frame.frame_insets().y;
+    rt::Ref<rt::Object> plain = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
+    rt::Ref<rt::Object> tools = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
+    rt::Ref<rt::Object> tb = rt::create("TOOLBAR"_sym);
+    rt::send(*tb, "APPENDITEM"_sym, {rt::Value(129), rt::Value(1002), "First Page"});
+    rt::assign(*tools, "TOOLBAR"_sym, rt::Value(tb));
+    rt::send(*plain, "SHOW"_sym);
+    rt::send(*tools, "SHOW"_sym);
+    ASSERT_EQ(model().active_window(), tools.get());
+    EXPECT_EQ(frame.shown_toolbar().object_value(), tb.get());
+    EXPECT_EQ(frame.toolbar_child(), tools.get());
+    // The frame's area for its windows starts below the tool bar.
+    EXPECT_EQ(frame.frame_insets().y, top + model().backend().frame_metrics().toolbar);
+    // A dialog the child owns keeps the child's tool bar shown.
+    rt::Ref<rt::Object> dialog = rt::create("DIALOGWINDOW"_sym, {rt::Value(tools.get())});
+    model().activate(dynamic_cast<WINDOW*>(dialog.get()));
+    EXPECT_EQ(frame.shown_toolbar().object_value(), tb.get());
+    // Another child: the frame's own (none).
+    model().activate(dynamic_cast<WINDOW*>(plain.get()));
+    EXPECT_TRUE(frame.shown_toolbar().is_nil());
+    EXPECT_EQ(frame.toolbar_child(), nullptr);
+    EXPECT_EQ(frame.frame_insets().y, top);
+}
+
 TEST(Frame, MenuItemsRegisteredByIdAndByPosition) {
     Robot r;
     setup();

@@ -16,6 +16,7 @@
 #include "reports/pages/pagefile.h"
 #include "util/context.h"
 #include "util/ui.h"
+#include "util/words.h"
 
 using rt::Value;
 
@@ -227,6 +228,8 @@ std::string PageFileFields::trimmed() { return rt::alltrim(field()); }
 // ---- SHOWERROR ---------------------------------------------------------------
 
 Value SHOWERROR(rt::Args a) {
+    // Level 1 is then the routine that called it.
+    rt::CallFrame frame("SHOWERROR");
     std::string text = a[0].is_nil() ? std::string() : rt::string_or_text(a[0]);
     text += "\r\n";
     if (rt::proc_line(1) > 0) {
@@ -818,7 +821,12 @@ Value TBREPORTIMAGE::DRAW(rt::Args a) {
     const Value media(rt::create("MULTIMEDIACONTAINER"_sym,
                                  {a[0], Value(1000), gui::make_point(r.corner), gui::make_dimension(r.size)}));
     rt::assign(media, "FILENAME"_sym, Value(IFILE));
-    rt::send(media, gui::msg::SHOW());
+    // The control draws on a printer's page; a window (the page preview)
+    // draws the picture among the page's other drawing.
+    const bool shown = rt::is_true(rt::send(media, gui::msg::SHOW()));
+    if (!shown && a[0].is_object() && !rt::is_instance_of(*a[0].object_value(), "PRINTER"_sym))
+        rt::send(a[0], "DRAW"_sym, {media});
+    rt::send(media, gui::msg::DESTROY());
     return Value(true);
 }
 
@@ -868,8 +876,10 @@ Value TBREPORTGRIDLINE::INIT(rt::Args a) {
 double TBREPORTGRIDLINE::y_of(const Value& device, double row, const rt::Array& positions) const {
     const double lh = num(device, "RLINEHEIGHT"_sym);
     const double top0 = num(device, "RPAGEHEIGHT"_sym) - 1;
-    const double n = std::floor(row);
-    const double f = std::round((row - n) * 100.0) / 100.0;
+    // The line number and the share of the next line's height, in
+    // hundredths.
+    const double n = std::trunc(row);
+    const double f = DECPART(Value(row)).number_value();
     auto after = [&](size_t i) {
         const Value& e = positions.get(i);
         return e.is_array() ? num(e.array_value().get(2)) : 0.0;

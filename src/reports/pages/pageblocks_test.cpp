@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/headless.h"
@@ -385,7 +386,31 @@ TEST_F(PageDrawing, ABlockOfWrongKindsIsToldAndStopsTheRunABitmapWithoutNameIsTo
         << boxes.boxes[0].text;
     // SHOWERROR by name with the break flag off goes on.
     EXPECT_TRUE(rt::is_true(rt::call_function("SHOWERROR"_sym, {Value("Check the batch"), Value(false)})));
-    EXPECT_EQ(boxes.boxes.back().text.rfind("Check the batch\r\n", 0), 0u);
+    EXPECT_EQ(boxes.boxes.back().text, "Check the batch\r\n");
+    {
+        // The routines that are running, from the caller outward, seven at
+        // most; a routine without a line number ends the list.
+        const char* names[] = {"MAINSCREEN", "EXPOSE", "DIRECTRUN", "START", "QOUTROW", "PRINTROW", "ADDBLOCK",
+                               "STOCKROW", "BATCHTEXT"};
+        std::vector<std::unique_ptr<rt::CallFrame>> frames;
+        frames.push_back(std::make_unique<rt::CallFrame>("APP"));
+        for (int i = 0; i < 9; ++i) frames.push_back(std::make_unique<rt::CallFrame>(names[i], 10 + i));
+        rt::call_function("SHOWERROR"_sym, {Value("Check the batch"), Value(false)});
+        EXPECT_EQ(boxes.boxes.back().text,
+                  "Check the batch\r\nCallStack: \r\nBATCHTEXT (Line: 18)\r\nSTOCKROW (Line: 17)\r\n"
+                  "ADDBLOCK (Line: 16)\r\nPRINTROW (Line: 15)\r\nQOUTROW (Line: 14)\r\nSTART (Line: 13)\r\n"
+                  "DIRECTRUN (Line: 12)\r\n");
+        auto leave_to = [&](size_t n) {  // the innermost routines return first
+            while (frames.size() > n) frames.pop_back();
+        };
+        leave_to(3);  // APP, MAINSCREEN, EXPOSE
+        rt::call_function("SHOWERROR"_sym, {Value("Check the batch"), Value(false)});
+        EXPECT_EQ(boxes.boxes.back().text,
+                  "Check the batch\r\nCallStack: \r\nEXPOSE (Line: 11)\r\nMAINSCREEN (Line: 10)\r\n");
+        leave_to(1);  // the caller has no line number: no list
+        rt::call_function("SHOWERROR"_sym, {Value("Check the batch"), Value(false)});
+        EXPECT_EQ(boxes.boxes.back().text, "Check the batch\r\n");
+    }
 
     const Value bitmap(rt::create("TBREPORTBITMAP"_sym, {Value(0), Value(0), Value(2), Value(10), Value(), Value("")}));
     EXPECT_EQ(boxes.boxes.back().text, "Please Check QoutBitMap");

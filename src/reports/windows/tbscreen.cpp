@@ -1,6 +1,7 @@
 #include "reports/windows/tbscreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/fieldtypes.h"
 #include "platform/dbf/messages.h"
@@ -10,9 +11,11 @@
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "reports/windows/preview.h"
 #include "ui/framework/menudecl.h"
 #include "ui/windecl.h"
@@ -62,9 +65,9 @@ namespace PRINTOPTWIN_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMUPTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 44, 28, 12}, 0, "Upto"},
+    {100, "ODCMUPTO", "SINGLELINEEDIT", ControlKind::Edit, "", {104, 44, 28, 12}, 0, "Upto"},
     {101, "ODCTXT5", "FIXEDTEXT", ControlKind::Text, "Upto", {76, 44, 24, 10}},
-    {102, "ODCMFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {44, 44, 28, 12}, 0, "From"},
+    {102, "ODCMFROM", "SINGLELINEEDIT", ControlKind::Edit, "", {44, 44, 28, 12}, 0, "From"},
     {103, "ODCTXT4", "FIXEDTEXT", ControlKind::Text, "From", {15, 44, 25, 11}},
     {104, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Print Pages", {8, 33, 144, 29}, 0, "Print Pages"},
     {105, "OCCMSELECTED", "TBRADIOBUTTON", ControlKind::RadioButton, "Selected", {100, 14, 44, 10}, 0, "Selected",
@@ -199,7 +202,7 @@ Value TBSCREEN::INIT(rt::Args a) {
     begin(form, {owner});
     if (!alive()) {
         util::ui().error_box(report_field(OREPORT, "OOWNER"_sym), "Cannot initialise output device");
-        throw rt::Error::arg("TBSCREEN", {}, "Cannot initialise output device");
+        rt::break_with(Value());
     }
     Value self(this);
     Value menu(rt::create("TBSCREENMENU"_sym));
@@ -212,8 +215,16 @@ Value TBSCREEN::INIT(rt::Args a) {
     // The form is far larger than a screen: the window takes its owner's
     // client area (the screen without one) and scrolls over the page.
     gui::Size room = gui::model().backend().screen_size();
-    if (gui::WINDOW* o = owner.is_object() ? dynamic_cast<gui::WINDOW*>(owner.object_value()) : nullptr)
+    if (gui::WINDOW* o = owner.is_object() ? dynamic_cast<gui::WINDOW*>(owner.object_value()) : nullptr) {
         room = o->client_size();
+        // The frame shows the preview's tool bar under its menu while the
+        // preview is active: the room below it.
+        if (auto* frame = dynamic_cast<gui::SHELLWINDOW*>(o)) {
+            const Value shown = frame->shown_toolbar();
+            auto* tb = shown.is_object() ? dynamic_cast<gui::TOOLBAR*>(shown.object_value()) : nullptr;
+            if (!tb || !tb->visible) room.height -= gui::model().backend().frame_metrics().toolbar;
+        }
+    }
     const gui::Size now = size();
     if (room.width > 0 && room.height > 0 && (now.width > room.width || now.height > room.height))
         rt::assign(self, gui::msg::SIZE(),
@@ -329,14 +340,20 @@ Value TBSCREEN::EXPOSE(gui::EVENT* e) {
                      std::to_string(total_pages())));
     auto* x = dynamic_cast<gui::EXPOSEEVENT*>(e);
     if (!x || !x->canvas || !OREPORT.is_object()) return Value();
-    // The page lies on the window's surface, y up from the surface's
-    // bottom: moved with the surface as it scrolls.
+    // The page lies on the window's surface, its top at the surface's top
+    // (y up from the page's bottom), and moves with the surface as it
+    // scrolls. A page taller than the form makes the surface as tall, so
+    // that every line of it can be scrolled to.
     gui::Point offset{0, 0};
     gui::Size page_size = x->canvas->size();
     if (gui::FormFrame* f = form_frame(); f && surface()) {
+        const int height = static_cast<int>(std::ceil(RPAGEHEIGHT));
+        const gui::Rect sr = surface()->rect();
+        if (height > sr.height) surface()->set_rect({sr.x, sr.y, sr.width, height});
         const gui::Rect fr = f->rect();
         const gui::Size s = surface()->size();
-        offset = {fr.x - f->scroll_x, x->canvas->size().height - (fr.y - f->scroll_y + s.height)};
+        const int page_top = height > 0 ? height : s.height;
+        offset = {fr.x - f->scroll_x, x->canvas->size().height - (fr.y - f->scroll_y) - page_top};
         page_size = s;
     }
     OffsetCanvas c(*x->canvas, offset, page_size);
@@ -355,6 +372,9 @@ Value TBSCREEN::DRAW(rt::Args a) {
     if (!painting_) return Value();
     auto one = [&](const Value& v) {
         if (auto* d = v.is_object() ? dynamic_cast<gui::DRAWINGOBJECT*>(v.object_value()) : nullptr) d->draw(*painting_);
+        // A picture file of the page, over its rectangle.
+        else if (auto* m = v.is_object() ? dynamic_cast<gui::MULTIMEDIACONTAINER*>(v.object_value()) : nullptr)
+            if (!m->FILENAME.empty()) painting_->image(m->origin, m->size, m->FILENAME);
     };
     if (a[0].is_array())
         for (const Value& v : a[0].array_value()) one(v);
@@ -369,6 +389,7 @@ Value TBSCREEN::SIZETEXT(rt::Args a) {
 }
 
 Value TBSCREEN::KEYUP(gui::KEYEVENT* e) {
+    rt::Ref<TBSCREEN> keep(this);  // closing may let the last holder go
     if (e && e->KEYCODE() == gui::VK_ESCAPE) rt::send(*this, gui::msg::ENDWINDOW());
     return gui::DATAWINDOW::KEYUP(e);
 }

@@ -1106,6 +1106,37 @@ gui::Rect menu_bar_item_rect(gui::Element& window, const std::string& caption) {
     return {};
 }
 
+namespace {
+
+QToolBar* frame_toolbar(gui::Element& window) {
+    QWidget* w = widget_of(window);
+    QMainWindow* frame = w ? qobject_cast<QMainWindow*>(w->window()) : nullptr;
+    QToolBar* bar = frame ? frame->findChild<QToolBar*>("vrqToolBar", Qt::FindDirectChildrenOnly) : nullptr;
+    return bar && bar->isVisible() ? bar : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> frame_toolbar_tips(gui::Element& window) {
+    std::vector<std::string> out;
+    if (QToolBar* bar = frame_toolbar(window))
+        for (QAction* a : bar->actions()) out.push_back(a->isSeparator() ? std::string() : bytes(a->toolTip()));
+    return out;
+}
+
+bool click_frame_toolbar_button(gui::Element& window, const std::string& tip) {
+    QToolBar* bar = frame_toolbar(window);
+    if (!bar) return false;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator() || bytes(a->toolTip()) != tip) continue;
+        auto* button = qobject_cast<QAbstractButton*>(bar->widgetForAction(a));
+        if (!button || !button->isVisible() || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+    return false;
+}
+
 gui::Rect popup_item_rect(const std::string& caption) {
     QWidget* popup = QApplication::activePopupWidget();
     if (!popup) return {};

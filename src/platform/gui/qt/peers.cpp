@@ -1186,9 +1186,14 @@ void QtBackend::sync_menu(gui::WINDOW& w) {
 }
 
 void QtBackend::sync_toolbar(gui::WINDOW& w, QMainWindow& frame) {
-    rt::Value tv = w.toolbar();
+    // A frame shows the tool bar of its active child while that has one,
+    // and the buttons then act on the child (as its menu does).
+    gui::SHELLWINDOW* shell = as<gui::SHELLWINDOW>(w);
+    rt::Value tv = shell ? shell->shown_toolbar() : w.toolbar();
+    gui::Handle target = w.handle();
+    if (gui::WINDOW* c = shell ? shell->toolbar_child() : nullptr) target = c->handle();
     gui::TOOLBAR* tb = tv.is_object() ? dynamic_cast<gui::TOOLBAR*>(tv.object_value()) : nullptr;
-    std::string sig = tb ? std::to_string(reinterpret_cast<uintptr_t>(tb)) + ":" + std::to_string(tb->revision) + (tb->visible ? "+" : "-") : "";
+    std::string sig = tb ? std::to_string(reinterpret_cast<uintptr_t>(tb)) + ":" + std::to_string(target) + ":" + std::to_string(tb->revision) + (tb->visible ? "+" : "-") : "";
     std::string& last = toolbar_signatures_[w.handle()];
     if (last == sig) return;
     last = sig;
@@ -1205,14 +1210,12 @@ void QtBackend::sync_toolbar(gui::WINDOW& w, QMainWindow& frame) {
     }
     bar->clear();
     bar->setVisible(tb->visible);
-    gui::Handle target = w.handle();
     for (const gui::TOOLBAR::Button& b : tb->buttons) {
         if (b.separator) {
             bar->addSeparator();
             continue;
         }
-        // The pictures are only numbered: a standard icon stands for each.
-        QAction* a = bar->addAction(QApplication::style()->standardIcon(QStyle::SP_FileIcon), qs(b.tip));
+        QAction* a = bar->addAction(stock_tool_icon(b.image), qs(b.tip));
         a->setToolTip(qs(b.tip));
         a->setEnabled(b.enabled);
         int id = b.item_id;

@@ -188,4 +188,26 @@ QPixmap picture_for(const gui::ResourceId& id, QSize size) {
     return {};
 }
 
+QIcon stock_tool_icon(int image) {
+    // The stock images the program's tool bars use.
+    struct Stock {
+        int image;
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+    };
+    static constexpr Stock kStock[] = {
+        {3, "window-close", QStyle::SP_DialogCloseButton},       {5, "document-print", QStyle::SP_FileIcon},
+        {90, "go-jump", QStyle::SP_ArrowForward},                {112, "document-page-setup", QStyle::SP_FileDialogDetailedView},
+        {123, "mail-send", QStyle::SP_DriveNetIcon},             {127, "go-previous", QStyle::SP_ArrowLeft},
+        {128, "go-next", QStyle::SP_ArrowRight},                 {129, "go-first", QStyle::SP_MediaSkipBackward},
+        {130, "go-last", QStyle::SP_MediaSkipForward},
+    };
+    for (const Stock& s : kStock)
+        if (s.image == image) {
+            QIcon icon = QIcon::fromTheme(QString::fromLatin1(s.theme));
+            return icon.isNull() ? QApplication::style()->standardIcon(s.fallback) : icon;
+        }
+    return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+}
+
 }  // namespace qtgui

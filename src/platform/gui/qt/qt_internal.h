@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 #include <QSize>
@@ -55,6 +56,10 @@ QColor qcolor(gui::ColorRef c);
 // the program's icons by number, the named pictures from the desktop's
 // icon theme or drawn; null for a name the program does not know.
 QPixmap picture_for(const gui::ResourceId& id, QSize size);
+// The picture of a tool bar button given by the platform's stock image
+// number (pictures.cpp): what that image shows from the desktop's icon
+// theme, a plain page for a number it does not know.
+QIcon stock_tool_icon(int image);
 
 // A canvas on a QPainter: the model's device units with the origin at the
 // bottom left and y up, turned into the painter's top-left, y-down units.

@@ -94,6 +94,13 @@ std::string widget_text(gui::Element& e);
 // What a line edit shows of its text (masks for a password edit; the
 // text itself for other widgets).
 std::string widget_display_text(gui::Element& e);
+// The tips of the buttons of the tool bar shown in the frame a window is
+// shown in (a child's own while it is active), "" for a separator; none
+// when no tool bar shows.
+std::vector<std::string> frame_toolbar_tips(gui::Element& window);
+// Clicks the shown, enabled button of that tip on the tool bar of the
+// window's frame; false when there is no such button.
+bool click_frame_toolbar_button(gui::Element& window, const std::string& tip);
 // Renders a window's client area to a PNG file; false when it has no
 // widget or the file cannot be written.
 bool save_png(gui::Element& window, const std::string& path);
