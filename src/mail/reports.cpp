@@ -74,26 +74,40 @@ void prodsale_args(const std::string& code, Value& by, Value& detail, std::strin
                                : "Product Wise Sales";
 }
 
+// A report run without its window is released once it has written its
+// file, so that its hidden windows and what it holds go with it.
+struct Released {
+    Value r;
+    ~Released() {
+        try {
+            if (r.is_object()) rt::send(r, "DESTRUCT"_sym);
+        } catch (...) {
+        }
+    }
+};
+
 void run_report(const ReportKind& k, const std::string& code, const std::string& file, int32_t from, int32_t to,
                 DBFSERVER& master, Value& ageing_text) {
     const rt::Symbol cls(k.report_class);
     if (!rt::is_class(cls)) return;
     const Value f(file), df = Value::date(from), dt = Value::date(to);
+    Released done;
+    Value& r = done.r;
     if (std::string(k.report_class) == "RMDMOS") {
-        Value r(rt::create(cls, {GOMAINWINDOW}));
+        r = Value(rt::create(cls, {GOMAINWINDOW}));
         rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get("MRCODE"_sym)});
     } else if (std::string(k.report_class) == "CUAGREP") {
-        Value r(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
+        r = Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
         rt::send(r, gui::msg::EXPOSE(), {Value(1), master.get("CUCODE"_sym), ageing_text, dt, Value(true), f, df});
     } else if (std::string(k.report_class) == "SALESTKST") {
-        Value r(rt::create(cls, {GOMAINWINDOW}));
+        r = Value(rt::create(cls, {GOMAINWINDOW}));
         rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get("MRGPCODE"_sym)});
     } else {
         Value by, detail;
         std::string caption;
         bool bill_wise = false;
         prodsale_args(code, by, detail, caption, bill_wise);
-        Value r(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
+        r = Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
         rt::send(r, gui::msg::EXPOSE(),
                  {by, Value(true), detail, Value(caption), Value(bill_wise), Value(false), Value(true), f, df, dt,
                   master.get("MRGPCODE"_sym)});

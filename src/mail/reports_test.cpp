@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "mail/testkit.h"
+#include "platform/gui/model.h"
 #include "platform/runtime/date.h"
 #include "reports/register.h"
 #include "util/files.h"
@@ -82,7 +83,10 @@ protected:
 TEST_F(ReportMailing, DueRowsAreQueuedOncePerDateAndTheFilesDelivered) {
     smtp.start();
     mail_account(smtp.address());
+    const size_t windows = gui::model().top_windows().size();
     EXPECT_TRUE(mail::INSERTREPORTSINTOMRWLMAIL({}));
+    // The reports ran without their windows and left none behind.
+    EXPECT_EQ(gui::model().top_windows().size(), windows);
     const std::string file = dir.win() + "M01_OS1.CSV";
     EXPECT_EQ(queue("MRWLMAIL", {"ENTRYNO", "SUBJECT", "RECEIVER", "CC", "ATTACH", "MRWLDT"}),
               (std::vector<std::vector<std::string>>{

@@ -522,12 +522,23 @@ rt::Value TBWINREPORT::DESTROY(rt::Args a) {
         if (OWAITWINDOW.is_object()) rt::send(OWAITWINDOW, gui::msg::DESTROY());
         OWAITWINDOW = Value();
         rt::send(a[0], gui::msg::DESTROY());
+        // The parameter window is gone: the report's life ends with it.
+        auto is = [&a](const Value& w) { return w.is_object() && w.object_value() == a[0].object_value(); };
+        if (is(OPARAMDATAWINDOW) || is(OPARAMDIALOG)) rt::send(*this, "DESTRUCT"_sym);
     }
     runkit::bring_focus_window_to_top();
     return Value(true);
 }
 
 rt::Value TBWINREPORT::DESTRUCT(rt::Args) {
+    // The report and the objects it made (its windows, the page set, the
+    // text line, the lists) hold each other, so nothing would ever free
+    // them: the release ends the windows that only the report holds (the
+    // wait window, a parameter window not on the screen) and lets go of
+    // the rest.
+    if (OWAITWINDOW.is_object()) rt::send(OWAITWINDOW, gui::msg::DESTROY());
+    for (const Value* w : {&OPARAMDATAWINDOW, &OPARAMDIALOG})
+        if (w->is_object() && !runkit::is_visible(*w)) rt::send(*w, gui::msg::DESTROY());
     OORIGIN = Value();
     HEADLINE = rt::Array();
     FOOTLINE = rt::Array();
@@ -546,6 +557,11 @@ rt::Value TBWINREPORT::DESTRUCT(rt::Args) {
     GRIDPROPERTYLIST = Value();
     COLUMNLIST = Value();
     OCOLORCONDITIONLIST = Value();
+    // Columns and the text preview hold their report too.
+    SPECIALROW = Value();
+    BOXSIZECOL = Value();
+    CARGOCOL = Value();
+    OPREVIEWWINDOW = Value();
     return Value(true);
 }
 

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "core/dbfserver.h"
+#include "platform/gui/app.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/messages.h"
@@ -122,6 +123,48 @@ TEST_F(DeclaredReport, AGroupHeadingStaysOnThePageOfItsFirstRow) {
         int rows = 0;
         for (const std::string& l : lines) rows += l.find("/05/2014") != std::string::npos;
         EXPECT_EQ(rows, 26) << c.before;
+    }
+}
+
+// Set when the object that holds it is freed.
+class FREEDMARK : public rt::Object {
+public:
+    explicit FREEDMARK(bool& freed) : freed_(freed) {}
+    ~FREEDMARK() override { freed_ = true; }
+
+private:
+    bool& freed_;
+};
+
+TEST_F(DeclaredReport, AReportsReleaseEndsItsWindowsAndFreesIt) {
+    const size_t windows = gui::model().top_windows().size();
+    // Run without its window: the parameter and wait windows it made stay
+    // hidden until the report is released.
+    bool freed = false;
+    {
+        auto r = make();
+        r->mark = Value(rt::Ref<rt::Object>(new FREEDMARK(freed)));
+        ASSERT_TRUE(reports::run_to(*r, 3, "LEDGER.TXT"));
+        EXPECT_EQ(gui::model().top_windows().size(), windows + 2);
+        rt::send(*r, "DESTRUCT"_sym);
+        EXPECT_EQ(gui::model().top_windows().size(), windows);
+    }
+    gui::pump_events();
+    EXPECT_TRUE(freed);
+
+    // Run from its parameter window inside its owner: Exit closes the
+    // window, and the report lets go of its windows, pages and lists.
+    {
+        auto r = rt::ref_cast<LEDGERDECL>(rt::create("LEDGERDECL"_sym, {Value(), Value(false), Value(false)}));
+        r->PRINTOPT = 3;
+        rt::send(*r, gui::msg::EXPOSE(), {Value("Stock Movements")});
+        gui::test::Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(r->PARAMWINDOW().object_value()));
+        ASSERT_TRUE(d.is_open());
+        d.click("PUSHREPEXITBUTTON");
+        EXPECT_FALSE(d.is_open());
+        EXPECT_EQ(gui::model().top_windows().size(), windows);
+        for (const Value* held : {&r->OPAGE, &r->OLINE, &r->OWAITWINDOW, &r->COLUMNLIST, &r->GRIDDATALIST})
+            EXPECT_TRUE(held->is_nil());
     }
 }
 

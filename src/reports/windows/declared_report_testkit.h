@@ -23,6 +23,7 @@ public:
     int quit_after = -1;  // the user stops the run after this many rows
     int fail_after = -1;  // a runtime error after this many rows
     int heading_before = -1;  // a group heading before this row
+    rt::Value mark;           // an object of the test's that goes with the report
     const reports::ReportDecl* declared_report() const override {
         static const reports::ReportDecl decl{
             "Stock Movements",
