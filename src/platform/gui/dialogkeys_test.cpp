@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "platform/gui/app.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
 #include "platform/gui/datawindow.h"
@@ -424,6 +425,65 @@ TEST(CloseProtocol, EndwindowInsideQuerycloseClosesOnceWithoutAskingAgain) {
     EXPECT_FALSE(f.w->alive());
     EXPECT_EQ(f.w->queries, 1);
     EXPECT_EQ(f.w->closes, 1);
+}
+
+TEST(CloseProtocol, AClosedWindowIsFreedWithItsControlsAndTheBlocksTheyCarry) {
+    // Each control carries a block that holds the window, as a handler the
+    // program hangs on a control does. However the window ends (the close
+    // box, its own leave handler ending or destroying it, modal or not),
+    // once the model has let go nothing holds the window or its controls.
+    struct Case {
+        bool modal;
+        const char* action;  // what leaving EQTY does ("": the close box ends it)
+    };
+    const Case cases[] = {{false, ""}, {false, "end"}, {false, "destroy"}, {true, ""}, {true, "destroy"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.modal ? "modal " : "") + c.action);
+        Robot r;
+        KeyForm f(c.modal);
+        // Each block notes when it goes (with its control).
+        struct Gone {
+            int& n;
+            ~Gone() { ++n; }
+        };
+        int gone = 0;
+        const size_t controls = f.w->controls().size();
+        ASSERT_GT(controls, 0u);
+        rt::Value self(f.w);
+        for (auto& k : f.w->controls()) {
+            auto note = std::make_shared<Gone>(gone);
+            k->cargo = rt::Value(
+                rt::make_block([self, note](rt::Args) { return rt::Value(self.object_value()->class_name()); }));
+        }
+        rt::Ref<CONTROL> edit(f.w->control("EQTY"_sym));
+        self = rt::Value();
+        f.w->watch = "EQTY"_sym;
+        f.w->action = c.action;
+        auto use = [&](Dialog& d) {
+            d.focus("EQTY");
+            d.type("12");
+            if (*c.action)
+                d.key(VK_TAB);
+            else
+                d.close();
+        };
+        if (c.modal) {
+            r.on_modal(test::Match::cls("LEAVEFORM"), use);
+            rt::send(*f.w, "SHOW"_sym);
+        } else {
+            Dialog d = r.driver(*f.w);
+            use(d);
+        }
+        EXPECT_FALSE(f.w->alive());
+        // Closed, the window and a control the caller kept still answer.
+        EXPECT_EQ(f.w->caption(), "Entry");
+        EXPECT_EQ(rt::eval(edit->cargo).symbol_value(), "LEAVEFORM"_sym);
+        EXPECT_EQ(rt::string_or_empty(edit->value()), "12");
+        edit.reset();
+        pump_events();
+        EXPECT_EQ(gone, static_cast<int>(controls));
+        EXPECT_EQ(f.w->ref_count(), 1) << "something still holds the closed window";
+    }
 }
 
 TEST(Registration, AControlRegisteredTwiceIsListedOnce) {

@@ -153,9 +153,13 @@ TEST_F(DeclaredReport, AReportsReleaseEndsItsWindowsAndFreesIt) {
     EXPECT_TRUE(freed);
 
     // Run from its parameter window inside its owner: Exit closes the
-    // window, and the report lets go of its windows, pages and lists.
+    // window, and the report lets go of its windows, pages and lists. The
+    // window holds the report as its event target and the window's rows
+    // hold the window: once it is closed, nothing keeps either.
+    freed = false;
     {
         auto r = rt::ref_cast<LEDGERDECL>(rt::create("LEDGERDECL"_sym, {Value(), Value(false), Value(false)}));
+        r->mark = Value(rt::Ref<rt::Object>(new FREEDMARK(freed)));
         r->PRINTOPT = 3;
         rt::send(*r, gui::msg::EXPOSE(), {Value("Stock Movements")});
         gui::test::Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(r->PARAMWINDOW().object_value()));
@@ -166,6 +170,8 @@ TEST_F(DeclaredReport, AReportsReleaseEndsItsWindowsAndFreesIt) {
         for (const Value* held : {&r->OPAGE, &r->OLINE, &r->OWAITWINDOW, &r->COLUMNLIST, &r->GRIDDATALIST})
             EXPECT_TRUE(held->is_nil());
     }
+    gui::pump_events();
+    EXPECT_TRUE(freed);
 }
 
 TEST_F(DeclaredReport, GridWindowShowsTheRowsAndItsWorkbookReadsBack) {

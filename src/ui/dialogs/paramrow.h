@@ -26,7 +26,7 @@ namespace ui {
 class PARAMETERCONTROL : public rt::Object {
     RT_CLASS(PARAMETERCONTROL)
 public:
-    rt::Value OWNER;
+    rt::Value OWNER;  // the window; NIL once the window is closed
     int32_t ROW = 0;
     int32_t COL = 0;
     rt::Value CAPTION;

@@ -335,6 +335,11 @@ bool ParamProtocol::is_own_button(const rt::Value& control) const {
     return (OKBUTTON.is_object() && n == name_of(OKBUTTON)) || (EXITBUTTON.is_object() && n == name_of(EXITBUTTON));
 }
 
+void ParamProtocol::release_rows() {
+    for (const rt::Value& v : PARAMARR)
+        if (auto* r = as<PARAMETERCONTROL>(v)) r->OWNER = rt::Value();
+}
+
 // ---- PARAMETERWINDOW ---------------------------------------------------------------------
 
 rt::Value PARAMETERWINDOW::INIT(rt::Args a) {
@@ -421,6 +426,11 @@ rt::Value PARAMETERWINDOW::DESTROY(rt::Args a) {
         rt::send(EVENTTARGET, handler_name[kDestroy], {rt::Value(this)});
     }
     return TBDIALOGWINDOW::DESTROY(a);
+}
+
+void PARAMETERWINDOW::on_detach() {
+    release_rows();
+    TBDIALOGWINDOW::on_detach();
 }
 
 // ---- PARAMETERDATAWINDOW ---------------------------------------------------------------------
@@ -521,6 +531,11 @@ rt::Value PARAMETERDATAWINDOW::DESTROY(rt::Args a) {
     rt::Value r = TBDATAWINDOW::DESTROY(a);
     if (handler) rt::send(EVENTTARGET, handler_name[kDestroy], {rt::Value(this)});
     return r;
+}
+
+void PARAMETERDATAWINDOW::on_detach() {
+    release_rows();
+    TBDATAWINDOW::on_detach();
 }
 
 // ---- screen resolution ------------------------------------------------------------------

@@ -78,6 +78,10 @@ public:
     rt::Value control_named(const rt::Value& name) const;
     // Whether a control is the OK or the Exit button (by name).
     bool is_own_button(const rt::Value& control) const;
+    // The window is leaving the model: its rows, which it holds, let go of
+    // it as their owner (they keep their other fields for a caller that
+    // reads them after the close).
+    void release_rows();
 };
 
 class PARAMETERWINDOW : public TBDIALOGWINDOW, public ParamProtocol {
@@ -101,6 +105,9 @@ public:
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value DESTROY(rt::Args a) override;
+
+protected:
+    void on_detach() override;
 };
 
 class PARAMETERDATAWINDOW : public TBDATAWINDOW, public ParamProtocol {
@@ -127,6 +134,9 @@ public:
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value DESTROY(rt::Args a) override;
+
+protected:
+    void on_detach() override;
 };
 
 // SETCONTROLSIZE(window, first flag, second flag): with the screen

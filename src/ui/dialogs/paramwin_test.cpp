@@ -11,6 +11,7 @@
 
 #include "core/paramrows.h"
 #include "platform/dbf/classes.h"
+#include "platform/gui/app.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -448,6 +449,108 @@ TEST_F(ParamWindows, AutomaticActionsAndEmptyWindows) {
     rt::Value w = win();
     EXPECT_TRUE(rt::is_true(rt::send(w, "DRAWPARAM"_sym, {rt::Value("Auto"), rt::Value(), rt::Value(), rt::Value(1)})));
     rt::send(w, "DESTROY"_sym);
+}
+
+TEST_F(ParamWindows, AClosedWindowIsFreedAndLetsGoOfItsTarget) {
+    // The window holds its rows and its target, and each row holds the
+    // window: however the window closes (Exit, Esc, an accepted OK that ends
+    // it from inside its own handler), nothing keeps it once the model has
+    // let go, and what the user entered is still answered until then.
+    using core::ParamKind;
+    using V = rt::Value;
+    enum How { kExit, kEsc, kOk };
+    struct Case {
+        const char* cls;
+        How how;
+    } cases[] = {{"PARAMETERWINDOW", kExit},
+                 {"PARAMETERWINDOW", kOk},
+                 {"PARAMETERDATAWINDOW", kExit},
+                 {"PARAMETERDATAWINDOW", kEsc},
+                 {"PARAMETERDATAWINDOW", kOk}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.how));
+        auto t = target();
+        t->answers["UPDATEPARAM"] = V(true);
+        V w = win(c.cls);
+        core::add_param_rows(w, {{.row = 1,
+                                  .caption = "Party Code",
+                                  .caption_width = 12,
+                                  .field = "MPCODE",
+                                  .field_width = 6,
+                                  .value = V(""),
+                                  .spec = spec("FIELDSPEC", {gui::make_hyperlabel("MPCODE"_sym), V("C"), V(6), V(0)})},
+                                 {.row = 2,
+                                  .caption = "Ask",
+                                  .field = "MASK",
+                                  .field_width = 4,
+                                  .value = V("N"),
+                                  .kind = ParamKind::ComboBox},
+                                 {.row = 3,
+                                  .caption = "Free",
+                                  .caption_width = 8,
+                                  .field = "R1",
+                                  .value = V(false),
+                                  .kind = ParamKind::RadioButton},
+                                 {.row = 4,
+                                  .caption = "Paid",
+                                  .caption_width = 8,
+                                  .field = "R2",
+                                  .value = V(true),
+                                  .kind = ParamKind::RadioButton},
+                                 {.row = 3,
+                                  .col = 1,
+                                  .caption = "Kind",
+                                  .caption_width = 20,
+                                  .field = "MKIND",
+                                  .kind = ParamKind::RadioGroup,
+                                  .extra = V(rt::Array{V("C"), V("D")})},
+                                 {.row = 5,
+                                  .caption = "Sales",
+                                  .caption_width = 12,
+                                  .field = "LSALES",
+                                  .value = V(false),
+                                  .kind = ParamKind::CheckBox},
+                                 {.row = 6,
+                                  .caption = "Group List...",
+                                  .caption_width = 15,
+                                  .field = "PBGROUPLIST",
+                                  .kind = ParamKind::PushButton},
+                                 {.row = 7,
+                                  .caption = "From :",
+                                  .field = "MDATEFROM",
+                                  .field_width = 10,
+                                  .value = V::date(rt::ymd_to_day(2026, 4, 1)),
+                                  .kind = ParamKind::Edit,
+                                  .actual = "TBDATESLE"}});
+        rt::send(w, "DRAWPARAM"_sym, {V("Parties"), V(), V(t)});
+        auto use = [&](Dialog& d) {
+            d.type("MPCODE", "a 1\t");
+            d.click("PBGROUPLIST");
+            d.click("LSALES");
+            if (c.how == kExit) d.click("PUSHEXITBUTTON");
+            if (c.how == kEsc) d.key(gui::VK_ESCAPE);
+            if (c.how == kOk) d.click("PUSHOKBUTTON");
+        };
+        if (std::string(c.cls) == "PARAMETERWINDOW") {
+            robot.on_modal(Match::cls(c.cls), use);
+            EXPECT_EQ(rt::is_true(rt::send(w, "SHOW"_sym)), c.how == kOk);
+        } else {
+            rt::send(w, "SHOW"_sym);
+            Dialog d = drive(*as_window(w));
+            use(d);
+        }
+        EXPECT_TRUE(robot.all_expectations_met());
+        EXPECT_FALSE(as_window(w)->alive());
+        EXPECT_EQ(t->calls.back(), "DESTROY");
+        EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::send(w, "GETPARAMVALUE"_sym, {V("MPCODE"_sym)}))), "A 1");
+        EXPECT_TRUE(rt::is_true(rt::send(w, "GETPARAMVALUE"_sym, {V("LSALES"_sym)})));
+        EXPECT_EQ(rt::access(w, "PARAMARR"_sym).array_value().size(), 8u);
+        t->last_args.clear();  // the target's record of the window it was called with
+        gui::pump_events();
+        EXPECT_EQ(w.object_value()->ref_count(), 1) << "something still holds the closed window";
+        w = V();
+        EXPECT_EQ(t->ref_count(), 1) << "the closed window kept its target";
+    }
 }
 
 TEST_F(ParamWindows, ADataWindowValidatesItsControlsAndRunsItsOwnOk) {
