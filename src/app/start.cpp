@@ -40,6 +40,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/preview.h"
+#include "formats/windows/register.h"
 #include "reports/windows/register.h"
 #include "settings/edconst.h"
 #include "settings/inifile.h"
@@ -383,6 +384,7 @@ void register_start() {
         admin_windows::register_classes();
         accounts_windows::register_classes();
         reports_windows::register_classes();
+        formats_windows::register_classes();
         // The program's classes, the main window's among them, before the
         // areas that add their commands to it.
         declared_classes::register_app();
