@@ -4,6 +4,7 @@
 
 #include "accounts/register.h"
 #include "declared_classes/formats.h"
+#include "formats/defaults/createfmt.h"
 #include "formats/defaults/writers.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/convert.h"
@@ -31,6 +32,7 @@ void register_classes() {
         add_callables(kWriterFunctions);
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
+        register_format_creation();
     });
 }
 
