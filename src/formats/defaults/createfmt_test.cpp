@@ -460,8 +460,9 @@ protected:
         return id;
     }
 
-    // The lines stored for the format: {block, line number, text} in the
-    // order of the line index, pieces joined.
+    // The lines stored for the format as "block|line number|text" in the
+    // order of the line index, pieces joined, without the blanks and line
+    // break at the end.
     std::vector<std::string> stored_lines(int32_t id) {
         auto t = make_server("FORMAT", Value(true), Value("FMT_CD"));
         std::vector<std::string> out;
@@ -469,7 +470,8 @@ protected:
         for (t->go_top(); !t->eof(); t->skip(1)) {
             if (t->get("FMTID"_sym).as_int() != id) continue;
             const std::string k = rt::alltrim(text(*t, "FMTBLOCK")) + "|" + shown(t->get("FMTLINENO"_sym));
-            const std::string piece = rt::rtrim(text(*t, "FMTLINE"));
+            // Every piece but the last fills the field.
+            const std::string piece = text(*t, "FMTLINE");
             if (k == key && !out.empty())
                 out.back() += piece;
             else
@@ -477,6 +479,7 @@ protected:
             key = k;
         }
         t->CLOSE();
+        for (std::string& line : out) line = trim_end(line);
         return out;
     }
 
@@ -502,7 +505,6 @@ protected:
             for (const Entry& e : b.entries)
                 want.push_back(b.name + "|" + std::to_string(e.number) + "|" + trim_end(e.text));
         std::vector<std::string> got = stored_lines(id);
-        for (std::string& s : got) s = trim_end(s);
         std::sort(want.begin(), want.end());
         std::sort(got.begin(), got.end());
         EXPECT_EQ(got, want);
