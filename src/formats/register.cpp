@@ -6,8 +6,10 @@
 #include "declared_classes/formats.h"
 #include "formats/defaults/writers.h"
 #include "formats/print/callables.h"
+#include "formats/print/output.h"
 #include "platform/runtime/convert.h"
 #include "reports/register.h"
+#include "util/register.h"
 
 namespace formats {
 
@@ -27,10 +29,12 @@ void register_classes() {
     std::call_once(once, [] {
         reports::register_classes();
         accounts::register_classes();
+        util::register_functions();
         declared_classes::register_formats();
         add_callables(kWriterFunctions);
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
+        register_print_functions();
     });
 }
 
