@@ -7,8 +7,10 @@
 #include "formats/defaults/createfmt.h"
 #include "formats/defaults/writers.h"
 #include "formats/print/callables.h"
+#include "formats/print/output.h"
 #include "platform/runtime/convert.h"
 #include "reports/register.h"
+#include "util/register.h"
 
 namespace formats {
 
@@ -28,11 +30,13 @@ void register_classes() {
     std::call_once(once, [] {
         reports::register_classes();
         accounts::register_classes();
+        util::register_functions();
         declared_classes::register_formats();
         add_callables(kWriterFunctions);
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
         register_format_creation();
+        register_print_functions();
     });
 }
 
