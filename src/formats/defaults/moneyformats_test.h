@@ -209,6 +209,7 @@ protected:
         return out;
     }
 
+public:
     // The layout line's row counts against the blocks they name: a failure
     // for each count that differs from the block's code lines; answers the
     // names of counts that name no block, with their values.
@@ -269,7 +270,7 @@ protected:
     }
 
     // Prints the lines with the named values: the rows each line put out,
-    // one entry per line.
+    // one entry per line that is not a comment.
     static std::vector<std::vector<Row>> print(const rt::Ref<Recorder>& rec, const std::vector<std::string>& source,
                                                const std::map<std::string, Value>& values) {
         rt::dyn::PrivateFrame frame;
@@ -279,6 +280,7 @@ protected:
         options.resolver = rec;
         std::vector<std::vector<Row>> out;
         for (const std::string& line : source) {
+            if (is_comment(line)) continue;
             rec->rows.clear();
             try {
                 rt::Value v = rt::compile(expression(line), options)->eval({});

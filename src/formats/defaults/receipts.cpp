@@ -76,9 +76,9 @@ Value CREATERCFMT(FORMAT&, rt::Args) {
 }
 
 // A piece of the second edition's detail line: the value in a column of
-// 40 and the width in one of 2, so that the arguments line up.
+// 40, so that the widths line up.
 std::string item_piece(const char* call, const char* value, const char* width, const char* align) {
-    return std::string(call) + "(" + rt::padr(value, 40) + "," + rt::padr(width, 2) + " ," + align + ",_NORMAL)";
+    return std::string(call) + "(" + rt::padr(value, 40) + "," + width + " ," + align + ",_NORMAL)";
 }
 
 Value CCREATERCFMT(FORMAT&, rt::Args) {
