@@ -238,6 +238,69 @@ protected:
     }
 };
 
+// The commented example of the sales-return section in SiRetHLine,
+// SiRetDtl and SiRetFLine, under its first line `note`.
+inline std::vector<std::pair<std::string, std::string>> return_example(const std::string& note) {
+    return {
+        {"SiRetHLine", "\n" + note + R"f(
+* iif(CrDrLine,ROut("B:Breakage"+iif(USEEXPIRY,"/E:Expiry","")+"/P:Price Diff./R:Returns/M:Replacement",PageWidth(),_LEFT,_UL),;
+  ROut("GOODS REPLACEMENT DETAILS",PageWidth(),_LEFT,_UL))
+* ROut("Particulars",28,,_ELITE),;
+  RROut("Quantity ",9,,_ELITE),;
+  RROut(AllTrim(BTNAME),10,,_ELITE),;
+  RROut(" MRP",9,,_ELITE),;
+  RROut("Rate",9,,_ELITE),;
+  RROut("",15,,_ELITE),;
+  RROut("  Recd.Amt",,,_ELITE),;
+  RROut("  Repl.Amt",,,_ELITE))f"},
+        {"SiRetDtl", R"f(
+* iif(FV(DTBL,"CDTYPE") $ "CD",ROut(fCDTYPE+" "+AllTrim(AccountName(FV(DTBL,"CDPOSTAC")))+" "+AllTrim(FV(DTBL,"CDREMARKS")),72,,_ELITE),NIL),;
+  iif(FV(DTBL,"CDTYPE") $ "CD",RROut(Tran(Abs(FV(DTBL,"CDAMOUNT")),"9999999.99"),10,_RIGHT,_ELITE),NIL)
+* iif(!(FV(DTBL,"CDTYPE") $ "CD"),ROut(fCDTYPE+" "+FV(PRODTBL,"PDname"),20,,_ELITE),NIL),;
+  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(mpack,7,,_ELITE),NIL),;
+  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(Tran(FV(DTBL,"CDQTY"),"99999.99"),9,_RIGHT,_ELITE),NIL),;
+  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(" "+FV(DTBL,"CDBHNO"),10,,_ELITE),NIL),;
+  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(mCDMRP,9,_RIGHT,_ELITE),NIL),;
+  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(mCDPRICE,9,_RIGHT,_ELITE),NIL),;
+  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(mSCHEME,15,,_ELITE),NIL),;
+  iif(!(FV(DTBL,"CDTYPE") $ "CDM"),RROut(Tran(Abs(FV(DTBL,"CDAMOUNT")),"9999999.99"),10,_RIGHT,_ELITE),NIL),;
+  iif(FV(DTBL,"CDTYPE")=="M",RROut(Space(10)+Tran(Abs(FV(DTBL,"CDAMOUNT")),"9999999.99"),20,_RIGHT,_ELITE),NIL)
+* RROut(" "+FV(DTBL,"CDREMARKS"),40,,_ELITE))f"},
+        {"SiRetFLine", R"f(
+* iif(F6CrDrLine,ROut(iif(totcdamt<0,"Add","Less")+" Cr/Dr Note No."+cCRDRNO,60,,_ELITE_UL),NIL),;
+  iif(F5CrDrLine,ROut(CdTxSuffer+" Total",60,,_ELITE_UL),NIL),;
+  iif(F6ReplLine,ROut("GOODS REPLACED AGAINST CREDIT NOTE NO."+cREPLNO,60,,_ELITE_UL),NIL),;
+  iif(F6ReplLine,RROut(Tran(mRecdAmt,"9999999.99"),10,_RIGHT,_ELITE_UL),NIL),;
+  iif(F6ReplLine,RROut(Tran(mReplAmt,"9999999.99"),10,_RIGHT,_ELITE_UL),NIL),;
+  iif(F5ReplLine,ROut("DIFF. "+Tran(mRecdAmt-mReplAmt,"9999999.99")+"  NET DIFF. "+Tran(-FV(HDRTBL,"SIothadj"),"9999999.99"),60,,_ELITE_UL),NIL),;
+  iif(F5ReplLine,RROut("TOTAL==>",20,_RIGHT,_ELITE_UL),NIL))f"},
+    };
+}
+
+// The lines that the compiler refuses among the commented examples, read
+// without their comment mark (a user takes an example over so).
+inline std::string example_faults(const Format& f, std::initializer_list<const char*> blocks) {
+    std::string out;
+    for (const char* name : blocks) {
+        const Written* b = block(f, name);
+        if (!b) continue;
+        for (const std::string& l : b->lines) {
+            // Only lines that are a call: the notes among them are prose.
+            const std::string text = rt::alltrim(expression_of(rt::ltrim(l).substr(1)));
+            size_t call = 0;
+            while (call < text.size() && (std::isalnum(static_cast<unsigned char>(text[call])) || text[call] == '_'))
+                ++call;
+            if (call == 0 || call >= text.size() || text[call] != '(') continue;
+            try {
+                rt::compile(text);
+            } catch (const rt::Error& e) {
+                out += std::string(name) + ": " + e.text() + "\n  " + text + "\n";
+            }
+        }
+    }
+    return out;
+}
+
 // Compares the written blocks with the expected ones, block by block and
 // line by line, in order.
 inline void expect_blocks(const Format& got, const std::vector<std::pair<std::string, std::string>>& want,
