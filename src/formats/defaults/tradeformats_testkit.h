@@ -39,7 +39,7 @@ using Format = std::vector<Written>;
 // The expected lines of a block, written as the writer writes its pieces:
 // one piece a text line, closed with carriage return and line feed, and a
 // piece ending in ";" joined with the next as one stored line. "\t" stands
-// for a tab.
+// for a tab; a piece ending in "\c" is written without a line end.
 inline std::vector<std::string> lines_of(std::string_view pieces) {
     std::vector<std::string> out;
     bool continued = false;
@@ -50,7 +50,10 @@ inline std::vector<std::string> lines_of(std::string_view pieces) {
         if (end == std::string_view::npos) end = pieces.size();
         std::string piece(pieces.substr(start, end - start));
         for (size_t at; (at = piece.find("\\t")) != std::string::npos;) piece.replace(at, 2, "\t");
-        piece += "\r\n";
+        if (piece.size() >= 2 && piece.compare(piece.size() - 2, 2, "\\c") == 0)
+            piece.erase(piece.size() - 2);
+        else
+            piece += "\r\n";
         if (continued)
             out.back() += piece;
         else
