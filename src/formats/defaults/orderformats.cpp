@@ -19,16 +19,15 @@ struct OrderSource {
 };
 
 constexpr OrderSource kOrderForm{
-    R"f(FV(FHTBL,"FHdocname"))f", R"f(FV(FHTBL,"FHseqno"))f",  R"f(FV(FHTBL,"FHdate"))f",
-    R"f(FV(FHTBL,"FHaddr1"))f",   R"f(FV(FHTBL,"FHaddr2"))f",  R"f(FV(FHTBL,"FHrefno"))f",
-    R"f(FV(FHTBL,"FHrefdate"))f", R"f(FV(FDTBL,"FDPDCODE"))f", R"f(FV(FDTBL,"FDcases"))f",
-    R"f(FV(FDTBL,"FDrate"))f",
+    R"f(FV(FHTBL,"FHdocname"))f", R"f(FV(FHTBL,"FHseqno"))f", R"f(FV(FHTBL,"FHdate"))f",    R"f(FV(FHTBL,"FHaddr1"))f",
+    R"f(FV(FHTBL,"FHaddr2"))f",   R"f(FV(FHTBL,"FHrefno"))f", R"f(FV(FHTBL,"FHrefdate"))f", R"f(FV(FDTBL,"FDPDCODE"))f",
+    R"f(FV(FDTBL,"FDcases"))f",   R"f(FV(FDTBL,"FDrate"))f",
 };
 
 constexpr OrderSource kSalesOrder{
-    R"f(FV(POHTBL,"docname"))f",  R"f(FV(POHTBL,"ORDseqno"))f",     R"f(FV(POHTBL,"ORDdate"))f",
-    R"f(FV(POHTBL,"addr1"))f",    R"f(FV(POHTBL,"addr2"))f",        R"f(FV(POHTBL,"refno"))f",
-    R"f(FV(POHTBL,"refdate"))f",  R"f(FV(PORDERTBL,"POPDCODE"))f", R"f(FV(PORDERTBL,"POcases"))f",
+    R"f(FV(POHTBL,"docname"))f",   R"f(FV(POHTBL,"ORDseqno"))f",    R"f(FV(POHTBL,"ORDdate"))f",
+    R"f(FV(POHTBL,"addr1"))f",     R"f(FV(POHTBL,"addr2"))f",       R"f(FV(POHTBL,"refno"))f",
+    R"f(FV(POHTBL,"refdate"))f",   R"f(FV(PORDERTBL,"POPDCODE"))f", R"f(FV(PORDERTBL,"POcases"))f",
     R"f(FV(PORDERTBL,"POrate"))f",
 };
 
@@ -115,9 +114,11 @@ void write_order(const OrderSource& src) {
         page_header("PageHeader"), page_footer("PageFooter"), detail("DetailLine"), footer("ffFooter"),
         footer_lines("FooterLine");
     first("* Header Part : Order Form");
-    first(R"f(* SortedItems:=.t. for sorted printing,SortedBy=>"G" for Group Wise Sorting , SortedBy="T" for Tax Wise Sorting ,SortedBy="PDSH" for ShelfWise Sorting)f");
-    first("{||ffHeader:=11,HeaderLine:=1,SubHeader:=3,PageFooter:=2,PageHeader:=7,ffFooter:=8,FooterLine:=1,"
-          "DetailLine:=1,SortedItems:=.f.}");
+    first(
+        R"f(* SortedItems:=.t. for sorted printing,SortedBy=>"G" for Group Wise Sorting , SortedBy="T" for Tax Wise Sorting ,SortedBy="PDSH" for ShelfWise Sorting)f");
+    first(
+        "{||ffHeader:=11,HeaderLine:=1,SubHeader:=3,PageFooter:=2,PageHeader:=7,ffFooter:=8,FooterLine:=1,"
+        "DetailLine:=1,SortedItems:=.f.}");
 
     document_name(header, src.docname);
     box_rule(header, "_TLCBAR", "_TRCBAR");
@@ -131,11 +132,11 @@ void write_order(const OrderSource& src) {
     boxed(header, {R"f(RROut("M/s ",4))f", R"f(RROut(FV(ACCOUNTTBL,"acname"),PageWidth()-49))f", "BarOut(_BAR)",
                    R"f(RROut("NO. :",6))f", "RROut(PadR(" + s(src.seqno) + ",5),5,_LEFT,_EXP)", R"f(RROut("",11))f",
                    "RROut(\"DATE:\"+DToC(" + s(src.date) + "),15)"});
-    boxed(header, {R"f(RROut("",4))f", "RROut(" + s(src.addr1) + ",PageWidth()-49)", "BarOut(_BAR)",
-                   R"f(RROut("",42))f"});
-    boxed(header, {R"f(RROut("",4))f", "RROut(" + s(src.addr2) + ",PageWidth()-49)", "BarOut(_BAR)",
-                   "RROut(\"REF.  NO. : \"+" + s(src.refno) + ",27)",
-                   "RROut(\"DATE:\"+DToC(" + s(src.refdate) + "),15)"});
+    boxed(header,
+          {R"f(RROut("",4))f", "RROut(" + s(src.addr1) + ",PageWidth()-49)", "BarOut(_BAR)", R"f(RROut("",42))f"});
+    boxed(header,
+          {R"f(RROut("",4))f", "RROut(" + s(src.addr2) + ",PageWidth()-49)", "BarOut(_BAR)",
+           "RROut(\"REF.  NO. : \"+" + s(src.refno) + ",27)", "RROut(\"DATE:\"+DToC(" + s(src.refdate) + "),15)"});
     divider(header, "_INVTBAR");
 
     instructions("* Header Instructions will be printed here by the program");
@@ -196,10 +197,10 @@ void write_order(const OrderSource& src) {
     row("!Empty(tamt)", {"RROut(mwamt,iif(Len(mwamt)>PageWidth()-18,(PageWidth()-18)*1.7,PageWidth()-18),,"
                          "iif(Len(mwamt)>PageWidth()-18,_COMPRESS,_NORMAL))",
                          R"f(RROut("TOTAL"))f", R"f(RROut(Tran(mamt,"99999999.99"),11,_RIGHT))f"});
-    row("!Empty(tamt) .and. !Empty(mamt1)", {R"f(RROut("",PageWidth()-40))f", "RROut(mline1,27)",
-                                             R"f(RROut(Tran(mamt1,"99999999.99"),11,_RIGHT))f"});
-    row("!Empty(tamt) .and. !Empty(mamt2)", {R"f(RROut("",PageWidth()-40))f", "RROut(mline2,27)",
-                                             R"f(RROut(Tran(mamt2,"99999999.99"),11,_RIGHT))f"});
+    row("!Empty(tamt) .and. !Empty(mamt1)",
+        {R"f(RROut("",PageWidth()-40))f", "RROut(mline1,27)", R"f(RROut(Tran(mamt1,"99999999.99"),11,_RIGHT))f"});
+    row("!Empty(tamt) .and. !Empty(mamt2)",
+        {R"f(RROut("",PageWidth()-40))f", "RROut(mline2,27)", R"f(RROut(Tran(mamt2,"99999999.99"),11,_RIGHT))f"});
     row("!Empty(tamt+mamt1+mamt2)", {R"f(RROut("",PageWidth()-23))f", R"f(RROut("NET AMOUNT",10))f",
                                      R"f(RROut(Tran(tamt,"99999999.99"),11,_RIGHT))f"});
     footer(R"f({||iif(!Empty(tamt),ROut(""),NIL),;)f");
@@ -235,8 +236,9 @@ void write_scheme() {
         page_header("PageHeader"), page_footer("PageFooter"), detail("DetailLine"), footer("ffFooter"),
         footer_lines("FooterLine");
     first("* Header Part : Scheme Circular");
-    first("{||ffHeader:=4,HeaderLine:=1,SubHeader:=3,PageHeader:=5,PageFooter:=2,DetailLine:=1,ffFooter:=2,"
-          "FooterLine:=1}");
+    first(
+        "{||ffHeader:=4,HeaderLine:=1,SubHeader:=3,PageHeader:=5,PageFooter:=2,DetailLine:=1,ffFooter:=2,"
+        "FooterLine:=1}");
 
     header("{||ROut(mname,PageWidth()/2,_CENTER,_EXP)}");
     header("{||ROut(maddress,PageWidth(),_CENTER)}");
@@ -265,8 +267,9 @@ void write_scheme() {
     detail("* Detail Line");
     detail(R"f({|x,y,z| x:=FV(FDTBL,"FDPDCODE"),y:=FV(PRODTBL,"pdktscode"),z:=FV(PRODTBL,"pdname"),;)f");
     detail(product_cell(R"f(ROut(Tran(sno," 999. "),4))f"));
-    detail(product_cell("iif(PrintCompCode,RROut(y,5*iif(Len(y)>5,1.7,1),_LEFT,iif(Len(y)>5,_COMPRESS,_NORMAL)),"
-                        "RROut(x,5))"));
+    detail(
+        product_cell("iif(PrintCompCode,RROut(y,5*iif(Len(y)>5,1.7,1),_LEFT,iif(Len(y)>5,_COMPRESS,_NORMAL)),"
+                     "RROut(x,5))"));
     detail(product_cell(R"f(RROut(" "))f"));
     detail(product_cell("RROut(z,20*iif(Len(z)>20,1.7,1),_LEFT,iif(Len(z)>20,_COMPRESS,_NORMAL))"));
     detail(product_cell(R"f(RROut(" "))f"));

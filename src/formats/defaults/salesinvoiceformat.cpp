@@ -94,7 +94,8 @@ void plain_top(const Variant& v) {
     b(R"f(RROut("M/s ",4,_LEFT,_EMPH_DS),;)f");
     b("RROut(" + s(kCustomer) + ",Pagewidth()-42,_LEFT,_EMPH_DS),;");
     b("BarOut(_BAR),;");
-    b(v.vat || v.transfer ? R"f(RROut("No. ",12,_LEFT,_EMPH_DS),;)f" : R"f(RROut("Invoice No. ",12,_LEFT,_EMPH_DS),;)f");
+    b(v.vat || v.transfer ? R"f(RROut("No. ",12,_LEFT,_EMPH_DS),;)f"
+                          : R"f(RROut("Invoice No. ",12,_LEFT,_EMPH_DS),;)f");
     b(kInvoiceNo);
     b("BarOut(_BAR)");
 

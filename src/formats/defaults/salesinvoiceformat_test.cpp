@@ -31,7 +31,8 @@ std::string first_line(const char* top, const char* bottom) {
 * PrintAllPendingOrder:=.t. will be used for Showing all pending order of a customer
 * PrnShdCode:=.t. will be used for Print Schedule Flag and mShdcode and mShdDesc for code and schedule print.
 * MrpValue,FMrpValue,SI_AdScAmt,SI_CrNoteAmt,SI_FMrpValue,SI_FTaxableAmt,SI_FTaxAmt,SI_InvDiscAmt,SI_MrpValue,SI_NetAmt,SI_ProdDiscAmt,SI_SaleAmt,SI_ScAmt,SI_TaxableAmt,SI_TaxAmt
-{||topline:=)f") + top +
+{||topline:=)f") +
+           top +
            R"f(,itemline:=1,CFline:=2,BFLine:=1,sireturn:=0,SiRetDtl:=0,SiRepl:=0,CnLine:=7,DiscLine:=7,taxline:=5,frtline:=6,;
  replline:=3,crline:=8,netline:=6,GridLine:=1,bottomline:=)f" +
            bottom + ",msgline:=2,SortedItems:=.f.,PrintAllPendingOrder:=.f.,POrderLine:=6,PrnShdCode:=.f.}";
@@ -563,9 +564,9 @@ protected:
         for (const char* b : {"POrderHLine", "POrderDLine", "POrderFLine"}) examples += block(f, b)->lines.size();
         EXPECT_EQ(examples, 6) << variant;
         EXPECT_EQ(compile_faults(f), "") << variant;
-        EXPECT_EQ(example_faults(f, {"SiRetHLine", "SiRetDtl", "SiRetFLine", "POrderHLine", "POrderDLine",
-                                     "POrderFLine"}),
-                  "")
+        EXPECT_EQ(
+            example_faults(f, {"SiRetHLine", "SiRetDtl", "SiRetFLine", "POrderHLine", "POrderDLine", "POrderFLine"}),
+            "")
             << variant;
     }
 };

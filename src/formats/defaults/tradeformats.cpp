@@ -16,9 +16,9 @@ namespace formats {
 namespace tradeformats_cpp {
 
 const DefaultWriter kTradeWriters[] = {
-    {"CREATECMFMT", &tradeformats::CREATECMFMT},         {"CREATESIFMT", &tradeformats::CREATESIFMT},
-    {"CREATEFMTORD", &tradeformats::CREATEFMTORD},       {"CREATEFMTSORD", &tradeformats::CREATEFMTSORD},
-    {"CREATEFMTSCH", &tradeformats::CREATEFMTSCH},       {"CREATESTKLOCFMT", &tradeformats::CREATESTKLOCFMT},
+    {"CREATECMFMT", &tradeformats::CREATECMFMT},   {"CREATESIFMT", &tradeformats::CREATESIFMT},
+    {"CREATEFMTORD", &tradeformats::CREATEFMTORD}, {"CREATEFMTSORD", &tradeformats::CREATEFMTSORD},
+    {"CREATEFMTSCH", &tradeformats::CREATEFMTSCH}, {"CREATESTKLOCFMT", &tradeformats::CREATESTKLOCFMT},
 };
 
 }  // namespace tradeformats_cpp
@@ -50,10 +50,10 @@ std::string ask_invoice_kind(int label_height) {
     auto box = rt::create("INPUTBOXCOMBO"_sym, {GOMAINWINDOW});
     // No Exit button: the box is left only by OK or by closing it, which
     // answers the preset.
-    const Value answer = rt::send(*box, gui::msg::SHOW(),
-                                  {Value(), Value("Invoice Format"), Value(spec), Value(preset), Value(kinds),
-                                   Value(false), gui::make_dimension({200, 22}), Value("Invoice Type"),
-                                   gui::make_dimension({80, label_height})});
+    const Value answer =
+        rt::send(*box, gui::msg::SHOW(),
+                 {Value(), Value("Invoice Format"), Value(spec), Value(preset), Value(kinds), Value(false),
+                  gui::make_dimension({200, 22}), Value("Invoice Type"), gui::make_dimension({80, label_height})});
     const std::string kind = answer.is_string() ? rt::alltrim(answer.string_value()) : std::string();
     return kind.empty() ? "V" : kind;
 }
@@ -61,7 +61,8 @@ std::string ask_invoice_kind(int label_height) {
 void write_return_example(std::string_view note) {
     const Block head("SiRetHLine"), detail("SiRetDtl"), foot("SiRetFLine");
     head(note);
-    head(R"f(* iif(CrDrLine,ROut("B:Breakage"+iif(USEEXPIRY,"/E:Expiry","")+"/P:Price Diff./R:Returns/M:Replacement",PageWidth(),_LEFT,_UL),;)f");
+    head(
+        R"f(* iif(CrDrLine,ROut("B:Breakage"+iif(USEEXPIRY,"/E:Expiry","")+"/P:Price Diff./R:Returns/M:Replacement",PageWidth(),_LEFT,_UL),;)f");
     head(R"f(  ROut("GOODS REPLACEMENT DETAILS",PageWidth(),_LEFT,_UL)))f");
     head(R"f(* ROut("Particulars",28,,_ELITE),;)f");
     head(R"f(  RROut("Quantity ",9,,_ELITE),;)f");
@@ -72,8 +73,10 @@ void write_return_example(std::string_view note) {
     head(R"f(  RROut("  Recd.Amt",,,_ELITE),;)f");
     head(R"f(  RROut("  Repl.Amt",,,_ELITE))f");
 
-    detail(R"f(* iif(FV(DTBL,"CDTYPE") $ "CD",ROut(fCDTYPE+" "+AllTrim(AccountName(FV(DTBL,"CDPOSTAC")))+" "+AllTrim(FV(DTBL,"CDREMARKS")),72,,_ELITE),NIL),;)f");
-    detail(R"f(  iif(FV(DTBL,"CDTYPE") $ "CD",RROut(Tran(Abs(FV(DTBL,"CDAMOUNT")),"9999999.99"),10,_RIGHT,_ELITE),NIL))f");
+    detail(
+        R"f(* iif(FV(DTBL,"CDTYPE") $ "CD",ROut(fCDTYPE+" "+AllTrim(AccountName(FV(DTBL,"CDPOSTAC")))+" "+AllTrim(FV(DTBL,"CDREMARKS")),72,,_ELITE),NIL),;)f");
+    detail(
+        R"f(  iif(FV(DTBL,"CDTYPE") $ "CD",RROut(Tran(Abs(FV(DTBL,"CDAMOUNT")),"9999999.99"),10,_RIGHT,_ELITE),NIL))f");
     detail(R"f(* iif(!(FV(DTBL,"CDTYPE") $ "CD"),ROut(fCDTYPE+" "+FV(PRODTBL,"PDname"),20,,_ELITE),NIL),;)f");
     detail(R"f(  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(mpack,7,,_ELITE),NIL),;)f");
     detail(R"f(  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(Tran(FV(DTBL,"CDQTY"),"99999.99"),9,_RIGHT,_ELITE),NIL),;)f");
@@ -81,8 +84,10 @@ void write_return_example(std::string_view note) {
     detail(R"f(  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(mCDMRP,9,_RIGHT,_ELITE),NIL),;)f");
     detail(R"f(  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(mCDPRICE,9,_RIGHT,_ELITE),NIL),;)f");
     detail(R"f(  iif(!(FV(DTBL,"CDTYPE") $ "CD"),RROut(mSCHEME,15,,_ELITE),NIL),;)f");
-    detail(R"f(  iif(!(FV(DTBL,"CDTYPE") $ "CDM"),RROut(Tran(Abs(FV(DTBL,"CDAMOUNT")),"9999999.99"),10,_RIGHT,_ELITE),NIL),;)f");
-    detail(R"f(  iif(FV(DTBL,"CDTYPE")=="M",RROut(Space(10)+Tran(Abs(FV(DTBL,"CDAMOUNT")),"9999999.99"),20,_RIGHT,_ELITE),NIL))f");
+    detail(
+        R"f(  iif(!(FV(DTBL,"CDTYPE") $ "CDM"),RROut(Tran(Abs(FV(DTBL,"CDAMOUNT")),"9999999.99"),10,_RIGHT,_ELITE),NIL),;)f");
+    detail(
+        R"f(  iif(FV(DTBL,"CDTYPE")=="M",RROut(Space(10)+Tran(Abs(FV(DTBL,"CDAMOUNT")),"9999999.99"),20,_RIGHT,_ELITE),NIL))f");
     detail(R"f(* RROut(" "+FV(DTBL,"CDREMARKS"),40,,_ELITE))f");
 
     foot(R"f(* iif(F6CrDrLine,ROut(iif(totcdamt<0,"Add","Less")+" Cr/Dr Note No."+cCRDRNO,60,,_ELITE_UL),NIL),;)f");
@@ -90,7 +95,8 @@ void write_return_example(std::string_view note) {
     foot(R"f(  iif(F6ReplLine,ROut("GOODS REPLACED AGAINST CREDIT NOTE NO."+cREPLNO,60,,_ELITE_UL),NIL),;)f");
     foot(R"f(  iif(F6ReplLine,RROut(Tran(mRecdAmt,"9999999.99"),10,_RIGHT,_ELITE_UL),NIL),;)f");
     foot(R"f(  iif(F6ReplLine,RROut(Tran(mReplAmt,"9999999.99"),10,_RIGHT,_ELITE_UL),NIL),;)f");
-    foot(R"f(  iif(F5ReplLine,ROut("DIFF. "+Tran(mRecdAmt-mReplAmt,"9999999.99")+"  NET DIFF. "+Tran(-FV(HDRTBL,"SIothadj"),"9999999.99"),60,,_ELITE_UL),NIL),;)f");
+    foot(
+        R"f(  iif(F5ReplLine,ROut("DIFF. "+Tran(mRecdAmt-mReplAmt,"9999999.99")+"  NET DIFF. "+Tran(-FV(HDRTBL,"SIothadj"),"9999999.99"),60,,_ELITE_UL),NIL),;)f");
     foot(R"f(  iif(F5ReplLine,RROut("TOTAL==>",20,_RIGHT,_ELITE_UL),NIL))f");
 }
 

@@ -126,7 +126,8 @@ inline std::vector<std::pair<std::string, std::string>> layout_of(const Format& 
             if (comma == std::string::npos) comma = text.size();
             const std::string item = rt::alltrim(text.substr(start, comma - start));
             const size_t assign = item.find(":=");
-            if (assign != std::string::npos) out.emplace_back(rt::alltrim(item.substr(0, assign)), item.substr(assign + 2));
+            if (assign != std::string::npos)
+                out.emplace_back(rt::alltrim(item.substr(0, assign)), item.substr(assign + 2));
             start = comma + 1;
         }
     }
@@ -165,7 +166,8 @@ inline std::string compile_faults(const Format& f) {
             try {
                 rt::compile(expression_of(b.lines[i]));
             } catch (const rt::Error& e) {
-                out += b.name + " " + std::to_string(i + 1) + ": " + e.text() + "\n  " + expression_of(b.lines[i]) + "\n";
+                out +=
+                    b.name + " " + std::to_string(i + 1) + ": " + e.text() + "\n  " + expression_of(b.lines[i]) + "\n";
             }
         }
     return out;

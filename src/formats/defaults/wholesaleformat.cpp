@@ -22,8 +22,8 @@ struct Charges {
 
 Charges sale_charges() {
     Charges c;
-    auto taxes = rt::ref_cast<DBFSERVER>(rt::create(
-        "TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
+    auto taxes = rt::ref_cast<DBFSERVER>(
+        rt::create("TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
     if (!taxes || !taxes->used()) return c;
     taxes->lib_setorder(Value("TX_NO"));
     auto rate = [&](const char* field) { return tables::num(taxes->get(rt::Symbol(field))); };
