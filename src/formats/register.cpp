@@ -6,6 +6,7 @@
 #include "declared_classes/formats.h"
 #include "formats/defaults/createfmt.h"
 #include "formats/defaults/moneyformats.h"
+#include "formats/defaults/tradeformats.h"
 #include "formats/defaults/writers.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
@@ -39,6 +40,7 @@ void register_classes() {
         register_format_creation();
         register_print_functions();
         register_money_formats();
+        register_trade_formats();
     });
 }
 
