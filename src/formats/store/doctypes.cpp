@@ -200,17 +200,17 @@ bool has_field(const Value& structure, std::string_view name) {
 
 }  // namespace doctypes_cpp
 
-bool second_edition() { return rt::rtrim(rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym))) == "QX"; }
+bool edition_is_qx() { return rt::rtrim(rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym))) == "QX"; }
 
 rt::Array format_types() {
     using namespace doctypes_cpp;
-    return second_edition() ? pairs(kSecondEditionTypes, std::size(kSecondEditionTypes))
-                            : pairs(kFirstEditionTypes, std::size(kFirstEditionTypes));
+    return edition_is_qx() ? pairs(kSecondEditionTypes, std::size(kSecondEditionTypes))
+                           : pairs(kFirstEditionTypes, std::size(kFirstEditionTypes));
 }
 
 rt::Array format_blocks(std::string_view code) {
     using namespace doctypes_cpp;
-    const bool second = second_edition();
+    const bool second = edition_is_qx();
     // Codes compare as texts do under the exact switch: trailing blanks
     // do not count. Only the first edition's receipt takes leading blanks.
     const std::string key = rt::rtrim(code);
@@ -229,7 +229,7 @@ rt::Array format_blocks_of(FORMAT& table, const Value& code) {
 
 bool format_table_upgraded(FORMAT&, const Value& old_structure) {
     using namespace doctypes_cpp;
-    if (has_field(old_structure, "FMTID") || second_edition()) return true;
+    if (has_field(old_structure, "FMTID") || edition_is_qx()) return true;
     rt::Ref<rt::Object> o = FORMAT::static_class().create({});
     auto* f = dynamic_cast<FORMAT*>(o.get());
     if (f && f->used()) {
@@ -258,7 +258,7 @@ bool format_table_upgraded(FORMAT&, const Value& old_structure) {
 }
 
 bool format_table_created(FORMAT&) {
-    doctypes_cpp::main_window_command(second_edition() ? "CTRANSFERFORMATDESC"_sym : "TRANSFERFORMATDESC"_sym);
+    doctypes_cpp::main_window_command(edition_is_qx() ? "CTRANSFERFORMATDESC"_sym : "TRANSFERFORMATDESC"_sym);
     return true;
 }
 

@@ -15,7 +15,7 @@ namespace formats {
 
 // Whether the running edition is the second one (PACKAGE "QX" in the
 // system settings); every other value is the first edition.
-bool second_edition();
+bool edition_is_qx();
 
 // The running edition's document types: {caption, code} pairs in the
 // order the designer offers them. A fresh array on every call.
