@@ -98,7 +98,8 @@ private:
 
 class Writer {
 public:
-    Writer(FORMAT& table, const Value& doc_type, int32_t id) : f_(table), doc_type_(doc_type), id_(id) {}
+    Writer(FORMAT& table, const Value& doc_type, int32_t id)
+        : f_(table), doc_type_(rt::string_or_name(doc_type)), id_(id) {}
 
     // The format's line rows, in the order FMT_DTL gives them.
     void read_old_rows() {
