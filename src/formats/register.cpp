@@ -10,6 +10,7 @@
 #include "formats/defaults/writers.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
+#include "formats/store/store.h"
 #include "platform/runtime/convert.h"
 #include "reports/register.h"
 #include "util/register.h"
@@ -37,6 +38,7 @@ void register_classes() {
         add_callables(kWriterFunctions);
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
+        register_store();
         register_format_creation();
         register_print_functions();
         register_money_formats();
