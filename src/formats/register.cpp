@@ -4,6 +4,7 @@
 
 #include "accounts/register.h"
 #include "declared_classes/formats.h"
+#include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/convert.h"
@@ -29,6 +30,7 @@ void register_classes() {
         accounts::register_classes();
         declared_classes::register_formats();
         add_callables(kWriterFunctions);
+        register_trade_document_formats();
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
     });
