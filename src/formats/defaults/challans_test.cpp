@@ -3,7 +3,7 @@
 // block, with their layout counts.
 #include "formats/defaults/tradedocs_testkit.h"
 
-namespace {
+namespace challans_test {
 
 using namespace tradedocs_test;
 
@@ -295,4 +295,4 @@ TEST_F(PackingSlip, SalesChallanOfTheSecondEditionGetsThePackingSlip) {
     EXPECT_NE(find_block(got, "lines")->lines[2].find("\"PACKING SLIP\""), std::string::npos);
 }
 
-}  // namespace
+}  // namespace challans_test

@@ -95,8 +95,8 @@ inline void expect_blocks(const Blocks& got, const Blocks& want) {
 
 // An entry that is neither a comment nor blank.
 inline bool counted(const std::string& text) {
-    const std::string t = rt::alltrim(text);
-    return !t.empty() && t[0] != '*';
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && text[first] != '*';
 }
 inline int counted_lines(const Block& b) {
     return static_cast<int>(std::count_if(b.lines.begin(), b.lines.end(), counted));
@@ -133,12 +133,14 @@ inline std::map<std::string, int> layout_counts(const Blocks& blocks) {
 
 // Each count of the layout line equals the entries, neither comments nor
 // blank, of the block of its name (or of the blocks `spans` gives it); a
-// count that names no block must be among `not_blocks`.
+// count that names no block must be among `not_blocks`; the counts in
+// `skip` are the caller's to check.
 inline void expect_counts(const Blocks& blocks, const std::map<std::string, std::vector<std::string>>& spans = {},
-                          const std::set<std::string>& not_blocks = {}) {
+                          const std::set<std::string>& not_blocks = {}, const std::set<std::string>& skip = {}) {
     const auto counts = layout_counts(blocks);
     EXPECT_FALSE(counts.empty()) << "no layout line";
     for (const auto& [name, count] : counts) {
+        if (skip.count(name)) continue;
         std::vector<std::string> parts = {name};
         if (auto s = spans.find(name); s != spans.end()) parts = s->second;
         int lines = 0;
