@@ -247,7 +247,7 @@ struct Writer {
         if (plain) {
             if (vat)
                 row(b,
-                    {{R"~(ROut(AllTrim(mName) ,23,_LEFT,_EXP_COMP))~"},
+                    {{R"~(ROut(AllTrim(mName) ,23,_LEFT,_EXP_COMP))~", R"~(RROut(AllTrim(mName),23,_LEFT,_EXP_COMP))~"},
                      {R"~(RROut("TIN :"       ,6 ,_LEFT,_COMPRESS) )~",
                       R"~(RROut("TIN :"       ,6,_LEFT,_COMPRESS) )~"},
                      {R"~(RROut(mRstNo        ,11,_LEFT,_COMPRESS) )~",
