@@ -145,6 +145,7 @@ TEST_F(PackingSlip, PlainStationeryGetsTheBoxedHeaderAndFooter) {
     const Blocks got = write("PK", 0, "CREATEPKFMT");
     expect_blocks(got, packing_slip_plain());
     expect_counts(got, kPackingSpans);
+    expect_compiles(got);
 }
 
 TEST_F(PackingSlip, PrePrintedStationeryLeavesBlankRowsForThePrintedParts) {
@@ -209,6 +210,7 @@ TEST_F(PackingSlip, PrePrintedStationeryLeavesBlankRowsForThePrintedParts) {
         const Blocks got = write("PK", stationery, "CREATEPKFMT");
         expect_blocks(got, want);
         expect_counts(got, kPackingSpans);
+        expect_compiles(got);
     }
 }
 
@@ -284,6 +286,7 @@ TEST_F(PackingSlip, PurchaseChallanIsOneBoxedLayout) {
         const Blocks got = write("PK", stationery, "CCREATEPKFMT");
         expect_blocks(got, purchase_challan());
         expect_counts(got);
+        expect_compiles(got);
     }
 }
 

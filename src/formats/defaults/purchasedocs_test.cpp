@@ -201,6 +201,7 @@ TEST_F(PurchaseInvoice, PurchaseVariantPrintsFreightAndAdjustment) {
     const Blocks got = write("PI", 0, "CREATEPRFMT", Value("P"));
     expect_blocks(got, purchase_invoice());
     expect_counts(got, {}, kNoteSection);
+    expect_compiles(got);
     // The blocks of the returns hold their comments only.
     EXPECT_EQ(counted_lines(*find_block(got, "PIReturn")), 0);
     EXPECT_EQ(find_block(got, "PIRetDtl")->lines.size(), 4u);
@@ -231,6 +232,7 @@ TEST_F(PurchaseInvoice, TransferInLeavesFreightAndAdjustmentBlankAtTheirWidths) 
     const Blocks got = write("PI", 1, "CREATEPRFMT", Value("I"));
     expect_blocks(got, want);
     expect_counts(got, {}, kNoteSection);
+    expect_compiles(got);
 }
 
 // ---- the second edition's purchase return ("T") and replacement note ("M")
@@ -398,6 +400,7 @@ TEST_F(PurchaseReturn, DebitNoteOfTheReturnToTheSupplier) {
     expect_blocks(got, debit_note());
     // The blank line of the footer is no row of its own.
     expect_counts(got);
+    expect_compiles(got);
 }
 
 TEST_F(PurchaseReturn, ReplacementNoteAndALetterOfNeither) {
@@ -418,6 +421,7 @@ TEST_F(PurchaseReturn, ReplacementNoteAndALetterOfNeither) {
         const Blocks got = write("PL", 0, "CCREATEPRFMT", Value(c.letter));
         expect_blocks(got, without_the_note(debit_note(), c.title, c.number, c.continued, c.legend_end));
         expect_counts(got);
+        expect_compiles(got);
     }
 }
 

@@ -3,7 +3,7 @@
 // and CR LF, so that FWRITEFMTARR joins the next piece to it, and the last
 // ends in CR LF alone.
 //
-//   pieces::entry("HeadLines", {R"(ROut("CST No: ",8))", R"(RROut(mCstNo,10))"});
+//   pieces::entry("HeadLines", {R"~(ROut("CST No: ",8))~", "RROut(mCstNo,10)"});
 //   pieces::line("HeadLines", "ROutUnderLine()");
 #pragma once
 

@@ -298,6 +298,7 @@ TEST_F(SalesInvoiceQx, SingleCopyOnPlainStationeryAsAVatInvoice) {
     const Blocks got = invoice("SI", 0, "Single Copy", true);
     expect_blocks(got, single_vat_plain());
     expect_counts(got);
+    expect_compiles(got);
 }
 
 TEST_F(SalesInvoiceQx, SingleCopyVariantsAndTheBoxLeftWithoutOk) {
@@ -317,6 +318,7 @@ TEST_F(SalesInvoiceQx, SingleCopyVariantsAndTheBoxLeftWithoutOk) {
         const Blocks got = invoice("SI", c.stationery, c.layout, c.vat);
         expect_blocks(got, single_copy(c.vat, c.stationery != 1));
         expect_counts(got);
+        expect_compiles(got);
     }
 }
 
@@ -332,6 +334,7 @@ TEST_F(SalesInvoiceQx, FortyColumnsOnEitherStationeryAndTheProformaInvoice) {
         const Blocks got = invoice(c.type, c.stationery, "Single 40 Col.", c.vat);
         expect_blocks(got, narrow(c.vat, c.stationery != 1));
         expect_counts(got);
+        expect_compiles(got);
     }
 }
 
@@ -381,6 +384,7 @@ TEST_F(SalesInvoiceQx, DoubleCopyRepeatsEachPrintedRowAfterAGap) {
             // The same blocks, entries and counts as the 40-column copy.
             ASSERT_EQ(names(got), names(single));
             expect_counts(got);
+            expect_compiles(got);
             for (size_t b = 0; b < got.size(); ++b) {
                 ASSERT_EQ(got[b].lines.size(), single[b].lines.size()) << got[b].name;
                 for (size_t i = 0; i < got[b].lines.size(); ++i) {

@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "formats/register.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
@@ -156,6 +158,22 @@ inline void expect_counts(const Blocks& blocks, const std::map<std::string, std:
         }
         EXPECT_EQ(lines, count) << name;
     }
+}
+
+// Every entry that is neither a comment nor blank compiles as the format
+// report reads it: its pieces joined where ";" and CR LF continue them.
+inline void expect_compiles(const Blocks& blocks) {
+    for (const Block& b : blocks)
+        for (size_t i = 0; i < b.lines.size(); ++i) {
+            if (!counted(b.lines[i])) continue;
+            std::string text = b.lines[i];
+            for (size_t at; (at = text.find(";\r\n")) != std::string::npos;) text.replace(at, 3, " ");
+            if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+            rt::Error error;
+            EXPECT_TRUE(rt::try_compile(text, {}, &error))
+                << b.name << " entry " << i + 1 << ": " << error.text() << "\n"
+                << text;
+        }
 }
 
 // A company folder with its format table; each writer is sent to a new

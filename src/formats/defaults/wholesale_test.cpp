@@ -166,6 +166,7 @@ TEST_F(WholesaleInvoice, FooterRowsFollowTheSalesTaxTypes) {
         // The item count 1 covers the row and the shade code that goes on
         // at its end.
         expect_counts(got, {}, {}, {"ItemLines"});
+        expect_compiles(got);
         EXPECT_EQ(layout_counts(got).at("ItemLines"), 1);
         const std::vector<std::string>& items = find_block(got, "ItemLines")->lines;
         ASSERT_EQ(items.size(), 3u);
@@ -185,6 +186,7 @@ TEST_F(WholesaleInvoice, SalesChallanIsThePurchaseChallanUnderItsOwnTitle) {
     const Blocks got = write("WK", 0, "CREATEWKFMT");
     expect_blocks(got, want);
     expect_counts(got);
+    expect_compiles(got);
 }
 
 // ---- SO
@@ -281,6 +283,7 @@ TEST_F(WholesaleInvoice, SalesOrderKeepsItsHeaderBlockNameAndTheBlankEntry) {
     expect_blocks(got, sales_order());
     // The blank entry of the header is no row: 13 rows in 15 entries.
     expect_counts(got);
+    expect_compiles(got);
     EXPECT_EQ(find_block(got, "HeadLines")->lines.size(), 15u);
 }
 
@@ -383,6 +386,7 @@ TEST_F(WholesaleReturn, CreditNoteReplacementNoteAndNeither) {
                                                         "RPFooterLines"}));
         // The received and replaced footers carry no count of their own.
         expect_counts(got);
+        expect_compiles(got);
     }
 }
 
