@@ -178,6 +178,18 @@ TEST_F(WholesaleInvoice, FooterRowsFollowTheSalesTaxTypes) {
     t->CLOSE();
 }
 
+// A company whose tax types are missing still gets the layout, with the
+// ten rows.
+TEST_F(WholesaleInvoice, CompanyWithoutTaxTypesGetsTheTenFooterRows) {
+    ASSERT_FALSE(dir.exists("TAXTYPE.DBF"));
+    const Blocks got = write("WS", 0, "CREATEWSFMT");
+    expect_blocks(got, wholesale_invoice("10", false, false));
+    // The missing table goes to the program's error handler.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text().find("TAXTYPE"), std::string::npos) << errors[0].text();
+    errors.clear();
+}
+
 // ---- WK
 
 TEST_F(WholesaleInvoice, SalesChallanIsThePurchaseChallanUnderItsOwnTitle) {
