@@ -1,10 +1,9 @@
 // The format array as the default writers fill it: blocks found by name in
 // any case and with blanks about, continued lines joined, comments kept as
 // lines, and no array outside a format's creation.
-#include "formats/defaults/writers.h"
-
 #include <gtest/gtest.h>
 
+#include "formats/defaults/writers.h"
 #include "formats/register.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
