@@ -5,6 +5,7 @@
 #include "accounts/register.h"
 #include "declared_classes/formats.h"
 #include "formats/defaults/createfmt.h"
+#include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/convert.h"
@@ -33,6 +34,7 @@ void register_classes() {
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
         register_format_creation();
+        register_return_and_purchase_formats();
     });
 }
 
