@@ -8,6 +8,7 @@
 #include "formats/defaults/moneyformats.h"
 #include "formats/defaults/tradeformats.h"
 #include "formats/defaults/tradedocs.h"
+#include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
@@ -45,6 +46,7 @@ void register_classes() {
         register_money_formats();
         register_trade_formats();
         register_trade_document_formats();
+        register_return_and_purchase_formats();
     });
 }
 
