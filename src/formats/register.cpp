@@ -6,6 +6,7 @@
 #include "declared_classes/formats.h"
 #include "formats/defaults/createfmt.h"
 #include "formats/defaults/writers.h"
+#include "formats/functions/valuefunctions.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
 #include "platform/runtime/convert.h"
@@ -37,6 +38,7 @@ void register_classes() {
         // and table methods here, one line a group.
         register_format_creation();
         register_print_functions();
+        register_value_functions();
     });
 }
 
