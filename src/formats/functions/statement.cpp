@@ -149,6 +149,7 @@ Value GETPYMTCOMM(Args a) {
     if (series != "C") return Value(bill * rate4 / 100);
 
     tables::accounts::KeepOrder keep_links(links, true), keep_ledger(ledger, true);
+    ledger.lib_setorder(Value("GL_SR"));
     double commission = 0, paid = 0;
     // Payments adjusted against the bill, at the rate of their days.
     links.lib_setorder(Value("LINKD_SR"));
