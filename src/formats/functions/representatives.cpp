@@ -4,6 +4,7 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -70,8 +71,7 @@ Value MRNAME(Args a) {
 
     // The codes are keyed at their field widths, so that a short code finds
     // its own rows and not those of a longer code it begins.
-    const std::string base =
-        by_customer ? rt::padr(customer, kCustomerWidth) : rt::padr(station, kStationWidth);
+    const std::string base = by_customer ? rt::padr(customer, kCustomerWidth) : rt::padr(station, kStationWidth);
     bool found = false;
     if (!rt::alltrim(group).empty()) found = mapping->seek(Value(base + rt::padr(group, kGroupWidth)), false);
     if (!found) found = mapping->seek(Value(base), false);
@@ -118,7 +118,7 @@ Value PRINTDESC(Args a) {
     const bool compress = rt::is_true(a[2]);
     std::string on, off;
     if (compress) {
-        const Value codes = rt::access(report, "FONT"_sym);
+        const Value codes = rt::access(report, gui::msg::FONT());
         on = rt::string_or_empty(rt::access(codes, "COMPRESS"_sym));
         off = rt::string_or_empty(rt::access(codes, "COMP_OFF"_sym));
     }

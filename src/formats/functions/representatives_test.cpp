@@ -179,8 +179,8 @@ TEST_F(Descriptions, PrintedWrappedAtFiftyWithBlankLinesLeftOut) {
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string indent(13, ' ');
     EXPECT_EQ(written, "\r\n" + indent + rt::padr("Each tablet contains Paracetamol IP 500 mg and", 50) +  //
-                           "\r\n" + indent + rt::padr("Caffeine 30 mg", 50) +                          //
-                           "\r\n" + indent + rt::padr("Store below 25 degrees", 50) +                  //
+                           "\r\n" + indent + rt::padr("Caffeine 30 mg", 50) +                              //
+                           "\r\n" + indent + rt::padr("Store below 25 degrees", 50) +                      //
                            "\r\n" + indent + codes->COMPRESS + rt::padr("Keep out of reach of children", 50) +
                            codes->COMP_OFF);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -101,7 +102,7 @@ Value PRINTSTENTRY(Args a) {
     const double amount = a[5].as_number("PRINTSTENTRY");
     const Value balance = a[6];
     const std::string reference = a[7].is_nil() ? rt::padr(number, 10) : text(a[7]);
-    const Value codes = rt::access(report, "FONT"_sym);
+    const Value codes = rt::access(report, gui::msg::FONT());
 
     std::string shown;
     if (day_wise_sale(series, number, narration, date))
@@ -117,8 +118,8 @@ Value PRINTSTENTRY(Args a) {
         qout(DTOC2(date) + " " + shown + " " + (debit ? "To" : "By") + " " + rt::padr(narration, kScreenNarration) +
              (debit ? "" : rt::space(11)) + " " + rt::transform(absolute, "########.##") + " " +
              (amount <= 0 ? rt::space(11) : "") + " " + ACTTRANS(balance, Value("99999999.99")));
-        const std::string rest = rt::right(rt::padr(narration, std::max<int64_t>(narration.size(), kNarrationField)),
-                                           kScreenRest);
+        const std::string rest =
+            rt::right(rt::padr(narration, std::max<int64_t>(narration.size(), kNarrationField)), kScreenRest);
         if (!rt::alltrim(rest).empty()) qout(rt::space(18) + rest);
         return Value();
     }

@@ -54,7 +54,7 @@ protected:
     void entry(const Value& day, const char* series, const char* number, const char* narration, double amount,
                double balance, const Value& reference = {}) {
         rt::call_function("PRINTSTENTRY"_sym, {Value(report), day, Value(series), Value(number), Value(narration),
-                                                Value(amount), Value(balance), reference});
+                                               Value(amount), Value(balance), reference});
     }
     std::string written() {
         rt::file_close(handle);
@@ -72,15 +72,13 @@ TEST_F(StatementEntries, OnTheScreenDebitsAndCreditsInTheirColumns) {
     entry(day, "JV ", "000009", "Rounded off", 0.004, 140.5);  // counts as zero
     entry(day, "JV ", "000010", "Interest", 75, 215.5);
     const std::string sp11(11, ' ');
-    EXPECT_EQ(written(),
-              "\r\n05/04/24 000123 To " + rt::padr("Cheque No. 456789 HDFC", 22) + " " + "    1500.00" + " " + sp11 +
-                  " " + "    2500.50 Dr" +  //
-                  "\r\n" + std::string(18, ' ') + rt::padr(" Bank Pune Branch", 58) +
-                  "\r\n05/04/24 000045 By " + "Sales Invoice No. CA00" + sp11 + " " + "    2360.00" + " " + " " +
-                  "     140.50 Cr" +  //
-                  "\r\n" + std::string(18, ' ') + rt::padr("0045", 58) +
-                  "\r\n05/04/24 000010 By " + rt::padr("Interest", 22) + sp11 + " " + "      75.00" + " " + " " +
-                  "     215.50 Cr");
+    EXPECT_EQ(written(), "\r\n05/04/24 000123 To " + rt::padr("Cheque No. 456789 HDFC", 22) + " " + "    1500.00" +
+                             " " + sp11 + " " + "    2500.50 Dr" +  //
+                             "\r\n" + std::string(18, ' ') + rt::padr(" Bank Pune Branch", 58) +
+                             "\r\n05/04/24 000045 By " + "Sales Invoice No. CA00" + sp11 + " " + "    2360.00" + " " +
+                             " " + "     140.50 Cr" +  //
+                             "\r\n" + std::string(18, ' ') + rt::padr("0045", 58) + "\r\n05/04/24 000010 By " +
+                             rt::padr("Interest", 22) + sp11 + " " + "      75.00" + " " + " " + "     215.50 Cr");
 }
 
 // The number shown for a day-wise sales-invoice posting is the bill number
@@ -102,8 +100,8 @@ TEST_F(StatementEntries, TheReferenceStandsForTheDayWiseSalesVoucher) {
         {false, "1CA", "240405", "Sales Invoice Dated Apr  5,2024  ", Value("C000045"), "000045"},
         {false, "1CA", "240405", "Sales Invoice Dated Apr  6,2024", Value("C000045"), "240405"},
         {false, "1SA", "000045", "Sales Invoice No. CA000045", Value("C000099"), "000045"},  // not series C
-        {false, "1CA", "240405", "Cash Sales", Value("000045 "), "000045"},  // 7th blank: from the 1st
-        {false, "1CA", "240405", "Cash Sales", Value(), "240405"},            // default: the number
+        {false, "1CA", "240405", "Cash Sales", Value("000045 "), "000045"},                  // 7th blank: from the 1st
+        {false, "1CA", "240405", "Cash Sales", Value(), "240405"},                           // default: the number
     };
     for (const Case& c : cases) {
         set_global("PRINTVNO"_sym, Value(c.printvno));
@@ -180,10 +178,10 @@ protected:
         line("RC 00001102", date(2024, 4, 20), 1000);
         line("RC 00002001", date(2024, 6, 30), 4000);
         line("CN 00000301", date(2024, 4, 2), 1000);
-        link("RC 00001101", bill45, -3000);      // 15 days after the bill
-        link("RC 00001102", bill46, -1000);      // another bill's payment
-        link("RC 00001901", bill45, -2000);      // 30 days
-        link(bill45, "CN 00000301", 1000);       // the bill settles a credit note
+        link("RC 00001101", bill45, -3000);        // 15 days after the bill
+        link("RC 00001102", bill46, -1000);        // another bill's payment
+        link("RC 00001901", bill45, -2000);        // 30 days
+        link(bill45, "CN 00000301", 1000);         // the bill settles a credit note
         link("RC 00002001", bill45_coded, -4000);  // 86 days, the other number code
         frame.declare("LINKTBL"_sym, Value(links));
         frame.declare("GLTBL"_sym, Value(ledger));

@@ -29,9 +29,7 @@ int64_t find_item(Args a) {
 Value current_item() { return rt::access(rt::dyn::get("TAXSYS"_sym), "CURITEM"_sym); }
 
 double field(const Value& item, rt::Symbol name) { return rt::access(item, name).as_number(name.name().c_str()); }
-double method(const Value& item, rt::Symbol name) {
-    return rt::send(item, name).as_number(name.name().c_str());
-}
+double method(const Value& item, rt::Symbol name) { return rt::send(item, name).as_number(name.name().c_str()); }
 
 // One amount of the item of the call's tax type; 0 without one.
 template <class F>
@@ -49,9 +47,9 @@ Value element(Args a, rt::Symbol array_name) {
         throw rt::Error::arg(array_name.name(), {values}, "Argument error: " + array_name.name() + " is no array");
     const rt::Array arr = values.array_value();
     if (static_cast<uint64_t>(n) > arr.size()) {
-        rt::Error e = rt::Error::make(rt::EG_BOUND, "array access",
-                                      "Bound error: array index " + std::to_string(n) + " outside 1.." +
-                                          std::to_string(arr.size()));
+        rt::Error e = rt::Error::make(
+            rt::EG_BOUND, "array access",
+            "Bound error: array index " + std::to_string(n) + " outside 1.." + std::to_string(arr.size()));
         e.args = rt::Array{values, Value(n)};
         throw e;
     }

@@ -27,8 +27,8 @@ using namespace tradetest;
 // A line array of the sales engine: quantity, free, rate, discount, type.
 Value line(double q, double f, double r, double d = 0) {
     rt::Array a;
-    for (Value v : {Value(q), Value(f), Value(r), Value(d), Value("%"), Value(0), Value("%"), Value("P01"),
-                    Value("B1"), Value(), Value(0), Value(1), Value(0), Value(1)})
+    for (Value v : {Value(q), Value(f), Value(r), Value(d), Value("%"), Value(0), Value("%"), Value("P01"), Value("B1"),
+                    Value(), Value(0), Value(1), Value(0), Value(1)})
         a.add(v);
     return Value(a);
 }

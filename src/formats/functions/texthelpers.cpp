@@ -50,7 +50,8 @@ Value EXPIRYPRINT(Args a) {
     if (day == 0 || !tables::sys_flag("USEEXPIRY"_sym)) return Value(rt::space(short_month ? 6 : 5));
     // Month and two-digit year of the date's dd/mm/yy text.
     const std::string month_year = tables::month_year2(a[0]);
-    if (short_month) return Value(rt::left(rt::month_name(rt::day_to_ymd(day).month), 3) + " " + rt::right(month_year, 2));
+    if (short_month)
+        return Value(rt::left(rt::month_name(rt::day_to_ymd(day).month), 3) + " " + rt::right(month_year, 2));
     return Value(month_year);
 }
 

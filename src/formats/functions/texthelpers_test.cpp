@@ -30,9 +30,8 @@ protected:
 
 TEST_F(TextHelpers, ZeroValReadsEachCharacterAsANumber) {
     const std::pair<const char*, bool> cases[] = {
-        {"ZeroVal('000')", true},  {"ZeroVal('0.00')", true},  {"ZEROVAL('')", true},
-        {"zeroval('  ')", true},   {"ZeroVal('A-B')", true},   {"ZeroVal('0 1')", false},
-        {"ZeroVal('10')", false},  {"ZeroVal('0.05')", false},
+        {"ZeroVal('000')", true}, {"ZeroVal('0.00')", true}, {"ZEROVAL('')", true},    {"zeroval('  ')", true},
+        {"ZeroVal('A-B')", true}, {"ZeroVal('0 1')", false}, {"ZeroVal('10')", false}, {"ZeroVal('0.05')", false},
     };
     for (const auto& [line, zero] : cases) EXPECT_EQ(rt::is_true(eval(line)), zero) << line;
 }
@@ -40,14 +39,9 @@ TEST_F(TextHelpers, ZeroValReadsEachCharacterAsANumber) {
 TEST_F(TextHelpers, EPadlPutsAPlaceholderForEmptyValues) {
     frame.declare("DEMPTY"_sym, Value::date(0));
     const std::pair<const char*, const char*> cases[] = {
-        {"EPadl('', 5)", "    -"},
-        {"EPadl('   ', 3)", "  -"},
-        {"EPadl(0, 5, 'NIL')", "  NIL"},
-        {"EPadl(NIL, 4, '*')", "   *"},
-        {"EPadl(dEmpty, 4)", "   -"},
-        {"EPadl('B 12', 6)", "  B 12"},
-        {"EPadl(12.5, 6)", "  12.5"},
-        {"EPADL('PARACETAMOL', 4)", "PARA"},
+        {"EPadl('', 5)", "    -"},      {"EPadl('   ', 3)", "  -"},          {"EPadl(0, 5, 'NIL')", "  NIL"},
+        {"EPadl(NIL, 4, '*')", "   *"}, {"EPadl(dEmpty, 4)", "   -"},        {"EPadl('B 12', 6)", "  B 12"},
+        {"EPadl(12.5, 6)", "  12.5"},   {"EPADL('PARACETAMOL', 4)", "PARA"},
     };
     for (const auto& [line, expected] : cases) EXPECT_EQ(text(line), expected) << line;
 }
@@ -69,7 +63,7 @@ TEST_F(TextHelpers, CActTranFitsDrOrCrIntoThePicture) {
 
 TEST_F(TextHelpers, AdvIntRoundsUpOnlyAboveOneHalf) {
     const std::pair<const char*, int64_t> cases[] = {
-        {"AdvInt(2.5)", 2}, {"AdvInt(2.51)", 3}, {"AdvInt(2.49)", 2},
+        {"AdvInt(2.5)", 2}, {"AdvInt(2.51)", 3},  {"AdvInt(2.49)", 2},
         {"AdvInt(7)", 7},   {"AdvInt(0.504)", 0}, {"AdvInt(0.506)", 1},
     };
     for (const auto& [line, expected] : cases) EXPECT_EQ(eval(line).as_int(), expected) << line;
