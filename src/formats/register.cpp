@@ -10,6 +10,7 @@
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
+#include "formats/functions/valuefunctions.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
 #include "formats/store/store.h"
@@ -47,6 +48,7 @@ void register_classes() {
         register_trade_formats();
         register_trade_document_formats();
         register_return_and_purchase_formats();
+        register_value_functions();
     });
 }
 
