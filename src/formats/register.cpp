@@ -6,6 +6,7 @@
 #include "declared_classes/formats.h"
 #include "formats/defaults/writers.h"
 #include "formats/print/callables.h"
+#include "formats/store/formatids.h"
 #include "platform/runtime/convert.h"
 #include "reports/register.h"
 
@@ -29,6 +30,7 @@ void register_classes() {
         accounts::register_classes();
         declared_classes::register_formats();
         add_callables(kWriterFunctions);
+        register_format_ids();
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
     });
