@@ -29,9 +29,9 @@ constexpr ui::ControlDecl kControls[] = {
     {100, "ODCMFMTSR", "TBCOMBOBOX", ControlKind::ComboBox, "", {1, 10, 105, 46}, kList, "Series"},
     {101, "ODCMFMTTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 10, 67, 42}, kList, "Type"},
     {102, "ODCMFMTDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {174, 10, 167, 12}, kCaps, "Description"},
-    {103, "ODCSC_SERIES", "TBFIXEDTEXT", ControlKind::Text, "Series", {1, 0, 105, 9}, kCentre},
-    {104, "ODCSC_TYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {106, 0, 67, 9}, kCentre},
-    {105, "ODCSC_DESC", "TBFIXEDTEXT", ControlKind::Text, "Description", {174, 0, 167, 9}, kCentre},
+    {103, "ODCSC_SERIES", "TBFIXEDTEXT", ControlKind::Text, "Series", {1, 0, 105, 9}, kCentre, "Series"},
+    {104, "ODCSC_TYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {106, 0, 67, 9}, kCentre, "Type"},
+    {105, "ODCSC_DESC", "TBFIXEDTEXT", ControlKind::Text, "Description", {174, 0, 167, 9}, kCentre, "Description"},
 };
 constexpr ui::WindowDecl kWindow{"FormatDesc",        {0, 0, 345, 25}, "Format Discription Window",
                                  {"MS Shell Dlg", 8}, kControls,       "FORMAT"};
