@@ -75,8 +75,8 @@ Value FORMATDESC::POSTINIT(rt::Args a) {
     const Value s = server_value();
     const Value types = s.is_object() && rt::is_method(*s.object_value(), "GETFMTSR"_sym) ? rt::send(s, "GETFMTSR"_sym)
                                                                                           : Value(rt::Array());
-    rt::send(ctl("ODCMFMTSR"), "FILLUSING"_sym, {types});
-    rt::send(ctl("ODCMFMTTYPE"), "FILLUSING"_sym, {Value(formatdesc_cpp::stationery_kinds())});
+    rt::send(ctl("ODCMFMTSR"), gui::msg::FILLUSING(), {types});
+    rt::send(ctl("ODCMFMTTYPE"), gui::msg::FILLUSING(), {Value(formatdesc_cpp::stationery_kinds())});
     // The form has no date control: the data lock date does not bar it.
     LLOCKOVERRIDE = true;
     return ui::TBFORM::POSTINIT(a);
