@@ -11,12 +11,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
 #include "app/start.h"
+#include "app/x11_testkit.h"
 #include "core/context.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/windows/stationery.h"
@@ -73,8 +76,13 @@ std::string self_exe() {
     return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
 }
 
+// Two controls overlap when they share more than a border line or two (the
+// slack of the layout sweep: controls laid out edge to edge share a pixel
+// once dialog units are rounded).
 bool overlap(const gui::Rect& a, const gui::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const int w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const int h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 2 && h > 2;
 }
 
 // Every text in its room, no two controls over each other (a closed combo
@@ -100,11 +108,7 @@ void expect_drawn_whole(const qtgui::DrawnWindow& d) {
         for (size_t j = i + 1; j < d.controls.size(); ++j) {
             const qtgui::DrawnControl& o = d.controls[j];
             if (o.visible && o.kind != qtgui::DrawnControl::Group && o.container == c.container) {
-                gui::Rect a = closed(c), b = closed(o);
-                // Rows a line apart may share a border pixel or two.
-                a.height -= 2;
-                b.height -= 2;
-                EXPECT_FALSE(overlap(a, b)) << c.key << " and " << o.key;
+                EXPECT_FALSE(overlap(closed(c), closed(o))) << c.key << " and " << o.key;
             }
         }
     }
@@ -119,14 +123,15 @@ struct ChildRun {
     std::string output;
     bool passed = false;
 };
-ChildRun run_child(int width, int height) {
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     testkit::TempDir tmp;
     const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
     std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
                           << ", \"height\": " << height
                           << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
-    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT -u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" +
-                            config + " " + kScreenEnv + "=1 '" + self_exe() +
+    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
+                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kScreenEnv + "=1 '" + self_exe() +
                             "' --gtest_filter=FormatWindowsOnQt.DrawnWithTheirData >'" + log + "' 2>&1";
     ChildRun r;
     const int rc = std::system(cmd.c_str());
@@ -146,6 +151,15 @@ TEST(FormatWindowsOnQt, AtTwoScreenSizes) {
         const ChildRun r = run_child(width, height);
         EXPECT_TRUE(r.passed) << r.output;
     }
+}
+
+// The same on a real X server of the test's own (Xvfb, 1024 x 768).
+TEST(FormatWindowsOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
 }
 
 TEST(FormatWindowsOnQt, DrawnWithTheirData) {
@@ -268,6 +282,36 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
         EXPECT_LE(ok.y + ok.height, area.height);
         EXPECT_LE(grid.x + grid.width, area.width);
         rt::send(*w, "DESTROY"_sym);
+    }
+
+    // The format description form over the format table, its labels over
+    // the document type, stationery and description.
+    {
+        // Created in the company folder as a new company's would be.
+        Value formats(rt::create("FORMAT"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        auto f = rt::ref_cast<gui::WINDOW>(rt::create("FORMATDESC"_sym, {Value(shell), Value(), formats}));
+        rt::send(*f, "SHOW"_sym);
+        for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*f);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Format Discription Window");
+        qtgui::DrawnWindow controls = d;
+        controls.controls = qtgui::drawn_window(*f->control_container()).controls;
+        expect_drawn_whole(controls);
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : controls.controls) by_key[c.key] = c;
+        for (const char* key : {"MFMTSR", "MFMTTYPE", "MFMTDESC", "SC_SERIES", "SC_TYPE", "SC_DESC"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        EXPECT_EQ(by_key["SC_SERIES"].text, "Series");
+        EXPECT_EQ(by_key["SC_DESC"].text, "Description");
+        // Each label over its control.
+        for (auto [label, control] : {std::pair{"SC_SERIES", "MFMTSR"}, std::pair{"SC_TYPE", "MFMTTYPE"},
+                                      std::pair{"SC_DESC", "MFMTDESC"}}) {
+            EXPECT_LE(by_key[label].rect.y + by_key[label].rect.height, by_key[control].rect.y + 1) << label;
+            EXPECT_EQ(by_key[label].rect.x, by_key[control].rect.x) << label;
+        }
+        rt::send(*f, "DESTROY"_sym);
+        rt::send(formats, "CLOSE"_sym);
     }
 
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
