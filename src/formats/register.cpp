@@ -13,6 +13,7 @@
 #include "formats/functions/valuefunctions.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
+#include "formats/store/formatids.h"
 #include "formats/store/store.h"
 #include "platform/runtime/convert.h"
 #include "reports/register.h"
@@ -39,6 +40,7 @@ void register_classes() {
         util::register_functions();
         declared_classes::register_formats();
         add_callables(kWriterFunctions);
+        register_format_ids();
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
         register_store();
