@@ -232,10 +232,6 @@ Quantities quantities_of(const std::string& kind, rt::Args a) {
     return {num(a[t]), num(a[t + 3]), num(a[f]), num(a[f + 3]), num(a[s]), num(a[s + 3])};
 }
 
-}  // namespace stockcheck_cpp
-
-namespace stockcheck_cpp {
-
 rt::Value check_line(rt::Args a);
 
 // Where the caller's tables stood, for a check that ends in an error.
