@@ -11,6 +11,7 @@
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
 #include "formats/functions/valuefunctions.h"
+#include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
 #include "formats/store/formatids.h"
@@ -51,6 +52,7 @@ void register_classes() {
         register_trade_document_formats();
         register_return_and_purchase_formats();
         register_value_functions();
+        register_stock_functions();
     });
 }
 
