@@ -5,6 +5,7 @@
 #include "accounts/register.h"
 #include "declared_classes/formats.h"
 #include "formats/defaults/writers.h"
+#include "formats/exchange/register.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/convert.h"
 #include "reports/register.h"
@@ -29,6 +30,7 @@ void register_classes() {
         accounts::register_classes();
         declared_classes::register_formats();
         add_callables(kWriterFunctions);
+        exchange::register_exchange();
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
     });
