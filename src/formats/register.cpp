@@ -4,6 +4,7 @@
 
 #include "accounts/register.h"
 #include "declared_classes/formats.h"
+#include "formats/defaults/createfmt.h"
 #include "formats/defaults/writers.h"
 #include "formats/exchange/register.h"
 #include "formats/print/callables.h"
@@ -33,6 +34,7 @@ void register_classes() {
         exchange::register_exchange();
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
+        register_format_creation();
     });
 }
 

@@ -1,0 +1,168 @@
+#include "formats/defaults/createfmt.h"
+
+#include <initializer_list>
+
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/format.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace formats {
+
+namespace createfmt_cpp {
+
+// What a row of the edition's table sends its writer.
+enum class Arg { None, Letter, Variant };
+
+struct Row {
+    const char* code;
+    const char* method;
+    Arg arg;
+    const char* letter;
+};
+
+// Second edition, in the order the codes are compared.
+constexpr Row kSecondEdition[] = {
+    {"CS", "CREATEQXFMT", Arg::None, nullptr},     {"CP", "CREATECPFMT", Arg::None, nullptr},
+    {"PK", "CCREATEPKFMT", Arg::None, nullptr},    {"PO", "CREATEPOFMT", Arg::None, nullptr},
+    {"SR", "CREATESRFMT", Arg::None, nullptr},     {"RC", "CCREATERCFMT", Arg::None, nullptr},
+    {"SI", "CCREATESIFMT", Arg::None, nullptr},    {"NA", "CREATENAFMT", Arg::None, nullptr},
+    {"PF", "CCREATESIFMT", Arg::None, nullptr},    {"PR", "CCREATEPRFMT", Arg::Letter, "T"},
+    {"PL", "CCREATEPRFMT", Arg::Letter, "M"},      {"PI", "CREATEPIFMT", Arg::None, nullptr},
+    {"VS", "CCREATEVSFMT", Arg::Variant, nullptr}, {"CH", "CCREATECHQUEFMT", Arg::None, nullptr},
+    {"WR", "CREATECNFMT", Arg::Letter, "o"},       {"WL", "CREATECNFMT", Arg::Letter, "m"},
+    {"WS", "CREATECMFMT", Arg::None, nullptr},     {"WK", "CREATEPKFMT", Arg::None, nullptr},
+    {"SO", "CREATEFMTSORD", Arg::None, nullptr},
+};
+
+// First edition; "SI", "PI" and "SR" are settled by their variant boxes.
+constexpr Row kFirstEdition[] = {
+    {"PK", "CREATEPKFMT", Arg::None, nullptr},     {"OF", "CREATEFMTORD", Arg::None, nullptr},
+    {"OG", "CREATEFMTSORD", Arg::None, nullptr},   {"SH", "CREATEFMTSCH", Arg::None, nullptr},
+    {"PR", "CREATECNFMT", Arg::Letter, "t"},       {"RC", "CREATERCFMT", Arg::None, nullptr},
+    {"VS", "CREATEVSFMT", Arg::Variant, nullptr},  {"RL", "CREATEREMLETFMT", Arg::None, nullptr},
+    {"CH", "CREATECHQUEFMT", Arg::None, nullptr},  {"LC", "CREATESTKLOCFMT", Arg::None, nullptr},
+    {"SL", "CREATESAMPLEFMT", Arg::None, nullptr}, {"HR", "CREATEADJFMT", Arg::None, nullptr},
+    {"SU", "CREATEADJFMT", Arg::None, nullptr},    {"EB", "CREATEADJFMT", Arg::None, nullptr},
+    {"HD", "CREATEADJFMT", Arg::None, nullptr},
+};
+
+struct Choice {
+    std::string text;
+    const char* code;
+};
+
+// The variant box: "Default Format" over the main window with "&Ok" alone,
+// a one-character combo 200 by 22 and its label. Answers the code chosen
+// with "&Ok", else (and in a program without the box) the default code.
+std::string ask_variant(const char* label, int label_width, std::initializer_list<Choice> choices,
+                        const char* default_code) {
+    if (!rt::is_class("INPUTBOXCOMBO"_sym)) return default_code;
+    rt::Array rows;
+    for (const Choice& c : choices) rows.add(Value(rt::Array{Value(c.text), Value(c.code)}));
+    Value spec(rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel("VARIANT"_sym), Value("C"), Value(1), Value(0)}));
+    rt::Ref<rt::Object> box = rt::create("INPUTBOXCOMBO"_sym, {GOMAINWINDOW});
+    const Value answer =
+        rt::send(*box, gui::msg::SHOW(),
+                 {Value(), Value("Default Format"), spec, Value(default_code), Value(rows), Value(false),
+                  gui::make_dimension({200, 22}), Value(label), gui::make_dimension({label_width, 18})});
+    const std::string code = answer.is_string() ? rt::alltrim(answer.string_value()) : std::string();
+    for (const Choice& c : choices)
+        if (code == c.code) return code;
+    return default_code;
+}
+
+// A caption of the system settings, its default when unset or blank.
+std::string caption_setting(rt::Symbol name, const char* fallback) {
+    std::string text = rt::alltrim(tables::sys_text(name));
+    return text.empty() ? fallback : text;
+}
+
+DefaultChoice first_edition_variant(const std::string& code) {
+    if (code == "SI") {
+        const std::string kind = ask_variant("Invoice Type", 80,
+                                             {{caption_setting("WSALEPRMPT"_sym, "Wholesale"), "C"},
+                                              {caption_setting("DISTPRMPT"_sym, "Distribution"), "S"},
+                                              {"Transfer Out", "O"}},
+                                             "C");
+        if (kind == "C") return {"CREATECMFMT", Value()};
+        return {"CREATESIFMT", Value(kind)};
+    }
+    if (code == "PI")
+        return {"CREATEPRFMT", Value(ask_variant("Invoice Type", 80, {{"Purchase", "P"}, {"Transfer In", "I"}}, "P"))};
+    return {"CREATECNFMT",
+            Value(ask_variant("Cr/Dr Note Type", 100, {{"Cr/Dr Note", "o"}, {"Replacement Note", "m"}}, "o"))};
+}
+
+// Clears the status bar however the creation ends.
+struct StatusText {
+    explicit StatusText(const char* text) { tables::status_message(text); }
+    ~StatusText() { tables::status_message(""); }
+    StatusText(const StatusText&) = delete;
+    StatusText& operator=(const StatusText&) = delete;
+};
+
+Value FORMAT_CREATEFMT(rt::Object& o, rt::Args a) { return create_default_format(static_cast<FORMAT&>(o), a[0]); }
+
+Value FORMAT_GETFMTTYPE(rt::Object&, rt::Args) {
+    return Value(
+        rt::Array{Value(rt::Array{Value("Plain"), Value(0)}), Value(rt::Array{Value("Pre-Printed"), Value(1)})});
+}
+
+}  // namespace createfmt_cpp
+
+DefaultChoice choose_default_writer(const std::string& code, bool second_edition, const Value& variant) {
+    using namespace createfmt_cpp;
+    if (!second_edition && (code == "SI" || code == "PI" || code == "SR")) return first_edition_variant(code);
+    const std::span<const Row> rows = second_edition ? std::span<const Row>(kSecondEdition) : kFirstEdition;
+    for (const Row& r : rows) {
+        if (code != r.code) continue;
+        switch (r.arg) {
+            case Arg::None:
+                return {r.method, Value()};
+            case Arg::Letter:
+                return {r.method, Value(r.letter)};
+            case Arg::Variant:
+                return {r.method, variant};
+        }
+    }
+    return {};
+}
+
+Value create_default_format(FORMAT& table, const Value& variant) {
+    using namespace createfmt_cpp;
+    rt::dyn::PrivateFrame frame;
+    frame.declare("FMTARRAY"_sym, Value(rt::Array()));
+    const std::string code = rt::string_or_empty(table.get("FMTSR"_sym));
+    const Value id = table.get("FMTID"_sym);
+    StatusText status("Creating Format");
+    const bool second_edition = rt::alltrim(tables::sys_text("PACKAGE"_sym)) == "QX";
+    const DefaultChoice choice = choose_default_writer(code, second_edition, variant);
+    if (choice.method.empty() || !rt::is_method(table, rt::Symbol(choice.method))) return Value(true);
+    if (choice.argument.is_nil())
+        rt::send(table, rt::Symbol(choice.method));
+    else
+        rt::send(table, rt::Symbol(choice.method), {choice.argument});
+    const Value written = rt::dyn::get("FMTARRAY"_sym);
+    if (!written.is_array() || written.array_value().size() == 0) return Value(true);
+    rt::call_function("UPDATEFORMAT"_sym, {Value(code), id, written});
+    return Value(true);
+}
+
+void register_format_creation() {
+    rt::Class& cls = const_cast<rt::Class&>(FORMAT::static_class());
+    cls.add_method("CREATEFMT"_sym, &createfmt_cpp::FORMAT_CREATEFMT);
+    cls.add_method("GETFMTTYPE"_sym, &createfmt_cpp::FORMAT_GETFMTTYPE);
+    add_default_writers(counter_format_writers());
+    add_default_writers(stock_entry_format_writers());
+}
+
+}  // namespace formats
