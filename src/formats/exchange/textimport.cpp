@@ -57,6 +57,7 @@ public:
                                   Value(static_cast<int32_t>(std::max(count, 0L)))}));
     }
     rt::Array take() { return std::move(rows_); }
+    size_t size() const { return rows_.size(); }
 
 private:
     rt::Array rows_;
@@ -142,6 +143,19 @@ rt::Array load_lines(const Value& file, const std::string& kind) {
     return lines;
 }
 
+// Where the item of the name stands, its first occurrence at p: text
+// before it that does not end an item makes that occurrence the tail of a
+// longer name ("Lines" in "HeadLines"), and a later one is taken.
+size_t item_position(const std::string& layout, const std::string& u, const std::string& n, size_t p) {
+    std::string before = rt::alltrim(layout.substr(0, p));
+    if (starts(before, "{||")) before = rt::alltrim(before.substr(3));
+    if (!before.empty() && !ends(before, ",") && !ends(before, ",;")) {
+        size_t q = u.find(n, p + n.size());
+        if (q != std::string::npos) return q;
+    }
+    return p;
+}
+
 // The value of a layout-line item as the runtime reads a number.
 Value layout_number(const std::string& name, const std::string& layout) {
     const std::string u = rt::upper(layout);
@@ -149,14 +163,7 @@ Value layout_number(const std::string& name, const std::string& layout) {
     if (n.empty()) return Value(0);
     size_t p = u.find(n);
     if (p == std::string::npos) return Value(0);
-    std::string before = rt::alltrim(layout.substr(0, p));
-    if (starts(before, "{||")) before = rt::alltrim(before.substr(3));
-    // Text before the name that does not end an item: the name found is
-    // the tail of a longer one ("Lines" in "HeadLines").
-    if (!before.empty() && !ends(before, ",") && !ends(before, ",;")) {
-        size_t q = u.find(n, p + n.size());
-        if (q != std::string::npos) p = q;
-    }
+    p = item_position(layout, u, n, p);
     const std::string after = rt::alltrim(layout.substr(p + n.size()));
     if (!starts(after, ":=")) return Value(0);
     return rt::val(rt::substr(after, 3, 10));
@@ -195,11 +202,10 @@ std::string set_layout_value(const std::string& name, const std::string& layout,
     if (n.empty()) return layout;
     size_t p = u.find(n);
     if (p == std::string::npos) return layout;
-    const std::string prev = p > 0 ? rt::alltrim(layout.substr(p - 1, 1)) : std::string();
-    if (prev != "," && prev != ";") {
-        size_t q = u.find(n, p + n.size());
-        if (q != std::string::npos) p = q;
-    }
+    // The item is found as a read finds it: the first item after "{||"
+    // is an item, so that the count of "lines" does not go into a later
+    // "FooterLines".
+    p = item_position(layout, u, n, p);
     std::string head = rt::alltrim(layout.substr(0, p + n.size()));
     std::string rest = rt::alltrim(layout.substr(p + n.size()));
     if (starts(rest, ":=")) {
@@ -228,8 +234,10 @@ bool is_dbf_file(const Value& file) {
     return !head.empty() && static_cast<unsigned char>(head[0]) == 0x03;
 }
 
-rt::Array text_format_rows(const std::string& doc_type, const std::string& layout, long lines) {
+rt::Array text_format_rows(const std::string& doc_type, const std::string& layout, long lines,
+                           size_t* computed_tail) {
     using namespace textimport_cpp;
+    if (computed_tail) *computed_tail = 0;
     Rows rows;
     double cash_memo = 0;
     if ((second_edition() && doc_type == "WS") || (!second_edition() && doc_type == "SI"))
@@ -242,8 +250,11 @@ rt::Array text_format_rows(const std::string& doc_type, const std::string& layou
     for (size_t i = 2; i <= list.size(); ++i) {
         const std::string name = rt::string_or_empty(list.get(i).array_value().get(2));
         long n = whole(layout_value(name, layout));
-        if (n == 0 && i == list.size()) n = lines - start;
+        const size_t before = rows.size();
+        const bool computed = n == 0 && i == list.size();
+        if (computed) n = lines - start;
         if (!split(f, rt::upper(rt::alltrim(name)), start, n, layout, rows)) rows.add(name, start, n);
+        if (computed && computed_tail) *computed_tail = rows.size() - before;
         start += n;
     }
     return rows.take();
@@ -271,12 +282,14 @@ bool import_text_format(const Value& doc_type, const Value& id, const Value& fil
     if (usable == 0) return true;
 
     const std::string code = rt::string_or_empty(doc_type);
-    const rt::Array rows = text_format_rows(code, layout, static_cast<long>(lines.size()));
+    size_t tail = 0;
+    const rt::Array rows = text_format_rows(code, layout, static_cast<long>(lines.size()), &tail);
     // A file that holds fewer lines than its layout line gives for its
     // blocks was cut short (a copy broken off): storing it would replace
-    // the format with part of one.
+    // the format with part of one. The last block without a count takes
+    // what there is.
     long claimed = 0;
-    for (size_t i = 1; i <= rows.size(); ++i) claimed += count_of(rows.get(i));
+    for (size_t i = 1; i + tail <= rows.size(); ++i) claimed += count_of(rows.get(i));
     if (claimed > usable) {
         core::ui().error_box(GOMAINWINDOW, "Not Converted " + shown_name +
                                                "\r\nThe file holds fewer lines than its first line gives");

@@ -32,8 +32,11 @@ bool is_dbf_file(const rt::Value& file);
 // The rows {block name, first line, number of lines} of the stored blocks
 // for a layout line of a document type, the lines following each other in
 // the order of the rows; `lines` is the number of logical lines of the
-// file, comments included (the last block without a value takes the rest).
-rt::Array text_format_rows(const std::string& doc_type, const std::string& layout, long lines);
+// file, comments included (the last block without a value takes the rest;
+// `computed_tail`, when given, receives the number of rows at the end made
+// for it, 0 when the layout line gave the last block its count).
+rt::Array text_format_rows(const std::string& doc_type, const std::string& layout, long lines,
+                           size_t* computed_tail = nullptr);
 
 // IMPORTTEXTFORMAT(document type, format number, file, ask before
 // overwriting, kind "D" for a DOS-version file): stores the file's format
