@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "formats/print/callables.h"
 #include "core/context.h"
+#include "formats/print/callables.h"
 #include "platform/runtime/convert.h"
 #include "tables/tablekit.h"
 
@@ -21,8 +21,8 @@ struct Block {
 constexpr Block kFirst{"FirstLine", "First Line"};
 
 // Second edition.
-constexpr Block kQxCounter[] = {kFirst, {"HeadLines", "Header Lines"}, {"ItemLines", "Detail Lines"},
-                                {"FootLines", "Footer Lines"}};
+constexpr Block kQxCounter[] = {
+    kFirst, {"HeadLines", "Header Lines"}, {"ItemLines", "Detail Lines"}, {"FootLines", "Footer Lines"}};
 constexpr Block kQxInvoice[] = {kFirst,
                                 {"HeadLines", "Header Lines"},
                                 {"ItemLines", "Detail Lines"},
@@ -171,15 +171,11 @@ constexpr Block kKnPurchase[] = {kFirst,
                                  {"CrLine", "Cr/Dr Lines"},
                                  {"PiFooter", "Footer Lines"}};
 constexpr Block kKnReceipt[] = {kFirst, {"Lines", "Detail Lines"}};
-constexpr Block kKnReminder[] = {kFirst,
-                                 {"Lines", "Header Lines"},
-                                 {"RemFooter", "Footer Lines"},
-                                 {"ItemLines", "Detail Lines"}};
+constexpr Block kKnReminder[] = {
+    kFirst, {"Lines", "Header Lines"}, {"RemFooter", "Footer Lines"}, {"ItemLines", "Detail Lines"}};
 constexpr Block kKnVatSummary[] = {kFirst, {"HeadLines", "Header Lines"}};
-constexpr Block kKnLocation[] = {kFirst,
-                                 {"PageHeader", "Header Lines"},
-                                 {"PageFooter", "Footer Lines"},
-                                 {"DetailLine", "Detail Lines"}};
+constexpr Block kKnLocation[] = {
+    kFirst, {"PageHeader", "Header Lines"}, {"PageFooter", "Footer Lines"}, {"DetailLine", "Detail Lines"}};
 
 rt::Array rows(std::span<const Block> list) {
     rt::Array out;

@@ -28,12 +28,31 @@ std::vector<std::string> blocks(const char* code, int cash_memo = 0) {
 }
 
 using Names = std::vector<std::string>;
-const Names kOldInvoice{"First Line=FirstLine", "Topline", "ItemLine", "Descline", "CFLine", "BFLine", "SiReturn",
-                        "SiRepl", "cnline", "abtline", "discdtlline", "discline", "taxline", "frtline", "Replline",
-                        "crline", "netline", "POrderLine", "bottomline", "msgline", "Lastline", "blnkline"};
+const Names kOldInvoice{"First Line=FirstLine",
+                        "Topline",
+                        "ItemLine",
+                        "Descline",
+                        "CFLine",
+                        "BFLine",
+                        "SiReturn",
+                        "SiRepl",
+                        "cnline",
+                        "abtline",
+                        "discdtlline",
+                        "discline",
+                        "taxline",
+                        "frtline",
+                        "Replline",
+                        "crline",
+                        "netline",
+                        "POrderLine",
+                        "bottomline",
+                        "msgline",
+                        "Lastline",
+                        "blnkline"};
 const Names kCashMemo{"First Line=FirstLine", "Lines", "CMFOOTER", "CmReturn", "CmRepl", "CmBlank", "ItemLine"};
-const Names kOldReturn{"First Line=FirstLine", "lines",      "RecdHdr",  "RecdFooter", "ReplHdr",
-                       "CNFooter",             "CNFootNote", "RPfooter", "CrLine",     "ItemLines"};
+const Names kOldReturn{"First Line=FirstLine", "lines",    "RecdHdr", "RecdFooter", "ReplHdr", "CNFooter",
+                       "CNFootNote",           "RPfooter", "CrLine",  "ItemLines"};
 const Names kOrderForm{"First Line=FirstLine", "ffHeader",   "HeaderLine", "SubHeader", "PageHeader",
                        "PageFooter",           "DetailLine", "ffFooter",   "FooterLine"};
 
@@ -49,8 +68,8 @@ TEST_F(FirstEditionLists, PlainCodesAndThePrincipalsLetters) {
     EXPECT_EQ(blocks("2T"), Names{});  // the letters are case-sensitive
     EXPECT_EQ(blocks("S"), Names{});   // a letter alone names nothing while there is a prefix
     EXPECT_EQ(blocks("2K"), (Names{"First Line=FirstLine", "Lines", "PKFooter", "PkDetail", "PkRtn"}));
-    EXPECT_EQ(blocks("2P"), (Names{"First Line=FirstLine", "Piheader", "Dtlline", "PiReturn", "PiRetDtl", "CrLine",
-                                   "PiFooter"}));
+    EXPECT_EQ(blocks("2P"),
+              (Names{"First Line=FirstLine", "Piheader", "Dtlline", "PiReturn", "PiRetDtl", "CrLine", "PiFooter"}));
     EXPECT_EQ(blocks("2H"), kOrderForm);
     EXPECT_EQ(blocks("OG"), kOrderForm);
     EXPECT_EQ(blocks("2Q"), (Names{"First Line=FirstLine", "Lines"}));
@@ -89,8 +108,8 @@ TEST_F(SecondEditionLists, TheStoredListsAndTheSalesOrder) {
     EXPECT_EQ(blocks("WS").back(), "GridLine");
     EXPECT_EQ(blocks("CH"), (Names{"First Line=FirstLine", "Lines"}));
     EXPECT_EQ(blocks("VS"), (Names{"First Line=FirstLine", "Headlines"}));
-    EXPECT_EQ(blocks("WK"), (Names{"First Line=FirstLine", "Lines", "PKFooter", "PkDetail", "PkRtnHeader",
-                                   "PkRtnDetail"}));
+    EXPECT_EQ(blocks("WK"),
+              (Names{"First Line=FirstLine", "Lines", "PKFooter", "PkDetail", "PkRtnHeader", "PkRtnDetail"}));
     set_kn("PCOMP"_sym, Value("2"));
     EXPECT_EQ(blocks("2S"), Names{});
 }

@@ -4,6 +4,7 @@
 
 #include "core/ui.h"
 #include "formats/exchange/blocklists.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
@@ -39,7 +40,6 @@ std::string quoted(const std::string& variable, const std::string& field) {
 }
 
 }  // namespace convert_cpp
-
 
 const rt::Class& FORMATCONVERTWINDOW::static_class() {
     using W = FORMATCONVERTWINDOW;
@@ -83,7 +83,7 @@ std::string FORMATCONVERTWINDOW::STRTRAN(const Value& text, const Value& old_tex
 }
 
 Value FORMATCONVERTWINDOW::GETFIELDSARRAYOFSERVER(const Value& table, const Value& old_prefix,
-                                                   const Value& new_prefix) {
+                                                  const Value& new_prefix) {
     using namespace convert_cpp;
     const std::string old_p = rt::string_or_empty(old_prefix);
     const std::string new_p = rt::string_or_empty(new_prefix);
@@ -102,11 +102,11 @@ bool FORMATCONVERTWINDOW::GETFIELDSARRAY() {
     auto fields_of = [this](const char* cls, std::initializer_list<Prefix> prefixes) {
         // The class's declared fields are what the pairs need; the table
         // itself is not opened.
-        Value table(rt::create(rt::Symbol(cls),
-                               {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+        Value table(
+            rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
         for (const Prefix& p : prefixes)
             GETFIELDSARRAYOFSERVER(table, Value(p.old_prefix), Value(fv_prefix(p.variable)));
-        rt::send(table, "CLOSE"_sym);
+        rt::send(table, dbf::msg::CLOSE());
     };
     if (formats::exchange::second_edition()) {
         for (const FieldTable& t : std::initializer_list<FieldTable>{

@@ -142,9 +142,9 @@ inline Value KIT_LOADONEFORMAT(rt::Args a) {
 // Entered before any test runs; the program's own, entered when the
 // library registers, take their place.
 inline const bool kStoreEntered = [] {
-    for (auto [name, fn, n] : {std::tuple{"UPDATEFORMAT", &KIT_UPDATEFORMAT, 4},
-                               std::tuple{"UPDATEFMTFILE", &KIT_UPDATEFMTFILE, 5},
-                               std::tuple{"LOADONEFORMAT", &KIT_LOADONEFORMAT, 6}})
+    for (auto [name, fn, n] :
+         {std::tuple{"UPDATEFORMAT", &KIT_UPDATEFORMAT, 4}, std::tuple{"UPDATEFMTFILE", &KIT_UPDATEFMTFILE, 5},
+          std::tuple{"LOADONEFORMAT", &KIT_LOADONEFORMAT, 6}})
         if (!rt::is_function(rt::Symbol(name))) rt::register_function(name, fn, 0, n);
     return true;
 }();
@@ -183,7 +183,9 @@ public:
         if (::pipe(hold_) != 0 || ::pipe(release_) != 0) return;
         child_ = testkit::spawn([&] {
             auto t = dbf::Table::open(path, true, false);
-            const bool locked = kind == Record ? t->lock_record(recno, 1) : kind == File ? t->lock_file(1) : t->lock_append(1);
+            const bool locked = kind == Record ? t->lock_record(recno, 1)
+                                : kind == File ? t->lock_file(1)
+                                               : t->lock_append(1);
             if (!locked) return 1;
             char c = 'h';
             if (::write(hold_[1], &c, 1) != 1) return 2;
@@ -262,7 +264,8 @@ protected:
 
     // Line rows written as the store writes them: {block, line number,
     // text} each, a text longer than 255 characters in pieces.
-    void add_lines(int32_t id, const char* doc_type, const std::vector<std::tuple<std::string, int, std::string>>& lines) {
+    void add_lines(int32_t id, const char* doc_type,
+                   const std::vector<std::tuple<std::string, int, std::string>>& lines) {
         auto t = format_table();
         for (const auto& [block, number, text] : lines) {
             int32_t piece = 1;

@@ -10,6 +10,8 @@
 #include "formats/exchange/formatguard.h"
 #include "formats/exchange/textexport.h"
 #include "formats/exchange/textimport.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
@@ -86,7 +88,7 @@ bool write_exchange_table(FORMAT& fmt, int id, const std::string& folder) {
             core::ui().error_box(GOMAINWINDOW, "Can not create file " + target);
             return false;
         }
-        const Value order = rt::send(fmt, "INDEXORD"_sym);
+        const Value order = rt::send(fmt, dbf::msg::INDEXORD());
         fmt.lib_setorder(Value("FMT_DTL"));
         Value fields(fmt.FIELDCOPYARRAY());
         if (fmt.seek(Value(id_key(id)), false)) {
@@ -130,8 +132,10 @@ bool whole_table(const std::string& path) {
     if (!data.ok()) return false;
     const std::string& b = data.value;
     if (b.size() < 32) return false;
-    auto u16 = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
-                                       static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8; };
+    auto u16 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8;
+    };
     const uint64_t records = u16(4) | static_cast<uint64_t>(u16(6)) << 16;
     const uint64_t header = u16(8), length = u16(10);
     return length > 0 && header >= 33 && b.size() >= header + records * length;
@@ -163,37 +167,36 @@ void invalid_file() { core::ui().error_box(GOMAINWINDOW, "Invalid Import File");
 
 // The list's methods (add_list_exchange_methods).
 Value list_export_format(rt::Object& list, rt::Args) {
-    Value w(rt::create("PARAMETERDATAWINDOW"_sym, {rt::access(list, "OWNER"_sym)}));
+    Value w(rt::create("PARAMETERDATAWINDOW"_sym, {rt::access(list, gui::msg::OWNER())}));
     rt::assign(list, "OPARAMWINDOW"_sym, w);
-    core::add_param_rows(
-        w, {{.row = 1,
-             .col = 2,
-             .caption = Value("Export Path"),
-             .caption_width = 12,
-             .field = "MPATH",
-             .field_width = 35,
-             .value = Value(rt::string_or_empty(rt::access(list, "MPATH"_sym))),
-             .spec = DBFSERVER::spec("CHARACTER50"),
-             .kind = core::ParamKind::Edit,
-             .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr},
-            {.row = 2,
-             .col = 2,
-             .caption = Value("File Name (If want to Export as Text File)"),
-             .caption_width = 35,
-             .field = "MFILENAME",
-             .field_width = 15,
-             .value = Value(rt::string_or_empty(rt::access(list, "MFILENAME"_sym))),
-             .spec = DBFSERVER::spec("CHARACTER12"),
-             .kind = core::ParamKind::Edit}});
+    core::add_param_rows(w, {{.row = 1,
+                              .col = 2,
+                              .caption = Value("Export Path"),
+                              .caption_width = 12,
+                              .field = "MPATH",
+                              .field_width = 35,
+                              .value = Value(rt::string_or_empty(rt::access(list, "MPATH"_sym))),
+                              .spec = DBFSERVER::spec("CHARACTER50"),
+                              .kind = core::ParamKind::Edit,
+                              .actual = rt::is_class("TBFOLDERDIALOGSLE"_sym) ? "TBFOLDERDIALOGSLE" : nullptr},
+                             {.row = 2,
+                              .col = 2,
+                              .caption = Value("File Name (If want to Export as Text File)"),
+                              .caption_width = 35,
+                              .field = "MFILENAME",
+                              .field_width = 15,
+                              .value = Value(rt::string_or_empty(rt::access(list, "MFILENAME"_sym))),
+                              .spec = DBFSERVER::spec("CHARACTER12"),
+                              .kind = core::ParamKind::Edit}});
     rt::send(w, "DRAWPARAM"_sym,
              {Value("Export Format"), gui::make_point({0, 1}), Value(&list), Value(), Value("Export")});
-    return rt::send(w, "SHOW"_sym);
+    return rt::send(w, gui::msg::SHOW());
 }
 
 Value list_export_start(rt::Object& list, rt::Args) {
-    Value server = rt::access(list, "SERVER"_sym);
-    const std::string doc_type = rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("FMTSR"_sym)}));
-    const int id = whole(rt::send(server, "FIELDGET"_sym, {Value("FMTID"_sym)}));
+    Value server = rt::access(list, gui::msg::SERVER());
+    const std::string doc_type = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("FMTSR"_sym)}));
+    const int id = whole(rt::send(server, dbf::msg::FIELDGET(), {Value("FMTID"_sym)}));
     export_format(doc_type, id, rt::string_or_empty(rt::access(list, "MPATH"_sym)),
                   rt::string_or_empty(rt::access(list, "MFILENAME"_sym)));
     return Value(true);
@@ -229,11 +232,10 @@ Value list_get_one_block(rt::Object&, rt::Args a) {
 
 Value list_import_format(rt::Object&, rt::Args) {
     rt::Ref<rt::Object> w = rt::create("IMPORTFORMAT"_sym, {GOMAINWINDOW});
-    return rt::send(*w, "SHOW"_sym);
+    return rt::send(*w, gui::msg::SHOW());
 }
 
 }  // namespace exformat_cpp
-
 
 bool export_format(const std::string& doc_type, int id, const std::string& folder_in, const std::string& text_file) {
     using namespace exformat_cpp;
@@ -298,9 +300,13 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
         close_both();
         return ImportEnd::Stopped;
     }
-    Value builder(rt::make_block([](rt::Args b) { return Value(rt::Array{b[1], b[0]}); }, "{|cLine,nLine| {nLine,cLine}}", 3));
-    Value loaded = rt::call_function("LOADONEFORMAT"_sym,
-                                     {file_type, file_id, GOMAINWINDOW, Value(false), builder, Value(ex)});
+    Value builder(rt::make_block(
+        [](rt::Args b) {
+            return Value(rt::Array{b[1], b[0]});
+        },
+        "{|cLine,nLine| {nLine,cLine}}", 3));
+    Value loaded =
+        rt::call_function("LOADONEFORMAT"_sym, {file_type, file_id, GOMAINWINDOW, Value(false), builder, Value(ex)});
     if (!loaded.is_array() || loaded.array_value().empty()) {
         close_both();
         invalid_file();
@@ -362,57 +368,56 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
     OPARAMWINDOW = Value(rt::create("PARAMETERDATAWINDOW"_sym, {OWNER}));
     // The radio buttons come before their group, which takes the buttons
     // drawn before it.
-    core::add_param_rows(
-        OPARAMWINDOW,
-        {{.row = 1,
-          .col = 2,
-          .caption = Value("Import From"),
-          .caption_width = 12,
-          .field = "MFILENAME",
-          .field_width = 35,
-          .value = Value(""),
-          .spec = DBFSERVER::spec("CHARACTER80"),
-          .kind = ParamKind::Edit,
-          .actual = rt::is_class("TBFILEOPENDIALOGSLE"_sym) ? "TBFILEOPENDIALOGSLE" : nullptr},
-         {.row = 2,
-          .col = 2,
-          .caption = Value("Import As"),
-          .caption_width = 12,
-          .field = "MFMTDESC",
-          .field_width = 35,
-          .value = Value(""),
-          .spec = DBFSERVER::spec("CHARACTER40"),
-          .kind = ParamKind::Edit,
-          .actual = rt::is_class("EFORMATDESCSLE"_sym) ? "EFORMATDESCSLE" : nullptr},
-         {.row = 4,
-          .col = 2,
-          .caption = Value("DOS"),
-          .caption_width = 7,
-          .field = "MDOSFORMAT",
-          .field_width = 1,
-          .value = Value(false),
-          .spec = DBFSERVER::spec("LOGICALFS"),
-          .kind = ParamKind::RadioButton},
-         {.row = 4,
-          .col = 11,
-          .caption = Value("Windows"),
-          .caption_width = 10,
-          .field = "MWINFORMAT",
-          .field_width = 1,
-          .value = Value(true),
-          .spec = DBFSERVER::spec("LOGICALFS"),
-          .kind = ParamKind::RadioButton},
-         {.row = 3,
-          .col = 1,
-          .caption = Value("Import From"),
-          .caption_width = 5,
-          .field = "MFORMATTYPE",
-          .field_width = 20,
-          .value = Value(""),
-          .spec = DBFSERVER::spec("CHARACTER1"),
-          .kind = ParamKind::RadioGroup,
-          .extra = Value(rt::Array{Value("D"), Value("W")}),
-          .extra_lines = 1}});
+    core::add_param_rows(OPARAMWINDOW,
+                         {{.row = 1,
+                           .col = 2,
+                           .caption = Value("Import From"),
+                           .caption_width = 12,
+                           .field = "MFILENAME",
+                           .field_width = 35,
+                           .value = Value(""),
+                           .spec = DBFSERVER::spec("CHARACTER80"),
+                           .kind = ParamKind::Edit,
+                           .actual = rt::is_class("TBFILEOPENDIALOGSLE"_sym) ? "TBFILEOPENDIALOGSLE" : nullptr},
+                          {.row = 2,
+                           .col = 2,
+                           .caption = Value("Import As"),
+                           .caption_width = 12,
+                           .field = "MFMTDESC",
+                           .field_width = 35,
+                           .value = Value(""),
+                           .spec = DBFSERVER::spec("CHARACTER40"),
+                           .kind = ParamKind::Edit,
+                           .actual = rt::is_class("EFORMATDESCSLE"_sym) ? "EFORMATDESCSLE" : nullptr},
+                          {.row = 4,
+                           .col = 2,
+                           .caption = Value("DOS"),
+                           .caption_width = 7,
+                           .field = "MDOSFORMAT",
+                           .field_width = 1,
+                           .value = Value(false),
+                           .spec = DBFSERVER::spec("LOGICALFS"),
+                           .kind = ParamKind::RadioButton},
+                          {.row = 4,
+                           .col = 11,
+                           .caption = Value("Windows"),
+                           .caption_width = 10,
+                           .field = "MWINFORMAT",
+                           .field_width = 1,
+                           .value = Value(true),
+                           .spec = DBFSERVER::spec("LOGICALFS"),
+                           .kind = ParamKind::RadioButton},
+                          {.row = 3,
+                           .col = 1,
+                           .caption = Value("Import From"),
+                           .caption_width = 5,
+                           .field = "MFORMATTYPE",
+                           .field_width = 20,
+                           .value = Value(""),
+                           .spec = DBFSERVER::spec("CHARACTER1"),
+                           .kind = ParamKind::RadioGroup,
+                           .extra = Value(rt::Array{Value("D"), Value("W")}),
+                           .extra_lines = 1}});
     rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
              {Value("Import Format"), gui::make_point({0, 1}), Value(this), Value(), Value("")});
     Value lookup = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)});
@@ -420,14 +425,14 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
     rt::try_send(OPARAMWINDOW, "STARTEDITCHANGE"_sym);
     if (OPARAMWINDOW.is_object() && rt::is_assign(*OPARAMWINDOW.as_object(), "LASTCONTROLOK"_sym))
         rt::assign(OPARAMWINDOW, "LASTCONTROLOK"_sym, Value(true));
-    return rt::send(OPARAMWINDOW, "SHOW"_sym);
+    return rt::send(OPARAMWINDOW, gui::msg::SHOW());
 }
 
 Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {
     Value server = a[1].is_object() ? rt::access(a[1], "TBSERVER"_sym) : Value();
     if (server.is_object()) {
-        MFMTSR = rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("FMTSR"_sym)}));
-        Value id = rt::send(server, "FIELDGET"_sym, {Value("FMTID"_sym)});
+        MFMTSR = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("FMTSR"_sym)}));
+        Value id = rt::send(server, dbf::msg::FIELDGET(), {Value("FMTID"_sym)});
         MFMTID = id.is_number() ? static_cast<int32_t>(id.as_int()) : 0;
         Value blocks = rt::try_send(server, "GETFMTBLOCKS"_sym).value_or(Value());
         BLOCKSARRAY = blocks.is_array() ? blocks.array_value() : rt::Array();

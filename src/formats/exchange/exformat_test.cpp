@@ -164,8 +164,7 @@ TEST_F(Exchange, TheExchangeTableHoldsTheLineRowsAsStored) {
         EXPECT_EQ(*read, testkit::columns_of(format_file()));
     }
     Texts want;
-    for (const auto& [block, number, piece, text] :
-         std::vector<std::tuple<const char*, int, int, std::string>>{
+    for (const auto& [block, number, piece, text] : std::vector<std::tuple<const char*, int, int, std::string>>{
              {"FirstLine", 1, 1, "{|| Topline:=1, ItemLine:=1, netline:=1}"},
              {"Topline", 1, 1, "* the heading of the invoice"},
              {"Topline", 2, 1, long_line.substr(0, 255)},
@@ -178,7 +177,8 @@ TEST_F(Exchange, TheExchangeTableHoldsTheLineRowsAsStored) {
     EXPECT_EQ(rows_by_dbfread(file), want);
     // No index goes with it, and no working file is left.
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.file("EXP"))) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("EXP")))
+        names.push_back(e.path().filename().string());
     EXPECT_EQ(names, Texts{"EXFORMAT.DBF"});
 }
 
@@ -237,8 +237,12 @@ TEST_F(Exchange, WhatAnImportRefusesLeavesTheTargetAsItWas) {
     refused(dir.win() + "SHORT.DBF", "error:Error:Invalid Import File");
     // A block name narrower than the format table's.
     old_file("NARROW.DBF", layout("FORMAT", {C("FMTBLOCK", 30)}),
-             {{{"FMTSR", Value("SI")}, {"FMTID", Value(3)}, {"FMTBLOCK", Value("Topline")}, {"FMTLINENO", Value(1)},
-               {"FMTLINEINO", Value(1)}, {"FMTLINE", Value("{||ROut(\"NARROW\")}")}}});
+             {{{"FMTSR", Value("SI")},
+               {"FMTID", Value(3)},
+               {"FMTBLOCK", Value("Topline")},
+               {"FMTLINENO", Value(1)},
+               {"FMTLINEINO", Value(1)},
+               {"FMTLINE", Value("{||ROut(\"NARROW\")}")}}});
     refused(dir.win() + "NARROW.DBF", "error:Error:Invalid Import File");
     // No rows: it would only delete the target's lines.
     old_file("EMPTY.DBF", layout("FORMAT"), {});
@@ -251,8 +255,8 @@ TEST_F(Exchange, TheFirstFormatOfTheFileInKeyOrderIsImported) {
     std::vector<dbf::FieldDef> fields = layout("FORMAT");
     fields.push_back(C("FMTNOTE", 20));
     auto row = [](int id, const char* block, int number, const char* text) {
-        return Row{{"FMTSR", Value("RC")}, {"FMTID", Value(id)},       {"FMTBLOCK", Value(block)},
-                   {"FMTLINENO", Value(number)}, {"FMTLINEINO", Value(1)}, {"FMTLINE", Value(text)},
+        return Row{{"FMTSR", Value("RC")},           {"FMTID", Value(id)},     {"FMTBLOCK", Value(block)},
+                   {"FMTLINENO", Value(number)},     {"FMTLINEINO", Value(1)}, {"FMTLINE", Value(text)},
                    {"FMTNOTE", Value("from branch")}};
     };
     old_file("TWO.DBF", fields,

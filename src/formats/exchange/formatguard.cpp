@@ -113,11 +113,10 @@ bool put_back(FORMAT& t, int id, const std::vector<StoredRow>& before) {
 
 }  // namespace formatguard_cpp
 
-
 std::vector<StoredRow> format_line_rows(FORMAT& t, int id) {
     using namespace formatguard_cpp;
     std::vector<StoredRow> rows;
-    const Value order = rt::send(t, "INDEXORD"_sym);
+    const Value order = rt::send(t, dbf::msg::INDEXORD());
     t.lib_setorder(Value("FMT_DTL"));
     if (t.seek(Value(id_key(id)), false)) {
         for (; !t.eof() && whole(t.get("FMTID"_sym)) == id; t.skip(1)) {

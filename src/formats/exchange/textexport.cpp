@@ -5,6 +5,7 @@
 #include "core/dbfserver.h"
 #include "formats/exchange/blocklists.h"
 #include "formats/exchange/textimport.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 
@@ -78,7 +79,6 @@ std::string take_line(DBFSERVER& t, int id, const std::string& block) {
 
 }  // namespace textexport_cpp
 
-
 rt::Array stored_blocks_of(const std::string& doc_type, const std::string& old_block) {
     using namespace textexport_cpp;
     const std::string old_upper = rt::upper(old_block);
@@ -111,7 +111,7 @@ void append_old_block(DBFSERVER& t, const std::string& doc_type, int id, const s
 
 std::string old_layout_text(DBFSERVER& t, const std::string& doc_type, int id) {
     using namespace textexport_cpp;
-    const Value order = rt::send(t, "INDEXORD"_sym);
+    const Value order = rt::send(t, dbf::msg::INDEXORD());
     t.lib_setorder(Value("FMT_CD"));
     std::string comments;
     std::string first;

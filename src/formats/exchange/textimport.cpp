@@ -8,6 +8,7 @@
 #include "formats/exchange/convert.h"
 #include "formats/exchange/formatguard.h"
 #include "formats/print/callables.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
@@ -189,7 +190,6 @@ const Callable kTextImport[] = {
 
 }  // namespace textimport_cpp
 
-
 double layout_value(const std::string& name, const std::string& layout) {
     using namespace textimport_cpp;
     return layout_number(name, layout).number_value();
@@ -234,8 +234,7 @@ bool is_dbf_file(const Value& file) {
     return !head.empty() && static_cast<unsigned char>(head[0]) == 0x03;
 }
 
-rt::Array text_format_rows(const std::string& doc_type, const std::string& layout, long lines,
-                           size_t* computed_tail) {
+rt::Array text_format_rows(const std::string& doc_type, const std::string& layout, long lines, size_t* computed_tail) {
     using namespace textimport_cpp;
     if (computed_tail) *computed_tail = 0;
     Rows rows;
@@ -260,8 +259,8 @@ rt::Array text_format_rows(const std::string& doc_type, const std::string& layou
     return rows.take();
 }
 
-bool import_text_format(const Value& doc_type, const Value& id, const Value& file, const Value& ask,
-                        const Value& kind, bool* stored) {
+bool import_text_format(const Value& doc_type, const Value& id, const Value& file, const Value& ask, const Value& kind,
+                        bool* stored) {
     using namespace textimport_cpp;
     if (stored) *stored = false;
     const std::string k = kind.is_string() ? rt::string_or_empty(kind) : "W";
@@ -291,8 +290,8 @@ bool import_text_format(const Value& doc_type, const Value& id, const Value& fil
     long claimed = 0;
     for (size_t i = 1; i + tail <= rows.size(); ++i) claimed += count_of(rows.get(i));
     if (claimed > usable) {
-        core::ui().error_box(GOMAINWINDOW, "Not Converted " + shown_name +
-                                               "\r\nThe file holds fewer lines than its first line gives");
+        core::ui().error_box(
+            GOMAINWINDOW, "Not Converted " + shown_name + "\r\nThe file holds fewer lines than its first line gives");
         return true;
     }
     const int number = id.is_number() ? static_cast<int>(id.as_int()) : 0;
@@ -307,8 +306,8 @@ bool import_text_format(const Value& doc_type, const Value& id, const Value& fil
 
 void status_message(const std::string& text) {
     using namespace textimport_cpp;
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.as_object(), "STATUSMESSAGE"_sym)) {
-        rt::send(GOMAINWINDOW, "STATUSMESSAGE"_sym, {Value(text), Value(int32_t{1})});
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.as_object(), gui::msg::STATUSMESSAGE())) {
+        rt::send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {Value(text), Value(int32_t{1})});
         return;
     }
     core::ui().status_text(text);
@@ -341,8 +340,7 @@ bool create_default_format(const Value& id, const Value& doc_type, const Value& 
     status_message("Creating Format");
     // Without a master row there is no document type to write the
     // defaults of.
-    if (t->seek(Value(rt::padl(std::to_string(number), 3, '0')), false))
-        rt::send(*t, "CREATEFMT"_sym, {argument});
+    if (t->seek(Value(rt::padl(std::to_string(number), 3, '0')), false)) rt::send(*t, "CREATEFMT"_sym, {argument});
     t->CLOSE();
     return true;
 }

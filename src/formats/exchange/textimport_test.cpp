@@ -25,12 +25,12 @@ struct Read {
 
 TEST(LayoutLine, ReadsAnItemsNumber) {
     for (const Read& r : std::initializer_list<Read>{
-             {"Lines", "{||HeadLines:=5,Lines:=2}", 2},     // the first match lies inside HeadLines
-             {"LINES", "{||lines:=13,RecdHdr:=1}", 13},     // any case; the first item after "{||"
+             {"Lines", "{||HeadLines:=5,Lines:=2}", 2},  // the first match lies inside HeadLines
+             {"LINES", "{||lines:=13,RecdHdr:=1}", 13},  // any case; the first item after "{||"
              {"RecdHdr", "{||lines:=13,RecdHdr:=1}", 1},
-             {"CrLine", "{||lines:=13,;\r\nCrLine:=7}", 7},  // an item on a continued line
-             {"FooterLines", "{||lines:=1,FooterLines}", 0},  // no ":="
-             {"PkRtn", "{||lines:=1}", 0},                     // not there
+             {"CrLine", "{||lines:=13,;\r\nCrLine:=7}", 7},                // an item on a continued line
+             {"FooterLines", "{||lines:=1,FooterLines}", 0},               // no ":="
+             {"PkRtn", "{||lines:=1}", 0},                                 // not there
              {"ItemLines", "{||ItemLines:=123456789012345}", 1234567890},  // ten characters at most
              {"Printed", "{||Printed:=.t.}", 0},
              {"HeadLines", "{|| HeadLines := 8 , ItemLines:=1}", 8},  // blanks about ":=" are passed over
@@ -57,8 +57,8 @@ TEST(LayoutLine, ReplacesAnItemsValue) {
              {"Lines", "{||HeadLines:=5,Lines:=2}", "7", "{||HeadLines:=5,Lines:=7}"},
          }) {
         EXPECT_EQ(fx::set_layout_value(u.name, u.layout, u.value), u.result) << u.name;
-        EXPECT_EQ(rt::string_or_empty(rt::call_function("UPDATEMEMVAR"_sym, {Value(u.name), Value(u.layout),
-                                                                            Value(true), Value(u.value)})),
+        EXPECT_EQ(rt::string_or_empty(rt::call_function("UPDATEMEMVAR"_sym,
+                                                        {Value(u.name), Value(u.layout), Value(true), Value(u.value)})),
                   u.result);
     }
 }
@@ -92,8 +92,9 @@ TEST_F(OldLayouts, TheOldInvoiceReturnBlockKeepsItsRunningStart) {
 }
 
 TEST_F(OldLayouts, ACashMemoIsReadWithTheCashMemoList) {
-    EXPECT_EQ(rows_of(fx::text_format_rows("SI", "{||Lines:=8,CMFOOTER:=3,CmReturn:=4,CmRetDtl:=1,CmRepl:=2,CmBlank:=1,"
-                                                 "ItemLine:=1}",
+    EXPECT_EQ(rows_of(fx::text_format_rows("SI",
+                                           "{||Lines:=8,CMFOOTER:=3,CmReturn:=4,CmRetDtl:=1,CmRepl:=2,CmBlank:=1,"
+                                           "ItemLine:=1}",
                                            30)),
               (Texts{"FirstLine 1 1", "TopLine 2 8", "BottomLine 10 3", "SiRetHLine 13 2", "SiRetDtl 15 1",
                      "SiRetFLine 16 1", "ReplHLine 17 1", "ReplDLine 18 1", "blnkline 19 1", "ItemLine 20 1"}));

@@ -4,6 +4,7 @@
 
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -70,12 +71,12 @@ struct QxRepFile {
 };
 
 const QxRepFile kQxRepFiles[] = {
-    {"WSALEFMT.REP", "Counter Sales", "CS"},       {"WRCPRINT.REP", "Receipt", "RC"},
-    {"CPURFMT.REP", "Counter Purchase", "CP"},     {"PCHLNFMT.REP", "Purchase Challan", "PK"},
-    {"PINVFMT.REP", "Purchase Invoice", "PI"},     {"RETTFMT.REP", "Purchase Return", "PR"},
-    {"RETMFMT.REP", "Purchase Repl.Note", "PL"},   {"WFFPRINT.REP", "Purchase Order", "PO"},
-    {"SCHLNFMT.REP", "Sales Challan", "WK"},       {"WSINVFMT.REP", "Wholesale Invoice", "WS"},
-    {"RETOFMT.REP", "Wholesale Return", "WR"},     {"RETNFMT.REP", "Wholesale Repl.Note", "WL"},
+    {"WSALEFMT.REP", "Counter Sales", "CS"},     {"WRCPRINT.REP", "Receipt", "RC"},
+    {"CPURFMT.REP", "Counter Purchase", "CP"},   {"PCHLNFMT.REP", "Purchase Challan", "PK"},
+    {"PINVFMT.REP", "Purchase Invoice", "PI"},   {"RETTFMT.REP", "Purchase Return", "PR"},
+    {"RETMFMT.REP", "Purchase Repl.Note", "PL"}, {"WFFPRINT.REP", "Purchase Order", "PO"},
+    {"SCHLNFMT.REP", "Sales Challan", "WK"},     {"WSINVFMT.REP", "Wholesale Invoice", "WS"},
+    {"RETOFMT.REP", "Wholesale Return", "WR"},   {"RETNFMT.REP", "Wholesale Repl.Note", "WL"},
     {"WDBQXVSM.REP", "VAT Summary", "VS"},
 };
 
@@ -96,7 +97,6 @@ const QxArrays kQxArrays[] = {
 std::string in_company(const std::string& name) { return rt::name_in_default(name); }
 
 }  // namespace transfer_cpp
-
 
 namespace formats::exchange {
 
@@ -184,21 +184,24 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
             return;
         }
         Value table(rt::create("DBSERVER"_sym, {Value(file), Value(false), Value(true)}));
-        for (rt::send(table, "GOTOP"_sym); !rt::is_true(rt::access(table, "EOF"_sym)); rt::send(table, "SKIP"_sym)) {
-            auto field = [&](const char* name) { return rt::send(table, "FIELDGET"_sym, {Value(rt::Symbol(name))}); };
+        for (rt::send(table, dbf::msg::GOTOP()); !rt::is_true(rt::access(table, dbf::msg::EOF_()));
+             rt::send(table, dbf::msg::SKIP())) {
+            auto field = [&](const char* name) {
+                return rt::send(table, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
+            };
             TRANSFERDESC({Value(), field("FMTDESC"),
                           Value(formats::exchange::old_description_type(rt::string_or_empty(field("FMTSR")))),
                           field("FMTFILE"), field("FMTTYPE"), Value(true)});
         }
-        rt::send(table, "CLOSE"_sym);
+        rt::send(table, dbf::msg::CLOSE());
     };
     if (util::multi_principal()) {
         Value principals(rt::create("PCOMPANY"_sym));
         std::vector<std::string> codes;
-        for (rt::send(principals, "GOTOP"_sym); !rt::is_true(rt::access(principals, "EOF"_sym));
-             rt::send(principals, "SKIP"_sym))
-            codes.push_back(rt::string_or_empty(rt::send(principals, "FIELDGET"_sym, {Value("PCCODE"_sym)})));
-        rt::send(principals, "CLOSE"_sym);
+        for (rt::send(principals, dbf::msg::GOTOP()); !rt::is_true(rt::access(principals, dbf::msg::EOF_()));
+             rt::send(principals, dbf::msg::SKIP()))
+            codes.push_back(rt::string_or_empty(rt::send(principals, dbf::msg::FIELDGET(), {Value("PCCODE"_sym)})));
+        rt::send(principals, dbf::msg::CLOSE());
         for (const std::string& code : codes) description_table(GETPCODE(Value(code)));
     } else {
         description_table("");
