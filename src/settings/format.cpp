@@ -14,8 +14,8 @@ using rt::Value;
 namespace FORMAT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FMTSR", "FMTSR", "CHARACTER2", "Transaction Type"},      {"FMTID", "FMTID", "NUMERIC3", "Format ID"},
-    {"FMTBLOCK", "FMTBLOCK", "CHARACTER40", "Block ID"},       {"FMTLINENO", "FMTLINENO", "NUMERIC3", "Line No."},
+    {"FMTSR", "FMTSR", "CHARACTER2", "Transaction Type"},   {"FMTID", "FMTID", "NUMERIC3", "Format ID"},
+    {"FMTBLOCK", "FMTBLOCK", "CHARACTER40", "Block ID"},     {"FMTLINENO", "FMTLINENO", "NUMERIC3", "Line No."},
     {"FMTLINEINO", "FMTLINEINO", "NUMERIC3", "Line Seq. No."}, {"FMTLINE", "FMTLINE", "CHARACTER255", "Line to Eval"},
     {"FMTACTIVE", "FMTACTIVE", "LOGICALFS", "Format Status"},
 };
