@@ -227,7 +227,7 @@ bool FORMATCONVERTWINDOW::convert_file(const Value& file, rt::Array& lines) {
     int h = rt::file_open(path, rt::FO_READ | rt::FO_SHARED);
     if (h >= 0) {
         std::string chunk;
-        while (rt::file_read(h, chunk, 65536) > 0) MDATA += chunk;
+        for (int64_t n; (n = rt::file_read(h, chunk, 65536)) > 0;) MDATA.append(chunk, 0, static_cast<size_t>(n));
         rt::file_close(h);
     }
     // The pair builders in their order; those of fonts, bar lines, commands

@@ -229,7 +229,8 @@ bool is_dbf_file(const Value& file) {
         return false;
     }
     std::string head;
-    rt::file_read(h, head, 3);
+    const int64_t n = rt::file_read(h, head, 3);
+    head.resize(n > 0 ? static_cast<size_t>(n) : 0);
     rt::file_close(h);
     return !head.empty() && static_cast<unsigned char>(head[0]) == 0x03;
 }
