@@ -277,6 +277,14 @@ TEST_F(TextFiles, AMissingFormatFromItsTextFileOrNotAtAll) {
     EXPECT_TRUE(boxes().empty());
     EXPECT_TRUE(stored(table_named).empty());
 
+    // No text file: the built-in default of the document type.
+    status_log().clear();
+    const int32_t sample = new_format("SL", "SAMPLE ISSUE");
+    fx::create_default_format(Value(sample), Value("SL"), Value("SAMPLE ISSUE"));
+    EXPECT_EQ(status_log().front(), "1:Creating Format");
+    EXPECT_FALSE(stored(sample).empty());
+    EXPECT_EQ(stored(sample).front().block, "DetailLine");
+
     // No master row: no document type, so no default lines.
     status_log().clear();
     fx::create_default_format(Value(77), Value("RC"), Value("NOWHERE"));
