@@ -142,8 +142,10 @@ FormatContent stored_content(FORMAT& t, int id) {
         if (fresh) order.push_back(key);
         it->second += rt::string_or_empty(r.fields[5]);
     }
+    // A row of blanks holds no line, as an empty line writes none.
     std::map<std::string, std::vector<std::string>> blocks;
-    for (const auto& key : order) blocks[key.first].push_back(normalized(lines[key]));
+    for (const auto& key : order)
+        if (std::string text = normalized(lines[key]); !text.empty()) blocks[key.first].push_back(std::move(text));
     return from_map(blocks);
 }
 
