@@ -5,11 +5,20 @@
 #include "accounts/register.h"
 #include "declared_classes/formats.h"
 #include "formats/defaults/createfmt.h"
+#include "formats/defaults/moneyformats.h"
+#include "formats/defaults/tradeformats.h"
+#include "formats/defaults/tradedocs.h"
+#include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
 #include "formats/exchange/register.h"
+#include "formats/functions/valuefunctions.h"
 #include "formats/print/callables.h"
+#include "formats/print/output.h"
+#include "formats/store/formatids.h"
+#include "formats/store/store.h"
 #include "platform/runtime/convert.h"
 #include "reports/register.h"
+#include "util/register.h"
 
 namespace formats {
 
@@ -29,12 +38,21 @@ void register_classes() {
     std::call_once(once, [] {
         reports::register_classes();
         accounts::register_classes();
+        util::register_functions();
         declared_classes::register_formats();
         add_callables(kWriterFunctions);
         exchange::register_exchange();
+        register_format_ids();
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.
+        register_store();
         register_format_creation();
+        register_print_functions();
+        register_money_formats();
+        register_trade_formats();
+        register_trade_document_formats();
+        register_return_and_purchase_formats();
+        register_value_functions();
     });
 }
 

@@ -29,9 +29,10 @@
 #include "ui/register.h"
 
 using rt::Value;
-using namespace tablestest;
 
 namespace createfmt_test {
+
+using namespace tablestest;
 
 // ---- The format array as plain strings
 
@@ -525,7 +526,7 @@ protected:
 
 }  // namespace createfmt_test
 
-using namespace createfmt_test;
+namespace createfmt_test {
 
 // ---- The writers
 
@@ -748,6 +749,8 @@ TEST_F(DefaultFormats, EachEditionSendsTheWriterOfItsTable) {
 
 // ---- The variant boxes of the first edition
 
+}  // namespace createfmt_test
+
 namespace createfmt_test {
 
 class VariantBoxes : public DefaultFormats {
@@ -796,7 +799,7 @@ std::string writer_text(const formats::DefaultChoice& c) {
     return c.method + "(" + (c.argument.is_string() ? rt::string_or_empty(c.argument) : "") + ")";
 }
 
-}  // namespace createfmt_test
+
 
 TEST_F(VariantBoxes, TheInvoiceTypeChoosesTheSalesInvoiceWriter) {
     set_sys("WSALEPRMPT"_sym, Value("Wholesale Bill"));
@@ -836,3 +839,5 @@ TEST_F(VariantBoxes, TheSecondEditionAsksNothing) {
     EXPECT_EQ(writer_text(formats::choose_default_writer("SR", true, Value())), "CREATESRFMT()");
     EXPECT_EQ(writer_text(formats::choose_default_writer("PI", true, Value())), "CREATEPIFMT()");
 }
+
+}  // namespace createfmt_test

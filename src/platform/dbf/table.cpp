@@ -571,7 +571,20 @@ uint32_t Table::append_record(const char* buf) {
     out[reclen_] = static_cast<char>(kEofMark);
     // The record goes first: a reader that counts records by the file's
     // size never sees part of one.
-    file_.write_at(record_offset(recno), out.data(), out.size());
+    try {
+        file_.write_at(record_offset(recno), out.data(), out.size());
+    } catch (const rt::Error&) {
+        // A write cut short (a full disk) leaves the file as it was: the
+        // part written goes and the end mark comes back, so that readers
+        // that read up to the mark find no half record.
+        try {
+            file_.truncate(record_offset(recno));
+            const char eof = static_cast<char>(kEofMark);
+            file_.write_at(record_offset(recno), &eof, 1);
+        } catch (const rt::Error&) {
+        }
+        throw;
+    }
     count_ = recno;
     count_dirty_ = true;
     if (shared_ && update_depth_ == 0) write_count();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <random>
 
@@ -337,6 +341,43 @@ TEST(Table, ExclusiveAppendsGoOnAfterCommits) {
         }
     }
     EXPECT_EQ(Table::open(p, true, true)->count(), 600u);
+}
+
+TEST(Table, AnAppendCutShortByAFullDiskLeavesTheFileAsItWas) {
+    TempDir dir;
+    std::string p = dir.file("f.dbf");
+    Table::create(p, {{"A", 'C', 100, 0}});
+    {
+        auto t = Table::open(p, true, false);
+        std::vector<char> rec(t->record_length(), 'a');
+        ASSERT_TRUE(t->lock_append(1));
+        t->append_record(rec.data());
+        t->unlock_append();
+    }
+    const std::string before = test::read_file(p);
+    // A process whose disk takes 40 more bytes.
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = before.size() + 40;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int rc = 1;
+        try {
+            auto t = Table::open(p, true, false);
+            std::vector<char> rec(t->record_length(), 'b');
+            if (t->lock_append(1)) t->append_record(rec.data());
+        } catch (const rt::Error& e) {
+            rc = e.gencode == rt::EG_WRITE ? 0 : 2;
+        }
+        ::_exit(rc);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(test::read_file(p), before);
+    EXPECT_EQ(Table::open(p, true, true)->count(), 1u);
 }
 
 TEST(Table, RecordAndFileLocksExcludeOtherHandles) {

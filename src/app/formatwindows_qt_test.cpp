@@ -1,0 +1,321 @@
+// The print formats' windows on the Qt backend with their data, which the
+// layout sweep cannot give them: the standard rows of a first-edition
+// document print (format lookup, stationery, copies, range with the series
+// letter, page size) above the print menu, the stationery choice with its
+// file row, and the variables window filled with the sales invoice's list.
+// Each is drawn whole at 1024 x 768 and at 1280 x 1024: every text in its
+// room, no control over another, the window on the screen.
+//
+// The program sizes its fonts by the screen's width, so each screen size
+// runs in a process of its own on an offscreen screen of that size.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "formats/print/fmtreportkn.h"
+#include "formats/windows/stationery.h"
+#include "formats/windows/varwindow.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+// A document print with the standard rows and the print menu.
+class QTBILLPRINT : public TBWINFMTREPORTKN {
+    RT_CLASS(QTBILLPRINT)
+public:
+    Value DRAWWINDOW(rt::Args a) {
+        rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(true), Value(1)});
+        return inherited("DRAWWINDOW"_sym, a);
+    }
+};
+
+const rt::Class& QTBILLPRINT::static_class() {
+    static const rt::Class& c = rt::ClassDef<QTBILLPRINT>("QTBILLPRINT", TBWINFMTREPORTKN::static_class())
+                                    .creatable()
+                                    .method("DRAWWINDOW", &QTBILLPRINT::DRAWWINDOW)
+                                    .build();
+    return c;
+}
+
+namespace {
+
+const char* const kScreenEnv = "VRQ_FORMATWINDOWS_SCREEN";
+
+class QuietUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    void sleep_ms(unsigned) override {}
+};
+
+std::string self_exe() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+// Two controls overlap when they share more than a border line or two (the
+// slack of the layout sweep: controls laid out edge to edge share a pixel
+// once dialog units are rounded).
+bool overlap(const gui::Rect& a, const gui::Rect& b) {
+    const int w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const int h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 2 && h > 2;
+}
+
+// Every text in its room, no two controls over each other (a closed combo
+// box counted at an edit's height), the window inside its area.
+void expect_drawn_whole(const qtgui::DrawnWindow& d) {
+    ASSERT_TRUE(d.ok);
+    EXPECT_GE(d.frame.x, d.area.x);
+    EXPECT_GE(d.frame.y, d.area.y);
+    EXPECT_LE(d.frame.x + d.frame.width, d.area.x + d.area.width);
+    EXPECT_LE(d.frame.y + d.frame.height, d.area.y + d.area.height)
+        << d.frame.x << "," << d.frame.y << " " << d.frame.width << "x" << d.frame.height;
+    auto closed = [](const qtgui::DrawnControl& c) {
+        gui::Rect r = c.rect;
+        if (c.kind == qtgui::DrawnControl::Combo) r.height = std::min(r.height, c.edit_height);
+        return r;
+    };
+    for (size_t i = 0; i < d.controls.size(); ++i) {
+        const qtgui::DrawnControl& c = d.controls[i];
+        if (!c.visible) continue;
+        EXPECT_LE(c.need_width, c.room_width) << c.key << " '" << c.text << "'";
+        EXPECT_LE(c.need_height, c.room_height + 1) << c.key << " '" << c.text << "'";
+        if (c.kind == qtgui::DrawnControl::Group) continue;
+        for (size_t j = i + 1; j < d.controls.size(); ++j) {
+            const qtgui::DrawnControl& o = d.controls[j];
+            if (o.visible && o.kind != qtgui::DrawnControl::Group && o.container == c.container) {
+                EXPECT_FALSE(overlap(closed(c), closed(o))) << c.key << " and " << o.key;
+            }
+        }
+    }
+}
+
+std::string shown_text(gui::WINDOW& w, const char* name) {
+    gui::CONTROL* c = w.control(rt::Symbol(name));
+    return c ? rt::alltrim(qtgui::widget_text(*c)) : std::string("(no control " + std::string(name) + ")");
+}
+
+struct ChildRun {
+    std::string output;
+    bool passed = false;
+};
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    testkit::TempDir tmp;
+    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
+    std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
+                          << ", \"height\": " << height
+                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
+                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kScreenEnv + "=1 '" + self_exe() +
+                            "' --gtest_filter=FormatWindowsOnQt.DrawnWithTheirData >'" + log + "' 2>&1";
+    ChildRun r;
+    const int rc = std::system(cmd.c_str());
+    std::stringstream out;
+    out << std::ifstream(log).rdbuf();
+    r.output = out.str();
+    r.passed = rc == 0 && r.output.find("[  PASSED  ] 1 test") != std::string::npos;
+    return r;
+}
+
+}  // namespace
+
+TEST(FormatWindowsOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+// The same on a real X server of the test's own (Xvfb, 1024 x 768).
+TEST(FormatWindowsOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(FormatWindowsOnQt, DrawnWithTheirData) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    QTBILLPRINT::static_class();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    rt::assign(GOSYSCONST, "MULTISERIES"_sym, Value(true));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+
+    // Shows a modal window; `look` runs once it is up and closes it.
+    auto modal = [](gui::WINDOW& w, std::function<Value()> show, std::function<void(gui::WINDOW&)> look) {
+        rt::Ref<gui::WINDOW> keep(&w);
+        bool looked = false;
+        auto late = std::make_shared<bool>(false);
+        qtgui::after(0, [&, keep] {
+            looked = true;
+            look(*keep);
+            if (keep->alive()) rt::send(*keep, "DESTROY"_sym);
+        });
+        qtgui::after(10000, [keep, late] {
+            if (keep->alive()) {
+                *late = true;
+                rt::send(*keep, "DESTROY"_sym);
+            }
+        });
+        show();
+        EXPECT_TRUE(looked);
+        EXPECT_FALSE(*late);
+    };
+
+    // The document print's parameter window: its standard rows above the
+    // print menu, with the series letter.
+    {
+        auto report = rt::ref_cast<QTBILLPRINT>(rt::create("QTBILLPRINT"_sym, {Value()}));
+        report->MPROMPT = "Invoice No.";
+        report->MSERIES = "A";
+        auto* window = dynamic_cast<gui::WINDOW*>(report->PARAMWINDOW().object_value());
+        ASSERT_NE(window, nullptr);
+        modal(*window, [&] { return report->READPARAM({Value("Sale Invoice")}); }, [](gui::WINDOW& w) {
+            expect_drawn_whole(qtgui::drawn_window(w));
+            EXPECT_EQ(shown_text(w, "TSTATIONARY"), "Plain");
+            EXPECT_EQ(shown_text(w, "MSERIES"), "A");
+            const qtgui::DrawnWindow d = qtgui::drawn_window(w);
+            bool caption = false;
+            for (const qtgui::DrawnControl& c : d.controls) caption = caption || c.text == "Invoice No. From:";
+            EXPECT_TRUE(caption) << "the range caption";
+            const gui::Rect series = qtgui::widget_rect(*w.control("MSERIES"_sym));
+            const gui::Rect first = qtgui::widget_rect(*w.control("FIRSTNO"_sym));
+            const gui::Rect last = qtgui::widget_rect(*w.control("LASTNO"_sym));
+            EXPECT_LT(series.x + series.width, first.x);
+            EXPECT_LT(first.x + first.width, last.x);
+            EXPECT_LT(qtgui::widget_rect(*w.control("PAGEWIDTH"_sym)).y,
+                      qtgui::widget_rect(*w.control("ZZONSCREEN"_sym)).y);
+        });
+    }
+
+    // The stationery choice with its stationery and file row.
+    {
+        auto choice = rt::ref_cast<STATIONARYCLASS>(rt::create(
+            "STATIONARYCLASS"_sym, {Value(), Value("Challan"), Value(true), Value("CHPLN.PRN"), Value("CHPPR.PRN"),
+                                    Value("R"), Value("R"), Value("CHPPR.PRN"), Value(""), Value(101), Value(110),
+                                    Value(2)}));
+        auto* window = dynamic_cast<gui::WINDOW*>(choice->OPARAMWINDOW.object_value());
+        ASSERT_NE(window, nullptr);
+        modal(*window, [&] { return Value(choice->SHOW()); }, [](gui::WINDOW& w) {
+            expect_drawn_whole(qtgui::drawn_window(w));
+            EXPECT_EQ(shown_text(w, "MSTATIONARY"), "Pre-Printed");
+            EXPECT_EQ(shown_text(w, "MFMTFILE"), "CHPPR.PRN");
+            EXPECT_EQ(shown_text(w, "COPIES"), "2");
+            EXPECT_EQ(qtgui::widget_text(w), "Select Challan Range");
+        });
+    }
+
+    // The variables window with the sales invoice's list, in the main
+    // window's client area.
+    {
+        auto w = rt::ref_cast<VARWINDOW>(
+            rt::create("VARWINDOW"_sym, {Value(shell), Value(), Value(), Value("SI")}));
+        rt::send(*w, "SHOW"_sym);
+        for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Variable List");
+        // A data window's controls lie on its surface: measured there.
+        gui::Element* surface = w->control_container();
+        ASSERT_NE(surface, nullptr);
+        const qtgui::DrawnWindow on = qtgui::drawn_window(*surface);
+        std::vector<std::string> keys;
+        for (const qtgui::DrawnControl& c : on.controls)
+            if (c.visible) keys.push_back(c.key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"VARBROWSER", "PBOK"}));
+        qtgui::DrawnWindow controls = d;
+        controls.controls = on.controls;
+        expect_drawn_whole(controls);
+        EXPECT_EQ(shown_text(*w, "PBOK"), "O&K");
+        // The grid above the button, both inside the surface.
+        ASSERT_EQ(on.controls.size(), 2u);
+        const gui::Rect grid = on.controls[0].rect, ok = on.controls[1].rect;
+        const gui::Rect area = qtgui::widget_rect(*surface);
+        EXPECT_LE(grid.y + grid.height, ok.y);
+        EXPECT_LE(ok.y + ok.height, area.height);
+        EXPECT_LE(grid.x + grid.width, area.width);
+        rt::send(*w, "DESTROY"_sym);
+    }
+
+    // The format description form over the format table, its labels over
+    // the document type, stationery and description.
+    {
+        // Created in the company folder as a new company's would be.
+        Value formats(rt::create("FORMAT"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        auto f = rt::ref_cast<gui::WINDOW>(rt::create("FORMATDESC"_sym, {Value(shell), Value(), formats}));
+        rt::send(*f, "SHOW"_sym);
+        for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*f);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Format Discription Window");
+        qtgui::DrawnWindow controls = d;
+        controls.controls = qtgui::drawn_window(*f->control_container()).controls;
+        expect_drawn_whole(controls);
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : controls.controls) by_key[c.key] = c;
+        for (const char* key : {"MFMTSR", "MFMTTYPE", "MFMTDESC", "SC_SERIES", "SC_TYPE", "SC_DESC"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        EXPECT_EQ(by_key["SC_SERIES"].text, "Series");
+        EXPECT_EQ(by_key["SC_DESC"].text, "Description");
+        // Each label over its control.
+        for (auto [label, control] : {std::pair{"SC_SERIES", "MFMTSR"}, std::pair{"SC_TYPE", "MFMTTYPE"},
+                                      std::pair{"SC_DESC", "MFMTDESC"}}) {
+            EXPECT_LE(by_key[label].rect.y + by_key[label].rect.height, by_key[control].rect.y + 1) << label;
+            EXPECT_EQ(by_key[label].rect.x, by_key[control].rect.x) << label;
+        }
+        rt::send(*f, "DESTROY"_sym);
+        rt::send(formats, "CLOSE"_sym);
+    }
+
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    rt::send(*shell, "DESTROY"_sym);
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}

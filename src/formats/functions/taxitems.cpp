@@ -1,0 +1,118 @@
+// The per-tax-type amounts of a first-edition sales invoice, read from the
+// invoice's tax system (SITAXSYSTEM, trade/sales.h) that the invoice print
+// publishes in TAXSYS. The tax system is reached by name, so that a format
+// naming these functions where no invoice prints stops with the runtime's
+// error rather than printing a figure of some other document.
+#include <string>
+
+#include "formats/functions/valuefunctions.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+
+using rt::Args;
+using rt::Value;
+
+namespace taxitems_cpp {
+
+// The item's position in TAXSYS for the tax type code of the call (padded
+// or cut to the seven characters of a tax type code), 0 when none matches.
+int64_t find_item(Args a) {
+    const Value system = rt::dyn::get("TAXSYS"_sym);
+    const std::string code = rt::padr(rt::string_or_empty(a[0]), 7);
+    const Value n = rt::send(system, "SCANCURITEM"_sym, {Value(code)});
+    return n.is_number() ? n.as_int() : 0;
+}
+
+Value current_item() { return rt::access(rt::dyn::get("TAXSYS"_sym), "CURITEM"_sym); }
+
+double field(const Value& item, rt::Symbol name) { return rt::access(item, name).as_number(name.name().c_str()); }
+double method(const Value& item, rt::Symbol name) { return rt::send(item, name).as_number(name.name().c_str()); }
+
+// One amount of the item of the call's tax type; 0 without one.
+template <class F>
+Value amount(Args a, F of_item) {
+    if (find_item(a) == 0) return Value(0);
+    return Value(of_item(current_item()));
+}
+
+// The item's element of the named array of per-item values.
+Value element(Args a, rt::Symbol array_name) {
+    const int64_t n = find_item(a);
+    if (n == 0) return Value(0);
+    const Value values = rt::dyn::get(array_name);
+    if (!values.is_array())
+        throw rt::Error::arg(array_name.name(), {values}, "Argument error: " + array_name.name() + " is no array");
+    const rt::Array arr = values.array_value();
+    if (static_cast<uint64_t>(n) > arr.size()) {
+        rt::Error e = rt::Error::make(
+            rt::EG_BOUND, "array access",
+            "Bound error: array index " + std::to_string(n) + " outside 1.." + std::to_string(arr.size()));
+        e.args = rt::Array{values, Value(n)};
+        throw e;
+    }
+    return arr.get(static_cast<size_t>(n));
+}
+
+double credit_notes(const Value& i) { return field(i, "CDVAL"_sym) + method(i, "ITXCDNOTVAL"_sym); }
+
+}  // namespace taxitems_cpp
+
+namespace formats {
+
+using taxitems_cpp::amount;
+using taxitems_cpp::field;
+using taxitems_cpp::method;
+
+Value SI_SALEAMT(Args a) {
+    return amount(a, [](const Value& i) { return field(i, "WODISCVAL"_sym); });
+}
+
+Value SI_PRODDISCAMT(Args a) {
+    return amount(a, [](const Value& i) { return field(i, "WODISCVAL"_sym) - field(i, "DISCTVAL"_sym); });
+}
+
+Value SI_CRNOTEAMT(Args a) { return amount(a, taxitems_cpp::credit_notes); }
+
+Value SI_INVDISCAMT(Args a) {
+    return amount(a, [](const Value& i) {
+        return field(i, "DISCTVAL"_sym) - taxitems_cpp::credit_notes(i) - field(i, "DISTDISC"_sym);
+    });
+}
+
+Value SI_TAXAMT(Args a) {
+    return amount(a, [](const Value& i) { return field(i, "TAXVAL"_sym); });
+}
+
+Value SI_SCAMT(Args a) {
+    return amount(a, [](const Value& i) { return field(i, "SCVAL"_sym); });
+}
+
+Value SI_ADSCAMT(Args a) {
+    return amount(a, [](const Value& i) { return field(i, "ADSCVAL"_sym); });
+}
+
+Value SI_NETAMT(Args a) {
+    return amount(a, [](const Value& i) {
+        return field(i, "DISTDISC"_sym) + field(i, "TAXVAL"_sym) + field(i, "SCVAL"_sym) + field(i, "ADSCVAL"_sym);
+    });
+}
+
+Value SI_TAXABLEAMT(Args a) {
+    return amount(a, [](const Value& i) { return method(i, "STAXABLE"_sym); });
+}
+
+Value SI_FTAXABLEAMT(Args a) {
+    return amount(a, [](const Value& i) { return method(i, "STAXABLEOFFREE"_sym); });
+}
+
+Value SI_FTAXAMT(Args a) {
+    return amount(a, [](const Value& i) { return field(i, "FTAXVAL"_sym); });
+}
+
+Value SI_MRPVALUE(Args a) { return taxitems_cpp::element(a, "AMRPVALUES"_sym); }
+Value SI_FMRPVALUE(Args a) { return taxitems_cpp::element(a, "AFMRPVALUES"_sym); }
+
+}  // namespace formats

@@ -1,0 +1,365 @@
+#include "formats/print/fmtreportkn.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "admin/curpcompany.h"
+#include "core/context.h"
+#include "core/paramrows.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/reportdef.h"
+#include "util/context.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+const char* const TBWINFMTREPORTKN::kSavedSet[17] = {
+    "MSTATIONARY", "PSTATIONARY", "MFMTFILE",      "PFMTFILE",     "PAGEWIDTH",   "PAGELENGTH",
+    "DOSBASED",    "FONTFACE",    "FONTFAMILY",    "FONTSIZE",     "LPRNPROMOLINE", "NORIENTATION",
+    "NOOFCOPIES",  "MFMTDESC",    "MFMTID",        "MPORT",        "LEFTMARGIN"};
+
+namespace fmtreportkn_cpp {
+
+// The private variables of a run, in the order they are declared.
+const char* const kCompany[] = {"OTBR",     "MSTATION", "MNAME",  "MADDRESS", "MADDRESS1", "MADDRESS2", "MPHONE1",
+                                "MPHONE2",  "MTELEX",   "MFAX",   "MSIGNAUTH", "MRSTNO",   "MCSTNO",    "MLICNO",
+                                "MLICNO2",  "MMOBILE",  "MEMAIL", "MRESPHONE", "MPIN"};
+const char* const kRange[] = {"FIRST", "LAST", "COPIES"};
+const char* const kPrincipal[] = {"PCOALIAS", "PREMARKS", "PADDRESS1", "PADDRESS2"};
+const char* const kSettingsObjects[] = {"GCONST", "SCONST", "CCOMPANY", "UCONST", "CPCOMPANY"};
+const char* const kAttributes[] = {
+    "_LEFT",     "_RIGHT",         "_CENTER", "_FONTCONTINUE", "_COMPRESS",   "_COMP_UL",     "_ELITE",   "_ELITE_UL",
+    "_ELITE_COMP", "_ELITE_COMP_UL", "_EMPH",  "_EMPH_DS",      "_EXP",        "_EXP_COMP",    "_EXP_COMP_UL",
+    "_EXP_UL",   "_EXPLARGE",      "_EXPLARGE_UL", "_NORMAL",   "_NORMAL_UL",  "_DS",          "_UL",      "_EMPH_UL",
+    "_EMPH_DS_UL"};
+// The system settings the format lines read, each under the setting's
+// name; all of the system constants but the last two.
+const char* const kSystemSettings[] = {
+    "MULTIPCOMP", "MEDICAL",  "USEEXPIRY",  "BTNAME",  "MSRRT",       "RSTPRMPT",   "TAXPRMPT",
+    "MSRPRMPT",   "OTHPRICE", "DRUGLICNO",  "DISCTYPE", "EDTDISCTYPE", "ROUNDIT",   "PDCODEWIDTH",
+    "SCRATE",     "SALESINBOX", "PDBOXWIDTH", "CARGOWIDTH", "STD_MSG",  "STD_SP",     "STD_TXTYPE",
+    "STRATEWIDTH", "ROUNDDT"};
+const char* const kBoxCharacters[] = {"_TLCBAR",   "_HZBAR",   "_TBAR",     "_TRCBAR",   "_BAR",   "_LMCONNECT",
+                                      "_PLUSBAR",  "_RMCONNECT", "_BLCBAR", "_INVTBAR",  "_BRCBAR"};
+const char* const kDosCodes[] = {
+    "DOSELITE",    "DOSELITE_OFF",  "DOSDS",       "DOSDS_OFF",     "DOSEXP",       "DOSEXP_OFF",    "DOSCOMPRESS",
+    "DOSCOMP_OFF", "DOSUL",         "DOSUL_OFF",   "DOSEXP_COMP",   "DOSEXP_C_OFF", "DOSDS_EXP",     "DOSDS_EXP_OFF",
+    "DOSNLQ_ON",   "DOSNLQ_OFF",    "DOSEMPH_DS",  "DOSEM_DS_OFF",  "DOSEL_EMPH_UL", "DOSE_EM_U_OFF", "DOSDS_EMPH_UL",
+    "DOSD_E_U_OFF", "DOSEMPH",      "DOSEMPH_OFF", "DOSNORMAL"};
+
+// The width of document numbers in keys and look-ups.
+constexpr int32_t kDocNoWidth = 6;
+
+// The description of a document type's format when none was saved.
+const std::pair<const char*, const char*> kTypeCaptions[] = {
+    {"PI", "Purchase Invoice"}, {"OF", "Order Form"},  {"SH", "Scheme Circular"},  {"PR", "Return To Supplier"},
+    {"SR", "Cr/Dr Note"},       {"CH", "Issue Cheque"}, {"OG", "Sales Order Form"}};
+
+template <size_t N>
+void declare(rt::dyn::PrivateFrame& frame, const char* const (&names)[N]) {
+    for (const char* n : names) frame.declare(rt::Symbol(n));
+}
+
+Value setting(const Value& holder, const char* name) { return util::setting_of(holder, rt::Symbol(name), Value()); }
+
+// The per-user sets live in the main window's user table; a run without a
+// main window (a print started by the program itself) keeps none.
+bool user_sets_reachable() {
+    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+}
+
+int32_t whole(const Value& v, int32_t fallback) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : fallback; }
+
+Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
+
+}  // namespace fmtreportkn_cpp
+
+using namespace fmtreportkn_cpp;
+
+Value TBWINFMTREPORTKN::inherited(rt::Symbol method, rt::Args a) {
+    const rt::MethodFn* m = TBWINFMTREPORT::static_class().find_method(method);
+    if (!m) return NOMETHOD(method, a);
+    return (*m)(*this, a);
+}
+
+bool TBWINFMTREPORTKN::ADDDEFAULTFONTS(rt::Args a) {
+    inherited("ADDDEFAULTFONTS"_sym, a);
+    rt::send(*this, "ADDBARFONT"_sym);
+    return true;
+}
+
+bool TBWINFMTREPORTKN::ADDBARFONT() {
+    if (!OBLD.is_object()) return true;
+    rt::send(*this, "ADDTBFONT"_sym,
+             {Value("ZIPBARFONT"_sym), Value(), rt::access(OBLD, "BARFONTSIZE"_sym), rt::access(OBLD, "BARFONTNAME"_sym)});
+    return true;
+}
+
+rt::Array TBWINFMTREPORTKN::ZIPBARFONT() const { return rt::Array{Value(""), Value(""), Value("ZIPBARFONT"_sym)}; }
+
+Value TBWINFMTREPORTKN::STARTPRINTING() {
+    rt::dyn::PrivateFrame frame;
+    declare(frame, kCompany);
+    declare(frame, kRange);
+    for (int i = 1; i <= 20; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
+    frame.declare("OFONT"_sym);
+    frame.declare("USEDOSLENGTH"_sym, Value(true));
+    frame.declare("LDOSBASED"_sym, Value(true));
+    declare(frame, kPrincipal);
+    declare(frame, kSettingsObjects);
+    declare(frame, kAttributes);
+    declare(frame, kSystemSettings);
+    frame.declare("INTRATE"_sym);
+    frame.declare("NCMNOWIDTH"_sym);
+    declare(frame, kBoxCharacters);
+    declare(frame, kDosCodes);
+    frame.declare("_USELESS"_sym, Value(0));
+    frame.declare("_ZIPBARFONT"_sym);
+    return rt::send(*this, "START"_sym);
+}
+
+Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) {
+    DOSBASED = true;
+    if (DIRECTRUN) {
+        if (ASKFILENAME) rt::send(*this, "RESTOREFORMATNAME"_sym);
+        rt::send(*this, "LOADFMT"_sym);
+        rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+        return rt::send(*this, "DIRECTRUN"_sym);
+    }
+    std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 5));
+    args.resize(5);
+    if (args[3].is_nil()) args[3] = Value(PAGEWIDTH);
+    if (args[4].is_nil()) args[4] = Value(PAGELENGTH);
+    return inherited(gui::msg::EXPOSE(), rt::Args(args));
+}
+
+bool TBWINFMTREPORTKN::LOADFMT() { return rt::is_true(rt::send(*this, "DEFINEFMT"_sym)); }
+
+Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
+    rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    LKEEPPARAMWINDOW = false;
+    return inherited("UPDATEPARAM"_sym, {window});
+}
+
+bool TBWINFMTREPORTKN::UPDATESYSCONST() {
+    for (const char* name : kSystemSettings) rt::dyn::set(rt::Symbol(name), setting(GOSYSCONST, name));
+    rt::dyn::set("INTRATE"_sym, setting(GOGLOBALCONST, "INTRATE"));
+    rt::dyn::set("NCMNOWIDTH"_sym, Value(kDocNoWidth));
+    return true;
+}
+
+bool TBWINFMTREPORTKN::update_for_format() {
+    using rt::dyn::set;
+    TBWINFMTREPORT::UPDATEFORFORMAT(Value());
+    UPDATEFORDOSFORMAT();
+    rt::send(*this, "UPDATESYSCONST"_sym);
+    // DOS text repeats itself for each copy; Windows pages are printed
+    // that many times by the device.
+    if (DOSBASED) {
+        NCOPIES = 1;
+    } else {
+        NCOPIES = NOOFCOPIES;
+        NOOFCOPIES = 1;
+    }
+    set("COPIES"_sym, Value(NOOFCOPIES));
+    set("FIRST"_sym, FIRSTNO);
+    set("LAST"_sym, LASTNO);
+    set("SCONST"_sym, GOSYSCONST);
+    set("UCONST"_sym, GOKNCONST);
+    set("_ZIPBARFONT"_sym, rt::access(*this, "_ZIPBARFONT"_sym));
+    set("CPCOMPANY"_sym, GOCURPCOMPANY);
+    set("PCOALIAS"_sym, setting(GOCURPCOMPANY, "ALIAS"));
+    set("PADDRESS1"_sym, setting(GOCURPCOMPANY, "ADDR1"));
+    set("PADDRESS2"_sym, setting(GOCURPCOMPANY, "ADDR2"));
+    std::string remarks;
+    if (core::flag(GOKNCONST, "CNFFLAG"_sym)) remarks = rt::string_or_empty(setting(GOCURCOMPANY, "REMARKS"));
+    if (rt::alltrim(remarks).empty()) remarks = rt::string_or_empty(setting(GOCURPCOMPANY, "REMARKS"));
+    set("PREMARKS"_sym, Value(remarks));
+    return true;
+}
+
+bool TBWINFMTREPORTKN::UPDATEFMTPARAM() {
+    auto param = [this](const char* field) { return rt::send(*this, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))}); };
+    if (ASKFILENAME) {
+        TSTATIONARY = whole(param("TSTATIONARY"), TSTATIONARY);
+        MFMTDESC = rt::string_or_empty(param("MFMTDESC"));
+    }
+    if (core::flag(GOSYSCONST, "MULTISERIES"_sym)) MSERIES = rt::string_or_empty(param("MSERIES"));
+    FIRSTNO = param("FIRSTNO");
+    LASTNO = param("LASTNO");
+    NOOFCOPIES = whole(param("NOOFCOPIES"), NOOFCOPIES);
+    PAGEWIDTH = whole(param("PAGEWIDTH"), PAGEWIDTH);
+    PAGELENGTH = whole(param("PAGELENGTH"), PAGELENGTH);
+    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, "ISVALID"_sym)))
+        NORIENTATION = whole(rt::access(OPRINTINGDEVICE, "ORIENTATION"_sym), NORIENTATION);
+    if (!PARAMFILENAME.empty()) {
+        MPORT = rt::string_or_empty(setting(GOGLOBALCONST, "F2PRINTERPORT"));
+        if (user_sets_reachable()) {
+            std::vector<Value> values;
+            for (const char* name : kSavedSet) values.push_back(rt::access(*this, rt::Symbol(name)));
+            SAVEPARAMSUSER(Value(PARAMFILENAME), rt::Args(values));
+        }
+    }
+    return LOADFMT();
+}
+
+bool TBWINFMTREPORTKN::RESTOREFORMATNAME() {
+    if (PARAMFILENAME.empty()) return true;
+    MPORT = rt::string_or_empty(setting(GOGLOBALCONST, "PRINTERPORT"));
+    if (user_sets_reachable()) {
+        std::vector<Value> names;
+        for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));
+        RESTPARAMSOFCLASSUSER(Value(this), Value(PARAMFILENAME), rt::Args(names));
+    }
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value(MPORT));
+    if (!MSTATIONARY.empty()) {
+        TSTATIONARY = MSTATIONARY[0] == 'P' ? 0 : 1;
+        MSTATIONARY.clear();
+    }
+    if (MFMTDESC.empty()) {
+        if (!MFMTFILE.empty()) {
+            MFMTDESC = MFMTFILE;
+        } else {
+            for (const auto& [code, caption] : kTypeCaptions)
+                if (MFMTSR == code) MFMTDESC = caption;
+        }
+    }
+    return true;
+}
+
+Value TBWINFMTREPORTKN::POSTINIT(const Value& arg) {
+    const Value ok = rt::send(*this, "GETCONTROL"_sym, {Value("PUSHREPOKBUTTON"_sym)});
+    if (ok.is_object()) {
+        rt::send(ok, gui::msg::SETFOCUS());
+        if (OPRINTINGDEVICE.is_object()) rt::assign(OPRINTINGDEVICE, "ORIENTATION"_sym, Value(NORIENTATION));
+    }
+    // The format row picks a format by its description from the format list.
+    const Value format = ASKFILENAME ? rt::send(*this, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)}) : Value();
+    if (format.is_object() && rt::is_method(*format.object_value(), "CREATETABLE"_sym) &&
+        rt::is_class("FORMATDESCBROWSER"_sym))
+        rt::send(format, "CREATETABLE"_sym);
+    return inherited(gui::msg::POSTINIT(), {arg});
+}
+
+Value TBWINFMTREPORTKN::DRAWFMTWINDOW(rt::Args a) {
+    using core::ParamKind;
+    using core::ParamRow;
+    const bool ask = a[0].is_nil() || rt::is_true(a[0]);
+    double row = a[1].is_number() ? a[1].number_value() : 1;
+    if (STANDPLAIN.empty()) STANDPLAIN = "FMTPLN.DBF";
+    if (STANDPRINTED.empty()) STANDPRINTED = "FMTPPR.DBF";
+    if (MPROMPT.empty()) MPROMPT = "EntryNo.";
+    const Value self(this);
+    ASKFILENAME = ask;
+    if (ASKFILENAME) {
+        rt::send(*this, "RESTOREFORMATNAME"_sym);
+        const rt::Array kinds{Value(rt::Array{Value("Plain"), Value(0)}), Value(rt::Array{Value("Pre-Printed"), Value(1)})};
+        core::add_param_rows(
+            self, {{.row = row, .col = 2, .caption = Value("Format"), .caption_width = 10, .field = "MFMTDESC",
+                    .field_width = 20, .value = Value(MFMTDESC), .spec = spec("CHARACTER40"), .kind = ParamKind::Edit,
+                    .actual = "EFORMATDESCSLE", .help = Value("Report Parameters, Format File Desc")},
+                   {.row = row, .col = 34, .caption = Value("Stationary"), .caption_width = 9, .field = "TSTATIONARY",
+                    .field_width = 13, .value = Value(TSTATIONARY), .spec = spec("NUMERIC1"),
+                    .kind = ParamKind::ComboBox, .extra = Value(kinds), .extra_lines = 2,
+                    .help = Value("Report PARAMETERS, Printing Format")}});
+        ++row;
+    }
+    core::add_param_rows(self, {{.row = row, .col = 2, .caption = Value("No.of Copies"), .caption_width = 10,
+                                 .field = "NOOFCOPIES", .field_width = 6, .value = Value(NOOFCOPIES),
+                                 .spec = spec("NUMERIC6"), .kind = ParamKind::Edit,
+                                 .help = Value("Report Parameters, No of Copies")}});
+    ++row;
+    const Value from(MPROMPT + " From:");
+    const Value range_help("Report Parameters, Range");
+    if (core::flag(GOSYSCONST, "MULTISERIES"_sym)) {
+        core::add_param_rows(
+            self, {{.row = row, .col = 2, .caption = from, .caption_width = 10, .field = "MSERIES", .field_width = 4,
+                    .value = Value(MSERIES), .spec = spec("CHARACTER1"), .kind = ParamKind::Edit, .help = range_help},
+                   {.row = row, .col = 18, .caption = Value(""), .caption_width = 1, .field = "FIRSTNO",
+                    .field_width = 6, .value = FIRSTNO, .spec = spec("NUMERIC6"), .kind = ParamKind::Edit,
+                    .help = range_help}});
+    } else {
+        core::add_param_rows(self, {{.row = row, .col = 2, .caption = from, .caption_width = 10, .field = "FIRSTNO",
+                                     .field_width = 6, .value = FIRSTNO, .spec = spec("NUMERIC6"),
+                                     .kind = ParamKind::Edit, .help = range_help}});
+    }
+    core::add_param_rows(self, {{.row = row, .col = 34, .caption = Value("Upto:"), .caption_width = 9,
+                                 .field = "LASTNO", .field_width = 6, .value = LASTNO, .spec = spec("NUMERIC6"),
+                                 .kind = ParamKind::Edit, .help = range_help}});
+    ++row;
+    const Value width_help("Report Parameters, PageWidth");
+    core::add_param_rows(
+        self, {{.row = row, .col = 2, .caption = Value("Page Width"), .caption_width = 10, .field = "PAGEWIDTH",
+                .field_width = 5, .value = Value(PAGEWIDTH), .spec = spec("NUMERIC3"), .kind = ParamKind::Edit,
+                .help = width_help},
+               {.row = row, .col = 19, .caption = Value("(Chrs)"), .caption_width = 6, .kind = ParamKind::Text,
+                .help = width_help},
+               {.row = row, .col = 34, .caption = Value("Page Length"), .caption_width = 9, .field = "PAGELENGTH",
+                .field_width = 5, .value = Value(PAGELENGTH), .spec = spec("NUMERIC3"), .kind = ParamKind::Edit,
+                .help = Value("Report Parameters, PageLength")},
+               {.row = row, .col = 50, .caption = Value("(Lines)"), .caption_width = 6, .kind = ParamKind::Text,
+                .help = width_help}});
+    return Value(row);
+}
+
+bool TBWINFMTREPORTKN::DEFINEFMT() {
+    rt::call_function("CREATEDEFAULTFMT"_sym, {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
+    return true;
+}
+
+bool TBWINFMTREPORTKN::CREATEFMT() {
+    if (PRINTARRAY.empty()) util::ui().info_box(GOMAINWINDOW, "Error", "Invalid Method Call CreateFmt()");
+    return true;
+}
+
+const rt::Class& TBWINFMTREPORTKN::static_class() {
+    using T = TBWINFMTREPORTKN;
+    static const rt::Class& c = rt::ClassDef<T>("TBWINFMTREPORTKN", TBWINFMTREPORT::static_class())
+                                    .creatable()
+                                    .ivar("ASKQUESTION", &T::ASKQUESTION)
+                                    .ivar("DIRECTRUN", &T::DIRECTRUN)
+                                    .ivar("FIRSTNO", &T::FIRSTNO)
+                                    .ivar("LASTNO", &T::LASTNO)
+                                    .ivar("NOOFCOPIES", &T::NOOFCOPIES)
+                                    .ivar("LPRNPROMOLINE", &T::LPRNPROMOLINE)
+                                    .ivar("ASKFILENAME", &T::ASKFILENAME)
+                                    .ivar("PRINTARRAY", &T::PRINTARRAY)
+                                    .ivar("MSTATIONARY", &T::MSTATIONARY)
+                                    .ivar("PSTATIONARY", &T::PSTATIONARY)
+                                    .ivar("MFMTFILE", &T::MFMTFILE)
+                                    .ivar("PFMTFILE", &T::PFMTFILE)
+                                    .ivar("MFMTID", &T::MFMTID)
+                                    .ivar("MPROMPT", &T::MPROMPT)
+                                    .ivar("STANDPLAIN", &T::STANDPLAIN)
+                                    .ivar("STANDPRINTED", &T::STANDPRINTED)
+                                    .ivar("MFMTDESC", &T::MFMTDESC)
+                                    .ivar("MFMTSR", &T::MFMTSR)
+                                    .ivar("NORIENTATION", &T::NORIENTATION)
+                                    .ivar("TSTATIONARY", &T::TSTATIONARY)
+                                    .ivar("MPORT", &T::MPORT)
+                                    .ivar("MSERIES", &T::MSERIES)
+                                    .ivar("OBLD", &T::OBLD)
+                                    .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS)
+                                    .method("ADDBARFONT", &T::ADDBARFONT)
+                                    .access("_ZIPBARFONT", &T::ZIPBARFONT)
+                                    .method("STARTPRINTING", &T::STARTPRINTING)
+                                    .method("EXPOSE", &T::EXPOSE)
+                                    .method("LOADFMT", &T::LOADFMT)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("UPDATESYSCONST", &T::UPDATESYSCONST)
+                                    .method("UPDATEFORFORMAT", &T::update_for_format)
+                                    .method("UPDATEFMTPARAM", &T::UPDATEFMTPARAM)
+                                    .method("RESTOREFORMATNAME", &T::RESTOREFORMATNAME)
+                                    .method("PRINTREPONAME", &T::PRINTREPONAME)
+                                    .method("POSTINIT", &T::POSTINIT)
+                                    .method("DRAWFMTWINDOW", &T::DRAWFMTWINDOW)
+                                    .method("DEFINEFMT", &T::DEFINEFMT)
+                                    .method("CREATEFMT", &T::CREATEFMT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,76 @@
+// TBWINFMTREPORTKN: the first edition's base of document prints through
+// stored formats. A document print derives from it and supplies its
+// parameter rows (DRAWWINDOW, with the standard rows of DRAWFMTWINDOW), the
+// reading of its rows (UPDATEPARAM, with UPDATEFMTPARAM, then this class's
+// UPDATEPARAM) and its data loop START, which calls UPDATEFORFORMAT first
+// and evaluates the format's blocks for each document.
+//
+// The class gives every such print: the standard rows (format, stationery,
+// copies, range of document numbers with the series where the company uses
+// series, page width and length), their per-user saved set (PARAMFILENAME,
+// seventeen values), the format's lines made to exist before printing
+// (CREATEDEFAULTFMT), the private variables that the format lines read for
+// the length of the run (STARTPRINTING), the copies split between the
+// device (Windows pages) and the format (DOS text repeats itself), and the
+// bar-code font of a label device (OBLD).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "reports/fmtreport.h"
+
+class TBWINFMTREPORTKN : public TBWINFMTREPORT {
+    RT_CLASS(TBWINFMTREPORTKN)
+public:
+    bool ASKQUESTION{true};
+    bool DIRECTRUN{};  // print at once (the base's DIRECTRUN method is another name space)
+    rt::Value FIRSTNO{1};
+    rt::Value LASTNO{1};
+    int32_t NOOFCOPIES{1};
+    bool LPRNPROMOLINE{};
+    bool ASKFILENAME{};
+    rt::Array PRINTARRAY{};
+    std::string MSTATIONARY{};
+    std::string PSTATIONARY{};
+    std::string MFMTFILE{};
+    std::string PFMTFILE{};
+    int32_t MFMTID{};
+    std::string MPROMPT{};
+    std::string STANDPLAIN{};
+    std::string STANDPRINTED{};
+    std::string MFMTDESC{};
+    std::string MFMTSR{};
+    int32_t NORIENTATION{1};
+    int32_t TSTATIONARY{};
+    std::string MPORT{};
+    std::string MSERIES{};
+    rt::Value OBLD{};  // the label device of a bar-code print
+
+    bool ADDDEFAULTFONTS(rt::Args a);
+    bool ADDBARFONT();
+    rt::Array ZIPBARFONT() const;  // _ZIPBARFONT
+    rt::Value STARTPRINTING();
+    // EXPOSE(caption, origin, parameter-window font, page width, page length).
+    rt::Value EXPOSE(rt::Args a);
+    bool LOADFMT();
+    rt::Value UPDATEPARAM(const rt::Value& window);
+    bool UPDATESYSCONST();
+    bool update_for_format();  // UPDATEFORFORMAT
+    bool UPDATEFMTPARAM();
+    bool RESTOREFORMATNAME();
+    bool PRINTREPONAME() { return true; }
+    rt::Value POSTINIT(const rt::Value& arg);
+    // DRAWFMTWINDOW(ask for the format = TRUE, first row = 1): the row
+    // number of the page-size row.
+    rt::Value DRAWFMTWINDOW(rt::Args a);
+    bool DEFINEFMT();
+    bool CREATEFMT();
+
+    // The seventeen variables of the saved parameter set, in their order.
+    static const char* const kSavedSet[17];
+
+protected:
+    // The format report's operation of that name (or its base's).
+    rt::Value inherited(rt::Symbol method, rt::Args a);
+};

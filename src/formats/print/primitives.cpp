@@ -1,0 +1,266 @@
+// ROUT, RROUT and the bars of a format row (__PRINTRLINE).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "formats/print/output.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "reports/fmtreport.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+using rt::Args;
+using rt::Value;
+
+namespace primitives_cpp {
+
+// How many output characters a font puts in one normal-pitch column.
+enum class Pitch { Normal, Small, VerySmall, Elite, Large, Medium, Unknown };
+
+struct FontPitch {
+    const char* font;
+    Pitch pitch;
+};
+
+const FontPitch kPitches[] = {
+    {"FONTNORMAL", Pitch::Normal},       {"FONTNORMALUL", Pitch::Normal},       {"FONTEMPH", Pitch::Normal},
+    {"FONTEMPH_DS", Pitch::Normal},      {"FONTSMALL", Pitch::Small},           {"FONTSMALLUL", Pitch::Small},
+    {"FONTVERYSMALL", Pitch::VerySmall}, {"FONTVERYSMALLUL", Pitch::VerySmall}, {"FONTELSMALL", Pitch::Elite},
+    {"FONTELSMALLUL", Pitch::Elite},     {"FONTLARGE", Pitch::Large},           {"FONTLARGEUL", Pitch::Large},
+    {"FONTVERYLARGE", Pitch::Large},     {"FONTVERYLARGEUL", Pitch::Large},     {"FONTMEDIUM", Pitch::Medium},
+    {"FONTMEDIUMUL", Pitch::Medium},
+};
+
+Pitch pitch_of(const Value& font) {
+    if (!font.is_symbol()) return Pitch::Unknown;
+    for (const FontPitch& p : kPitches)
+        if (font.symbol_value() == rt::Symbol(p.font)) return p.pitch;
+    return Pitch::Unknown;
+}
+
+// Output characters to normal-pitch columns, and back. A font the table
+// does not know counts one character a column both ways, so that its text
+// is neither lost nor stretched.
+double columns_of(Pitch p, double chars) {
+    switch (p) {
+        case Pitch::Small:
+            return chars / 1.7;
+        case Pitch::VerySmall:
+            return chars / 1.7 / 1.2;
+        case Pitch::Elite:
+            return chars / 1.2;
+        case Pitch::Large:
+            return chars * 2;
+        case Pitch::Medium:
+            return chars * 2 / 1.7;
+        case Pitch::Normal:
+        case Pitch::Unknown:
+            break;
+    }
+    return chars;
+}
+
+double chars_of(Pitch p, double columns) {
+    switch (p) {
+        case Pitch::Small:
+            return columns * 1.7;
+        case Pitch::VerySmall:
+            return columns * 1.7 * 1.2;
+        case Pitch::Elite:
+            return columns * 1.2;
+        case Pitch::Large:
+            return columns / 2;
+        case Pitch::Medium:
+            return columns / 2 * 1.7;
+        case Pitch::Normal:
+        case Pitch::Unknown:
+            break;
+    }
+    return columns;
+}
+
+bool is_variable(rt::Symbol name, const std::string& text) {
+    const Value* v = rt::dyn::find(name);
+    return v && v->is_string() && v->string_value() == text;
+}
+
+bool dos_length() {
+    const Value* v = rt::dyn::find("USEDOSLENGTH"_sym);
+    return v && rt::is_true(*v);
+}
+
+// 1 left, 2 right, 3 centre; a text names the alignment by a word in it.
+Value alignment_of(const Value& a) {
+    if (a.is_nil()) return Value(1);
+    if (!a.is_string()) return a;
+    const std::string word = rt::upper(a.string_value());
+    if (word.find("CENTER") != std::string::npos) return Value(3);
+    if (word.find("RIGHT") != std::string::npos) return Value(2);
+    return Value(1);
+}
+
+Value normal_attribute() { return Value(rt::Array{Value(""), Value(""), Value("FONTNORMAL"_sym)}); }
+
+// The attribute argument resolved on the report: an array, or what could
+// not be made one.
+Value attribute_of(TBWINFMTREPORT& r, Value attr) {
+    if (attr.is_string()) {
+        const std::string name = rt::alltrim(attr.string_value());
+        attr = name.empty() ? Value() : Value(rt::Symbol(name));
+    }
+    if (attr.is_nil()) return normal_attribute();
+    if (!attr.is_symbol()) return attr;
+    if (rt::is_access(r, attr.symbol_value())) return rt::access(r, attr.symbol_value());
+    return Value(rt::Array{Value(""), Value(""), attr});
+}
+
+}  // namespace primitives_cpp
+
+namespace formats {
+
+TBWINFMTREPORT& running_report() {
+    if (const Value* v = rt::dyn::find("OTBR"_sym); v && v->is_object())
+        if (auto* r = dynamic_cast<TBWINFMTREPORT*>(v->object_value())) return *r;
+    throw rt::Error::make(rt::EG_ARG, "OTBR", "OTBR holds no format report");
+}
+
+Value ROUT(Args a) {
+    TBWINFMTREPORT& r = running_report();
+    PRINTRLINE({});
+    rt::send(r, "QOUTROW"_sym, {Value(""), Value(0)});
+    r.ABARPOINTS = rt::Array();
+    r.WITHBARS = false;
+    const Value args[] = {a[0], a[1], a[2], a[3], a[4], a[5]};
+    RROUT(Args(args, 6));
+    return Value(true);
+}
+
+Value RROUT(Args a) {
+    namespace p = primitives_cpp;
+    TBWINFMTREPORT& r = running_report();
+    const bool plain = !(a[6].is_logical() && !a[6].logical_value());
+    const Value alignment = p::alignment_of(a[2]);
+
+    Value attr = a[3];
+    Value face = r.FONTFACE;
+    if (attr.is_array() && attr.array_value().size() < 3) {
+        const rt::Array pair = attr.array_value();
+        face = pair.get(1);
+        attr = pair.size() < 2 || pair.get(2).is_empty() ? Value() : pair.get(2);
+    }
+    attr = p::attribute_of(r, attr);
+    if (!attr.is_array()) {
+        util::error_box("Argument Error In QOut\r\n" + (a[0].is_nil() ? std::string() : " of " + a[0].to_text()));
+        return Value(false);
+    }
+    rt::Array codes(attr.array_value().items());
+    codes.resize(3);
+    Value font = codes.get(3);
+    if (font.is_string() && !rt::alltrim(font.string_value()).empty())
+        font = Value(rt::Symbol(rt::alltrim(font.string_value())));
+
+    std::string text;
+    double chars = 0, columns = 0;
+    if (a[0].is_nil()) {
+        text = r.DOSBASED ? "" : " ";
+    } else {
+        if (a[0].is_string()) {
+            text = std::string(a[0].string_value());
+        } else {
+            util::error_box("Argument Error in RROut in line " + rt::str(Value(r.LINECOUNT)));
+            text = "Please Contect Merrowind (India) Pvt. Ltd.";
+        }
+        const double width = a[1].is_number() ? std::max(0.0, a[1].number_value()) : static_cast<double>(text.size());
+        const p::Pitch pitch = p::pitch_of(font);
+        if (p::dos_length()) {
+            chars = width;
+            columns = p::columns_of(pitch, width);
+        } else {
+            columns = width;
+            chars = p::chars_of(pitch, width);
+        }
+        if (!r.DOSBASED) chars = std::max(chars, columns);
+        const int64_t n = static_cast<int64_t>(std::floor(chars));
+        const int32_t align = alignment.is_number() ? alignment.as_long() : 1;
+        if (align == 2)
+            text = rt::padl(text, n);
+        else if (align == 3)
+            text = NPADC(Value(text), Value(static_cast<int32_t>(n)));
+        else
+            text = rt::padr(text, n);
+    }
+
+    if (r.DEBUG) {
+        util::ui().status_text(text);
+        util::ui().info_box(GOMAINWINDOW, "", text);
+    }
+
+    if (!r.DOSBASED) {
+        if (plain) {
+            r.ABARPOINTS.add(
+                Value(rt::Array{Value(chars), Value(columns), Value(rt::space(static_cast<int64_t>(chars)))}));
+        } else {
+            r.ABARPOINTS.add(Value(rt::Array{Value(chars), Value(columns), Value(rt::alltrim(text))}));
+            text = rt::space(static_cast<int64_t>(text.size()));
+        }
+    }
+
+    const std::string on = rt::string_or_empty(codes.get(1)), off = rt::string_or_empty(codes.get(2));
+    const std::string lead = on == r.PDOSFONTON && off == r.PDOSFONTOFF ? std::string() : r.PDOSFONTOFF + on;
+    r.PDOSFONTON = on;
+    r.PDOSFONTOFF = off;
+    rt::send(r, "QQOUTROW"_sym, {Value(lead + text), Value(columns), alignment, font, a[4], a[5], face});
+    return Value(true);
+}
+
+Value PRINTRLINE(Args) {
+    TBWINFMTREPORT& r = running_report();
+    if (!r.WITHBARS || r.ABARPOINTS.empty()) return Value(true);
+    // The single box characters by the kind of bar they draw.
+    const std::pair<const char*, rt::Symbol> bars[] = {
+        {"_TLCBAR", "TBAR"_sym},     {"_TBAR", "TBAR"_sym},     {"_TRCBAR", "TBAR"_sym},   {"_PLUSBAR", "BAR"_sym},
+        {"_BAR", "BAR"_sym},         {"_LMCONNECT", "BAR"_sym}, {"_RMCONNECT", "BAR"_sym}, {"_BLCBAR", "INVTBAR"_sym},
+        {"_INVTBAR", "INVTBAR"_sym}, {"_BRCBAR", "INVTBAR"_sym}};
+    rt::Array items;
+    int64_t count = 0;
+    double width = 0;
+    rt::Symbol kind = "BAR"_sym;
+    bool blanks_or_rules = false;
+    for (const Value& point : r.ABARPOINTS) {
+        if (!point.is_array()) continue;
+        const rt::Array pt = point.array_value();
+        const double chars = pt.get(1).is_number() ? pt.get(1).number_value() : 0;
+        const double columns = pt.get(2).is_number() ? pt.get(2).number_value() : 0;
+        const std::string text = rt::string_or_empty(pt.get(3));
+        count += static_cast<int64_t>(std::floor(chars));
+        width += columns;
+        const auto bar =
+            chars == 1
+                ? std::find_if(std::begin(bars), std::end(bars),
+                               [&](const auto& b) { return primitives_cpp::is_variable(rt::Symbol(b.first), text); })
+                : std::end(bars);
+        if (bar != std::end(bars)) {
+            kind = bar->second;
+            items.add(Value(rt::Array{Value(count - 1), Value(width), Value(kind)}));
+            count = 0;
+            width = 0;
+        } else if (primitives_cpp::is_variable("_HZBAR"_sym, text)) {
+            blanks_or_rules = true;
+            items.add(Value(rt::Array{Value(columns), Value(width), Value("HZBAR"_sym)}));
+        } else if (rt::alltrim(text).empty()) {
+            blanks_or_rules = true;
+            items.add(Value(rt::Array{Value(count - 1), Value(width), Value("NOBAR"_sym)}));
+            count = 0;
+            width = 0;
+        }
+    }
+    rt::send(r, "__RLINE"_sym, {Value(items), Value(false), Value(kind), Value(blanks_or_rules)});
+    return Value(true);
+}
+
+}  // namespace formats

@@ -1,0 +1,212 @@
+#include "formats/windows/formatdesc.h"
+
+#include "formats/store/formatids.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/format.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace FORMATDESC_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCentre = 0x0001;  // SS_CENTER
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMFMTSR", "TBCOMBOBOX", ControlKind::ComboBox, "", {1, 10, 105, 46}, kList, "Series"},
+    {101, "ODCMFMTTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 10, 67, 42}, kList, "Type"},
+    {102, "ODCMFMTDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {174, 10, 167, 12}, kCaps, "Description"},
+    {103, "ODCSC_SERIES", "TBFIXEDTEXT", ControlKind::Text, "Series", {1, 0, 105, 9}, kCentre, "Series"},
+    {104, "ODCSC_TYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {106, 0, 67, 9}, kCentre, "Type"},
+    {105, "ODCSC_DESC", "TBFIXEDTEXT", ControlKind::Text, "Description", {174, 0, 167, 9}, kCentre, "Description"},
+};
+constexpr ui::WindowDecl kWindow{"FormatDesc",        {0, 0, 345, 25}, "Format Discription Window",
+                                 {"MS Shell Dlg", 8}, kControls,       "FORMAT"};
+
+// The description takes the field's spec; the two lists hold codes.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMFMTSR", "FMTSR", ui::kNoSpec | ui::kOwnValue},
+    {"ODCMFMTTYPE", "FMTLINEINO", ui::kNoSpec | ui::kOwnValue},
+    {"ODCMFMTDESC", "FMTBLOCK", ui::kOwnValue},
+};
+constexpr ui::FieldsDecl kFields{"FORMAT", kBindings};
+
+constexpr int32_t kLargestId = 999;  // FMTID holds three digits
+
+}  // namespace FORMATDESC_decl
+
+namespace formatdesc_cpp {
+
+rt::Array stationery_kinds() {
+    return rt::Array{Value(rt::Array{Value("Plain"), Value(0)}), Value(rt::Array{Value("Pre-Printed"), Value(1)})};
+}
+
+int32_t whole(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : 0; }
+
+}  // namespace formatdesc_cpp
+
+Value FORMATDESC::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value FORMATDESC::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void FORMATDESC::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+
+Value FORMATDESC::INIT(rt::Args a) {
+    begin(FORMATDESC_decl::kWindow, a);
+    const Value label = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* m : {"ODCSC_SERIES", "ODCSC_TYPE", "ODCSC_DESC"}) rt::assign(ctl(m), gui::msg::FONT(), label);
+    ui::give_field_specs(*this, FORMATDESC_decl::kFields);
+    finish(FORMATDESC_decl::kWindow, a);
+    return Value();
+}
+
+Value FORMATDESC::POSTINIT(rt::Args a) {
+    const Value s = server_value();
+    const Value types = s.is_object() && rt::is_method(*s.object_value(), "GETFMTSR"_sym) ? rt::send(s, "GETFMTSR"_sym)
+                                                                                          : Value(rt::Array());
+    rt::send(ctl("ODCMFMTSR"), gui::msg::FILLUSING(), {types});
+    rt::send(ctl("ODCMFMTTYPE"), gui::msg::FILLUSING(), {Value(formatdesc_cpp::stationery_kinds())});
+    // The form has no date control: the data lock date does not bar it.
+    LLOCKOVERRIDE = true;
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value FORMATDESC::TBINIT(rt::Args a) {
+    put("ODCMFMTSR", Value(std::string(2, ' ')));
+    put("ODCMFMTDESC", Value(std::string(40, ' ')));
+    put("ODCMFMTTYPE", Value(0));
+    rt::send(ctl("ODCMFMTSR"), gui::msg::ENABLE());
+    rt::send(ctl("ODCMFMTSR"), gui::msg::SETFOCUS());
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value FORMATDESC::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    put("ODCMFMTSR", rt::send(s, dbf::msg::FIELDGET(), {Value("FMTSR"_sym)}));
+    put("ODCMFMTDESC", rt::access(s, "FMTDESC"_sym));
+    put("ODCMFMTTYPE", Value(formatdesc_cpp::whole(rt::send(s, dbf::msg::FIELDGET(), {Value("FMTLINEINO"_sym)}))));
+    // A format keeps its document type.
+    rt::send(ctl("ODCMFMTSR"), gui::msg::DISABLE());
+    rt::send(ctl("ODCMFMTDESC"), gui::msg::SETFOCUS());
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value FORMATDESC::TBVALIDATERECORD(rt::Args) {
+    auto refuse = [this](const char* member, const char* message) {
+        rt::send(ctl(member), gui::msg::SETFOCUS());
+        return Value(message);
+    };
+    if (rt::alltrim(rt::string_or_empty(get("ODCMFMTSR"))).empty()) return refuse("ODCMFMTSR", "Blank Format Series");
+    if (rt::alltrim(rt::string_or_empty(get("ODCMFMTDESC"))).empty())
+        return refuse("ODCMFMTDESC", "Blank Format Description");
+    // A fourth digit would not fit the table's format ids: the new format's
+    // lines could not be told from another's.
+    if (LAPPENDMODE) {
+        const int32_t next = formats::GEN_FMTID();
+        if (next < 1 || next > FORMATDESC_decl::kLargestId)
+            return refuse("ODCMFMTDESC", "No Format ID left: the format table holds ids up to 999");
+    }
+    return Value("");
+}
+
+Value FORMATDESC::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    const bool adding = LAPPENDMODE;
+    const std::string type = rt::string_or_empty(get("ODCMFMTSR"));
+    const std::string description = rt::string_or_empty(get("ODCMFMTDESC"));
+    int32_t id = 0;
+    auto put_field = [&s](rt::Symbol field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
+    if (adding) {
+        id = formats::GEN_FMTID();
+        if (id < 1 || id > FORMATDESC_decl::kLargestId)
+            throw rt::Error::make(rt::EG_ARG, "TBUPDATE", "No Format ID left: the format table holds ids up to 999");
+        put_field("FMTID"_sym, Value(id));
+    }
+    put_field("FMTSR"_sym, Value(type));
+    put_field("FMTBLOCK"_sym, Value(description));
+    put_field("FMTLINENO"_sym, Value(-1));
+    put_field("FMTLINEINO"_sym, Value(formatdesc_cpp::whole(get("ODCMFMTTYPE"))));
+    put_field("FMTACTIVE"_sym, Value(true));
+    ui::TBFORM::TBUPDATE(a);
+    if (adding) {
+        if (type != "VS") {
+            rt::call_function("CREATEDEFAULTFMT"_sym, {Value(id), Value(type), Value(description)});
+        } else {
+            util::ui().info_box(Value(this), "Default Format",
+                                "Unable to Create Default Format\r\nUse 'Print VAT Summary' Report to Create Format");
+        }
+        util::ui().info_box(Value(this), "Information", "Completed");
+    }
+    return Value(true);
+}
+
+Value FORMATDESC::TBDELETE(rt::Args) {
+    const Value s = server_value();
+    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value("FMTACTIVE"_sym)}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value("FMTACTIVE"_sym), Value(false)});
+    } else if (util::ui().yes_no_box(Value(this), "Delete Format",
+                                     "Format allready Deleted\r\nDo you want to Recall It")) {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value("FMTACTIVE"_sym), Value(true)});
+    }
+    rt::send(s, dbf::msg::COMMIT());
+    return Value(true);
+}
+
+const rt::Class& FORMATDESC::static_class() {
+    static const rt::Class& c =
+        ui::window_class<FORMATDESC>("FORMATDESC", ui::TBFORM::static_class(), FORMATDESC_decl::kWindow)
+            .ivar("MSTSR", &FORMATDESC::MSTSR)
+            .ivar("OFORMAT", &FORMATDESC::OFORMAT)
+            .build();
+    return c;
+}
+
+// ---- EFORMATDESCSLE ---------------------------------------------------------------------
+
+Value EFORMATDESCSLE::PREINIT(rt::Args a) {
+    TBTABLESYM = Value("FORMATDESCBROWSER"_sym);
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER40"_sym)));
+    set_index_order(Value("FMT_NM"));
+    TBINDEXORDFORRETURNVAL = Value("FMT_MST");
+    return ui::EMPTYTBTABLESLE::PREINIT(a);
+}
+
+bool EFORMATDESCSLE::APPENDRECORD(rt::Args a) {
+    auto* table = dynamic_cast<FORMAT*>(OSERVER.is_object() ? OSERVER.object_value() : nullptr);
+    if (!table) return true;
+    const std::string type = rt::string_or_empty(a[0]);
+    const std::string description = rt::string_or_empty(a[1]);
+    if (formats::has_format_file(*table, type, rt::string_or_empty(a[2]))) return true;
+    const int32_t id = table->APPENDRECORD(a[0], a[1], a[2], a[3]);
+    if (id == 0) {
+        util::ui().error_box(owner(), "The format " + rt::alltrim(description) + " could not be added");
+        return true;
+    }
+    rt::store(a, 4, Value(id));
+    table->COMMITANDUNLOCK();
+    rt::assign(Value(this), gui::msg::VALUE(), Value(rt::padr(description, 40)));
+    return true;
+}
+
+const rt::Class& EFORMATDESCSLE::static_class() {
+    using E = EFORMATDESCSLE;
+    static const rt::Class& c = rt::ClassDef<E>("EFORMATDESCSLE", ui::EMPTYTBTABLESLE::static_class())
+                                    .creatable()
+                                    .ivar("MFMTSR", &E::MFMTSR)
+                                    .ivar("MPRNFMTSR", &E::MPRNFMTSR)
+                                    .method("PREINIT", &E::PREINIT)
+                                    .method("APPENDRECORD", &E::APPENDRECORD)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,46 @@
+// The format as a whole: the description form FORMATDESC, in which the
+// user adds a format (document type, Plain or Pre-Printed, description),
+// changes its type and description, and removes or recalls it (its master
+// row of the format table; a new format gets its default lines), and the
+// lookup edit EFORMATDESCSLE, which picks a format by its description from
+// the format list and can add the master row of a document type's format
+// file.
+#pragma once
+
+#include <string>
+
+#include "ui/framework/form.h"
+#include "ui/lookups/tablesle.h"
+
+class FORMATDESC : public ui::TBFORM {
+    RT_CLASS(FORMATDESC)
+public:
+    std::string MSTSR{};
+    rt::Value OFORMAT{};
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
+
+private:
+    rt::Value ctl(const char* member);
+    rt::Value get(const char* member);
+    void put(const char* member, const rt::Value& v);
+};
+
+class EFORMATDESCSLE : public ui::EMPTYTBTABLESLE {
+    RT_CLASS(EFORMATDESCSLE)
+public:
+    std::string MFMTSR{};
+    std::string MPRNFMTSR{};
+
+    rt::Value PREINIT(rt::Args a) override;
+    // APPENDRECORD(document type, description, format file, stationery
+    // kind, @new id): adds the master row when the table has no row of
+    // that document type and file, and answers TRUE.
+    bool APPENDRECORD(rt::Args a);
+};
