@@ -1,16 +1,7 @@
 // Tests of the exchange group: a company folder with its format table, a
 // main window that records its status texts and opens the per-user
 // parameter table, formats written row by row, their stored lines read
-// back, another station holding a row, the table or its append lock, and
-// the format store's writer and loader by name.
-//
-// The writer (UPDATEFORMAT, UPDATEFMTFILE) and the loader (LOADONEFORMAT)
-// belong to the store group. Until the program registers its own, this kit
-// enters ones of its own that follow the store's rules (rows reused in
-// record order, pieces of 255 characters, empty lines skipped, rows left
-// over deleted; comments of a text file as line 0 of their block; blocks
-// read in the order of the table's index): the program's registration,
-// which runs later, replaces them.
+// back, and another station holding a row, the table or its append lock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,9 +12,6 @@
 #include "formats/exchange/formatguard.h"
 #include "formats/register.h"
 #include "platform/dbf/table.h"
-#include "platform/runtime/arrayfuncs.h"
-#include "platform/runtime/block.h"
-#include "platform/runtime/functions.h"
 #include "settings/format.h"
 #include "tables/testkit.h"
 #include "util/context.h"
@@ -32,122 +20,6 @@ namespace exchangetest {
 
 using rt::Value;
 using namespace tablestest;
-
-// ---- The store's writer and loader, where the program has none yet
-
-inline bool blank_text(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
-
-inline Value KIT_UPDATEFORMAT(rt::Args a) {
-    const int id = a[1].is_number() ? static_cast<int>(a[1].as_int()) : 0;
-    // The pieces to write, block after block, lines in number order.
-    struct Piece {
-        std::string block;
-        int32_t position, piece;
-        std::string text;
-    };
-    std::vector<Piece> pieces;
-    if (a[2].is_array())
-        for (const Value& b : a[2].array_value()) {
-            rt::Array block = b.array_value();
-            std::vector<Value> lines;
-            if (block.get(2).is_array())
-                for (const Value& l : block.get(2).array_value()) lines.push_back(l);
-            std::stable_sort(lines.begin(), lines.end(), [](const Value& x, const Value& y) {
-                return x.array_value().get(1).number_value() < y.array_value().get(1).number_value();
-            });
-            int32_t j = 0;
-            for (const Value& l : lines) {
-                ++j;
-                std::string rest = rt::string_or_empty(l.array_value().get(2));
-                for (int32_t piece = 1; !blank_text(rest); ++piece) {
-                    pieces.push_back({rt::string_or_empty(block.get(1)), j, piece, rest.substr(0, 255)});
-                    rest = rest.size() > 255 ? rest.substr(255) : std::string();
-                }
-            }
-        }
-    auto t = rt::ref_cast<FORMAT>(FORMAT::static_class().create({}));
-    t->lib_setorder(Value("FMT_DTL"));
-    if (rt::is_true(a[3]) && t->ISFORMATEXIST(Value(id)) &&
-        !core::ui().yes_no_box(GOMAINWINDOW, "Format", "Format allready exist\r\nDo you want to overwrite it")) {
-        t->CLOSE();
-        return Value(false);
-    }
-    // The format's rows are reused in record order, whatever they held.
-    std::vector<long> rows;
-    if (t->seek(Value(rt::padl(std::to_string(id), 3, '0')), false))
-        for (; !t->eof() && t->get("FMTID"_sym).as_int() == id; t->skip(1)) rows.push_back(t->recno());
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& p = pieces[i];
-        if (i < rows.size()) {
-            t->go_to(rows[i]);
-            if (!t->RECLOCK(Value())) continue;
-        } else {
-            if (!t->APPEND(Value())) continue;
-            t->put("FMTSR"_sym, a[0]);
-            t->put("FMTID"_sym, Value(id));
-        }
-        t->put("FMTBLOCK"_sym, Value(p.block));
-        t->put("FMTLINENO"_sym, Value(p.position));
-        t->put("FMTLINEINO"_sym, Value(p.piece));
-        t->put("FMTLINE"_sym, Value(p.text));
-        t->COMMITANDUNLOCK();
-    }
-    for (size_t i = pieces.size(); i < rows.size(); ++i) {
-        t->go_to(rows[i]);
-        if (!t->RECLOCK(Value())) continue;
-        t->delete_record();
-        t->COMMITANDUNLOCK();
-    }
-    t->CLOSE();
-    return Value(true);
-}
-
-inline Value KIT_UPDATEFMTFILE(rt::Args a) {
-    rt::call_function("UPDATEFORMAT"_sym, {a[0], a[1], Value(formats::exchange::regroup_lines(a[2], a[3])), a[4]});
-    return Value(true);
-}
-
-inline Value KIT_LOADONEFORMAT(rt::Args a) {
-    const int id = a[1].is_number() ? static_cast<int>(a[1].as_int()) : 0;
-    rt::Ref<DBFSERVER> own;
-    DBFSERVER* t = a[5].is_object() ? dynamic_cast<DBFSERVER*>(a[5].object_value()) : nullptr;
-    if (!t) {
-        own = rt::ref_cast<DBFSERVER>(rt::Ref<rt::Object>(FORMAT::static_class().create({})));
-        own->lib_setorder(Value("FMT_CD"));
-        t = own.get();
-    }
-    rt::Array result;
-    t->seek(Value(rt::padl(std::to_string(id), 3, '0')), true);
-    auto on_format = [&] { return !t->eof() && t->get("FMTID"_sym).as_int() == id; };
-    while (on_format()) {
-        const Value block = t->get("FMTBLOCK"_sym);
-        const std::string upper = rt::padr(rt::upper(rt::string_or_empty(block)), 40);
-        rt::Array items;
-        while (on_format() && rt::padr(rt::upper(rt::string_or_empty(t->get("FMTBLOCK"_sym))), 40) == upper) {
-            const Value number = t->get("FMTLINENO"_sym);
-            std::string text;
-            while (on_format() && rt::padr(rt::upper(rt::string_or_empty(t->get("FMTBLOCK"_sym))), 40) == upper &&
-                   t->get("FMTLINENO"_sym).as_int() == number.as_int()) {
-                text += rt::string_or_empty(t->get("FMTLINE"_sym));
-                t->skip(1);
-            }
-            items.add(a[4].is_block() ? rt::eval(a[4], {Value(text), number, block}) : Value(text));
-        }
-        result.add(Value(rt::Array{block, Value(items)}));
-    }
-    if (own) own->CLOSE();
-    return Value(result);
-}
-
-// Entered before any test runs; the program's own, entered when the
-// library registers, take their place.
-inline const bool kStoreEntered = [] {
-    for (auto [name, fn, n] :
-         {std::tuple{"UPDATEFORMAT", &KIT_UPDATEFORMAT, 4}, std::tuple{"UPDATEFMTFILE", &KIT_UPDATEFMTFILE, 5},
-          std::tuple{"LOADONEFORMAT", &KIT_LOADONEFORMAT, 6}})
-        if (!rt::is_function(rt::Symbol(name))) rt::register_function(name, fn, 0, n);
-    return true;
-}();
 
 // ---- The main window
 

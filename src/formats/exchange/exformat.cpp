@@ -314,7 +314,9 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
     }
     fmt->CLOSE();
     const WriteOutcome outcome = guarded_write(id, array_content(loaded), [&] {
-        rt::call_function("UPDATEFORMAT"_sym, {Value(doc_type), Value(static_cast<int32_t>(id)), loaded, Value(false)});
+        const Value answer = rt::call_function("UPDATEFORMAT"_sym,
+                                               {Value(doc_type), Value(static_cast<int32_t>(id)), loaded, Value(false)});
+        return !answer.is_logical() || answer.logical_value();
     });
     status_message("Importing Files...........");
     close_both();

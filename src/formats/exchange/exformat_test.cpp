@@ -329,22 +329,39 @@ TEST_F(Exchange, ARuntimeErrorInsideTheWriteLeavesTheEarlierLines) {
     const int32_t target = new_format("RC", "TARGET");
     add_lines(target, "RC", {{"FirstLine", 1, "{||Lines:=1}"}, {"Lines", 1, "{||ROut(\"KEEP ME\")}"}});
     const Lines before = stored(target);
-    auto half_write = [&] {
+    auto half_write = [&]() -> bool {
         auto t = format_table("FMT_DTL");
         t->seek(Value(rt::padl(std::to_string(target), 3, '0')), false);
-        ASSERT_TRUE(t->RECLOCK(Value()));
+        EXPECT_TRUE(t->RECLOCK(Value()));
         t->put("FMTLINE"_sym, Value("{||ROut(\"HALF\")}"));
         t->COMMITANDUNLOCK();
-        ASSERT_TRUE(t->APPEND(Value()));
+        EXPECT_TRUE(t->APPEND(Value()));
         t->put("FMTID"_sym, Value(target));
         t->put("FMTBLOCK"_sym, Value("Lines"));
         t->put("FMTLINENO"_sym, Value(2));
         t->COMMITANDUNLOCK();
         t->CLOSE();
         throw rt::Error::make(rt::EG_WRITE, "FWRITE", "disk full");
+        return true;
     };
     EXPECT_THROW(fx::guarded_write(target, {}, half_write), rt::Error);
     EXPECT_EQ(stored(target), before);
+    // A write that stopped without a word: read back, it is not what was
+    // to be written, and the earlier rows come back.
+    ui.shown.clear();
+    const fx::FormatContent wanted{{"LINES", {"{||ROut(\"HALF\")}", "{||ROut(\"SECOND\")}"}}};
+    EXPECT_EQ(fx::guarded_write(target, wanted,
+                                [&] {
+                                    try {
+                                        half_write();
+                                    } catch (const rt::Error&) {
+                                    }
+                                    return true;
+                                }),
+              fx::WriteOutcome::Restored);
+    EXPECT_EQ(stored(target), before);
+    EXPECT_EQ(boxes(),
+              (Texts{"error:Error:Format could not be written completely\r\nThe earlier Format is kept"}));
 }
 
 }  // namespace exformat_test

@@ -199,7 +199,7 @@ rt::Array regroup_lines(const Value& block_rows, const Value& lines) {
     return out;
 }
 
-WriteOutcome guarded_write(int id, const FormatContent& expected, const std::function<void()>& write) {
+WriteOutcome guarded_write(int id, const FormatContent& expected, const std::function<bool()>& write) {
     using namespace formatguard_cpp;
     rt::Ref<FORMAT> t = open_format();
     if (!t || !t->used()) {
@@ -227,8 +227,9 @@ WriteOutcome guarded_write(int id, const FormatContent& expected, const std::fun
                                  std::to_string(id));
         return WriteOutcome::Damaged;
     };
+    bool answered = true;
     try {
-        write();
+        answered = write();
     } catch (...) {
         t->refresh();
         const bool back = put_back(*t, id, before);
@@ -247,7 +248,10 @@ WriteOutcome guarded_write(int id, const FormatContent& expected, const std::fun
     }
     if (same_rows(format_line_rows(*t, id), before)) {
         t->CLOSE();
-        return WriteOutcome::Declined;
+        if (answered) return WriteOutcome::Declined;
+        // The writer gave up and kept the earlier lines itself.
+        core::ui().error_box(GOMAINWINDOW, "Format could not be written completely\r\nThe earlier Format is kept");
+        return WriteOutcome::Restored;
     }
     return recover();
 }

@@ -10,8 +10,9 @@
 //     holding a row or the table stops the import before anything is written;
 //  3. the format writer runs;
 //  4. the lines are read back and compared with what the writer was given;
-//     when they differ, and the format is not as it was either (the user
-//     declined the overwrite), the rows read in step 1 are put back.
+//     when they differ, the rows read in step 1 are put back where the
+//     writer left others, and the user is told the format was not written
+//     (unless the writer's own overwrite question was answered No).
 #pragma once
 
 #include <functional>
@@ -58,10 +59,12 @@ enum class WriteOutcome {
     Damaged,   // the write broke off and the earlier lines could not all be put back
 };
 
-// Runs `write` (a call of the format writer for format `id`) inside the
-// guard; `expected` is what the format should hold afterwards. Busy,
-// Restored and Damaged have been told to the user in an error box; a
+// Runs `write` (a call of the format writer for format `id`, answering the
+// writer's answer) inside the guard; `expected` is what the format should
+// hold afterwards. A format left as it was after the writer answered TRUE
+// was declined by the user; after FALSE, the writer could not write it.
+// Busy, Restored and Damaged have been told to the user in an error box; a
 // runtime error of the writer is raised again once the rows are back.
-WriteOutcome guarded_write(int id, const FormatContent& expected, const std::function<void()>& write);
+WriteOutcome guarded_write(int id, const FormatContent& expected, const std::function<bool()>& write);
 
 }  // namespace formats::exchange

@@ -299,7 +299,9 @@ bool import_text_format(const Value& doc_type, const Value& id, const Value& fil
     const Value rows_value(rows);
     const Value lines_value(lines);
     const WriteOutcome outcome = guarded_write(number, array_content(regroup_lines(rows_value, lines_value)), [&] {
-        rt::call_function("UPDATEFMTFILE"_sym, {doc_type, id, rows_value, lines_value, Value(rt::is_true(ask))});
+        const Value answer =
+            rt::call_function("UPDATEFMTFILE"_sym, {doc_type, id, rows_value, lines_value, Value(rt::is_true(ask))});
+        return !answer.is_logical() || answer.logical_value();
     });
     if (stored) *stored = outcome == WriteOutcome::Written;
     return true;
