@@ -5,6 +5,8 @@
 // any case from compiled text and printed on a format report's DOS page.
 #include <gtest/gtest.h>
 
+#include "formats/print/fmtreportkn.h"
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -145,8 +147,7 @@ TEST(InvoiceTaxItemsUnpublished, AFormatOutsideAnInvoiceRaises) {
 
 // The tax rows of an invoice format on a dot-matrix page.
 TEST_F(InvoiceTaxItems, TaxRowsPrintThroughAFormatReport) {
-    frame.declare("OTBR"_sym);
-    frame.declare("USEDOSLENGTH"_sym, Value(true));
+    formats::declare_format_environment(frame);
     auto report = rt::ref_cast<TBWINFMTREPORT>(rt::create("TBWINFMTREPORT"_sym));
     report->VALROUNDEDBY = 2;
     report->PAGEWIDTH = 40;

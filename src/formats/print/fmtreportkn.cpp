@@ -102,8 +102,9 @@ bool TBWINFMTREPORTKN::ADDBARFONT() {
 
 rt::Array TBWINFMTREPORTKN::ZIPBARFONT() const { return rt::Array{Value(""), Value(""), Value("ZIPBARFONT"_sym)}; }
 
-Value TBWINFMTREPORTKN::STARTPRINTING() {
-    rt::dyn::PrivateFrame frame;
+namespace formats {
+
+void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     declare(frame, kCompany);
     declare(frame, kRange);
     for (int i = 1; i <= 20; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
@@ -120,6 +121,13 @@ Value TBWINFMTREPORTKN::STARTPRINTING() {
     declare(frame, kDosCodes);
     frame.declare("_USELESS"_sym, Value(0));
     frame.declare("_ZIPBARFONT"_sym);
+}
+
+}  // namespace formats
+
+Value TBWINFMTREPORTKN::STARTPRINTING() {
+    rt::dyn::PrivateFrame frame;
+    formats::declare_format_environment(frame);
     return rt::send(*this, "START"_sym);
 }
 

@@ -74,3 +74,18 @@ protected:
     // The format report's operation of that name (or its base's).
     rt::Value inherited(rt::Symbol method, rt::Args a);
 };
+
+namespace rt::dyn {
+class PrivateFrame;
+}
+
+namespace formats {
+
+// Declares in the frame the private variables a first-edition format
+// reads while it prints (the report and company texts, range and copies,
+// the free CARGO variables, the principal, the settings objects, the print
+// attributes, the system settings, the box characters and printer codes),
+// as a print run does before its lines are evaluated.
+void declare_format_environment(rt::dyn::PrivateFrame& frame);
+
+}  // namespace formats

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/print/fmtreportkn.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -53,8 +55,7 @@ protected:
     void SetUp() override {
         TablesFixture::SetUp();
         formats::register_classes();
-        frame.declare("OTBR"_sym);
-        frame.declare("USEDOSLENGTH"_sym, Value(true));
+        formats::declare_format_environment(frame);
     }
     void make_report(const char* cls = "TBWINFMTREPORT") {
         report = rt::ref_cast<TBWINFMTREPORT>(rt::create(rt::Symbol(cls)));
