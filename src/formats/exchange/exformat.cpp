@@ -314,8 +314,8 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
     }
     fmt->CLOSE();
     const WriteOutcome outcome = guarded_write(id, array_content(loaded), [&] {
-        const Value answer = rt::call_function("UPDATEFORMAT"_sym,
-                                               {Value(doc_type), Value(static_cast<int32_t>(id)), loaded, Value(false)});
+        const Value answer = rt::call_function(
+            "UPDATEFORMAT"_sym, {Value(doc_type), Value(static_cast<int32_t>(id)), loaded, Value(false)});
         return !answer.is_logical() || answer.logical_value();
     });
     status_message("Importing Files...........");
@@ -368,6 +368,9 @@ Value IMPORTFORMAT::INIT(rt::Args a) {
 Value IMPORTFORMAT::SHOW(rt::Args) {
     using core::ParamKind;
     OPARAMWINDOW = Value(rt::create("PARAMETERDATAWINDOW"_sym, {OWNER}));
+    // The description's lookup opens the format list as its pick list: a
+    // plain edit while the program has no format list.
+    const bool with_lookup = rt::is_class("EFORMATDESCSLE"_sym) && rt::is_class("FORMATDESCBROWSER"_sym);
     // The radio buttons come before their group, which takes the buttons
     // drawn before it.
     core::add_param_rows(OPARAMWINDOW,
@@ -390,7 +393,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                            .value = Value(""),
                            .spec = DBFSERVER::spec("CHARACTER40"),
                            .kind = ParamKind::Edit,
-                           .actual = rt::is_class("EFORMATDESCSLE"_sym) ? "EFORMATDESCSLE" : nullptr},
+                           .actual = with_lookup ? "EFORMATDESCSLE" : nullptr},
                           {.row = 4,
                            .col = 2,
                            .caption = Value("DOS"),

@@ -360,8 +360,7 @@ TEST_F(Exchange, ARuntimeErrorInsideTheWriteLeavesTheEarlierLines) {
                                 }),
               fx::WriteOutcome::Restored);
     EXPECT_EQ(stored(target), before);
-    EXPECT_EQ(boxes(),
-              (Texts{"error:Error:Format could not be written completely\r\nThe earlier Format is kept"}));
+    EXPECT_EQ(boxes(), (Texts{"error:Error:Format could not be written completely\r\nThe earlier Format is kept"}));
 }
 
 }  // namespace exformat_test

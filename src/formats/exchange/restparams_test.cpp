@@ -23,8 +23,8 @@ protected:
     }
     // The current user's set of that name.
     void user_set(const char* name, std::vector<Value> values) {
-        auto t = rt::ref_cast<URFILESERVER>(rt::create("URFILESERVER"_sym, {Value(), Value(), Value(), Value(),
-                                                                          Value("UR_CN")}));
+        auto t = rt::ref_cast<URFILESERVER>(
+            rt::create("URFILESERVER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CN")}));
         values.insert(values.begin(), Value(name));
         t->SAVEPARAMS(rt::Args(values));
         t->CLOSE();

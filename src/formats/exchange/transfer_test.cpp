@@ -45,11 +45,11 @@ TEST_F(Transfer, FirstEditionPrintSettings) {
     testkit::write_file(dir.file("RCPT.PRN"), "{||Lines:=1}\r\n{||ROut(\"RECEIPT\")}\r\n");
     rt::Ref<rt::Object> t = rt::create("TRANSFERFORMATDESC"_sym);
     rt::send(*t, "START"_sym, {Value("ignored")});
-    EXPECT_EQ(masters(), (Texts{"1 SI SALE.PRN|SALE.PRN|0", "2 PK PACK.PRN|PACK.PRN|1", "3 PR RET.PRN|RET.PRN|0",
-                                "4 RC RCPT.PRN|RCPT.PRN|0", "5 VS VATSUM.PRN|VATSUM.PRN|0",
-                                "6 RL REMIND.PRN|REMIND.PRN|0"}));
-    EXPECT_EQ(stored(1), (std::vector<StoredLine>{{"FirstLine", 1, 1, "{||Topline:=1}"},
-                                                  {"Topline", 1, 1, "{||ROut(mName)}"}}));
+    EXPECT_EQ(masters(),
+              (Texts{"1 SI SALE.PRN|SALE.PRN|0", "2 PK PACK.PRN|PACK.PRN|1", "3 PR RET.PRN|RET.PRN|0",
+                     "4 RC RCPT.PRN|RCPT.PRN|0", "5 VS VATSUM.PRN|VATSUM.PRN|0", "6 RL REMIND.PRN|REMIND.PRN|0"}));
+    EXPECT_EQ(stored(1),
+              (std::vector<StoredLine>{{"FirstLine", 1, 1, "{||Topline:=1}"}, {"Topline", 1, 1, "{||ROut(mName)}"}}));
     EXPECT_EQ(stored(4).size(), 2u);
     // A format file that is not there: its master row without lines, and
     // the conversion's message.
@@ -63,15 +63,18 @@ TEST_F(Transfer, FirstEditionPrintSettings) {
 }
 
 TEST_F(Transfer, FirstEditionDescriptionTable) {
-    old_table("FmtDesc.Dbf", {"FMTSR C 2 0", "FMTDESC C 30 0", "FMTFILE C 12 0", "FMTTYPE C 12 0"},
-              {{{"FMTSR", Value("2C")}, {"FMTDESC", Value("Cash Memo")}, {"FMTFILE", Value("CM.PRN")},
-                {"FMTTYPE", Value("Plain")}},
-               {{"FMTSR", Value("K")}, {"FMTDESC", Value("Packing")}, {"FMTFILE", Value("PK.PRN")},
-                {"FMTTYPE", Value("")}},
-               {{"FMTSR", Value("PI")}, {"FMTDESC", Value("Purchase")}, {"FMTFILE", Value("PI.PRN")},
-                {"FMTTYPE", Value("Laser")}},
-               {{"FMTSR", Value("SI")}, {"FMTDESC", Value("No file")}, {"FMTFILE", Value("")},
-                {"FMTTYPE", Value("Plain")}}});
+    old_table(
+        "FmtDesc.Dbf", {"FMTSR C 2 0", "FMTDESC C 30 0", "FMTFILE C 12 0", "FMTTYPE C 12 0"},
+        {{{"FMTSR", Value("2C")},
+          {"FMTDESC", Value("Cash Memo")},
+          {"FMTFILE", Value("CM.PRN")},
+          {"FMTTYPE", Value("Plain")}},
+         {{"FMTSR", Value("K")}, {"FMTDESC", Value("Packing")}, {"FMTFILE", Value("PK.PRN")}, {"FMTTYPE", Value("")}},
+         {{"FMTSR", Value("PI")},
+          {"FMTDESC", Value("Purchase")},
+          {"FMTFILE", Value("PI.PRN")},
+          {"FMTTYPE", Value("Laser")}},
+         {{"FMTSR", Value("SI")}, {"FMTDESC", Value("No file")}, {"FMTFILE", Value("")}, {"FMTTYPE", Value("Plain")}}});
     // Read from the table, the invoice settings are not.
     rep("WSINVPRN.REP", {Value("Plain"), Value(1), Value("SALE.PRN")});
     rt::send(*rt::create("TRANSFERFORMATDESC"_sym), "START"_sym);
@@ -95,10 +98,9 @@ TEST_F(SecondEditionTransfer, PrintSettingsAndSavedArrays) {
     rep("WINVPRN.REP", {Value("INVOICE NEW"), Value(1), Value("invhalf.prn")});
     rep("WRTNPRN.REP", {Value("RETURN NOTE LONG NAME"), Value(1), Value("RTN.PRN")});
     rt::send(*rt::create("CTRANSFERFORMATDESC"_sym), "START"_sym);
-    EXPECT_EQ(masters(),
-              (Texts{"1 CS COUNTERSALEP|COUNTERSALEP|1", "2 RC Receipt||0", "3 VS VATSUMMARY.PRN|VATSUMMARY.PRN|0",
-                     "4 SI INVOICE A4   P|INVA4.PRN|1", "5 SI INVOICE HALF|INVHALF.PRN|0",
-                     "6 SR RETURN NOTE LO|RTN.PRN|0"}));
+    EXPECT_EQ(masters(), (Texts{"1 CS COUNTERSALEP|COUNTERSALEP|1", "2 RC Receipt||0",
+                                "3 VS VATSUMMARY.PRN|VATSUMMARY.PRN|0", "4 SI INVOICE A4   P|INVA4.PRN|1",
+                                "5 SI INVOICE HALF|INVHALF.PRN|0", "6 SR RETURN NOTE LO|RTN.PRN|0"}));
 }
 
 TEST(OldDescriptionTypes, ByTheCodesLastLetter) {
