@@ -10,6 +10,7 @@
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
+#include "formats/exchange/register.h"
 #include "formats/functions/valuefunctions.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
@@ -41,6 +42,7 @@ void register_classes() {
         util::register_functions();
         declared_classes::register_formats();
         add_callables(kWriterFunctions);
+        exchange::register_exchange();
         register_format_ids();
         // Each group of the library enters its functions, default writers
         // and table methods here, one line a group.

@@ -31,6 +31,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace FORMAT_decl
 
+namespace EXFORMAT_decl {
+
+// The fields are FORMAT's; the one tag has no condition.
+constexpr core::TagDecl kTags[] = {
+    {"FMT_CD", "PadL(FMTID,3,'0')+Upper(FMTBLOCK)+PadL(FMTLINENO,3,'0')"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"ExFormat.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+}  // namespace EXFORMAT_decl
+
 constexpr int32_t kMaxFormatId = 999;  // FMTID is three digits wide
 
 int32_t whole_of(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0; }
@@ -69,6 +80,12 @@ const rt::Class& FORMAT::static_class() {
                                     .access("FMTFILE", &FORMAT::FMTFILE)
                                     .access("FMTTYPEDESC", &FORMAT::FMTTYPEDESC)
                                     .build();
+    return c;
+}
+
+const rt::Class& EXFORMAT::static_class() {
+    static const rt::Class& c =
+        core::table_class<EXFORMAT>("EXFORMAT", FORMAT::static_class(), EXFORMAT_decl::kTable).build();
     return c;
 }
 

@@ -34,6 +34,18 @@ public:
     std::string FMTTYPEDESC();
 };
 
+// EXFORMAT: the exchange table "EXFORMAT.DBF" through which one format's
+// line rows go from one company to another: the fields of FORMAT, and one
+// tag FMT_CD (format number, block, line number) over every row, in
+// "ExFormat.CDX", made by the import on the table it reads. Opened on a
+// file of another folder by giving the whole name.
+class EXFORMAT : public FORMAT {
+    RT_CLASS(EXFORMAT)
+public:
+    // Named after the table, as tables are by default.
+    std::string INDEXFILENAME() const override { return DBFSERVER::INDEXFILENAME(); }
+};
+
 namespace settings {
 
 // The next format number: the highest number among the master rows plus 1

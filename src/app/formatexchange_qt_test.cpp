@@ -1,0 +1,206 @@
+// The print formats' export and import windows on the Qt backend, in the
+// main window as the program opens them: every text in its room, no control
+// over another, the window inside the main window's area; at 1024 x 768 and
+// at 1280 x 1024, and on a real X server of the test's own.
+//
+// The program sizes its fonts by the screen's width, so each screen size
+// runs in a process of its own on an offscreen screen of that size.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "formats/exchange/exformat.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+namespace formatexchange_qt_test {
+
+using rt::Value;
+
+const char* const kScreenEnv = "VRQ_FORMATEXCHANGE_SCREEN";
+
+// The format list as its export command needs it.
+class QTEXCHANGELIST : public rt::Object {
+    RT_CLASS(QTEXCHANGELIST)
+public:
+    std::string MPATH;
+    std::string MFILENAME;
+    Value OPARAMWINDOW;
+    Value OWNER;
+    Value SERVER;
+};
+
+const rt::Class& QTEXCHANGELIST::static_class() {
+    using L = QTEXCHANGELIST;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<L> d("QTEXCHANGELIST");
+        d.creatable()
+            .ivar("MPATH", &L::MPATH)
+            .ivar("MFILENAME", &L::MFILENAME)
+            .ivar("OPARAMWINDOW", &L::OPARAMWINDOW)
+            .ivar("OWNER", &L::OWNER)
+            .ivar("SERVER", &L::SERVER);
+        const rt::Class& k = d.build();
+        formats::exchange::add_list_exchange_methods(const_cast<rt::Class&>(k));
+        return k;
+    }();
+    return c;
+}
+
+class QuietUi : public util::Ui {
+public:
+    void error_box(const Value&, const std::string&) override {}
+    void info_box(const Value&, const std::string&, const std::string&) override {}
+    void sleep_ms(unsigned) override {}
+};
+
+std::string self_exe() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+bool overlap(const gui::Rect& a, const gui::Rect& b) {
+    const int w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const int h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 2 && h > 2;
+}
+
+// Every text in its room, no two controls over each other (a group box
+// holds its radio buttons), the window inside its area.
+void expect_drawn_whole(const qtgui::DrawnWindow& d) {
+    ASSERT_TRUE(d.ok);
+    EXPECT_GE(d.frame.x, d.area.x);
+    EXPECT_GE(d.frame.y, d.area.y);
+    EXPECT_LE(d.frame.x + d.frame.width, d.area.x + d.area.width);
+    EXPECT_LE(d.frame.y + d.frame.height, d.area.y + d.area.height);
+    for (size_t i = 0; i < d.controls.size(); ++i) {
+        const qtgui::DrawnControl& c = d.controls[i];
+        if (!c.visible) continue;
+        EXPECT_LE(c.need_width, c.room_width) << c.key << " '" << c.text << "'";
+        EXPECT_LE(c.need_height, c.room_height + 1) << c.key << " '" << c.text << "'";
+        if (c.kind == qtgui::DrawnControl::Group) continue;
+        for (size_t j = i + 1; j < d.controls.size(); ++j) {
+            const qtgui::DrawnControl& o = d.controls[j];
+            if (o.visible && o.kind != qtgui::DrawnControl::Group && o.container == c.container) {
+                EXPECT_FALSE(overlap(c.rect, o.rect)) << c.key << " and " << o.key;
+            }
+        }
+    }
+}
+
+// The window and the controls on its surface, measured there.
+void expect_window_whole(gui::WINDOW& w, const std::string& title, const std::vector<std::string>& names) {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+    qtgui::DrawnWindow d = qtgui::drawn_window(w);
+    EXPECT_EQ(d.title, title);
+    if (gui::Element* surface = w.control_container(); surface && surface != &w)
+        d.controls = qtgui::drawn_window(*surface).controls;
+    expect_drawn_whole(d);
+    for (const std::string& n : names) EXPECT_NE(w.control(rt::Symbol(n)), nullptr) << n;
+}
+
+struct ChildRun {
+    std::string output;
+    bool passed = false;
+};
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    testkit::TempDir tmp;
+    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
+    std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
+                          << ", \"height\": " << height
+                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
+                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kScreenEnv + "=1 '" +
+                            self_exe() + "' --gtest_filter=FormatExchangeOnQt.DrawnInTheMainWindow >'" + log + "' 2>&1";
+    ChildRun r;
+    const int rc = std::system(cmd.c_str());
+    std::stringstream out;
+    out << std::ifstream(log).rdbuf();
+    r.output = out.str();
+    r.passed = rc == 0 && r.output.find("[  PASSED  ] 1 test") != std::string::npos;
+    return r;
+}
+
+TEST(FormatExchangeOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(FormatExchangeOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(FormatExchangeOnQt, DrawnInTheMainWindow) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    QTEXCHANGELIST::static_class();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+
+    // The format list's export window, owned by the list's owner.
+    {
+        rt::Ref<rt::Object> list = rt::create("QTEXCHANGELIST"_sym);
+        rt::assign(*list, "OWNER"_sym, Value(shell));
+        rt::send(*list, "EXPORTFORMAT"_sym);
+        auto* w = dynamic_cast<gui::WINDOW*>(rt::access(*list, "OPARAMWINDOW"_sym).object_value());
+        ASSERT_NE(w, nullptr);
+        expect_window_whole(*w, "Export Format", {"MPATH", "MFILENAME", "PUSHOKBUTTON", "PUSHEXITBUTTON"});
+        rt::send(*w, "DESTROY"_sym);
+    }
+    // The import window, owned by the main window.
+    {
+        rt::Ref<rt::Object> import = rt::create("IMPORTFORMAT"_sym, {Value(shell)});
+        rt::send(*import, "SHOW"_sym);
+        auto* w = dynamic_cast<gui::WINDOW*>(rt::access(*import, "OPARAMWINDOW"_sym).object_value());
+        ASSERT_NE(w, nullptr);
+        expect_window_whole(*w, "Import Format",
+                            {"MFILENAME", "MFMTDESC", "MFORMATTYPE", "MDOSFORMAT", "MWINFORMAT", "PUSHOKBUTTON"});
+        rt::send(*w, "DESTROY"_sym);
+    }
+    rt::send(*shell, "DESTROY"_sym);
+}
+
+}  // namespace formatexchange_qt_test

@@ -1,0 +1,130 @@
+// The export window of the format list and the import window, driven by
+// the robot on the headless window model: their rows, the checks of their
+// OK, and an export and an import carried out through them.
+#include <gtest/gtest.h>
+
+#include "formats/exchange/exchange_testkit.h"
+#include "formats/exchange/exformat.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/register.h"
+
+namespace exchangewin_test {
+
+using namespace exchangetest;
+using gui::test::Dialog;
+using gui::test::Match;
+using Texts = std::vector<std::string>;
+
+// The format list as its export needs it: its folder, file name and
+// window, and its server standing on a format's master row.
+class EXCHANGEFORMATLIST : public rt::Object {
+    RT_CLASS(EXCHANGEFORMATLIST)
+public:
+    std::string MPATH;
+    std::string MFILENAME;
+    Value OPARAMWINDOW;
+    Value OWNER;
+    Value SERVER;
+};
+
+const rt::Class& EXCHANGEFORMATLIST::static_class() {
+    using L = EXCHANGEFORMATLIST;
+    static const rt::Class& c = [] {
+        rt::ClassDef<L> d("EXCHANGEFORMATLIST");
+        d.creatable()
+            .ivar("MPATH", &L::MPATH)
+            .ivar("MFILENAME", &L::MFILENAME)
+            .ivar("OPARAMWINDOW", &L::OPARAMWINDOW)
+            .ivar("OWNER", &L::OWNER)
+            .ivar("SERVER", &L::SERVER);
+        const rt::Class& built = d.build();
+        formats::exchange::add_list_exchange_methods(const_cast<rt::Class&>(built));
+        return std::cref(built);
+    }();
+    return c;
+}
+
+class ExchangeWindows : public ExchangeFixture {
+protected:
+    void SetUp() override {
+        ExchangeFixture::SetUp();
+        ui::register_classes();
+        EXCHANGEFORMATLIST::static_class();
+    }
+    gui::test::Robot robot;
+};
+
+TEST_F(ExchangeWindows, TheExportWindowOfTheList) {
+    const int32_t id = new_format("RC", "RECEIPT BOOK");
+    add_lines(id, "RC", {{"FirstLine", 1, "{||Lines:=1}"}, {"Lines", 1, "{||ROut(\"RECEIPT\")}"}});
+    rt::Ref<rt::Object> list = rt::create("EXCHANGEFORMATLIST"_sym);
+    auto server = format_table("FMT_MST");
+    ASSERT_TRUE(server->seek(Value(rt::padl(std::to_string(id), 3, '0')), false));
+    rt::assign(*list, "SERVER"_sym, Value(server));
+
+    rt::send(*list, "EXPORTFORMAT"_sym);
+    Dialog w = robot.find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(w.window().caption(), "Export Format");
+    EXPECT_EQ(w.text("File Name (If want to Export as Text File)"), "File Name (If want to Export as Text File)");
+    EXPECT_TRUE(w.has("MPATH"));
+    EXPECT_TRUE(w.has("MFILENAME"));
+    // No folder: the window stays.
+    w.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), (Texts{"error:Error:Please Specify Path"}));
+    ASSERT_TRUE(w.is_open());
+    w.set("MPATH", dir.win() + "OUT");
+    w.set("MFILENAME", "RCPT");
+    w.click("PUSHOKBUTTON");
+    EXPECT_FALSE(w.is_open());
+    EXPECT_EQ(testkit::read_file(dir.file("OUT/RCPT.PRN")), "\r\n{||Lines:=1}\r\n\r\n{||ROut(\"RECEIPT\")}\r\n");
+    // The list keeps what was entered for the next export.
+    EXPECT_EQ(rt::upper(rt::rtrim(rt::string_or_empty(rt::access(*list, "MPATH"_sym)))), rt::upper(dir.win() + "OUT"));
+    rt::send(*list, "EXPORTFORMAT"_sym);
+    Dialog again = robot.find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(rt::rtrim(again.text("MFILENAME")), "RCPT");
+    again.click("PUSHEXITBUTTON");
+    server->CLOSE();
+}
+
+TEST_F(ExchangeWindows, TheImportWindowChecksThenImports) {
+    const int32_t id = new_format("RC", "RECEIPT BOOK");
+    testkit::write_file(dir.file("OLDRCPT.PRN"), "{||Lines:=1}\r\n{||ROut(\"FROM THE OLD FILE\")}\r\n");
+    rt::Ref<rt::Object> target = rt::create("IMPORTFORMAT"_sym, {Value()});
+    rt::send(*target, "SHOW"_sym);
+    Dialog w = robot.find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(w.window().caption(), "Import Format");
+    for (const char* name : {"MFILENAME", "MFMTDESC", "MFORMATTYPE", "MDOSFORMAT", "MWINFORMAT"})
+        EXPECT_TRUE(w.has(name)) << name;
+    EXPECT_TRUE(rt::is_true(w.peek("MWINFORMAT")));
+
+    auto ok_refused = [&](const std::string& box) {
+        ui.shown.clear();
+        w.click("PUSHOKBUTTON");
+        EXPECT_EQ(boxes(), Texts{box});
+        EXPECT_TRUE(w.is_open());
+    };
+    ok_refused("error:Error:Please Specify Import Path");
+    w.set("MFILENAME", dir.win() + "OLDRCPT.PRN");
+    ok_refused("error:Error:Please Specify Format Description");
+    // A description that picked no format is refused as none.
+    w.set("MFMTDESC", "RECEIPT BOOK");
+    ok_refused("error:Error:Please Specify Format Description");
+    // The lookup's choice: the format's master row.
+    rt::assign(*target, "MFMTSR"_sym, Value("RC"));
+    rt::assign(*target, "MFMTID"_sym, Value(id));
+    w.set("MFILENAME", dir.win() + "NOSUCH.PRN");
+    ok_refused("error:Error:File not Exist");
+
+    w.set("MFILENAME", dir.win() + "OLDRCPT.PRN");
+    ui.shown.clear();
+    w.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), (Texts{"info:Information:Completed"}));
+    EXPECT_FALSE(w.is_open());
+    EXPECT_EQ(stored(id), (std::vector<StoredLine>{{"FirstLine", 1, 1, "{||Lines:=1}"},
+                                                   {"Lines", 1, 1, "{||ROut(\"FROM THE OLD FILE\")}"}}));
+    EXPECT_EQ(rt::string_or_empty(rt::access(*target, "MFORMATTYPE"_sym)), "W");
+}
+
+}  // namespace exchangewin_test
