@@ -156,11 +156,21 @@ TEST_F(FormatDescription, ANewFormatIsNumberedAfterTheHighestIdAndGetsItsDefault
     d.select("MFMTSR", "Sales Invoice");
     d.select("MFMTTYPE", "Pre-Printed");
     d.type("MFMTDESC", "sale bill a4");
+    // The default lines of a first-edition sales invoice: the invoice type
+    // and then the wholesale invoice's format are asked, the first choices
+    // taken.
+    if (!own_creator)
+        for (int box = 0; box < 2; ++box)
+            robot->on_modal(gui::test::Match::cls("INPUTBOXCOMBO"), [](Dialog& b) { b.click("PBOK"); });
     d.key('O', kAlt);
     // Typed in small letters, kept in capitals; the next id of any type.
     EXPECT_EQ(masters(), (std::vector<std::string>{"7 CH CHEQUE SBI 0 T", "8 SI SALE BILL A4 1 T"}));
     if (own_creator) {
         EXPECT_EQ(g_created, std::vector<std::string>{"8 SI SALE BILL A4"});
+    } else {
+        auto formats = rt::ref_cast<FORMAT>(rt::create("FORMAT"_sym));
+        EXPECT_TRUE(formats->ISFORMATEXIST(Value(8)));
+        formats->CLOSE();
     }
     EXPECT_EQ(shown_count("Completed"), 1u);
     // The form goes on to the next new format.
