@@ -9,6 +9,7 @@
 #include "formats/defaults/tradeformats.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
+#include "formats/functions/reportfunctions.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
 #include "formats/store/store.h"
@@ -45,6 +46,7 @@ void register_classes() {
         register_money_formats();
         register_trade_formats();
         register_trade_document_formats();
+        register_report_functions();
     });
 }
 
