@@ -13,6 +13,7 @@
 #include "formats/exchange/register.h"
 #include "formats/functions/valuefunctions.h"
 #include "formats/functions/stockfunctions.h"
+#include "formats/functions/reportfunctions.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
 #include "formats/store/formatids.h"
@@ -55,6 +56,7 @@ void register_classes() {
         register_return_and_purchase_formats();
         register_value_functions();
         register_stock_functions();
+        register_report_functions();
     });
 }
 

@@ -47,6 +47,12 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
         rt::eval(rt::macro(block), {GOMAINWINDOW, Value(), Value(), Value(), Value(&ledger), window});
         return true;
     }
+    return open_voucher_list(ledger, window);
+}
+
+bool open_voucher_list(DBFSERVER& ledger, const Value& window) {
+    const std::string series = tables::field_text(ledger, "GLVTSERIES"_sym);
+    const std::string number = tables::field_text(ledger, "GLVHNO"_sym);
     Value list(rt::create("VOUCHERBROWSER"_sym, {GOMAINWINDOW}));
     if (rt::is_true(rt::send(list, dbf::msg::SEEK(), {Value(series + number)}))) {
         if (window.is_object()) rt::assign(list, gui::msg::ORIGIN(), rt::access(window, gui::msg::ORIGIN()));

@@ -12,4 +12,9 @@ namespace tables {
 // on: FALSE for a line without series, else TRUE.
 bool open_voucher_of_line(DBFSERVER& ledger, const rt::Value& window);
 
+// The last step of it alone: the line's voucher in the voucher list
+// (VOUCHERBROWSER), or "Can not edit" when the list has no such voucher;
+// the voucher type's block is not consulted. TRUE.
+bool open_voucher_list(DBFSERVER& ledger, const rt::Value& window);
+
 }  // namespace tables

@@ -1,0 +1,205 @@
+// The profit report's values of a stock or packing-slip line (what it sold
+// for and what it cost) and its printed line with the point for its chart.
+#include <cmath>
+#include <string>
+
+#include "formats/functions/reportfunctions.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/tablekit.h"
+#include "trade/discounts.h"
+#include "trade/sales.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Args;
+using rt::Value;
+
+namespace profitlines_cpp {
+
+// The width bill numbers are padded to with "0".
+constexpr int GNDOCNOWIDTH = 6;
+
+Value field(const Value& table, const char* name) { return rt::send(table, dbf::msg::FIELDGET(), {Value(name)}); }
+double number(const Value& table, const char* name) { return tables::num(field(table, name)); }
+
+// What the sale amount reads of a stock line or of a packing-slip line.
+struct Line {
+    double charged = 0, free = 0, replaced = 0, rate = 0, box = 1, discount = 0, scheme = 0, lot = 0;
+    Value disc_type, scheme_type, product, batch, date, tax_code, mrp;
+};
+
+Line read_line(const Value& line, bool packing) {
+    auto f = [&](const char* stock, const char* slip) { return field(line, packing ? slip : stock); };
+    Line l;
+    l.charged = tables::num(rt::access(line, packing ? "PKCHARGEDQTY"_sym : "STCHARGEDQTY"_sym));
+    l.free = tables::num(f("STFREEQTY", "PKFREEQTY"));
+    l.replaced = tables::num(f("STREPLQTY", "PKREPLQTY"));
+    l.rate = tables::num(f("STRATE", "PKRATE"));
+    l.box = tables::at_least_one(f("STBOXSIZE", "PKBOXSIZE"));
+    l.disc_type = Value(trade::GETDISCTYPE(line));
+    l.discount = tables::num(f("STDISCOUNT", "PKDISCOUNT"));
+    l.product = f("STPDCODE", "PKPDCODE");
+    l.batch = f("STBHNO", "PKBHNO");
+    l.date = f("STDATE", "PKDATE");
+    l.scheme = trade::GETSCHDISC(line);
+    l.scheme_type = Value(trade::GETSDISCTYPE(line));
+    l.tax_code = f("STTXSEQNO", "PKTXSEQNO");
+    l.lot = trade::GETLOTDISC(line);
+    l.mrp = f("STMRP", "PKMRP");
+    return l;
+}
+
+// The batch table on the batch of the product and batch number.
+void seek_batch(const Value& batches, const Value& product, const Value& batch) {
+    if (batches.is_object() && rt::is_method(*batches.object_value(), "SEEKBATCH"_sym))
+        rt::send(batches, "SEEKBATCH"_sym, {product, batch});
+    else
+        rt::send(batches, dbf::msg::SEEK(), {Value(tables::batch_key(rt::string_or_empty(product), batch))});
+}
+
+bool per_unit(const Value& disc_type) {
+    const std::string t = rt::string_or_empty(disc_type);
+    return t == "R" || t == "W";
+}
+
+// The sale amount and the values it hands back.
+struct Sale {
+    double amount = 0, quantity = 0, rate = 0, deduction = 0, abatement = 0, tax = 0;
+};
+
+struct Switches {
+    bool packing = false, include_free = false, less_excise = false, deduct = false, add_tax = false,
+         add_abatement = false;
+};
+
+Sale sale_amount(const Switches& s, const Value& invoice_discount, const Value& line_value, const Value& batches,
+                 const Value& taxes, const Value& rate_code) {
+    const Line line = read_line(line_value, s.packing);
+    seek_batch(batches, line.product, line.batch);
+    const bool own_rate = rate_code.is_string() && rate_code.string_value() == "C";
+    double rate =
+        own_rate ? line.rate : tables::num(rt::send(batches, "GETBHPRICE"_sym, {rate_code, Value(), Value(true)}));
+    if (tables::kn_flag("CNFFLAG"_sym) && s.less_excise) rate -= number(batches, "BHEXDUTY");
+    double gross = trade::round2(line.charged * rate / line.box);
+
+    // The line through the sales tax system of its own tax type, at the
+    // line's own rate.
+    const Value item(rt::Array{Value(line.charged), Value(line.free), Value(line.rate / line.box), Value(line.discount),
+                               line.disc_type, Value(line.scheme), line.scheme_type, line.product, line.batch,
+                               line.date, Value(line.lot), Value(1), line.mrp});
+    SaleLineTotals t;
+    rt::Ref<rt::Object> system = rt::create("SITAXSYSTEM"_sym, {taxes, Value(), line.tax_code});
+    if (auto* sales = dynamic_cast<SITAXSYSTEM*>(system.get()))
+        sales->add_line(taxes, batches, line.tax_code, item, &invoice_discount, &t);
+
+    if (s.add_abatement) gross += t.promotion;
+    Sale out;
+    out.deduction = t.gross - t.after_extra;
+    out.abatement = t.ic;
+    out.tax = t.tax + t.surcharge + t.additional;
+    out.quantity = line.charged + (s.include_free ? line.free + line.replaced : 0);
+    double discount = 0;
+    if (s.deduct)
+        discount = per_unit(line.disc_type) ? (rate < 0 ? -line.discount : line.discount) : rate * line.discount / 100;
+    out.rate = (rate - discount) / line.box;
+    out.amount = trade::round2(gross - (s.deduct ? out.deduction : 0) + (s.add_abatement ? out.abatement : 0) +
+                               (s.add_tax ? out.tax : 0));
+    return out;
+}
+
+}  // namespace profitlines_cpp
+
+namespace formats {
+
+using namespace profitlines_cpp;
+
+Value SALESAMT(Args a) {
+    Switches s;
+    s.packing = rt::is_true(a[0]);
+    s.include_free = rt::is_true(a[10]);
+    s.less_excise = rt::is_true(a[11]);
+    s.deduct = rt::is_true(a[12]);
+    s.add_tax = rt::is_true(a[13]);
+    s.add_abatement = rt::is_true(a[14]);
+    const Value code = a[15].is_nil() ? Value("C") : a[15];
+    const Sale sale = sale_amount(s, a[1], a[2], a[3], a[4], code);
+    rt::store(a, 5, Value(sale.quantity));
+    rt::store(a, 6, Value(sale.rate));
+    rt::store(a, 7, Value(sale.deduction));
+    rt::store(a, 8, Value(sale.abatement));
+    rt::store(a, 9, Value(sale.tax));
+    return Value(sale.amount);
+}
+
+Value GETSLCSVAL(Args a) {
+    const Value &line = a[0], &batches = a[1], &taxes = a[2];
+    seek_batch(batches, field(line, "STPDCODE"), field(line, "STBHNO"));
+    rt::send(taxes, dbf::msg::SEEK(), {field(line, "STTXSEQNO")});
+    // Free goods are costed; the fraction of the free quantity is not.
+    const double cost = (number(line, "STQTYIN") + std::trunc(number(line, "STFREEQTY"))) *
+                        number(batches, "BHNPRICE") / tables::at_least_one(field(batches, "BHBOXSIZE"));
+    // The tax is part of the sale value only when it is not booked to an
+    // account of its own and the tax type is not VAT.
+    const std::string tax_account = rt::string_or_empty(field(taxes, "TXTAXAC"));
+    const bool add_tax =
+        (rt::alltrim(tax_account).empty() || rt::string_or_empty(field(taxes, "TXPOSTAC")) == tax_account) &&
+        !rt::is_true(field(taxes, "TXVATFLAG"));
+    Switches s;
+    s.deduct = true;
+    s.add_tax = add_tax;
+    s.add_abatement = true;
+    const Sale sale = sale_amount(s, a[5], line, batches, taxes, Value("C"));
+    rt::store(a, 3, Value(sale.amount));
+    rt::store(a, 4, Value(cost));
+    return Value(true);
+}
+
+Value PRINTPFDTL(Args a) {
+    const Value& report = a[0];
+    auto property = [&](const char* name) { return rt::access(report, rt::Symbol(name)); };
+    auto on = [&](const char* name) { return rt::is_true(property(name)); };
+    auto width = [&](const char* name) { return static_cast<int64_t>(tables::num(property(name))); };
+    auto put = [&](const std::string& text) { rt::send(report, "QQOUT"_sym, {Value(text)}); };
+    auto text_of = [](const Value& v) { return v.is_nil() ? std::string() : rt::pad_text(v); };
+
+    rt::send(report, "QOUT"_sym);
+    rt::Array values, labels;
+    if (rt::is_true(a[9])) {
+        put(rt::padl(text_of(a[1]), width("BLWIDTH") + width("DTWIDTH") + width("CUWIDTH") + width("SNWIDTH")));
+    } else {
+        const std::string customer = text_of(a[4]), station = text_of(a[5]);
+        if (on("PRINTBLNO")) put(text_of(a[1]) + "-" + rt::padl(text_of(a[2]), GNDOCNOWIDTH, '0') + " ");
+        if (on("PRINTDT")) put(DTOC2(a[3]) + " ");
+        const bool with_customer = on("PRINTCU");
+        if (with_customer) {
+            put(rt::padr(customer, width("CUWIDTH") - 1) + " ");
+            labels.add(Value(customer));
+        }
+        if (on("PRINTSN")) {
+            labels = rt::Array{
+                Value((with_customer ? rt::alltrim(customer) : std::string()) + "(" + rt::alltrim(station) + ")")};
+            put(rt::padr(station, width("SNWIDTH") - 1) + " ");
+        }
+    }
+    const double bill = tables::num(a[6]), sale = tables::num(a[7]), cost = tables::num(a[8]);
+    const double margin = sale - cost;
+    const std::pair<const char*, double> amounts[] = {
+        {"PRINTBLVAL", bill}, {"PRINTSLVAL", sale}, {"PRINTCSVAL", cost}, {"PRINTMARGIN", margin}};
+    for (const auto& [name, amount] : amounts) {
+        if (!on(name)) continue;
+        put(rt::transform(Value(amount), "99999999.99 "));
+        values.add(Value(amount));
+    }
+    if (on("PRINTPERMARGIN"))
+        put(cost < 0.01 ? std::string("NetRt.=0")
+                        : rt::transform(ADVDIV(Value(margin * 100), Value(sale)), "999.99 %"));
+    if (!labels.empty()) rt::send(report, "GRAPHQOUT"_sym, {Value(labels), Value(values)});
+    return Value(true);
+}
+
+}  // namespace formats
