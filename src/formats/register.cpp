@@ -14,6 +14,7 @@
 #include "formats/functions/valuefunctions.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/functions/reportfunctions.h"
+#include "formats/functions/bills.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
 #include "formats/store/formatids.h"
@@ -57,6 +58,7 @@ void register_classes() {
         register_value_functions();
         register_stock_functions();
         register_report_functions();
+        register_bill_functions();
     });
 }
 

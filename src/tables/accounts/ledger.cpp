@@ -13,6 +13,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/series.h"
 #include "tables/accounts/walks.h"
@@ -439,22 +440,20 @@ using tables::accounts::same;
 // blank an ordinary voucher, the blank an opening bill.
 unsigned char first_char(const std::string& no) { return no.empty() ? ' ' : static_cast<unsigned char>(no[0]); }
 
-// The discount kept in the hidden part of a narration: of the 25 characters
-// after the first Chr(26), the value of the (up to 10) characters after the
-// first colon (from the first of them without a colon), to 2 decimals.
-double hidden_discount(const std::string& text) {
-    const size_t mark = text.find('\x1A');
-    if (mark == std::string::npos) return 0;
-    const std::string hidden = text.substr(mark + 1, 25);
-    const size_t colon = hidden.find(':');
-    const std::string digits = colon == std::string::npos ? hidden.substr(0, 10) : hidden.substr(colon + 1, 10);
-    return tables::accounts::round2(std::strtod(digits.c_str(), nullptr));
-}
-
 // The received cheque's header key: "Rp " and the entry number in six digits.
 std::string received_cheque_key(const Value& entry) { return "Rp " + tables::accounts::zero_padded(entry, 6); }
 
 }  // namespace GRLEDGER_decl
+
+double GETDISCAMT(std::string_view narration) {
+    const size_t mark = narration.find('\x1A');
+    if (mark == std::string_view::npos) return 0;
+    const std::string_view hidden = narration.substr(mark + 1, 25);
+    const size_t colon = hidden.find(':');
+    const std::string_view figures =
+        colon == std::string_view::npos ? hidden.substr(0, 10) : hidden.substr(colon + 1, 10);
+    return tables::accounts::round2(rt::val(figures).number_value());
+}
 
 GLPART& GRLEDGER::narrations() {
     if (GLNARTBL.is_nil()) GLNARRATIONOPEN(Value(), Value(), Value());
@@ -709,7 +708,7 @@ rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
                      a[3],
                      a[4],
                      a[5],
-                     Value(hidden_discount(whole)),
+                     Value(GETDISCAMT(whole)),
                      get("GLDUEDATE"_sym)};
 }
 

@@ -12,10 +12,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/dbfserver.h"
 
 class GLPART;
+
+// GETDISCAMT(narration): the invoice discount that the posting of a sales
+// invoice keeps in the hidden tail of its lines' narration (Chr(26),
+// "Inv.Disc.Amt:" and the amount): of the 25 characters after the first
+// Chr(26), the value of the (up to 10) characters after the first colon,
+// or of the first 10 when there is no colon, to 2 decimals; 0 without
+// Chr(26). The bill rows of the ledger (PREPRECARRAY) and the outstanding
+// bills of the print formats read it.
+double GETDISCAMT(std::string_view narration);
 
 class GRLEDGER : public DBFSERVER {
     RT_CLASS(GRLEDGER)

@@ -1,0 +1,347 @@
+// The outstanding bills of one account: PRINTOSDTL (text rows or totals)
+// and PRINTOSDTLWIN (value rows or a call-back per bill), over one walk of
+// the account's ledger lines (bills.h).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "formats/functions/bills.h"
+#include "formats/print/callables.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace outstanding_cpp {
+
+using tables::accounts::field_text;
+
+// A table argument: an open server, or the runtime's argument error.
+DBFSERVER& table_arg(const char* fn, rt::Args a, size_t i, const char* what) {
+    auto* t = a[i].is_object() ? dynamic_cast<DBFSERVER*>(a[i].object_value()) : nullptr;
+    if (!t || !t->used()) throw rt::Error::arg(fn, a, std::string("Argument error: open ") + what + " table expected");
+    return *t;
+}
+
+// The date argument; the working date when it is left out.
+int32_t date_arg(const char* fn, rt::Args a, size_t i) {
+    if (a[i].is_nil()) return util::current_date();
+    if (!a[i].is_date()) throw rt::Error::arg(fn, a, "Argument error: date expected");
+    return a[i].date_value();
+}
+
+double number_or_zero(const Value& v, const char* fn) { return v.is_nil() ? 0.0 : v.as_number(fn); }
+
+Value amount(double v) { return Value::number(v, 2); }
+
+// One ledger line of the second walk, as the tests and the due amount see it.
+struct Line {
+    double open = 0;  // amount + link + linked
+    double bill = 0;  // amount + link
+    double due = 0;   // what of it counts
+};
+
+// The walk over one account's lines (see bills.h). A line that passes the
+// series, zero and side tests is handed to `taken`, which reduces the
+// balance itself when the line counts.
+class Walk {
+public:
+    Walk(const char* fn, DBFSERVER& ledger, DBFSERVER& account, DBFSERVER* links, int32_t date, std::string filter,
+         bool balance_only)
+        : fn_(fn),
+          ledger_(ledger),
+          links_(links),
+          date_(date),
+          filter_(std::move(filter)),
+          balance_only_(balance_only),
+          code_(rt::padr(field_text(account, "ACISNO"_sym), 7)),
+          balance_(tables::num(account.get("ACCURBAL"_sym))) {}
+
+    // For the Windows twin: called for every line of the second walk before
+    // its linked amount is worked out (the post-dated cheques, the
+    // narration's discount); answers what to add to the stored linked
+    // amount when no line lies after the date.
+    std::function<double()> examine;
+    // Pending window events after each link row too.
+    bool events_per_link = true;
+
+    double& balance() { return balance_; }
+
+    void run(const std::function<void(Line&)>& taken) {
+        tables::accounts::Quiet quiet(ledger_);
+        tables::accounts::KeepOrder keep(ledger_, true);
+        std::unique_ptr<tables::accounts::Quiet> quiet_links;
+        std::unique_ptr<tables::accounts::KeepOrder> keep_links;
+        ledger_.lib_setorder(Value("GL_AC"));
+
+        // The account's latest line: the key just past the account's, one
+        // step back.
+        std::string past = code_;
+        if (static_cast<unsigned char>(past[6]) < 255)
+            past[6] = static_cast<char>(static_cast<unsigned char>(past[6]) + 1);
+        else
+            past += '\xFF';
+        ledger_.seek(Value(past), true);
+        ledger_.skip(-1);
+
+        // Lines after the date come off the balance.
+        while (on_account() && rt::date_or_zero(ledger_.get("GLDATE"_sym)) > date_) {
+            balance_ -= tables::num(ledger_.get("GLAMOUNT"_sym));
+            later_ = true;
+            tables::let_window_events_run();
+            ledger_.skip(-1);
+        }
+        const bool debit_balance = balance_ < 0;
+        const double eps = tables::accounts::epsilon();
+
+        while (on_account() && (!balance_only_ || std::fabs(balance_) >= eps)) {
+            const double extra = examine ? examine() : 0.0;
+            double linked;
+            if (later_) {
+                if (!links_) throw rt::Error::arg(fn_, {}, "Argument error: open link table expected");
+                if (!keep_links) {
+                    quiet_links = std::make_unique<tables::accounts::Quiet>(*links_);
+                    keep_links = std::make_unique<tables::accounts::KeepOrder>(*links_, true);
+                    links_->lib_setorder(Value("LINKD_SR"));
+                }
+                linked = linked_as_of_date();
+            } else {
+                linked = tables::num(ledger_.get("GLLINKED"_sym)) + extra;
+            }
+            Line line;
+            line.bill = tables::num(ledger_.get("GLAMOUNT"_sym)) + tables::num(ledger_.get("GLLINK"_sym));
+            line.open = line.bill + linked;
+            const bool debit_line = line.open < 0;
+            const std::string series = field_text(ledger_, "GLVTSERIES"_sym);
+            bool counts = (filter_.empty() || filter_.find(series) != std::string::npos) && std::fabs(line.open) >= eps;
+            if (counts && balance_only_) counts = std::fabs(balance_) >= eps && debit_line == debit_balance;
+            if (counts) {
+                line.due = line.open;
+                if (balance_only_)
+                    line.due = std::copysign(std::min(std::fabs(line.open), std::fabs(balance_)), line.open);
+                taken(line);
+            }
+            tables::let_window_events_run();
+            ledger_.skip(-1);
+        }
+    }
+
+private:
+    bool on_account() { return !ledger_.bof() && !ledger_.eof() && field_text(ledger_, "GLACISNO"_sym) == code_; }
+
+    // The links that settle the current line with a ledger line dated on or
+    // before the date.
+    double linked_as_of_date() {
+        const long here = ledger_.recno();
+        const std::string key = field_text(ledger_, "GLVTSERIES"_sym) + field_text(ledger_, "GLVHNO"_sym) +
+                                field_text(ledger_, "GLISNO"_sym);
+        ledger_.lib_setorder(Value("GL_SR"));
+        double linked = 0;
+        links_->seek(Value(key), false);
+        while (!links_->eof() && field_text(*links_, "LINKEDGLSR"_sym) + field_text(*links_, "LINKEDGLVN"_sym) +
+                                         field_text(*links_, "LINKEDGLIS"_sym) ==
+                                     key) {
+            const std::string settling = field_text(*links_, "LINKGLSR"_sym) + field_text(*links_, "LINKGLVN"_sym) +
+                                         field_text(*links_, "LINKGLIS"_sym);
+            if (ledger_.seek(Value(settling), false)) {
+                const int32_t d = rt::date_or_zero(ledger_.get("GLDATE"_sym));
+                if (d != 0 && d <= date_) linked -= tables::num(links_->get("LINKAMOUNT"_sym));
+            }
+            links_->skip(1);
+            if (events_per_link) tables::let_window_events_run();
+        }
+        ledger_.lib_setorder(Value("GL_AC"));
+        ledger_.go_to(here);
+        return linked;
+    }
+
+    const char* fn_;
+    DBFSERVER& ledger_;
+    DBFSERVER* links_;
+    int32_t date_;
+    std::string filter_;
+    bool balance_only_;
+    std::string code_;
+    double balance_;
+    bool later_ = false;
+};
+
+DBFSERVER* links_arg(const char* fn, rt::Args a) {
+    if (a[2].is_nil()) return nullptr;
+    return &table_arg(fn, a, 2, "link");
+}
+
+// The bucket of an age: the first day count it reaches (1-based), 0 for none.
+size_t bucket_of(int64_t age, const rt::Array& counts, bool nested, const char* fn) {
+    for (size_t i = 1; i <= counts.size(); ++i) {
+        const Value& c = counts.get(i);
+        double days;
+        if (nested) {
+            if (!c.is_array()) throw rt::Error::arg(fn, {c}, "Argument error: array of buckets expected");
+            days = c.array_value().get(1).as_number(fn);
+        } else {
+            days = c.as_number(fn);
+        }
+        if (static_cast<double>(age) >= days) return i;
+    }
+    return 0;
+}
+
+void add_to(rt::Array& totals, size_t i, double v) {
+    Value& slot = totals.at(i);
+    slot = amount(number_or_zero(slot, "PRINTOSDTL") + v);
+}
+
+}  // namespace outstanding_cpp
+
+namespace formats {
+
+Value PRINTOSDTL(rt::Args a) {
+    using namespace outstanding_cpp;
+    const char* fn = "PRINTOSDTL";
+    DBFSERVER& ledger = table_arg(fn, a, 0, "ledger");
+    DBFSERVER& account = table_arg(fn, a, 1, "account");
+    DBFSERVER* links = links_arg(fn, a);
+    const bool totals_mode = a[3].is_number() && a[3].number_value() == 1;
+    const int32_t date = date_arg(fn, a, 7);
+    const bool call_back = rt::is_true(a[9]), ageing = rt::is_true(a[11]);
+    rt::Array thresholds;
+    if (ageing) {
+        if (!a[12].is_array()) throw rt::Error::arg(fn, a, "Argument error: array of day counts expected");
+        thresholds = a[12].array_value();
+    }
+    const size_t n = ageing ? thresholds.size() : 0;
+    const double min_age = number_or_zero(a[14], fn), min_amount = number_or_zero(a[15], fn);
+    rt::Array totals;
+    if (a[8].is_array())
+        totals = a[8].array_value();
+    else if (!a[8].is_nil())
+        throw rt::Error::arg(fn, a, "Argument error: array of totals expected");
+
+    rt::Array rows;
+    rt::store(a, 5, Value(rows));
+    Walk walk(fn, ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[13]));
+    bool any = false;
+    walk.run([&](Line& line) {
+        const int64_t age = int64_t(date) - rt::date_or_zero(ledger.get("GLDATE"_sym));
+        if (totals_mode) {
+            size_t bucket = 0;
+            if (ageing) {
+                bucket = bucket_of(age, thresholds, false, fn);
+                if (bucket == 0) return;
+            }
+            walk.balance() -= line.due;
+            any = true;
+            add_to(totals, n + 1, line.due);
+            add_to(totals, n + 2, line.bill);
+            if (ageing) add_to(totals, bucket, line.due);
+            if (call_back) rt::eval(a[10], {Value(rows), amount(std::fabs(line.due)), Value(int32_t(bucket))});
+            return;
+        }
+        walk.balance() -= line.due;
+        if (static_cast<double>(age) < min_age || std::fabs(line.due) < min_amount) return;
+        any = true;
+        add_to(totals, 1, line.due);
+        add_to(totals, 2, line.bill);
+        std::string ref = rt::alltrim(field_text(ledger, "GLREFVNO"_sym));
+        if (ref.empty()) ref = field_text(ledger, "GLVTSERIES"_sym) + "-" + field_text(ledger, "GLVHNO"_sym);
+        rows.add(Value(rt::padr(ref, 9) + " " + rt::dtoc(rt::date_or_zero(ledger.get("GLDATE"_sym))) +
+                       rt::transform(amount(std::fabs(line.bill)), "99999999.99") +
+                       rt::transform(amount(std::fabs(line.due)), "9999999.99")));
+    });
+    rt::store(a, 4, amount(walk.balance()));
+    return Value(any);
+}
+
+Value PRINTOSDTLWIN(rt::Args a) {
+    using namespace outstanding_cpp;
+    const char* fn = "PRINTOSDTLWIN";
+    DBFSERVER& table = table_arg(fn, a, 0, "ledger");
+    auto* ledger = dynamic_cast<GRLEDGER*>(&table);
+    if (!ledger) throw rt::Error::arg(fn, a, "Argument error: object of class GRLEDGER expected");
+    DBFSERVER& account = table_arg(fn, a, 1, "account");
+    DBFSERVER* links = links_arg(fn, a);
+    auto* link_table = dynamic_cast<LINK*>(links);
+    const bool call_back_mode = a[3].is_number() && (a[3].number_value() == 1 || a[3].number_value() == 3);
+    const int32_t date = date_arg(fn, a, 7);
+    const bool call_back = rt::is_true(a[8]), ageing = rt::is_true(a[10]);
+    rt::Array buckets;
+    if (ageing) {
+        if (!a[11].is_array()) throw rt::Error::arg(fn, a, "Argument error: array of buckets expected");
+        buckets = a[11].array_value();
+    }
+    const double min_age = number_or_zero(a[13], fn), min_amount = number_or_zero(a[14], fn);
+    const std::string reference =
+        a[15].is_nil() ? tables::sys_text("REPAGEINGBYDATE"_sym, "GLDATE") : rt::string_or_empty(a[15]);
+    const bool from_bill_date = rt::rtrim(reference) == "GLDATE";
+
+    rt::Array rows;
+    rt::store(a, 5, Value(rows));
+    Walk walk(fn, *ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[12]));
+    walk.events_per_link = false;
+    double pdc = 0, discount = 0;
+    walk.examine = [&] {
+        const Value series = ledger->get("GLVTSERIES"_sym), no = ledger->get("GLVHNO"_sym),
+                    item = ledger->get("GLISNO"_sym);
+        pdc = 0;
+        if (link_table)
+            pdc = link_table->pdc_amount(rt::string_or_empty(series), rt::string_or_empty(no),
+                                         rt::string_or_empty(item), nullptr);
+        else if (links)
+            pdc = number_or_zero(rt::send(*links, "GETPDCAMT"_sym, {series, no, item}), fn);
+        rt::store(a, 17, amount(pdc));
+        discount = GETDISCAMT(ledger->GETNARRATION({series, no, item, Value(true), Value(true)}));
+        rt::store(a, 18, amount(discount));
+        return pdc;
+    };
+    bool any = false;
+    walk.run([&](Line& line) {
+        const Value aged_from = from_bill_date ? ledger->get("GLDATE"_sym) : ledger->GLPRNDUEDATE();
+        const int64_t age = int64_t(date) - rt::date_or_zero(aged_from);
+        if (call_back_mode) {
+            size_t bucket = 0;
+            if (ageing) {
+                bucket = bucket_of(age, buckets, true, fn);
+                if (bucket == 0) return;
+            }
+            walk.balance() -= line.due;
+            any = true;
+            if (call_back)
+                rt::eval(a[9], {Value(rows), amount(std::fabs(line.due)), Value(int32_t(bucket)), amount(line.due),
+                                amount(std::fabs(pdc)), amount(discount)});
+            return;
+        }
+        walk.balance() -= line.due;
+        if (static_cast<double>(age) < min_age || std::fabs(line.due) < min_amount) return;
+        any = true;
+        rows.add(Value(rt::Array{Value(ledger->GLREFVNOELSEVNO()), ledger->get("GLDATE"_sym),
+                                 amount(std::fabs(line.bill)), amount(std::fabs(line.due)), amount(line.bill),
+                                 amount(line.due), ledger->get("GLREFVNO"_sym), ledger->get("GLVTSERIES"_sym),
+                                 amount(std::fabs(pdc)), amount(discount)}));
+    });
+    rt::store(a, 4, amount(walk.balance()));
+    return Value(any);
+}
+
+void register_bill_functions() {
+    static const Callable rows[] = {
+        {"PRINTOSDTL", &PRINTOSDTL, 16},
+        {"PRINTOSDTLWIN", &PRINTOSDTLWIN, 19},
+        {"OSAGEINGARRAY", &OSAGEINGARRAY, 11},
+    };
+    add_callables(rows);
+}
+
+}  // namespace formats
