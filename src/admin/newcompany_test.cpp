@@ -97,6 +97,14 @@ TEST_F(NewCompany, TheDefaultAccountsTaxTypesAndPurchaseTypesAreAddedOnce) {
     EXPECT_EQ(std::count(book_of_column.begin(), book_of_column.end(), "1P"), 3);
     std::vector<std::string> formats = column("FORMAT", "FMTBLOCK");
     EXPECT_TRUE(has(formats, "PRINTED HOLD RELEASE"));
+    // Numbered 1, 2, 3 ... in the order they were added (as stored: three
+    // places).
+    std::vector<std::string> ids = column("FORMAT", "FMTID"), numbered;
+    for (size_t i = 1; i <= ids.size(); ++i) {
+        const std::string n = std::to_string(i);
+        numbered.push_back(std::string(3 - n.size(), ' ') + n);
+    }
+    EXPECT_EQ(ids, numbered);
     // Again, with the box: nothing more is added.
     const size_t accounts = codes.size(), types = column("TAXTYPE", "TXSEQNO").size();
     const size_t columns = book_of_column.size(), format_rows = formats.size();

@@ -1,11 +1,21 @@
 #include "settings/format.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <map>
+
 #include "core/tabledecl.h"
+#include "core/ui.h"
+#include "platform/dbf/claim.h"
+#include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "util/context.h"
 
 namespace {
 
@@ -91,6 +101,8 @@ const rt::Class& EXFORMAT::static_class() {
 
 int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, const Value& file, const Value& layout) {
     KeepPosition keep(*this);
+    settings::FormatIdClaim claim(*this);
+    if (!claim.held()) return 0;
     int32_t id = rt::is_function("GEN_FMTID"_sym) ? whole_of(rt::call_function("GEN_FMTID"_sym, {}))
                                                   : settings::next_format_id();
     // A number of four digits would be stored as asterisks and its lines
@@ -105,6 +117,9 @@ int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, co
     put("FMTLINEINO"_sym, layout);
     put("FMTLINE"_sym, file);
     put("FMTACTIVE"_sym, Value(true));
+    // In the index before the claim goes: the next station's highest
+    // number is this one.
+    commit();
     return id;
 }
 
@@ -140,6 +155,65 @@ int32_t next_format_id() {
         f->CLOSE();
     }
     return id;
+}
+
+namespace {
+
+// The format id claims this thread holds, by claim file: taken again, the
+// one held is shared.
+std::map<std::string, std::weak_ptr<dbf::FileClaim>>& claims_of_thread() {
+    thread_local std::map<std::string, std::weak_ptr<dbf::FileClaim>> held;
+    return held;
+}
+
+// Takes the claim file, waiting as the data server waits for a record lock
+// (RECLOCK): rounds of the lock tries a second apart, and after five of
+// them the question whether to keep trying. Nothing when another holder
+// keeps it and the user stops, or when the file cannot be made.
+std::shared_ptr<dbf::FileClaim> take_claim(const std::string& path) {
+    auto claim = std::make_shared<dbf::FileClaim>();
+    const int tries = std::max(1, rt::settings().lock_tries);
+    if (claim->take(path, tries)) return claim;
+    if (errno != EWOULDBLOCK) return nullptr;
+    bool taken = false;
+    for (bool waiting = true; waiting && !taken;) {
+        core::ui().status_text("Waiting to Lock record");
+        for (int round = 0; round < 5 && waiting && !taken; ++round) {
+            core::ui().sleep_ms(1000);
+            taken = claim->take(path, tries);
+            waiting = taken || errno == EWOULDBLOCK;
+        }
+        if (!taken && waiting)
+            waiting = core::ui().yes_no_box(GOMAINWINDOW, "Network Error", "Keep Trying to lock record ?");
+    }
+    core::ui().status_text("");
+    return taken ? claim : nullptr;
+}
+
+}  // namespace
+
+FormatIdClaim::FormatIdClaim(DBFSERVER& table) {
+    dbf::WorkArea* area = table.used() ? table.area() : nullptr;
+    if (!area) return;
+    path_ = dbf::companion_path(area->table().path(), ".LCK");
+    auto& held = claims_of_thread();
+    if (auto mine = held[path_].lock()) {
+        claim_ = std::move(mine);
+        return;
+    }
+    claim_ = take_claim(path_);
+    if (claim_)
+        held[path_] = claim_;
+    else
+        held.erase(path_);
+}
+
+FormatIdClaim::~FormatIdClaim() {
+    if (!claim_) return;
+    claim_.reset();
+    auto& held = claims_of_thread();
+    auto it = held.find(path_);
+    if (it != held.end() && it->second.expired()) held.erase(it);
 }
 
 }  // namespace settings

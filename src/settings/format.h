@@ -5,9 +5,14 @@
 // engine.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/dbfserver.h"
+
+namespace dbf {
+class FileClaim;
+}
 
 class FORMAT : public DBFSERVER {
     RT_CLASS(FORMAT)
@@ -17,10 +22,14 @@ public:
 
     // Adds the master row of a new format (document type code, description,
     // file name, layout kind: 0 plain stationery, else pre-printed) and
-    // answers its number, the highest master number plus 1. The order and
-    // filter in force stay; the new row is current. Answers 0, adding
-    // nothing, when the row could not be added or the next number would not
-    // fit the three digits of FMTID (above 999); committing is the caller's.
+    // answers its number, the highest master number plus 1. The number is
+    // taken and the row added and committed under the company's format id
+    // claim (settings::FormatIdClaim), so two stations adding formats at
+    // once get two numbers. The order and filter in force stay; the new row
+    // is current and keeps the record lock of its append, for the caller to
+    // let go (COMMITANDUNLOCK). Answers 0, adding nothing, when the claim
+    // or the row could not be had or the next number would not fit the
+    // three digits of FMTID (above 999).
     int32_t APPENDRECORD(const rt::Value& doc_type, const rt::Value& description, const rt::Value& file,
                          const rt::Value& layout);
     // Whether the format has at least one line row; order, filter and
@@ -49,7 +58,38 @@ public:
 namespace settings {
 
 // The next format number: the highest number among the master rows plus 1
-// (1 when there is none), read through an instance of its own.
+// (1 when there is none), read through an instance of its own. The number
+// is only this station's while it holds the FormatIdClaim and until the
+// master row with it is committed.
 int32_t next_format_id();
+
+// The claim on the format numbers of a company. A format's number is the
+// highest one in the format table plus 1, which every station reads for
+// itself: a station reads it, and adds and commits the master row with it,
+// while it holds this claim, and the stations of the company (and the
+// threads of one station) that add formats take it in turn. The claim is a
+// claim file beside the table (FORMAT.LCK, dbf::FileClaim): the table's
+// records, its indexes and the record locks of the stations are left as
+// they are, and a claim file left by a station that died keeps nobody out.
+// A thread that holds the claim on a table already holds it again (a form
+// that holds it may add a format through FORMAT:APPENDRECORD).
+class FormatIdClaim {
+public:
+    // Claims the numbers of the company of the format table, which is open,
+    // waiting for another station as for a record lock: the lock tries,
+    // then the question whether to keep trying. held() is FALSE when the
+    // table is not open, no claim file can be made beside it or the user
+    // stopped waiting.
+    explicit FormatIdClaim(DBFSERVER& table);
+    ~FormatIdClaim();
+    FormatIdClaim(const FormatIdClaim&) = delete;
+    FormatIdClaim& operator=(const FormatIdClaim&) = delete;
+
+    bool held() const { return claim_ != nullptr; }
+
+private:
+    std::string path_;
+    std::shared_ptr<dbf::FileClaim> claim_;
+};
 
 }  // namespace settings

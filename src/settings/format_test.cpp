@@ -1,7 +1,13 @@
-#include <gtest/gtest.h>
-
-#include "platform/dbf/workarea.h"
 #include "settings/format.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/dbf/claim.h"
+#include "platform/dbf/workarea.h"
 #include "settings/store_fixture.h"
 
 using rt::Symbol;
@@ -102,5 +108,120 @@ TEST_F(FormatTest, NoNumberPastNineHundredNinetyNine) {
     const Value before = rt::send(*f, "RECCOUNT"_sym);
     EXPECT_EQ(f->APPENDRECORD(Value("SI"), Value("Too many"), Value("T"), Value(0)), 0);
     EXPECT_EQ(rt::send(*f, "RECCOUNT"_sym).number_value(), before.number_value());
+    f->CLOSE();
+}
+
+namespace {
+
+// Another station holding the company's claim on format numbers: a child
+// process that takes the claim file until release() or the end of the
+// scope. ready() is false when the child could not take it.
+class ClaimHolder {
+public:
+    explicit ClaimHolder(const std::string& path) {
+        if (::pipe(hold_) != 0 || ::pipe(release_) != 0) return;
+        child_ = testkit::spawn([&] {
+            dbf::FileClaim claim;
+            if (!claim.take(path, 1)) return 1;
+            char c = 'h';
+            if (::write(hold_[1], &c, 1) != 1) return 2;
+            if (::read(release_[0], &c, 1) != 1) return 3;
+            return 0;
+        });
+        ::close(hold_[1]);
+        hold_[1] = -1;
+        char c;
+        ready_ = child_ > 0 && ::read(hold_[0], &c, 1) == 1;
+    }
+    ClaimHolder(const ClaimHolder&) = delete;
+    ClaimHolder& operator=(const ClaimHolder&) = delete;
+    ~ClaimHolder() { release(); }
+
+    bool ready() const { return ready_; }
+    int release() {
+        if (child_ <= 0) return -1;
+        char c = 'r';
+        if (::write(release_[1], &c, 1) != 1) ::kill(child_, SIGKILL);
+        int rc = testkit::wait_for(child_);
+        child_ = 0;
+        for (int fd : {hold_[0], hold_[1], release_[0], release_[1]})
+            if (fd >= 0) ::close(fd);
+        hold_[0] = hold_[1] = release_[0] = release_[1] = -1;
+        return rc;
+    }
+
+private:
+    int hold_[2] = {-1, -1};
+    int release_[2] = {-1, -1};
+    pid_t child_ = 0;
+    bool ready_ = false;
+};
+
+// Whether another process can take the claim file at once.
+bool free_for_another_process(const std::string& path) {
+    return testkit::wait_for(testkit::spawn([&] {
+               dbf::FileClaim claim;
+               return claim.take(path, 1) ? 0 : 1;
+           })) == 0;
+}
+
+}  // namespace
+
+// A new number is taken under the company's claim, a claim file beside the
+// table: while another station holds it the append waits as for a record
+// lock, and adds nothing when the user stops waiting.
+TEST_F(FormatTest, ANewNumberWaitsForTheClaimOfAnotherStation) {
+    auto f = open_format();
+    ASSERT_EQ(f->APPENDRECORD(Value("SI"), Value("One"), Value("A"), Value(0)), 1);
+    f->COMMITANDUNLOCK();
+    const std::string claim_file = dir.file("FORMAT.LCK");
+    EXPECT_FALSE(dir.exists("FORMAT.LCK"));
+    {
+        ClaimHolder other(claim_file);
+        ASSERT_TRUE(other.ready());
+        ui.yes_no_answers = {false};
+        EXPECT_EQ(f->APPENDRECORD(Value("SI"), Value("Two"), Value("B"), Value(0)), 0);
+        EXPECT_EQ(rt::send(*f, "RECCOUNT"_sym).number_value(), 1);
+        ASSERT_EQ(ui.count("yesno"), 1u);
+        EXPECT_EQ(ui.shown.back().caption, "Network Error");
+        EXPECT_EQ(ui.shown.back().text, "Keep Trying to lock record ?");
+        EXPECT_NE(std::find(ui.status.begin(), ui.status.end(), "Waiting to Lock record"), ui.status.end());
+        EXPECT_EQ(ui.status.back(), "");
+
+        // The other station lets go while this one waits: the number follows.
+        ui.on_sleep = [&other] { other.release(); };
+        EXPECT_EQ(f->APPENDRECORD(Value("CH"), Value("Two"), Value("B"), Value(1)), 2);
+        EXPECT_EQ(ui.count("yesno"), 1u);
+        f->COMMITANDUNLOCK();
+        ui.on_sleep = nullptr;
+    }
+    EXPECT_FALSE(dir.exists("FORMAT.LCK"));
+    f->CLOSE();
+}
+
+// The append commits the master row before the claim goes, so that the
+// next station's number follows it, and leaves the row locked for the
+// caller. A caller that holds the claim itself (a form) may append under
+// it; no other process gets the claim meanwhile.
+TEST_F(FormatTest, TheMasterRowIsCommittedUnderTheClaimAndStaysLocked) {
+    auto f = open_format();
+    const std::string claim_file = dir.file("FORMAT.LCK");
+    {
+        settings::FormatIdClaim claim(*f);
+        ASSERT_TRUE(claim.held());
+        EXPECT_FALSE(free_for_another_process(claim_file));
+        ASSERT_EQ(f->APPENDRECORD(Value("SI"), Value("One"), Value("A"), Value(0)), 1);
+        EXPECT_EQ(ui.slept_ms, 0u);
+        // Still held by the form's claim once the append let its own go.
+        EXPECT_FALSE(free_for_another_process(claim_file));
+    }
+    EXPECT_TRUE(free_for_another_process(claim_file));
+    ASSERT_EQ(f->APPENDRECORD(Value("SI"), Value("Two"), Value("B"), Value(0)), 2);
+    // Seen by another instance before the caller lets the row go.
+    EXPECT_EQ(settings::next_format_id(), 3);
+    const std::vector<uint32_t> locked = f->area()->locked_records();
+    EXPECT_EQ(locked, std::vector<uint32_t>{static_cast<uint32_t>(f->recno())});
+    f->COMMITANDUNLOCK();
+    EXPECT_TRUE(f->area()->locked_records().empty());
     f->CLOSE();
 }

@@ -12,7 +12,10 @@ namespace formats {
 
 // The next format id: the highest id among the master rows plus 1 (1 for
 // an empty table), read through a format table of its own. An id above
-// 99999 is answered as 0.
+// 99999 is answered as 0. A caller that adds the master row itself reads
+// the id, and commits the row with it, while it holds the company's
+// settings::FormatIdClaim (as FORMAT:APPENDRECORD does): else another
+// station may take the same id meanwhile.
 int32_t GEN_FMTID();
 
 // Whether a row of the table, read from its first row to its last in the

@@ -1,5 +1,7 @@
 #include "formats/windows/formatdesc.h"
 
+#include <optional>
+
 #include "formats/store/formatids.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -55,6 +57,8 @@ rt::Array stationery_kinds() {
 }
 
 int32_t whole(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : 0; }
+
+const char* const kNoClaim = "Could not lock Format Table to generate new Format ID\r\nPlease retry the operation";
 
 }  // namespace formatdesc_cpp
 
@@ -127,7 +131,14 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
     const std::string description = rt::string_or_empty(get("ODCMFMTDESC"));
     int32_t id = 0;
     auto put_field = [&s](rt::Symbol field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
+    // The new row was appended and locked by the form; its number is taken,
+    // and the row committed with it, under the company's claim on format
+    // numbers, which leaves the row's lock to the form.
+    std::optional<settings::FormatIdClaim> claim;
     if (adding) {
+        auto* table = dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
+        if (table) claim.emplace(*table);
+        if (!claim || !claim->held()) throw rt::Error::make(rt::EG_LOCK, "", formatdesc_cpp::kNoClaim);
         id = formats::GEN_FMTID();
         if (id < 1 || id > FORMATDESC_decl::kLargestId)
             throw rt::Error::make(rt::EG_ARG, "TBUPDATE", "No Format ID left: the format table holds ids up to 999");
@@ -138,6 +149,10 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
     put_field("FMTLINENO"_sym, Value(-1));
     put_field("FMTLINEINO"_sym, Value(formatdesc_cpp::whole(get("ODCMFMTTYPE"))));
     put_field("FMTACTIVE"_sym, Value(true));
+    if (claim) {
+        rt::send(s, dbf::msg::COMMIT());
+        claim.reset();
+    }
     ui::TBFORM::TBUPDATE(a);
     if (adding) {
         if (type != "VS") {

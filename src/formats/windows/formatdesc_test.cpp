@@ -3,12 +3,24 @@
 // numbered after the highest id of any type with its default lines asked
 // for, the VAT summary that gets none, the checks of a blank type and
 // description, the type kept on a change, removing and recalling, the last
-// id a format table can hold; and the format lookup edit's append.
+// id a format table can hold, a number claimed by another station; the
+// format lookup edit's append; and two stations adding formats at once.
 #include "formats/windows/formatdesc.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "formats/store/writer.h"
 #include "formats/windows/register.h"
+#include "platform/dbf/claim.h"
 #include "platform/gui/control.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
@@ -311,6 +323,184 @@ TEST_F(FormatDescription, TheLookupEditAddsAFormatFileOnce) {
     }
     EXPECT_EQ(masters(), (std::vector<std::string>{"4 SI SALE BILL 0 T", "5 PK PACKING SLIP 1 T"}));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// Another station holds the company's claim on format numbers and keeps
+// it: the form says so when the user stops waiting, adds nothing and keeps
+// what was typed; OK again, once the claim is free, adds the format.
+TEST_F(FormatDescription, ANumberClaimedByAnotherStationIsWaitedFor) {
+    seed_master(2, "SI", "SALE BILL", true);
+    open_list();
+    rt::send(*list, "TBADD"_sym);
+    FORMATDESC& f = form();
+    Dialog d = robot->driver(f);
+    d.select("MFMTSR", "Issue Cheque");
+    d.type("MFMTDESC", "CHEQUE SBI");
+    {
+        int hold[2], release[2];
+        ASSERT_EQ(::pipe(hold), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        const std::string claim_file = dir.file("FORMAT.LCK");
+        pid_t other = testkit::spawn([&] {
+            dbf::FileClaim claim;
+            if (!claim.take(claim_file, 1)) return 1;
+            char c = 'h';
+            if (::write(hold[1], &c, 1) != 1) return 2;
+            return ::read(release[0], &c, 1) == 1 ? 0 : 3;
+        });
+        char c;
+        ASSERT_EQ(::read(hold[0], &c, 1), 1);
+        ui.yes_no_answers = {false};
+        d.key('O', kAlt);
+        EXPECT_EQ(ui.shown[ui.shown.size() - 2].text, "Keep Trying to lock record ?");
+        EXPECT_EQ(ui.shown.back().text,
+                  "Could not lock Format Table to generate new Format ID\r\nPlease retry the operation");
+        ASSERT_EQ(::write(release[1], "r", 1), 1);
+        EXPECT_EQ(testkit::wait_for(other), 0);
+        for (int fd : {hold[0], hold[1], release[0], release[1]}) ::close(fd);
+    }
+    EXPECT_EQ(masters(), std::vector<std::string>{"2 SI SALE BILL 0 T"});
+    // Nothing is left of the row the form had appended, and no lock.
+    {
+        auto t = open("FORMAT", Value(true));
+        EXPECT_EQ(t->get("FMTID"_sym).as_long(), 2);
+        t->lib_setorder(Value(0));
+        t->go_to(2);
+        EXPECT_TRUE(t->eof() || rt::is_true(rt::send(*t, "DELETED"_sym)));
+        t->CLOSE();
+    }
+    EXPECT_TRUE(g_created.empty());
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(rt::alltrim(d.text("MFMTDESC")), "CHEQUE SBI");
+    d.key('O', kAlt);
+    EXPECT_EQ(masters(), (std::vector<std::string>{"2 SI SALE BILL 0 T", "3 CH CHEQUE SBI 0 T"}));
+    EXPECT_EQ(ui.shown.back().text, "Completed");
+    d.click("TBCANCEL");
+}
+
+// Two stations add formats at the same time: this test binary, through the
+// description form, and a second copy of it started as another process,
+// through the format lookup edit. Each new format gets its lines from the
+// format writer; every format has an id of its own and keeps its lines.
+constexpr const char* kStationEnv = "FORMATDESC_OTHER_STATION";
+constexpr const char* kFilesEnv = "FORMATDESC_OTHER_FILES";
+constexpr int kFormatsEach = 80;
+
+// The lines of a new format: two that name it.
+rt::Array lines_naming(const std::string& name) {
+    rt::Array lines;
+    for (const char* part : {"head", "foot"})
+        lines.add(Value(
+            rt::Array{Value(static_cast<int32_t>(lines.size() + 1)), Value("{|| ROut('" + name + " " + part + "')}")}));
+    return rt::Array{Value(rt::Array{Value("HeadLines"), Value(lines)})};
+}
+
+Value written_default_format(rt::Args a) {
+    return Value(formats::UPDATEFORMAT(a[1], a[0], Value(lines_naming(rt::alltrim(rt::string_or_empty(a[2]))))));
+}
+
+class TwoStations : public FormatDescription {
+protected:
+    void SetUp() override {
+        FormatDescription::SetUp();
+        rt::register_function("CREATEDEFAULTFMT", &written_default_format);
+        // Waits for the other station really wait, and the station keeps trying.
+        ui.on_sleep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+        for (int i = 0; i < 50; ++i) ui.yes_no_answers.push_back(true);
+    }
+    void TearDown() override {
+        FormatDescription::TearDown();
+        if (own_creator) rt::register_function("CREATEDEFAULTFMT", &noted_default_format);
+    }
+    static std::string self_path() {
+        std::error_code ec;
+        return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    }
+};
+
+// The other station: runs only when this binary was started again by the
+// test below, in that test's company folder.
+TEST_F(TwoStations, OtherStationAddsFormatsThroughTheLookupEdit) {
+    const char* folder = std::getenv(kStationEnv);
+    if (!folder) GTEST_SKIP() << "runs only as the second station of EveryFormatOfTwoStationsKeepsItsIdAndLines";
+    rt::settings().default_dir = folder;
+    const std::string base = std::getenv(kFilesEnv);
+    open_list();
+    Value edit_ctl(rt::create("EFORMATDESCSLE"_sym, {Value(list.get()), Value(900), Value(), Value()}));
+    rt::send(edit_ctl, "CREATETABLE"_sym, {Value(list.get())});
+    std::ofstream(base + ".ready").put('r');
+    for (int i = 0; i < 500 && !std::filesystem::exists(base + ".go"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 1; i <= kFormatsEach; ++i) {
+        const std::string name = "PC2 FORMAT " + std::to_string(i);
+        std::vector<Value> args{Value("PK"), Value(name), Value("PC2F" + std::to_string(i)), Value(0), Value(-1)};
+        rt::ByRefCall call(args, {4});
+        ASSERT_TRUE(rt::is_true(rt::send(edit_ctl, "APPENDRECORD"_sym, call.args())));
+        ASSERT_GT(args[4].as_long(), 0) << name;
+        ASSERT_TRUE(formats::UPDATEFORMAT(Value("PK"), args[4], Value(lines_naming(name)))) << name;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TwoStations, EveryFormatOfTwoStationsKeepsItsIdAndLines) {
+    const std::string base = dir.file("station");
+    const std::string exe = self_path();
+    ASSERT_FALSE(exe.empty());
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv(kStationEnv, dir.win().c_str(), 1);
+        ::setenv(kFilesEnv, base.c_str(), 1);
+        ::execl(exe.c_str(), exe.c_str(), "--gtest_filter=TwoStations.OtherStationAddsFormatsThroughTheLookupEdit",
+                nullptr);
+        ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    open_list();
+    rt::send(*list, "TBADD"_sym);
+    Dialog d = robot->driver(form());
+    bool ready = false;
+    for (int i = 0; i < 3000 && !(ready = std::filesystem::exists(base + ".ready")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ofstream(base + ".go").put('g');
+    for (int i = 1; i <= kFormatsEach; ++i) {
+        d.select("MFMTSR", i % 2 ? "Sales Invoice" : "Issue Cheque");
+        d.type("MFMTDESC", "PC1 FORMAT " + std::to_string(i));
+        d.key('O', kAlt);
+        ASSERT_EQ(ui.shown.back().text, "Completed") << i;
+    }
+    d.click("TBCANCEL");
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(ready) << "the second station did not start";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second station failed";
+
+    auto t = open("FORMAT", Value(true));
+    t->lib_setorder(Value(0));
+    std::map<int, std::string> names;
+    std::map<int, std::vector<std::string>> lines;
+    std::vector<std::string> stations;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        const int id = static_cast<int>(t->get("FMTID"_sym).as_long());
+        if (t->get("FMTLINENO"_sym).as_long() == -1) {
+            const std::string name = rt::rtrim(rt::string_or_empty(t->get("FMTBLOCK"_sym)));
+            EXPECT_TRUE(names.emplace(id, name).second) << "id " << id << " of " << name << " and " << names[id];
+            stations.push_back(name.substr(0, 3));
+        } else {
+            lines[id].push_back(rt::rtrim(rt::string_or_empty(t->get("FMTLINE"_sym))));
+        }
+    }
+    t->CLOSE();
+    EXPECT_EQ(names.size(), 2u * kFormatsEach);
+    EXPECT_EQ(lines.size(), names.size());
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(lines[id],
+                  (std::vector<std::string>{"{|| ROut('" + name + " head')}", "{|| ROut('" + name + " foot')}"}))
+            << "format " << id;
+    int switches = 0;
+    for (size_t i = 1; i < stations.size(); ++i) switches += stations[i] != stations[i - 1];
+    RecordProperty("station_switches", switches);
+    EXPECT_GT(switches, 0) << "the two stations did not add formats at the same time";
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace formatdesc_test
