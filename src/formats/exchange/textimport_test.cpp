@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/exchange/exchange_testkit.h"
+#include "formats/register.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 
@@ -24,6 +25,7 @@ struct Read {
 };
 
 TEST(LayoutLine, ReadsAnItemsNumber) {
+    formats::register_classes();
     for (const Read& r : std::initializer_list<Read>{
              {"Lines", "{||HeadLines:=5,Lines:=2}", 2},  // the first match lies inside HeadLines
              {"LINES", "{||lines:=13,RecdHdr:=1}", 13},  // any case; the first item after "{||"
@@ -41,6 +43,7 @@ TEST(LayoutLine, ReadsAnItemsNumber) {
 }
 
 TEST(LayoutLine, ReplacesAnItemsValue) {
+    formats::register_classes();
     struct Update {
         const char* name;
         const char* layout;
