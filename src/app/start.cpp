@@ -40,6 +40,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/preview.h"
+#include "formats/exchange/register.h"
 #include "formats/windows/register.h"
 #include "reports/windows/register.h"
 #include "settings/edconst.h"
@@ -390,6 +391,7 @@ void register_start() {
         declared_classes::register_app();
         settings_pages::register_classes();
         admin::add_main_window_commands(MAINWINDOW::static_class());
+        formats::exchange::add_main_window_commands(MAINWINDOW::static_class());
         app::register_classes();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());

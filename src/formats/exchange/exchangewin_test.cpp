@@ -5,6 +5,8 @@
 
 #include "formats/exchange/exchange_testkit.h"
 #include "formats/exchange/exformat.h"
+#include "formats/exchange/register.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
@@ -125,6 +127,37 @@ TEST_F(ExchangeWindows, TheImportWindowChecksThenImports) {
     EXPECT_EQ(stored(id), (std::vector<StoredLine>{{"FirstLine", 1, 1, "{||Lines:=1}"},
                                                    {"Lines", 1, 1, "{||ROut(\"FROM THE OLD FILE\")}"}}));
     EXPECT_EQ(rt::string_or_empty(rt::access(*target, "MFORMATTYPE"_sym)), "W");
+}
+
+// A main window with the formats' commands.
+class EXCHANGEMAINWINDOW : public rt::Object {
+    RT_CLASS(EXCHANGEMAINWINDOW)
+};
+
+const rt::Class& EXCHANGEMAINWINDOW::static_class() {
+    static const rt::Class& c = [] {
+        const rt::Class& built = rt::ClassDef<EXCHANGEMAINWINDOW>("EXCHANGEMAINWINDOW").creatable().build();
+        formats::exchange::add_main_window_commands(built);
+        return std::cref(built);
+    }();
+    return c;
+}
+
+TEST_F(ExchangeWindows, TheMainWindowsCommandsOpenTheImportAndStartTheTransfers) {
+    EXCHANGEMAINWINDOW::static_class();
+    rt::Ref<rt::Object> main = rt::create("EXCHANGEMAINWINDOW"_sym);
+    EXPECT_EQ(rt::send(*main, "IMPORTFORMAT"_sym).object_value(), main.get());
+    Dialog w = robot.find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(w.window().caption(), "Import Format");
+    w.click("PUSHEXITBUTTON");
+    EXPECT_FALSE(w.is_open());
+    // A company without old print settings: the transfers add nothing.
+    for (const char* command : {"TRANSFERFORMATDESC", "CTRANSFERFORMATDESC"}) {
+        EXPECT_EQ(rt::send(*main, rt::Symbol(command)).object_value(), main.get()) << command;
+        auto formats = format_table();
+        EXPECT_EQ(rt::send(*formats, dbf::msg::RECCOUNT()).number_value(), 0) << command;
+        formats->CLOSE();
+    }
 }
 
 }  // namespace exchangewin_test

@@ -4,9 +4,19 @@
 // parameters.
 #pragma once
 
+namespace rt {
+class Class;
+}
+
 namespace formats::exchange {
 
 // Enters the group's functions callable by name.
 void register_exchange();
+
+// The main window's commands that start the transfer of old format
+// descriptions of either edition (TRANSFERFORMATDESC, CTRANSFERFORMATDESC)
+// and the format import window (IMPORTFORMAT): each makes its class, when
+// the program has it, and starts it; they answer the main window.
+void add_main_window_commands(const rt::Class& main_window);
 
 }  // namespace formats::exchange
