@@ -130,13 +130,13 @@ TEST_F(ExchangeWindows, TheImportWindowChecksThenImports) {
 }
 
 // A main window with the formats' commands.
-class EXCHANGEMAINWINDOW : public rt::Object {
-    RT_CLASS(EXCHANGEMAINWINDOW)
+class FORMATCOMMANDSWINDOW : public rt::Object {
+    RT_CLASS(FORMATCOMMANDSWINDOW)
 };
 
-const rt::Class& EXCHANGEMAINWINDOW::static_class() {
+const rt::Class& FORMATCOMMANDSWINDOW::static_class() {
     static const rt::Class& c = [] {
-        const rt::Class& built = rt::ClassDef<EXCHANGEMAINWINDOW>("EXCHANGEMAINWINDOW").creatable().build();
+        const rt::Class& built = rt::ClassDef<FORMATCOMMANDSWINDOW>("FORMATCOMMANDSWINDOW").creatable().build();
         formats::exchange::add_main_window_commands(built);
         return std::cref(built);
     }();
@@ -144,8 +144,8 @@ const rt::Class& EXCHANGEMAINWINDOW::static_class() {
 }
 
 TEST_F(ExchangeWindows, TheMainWindowsCommandsOpenTheImportAndStartTheTransfers) {
-    EXCHANGEMAINWINDOW::static_class();
-    rt::Ref<rt::Object> main = rt::create("EXCHANGEMAINWINDOW"_sym);
+    FORMATCOMMANDSWINDOW::static_class();
+    rt::Ref<rt::Object> main = rt::create("FORMATCOMMANDSWINDOW"_sym);
     EXPECT_EQ(rt::send(*main, "IMPORTFORMAT"_sym).object_value(), main.get());
     Dialog w = robot.find(Match::cls("PARAMETERDATAWINDOW"));
     EXPECT_EQ(w.window().caption(), "Import Format");
