@@ -8,6 +8,7 @@
 #include "formats/defaults/moneyformats.h"
 #include "formats/defaults/tradeformats.h"
 #include "formats/defaults/writers.h"
+#include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
 #include "formats/store/store.h"
@@ -43,6 +44,7 @@ void register_classes() {
         register_print_functions();
         register_money_formats();
         register_trade_formats();
+        register_stock_functions();
     });
 }
 
