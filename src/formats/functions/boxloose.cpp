@@ -114,7 +114,12 @@ Value GETPRNQTYFMT(Args a) {
 
     double boxes = std::trunc(qty / box), loose = 0;
     const double free_part = decpart(free);
+    // Loose units print trimmed: with a free fraction in tenths, as many
+    // whole places as a box size may need (a picture of one place would
+    // print 11.5 units of a box of 12 as "*.*"). The empty parts keep the
+    // width of the pictures of one, "@Z 999" and "@Z 9.9".
     const char* loose_pic = "@Z 999";
+    const int pic_len = 6;
     if (free_part > 0) {
         const double rest = std::fmod(qty, box);
         if (rest > 0) {
@@ -123,11 +128,10 @@ Value GETPRNQTYFMT(Args a) {
             boxes -= 1;
             loose = box - free_part;
         }
-        loose_pic = "@Z 9.9";
+        loose_pic = "@Z 999.9";
     } else {
         loose = std::fmod(qty, box);
     }
-    const int pic_len = static_cast<int>(std::string(loose_pic).size());
 
     const double extra = free + repl;
     std::string sep;
