@@ -16,6 +16,7 @@
 
 #include "app/start.h"
 #include "app/x11_testkit.h"
+#include "core/context.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -29,7 +30,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/boxes.h"
 #include "ui/dialogs/selection.h"
-#include "core/context.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -106,9 +106,18 @@ void look_at(ui::SELECTIONWINDOW& w, gui::Size screen) {
     // Twelve rows in sight; the list scrolls to the rest.
     const std::vector<std::vector<std::string>> rows = qtgui::grid_texts(*list);
     ASSERT_EQ(rows.size(), 12u);
-    const char* kinds[] = {"Distribution", "Wholesale", "Retail Invoice", "Packing Slip", "Stock Transfer", "Shortage",
-                           "Godown Breakage", "Samples Distribution", "Hold", "Purchase Return",
-                           "Repl. Against Sales Return", "Purchase Invoice"};
+    const char* kinds[] = {"Distribution",
+                           "Wholesale",
+                           "Retail Invoice",
+                           "Packing Slip",
+                           "Stock Transfer",
+                           "Shortage",
+                           "Godown Breakage",
+                           "Samples Distribution",
+                           "Hold",
+                           "Purchase Return",
+                           "Repl. Against Sales Return",
+                           "Purchase Invoice"};
     gui::FontSpec list_font;
     list_font.face = "Courier New";
     list_font.fixed_pitch = true;

@@ -51,10 +51,10 @@ namespace settings {
 // their letters: the constants object answers them under the same names,
 // the stock lines read them, and stored formats call them by name. Each call
 // builds a new text; the two composite sets are made of the three sub-sets.
-inline std::string PRETSERIES() { return "Eei"; }          // purchase returns
-inline std::string REPLISUSERIES() { return "rMwdblv"; }   // replacements issued
-inline std::string REPLRECDSERIES() { return "NTtj"; }     // replacements received
-inline std::string SRETSERIES() { return "Rcsakomu"; }     // sales returns
+inline std::string PRETSERIES() { return "Eei"; }         // purchase returns
+inline std::string REPLISUSERIES() { return "rMwdblv"; }  // replacements issued
+inline std::string REPLRECDSERIES() { return "NTtj"; }    // replacements received
+inline std::string SRETSERIES() { return "Rcsakomu"; }    // sales returns
 // What takes stock out (19 letters) and what brings it in (16).
 inline std::string ISSUESERIES() { return "CSAOKHBLD" + REPLISUSERIES() + PRETSERIES(); }
 inline std::string RECEIPTSERIES() { return "PpIU" + REPLRECDSERIES() + SRETSERIES(); }

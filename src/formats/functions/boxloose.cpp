@@ -68,13 +68,20 @@ Value ASSIGNBOXSIZE(Args a) {
         } else {
             const double count = number(a, 9, fn);
             const double size = second ? number(a, 4, fn) : master_box();
-            if (unit == "B" && count == 1) qty_factor = size;
-            else if (unit == "L") qty_factor = 1;
-            else qty_factor = number(a, 5, fn);
-            if (!second) box_factor = size;
-            else if (unit2 == "L") box_factor = 1;
-            else if (unit == "B" && count > 1) box_factor = number(a, 5, fn);
-            else box_factor = size;
+            if (unit == "B" && count == 1)
+                qty_factor = size;
+            else if (unit == "L")
+                qty_factor = 1;
+            else
+                qty_factor = number(a, 5, fn);
+            if (!second)
+                box_factor = size;
+            else if (unit2 == "L")
+                box_factor = 1;
+            else if (unit == "B" && count > 1)
+                box_factor = number(a, 5, fn);
+            else
+                box_factor = size;
         }
     }
     rt::store(a, 8, Value(qty_factor));
@@ -86,8 +93,10 @@ Value GETPSFACTOR(Args a) {
     double factor = 1;
     if (boxes_in_use()) {
         const std::string from = unit_of(a[0]), to = unit_of(a[1]);
-        if (from == "B" && to == "L") factor = 1 / std::max(tables::num(a[2]), 1.0);
-        else if (from == "L" && to == "B") factor = number(a, 3, "GETPSFACTOR");
+        if (from == "B" && to == "L")
+            factor = 1 / std::max(tables::num(a[2]), 1.0);
+        else if (from == "L" && to == "B")
+            factor = number(a, 3, "GETPSFACTOR");
     }
     // The fifth argument is the function's working value.
     rt::store(a, 4, Value(factor));
@@ -180,8 +189,9 @@ namespace detail {
 
 void add_box_loose() {
     static const Callable kBoxLoose[] = {
-        {"BOXLOOSEARR", &BOXLOOSEARR, 0},   {"ASSIGNBOXSIZE", &ASSIGNBOXSIZE, 11}, {"GETPRNQTYFMT", &GETPRNQTYFMT, 10},
-        {"GETPSFACTOR", &GETPSFACTOR, 5},   {"PRNCDQTY", &PRNCDQTY, 2},
+        {"BOXLOOSEARR", &BOXLOOSEARR, 0},    {"ASSIGNBOXSIZE", &ASSIGNBOXSIZE, 11},
+        {"GETPRNQTYFMT", &GETPRNQTYFMT, 10}, {"GETPSFACTOR", &GETPSFACTOR, 5},
+        {"PRNCDQTY", &PRNCDQTY, 2},
     };
     add_callables(kBoxLoose);
 }

@@ -4,13 +4,12 @@
 // column and print mode), given back through a format line's variables;
 // decimal boxes printed as boxes.loose; the factors of a change of unit and
 // of an entry line under each box setting; the unit choices.
-#include "formats/functions/stockfunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "formats/functions/stockfunctions.h"
 #include "formats/register.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
@@ -48,8 +47,7 @@ protected:
     }
     // GetPrnQtyFmt of a format line, the results in the line's variables.
     static std::string printed(const std::string& values) {
-        return rt::string_or_empty(
-            line("GetPrnQtyFmt(" + values + ", @cText, @cBox, @cLoose, @aMode, @cSale)"));
+        return rt::string_or_empty(line("GetPrnQtyFmt(" + values + ", @cText, @cBox, @cLoose, @aMode, @cSale)"));
     }
 };
 
@@ -103,7 +101,7 @@ TEST_F(BoxLoose, DecimalBoxesPrintAsBoxesAndLoose) {
         double printed;
     };
     const Case cases[] = {
-        {Value(2.5), Value(10), 2.05}, {Value(2.5), Value(), 2.5},  {Value(2.5), Value(0), 2.5},
+        {Value(2.5), Value(10), 2.05}, {Value(2.5), Value(), 2.5},     {Value(2.5), Value(0), 2.5},
         {Value(3), Value(12), 3},      {Value(1.25), Value(12), 1.03}, {Value(-2.5), Value(10), -2.05},
     };
     for (const Case& c : cases) {
@@ -150,9 +148,8 @@ protected:
         BoxLoose::TearDown();
     }
     std::pair<double, double> factors(bool first, bool second, const char* unit, const char* unit2, int count) {
-        std::vector<Value> v{Value(products), Value(batches), Value(first), Value(second), Value(6),
-                             Value(3),        Value(unit),    Value(unit2), Value(),      Value(count),
-                             Value()};
+        std::vector<Value> v{Value(products), Value(batches), Value(first), Value(second), Value(6), Value(3),
+                             Value(unit),     Value(unit2),   Value(),      Value(count),  Value()};
         rt::ByRefCall by_ref(v, {8, 10});
         EXPECT_TRUE(rt::is_true(formats::ASSIGNBOXSIZE(by_ref.args())));
         return {v[8].as_number(), v[10].as_number()};

@@ -40,9 +40,9 @@ using namespace lineamounts_cpp;
 Value DISCOUNTEDAMT(Args a) {
     const char* fn = "DISCOUNTEDAMT";
     double item = 0, special = 0;
-    const double value = kn_stock::discounted_amt(
-        number(a, 0, fn), number(a, 1, fn), number(a, 2, fn), number(a, 3, fn), rt::string_or_empty(a[4]),
-        number(a, 6, fn), rt::string_or_empty(a[7]), &item, &special);
+    const double value = kn_stock::discounted_amt(number(a, 0, fn), number(a, 1, fn), number(a, 2, fn),
+                                                  number(a, 3, fn), rt::string_or_empty(a[4]), number(a, 6, fn),
+                                                  rt::string_or_empty(a[7]), &item, &special);
     rt::store(a, 5, Value(item));
     rt::store(a, 8, Value(special));
     return Value::number(value, 2);
@@ -84,7 +84,8 @@ Value CALCSTDISCOUNT(Args a) {
         const long record = taxes.recno();
         taxes.seek(a[9], false);
         if (rt::is_true(taxes.get("TXLESSMRP"_sym)))
-            base = rate - (field_number(batch, "BHMRP"_sym) / box * pack) * tables::num(taxes.get("TXLESSBY"_sym)) / 100;
+            base =
+                rate - (field_number(batch, "BHMRP"_sym) / box * pack) * tables::num(taxes.get("TXLESSBY"_sym)) / 100;
         taxes.go_to(record);
     } else if (basis == "M") {
         base = field_number(batch, "BHMRP"_sym) / box * pack;

@@ -6,13 +6,12 @@
 // one, the item discount per unit, a discount moved from each discount
 // basis onto the line's rate, and the net purchase rate handed to the
 // batch net-rate calculation in its order.
-#include "formats/functions/stockfunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "formats/functions/stockfunctions.h"
 #include "formats/register.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
@@ -73,8 +72,8 @@ TEST_F(LineAmounts, ValueAfterSpecialThenItemDiscount) {
         frame.declare("NSCH"_sym, Value(-1));
         frame.declare("ARGS"_sym, Value(rt::Array{Value(c.qty), Value(c.free), Value(c.rate), Value(c.disc),
                                                   Value(c.type), Value(c.special), Value(c.special_type)}));
-        const Value v = line(
-            "DiscountedAmt(Args[1], Args[2], Args[3], Args[4], Args[5], @nDisc, Args[6], Args[7], @nSch)");
+        const Value v =
+            line("DiscountedAmt(Args[1], Args[2], Args[3], Args[4], Args[5], @nDisc, Args[6], Args[7], @nSch)");
         EXPECT_DOUBLE_EQ(v.as_number(), c.value);
         EXPECT_NEAR(var("NDISC"), c.disc_amt, 1e-9);
         EXPECT_NEAR(var("NSCH"), c.special_amt, 1e-9);
@@ -273,9 +272,9 @@ TEST_F(NetPurchaseRate, AValuesOrderForTheNetRateCalculation) {
     ASSERT_EQ(seen().size(), 23u);
     std::vector<std::string> got;
     for (const Value& x : seen()) got.push_back(rt::alltrim(x.to_text()));
-    EXPECT_EQ(got, (std::vector<std::string>{"102", "103", "VAT12", "10", "106", "108", "123", "109", "110", "111",
-                                             "112", "121", "113", "114", "115", "116", "117", "118", "119", "120",
-                                             "125", "126", "1"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"102", "103", "VAT12", "10",  "106", "108", "123", "109",
+                                             "110", "111", "112",   "121", "113", "114", "115", "116",
+                                             "117", "118", "119",   "120", "125", "126", "1"}));
     // No quantity charged: the seventh value is the quantity.
     std::vector<Value> w = values("VAT12  ", 0);
     formats::GETPINETRT(rt::Args(w.data(), w.size()));

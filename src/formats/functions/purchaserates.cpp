@@ -35,10 +35,10 @@ double net_purchase_rate(DBFSERVER& batch, DBFSERVER& taxes, double discount, co
         if (rt::is_true(batch.get("BHLTI"_sym)) || rt::is_true(taxes.get("TXLTEFLAG"_sym)))
             base -= base * tables::num(taxes.get("TXABATERT"_sym)) / 100;
     }
-    const TAXTYPE::Amounts t = TAXTYPE::tax_amounts(
-        base, tables::num(taxes.get("TXRSTRATE"_sym)), tables::num(taxes.get("TXSCHRG"_sym)),
-        tables::num(taxes.get("TXADSCHRG"_sym)), rt::string_or_empty(taxes.get("TXSCON"_sym)),
-        rt::string_or_empty(taxes.get("TXADSCON"_sym)), 5, 5);
+    const TAXTYPE::Amounts t =
+        TAXTYPE::tax_amounts(base, tables::num(taxes.get("TXRSTRATE"_sym)), tables::num(taxes.get("TXSCHRG"_sym)),
+                             tables::num(taxes.get("TXADSCHRG"_sym)), rt::string_or_empty(taxes.get("TXSCON"_sym)),
+                             rt::string_or_empty(taxes.get("TXADSCON"_sym)), 5, 5);
     return rate + t.tax + t.surcharge + t.additional;
 }
 

@@ -5,13 +5,12 @@
 // it, priced with its own tax type, or the batch the table stands on when
 // asked; a product without batches, reported when asked; the caller's
 // tables put back as they stood.
-#include "formats/functions/stockfunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "formats/functions/stockfunctions.h"
 #include "formats/register.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
@@ -45,7 +44,8 @@ protected:
         add(*products, {{"PDCODE", Value("P 2")}, {"PDNAME", Value("ORS SACHET")}});
         add(*products, {{"PDCODE", Value("P3")}, {"PDNAME", Value("GAUZE ROLL")}});
         taxes = open("TAXTYPE", Value(true), Value("TX_NO"));
-        add(*taxes, {{"TXSEQNO", Value("VAT4")}, {"TXRSTRATE", Value(4)}, {"TXSCHRG", Value(10)}, {"TXSCON", Value("T")}});
+        add(*taxes,
+            {{"TXSEQNO", Value("VAT4")}, {"TXRSTRATE", Value(4)}, {"TXSCHRG", Value(10)}, {"TXSCON", Value("T")}});
         add(*taxes, {{"TXSEQNO", Value("MRP5")},
                      {"TXRSTRATE", Value(5)},
                      {"TXMRPFLAG", Value(true)},

@@ -91,11 +91,16 @@ Value GETSRDESC(Args a) {
             value = Value::number(round2(tables::num(rt::access(line, "STCHARGEDQTY"_sym)) * rate), 2);
             caption = own_caption(letter);
             if (caption.empty()) {
-                if (tables::letter_in(series, settings::SRETSERIES())) caption = "S.Return";
-                else if (tables::letter_in(series, settings::PRETSERIES())) caption = "P.Return";
-                else if (tables::letter_in(series, settings::REPLRECDSERIES())) caption = "ReplRecd";
-                else if (tables::letter_in(series, settings::REPLISUSERIES())) caption = "Repl-Isu";
-                else caption = "U.Def.  ";
+                if (tables::letter_in(series, settings::SRETSERIES()))
+                    caption = "S.Return";
+                else if (tables::letter_in(series, settings::PRETSERIES()))
+                    caption = "P.Return";
+                else if (tables::letter_in(series, settings::REPLRECDSERIES()))
+                    caption = "ReplRecd";
+                else if (tables::letter_in(series, settings::REPLISUSERIES()))
+                    caption = "Repl-Isu";
+                else
+                    caption = "U.Def.  ";
             }
         }
     }
@@ -116,9 +121,8 @@ namespace detail {
 
 void add_series() {
     static const Callable kSeries[] = {
-        {"GETSRDESC", &GETSRDESC, 4},          {"ISSUESERIES", &ISSUESERIES, 0},
-        {"RECEIPTSERIES", &RECEIPTSERIES, 0},  {"PRETSERIES", &PRETSERIES, 0},
-        {"SRETSERIES", &SRETSERIES, 0},        {"REPLISUSERIES", &REPLISUSERIES, 0},
+        {"GETSRDESC", &GETSRDESC, 4},           {"ISSUESERIES", &ISSUESERIES, 0}, {"RECEIPTSERIES", &RECEIPTSERIES, 0},
+        {"PRETSERIES", &PRETSERIES, 0},         {"SRETSERIES", &SRETSERIES, 0},   {"REPLISUSERIES", &REPLISUSERIES, 0},
         {"REPLRECDSERIES", &REPLRECDSERIES, 0},
     };
     add_callables(kSeries);

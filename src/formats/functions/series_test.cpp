@@ -2,14 +2,13 @@
 // functions, the constants object and the ledger's own captions), the
 // caption, rate and value GetSrDesc gives each kind of line of a
 // distributor's ledger from a format line, and the choice by letter.
-#include "formats/functions/stockfunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "formats/functions/stockfunctions.h"
 #include "formats/register.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
@@ -47,8 +46,8 @@ TEST_F(SeriesLetters, IssueAndReceiptSetsAreDisjointAndCaseSensitive) {
     EXPECT_NE(issues.find('S'), std::string::npos);
     EXPECT_NE(receipts.find('s'), std::string::npos);
     // The constants object answers the same letters.
-    for (const char* name : {"ISSUESERIES", "RECEIPTSERIES", "PRETSERIES", "SRETSERIES", "REPLISUSERIES",
-                             "REPLRECDSERIES"}) {
+    for (const char* name :
+         {"ISSUESERIES", "RECEIPTSERIES", "PRETSERIES", "SRETSERIES", "REPLISUSERIES", "REPLRECDSERIES"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(rt::string_or_empty(rt::access(GOKNCONST, rt::Symbol(name))), text(std::string(name) + "()"));
     }
@@ -99,10 +98,10 @@ TEST_F(SeriesCaptions, EachLetterItsCaptionRateAndValue) {
     };
     // Valued at the rate per unit: 23.96 charged x 12 = 287.52.
     const Case valued[] = {
-        {"C", "WSaleInv"}, {"S", "Dist.Inv"}, {"A", "RetaiInv"}, {"K", "PackSlip"}, {"P", "Purchase"},
-        {"p", "Challan "}, {"I", "Trn.In  "}, {"O", "Trn.Out "}, {"c", "S.Return"}, {"u", "S.Return"},
-        {"E", "P.Return"}, {"i", "P.Return"}, {"N", "ReplRecd"}, {"j", "ReplRecd"}, {"r", "Repl-Isu"},
-        {"v", "Repl-Isu"},
+        {"C", "WSaleInv"}, {"S", "Dist.Inv"}, {"A", "RetaiInv"}, {"K", "PackSlip"},
+        {"P", "Purchase"}, {"p", "Challan "}, {"I", "Trn.In  "}, {"O", "Trn.Out "},
+        {"c", "S.Return"}, {"u", "S.Return"}, {"E", "P.Return"}, {"i", "P.Return"},
+        {"N", "ReplRecd"}, {"j", "ReplRecd"}, {"r", "Repl-Isu"}, {"v", "Repl-Isu"},
     };
     for (const Case& c : valued) {
         SCOPED_TRACE(c.sr);

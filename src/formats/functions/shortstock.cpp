@@ -7,6 +7,7 @@
 #include "formats/functions/stockfunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
 
 using rt::Args;
@@ -81,9 +82,7 @@ Value SSLIST(Args a) {
             }
         }
     }
-    auto key = [](const Row& r) {
-        return rt::string_or_empty(r.group_name) + rt::string_or_empty(r.product_name);
-    };
+    auto key = [](const Row& r) { return rt::string_or_empty(r.group_name) + rt::string_or_empty(r.product_name); };
     std::stable_sort(rows.begin(), rows.end(), [&](const Row& x, const Row& y) { return key(x) < key(y); });
     rt::Array out;
     for (const Row& r : rows)

@@ -4,13 +4,12 @@
 // name, each with its master group and packing, rows of unknown products
 // left out, a product without a group under a blank group, sorted by group
 // and product name; an empty range gives an empty list.
-#include "formats/functions/stockfunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "formats/functions/stockfunctions.h"
 #include "formats/register.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
@@ -37,7 +36,7 @@ protected:
         product("P02", "ORS SACHET", "G 2", "1X20");
         product("P03", "DIGENE TAB", "G 2", "15S");
         product("P4", "AMOXY 250 CAP", "G1", "10X6");  // another code of the same name
-        product("P05", "GAUZE ROLL", "G9", "1");        // a group that is not there
+        product("P05", "GAUZE ROLL", "G9", "1");       // a group that is not there
         product("P06", "CROCIN TAB", "G1", "15S");
         groups = open("GROUP", Value(true), Value("GP_CD"));
         add(*groups, {{"GPCODE", Value("G1")}, {"GPMGPCODE", Value("M1")}});
@@ -104,10 +103,10 @@ protected:
 
 TEST_F(ShortStockList, AddedUpPerProductNameAndSortedByGroup) {
     EXPECT_EQ(list(date(2024, 4, 1), date(2024, 4, 10)), (std::vector<std::string>{
-                                                              "|GAUZE ROLL|1|2|0",
-                                                              "ANTI-INFECTIVES|AMOXY 250 CAP|10X6|19|7",
-                                                              "GASTRO|ORS SACHET|1X20|5|0",
-                                                          }));
+                                                             "|GAUZE ROLL|1|2|0",
+                                                             "ANTI-INFECTIVES|AMOXY 250 CAP|10X6|19|7",
+                                                             "GASTRO|ORS SACHET|1X20|5|0",
+                                                         }));
     // Rows after the range are passed over, the walk goes on to earlier ones.
     EXPECT_EQ(list(date(2024, 4, 4), date(2024, 4, 6)),
               (std::vector<std::string>{"ANTI-INFECTIVES|AMOXY 250 CAP|10X10|6|2"}));
@@ -116,9 +115,9 @@ TEST_F(ShortStockList, AddedUpPerProductNameAndSortedByGroup) {
     EXPECT_EQ(list(date(2024, 3, 30), date(2024, 4, 2)),
               (std::vector<std::string>{"ANTI-INFECTIVES|AMOXY 250 CAP|10X10|10|4"}));
     // From earlier on, the invoice's and the slip's shortages of one product together.
-    EXPECT_EQ(list(date(2024, 3, 1), date(2024, 4, 2)),
-              (std::vector<std::string>{"ANTI-INFECTIVES|AMOXY 250 CAP|10X10|10|4",
-                                        "ANTI-INFECTIVES|CROCIN TAB|15S|13|1"}));
+    EXPECT_EQ(
+        list(date(2024, 3, 1), date(2024, 4, 2)),
+        (std::vector<std::string>{"ANTI-INFECTIVES|AMOXY 250 CAP|10X10|10|4", "ANTI-INFECTIVES|CROCIN TAB|15S|13|1"}));
 }
 
 TEST_F(ShortStockList, NoShortageInTheRangeGivesAnEmptyList) {

@@ -65,8 +65,7 @@ Value GETSERIES(Args a) {
     }
     rt::Ref<rt::Object> window = rt::create("SELECTIONWINDOW"_sym, {a[4]});
     // The window widens a column of 1 to its least.
-    rt::send(*window, gui::msg::SHOW(),
-             {Value(), Value(rows), Value(picks), a[5], a[6], Value(12), Value(1)});
+    rt::send(*window, gui::msg::SHOW(), {Value(), Value(rows), Value(picks), a[5], a[6], Value(12), Value(1)});
     // The ticks as the window left them, however it was closed.
     std::string letters;
     bool all = true;

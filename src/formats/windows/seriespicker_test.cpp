@@ -50,8 +50,7 @@ protected:
                 shown.push_back(rt::string_or_empty(r.array_value().get(1)));
             script(d);
         });
-        const Value r =
-            rt::compile("GetSeries(" + args + ", @cLetters, @aPicks, @lAll, NIL, 'Series')")->eval({});
+        const Value r = rt::compile("GetSeries(" + args + ", @cLetters, @aPicks, @lAll, NIL, 'Series')")->eval({});
         EXPECT_TRUE(robot.all_expectations_met());
         EXPECT_TRUE(rt::is_true(r));
         return shown;
@@ -65,23 +64,11 @@ TEST_F(SeriesPicker, BothSidesTickedWholeGiveEveryLetterInRowOrder) {
         d.click("PBSELECTALL");
         d.click("PBOK");
     });
-    EXPECT_EQ(shown, (std::vector<std::string>{"Distribution",
-                                               "Wholesale",
-                                               rt::padr("Retail Invoice", 15),
-                                               "Packing Slip",
-                                               "Stock Transfer",
-                                               "Shortage",
-                                               "Godown Breakage",
-                                               "Samples Distribution",
-                                               "Hold",
-                                               "Purchase Return",
-                                               "Repl. Against Sales Return",
-                                               "Purchase Invoice",
-                                               "Purchase Challan",
-                                               "Transfer In",
-                                               "Surplus",
-                                               "Sales Return",
-                                               "Repl. Against Purch.Return"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Distribution", "Wholesale", rt::padr("Retail Invoice", 15), "Packing Slip", "Stock Transfer",
+                         "Shortage", "Godown Breakage", "Samples Distribution", "Hold", "Purchase Return",
+                         "Repl. Against Sales Return", "Purchase Invoice", "Purchase Challan", "Transfer In", "Surplus",
+                         "Sales Return", "Repl. Against Purch.Return"}));
     EXPECT_EQ(letters(), "SCAKOHBLDEeirMwdblvPpIURcsakomuNTtj");
     EXPECT_TRUE(all());
     const rt::Array picks = rt::dyn::get("APICKS"_sym).array_value();

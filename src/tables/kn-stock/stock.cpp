@@ -172,8 +172,9 @@ double discounted_amt(double qty, double free_qty, double unit_rate, double disc
     const double sign = unit_rate < 0 ? -1.0 : 1.0;
     const double scheme = rate_wise(sch_type) ? charged * sch_disc * sign : gross * sch_disc / 100;
     const double item = rate_wise(dtype) ? charged * disc * sign : (gross - scheme) * disc / 100;
-    if (disc_amt) *disc_amt = item;
-    if (sch_amt) *sch_amt = scheme;
+    // (+ 0.0: nothing charged at a negative rate is no discount, not -0.)
+    if (disc_amt) *disc_amt = item + 0.0;
+    if (sch_amt) *sch_amt = scheme + 0.0;
     return rt::round_half_away(gross - scheme - item, 2);
 }
 
