@@ -8,6 +8,7 @@
 // batch net-rate calculation in its order.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ TEST_F(LineAmounts, ValueAfterSpecialThenItemDiscount) {
         // Nothing charged, nothing valued.
         {0, 3, 4, 10, "%", 2, "R", 0, 0, 0},
         {-2, 0, 4, 10, "%", 2, "R", 0, 0, 0},
+        {0, 0, -4, 3, "W", 2, "R", 0, 0, 0},
         // The special percentage first, the item percentage on what is left.
         {10, 0, 10, 10, "%", 10, "%", 81, 9, 10},
         // Amounts per unit; on a negative rate the discount is negative.
@@ -77,6 +79,8 @@ TEST_F(LineAmounts, ValueAfterSpecialThenItemDiscount) {
         EXPECT_DOUBLE_EQ(v.as_number(), c.value);
         EXPECT_NEAR(var("NDISC"), c.disc_amt, 1e-9);
         EXPECT_NEAR(var("NSCH"), c.special_amt, 1e-9);
+        // No discount on nothing charged prints as 0, never as -0.
+        if (c.qty <= 0) EXPECT_FALSE(std::signbit(var("NDISC")) || std::signbit(var("NSCH")));
     }
     // A value rounded to two decimals: 3 x 3.333 less 1 %.
     EXPECT_EQ(rt::alltrim(rt::str(line("discountedamt(3, 0, 3.333, 1, '%', 0, 0, '%', 0)"))), "9.90");
