@@ -6,15 +6,16 @@
 #include "declared_classes/formats.h"
 #include "formats/defaults/createfmt.h"
 #include "formats/defaults/moneyformats.h"
-#include "formats/defaults/tradeformats.h"
-#include "formats/defaults/tradedocs.h"
 #include "formats/defaults/returnpurchasefmt.h"
+#include "formats/defaults/tradedocs.h"
+#include "formats/defaults/tradeformats.h"
 #include "formats/defaults/writers.h"
 #include "formats/exchange/register.h"
-#include "formats/functions/valuefunctions.h"
-#include "formats/functions/stockfunctions.h"
-#include "formats/functions/reportfunctions.h"
 #include "formats/functions/bills.h"
+#include "formats/functions/linefunctions.h"
+#include "formats/functions/reportfunctions.h"
+#include "formats/functions/stockfunctions.h"
+#include "formats/functions/valuefunctions.h"
 #include "formats/print/callables.h"
 #include "formats/print/output.h"
 #include "formats/store/formatids.h"
@@ -59,6 +60,7 @@ void register_classes() {
         register_stock_functions();
         register_report_functions();
         register_bill_functions();
+        register_line_functions();
     });
 }
 

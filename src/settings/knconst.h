@@ -45,6 +45,22 @@
     X(LOGIC, ALLOWCDADJININV) X(LOGIC, EDITCDDISC) X(TEXT, CRDRTYPESET) X(TEXT, REPLTYPESET)                   \
     X(TEXT, PRETTYPESET)
 
+namespace settings {
+
+// The letter sets of the first edition's stock movements, the one source of
+// their letters: the constants object answers them under the same names,
+// the stock lines read them, and stored formats call them by name. Each call
+// builds a new text; the two composite sets are made of the three sub-sets.
+inline std::string PRETSERIES() { return "Eei"; }         // purchase returns
+inline std::string REPLISUSERIES() { return "rMwdblv"; }  // replacements issued
+inline std::string REPLRECDSERIES() { return "NTtj"; }    // replacements received
+inline std::string SRETSERIES() { return "Rcsakomu"; }    // sales returns
+// What takes stock out (19 letters) and what brings it in (16).
+inline std::string ISSUESERIES() { return "CSAOKHBLD" + REPLISUSERIES() + PRETSERIES(); }
+inline std::string RECEIPTSERIES() { return "PpIU" + REPLRECDSERIES() + SRETSERIES(); }
+
+}  // namespace settings
+
 class KNCONSTCLASS : public rt::Object {
     RT_CLASS(KNCONSTCLASS)
 public:
@@ -74,12 +90,12 @@ public:
     std::string ADJSERIES() const { return "HUBLD"; }
     std::string F5REPLISUSERIES() const { return "wdbv"; }
     std::string F5SRETSERIES() const { return "csau"; }
-    std::string PRETSERIES() const { return "Eei"; }
-    std::string REPLISUSERIES() const { return "rMwdblv"; }
-    std::string REPLRECDSERIES() const { return "NTtj"; }
-    std::string SRETSERIES() const { return "Rcsakomu"; }
-    std::string ISSUESERIES() const { return "CSAOKHBLD" + REPLISUSERIES() + PRETSERIES(); }
-    std::string RECEIPTSERIES() const { return "PpIU" + REPLRECDSERIES() + SRETSERIES(); }
+    std::string PRETSERIES() const { return settings::PRETSERIES(); }
+    std::string REPLISUSERIES() const { return settings::REPLISUSERIES(); }
+    std::string REPLRECDSERIES() const { return settings::REPLRECDSERIES(); }
+    std::string SRETSERIES() const { return settings::SRETSERIES(); }
+    std::string ISSUESERIES() const { return settings::ISSUESERIES(); }
+    std::string RECEIPTSERIES() const { return settings::RECEIPTSERIES(); }
 };
 
 namespace settings {

@@ -24,8 +24,8 @@ namespace profitlines_cpp {
 // The width bill numbers are padded to with "0".
 constexpr int GNDOCNOWIDTH = 6;
 
-Value field(const Value& table, const char* name) { return rt::send(table, dbf::msg::FIELDGET(), {Value(name)}); }
-double number(const Value& table, const char* name) { return tables::num(field(table, name)); }
+Value table_field(const Value& table, const char* name) { return rt::send(table, dbf::msg::FIELDGET(), {Value(name)}); }
+double table_number(const Value& table, const char* name) { return tables::num(table_field(table, name)); }
 
 // What the sale amount reads of a stock line or of a packing-slip line.
 struct Line {
@@ -34,7 +34,7 @@ struct Line {
 };
 
 Line read_line(const Value& line, bool packing) {
-    auto f = [&](const char* stock, const char* slip) { return field(line, packing ? slip : stock); };
+    auto f = [&](const char* stock, const char* slip) { return table_field(line, packing ? slip : stock); };
     Line l;
     l.charged = tables::num(rt::access(line, packing ? "PKCHARGEDQTY"_sym : "STCHARGEDQTY"_sym));
     l.free = tables::num(f("STFREEQTY", "PKFREEQTY"));
@@ -84,7 +84,7 @@ Sale sale_amount(const Switches& s, const Value& invoice_discount, const Value& 
     const bool own_rate = rate_code.is_string() && rate_code.string_value() == "C";
     double rate =
         own_rate ? line.rate : tables::num(rt::send(batches, "GETBHPRICE"_sym, {rate_code, Value(), Value(true)}));
-    if (tables::kn_flag("CNFFLAG"_sym) && s.less_excise) rate -= number(batches, "BHEXDUTY");
+    if (tables::kn_flag("CNFFLAG"_sym) && s.less_excise) rate -= table_number(batches, "BHEXDUTY");
     double gross = trade::round2(line.charged * rate / line.box);
 
     // The line through the sales tax system of its own tax type, at the
@@ -138,17 +138,17 @@ Value SALESAMT(Args a) {
 
 Value GETSLCSVAL(Args a) {
     const Value &line = a[0], &batches = a[1], &taxes = a[2];
-    seek_batch(batches, field(line, "STPDCODE"), field(line, "STBHNO"));
-    rt::send(taxes, dbf::msg::SEEK(), {field(line, "STTXSEQNO")});
+    seek_batch(batches, table_field(line, "STPDCODE"), table_field(line, "STBHNO"));
+    rt::send(taxes, dbf::msg::SEEK(), {table_field(line, "STTXSEQNO")});
     // Free goods are costed; the fraction of the free quantity is not.
-    const double cost = (number(line, "STQTYIN") + std::trunc(number(line, "STFREEQTY"))) *
-                        number(batches, "BHNPRICE") / tables::at_least_one(field(batches, "BHBOXSIZE"));
+    const double cost = (table_number(line, "STQTYIN") + std::trunc(table_number(line, "STFREEQTY"))) *
+                        table_number(batches, "BHNPRICE") / tables::at_least_one(table_field(batches, "BHBOXSIZE"));
     // The tax is part of the sale value only when it is not booked to an
     // account of its own and the tax type is not VAT.
-    const std::string tax_account = rt::string_or_empty(field(taxes, "TXTAXAC"));
+    const std::string tax_account = rt::string_or_empty(table_field(taxes, "TXTAXAC"));
     const bool add_tax =
-        (rt::alltrim(tax_account).empty() || rt::string_or_empty(field(taxes, "TXPOSTAC")) == tax_account) &&
-        !rt::is_true(field(taxes, "TXVATFLAG"));
+        (rt::alltrim(tax_account).empty() || rt::string_or_empty(table_field(taxes, "TXPOSTAC")) == tax_account) &&
+        !rt::is_true(table_field(taxes, "TXVATFLAG"));
     Switches s;
     s.deduct = true;
     s.add_tax = add_tax;

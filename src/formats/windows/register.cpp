@@ -5,6 +5,7 @@
 #include "accounts/windows/register.h"
 #include "declared_classes/formats_windows.h"
 #include "formats/register.h"
+#include "formats/windows/seriespicker.h"
 #include "reports/windows/register.h"
 
 namespace formats_windows {
@@ -16,6 +17,7 @@ void register_classes() {
         accounts_windows::register_classes();
         formats::register_classes();
         declared_classes::register_formats_windows();
+        register_series_picker();
     });
 }
 

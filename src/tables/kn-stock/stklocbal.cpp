@@ -13,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.h"
 #include "tables/common/batch.h"
 #include "tables/existingtable.h"
 #include "tables/kn-stock/location.h"
@@ -266,8 +267,8 @@ bool STKLOCBALVALID() {
                         locations,
                         sys_text("DEFLOCATION"_sym),
                         threshold_date(),
-                        rt::string_or_empty(rt::access(GOKNCONST, "ISSUESERIES"_sym)),
-                        rt::string_or_empty(rt::access(GOKNCONST, "RECEIPTSERIES"_sym))};
+                        settings::ISSUESERIES(),
+                        settings::RECEIPTSERIES()};
                 ok = true;
                 for (products.go_top(); ok && !products.eof(); products.skip(1)) {
                     const Value code = products.get("PDCODE"_sym);

@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/knconst.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -89,16 +90,11 @@ namespace kn_stock_ledger {
 // The fraction of a number rounded to two decimals.
 double fraction(double x) { return DECPART(Value(x)).number_value(); }
 
-// A letter set of the first-edition constants, or the fixed set when those
-// are not there.
-std::string letters(rt::Symbol name, const char* fixed) {
-    Value v = core::setting(GOKNCONST, name);
-    return v.is_string() ? std::string(v.string_value()) : std::string(fixed);
-}
-std::string sret() { return letters("SRETSERIES"_sym, "Rcsakomu"); }
-std::string pret() { return letters("PRETSERIES"_sym, "Eei"); }
-std::string replrecd() { return letters("REPLRECDSERIES"_sym, "NTtj"); }
-std::string replisu() { return letters("REPLISUSERIES"_sym, "rMwdblv"); }
+// The letter sets of the stock movements.
+std::string sret() { return settings::SRETSERIES(); }
+std::string pret() { return settings::PRETSERIES(); }
+std::string replrecd() { return settings::REPLRECDSERIES(); }
+std::string replisu() { return settings::REPLISUSERIES(); }
 
 bool receipt_or_issue(const std::string& letter) {
     return tables::letter_in(letter, kn_stock::receipt_series()) || tables::letter_in(letter, kn_stock::issue_series());
@@ -148,15 +144,9 @@ std::string trn_type(const std::string& sr, const std::function<std::string(char
 
 namespace kn_stock {
 
-std::string receipt_series() {
-    using namespace kn_stock_ledger;
-    return letters("RECEIPTSERIES"_sym, "PpIUNTtjRcsakomu");
-}
+std::string receipt_series() { return settings::RECEIPTSERIES(); }
 
-std::string issue_series() {
-    using namespace kn_stock_ledger;
-    return letters("ISSUESERIES"_sym, "CSAOKHBLDrMwdblvEei");
-}
+std::string issue_series() { return settings::ISSUESERIES(); }
 
 double charged_qty(double qty_in, double free_qty) {
     return qty_in > 0 ? rt::round_half_away(qty_in - kn_stock_ledger::fraction(free_qty), 2) : 0.0;
@@ -173,15 +163,18 @@ std::string sdisc_type(const Value& own) {
     return t == "R" || t == "W" ? t : "%";
 }
 
+bool rate_wise(std::string_view disc_type) { return disc_type == "R" || disc_type == "W"; }
+
 double discounted_amt(double qty, double free_qty, double unit_rate, double disc, const std::string& dtype,
                       double sch_disc, const std::string& sch_type, double* disc_amt, double* sch_amt) {
     const double charged = qty > 0 ? qty - kn_stock_ledger::fraction(free_qty) : 0.0;
     const double gross = charged * unit_rate;
     const double sign = unit_rate < 0 ? -1.0 : 1.0;
-    const double scheme = sch_type == "%" ? gross * sch_disc / 100 : charged * sch_disc * sign;
-    const double item = dtype == "%" ? (gross - scheme) * disc / 100 : charged * disc * sign;
-    if (disc_amt) *disc_amt = item;
-    if (sch_amt) *sch_amt = scheme;
+    const double scheme = rate_wise(sch_type) ? charged * sch_disc * sign : gross * sch_disc / 100;
+    const double item = rate_wise(dtype) ? charged * disc * sign : (gross - scheme) * disc / 100;
+    // (+ 0.0: nothing charged at a negative rate is no discount, not -0.)
+    if (disc_amt) *disc_amt = item + 0.0;
+    if (sch_amt) *sch_amt = scheme + 0.0;
     return rt::round_half_away(gross - scheme - item, 2);
 }
 

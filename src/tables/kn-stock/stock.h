@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/dbfserver.h"
 
@@ -148,11 +149,17 @@ rt::Value line_mrp(double line_box, double batch_mrp, double batch_box, double p
 // or "W" counts as "%" (the item discount type is tables::line_disc_type).
 std::string sdisc_type(const rt::Value& own);
 // The value of a line after its scheme and item discounts, rounded to two
-// decimals; "%" discounts are percentages, "R" and "W" amounts per unit.
-// The two discount amounts come back through the pointers when given.
+// decimals: DISCOUNTEDAMT, which the ledger's and the slip's accessors and
+// the print formats all value lines with. "R" and "W" discounts are amounts
+// per unit (of the sign of the rate), any other type a percentage; the
+// scheme discount is taken first and the item percentage applies to what
+// is left. The two discount amounts come back through the pointers when
+// given.
 double discounted_amt(double qty, double free_qty, double unit_rate, double disc, const std::string& disc_type,
                       double sch_disc, const std::string& sch_type, double* disc_amt = nullptr,
                       double* sch_amt = nullptr);
+// Whether a discount type is an amount per unit ("R" or "W").
+bool rate_wise(std::string_view disc_type);
 // The physical quantity of a ledger row: charged + whole free + replacement.
 double physical_qty(double qty_in, double free_qty, double repl_qty);
 

@@ -1,0 +1,117 @@
+// Landed purchase rates: a batch's purchase price less a discount with the
+// purchase taxes of a tax type, and the rate per unit of a product's latest
+// batch.
+#include <algorithm>
+#include <string>
+
+#include "formats/functions/linefunctions.h"
+#include "formats/functions/stockkit.h"
+#include "formats/print/callables.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/taxtype.h"
+#include "util/context.h"
+
+using rt::Args;
+using rt::Value;
+
+namespace purchaserates_cpp {
+
+using namespace formats::stockkit;
+
+std::string trimmed_code(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
+
+// The net purchase rate of the batch the table stands on, per box, with the
+// taxes of the tax type the key finds in the tax table's current order.
+double net_purchase_rate(DBFSERVER& batch, DBFSERVER& taxes, double discount, const Value& tax_key, double* box) {
+    KeptPlace keep(taxes);
+    taxes.seek(tax_key, false);
+    const double price = tables::num(batch.get("BHPPRICE"_sym));
+    double rate = price - price * discount / 100;
+    *box = tables::at_least_one(batch.get("BHBOXSIZE"_sym));
+    double base = rate;
+    if (rt::is_true(taxes.get("TXMRPFLAG"_sym))) {
+        base = tables::num(batch.get("BHMRP"_sym));
+        if (rt::is_true(batch.get("BHLTI"_sym)) || rt::is_true(taxes.get("TXLTEFLAG"_sym)))
+            base -= base * tables::num(taxes.get("TXABATERT"_sym)) / 100;
+    }
+    const TAXTYPE::Amounts t =
+        TAXTYPE::tax_amounts(base, tables::num(taxes.get("TXRSTRATE"_sym)), tables::num(taxes.get("TXSCHRG"_sym)),
+                             tables::num(taxes.get("TXADSCHRG"_sym)), rt::string_or_empty(taxes.get("TXSCON"_sym)),
+                             rt::string_or_empty(taxes.get("TXADSCON"_sym)), 5, 5);
+    return rate + t.tax + t.surcharge + t.additional;
+}
+
+}  // namespace purchaserates_cpp
+
+namespace formats {
+
+using namespace purchaserates_cpp;
+
+Value GETBHNETPURCHRT(Args a) {
+    const char* fn = "GETBHNETPURCHRT";
+    DBFSERVER& batch = table(a, 0, fn);
+    DBFSERVER& taxes = table(a, 1, fn);
+    const double discount = number(a, 2, fn);
+    double box = 1;
+    double rate = net_purchase_rate(batch, taxes, discount, a[3], &box);
+    if (!flag_or(a, 4, true)) rate /= box;
+    rt::store(a, 5, Value(box));
+    return Value(rate);
+}
+
+Value GETPDPURCHRATE(Args a) {
+    const char* fn = "GETPDPURCHRATE";
+    DBFSERVER& products = table(a, 0, fn);
+    DBFSERVER& batches = table(a, 1, fn);
+    DBFSERVER& taxes = table(a, 2, fn);
+    const Value code = a[3];
+    const std::string wanted = trimmed_code(code);
+    const bool report = flag_or(a, 6, false), keep_current = flag_or(a, 8, false);
+
+    double rate = 0, box = 1;
+    Value kts;
+    {
+        KeptPlace product_place(products);
+        products.lib_setorder(Value("PD_CD"));
+        products.seek(code, false);
+        kts = products.get("PDKTSRATE"_sym);
+
+        KeptPlace batch_place(batches);
+        const bool on_product = trimmed_code(batches.get("BHPDCODE"_sym)) == wanted;
+        batches.lib_setorder(Value("BH_PX"));
+        if (!(keep_current && on_product)) {
+            // The first key past the product's, then one back: its last batch.
+            batches.seek(Value(tables::after_code(rt::string_or_empty(code))), true);
+            batches.skip(-1);
+        }
+        if (trimmed_code(batches.get("BHPDCODE"_sym)) != wanted || batches.eof()) {
+            if (report)
+                util::error_box("No " + rt::alltrim(tables::sys_text("BTNAME"_sym)) + " found for Product " +
+                                rt::string_or_empty(code));
+        } else {
+            // The batch priced brings its own purchase tax type.
+            double per_box = 1;
+            box = tables::at_least_one(batches.get("BHBOXSIZE"_sym));
+            rate = net_purchase_rate(batches, taxes, 0, batches.get("BHPTXSEQNO"_sym), &per_box) / box;
+        }
+    }
+    rt::store(a, 4, Value(rate));
+    rt::store(a, 5, kts);
+    rt::store(a, 7, Value(box));
+    return Value(true);
+}
+
+namespace detail {
+
+void add_purchase_rates() {
+    static const Callable kPurchaseRates[] = {
+        {"GETPDPURCHRATE", &GETPDPURCHRATE, 9},
+        {"GETBHNETPURCHRT", &GETBHNETPURCHRT, 6},
+    };
+    add_callables(kPurchaseRates);
+}
+
+}  // namespace detail
+
+}  // namespace formats

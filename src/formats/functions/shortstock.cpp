@@ -1,0 +1,102 @@
+// The products that were short when invoices and packing slips were made
+// in a date range, from the short-stock table, added up per product.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "formats/functions/linefunctions.h"
+#include "formats/functions/stockkit.h"
+#include "formats/print/callables.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/ops.h"
+
+using rt::Args;
+using rt::Value;
+
+namespace shortstock_cpp {
+
+using namespace formats::stockkit;
+
+// The short-stock table, open in its document order, its notifications
+// held back while the list reads it; closed when the list is done.
+class ShortStock {
+public:
+    ShortStock() {
+        t_ = rt::ref_cast<DBFSERVER>(rt::create("SHORTSTK"_sym));
+        if (!t_ || !t_->used()) return;
+        rt::send(*t_, dbf::msg::SUSPENDNOTIFICATION());
+        t_->lib_setorder(Value("SS_NO"));
+    }
+    ~ShortStock() {
+        if (t_ && t_->used()) t_->CLOSE();
+    }
+    ShortStock(const ShortStock&) = delete;
+    ShortStock& operator=(const ShortStock&) = delete;
+    DBFSERVER* table() const { return t_ && t_->used() ? t_.get() : nullptr; }
+
+private:
+    rt::Ref<DBFSERVER> t_;
+};
+
+struct Row {
+    Value group_name, product_name, packing, invoiced, in_stock;
+};
+
+}  // namespace shortstock_cpp
+
+namespace formats {
+
+using namespace shortstock_cpp;
+
+Value SSLIST(Args a) {
+    const char* fn = "SSLIST";
+    DBFSERVER& products = table(a, 0, fn);
+    DBFSERVER& groups = table(a, 1, fn);
+    DBFSERVER& master_groups = table(a, 2, fn);
+    const int32_t from = a[3].as_date(fn), upto = a[4].as_date(fn);
+
+    std::vector<Row> rows;
+    {
+        ShortStock shortages;
+        if (DBFSERVER* ss = shortages.table()) {
+            rt::send(*ss, dbf::msg::GOBOTTOM());
+            // Newest documents first, down to the first one dated before the range.
+            while (!ss->bof() && !ss->eof() && ss->get("SSDATE"_sym).date_value() >= from) {
+                if (ss->get("SSDATE"_sym).date_value() <= upto && products.seek(ss->get("SSPDCODE"_sym), false)) {
+                    const Value name = products.get("PDNAME"_sym);
+                    const Value invoiced = ss->get("SSINVQTY"_sym), in_stock = ss->get("SSSTKQTY"_sym);
+                    auto same = std::find_if(rows.begin(), rows.end(),
+                                             [&](const Row& r) { return rt::exact_equal(r.product_name, name); });
+                    if (same != rows.end()) {
+                        same->invoiced = rt::add(same->invoiced, invoiced);
+                        same->in_stock = rt::add(same->in_stock, in_stock);
+                    } else {
+                        groups.seek(products.get("PDGPCODE"_sym), false);
+                        master_groups.seek(groups.get("GPMGPCODE"_sym), false);
+                        rows.push_back({master_groups.get("MGNAME"_sym), name,
+                                        rt::access(products, "PACKINGDETAIL"_sym), invoiced, in_stock});
+                    }
+                }
+                ss->skip(-1);
+                tables::let_window_events_run();
+            }
+        }
+    }
+    auto key = [](const Row& r) { return rt::string_or_empty(r.group_name) + rt::string_or_empty(r.product_name); };
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& x, const Row& y) { return key(x) < key(y); });
+    rt::Array out;
+    for (const Row& r : rows)
+        out.add(Value(rt::Array{r.group_name, r.product_name, r.packing, r.invoiced, r.in_stock}));
+    return Value(out);
+}
+
+namespace detail {
+
+void add_short_stock() {
+    static const Callable kShortStock[] = {{"SSLIST", &SSLIST, 5}};
+    add_callables(kShortStock);
+}
+
+}  // namespace detail
+
+}  // namespace formats
