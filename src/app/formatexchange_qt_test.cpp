@@ -106,13 +106,11 @@ void expect_drawn_whole(const qtgui::DrawnWindow& d) {
     }
 }
 
-// The window and the controls on its surface, measured there.
+// The window and the controls on its surface.
 void expect_window_whole(gui::WINDOW& w, const std::string& title, const std::vector<std::string>& names) {
     for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
-    qtgui::DrawnWindow d = qtgui::drawn_window(w);
+    const qtgui::DrawnWindow d = qtgui::drawn_window(w);
     EXPECT_EQ(d.title, title);
-    if (gui::Element* surface = w.control_container(); surface && surface != &w)
-        d.controls = qtgui::drawn_window(*surface).controls;
     expect_drawn_whole(d);
     for (const std::string& n : names) EXPECT_NE(w.control(rt::Symbol(n)), nullptr) << n;
 }

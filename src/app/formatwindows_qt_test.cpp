@@ -259,24 +259,22 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
             rt::create("VARWINDOW"_sym, {Value(shell), Value(), Value(), Value("SI")}));
         rt::send(*w, "SHOW"_sym);
         for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+        // A data window's controls lie on its surface, measured with the
+        // window where the surface shows them.
         const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
         expect_drawn_whole(d);
         EXPECT_EQ(d.title, "Variable List");
-        // A data window's controls lie on its surface: measured there.
-        gui::Element* surface = w->control_container();
-        ASSERT_NE(surface, nullptr);
-        const qtgui::DrawnWindow on = qtgui::drawn_window(*surface);
         std::vector<std::string> keys;
-        for (const qtgui::DrawnControl& c : on.controls)
+        for (const qtgui::DrawnControl& c : d.controls)
             if (c.visible) keys.push_back(c.key);
         EXPECT_EQ(keys, (std::vector<std::string>{"VARBROWSER", "PBOK"}));
-        qtgui::DrawnWindow controls = d;
-        controls.controls = on.controls;
-        expect_drawn_whole(controls);
         EXPECT_EQ(shown_text(*w, "PBOK"), "O&K");
-        // The grid above the button, both inside the surface.
-        ASSERT_EQ(on.controls.size(), 2u);
-        const gui::Rect grid = on.controls[0].rect, ok = on.controls[1].rect;
+        // The grid above the button, both inside the surface (unscrolled,
+        // at the client area's corner).
+        gui::Element* surface = w->control_container();
+        ASSERT_NE(surface, nullptr);
+        ASSERT_EQ(d.controls.size(), 2u);
+        const gui::Rect grid = d.controls[0].rect, ok = d.controls[1].rect;
         const gui::Rect area = qtgui::widget_rect(*surface);
         EXPECT_LE(grid.y + grid.height, ok.y);
         EXPECT_LE(ok.y + ok.height, area.height);
@@ -292,12 +290,9 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
         auto f = rt::ref_cast<gui::WINDOW>(rt::create("FORMATDESC"_sym, {Value(shell), Value(), formats}));
         rt::send(*f, "SHOW"_sym);
         for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
-        const qtgui::DrawnWindow d = qtgui::drawn_window(*f);
-        expect_drawn_whole(d);
-        EXPECT_EQ(d.title, "Format Discription Window");
-        qtgui::DrawnWindow controls = d;
-        controls.controls = qtgui::drawn_window(*f->control_container()).controls;
+        const qtgui::DrawnWindow controls = qtgui::drawn_window(*f);
         expect_drawn_whole(controls);
+        EXPECT_EQ(controls.title, "Format Discription Window");
         std::map<std::string, qtgui::DrawnControl> by_key;
         for (const qtgui::DrawnControl& c : controls.controls) by_key[c.key] = c;
         for (const char* key : {"MFMTSR", "MFMTTYPE", "MFMTDESC", "SC_SERIES", "SC_TYPE", "SC_DESC"})

@@ -28,8 +28,9 @@ constexpr uint32_t kEdit = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BOR
 constexpr uint32_t kList = 0x0003;  // a drop-down list
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCTXT1", "TBFIXEDTEXT", ControlKind::Text, "Last Year Company", {4, 8, 52, 10}},
-    {101, "ODCMLASTYEARCOIS", "ECOMPANYNAMESLE", ControlKind::Edit, "", {58, 6, 214, 12}, kEdit, "Last Year Company"},
+    // The first label is the longest: its edit starts after it.
+    {100, "OCCTXT1", "TBFIXEDTEXT", ControlKind::Text, "Last Year Company", {4, 8, 69, 10}},
+    {101, "ODCMLASTYEARCOIS", "ECOMPANYNAMESLE", ControlKind::Edit, "", {75, 6, 197, 12}, kEdit, "Last Year Company"},
     {102, "OCCTXT2", "TBFIXEDTEXT", ControlKind::Text, "Round Off:", {4, 24, 52, 10}},
     {103, "ODCMROUND_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 22, 40, 12}, kEdit, "Round Off"},
     {104, "ODCMROUND_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 22, 170, 80}, kList, "Round Off"},

@@ -1,6 +1,7 @@
 // The layout check of every window class the program registers: each is
 // opened on the Qt backend over a company folder with its default data, and
-// what Qt draws is measured in the fonts the widgets draw with (labels,
+// what Qt draws is measured in the fonts the widgets draw with (a data
+// window's controls on its form surface, where the surface shows them; labels,
 // check boxes, radio buttons, group titles, buttons and tabs show their whole
 // text; no two controls of a window overlap, inside a group box or not; a
 // closed combo box is as tall as a line edit; the window lies on the
@@ -32,6 +33,7 @@
 #include "app/start.h"
 #include "app/x11_testkit.h"
 #include "platform/gui/control.h"
+#include "platform/gui/datawindow.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -936,6 +938,69 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
                                             "text #110", "overlap #106/#109", "page #111/page1", "place window"};
     EXPECT_EQ(found, expected);
     rt::send(*w, "DESTROY"_sym);
+    gui::Model::reset(gui::make_headless_backend());
+}
+
+// A data window's controls sit on the surface inside its form frame: the
+// check reads them there, placed in the window's client area where the
+// surface shows them. A label too narrow and two edits over each other on
+// the form are found (a check box and a label that fit are not), each
+// control lies where its layout puts it, and scrolling the surface moves
+// every control up by as much.
+TEST(WindowLayoutOnQt, TheCheckSeesADataWindowsControlsOnItsScrolledSurface) {
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    using gui::ControlKind;
+    const gui::DialogTemplate form = gui::DialogTemplate("LayoutCheckForm", 0, 0, 200, 120)
+                                         .with_caption("Party")
+                                         .control(201, ControlKind::Text, "Supervisor Password", 4, 6, 20, 10)
+                                         .control(202, ControlKind::Edit, "", 4, 20, 80, 12)
+                                         .control(203, ControlKind::Edit, "", 40, 24, 80, 12)
+                                         .control(204, ControlKind::CheckBox, "Floppy", 4, 60, 80, 10)
+                                         .control(205, ControlKind::Text, "Books Up To", 4, 80, 100, 10);
+    gui::resources().add(form);
+    rt::Ref<rt::Object> shell = rt::create("SHELLWINDOW"_sym);
+    rt::send(*shell, "SHOW"_sym);
+    auto w = rt::ref_cast<gui::DATAWINDOW>(rt::create("DATAWINDOW"_sym, {Value(shell), Value("LayoutCheckForm")}));
+    w->build_layout_controls();
+    rt::send(*w, "SHOW"_sym);
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+    ASSERT_TRUE(d.ok);
+    std::vector<std::string> keys;
+    for (const qtgui::DrawnControl& c : d.controls) keys.push_back(c.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"#201", "#202", "#203", "#204", "#205"}));
+    std::set<std::string> found;
+    for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
+    EXPECT_EQ(found, (std::set<std::string>{"text #201", "overlap #202/#203"}));
+    // Unscrolled, each control lies in the client area where the layout
+    // places it on the surface, and where its widget is drawn.
+    const gui::Size units = gui::model().backend().dialog_base_units(form.font);
+    const gui::Rect client = qtgui::widget_rect(*w);
+    ASSERT_EQ(d.controls.size(), form.controls.size());
+    for (size_t i = 0; i < d.controls.size(); ++i) {
+        const gui::Rect laid = gui::du_to_pixels(form.controls[i].du, units);
+        const gui::Rect drawn = qtgui::widget_rect(*d.controls[i].element);
+        const gui::Rect& r = d.controls[i].rect;
+        EXPECT_EQ(std::vector<int>({r.x, r.y, r.width, r.height}),
+                  std::vector<int>({laid.x, laid.y, laid.width, laid.height}))
+            << d.controls[i].key;
+        EXPECT_EQ(std::vector<int>({r.x, r.y}), std::vector<int>({drawn.x - client.x, drawn.y - client.y}))
+            << d.controls[i].key;
+        EXPECT_TRUE(d.controls[i].visible) << d.controls[i].key;
+    }
+    // The surface scrolled down by 15 pixels: every control 15 higher.
+    rt::send(*w->form_frame(), "UPDATESCROLLPOS"_sym, {Value(15), Value("VSCR"_sym)});
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+    const qtgui::DrawnWindow s = qtgui::drawn_window(*w);
+    ASSERT_EQ(s.controls.size(), d.controls.size());
+    for (size_t i = 0; i < s.controls.size(); ++i) {
+        EXPECT_EQ(s.controls[i].rect.x, d.controls[i].rect.x) << s.controls[i].key;
+        EXPECT_EQ(s.controls[i].rect.y, d.controls[i].rect.y - 15) << s.controls[i].key;
+    }
+    rt::send(*w, "DESTROY"_sym);
+    rt::send(*shell, "DESTROY"_sym);
     gui::Model::reset(gui::make_headless_backend());
 }
 

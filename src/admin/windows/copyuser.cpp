@@ -43,7 +43,7 @@ constexpr ui::ControlDecl kControls[] = {
      "TBFIXEDTEXT",
      ControlKind::Text,
      "Enter User whose menu settings to be copy",
-     {6, 52, 180, 12}},
+     {6, 52, 181, 12}},
     {107,
      "ODCMUMCOPYNAME",
      "TBCOMBOBOX",

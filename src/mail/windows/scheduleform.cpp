@@ -66,12 +66,14 @@ constexpr ui::ControlDecl kControls[] = {
      gui::WS_GROUP,
      "Report Options"},
     {111, "OCCOPTEVERYDAY", "TBRADIOBUTTON", ControlKind::RadioButton, "EveryDay", {4, 66, 46, 11}, 0, "EveryDay"},
+    // The two long repetition buttons are a unit wider than their texts
+    // need on Windows: Qt's indicator leaves them less room.
     {112,
      "OCCOPTONTHISDAY",
      "TBRADIOBUTTON",
      ControlKind::RadioButton,
      "On This Day Every Week",
-     {4, 77, 95, 11},
+     {4, 77, 96, 11},
      0,
      "On This Day Every Week"},
     {113,
@@ -79,7 +81,7 @@ constexpr ui::ControlDecl kControls[] = {
      "TBRADIOBUTTON",
      ControlKind::RadioButton,
      "On This Date Every Month",
-     {4, 88, 99, 11},
+     {4, 88, 100, 11},
      0,
      "On This Date Every Month"},
     {114, "ODCMDAYNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {104, 77, 56, 38}, kList, "Day Name"},
@@ -566,7 +568,9 @@ Value MAILSCHEDULARBROWSER::POSTINIT(rt::Args a) {
 
 Value MAILSCHEDULARBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
-    TBTBWIDTH = 40;
+    // The list's narrow buttons: 43 pixels, the least that shows "Remove"
+    // whole in the toolkit's button font.
+    TBTBWIDTH = 43;
     ui::TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADD({Value("Copy"), Value("COPYMAILSCH"_sym), Value("Copy Mail Scheduler Entry "), Value(), Value(true),
                   Value(true)});

@@ -168,15 +168,33 @@ void measure_tabs(QTabBar& t, const DrawnControl& bar, std::vector<DrawnControl>
     }
 }
 
-void measure_children(QtBackend& b, gui::Element& holder, int depth, int container, DrawnWindow& out) {
+// Where a widget lies in a widget it sits in (its own parent or one further
+// up): a control on a data window's surface is placed in the window's
+// client area, moved as far as the surface is scrolled.
+gui::Rect rect_in(QWidget& w, QWidget& base) {
+    return rect_of(QRect(w.mapTo(&base, QPoint(0, 0)), w.size()));
+}
+
+// The controls of a holder (the window, a page of it, or the scrolled
+// surface and frame of a data window between it and its controls), each
+// placed in base: the client area or the page they are drawn on.
+void measure_children(QtBackend& b, gui::Element& holder, QWidget& base, int depth, int container,
+                      DrawnWindow& out) {
     for (gui::Element* e : holder.children()) {
         QWidget* w = b.widget(*e);
         if (!w) continue;
         if (e->is_window()) {
             // A page inside the window (a tab's dialog): its controls lie on it.
             if (depth > 0 || !w->isVisible()) continue;
-            out.pages.push_back(rect_of(w->geometry()));
-            measure_children(b, *e, depth + 1, static_cast<int>(out.pages.size()) - 1, out);
+            out.pages.push_back(rect_in(*w, base));
+            measure_children(b, *e, *w, depth + 1, static_cast<int>(out.pages.size()) - 1, out);
+            continue;
+        }
+        if (!dynamic_cast<gui::CONTROL*>(e)) {
+            // No control but a holder of them (a data window's form frame and
+            // the surface in it): its controls are the window's, drawn
+            // where the holder shows them.
+            if (w->isVisible()) measure_children(b, *e, base, depth, container, out);
             continue;
         }
         DrawnControl d;
@@ -184,7 +202,7 @@ void measure_children(QtBackend& b, gui::Element& holder, int depth, int contain
         d.key = e->name_symbol() ? std::string(e->name_symbol().name()) : "#" + std::to_string(e->control_id());
         d.depth = depth;
         d.container = container;
-        d.rect = rect_of(w->geometry());
+        d.rect = rect_in(*w, base);
         d.visible = w->isVisible();
         if (dynamic_cast<gui::GROUPBOX*>(e)) {
             measure_group(*w, *e, d);
@@ -256,7 +274,7 @@ DrawnWindow drawn_window(gui::Element& window) {
         out.title_need = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(o.text);
         out.title_room = label.width();
     }
-    measure_children(*b, window, 0, -1, out);
+    measure_children(*b, window, *client, 0, -1, out);
     return out;
 }
 

@@ -26,7 +26,10 @@ struct DrawnControl {
     int depth = 0;         // 0: on the window's client area; 1: on a page of it
     int container = -1;    // the page (an index into DrawnWindow::pages) it lies on, -1: the client area
     std::string text;      // the text it shows (code page 437, mnemonics gone)
-    gui::Rect rect;        // in its container's client area, y down
+    // In its container's client area, y down. A data window's controls sit
+    // on its scrolled surface: they are placed in the window's client area
+    // where the surface shows them, moved by the scroll.
+    gui::Rect rect;
     bool visible = false;  // shown on screen
     // Text controls: the text's room and what it needs in the widget's font
     // (check and radio indicators, button frames and icons, a group frame's
@@ -56,7 +59,8 @@ struct DrawnWindow {
     std::vector<DrawnControl> controls;
 };
 
-// Measures a shown window and its controls (and those of its pages).
+// Measures a shown window and its controls (and those of its pages), a
+// data window's those on its surface.
 DrawnWindow drawn_window(gui::Element& window);
 
 // Puts an element's widget elsewhere (x and y in its parent widget, y
