@@ -3,6 +3,7 @@
 #include "formats/exchange/blocklists.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 
 namespace formats::exchange {
@@ -35,7 +36,7 @@ void add_main_window_commands(const rt::Class& main_window) {
         return start_class(w, "CTRANSFERFORMATDESC"_sym, "START"_sym, {}, {});
     });
     c.add_method("IMPORTFORMAT"_sym, [](rt::Object& w, rt::Args) {
-        return start_class(w, "IMPORTFORMAT"_sym, "SHOW"_sym, {rt::Value(&w)}, {});
+        return start_class(w, "IMPORTFORMAT"_sym, gui::msg::SHOW(), {rt::Value(&w)}, {});
     });
 }
 
