@@ -114,8 +114,7 @@ bool write_exchange_table(FORMAT& fmt, int id, const std::string& folder) {
     return true;
 }
 
-bool write_text_file(FORMAT& fmt, const std::string& doc_type, int id, const std::string& path) {
-    const std::string text = old_layout_text(fmt, doc_type, id);
+bool write_text(const std::string& text, const std::string& path) {
     const std::string working = path + ".$$$";
     if (!os::write_file(working, text).ok() || !replace_file(working, path)) {
         os::erase_file(working);
@@ -123,6 +122,10 @@ bool write_text_file(FORMAT& fmt, const std::string& doc_type, int id, const std
         return false;
     }
     return true;
+}
+
+bool write_text_file(FORMAT& fmt, const std::string& doc_type, int id, const std::string& path) {
+    return write_text(old_layout_text(fmt, doc_type, id), path);
 }
 
 // A dBase table whose records are all in the file: a copy broken off holds
@@ -254,6 +257,23 @@ bool export_format(const std::string& doc_type, int id, const std::string& folde
     return done;
 }
 
+bool export_listed_format(const std::string& doc_type, int id, const std::string& folder_in,
+                          const std::string& text_file, const rt::Array& blocks) {
+    using namespace exformat_cpp;
+    if (rt::alltrim(text_file).empty()) return export_format(doc_type, id, folder_in, text_file);
+    status_message("Exporting Format");
+    rt::Ref<FORMAT> fmt = open_format();
+    std::string folder = rt::alltrim(folder_in);
+    if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) folder += '\\';
+    bool done = false;
+    if (fmt && fmt->used() && MAKEDIR(Value(folder)) == 0)
+        done = write_text(listed_layout_text(*fmt, id, blocks),
+                          folder + EXTENSION(Value(rt::alltrim(text_file)), Value(".PRN")));
+    if (fmt) fmt->CLOSE();
+    status_message("Completed");
+    return done;
+}
+
 ImportEnd import_exchange_table(const std::string& file, const std::string& doc_type, int id) {
     using namespace exformat_cpp;
     WorkFolder work;
@@ -370,7 +390,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
     OPARAMWINDOW = Value(rt::create("PARAMETERDATAWINDOW"_sym, {OWNER}));
     // The description's lookup opens the format list as its pick list: a
     // plain edit while the program has no format list.
-    const bool with_lookup = rt::is_class("EFORMATDESCSLE"_sym) && rt::is_class("FORMATDESCBROWSER"_sym);
+    const bool with_lookup = rt::is_class(rt::Symbol(description_lookup)) && rt::is_class(rt::Symbol(description_list));
     // The radio buttons come before their group, which takes the buttons
     // drawn before it.
     core::add_param_rows(OPARAMWINDOW,
@@ -393,7 +413,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                            .value = Value(""),
                            .spec = DBFSERVER::spec("CHARACTER40"),
                            .kind = ParamKind::Edit,
-                           .actual = with_lookup ? "EFORMATDESCSLE" : nullptr},
+                           .actual = with_lookup ? description_lookup : nullptr},
                           {.row = 4,
                            .col = 2,
                            .caption = Value("DOS"),

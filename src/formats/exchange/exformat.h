@@ -32,6 +32,12 @@ namespace formats::exchange {
 // when it has no extension). Folder errors were shown; FALSE then.
 bool export_format(const std::string& doc_type, int id, const std::string& folder, const std::string& text_file);
 
+// EXPORTSTART of the accounts format list: as export_format, the text file
+// holding the blocks of `blocks` ({caption, block name} rows, the first
+// line's block first), each stored under its own name.
+bool export_listed_format(const std::string& doc_type, int id, const std::string& folder, const std::string& text_file,
+                          const rt::Array& blocks);
+
 // How an import ended.
 enum class ImportEnd {
     Stored,   // the format's lines were replaced
@@ -62,6 +68,9 @@ public:
     std::string MFMTSR;
     int32_t MFMTID = 0;
     rt::Array BLOCKSARRAY;
+    // The lookup edit of the "Import As" row and the format list it opens.
+    const char* description_lookup = "EFORMATDESCSLE";
+    const char* description_list = "FORMATDESCBROWSER";
 
     // INIT(owner).
     rt::Value INIT(rt::Args a);

@@ -109,6 +109,42 @@ void append_old_block(DBFSERVER& t, const std::string& doc_type, int id, const s
     }
 }
 
+void append_stored_block(DBFSERVER& t, int id, const std::string& block, std::string& text, long& count) {
+    using namespace textexport_cpp;
+    const std::string name = rt::upper(rt::alltrim(block));
+    t.seek(Value(id_key(id) + name), true);
+    while (!t.eof() && whole(t.get("FMTID"_sym)) == id && block_of(t) == name) {
+        const std::string line = take_line(t, id, name);
+        if (line.empty() || line[0] != '*') ++count;
+        text += file_line(line) + "\r\n";
+    }
+}
+
+std::string listed_layout_text(DBFSERVER& t, int id, const rt::Array& blocks) {
+    using namespace textexport_cpp;
+    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    t.lib_setorder(Value("FMT_CD"));
+    std::string comments;
+    std::string first;
+    t.seek(Value(id_key(id) + "FIRSTLINE"), true);
+    while (!t.eof() && whole(t.get("FMTID"_sym)) == id && block_of(t) == "FIRSTLINE") {
+        const std::string line = take_line(t, id, "FIRSTLINE");
+        (!line.empty() && line[0] == '*' ? comments : first) += file_line(line) + "\r\n";
+    }
+    std::string body;
+    for (size_t i = 2; i <= blocks.size(); ++i) {
+        const Value row = blocks.get(i);
+        const std::string name =
+            rt::upper(rt::alltrim(rt::string_or_empty(row.is_array() ? row.array_value().get(2) : row)));
+        if (name.empty()) continue;
+        long count = 0;
+        append_stored_block(t, id, name, body, count);
+        first = set_layout_value(name, first, std::to_string(count));
+    }
+    t.lib_setorder(order);
+    return comments + "\r\n" + first + "\r\n" + body;
+}
+
 std::string old_layout_text(DBFSERVER& t, const std::string& doc_type, int id) {
     using namespace textexport_cpp;
     const Value order = rt::send(t, dbf::msg::INDEXORD());

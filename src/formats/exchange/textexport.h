@@ -32,4 +32,15 @@ void append_old_block(DBFSERVER& table, const std::string& doc_type, int id, con
 // The text of format `id` of document type `doc_type` in the older layout.
 std::string old_layout_text(DBFSERVER& table, const std::string& doc_type, int id);
 
+// The lines of one block of format `id`, stored under the block's own
+// name, appended to `text` as GETONEBLOCK appends them; the lines that are
+// not comments are added to `count`.
+void append_stored_block(DBFSERVER& table, int id, const std::string& block, std::string& text, long& count);
+
+// The text of format `id` in the older layout with the blocks of a list of
+// {caption, block name} rows whose first row is the first line's block:
+// each further block written under its own name, its count of lines set
+// in the layout line.
+std::string listed_layout_text(DBFSERVER& table, int id, const rt::Array& blocks);
+
 }  // namespace formats::exchange

@@ -5,6 +5,7 @@
 #include "accounts/windows/register.h"
 #include "declared_classes/formats_windows.h"
 #include "formats/register.h"
+#include "formats/windows/accformatlist.h"
 #include "formats/windows/seriespicker.h"
 #include "reports/windows/register.h"
 
@@ -18,6 +19,7 @@ void register_classes() {
         formats::register_classes();
         declared_classes::register_formats_windows();
         register_series_picker();
+        register_accounts_format_list();
     });
 }
 

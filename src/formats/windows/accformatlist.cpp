@@ -1,0 +1,329 @@
+#include "formats/windows/accformatlist.h"
+
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "formats/exchange/textexport.h"
+#include "formats/exchange/textimport.h"
+#include "formats/store/doctypes.h"
+#include "formats/store/loader.h"
+#include "formats/store/writer.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/element.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/format.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace FORMATDESCBROWSERAC_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Sr.", "FMTSR", 4},
+    {"Description", "FMTDESC", 40},
+    {"ID", "FMTID", 3},
+    {"Type", "FMTTYPEDESC", 15},
+};
+
+constexpr int kWidth = 625;
+constexpr size_t kDescriptionLength = 40;
+
+}  // namespace FORMATDESCBROWSERAC_decl
+
+namespace accformatlist_cpp {
+
+int32_t whole(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : 0; }
+
+bool is_kind(const Value& v, rt::Symbol cls) {
+    auto* e = v.is_object() ? dynamic_cast<gui::Element*>(v.object_value()) : nullptr;
+    return e && e->alive() && rt::is_instance_of(*e, cls);
+}
+
+Value field(const Value& s, rt::Symbol name) { return rt::send(s, dbf::msg::FIELDGET(), {Value(name)}); }
+
+}  // namespace accformatlist_cpp
+
+Value FORMATDESCBROWSERAC::POSTINIT(rt::Args a) {
+    using namespace FORMATDESCBROWSERAC_decl;
+    Value s = a[2].is_object() ? a[2] : Value(rt::create("FORMAT"_sym));
+    rt::send(s, dbf::msg::SETORDER(), {Value("FMT_MST")});
+    rt::send(s, dbf::msg::GOTOP());
+    const Value options = a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), Value("FMT_MST")}) : a[3];
+    TBWINDOWSYM = Value("FORMATDESCAC"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Format Desc List"));
+    ui::use_columns(Value(grid()), s, kColumns);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(kWidth), Value(), Value(), Value(), Value(), Value(),
+                                  Value(), Value(true), Value(true), Value(true)});
+}
+
+Value FORMATDESCBROWSERAC::SHOW(rt::Args a) {
+    Value r = ui::TBTABLE::SHOW(a);
+    if (alive()) TBTOOLBARDISABLE({Value("TBORDER"_sym)});
+    return r;
+}
+
+Value FORMATDESCBROWSERAC::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return Value(true);
+    TBTBWIDTH = 40;
+    ui::TBTABLE::ADDTOOLBAR(a);
+    TBTOOLBARADDGAP({});
+    auto add = [this](const char* caption, rt::Symbol command, const char* tip) {
+        TBTOOLBARADD({Value(caption), Value(command), Value(tip)});
+    };
+    add("&Edit", "EDITFORMAT"_sym, "Edit Format");
+    add("Expor&t", "EXPORTFORMAT"_sym, "Export Format");
+    add("&Default", "DEFAULTFMT"_sym, "Add Default Format");
+    add("&Copy", "COPYFORMAT"_sym, "Copy Format");
+    add("&Import", "IMPORTFORMAT"_sym, "Import Format");
+    TBTOOLBARSHOW({});
+    return Value(true);
+}
+
+Value FORMATDESCBROWSERAC::CHANGEWINDOW(rt::Args a) {
+    using accformatlist_cpp::is_kind;
+    // The form in use is kept in the slot of its own kind, so that each is
+    // made once whatever the order the two are opened in.
+    if (is_kind(TBWINDOW, "FORMATEDITORAC"_sym)) {
+        FORMATEDITWINDOW = TBWINDOW;
+    } else if (is_kind(TBWINDOW, "FORMATDESCAC"_sym)) {
+        FORMATDESCWINDOW = TBWINDOW;
+    }
+    const bool editor = a[0].is_symbol() && a[0].symbol_value() == "FORMATEDIT"_sym;
+    TBWINDOW = editor ? FORMATEDITWINDOW : FORMATDESCWINDOW;
+    TBWINDOWSYM = Value(editor ? "FORMATEDITORAC"_sym : "FORMATDESCAC"_sym);
+    return Value(true);
+}
+
+Value FORMATDESCBROWSERAC::EDITFORMAT(rt::Args) {
+    CHANGEWINDOW({Value("FORMATEDIT"_sym)});
+    TBMODIFY({});
+    // No format to open (an empty list, a form that could not be made):
+    // Add, Modify and View stay with the description form.
+    if (!accformatlist_cpp::is_kind(TBWINDOW, "FORMATEDITORAC"_sym) ||
+        !rt::is_true(rt::send(TBWINDOW, gui::msg::ISVISIBLE())))
+        CHANGEWINDOW({Value("FORMATDESC"_sym)});
+    return Value(true);
+}
+
+bool FORMATDESCBROWSERAC::DEFAULTFMT() {
+    Value s = server();
+    auto* table = dynamic_cast<FORMAT*>(s.is_object() ? s.object_value() : nullptr);
+    if (!table || ISEOF()) return false;
+    const Value id = table->get("FMTID"_sym);
+    if (table->ISFORMATEXIST(id) &&
+        !util::ui().yes_no_box(Value(this), "Default Format", "Format allready exist\r\nDo you want to overwrite it"))
+        return false;
+    rt::send(s, "CREATEFMT"_sym);
+    if (ui::TBBROWSER* g = grid()) g->REFRESH({Value("RETAINCURRENTROW"_sym)});
+    return true;
+}
+
+bool FORMATDESCBROWSERAC::COPYFORMAT() {
+    using namespace accformatlist_cpp;
+    Value s = server();
+    auto* table = dynamic_cast<FORMAT*>(s.is_object() ? s.object_value() : nullptr);
+    if (!table || ISEOF()) return false;
+    formats::exchange::status_message("Copying Format");
+    const Value record = rt::send(s, dbf::msg::RECNO());
+    rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
+    const Value type = table->get("FMTSR"_sym);
+    const Value id = table->get("FMTID"_sym);
+    const Value kind = table->get("FMTLINEINO"_sym);
+    const std::string description =
+        ("Copy of " + rt::rtrim(table->FMTDESC())).substr(0, FORMATDESCBROWSERAC_decl::kDescriptionLength);
+    const rt::Array lines = formats::load_format_lines(id);
+    const int32_t copy = table->APPENDRECORD(type, Value(description), Value(""), kind);
+    bool written = false;
+    if (copy > 0) {
+        table->COMMITANDUNLOCK();
+        written = formats::UPDATEFORMAT(type, Value(copy), Value(lines));
+    }
+    rt::send(s, dbf::msg::GOTO(), {record});
+    rt::send(s, dbf::msg::RESETNOTIFICATION());
+    if (ui::TBBROWSER* g = grid()) g->REFRESH({Value("RETAINCURRENTROW"_sym)});
+    if (copy <= 0) {
+        formats::exchange::status_message("");
+        util::ui().error_box(Value(this), "The format could not be copied: no new format could be added");
+        return false;
+    }
+    if (!written) {
+        formats::exchange::status_message("");
+        util::ui().error_box(Value(this), "The lines of the format could not be written to its copy " +
+                                              rt::alltrim(description) + " (ID " + std::to_string(copy) + ")");
+        return false;
+    }
+    formats::exchange::status_message("Completed");
+    return true;
+}
+
+Value FORMATDESCBROWSERAC::EXPORTSTART(rt::Args) {
+    Value s = server();
+    if (ISEOF()) return Value(false);
+    const Value type = accformatlist_cpp::field(s, "FMTSR"_sym);
+    const int id = accformatlist_cpp::whole(accformatlist_cpp::field(s, "FMTID"_sym));
+    return Value(formats::exchange::export_listed_format(rt::string_or_empty(type), id, MPATH, MFILENAME,
+                                                         GETFMTBLOCKSAC({type, Value(0)})));
+}
+
+rt::Array FORMATDESCBROWSERAC::GETBLOCKID(rt::Args a) { return rt::Array{Value(rt::string_or_empty(a[1]))}; }
+
+Value FORMATDESCBROWSERAC::GETONEBLOCK(rt::Args a) {
+    auto* table = a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
+    if (!table) return Value();
+    std::string text = rt::string_or_empty(a[4]);
+    long count = a[5].is_number() ? static_cast<long>(a[5].as_long()) : 0;
+    for (const Value& block : GETBLOCKID({a[1], a[3]}))
+        formats::exchange::append_stored_block(*table, accformatlist_cpp::whole(a[2]), rt::string_or_empty(block), text,
+                                               count);
+    rt::store(a, 4, Value(text));
+    rt::store(a, 5, Value(static_cast<int32_t>(count)));
+    return Value();
+}
+
+Value FORMATDESCBROWSERAC::IMPORTFORMAT(rt::Args) {
+    rt::Ref<rt::Object> w = rt::create("IMPORTFORMATAC"_sym, {GOMAINWINDOW});
+    return rt::send(*w, gui::msg::SHOW());
+}
+
+Value FORMATDESCBROWSERAC::TBEXIT(rt::Args a) {
+    using accformatlist_cpp::is_kind;
+    Value editor = is_kind(TBWINDOW, "FORMATEDITORAC"_sym) ? TBWINDOW : FORMATEDITWINDOW;
+    if (is_kind(editor, "FORMATEDITORAC"_sym)) {
+        if (rt::is_true(rt::send(editor, gui::msg::ISVISIBLE()))) return Value(false);
+        const Value line_form = rt::access(editor, "TBDETAILWINDOW"_sym);
+        if (is_kind(line_form, "TBFORM"_sym) && rt::is_true(rt::send(line_form, gui::msg::ISVISIBLE())))
+            return Value(false);
+        rt::send(editor, "TBDETAILDESTROY"_sym);
+        const Value data = rt::access(rt::access(editor, "TBDETAILBROWSER"_sym), gui::msg::SERVER());
+        if (AUTOCLOSESERVER && data.is_object()) rt::try_send(data, dbf::msg::CLOSE());
+        rt::send(editor, gui::msg::DESTROY());
+        if (TBWINDOW.is_object() && TBWINDOW.object_value() == editor.object_value()) TBWINDOW = Value();
+    }
+    FORMATEDITWINDOW = Value();
+    // The framework closes the form in use; the description form is that
+    // one whenever it exists.
+    if (!TBWINDOW.is_object() && is_kind(FORMATDESCWINDOW, "FORMATDESCAC"_sym)) TBWINDOW = FORMATDESCWINDOW;
+    Value r = ui::TBTABLE::TBEXIT(a);
+    if (rt::is_true(r)) FORMATDESCWINDOW = Value();
+    return r;
+}
+
+rt::Array FORMATDESCBROWSERAC::GETFMTBLOCKSAC(rt::Args a) {
+    return formats_windows::accounts_format_blocks(a[0], a[1]);
+}
+
+const rt::Class& FORMATDESCBROWSERAC::static_class() {
+    using L = FORMATDESCBROWSERAC;
+    static const rt::Class& c = rt::ClassDef<L>("FORMATDESCBROWSERAC", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("FORMATDESCWINDOW", &L::FORMATDESCWINDOW)
+                                    .ivar("FORMATEDITWINDOW", &L::FORMATEDITWINDOW)
+                                    .ivar("MCAPTION", &L::MCAPTION)
+                                    .ivar("MPATH", &L::MPATH)
+                                    .ivar("OPARAMWINDOW", &L::OPARAMWINDOW)
+                                    .ivar("MFILENAME", &L::MFILENAME)
+                                    .method("POSTINIT", &L::POSTINIT)
+                                    .method("SHOW", &L::SHOW)
+                                    .method("ADDTOOLBAR", &L::ADDTOOLBAR)
+                                    .method("CHANGEWINDOW", &L::CHANGEWINDOW)
+                                    .method("EDITFORMAT", &L::EDITFORMAT)
+                                    .method("DEFAULTFMT", &L::DEFAULTFMT)
+                                    .method("COPYFORMAT", &L::COPYFORMAT)
+                                    .method("TBEXIT", &L::TBEXIT)
+                                    .method("GETFMTBLOCKSAC", &L::GETFMTBLOCKSAC)
+                                    .build();
+    return c;
+}
+
+// ---- FORMATDESCAC, EFORMATDESCACSLE, IMPORTFORMATAC -------------------------------------
+
+const rt::Class& FORMATDESCAC::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<FORMATDESCAC>("FORMATDESCAC", FORMATDESC::static_class()).creatable().build();
+    return c;
+}
+
+Value EFORMATDESCACSLE::PREINIT(rt::Args a) {
+    Value r = EFORMATDESCSLE::PREINIT(a);
+    TBTABLESYM = Value("FORMATDESCBROWSERAC"_sym);
+    return r;
+}
+
+const rt::Class& EFORMATDESCACSLE::static_class() {
+    static const rt::Class& c = rt::ClassDef<EFORMATDESCACSLE>("EFORMATDESCACSLE", EFORMATDESCSLE::static_class())
+                                    .creatable()
+                                    .method("PREINIT", &EFORMATDESCACSLE::PREINIT)
+                                    .build();
+    return c;
+}
+
+Value IMPORTFORMATAC::INIT(rt::Args a) {
+    description_lookup = "EFORMATDESCACSLE";
+    description_list = "FORMATDESCBROWSERAC";
+    return IMPORTFORMAT::INIT(a);
+}
+
+const rt::Class& IMPORTFORMATAC::static_class() {
+    static const rt::Class& c = rt::ClassDef<IMPORTFORMATAC>("IMPORTFORMATAC", IMPORTFORMAT::static_class())
+                                    .creatable()
+                                    .method("INIT", &IMPORTFORMATAC::INIT)
+                                    .build();
+    return c;
+}
+
+namespace formats_windows {
+
+rt::Array accounts_format_blocks(const Value& doc_type, const Value&) {
+    rt::Array blocks = formats::format_blocks(rt::alltrim(rt::string_or_empty(doc_type)));
+    if (blocks.empty()) blocks.add(Value(rt::Array{Value("First Line"), Value("FirstLine")}));
+    return blocks;
+}
+
+namespace accformatlist_cpp {
+
+Value GETFMTBLOCKSAC(rt::Args a) { return Value(accounts_format_blocks(a[0], a[1])); }
+
+// The exchange's own commands, and in their place the accounts list's
+// export (its blocks by GETFMTBLOCKSAC, each stored under its own name)
+// and import window.
+void add_exchange_methods() {
+    auto& c = const_cast<rt::Class&>(FORMATDESCBROWSERAC::static_class());
+    formats::exchange::add_list_exchange_methods(c);
+    using L = FORMATDESCBROWSERAC;
+    auto self = [](rt::Object& o) -> L& { return static_cast<L&>(o); };
+    c.add_method("EXPORTUPDATEPARAM"_sym, [self](rt::Object& o, rt::Args a) {
+        L& list = self(o);
+        const Value w = a[0].is_object() ? a[0] : list.OPARAMWINDOW;
+        auto entered = [&w](rt::Symbol name) {
+            return rt::string_or_empty(rt::send(w, "GETPARAMVALUE"_sym, {Value(name)}));
+        };
+        list.MPATH = entered("MPATH"_sym);
+        list.MFILENAME = entered("MFILENAME"_sym);
+        if (rt::alltrim(list.MPATH).empty()) {
+            core::ui().error_box(GOMAINWINDOW, "Please Specify Path");
+            return Value(false);
+        }
+        list.EXPORTSTART({});
+        return Value(true);
+    });
+    c.add_method("EXPORTSTART"_sym, [self](rt::Object& o, rt::Args a) { return self(o).EXPORTSTART(a); });
+    c.add_method("GETBLOCKID"_sym, [self](rt::Object& o, rt::Args a) { return Value(self(o).GETBLOCKID(a)); });
+    c.add_method("GETONEBLOCK"_sym, [self](rt::Object& o, rt::Args a) { return self(o).GETONEBLOCK(a); });
+    c.add_method("IMPORTFORMAT"_sym, [self](rt::Object& o, rt::Args a) { return self(o).IMPORTFORMAT(a); });
+}
+
+}  // namespace accformatlist_cpp
+
+void register_accounts_format_list() {
+    accformatlist_cpp::add_exchange_methods();
+    if (!rt::is_function("GETFMTBLOCKSAC"_sym))
+        rt::register_function("GETFMTBLOCKSAC", &accformatlist_cpp::GETFMTBLOCKSAC);
+}
+
+}  // namespace formats_windows
