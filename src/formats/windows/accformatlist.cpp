@@ -28,7 +28,8 @@ constexpr ui::ColumnDecl kColumns[] = {
     {"Sr.", "FMTSR", 4},
     {"Description", "FMTDESC", 40},
     {"ID", "FMTID", 3},
-    {"Type", "FMTTYPEDESC", 15},
+    // Padded: the column's width is not taken from the first row's value.
+    {"Type", "{|s| PadR(s:FMTTYPEDESC, 15)}", 15},
 };
 
 constexpr int kWidth = 625;
