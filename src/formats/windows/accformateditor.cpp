@@ -182,18 +182,19 @@ Value FORMATEDITORAC::GETALLBLOCKS(rt::Args a) {
 
 Value FORMATEDITORAC::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<FORMATEDITORAC> keep(this);
+    const int key = e ? e->KEYCODE() : 0;
+    gui::Model& m = gui::model();
+    const bool plain = !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_SHIFT);
     Value r = ui::TBFORM::KEYDOWN(e);
-    const gui::Model& m = gui::model();
-    if (e && alive() && e->KEYCODE() == FORMATEDITORAC_decl::kF2 && !m.key_down(gui::VK_MENU) &&
-        !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_SHIFT))
-        KEYF2({});
+    if (key == FORMATEDITORAC_decl::kF2 && plain && alive()) KEYF2({});
     return r;
 }
 
 Value FORMATEDITORAC::KEYF2(rt::Args) {
-    const Value data = lines_server();
-    if (!data.is_object() || rt::is_true(rt::send(data, dbf::msg::EOF_()))) return Value();
-    std::string text = rt::alltrim(rt::string_or_empty(rt::send(data, dbf::msg::FIELDGET(), {Value("FMTLINE"_sym)})));
+    auto* data = dynamic_cast<gui::BARRAYSERVER*>(lines_server().object_value());
+    if (!data || data->eof()) return Value();
+    const int column = data->field_index("FMTLINE"_sym);
+    std::string text = rt::alltrim(rt::string_or_empty(data->field(column)));
     if (text.rfind("{||", 0) == 0) text = text.size() > 4 ? text.substr(3, text.size() - 4) : std::string();
     if (text.empty() || !rt::is_class("EDITFORMATAC"_sym)) return Value();
     Value designer(rt::create("EDITFORMATAC"_sym, {owner(), Value(), Value(), TBDETAILBROWSER}));
@@ -204,12 +205,12 @@ Value FORMATEDITORAC::KEYF2(rt::Args) {
 }
 
 Value FORMATEDITORAC::UPDATELINE(rt::Args a) {
-    const Value data = lines_server();
-    if (!data.is_object() || rt::is_true(rt::send(data, dbf::msg::EOF_()))) return Value(false);
+    auto* data = dynamic_cast<gui::BARRAYSERVER*>(lines_server().object_value());
+    if (!data || data->eof()) return Value(false);
     std::string text = rt::alltrim(rt::string_or_empty(a[0]));
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    rt::send(data, dbf::msg::FIELDPUT(), {Value("FMTLINE"_sym), Value(text)});
-    rt::send(data, dbf::msg::COMMIT());
+    data->set_field(data->field_index("FMTLINE"_sym), Value(text));
+    data->notify(1);
     rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
     return Value(true);
 }

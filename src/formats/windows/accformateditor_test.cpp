@@ -1,0 +1,197 @@
+// The accounts block editor on the robot, opened by the accounts format
+// list's "&Edit": one block edited in the grid and saved (renumbered, the
+// other blocks kept), the editor reused by the next "&Edit"; the read-only
+// view of all blocks; a block the format lacks; OK over an empty block and
+// the list that does not close under the editor; the line designer on F2.
+#include "formats/windows/accformat_testkit.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
+#include "ui/classdef.h"
+
+namespace accformateditor_test {
+
+using namespace accformattest;
+using gui::test::kAlt;
+using gui::test::kCtrl;
+using gui::test::kShift;
+using Texts = std::vector<std::string>;
+
+// The line designer as the editor calls it: what it was given, and the
+// line its OK hands back.
+std::vector<std::string> g_designed;
+std::string g_reply;
+
+class ACLINEDESIGNERSTUB : public rt::Object {
+    RT_CLASS(ACLINEDESIGNERSTUB)
+public:
+    Value INIT(rt::Args) { return Value(this); }
+    Value UPDDATAARRAY(rt::Args a) {
+        g_designed.push_back(rt::string_or_empty(a[0]) + "|" + rt::string_or_empty(a[1]));
+        return Value(rt::Array{a[0]});
+    }
+    Value SHOW(rt::Args a) { return rt::send(a[3], "UPDATELINE"_sym, {Value(g_reply)}); }
+};
+
+const rt::Class& ACLINEDESIGNERSTUB::static_class() {
+    using S = ACLINEDESIGNERSTUB;
+    static const rt::Class& c = rt::ClassDef<S>("EDITFORMATAC")
+                                    .creatable()
+                                    .method("INIT", &S::INIT)
+                                    .method("UPDDATAARRAY", &S::UPDDATAARRAY)
+                                    .method("SHOW", &S::SHOW)
+                                    .build();
+    return c;
+}
+
+class AccountsFormatEditor : public AccountsFormatFixture {
+protected:
+    void SetUp() override {
+        AccountsFormatFixture::SetUp();
+        g_designed.clear();
+        seed_distributor();
+        open_list();
+    }
+    FORMATEDITORAC& edit(int id) {
+        on_format(id);
+        EXPECT_TRUE(rt::is_true(rt::send(*list, "EDITFORMAT"_sym)));
+        auto* e = dynamic_cast<FORMATEDITORAC*>(list->TBWINDOW.object_value());
+        if (!e) throw std::runtime_error("the list opened no block editor");
+        return *e;
+    }
+    gui::BARRAYSERVER& data(FORMATEDITORAC& e) {
+        Value g = ui::control(e, "ODCMEDITBROWSER"_sym);
+        auto* s = dynamic_cast<gui::BARRAYSERVER*>(rt::access(g, "SERVER"_sym).object_value());
+        if (!s) throw std::runtime_error("the grid has no lines");
+        return *s;
+    }
+    // The grid's rows as "number|text", as shown.
+    Texts rows(FORMATEDITORAC& e) {
+        auto* g = ui::as<ui::TBBROWSER>(ui::control(e, "ODCMEDITBROWSER"_sym));
+        Texts out;
+        for (const auto& r : g->shown_texts()) out.push_back(rt::alltrim(r[0]) + "|" + rt::rtrim(r[1]));
+        return out;
+    }
+    void choose(Dialog& d, const char* caption) {
+        d.select("MFMTBLOCK", caption);
+        d.focus("MEDITBROWSER");
+    }
+    bool active(FORMATEDITORAC& e, const char* command) {
+        return rt::is_true(e.TBTOOLBARISACTIVE({Value(rt::Symbol(command))}));
+    }
+};
+
+TEST_F(AccountsFormatEditor, OneBlockIsEditedAndTheWholeFormatSaved) {
+    FORMATEDITORAC& e = edit(3);
+    ASSERT_TRUE(e.visible());
+    EXPECT_EQ(e.caption(), "  (RECEIPT A5)");
+    Dialog d = robot->driver(e);
+    EXPECT_EQ(d.focus_name(), "MFMTBLOCK");
+    EXPECT_EQ(d.text("SC_FMTBLOCK"), "Block to Edit");
+    EXPECT_TRUE(rows(e).empty());
+    choose(d, "Detail Lines");
+    const Texts block = rows(e);
+    ASSERT_EQ(block.size(), 2u);
+    EXPECT_EQ(block[0], "1|{||ROut(\"RECEIPT\",40,_CENTER)}");
+    EXPECT_EQ(block[1].substr(0, 30), "2|{||ROut(\"Received with thank");
+    // The grid edits the block's lines: one changed, two added, one of
+    // them numbered before the first.
+    gui::BARRAYSERVER& lines = data(e);
+    lines.go_top();
+    rt::send(Value(&lines), "FIELDPUT"_sym, {Value("FMTLINE"_sym), Value("{||ROut(\"RECEIPT\",40,_LEFT)}")});
+    lines.append(rt::Array{Value(9), Value("{||ROut(\"Thank You\",40)}")});
+    lines.append(rt::Array{Value(0), Value("{||ROut(\"ORIGINAL\",40)}")});
+    d.key('O', kAlt);
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+    EXPECT_FALSE(e.visible());
+    EXPECT_EQ(lines_of(3), (Texts{"FirstLine|1|*Receipt of Shree Balaji Medicos", "FirstLine|2|{||Lines:=9}",
+                                  "Lines|1|{||ROut(\"ORIGINAL\",40)}", "Lines|2|{||ROut(\"RECEIPT\",40,_LEFT)}",
+                                  "Lines|3|" + long_line(), "Lines|4|{||ROut(\"Thank You\",40)}"}));
+    // The list is back with its description form for Add and Modify, and
+    // the master row is as it was.
+    EXPECT_EQ(list->TBWINDOWSYM.symbol_value(), "FORMATDESCAC"_sym);
+    EXPECT_EQ(list->FORMATEDITWINDOW.object_value(), &e);
+    EXPECT_EQ(masters()[1], "3 RC RECEIPT A5 0");
+    EXPECT_TRUE(list->visible());
+
+    // The next "&Edit" reuses the editor on the format as stored now.
+    FORMATEDITORAC& again = edit(7);
+    EXPECT_EQ(&again, &e);
+    EXPECT_EQ(again.caption(), "  (CHEQUE  SBI)");
+    EXPECT_TRUE(rows(again).empty());
+    choose(d, "Lines");
+    EXPECT_EQ(rows(again), Texts{"1|{||ROut(\"Name\",25)}"});
+    d.click("TBCANCEL");
+    EXPECT_EQ(lines_of(7), (Texts{"FirstLine|1|{||Lines:=1}", "Lines|1|{||ROut(\"Name\",25)}"}));
+}
+
+TEST_F(AccountsFormatEditor, AllBlocksAreShownReadOnly) {
+    FORMATEDITORAC& e = edit(3);
+    Dialog d = robot->driver(e);
+    choose(d, "All Blocks");
+    const Texts all = rows(e);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0], "1|*Receipt of Shree Balaji Medicos");
+    EXPECT_EQ(all[1], "2|{||Lines:=9}");
+    EXPECT_EQ(all[2], "1|{||ROut(\"RECEIPT\",40,_CENTER)}");
+    EXPECT_EQ(all[3].substr(0, 2), "2|");
+    for (const char* c : {"TBADD", "TBMODIFY", "TBREMOVE", "TBOK"}) EXPECT_FALSE(active(e, c)) << c;
+    EXPECT_TRUE(active(e, "TBCANCEL"));
+    choose(d, "First Line");
+    EXPECT_EQ(rows(e), (Texts{"1|*Receipt of Shree Balaji Medicos", "2|{||Lines:=9}"}));
+    for (const char* c : {"TBADD", "TBMODIFY", "TBREMOVE", "TBOK"}) EXPECT_TRUE(active(e, c)) << c;
+    d.click("TBCANCEL");
+}
+
+TEST_F(AccountsFormatEditor, ABlockTheFormatLacksStartsWithItsCaption) {
+    FORMATEDITORAC& e = edit(12);
+    Dialog d = robot->driver(e);
+    choose(d, "Header Line");
+    EXPECT_EQ(rows(e), Texts{"1|***Header Line***"});
+    d.key('O', kAlt);
+    EXPECT_EQ(lines_of(12), Texts{"Topline|1|***Header Line***"});
+}
+
+TEST_F(AccountsFormatEditor, AnEmptyBlockIsNotSavedAndTheListWaitsForTheEditor) {
+    FORMATEDITORAC& e = edit(7);
+    Dialog d = robot->driver(e);
+    choose(d, "Lines");
+    gui::BARRAYSERVER& lines = data(e);
+    lines.go_top();
+    lines.remove_current();
+    d.key('O', kAlt);
+    // Said, and nothing else asked: the format is neither saved nor removed.
+    EXPECT_EQ(boxes(), Texts{"info:  (CHEQUE  SBI):No Detail Record Exist"});
+    EXPECT_TRUE(e.visible());
+    EXPECT_EQ(lines_of(7), (Texts{"FirstLine|1|{||Lines:=1}", "Lines|1|{||ROut(\"Name\",25)}"}));
+    EXPECT_EQ(masters().size(), 3u);
+    // The list stays while its editor is open.
+    EXPECT_FALSE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
+    EXPECT_TRUE(list->alive());
+    d.click("TBCANCEL");
+    EXPECT_EQ(list->TBWINDOWSYM.symbol_value(), "FORMATDESCAC"_sym);
+    EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
+    EXPECT_FALSE(e.alive());
+}
+
+TEST_F(AccountsFormatEditor, F2OpensTheLineDesignerOnTheCurrentLine) {
+    if (!rt::is_class("EDITFORMATAC"_sym)) ACLINEDESIGNERSTUB::static_class();
+    const bool own_designer = rt::find_class("EDITFORMATAC"_sym) == &ACLINEDESIGNERSTUB::static_class();
+    if (!own_designer) GTEST_SKIP() << "the program's own line designer is tested with it";
+    FORMATEDITORAC& e = edit(7);
+    Dialog d = robot->driver(e);
+    choose(d, "Lines");
+    g_reply = "{||ROut(\"Party\",30)}  \r";
+    d.key(gui::VK_F2);
+    EXPECT_EQ(g_designed, Texts{"ROut(\"Name\",25)|ARG"});
+    EXPECT_EQ(rows(e), Texts{"1|{||ROut(\"Party\",30)}"});
+    // With a modifier held, or on an empty line: nothing.
+    for (unsigned mods : {kCtrl, kAlt, kShift}) d.key(gui::VK_F2, mods);
+    data(e).append(rt::Array{Value(2), Value("   ")});
+    d.key(gui::VK_F2);
+    EXPECT_EQ(g_designed.size(), 1u);
+    d.key('O', kAlt);
+    EXPECT_EQ(lines_of(7), (Texts{"FirstLine|1|{||Lines:=1}", "Lines|1|{||ROut(\"Party\",30)}"}));
+}
+
+}  // namespace accformateditor_test
