@@ -569,6 +569,13 @@ std::vector<Finding> run_sweep() {
              rt::assign(report, "OOWNER"_sym, Value(s.shell));
              return Opening{{report}, {}};
          }},
+        // The accounts block editor: the entry form of the accounts format
+        // list, over the list's format table.
+        {"FORMATEDITORAC",
+         [](LayoutSweep& s) {
+             Value list(rt::create("FORMATDESCBROWSERAC"_sym, {Value(s.shell), Value(), Value(), Value()}));
+             return Opening{{Value(s.shell), Value(), rt::access(list, "SERVER"_sym), list}, {}};
+         }},
         // The product list over the product rows' array server.
         {"PRODUCTBARRAYBROWSER",
          [](LayoutSweep& s) {

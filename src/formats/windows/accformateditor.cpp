@@ -96,7 +96,8 @@ Value FORMATEDITORAC::POSTINIT(rt::Args a) {
 }
 
 Value FORMATEDITORAC::ADDTOOLBAR(rt::Args a) {
-    TBTBWIDTH = 40;
+    // Wide enough for "Remove" in the form's font scaled to the screen.
+    TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
     TBTOOLBARADD({Value("Edit"), Value("KEYF2"_sym), Value("F2->Edit Line")});

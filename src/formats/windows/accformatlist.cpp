@@ -71,7 +71,8 @@ Value FORMATDESCBROWSERAC::SHOW(rt::Args a) {
 
 Value FORMATDESCBROWSERAC::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
-    TBTBWIDTH = 40;
+    // Wide enough for "Remove" and "Modify" in the toolkit's font.
+    TBTBWIDTH = 43;
     ui::TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
     auto add = [this](const char* caption, rt::Symbol command, const char* tip) {
