@@ -173,6 +173,24 @@ TEST_F(AccountsFormatList, ExportsToATextFileAndToTheExchangeTable) {
     EXPECT_EQ(ui.count("yesno"), 1u);
     EXPECT_EQ(lines_of(12), lines_of(3));
     EXPECT_EQ(ui.shown.back().text, "Completed");
+
+    // The text file read back into another receipt gives the same lines.
+    master(4, "RC", "RECEIPT A4", 0);
+    ui.shown.clear();
+    rt::send(*list, "IMPORTFORMAT"_sym);
+    Dialog t = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    t.set("MFILENAME", dir.win() + "EXPORT\\RECEIPTS\\RCPT.PRN");
+    t.set("MFMTDESC", "RECEIPT A4");
+    t.type("\r");
+    t.click("PUSHOKBUTTON");
+    EXPECT_FALSE(t.is_open()) << testing::PrintToString(boxes());
+    // The layout line carries the count of lines written; the comment line
+    // is left out here (the text import marks the file's comment part once
+    // more as comments).
+    Texts expected = lines_of(3), imported = lines_of(4);
+    expected[1] = "FirstLine|2|{||Lines:=2}";
+    ASSERT_EQ(imported.size(), expected.size());
+    EXPECT_EQ(Texts(imported.begin() + 1, imported.end()), Texts(expected.begin() + 1, expected.end()));
 }
 
 TEST_F(AccountsFormatList, AnEmptyExportPathIsRefused) {
