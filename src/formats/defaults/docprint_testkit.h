@@ -55,7 +55,7 @@ struct Line {
     double mrp = 0;
     double rate = 0;
     double disc = 0;       // item discount %
-    bool extdon = false;   // an extra-discount mark ("$")
+    bool extdon = false;   // excise duty on the line: marked "$"
     std::string schedule;  // schedule code
 };
 
@@ -405,7 +405,8 @@ inline void run_sales_invoice(KNDOCPRINT& p, const Document& d, rt::dyn::Private
                                 {"SIDUEDATE", d.due_date}});
     tablestest::add(*t.stock, {{"STBHNO", Value("")}});
 
-    set("INVCUCODE", Value(d.customer));
+    // The code as the header's field holds it, filled to its 7 places.
+    set("INVCUCODE", Value(rt::padr(d.customer, 7)));
     set("PRNINVNO", Value(d.no));
     set("INVDATE", d.date);
     set("INVHEADING", Value(d.heading));
@@ -419,7 +420,9 @@ inline void run_sales_invoice(KNDOCPRINT& p, const Document& d, rt::dyn::Private
     set("INVOCTROI", Value(d.octroi));
     set("MCDISCAMT", Value(d.cash_disc));
     set("CDSTRING", Value(d.cash_text));
-    set("WF", Value(1));
+    // The heading of a VAT or MRP invoice takes the room the C.S.T. cell
+    // takes on a plain invoice: Pagewidth()-55.
+    set("WF", Value((p.PAGEWIDTH - 55 + 1e-6) / (55.0 * p.PAGEWIDTH)));
     for (const char* zero :
          {"ABTAMT", "MCRDRAMT", "MDISC1", "MDISC2", "MTOTLOTDISC", "MSCAMT", "MADSCAMT", "TAX", "MRNDDIFF", "CRDRAMT"})
         set(zero, Value(0));
@@ -446,7 +449,7 @@ inline void run_sales_invoice(KNDOCPRINT& p, const Document& d, rt::dyn::Private
     p.block("TopLine");
     for (const Line& l : d.lines) {
         InvoiceTables::find(*t.product, "PDCODE", l.product);
-        tablestest::edit(*t.stock, {{"STBHNO", Value(l.batch)}, {"STEXTDON", Value(l.extdon ? "Y" : "")}});
+        tablestest::edit(*t.stock, {{"STBHNO", Value(l.batch)}, {"STEXTDON", Value(l.extdon ? 1.5 : 0.0)}});
         const double value = round2(l.qty * l.rate);
         std::string qty = fixed(l.qty, 0);
         if (l.free > 0) qty += "+" + fixed(l.free, 0);
