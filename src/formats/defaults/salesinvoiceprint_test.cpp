@@ -112,23 +112,39 @@ std::string item(const char* name, bool excise, const char* batch, const char* p
 std::string dashes(size_t lead) { return B(lead) + std::string(12, '-'); }
 std::string total_row(const std::string& caption, double v) { return B(kWidth - 38) + L(caption, 25) + amount(v); }
 
+// The invoice's figures from the item total on.
+struct Totals {
+    double items = 319.25;      // the item values
+    double discount = 9.10;     // the item discounts
+    double taxable = 310.15;    // after them
+    const char* tax_text = "VAT @5% On Rs. 310.15";
+    const char* tax = "15.51";
+    double after_tax = 325.66;
+    double rounding = 0.34;
+    double net = 326;
+    const char* words = " THREE HUNDRED TWENTY SIX";
+};
+
 // The foot from the item total on: totals, tax, net amount in words, the
 // bank instructions (or the signature) and the note, as the variant has it.
-Page foot(const Variant& v) {
+Page foot(const Variant& v, const Totals& t = {}) {
     const size_t w = kWidth;
-    Page p = {dashes(w - 13),
-              B(w - 13) + amount(319.25),
-              total_row("Less Discount", 9.10),
-              dashes(w - 38 + 25),
-              total_row("", 310.15),
-              B(w - 45) + L("VAT @5% On Rs. 310.15", 32) + R("15.51", 12),
-              dashes(w - 38 + 25),
-              total_row("", 325.66),
-              total_row("Rounding Diff.", 0.34),
-              dashes(w - 38 + 25),
-              B(w - 32) + L("Net Payable Amount ", 19) + amount(326),
-              dashes(w - 38 + 25),
-              L("[RUPEES  THREE HUNDRED TWENTY SIX ONLY]", w)};
+    Page p = {dashes(w - 13), B(w - 13) + amount(t.items)};
+    if (t.discount != 0) {
+        p.push_back(total_row("Less Discount", t.discount));
+        p.push_back(dashes(w - 38 + 25));
+        p.push_back(total_row("", t.taxable));
+    }
+    p.push_back(B(w - 45) + L(t.tax_text, 32) + R(t.tax, 12));
+    p.push_back(dashes(w - 38 + 25));
+    p.push_back(total_row("", t.after_tax));
+    if (t.rounding != 0) p.push_back(total_row("Rounding Diff.", t.rounding));
+    p.push_back(dashes(w - 38 + 25));
+    p.push_back(B(w - 32) + L("Net Payable Amount ", 19) + amount(t.net));
+    p.push_back(dashes(w - 38 + 25));
+    p.push_back(L(std::string("[RUPEES ") + t.words + " ONLY]", w));
+    char net[32];
+    std::snprintf(net, sizeof net, "%.2f", t.net);
     const std::string note = "Goods checked and received in good condition";
     if (v.stationery == kPrePrinted) {
         p.push_back("");
@@ -149,7 +165,7 @@ Page foot(const Variant& v) {
     p.push_back(V + B(1) + L("Instructions to Party's Bankers", 32) + B(w - 35) + V);
     p.push_back(V + B(1) + L("Re:Documents for Collections", 32) + B(w - 35) + V);
     p.push_back(V + B(1) + L("Dear Sirs,", 32) + B(w - 35) + V);
-    p.push_back(V + L(" 1. Handover documents on payment of Rs.326.00", w - 2) + V);
+    p.push_back(V + L(std::string(" 1. Handover documents on payment of Rs.") + net, w - 2) + V);
     p.push_back(V + L(" 2. Collect interest @ 18% p. a. from 07/05/2026", w - 2) + V);
     p.push_back(V + L(" 3. Return documents to us on 17/05/2026", w - 2) + V);
     p.push_back(V + L(" 4. Collect all your charges from the drawee.", w - 2) + V);
@@ -238,6 +254,79 @@ TEST_F(SalesInvoicePrint, EachLayoutPrintsThePageWorkedOutByHand) {
         for (const std::string& l : foot(c.v)) page.push_back(l);
         expect_pages(print_dos(id, "SI", {d}, kWidth, kLength), {filled(page)});
     }
+}
+
+// A long invoice of n items of 25.00 each (two at 12.50), the four
+// products in turn, the batches numbered.
+Document long_invoice(const Document& base, int n) {
+    Document d = base;
+    d.lines.clear();
+    const char* codes[] = {"P1", "CGH 12", "VITB", "A"};
+    for (int i = 0; i < n; ++i) {
+        char batch[8];
+        std::snprintf(batch, sizeof batch, "B%02d", i + 1);
+        d.lines.push_back({.product = codes[i % 4], .batch = batch, .pack = "10X10", .qty = 2, .mrp = 15, .rate = 12.5});
+    }
+    d.taxes = {{.prompt = "VAT", .rate = 5, .taxable = 25.0 * n}};
+    return d;
+}
+
+Page long_items(int from, int to) {
+    const char* names[] = {"PARACET 500 TAB", "COUGH SYRUP 100ML", "VIT B  COMPLEX CAP", "ANTACID GEL"};
+    Page p;
+    for (int i = from; i < to; ++i) {
+        char batch[8];
+        std::snprintf(batch, sizeof batch, "B%02d", i + 1);
+        p.push_back(item(names[i % 4], false, batch, "10X10", "2", "15.00", "12.50", " 0.00%", 25));
+    }
+    return p;
+}
+
+// The foot of a full page (the carried total) and the head of the next
+// (the total brought forward).
+Page carried(int next_page, double total) {
+    return {dashes(kWidth - 13), L("Continued On " + std::to_string(next_page) + " ", 15) + B(kWidth - 43) + amount(total)};
+}
+std::string brought(int previous_page, double total) {
+    return L("Continued from " + std::to_string(previous_page) + " ", kWidth - 38) + L("Total b/f", 25) + amount(total);
+}
+
+Page operator+(Page a, const Page& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(SalesInvoicePrint, ALongInvoiceCarriesItsTotalToTheNextPageUnderTheHeaderAgain) {
+    const Variant plain;
+    const int32_t id = create_format("SI", kPlain, {"Stockist", "INVOICE"});
+    // 60 items: 52 fill the first page above the carried total, the other
+    // eight follow the total brought forward on the second, then the foot.
+    Totals sixty;
+    sixty.items = 1500;
+    sixty.discount = 0;
+    sixty.tax_text = "VAT @5% On Rs. 1500.00";
+    sixty.tax = "75.00";
+    sixty.after_tax = 1575;
+    sixty.rounding = 0;
+    sixty.net = 1575;
+    sixty.words = " ONE THOUSAND FIVE HUNDRED SEVENTY FIVE";
+    expect_pages(print_dos(id, "SI", {long_invoice(small(), 60)}, kWidth, kLength),
+                 {header(plain) + long_items(0, 52) + carried(2, 1300),
+                  filled(header(plain) + Page{brought(1, 1300)} + long_items(52, 60) + foot(plain, sixty))});
+
+    // 50 items leave four lines: the totals do not fit under them and go to
+    // the second page whole, the item total carried and brought forward.
+    Totals fifty = sixty;
+    fifty.items = 1250;
+    fifty.tax_text = "VAT @5% On Rs. 1250.00";
+    fifty.tax = "62.50";
+    fifty.after_tax = 1312.5;
+    fifty.rounding = 0.5;
+    fifty.net = 1313;
+    fifty.words = " ONE THOUSAND THREE HUNDRED THIRTEEN";
+    expect_pages(print_dos(id, "SI", {long_invoice(small(), 50)}, kWidth, kLength),
+                 {filled(header(plain) + long_items(0, 50) + carried(2, 1250)),
+                  filled(header(plain) + Page{brought(1, 1250)} + foot(plain, fifty))});
 }
 
 }  // namespace salesinvoiceprint_test
