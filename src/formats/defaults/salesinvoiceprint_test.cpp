@@ -4,6 +4,8 @@
 // invoice kinds, the remarks row of a multi-principal company) to DOS text
 // equals the page worked out by hand from the format's rows, and a long
 // invoice carries its total over to a second page with the header again.
+#include <filesystem>
+
 #include "formats/defaults/docprint_testkit.h"
 
 namespace salesinvoiceprint_test {
@@ -327,6 +329,70 @@ TEST_F(SalesInvoicePrint, ALongInvoiceCarriesItsTotalToTheNextPageUnderTheHeader
     expect_pages(print_dos(id, "SI", {long_invoice(small(), 50)}, kWidth, kLength),
                  {filled(header(plain) + long_items(0, 50) + carried(2, 1250)),
                   filled(header(plain) + Page{brought(1, 1250)} + foot(plain, fifty))});
+}
+
+// The files of the company folder whose names begin so.
+std::vector<std::string> files_like(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (rt::upper(name).rfind(rt::upper(prefix), 0) == 0) out.push_back(name);
+    }
+    return out;
+}
+
+TEST_F(SalesInvoicePrint, AFormatThatCallsAnUnknownRoutineOrRaisesStopsThePrintAndLeavesNoFile) {
+    struct Case {
+        const char* name;
+        const char* line;     // added to the item row's block
+        const char* message;  // what the error tells
+    };
+    const Case cases[] = {
+        {"unknown routine", R"(RROut(NoSuchRoutine(mpack),5))", "NOSUCHROUTINE"},
+        // On the second page, the first one printed whole.
+        {"raises on the second page", R"(iif(AllTrim(FV(STOCKTBL,"STbhno"))=="B55",1/0,NIL))", "Zero divisor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        const int32_t id = create_format("SI", kPlain, {"Stockist", "INVOICE"});
+        auto f = open("FORMAT", Value(true));
+        add(*f, {{"FMTSR", Value("SI")},
+                 {"FMTID", Value(id)},
+                 {"FMTBLOCK", Value("ItemLine")},
+                 {"FMTLINENO", Value(99)},
+                 {"FMTLINEINO", Value(1)},
+                 {"FMTLINE", Value(c.line)}});
+        f->CLOSE();
+        const Pages pages = print_dos(id, "SI", {long_invoice(small(), 60)}, kWidth, kLength, run_sales_invoice,
+                                      "BROKEN.TXT");
+        EXPECT_TRUE(pages.empty());
+        // Neither the file nor a working file of it is left.
+        EXPECT_EQ(files_like(dir.str(), "BROKEN"), std::vector<std::string>{});
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(rt::upper(errors[0].text()).find(rt::upper(c.message)), std::string::npos) << errors[0].text();
+    }
+}
+
+TEST_F(SalesInvoicePrint, TheFormatIsCompiledOncePerPrintRun) {
+    const int32_t id = create_format("SI", kPlain, {"Stockist", "INVOICE"});
+    // The lines that compile: every stored line but the comments.
+    size_t lines = 0;
+    for (const Value& b : formats::load_format_lines(Value(id)))
+        for (const Value& l : b.array_value().get(2).array_value())
+            if (rt::string_or_empty(l.array_value().get(2)).rfind("*", 0) != 0) ++lines;
+    ASSERT_GT(lines, 60u);
+    for (int items : {1, 60}) {
+        SCOPED_TRACE(items);
+        const uint64_t before = formats::compiled_line_count();
+        // Two invoices of that many items, two copies each.
+        auto r = make_print(id, "SI", {long_invoice(small(), items), long_invoice(small(), items)}, kWidth, kLength);
+        r->NOOFCOPIES = 2;
+        ASSERT_TRUE(run_print(*r, 3, "ONCE.TXT"));
+        EXPECT_EQ(r->loads, 1);
+        EXPECT_EQ(formats::compiled_line_count() - before, lines);
+        EXPECT_EQ(dos_pages(dir.file("ONCE.TXT"), kLength).size(), items == 1 ? 4u : 8u);
+    }
 }
 
 }  // namespace salesinvoiceprint_test
