@@ -17,7 +17,7 @@
 // (KNDOCPRINT::run, a function of the print and the document); the kit
 // gives the first edition's sales invoice (run_sales_invoice), and other
 // documents bring a run of their own built on the same helpers (block,
-// lines_left, break_page).
+// size_of, room_for, eject).
 #pragma once
 
 #include <cmath>
@@ -250,8 +250,10 @@ public:
         auto it = blocks.find(rt::upper(name));
         return it == blocks.end() ? 0 : it->second.size();
     }
-    // Lines still free on the page.
-    int lines_left() const { return PAGELENGTH - LINECOUNT; }
+    // Whether n more lines fit on the page, with one line of room: the
+    // format report's page-end test, which measures a Windows page by its
+    // height and DOS text by its lines.
+    bool room_for(int n) { return !rt::is_true(rt::send(*this, "CHECKOUTOFFMTPAGE"_sym, {Value(n)})); }
     // A new page (the engine fills the rest of this one).
     void eject() { rt::send(*this, "SKIPPAGE"_sym); }
 };
@@ -305,7 +307,8 @@ struct InvoiceTables {
 // the foot of a full page and a brought-forward total at the head of the
 // next, then the totals blocks, the bank instructions and the note. A
 // block that no longer fits on the page (by its stored lines) goes to the
-// next page the same way. The stock table holds one row per run, changed
+// next page the same way (the page-end test keeps one line of room). The
+// stock table holds one row per run, changed
 // for each item; the header one row per document.
 inline void run_sales_invoice(KNDOCPRINT& p, const Document& d, rt::dyn::PrivateFrame& frame) {
     InvoiceTables t;
@@ -396,13 +399,17 @@ inline void run_sales_invoice(KNDOCPRINT& p, const Document& d, rt::dyn::Private
     // No note: the table stands at its end, where every field reads blank.
     t.note->go_top();
     while (!t.note->eof() && !(d.note != 0 && t.note->get("NTNO"_sym).as_int() == d.note)) t.note->skip(1);
-    tablestest::add(*t.header, {{"SIORDERNO", Value(d.order_no)},
-                                {"SIORDATE", d.order_date},
-                                {"SITRANS", Value(d.transport)},
-                                {"SIBANK", Value(d.bank)},
-                                {"SIMTRNO", Value(d.lr_no)},
-                                {"SIMTRDATE", d.lr_date},
-                                {"SIDUEDATE", d.due_date}});
+    {
+        // A date not given stays blank.
+        tablestest::Row header = {{"SIORDERNO", Value(d.order_no)},
+                                  {"SITRANS", Value(d.transport)},
+                                  {"SIBANK", Value(d.bank)},
+                                  {"SIMTRNO", Value(d.lr_no)}};
+        for (const auto& [field, date] : {std::pair{"SIORDATE", d.order_date}, std::pair{"SIMTRDATE", d.lr_date},
+                                          std::pair{"SIDUEDATE", d.due_date}})
+            if (date.is_date()) header.push_back({field, date});
+        tablestest::add(*t.header, header);
+    }
     tablestest::add(*t.stock, {{"STBHNO", Value("")}});
 
     // The code as the header's field holds it, filled to its 7 places.
@@ -438,7 +445,7 @@ inline void run_sales_invoice(KNDOCPRINT& p, const Document& d, rt::dyn::Private
     };
     // A block that does not fit goes whole to the next page.
     auto fitting = [&](const char* name) {
-        if (p.lines_left() < static_cast<int>(p.size_of(name)) + cf) next_page();
+        if (!p.room_for(static_cast<int>(p.size_of(name)) + cf)) next_page();
         p.block(name);
     };
 
@@ -461,7 +468,7 @@ inline void run_sales_invoice(KNDOCPRINT& p, const Document& d, rt::dyn::Private
         set("MDISCTPR", Value(l.disc));
         set("MVALUE", Value(value));
         set("MSHDCODE", Value(l.schedule));
-        if (p.lines_left() < static_cast<int>(p.size_of("ItemLine")) + cf) {
+        if (!p.room_for(static_cast<int>(p.size_of("ItemLine")) + cf)) {
             set("TOTAL", Value(num("MTOTVALUE")));
             next_page();
         }
@@ -549,28 +556,29 @@ protected:
         for (const auto& [field, value] : firm) rt::assign(company, rt::Symbol(field), Value(value));
         GOCURCOMPANY = company;
         auto cu = open("CUSTOMER", Value(2));
-        add(*cu, {{"CUCODE", Value("SHAH")},
-                  {"CUNAME", Value("SHAH  MEDICAL STORES")},
-                  {"CUADDRESS1", Value("Shop 4, Station Road")},
-                  {"CUADDRESS2", Value("Nashik Road")},
-                  {"CUSTATION", Value("Nashik")},
-                  {"CUDLNO", Value("NSK/20B/77")},
-                  {"CUBADDRESS", Value("Bank of India, Nashik")}});
-        add(*cu, {{"CUCODE", Value("P1")},
-                  {"CUNAME", Value("PATEL & SONS")},
-                  {"CUADDRESS1", Value("Old Agra Road")},
-                  {"CUADDRESS2", Value("")},
-                  {"CUSTATION", Value("Malegaon")}});
+        tablestest::add(*cu, {{"CUCODE", Value("SHAH")},
+                              {"CUNAME", Value("SHAH  MEDICAL STORES")},
+                              {"CUADDRESS1", Value("Shop 4, Station Road")},
+                              {"CUADDRESS2", Value("Nashik Road")},
+                              {"CUSTATION", Value("Nashik")},
+                              {"CUDLNO", Value("NSK/20B/77")},
+                              {"CUBADDRESS", Value("Bank of India, Nashik")}});
+        tablestest::add(*cu, {{"CUCODE", Value("P1")},
+                              {"CUNAME", Value("PATEL & SONS")},
+                              {"CUADDRESS1", Value("Old Agra Road")},
+                              {"CUADDRESS2", Value("")},
+                              {"CUSTATION", Value("Malegaon")}});
         cu->CLOSE();
         auto pd = open("PRODUCT", Value(2));
         const std::pair<const char*, const char*> products[] = {{"P1", "PARACET 500 TAB"},
                                                                 {"CGH 12", "COUGH SYRUP 100ML"},
                                                                 {"VITB", "VIT B  COMPLEX CAP"},
                                                                 {"A", "ANTACID GEL"}};
-        for (const auto& [code, name] : products) add(*pd, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}});
+        for (const auto& [code, name] : products)
+            tablestest::add(*pd, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}});
         pd->CLOSE();
         auto nt = open("NOTE", Value(2));
-        add(*nt, {{"NTNO", Value(1)}, {"NTNOTE", Value("Goods checked and received in good condition")}});
+        tablestest::add(*nt, {{"NTNO", Value(1)}, {"NTNOTE", Value("Goods checked and received in good condition")}});
         nt->CLOSE();
         for (const char* t : {"STOCK", "SIHDR"}) open(t, Value(2))->CLOSE();
     }
@@ -584,7 +592,7 @@ protected:
     // asks, in order (for the first edition's sales invoice the invoice
     // type, then the invoice kind). Its number.
     int32_t create_format(const char* code, int stationery, const std::vector<std::string>& answers) {
-        auto table = rt::ref_cast<FORMAT>(make_server("FORMAT", Value(2)));
+        auto table = rt::ref_cast<FORMAT>(tablestest::make_server("FORMAT", Value(2)));
         const int32_t id =
             table->APPENDRECORD(Value(code), Value(std::string(code) + " DEFAULT " + std::to_string(stationery)),
                                 Value(""), Value(stationery));
@@ -618,7 +626,13 @@ protected:
     // of the company folder; TRUE when the output was delivered.
     static bool run_print(KNDOCPRINT& r, int target, const std::string& file) {
         r.DOSBASED = target == 3;
-        rt::send(r, "SETPRINTINGDEVICE"_sym, {Value(r.PAGEWIDTH), Value(r.PAGELENGTH), Value(r.NORIENTATION)});
+        // DOS text keeps the page size; a PDF takes the printer's widest
+        // paper, as a run without its window does, so that the widest
+        // rows of a format reach the page.
+        if (r.DOSBASED)
+            rt::send(r, "SETPRINTINGDEVICE"_sym, {Value(r.PAGEWIDTH), Value(r.PAGELENGTH), Value(r.NORIENTATION)});
+        else
+            rt::send(r, "SETPRINTINGDEVICE"_sym, {Value(), Value(r.PAGELENGTH), Value(r.NORIENTATION)});
         r.PRINTOPT = target;
         r.kit_output_file = file;
         rt::send(r, "DIRECTRUN"_sym);

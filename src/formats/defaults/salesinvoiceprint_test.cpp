@@ -301,8 +301,9 @@ Page operator+(Page a, const Page& b) {
 TEST_F(SalesInvoicePrint, ALongInvoiceCarriesItsTotalToTheNextPageUnderTheHeaderAgain) {
     const Variant plain;
     const int32_t id = create_format("SI", kPlain, {"Stockist", "INVOICE"});
-    // 60 items: 52 fill the first page above the carried total, the other
-    // eight follow the total brought forward on the second, then the foot.
+    // 60 items: 50 fill the first page above the carried total and the
+    // line of room the page-end test keeps, the other ten follow the total
+    // brought forward on the second, then the foot.
     Totals sixty;
     sixty.items = 1500;
     sixty.discount = 0;
@@ -313,11 +314,11 @@ TEST_F(SalesInvoicePrint, ALongInvoiceCarriesItsTotalToTheNextPageUnderTheHeader
     sixty.net = 1575;
     sixty.words = " ONE THOUSAND FIVE HUNDRED SEVENTY FIVE";
     expect_pages(print_dos(id, "SI", {long_invoice(small(), 60)}, kWidth, kLength),
-                 {header(plain) + long_items(0, 52) + carried(2, 1300),
-                  filled(header(plain) + Page{brought(1, 1300)} + long_items(52, 60) + foot(plain, sixty))});
+                 {filled(header(plain) + long_items(0, 50) + carried(2, 1250)),
+                  filled(header(plain) + Page{brought(1, 1250)} + long_items(50, 60) + foot(plain, sixty))});
 
-    // 50 items leave four lines: the totals do not fit under them and go to
-    // the second page whole, the item total carried and brought forward.
+    // 50 items fill the first page: the totals go to the second page whole,
+    // the item total carried and brought forward.
     Totals fifty = sixty;
     fifty.items = 1250;
     fifty.tax_text = "VAT @5% On Rs. 1250.00";
