@@ -31,6 +31,7 @@
 #include "formats/print/fmtreportkn.h"
 #include "formats/register.h"
 #include "formats/store/loader.h"
+#include "platform/gui/rawport.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
@@ -584,6 +585,7 @@ protected:
     }
     void TearDown() override {
         robot.reset();
+        gui::clear_raw_ports();
         TablesFixture::TearDown();
     }
 
@@ -622,10 +624,11 @@ protected:
         return r;
     }
 
-    // Runs the print to a target (3 a file of DOS text, 6 a PDF) and a file
-    // of the company folder; TRUE when the output was delivered.
+    // Runs the print to a target (2 DOS text to the printer's port, 3 a
+    // file of DOS text, 6 a PDF) and a file of the company folder; TRUE when
+    // the output was delivered.
     static bool run_print(KNDOCPRINT& r, int target, const std::string& file) {
-        r.DOSBASED = target == 3;
+        r.DOSBASED = target != 6;
         // DOS text keeps the page size; a PDF takes the printer's widest
         // paper, as a run without its window does, so that the widest
         // rows of a format reach the page.

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "formats/defaults/docprint_testkit.h"
+#include "platform/gui/rawport.h"
+#include "platform/os/paths.h"
 
 namespace salesinvoiceprint_test {
 
@@ -342,7 +344,24 @@ std::vector<std::string> files_like(const std::string& folder, const std::string
     return out;
 }
 
-TEST_F(SalesInvoicePrint, AFormatThatCallsAnUnknownRoutineOrRaisesStopsThePrintAndLeavesNoFile) {
+TEST_F(SalesInvoicePrint, AFormatThatCallsAnUnknownRoutineOrRaisesStopsThePrintAndLeavesNothingPrinted) {
+    // The dot-matrix printer on LPT2 takes DOS text as it is.
+    set_global("PRINTERPORT"_sym, Value("LPT2"));
+    set_global("LUSEDOTMATRIX"_sym, Value(true));
+    gui::set_raw_port("LPT2", "dotmatrix");
+    robot->backend().printer_list.push_back({"Epson LX-300", "LPT1:"});
+    const int32_t good = create_format("SI", kPlain, {"Stockist", "INVOICE"});
+    {
+        auto r = make_print(good, "SI", {long_invoice(small(), 60)}, kWidth, kLength);
+        ASSERT_TRUE(run_print(*r, 2, ""));
+        ASSERT_EQ(robot->backend().raw_printed.size(), 1u);
+        EXPECT_NE(robot->backend().raw_printed[0].bytes.find("SHREE GANESH DISTRIBUTORS"), std::string::npos);
+        robot->backend().raw_printed.clear();
+        // The spool file it printed from goes, for the runs below to show
+        // they leave none.
+        ASSERT_FALSE(r->OUTPUTFILE.empty());
+        std::filesystem::remove(os::resolve(r->OUTPUTFILE));
+    }
     struct Case {
         const char* name;
         const char* line;     // added to the item row's block
@@ -355,7 +374,6 @@ TEST_F(SalesInvoicePrint, AFormatThatCallsAnUnknownRoutineOrRaisesStopsThePrintA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        errors.clear();
         const int32_t id = create_format("SI", kPlain, {"Stockist", "INVOICE"});
         auto f = open("FORMAT", Value(true));
         add(*f, {{"FMTSR", Value("SI")},
@@ -365,13 +383,20 @@ TEST_F(SalesInvoicePrint, AFormatThatCallsAnUnknownRoutineOrRaisesStopsThePrintA
                  {"FMTLINEINO", Value(1)},
                  {"FMTLINE", Value(c.line)}});
         f->CLOSE();
-        const Pages pages = print_dos(id, "SI", {long_invoice(small(), 60)}, kWidth, kLength, run_sales_invoice,
-                                      "BROKEN.TXT");
-        EXPECT_TRUE(pages.empty());
-        // Neither the file nor a working file of it is left.
-        EXPECT_EQ(files_like(dir.str(), "BROKEN"), std::vector<std::string>{});
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(rt::upper(errors[0].text()).find(rt::upper(c.message)), std::string::npos) << errors[0].text();
+        for (int target : {3, 2}) {
+            SCOPED_TRACE(target == 3 ? "file" : "printer");
+            errors.clear();
+            auto r = make_print(id, "SI", {long_invoice(small(), 60)}, kWidth, kLength);
+            EXPECT_FALSE(run_print(*r, target, target == 3 ? "BROKEN.TXT" : ""));
+            // Neither the file nor a working file of it is left, no spool
+            // file, and the printer was sent nothing.
+            EXPECT_EQ(files_like(dir.str(), "BROKEN"), std::vector<std::string>{});
+            for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+                EXPECT_NE(rt::upper(e.path().extension().string()), ".PRN") << e.path();
+            EXPECT_TRUE(robot->backend().raw_printed.empty());
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(rt::upper(errors[0].text()).find(rt::upper(c.message)), std::string::npos) << errors[0].text();
+        }
     }
 }
 
