@@ -217,8 +217,10 @@ public:
         ++loads;
         const rt::Array loaded = formats::LOADONEFORMAT(Value(MFMTSR), Value(MFMTID));
         if (loaded.empty()) {
+            // The loader told which line did not compile; the run breaks
+            // off, so that the engine delivers nothing.
             failure = "the format did not load";
-            return rt::send(*this, "PRINTOFF"_sym);
+            throw rt::Break{};
         }
         for (const Value& b : loaded) {
             const rt::Array pair = b.array_value();

@@ -371,6 +371,8 @@ TEST_F(SalesInvoicePrint, AFormatThatCallsAnUnknownRoutineOrRaisesStopsThePrintA
         {"unknown routine", R"(RROut(NoSuchRoutine(mpack),5))", "NOSUCHROUTINE"},
         // On the second page, the first one printed whole.
         {"raises on the second page", R"(iif(AllTrim(FV(STOCKTBL,"STbhno"))=="B55",1/0,NIL))", "Zero divisor"},
+        // Told by the loader before anything prints.
+        {"does not compile", R"(RROut(mpack,)", "Syntex Error : Line No.   99of ItemLine"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,6 +396,13 @@ TEST_F(SalesInvoicePrint, AFormatThatCallsAnUnknownRoutineOrRaisesStopsThePrintA
             for (const auto& e : std::filesystem::directory_iterator(dir.str()))
                 EXPECT_NE(rt::upper(e.path().extension().string()), ".PRN") << e.path();
             EXPECT_TRUE(robot->backend().raw_printed.empty());
+            if (std::string(c.name) == "does not compile") {
+                EXPECT_TRUE(errors.empty());
+                ASSERT_EQ(ui.shown.size(), 1u);
+                EXPECT_EQ(ui.shown[0].text.substr(0, std::string(c.message).size()), c.message);
+                ui.shown.clear();
+                continue;
+            }
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(rt::upper(errors[0].text()).find(rt::upper(c.message)), std::string::npos) << errors[0].text();
         }
