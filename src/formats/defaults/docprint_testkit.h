@@ -518,8 +518,9 @@ constexpr int kPrePrinted = 1;
 
 // The company of the kit: SHREE GANESH DISTRIBUTORS of Nashik, a first
 // edition company; customers with codes shorter than their field, one with
-// a blank drug licence and blank TIN, names with inner blanks; products
-// with short and blank-padded codes; one note.
+// a blank drug licence and blank TIN, names with inner blanks, SHAH's
+// representative; products with short codes and codes with inner blanks;
+// one note.
 class DocPrintFixture : public tablestest::TablesFixture {
 protected:
     std::unique_ptr<gui::test::Robot> robot;
@@ -580,6 +581,13 @@ protected:
         for (const auto& [code, name] : products)
             tablestest::add(*pd, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}});
         pd->CLOSE();
+        // The customer's representative.
+        auto mr = open("MSR", Value(2));
+        tablestest::add(*mr, {{"MRCODE", Value("R1")}, {"MRNAME", Value("SUNIL  PATIL")}});
+        mr->CLOSE();
+        auto ms = open("MS", Value(2));
+        tablestest::add(*ms, {{"MSCUCODE", Value("SHAH")}, {"MSMRCODE", Value("R1")}});
+        ms->CLOSE();
         auto nt = open("NOTE", Value(2));
         tablestest::add(*nt, {{"NTNO", Value(1)}, {"NTNOTE", Value("Goods checked and received in good condition")}});
         nt->CLOSE();

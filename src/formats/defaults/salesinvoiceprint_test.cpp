@@ -52,6 +52,8 @@ struct Variant {
     bool transfer = false;  // series "O"
     bool vat = false;       // the "VAT INVOICE" kind
     bool remarks = false;   // MULTIPCOMP
+    bool medical = false;   // MEDICAL: the representative's name
+    const char* tin = "";   // the customer's TIN
 };
 
 // The invoice's 18 header rows (19 with the remarks row) for the kit's
@@ -66,7 +68,8 @@ Page header(const Variant& v) {
         p.push_back(L(" M/s ", 5) + L("SHAH  MEDICAL STORES(SHAH   )", w - 42) + B(13) + L("41", 23));
         p.push_back(B(5) + L("Shop 4, Station Road", w - 42) + B(13) + L("07/04/2026", 23));
         p.push_back(B(5) + L("Nashik Road Nashik", w - 42) + B(10) + L("OR/12", 10) + " Dt. " + L("05/04/2026", 11));
-        p.push_back(B(10) + L("NSK/20B/77", w - 66) + B(7) + B(13) + B(36));
+        p.push_back(B(10) + L("NSK/20B/77", w - 66) + B(7) + L(v.tin, 13) +
+                    (v.medical ? B(10) + L("SUNIL  PATIL", 26) : B(36)));
         p.push_back(B(11) + L("VRL Logistics", w - 48) + B(36));
         p.push_back(B(11) + L("Bank of India", w - 48) + B(10) + L("LR 5566", 10) + B(5) + L("07/04/2026", 11));
         p.push_back(B(11) + L("Bank of India, Nashik", w - 48) + B(14) + L("2", 22));
@@ -93,7 +96,9 @@ Page header(const Variant& v) {
     p.push_back(V + B(4) + L("Shop 4, Station Road", w - 42) + V + L("Date", 12) + L("07/04/2026", 23) + V);
     p.push_back(V + B(4) + L("Nashik Road Nashik", w - 42) + V + L("Order No.", 9) + L("OR/12", 10) + " Dt. " +
                 L("05/04/2026", 11) + V);
-    p.push_back(V + L("D.L.No.", 9) + L("NSK/20B/77", w - 68) + B(8) + B(13) + V + B(35) + V);
+    const std::string tin_caption = *v.tin == 0 ? "" : v.vat ? "TIN No " : "S.T.No ";
+    p.push_back(V + L("D.L.No.", 9) + L("NSK/20B/77", w - 68) + L(tin_caption, 8) + L(v.tin, 13) + V +
+                (v.medical ? L("M.R.Name ", 9) + L("SUNIL  PATIL", 26) : B(35)) + V);
     p.push_back(V + L("Transport ", 10) + L("VRL Logistics", w - 48) + V + B(35) + V);
     p.push_back(V + L("Bank", 10) + L("Bank of India", w - 48) + V + L("LR/RR No.", 9) + L("LR 5566", 10) + " Dt. " +
                 L("07/04/2026", 11) + V);
@@ -246,11 +251,16 @@ TEST_F(SalesInvoicePrint, EachLayoutPrintsThePageWorkedOutByHand) {
         {"plain remarks", {kPlain, false, false, true}, {"Stockist", "INVOICE"}},
         {"pre-printed", {kPrePrinted, false, false, false}, {"Stockist", "VAT INVOICE"}},
         {"pre-printed transfer remarks", {kPrePrinted, true, false, true}, {"Transfer Out", "INVOICE"}},
+        {"plain MRP medical", {kPlain, false, true, false, true, "27AAB1234"}, {"Stockist", "MRP INVOICE"}},
+        {"plain medical", {kPlain, false, false, false, true, "27AAB1234"}, {"Stockist", "INVOICE"}},
+        {"pre-printed medical", {kPrePrinted, false, false, false, true, "27AAB1234"}, {"Stockist", "INVOICE"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         set_sys("MULTIPCOMP"_sym, Value(c.v.remarks));
+        set_sys("MEDICAL"_sym, Value(c.v.medical));
         Document d = small();
+        d.customer_tin = c.v.tin;
         if (c.v.remarks) d.values["PREMARKS"] = Value("SONA PHARMA DIVISION");
         const int32_t id = create_format("SI", c.v.stationery, c.answers);
         Page page = header(c.v);
