@@ -212,7 +212,6 @@ public:
 
     Value START() {
         rt::send(*this, "UPDATEFORFORMAT"_sym);
-        rt::dyn::PrivateFrame frame;
         blocks.clear();
         ++loads;
         const rt::Array loaded = formats::LOADONEFORMAT(Value(MFMTSR), Value(MFMTID));
