@@ -319,6 +319,9 @@ void TBWINREPORT::abandon_output() {
         std::remove(os::resolve(OUTPUTFILE).c_str());
         OUTPUTFILE.clear();
     }
+    // So do the pages of a PDF that broke off, kept in the screen spool file.
+    if (was_open && ONPDF() && !pages_file_.empty()) std::remove(os::resolve(pages_file_).c_str());
+    pages_file_.clear();
     if (ONFILE() || ONPDF()) OUTPUTFILE.clear();
     PRINTOPT = 0;
     if (OPRINTER.is_object()) {

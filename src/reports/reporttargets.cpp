@@ -210,6 +210,7 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
         if (ONPDF()) {
             // The pages of a PDF run are kept in the screen spool file.
             to_create = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kScreenBase, MACHINEID))}));
+            pages_file_ = to_create;
         } else {
             OUTPUTFILE = DEFAULTDIR(Value(OUTPUTFILE));
             if (ONFILE()) working_file_ = working_name_beside(OUTPUTFILE);

@@ -491,6 +491,8 @@ protected:
     // The File and PDF targets write under a working name (kept here) and
     // give the file its name (OUTPUTFILE) only once it is complete.
     std::string working_file_;
+    // The spool file that holds a PDF run's pages while they are made.
+    std::string pages_file_;
     // The printing device's port while a PDF is written through it.
     std::string saved_port_;
     bool port_saved_ = false;

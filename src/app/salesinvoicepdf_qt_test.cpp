@@ -1,0 +1,170 @@
+// The first edition's sales invoice printed through its default format to a
+// PDF on the Qt backend: read back with poppler's pdftotext, each page holds
+// the same text as the DOS page of the same invoice, in the same order (the
+// box characters are drawn as lines there); a format that raises on the
+// second page leaves no PDF.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "formats/defaults/docprint_testkit.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/qtbackend.h"
+
+namespace {
+
+using namespace docprint_kit;
+
+// The characters of a page in order, blanks and the box-drawing
+// characters left out (a PDF draws the boxes as lines, and its text
+// reader closes up letter-spaced captions).
+std::string ink(const std::vector<std::string>& page) {
+    std::string out;
+    for (std::string line : page) {
+        for (const char* box : {"┌", "┐", "└", "┘", "├", "┤", "┬", "┴", "│", "─"})
+            for (size_t at = line.find(box); at != std::string::npos; at = line.find(box, at)) line.erase(at, 3);
+        for (char c : line)
+            if (c != ' ' && c != '\t') out += c;
+        out += '\n';
+    }
+    // Lines without ink (rules, blank rows) say nothing.
+    std::string squeezed;
+    for (char c : out)
+        if (c != '\n' || (!squeezed.empty() && squeezed.back() != '\n')) squeezed += c;
+    return squeezed;
+}
+
+class SalesInvoicePdf : public DocPrintFixture {
+protected:
+    int32_t id = 0;
+    void SetUp() override {
+        DocPrintFixture::SetUp();
+        // The format is written with the boxes answered on the robot; the
+        // print runs on Qt.
+        id = create_format("SI", kPlain, {"Stockist", "INVOICE"});
+        robot.reset();
+        gui::Model::reset(qtgui::make_qt_backend());
+    }
+    void TearDown() override {
+        gui::Model::reset(gui::make_headless_backend());
+        DocPrintFixture::TearDown();
+    }
+    static Document invoice(int items) {
+        Document d;
+        d.no = 41;
+        d.date = tablestest::date(2026, 4, 7);
+        d.customer = "SHAH";
+        d.order_no = "OR/12";
+        d.transport = "VRL Logistics";
+        d.due_date = tablestest::date(2026, 5, 7);
+        d.cases = 2;
+        d.note = 1;
+        const char* codes[] = {"P1", "CGH 12", "VITB", "A"};
+        for (int i = 0; i < items; ++i)
+            d.lines.push_back({.product = codes[i % 4],
+                               .batch = "B" + std::to_string(10 + i),
+                               .pack = "10X10",
+                               .qty = 2,
+                               .free = i == 0 ? 1.0 : 0.0,
+                               .mrp = 15,
+                               .rate = 12.5,
+                               .disc = i == 0 ? 5.0 : 0});
+        d.taxes = {{.prompt = "VAT", .rate = 5, .taxable = 25.0 * items}};
+        return d;
+    }
+};
+
+// The ink of a whole output as its headers (each page's, up to the column
+// captions) and its body, the carried and brought-forward rows taken out
+// of the body into `carries`: a Windows page is measured by its height,
+// so its page breaks fall elsewhere than on DOS text.
+struct Body {
+    std::vector<std::string> headers;
+    std::string body;
+    std::vector<std::string> carries;
+};
+Body body_of(const Pages& pages) {
+    Body b;
+    for (const auto& page : pages) {
+        std::vector<std::string> lines;
+        std::string line;
+        for (char c : ink(page)) {
+            if (c != '\n') {
+                line += c;
+                continue;
+            }
+            lines.push_back(line);
+            line.clear();
+        }
+        size_t i = 0;
+        std::string header;
+        while (i < lines.size()) {
+            header += lines[i] + "\n";
+            if (lines[i++].rfind("DESCRIPTION", 0) == 0) break;
+        }
+        b.headers.push_back(header);
+        for (; i < lines.size(); ++i) {
+            const bool carried = lines[i].rfind("ContinuedOn", 0) == 0 || lines[i].rfind("Continuedfrom", 0) == 0;
+            const bool rule_before =
+                lines[i] == "------------" && i + 1 < lines.size() && lines[i + 1].rfind("ContinuedOn", 0) == 0;
+            if (carried) b.carries.push_back(lines[i]);
+            if (!carried && !rule_before) b.body += lines[i] + "\n";
+        }
+    }
+    return b;
+}
+
+TEST_F(SalesInvoicePdf, ThePdfHoldsTheTextOfTheDosPages) {
+    // One page: the same text line by line.
+    const Pages dos = print_dos(id, "SI", {invoice(2)}, 96, 72);
+    const Pages pdf = print_pdf(id, "SI", {invoice(2)}, 96, 72);
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    ASSERT_EQ(dos.size(), 1u);
+    ASSERT_EQ(pdf.size(), 1u);
+    EXPECT_EQ(ink(pdf[0]), ink(dos[0]));
+    EXPECT_NE(ink(pdf[0]).find("[RUPEESFIFTYONEONLY]"), std::string::npos);
+
+    // Sixty items over two pages: the same header on each page, the same
+    // items and foot in order; the PDF carries the total of the items its
+    // first page holds and brings it forward on the second.
+    const Pages long_dos = print_dos(id, "SI", {invoice(60)}, 96, 72);
+    const Pages long_pdf = print_pdf(id, "SI", {invoice(60)}, 96, 72);
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    ASSERT_EQ(long_dos.size(), 2u);
+    ASSERT_EQ(long_pdf.size(), 2u);
+    const Body on_pdf = body_of(long_pdf), on_dos = body_of(long_dos);
+    EXPECT_EQ(on_pdf.headers, on_dos.headers);
+    EXPECT_EQ(on_pdf.headers[0], on_pdf.headers[1]);
+    EXPECT_EQ(on_pdf.body, on_dos.body);
+    size_t first_page_items = 0;
+    for (const std::string& l : long_pdf[0])
+        if (l.find("10X10") != std::string::npos) ++first_page_items;
+    ASSERT_GT(first_page_items, 30u);
+    char total[32];
+    std::snprintf(total, sizeof total, "%.2f", 25.0 * static_cast<double>(first_page_items));
+    EXPECT_EQ(on_pdf.carries, (std::vector<std::string>{std::string("ContinuedOn2") + total,
+                                                        std::string("Continuedfrom1Totalb/f") + total}));
+}
+
+TEST_F(SalesInvoicePdf, AFormatThatRaisesOnTheSecondPageLeavesNoPdf) {
+    auto f = open("FORMAT", Value(true));
+    tablestest::add(*f, {{"FMTSR", Value("SI")},
+                         {"FMTID", Value(id)},
+                         {"FMTBLOCK", Value("ItemLine")},
+                         {"FMTLINENO", Value(99)},
+                         {"FMTLINEINO", Value(1)},
+                         {"FMTLINE", Value(R"(iif(AllTrim(FV(STOCKTBL,"STbhno"))=="B65",1/0,NIL))")}});
+    f->CLOSE();
+    EXPECT_TRUE(print_pdf(id, "SI", {invoice(60)}, 96, 72, run_sales_invoice, "BROKEN.PDF").empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].description, "Zero divisor");
+    // Neither the PDF nor its working file, nor the spool file that held
+    // the pages made so far.
+    for (const auto& e : std::filesystem::directory_iterator(dir.str())) {
+        const std::string name = rt::upper(e.path().filename().string());
+        EXPECT_EQ(name.find("BROKEN"), std::string::npos) << name;
+        EXPECT_NE(name.substr(name.size() - 4), ".PRN") << name;
+    }
+}
+
+}  // namespace
