@@ -57,19 +57,16 @@ std::string joined(std::string text) {
     return text;
 }
 
-// The code block a line's text stands for; NIL when it does not compile
-// into one. Only a text written as a code block is evaluated, and the
-// evaluation of a block's text runs nothing of it.
+// The code block a line's text stands for; NIL when it does not compile.
+// A line is either a code block of its own ("{|| ...}", the block itself)
+// or an expression list (the default formats' rows: "ROut(...), RROut(...)"),
+// which becomes a block of no parameters. Compiling runs nothing of it.
 Value compiled(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return Value();
     const size_t last = text.find_last_not_of(" \t\r\n");
-    if (first == std::string::npos || text.compare(first, 2, "{|") != 0 || text[last] != '}') return Value();
-    try {
-        Value v = rt::macro(text);
-        return v.is_block() ? v : Value();
-    } catch (const rt::Error&) {
-        return Value();
-    }
+    rt::Ref<rt::Block> block = rt::try_compile(std::string_view(text).substr(first, last - first + 1));
+    return block ? Value(block) : Value();
 }
 
 std::string syntax_message(const std::string& text, const Value& line, const std::string& block) {

@@ -103,13 +103,27 @@ TEST_F(FormatLoader, ALineThatDoesNotCompileNamesItsBlockAndLine) {
     // The status line keeps the line that failed.
     EXPECT_EQ(tablestest::status_log().back(), "1:Lines 2");
 
-    // A line that is not written as a code block is not run to find out.
-    add_rows({master("PK", 10, "Packing Slip 2"), line("PK", 10, "Lines", 1, "nCalls := nCalls + 1")});
+    // A line written as an expression list, as the default formats write
+    // their rows, loads as a block of its own; loading runs nothing of it.
+    add_rows({master("PK", 10, "Packing Slip 2"), line("PK", 10, "Lines", 1, "nCalls := nCalls + 1"),
+              line("PK", 10, "Lines", 2, "ROut(\"\"),;\r\nBarOut(_BAR),;\r\nRROut(mName,20)\r\n")});
     rt::dyn::PrivateFrame frame;
     frame.declare("NCALLS"_sym, Value(0));
-    EXPECT_TRUE(formats::LOADONEFORMAT(Value("PK"), Value(10)).empty());
+    const rt::Array rows = formats::LOADONEFORMAT(Value("PK"), Value(10));
     EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 0);
-    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown.size(), 1u);
+    ASSERT_EQ(rows.size(), 1u);
+    const rt::Array items = rows.get(1).array_value().get(2).array_value();
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_TRUE(items.get(1).is_block());
+    ASSERT_TRUE(items.get(2).is_block());
+    EXPECT_EQ(items.get(2).block_value()->text().find(";\r\n"), std::string::npos);
+    rt::eval(items.get(1));
+    EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 1);
+    // An expression list that does not compile is refused as a block is.
+    add_rows({master("PK", 11, "Packing Slip 3"), line("PK", 11, "Lines", 1, "ROut(mName,;\r\n")});
+    EXPECT_TRUE(formats::LOADONEFORMAT(Value("PK"), Value(11)).empty());
+    ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].text.substr(0, 36), "Syntex Error : Line No.    1of Lines");
     // A format without rows: nothing, and no message.
     EXPECT_TRUE(formats::LOADONEFORMAT(Value("PK"), Value(77)).empty());
