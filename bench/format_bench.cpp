@@ -3,7 +3,7 @@
 //
 // A first-edition company (customers, products, a note per tenth invoice)
 // with, by default, 1,000 sales invoices of series "S" of three to six lines
-// each. The default sales invoice format of the distribution series is
+// each (every 250th of sixty, over two pages). The default sales invoice format of the distribution series is
 // written into the format table by FORMAT:CREATEFMT, its two questions
 // answered by the robot as a user answers them (the distribution variant,
 // the "INVOICE" kind, plain stationery). Then:
@@ -118,8 +118,9 @@ const char* const kCustomers[] = {"SHAH MEDICALS",  "A B AGENCIES",    "PATEL & 
 const char* const kStations[] = {"PUNE", "NASHIK", "SATARA", "KOLHAPUR", "SANGLI"};
 constexpr long kProductCount = 300, kCustomerCount = 120;
 
-// The lines of invoice n: three to six.
-int lines_of(long n) { return 3 + static_cast<int>(n % 4); }
+// The lines of invoice n: three to six, and sixty on every 250th, which
+// goes on to a second page.
+int lines_of(long n) { return n % 250 == 0 ? 60 : 3 + static_cast<int>(n % 4); }
 long product_of(long n, int line) { return (n * 7 + line * 31) % kProductCount; }
 double qty_of(long n, int line) { return static_cast<double>(1 + (n + line) % 24); }
 double free_of(long n, int line) { return (n + line) % 5 == 0 ? 1 : 0; }
@@ -347,6 +348,15 @@ public:
             for (const Value& l : blocks[name]) rt::eval(l);
         };
         auto count = [](const char* name) { return rt::dyn::get(rt::Symbol(name)).as_long(); };
+        // A continued page: carried forward, the header again, brought
+        // forward, when the rows to come do not fit.
+        auto room_for = [&](int64_t rows) {
+            if (!rt::is_true(rt::send(*this, "CHECKOUTOFFMTPAGE"_sym, {Value(rows)}))) return;
+            run("CFLINE");
+            rt::send(*this, "SKIPPAGE"_sym);
+            run("TOPLINE");
+            run("BFLINE");
+        };
         run("FIRSTLINE");
         run("GRIDLINE");
 
@@ -384,14 +394,7 @@ public:
             set("TOTAL"_sym, Value(0));
             run("TOPLINE");
             for (; t.on_line(n); t.stock->skip(1)) {
-                // A continued page: carried forward, the header again, brought forward.
-                if (rt::is_true(
-                        rt::send(*this, "CHECKOUTOFFMTPAGE"_sym, {Value(count("ITEMLINE") + count("CFLINE"))}))) {
-                    run("CFLINE");
-                    rt::send(*this, "SKIPPAGE"_sym);
-                    run("TOPLINE");
-                    run("BFLINE");
-                }
+                room_for(count("ITEMLINE") + count("CFLINE"));
                 const Item i = item_of(t);
                 tot.add(i);
                 set("MPACK"_sym, Value(i.pack));
@@ -408,7 +411,9 @@ public:
             set("MTOTAMT"_sym, Value(tot.items));
             set("MDISC"_sym, Value(tot.disc));
             set("TOTAL"_sym, Value(tot.after_disc));
+            room_for(count("CNLINE"));
             run("CNLINE");
+            room_for(count("DISCLINE"));
             run("DISCLINE");
             set("TAX"_sym, Value(tot.tax));
             double running = tot.after_disc;
@@ -417,14 +422,18 @@ public:
                 set("MTXRATE"_sym, Value(rate));
                 set("MTXAMT"_sym, Value(amount));
                 running += std::round(amount * rate) / 100;
+                room_for(1);
                 run("TAXDLINE");
             }
             set("TOTAL"_sym, Value(running));
             run("TAXFLINE");
+            room_for(count("FRTLINE"));
             run("FRTLINE");
             set("MRNDDIFF"_sym, Value(tot.rounding));
             set("TOTAL"_sym, Value(tot.net));
+            room_for(count("NETLINE"));
             run("NETLINE");
+            room_for(count("BOTTOMLINE") + count("MSGLINE"));
             run("BOTTOMLINE");
             run("MSGLINE");
             net_total += tot.net;
