@@ -72,6 +72,7 @@ rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
         OUTPUTFILE = DEFAULTDIR(Value(REDIRECTIONFILE));
         const int h = rt::file_create(OUTPUTFILE);
         PTRHANDLE = h >= 0 ? Value(h) : Value();
+        if (h >= 0) rt::file_gather_writes(h);
         if (h < 0) {
             core::ui().warning_box(GOMAINWINDOW, "Output file creation error",
                                    "Failed to create file: " + rt::file_error_text(rt::file_error()));

@@ -135,10 +135,14 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     // The standard fonts of a face are registered once: a name that is not
     // among them would otherwise add twelve more fonts at every request. A
     // face that so far holds only a format's own font still gets them.
-    bool standard_known = false;
-    for (const StandardFont& f : kStandardFonts)
-        if (font_position(rt::Symbol(f.name), face) != 0) standard_known = true;
-    if (n == 0 && !standard_known) {
+    // Only a font not found needs the look at the standard ones: a format's
+    // every cell selects its font, and the list is read through each time.
+    auto standard_known = [&] {
+        for (const StandardFont& f : kStandardFonts)
+            if (font_position(rt::Symbol(f.name), face) != 0) return true;
+        return false;
+    };
+    if (n == 0 && !standard_known()) {
         // By name: a subclass adds its own fonts to every rebuilt list.
         rt::send(*this, "ADDDEFAULTFONTS"_sym, {Value(face)});
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});

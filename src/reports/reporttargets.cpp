@@ -231,6 +231,9 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             PRINTOPT = 0;
         } else {
             PTRHANDLE = Value(h);
+            // DOS text comes a cell at a time and is read only once the file
+            // is closed: it is written in large pieces.
+            if (DOSBASED) rt::file_gather_writes(h);
         }
     }
 

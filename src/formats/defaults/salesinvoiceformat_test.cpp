@@ -3,6 +3,8 @@
 // kinds and the settings that add header rows; its layout counts; and the
 // invoice-kind box it asks.
 #include "formats/defaults/tradeformats_testkit.h"
+#include "formats/store/loader.h"
+#include "formats/store/writer.h"
 
 namespace salesinvoiceformat_test {
 
@@ -635,6 +637,42 @@ TEST_F(SalesInvoiceFormat, AnySeriesButTransferOutWritesTheDistributionInvoice) 
         ASSERT_EQ(names(f), names(distribution));
         for (size_t i = 0; i < f.size(); ++i) EXPECT_EQ(f[i].lines, distribution[i].lines) << f[i].name;
     }
+}
+
+TEST_F(SalesInvoiceFormat, TheStoredFormatLoadsForPrintingWithEveryRowCompiled) {
+    // The format saved as CREATEFMT saves it and loaded back with the
+    // syntax check, as a print run loads it: every row, most of them
+    // expression lists rather than code blocks, comes back compiled.
+    master("SI", 0);
+    const int32_t id = static_cast<int32_t>(formats->get("FMTID"_sym).as_long());
+    answer_kind("INVOICE", 20);
+    std::map<std::string, size_t> rows;
+    {
+        rt::dyn::PrivateFrame frame;
+        frame.declare("FMTARRAY"_sym, Value(rt::Array()));
+        ASSERT_TRUE(rt::is_true(rt::send(*formats, "CREATESIFMT"_sym, {Value("S")})));
+        for (const Value& b : rt::dyn::get("FMTARRAY"_sym).array_value()) {
+            const rt::Array entry = b.array_value();
+            size_t& n = rows[rt::upper(rt::alltrim(rt::string_or_empty(entry.get(1))))];
+            for (const Value& l : entry.get(2).array_value())
+                if (rt::ltrim(rt::string_or_empty(l.array_value().get(2))).rfind('*', 0) != 0) ++n;
+        }
+        ASSERT_TRUE(formats::UPDATEFORMAT(Value("SI"), Value(id), rt::dyn::get("FMTARRAY"_sym)));
+    }
+    const rt::Array loaded = formats::LOADONEFORMAT(Value("SI"), Value(id));
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+    std::map<std::string, size_t> got;
+    for (const Value& b : loaded) {
+        const rt::Array entry = b.array_value();
+        size_t& n = got[rt::upper(rt::alltrim(rt::string_or_empty(entry.get(1))))];
+        for (const Value& item : entry.get(2).array_value()) {
+            EXPECT_TRUE(item.is_block());
+            ++n;
+        }
+    }
+    EXPECT_EQ(got, rows);
+    EXPECT_EQ(got["TOPLINE"], 19u);  // 18 rows, row 9 stored as two lines
+    EXPECT_EQ(got["ITEMLINE"], 1u);
 }
 
 }  // namespace salesinvoiceformat_test

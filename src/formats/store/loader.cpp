@@ -59,15 +59,17 @@ std::string joined(std::string text) {
     return text;
 }
 
-// The code block a line's text stands for: a line written as a code block
-// is that block, any other line (a row of output calls, "ROut(...),
-// RROut(...)") a block of no parameters that evaluates it. NIL when it
-// does not compile. Compiling runs nothing of the text.
+// The code block a line's text stands for; NIL when it does not compile.
+// A line is either a code block of its own ("{|| ...}", the block itself)
+// or an expression list (the default formats' rows: "ROut(...), RROut(...)"),
+// which becomes a block of no parameters. Compiling runs nothing of it.
 Value compiled(const std::string& text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return Value();
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return Value();
     ++g_compiled;
-    rt::Ref<rt::Block> b = rt::try_compile(text);
-    return b ? Value(b) : Value();
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    rt::Ref<rt::Block> block = rt::try_compile(std::string_view(text).substr(first, last - first + 1));
+    return block ? Value(block) : Value();
 }
 
 std::string syntax_message(const std::string& text, const Value& line, const std::string& block) {

@@ -103,13 +103,34 @@ TEST_F(FormatLoader, ALineThatDoesNotCompileNamesItsBlockAndLine) {
     // The status line keeps the line that failed.
     EXPECT_EQ(tablestest::status_log().back(), "1:Lines 2");
 
-    // A line of output calls, not written as a code block, compiles into a
-    // block that runs it when evaluated; loading runs nothing of it.
-    add_rows({master("PK", 10, "Packing Slip 2"), line("PK", 10, "Lines", 1, "nCalls := nCalls + 1,;\r\n nCalls")});
+    // A line written as an expression list, as the default formats write
+    // their rows, loads as a block of its own; loading runs nothing of it.
+    add_rows({master("PK", 10, "Packing Slip 2"), line("PK", 10, "Lines", 1, "nCalls := nCalls + 1"),
+              line("PK", 10, "Lines", 2, "ROut(\"\"),;\r\nBarOut(_BAR),;\r\nRROut(mName,20)\r\n")});
     rt::dyn::PrivateFrame frame;
     frame.declare("NCALLS"_sym, Value(0));
+    const rt::Array rows = formats::LOADONEFORMAT(Value("PK"), Value(10));
+    EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 0);
+    EXPECT_EQ(ui.shown.size(), 1u);
+    ASSERT_EQ(rows.size(), 1u);
+    const rt::Array items = rows.get(1).array_value().get(2).array_value();
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_TRUE(items.get(1).is_block());
+    ASSERT_TRUE(items.get(2).is_block());
+    EXPECT_EQ(items.get(2).block_value()->text().find(";\r\n"), std::string::npos);
+    rt::eval(items.get(1));
+    EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 1);
+    // An expression list that does not compile is refused as a block is.
+    add_rows({master("PK", 11, "Packing Slip 3"), line("PK", 11, "Lines", 1, "ROut(mName,;\r\n")});
+    EXPECT_TRUE(formats::LOADONEFORMAT(Value("PK"), Value(11)).empty());
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].text.substr(0, 36), "Syntex Error : Line No.    1of Lines");
+    // A load compiles each line once; a line continued over two physical
+    // lines is one line.
+    add_rows({master("PK", 12, "Packing Slip 4"), line("PK", 12, "Lines", 1, "nCalls := nCalls + 1,;\r\n nCalls")});
+    rt::dyn::set("NCALLS"_sym, Value(0));
     const uint64_t before = formats::compiled_line_count();
-    rt::Array loaded = formats::LOADONEFORMAT(Value("PK"), Value(10));
+    const rt::Array loaded = formats::LOADONEFORMAT(Value("PK"), Value(12));
     EXPECT_EQ(formats::compiled_line_count(), before + 1);
     ASSERT_EQ(loaded.size(), 1u);
     const Value code = loaded.get(1).array_value().get(2).array_value().get(1);
@@ -117,10 +138,10 @@ TEST_F(FormatLoader, ALineThatDoesNotCompileNamesItsBlockAndLine) {
     EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 0);
     EXPECT_EQ(rt::eval(code).as_int(), 1);
     EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 1);
-    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown.size(), 2u);
     // A format without rows: nothing, and no message.
     EXPECT_TRUE(formats::LOADONEFORMAT(Value("PK"), Value(77)).empty());
-    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown.size(), 2u);
 }
 
 TEST_F(FormatLoader, ACallersTableIsReadInItsOrderAndStaysOpen) {

@@ -55,6 +55,12 @@ int64_t file_write_line(int handle, std::string_view text);
 int64_t file_seek(int handle, int64_t offset, int origin = 0);
 bool file_eof(int handle);
 bool file_flush(int handle);
+// Gathers the writes of a handle and writes them in large pieces: for an
+// output written in many small writes that nothing else reads while it is
+// written (a report's DOS text). Every other call on the handle (read, seek,
+// end test, flush, close) writes what is gathered first; a write that fell
+// short there makes the next flush or close answer FALSE with its error.
+bool file_gather_writes(int handle);
 int file_error();
 std::string file_error_text(int code);
 

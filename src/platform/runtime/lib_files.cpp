@@ -39,7 +39,28 @@ int note(const os::Status& s) {
 struct OpenFile {
     std::mutex mutex;
     os::File file;
+    // Gathered writes (file_gather_writes): the bytes not yet written, and
+    // the error of a gathered write that fell short, kept for the next
+    // flush or close.
+    bool gathered = false;
+    std::string pending;
+    int deferred_error = 0;
 };
+
+constexpr size_t kGatheredPiece = 64 * 1024;
+
+// Writes the gathered bytes; FALSE (the error kept) when the file took less.
+bool drain(OpenFile& f) {
+    if (f.pending.empty()) return true;
+    const int64_t r = f.file.write(f.pending.data(), f.pending.size());
+    const bool whole = r == static_cast<int64_t>(f.pending.size());
+    if (!whole && f.deferred_error == 0) {
+        const int code = f.file.last_error().code;
+        f.deferred_error = code != 0 ? code : os::kWriteFault;
+    }
+    f.pending.clear();
+    return whole;
+}
 
 struct HandleTable {
     std::mutex mutex;
@@ -79,9 +100,19 @@ R with_file(int handle, R fallback, Fn&& fn) {
         return fallback;
     }
     std::lock_guard lock(f->mutex);
+    drain(*f);
     R r = fn(f->file);
     t_file_error = f->file.last_error().code;
     return r;
+}
+
+// The error of a gathered write that fell short, reported once: TRUE when
+// there was none.
+bool report_deferred(OpenFile& f) {
+    if (f.deferred_error == 0) return true;
+    t_file_error = f.deferred_error;
+    f.deferred_error = 0;
+    return false;
 }
 
 std::string with_separator(std::string folder) {
@@ -180,7 +211,9 @@ bool file_close(int handle) {
         t.files.erase(it);
     }
     std::lock_guard lock(f->mutex);
-    return note(f->file.close()) == 0;
+    drain(*f);
+    const bool closed = note(f->file.close()) == 0;
+    return report_deferred(*f) && closed;
 }
 
 int64_t file_read(int handle, std::string& buffer, size_t n) {
@@ -209,6 +242,15 @@ std::string file_read_line(int handle, size_t limit) {
 }
 
 int64_t file_write(int handle, std::string_view data) {
+    if (std::shared_ptr<OpenFile> f = find_handle(handle)) {
+        std::lock_guard lock(f->mutex);
+        if (f->gathered) {
+            f->pending.append(data);
+            if (f->pending.size() >= kGatheredPiece) drain(*f);
+            t_file_error = 0;
+            return static_cast<int64_t>(data.size());
+        }
+    }
     return with_file<int64_t>(handle, 0, [&](os::File& f) {
         int64_t r = f.write(data.data(), data.size());
         return r < 0 ? 0 : r;
@@ -230,7 +272,28 @@ bool file_eof(int handle) {
 }
 
 bool file_flush(int handle) {
-    return with_file<bool>(handle, false, [](os::File& f) { return f.flush().ok(); });
+    std::shared_ptr<OpenFile> f = find_handle(handle);
+    if (!f) {
+        t_file_error = os::kInvalidHandle;
+        return false;
+    }
+    std::lock_guard lock(f->mutex);
+    drain(*f);
+    const bool flushed = f->file.flush().ok();
+    t_file_error = f->file.last_error().code;
+    return report_deferred(*f) && flushed;
+}
+
+bool file_gather_writes(int handle) {
+    std::shared_ptr<OpenFile> f = find_handle(handle);
+    if (!f) {
+        t_file_error = os::kInvalidHandle;
+        return false;
+    }
+    std::lock_guard lock(f->mutex);
+    f->gathered = true;
+    t_file_error = 0;
+    return true;
 }
 
 int file_error() { return t_file_error; }

@@ -87,6 +87,67 @@ TEST_F(FileFunctions, CppCallersShareTheHandles) {
     EXPECT_TRUE(call("FCLOSE", {h}).logical_value());
 }
 
+TEST_F(FileFunctions, GatheredWritesReachTheFileBeforeAnyOtherCallAndAtTheClose) {
+    const std::string path = c + "/KN/Gather.TXT";
+    int h = file_create("C:\\KN\\Gather.TXT");
+    ASSERT_GE(h, 0);
+    ASSERT_TRUE(file_gather_writes(h));
+    // Small writes are gathered: each answers its length, the file waits.
+    std::string expected;
+    for (int i = 0; i < 100; ++i) {
+        const std::string cell = "cell " + std::to_string(i) + ";";
+        EXPECT_EQ(file_write(h, cell), static_cast<int64_t>(cell.size()));
+        expected += cell;
+    }
+    EXPECT_EQ(file_error(), 0);
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    // A seek or a read sees them written, in order.
+    EXPECT_EQ(file_seek(h, 0, 1), static_cast<int64_t>(expected.size()));
+    EXPECT_EQ(slurp(path), expected);
+    EXPECT_EQ(file_seek(h, 0), 0);
+    EXPECT_EQ(file_read_str(h, 7), "cell 0;");
+    file_seek(h, 0, 2);
+    // Many writes go in large pieces while the file is open; the close
+    // writes the rest.
+    const std::string row(100, 'x');
+    for (int i = 0; i < 2000; ++i) {
+        file_write(h, row);
+        expected += row;
+    }
+    EXPECT_GT(std::filesystem::file_size(path), 64u * 1024);
+    EXPECT_LT(std::filesystem::file_size(path), expected.size());
+    EXPECT_TRUE(file_close(h));
+    EXPECT_EQ(slurp(path), expected);
+    // A handle that does not gather writes each write at once.
+    h = file_create("C:\\KN\\Plain.TXT");
+    file_write(h, "at once");
+    EXPECT_EQ(slurp(c + "/KN/Plain.TXT"), "at once");
+    file_close(h);
+    EXPECT_FALSE(file_gather_writes(h));
+    EXPECT_EQ(file_error(), 6);
+}
+
+TEST_F(FileFunctions, AGatheredWriteThatFellShortFailsTheFlushOrTheClose) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    for (bool by_flush : {true, false}) {
+        SCOPED_TRACE(by_flush);
+        const int h = file_open("/dev/full", FO_WRITE);
+        ASSERT_GE(h, 0);
+        ASSERT_TRUE(file_gather_writes(h));
+        EXPECT_EQ(file_write(h, "the device takes nothing"), 24);
+        if (by_flush) {
+            EXPECT_FALSE(file_flush(h));
+            EXPECT_NE(file_error(), 0);
+            // Told once: the next flush finds nothing wrong.
+            EXPECT_TRUE(file_flush(h));
+            EXPECT_TRUE(file_close(h));
+        } else {
+            EXPECT_FALSE(file_close(h));
+            EXPECT_NE(file_error(), 0);
+        }
+    }
+}
+
 TEST_F(FileFunctions, WholeFilesCopiesAndRenames) {
     std::string bytes("a,b\r\n\x80\xfe\0z", 9);
     EXPECT_TRUE(call("MEMOWRIT", {"Export.CSV", bytes}).logical_value());
