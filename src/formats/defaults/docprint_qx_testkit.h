@@ -17,6 +17,13 @@
 // forward.
 #pragma once
 
+#include "tables/testkit.h"
+
+// The document kit's fixture names the table helpers unqualified.
+namespace docprint_kit {
+using namespace tablestest;
+}
+
 #include "formats/defaults/docprint_testkit.h"
 #include "reports/fmtreportqx.h"
 
