@@ -546,28 +546,29 @@ protected:
         for (const auto& [field, value] : firm) rt::assign(company, rt::Symbol(field), Value(value));
         GOCURCOMPANY = company;
         auto cu = open("CUSTOMER", Value(2));
-        add(*cu, {{"CUCODE", Value("SHAH")},
-                  {"CUNAME", Value("SHAH  MEDICAL STORES")},
-                  {"CUADDRESS1", Value("Shop 4, Station Road")},
-                  {"CUADDRESS2", Value("Nashik Road")},
-                  {"CUSTATION", Value("Nashik")},
-                  {"CUDLNO", Value("NSK/20B/77")},
-                  {"CUBADDRESS", Value("Bank of India, Nashik")}});
-        add(*cu, {{"CUCODE", Value("P1")},
-                  {"CUNAME", Value("PATEL & SONS")},
-                  {"CUADDRESS1", Value("Old Agra Road")},
-                  {"CUADDRESS2", Value("")},
-                  {"CUSTATION", Value("Malegaon")}});
+        tablestest::add(*cu, {{"CUCODE", Value("SHAH")},
+                              {"CUNAME", Value("SHAH  MEDICAL STORES")},
+                              {"CUADDRESS1", Value("Shop 4, Station Road")},
+                              {"CUADDRESS2", Value("Nashik Road")},
+                              {"CUSTATION", Value("Nashik")},
+                              {"CUDLNO", Value("NSK/20B/77")},
+                              {"CUBADDRESS", Value("Bank of India, Nashik")}});
+        tablestest::add(*cu, {{"CUCODE", Value("P1")},
+                              {"CUNAME", Value("PATEL & SONS")},
+                              {"CUADDRESS1", Value("Old Agra Road")},
+                              {"CUADDRESS2", Value("")},
+                              {"CUSTATION", Value("Malegaon")}});
         cu->CLOSE();
         auto pd = open("PRODUCT", Value(2));
         const std::pair<const char*, const char*> products[] = {{"P1", "PARACET 500 TAB"},
                                                                 {"CGH 12", "COUGH SYRUP 100ML"},
                                                                 {"VITB", "VIT B  COMPLEX CAP"},
                                                                 {"A", "ANTACID GEL"}};
-        for (const auto& [code, name] : products) add(*pd, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}});
+        for (const auto& [code, name] : products)
+            tablestest::add(*pd, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}});
         pd->CLOSE();
         auto nt = open("NOTE", Value(2));
-        add(*nt, {{"NTNO", Value(1)}, {"NTNOTE", Value("Goods checked and received in good condition")}});
+        tablestest::add(*nt, {{"NTNO", Value(1)}, {"NTNOTE", Value("Goods checked and received in good condition")}});
         nt->CLOSE();
         for (const char* t : {"STOCK", "SIHDR"}) open(t, Value(2))->CLOSE();
     }
@@ -581,7 +582,7 @@ protected:
     // asks, in order (for the first edition's sales invoice the invoice
     // type, then the invoice kind). Its number.
     int32_t create_format(const char* code, int stationery, const std::vector<std::string>& answers) {
-        auto table = rt::ref_cast<FORMAT>(make_server("FORMAT", Value(2)));
+        auto table = rt::ref_cast<FORMAT>(tablestest::make_server("FORMAT", Value(2)));
         const int32_t id =
             table->APPENDRECORD(Value(code), Value(std::string(code) + " DEFAULT " + std::to_string(stationery)),
                                 Value(""), Value(stationery));
