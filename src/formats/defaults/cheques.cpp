@@ -20,7 +20,10 @@ void write(const char* payee) {
     put(b, std::string("   RROut(") + payee + ",PageWidth()-5,_LEFT)}");
     put(b, R"({||Rout("")})");
     put(b, R"({||ROut(" ",6),;)");
-    put(b, R"(   RROut(Alltrim(mAmtInWords)+" Only",PageWidth(),_LEFT,iif(Len(mAmtInWords)>60,_COMPRESS,_NORMAL) )})");
+    // Long words print compressed over the rest of the line, in compressed
+    // characters, so that the amount in words is never cut short.
+    put(b,
+        R"(   RROut(Alltrim(mAmtInWords)+" Only",iif(Len(mAmtInWords)>60,(PageWidth()-6)*1.7,PageWidth()),_LEFT,iif(Len(mAmtInWords)>60,_COMPRESS,_NORMAL) )})");
     put(b, R"({||ROut(Tran(mChqAmount,"999999999.99 "),PageWidth(),_RIGHT)})");
     put(b, R"({||Rout("")})");
     put(b, R"({||ROut("===============",PageWidth(),_CENTER,_DS)})");

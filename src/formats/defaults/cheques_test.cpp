@@ -15,7 +15,7 @@ Blocks cheque(const char* payee) {
    RROut()~") + payee + R"~(,PageWidth()-5,_LEFT)}
 {||Rout("")}
 {||ROut(" ",6),;
-   RROut(Alltrim(mAmtInWords)+" Only",PageWidth(),_LEFT,iif(Len(mAmtInWords)>60,_COMPRESS,_NORMAL) )}
+   RROut(Alltrim(mAmtInWords)+" Only",iif(Len(mAmtInWords)>60,(PageWidth()-6)*1.7,PageWidth()),_LEFT,iif(Len(mAmtInWords)>60,_COMPRESS,_NORMAL) )}
 {||ROut(Tran(mChqAmount,"999999999.99 "),PageWidth(),_RIGHT)}
 {||Rout("")}
 {||ROut("===============",PageWidth(),_CENTER,_DS)}
@@ -46,10 +46,11 @@ TEST_F(ChequeFormat, AmountWordsOverSixtyCharactersPrintCompressed) {
     struct Case {
         std::string words;
         const char* font;
+        double width;  // compressed words take the rest of the line in compressed characters
     };
     const std::string sixty = "Forty Two Thousand Three Hundred Fifty Rupees and Paise Fifty";
     ASSERT_EQ(sixty.size(), 61u);
-    for (const Case& c : {Case{sixty.substr(0, 60), "FONTNORMAL"}, Case{sixty, "FONTSMALL"}}) {
+    for (const Case& c : {Case{sixty.substr(0, 60), "FONTNORMAL", 80}, Case{sixty, "FONTSMALL", (80 - 6) * 1.7}}) {
         SCOPED_TRACE(c.words.size());
         auto rec = rt::make<Recorder>();
         const auto printed = print(rec, source,
@@ -62,7 +63,7 @@ TEST_F(ChequeFormat, AmountWordsOverSixtyCharactersPrintCompressed) {
         EXPECT_EQ(printed[1][0][1].text, "GUPTA MEDICAL HALL");
         const Piece& words = printed[3][0][1];
         EXPECT_EQ(words.text, c.words + " Only");
-        EXPECT_EQ(words.width, 80);
+        EXPECT_DOUBLE_EQ(words.width, c.width);
         EXPECT_EQ(words.font, c.font);
         EXPECT_EQ(rt::alltrim(printed[4][0][0].text), "42350.50");
         EXPECT_EQ(rt::alltrim(text_of(printed[7][0])), "Ac/Payee Only");

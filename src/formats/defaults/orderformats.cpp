@@ -104,7 +104,9 @@ void divider(const Block& b, const char* middle) {
 
 void footer_instructions(const Block& b) {
     b("* Footer Instructions will be printed here by the program");
-    b("{||ROut(nMemoLine(finstr,PageWidth()-24,CurLine),54,_LEFT,_DS),;");
+    // Each instruction line prints in the width it was wrapped to, so that
+    // no part of it is cut off.
+    b("{||ROut(nMemoLine(finstr,PageWidth()-24,CurLine),PageWidth()-24,_LEFT,_DS),;");
     b("iif(CurLine==4,RROut(AllTrim(msignauth),24,_RIGHT),NIL)}");
     b("* End of File");
 }

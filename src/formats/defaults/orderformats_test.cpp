@@ -44,7 +44,7 @@ BarOut(_BRCBAR)})f";
 
 constexpr const char* kFooterLine = R"f(
 * Footer Instructions will be printed here by the program
-{||ROut(nMemoLine(finstr,PageWidth()-24,CurLine),54,_LEFT,_DS),;
+{||ROut(nMemoLine(finstr,PageWidth()-24,CurLine),PageWidth()-24,_LEFT,_DS),;
 iif(CurLine==4,RROut(AllTrim(msignauth),24,_RIGHT),NIL)}
 * End of File)f";
 

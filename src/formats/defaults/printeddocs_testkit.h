@@ -1,0 +1,130 @@
+// The kit of the documents printed end to end beside the sales invoice
+// (notes, receipts, cheques, challans, purchases, orders): the document-print
+// kit's company with its address, signing authority and principal, a test
+// that fails on any box shown or runtime error, the named values of a
+// document published in its frame, and pages compared with the pages worked
+// out by hand, the PDF's by their words.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "admin/curpcompany.h"
+#include "admin/register.h"
+#include "formats/defaults/docprint_testkit.h"
+
+namespace printeddocs_kit {
+
+using docprint_kit::Pages;
+using rt::Value;
+
+// A page as written by hand, one line a text line; a line "|" stands for
+// an empty line (so that blank lines at the end are seen).
+inline std::vector<std::string> page(std::string_view text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    if (!text.empty() && text.front() == '\n') start = 1;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(start, end - start));
+        if (line == "|") line.clear();
+        out.push_back(line);
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+// The lines of a DOS page with trailing blanks off and the page's empty
+// tail left out: what a page is compared by.
+inline std::vector<std::string> trimmed(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (std::string l : lines) {
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        out.push_back(l);
+    }
+    while (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
+}
+
+// The printer codes of a DOS line left out: escape sequences of the
+// character printer (ESC and the code letter with its argument, SI, SO, DC2,
+// DC4), so that the text that stands on the paper remains.
+inline std::string without_codes(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c == 0x1b) {
+            // ESC W n, ESC E, ESC F, ESC G, ESC H, ESC - n, ESC M, ESC P ...
+            if (i + 1 < line.size()) {
+                const char k = line[i + 1];
+                i += (k == 'W' || k == '-' || k == 'x' || k == '!') ? 2 : 1;
+            }
+            continue;
+        }
+        if (c == 0x0e || c == 0x0f || c == 0x12 || c == 0x14) continue;
+        out += line[i];
+    }
+    return out;
+}
+
+class PrintedDocFixture : public docprint_kit::DocPrintFixture {
+protected:
+    void SetUp() override {
+        DocPrintFixture::SetUp();
+        rt::assign(GOCURCOMPANY, "ADDRESS"_sym, Value("12, Main Road, Canada Corner, Nashik"));
+        rt::assign(GOCURCOMPANY, "SIGNAUTH"_sym, Value("Partner"));
+        admin::register_classes();
+        GOCURPCOMPANY = Value(rt::create("CURPCOMPANYCLASS"_sym));
+        rt::assign(GOCURPCOMPANY, "ALIAS"_sym, Value("GD"));
+    }
+    void TearDown() override {
+        for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
+        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
+        DocPrintFixture::TearDown();
+    }
+
+    // The pages printed, shown whole when a test is being worked out.
+    static void show(const Pages& pages) {
+        for (const auto& p : pages) {
+            for (const std::string& l : p) std::printf("[%s]\n", l.c_str());
+            std::printf("----- end of page\n");
+        }
+    }
+
+    // The DOS pages against the pages worked out by hand: line by line,
+    // printer codes left out, trailing blanks and empty tails off.
+    static void expect_dos(const Pages& printed, const std::vector<std::vector<std::string>>& expected) {
+        ASSERT_EQ(printed.size(), expected.size());
+        for (size_t i = 0; i < printed.size(); ++i) {
+            std::vector<std::string> text;
+            for (const std::string& l : printed[i]) text.push_back(without_codes(l));
+            EXPECT_EQ(trimmed(text), trimmed(expected[i])) << "page " << i + 1;
+        }
+    }
+
+    // The PDF's pages against the same pages by their words: each non-empty
+    // line of the hand-worked page, blanks squeezed, in order.
+    static void expect_pdf(const Pages& printed, const std::vector<std::vector<std::string>>& expected) {
+        ASSERT_EQ(printed.size(), expected.size());
+        for (size_t i = 0; i < printed.size(); ++i) {
+            std::vector<std::string> got, want;
+            for (const std::string& l : printed[i])
+                if (std::string s = docprint_kit::squeezed(l); !s.empty()) got.push_back(s);
+            for (const std::string& l : expected[i])
+                if (std::string s = docprint_kit::squeezed(l); !s.empty()) want.push_back(s);
+            EXPECT_EQ(got, want) << "page " << i + 1;
+        }
+    }
+};
+
+// Publishes a document's named values in its frame (names in any case).
+inline void publish(rt::dyn::PrivateFrame& frame, const std::map<std::string, Value>& values) {
+    for (const auto& [name, v] : values) frame.declare(rt::Symbol(rt::upper(name)), v);
+}
+
+}  // namespace printeddocs_kit
