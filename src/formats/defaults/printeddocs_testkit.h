@@ -79,14 +79,19 @@ protected:
         rt::assign(GOCURCOMPANY, "ADDRESS"_sym, Value("12, Main Road, Canada Corner, Nashik"));
         rt::assign(GOCURCOMPANY, "SIGNAUTH"_sym, Value("Partner"));
         admin::register_classes();
+        earlier_principal_ = GOCURPCOMPANY;
         GOCURPCOMPANY = Value(rt::create("CURPCOMPANYCLASS"_sym));
         rt::assign(GOCURPCOMPANY, "ALIAS"_sym, Value("GD"));
     }
     void TearDown() override {
         for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
         for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
+        // The principal and its alias go back to what the next test expects.
+        GOCURPCOMPANY = earlier_principal_;
         DocPrintFixture::TearDown();
     }
+
+    rt::Value earlier_principal_;
 
     // The pages printed, shown whole when a test is being worked out.
     static void show(const Pages& pages) {
