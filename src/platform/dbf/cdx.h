@@ -104,6 +104,11 @@ int32_t cdx_key_to_date(std::string_view key);    // inverse of cdx_date_key
 // The byte that pads keys of this type (blank for character, NUL otherwise).
 inline char cdx_pad_byte(CdxKeyType t) { return t == CdxKeyType::Character ? ' ' : '\0'; }
 
+// Raises the error of a damaged index file: EG_CORRUPTION naming the file,
+// with what was found, where (" in tag CODE", or "" for the file itself) and
+// that the indexing must be run.
+[[noreturn]] void cdx_corrupt(const std::string& path, const std::string& what, const std::string& where);
+
 // Thrown by a read on a handle set to use its cache alone
 // (CdxFile::set_cache_only) when a page would have to come from the file;
 // the read has changed nothing.
@@ -165,6 +170,9 @@ public:
     bool remove(std::string_view key, uint32_t recno);
     // Number of entries (walks the leaves).
     uint64_t key_count();
+    // Changes whenever the tree may have changed (this handle's writes,
+    // another handle's seen at a refresh).
+    uint64_t version() const { return stamp_; }
 
 private:
     friend class CdxFile;
