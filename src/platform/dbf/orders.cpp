@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/dbf.h"
@@ -511,6 +512,14 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
         if (usable) {
             const uint32_t recno = a.recno_;
             const bool eof = a.eof_, bof = a.bof_;
+            // The cursor goes back to its place too: sought again from the
+            // record's fields, it would land elsewhere when the order does
+            // not describe the record (changed by a program that did not
+            // keep the index), and a walk would pass rows twice.
+            std::optional<CdxCursor> cursor;
+            const CdxTag* cursor_tag = im.cursor_tag;
+            const bool cursor_stale = im.cursor_stale;
+            if (im.cursor) cursor.emplace(*im.cursor);
             {
                 CacheOnly only(im);
                 try {
@@ -527,7 +536,12 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
                 else a.load(recno);
             }
             a.bof_ = bof;
-            im.cursor_stale = true;
+            if (cursor && im.cursor && im.cursor_tag == cursor_tag) {
+                *im.cursor = *cursor;
+                im.cursor_stale = cursor_stale;
+            } else {
+                im.cursor_stale = true;
+            }
             ++im.lock_free_misses;
         }
     }
