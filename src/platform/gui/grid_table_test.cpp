@@ -3,6 +3,9 @@
 // written to the file.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "platform/dbf/cdx_test_reader.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/table.h"
@@ -15,6 +18,7 @@
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
 
@@ -217,6 +221,106 @@ TEST(GridOverTable, AServerClassOfItsOwnIsAskedAndOtherClientsHearTheGridsMoves)
         EXPECT_EQ(g->current_row(), 1);
         rt::send(server, "GOTO"_sym, {rt::Value(3)});
         EXPECT_EQ(g->current_row(), 3);
+
+        rt::send(server, "CLOSE"_sym);
+        rt::send(win, "DESTROY"_sym);
+    }
+}
+
+namespace {
+
+// A table of items with its production index, whose first two leaves the
+// test then links in a loop (CDX layout: 512-byte pages, offsets in the
+// file; a tag header's root at byte 0; a node's left and right siblings at
+// bytes 4 and 8, little-endian; an interior entry's child offset, big-endian,
+// after the key and the record number from byte 12).
+struct LoopedItems {
+    std::string dbf, cdx;
+    uint32_t near_loop = 0;  // the record three entries before the loop
+    explicit LoopedItems(const dbf::test::TempDir& dir) : dbf(dir.file("ITEM.DBF")), cdx(dir.file("ITEM.CDX")) {
+        dbf::Table::create(dbf, {{"CODE", 'C', 20, 0}, {"NAME", 'C', 24, 0}});
+        auto a = dbf::WorkArea::open(dbf, dbf::OpenOptions{false, false, true, "SETUP"});
+        for (uint32_t i = 1; i <= 2000; ++i) {
+            a->append();
+            a->put(1, rt::Value(i % 7 == 0 ? "TAB " + std::to_string(i * 37 % 2000)
+                                           : "P" + std::to_string(i * 37 % 2000)));
+            a->put(2, rt::Value("Item " + std::to_string(i)));
+        }
+        a->create_order("CODE", "", "CODE", rt::Value(), false);
+        a->close();
+        std::string b = dbf::test::read_file(cdx);
+        dbf::cdxcheck::Reader r(b);
+        uint32_t page = r.tags().at(0).root;
+        while (!(r.le16(page) & 2)) page = r.be32(page + 12 + 20 + 4);
+        const uint32_t first = page, second = r.le32(first + 8);
+        auto entries = r.leaf_entries(second, 20, ' ');
+        near_loop = entries.at(entries.size() - 3).second;
+        for (auto [at, v] : {std::pair{first + 4, second}, std::pair{second + 8, first}})
+            for (int i = 0; i < 4; ++i) b[at + uint32_t(i)] = char(v >> (8 * i));
+        dbf::test::write_file(cdx, b);
+    }
+};
+
+}  // namespace
+
+TEST(GridOverTable, ADamagedIndexEndsTheGridsWalkInTheCorruptionError) {
+    rt::SettingsScope keep;
+    Robot r;
+    register_classes();
+    dbf::register_library();
+    SHOUTINGSERVER::static_class();
+    dbf::test::TempDir dir;
+    LoopedItems items(dir);
+    resources().add(DialogTemplate("TableGrid3", 0, 0, 300, 200).custom(100, "BBROWSER", "", 5, 5, 290, 190));
+
+    std::vector<rt::Error> errors;
+    rt::ErrorHandlerScope handler([&](rt::Error& e) {
+        errors.push_back(e);
+        return rt::Value(false);
+    });
+    // The grid over the table's own server (direct row calls) and over a
+    // server class of its own (the row messages by name).
+    for (rt::Symbol cls : {"DBSERVER"_sym, "SHOUTINGSERVER"_sym}) {
+        SCOPED_TRACE(cls.name());
+        errors.clear();
+        rt::Value server(rt::create(cls, {rt::Value(items.dbf), rt::Value(true)}));
+        ASSERT_TRUE(rt::access(server, "USED"_sym).logical_value());
+        rt::send(server, "SETORDER"_sym, {rt::Value("CODE")});
+        rt::send(server, "GOTOP"_sym);
+        rt::Ref<rt::Object> w =
+            rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("TableGrid3"), rt::Value(false)});
+        auto& win = dynamic_cast<WINDOW&>(*w);
+        rt::Ref<BBROWSER> g = rt::ref_cast<BBROWSER>(rt::create("BBROWSER"_sym, {rt::Value(&win), rt::Value(100)}));
+        g->set_name_symbol("GRID"_sym);
+        rt::send(*g, "USE"_sym, {server});
+        rt::send(win, "SHOW"_sym);
+        ASSERT_FALSE(g->shown_texts().empty());
+        ASSERT_TRUE(errors.empty()) << errors.front().text();
+
+        // Pages down until the walk meets the loop: that page down ends in
+        // the error, once, and the grid stops walking there.
+        Dialog d = r.driver(win);
+        d.focus("GRID");
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 200 && errors.empty() && !rt::access(server, "EOF"_sym).logical_value(); ++i)
+            d.key(VK_NEXT);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+        ASSERT_FALSE(errors.empty()) << "the walk never met the damage";
+        EXPECT_LE(errors.size(), 2u);
+        EXPECT_EQ(errors.front().gencode, rt::EG_CORRUPTION);
+        EXPECT_EQ(errors.front().filename, items.cdx);
+        EXPECT_NE(errors.front().description.find("Run Indexing"), std::string::npos) << errors.front().description;
+
+        // The rows shown from a record a little before the damage, on the
+        // top row, end where it is: the walk over them stops at the move
+        // that failed rather than going on over the record it stayed on.
+        errors.clear();
+        ASSERT_TRUE(rt::send(*g, "SETCURRENTROW"_sym, {rt::Value(1), rt::Value(int(items.near_loop))}).logical_value());
+        const std::vector<int> rows = g->shown_records();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors.front().gencode, rt::EG_CORRUPTION);
+        EXPECT_EQ(rows.size(), 3u);
 
         rt::send(server, "CLOSE"_sym);
         rt::send(win, "DESTROY"_sym);
