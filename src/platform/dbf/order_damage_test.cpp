@@ -163,6 +163,12 @@ TEST_F(OrderDamage, IntactIndexWalksEveryRecordOnce) {
             ++n;
         }
         EXPECT_EQ(n, kRecords);
+        // Counting the keys walks the order too; the area's walk goes on.
+        a->go_top();
+        EXPECT_EQ(a->order_key_count(), kRecords);
+        n = 0;
+        for (; !a->eof() && n <= kRecords; a->skip(1)) ++n;
+        EXPECT_EQ(n, kRecords);
         a->go_to(keys2.front().second);
         a->skip(-1);
         EXPECT_EQ(a->recno(), keys1.back().second);
@@ -230,6 +236,33 @@ TEST_F(OrderDamage, WalksSkipsAndSeeksEndInTheCorruptionError) {
     }
     // Nothing was written to the table.
     EXPECT_EQ(test::read_file(dbf), good_dbf);
+}
+
+TEST_F(OrderDamage, ASharedWalkOverHiddenRecordsIsCountedOnce) {
+    // Most records deleted: one skip passes thousands of hidden entries.
+    // The first part of the order is in the handle's cache, the rest not:
+    // the skip starts from the cache alone, misses a page and goes again
+    // under the lock, and the moves made again are not counted twice.
+    std::vector<cdxcheck::Entry> all;
+    {
+        cdxcheck::Reader r(good_cdx);
+        all = r.walk(r.tags().at(0).root, kKeyLen, ' ');
+    }
+    ASSERT_EQ(all.size(), kRecords);
+    std::string bytes = good_dbf;
+    const size_t header = 32 + 2 * 32 + 1, width = 1 + kKeyLen + 24;
+    for (size_t i = 10; i + 100 < all.size(); ++i) bytes[header + (all[i].second - 1) * width] = '*';
+    test::write_file(dbf, bytes);
+    rt::settings().deleted_hidden = false;
+    auto a = use(true);
+    a->go_top();
+    for (uint32_t i = 0; i + 300 < kRecords; ++i) a->skip(1);
+    rt::settings().deleted_hidden = true;
+    a->go_top();
+    uint32_t n = 0;
+    for (; !a->eof() && n <= kRecords; a->skip(1)) ++n;
+    EXPECT_EQ(n, 110u);
+    a->close();
 }
 
 TEST_F(OrderDamage, AWalkPassingMoreKeysThanRecordsEnds) {

@@ -516,9 +516,11 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
             // record's fields, it would land elsewhere when the order does
             // not describe the record (changed by a program that did not
             // keep the index), and a walk would pass rows twice.
+            // The walk's count as well: the moves made again are not new.
             std::optional<CdxCursor> cursor;
             const CdxTag* cursor_tag = im.cursor_tag;
             const bool cursor_stale = im.cursor_stale;
+            const OrderSet::Impl::Walk walk = im.walk;
             if (im.cursor) cursor.emplace(*im.cursor);
             {
                 CacheOnly only(im);
@@ -536,6 +538,7 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
                 else a.load(recno);
             }
             a.bof_ = bof;
+            im.walk = walk;
             if (cursor && im.cursor && im.cursor_tag == cursor_tag) {
                 *im.cursor = *cursor;
                 im.cursor_stale = cursor_stale;
@@ -1181,6 +1184,8 @@ uint64_t WorkArea::order_key_no() {
     } else {
         ReadSection rs(*this, *orders_);
         Nav nv = orders_->nav(*this);
+        // A walk of its own: the area's walk goes on afterwards as it was.
+        const OrderSet::Impl::Walk walk = orders_->impl->walk;
         orders_->impl->restart_walk();
         for (bool ok = nv.to_top(); ok; nv.step(1), ok = nv.settle(1)) {
             ++n;
@@ -1190,6 +1195,7 @@ uint64_t WorkArea::order_key_no() {
             }
         }
         orders_->impl->cursor_stale = true;
+        orders_->impl->walk = walk;
     }
     load(here);
     return found ? n : 0;
@@ -1216,9 +1222,11 @@ uint64_t WorkArea::order_key_count() {
     {
         ReadSection rs(*this, *orders_);
         Nav nv = orders_->nav(*this);
+        const OrderSet::Impl::Walk walk = orders_->impl->walk;
         orders_->impl->restart_walk();
         for (bool ok = nv.to_top(); ok; nv.step(1), ok = nv.settle(1)) ++n;
         orders_->impl->cursor_stale = true;
+        orders_->impl->walk = walk;
     }
     if (was_eof) load_phantom();
     else load(here);
