@@ -64,8 +64,9 @@
 // mark. A failed write leaves the mark set and the handle refusing all work.
 //
 // Errors are rt::Error: EG_OPEN / EG_CREATE / EG_READ / EG_WRITE for the file
-// system, EG_CORRUPTION for a damaged file (filename set, the fault described),
-// EG_ARG for bad arguments (tag names, key lengths), EG_READONLY for writes on
+// system, EG_CORRUPTION for a damaged file (filename set, the fault and the
+// tag described, "Run Indexing" asked for; no walk or search goes on for
+// longer than the file's pages allow), EG_ARG for bad arguments (tag names, key lengths), EG_READONLY for writes on
 // a read-only handle, EG_NOORDER for a tag removed meanwhile. A corruption
 // found during an operation is reported before anything is written. A free
 // page list that does not look right is dropped (its pages are lost), never
