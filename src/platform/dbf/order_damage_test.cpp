@@ -238,6 +238,38 @@ TEST_F(OrderDamage, WalksSkipsAndSeeksEndInTheCorruptionError) {
     EXPECT_EQ(test::read_file(dbf), good_dbf);
 }
 
+TEST_F(OrderDamage, ASeparatorAboveTheKeysAfterItIsFoundWhenARecordIsSoughtAgain) {
+    // The root's first separator raised to just below its second one: the
+    // way down leads keys of the second part into the first. A seek still
+    // finds its key (readers go on to the right sibling from a separator
+    // that is higher than the keys below it), but going to a record and
+    // moving on seeks the record's place, and the leaf after the one the
+    // way down led to holds keys below it.
+    cdxcheck::Reader r(good_cdx);
+    const uint32_t sep1 = root + 12 + kKeyLen + 8;
+    const uint32_t second_part = r.be32(sep1 + kKeyLen + 4);
+    uint32_t first_leaf = second_part;
+    while (!(r.le16(first_leaf) & 2)) first_leaf = r.be32(first_leaf + 12 + kKeyLen + 4);
+    const cdxcheck::Entry target = r.leaf_entries(first_leaf, kKeyLen, ' ').back();
+    std::string bytes = good_cdx;
+    bytes.replace(root + 12, kKeyLen, good_cdx.substr(sep1, kKeyLen));
+    put32be(bytes, root + 12 + kKeyLen, r.be32(sep1 + kKeyLen) - 1);
+    test::write_file(cdx, bytes);
+    for (bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared" : "exclusive");
+        auto a = use(shared);
+        EXPECT_TRUE(a->seek(Value(target.first), false));
+        EXPECT_EQ(a->recno(), target.second);
+        a->close();
+        expect_corruption(run(use(shared),
+                              [&](WorkArea& a) {
+                                  a.go_to(target.second);
+                                  a.skip(1);
+                              }),
+                          cdx);
+    }
+}
+
 TEST_F(OrderDamage, ASharedWalkOverHiddenRecordsIsCountedOnce) {
     // Most records deleted: one skip passes thousands of hidden entries.
     // The first part of the order is in the handle's cache, the rest not:
