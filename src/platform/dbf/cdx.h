@@ -64,8 +64,9 @@
 // mark. A failed write leaves the mark set and the handle refusing all work.
 //
 // Errors are rt::Error: EG_OPEN / EG_CREATE / EG_READ / EG_WRITE for the file
-// system, EG_CORRUPTION for a damaged file (filename set, the fault described),
-// EG_ARG for bad arguments (tag names, key lengths), EG_READONLY for writes on
+// system, EG_CORRUPTION for a damaged file (filename set, the fault and the
+// tag described, "Run Indexing" asked for; no walk or search goes on for
+// longer than the file's pages allow), EG_ARG for bad arguments (tag names, key lengths), EG_READONLY for writes on
 // a read-only handle, EG_NOORDER for a tag removed meanwhile. A corruption
 // found during an operation is reported before anything is written. A free
 // page list that does not look right is dropped (its pages are lost), never
@@ -103,6 +104,11 @@ double cdx_key_to_num(std::string_view key);      // inverse of cdx_num_key
 int32_t cdx_key_to_date(std::string_view key);    // inverse of cdx_date_key
 // The byte that pads keys of this type (blank for character, NUL otherwise).
 inline char cdx_pad_byte(CdxKeyType t) { return t == CdxKeyType::Character ? ' ' : '\0'; }
+
+// Raises the error of a damaged index file: EG_CORRUPTION naming the file,
+// with what was found, where (" in tag CODE", or "" for the file itself) and
+// that the indexing must be run.
+[[noreturn]] void cdx_corrupt(const std::string& path, const std::string& what, const std::string& where);
 
 // Thrown by a read on a handle set to use its cache alone
 // (CdxFile::set_cache_only) when a page would have to come from the file;
@@ -165,6 +171,9 @@ public:
     bool remove(std::string_view key, uint32_t recno);
     // Number of entries (walks the leaves).
     uint64_t key_count();
+    // Changes whenever the tree may have changed (this handle's writes,
+    // another handle's seen at a refresh).
+    uint64_t version() const { return stamp_; }
 
 private:
     friend class CdxFile;

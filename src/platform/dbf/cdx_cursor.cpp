@@ -31,8 +31,11 @@ struct CdxCursorOps {
     // The storage place of the current entry. When the entry is gone (the
     // tag changed), the place of the entry that follows it, and between is
     // set: the cursor stands between that entry and the one before it.
-    static CdxPos locate(CdxCursor& c, CdxImpl& im, bool& between) {
+    // searched is set when the place was searched from the root rather than
+    // found where the cursor left it.
+    static CdxPos locate(CdxCursor& c, CdxImpl& im, bool& between, bool& searched) {
         between = false;
+        searched = false;
         CdxTag& t = *c.tag_;
         if (c.stamp_ == t.stamp_) {
             CdxPage* pg = c.epoch_ == im.epoch ? static_cast<CdxPage*>(c.page_) : im.page(c.leaf_, t);
@@ -40,6 +43,7 @@ struct CdxCursorOps {
                 std::memcmp(pg->key(c.idx_), c.key_.data(), t.key_len_) == 0)
                 return {pg, c.idx_};
         }
+        searched = true;
         const uint8_t* k = reinterpret_cast<const uint8_t*>(c.key_.data());
         CdxPos p = find_rec(im, t, k, c.rec_);
         if (p.valid() && p.pg->recs[size_t(p.idx)] == c.rec_ && std::memcmp(p.pg->key(p.idx), k, t.key_len_) == 0)
@@ -52,9 +56,25 @@ struct CdxCursorOps {
     static CdxPos find_rec(CdxImpl& im, CdxTag& t, const uint8_t* key, uint32_t rec) {
         CdxPos p = im.lower_rec(t, key, rec, nullptr);
         if (p.idx < p.pg->n) return p;
-        if (p.pg->n > 0) return im.next(t, {p.pg, p.pg->n - 1});
-        // An empty leaf: only an empty tree has one.
-        return {};
+        if (p.pg->n == 0) return {};  // an empty leaf: only an empty tree has one
+        // The leaf the separators led to ends below the entry: the one after
+        // it must not (else the separators do not match the leaves).
+        p = im.next(t, {p.pg, p.pg->n - 1});
+        if (p.valid() && compare_entry(p.pg->key(p.idx), p.pg->recs[size_t(p.idx)], key, rec, t.key_len_) < 0)
+            im.corrupt(&t, "the keys of an interior page do not match the pages below it");
+        return p;
+    }
+
+    // A move that had to search for its place again must still go on in
+    // its direction (forward: after the entry it stood on, in the tag's
+    // walking order), or a damaged tree could send a walk round in a loop.
+    static void check_moved_on(CdxCursor& c, CdxImpl& im, CdxPos q, bool forward) {
+        if (!q.valid()) return;
+        CdxTag& t = *c.tag_;
+        int cmp = compare_entry(q.pg->key(q.idx), q.pg->recs[size_t(q.idx)],
+                                reinterpret_cast<const uint8_t*>(c.key_.data()), c.rec_, t.key_len_);
+        if (t.descending_) cmp = -cmp;
+        if (forward ? cmp <= 0 : cmp >= 0) im.corrupt(&t, "the keys of the pages are out of order");
     }
 
     static CdxPos storage_first(CdxImpl& im, CdxTag& t, bool forward) {
@@ -83,8 +103,8 @@ bool CdxCursor::next() {
     if (state_ == State::Eof) return false;
     CdxImpl& im = CdxCursorOps::impl(*tag_);
     im.enter_read(tag_);
-    bool between;
-    CdxPos p = CdxCursorOps::locate(*this, im, between);
+    bool between, searched;
+    CdxPos p = CdxCursorOps::locate(*this, im, between, searched);
     CdxPos q;
     if (!tag_->descending_)
         q = between ? p : im.next(*tag_, p);
@@ -92,6 +112,7 @@ bool CdxCursor::next() {
         q = p.valid() ? im.prev(*tag_, p) : im.descend_last(*tag_);
     else
         q = im.prev(*tag_, p);
+    if (searched) CdxCursorOps::check_moved_on(*this, im, q, true);
     CdxCursorOps::stand(*this, im, q);
     return on_entry();
 }
@@ -101,8 +122,8 @@ bool CdxCursor::prev() {
     if (state_ == State::Bof) return false;
     CdxImpl& im = CdxCursorOps::impl(*tag_);
     im.enter_read(tag_);
-    bool between;
-    CdxPos p = CdxCursorOps::locate(*this, im, between);
+    bool between, searched;
+    CdxPos p = CdxCursorOps::locate(*this, im, between, searched);
     CdxPos q;
     if (tag_->descending_)
         q = between ? p : im.next(*tag_, p);
@@ -110,6 +131,7 @@ bool CdxCursor::prev() {
         q = p.valid() ? im.prev(*tag_, p) : im.descend_last(*tag_);
     else
         q = im.prev(*tag_, p);
+    if (searched) CdxCursorOps::check_moved_on(*this, im, q, false);
     CdxCursorOps::stand(*this, im, q, true);
     return on_entry();
 }

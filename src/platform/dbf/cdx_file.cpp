@@ -55,11 +55,13 @@ std::string CdxImpl::tag_label(const CdxTag* t) const {
     return " in tag " + t->name_;
 }
 
-void CdxImpl::corrupt(const CdxTag* t, const std::string& what) const {
-    rt::Error e = rt::Error::file(rt::EG_CORRUPTION, path, "Corrupt index: " + what + tag_label(t));
+void cdx_corrupt(const std::string& path, const std::string& what, const std::string& where) {
+    rt::Error e = rt::Error::file(rt::EG_CORRUPTION, path, "Corrupt index: " + what + where + ". Run Indexing");
     e.subsystem = "DBFCDX";
     throw e;
 }
+
+void CdxImpl::corrupt(const CdxTag* t, const std::string& what) const { cdx_corrupt(path, what, tag_label(t)); }
 
 void CdxImpl::io_error(int gencode, const char* what, int err) const {
     std::string d = what;

@@ -69,6 +69,15 @@ struct CdxPos {
     bool valid() const { return pg != nullptr; }
 };
 
+// The pages met on one way down from the root. A tree is never deeper than
+// this; a page met twice means the pointers run in a loop.
+struct CdxTrail {
+    static constexpr int kMaxDepth = 64;
+    uint32_t offs[kMaxDepth];
+    int n = 0;
+    explicit CdxTrail(const CdxPage* root) : n(1) { offs[0] = root->off; }
+};
+
 // One step of a path from the root down: the page and the entry taken.
 struct CdxStep {
     CdxPage* pg;
@@ -178,7 +187,11 @@ struct CdxImpl {
     CdxPos prev(const CdxTag& t, CdxPos p);
     CdxPage* right_leaf(const CdxTag& t, CdxPage* pg);
     CdxPage* left_leaf(const CdxTag& t, CdxPage* pg);
-    CdxPage* child(const CdxTag& t, CdxPage* parent, int i, int depth);
+    // The page entry i of parent points to, taken onto the trail.
+    CdxPage* child(const CdxTag& t, CdxPage* parent, int i, CdxTrail& trail);
+    // A leaf met after another on the way right (after: its left
+    // neighbour with entries) must hold only higher entries.
+    void check_rising(const CdxTag& t, const CdxPage* after, const CdxPage* pg);
     uint64_t count_keys(const CdxTag& t);
 
     // --- changing the tree

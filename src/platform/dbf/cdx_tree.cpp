@@ -4,8 +4,9 @@
 // higher than the highest key below it (what a delete of a highest key
 // leaves for a moment): a search that runs off the end of a leaf goes on in
 // the right sibling. Every step along sibling links is checked (the sibling
-// points back, keys keep rising), so a damaged file gives an error rather
-// than an endless walk.
+// points back, keys keep rising, no more steps than the file has pages), and
+// a way down from the root meets no page twice, so a damaged file gives an
+// error rather than an endless walk.
 #include <algorithm>
 #include <cstring>
 
@@ -18,7 +19,7 @@ using namespace cdxfmt;
 
 namespace {
 
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = CdxTrail::kMaxDepth;
 
 // Asks for all decoded entries of a page at once: a binary search then
 // waits for memory once instead of at every probe.
@@ -94,11 +95,21 @@ void patch_header(CdxPage* pg) {
 
 // ---------------------------------------------------------------- reading
 
-CdxPage* CdxImpl::child(const CdxTag& t, CdxPage* parent, int i, int depth) {
-    if (depth > kMaxDepth) corrupt(&t, "the tree is deeper than any index can be (a loop?)");
+CdxPage* CdxImpl::child(const CdxTag& t, CdxPage* parent, int i, CdxTrail& trail) {
     CdxPage* pg = page(parent->childs[size_t(i)], t);
     if (pg == parent) corrupt(&t, "an interior page points to itself");
+    for (int k = 0; k < trail.n; ++k)
+        if (trail.offs[k] == pg->off) corrupt(&t, "a page is met twice on the way down from the root (a loop)");
+    if (trail.n == CdxTrail::kMaxDepth) corrupt(&t, "the tree is deeper than any index can be");
+    trail.offs[trail.n++] = pg->off;
     return pg;
+}
+
+void CdxImpl::check_rising(const CdxTag& t, const CdxPage* after, const CdxPage* pg) {
+    if (pg->n == 0) return;
+    int i = after->n - 1;
+    if (compare_entry(after->key(i), after->recs[size_t(i)], pg->key(0), pg->recs[0], t.key_len_) >= 0)
+        corrupt(&t, "the keys of neighbouring leaf pages are out of order");
 }
 
 CdxPage* CdxImpl::right_leaf(const CdxTag& t, CdxPage* pg) {
@@ -172,13 +183,15 @@ static CdxPos last_from(CdxImpl& im, const CdxTag& t, CdxPage* pg) {
 
 CdxPos CdxImpl::descend_first(const CdxTag& t) {
     CdxPage* pg = page(t.root_, t);
-    for (int depth = 1; !pg->leaf; ++depth) pg = child(t, pg, 0, depth);
+    CdxTrail trail(pg);
+    while (!pg->leaf) pg = child(t, pg, 0, trail);
     return first_from(*this, t, pg);
 }
 
 CdxPos CdxImpl::descend_last(const CdxTag& t) {
     CdxPage* pg = page(t.root_, t);
-    for (int depth = 1; !pg->leaf; ++depth) pg = child(t, pg, pg->n - 1, depth);
+    CdxTrail trail(pg);
+    while (!pg->leaf) pg = child(t, pg, pg->n - 1, trail);
     return last_from(*this, t, pg);
 }
 
@@ -188,21 +201,25 @@ CdxPos CdxImpl::lower(const CdxTag& t, const uint8_t* v, int m, bool upper) {
         return upper ? c > 0 : c >= 0;
     };
     CdxPage* pg = page(t.root_, t);
-    for (int depth = 1; !pg->leaf; ++depth) {
+    CdxTrail trail(pg);
+    while (!pg->leaf) {
         prefetch_keys(pg);
         int i = first_true(pg, [&](int j) { return pred(pg, j); });
         if (i == pg->n) {
-            if (depth == 1) return {};  // beyond every key
-            i = pg->n - 1;              // a loose separator: go on to the right below
+            if (trail.n == 1) return {};  // beyond every key
+            i = pg->n - 1;                // a loose separator: go on to the right below
         }
-        pg = child(t, pg, i, depth);
+        pg = child(t, pg, i, trail);
     }
     uint64_t hops = 0, limit = file_end / kPage;
+    const CdxPage* last = nullptr;  // the last leaf passed that had entries
     for (;;) {
         prefetch_keys(pg);
+        if (last) check_rising(t, last, pg);
         int i = first_true(pg, [&](int j) { return pred(pg, j); });
         if (i < pg->n) return {pg, i};
         if (++hops > limit) corrupt(&t, "the leaf pages are linked in a loop");
+        if (pg->n > 0) last = pg;
         CdxPage* r = right_leaf(t, pg);
         if (!r) return {};
         pg = r;
@@ -214,12 +231,13 @@ CdxPos CdxImpl::lower_rec(const CdxTag& t, const uint8_t* key, uint32_t rec, std
         return compare_entry(pg->key(i), pg->recs[size_t(i)], key, rec, t.key_len_) >= 0;
     };
     CdxPage* pg = page(t.root_, t);
-    for (int depth = 1; !pg->leaf; ++depth) {
+    CdxTrail trail(pg);
+    while (!pg->leaf) {
         prefetch_keys(pg);
         int i = first_true(pg, [&](int j) { return pred(pg, j); });
         if (i == pg->n) i = pg->n - 1;
         if (path) path->push_back({pg, i});
-        pg = child(t, pg, i, depth);
+        pg = child(t, pg, i, trail);
     }
     prefetch_keys(pg);
     return {pg, first_true(pg, [&](int j) { return pred(pg, j); })};
@@ -227,10 +245,14 @@ CdxPos CdxImpl::lower_rec(const CdxTag& t, const uint8_t* key, uint32_t rec, std
 
 uint64_t CdxImpl::count_keys(const CdxTag& t) {
     CdxPage* pg = page(t.root_, t);
-    for (int depth = 1; !pg->leaf; ++depth) pg = child(t, pg, 0, depth);
+    CdxTrail trail(pg);
+    while (!pg->leaf) pg = child(t, pg, 0, trail);
     uint64_t n = 0, hops = 0, limit = file_end / kPage;
+    const CdxPage* last = nullptr;
     for (; pg; pg = right_leaf(t, pg)) {
         if (++hops > limit) corrupt(&t, "the leaf pages are linked in a loop");
+        if (last) check_rising(t, last, pg);
+        if (pg->n > 0) last = pg;
         n += uint64_t(pg->n);
     }
     return n;
@@ -418,7 +440,8 @@ void CdxImpl::collapse_root(CdxTag& t) {
     for (int guard = 0; guard < kMaxDepth; ++guard) {
         CdxPage* root = page(t.root_, t);
         if (root->leaf || root->n != 1) return;
-        CdxPage* c = child(t, root, 0, 1);
+        CdxTrail trail(root);
+        CdxPage* c = child(t, root, 0, trail);
         c->attr |= kAttrRoot;
         c->left = c->right = kNone;
         patch_header(c);

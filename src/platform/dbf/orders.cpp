@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/dbf.h"
@@ -88,6 +89,30 @@ struct OrderSet::Impl {
     // handle's was abandoned): the next update section rebuilds.
     bool needs_rebuild = false;
     int read_depth = 0;  // nested read sections
+    // The walk of the controlling order's cursor since the area was last
+    // placed: entries passed in one direction while the tree stayed as it
+    // was. A sound order passes each entry once, and holds no more entries
+    // than the table has records; a walk that passes more runs in a loop.
+    struct Walk {
+        const CdxTag* tag = nullptr;
+        uint64_t version = 0;
+        int dir = 0;
+        uint64_t steps = 0;
+        uint64_t records = 0;  // the table's records when last looked up
+    } walk;
+    void restart_walk() noexcept { walk.tag = nullptr; }
+    void count_step(WorkArea& a, const Order& o, int dir) {
+        if (walk.tag != o.tag || walk.version != o.tag->version() || walk.dir != dir) {
+            walk.tag = o.tag;
+            walk.version = o.tag->version();
+            walk.dir = dir;
+            walk.steps = 0;
+        }
+        if (++walk.steps <= walk.records) return;
+        walk.records = a.lastrec();
+        if (walk.steps > walk.records)
+            cdx_corrupt(o.bag->path, "a walk passes more keys than the table has records", " in tag " + o.name);
+    }
 
     // The index locks of every attached file, in attach order.
     void lock(bool exclusive) {
@@ -487,6 +512,16 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
         if (usable) {
             const uint32_t recno = a.recno_;
             const bool eof = a.eof_, bof = a.bof_;
+            // The cursor goes back to its place too: sought again from the
+            // record's fields, it would land elsewhere when the order does
+            // not describe the record (changed by a program that did not
+            // keep the index), and a walk would pass rows twice.
+            // The walk's count as well: the moves made again are not new.
+            std::optional<CdxCursor> cursor;
+            const CdxTag* cursor_tag = im.cursor_tag;
+            const bool cursor_stale = im.cursor_stale;
+            const OrderSet::Impl::Walk walk = im.walk;
+            if (im.cursor) cursor.emplace(*im.cursor);
             {
                 CacheOnly only(im);
                 try {
@@ -503,7 +538,13 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
                 else a.load(recno);
             }
             a.bof_ = bof;
-            im.cursor_stale = true;
+            im.walk = walk;
+            if (cursor && im.cursor && im.cursor_tag == cursor_tag) {
+                *im.cursor = *cursor;
+                im.cursor_stale = cursor_stale;
+            } else {
+                im.cursor_stale = true;
+            }
             ++im.lock_free_misses;
         }
     }
@@ -553,14 +594,21 @@ struct Nav {
         a.load(c.recno());
         return !a.hidden();
     }
+    // The cursor one entry on in the direction given.
+    void step(int dir) {
+        if (dir > 0)
+            c.next();
+        else
+            c.prev();
+        if (c.on_entry()) set.impl->count_step(a, o, dir);
+    }
     // From the cursor's entry, the first visible one within the scopes in
     // the direction given; false (cursor off the range) when none.
     bool settle(int dir) {
         while (c.on_entry()) {
             if (dir > 0 ? after_bottom(c.key()) : before_top(c.key())) return false;
             if (!(dir > 0 ? before_top(c.key()) : after_bottom(c.key())) && visible_here()) return true;
-            if (dir > 0) c.next();
-            else c.prev();
+            step(dir);
         }
         return false;
     }
@@ -638,6 +686,7 @@ bool OrderSet::go_edge(WorkArea& a, bool top) {
         if (!a.order_) return false;
         Nav n = nav(a);
         impl->cursor_stale = false;
+        impl->restart_walk();
         bool ok = top ? n.to_top() : n.to_bottom();
         if (ok) {
             a.bof_ = false;
@@ -649,7 +698,11 @@ bool OrderSet::go_edge(WorkArea& a, bool top) {
     });
 }
 
-void OrderSet::sync_cursor(WorkArea&) { impl->cursor_stale = true; }
+void OrderSet::sync_cursor(WorkArea& a) {
+    impl->cursor_stale = true;
+    // Going to the record the cursor stands on goes on with the same walk.
+    if (!impl->cursor || !impl->cursor->on_entry() || impl->cursor->recno() != a.recno_) impl->restart_walk();
+}
 
 bool OrderSet::skip(WorkArea& a, int64_t count) {
     return OrderOps::read(a, *this, [&]() -> bool {
@@ -663,7 +716,7 @@ bool OrderSet::skip(WorkArea& a, int64_t count) {
                 // A cursor that does not stand on the record (a record outside
                 // the order) already stands on the one after it.
                 bool on_self = n.c.on_entry() && n.c.recno() == a.recno_;
-                if (on_self) n.c.next();
+                if (on_self) n.step(1);
                 if (!n.settle(1)) {
                     a.load_phantom();
                     impl->cursor_stale = true;
@@ -678,7 +731,7 @@ bool OrderSet::skip(WorkArea& a, int64_t count) {
                 ok = n.to_bottom();
             } else {
                 place_cursor(a, n);
-                n.c.prev();
+                n.step(-1);
                 ok = n.settle(-1);
             }
             if (ok) {
@@ -704,6 +757,7 @@ int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
         if (!a.order_) return -1;
         Nav n = nav(a);
         impl->cursor_stale = false;
+        impl->restart_walk();
         a.bof_ = false;
         std::string k;
         bool typed = true;
@@ -734,7 +788,7 @@ int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
                 // Hidden or out-of-range matches are passed over.
                 while (matches()) {
                     if (!n.before_top(n.c.key()) && !n.after_bottom(n.c.key()) && n.visible_here()) return true;
-                    n.c.next();
+                    n.step(1);
                 }
                 if (soft && n.settle(1)) return false;
                 return to_eof();
@@ -748,7 +802,7 @@ int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
         if (n.c.seek(k, CdxCursor::Seek::Last)) {
             while (matches()) {
                 if (!n.before_top(n.c.key()) && !n.after_bottom(n.c.key()) && n.visible_here()) return true;
-                n.c.prev();
+                n.step(-1);
             }
             if (soft && n.settle(-1)) return false;
             return to_eof();
@@ -1130,7 +1184,10 @@ uint64_t WorkArea::order_key_no() {
     } else {
         ReadSection rs(*this, *orders_);
         Nav nv = orders_->nav(*this);
-        for (bool ok = nv.to_top(); ok; nv.c.next(), ok = nv.settle(1)) {
+        // A walk of its own: the area's walk goes on afterwards as it was.
+        const OrderSet::Impl::Walk walk = orders_->impl->walk;
+        orders_->impl->restart_walk();
+        for (bool ok = nv.to_top(); ok; nv.step(1), ok = nv.settle(1)) {
             ++n;
             if (nv.c.recno() == here) {
                 found = true;
@@ -1138,6 +1195,7 @@ uint64_t WorkArea::order_key_no() {
             }
         }
         orders_->impl->cursor_stale = true;
+        orders_->impl->walk = walk;
     }
     load(here);
     return found ? n : 0;
@@ -1164,8 +1222,11 @@ uint64_t WorkArea::order_key_count() {
     {
         ReadSection rs(*this, *orders_);
         Nav nv = orders_->nav(*this);
-        for (bool ok = nv.to_top(); ok; nv.c.next(), ok = nv.settle(1)) ++n;
+        const OrderSet::Impl::Walk walk = orders_->impl->walk;
+        orders_->impl->restart_walk();
+        for (bool ok = nv.to_top(); ok; nv.step(1), ok = nv.settle(1)) ++n;
         orders_->impl->cursor_stale = true;
+        orders_->impl->walk = walk;
     }
     if (was_eof) load_phantom();
     else load(here);

@@ -308,7 +308,7 @@ std::vector<int> BBROWSER::shown_records() {
     int n = visible_rows();
     for (int i = 0; i < n && !server_->eof(); ++i) {
         out.push_back(server_->recno());
-        server_->skip(1);
+        if (!server_->skip(1)) break;  // the end, or a move that failed
     }
     shown_rows_ = out;
     shown_rows_top_ = top_rec_;
@@ -379,7 +379,7 @@ void BBROWSER::sync(bool moved_forward, bool past_view) {
             above = true;
             break;
         }
-        server_->skip(1);
+        if (!server_->skip(1)) break;
     }
     server_->go_to(cur);
     if (above || (rows.empty() && !past_view)) {

@@ -79,19 +79,20 @@ public:
     void field_put(int pos, const rt::Value& v) override { send("FIELDPUT"_sym, {rt::Value(pos), v}); }
     void go_top() override { send("GOTOP"_sym); }
     void go_bottom() override { send("GOBOTTOM"_sym); }
+    // A move the server reports as failed (a damaged index, a read error)
+    // ends the walk like an end of the rows: the grid does not go on over
+    // the record it stayed on.
     bool skip(int n) override {
         if (direct_) {
-            direct_->rows_skip(n, quiet_);
+            if (!direct_->rows_skip(n, quiet_)) return false;
             return n >= 0 ? !direct_->rows_eof() : !direct_->rows_bof();
         }
         // Looked up once as well: a page down skips row by row.
         rt::Object& o = *obj_.object_value();
         if (!skip_) skip_ = o.rt_class().find_method("SKIP"_sym);
         rt::Value arg(n);
-        if (skip_)
-            (*skip_)(o, rt::Args(&arg, 1));
-        else
-            send("SKIP"_sym, {arg});
+        rt::Value done = skip_ ? (*skip_)(o, rt::Args(&arg, 1)) : send("SKIP"_sym, {arg});
+        if (done.is_logical() && !done.logical_value()) return false;
         return n >= 0 ? !eof() : !bof();
     }
     void go_to(int recno) override {
