@@ -27,6 +27,7 @@
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/testkit.h"
 #include "ui/grid/browser.h"
@@ -90,6 +91,9 @@ const rt::Class& DESIGNERMAIN::static_class() {
     return c;
 }
 
+// The print finds its format stored: nothing is made up for it.
+Value kept_format(rt::Args) { return Value(true); }
+
 const char* const kTitle = "{|| OTBR:QOUT('SHREE MEDICAL AGENCIES')}";
 const char* const kThanks = "{|| OTBR:QOUT('THANK YOU'),OTBR:QQOUT(' - VISIT AGAIN')}";
 
@@ -105,6 +109,9 @@ protected:
         formats_windows::register_classes();
         DESIGNEDBILL::static_class();
         DESIGNERMAIN::static_class();
+        const rt::Function* creator = rt::find_function("CREATEDEFAULTFMT"_sym);
+        earlier_creator = creator ? creator->fn : nullptr;
+        rt::register_function("CREATEDEFAULTFMT", &kept_format);
         robot = std::make_unique<gui::test::Robot>();
         set_global("PRINTMODE"_sym, Value("D"));
         set_global("MACHINEID"_sym, Value(""));
@@ -144,8 +151,10 @@ protected:
         if (shell && shell->alive()) rt::send(*shell, "DESTROY"_sym);
         shell = {};
         robot.reset();
+        if (earlier_creator) rt::register_function("CREATEDEFAULTFMT", earlier_creator);
         TablesFixture::TearDown();
     }
+    rt::NativeFn earlier_creator = nullptr;
     rt::Ref<FORMATDESCBROWSER> open_list() {
         auto l = rt::ref_cast<FORMATDESCBROWSER>(rt::create("FORMATDESCBROWSER"_sym, {GOMAINWINDOW}));
         rt::send(*l, "SHOW"_sym);
