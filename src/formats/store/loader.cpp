@@ -23,6 +23,8 @@ namespace loader_cpp {
 
 constexpr int64_t kBlockWidth = 40;  // FMTBLOCK's width
 
+thread_local uint64_t g_compiled = 0;
+
 // The table being read, through its messages (the format table or any
 // open table of its layout).
 class Rows {
@@ -57,19 +59,15 @@ std::string joined(std::string text) {
     return text;
 }
 
-// The code block a line's text stands for; NIL when it does not compile
-// into one. Only a text written as a code block is evaluated, and the
-// evaluation of a block's text runs nothing of it.
+// The code block a line's text stands for: a line written as a code block
+// is that block, any other line (a row of output calls, "ROut(...),
+// RROut(...)") a block of no parameters that evaluates it. NIL when it
+// does not compile. Compiling runs nothing of the text.
 Value compiled(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    if (first == std::string::npos || text.compare(first, 2, "{|") != 0 || text[last] != '}') return Value();
-    try {
-        Value v = rt::macro(text);
-        return v.is_block() ? v : Value();
-    } catch (const rt::Error&) {
-        return Value();
-    }
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return Value();
+    ++g_compiled;
+    rt::Ref<rt::Block> b = rt::try_compile(text);
+    return b ? Value(b) : Value();
 }
 
 std::string syntax_message(const std::string& text, const Value& line, const std::string& block) {
@@ -145,6 +143,8 @@ rt::Array LOADONEFORMAT(const Value&, const Value& nFmtId, const Value& oStatusW
     status(window, "");
     return result;
 }
+
+uint64_t compiled_line_count() { return loader_cpp::g_compiled; }
 
 rt::Array load_format_lines(const Value& nFmtId, const Value& oServer) {
     Value pair(rt::make_block(

@@ -6,7 +6,8 @@
 //
 // In check mode (the default) every line but the comments ("*" first) is
 // compiled, its continuation marks (";" CR LF) taken out, and the item is
-// the code block; the first line that does not compile stops the load with
+// the code block (a line of output calls becomes a block that runs them;
+// nothing is run while loading); the first line that does not compile stops the load with
 // an error box "Syntex Error : Line No. ..." naming the line and the block,
 // and the answer is empty. Otherwise the item is what the line builder
 // answers for (line text, line number, block name), the text itself
@@ -15,6 +16,8 @@
 // all_blocks() lays a loaded format out again in its document type's
 // block order, for the block editor's view of every block at once.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/runtime/value.h"
 
@@ -27,6 +30,10 @@ namespace formats {
 // stays open (else the format table is opened and closed here).
 rt::Array LOADONEFORMAT(const rt::Value& cFmtSr, const rt::Value& nFmtId, const rt::Value& oStatusWindow = {},
                         const rt::Value& lCompile = {}, const rt::Value& bLine = {}, const rt::Value& oServer = {});
+
+// How many format lines this thread has compiled so far (LOADONEFORMAT's
+// check mode): a print run compiles its format once, whatever it prints.
+uint64_t compiled_line_count();
 
 // The lines of a format as texts: {{block name, {{line number, line text}
 // ...}} ...}, as the designer and the exchange keep them.

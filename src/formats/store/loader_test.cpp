@@ -103,17 +103,24 @@ TEST_F(FormatLoader, ALineThatDoesNotCompileNamesItsBlockAndLine) {
     // The status line keeps the line that failed.
     EXPECT_EQ(tablestest::status_log().back(), "1:Lines 2");
 
-    // A line that is not written as a code block is not run to find out.
-    add_rows({master("PK", 10, "Packing Slip 2"), line("PK", 10, "Lines", 1, "nCalls := nCalls + 1")});
+    // A line of output calls, not written as a code block, compiles into a
+    // block that runs it when evaluated; loading runs nothing of it.
+    add_rows({master("PK", 10, "Packing Slip 2"), line("PK", 10, "Lines", 1, "nCalls := nCalls + 1,;\r\n nCalls")});
     rt::dyn::PrivateFrame frame;
     frame.declare("NCALLS"_sym, Value(0));
-    EXPECT_TRUE(formats::LOADONEFORMAT(Value("PK"), Value(10)).empty());
+    const uint64_t before = formats::compiled_line_count();
+    rt::Array loaded = formats::LOADONEFORMAT(Value("PK"), Value(10));
+    EXPECT_EQ(formats::compiled_line_count(), before + 1);
+    ASSERT_EQ(loaded.size(), 1u);
+    const Value code = loaded.get(1).array_value().get(2).array_value().get(1);
+    ASSERT_TRUE(code.is_block());
     EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 0);
-    EXPECT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[1].text.substr(0, 36), "Syntex Error : Line No.    1of Lines");
+    EXPECT_EQ(rt::eval(code).as_int(), 1);
+    EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 1);
+    EXPECT_EQ(ui.shown.size(), 1u);
     // A format without rows: nothing, and no message.
     EXPECT_TRUE(formats::LOADONEFORMAT(Value("PK"), Value(77)).empty());
-    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown.size(), 1u);
 }
 
 TEST_F(FormatLoader, ACallersTableIsReadInItsOrderAndStaysOpen) {

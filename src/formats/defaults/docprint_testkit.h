@@ -1,0 +1,645 @@
+// The document-print test kit: a small distributor's company (its firm
+// details and settings, customers, products and notes in the real tables),
+// a default format written through FORMAT:CREATEFMT with its boxes
+// answered on the robot, and a first-edition document print (KNDOCPRINT)
+// that runs the stored format's blocks for a list of documents to a DOS
+// text file (code page 437) or a PDF, and hands the pages back.
+//
+//   class MyTest : public docprint_kit::DocPrintFixture {};
+//   const int32_t id = create_format("SI", kPlain, {"Stockist", "INVOICE"});
+//   docprint_kit::Document d = one_invoice();
+//   Pages pages = print_dos(id, "SI", {d}, 96, 72);   // lines of each page
+//   Pages pdf = print_pdf(id, "SI", {d}, 96, 72);     // Qt backend only
+//
+// The print loads the format once a run (LOADONEFORMAT in check mode) and
+// evaluates its blocks by name. How a document's values are published and
+// which blocks print in which order is the document's run
+// (KNDOCPRINT::run, a function of the print and the document); the kit
+// gives the first edition's sales invoice (run_sales_invoice), and other
+// documents bring a run of their own built on the same helpers (block,
+// lines_left, break_page).
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formats/print/fmtreportkn.h"
+#include "formats/register.h"
+#include "formats/store/loader.h"
+#include "platform/gui/robot.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/format.h"
+#include "tables/testkit.h"
+#include "ui/register.h"
+
+namespace docprint_kit {
+
+using rt::Value;
+
+// ---- The documents ----------------------------------------------------------
+
+// One item row of a document.
+struct Line {
+    std::string product;  // product code (looked up in PRODUCT)
+    std::string batch;    // may be blank
+    std::string pack;
+    double qty = 0;   // charged quantity
+    double free = 0;  // free quantity
+    double mrp = 0;
+    double rate = 0;
+    double disc = 0;       // item discount %
+    bool extdon = false;   // an extra-discount mark ("$")
+    std::string schedule;  // schedule code
+};
+
+// One tax item of a document: its prompt, rate and taxable amount.
+struct Tax {
+    std::string prompt;
+    double rate = 0;
+    double taxable = 0;
+    double surcharge = 0;
+};
+
+struct Document {
+    int no = 1;
+    Value date;
+    std::string customer;  // customer code (looked up in CUSTOMER)
+    std::string heading = "TAX INVOICE";
+    std::vector<Line> lines;
+    std::vector<Tax> taxes;
+    double disc = 0;  // INVDISC: header discount %, negative a surcharge
+    double freight = 0;
+    double octroi = 0;
+    double cash_disc = 0;
+    std::string cash_text;  // CDSTRING
+    int cases = 0;          // number of cases, printed as text (none: blank)
+    std::string order_no, transport, bank, lr_no;
+    Value order_date, lr_date, due_date;
+    int note = 0;  // note number (NTNO of NOTE); 0 none
+    std::string customer_tin;
+    // Any further variable the format reads, published before the blocks.
+    std::map<std::string, Value> values;
+};
+
+// The pages of an output: each page its lines, as printed.
+using Pages = std::vector<std::vector<std::string>>;
+
+// ---- Helpers ---------------------------------------------------------------
+
+inline std::string run_command(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+inline std::string read_file(const std::string& path) {
+    std::string out;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+        std::fclose(f);
+    }
+    return out;
+}
+
+inline bool file_exists(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
+// A DOS text file's pages: the file read as code page 437 by iconv, its
+// lines (each begins with CR LF) cut into pages of `length` lines.
+inline Pages dos_pages(const std::string& path, int length) {
+    const std::string text = run_command("iconv -f CP437 -t UTF-8 '" + path + "'");
+    std::vector<std::string> lines;
+    size_t at = 0;
+    // Every line starts with CR LF; what stands before the first is dropped
+    // when empty.
+    while (at <= text.size()) {
+        const size_t next = text.find("\r\n", at);
+        const std::string line = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        lines.push_back(line);
+        if (next == std::string::npos) break;
+        at = next + 2;
+    }
+    if (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
+    Pages pages;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i % static_cast<size_t>(length) == 0) pages.emplace_back();
+        pages.back().push_back(lines[i]);
+    }
+    return pages;
+}
+
+// A PDF's pages as pdftotext (poppler) reads them in layout mode: each
+// page's lines, trailing blanks removed, empty lines left out.
+inline Pages pdf_pages(const std::string& path) {
+    const std::string text = run_command("pdftotext -layout '" + path + "' -");
+    Pages pages(1);
+    std::string line;
+    auto flush = [&] {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (!line.empty()) pages.back().push_back(line);
+        line.clear();
+    };
+    for (char c : text) {
+        if (c == '\f') {
+            flush();
+            pages.emplace_back();
+        } else if (c == '\n') {
+            flush();
+        } else {
+            line += c;
+        }
+    }
+    flush();
+    while (!pages.empty() && pages.back().empty()) pages.pop_back();
+    return pages;
+}
+
+// The words of a text, blanks squeezed: what a PDF's text and a DOS page
+// are compared by.
+inline std::string squeezed(const std::string& s) {
+    std::string out;
+    bool blank = true;
+    for (char c : s) {
+        if (c == ' ' || c == '\t') {
+            if (!blank) out += ' ';
+            blank = true;
+        } else {
+            out += c;
+            blank = false;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// ---- The print -------------------------------------------------------------
+
+class KNDOCPRINT;
+// A document's run: it declares what it publishes in the frame (private
+// variables for the length of the document), then prints its blocks.
+using DocumentRun = std::function<void(KNDOCPRINT&, const Document&, rt::dyn::PrivateFrame&)>;
+
+// A first-edition document print of the kit: for each document of the list
+// (and, on DOS text, each copy) it publishes the document and evaluates the
+// format's blocks through its run, a page break after each.
+class KNDOCPRINT : public TBWINFMTREPORTKN {
+    RT_CLASS(KNDOCPRINT)
+public:
+    std::vector<Document> documents;
+    DocumentRun run;
+    std::string failure;  // why a run stopped before its first document
+    // The loaded format: block name (trimmed, upper case) -> its lines.
+    std::map<std::string, std::vector<Value>> blocks;
+    int loads = 0;  // how often the format was loaded
+
+    Value START() {
+        rt::send(*this, "UPDATEFORFORMAT"_sym);
+        rt::dyn::PrivateFrame frame;
+        blocks.clear();
+        ++loads;
+        const rt::Array loaded = formats::LOADONEFORMAT(Value(MFMTSR), Value(MFMTID));
+        if (loaded.empty()) {
+            failure = "the format did not load";
+            return rt::send(*this, "PRINTOFF"_sym);
+        }
+        for (const Value& b : loaded) {
+            const rt::Array pair = b.array_value();
+            std::vector<Value>& lines = blocks[rt::upper(rt::alltrim(rt::string_or_empty(pair.get(1))))];
+            for (const Value& l : pair.get(2).array_value()) lines.push_back(l);
+        }
+        const int copies = static_cast<int>(rt::dyn::get("COPIES"_sym).as_long());
+        bool first = true;
+        for (const Document& d : documents) {
+            for (int copy = 1; copy <= std::max(1, copies); ++copy) {
+                if (!first) rt::send(*this, "SKIPPAGE"_sym);
+                first = false;
+                rt::dyn::PrivateFrame doc;
+                if (run) run(*this, d, doc);
+            }
+        }
+        if (!first) rt::send(*this, "SKIPPAGE"_sym);
+        return rt::send(*this, "PRINTOFF"_sym);
+    }
+
+    // The block's lines evaluated in order; the number of its lines.
+    size_t block(const std::string& name) {
+        auto it = blocks.find(rt::upper(name));
+        if (it == blocks.end()) return 0;
+        for (const Value& line : it->second) rt::eval(line);
+        return it->second.size();
+    }
+    // The number of lines the block holds (non-comment).
+    size_t size_of(const std::string& name) const {
+        auto it = blocks.find(rt::upper(name));
+        return it == blocks.end() ? 0 : it->second.size();
+    }
+    // Lines still free on the page.
+    int lines_left() const { return PAGELENGTH - LINECOUNT; }
+    // A new page (the engine fills the rest of this one).
+    void eject() { rt::send(*this, "SKIPPAGE"_sym); }
+};
+
+inline const rt::Class& KNDOCPRINT::static_class() {
+    static const rt::Class& c = rt::ClassDef<KNDOCPRINT>("KNDOCPRINT", TBWINFMTREPORTKN::static_class())
+                                    .creatable()
+                                    .method("START", &KNDOCPRINT::START)
+                                    .build();
+    return c;
+}
+
+// ---- The first edition's sales invoice --------------------------------------
+
+inline void set(const char* name, const Value& v) { rt::dyn::set(rt::Symbol(name), v); }
+inline double num(const char* name) {
+    const Value v = rt::dyn::get(rt::Symbol(name));
+    return v.is_number() ? v.number_value() : 0;
+}
+inline double round2(double v) { return std::round(v * 100) / 100; }
+// A number with that many decimals, no blanks.
+inline std::string fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+// The invoice's tables, opened for a run and positioned per document and
+// item: CUSTTBL, PRODTBL, STOCKTBL, HDRTBL, NTTBL.
+struct InvoiceTables {
+    rt::Ref<DBFSERVER> customer, product, stock, header, note;
+    InvoiceTables() {
+        customer = tablestest::make_server("CUSTOMER", Value(true));
+        product = tablestest::make_server("PRODUCT", Value(true));
+        stock = tablestest::make_server("STOCK", Value(true));
+        header = tablestest::make_server("SIHDR", Value(true));
+        note = tablestest::make_server("NOTE", Value(true));
+    }
+    ~InvoiceTables() {
+        for (auto* t : {&customer, &product, &stock, &header, &note})
+            if (*t) (*t)->CLOSE();
+    }
+    static bool find(DBFSERVER& t, const char* field, const std::string& code) {
+        for (t.go_top(); !t.eof(); t.skip(1))
+            if (rt::alltrim(rt::string_or_empty(t.get(rt::Symbol(field)))) == rt::alltrim(code)) return true;
+        return false;
+    }
+};
+
+// The sales invoice's run: the header, the items with a carried total at
+// the foot of a full page and a brought-forward total at the head of the
+// next, then the totals blocks, the bank instructions and the note. A
+// block that no longer fits on the page (by its stored lines) goes to the
+// next page the same way. The stock table holds one row per run, changed
+// for each item; the header one row per document.
+inline void run_sales_invoice(KNDOCPRINT& p, const Document& d, rt::dyn::PrivateFrame& frame) {
+    InvoiceTables t;
+    for (const char* name : {"INVCUCODE",
+                             "PRNINVNO",
+                             "INVDATE",
+                             "INVHEADING",
+                             "MCUSTNO",
+                             "MSICASES",
+                             "ACSTRING",
+                             "INVDISC",
+                             "INVDISC1",
+                             "INVDISC2",
+                             "INVFREIGHT",
+                             "INVOCTROI",
+                             "MCDISCAMT",
+                             "CDSTRING",
+                             "WF",
+                             "MPACK",
+                             "MQTY",
+                             "MQTYFONT",
+                             "MRP",
+                             "VRATE",
+                             "MDISCTPR",
+                             "MVALUE",
+                             "MSHDCODE",
+                             "MTOTVALUE",
+                             "MTOTAMT",
+                             "ABTAMT",
+                             "MCRDRAMT",
+                             "MDISC",
+                             "MDISC1",
+                             "MDISC2",
+                             "MTOTLOTDISC",
+                             "MTXPRMPT",
+                             "MTXRATE",
+                             "MTXAMT",
+                             "MSCAMT",
+                             "MADSCAMT",
+                             "TAX",
+                             "MRNDDIFF",
+                             "TOTAL",
+                             "FINISHED",
+                             "RBHNO",
+                             "RQTY",
+                             "MDATE",
+                             "MREMARK",
+                             "MAMT",
+                             "CRDRAMT",
+                             "BARPOINTS",
+                             "CUSTTBL",
+                             "PRODTBL",
+                             "STOCKTBL",
+                             "HDRTBL",
+                             "NTTBL",
+                             "CDTBL",
+                             "DTBL",
+                             "TOPLINE",
+                             "ITEMLINE",
+                             "CFLINE",
+                             "BFLINE",
+                             "SIRETURN",
+                             "SIRETDTL",
+                             "SIREPL",
+                             "CNLINE",
+                             "DISCLINE",
+                             "TAXLINE",
+                             "FRTLINE",
+                             "REPLLINE",
+                             "CRLINE",
+                             "NETLINE",
+                             "GRIDLINE",
+                             "BOTTOMLINE",
+                             "MSGLINE",
+                             "SORTEDITEMS",
+                             "PRINTALLPENDINGORDER",
+                             "POrderLine",
+                             "PRNSHDCODE",
+                             "PRINTDUPLICATE"})
+        frame.declare(rt::Symbol(rt::upper(name)));
+    set("BARPOINTS", Value(rt::Array()));
+    set("CUSTTBL", Value(t.customer));
+    set("PRODTBL", Value(t.product));
+    set("STOCKTBL", Value(t.stock));
+    set("HDRTBL", Value(t.header));
+    set("NTTBL", Value(t.note));
+    InvoiceTables::find(*t.customer, "CUCODE", d.customer);
+    // No note: the table stands at its end, where every field reads blank.
+    t.note->go_top();
+    while (!t.note->eof() && !(d.note != 0 && t.note->get("NTNO"_sym).as_int() == d.note)) t.note->skip(1);
+    tablestest::add(*t.header, {{"SIORDERNO", Value(d.order_no)},
+                                {"SIORDATE", d.order_date},
+                                {"SITRANS", Value(d.transport)},
+                                {"SIBANK", Value(d.bank)},
+                                {"SIMTRNO", Value(d.lr_no)},
+                                {"SIMTRDATE", d.lr_date},
+                                {"SIDUEDATE", d.due_date}});
+    tablestest::add(*t.stock, {{"STBHNO", Value("")}});
+
+    set("INVCUCODE", Value(d.customer));
+    set("PRNINVNO", Value(d.no));
+    set("INVDATE", d.date);
+    set("INVHEADING", Value(d.heading));
+    set("MCUSTNO", Value(d.customer_tin));
+    set("MSICASES", Value(d.cases > 0 ? std::to_string(d.cases) : std::string()));
+    set("ACSTRING", Value(""));
+    set("INVDISC", Value(d.disc));
+    set("INVDISC1", Value(0));
+    set("INVDISC2", Value(0));
+    set("INVFREIGHT", Value(d.freight));
+    set("INVOCTROI", Value(d.octroi));
+    set("MCDISCAMT", Value(d.cash_disc));
+    set("CDSTRING", Value(d.cash_text));
+    set("WF", Value(1));
+    for (const char* zero :
+         {"ABTAMT", "MCRDRAMT", "MDISC1", "MDISC2", "MTOTLOTDISC", "MSCAMT", "MADSCAMT", "TAX", "MRNDDIFF", "CRDRAMT"})
+        set(zero, Value(0));
+    for (const auto& [name, value] : d.values) frame.declare(rt::Symbol(rt::upper(name)), value);
+
+    p.block("FirstLine");
+    const int cf = static_cast<int>(num("CFLINE"));
+    auto next_page = [&] {
+        p.block("CFLine");
+        p.eject();
+        p.block("TopLine");
+        p.block("BFLine");
+    };
+    // A block that does not fit goes whole to the next page.
+    auto fitting = [&](const char* name) {
+        if (p.lines_left() < static_cast<int>(p.size_of(name)) + cf) next_page();
+        p.block(name);
+    };
+
+    set("FINISHED", Value(false));
+    set("MTOTVALUE", Value(0.0));
+    set("MTOTAMT", Value(0.0));
+    set("TOTAL", Value(0.0));
+    p.block("TopLine");
+    for (const Line& l : d.lines) {
+        InvoiceTables::find(*t.product, "PDCODE", l.product);
+        tablestest::edit(*t.stock, {{"STBHNO", Value(l.batch)}, {"STEXTDON", Value(l.extdon ? "Y" : "")}});
+        const double value = round2(l.qty * l.rate);
+        std::string qty = fixed(l.qty, 0);
+        if (l.free > 0) qty += "+" + fixed(l.free, 0);
+        set("MPACK", Value(l.pack));
+        set("MQTY", Value(qty));
+        set("MQTYFONT", rt::dyn::get("_NORMAL"_sym));
+        set("MRP", Value(fixed(l.mrp, 2)));
+        set("VRATE", Value(fixed(l.rate, 2)));
+        set("MDISCTPR", Value(l.disc));
+        set("MVALUE", Value(value));
+        set("MSHDCODE", Value(l.schedule));
+        if (p.lines_left() < static_cast<int>(p.size_of("ItemLine")) + cf) {
+            set("TOTAL", Value(num("MTOTVALUE")));
+            next_page();
+        }
+        p.block("ItemLine");
+        set("MTOTVALUE", Value(round2(num("MTOTVALUE") + value)));
+        set("MTOTAMT", Value(round2(num("MTOTAMT") + value * (1 - l.disc / 100))));
+    }
+    set("FINISHED", Value(true));
+    double total = num("MTOTAMT") + num("ABTAMT") - num("MCRDRAMT");
+    set("TOTAL", Value(num("MTOTVALUE")));
+    fitting("CNLINE");
+    set("MDISC", Value(round2(total * d.disc / 100)));
+    total = round2(total - num("MDISC"));
+    set("TOTAL", Value(total));
+    fitting("discline");
+    double tax = 0;
+    for (const Tax& x : d.taxes) {
+        set("MTXPRMPT", Value(x.prompt));
+        set("MTXRATE", Value(x.rate));
+        set("MTXAMT", Value(x.taxable));
+        set("MSCAMT", Value(x.surcharge));
+        tax += round2(x.taxable * x.rate / 100) + x.surcharge;
+        fitting("taxDline");
+    }
+    total = round2(total + tax);
+    set("TAX", Value(tax));
+    set("TOTAL", Value(total));
+    fitting("taxFline");
+    total = round2(total - d.freight - d.octroi - d.cash_disc);
+    set("TOTAL", Value(total));
+    fitting("frtline");
+    const double net = std::round(total);
+    set("MRNDDIFF", Value(round2(net - total)));
+    set("TOTAL", Value(net));
+    fitting("netline");
+    fitting("bottomline");
+    fitting("msgline");
+}
+
+// ---- The fixture -----------------------------------------------------------
+
+constexpr int kPlain = 0;
+constexpr int kPrePrinted = 1;
+
+// The company of the kit: SHREE GANESH DISTRIBUTORS of Nashik, a first
+// edition company; customers with codes shorter than their field, one with
+// a blank drug licence and blank TIN, names with inner blanks; products
+// with short and blank-padded codes; one note.
+class DocPrintFixture : public tablestest::TablesFixture {
+protected:
+    std::unique_ptr<gui::test::Robot> robot;
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        formats::register_classes();
+        ui::register_classes();
+        KNDOCPRINT::static_class();
+        robot = std::make_unique<gui::test::Robot>();
+        set_sys("PACKAGE"_sym, Value("KN"));
+        set_sys("MULTIPCOMP"_sym, Value(false));
+        set_sys("MEDICAL"_sym, Value(false));
+        set_sys("MULTISERIES"_sym, Value(false));
+        set_sys("BTNAME"_sym, Value("Batch No."));
+        set_sys("RSTPRMPT"_sym, Value("LST"));
+        set_sys("DRUGLICNO"_sym, Value("D.L.No."));
+        set_sys("WSALEPRMPT"_sym, Value("Wholesale"));
+        set_sys("DISTPRMPT"_sym, Value("Stockist"));
+        set_global("INTRATE"_sym, Value(18));
+        set_global("PRINTMODE"_sym, Value("D"));
+        set_global("MACHINEID"_sym, Value(""));
+        set_global("PRINTERPORT"_sym, Value(""));
+        set_global("F2PRINTERPORT"_sym, Value(""));
+        Value company(rt::create("CURCOMPANYCLASS"_sym));
+        const std::pair<const char*, const char*> firm[] = {{"NAME", "SHREE GANESH DISTRIBUTORS"},
+                                                            {"ADDRESS1", "12, Main Road, "},
+                                                            {"ADDRESS2", "Canada Corner"},
+                                                            {"STATION", "Nashik"},
+                                                            {"PIN", "422005"},
+                                                            {"PHONE1", "2571234"},
+                                                            {"RESPHONE", "2579876"},
+                                                            {"FAX", ""},
+                                                            {"RSTNO", "27/1234/V"},
+                                                            {"CSTNO", "27/1234/C"},
+                                                            {"LICNO", "20B-NSK-101"}};
+        for (const auto& [field, value] : firm) rt::assign(company, rt::Symbol(field), Value(value));
+        GOCURCOMPANY = company;
+        auto cu = open("CUSTOMER", Value(2));
+        add(*cu, {{"CUCODE", Value("SHAH")},
+                  {"CUNAME", Value("SHAH  MEDICAL STORES")},
+                  {"CUADDRESS1", Value("Shop 4, Station Road")},
+                  {"CUADDRESS2", Value("Nashik Road")},
+                  {"CUSTATION", Value("Nashik")},
+                  {"CUDLNO", Value("NSK/20B/77")},
+                  {"CUBADDRESS", Value("Bank of India, Nashik")}});
+        add(*cu, {{"CUCODE", Value("P1")},
+                  {"CUNAME", Value("PATEL & SONS")},
+                  {"CUADDRESS1", Value("Old Agra Road")},
+                  {"CUADDRESS2", Value("")},
+                  {"CUSTATION", Value("Malegaon")}});
+        cu->CLOSE();
+        auto pd = open("PRODUCT", Value(2));
+        const std::pair<const char*, const char*> products[] = {{"P1", "PARACET 500 TAB"},
+                                                                {"CGH 12", "COUGH SYRUP 100ML"},
+                                                                {"VITB", "VIT B  COMPLEX CAP"},
+                                                                {"A", "ANTACID GEL"}};
+        for (const auto& [code, name] : products) add(*pd, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}});
+        pd->CLOSE();
+        auto nt = open("NOTE", Value(2));
+        add(*nt, {{"NTNO", Value(1)}, {"NTNOTE", Value("Goods checked and received in good condition")}});
+        nt->CLOSE();
+        for (const char* t : {"STOCK", "SIHDR"}) open(t, Value(2))->CLOSE();
+    }
+    void TearDown() override {
+        robot.reset();
+        TablesFixture::TearDown();
+    }
+
+    // A new format of the document type on that stationery, its lines
+    // written by CREATEFMT; `answers` are the items picked in the boxes it
+    // asks, in order (for the first edition's sales invoice the invoice
+    // type, then the invoice kind). Its number.
+    int32_t create_format(const char* code, int stationery, const std::vector<std::string>& answers) {
+        auto table = rt::ref_cast<FORMAT>(make_server("FORMAT", Value(2)));
+        const int32_t id =
+            table->APPENDRECORD(Value(code), Value(std::string(code) + " DEFAULT " + std::to_string(stationery)),
+                                Value(""), Value(stationery));
+        table->COMMITANDUNLOCK();
+        for (const std::string& item : answers)
+            robot->on_modal(gui::test::Match::cls("INPUTBOXCOMBO"), [item](gui::test::Dialog& d) {
+                d.select("CONTROL", item);
+                d.click("PBOK");
+            });
+        EXPECT_TRUE(rt::is_true(rt::send(*table, "CREATEFMT"_sym)));
+        EXPECT_TRUE(robot->all_expectations_met());
+        table->CLOSE();
+        return id;
+    }
+
+    // A print of the format for the documents, page width and length set,
+    // with the kit's sales-invoice run unless another is given.
+    rt::Ref<KNDOCPRINT> make_print(int32_t id, const char* code, const std::vector<Document>& docs, int width,
+                                   int length, DocumentRun run = run_sales_invoice) {
+        auto r = rt::ref_cast<KNDOCPRINT>(rt::create("KNDOCPRINT"_sym));
+        r->MFMTSR = code;
+        r->MFMTID = id;
+        r->documents = docs;
+        r->run = std::move(run);
+        r->PAGEWIDTH = width;
+        r->PAGELENGTH = length;
+        return r;
+    }
+
+    // Runs the print to a target (3 a file of DOS text, 6 a PDF) and a file
+    // of the company folder; TRUE when the output was delivered.
+    static bool run_print(KNDOCPRINT& r, int target, const std::string& file) {
+        r.DOSBASED = target == 3;
+        rt::send(r, "SETPRINTINGDEVICE"_sym, {Value(r.PAGEWIDTH), Value(r.PAGELENGTH), Value(r.NORIENTATION)});
+        r.PRINTOPT = target;
+        r.kit_output_file = file;
+        rt::send(r, "DIRECTRUN"_sym);
+        r.kit_output_file.clear();
+        return r.PRINTOPT != 0;
+    }
+
+    // The documents printed through the format to DOS text: the file's
+    // pages; empty when nothing was delivered.
+    Pages print_dos(int32_t id, const char* code, const std::vector<Document>& docs, int width, int length,
+                    DocumentRun run = run_sales_invoice, const std::string& file = "DOC.TXT") {
+        auto r = make_print(id, code, docs, width, length, std::move(run));
+        if (!run_print(*r, 3, file)) return {};
+        return dos_pages(dir.file(file), length);
+    }
+
+    // The same to a PDF (the Qt backend writes it): its pages as pdftotext
+    // reads them.
+    Pages print_pdf(int32_t id, const char* code, const std::vector<Document>& docs, int width, int length,
+                    DocumentRun run = run_sales_invoice, const std::string& file = "DOC.PDF") {
+        auto r = make_print(id, code, docs, width, length, std::move(run));
+        if (!run_print(*r, 6, file)) return {};
+        return pdf_pages(dir.file(file));
+    }
+};
+
+}  // namespace docprint_kit
