@@ -27,6 +27,7 @@
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/testkit.h"
@@ -239,7 +240,8 @@ TEST_F(FormatDesigner, ACopiedFormatIsEditedCheckedSavedAndPrintedWithTheChanged
     EXPECT_EQ(ui.shown[0].text, "Syntex Error");
     ui.shown.clear();
     ASSERT_TRUE(detail->visible());
-    dd.set("MFMTLINE", "{|| OTBR:QOUT('SHREE MEDICAL AGENCIES, PUNE')}");
+    // A line of output calls needs no braces: it prints as the block would.
+    dd.set("MFMTLINE", "OTBR:QOUT('SHREE MEDICAL AGENCIES, PUNE')");
     dd.key('O', kAlt);
     EXPECT_FALSE(detail->visible());
 
@@ -263,7 +265,7 @@ TEST_F(FormatDesigner, ACopiedFormatIsEditedCheckedSavedAndPrintedWithTheChanged
     EXPECT_FALSE(e.visible());
     EXPECT_EQ(list->TBWINDOWSYM.symbol_value(), "FORMATDESC"_sym);
     const std::string changed = "{||OTBR:QOUT('THANK YOU FOR YOUR ORDER'),OTBR:QQOUT(' - VISIT AGAIN')}";
-    EXPECT_EQ(stored(2), (std::vector<std::string>{"TopLine/1/{|| OTBR:QOUT('SHREE MEDICAL AGENCIES, PUNE')}",
+    EXPECT_EQ(stored(2), (std::vector<std::string>{"TopLine/1/OTBR:QOUT('SHREE MEDICAL AGENCIES, PUNE')",
                                                    "TopLine/2/" + changed}));
     // The source format keeps its lines.
     EXPECT_EQ(stored(1),
@@ -336,6 +338,46 @@ TEST_F(FormatDesigner, NewBlocksOrderedLinesAndCancel) {
     EXPECT_EQ(shown(e).size(), 2u);
     d.key('C', kAlt);
     EXPECT_EQ(stored(1).size(), 6u);
+}
+
+// The line form passes a line exactly when the print's load of the stored
+// line compiles it; the check runs nothing of the line.
+TEST_F(FormatDesigner, TheLineFormPassesWhatThePrintCompiles) {
+    struct Case {
+        const char* text;
+        bool passes;
+    } cases[] = {
+        {"{|| OTBR:QOUT('SHREE MEDICAL AGENCIES')}", true},
+        {"OTBR:QOUT('SHREE MEDICAL'), OTBR:QQOUT(' AGENCIES')", true},
+        {"RROut(1, 'GSTIN');\r\n , RROut(30, MPARTYGST)", true},
+        {"NCOUNT := NCOUNT + 1", true},
+        {"***Item Line***", true},
+        {"OTBR:QOUT('SHREE MEDICAL'", false},
+        {"{|| OTBR:QOUT('SHREE MEDICAL')", false},
+        {"OTBR:QOUT('A') OTBR:QOUT('B')", false},
+        {" * a comment not in the first column", false},
+    };
+    rt::dyn::PrivateFrame frame;
+    frame.declare("NCOUNT"_sym, Value(0));
+    int id = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formats_windows::format_line_compiles(c.text), c.passes);
+        auto f = open("FORMAT", Value(2));
+        add(*f, {{"FMTSR", Value("SI")},
+                 {"FMTID", Value(id)},
+                 {"FMTBLOCK", Value("TopLine")},
+                 {"FMTLINENO", Value(1)},
+                 {"FMTLINE", Value(c.text)}});
+        f->CLOSE();
+        ui.shown.clear();
+        EXPECT_EQ(formats::LOADONEFORMAT(Value("SI"), Value(id)).empty(), !c.passes);
+        EXPECT_EQ(ui.shown.size(), c.passes ? 0u : 1u);
+        ++id;
+    }
+    EXPECT_EQ(rt::dyn::get("NCOUNT"_sym).as_int(), 0);
+    // A blank line is never stored, so the form lets it go.
+    for (const char* blank : {"", "   ", "\r\n"}) EXPECT_TRUE(formats_windows::format_line_compiles(blank));
 }
 
 }  // namespace formatdesigner_test

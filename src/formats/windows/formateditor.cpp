@@ -12,7 +12,6 @@
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
-#include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
@@ -91,19 +90,10 @@ std::string block_key(const Value& name) { return rt::upper(rt::alltrim(formated
 namespace formats_windows {
 
 bool format_line_compiles(const std::string& text) {
-    std::string source = text;
-    for (size_t at = source.find(";\r\n"); at != std::string::npos; at = source.find(";\r\n", at)) source.erase(at, 3);
-    const size_t first = source.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos || source[first] == '*') return true;
-    const size_t last = source.find_last_not_of(" \t\r\n");
-    // Only a line written as a code block prints; making the block runs
-    // nothing of it.
-    if (source.compare(first, 2, "{|") != 0 || source[last] != '}') return false;
-    try {
-        return rt::macro(source.substr(first, last - first + 1)).is_block();
-    } catch (const rt::Error&) {
-        return false;
-    }
+    // A blank line is not stored; a comment is stored and skipped by the
+    // print; any other line must compile as the print compiles it.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos || formats::is_comment_line(text)) return true;
+    return formats::compile_format_line(text).is_block();
 }
 
 }  // namespace formats_windows

@@ -60,9 +60,9 @@ private:
 
 namespace formats_windows {
 
-// Whether a line's text passes the line form's check: empty and comment
-// lines do; any other must compile into a code block, as the print will
-// compile it.
+// Whether a line's text passes the line form's check: blank and comment
+// lines do; any other must compile as the format's load compiles it for a
+// print (a code block, or a line of output calls).
 bool format_line_compiles(const std::string& text);
 
 }  // namespace formats_windows
