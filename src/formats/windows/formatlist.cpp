@@ -56,7 +56,10 @@ Value FORMATDESCBROWSER::POSTINIT(rt::Args a) {
 
 Value FORMATDESCBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
-    TBTBWIDTH = 40;
+    // Sixteen buttons of 40 fill the list's 700 pixels, but "Remove" is
+    // cut at 40 in the toolbar's font on the screens the program runs on:
+    // the buttons keep the lists' usual width and the window grows to them.
+    TBTBWIDTH = 45;
     ui::TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
     struct Button {
