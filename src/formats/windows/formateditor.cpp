@@ -148,7 +148,9 @@ Value FORMATEDITOR::POSTINIT(rt::Args a) {
 
 Value FORMATEDITOR::ADDTOOLBAR_(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
-    TBTBWIDTH = 40;
+    // Buttons of 40 cut "Cancel", "Modify" and "Remove" in the form
+    // toolbar's font on the screens the program runs on.
+    TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
     TBTOOLBARADD({Value("Edit"), Value("KEYF2"_sym), Value("F2->Edit Line"), Value(), Value(true), Value(true)});
