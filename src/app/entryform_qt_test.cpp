@@ -59,8 +59,14 @@ TEST(QtEntryForm, OpensOnItsLayoutWithTheRecordAndTheToolbarOfTheMode) {
             gui::model().backend().quit_main_loop();
         });
     });
-    qtgui::after(10000, [] { gui::model().backend().quit_main_loop(); });
+    // The time limit of this loop only: once the loop has ended, a late
+    // timer must not end a later test's loop.
+    auto current = std::make_shared<bool>(true);
+    qtgui::after(10000, [current] {
+        if (*current) gui::model().backend().quit_main_loop();
+    });
     gui::model().backend().run_main_loop();
+    *current = false;
     EXPECT_TRUE(ran) << "the list did not come up";
     gui::Model::reset(gui::make_headless_backend());
 }

@@ -178,6 +178,10 @@ TEST(FormatExchangeOnQt, DrawnInTheMainWindow) {
     rt::send(*shell, "SHOW"_sym);
     GOMAINWINDOW = Value(shell);
 
+    // The company's format table, created in its folder as a new
+    // company's is: the import window's format edit opens its list over it.
+    Value formats(rt::create("FORMAT"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+
     // The format list's export window, owned by the list's owner.
     {
         rt::Ref<rt::Object> list = rt::create("QTEXCHANGELIST"_sym);
@@ -198,6 +202,7 @@ TEST(FormatExchangeOnQt, DrawnInTheMainWindow) {
                             {"MFILENAME", "MFMTDESC", "MFORMATTYPE", "MDOSFORMAT", "MWINFORMAT", "PUSHOKBUTTON"});
         rt::send(*w, "DESTROY"_sym);
     }
+    rt::send(formats, "CLOSE"_sym);
     rt::send(*shell, "DESTROY"_sym);
 }
 

@@ -209,6 +209,10 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
         EXPECT_FALSE(*late);
     };
 
+    // The company's format table, created in its folder as a new
+    // company's is: the format edit's list and the description form read it.
+    Value formats(rt::create("FORMAT"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+
     // The document print's parameter window: its standard rows above the
     // print menu, with the series letter.
     {
@@ -285,8 +289,6 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
     // The format description form over the format table, its labels over
     // the document type, stationery and description.
     {
-        // Created in the company folder as a new company's would be.
-        Value formats(rt::create("FORMAT"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
         auto f = rt::ref_cast<gui::WINDOW>(rt::create("FORMATDESC"_sym, {Value(shell), Value(), formats}));
         rt::send(*f, "SHOW"_sym);
         for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
@@ -306,8 +308,8 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
             EXPECT_EQ(by_key[label].rect.x, by_key[control].rect.x) << label;
         }
         rt::send(*f, "DESTROY"_sym);
-        rt::send(formats, "CLOSE"_sym);
     }
+    rt::send(formats, "CLOSE"_sym);
 
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
     rt::send(*shell, "DESTROY"_sym);

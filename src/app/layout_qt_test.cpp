@@ -508,6 +508,12 @@ std::vector<Finding> run_sweep() {
              auto b = s.browser("TRNLOGBROWSER");
              return Opening{{Value(b)}, {Value(b)}};
          }},
+        // The block editor, from the format list it edits the formats of.
+        {"FORMATEDITOR",
+         [](LayoutSweep& s) {
+             auto b = s.browser("FORMATDESCBROWSER");
+             return Opening{{Value(s.shell), Value(), b->server(), Value(b)}, {}};
+         }},
         // The selection dialogs show the caller's rows.
         {"SELECTIONWINDOW", [](LayoutSweep&) { return selection_rows(); }},
         {"SELECTIONWITHSELECTEDWINDOW", [](LayoutSweep&) { return selection_rows(); }},

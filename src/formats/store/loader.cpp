@@ -66,7 +66,6 @@ std::string joined(std::string text) {
 Value compiled(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return Value();
-    ++g_compiled;
     const size_t last = text.find_last_not_of(" \t\r\n");
     rt::Ref<rt::Block> block = rt::try_compile(std::string_view(text).substr(first, last - first + 1));
     return block ? Value(block) : Value();
@@ -125,9 +124,10 @@ rt::Array LOADONEFORMAT(const Value&, const Value& nFmtId, const Value& oStatusW
                     items.add(bLine.is_block() ? rt::eval(bLine, {Value(text), number, block}) : Value(text));
                     continue;
                 }
-                if (!text.empty() && text[0] == '*') continue;
+                if (is_comment_line(text)) continue;
                 const std::string source = joined(text);
                 status(window, rt::alltrim(block_name) + " " + std::to_string(static_cast<int64_t>(line)));
+                if (source.find_first_not_of(" \t\r\n") != std::string::npos) ++g_compiled;
                 Value code = compiled(source);
                 if (!code.is_block()) {
                     util::ui().error_box(GOMAINWINDOW, syntax_message(source, number, block_name));
@@ -147,6 +147,10 @@ rt::Array LOADONEFORMAT(const Value&, const Value& nFmtId, const Value& oStatusW
 }
 
 uint64_t compiled_line_count() { return loader_cpp::g_compiled; }
+
+bool is_comment_line(const std::string& text) { return !text.empty() && text[0] == '*'; }
+
+Value compile_format_line(const std::string& text) { return loader_cpp::compiled(loader_cpp::joined(text)); }
 
 rt::Array load_format_lines(const Value& nFmtId, const Value& oServer) {
     Value pair(rt::make_block(

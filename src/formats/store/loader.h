@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/runtime/value.h"
 
@@ -34,6 +35,13 @@ rt::Array LOADONEFORMAT(const rt::Value& cFmtSr, const rt::Value& nFmtId, const 
 // How many format lines this thread has compiled so far (LOADONEFORMAT's
 // check mode): a print run compiles its format once, whatever it prints.
 uint64_t compiled_line_count();
+
+// One line's text as check mode takes it: a comment line ("*" first) is
+// skipped, and any other is compiled, its continuation marks (";" CR LF)
+// taken out, into a code block (NIL when it is blank or does not
+// compile). Compiling runs nothing of the text.
+bool is_comment_line(const std::string& text);
+rt::Value compile_format_line(const std::string& text);
 
 // The lines of a format as texts: {{block name, {{line number, line text}
 // ...}} ...}, as the designer and the exchange keep them.

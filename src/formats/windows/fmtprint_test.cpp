@@ -262,7 +262,18 @@ TEST_F(FormatPrintWindow, ABillFormatPrintsTwoBillsToDosTextAndTheRowsAreKeptFor
     robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
         // The format row offers the description of the format's type.
         EXPECT_EQ(rt::alltrim(d.text("MFMTDESC")), "");
-        d.set("MFMTDESC", "SALE BILL");
+        // The first letter typed into the format edit pops the format list
+        // up under it, on the format it finds; Enter takes that format.
+        bool listed = false;
+        robot->on_modal(Match::cls("FORMATDESCBROWSER").caption("Format Desc List (Selection)"), [&](Dialog& l) {
+            listed = true;
+            EXPECT_EQ(l.focus_name(), "BROWSER");
+            l.type("\r");
+        });
+        d.set("MFMTDESC", "S");
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(d.text("MFMTDESC"), rt::padr("SALE BILL", 40));
+        EXPECT_EQ(d.focus_name(), "MFMTDESC");
         d.select("TSTATIONARY", "Pre-Printed");
         d.set("NOOFCOPIES", "2");
         d.set("FIRSTNO", "1");

@@ -1,0 +1,68 @@
+// FORMATEDITOR, the block editor of the format designer, and FORMATDETAIL,
+// its line form. The editor loads one stored format whole into FMTARRAY
+// ({{block name, {{line number, text} ...}} ...}), shows one block at a
+// time (or, as a view only, all blocks) in a grid whose rows are that
+// block's own line array, and writes the whole format back through the
+// format writer on OK; Cancel writes nothing. The line form is laid over
+// the grid row it edits; F2 opens the line in the line editor.
+#pragma once
+
+#include "ui/framework/form.h"
+
+class FORMATEDITOR : public ui::TBFORM {
+    RT_CLASS(FORMATEDITOR)
+public:
+    rt::Array ADATAARRAY;
+    rt::Array FMTARRAY;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value TBFORMAT(rt::Args a) override;
+    rt::Value TBVALID_MFMTBLOCK(rt::Args a);
+    rt::Value KEYDOWN(gui::KEYEVENT* e) override;
+    rt::Value KEYF2();
+    rt::Value UPDATELINE(const rt::Value& text);
+    rt::Value FONTHELP();
+    rt::Value TBOK_(rt::Args a);
+    rt::Value TBCANCEL_(rt::Args a);
+    rt::Value TBUPDATE(rt::Args a) override;
+
+    // The list the editor was opened from and the grid's line table.
+    rt::Value list();
+    rt::Value lines_table();
+    int32_t line_count();
+
+private:
+    void switch_line_commands(bool on);
+    // Whether the line on its way to the line editor was written as a
+    // code block, whose braces the editor does not show.
+    bool editing_code_block_ = false;
+    int32_t line_order_ = 0;
+};
+
+class FORMATDETAIL : public ui::TBFORM {
+    RT_CLASS(FORMATDETAIL)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value TBWINDOWPOS_(rt::Args a);
+
+private:
+    // The form one grid row high, its edits the form's height.
+    void fit_to_row();
+};
+
+namespace formats_windows {
+
+// Whether a line's text passes the line form's check: blank and comment
+// lines do; any other must compile as the format's load compiles it for a
+// print (a code block, or a line of output calls).
+bool format_line_compiles(const std::string& text);
+
+}  // namespace formats_windows

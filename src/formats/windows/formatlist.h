@@ -1,0 +1,34 @@
+// FORMATDESCBROWSER, the format list: one row per stored format (the
+// master rows of the format table, removed ones too), from which the user
+// adds, describes, removes or recalls a format (the description form),
+// edits its lines (the block editor), fills it with the default lines,
+// copies, exports and imports it, and looks up the variables of its
+// document type. Of its two forms one at a time is the current form.
+#pragma once
+
+#include <string>
+
+#include "ui/window/table.h"
+
+class FORMATDESCBROWSER : public ui::TBTABLE {
+    RT_CLASS(FORMATDESCBROWSER)
+public:
+    rt::Value FORMATDESCWINDOW;
+    rt::Value FORMATEDITWINDOW;
+    std::string MCAPTION;
+    std::string MPATH;
+    rt::Value OPARAMWINDOW;
+    std::string MFILENAME;
+
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value ADDTOOLBAR(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    // CHANGEWINDOW(#FORMATEDIT): the block editor becomes the current form;
+    // any other symbol: the description form.
+    void CHANGEWINDOW(const rt::Value& which);
+    bool EDITFORMAT_();
+    bool DEFAULTFMT();
+    bool COPYFORMAT();
+    bool VARLIST();
+    rt::Value TBEXIT_(rt::Args a);
+};
