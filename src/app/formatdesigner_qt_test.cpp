@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens_testkit.h"
 #include "app/x11_testkit.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/store/loader.h"
@@ -50,6 +51,12 @@ using rt::Value;
 namespace formatdesigner_qt_test {
 
 const char* const kScreenEnv = "VRQ_FORMATDESIGNER_SCREEN";
+
+using screenkit::ChildRun;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "FormatDesignerRun.CopyEditCheckSaveAndPrint", width, height, x_display);
+}
 
 // A bill print whose data loop prints the stored format: loaded in check
 // mode and each line evaluated once, to a text file.
@@ -106,43 +113,15 @@ const char* const kThanks = "{|| OTBR:QOUT('THANK YOU'),OTBR:QQOUT(' - VISIT AGA
 const char* const kBroken = "OTBR:QOUT('SHREE MEDICAL AGENCIES, PUNE'";
 const char* const kRetyped = "OTBR:QOUT('SHREE MEDICAL AGENCIES, PUNE')";
 
-bool overlap(const gui::Rect& a, const gui::Rect& b) {
-    const int w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-    const int h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-    return w > 2 && h > 2;
-}
-
 // Every text in its room, no two controls over each other (a closed combo
 // box counted at an edit's height), the window inside its area.
 void expect_drawn_whole(const std::string& what, gui::WINDOW& w, const std::vector<std::string>& apart = {}) {
     SCOPED_TRACE(what);
     const qtgui::DrawnWindow d = qtgui::drawn_window(w);
-    ASSERT_TRUE(d.ok);
-    EXPECT_GE(d.frame.x, d.area.x);
-    EXPECT_GE(d.frame.y, d.area.y);
-    EXPECT_LE(d.frame.x + d.frame.width, d.area.x + d.area.width);
-    EXPECT_LE(d.frame.y + d.frame.height, d.area.y + d.area.height)
-        << d.frame.x << "," << d.frame.y << " " << d.frame.width << "x" << d.frame.height;
-    auto closed = [](const qtgui::DrawnControl& c) {
-        gui::Rect r = c.rect;
-        if (c.kind == qtgui::DrawnControl::Combo) r.height = std::min(r.height, c.edit_height);
-        return r;
-    };
-    int shown = 0;
-    for (size_t i = 0; i < d.controls.size(); ++i) {
-        const qtgui::DrawnControl& c = d.controls[i];
-        if (!c.visible || std::find(apart.begin(), apart.end(), c.key) != apart.end()) continue;
-        ++shown;
-        EXPECT_LE(c.need_width, c.room_width) << c.key << " '" << c.text << "'";
-        EXPECT_LE(c.need_height, c.room_height + 1) << c.key << " '" << c.text << "'";
-        if (c.kind == qtgui::DrawnControl::Group) continue;
-        for (size_t j = i + 1; j < d.controls.size(); ++j) {
-            const qtgui::DrawnControl& o = d.controls[j];
-            if (o.visible && o.kind != qtgui::DrawnControl::Group && o.container == c.container) {
-                EXPECT_FALSE(overlap(closed(c), closed(o))) << c.key << " and " << o.key;
-            }
-        }
-    }
+    screenkit::expect_drawn_whole(d, apart);
+    const auto shown = std::count_if(d.controls.begin(), d.controls.end(), [&](const qtgui::DrawnControl& c) {
+        return c.visible && std::find(apart.begin(), apart.end(), c.key) == apart.end();
+    });
     EXPECT_GT(shown, 1) << "the window shows its controls";
 }
 
@@ -151,37 +130,6 @@ gui::CONTROL& ctl(gui::WINDOW& w, const char* name) {
     gui::CONTROL* c = w.control(rt::Symbol(name));
     if (!c) throw std::runtime_error(w.class_name().name() + " has no control " + name);
     return *c;
-}
-
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-}
-
-struct ChildRun {
-    std::string output;
-    bool passed = false;
-};
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    testkit::TempDir tmp;
-    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
-    std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
-                          << ", \"height\": " << height
-                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
-    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
-                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
-    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kScreenEnv + "=1 '" +
-                            self_exe() + "' --gtest_filter=FormatDesignerRun.CopyEditCheckSaveAndPrint >'" + log +
-                            "' 2>&1";
-    ChildRun r;
-    const int rc = std::system(cmd.c_str());
-    std::stringstream out;
-    out << std::ifstream(log).rdbuf();
-    r.output = out.str();
-    r.passed = rc == 0 && r.output.find("[  PASSED  ] 1 test") != std::string::npos;
-    return r;
 }
 
 TEST(FormatDesignerOnQt, AtTwoScreenSizes) {

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/start.h"
+#include "app/screens_testkit.h"
 #include "app/x11_testkit.h"
 #include "core/context.h"
 #include "formats/exchange/exformat.h"
@@ -35,6 +36,13 @@ namespace formatexchange_qt_test {
 using rt::Value;
 
 const char* const kScreenEnv = "VRQ_FORMATEXCHANGE_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "FormatExchangeOnQt.DrawnInTheMainWindow", width, height, x_display);
+}
 
 // The format list as its export command needs it.
 class QTEXCHANGELIST : public rt::Object {
@@ -71,41 +79,6 @@ public:
     void sleep_ms(unsigned) override {}
 };
 
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-}
-
-bool overlap(const gui::Rect& a, const gui::Rect& b) {
-    const int w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-    const int h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-    return w > 2 && h > 2;
-}
-
-// Every text in its room, no two controls over each other (a group box
-// holds its radio buttons), the window inside its area.
-void expect_drawn_whole(const qtgui::DrawnWindow& d) {
-    ASSERT_TRUE(d.ok);
-    EXPECT_GE(d.frame.x, d.area.x);
-    EXPECT_GE(d.frame.y, d.area.y);
-    EXPECT_LE(d.frame.x + d.frame.width, d.area.x + d.area.width);
-    EXPECT_LE(d.frame.y + d.frame.height, d.area.y + d.area.height);
-    for (size_t i = 0; i < d.controls.size(); ++i) {
-        const qtgui::DrawnControl& c = d.controls[i];
-        if (!c.visible) continue;
-        EXPECT_LE(c.need_width, c.room_width) << c.key << " '" << c.text << "'";
-        EXPECT_LE(c.need_height, c.room_height + 1) << c.key << " '" << c.text << "'";
-        if (c.kind == qtgui::DrawnControl::Group) continue;
-        for (size_t j = i + 1; j < d.controls.size(); ++j) {
-            const qtgui::DrawnControl& o = d.controls[j];
-            if (o.visible && o.kind != qtgui::DrawnControl::Group && o.container == c.container) {
-                EXPECT_FALSE(overlap(c.rect, o.rect)) << c.key << " and " << o.key;
-            }
-        }
-    }
-}
-
 // The window and the controls on its surface.
 void expect_window_whole(gui::WINDOW& w, const std::string& title, const std::vector<std::string>& names) {
     for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
@@ -113,30 +86,6 @@ void expect_window_whole(gui::WINDOW& w, const std::string& title, const std::ve
     EXPECT_EQ(d.title, title);
     expect_drawn_whole(d);
     for (const std::string& n : names) EXPECT_NE(w.control(rt::Symbol(n)), nullptr) << n;
-}
-
-struct ChildRun {
-    std::string output;
-    bool passed = false;
-};
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    testkit::TempDir tmp;
-    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
-    std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
-                          << ", \"height\": " << height
-                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
-    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
-                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
-    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kScreenEnv + "=1 '" +
-                            self_exe() + "' --gtest_filter=FormatExchangeOnQt.DrawnInTheMainWindow >'" + log + "' 2>&1";
-    ChildRun r;
-    const int rc = std::system(cmd.c_str());
-    std::stringstream out;
-    out << std::ifstream(log).rdbuf();
-    r.output = out.str();
-    r.passed = rc == 0 && r.output.find("[  PASSED  ] 1 test") != std::string::npos;
-    return r;
 }
 
 TEST(FormatExchangeOnQt, AtTwoScreenSizes) {

@@ -1,0 +1,100 @@
+// For window tests on the Qt backend at a given screen size: the test
+// program run again in a child process on a screen of that size (offscreen)
+// or on a real X server, with a flag that tells the child's run apart; and
+// the check that a window drawn on the toolkit shows every text in its
+// room, no control over another and the window inside its area.
+//
+// The program sizes its fonts by the screen's width, so each screen size
+// runs in a process of its own.
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/qt/layoutprobe.h"
+#include "util/testkit.h"
+
+namespace screenkit {
+
+inline std::string self_exe() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+struct ChildRun {
+    std::string output;
+    bool passed = false;
+};
+
+// Runs the one test `test` ("Suite.Name") of this program again with
+// `flag_env`=1, on an offscreen screen of width x height, or on the X
+// server `x_display` when one is given.
+inline ChildRun run_at_screen(const char* flag_env, const std::string& test, int width, int height,
+                              const std::string& x_display = {}) {
+    testkit::TempDir tmp;
+    const std::string config = tmp.file("screen.json"), log = tmp.file("log.txt");
+    std::ofstream(config) << "{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " << width
+                          << ", \"height\": " << height
+                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
+                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + flag_env + "=1 '" +
+                            self_exe() + "' --gtest_filter=" + test + " >'" + log + "' 2>&1";
+    ChildRun r;
+    const int rc = std::system(cmd.c_str());
+    std::stringstream out;
+    out << std::ifstream(log).rdbuf();
+    r.output = out.str();
+    r.passed = rc == 0 && r.output.find("[  PASSED  ] 1 test") != std::string::npos;
+    return r;
+}
+
+inline bool overlap(const gui::Rect& a, const gui::Rect& b) {
+    const int w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const int h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 2 && h > 2;
+}
+
+// Every text in its room, no two controls over each other (a closed combo
+// box at an edit's height), the window inside its area. Controls named in
+// `apart` are left out of the check.
+inline void expect_drawn_whole(const qtgui::DrawnWindow& d, const std::vector<std::string>& apart = {}) {
+    ASSERT_TRUE(d.ok);
+    EXPECT_GE(d.frame.x, d.area.x);
+    EXPECT_GE(d.frame.y, d.area.y);
+    EXPECT_LE(d.frame.x + d.frame.width, d.area.x + d.area.width) << d.title;
+    EXPECT_LE(d.frame.y + d.frame.height, d.area.y + d.area.height)
+        << d.title << " " << d.frame.x << "," << d.frame.y << " " << d.frame.width << "x" << d.frame.height;
+    auto closed = [](const qtgui::DrawnControl& c) {
+        gui::Rect r = c.rect;
+        if (c.kind == qtgui::DrawnControl::Combo) r.height = std::min(r.height, c.edit_height);
+        return r;
+    };
+    auto left_out = [&](const qtgui::DrawnControl& c) {
+        return !c.visible || std::find(apart.begin(), apart.end(), c.key) != apart.end();
+    };
+    for (size_t i = 0; i < d.controls.size(); ++i) {
+        const qtgui::DrawnControl& c = d.controls[i];
+        if (left_out(c)) continue;
+        EXPECT_LE(c.need_width, c.room_width) << c.key << " '" << c.text << "'";
+        EXPECT_LE(c.need_height, c.room_height + 1) << c.key << " '" << c.text << "'";
+        if (c.kind == qtgui::DrawnControl::Group) continue;
+        for (size_t j = i + 1; j < d.controls.size(); ++j) {
+            const qtgui::DrawnControl& o = d.controls[j];
+            if (!left_out(o) && o.kind != qtgui::DrawnControl::Group && o.container == c.container) {
+                EXPECT_FALSE(overlap(closed(c), closed(o))) << c.key << " and " << o.key;
+            }
+        }
+    }
+}
+
+}  // namespace screenkit
