@@ -162,8 +162,14 @@ TEST_F(QtSeriesPicker, DISABLED_OnThisScreen) {
         EXPECT_TRUE(rt::is_true(r));
         gui::model().backend().quit_main_loop();
     });
-    qtgui::after(15000, [] { gui::model().backend().quit_main_loop(); });
+    // The time limit of this loop only: a late timer must not end a later
+    // test's loop.
+    auto current = std::make_shared<bool>(true);
+    qtgui::after(15000, [current] {
+        if (*current) gui::model().backend().quit_main_loop();
+    });
     gui::model().backend().run_main_loop();
+    *current = false;
     EXPECT_TRUE(seen);
     EXPECT_EQ(open_picker(), nullptr);
     EXPECT_EQ(rt::string_or_empty(rt::dyn::get("CLETTERS"_sym)), "SCAKOHBLDEeirMwdblvPpIURcsakomuNTtj");
