@@ -381,14 +381,19 @@ inline DocumentRun order_run(std::vector<OrderLine> lines, std::string instructi
         auto dtl = tablestest::make_server(from.lines, Value(true));
         auto account = tablestest::make_server("ACCOUNT", Value(true));
         auto product = tablestest::make_server("PRODUCT", Value(true));
-        tablestest::add(
-            *hdr, {{from.docname, Value(from.title)},
-                   {from.seqno, Value(d.no)},
-                   {from.date, d.date},
-                   {from.addr1, Value(d.values.count("ADDR1") ? d.values.at("ADDR1") : Value("Plot 7, Bhosari MIDC"))},
-                   {from.addr2, Value(d.values.count("ADDR2") ? d.values.at("ADDR2") : Value("Pune"))},
-                   {from.refno, Value(d.order_no)},
-                   {from.refdate, d.order_date}});
+        // The header's address: the document's ADDR1 and ADDR2 when it
+        // gives them, else the supplier's.
+        auto given = [&d](const char* name, const char* otherwise) {
+            auto it = d.values.find(name);
+            return it != d.values.end() ? it->second : Value(otherwise);
+        };
+        tablestest::add(*hdr, {{from.docname, Value(from.title)},
+                               {from.seqno, Value(d.no)},
+                               {from.date, d.date},
+                               {from.addr1, given("ADDR1", "Plot 7, Bhosari MIDC")},
+                               {from.addr2, given("ADDR2", "Pune")},
+                               {from.refno, Value(d.order_no)},
+                               {from.refdate, d.order_date}});
         InvoiceTables::find(*account, "ACISNO", d.customer);
         publish(frame, values);
         publish(frame, {{from.header_alias, Value(hdr)},
