@@ -3,7 +3,7 @@
 // out.
 #include <gtest/gtest.h>
 
-#include "formats/defaults/printeddocs_testkit.h"
+#include "formats/defaults/printeddocs_samples.h"
 
 using rt::Value;
 
@@ -11,79 +11,19 @@ namespace printedorders_test_cpp {
 
 using namespace docprint_kit;
 using namespace printeddocs_kit;
+using namespace printeddocs_samples;
 
 class PrintedOrder : public PrintedDocFixture {
 protected:
     void SetUp() override {
         PrintedDocFixture::SetUp();
-        for (const char* t : {"FRFMHDR", "FRFMDTL", "ACADDRES"}) open(t, Value(2))->CLOSE();
+        order_tables();
         auto accounts = open("ACCOUNT", Value(2));
-        tablestest::add(*accounts, {{"ACISNO", Value("CHEM01")}, {"ACNAME", Value("CHEMIST SUPPLY CO.")}});
+        tablestest::add(*accounts, {{"ACISNO", Value("SHAH")}, {"ACNAME", Value("SHAH  MEDICAL STORES")}});
         accounts->CLOSE();
+        for (const char* t : {"POHDR", "PORDER"}) open(t, Value(2))->CLOSE();
     }
 };
-
-struct OrderLine {
-    std::string product, pack;
-    int cases = 0;
-    double rate = 0, amount = 0;
-};
-
-// The order run: the header, the column captions, a line for each product,
-// the footer and the footer instructions, four lines of them.
-DocumentRun order_run(std::vector<OrderLine> lines, std::string instructions, std::map<std::string, Value> values) {
-    return [lines, instructions, values](KNDOCPRINT& p, const Document& d, rt::dyn::PrivateFrame& frame) {
-        auto hdr = tablestest::make_server("FRFMHDR", Value(true));
-        auto dtl = tablestest::make_server("FRFMDTL", Value(true));
-        auto account = tablestest::make_server("ACCOUNT", Value(true));
-        auto product = tablestest::make_server("PRODUCT", Value(true));
-        tablestest::add(*hdr, {{"FHDOCNAME", Value("PURCHASE ORDER")},
-                               {"FHSEQNO", Value(d.no)},
-                               {"FHDATE", d.date},
-                               {"FHADDR1", Value("Plot 7, Bhosari MIDC")},
-                               {"FHADDR2", Value("Pune")},
-                               {"FHREFNO", Value(d.order_no)},
-                               {"FHREFDATE", d.order_date}});
-        InvoiceTables::find(*account, "ACISNO", d.customer);
-        publish(frame, values);
-        publish(frame, {{"FHTBL", Value(hdr)},
-                        {"FDTBL", Value(dtl)},
-                        {"ACCOUNTTBL", Value(account)},
-                        {"PRODTBL", Value(product)},
-                        {"HINSTR", Value("")},
-                        {"HLINES", Value(0)},
-                        {"FINSTR", Value(instructions)},
-                        {"CURLINE", Value(0)},
-                        {"SNO", Value(0)},
-                        {"MPACK", Value()},
-                        {"MAMT", Value()}});
-        for (const char* layout : {"FFHEADER", "HEADERLINE", "SUBHEADER", "PAGEFOOTER", "PAGEHEADER", "FFFOOTER",
-                                   "FOOTERLINE", "DETAILLINE", "SORTEDITEMS"})
-            frame.declare(rt::Symbol(layout));
-        p.block("FirstLine");
-        p.block("ffHeader");
-        p.block("SubHeader");
-        double total = 0;
-        int sno = 0;
-        for (const OrderLine& l : lines) {
-            tablestest::add(*dtl,
-                            {{"FDPDCODE", Value(l.product)}, {"FDCASES", Value(l.cases)}, {"FDRATE", Value(l.rate)}});
-            InvoiceTables::find(*product, "PDCODE", l.product);
-            set("SNO", Value(++sno));
-            set("MPACK", Value(l.pack));
-            set("MAMT", Value(l.amount));
-            p.block("DetailLine");
-            total += l.amount;
-        }
-        set("MAMT", Value(total));
-        p.block("ffFooter");
-        for (int line = 1; line <= 4; ++line) {
-            set("CURLINE", Value(line));
-            p.block("FooterLine");
-        }
-        for (auto* t : {&hdr, &dtl, &account, &product}) (*t)->CLOSE();
-    };
-}
 
 // An order of three products, one with cases, with an add/less line of
 // freight: the boxed header, the captions without optional columns, the
@@ -91,55 +31,60 @@ DocumentRun order_run(std::vector<OrderLine> lines, std::string instructions, st
 // instruction line.
 TEST_F(PrintedOrder, AnOrderFormPrintsItsBoxesItemsTotalsAndInstructions) {
     const int32_t id = create_format("OF", kPlain, {});
-    const Document order{.no = 41,
-                         .date = tablestest::date(2024, 5, 2),
-                         .customer = "CHEM01",
-                         .order_no = "Q-118",
-                         .order_date = tablestest::date(2024, 4, 29)};
-    const std::vector<OrderLine> lines = {
-        {"P1", "10x10", 2, 12.4, 2480}, {"CGH 12", "100ML", 0, 50.5, 2424}, {"VITB", "1x10", 0, 33.6, 1008}};
+    const Pages pages =
+        print_dos(id, "OF", {order_form()}, 96, 40, order_run(order_lines(), kOrderInstructions, order_values()));
+    expect_dos(pages, {page(kOrderForm)});
+}
+
+// A customer's sales order without a reference: the order form's layout
+// read from the sales-order tables (the document name, number, date and
+// address of the order header, the product, cases and rate of its lines),
+// the blank reference date; one line with cases of a code shorter than its
+// field.
+TEST_F(PrintedOrder, ASalesOrderPrintsTheOrderLayoutFromTheSalesOrderTables) {
+    const int32_t id = create_format("OG", kPlain, {});
+    const Document order{.no = 7,
+                         .date = tablestest::date(2024, 5, 20),
+                         .customer = "SHAH",
+                         .order_date = Value::date(0),
+                         .values = {{"ADDR1", Value("Shop 4, Station Road")}, {"ADDR2", Value("Nashik Road")}}};
+    const std::vector<OrderLine> lines = {{"VITB", "1x10", 0, 33.6, 336}, {"A", "170ML", 3, 80, 1440}};
     const std::map<std::string, Value> values = {{"PrintCompCode", Value(false)},
                                                  {"mTotQty", Value(false)},
                                                  {"mOrdQty1", Value(false)},
                                                  {"mOrdQty2", Value(false)},
                                                  {"mOrdQty3", Value(false)},
-                                                 {"tamt", Value(6062.0)},
-                                                 {"mwamt", Value("Rupees Six Thousand Sixty Two Only")},
-                                                 {"mline1", Value("Add : Freight")},
-                                                 {"mamt1", Value(150.0)},
+                                                 {"tamt", Value(1776.0)},
+                                                 {"mwamt", Value("Rupees One Thousand Seven Hundred Seventy Six Only")},
+                                                 {"mline1", Value("")},
+                                                 {"mamt1", Value(0)},
                                                  {"mline2", Value("")},
                                                  {"mamt2", Value(0)}};
-    const Pages pages = print_dos(
-        id, "OF", {order}, 96, 40,
-        order_run(
-            lines,
-            "Please supply at the earliest. Goods of short expiry will not be accepted. Bill in triplicate with GR.",
-            values));
+    const Pages pages =
+        print_dos(id, "OG", {order}, 96, 40, order_run(lines, "Deliver before 25th.", values, kSalesOrderSource));
     expect_dos(pages, {page(R"~(
-                                         PURCHASE ORDER
+                                          SALES ORDER
 ┌──────────────────────────────────────────────────────────────────────────────────────────────┐
 │SHREE GANESH DISTRIBUTORS                      │
 │12, Main Road, Canada Corner, Nashik                                       LST      :27/1234/V              │
 │PHONE : (O) 2571234 (R) 2579876                                            C.S.T.   :27/1234/C              │
 │                                                                           D.L.No.  :20B-NSK-101            │
 ├───────────────────────────────────────────────────┬──────────────────────────────────────────┤
-│M/s CHEMIST SUPPLY CO.                             │NO. : 41              DATE:02/05/2024│
-│    Plot 7, Bhosari MIDC                           │                                          │
-│    Pune                                           │REF.  NO. : Q-118          DATE:29/04/2024│
+│M/s SHAH  MEDICAL STORES                           │NO. : 7               DATE:20/05/2024│
+│    Shop 4, Station Road                           │                                          │
+│    Nashik Road                                    │REF.  NO. :                DATE:  /  /    │
 ├───────────────────────────────────────────────────┴──────────────────────────────────────────┤
 │SNO.  PARTICULARS                                                                                                     PACKING      CASES       RATE       AMOUNT│
 └──────────────────────────────────────────────────────────────────────────────────────────────┘
-   1.  PARACET 500 TAB                                                                                                  10x10           2      12.40      2480.00
-   2.  COUGH SYRUP 100ML                                                                                                100ML                  50.50      2424.00
-   3.  VIT B  COMPLEX CAP                                                                                               1x10                   33.60      1008.00
+   1.  VIT B  COMPLEX CAP                                                                                               1x10                   33.60       336.00
+   2.  ANTACID GEL                                                                                                      170ML           3      80.00      1440.00
 ┌──────────────────────────────────────────────────────────────────────────────────────────────┐
-│Rupees Six Thousand Sixty Two Only                                            TOTAL    5912.00│
-│                                                        Add : Freight                   150.00│
-│                                                                         NET AMOUNT    6062.00│
+│Rupees One Thousand Seven Hundred Seventy Six Only                            TOTAL    1776.00│
+│                                                                         NET AMOUNT    1776.00│
 └──────────────────────────────────────────────────────────────────────────────────────────────┘
                                                                    For SHREE GANESH DISTRIBUTORS
-Please supply at the earliest. Goods of short expiry will not be
-accepted. Bill in triplicate with GR.
+Deliver before 25th.
+
 
                                                                                          Partner)~")});
 }
