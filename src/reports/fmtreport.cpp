@@ -232,6 +232,12 @@ bool TBWINFMTREPORT::ADDDEFAULTFONTS(rt::Args a) {
     return true;
 }
 
+bool TBWINFMTREPORT::SKIPPAGE() {
+    base("SKIPPAGE"_sym, {});
+    if (windows_output()) LINECOUNT = 1;
+    return true;
+}
+
 bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
     using fmtreport_cpp::kFontPitches;
     const Value& printer = a[0];
@@ -256,7 +262,9 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
         const double width = RPLOTPAGEWIDTH;
         const double height = RPLOTPAGEHEIGHT - 1 - RPLOTFOOTMARGIN;
         auto page_fits = [&] {
-            return (PAGEWIDTH + std::max(0, LEFTMARGIN)) * RCHRWIDTH <= width && PAGELENGTH * RLINEHEIGHT <= height;
+            // The first page holds the empty line the output opens with.
+            return (PAGEWIDTH + std::max(0, LEFTMARGIN)) * RCHRWIDTH <= width &&
+                   (PAGELENGTH + 1) * RLINEHEIGHT <= height;
         };
         int smaller = 0;
         while (!page_fits() && standard_font_size("FONTNORMAL"_sym) - smaller > 1) {
@@ -355,7 +363,8 @@ const rt::Class& TBWINFMTREPORT::static_class() {
             .method("ADDTBFONT", &T::ADDTBFONT)
             .method("CHECKOUTOFFMTPAGE", &T::CHECKOUTOFFMTPAGE)
             .method("SETPLOTTER", &T::SETPLOTTER)
-            .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS);
+            .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS)
+            .method("SKIPPAGE", &T::SKIPPAGE);
         d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) { return Value(r.attribute("_FONTCONTINUE"_sym)); }));
         for (const fmtreport_cpp::Attribute& a : fmtreport_cpp::kAttributes) {
             const rt::Symbol name(a.name);

@@ -63,6 +63,12 @@ public:
     bool SETPLOTTER(rt::Args a);
     // ADDDEFAULTFONTS([face]): the base's, in the sizes SETPLOTTER fitted.
     bool ADDDEFAULTFONTS(rt::Args a);
+    // The base's page break. On Windows pages a line counts once the next
+    // one begins, and the first page's count starts with the empty line
+    // the output opened with; each later page counts its first line the
+    // same way, so that a format that counts its lines fills every page
+    // as it fills a page of DOS text.
+    bool SKIPPAGE();
 
     // The print attribute of that access name (_COMPRESS, _EMPH_UL ...).
     rt::Array attribute(rt::Symbol name);
