@@ -1,7 +1,8 @@
 // A format's page on the Qt backend: on the paper the program sets for a
 // format (ten columns and six lines to the inch), a row that fills the
 // page width, a compressed cell that fills its columns and the last line
-// of a full page all reach the PDF whole, as poppler's pdftotext reads it.
+// of a full page all reach the PDF whole, as poppler's pdftotext reads it;
+// the page preview at the program's screen sizes keeps every cell's text.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/context.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -19,6 +21,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/fmtreport.h"
 #include "reports/register.h"
+#include "reports/windows/register.h"
+#include "reports/windows/tbscreen.h"
 #include "util/testkit.h"
 
 using rt::Value;
@@ -123,6 +127,64 @@ TEST_P(FormatPageQt, AFullPageOfAFormatPrintsWholeOnThePaperOfItsPageSize) {
     EXPECT_NE(text.find("Jurisdiction."), std::string::npos) << text;
     EXPECT_NE(text.find("Line " + std::to_string(l.length - 1)), std::string::npos) << text;
     EXPECT_EQ(text.find('\f'), text.rfind('\f')) << "one page";
+}
+
+// The preview measures its own fonts: at both screen sizes its cells hold
+// their texts whole, and the page width lies within its surface.
+TEST_P(FormatPageQt, ThePreviewKeepsEveryCellsTextAtBothScreenSizes) {
+    const Layout l = GetParam();
+    reports_windows::register_classes();
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    for (int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        rt::assign(GOGLOBALCONST, "LSETRESOLUTION"_sym, Value(true));
+        rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(width));
+        rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(width == 1024 ? 768 : 1024));
+        auto report = rt::ref_cast<TBWINFMTREPORT>(rt::create("TBWINFMTREPORT"_sym));
+        report->FONTFACE = Value("Times New Roman");
+        report->FONTSIZE = 12;
+        report->DOSBASED = false;
+        report->PRINTOPT = 1;
+        report->PAGEWIDTH = l.width;
+        report->PAGELENGTH = l.length;
+        report->REPONAME = "Sales Invoice";
+        Value device(rt::create("PRINTINGDEVICE"_sym, {Value("")}));
+        auto& settings_of = dynamic_cast<gui::PRINTINGDEVICE&>(*device.object_value()).settings;
+        settings_of.device = "PDF";
+        settings_of.port = dir.file("preview.pdf");
+        report->OPRINTINGDEVICE = device;
+        rt::send(*report, "SETPRINTINGDEVICE"_sym, {Value(l.width), Value(l.length), Value(1)});
+        const Value printer(rt::create("TBPRINTER"_sym, {Value(report.get())}));
+        report->OPRINTER = printer;
+        rt::Ref<TBSCREEN> screen = rt::ref_cast<TBSCREEN>(rt::create("TBSCREEN"_sym, {Value(report.get())}));
+        report->OSCREEN = Value(screen);
+        rt::send(*report, "ADDDEFAULTFONTS"_sym);
+        rt::send(*report, "SETPLOTTER"_sym, {Value(printer), Value(screen)});
+        const double chr = rt::access(Value(screen), "RCHRWIDTH"_sym).number_value();
+        ASSERT_GT(chr, 1);
+        EXPECT_LE(l.width * chr, screen->surface()->size().width);
+
+        const std::string product = "VIT B  COMPLEX CAP";
+        const std::vector<std::pair<std::string, std::pair<double, const char*>>> cells = {
+            {"Net Amount :", {l.width - 10, "FONTNORMAL"}},
+            {"709.00", {10, "FONTNORMAL"}},
+            {product, {product.size() / 1.7, "FONTSMALL"}},
+            {"SHREE GANESH", {12 * 2, "FONTLARGE"}},
+            {"Subject to Nashik Jurisdiction.", {31, "FONTNORMAL"}}};
+        for (const auto& [text, cell] : cells) {
+            Value block(rt::create("TBREPORTTEXTBLOCK"_sym, {Value(report.get()), Value(text), Value(cell.first),
+                                                             Value(1), Value(rt::Symbol(cell.second))}));
+            Value line(rt::create("TBREPORTTEXTLINE"_sym, {Value(report.get())}));
+            rt::send(line, "ADDBLOCK"_sym, {block});
+            std::vector<Value> slots{Value(screen), Value(report.get()),
+                                     Value(rt::access(Value(screen), "RPAGEHEIGHT"_sym))};
+            rt::ByRefCall call(slots, {2});
+            rt::send(line, "DRAW"_sym, call.args());
+            EXPECT_EQ(rt::string_or_empty(rt::access(block, "TEXTVALUE"_sym)), text) << cell.second;
+        }
+        rt::send(*screen, "DESTROY"_sym);
+    }
+    GOGLOBALCONST = Value();
 }
 
 INSTANTIATE_TEST_SUITE_P(PageSizes, FormatPageQt,

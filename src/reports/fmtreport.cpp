@@ -274,17 +274,26 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
                 resize(f, std::max(1, standard_font_size(rt::Symbol(f.plain)) - smaller));
             measure_devices(printer, second);
         }
-        // Each other font within its characters' share of a column.
+        // Each other font within its characters' share of a column, on the
+        // printer and on the page screen, which measures its own fonts.
+        const bool screen = second.is_object() && second.object_value() != printer.object_value() &&
+                            rt::is_instance_of(*second.object_value(), "TBSCREEN"_sym);
+        const double screen_column = screen ? rt::access(second, "RCHRWIDTH"_sym).as_number() : 0;
+        auto too_wide = [&](rt::Symbol name, double per_column) {
+            if (average_char_width(printer, name) > RCHRWIDTH / per_column) return true;
+            return screen && screen_column > 0 && average_char_width(second, name) > screen_column / per_column;
+        };
         bool changed = false;
         for (const auto& f : kFontPitches) {
             if (f.per_column == 1.0) continue;
             const rt::Symbol name(f.plain);
             int size = std::max(1, standard_font_size(name) - smaller);
             bool resized = false;
-            while (size > 1 && average_char_width(printer, name) > RCHRWIDTH / f.per_column) {
+            while (size > 1 && too_wide(name, f.per_column)) {
                 --size;
                 set_font_size(name, size);
                 __ADDFONTSTOPLOTTER({printer});
+                if (screen) __ADDFONTSTOPLOTTER({second});
                 resized = true;
             }
             if (resized) {
