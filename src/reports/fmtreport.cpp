@@ -120,6 +120,9 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
         PDOSFONTOFF.clear();
         base("QQOUTROW"_sym, {pending});
     }
+    if (windows_output() && LINECOUNT == 0 && OLINE.is_object() &&
+        rt::access(OLINE, "TOTALBLOCKS"_sym).as_number() <= 0)
+        ++LINECOUNT;
     return base("__QOUT"_sym, a);
 }
 
@@ -229,12 +232,6 @@ const FontPitch kFontPitches[] = {
 bool TBWINFMTREPORT::ADDDEFAULTFONTS(rt::Args a) {
     base("ADDDEFAULTFONTS"_sym, a);
     for (const auto& [name, size] : fitted_sizes_) set_font_size(name, size);
-    return true;
-}
-
-bool TBWINFMTREPORT::SKIPPAGE() {
-    base("SKIPPAGE"_sym, {});
-    if (windows_output()) LINECOUNT = 1;
     return true;
 }
 
@@ -372,8 +369,7 @@ const rt::Class& TBWINFMTREPORT::static_class() {
             .method("ADDTBFONT", &T::ADDTBFONT)
             .method("CHECKOUTOFFMTPAGE", &T::CHECKOUTOFFMTPAGE)
             .method("SETPLOTTER", &T::SETPLOTTER)
-            .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS)
-            .method("SKIPPAGE", &T::SKIPPAGE);
+            .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS);
         d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) { return Value(r.attribute("_FONTCONTINUE"_sym)); }));
         for (const fmtreport_cpp::Attribute& a : fmtreport_cpp::kAttributes) {
             const rt::Symbol name(a.name);

@@ -40,7 +40,11 @@ public:
     int32_t COLSPRNWIDTH() { return PAGEWIDTH; }
     // One placeholder column; the page width stays as the format sets it.
     bool DEFINECOLUMNS();
-    // A new line: the pending off-codes first.
+    // A new line: the pending off-codes first. On Windows pages a line is
+    // counted once the next one begins, the first page's count starting
+    // with the empty line the output opened with; the first line of a
+    // later page is counted as it begins, so that a format that counts its
+    // lines fills every page as it fills a page of DOS text.
     rt::Value QOUT_(rt::Args a);  // __QOUT
     bool UPDATEFORDOSFORMAT();
     bool UPDATEFORFORMAT(const rt::Value& keep_checks);
@@ -63,12 +67,6 @@ public:
     bool SETPLOTTER(rt::Args a);
     // ADDDEFAULTFONTS([face]): the base's, in the sizes SETPLOTTER fitted.
     bool ADDDEFAULTFONTS(rt::Args a);
-    // The base's page break. On Windows pages a line counts once the next
-    // one begins, and the first page's count starts with the empty line
-    // the output opened with; each later page counts its first line the
-    // same way, so that a format that counts its lines fills every page
-    // as it fills a page of DOS text.
-    bool SKIPPAGE();
 
     // The print attribute of that access name (_COMPRESS, _EMPH_UL ...).
     rt::Array attribute(rt::Symbol name);
