@@ -280,7 +280,6 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
             if (average_char_width(printer, name) > RCHRWIDTH / per_column) return true;
             return screen && screen_column > 0 && average_char_width(second, name) > screen_column / per_column;
         };
-        bool changed = false;
         for (const auto& f : kFontPitches) {
             if (f.per_column == 1.0) continue;
             const rt::Symbol name(f.plain);
@@ -297,10 +296,11 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
                 std::erase_if(fitted_sizes_,
                               [&](const auto& e) { return e.first == name || e.first == rt::Symbol(f.underlined); });
                 resize(f, size);
-                changed = true;
             }
         }
-        if (changed || smaller > 0) measure_devices(printer, second);
+        // The measures, the devices' lists and their current fonts as the
+        // base leaves them, now in the fitted sizes.
+        measure_devices(printer, second);
     }
     rt::send(*this, "__QQOUT"_sym, {Value(""), Value(0), Value(1), Value("FONTNORMAL"_sym)});
     return true;
