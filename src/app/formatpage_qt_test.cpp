@@ -53,7 +53,10 @@ protected:
         gui::register_classes();
         reports::register_classes();
     }
-    void TearDown() override { gui::Model::reset(gui::make_headless_backend()); }
+    void TearDown() override {
+        GOGLOBALCONST = Value();
+        gui::Model::reset(gui::make_headless_backend());
+    }
 
     rt::SettingsScope settings;
     testkit::TempDir dir;
@@ -184,7 +187,6 @@ TEST_P(FormatPageQt, ThePreviewKeepsEveryCellsTextAtBothScreenSizes) {
         }
         rt::send(*screen, "DESTROY"_sym);
     }
-    GOGLOBALCONST = Value();
 }
 
 INSTANTIATE_TEST_SUITE_P(PageSizes, FormatPageQt,
