@@ -122,6 +122,18 @@ TEST_F(SalesInvoicePdf, ThePdfHoldsTheTextOfTheDosPages) {
     ASSERT_EQ(dos.size(), 1u);
     ASSERT_EQ(pdf.size(), 1u);
     EXPECT_EQ(ink(pdf[0]), ink(dos[0]));
+    // Rows that reach the page's last columns among them.
+    size_t full_width = 0;
+    for (const std::string& l : dos[0]) {
+        // Columns, a box character's bytes counted once, trailing blanks not.
+        size_t columns = 0, used = 0;
+        for (unsigned char c : l) {
+            if ((c & 0xC0) != 0x80) ++columns;
+            if (c != ' ') used = columns;
+        }
+        if (used > 92 && !ink({l}).empty()) ++full_width;
+    }
+    EXPECT_GE(full_width, 1u);
     EXPECT_NE(ink(pdf[0]).find("[RUPEESFIFTYONEONLY]"), std::string::npos);
 
     // Sixty items over two pages: the same header on each page, the same

@@ -5,6 +5,9 @@
 // drawn rather than written.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "formats/defaults/docprint_qx_testkit.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -49,6 +52,21 @@ protected:
             if (c != ' ') s += c;
         return s;
     }
+    // The PDF's row shows the DOS row: the same characters, or, where a
+    // cell of expanded print holds a text longer than its DOS width (on a
+    // page the cell keeps as many characters as its columns hold), the DOS
+    // row's characters in their order and the same end.
+    static bool shows(const std::string& pdf_row, const std::string& dos_row) {
+        const std::string p = unblanked(pdf_row), d = unblanked(dos_row);
+        if (p == d) return true;
+        size_t at = 0;
+        for (char c : d) {
+            at = p.find(c, at);
+            if (at == std::string::npos) return false;
+            ++at;
+        }
+        return p.size() >= 8 && d.size() >= 8 && p.substr(p.size() - 8) == d.substr(d.size() - 8);
+    }
     // A DOS page's rows as a PDF shows them: the rules and empty rows left
     // out (a rule is drawn, not written).
     static std::vector<std::string> rows_of(const std::vector<std::string>& page) {
@@ -59,31 +77,55 @@ protected:
     }
 };
 
-// The one-copy layout at 96 columns: the PDF has the DOS text's pages, and
-// each row that ends short of the page's last columns holds the same
-// characters. Rows that reach the last columns (the total rows) are left
-// out: the Windows page still cuts the last columns of the page width, and
-// the compressed cells of the 40-column layout lose their last characters,
-// which is a fault of the page output not yet mended.
+// Each layout at its page sizes: the PDF has the DOS text's pages, and each
+// row holds the same characters, the rows that reach the page's last
+// columns (the total rows), the compressed cells of the 40-column layout
+// and the footer rows at the end of a full page among them.
 TEST_F(QtSalesInvoiceQxPrint, ThePdfHoldsTheRowsOfTheDosPages) {
-    const int32_t id = create_qx_format("SI", kPlain, {"Single Copy"}, {true});
-    const Pages dos = print_qx_dos(id, "SI", {invoice(12)}, 96, 72);
-    ASSERT_EQ(dos.size(), 1u);
-    // Made on the robot's dialogs and headless; printed to a PDF by Qt.
+    struct Case {
+        const char* layout;
+        int width;
+        int length;
+        int extra_items;
+        int row_width;  // the widest rows of the layout reach this column
+    };
+    const Case cases[] = {{"Single Copy", 96, 72, 12, 96},
+                          {"Single Copy", 80, 72, 12, 80},
+                          {"Single Copy", 80, 24, 20, 80},
+                          {"Single 40 Col.", 80, 24, 20, 40},
+                          {"Single 40 Col.", 40, 72, 12, 40}};
+    // The formats made on the robot's dialogs and the DOS text printed
+    // headless; then the PDFs printed by Qt.
+    const int32_t single = create_qx_format("SI", kPlain, {"Single Copy"}, {true});
+    const int32_t narrow = create_qx_format("SI", kPlain, {"Single 40 Col."}, {true});
+    auto format_of = [&](const Case& c) { return std::string(c.layout) == "Single Copy" ? single : narrow; };
+    std::vector<Pages> dos;
+    for (const Case& c : cases)
+        dos.push_back(print_qx_dos(format_of(c), "SI", {invoice(c.extra_items)}, c.width, c.length));
     gui::Model::reset(qtgui::make_qt_backend());
-    const Pages pdf = print_qx_pdf(id, "SI", {invoice(12)}, 96, 72);
-    ASSERT_TRUE(file_exists(dir.file("DOC.PDF")));
-    EXPECT_EQ(read_file(dir.file("DOC.PDF")).substr(0, 5), "%PDF-");
-    ASSERT_EQ(pdf.size(), dos.size());
-    const std::vector<std::string> rows = rows_of(dos[0]);
-    ASSERT_EQ(pdf[0].size(), rows.size());
-    size_t compared = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rt::rtrim(rows[i]).size() > 90) continue;
-        EXPECT_EQ(unblanked(pdf[0][i]), unblanked(rows[i])) << rows[i];
-        ++compared;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(std::string(c.layout) + " " + std::to_string(c.width) + "x" + std::to_string(c.length));
+        ASSERT_FALSE(dos[k].empty());
+        const std::string file = "DOC" + std::to_string(k) + ".PDF";
+        const Pages pdf =
+            print_qx_pdf(format_of(c), "SI", {invoice(c.extra_items)}, c.width, c.length, run_qx_invoice, file);
+        ASSERT_TRUE(file_exists(dir.file(file)));
+        EXPECT_EQ(read_file(dir.file(file)).substr(0, 5), "%PDF-");
+        ASSERT_EQ(pdf.size(), dos[k].size());
+        size_t compared = 0, full_width = 0;
+        for (size_t p = 0; p < pdf.size(); ++p) {
+            const std::vector<std::string> rows = rows_of(dos[k][p]);
+            ASSERT_EQ(pdf[p].size(), rows.size()) << "page " << p + 1;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                EXPECT_TRUE(shows(pdf[p][i], rows[i])) << "page " << p + 1 << ":\n" << rows[i] << "\n" << pdf[p][i];
+                if (rt::rtrim(rows[i]).size() + 3 > static_cast<size_t>(c.row_width)) ++full_width;
+                ++compared;
+            }
+        }
+        EXPECT_GE(compared, 18u);
+        EXPECT_GE(full_width, 1u) << "a row reaches the page's last columns";
     }
-    EXPECT_GE(compared, 18u);
 }
 
 }  // namespace salesinvoiceqxprint_qt_test

@@ -120,6 +120,9 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
         PDOSFONTOFF.clear();
         base("QQOUTROW"_sym, {pending});
     }
+    if (windows_output() && LINECOUNT == 0 && OLINE.is_object() &&
+        rt::access(OLINE, "TOTALBLOCKS"_sym).as_number() <= 0)
+        ++LINECOUNT;
     return base("__QOUT"_sym, a);
 }
 
@@ -209,6 +212,100 @@ Value TBWINFMTREPORT::NOIVARGET(rt::Symbol name) {
 
 Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base("ADDTBFONT"_sym, a); }
 
+namespace fmtreport_cpp {
+
+// The standard fonts as format lines use them: the plain and underlined
+// name, and how many of the font's characters a normal column holds.
+struct FontPitch {
+    const char* plain;
+    const char* underlined;
+    double per_column;
+};
+const FontPitch kFontPitches[] = {
+    {"FONTNORMAL", "FONTNORMALUL", 1.0},        {"FONTSMALL", "FONTSMALLUL", 1.7},
+    {"FONTVERYSMALL", "FONTVERYSMALLUL", 2.04}, {"FONTMEDIUM", "FONTMEDIUMUL", 1.7 / 2},
+    {"FONTLARGE", "FONTLARGEUL", 0.5},          {"FONTVERYLARGE", "FONTVERYLARGEUL", 0.5},
+};
+
+}  // namespace fmtreport_cpp
+
+bool TBWINFMTREPORT::ADDDEFAULTFONTS(rt::Args a) {
+    base("ADDDEFAULTFONTS"_sym, a);
+    for (const auto& [name, size] : fitted_sizes_) set_font_size(name, size);
+    return true;
+}
+
+bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
+    using fmtreport_cpp::kFontPitches;
+    const Value& printer = a[0];
+    const Value& second = a[1];
+    // Every measuring starts from the sizes FONTSIZE gives.
+    fitted_sizes_.clear();
+    auto resize = [&](const fmtreport_cpp::FontPitch& f, int size) {
+        for (const char* name : {f.plain, f.underlined}) {
+            set_font_size(rt::Symbol(name), size);
+            fitted_sizes_.emplace_back(rt::Symbol(name), size);
+        }
+    };
+    for (const auto& f : kFontPitches) {
+        set_font_size(rt::Symbol(f.plain), standard_font_size(rt::Symbol(f.plain)));
+        set_font_size(rt::Symbol(f.underlined), standard_font_size(rt::Symbol(f.underlined)));
+    }
+    measure_devices(printer, second);
+    if (windows_output() && printer.is_object() && PAGEWIDTH > 0 && PAGELENGTH > 0 && RPLOTPAGEWIDTH > 0 &&
+        RPLOTPAGEHEIGHT > 0) {
+        // The normal font: the page's columns and lines on the paper. The
+        // other standard fonts keep their distance from it.
+        const double width = RPLOTPAGEWIDTH;
+        const double height = RPLOTPAGEHEIGHT - 1 - RPLOTFOOTMARGIN;
+        auto page_fits = [&] {
+            // The first page holds the empty line the output opens with.
+            return (PAGEWIDTH + std::max(0, LEFTMARGIN)) * RCHRWIDTH <= width &&
+                   (PAGELENGTH + 1) * RLINEHEIGHT <= height;
+        };
+        int smaller = 0;
+        while (!page_fits() && standard_font_size("FONTNORMAL"_sym) - smaller > 1) {
+            ++smaller;
+            fitted_sizes_.clear();
+            for (const auto& f : kFontPitches)
+                resize(f, std::max(1, standard_font_size(rt::Symbol(f.plain)) - smaller));
+            measure_devices(printer, second);
+        }
+        // Each other font within its characters' share of a column, on the
+        // printer and on the page screen, which measures its own fonts.
+        const bool screen = second.is_object() && second.object_value() != printer.object_value() &&
+                            rt::is_instance_of(*second.object_value(), "TBSCREEN"_sym);
+        const double screen_column = screen ? rt::access(second, "RCHRWIDTH"_sym).as_number() : 0;
+        auto too_wide = [&](rt::Symbol name, double per_column) {
+            if (average_char_width(printer, name) > RCHRWIDTH / per_column) return true;
+            return screen && screen_column > 0 && average_char_width(second, name) > screen_column / per_column;
+        };
+        for (const auto& f : kFontPitches) {
+            if (f.per_column == 1.0) continue;
+            const rt::Symbol name(f.plain);
+            int size = std::max(1, standard_font_size(name) - smaller);
+            bool resized = false;
+            while (size > 1 && too_wide(name, f.per_column)) {
+                --size;
+                set_font_size(name, size);
+                __ADDFONTSTOPLOTTER({printer});
+                if (screen) __ADDFONTSTOPLOTTER({second});
+                resized = true;
+            }
+            if (resized) {
+                std::erase_if(fitted_sizes_,
+                              [&](const auto& e) { return e.first == name || e.first == rt::Symbol(f.underlined); });
+                resize(f, size);
+            }
+        }
+        // The measures, the devices' lists and their current fonts as the
+        // base leaves them, now in the fitted sizes.
+        measure_devices(printer, second);
+    }
+    rt::send(*this, "__QQOUT"_sym, {Value(""), Value(0), Value(1), Value("FONTNORMAL"_sym)});
+    return true;
+}
+
 bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
     const double line_height = rt::access(*this, "LINEHEIGHT"_sym).as_number();
@@ -270,7 +367,9 @@ const rt::Class& TBWINFMTREPORT::static_class() {
             .method("QQOUT", &T::QQOUT)
             .method("QOUT", &T::QOUT)
             .method("ADDTBFONT", &T::ADDTBFONT)
-            .method("CHECKOUTOFFMTPAGE", &T::CHECKOUTOFFMTPAGE);
+            .method("CHECKOUTOFFMTPAGE", &T::CHECKOUTOFFMTPAGE)
+            .method("SETPLOTTER", &T::SETPLOTTER)
+            .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS);
         d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) { return Value(r.attribute("_FONTCONTINUE"_sym)); }));
         for (const fmtreport_cpp::Attribute& a : fmtreport_cpp::kAttributes) {
             const rt::Symbol name(a.name);

@@ -14,6 +14,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "reports/tbwinreport.h"
 
@@ -38,7 +40,11 @@ public:
     int32_t COLSPRNWIDTH() { return PAGEWIDTH; }
     // One placeholder column; the page width stays as the format sets it.
     bool DEFINECOLUMNS();
-    // A new line: the pending off-codes first.
+    // A new line: the pending off-codes first. On Windows pages a line is
+    // counted once the next one begins, the first page's count starting
+    // with the empty line the output opened with; the first line of a
+    // later page is counted as it begins, so that a format that counts its
+    // lines fills every page as it fills a page of DOS text.
     rt::Value QOUT_(rt::Args a);  // __QOUT
     bool UPDATEFORDOSFORMAT();
     bool UPDATEFORFORMAT(const rt::Value& keep_checks);
@@ -51,12 +57,25 @@ public:
     rt::Value ADDTBFONT(rt::Args a);
     // TRUE when n more lines and one of room do not fit on the page.
     bool CHECKOUTOFFMTPAGE(const rt::Value& lines);
+    // SETPLOTTER(printer, second device): the base's measuring, with the
+    // standard fonts made smaller where the format's page would not hold
+    // them: PAGEWIDTH columns across the printable width and PAGELENGTH
+    // lines down its height in the normal font, and every other standard
+    // font within the columns its pitch gives a character (compressed text
+    // 1.7 characters to a column, expanded 1 in 2). Sizes are never made
+    // larger than FONTSIZE gives them.
+    bool SETPLOTTER(rt::Args a);
+    // ADDDEFAULTFONTS([face]): the base's, in the sizes SETPLOTTER fitted.
+    bool ADDDEFAULTFONTS(rt::Args a);
 
     // The print attribute of that access name (_COMPRESS, _EMPH_UL ...).
     rt::Array attribute(rt::Symbol name);
 
 protected:
     std::string code(rt::Symbol field);
+    // The standard fonts' sizes fitted by SETPLOTTER, by name; empty while
+    // the sizes are those of FONTSIZE.
+    std::vector<std::pair<rt::Symbol, int>> fitted_sizes_;
     // The base class's operation of that name, not this class's.
     rt::Value base(rt::Symbol method, rt::Args a);
 };

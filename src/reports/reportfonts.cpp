@@ -198,9 +198,36 @@ bool TBWINREPORT::UPDATECOLFONT(rt::Args a) {
     return true;
 }
 
+int TBWINREPORT::standard_font_size(rt::Symbol name) const {
+    for (const StandardFont& f : kStandardFonts)
+        if (name == rt::Symbol(f.name)) return std::max(1, FONTSIZE + f.delta);
+    return 0;
+}
+
+void TBWINREPORT::set_font_size(rt::Symbol name, int size) {
+    for (const Value& v : AFONTARR) {
+        if (!v.is_array()) continue;
+        rt::Array e = v.array_value();  // shares the entry
+        if (e.size() < 9 || font_symbol(e.get(2)) != name) continue;
+        if (e.get(4).is_number() && e.get(4).number_value() == size) continue;
+        e.at(4) = Value(size);
+        e.at(1) =
+            Value(rt::create("TBFONT"_sym, {e.get(3), e.get(4), e.get(5), e.get(6), e.get(7), e.get(8), e.get(9)}));
+    }
+}
+
+double TBWINREPORT::average_char_width(const Value& device, rt::Symbol name) {
+    SETCURRENTFONT({device, Value(name)});
+    return gui::to_size(rt::send(device, "SIZETEXT"_sym, {Value(kMeasureText)}), "SIZETEXT").width / 36.0;
+}
+
 bool TBWINREPORT::SETPLOTTER(rt::Args a) {
-    const Value& printer = a[0];
-    const Value& second = a[1];
+    measure_devices(a[0], a[1]);
+    rt::send(*this, "__QQOUT"_sym, {Value(""), Value(0), Value(1), Value("FONTNORMAL"_sym)});
+    return true;
+}
+
+void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
     __ADDFONTSTOPLOTTER({printer});
     NCURRENTFONT = 0;
     SETCURRENTFONT({printer, Value("FONTNORMAL"_sym)});
@@ -245,8 +272,6 @@ bool TBWINREPORT::SETPLOTTER(rt::Args a) {
         rt::assign(second, "RPAGEHEIGHT"_sym, Value(canvas.height * f));
         rt::assign(second, "RFOOTERMARGIN"_sym, Value(0.0));
     }
-    rt::send(*this, "__QQOUT"_sym, {Value(""), Value(0), Value(1), Value("FONTNORMAL"_sym)});
-    return true;
 }
 
 namespace reports_engine {

@@ -2,8 +2,11 @@
 // and further faces appended, the escape strings filled only for DOS text
 // to a printer (per printer type and print mode) and the column pitch codes
 // with them, the measures that line output reads as 1, the footer margin
-// and preview height factor the device measurement derives, and the
-// measuring of a printer that is not there.
+// and preview height factor the device measurement derives, the
+// measuring of a printer that is not there, and a format's fonts fitted
+// to the paper of its page size.
+#include "reports/reportfonts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,8 +18,8 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "reports/fmtreport.h"
 #include "reports/register.h"
-#include "reports/reportfonts.h"
 #include "reports/tbwinreport.h"
 #include "util/testkit.h"
 
@@ -278,6 +281,84 @@ TEST_F(ReportPlotter, AFaceHoldingOnlyAFormatsOwnFontStillGetsTheStandardFonts) 
     report->SETCURRENTFONT({printer, Value("FONTHUGE"_sym), Value("Code 39")});
     EXPECT_EQ(report->AFONTARR.size(), 25u);
     EXPECT_EQ(report->NCURRENTFONT, 18);
+}
+
+// A format on Windows pages: the standard fonts made smaller where the page
+// would not hold them. The headless printer measures a character (3 x
+// points + 2) / 4 dots of 96 to the inch wide, a dot more in bold, and
+// (13 x points + 4) / 8 high, scaled to its 600 dots to the inch; its paper
+// keeps 100 dots of margin each side.
+TEST_F(ReportPlotter, AFormatsFontsFitItsPageAndEachItsPitch) {
+    make(true, 2);
+    auto format = [&](int font_size, int width, int length, int paper_width, bool dos = false) {
+        auto r = rt::ref_cast<TBWINFMTREPORT>(rt::create("TBWINFMTREPORT"_sym));
+        r->OPRINTINGDEVICE = report->OPRINTINGDEVICE;
+        r->DOSBASED = dos;
+        r->PRINTOPT = 2;
+        r->FONTSIZE = font_size;
+        r->PAGEWIDTH = width;
+        r->PAGELENGTH = length;
+        rt::send(*r, "SETPRINTINGDEVICE"_sym, {Value(paper_width), Value(length), Value(1)});
+        if (printer.is_object()) rt::send(printer, "ABORT"_sym);
+        printer = Value(rt::create("TBPRINTER"_sym, {Value(r.get())}));
+        r->OPRINTER = printer;
+        rt::send(*r, "ADDDEFAULTFONTS"_sym);
+        rt::send(*r, "SETPLOTTER"_sym, {printer, printer});
+        return r;
+    };
+    auto size_of = [](TBWINFMTREPORT& r, const char* name, const char* face = "Times New Roman") {
+        for (const Value& v : r.AFONTARR) {
+            const rt::Array e = v.array_value();
+            if (e.get(2).symbol_value() == rt::Symbol(name) && rt::string_or_empty(e.get(5)) == face)
+                return e.get(4).as_long();
+        }
+        return 0;
+    };
+    struct Case {
+        int width, length;
+        int normal, small, very_small, medium, large;
+    } cases[] = {
+        // 61 lines (the first page's empty line among them) of 126 dots
+        // overrun the 5800 of 60 lines: 9 points (94 dots). Compressed text
+        // (1.7 characters to a column of 43.54 dots) 5 points, elite
+        // compressed (2.04) 4, the medium expanded font (0.85) 11 and the
+        // expanded one (0.5) 13, 4 points above the normal as before.
+        {80, 60, 9, 5, 4, 11, 13},
+        // 136 columns on 4600 dots: 33.8 a column, 7 points.
+        {136, 60, 7, 3, 3, 7, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.length));
+        auto r = format(12, c.width, c.length, 80);
+        EXPECT_EQ(size_of(*r, "FONTNORMAL"), c.normal);
+        EXPECT_EQ(size_of(*r, "FONTNORMALUL"), c.normal);
+        EXPECT_EQ(size_of(*r, "FONTSMALL"), c.small);
+        EXPECT_EQ(size_of(*r, "FONTSMALLUL"), c.small);
+        EXPECT_EQ(size_of(*r, "FONTVERYSMALL"), c.very_small);
+        EXPECT_EQ(size_of(*r, "FONTMEDIUM"), c.medium);
+        EXPECT_EQ(size_of(*r, "FONTLARGE"), c.large);
+        EXPECT_LE((c.width) * r->RCHRWIDTH, field("RPAGEWIDTH"));
+        EXPECT_LE((c.length + 1) * r->RLINEHEIGHT, field("RPAGEHEIGHT"));
+        // The printer measures and holds the normal font in its fitted size.
+        EXPECT_EQ(rt::access(rt::access(printer, "FONT"_sym), "SIZE"_sym).as_long(), c.normal);
+        // A new face comes in the fitted sizes too.
+        rt::send(*r, "SETCURRENTFONT"_sym, {printer, Value("FONTSMALL"_sym), Value("Arial")});
+        EXPECT_EQ(size_of(*r, "FONTSMALL", "Arial"), c.small);
+        EXPECT_EQ(size_of(*r, "FONTNORMAL", "Arial"), c.normal);
+    }
+    // Measured again for a narrower page, the sizes start again from
+    // FONTSIZE's, not from the last fitting.
+    auto r = format(12, 136, 60, 80);
+    ASSERT_EQ(size_of(*r, "FONTNORMAL"), 7);
+    r->PAGEWIDTH = 80;
+    rt::send(*r, "SETPLOTTER"_sym, {printer, printer});
+    EXPECT_EQ(size_of(*r, "FONTNORMAL"), 9);
+    EXPECT_EQ(size_of(*r, "FONTSMALL"), 5);
+    EXPECT_EQ(size_of(*r, "FONTLARGE"), 13);
+    // DOS text keeps the sizes.
+    auto dos = format(12, 136, 60, 80, true);
+    EXPECT_EQ(size_of(*dos, "FONTNORMAL"), 12);
+    EXPECT_EQ(size_of(*dos, "FONTSMALL"), 9);
 }
 
 }  // namespace

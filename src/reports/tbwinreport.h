@@ -530,6 +530,15 @@ protected:
     bool windows_output() const;
     // Position in AFONTARR of the font of that name and face, 0 when none.
     size_t font_position(rt::Symbol name, const std::string& face) const;
+    // SETPLOTTER's measuring, without the working line's first block.
+    void measure_devices(const rt::Value& printer, const rt::Value& second);
+    // The size a standard font takes from FONTSIZE (0 for another name).
+    int standard_font_size(rt::Symbol name) const;
+    // Gives every entry of AFONTARR of that name, in any face, the size.
+    void set_font_size(rt::Symbol name, int size);
+    // Width of the measuring text's average character in the named font on
+    // the device, in its units (the device's current font changes).
+    double average_char_width(const rt::Value& device, rt::Symbol name);
 };
 
 // The first edition's report base: the file a report writes when asked to

@@ -638,13 +638,8 @@ protected:
     // the output was delivered.
     static bool run_print(KNDOCPRINT& r, int target, const std::string& file) {
         r.DOSBASED = target != 6;
-        // DOS text keeps the page size; a PDF takes the printer's widest
-        // paper, as a run without its window does, so that the widest
-        // rows of a format reach the page.
-        if (r.DOSBASED)
-            rt::send(r, "SETPRINTINGDEVICE"_sym, {Value(r.PAGEWIDTH), Value(r.PAGELENGTH), Value(r.NORIENTATION)});
-        else
-            rt::send(r, "SETPRINTINGDEVICE"_sym, {Value(), Value(r.PAGELENGTH), Value(r.NORIENTATION)});
+        // The paper of the page size, as the print's window sets it.
+        rt::send(r, "SETPRINTINGDEVICE"_sym, {Value(r.PAGEWIDTH), Value(r.PAGELENGTH), Value(r.NORIENTATION)});
         r.PRINTOPT = target;
         r.kit_output_file = file;
         rt::send(r, "DIRECTRUN"_sym);
