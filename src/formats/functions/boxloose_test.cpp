@@ -11,6 +11,8 @@
 
 #include "formats/functions/linefunctions.h"
 #include "formats/register.h"
+#include "formats/store/loader.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
@@ -199,6 +201,25 @@ TEST_F(BoxLoose, UnitChoices) {
     frame.declare("AUNITS"_sym, Value());
     EXPECT_EQ(rt::string_or_empty(line("(aUnits := BoxLooseArr(), aUnits[1, 1] := 'x', BoxLooseArr()[1, 1])")),
               "Loose");
+}
+
+// A stock line of a format: its kind, its quantity in boxes and loose units
+// and its unit letter, the general utilities called by name as the line's
+// code block is compiled as the format loader compiles it and run, under the company's box settings.
+TEST_F(BoxLoose, FormatLineCallsTheBoxAndLineKindUtilities) {
+    frame.declare("CSR"_sym, Value("P"));
+    frame.declare("NQTY"_sym, Value(25));
+    frame.declare("NBOX"_sym, Value(10));
+    const Value block = formats::compile_format_line(
+        "{|| GetSr(cSr) + '|' + GetBoxLooseQty(nQty, nBox) + '|' + GetBoxLooseFlag(nBox) + '|' + "
+        "Str(GetBoxQty(nQty, nBox, 'P'), 2) + '|' + Str(GetLooseQty(nQty, nBox, 'P'), 2) + '|' + "
+        "GetPrnQtyRep(nQty, 2.5, 0, 5, 5, 0, '') + '|' + If(InChrStr('PpIB', cSr), 'in', 'out')}");
+    ASSERT_TRUE(block.is_block());
+    // Neither box setting: the number alone, no split.
+    EXPECT_EQ(rt::string_or_empty(rt::eval(block)), "Purc.Inv|          25|B| 0|25| 24.5  2.5|in");
+    set_sys("PURCHINBOX"_sym, Value(true));
+    rt::dyn::set("CSR"_sym, Value("R"));
+    EXPECT_EQ(rt::string_or_empty(rt::eval(block)), "Rtn  |     2+     5|B| 2| 5| 24.5  2.5|out");
 }
 
 }  // namespace boxloose_test
