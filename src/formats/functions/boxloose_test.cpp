@@ -3,7 +3,8 @@
 // layouts (loose units only, whole boxes only, both, with the compressed
 // column and print mode), given back through a format line's variables;
 // decimal boxes printed as boxes.loose; the factors of a change of unit and
-// of an entry line under each box setting; the unit choices.
+// of an entry line under each box setting; the unit choices; a format line
+// calling the general utilities of box quantities and line kinds by name.
 #include <gtest/gtest.h>
 
 #include <string>
