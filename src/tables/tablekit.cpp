@@ -21,6 +21,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "util/boxloose.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -33,13 +34,6 @@ namespace tablekit_cpp {
 int int_of(const Value& v, int dflt) { return v.is_number() ? static_cast<int>(v.as_int()) : dflt; }
 std::string text_or(const Value& v, const std::string& dflt) {
     return v.is_string() ? std::string(v.string_value()) : dflt;
-}
-
-// A picture of n nines, with decimals after a point when asked for.
-std::string nines(int n, int decimals) {
-    if (decimals <= 0) return std::string(static_cast<size_t>(std::max(n, 1)), '9');
-    return std::string(static_cast<size_t>(std::max(n - decimals - 1, 1)), '9') + "." +
-           std::string(static_cast<size_t>(decimals), '9');
 }
 
 }  // namespace tablekit_cpp
@@ -135,16 +129,7 @@ std::string pair_text_with_decimals(const Value& first, int first_width, const V
 }
 
 std::string box_loose_qty(const Value& qty, const Value& box, int decimals, int width) {
-    if (width % 2 == 0) ++width;
-    const int half = (width - 1) / 2;
-    const std::string box_pic = tablekit_cpp::nines(half, 0);
-    const std::string loose_pic = tablekit_cpp::nines(half, decimals);
-    const double q = num(qty);
-    const double b = num(box);
-    auto tran = [](double n, const std::string& pic) { return TRAN(Value::number(n, 4), Value(pic)); };
-    if (!sys_flag("SALESINBOX"_sym) && !sys_flag("PURCHINBOX"_sym)) return tran(q, box_pic + loose_pic);
-    if (b > 1) return tran(std::floor(q / b), box_pic) + "+" + tran(num(ADVMOD(Value(q), Value(b))), loose_pic);
-    return tran(0, box_pic) + "+" + tran(q, loose_pic);
+    return GETBOXLOOSEQTY(Value(num(qty)), Value(num(box)), Value(decimals), Value(width));
 }
 
 double boxes_of_box_loose(const Value& qty, const Value& units) {

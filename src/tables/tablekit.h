@@ -89,12 +89,9 @@ std::string number_text_or_empty(const rt::Value& n);
 std::string pair_text(DBFSERVER& s, rt::Symbol first, int first_width, rt::Symbol second, int second_width);
 // The same of two values written by STR with the decimals they carry, trimmed.
 std::string pair_text_with_decimals(const rt::Value& first, int first_width, const rt::Value& second, int second_width);
-// The quantity as boxes and loose units, as the lists show it: an even
-// width is raised by one and halved into a box part and a loose part (the
-// loose part with the decimals asked for). With neither SALESINBOX nor
-// PURCHINBOX of the system settings on, the quantity alone in both parts'
-// width; otherwise whole boxes, "+" and the loose rest (box sizes of 1 or
-// less: 0 boxes and the whole quantity as loose).
+// GETBOXLOOSEQTY (util/boxloose.h) of the quantity and box size (0 for
+// anything that is not a number): the quantity as boxes and loose units, as
+// the lists show it.
 std::string box_loose_qty(const rt::Value& qty, const rt::Value& box, int decimals = 0, int width = 13);
 // A quantity written as boxes.loose (the two decimals hold loose units) in
 // decimal boxes: rounded to 2 decimals, its fraction read as loose units of

@@ -8,9 +8,11 @@
 #include "platform/runtime/functions.h"
 #include "util/arrays.h"
 #include "util/arrayscan.h"
+#include "util/boxloose.h"
 #include "util/files.h"
 #include "util/fmtload.h"
 #include "util/helpers.h"
+#include "util/linekind.h"
 #include "util/params.h"
 #include "util/savefile.h"
 #include "util/seqno.h"
@@ -116,6 +118,15 @@ void register_all() {
     reg("ABSIFNEGATIVE", [](Args a) { return ABSIFNEGATIVE(a[0]); });
     reg("ABSIFPOSITIVE", [](Args a) { return ABSIFPOSITIVE(a[0]); });
     reg("NOOFDAYS", [](Args a) { return Value(NOOFDAYS(a[0], a[1])); });
+
+    // Box and loose quantities, kinds of transaction lines
+    reg("GETBOXLOOSEQTY", [](Args a) { return Value(GETBOXLOOSEQTY(a[0], a[1], a[2], a[3])); });
+    reg("GETBOXLOOSEFLAG", [](Args a) { return Value(GETBOXLOOSEFLAG(a[0], a[1])); });
+    reg("GETBOXQTY", [](Args a) { return GETBOXQTY(a[0], a[1], a[2]); });
+    reg("GETLOOSEQTY", [](Args a) { return GETLOOSEQTY(a[0], a[1], a[2]); });
+    reg("GETPRNQTYREP", [](Args a) { return Value(GETPRNQTYREP(a[0], a[1], a[2], a[3], a[4], a[5], a[6])); });
+    reg("GETSR", [](Args a) { return Value(GETSR(a[0], a[1], a[2])); });
+    reg("INCHRSTR", [](Args a) { return Value(INCHRSTR(a[0], a[1])); });
 
     // Sequence numbers, key counters, duplicate checks, EAN-13
     reg("GENSEQNO", [](Args a) { return GENSEQNO(a[0], a[1], a[2], a[3]); });

@@ -104,6 +104,9 @@ inline const rt::Class& TESTSETTINGS::static_class() {
                                     .slot("EXTRAFWIDTH")
                                     .slot("EXTRAFPROMPT")
                                     .slot("TRNLOGSERIES")
+                                    .slot("SALESINBOX")
+                                    .slot("PURCHINBOX")
+                                    .slot("BOXLOOSEFLAG")
                                     .build();
     return c;
 }

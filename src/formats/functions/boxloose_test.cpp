@@ -3,7 +3,8 @@
 // layouts (loose units only, whole boxes only, both, with the compressed
 // column and print mode), given back through a format line's variables;
 // decimal boxes printed as boxes.loose; the factors of a change of unit and
-// of an entry line under each box setting; the unit choices.
+// of an entry line under each box setting; the unit choices; a format line
+// calling the general utilities of box quantities and line kinds by name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "formats/functions/linefunctions.h"
 #include "formats/register.h"
+#include "formats/store/loader.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
@@ -199,6 +202,25 @@ TEST_F(BoxLoose, UnitChoices) {
     frame.declare("AUNITS"_sym, Value());
     EXPECT_EQ(rt::string_or_empty(line("(aUnits := BoxLooseArr(), aUnits[1, 1] := 'x', BoxLooseArr()[1, 1])")),
               "Loose");
+}
+
+// A stock line of a format: its kind, its quantity in boxes and loose units
+// and its unit letter, the general utilities called by name as the line's
+// code block is compiled as the format loader compiles it and run, under the company's box settings.
+TEST_F(BoxLoose, FormatLineCallsTheBoxAndLineKindUtilities) {
+    frame.declare("CSR"_sym, Value("P"));
+    frame.declare("NQTY"_sym, Value(25));
+    frame.declare("NBOX"_sym, Value(10));
+    const Value block = formats::compile_format_line(
+        "{|| GetSr(cSr) + '|' + GetBoxLooseQty(nQty, nBox) + '|' + GetBoxLooseFlag(nBox) + '|' + "
+        "Str(GetBoxQty(nQty, nBox, 'P'), 2) + '|' + Str(GetLooseQty(nQty, nBox, 'P'), 2) + '|' + "
+        "GetPrnQtyRep(nQty, 2.5, 0, 5, 5, 0, '') + '|' + If(InChrStr('PpIB', cSr), 'in', 'out')}");
+    ASSERT_TRUE(block.is_block());
+    // Neither box setting: the number alone, no split.
+    EXPECT_EQ(rt::string_or_empty(rt::eval(block)), "Purc.Inv|          25|B| 0|25| 24.5  2.5|in");
+    set_sys("PURCHINBOX"_sym, Value(true));
+    rt::dyn::set("CSR"_sym, Value("R"));
+    EXPECT_EQ(rt::string_or_empty(rt::eval(block)), "Rtn  |     2+     5|B| 2| 5| 24.5  2.5|out");
 }
 
 }  // namespace boxloose_test
