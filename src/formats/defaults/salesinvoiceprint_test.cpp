@@ -388,12 +388,12 @@ TEST_F(SalesInvoicePrint, AFormatThatCallsAnUnknownRoutineOrRaisesStopsThePrintA
         SCOPED_TRACE(c.name);
         const int32_t id = create_format("SI", kPlain, {"Stockist", "INVOICE"});
         auto f = open("FORMAT", Value(true));
-        add(*f, {{"FMTSR", Value("SI")},
-                 {"FMTID", Value(id)},
-                 {"FMTBLOCK", Value("ItemLine")},
-                 {"FMTLINENO", Value(99)},
-                 {"FMTLINEINO", Value(1)},
-                 {"FMTLINE", Value(c.line)}});
+        tablestest::add(*f, {{"FMTSR", Value("SI")},
+                             {"FMTID", Value(id)},
+                             {"FMTBLOCK", Value("ItemLine")},
+                             {"FMTLINENO", Value(99)},
+                             {"FMTLINEINO", Value(1)},
+                             {"FMTLINE", Value(c.line)}});
         f->CLOSE();
         for (int target : {3, 2}) {
             SCOPED_TRACE(target == 3 ? "file" : "printer");

@@ -1,0 +1,124 @@
+// The kit of the second edition's trade documents printed end to end
+// (counter sales and purchases, wholesale documents, returns, purchases,
+// samples and adjustments): a document as the values its print publishes,
+// its tables of one row each under their aliases, and its rows; the run
+// prints the header, the rows and the footer, a page that fills up ending
+// in the footer with the total carried forward and the next beginning with
+// the header, by the layout counts the format's first line sets.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "formats/defaults/docprint_qx_testkit.h"
+#include "formats/defaults/printeddocs_testkit.h"
+
+namespace printedtrade_kit {
+
+using docprint_kit::Pages;
+using rt::Value;
+
+// One row of a document: the values published for it, the fields its
+// tables' rows take, and its amount, added to the running total.
+struct TradeRow {
+    std::map<std::string, Value> values;
+    std::map<std::string, tablestest::Row> tables;
+    double amount = 0;
+};
+
+struct TradeDoc {
+    std::map<std::string, Value> values;        // for the whole document
+    std::map<std::string, std::string> tables;  // alias -> table class
+    std::vector<TradeRow> rows;
+    // The blocks and their layout counts (the names the first line sets).
+    std::string head = "HeadLines", item = "ItemLines", foot = "FootLines";
+    std::string head_count = "HEADLINES", item_count = "ITEMLINES", foot_count = "FOOTLINES";
+    // The first-page and last-page switches, the running total, the
+    // item count and the row's amount.
+    std::string start = "LSTART", finished = "FINISHED", total = "MTOTAMT", items = "TOTITEMS", amount = "MAMT";
+};
+
+// The document's run on the second edition's print.
+inline docprint_kit::QxRun trade_run(TradeDoc doc) {
+    return [doc](docprint_kit::QXDOCPRINT& p, const docprint_kit::QxInvoice&, rt::dyn::PrivateFrame& frame) {
+        std::map<std::string, rt::Ref<DBFSERVER>> tables;
+        for (const auto& [alias, cls] : doc.tables) {
+            auto t = tablestest::make_server(cls.c_str(), Value(true));
+            tablestest::add(*t, {});
+            tables[alias] = t;
+            frame.declare(rt::Symbol(rt::upper(alias)), Value(t));
+        }
+        for (const std::string& name : {doc.start, doc.finished, doc.total, doc.items, doc.amount})
+            frame.declare(rt::Symbol(rt::upper(name)));
+        for (const TradeRow& r : doc.rows)
+            for (const auto& [name, v] : r.values) frame.declare(rt::Symbol(rt::upper(name)));
+        printeddocs_kit::publish(frame, doc.values);
+        auto set = [](const std::string& name, const Value& v) { rt::dyn::set(rt::Symbol(rt::upper(name)), v); };
+        set(doc.start, Value(true));
+        set(doc.finished, Value(false));
+        set(doc.total, Value(0.0));
+        set(doc.items, Value(0));
+
+        p.block("FirstLine");
+        p.block(doc.head);
+        const int item = docprint_kit::layout_count(doc.item_count.c_str());
+        const int foot = docprint_kit::layout_count(doc.foot_count.c_str());
+        double total = 0;
+        int count = 0;
+        for (const TradeRow& r : doc.rows) {
+            if (p.lines_left() < item + foot) {
+                p.block(doc.foot);
+                p.eject();
+                set(doc.start, Value(false));
+                p.block(doc.head);
+            }
+            for (const auto& [alias, fields] : r.tables) tablestest::edit(*tables.at(alias), fields);
+            for (const auto& [name, v] : r.values) set(name, v);
+            set(doc.amount, Value(r.amount));
+            p.block(doc.item);
+            total = docprint_kit::round2(total + r.amount);
+            set(doc.total, Value(total));
+            set(doc.items, Value(++count));
+        }
+        set(doc.finished, Value(true));
+        p.block(doc.foot);
+        for (auto& [alias, t] : tables) t->CLOSE();
+    };
+}
+
+// The second edition's fixture with the checks of the printed documents:
+// no box shown, no runtime error, the principal given back.
+class PrintedTradeFixture : public docprint_kit::QxDocPrintFixture {
+protected:
+    void TearDown() override {
+        for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
+        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
+        QxDocPrintFixture::TearDown();
+    }
+
+    // The document printed through the format to DOS text.
+    Pages print_doc(int32_t id, const char* code, const TradeDoc& doc, int width, int length) {
+        return print_qx_dos(id, code, {docprint_kit::QxInvoice{}}, width, length, trade_run(doc));
+    }
+    Pages print_doc_pdf(int32_t id, const char* code, const TradeDoc& doc, int width, int length) {
+        return print_qx_pdf(id, code, {docprint_kit::QxInvoice{}}, width, length, trade_run(doc));
+    }
+
+    static void show(const Pages& pages) {
+        for (const auto& p : pages) {
+            for (const std::string& l : p) std::printf("[%s]\n", l.c_str());
+            std::printf("----- end of page\n");
+        }
+    }
+    static void expect_dos(const Pages& printed, const std::vector<std::vector<std::string>>& expected) {
+        ASSERT_EQ(printed.size(), expected.size());
+        for (size_t i = 0; i < printed.size(); ++i) {
+            std::vector<std::string> text;
+            for (const std::string& l : printed[i]) text.push_back(printeddocs_kit::without_codes(l));
+            EXPECT_EQ(printeddocs_kit::trimmed(text), printeddocs_kit::trimmed(expected[i])) << "page " << i + 1;
+        }
+    }
+};
+
+}  // namespace printedtrade_kit
