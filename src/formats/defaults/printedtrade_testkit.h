@@ -13,6 +13,7 @@
 
 #include "formats/defaults/docprint_qx_testkit.h"
 #include "formats/defaults/printeddocs_testkit.h"
+#include "formats/store/writer.h"
 
 namespace printedtrade_kit {
 
@@ -27,15 +28,29 @@ struct TradeRow {
     double amount = 0;
 };
 
+// A section after the items (sales returns, NAC lines): its header block
+// before its first row, its rows, its footer block after the last; each
+// with the layout count its block has. The rows' amounts count with the
+// sign into the running total.
+struct TradeSection {
+    std::string head, detail, foot;
+    std::string head_count, detail_count, foot_count;
+    std::vector<TradeRow> rows;
+    double sign = -1;
+};
+
 struct TradeDoc {
     std::map<std::string, Value> values;        // for the whole document
     std::map<std::string, std::string> tables;  // alias -> table class
+    std::map<std::string, tablestest::Row> table_rows;  // the rows' fields before the header
     std::vector<TradeRow> rows;
+    std::vector<TradeSection> sections;
     // The blocks and their layout counts (the names the first line sets).
     std::string head = "HeadLines", item = "ItemLines", foot = "FootLines";
     std::string head_count = "HEADLINES", item_count = "ITEMLINES", foot_count = "FOOTLINES";
     // The first-page and last-page switches, the running total, the
     // item count and the row's amount.
+    bool amount_text = false;  // the row's amount published as text with two decimals
     std::string start = "LSTART", finished = "FINISHED", total = "MTOTAMT", items = "TOTITEMS", amount = "MAMT";
 };
 
@@ -45,7 +60,8 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
         std::map<std::string, rt::Ref<DBFSERVER>> tables;
         for (const auto& [alias, cls] : doc.tables) {
             auto t = tablestest::make_server(cls.c_str(), Value(true));
-            tablestest::add(*t, {});
+            auto row = doc.table_rows.find(alias);
+            tablestest::add(*t, row == doc.table_rows.end() ? tablestest::Row{} : row->second);
             tables[alias] = t;
             frame.declare(rt::Symbol(rt::upper(alias)), Value(t));
         }
@@ -53,6 +69,9 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
             frame.declare(rt::Symbol(rt::upper(name)));
         for (const TradeRow& r : doc.rows)
             for (const auto& [name, v] : r.values) frame.declare(rt::Symbol(rt::upper(name)));
+        for (const TradeSection& sec : doc.sections)
+            for (const TradeRow& r : sec.rows)
+                for (const auto& [name, v] : r.values) frame.declare(rt::Symbol(rt::upper(name)));
         printeddocs_kit::publish(frame, doc.values);
         auto set = [](const std::string& name, const Value& v) { rt::dyn::set(rt::Symbol(rt::upper(name)), v); };
         set(doc.start, Value(true));
@@ -66,20 +85,43 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
         const int foot = docprint_kit::layout_count(doc.foot_count.c_str());
         double total = 0;
         int count = 0;
-        for (const TradeRow& r : doc.rows) {
-            if (p.lines_left() < item + foot) {
-                p.block(doc.foot);
-                p.eject();
-                set(doc.start, Value(false));
-                p.block(doc.head);
-            }
+        // Room for n more lines and the footer, else the footer with the
+        // total carried forward and the next page's header.
+        auto room = [&](int n) {
+            if (p.lines_left() >= n + foot) return;
+            p.block(doc.foot);
+            p.eject();
+            set(doc.start, Value(false));
+            p.block(doc.head);
+        };
+        auto print_row = [&](const TradeRow& r, const std::string& block, double sign) {
             for (const auto& [alias, fields] : r.tables) tablestest::edit(*tables.at(alias), fields);
             for (const auto& [name, v] : r.values) set(name, v);
-            set(doc.amount, Value(r.amount));
-            p.block(doc.item);
-            total = docprint_kit::round2(total + r.amount);
+            set(doc.amount, doc.amount_text ? Value(docprint_kit::fixed(r.amount, 2)) : Value(r.amount));
+            p.block(block);
+            total = docprint_kit::round2(total + sign * r.amount);
             set(doc.total, Value(total));
             set(doc.items, Value(++count));
+        };
+        for (const TradeRow& r : doc.rows) {
+            room(item);
+            print_row(r, doc.item, 1);
+        }
+        for (const TradeSection& sec : doc.sections) {
+            const int detail = docprint_kit::layout_count(sec.detail_count.c_str());
+            for (size_t i = 0; i < sec.rows.size(); ++i) {
+                if (i == 0) {
+                    room(docprint_kit::layout_count(sec.head_count.c_str()) + detail);
+                    p.block(sec.head);
+                } else {
+                    room(detail);
+                }
+                print_row(sec.rows[i], sec.detail, sec.sign);
+            }
+            if (!sec.rows.empty() && !sec.foot.empty()) {
+                room(docprint_kit::layout_count(sec.foot_count.c_str()));
+                p.block(sec.foot);
+            }
         }
         set(doc.finished, Value(true));
         p.block(doc.foot);
@@ -95,6 +137,25 @@ protected:
         for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
         for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
         QxDocPrintFixture::TearDown();
+    }
+
+    // A format of the type whose lines a layout method writes (one that the
+    // format creation does not choose): the method sent on the new master
+    // row with its argument, its array saved as the format's lines. Its
+    // number.
+    int32_t write_layout(const char* code, int stationery, const char* method, Value arg = Value()) {
+        auto table = rt::ref_cast<FORMAT>(tablestest::make_server("FORMAT", Value(2)));
+        const int32_t id =
+            table->APPENDRECORD(Value(code), Value(std::string(code) + " LAYOUT"), Value(""), Value(stationery));
+        table->COMMITANDUNLOCK();
+        {
+            rt::dyn::PrivateFrame frame;
+            frame.declare("FMTARRAY"_sym, Value(rt::Array()));
+            EXPECT_TRUE(rt::is_true(rt::send(*table, rt::Symbol(method), {arg}))) << method;
+            EXPECT_TRUE(formats::UPDATEFORMAT(Value(code), Value(id), rt::dyn::get("FMTARRAY"_sym)));
+        }
+        table->CLOSE();
+        return id;
     }
 
     // The document printed through the format to DOS text.
