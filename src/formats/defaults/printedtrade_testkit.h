@@ -49,7 +49,10 @@ struct TradeDoc {
     std::string head = "HeadLines", item = "ItemLines", foot = "FootLines";
     std::string head_count = "HEADLINES", item_count = "ITEMLINES", foot_count = "FOOTLINES";
     // The first-page and last-page switches, the running total, the
-    // item count and the row's amount.
+    // row's serial number (the count of rows in the footer) and its amount.
+    // The page number the footer of a full page names as the next (blank:
+    // none published).
+    std::string page;
     bool amount_text = false;  // the row's amount published as text with two decimals
     std::string start = "LSTART", finished = "FINISHED", total = "MTOTAMT", items = "TOTITEMS", amount = "MAMT";
 };
@@ -78,6 +81,10 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
         set(doc.finished, Value(false));
         set(doc.total, Value(0.0));
         set(doc.items, Value(0));
+        if (!doc.page.empty()) {
+            frame.declare(rt::Symbol(rt::upper(doc.page)));
+            set(doc.page, Value(1));
+        }
 
         p.block("FirstLine");
         p.block(doc.head);
@@ -89,6 +96,7 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
         // total carried forward and the next page's header.
         auto room = [&](int n) {
             if (p.lines_left() >= n + foot) return;
+            if (!doc.page.empty()) set(doc.page, Value(rt::dyn::get(rt::Symbol(rt::upper(doc.page))).as_int() + 1));
             p.block(doc.foot);
             p.eject();
             set(doc.start, Value(false));
@@ -98,10 +106,10 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
             for (const auto& [alias, fields] : r.tables) tablestest::edit(*tables.at(alias), fields);
             for (const auto& [name, v] : r.values) set(name, v);
             set(doc.amount, doc.amount_text ? Value(docprint_kit::fixed(r.amount, 2)) : Value(r.amount));
+            set(doc.items, Value(++count));
             p.block(block);
             total = docprint_kit::round2(total + sign * r.amount);
             set(doc.total, Value(total));
-            set(doc.items, Value(++count));
         };
         for (const TradeRow& r : doc.rows) {
             room(item);
