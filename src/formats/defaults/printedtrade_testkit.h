@@ -36,7 +36,7 @@ struct TradeSection {
     std::string head, detail, foot;
     std::string head_count, detail_count, foot_count;
     std::vector<TradeRow> rows;
-    double sign = -1;
+    double sign = -1;  // the returns' rows take no serial number
 };
 
 struct TradeDoc {
@@ -102,11 +102,12 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
             set(doc.start, Value(false));
             p.block(doc.head);
         };
+        // The rows of the sections are not items: they take no serial number.
         auto print_row = [&](const TradeRow& r, const std::string& block, double sign) {
             for (const auto& [alias, fields] : r.tables) tablestest::edit(*tables.at(alias), fields);
             for (const auto& [name, v] : r.values) set(name, v);
             set(doc.amount, doc.amount_text ? Value(docprint_kit::fixed(r.amount, 2)) : Value(r.amount));
-            set(doc.items, Value(++count));
+            if (sign > 0) set(doc.items, Value(++count));
             p.block(block);
             total = docprint_kit::round2(total + sign * r.amount);
             set(doc.total, Value(total));
