@@ -90,10 +90,8 @@ CGH 12        2    COUGH SYRUP 100ML                          /          130.00
 VITB          3    VIT B  COMPLEX CAP           VB 12       03/2024      126.00
 P1           10    PARACET 500 TAB              B2301       06/2025      185.00
 CGH 12        2    COUGH SYRUP 100ML                          /          130.00
-VITB          3    VIT B  COMPLEX CAP           VB 12       03/2024      126.00
-P1           10    PARACET 500 TAB              B2301       06/2025      185.00
                                                                      -----------
-Continued on   2                                  Total C/f :           1067.00
+Continued on   2                                  Total C/f :            756.00
 ────────────────────────────────────────────────────────────────────────────────)~"),
                        page(R"~(
 SHREE GANESH DISTRIBUTORS   LST No.   : 27/1234/V
@@ -101,7 +99,9 @@ SHREE GANESH DISTRIBUTORS   LST No.   : 27/1234/V
 ────────────────────────────────────────────────────────────────────────────────
 Code        Qty.   Product Name                 Batch No.    Expiry      Amount
 ────────────────────────────────────────────────────────────────────────────────
-Continued From... 1                       Total b/f      1067.00
+Continued From... 1                       Total b/f       756.00
+VITB          3    VIT B  COMPLEX CAP           VB 12       03/2024      126.00
+P1           10    PARACET 500 TAB              B2301       06/2025      185.00
 CGH 12        2    COUGH SYRUP 100ML                          /          130.00
                                                                      -----------
  Items :   8 Pcs :   42 Total :  1197.00           Net Amt.:            1197.00

@@ -112,11 +112,10 @@ VITB             VIT B  COMPLEX CAP 1x10   VB 12        30   03/26    42.00 0.00
 P1               PARACET 500 TAB    10x10  B2301      100+10 06/25    18.50 0.00   11.90 1190.00
 CGH 12           COUGH SYRUP 100ML  100ML               24            65.00 2.50   41.25  965.25
 VITB             VIT B  COMPLEX CAP 1x10   VB 12        30   03/26    42.00 0.00   27.30  819.00
-P1               PARACET 500 TAB    10x10  B2301      100+10 06/25    18.50 0.00   11.90 1190.00
 Received in good condition
 Continued On   2
 ────────────────────────────────────────────────────────────────────────────────────────────────
-Goods 9976.25 + VAT 5% 498.81                                              Total C/f    10112.75
+Goods 9976.25 + VAT 5% 498.81                                              Total C/f     8922.75
 ────────────────────────────────────────────────────────────────────────────────────────────────)~"),
                        page(R"~(
            SHREE GANESH DISTRIBUTORS
@@ -130,6 +129,7 @@ CST No: 27/1234/C                       PURCHASE INVOICE                       D
 └──────────────────────────────────────────────────┴───────────────────────────────────────────┘
 Code             Product Name       PackingBatch No.   Qty   Expiry     MRP Disc  P.Rate  Amount
 ────────────────────────────────────────────────────────────────────────────────────────────────
+P1               PARACET 500 TAB    10x10  B2301      100+10 06/25    18.50 0.00   11.90 1190.00
 Goods Returned
 Particulars        Packing  Qty   Batch No. Expiry     Scheme Disc    Rate  Amount
 T:ANTACID GEL      170ML     5    AG 7      11/24             0.00   27.30  136.50

@@ -85,10 +85,8 @@ S.No. Qty.   Product Name         Packing   Batch No.       Expiry       Amount
   3     3    VIT B  COMPLEX CAP   1x10      VB 12          03/2024       100.80
   4     10   PARACET 500 TAB      10x10     B2301          06/2025       142.00
   5     2    COUGH SYRUP 100ML    100ML                      /           103.00
-  6     3    VIT B  COMPLEX CAP   1x10      VB 12          03/2024       100.80
-  7     10   PARACET 500 TAB      10x10     B2301          06/2025       142.00
-Items:  7 Credit                                                     -----------
-Continued On...2                                           Total c/f      833.60
+Items:  5 Credit                                                     -----------
+Continued On...2                                           Total c/f      590.80
 ────────────────────────────────────────────────────────────────────────────────
 E. & O. E.Goods once sold will not be taken back.Subject to Nashik Jurisdiction.)~"),
                        page(R"~(
@@ -99,7 +97,9 @@ Patient:R. K.  JOSHI                 Ref No     : A/1187      Date : 02/05/2024
 ────────────────────────────────────────────────────────────────────────────────
 S.No. Qty.   Product Name         Packing   Batch No.       Expiry       Amount
 ────────────────────────────────────────────────────────────────────────────────
-Continued From... 1                                      Total b/f       833.60
+Continued From... 1                                      Total b/f       590.80
+  6     3    VIT B  COMPLEX CAP   1x10      VB 12          03/2024       100.80
+  7     10   PARACET 500 TAB      10x10     B2301          06/2025       142.00
   8     2    COUGH SYRUP 100ML    100ML                      /           103.00
 Items:  8 Credit                                                     -----------
 Total   936.60 Disc.  46.83 Tax    44.49                    Net Amount    934.00

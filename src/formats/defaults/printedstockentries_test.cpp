@@ -3,7 +3,7 @@
 // shortage adjustment long enough for two pages.
 #include <gtest/gtest.h>
 
-#include "formats/defaults/printeddocs_testkit.h"
+#include "formats/defaults/printedtrade_testkit.h"
 
 using rt::Value;
 
@@ -11,54 +11,8 @@ namespace printedstockentries_test_cpp {
 
 using namespace docprint_kit;
 using namespace printeddocs_kit;
-
-// One item row of a stock entry as its print publishes it.
-struct EntryLine {
-    std::string product, pack, batch, expiry, qty;
-    double mrp = 0, value = 0;
-};
-
-// The stock entry's run: the page header, the rows, the page footer with
-// the entry's totals on every page; a row that no longer fits with the footer goes to the next
-// page after the footer.
-DocumentRun entry_run(std::vector<EntryLine> lines, std::map<std::string, Value> values) {
-    return [lines, values](KNDOCPRINT& p, const Document&, rt::dyn::PrivateFrame& frame) {
-        auto product = tablestest::make_server("PRODUCT", Value(true));
-        auto stock = tablestest::make_server("STOCK", Value(true));
-        tablestest::add(*stock, {{"STBHNO", Value("")}});
-        for (const char* name : {"PRODTBL", "STOCKTBL", "SNO", "MPACK", "MRP", "MDT", "MQTY", "VALUE", "TOTITEMS"})
-            frame.declare(rt::Symbol(name));
-        publish(frame, values);
-        set("PRODTBL", Value(product));
-        set("STOCKTBL", Value(stock));
-        // The footer of every page counts the whole entry's items, as it
-        // shows its whole quantity and value.
-        set("TOTITEMS", Value(static_cast<int>(lines.size())));
-        p.block("FirstLine");
-        const int footer = static_cast<int>(num("PAGEFOOTER"));
-        p.block("PageHeader");
-        int sno = 0;
-        for (const EntryLine& l : lines) {
-            if (!p.room_for(1 + footer)) {
-                p.block("PageFooter");
-                p.eject();
-                p.block("PageHeader");
-            }
-            InvoiceTables::find(*product, "PDCODE", l.product);
-            tablestest::edit(*stock, {{"STBHNO", Value(l.batch)}});
-            set("SNO", Value(++sno));
-            set("MPACK", Value(l.pack));
-            set("MRP", Value(l.mrp));
-            set("MDT", Value(l.expiry));
-            set("MQTY", Value(l.qty));
-            set("VALUE", Value(l.value));
-            p.block("DetailLine");
-        }
-        p.block("PageFooter");
-        stock->CLOSE();
-        product->CLOSE();
-    };
-}
+using printedtrade_kit::entry_run;
+using printedtrade_kit::EntryLine;
 
 class PrintedStockEntry : public PrintedDocFixture {
 protected:

@@ -94,8 +94,10 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
         int count = 0;
         // Room for n more lines and the footer, else the footer with the
         // total carried forward and the next page's header.
+        // The format report's page-end test measures a Windows page by its
+        // height and DOS text by its lines.
         auto room = [&](int n) {
-            if (p.lines_left() >= n + foot) return;
+            if (!rt::is_true(rt::send(p, "CHECKOUTOFFMTPAGE"_sym, {Value(n + foot)}))) return;
             if (!doc.page.empty()) set(doc.page, Value(rt::dyn::get(rt::Symbol(rt::upper(doc.page))).as_int() + 1));
             p.block(doc.foot);
             p.eject();
@@ -135,6 +137,56 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
         set(doc.finished, Value(true));
         p.block(doc.foot);
         for (auto& [alias, t] : tables) t->CLOSE();
+    };
+}
+
+// One item row of a stock entry as its print publishes it.
+struct EntryLine {
+    std::string product, pack, batch, expiry, qty;
+    double mrp = 0, value = 0;
+};
+
+// ---- The first edition's stock entries (samples, adjustments)
+
+// The stock entry's run: the page header, the rows, the page footer with
+// the entry's totals on every page; a row that no longer fits with the footer goes to the next
+// page after the footer.
+inline docprint_kit::DocumentRun entry_run(std::vector<EntryLine> lines, std::map<std::string, Value> values) {
+    return [lines, values](docprint_kit::KNDOCPRINT& p, const docprint_kit::Document&, rt::dyn::PrivateFrame& frame) {
+        auto product = tablestest::make_server("PRODUCT", Value(true));
+        auto stock = tablestest::make_server("STOCK", Value(true));
+        tablestest::add(*stock, {{"STBHNO", Value("")}});
+        for (const char* name : {"PRODTBL", "STOCKTBL", "SNO", "MPACK", "MRP", "MDT", "MQTY", "VALUE", "TOTITEMS"})
+            frame.declare(rt::Symbol(name));
+        printeddocs_kit::publish(frame, values);
+        docprint_kit::set("PRODTBL", Value(product));
+        docprint_kit::set("STOCKTBL", Value(stock));
+        // The footer of every page counts the whole entry's items, as it
+        // shows its whole quantity and value.
+        docprint_kit::set("TOTITEMS", Value(static_cast<int>(lines.size())));
+        p.block("FirstLine");
+        const int footer = static_cast<int>(docprint_kit::num("PAGEFOOTER"));
+        p.block("PageHeader");
+        int sno = 0;
+        for (const EntryLine& l : lines) {
+            if (!p.room_for(1 + footer)) {
+                p.block("PageFooter");
+                p.eject();
+                p.block("PageHeader");
+            }
+            docprint_kit::InvoiceTables::find(*product, "PDCODE", l.product);
+            tablestest::edit(*stock, {{"STBHNO", Value(l.batch)}});
+            docprint_kit::set("SNO", Value(++sno));
+            docprint_kit::set("MPACK", Value(l.pack));
+            docprint_kit::set("MRP", Value(l.mrp));
+            docprint_kit::set("MDT", Value(l.expiry));
+            docprint_kit::set("MQTY", Value(l.qty));
+            docprint_kit::set("VALUE", Value(l.value));
+            p.block("DetailLine");
+        }
+        p.block("PageFooter");
+        stock->CLOSE();
+        product->CLOSE();
     };
 }
 
