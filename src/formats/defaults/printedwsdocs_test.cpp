@@ -209,4 +209,77 @@ For SHREE GANESH DISTRIBUTORS                                         LESS OTHER
 All Subject to Nashik Jurisdiction Only.                                              E. & O. E.)~")});
 }
 
+// A sales challan on plain stationery over two pages: the boxed heading with
+// the firm, the entry and the challan's own number and date, the rows, two
+// rules at the foot of the full page and "Continued From" on the next, and
+// the box with the number of items and the total on the last.
+TEST_F(PrintedWsDocs, ASalesChallanOverTwoPagesEndsInItsTotalsBox) {
+    for (const char* t : {"C_SPKHDR", "C_SPKDTL"}) open(t, Value(2))->CLOSE();
+    const int32_t id = write_layout("WK", kPlain, "CREATEWKFMT");
+    TradeDoc d;
+    d.tables = {{"PD1MSTTBL", "C_PD1MST"}, {"CHLNDTLTBL", "C_SPKDTL"}, {"CHLNHDRTBL", "C_SPKHDR"}};
+    d.table_rows["CHLNHDRTBL"] = {{"CHALANNO", Value("DC/311")}, {"CHALANDT", tablestest::date(2024, 5, 13)}};
+    d.finished = "Finished";
+    const TradeRow kinds[] = {
+        {.values = {{"mQty", Value("20+2")}, {"mRate", Value(14.2)}},
+         .tables = {{"PD1MSTTBL", {{"PDNAME", Value("PARACET 500 TAB")}, {"PACKING", Value("10x10")}}},
+                    {"CHLNDTLTBL", {{"PDCD", Value("P1")}, {"BHNO", Value("B2301")}, {"NETDISCRT", Value(0)}}}},
+         .amount = 284.0},
+        {.values = {{"mQty", Value("12")}, {"mRate", Value(51.5)}},
+         .tables = {{"PD1MSTTBL", {{"PDNAME", Value("COUGH SYRUP 100ML")}, {"PACKING", Value("100ML")}}},
+                    {"CHLNDTLTBL", {{"PDCD", Value("CGH 12")}, {"BHNO", Value("")}, {"NETDISCRT", Value(5)}}}},
+         .amount = 587.1}};
+    double total = 0;
+    for (int i = 0; i < 9; ++i) {
+        d.rows.push_back(kinds[i % 2]);
+        total += d.rows.back().amount;
+    }
+    d.values = {{"mChlnSeqNo", Value("S/77")},
+                {"mChlnDate", tablestest::date(2024, 5, 14)},
+                {"mPartyName", Value("SHAH  MEDICAL STORES")},
+                {"mPartyStation", Value("Nashik")},
+                {"tAmt", Value(round2(total))}};
+    const Pages pages = print_doc(id, "WK", d, 96, 24);
+    expect_dos(pages, {page(R"~(
+                 SALES CHALLAN
+┌──────────────────────────────────────────────────────────────────────────────────────────────┐
+│SHREE GANESH DISTRIBUTORS                      │
+│12, Main Road, Canada Corner                                              LST No. : 27/1234/V               │
+│PHONE : (O) 2571234 (R) 2579876                                            D.L.No. :20B-NSK-101             │
+├──────────────────────────────────────────────────┬───────────────────────────────────────────┤
+│Entry No : S/77    Date : 14/05/24                 │ Challan No. : DC/311                      │
+│Party :    SHAH  MEDICAL STORES                   │ Date        : 13/05/24                    │
+│           Nashik                                 │                                           │
+└──────────────────────────────────────────────────┴───────────────────────────────────────────┘
+Code             Product Name             Packing Batch No.          Qty.     RateDisc.   Amount
+────────────────────────────────────────────────────────────────────────────────────────────────
+P1               PARACET 500 TAB          10x10   B2301              20+2    14.20 0.00   284.00
+CGH 12           COUGH SYRUP 100ML        100ML                        12    51.50 5.00   587.10
+P1               PARACET 500 TAB          10x10   B2301              20+2    14.20 0.00   284.00
+CGH 12           COUGH SYRUP 100ML        100ML                        12    51.50 5.00   587.10
+P1               PARACET 500 TAB          10x10   B2301              20+2    14.20 0.00   284.00
+CGH 12           COUGH SYRUP 100ML        100ML                        12    51.50 5.00   587.10
+P1               PARACET 500 TAB          10x10   B2301              20+2    14.20 0.00   284.00
+────────────────────────────────────────────────────────────────────────────────────────────────)~"),
+                       page(R"~(
+                 SALES CHALLAN
+┌──────────────────────────────────────────────────────────────────────────────────────────────┐
+│SHREE GANESH DISTRIBUTORS                      │
+│12, Main Road, Canada Corner                                              LST No. : 27/1234/V               │
+│PHONE : (O) 2571234 (R) 2579876                                            D.L.No. :20B-NSK-101             │
+├──────────────────────────────────────────────────┬───────────────────────────────────────────┤
+│Entry No : S/77    Date : 14/05/24                 │ Challan No. : DC/311                      │
+│Party :    SHAH  MEDICAL STORES                   │ Date        : 13/05/24                    │
+│           Nashik                                 │                                           │
+└──────────────────────────────────────────────────┴───────────────────────────────────────────┘
+Code             Product Name             Packing Batch No.          Qty.     RateDisc.   Amount
+────────────────────────────────────────────────────────────────────────────────────────────────
+                                                                           Continued From...   1
+CGH 12           COUGH SYRUP 100ML        100ML                        12    51.50 5.00   587.10
+P1               PARACET 500 TAB          10x10   B2301              20+2    14.20 0.00   284.00
+┌──────────────────────────────────────────────────────────────────────────────────────────────┐
+│Total Items:   9                                                              TOTAL    3768.40│
+└──────────────────────────────────────────────────────────────────────────────────────────────┘)~")});
+}
+
 }  // namespace printedwsdocs_test_cpp
