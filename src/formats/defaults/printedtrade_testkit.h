@@ -50,6 +50,13 @@ struct TradeDoc {
     std::string head_count = "HEADLINES", item_count = "ITEMLINES", foot_count = "FOOTLINES";
     // The first-page and last-page switches, the running total, the
     // row's serial number (the count of rows in the footer) and its amount.
+    // Blocks of their own at a page break (blank: the footer ends a full
+    // page and the header begins the next): the carried-forward block with
+    // its layout count in place of the footer, the brought-forward block
+    // after the header.
+    std::string cf, bf, cf_count;
+    // Blocks printed after the rows and the sections, before the footer.
+    std::vector<std::string> closing;
     // The page number the footer of a full page names as the next (blank:
     // none published).
     std::string page;
@@ -96,13 +103,15 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
         // total carried forward and the next page's header.
         // The format report's page-end test measures a Windows page by its
         // height and DOS text by its lines.
+        const int carried = doc.cf.empty() ? foot : docprint_kit::layout_count(doc.cf_count.c_str());
         auto room = [&](int n) {
-            if (!rt::is_true(rt::send(p, "CHECKOUTOFFMTPAGE"_sym, {Value(n + foot)}))) return;
+            if (!rt::is_true(rt::send(p, "CHECKOUTOFFMTPAGE"_sym, {Value(n + carried)}))) return;
             if (!doc.page.empty()) set(doc.page, Value(rt::dyn::get(rt::Symbol(rt::upper(doc.page))).as_int() + 1));
-            p.block(doc.foot);
+            p.block(doc.cf.empty() ? doc.foot : doc.cf);
             p.eject();
             set(doc.start, Value(false));
             p.block(doc.head);
+            if (!doc.bf.empty()) p.block(doc.bf);
         };
         // The rows of the sections are not items: they take no serial number.
         auto print_row = [&](const TradeRow& r, const std::string& block, double sign) {
@@ -134,6 +143,11 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
                 p.block(sec.foot);
             }
         }
+        for (const std::string& b : doc.closing) {
+            room(static_cast<int>(p.blocks.count(rt::upper(b)) ? p.blocks.at(rt::upper(b)).size() : 0));
+            p.block(b);
+        }
+        if (!doc.cf.empty()) room(foot);
         set(doc.finished, Value(true));
         p.block(doc.foot);
         for (auto& [alias, t] : tables) t->CLOSE();

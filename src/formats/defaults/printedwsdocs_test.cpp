@@ -282,4 +282,124 @@ P1               PARACET 500 TAB          10x10   B2301              20+2    14.
 └──────────────────────────────────────────────────────────────────────────────────────────────┘)~")});
 }
 
+// A wholesale credit note over two pages: the boxed heading with the note's
+// title, number, date in words and reference; the goods received with
+// their totals, the carried-forward lines at the foot of the page the
+// note's footer no longer fits on and the brought-forward lines under the
+// next page's header; the note's total, its tax and the credit amount, the
+// legend and the signature.
+TEST_F(PrintedWsDocs, AWholesaleCreditNoteCarriedOverAPage) {
+    open("C_RETHDR", Value(2))->CLOSE();
+    set_sys("STRATEWIDTH"_sym, Value(8));
+    const int32_t id = write_layout("WR", kPlain, "CREATEWRFMT", Value("o"));
+    TradeDoc d;
+    d.tables = {{"PD1MSTTBL", "C_PD1MST"}, {"STOCKTBL", "C_STOCK"}, {"RETHDRTBL", "C_RETHDR"}};
+    d.table_rows["RETHDRTBL"] = {{"POSTAC", Value(true)}};
+    d.finished = "Finished";
+    d.cf = "CFLines";
+    d.bf = "BFLines";
+    d.cf_count = "CFLINES";
+    d.closing = {"RecdFooterLines"};
+    d.amount_text = true;
+    auto item = [](const char* series, const char* name, const char* pack, const char* batch, const char* qty,
+                   const char* expiry, double rate, double amount) {
+        return TradeRow{
+            .values = {{"mQty", Value(qty)},
+                       {"mExpDt", Value(expiry)},
+                       {"mScheme", Value("")},
+                       {"mRate", Value(fixed(rate, 2))}},
+            .tables = {{"PD1MSTTBL", {{"PDNAME", Value(name)}, {"PACKING", Value(pack)}}},
+                       {"STOCKTBL", {{"STISEQSR", Value(series)}, {"BHNO", Value(batch)}, {"DISCRT", Value(0)}}}},
+            .amount = amount};
+    };
+    const TradeRow kinds[] = {item("R", "PARACET 500 TAB", "10x10", "B2301", "10", "06/25", 14.2, 142.0),
+                              item("E", "VIT B  COMPLEX CAP", "1x10", "VB 12", "3", "03/24", 33.6, 100.8),
+                              item("B", "COUGH SYRUP 100ML", "100ML", "", "2", "", 51.5, 103.0)};
+    double total = 0;
+    for (int i = 0; i < 8; ++i) {
+        d.rows.push_back(kinds[i % 3]);
+        total += d.rows.back().amount;
+    }
+    total = round2(total);
+    const double tax = round2(total * 0.05);
+    d.values = {{"mPartyName", Value("SHAH  MEDICAL STORES")},
+                {"mPartyStation", Value("Nashik")},
+                {"mRetSeqNo", Value("C/0031")},
+                {"mRetDate", tablestest::date(2024, 5, 14)},
+                {"mRefNo", Value("W/1087")},
+                {"mRefDate", tablestest::date(2024, 5, 2)},
+                {"mReplDate", Value::date(0)},
+                {"PartWidth", Value(33)},
+                {"mAdjDtlStr", Value("Goods received: breakage, expiry, returns")},
+                {"mCalcStr", Value(fixed(total, 2) + " + Tax " + fixed(tax, 2))},
+                {"TotCdAmt", Value(total)},
+                {"mNetCdAmt", Value(std::round(total + tax))},
+                {"mTaxAmt", Value(tax)},
+                {"mScAmt", Value(0)},
+                {"mRetAmt", Value(total)},
+                {"mReplAmt", Value(0)},
+                {"CnTotItems", Value(8)},
+                {"mSignAuth", Value("Partner")}};
+    const Pages pages = print_doc(id, "WR", d, 96, 30);
+    expect_dos(pages, {page(R"~(
+           SHREE GANESH DISTRIBUTORS
+LST No.27/1234/V                 12, Main Road, Canada Corner                Phone:(O)   2571234,(R)257987
+CST No: 27/1234/C                          CREDIT NOTE                         DL No.:         20B-NSK-101
+                                           ===========
+┌────────────────────────────────────────────────────────┬─────────────────────────────────────┐
+│M/s SHAH  MEDICAL STORES                                │Credit Note NoC/0031                  │
+│    Nashik                                              │Date  : May 14,2024                  │
+│    Ref. No. : W/1087                                   │RefDt.: May  2,2024                  │
+└────────────────────────────────────────────────────────┴─────────────────────────────────────┘
+Particulars                      Packing     QtyBatch No. Expiry     Scheme Disc    Rate  Amount
+────────────────────────────────────────────────────────────────────────────────────────────────
+R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
+E:VIT B  COMPLEX CAP             1x10          3VB 12     03/24             0.00   33.60  100.80
+B:COUGH SYRUP 100ML              100ML         2                            0.00   51.50  103.00
+R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
+E:VIT B  COMPLEX CAP             1x10          3VB 12     03/24             0.00   33.60  100.80
+B:COUGH SYRUP 100ML              100ML         2                            0.00   51.50  103.00
+R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
+E:VIT B  COMPLEX CAP             1x10          3VB 12     03/24             0.00   33.60  100.80
+B:COUGH SYRUP 100ML              100ML         2                            0.00   51.50  103.00
+R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
+E:VIT B  COMPLEX CAP             1x10          3VB 12     03/24             0.00   33.60  100.80
+B:COUGH SYRUP 100ML              100ML         2                            0.00   51.50  103.00
+R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
+E:VIT B  COMPLEX CAP             1x10          3VB 12     03/24             0.00   33.60  100.80
+B:COUGH SYRUP 100ML              100ML         2                            0.00   51.50  103.00
+R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
+                                                                                      ----------
+Total Issued Items  16   Total Value of Goods Issued                                    1871.00
+Goods received: breakage, expiry, returns                                             ----------
+────────────────────────────────────────────────────────────────────────────────────────────────
+                                                                               Continued on   2)~"),
+                       page(R"~(
+           SHREE GANESH DISTRIBUTORS
+LST No.27/1234/V                 12, Main Road, Canada Corner                Phone:(O)   2571234,(R)257987
+CST No: 27/1234/C                          CREDIT NOTE                         DL No.:         20B-NSK-101
+                                           ===========
+┌────────────────────────────────────────────────────────┬─────────────────────────────────────┐
+│M/s SHAH  MEDICAL STORES                                │Credit Note NoC/0031                  │
+│    Nashik                                              │Date  : May 14,2024                  │
+│    Ref. No. : W/1087                                   │RefDt.: May  2,2024                  │
+└────────────────────────────────────────────────────────┴─────────────────────────────────────┘
+Particulars                      Packing     QtyBatch No. Expiry     Scheme Disc    Rate  Amount
+────────────────────────────────────────────────────────────────────────────────────────────────
+|
+                                     CREDIT NOTE NO:C/0031                    Continued from   1
+────────────────────────────────────────────────────────────────────────────────────────────────
+                                                                                      ----------
+Goods received: breakage, expiry, returns      Credit Note Total                         1871.00
+                                               Tax Amount                                  93.55
+                                                                                      ----------
+1871.00 + Tax 93.55                            Credit Amount                             1965.00
+────────────────────────────────────────────────────────────────────────────────────────────────
+                    B:Breakage E:Expiry R:Sales Return P:Price Difference
+                                                                 For SHREE GANESH DISTRIBUTORS
+|
+|
+                                                                                       Partner)~")});
+}
+
 }  // namespace printedwsdocs_test_cpp
