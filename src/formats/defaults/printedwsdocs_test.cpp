@@ -361,16 +361,8 @@ E:VIT B  COMPLEX CAP             1x10          3VB 12     03/24             0.00
 B:COUGH SYRUP 100ML              100ML         2                            0.00   51.50  103.00
 R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
 E:VIT B  COMPLEX CAP             1x10          3VB 12     03/24             0.00   33.60  100.80
-B:COUGH SYRUP 100ML              100ML         2                            0.00   51.50  103.00
-R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
-E:VIT B  COMPLEX CAP             1x10          3VB 12     03/24             0.00   33.60  100.80
-B:COUGH SYRUP 100ML              100ML         2                            0.00   51.50  103.00
-R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
-E:VIT B  COMPLEX CAP             1x10          3VB 12     03/24             0.00   33.60  100.80
-B:COUGH SYRUP 100ML              100ML         2                            0.00   51.50  103.00
-R:PARACET 500 TAB                10x10        10B2301     06/25             0.00   14.20  142.00
                                                                                       ----------
-Total Issued Items  16   Total Value of Goods Issued                                    1871.00
+Total Issued Items   8   Total Value of Goods Issued                                     934.40
 Goods received: breakage, expiry, returns                                             ----------
 ────────────────────────────────────────────────────────────────────────────────────────────────
                                                                                Continued on   2)~"),
@@ -390,10 +382,10 @@ Particulars                      Packing     QtyBatch No. Expiry     Scheme Disc
                                      CREDIT NOTE NO:C/0031                    Continued from   1
 ────────────────────────────────────────────────────────────────────────────────────────────────
                                                                                       ----------
-Goods received: breakage, expiry, returns      Credit Note Total                         1871.00
-                                               Tax Amount                                  93.55
+Goods received: breakage, expiry, returns      Credit Note Total                          934.40
+                                               Tax Amount                                  46.72
                                                                                       ----------
-1871.00 + Tax 93.55                            Credit Amount                             1965.00
+934.40 + Tax 46.72                             Credit Amount                              981.00
 ────────────────────────────────────────────────────────────────────────────────────────────────
                     B:Breakage E:Expiry R:Sales Return P:Price Difference
                                                                  For SHREE GANESH DISTRIBUTORS
