@@ -57,6 +57,9 @@ struct TradeDoc {
     std::string cf, bf, cf_count;
     // Blocks printed after the rows and the sections, before the footer.
     std::vector<std::string> closing;
+    // Values published for the last footer only (a total that the footer
+    // reads under a row's name).
+    std::map<std::string, Value> foot_values;
     // The page number the footer of a full page names as the next (blank:
     // none published).
     std::string page;
@@ -149,6 +152,7 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
         }
         if (!doc.cf.empty()) room(foot);
         set(doc.finished, Value(true));
+        for (const auto& [name, v] : doc.foot_values) set(name, v);
         p.block(doc.foot);
         for (auto& [alias, t] : tables) t->CLOSE();
     };

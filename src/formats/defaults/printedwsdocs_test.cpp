@@ -394,4 +394,73 @@ Goods received: breakage, expiry, returns      Credit Note Total                
                                                                                        Partner)~")});
 }
 
+// A sales order to SHAH on one page: the order's own title, the firm box,
+// the account, the order's number, date and reference, one row a product
+// with its group under "COMPANY", and the totals box with the amount in
+// words, the two adjustments and the net amount.
+TEST_F(PrintedWsDocs, ASalesOrderEndsInItsTotalsBoxWithBothAdjustments) {
+    for (const char* t : {"C_ORDHDR", "C_ORDDTL", "ACCOUNT", "C_GROUP"}) open(t, Value(2))->CLOSE();
+    const int32_t id = write_layout("SO", kPlain, "CREATESOFMT");
+    TradeDoc d;
+    d.tables = {{"PD1MSTTBL", "C_PD1MST"},
+                {"ORDHTBL", "C_ORDHDR"},
+                {"ORDDTBL", "C_ORDDTL"},
+                {"ACCOUNTTBL", "ACCOUNT"},
+                {"GROUPTBL", "C_GROUP"}};
+    d.table_rows["ORDHTBL"] = {{"DOCNAME", Value("SALES ORDER")},
+                               {"ORDSSR", Value("S")},
+                               {"ORDSEQNO", Value(58)},
+                               {"ORDDATE", tablestest::date(2024, 5, 14)},
+                               {"ADDR1", Value("Shop 4, Station Road")},
+                               {"ADDR2", Value("Nashik Road")},
+                               {"REFNO", Value("PH/OR/19")},
+                               {"REFDATE", tablestest::date(2024, 5, 12)}};
+    d.table_rows["ACCOUNTTBL"] = {{"ACNAME", Value("SHAH  MEDICAL STORES")}};
+    d.finished = "Finished";
+    d.items = "SNo";
+    auto item = [](const char* name, const char* pack, const char* group, const char* qty, double rate, double amount) {
+        return TradeRow{.values = {{"mQty", Value(qty)}},
+                        .tables = {{"PD1MSTTBL", {{"PDNAME", Value(name)}, {"PACKING", Value(pack)}}},
+                                   {"GROUPTBL", {{"GPNAME", Value(group)}}},
+                                   {"ORDDTBL", {{"RATE", Value(rate)}}}},
+                        .amount = amount};
+    };
+    d.rows = {item("PARACET 500 TAB", "10x10", "ANALGESICS", "100+10", 14.2, 1420.0),
+              item("COUGH SYRUP 100ML", "100ML", "COUGH & COLD", "24", 51.5, 1236.0),
+              item("VIT B  COMPLEX CAP", "1x10", "VITAMINS", "30", 33.6, 1008.0)};
+    const double total = 3664.0, disc = 73.28, freight = 50.0;
+    const double net = total - disc + freight;
+    d.values = {{"tAmt", Value(net)},
+                {"mwAmt", rt::call_function("AMTW"_sym, {Value(net), Value(true)})},
+                {"mLine1", Value("Less Trade Discount @ 2.00%")},
+                {"mAmt1", Value(-disc)},
+                {"mLine2", Value("Add Freight")},
+                {"mAmt2", Value(freight)}};
+    d.foot_values = {{"mAmt", Value(total)}};
+    const Pages pages = print_doc(id, "SO", d, 96, 40);
+    expect_dos(pages, {page(R"~(
+                                          SALES ORDER
+┌──────────────────────────────────────────────────────────────────────────────────────────────┐
+│SHREE GANESH DISTRIBUTORS                      │
+│12, Main Road, Canada Corner                                              LST No. : 27/1234/V               │
+│PHONE : (O) 2571234 (R) 2579876                                            D.L.No. :20B-NSK-101             │
+├───────────────────────────────────────────────────┬──────────────────────────────────────────┤
+│M/s SHAH  MEDICAL STORES                           │NO.    : S000058   DATE:14/05/2024   │
+│Shop 4, Station Road                               │                                          │
+│Nashik Road                                        │REF.NO.: PH/OR/19       DATE:12/05/2024   │
+├───────────────────────────────────────────────────┴──────────────────────────────────────────┤
+│ SNOPARTICULARS                           PACKING COMPANY          QTY+FREE     RATE    AMOUNT│
+└──────────────────────────────────────────────────────────────────────────────────────────────┘
+  1  PARACET 500 TAB                            10x10   ANALGESICS       100+10        14.20   1420.00
+  2  COUGH SYRUP 100ML                          100ML   COUGH & COLD     24            51.50   1236.00
+  3  VIT B  COMPLEX CAP                         1x10    VITAMINS         30            33.60   1008.00
+┌──────────────────────────────────────────────────────────────────────────────────────────────┐
+│ Three Thousand Six Hundred Forty Rupees and Paise Seventy Two                TOTAL    3664.00│
+│                                                          Less Trade Discount @ 2.0     -73.28│
+│                                                          Add Freight                    50.00│
+│                                                          NET AMOUNT                   3640.72│
+└──────────────────────────────────────────────────────────────────────────────────────────────┘
+                                                                   For SHREE GANESH DISTRIBUTORS)~")});
+}
+
 }  // namespace printedwsdocs_test_cpp
