@@ -157,6 +157,10 @@ std::vector<WsLine> three_lines() {
              .value = 201.6}};
 }
 
+// A plain invoice on one page: the firm's heading, the boxed party with its
+// licence, payment mode, number, code and date; the items with their tax
+// rates and a schedule; the note, the amount in words, the discount, the
+// tax with its surcharge, the other adjustment and the net amount.
 TEST_F(PrintedWholesale, APlainInvoiceFitsOnePage) {
     const int32_t id = create_format("SI", kPlain, {"Wholesale", "INVOICE"});
     const Pages pages = print_dos(id, "SI", {invoice()}, 96, 48, wholesale_run(three_lines(), totals(1103.6)));
@@ -251,6 +255,36 @@ VAT 12.5% on 4326.11                                                  ADD VAT   
 For SHREE GANESH DISTRIBUTORS                                         NET AMT.  4842.00
 ────────────────────────────────────────────────────────────────────────────────────────────────
 All Subject to Nashik Jurisdiction Only.                                              E. & O. E.)~")});
+}
+
+// The same invoice on pre-printed stationery: blank rows where the paper
+// has the heading and the box, the party, number, code and date in their
+// places, the footer's amounts without captions.
+TEST_F(PrintedWholesale, APrePrintedInvoicePrintsOnlyItsValues) {
+    const int32_t id = create_format("SI", kPrePrinted, {"Wholesale", "INVOICE"});
+    const Pages pages = print_dos(id, "SI", {invoice()}, 96, 40, wholesale_run(three_lines(), totals(1103.6)));
+    expect_dos(pages, {page(R"~(
+|
+|
+|
+|
+|
+M/s  SHAH  MEDICAL STORES                             NSK/20B/77    CREDIT               214
+     Shop 4, Station Road Nashik Road Nashik                        (SHAH)    Date : 14/05/2024
+|
+|
+|
+  20+2   10x10     12.5             PARACET 500 TAB      B2301       18.50   14.20  0.00   284.00
+   12    100ML     12.5             COUGH SYRUP 100ML    CS901       65.00   51.50  5.00   618.00(H)
+    6    170ML     4                ANTACID GEL                      42.00   33.60  0.00   201.60
+Goods checked and received in good condition
+|
+ One Thousand Two Hundred Five Rupees                                                    1103.60
+ Disc 2%                                                              LESS DISCOUNT        22.07
+VAT 12.5% on 1081.53                                                                      135.19
+                                                                                           13.52
+                                                                                           25.00
+                                                                                1205.00)~")});
 }
 
 }  // namespace printedwholesale_test_cpp
