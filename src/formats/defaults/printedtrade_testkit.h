@@ -1,10 +1,11 @@
-// The kit of the second edition's trade documents printed end to end
-// (counter sales and purchases, wholesale documents, returns, purchases,
-// samples and adjustments): a document as the values its print publishes,
-// its tables of one row each under their aliases, and its rows; the run
-// prints the header, the rows and the footer, a page that fills up ending
-// in the footer with the total carried forward and the next beginning with
-// the header, by the layout counts the format's first line sets.
+// The kit of the trade documents printed end to end (the second edition's
+// counter sales and purchases, wholesale documents, returns and purchases;
+// the first edition's samples and adjustments): a document as the values
+// its print publishes, its tables of one row each under their aliases, and
+// its rows; the run prints the header, the rows and the footer, a page
+// that fills up ending in the footer (or its carried-forward block) and
+// the next beginning with the header, by the layout counts the format's
+// first line sets and the format report's own page-end test.
 #pragma once
 
 #include <map>
@@ -48,8 +49,6 @@ struct TradeDoc {
     // The blocks and their layout counts (the names the first line sets).
     std::string head = "HeadLines", item = "ItemLines", foot = "FootLines";
     std::string head_count = "HEADLINES", item_count = "ITEMLINES", foot_count = "FOOTLINES";
-    // The first-page and last-page switches, the running total, the
-    // row's serial number (the count of rows in the footer) and its amount.
     // Blocks of their own at a page break (blank: the footer ends a full
     // page and the header begins the next): the carried-forward block with
     // its layout count in place of the footer, the brought-forward block
@@ -64,6 +63,8 @@ struct TradeDoc {
     // none published).
     std::string page;
     bool amount_text = false;  // the row's amount published as text with two decimals
+    // The first-page and last-page switches, the running total, the
+    // row's serial number (the count of rows in the footer) and its amount.
     std::string start = "LSTART", finished = "FINISHED", total = "MTOTAMT", items = "TOTITEMS", amount = "MAMT";
 };
 
