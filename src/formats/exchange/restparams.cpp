@@ -42,7 +42,7 @@ Value RESTPARAMSUSER(rt::Args a) {
     return Value(done);
 }
 
-const Callable kRestParams[] = {{"RESTPARAMSUSER", &RESTPARAMSUSER, 0}};
+const Callable kRestParams[] = {{"RESTPARAMSUSER", &RESTPARAMSUSER, 1 + kMaxParams}};
 
 }  // namespace restparams_cpp
 

@@ -416,4 +416,20 @@ TEST(PrintFunctions, EveryListedFunctionOfTheProgramIsCallableByName) {
         EXPECT_TRUE(rt::is_function(rt::Symbol(name))) << name;
 }
 
+// The engine's own functions that stored text and scripts call by name
+// declare the parameters they take: the restore of saved parameters its
+// set's name and fifty values.
+TEST(PrintFunctions, TheEnginesFunctionsDeclareTheirParameters) {
+    formats::register_classes();
+    const std::pair<const char*, int> declared[] = {
+        {"UPDATEFORMAT", 4},     {"UPDATEFMTFILE", 5},    {"LOADONEFORMAT", 6},  {"MYAT", 3},         {"MYFUNNAME", 3},
+        {"MYLOADONEEXP", 7},     {"GEN_FMTID", 1},        {"GETFMTBLOCKS", 2},   {"UPDATEMEMVAR", 4}, {"ISDBFFILE", 1},
+        {"IMPORTTEXTFORMAT", 5}, {"CREATEDEFAULTFMT", 4}, {"RESTPARAMSUSER", 51}};
+    for (const auto& [name, count] : declared) {
+        const rt::Function* f = rt::find_function(rt::Symbol(name));
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->max_args, count) << name;
+    }
+}
+
 }  // namespace output_test
