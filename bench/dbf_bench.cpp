@@ -147,8 +147,7 @@ void fill(dbf::WorkArea& a, uint32_t rows) {
 
 void report(const char* what, uint32_t rows, double secs) {
     std::printf("%-58s %9u rows %8.3f s %12.0f rows/s", what, rows, secs, rows / secs);
-    if (part_usage)
-        std::printf(" %7ld faults %7.1f MB", part_usage->faults_since(), part_usage->peak_growth_mb());
+    if (part_usage) std::printf(" %7ld faults %7.1f MB", part_usage->faults_since(), part_usage->peak_growth_mb());
     std::printf("\n");
 }
 
@@ -185,8 +184,8 @@ int main(int argc, char** argv) {
         ready = (in >> n) && n == rows && std::filesystem::exists(s.file("plain.cdx"));
     }
     // The codes are made before any timing starts, when a part needs them.
-    if (!ready || want("append") || want("build") || want("shappend") || want("idxappend") ||
-        want("shidxappend") || want("seek") || want("shseek"))
+    if (!ready || want("append") || want("build") || want("shappend") || want("idxappend") || want("shidxappend") ||
+        want("seek") || want("shseek"))
         codes(rows);
 
     // Appends without indexes, exclusive and shared (locks taken per row).
