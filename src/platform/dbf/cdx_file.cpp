@@ -112,6 +112,7 @@ void CdxImpl::unmap() {
 }
 
 void CdxImpl::write_at(uint64_t off, const void* buf, size_t n) {
+    ahead_len = 0;
     if (map_covers(off + n)) {
         std::memcpy(map + off, buf, n);
         return;
@@ -310,7 +311,10 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t, bool stream) {
         np->encoded = true;
         np->streamed = !keep;
         np->max_rec = 0;
-        read_at(off, np->raw, kPage, &t);
+        if (keep)
+            read_at(off, np->raw, kPage, &t);
+        else
+            read_streamed(off, np->raw, t);
         ++disk_reads;
         pg = cache.put(std::move(np));
     }
@@ -334,6 +338,25 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t, bool stream) {
     return pg;
 }
 
+void CdxImpl::read_streamed(uint32_t off, uint8_t* raw, const CdxTag& t) {
+    constexpr uint64_t kAhead = 32 * kPage;
+    if (off >= ahead_off && off + kPage <= ahead_off + ahead_len) {
+        std::memcpy(raw, ahead.data() + (off - ahead_off), kPage);
+        return;
+    }
+    ahead_len = 0;
+    const uint64_t end = std::min<uint64_t>(std::min(file_end, disk_size), off + kAhead);
+    if (end < uint64_t(off) + 2 * kPage) {
+        read_at(off, raw, kPage, &t);
+        return;
+    }
+    ahead.resize(kAhead);
+    read_at(off, ahead.data(), size_t(end - off), &t);
+    ahead_off = off;
+    ahead_len = size_t(end - off);
+    std::memcpy(raw, ahead.data(), kPage);
+}
+
 void CdxImpl::let_go(CdxPage* pg) {
     if (!pg->streamed || pg->touched || pg->dirty || pg->fresh || cache.find(pg->off) != pg) return;
     cache_bytes -= std::min(cache_bytes, pg->bytes());
@@ -343,6 +366,7 @@ void CdxImpl::let_go(CdxPage* pg) {
 
 void CdxImpl::drop_cache() {
     spare.reset();
+    ahead_len = 0;
     cache.clear();
     cache_bytes = 0;
     ++epoch;

@@ -172,6 +172,14 @@ struct CdxImpl {
     // changed it since; its object serves the walk's next read.
     void let_go(CdxPage* pg);
     std::unique_ptr<CdxPage> spare;  // the page object let go of last
+    // Such a walk reads the file ahead in runs of pages (a bulk build lays
+    // the leaves out one after the other): ahead holds ahead_len bytes of
+    // the file from ahead_off on, as they were read; any write or drop of
+    // the cache empties it.
+    std::vector<uint8_t> ahead;
+    uint64_t ahead_off = 0;
+    size_t ahead_len = 0;
+    void read_streamed(uint32_t off, uint8_t* raw, const CdxTag& t);
     void drop_cache();
     void trim_cache();
     void enter_read(const CdxTag* t);
