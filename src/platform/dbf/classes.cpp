@@ -486,9 +486,16 @@ size_t DBSERVER::field_pos(const Value& field) const {
         double d = field.number_value();
         return d >= 1 && d <= static_cast<double>(a->field_count()) ? static_cast<size_t>(d) : 0;
     }
-    std::string name = name_text(field);
-    if (name.empty()) return 0;
-    rt::Symbol sym(name);
+    // A symbol is its name already interned.
+    rt::Symbol sym;
+    if (field.is_symbol()) {
+        sym = field.symbol_value();
+    } else {
+        std::string name = name_text(field);
+        if (name.empty()) return 0;
+        sym = rt::Symbol(name);
+    }
+    if (!sym) return 0;
     for (size_t i = 0; i < datafields_.size(); ++i)
         if (datafields_[i].is_object()) {
             Value n = rt::access(datafields_[i], "NAME"_sym);
