@@ -1,5 +1,6 @@
 // CDX index speed: building a tag over a million keys, random seeks, an
-// ordered walk and incremental inserts.
+// ordered walk (by a handle that walked before, and by one opened for it)
+// and incremental inserts.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -131,6 +132,24 @@ void BM_OrderedWalk(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kKeys);
 }
 BENCHMARK(BM_OrderedWalk)->Unit(benchmark::kMillisecond);
+
+// The same walk by a handle opened for it, as a report or an export that
+// opens its table and reads it once: every page comes from the file.
+void BM_OrderedWalkFreshHandle(benchmark::State& state) {
+    const std::string path = built().file->path();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = dbf::CdxFile::open(path, false);
+        state.ResumeTiming();
+        dbf::CdxCursor c(*f->tag(0));
+        uint64_t n = 0;
+        for (bool ok = c.first(); ok; ok = c.next()) ++n;
+        benchmark::DoNotOptimize(n);
+        if (n != kKeys) state.SkipWithError("the walk missed keys");
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kKeys);
+}
+BENCHMARK(BM_OrderedWalkFreshHandle)->Unit(benchmark::kMillisecond);
 
 void BM_RandomInsert(benchmark::State& state) {
     dbf::CdxTag* t = built().file->tag(0);

@@ -1,17 +1,24 @@
 // Table engine speed on one core: appends of a 100-byte record without and
 // with three tags, building three tags over a million rows, random seeks and
 // a full walk in key order. A plain program: each figure is measured once
-// and printed as rows per second (or seconds per million).
-//   dbf_bench [rows] [part ...]    (default 1000000 rows, every part)
+// and printed as rows per second, with the page faults of the part and the
+// growth of the resident memory's high-water mark over it.
+//   dbf_bench [--dir FOLDER] [rows] [part ...]
+//                                  (default 1000000 rows, every part)
 // Cases: append, shappend, build, idxappend, shidxappend, seek, keywalk,
-// shseek.
+// shseek. With --dir the tables are made in FOLDER and kept; a later run
+// over the same folder and rows takes the indexed table as it stands
+// (neither filled nor indexed again unless append or build is asked for),
+// so that a walk can be timed in a process of its own (/usr/bin/time -v).
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,16 +36,59 @@ using Clock = std::chrono::steady_clock;
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 struct Scratch {
-    Scratch() {
+    explicit Scratch(std::string keep) : dir(std::move(keep)), kept(!dir.empty()) {
+        if (kept) {
+            std::filesystem::create_directories(dir);
+            return;
+        }
         std::string tmpl = (std::filesystem::temp_directory_path() / "dbfbench-XXXXXX").string();
         dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
     }
     ~Scratch() {
+        if (kept) return;
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
     std::string file(const std::string& name) const { return dir + "/" + name; }
     std::string dir;
+    bool kept;
+};
+
+long status_kb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    const size_t n = std::strlen(key);
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, n, key) == 0) return std::atol(line.c_str() + n);
+    return 0;
+}
+
+long faults() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
+// What one part cost the process: page faults, and how far the resident
+// high-water mark rose above the resident size at its start.
+// The part under way is reported with the latest one made.
+struct Usage;
+const Usage* part_usage = nullptr;
+
+struct Usage {
+    long faulted, rss;
+    Usage() {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        rss = status_kb("VmRSS:");
+        faulted = faults();
+        part_usage = this;
+    }
+    ~Usage() {
+        if (part_usage == this) part_usage = nullptr;
+    }
+    Usage(const Usage&) = delete;
+    Usage& operator=(const Usage&) = delete;
+    long faults_since() const { return faults() - faulted; }
+    double peak_growth_mb() const { return double(status_kb("VmHWM:") - rss) / 1024.0; }
 };
 
 // 1 + 10 + 40 + 10 + 12 + 8 + 1 + 18 = 100 bytes.
@@ -96,7 +146,9 @@ void fill(dbf::WorkArea& a, uint32_t rows) {
 }
 
 void report(const char* what, uint32_t rows, double secs) {
-    std::printf("%-58s %9u rows %8.3f s %12.0f rows/s\n", what, rows, secs, rows / secs);
+    std::printf("%-58s %9u rows %8.3f s %12.0f rows/s", what, rows, secs, rows / secs);
+    if (part_usage) std::printf(" %7ld faults %7.1f MB", part_usage->faults_since(), part_usage->peak_growth_mb());
+    std::printf("\n");
 }
 
 void create_tags(dbf::WorkArea& a) {
@@ -108,29 +160,53 @@ void create_tags(dbf::WorkArea& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string keep;
+    if (argc > 2 && std::string(argv[1]) == "--dir") {
+        keep = argv[2];
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     uint32_t rows = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1000000u;
     std::vector<std::string> parts(argv + std::min(argc, 2), argv + argc);
     auto want = [&](const char* part) {
         return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
     };
     dbf::register_library();
-    codes(rows);
-    Scratch s;
+    Scratch s(keep);
     std::printf("table engine, %u rows of a 100-byte record\n", rows);
+    // A kept table of these rows with its three tags is taken as it is.
+    const std::string ready_mark = s.file("plain.ready");
+    bool ready = false;
+    if (s.kept) {
+        std::ifstream in(ready_mark);
+        uint32_t n = 0;
+        ready = (in >> n) && n == rows && std::filesystem::exists(s.file("plain.cdx"));
+    }
+    // The codes are made before any timing starts, when a part needs them.
+    if (!ready || want("append") || want("build") || want("shappend") || want("idxappend") || want("shidxappend") ||
+        want("seek") || want("shseek"))
+        codes(rows);
 
     // Appends without indexes, exclusive and shared (locks taken per row).
-    std::string plain = make_table(s, "plain.dbf");
-    {
+    std::string plain = s.file("plain.dbf");
+    if (!ready || want("append") || want("build")) {
+        std::filesystem::remove(ready_mark);
+        std::filesystem::remove(s.file("plain.cdx"));
+        make_table(s, "plain.dbf");
         auto a = open(plain, false, "PLAIN");
+        Usage u;
         auto t = Clock::now();
         fill(*a, rows);
         if (want("append")) report("append, no index, exclusive", rows, seconds_since(t));
         a->close();
+        ready = false;
     }
     if (want("shappend")) {
         std::string sh = make_table(s, "shared.dbf");
         auto a = open(sh, true, "SHARED");
         uint32_t n = rows / 5;
+        Usage u;
         auto t = Clock::now();
         fill(*a, n);
         report("append, no index, shared (append lock, commit, unlock)", n, seconds_since(t));
@@ -138,12 +214,13 @@ int main(int argc, char** argv) {
     }
 
     // Three tags built over the full table (the seeks need them too).
-    if (want("build") || want("seek") || want("keywalk") || want("shseek")) {
+    if (!ready && (want("build") || want("seek") || want("keywalk") || want("shseek"))) {
         auto a = open(plain, false, "BUILD");
         const char* keys[] = {"CODE", "DTOS(DT)+CODE", "AMT"};
         const char* names[] = {"CODE", "DTCODE", "AMT"};
         double total = 0;
         for (int i = 0; i < 3; ++i) {
+            Usage u;
             auto t = Clock::now();
             a->create_order(names[i], "", keys[i], rt::Value(), false);
             double secs = seconds_since(t);
@@ -153,6 +230,7 @@ int main(int argc, char** argv) {
         }
         if (want("build")) report("build three tags (total)", rows, total);
         a->close();
+        if (s.kept) std::ofstream(ready_mark) << rows;
     }
 
     // Appends maintaining three tags.
@@ -160,6 +238,7 @@ int main(int argc, char** argv) {
         std::string idx = make_table(s, "indexed.dbf");
         auto a = open(idx, false, "INDEXED");
         create_tags(*a);
+        Usage u;
         auto t = Clock::now();
         fill(*a, rows);
         report("append, three tags, exclusive", rows, seconds_since(t));
@@ -170,6 +249,7 @@ int main(int argc, char** argv) {
         auto a = open(idx, true, "SHINDEXED");
         create_tags(*a);
         uint32_t n = rows / 10;
+        Usage u;
         auto t = Clock::now();
         fill(*a, n);
         report("append, three tags, shared (append lock, commit, unlock)", n, seconds_since(t));
@@ -185,11 +265,13 @@ int main(int argc, char** argv) {
         probe.reserve(rows);
         for (uint32_t i = 0; i < rows; ++i) probe.push_back(codes(rows)[rng() % rows]);
         uint32_t found = 0;
+        Usage u;
         auto t = Clock::now();
         for (const rt::Value& k : probe) found += a->seek(k, false) ? 1 : 0;
         report("random seeks (CODE), exclusive", rows, seconds_since(t));
         if (found != rows) std::printf("  !! %u of %u seeks found their key\n", found, rows);
         uint32_t n = 0;
+        Usage u2;
         t = Clock::now();
         for (a->go_top(); !a->eof(); a->skip()) ++n;
         report("ordered skip over the whole table (CODE), exclusive", n, seconds_since(t));
@@ -202,6 +284,7 @@ int main(int argc, char** argv) {
         a->set_order(rt::Value("CODE"));
         uint32_t n = 0;
         size_t bytes = 0;
+        Usage u;
         auto t = Clock::now();
         for (a->go_top(); !a->eof(); a->skip()) {
             rt::Value k = a->order_key_value();
@@ -217,11 +300,13 @@ int main(int argc, char** argv) {
         a->set_order(rt::Value("CODE"));
         std::mt19937 rng(6);
         uint32_t n = rows / 5;
+        Usage u;
         auto t = Clock::now();
         const std::vector<rt::Value>& code = codes(rows);
         for (uint32_t i = 0; i < n; ++i) a->seek(code[rng() % rows], false);
         report("random seeks (CODE), shared (index read lock per seek)", n, seconds_since(t));
         uint32_t m = 0;
+        Usage u2;
         t = Clock::now();
         for (a->go_top(); !a->eof(); a->skip()) ++m;
         report("ordered skip (CODE), shared", m, seconds_since(t));

@@ -112,6 +112,7 @@ void CdxImpl::unmap() {
 }
 
 void CdxImpl::write_at(uint64_t off, const void* buf, size_t n) {
+    ahead_len = 0;
     if (map_covers(off + n)) {
         std::memcpy(map + off, buf, n);
         return;
@@ -286,11 +287,12 @@ void CdxImpl::load_all() {
 
 // ---------------------------------------------------------------- cache
 
-CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
+CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t, bool stream) {
     uint8_t pad = uint8_t(cdx_pad_byte(t.type_));
     CdxPage* pg = cache.find(off);
     size_t before = 0;
     if (pg) {
+        if (!stream) pg->streamed = false;
         if (pg->key_len == t.key_len_ && pg->pad == pad) return pg;
         if (pg->touched) corrupt(&t, "the page at " + hex(off) + " belongs to two tags");
         ready(pg);
@@ -300,9 +302,19 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
         if (off % kPage != 0) corrupt(&t, "the page offset " + hex(off) + " is not on a page boundary");
         if (off < kHeader || uint64_t(off) + kPage > file_end)
             corrupt(&t, "the page offset " + hex(off) + " lies outside the file");
-        auto np = std::make_unique<CdxPage>();
+        // A shared handle keeps what it read: it reads without the index
+        // lock only while every page it needs is cached.
+        const bool keep = !stream || share == CdxShare::Shared;
+        std::unique_ptr<CdxPage> np = !keep && spare ? std::move(spare) : std::make_unique<CdxPage>();
         np->off = off;
-        read_at(off, np->raw, kPage, &t);
+        np->touched = np->fresh = np->dirty = false;
+        np->encoded = true;
+        np->streamed = !keep;
+        np->max_rec = 0;
+        if (keep)
+            read_at(off, np->raw, kPage, &t);
+        else
+            read_streamed(off, np->raw, t);
         ++disk_reads;
         pg = cache.put(std::move(np));
     }
@@ -326,7 +338,35 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
     return pg;
 }
 
+void CdxImpl::read_streamed(uint32_t off, uint8_t* raw, const CdxTag& t) {
+    constexpr uint64_t kAhead = 32 * kPage;
+    if (off >= ahead_off && off + kPage <= ahead_off + ahead_len) {
+        std::memcpy(raw, ahead.data() + (off - ahead_off), kPage);
+        return;
+    }
+    ahead_len = 0;
+    const uint64_t end = std::min<uint64_t>(std::min(file_end, disk_size), off + kAhead);
+    if (end < uint64_t(off) + 2 * kPage) {
+        read_at(off, raw, kPage, &t);
+        return;
+    }
+    ahead.resize(kAhead);
+    read_at(off, ahead.data(), size_t(end - off), &t);
+    ahead_off = off;
+    ahead_len = size_t(end - off);
+    std::memcpy(raw, ahead.data(), kPage);
+}
+
+void CdxImpl::let_go(CdxPage* pg) {
+    if (!pg->streamed || pg->touched || pg->dirty || pg->fresh || cache.find(pg->off) != pg) return;
+    cache_bytes -= std::min(cache_bytes, pg->bytes());
+    spare = cache.take(pg->off);
+    ++epoch;  // a cursor that stood on it finds its page again
+}
+
 void CdxImpl::drop_cache() {
+    spare.reset();
+    ahead_len = 0;
     cache.clear();
     cache_bytes = 0;
     ++epoch;

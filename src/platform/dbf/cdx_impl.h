@@ -30,6 +30,7 @@ struct CdxPage {
     bool fresh = false;
     bool dirty = false;     // changed, not yet written (write-back)
     bool encoded = true;    // raw holds the entries (else they are coded before the page is written)
+    bool streamed = false;  // read by a walk from leaf to leaf, used by nothing else since
     int used = -1;          // leaf: key bytes the entries take when coded (-1: not counted yet)
     uint32_t max_rec = 0;   // leaf: highest record number (valid when used >= 0)
     uint8_t raw[cdxfmt::kPage];   // last, so the fields above share a cache line
@@ -55,6 +56,10 @@ public:
     void erase(uint32_t off) {
         size_t i = off / cdxfmt::kPage;
         if (i < slots_.size()) slots_[i].reset();
+    }
+    std::unique_ptr<CdxPage> take(uint32_t off) {
+        size_t i = off / cdxfmt::kPage;
+        return i < slots_.size() ? std::move(slots_[i]) : nullptr;
     }
     void clear() { slots_.clear(); }
 
@@ -157,7 +162,24 @@ struct CdxImpl {
     void init_dir_tag();
 
     // --- cache
-    CdxPage* page(uint32_t off, const CdxTag& t);
+    // The page at off, decoded for tag t. stream: asked for by a walk from
+    // leaf to leaf; a page the cache lacks is then read into the page
+    // object a walk let go of last, and marked to be let go of in turn
+    // (see let_go), so that a walk over the whole tag keeps no more pages
+    // than it started with. Pages found in the cache stay as they are.
+    CdxPage* page(uint32_t off, const CdxTag& t, bool stream = false);
+    // Drops a page a walk read and moved past, when nothing else used or
+    // changed it since; its object serves the walk's next read.
+    void let_go(CdxPage* pg);
+    std::unique_ptr<CdxPage> spare;  // the page object let go of last
+    // Such a walk reads the file ahead in runs of pages (a bulk build lays
+    // the leaves out one after the other): ahead holds ahead_len bytes of
+    // the file from ahead_off on, as they were read; any write or drop of
+    // the cache empties it.
+    std::vector<uint8_t> ahead;
+    uint64_t ahead_off = 0;
+    size_t ahead_len = 0;
+    void read_streamed(uint32_t off, uint8_t* raw, const CdxTag& t);
     void drop_cache();
     void trim_cache();
     void enter_read(const CdxTag* t);
@@ -185,8 +207,8 @@ struct CdxImpl {
     CdxPos lower_rec(const CdxTag& t, const uint8_t* key, uint32_t rec, std::vector<CdxStep>* path);
     CdxPos next(const CdxTag& t, CdxPos p);
     CdxPos prev(const CdxTag& t, CdxPos p);
-    CdxPage* right_leaf(const CdxTag& t, CdxPage* pg);
-    CdxPage* left_leaf(const CdxTag& t, CdxPage* pg);
+    CdxPage* right_leaf(const CdxTag& t, CdxPage* pg, bool stream = false);
+    CdxPage* left_leaf(const CdxTag& t, CdxPage* pg, bool stream = false);
     // The page entry i of parent points to, taken onto the trail.
     CdxPage* child(const CdxTag& t, CdxPage* parent, int i, CdxTrail& trail);
     // A leaf met after another on the way right (after: its left

@@ -108,11 +108,18 @@ const char* decode_leaf(const uint8_t* page, uint16_t key_len, uint8_t pad, std:
     recs.resize(size_t(n));
     int pos = kPage;
     const int entries_end = kLeafData + n * bytes;
+    const uint64_t bytes_mask = bytes == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * bytes)) - 1;
     uint8_t* prev = nullptr;
     for (int i = 0; i < n; ++i) {
-        const uint8_t* e = page + kLeafData + i * bytes;
+        const int at = kLeafData + i * bytes;
+        const uint8_t* e = page + at;
         uint64_t v = 0;
-        for (int b = 0; b < bytes; ++b) v |= uint64_t(e[b]) << (8 * b);
+        if (at + 8 <= int(kPage)) {
+            std::memcpy(&v, e, 8);  // little-endian, as the entries are
+            v &= bytes_mask;
+        } else {
+            for (int b = 0; b < bytes; ++b) v |= uint64_t(e[b]) << (8 * b);
+        }
         uint32_t rec = uint32_t(v & rec_mask);
         int dup = int((v >> rec_bits) & dup_mask);
         int trail = int((v >> (rec_bits + dup_bits)) & trail_mask);
@@ -122,12 +129,21 @@ const char* decode_leaf(const uint8_t* page, uint16_t key_len, uint8_t pad, std:
         pos -= stored;
         if (pos < entries_end) return "the keys of a leaf page overlap its entries";
         uint8_t* key = keys.data() + size_t(i) * key_len;
-        if (dup) std::memcpy(key, prev, size_t(dup));
-        std::memcpy(key + dup, page + pos, size_t(stored));
-        std::memset(key + dup + stored, pad, size_t(trail));
+        if (prev) {
+            // The key takes the previous one's first dup bytes: it rises
+            // when its first byte of its own is higher (all bytes after
+            // the previous key's end are pad bytes, and equal keys are
+            // ordered by record number).
+            std::memcpy(key, prev, key_len);
+            std::memcpy(key + dup, page + pos, size_t(stored));
+            std::memset(key + dup + stored, pad, size_t(trail));
+            int c = compare_keys(prev + dup, key + dup, size_t(key_len - dup));
+            if (c > 0 || (c == 0 && recs[size_t(i) - 1] >= rec)) return "the keys of a leaf page are out of order";
+        } else {
+            std::memcpy(key, page + pos, size_t(stored));
+            std::memset(key + stored, pad, size_t(trail));
+        }
         recs[size_t(i)] = rec;
-        if (prev && compare_entry(prev, recs[size_t(i) - 1], key, rec, key_len) >= 0)
-            return "the keys of a leaf page are out of order";
         prev = key;
     }
     return nullptr;

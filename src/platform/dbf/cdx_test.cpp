@@ -529,6 +529,96 @@ TEST(CdxCursor, KeepsItsPlaceWhenTheTagChanges) {
     }
 }
 
+// A walk from leaf to leaf keeps none of the leaves it read itself: a
+// second walk reads them again, while pages that seeks brought in, changes
+// held back and the cache of a shared handle (its reads without the lock)
+// stay. Cursors whose leaf was let go of by another walk go on from their
+// entry.
+TEST(CdxCursor, WalksLetGoOfTheLeavesTheyRead) {
+    TempDir dir;
+    const std::string path = dir.file("w.cdx");
+    CdxTagSpec s = spec("K", 10);
+    Model model;
+    {
+        auto f = CdxFile::create(path);
+        CdxKeys keys(s);
+        for (uint32_t r = 1; r <= 20000; ++r) {
+            std::string k = cdx_char_key("C" + std::to_string(r * 7919 % 20000), 10);
+            keys.add(k, r);
+            model.insert({k, r});
+        }
+        f->add_tag(s, keys);
+    }
+    auto f = CdxFile::open(path, true, CdxShare::Exclusive);
+    CdxTag& t = *f->tag(0);
+    CdxCursor hot(t);
+    ASSERT_TRUE(hot.seek("C12345"));
+    const uint32_t hot_rec = hot.recno();
+
+    // Two walks at once, one each way, with a change of the tag half way.
+    CdxCursor a(t), b(t);
+    std::vector<std::pair<std::string, uint32_t>> fwd, back;
+    bool ok_a = a.first(), ok_b = b.last();
+    // A key between the two cursors when it is added: both meet it.
+    std::string mid = std::next(model.begin(), 10000)->first;
+    const std::string added = cdx_char_key(mid.substr(0, mid.find(' ')) + "X", 10);
+    for (size_t step = 0; ok_a || ok_b; ++step) {
+        if (ok_a) {
+            fwd.emplace_back(std::string(a.key()), a.recno());
+            ok_a = a.next();
+        }
+        if (ok_b) {
+            back.emplace_back(std::string(b.key()), b.recno());
+            ok_b = b.prev();
+        }
+        if (step == 5000) {
+            ASSERT_TRUE(t.insert(added, 30000));
+            model.insert({added, 30000});
+        }
+    }
+    std::vector<std::pair<std::string, uint32_t>> want(model.begin(), model.end());
+    EXPECT_TRUE(fwd == want);
+    std::reverse(back.begin(), back.end());
+    EXPECT_TRUE(back == want);
+
+    // Nothing of the walks stayed; the seek's leaf did.
+    uint64_t before = f->pages_read();
+    EXPECT_EQ(walk(t, true).size(), model.size());
+    const uint64_t leaves = f->pages_read() - before;
+    EXPECT_GT(leaves, 50u);
+    before = f->pages_read();
+    ASSERT_TRUE(hot.seek("C12345"));
+    EXPECT_EQ(hot.recno(), hot_rec);
+    EXPECT_EQ(f->pages_read(), before);
+
+    // Changes held back are walked over and still written at the flush.
+    f->hold_writes(true);
+    for (uint32_t r = 1; r <= 20000; r += 97) {
+        std::string k = cdx_char_key("C" + std::to_string(r * 7919 % 20000) + "Z", 10);
+        ASSERT_TRUE(t.insert(k, 40000 + r));
+        model.insert({k, 40000 + r});
+    }
+    EXPECT_EQ(walk(t, true).size(), model.size());
+    EXPECT_EQ(walk(t, false).size(), model.size());
+    f->hold_writes(false);
+    f.reset();
+    auto g = CdxFile::open(path, true, CdxShare::Exclusive);
+    expect_tag_holds(*g, *g->tag(0), model);
+    g.reset();
+
+    // A shared handle keeps what it walked: it then reads from its cache
+    // alone.
+    auto sh = CdxFile::open(path, false, CdxShare::Shared);
+    sh->lock_index(false);
+    sh->refresh();
+    EXPECT_EQ(walk(*sh->tag(0), true).size(), model.size());
+    sh->unlock_index();
+    ASSERT_TRUE(sh->unchanged());
+    sh->set_cache_only(true);
+    EXPECT_NO_THROW(EXPECT_EQ(walk(*sh->tag(0), true).size(), model.size()));
+    sh->set_cache_only(false);
+}
+
 TEST(CdxFile, OtherHandlesSeeChangesAfterRefresh) {
     TempDir dir;
     auto a = CdxFile::create(dir.file("t.cdx"));

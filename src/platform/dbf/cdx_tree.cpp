@@ -112,16 +112,16 @@ void CdxImpl::check_rising(const CdxTag& t, const CdxPage* after, const CdxPage*
         corrupt(&t, "the keys of neighbouring leaf pages are out of order");
 }
 
-CdxPage* CdxImpl::right_leaf(const CdxTag& t, CdxPage* pg) {
+CdxPage* CdxImpl::right_leaf(const CdxTag& t, CdxPage* pg, bool stream) {
     if (pg->right == kNone) return nullptr;
-    CdxPage* r = page(pg->right, t);
+    CdxPage* r = page(pg->right, t, stream);
     if (!r->leaf || r->left != pg->off || r == pg) corrupt(&t, "the sibling links of the leaf pages disagree");
     return r;
 }
 
-CdxPage* CdxImpl::left_leaf(const CdxTag& t, CdxPage* pg) {
+CdxPage* CdxImpl::left_leaf(const CdxTag& t, CdxPage* pg, bool stream) {
     if (pg->left == kNone) return nullptr;
-    CdxPage* l = page(pg->left, t);
+    CdxPage* l = page(pg->left, t, stream);
     if (!l->leaf || l->right != pg->off || l == pg) corrupt(&t, "the sibling links of the leaf pages disagree");
     return l;
 }
@@ -133,7 +133,11 @@ CdxPos CdxImpl::next(const CdxTag& t, CdxPos p) {
     std::string saved(reinterpret_cast<const char*>(last), t.key_len_);
     uint64_t hops = 0, limit = file_end / kPage;
     CdxPage* cur = p.pg;
-    while ((cur = right_leaf(t, cur)) != nullptr) {
+    for (CdxPage* r; (r = right_leaf(t, cur, true)) != nullptr;) {
+        // The page walked past is let go of once its neighbour was checked
+        // against it.
+        let_go(cur);
+        cur = r;
         if (++hops > limit) corrupt(&t, "the leaf pages are linked in a loop");
         if (cur->n == 0) continue;
         if (compare_entry(reinterpret_cast<const uint8_t*>(saved.data()), last_rec, cur->key(0), cur->recs[0],
@@ -150,7 +154,9 @@ CdxPos CdxImpl::prev(const CdxTag& t, CdxPos p) {
     uint32_t first_rec = p.pg->recs[size_t(p.idx)];
     uint64_t hops = 0, limit = file_end / kPage;
     CdxPage* cur = p.pg;
-    while ((cur = left_leaf(t, cur)) != nullptr) {
+    for (CdxPage* l; (l = left_leaf(t, cur, true)) != nullptr;) {
+        let_go(cur);
+        cur = l;
         if (++hops > limit) corrupt(&t, "the leaf pages are linked in a loop");
         if (cur->n == 0) continue;
         int i = cur->n - 1;

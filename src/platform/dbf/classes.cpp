@@ -479,6 +479,29 @@ void DBSERVER::close_area() {
     notify(kNotifyClose);
 }
 
+namespace {
+
+// Whether a data field carries the name: read from the field and its label
+// directly when both are of the classes defined here (a row read field by
+// field asks this of every data field for every field it reads), else
+// through their NAME as any class of compiled text may answer it.
+bool data_field_named(const Value& field, rt::Symbol name) {
+    const rt::Object* f = field.object_value();
+    if (&f->rt_class() == &DATAFIELD::static_class()) {
+        const Value& label = static_cast<const DATAFIELD*>(f)->HYPERLABEL_;
+        if (!label.is_object()) return false;
+        const rt::Object* l = label.object_value();
+        if (&l->rt_class() == &HYPERLABEL::static_class()) {
+            const Value& n = static_cast<const HYPERLABEL*>(l)->NAME;
+            return n.is_symbol() && n.symbol_value() == name;
+        }
+    }
+    Value n = rt::access(field, "NAME"_sym);
+    return n.is_symbol() && n.symbol_value() == name;
+}
+
+}  // namespace
+
 size_t DBSERVER::field_pos(const Value& field) const {
     dbf::WorkArea* a = area();
     if (!a) return 0;
@@ -486,14 +509,18 @@ size_t DBSERVER::field_pos(const Value& field) const {
         double d = field.number_value();
         return d >= 1 && d <= static_cast<double>(a->field_count()) ? static_cast<size_t>(d) : 0;
     }
-    std::string name = name_text(field);
-    if (name.empty()) return 0;
-    rt::Symbol sym(name);
+    // A symbol is its name already interned.
+    rt::Symbol sym;
+    if (field.is_symbol()) {
+        sym = field.symbol_value();
+    } else {
+        std::string name = name_text(field);
+        if (name.empty()) return 0;
+        sym = rt::Symbol(name);
+    }
+    if (!sym) return 0;
     for (size_t i = 0; i < datafields_.size(); ++i)
-        if (datafields_[i].is_object()) {
-            Value n = rt::access(datafields_[i], "NAME"_sym);
-            if (n.is_symbol() && n.symbol_value() == sym) return i + 1;
-        }
+        if (datafields_[i].is_object() && data_field_named(datafields_[i], sym)) return i + 1;
     return a->field_pos_sym(sym);
 }
 

@@ -188,6 +188,11 @@ TEST_F(Classes, DataFieldsGiveColumnsSecondNames) {
     msg(gl, "SELECT");
     EXPECT_EQ(eval(Value(compile("AMOUNT * 2"))).number_value(), 201);
     EXPECT_THROW(get(gl, "NOSUCHFIELD"), Error);
+    // Its label renamed, the data field answers to the new name at once.
+    assign(get(df, "HYPERLABEL"), "NAME"_sym, sym("TOTAL"));
+    EXPECT_EQ(msg(gl, "FIELDGET", {sym("TOTAL")}).number_value(), 100.5);
+    EXPECT_EQ(msg(gl, "FIELDGET", {Value("total ")}).number_value(), 100.5);
+    EXPECT_EQ(msg(gl, "FIELDGET", {sym("GLAMOUNT")}).number_value(), 100.5);
 }
 
 TEST_F(Classes, FailedOpenLeavesTheServerUnused) {

@@ -605,11 +605,16 @@ bool Table::deleted(uint32_t recno) const {
     // each asked again as the list settles), and each of them alone is
     // cheaper than its block. The one flag read is kept (and follows this
     // handle's writes) until then.
-    if (!shared_ && recno <= count_ && (block >= del_read_.size() || !del_read_[block])) {
+    constexpr uint32_t kWalkReads = 256;        // lone reads that show a walk rather than a list
+    constexpr uint32_t kRunBlocks = 8;          // blocks read at once in a walk,
+    constexpr uint32_t kRunBytes = 256u << 10;  // as far as they take no more than this
+    const bool walking = lone_reads_ >= kWalkReads;
+    if (!shared_ && recno <= count_ && !walking && (block >= del_read_.size() || !del_read_[block])) {
         if (block >= del_seen_.size()) del_seen_.resize(size_t(block) + 1, 0);
         uint64_t& seen = del_seen_[block];
         if (seen >> 1 == recno) return (seen & 1) != 0;
         if (seen == 0) {
+            ++lone_reads_;
             // The whole record for the cost of its flag: its fields are
             // usually asked for next.
             lone_.resize(reclen_);
@@ -636,22 +641,32 @@ bool Table::deleted(uint32_t recno) const {
     if (!del_read_[block]) {
         // The block's records in one read: from the operating system's cache
         // this costs less than touching them one by one through the mapping.
+        // In a walk the blocks after it not yet read come with it.
+        uint32_t blocks = 1;
+        if (walking) {
+            const uint32_t last_block = (count_ - 1) / per;
+            const uint32_t most = std::clamp<uint32_t>(kRunBytes / (per * reclen_), 1, kRunBlocks);
+            while (blocks < most && block + blocks <= last_block &&
+                   (block + blocks >= del_read_.size() || !del_read_[block + blocks]))
+                ++blocks;
+            if (block + blocks > del_read_.size()) del_read_.resize(size_t(block) + blocks, false);
+        }
         const uint32_t first = block * per + 1;
-        const uint32_t n = std::min<uint32_t>(per, count_ - first + 1);
-        std::vector<char> buf(size_t(n) * reclen_);
-        size_t got = file_.read_at(record_offset(first), buf.data(), buf.size()) / reclen_;
+        const uint32_t n = std::min<uint32_t>(per * blocks, count_ - first + 1);
+        flag_buf_.resize(size_t(n) * reclen_);
+        size_t got = file_.read_at(record_offset(first), flag_buf_.data(), flag_buf_.size()) / reclen_;
         if (got < n)
             throw table_error(rt::EG_READ, path(),
                               "Record " + std::to_string(first + got) + " lies past the end of the file");
-        for (uint32_t k = 0; k < n; ++k) {
-            uint64_t bit = uint64_t(1) << ((first - 1 + k) % 64);
-            uint64_t& w = del_bits_[(first - 1 + k) / 64];
-            if (buf[size_t(k) * reclen_] == kDeleted)
-                w |= bit;
-            else
-                w &= ~bit;
+        // per is a multiple of 64: the run fills whole words of flags.
+        const char* rec = flag_buf_.data();
+        for (uint32_t k = 0; k < n; k += 64) {
+            uint64_t w = 0;
+            const uint32_t m = std::min<uint32_t>(64, n - k);
+            for (uint32_t j = 0; j < m; ++j, rec += reclen_) w |= uint64_t(*rec == kDeleted) << j;
+            del_bits_[(first - 1 + k) / 64] = w;
         }
-        del_read_[block] = true;
+        for (uint32_t b = 0; b < blocks; ++b) del_read_[block + b] = true;
     }
     return (del_bits_[(recno - 1) / 64] >> ((recno - 1) % 64)) & 1;
 }
@@ -672,6 +687,7 @@ void Table::note_flag(uint32_t recno, char flag) noexcept {
 
 void Table::forget_flags() noexcept {
     lone_recno_ = 0;
+    lone_reads_ = 0;
     del_bits_.clear();
     del_read_.clear();
     del_seen_.clear();

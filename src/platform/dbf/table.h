@@ -248,6 +248,10 @@ private:
     // for the read of its fields that usually follows.
     mutable std::vector<char> lone_;
     mutable uint32_t lone_recno_ = 0;
+    // Records read for their flag alone; past a few hundred a walk is
+    // under way, and the flags are read by runs of blocks into flag_buf_.
+    mutable uint32_t lone_reads_ = 0;
+    mutable std::vector<char> flag_buf_;
 };
 
 // The structure of a field list as a runtime array of {name, type, len, dec}.

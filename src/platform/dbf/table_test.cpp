@@ -535,6 +535,55 @@ TEST(Table, ScatteredExclusiveReadsAgreeWithTheWritesOnALargeTable) {
     }
 }
 
+// A walk in key order over a table of many blocks asks a flag of each
+// block first, then reads the flags by runs of blocks: flags written before
+// and during the walk, records appended into the last block read and the
+// records of the last, partial block all answer as last written.
+TEST(Table, DeletionFlagsOfAWalkOverManyBlocksFollowTheWrites) {
+    TempDir dir;
+    std::string p = dir.file("walk.dbf");
+    Table::create(p, {{"A", 'C', 127, 0}});
+    const uint32_t n = 40000 + 37;  // 64 records a block: 626 blocks, the last one partial
+    std::vector<char> deleted(n + 1 + 100, 0);
+    {
+        auto t = Table::open(p, false, false);
+        std::string rec(t->record_length(), ' ');
+        for (uint32_t r = 1; r <= n; ++r) {
+            deleted[r] = r % 89 == 0;
+            rec[0] = deleted[r] ? '*' : ' ';
+            t->append_record(rec.data());
+        }
+        t->commit();
+    }
+    auto t = Table::open(p, false, false);
+    std::string live(t->record_length(), ' '), gone(t->record_length(), ' ');
+    gone[0] = '*';
+    auto flip = [&](uint32_t r) {
+        deleted[r] = !deleted[r];
+        t->write_record(r, deleted[r] ? gone.data() : live.data());
+    };
+    uint32_t count = n;
+    // The records in a scattered order that visits every one once.
+    for (uint32_t i = 0; i < n; ++i) {
+        uint32_t r = uint32_t((uint64_t(i) * 7919 + 13) % n) + 1;
+        ASSERT_EQ(t->deleted(r), deleted[r] != 0) << "record " << r << " at step " << i;
+        if (i % 101 == 0) flip(uint32_t((uint64_t(i) * 104729 + 7) % n) + 1);
+        if (i % 997 == 0) flip(r);
+        if (i == 30000) {
+            for (int k = 0; k < 60; ++k) {  // appended while the walk goes on
+                ++count;
+                deleted[count] = k % 3 == 0;
+                t->append_record(deleted[count] ? gone.data() : live.data());
+            }
+        }
+    }
+    for (uint32_t r = 1; r <= count; ++r) ASSERT_EQ(t->deleted(r), deleted[r] != 0) << "record " << r;
+    t->commit();
+    t.reset();
+    auto check = Table::open(p, true, true);
+    for (uint32_t r = 1; r <= count; ++r) ASSERT_EQ(check->deleted(r), deleted[r] != 0) << "record " << r;
+}
+
 TEST(Table, ExclusiveDeletionFlagsFollowTheHandlesWrites) {
     TempDir dir;
     std::string p = dir.file("flags.dbf");

@@ -132,6 +132,7 @@ void WorkArea::close() {
         if (!failure) failure = std::current_exception();
     }
     table_.reset();
+    named_count_ = 0;
     if (auto owner = owner_.lock()) owner->remove(this);
     if (failure) std::rethrow_exception(failure);
 }
@@ -364,10 +365,17 @@ size_t WorkArea::field_pos(std::string_view name) const noexcept {
 
 size_t WorkArea::field_pos_sym(rt::Symbol name) const noexcept {
     if (!table_ || !name) return 0;
-    if (size_t p = table_->field_pos(name.view())) return p;
-    for (const auto& [sym, pos] : field_aliases_)
-        if (sym == name) return pos;
-    return 0;
+    for (uint8_t i = 0; i < named_count_; ++i)
+        if (named_[i].sym == name.rep()) return named_[i].pos;
+    size_t p = table_->field_pos(name.view());
+    if (!p)
+        for (const auto& [sym, pos] : field_aliases_)
+            if (sym == name) {
+                p = pos;
+                break;
+            }
+    if (p && named_count_ < std::size(named_)) named_[named_count_++] = {name.rep(), static_cast<uint32_t>(p)};
+    return p;
 }
 
 std::string WorkArea::field_name(size_t pos) const {
@@ -377,6 +385,7 @@ std::string WorkArea::field_name(size_t pos) const {
 
 void WorkArea::set_field_alias(size_t pos, rt::Symbol alias) {
     if (!table_ || pos < 1 || pos > table_->field_count() || !alias) return;
+    named_count_ = 0;
     for (auto& [sym, p] : field_aliases_)
         if (p == pos) {
             sym = alias;

@@ -257,6 +257,14 @@ private:
     bool pending_append_ = false;  // exclusive append not yet written
     bool keys_in_index_ = true;    // the record's keys are in the indexes
     std::vector<std::pair<rt::Symbol, size_t>> field_aliases_;
+    // Fields found by name lately (a row read field by field asks the same
+    // names over and over): the name's symbol and its position.
+    struct NamedField {
+        const void* sym;
+        uint32_t pos;
+    };
+    mutable NamedField named_[32] = {};
+    mutable uint8_t named_count_ = 0;
 
     rt::Value filter_;
     std::string filter_text_;

@@ -128,6 +128,35 @@ TEST_F(WorkAreas, EmptyTableStandsAtEndOfFile) {
     EXPECT_EQ(a->lastrec(), 0u);
 }
 
+// Fields found by name are remembered per area: names asked again, names
+// of other tables' areas and aliases given (or moved) after a name was
+// asked all answer as the table and the aliases stand.
+TEST_F(WorkAreas, FieldsByNameFollowTheAliasesGiven) {
+    TempDir dir;
+    auto a = use(make_table(dir, "names.dbf", 2));
+    Table::create(dir.file("other.dbf"), {{"QTY", 'N', 5, 0}, {"CODE", 'C', 4, 0}});
+    auto b = use(dir.file("other.dbf"));
+    const rt::Symbol code("CODE"), qty("QTY"), dt("DT"), x("XNAME");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a->field_pos_sym(code), 1u);
+        EXPECT_EQ(a->field_pos_sym(qty), 2u);
+        EXPECT_EQ(a->field_pos_sym(dt), 3u);
+        EXPECT_EQ(b->field_pos_sym(code), 2u);
+        EXPECT_EQ(b->field_pos_sym(qty), 1u);
+        EXPECT_EQ(b->field_pos_sym(dt), 0u);
+        EXPECT_EQ(a->field_pos("qty "), 2u);
+    }
+    EXPECT_EQ(a->field_pos_sym(x), 0u);
+    a->set_field_alias(3, x);
+    EXPECT_EQ(a->field_pos_sym(x), 3u);
+    EXPECT_EQ(a->field_pos_sym(dt), 3u);
+    a->set_field_alias(3, rt::Symbol("YNAME"));
+    a->set_field_alias(1, x);
+    EXPECT_EQ(a->field_pos_sym(x), 1u);
+    EXPECT_EQ(a->field_pos_sym(code), 1u);
+    EXPECT_EQ(a->get(a->field_pos_sym(qty)).number_value(), 10.0);
+}
+
 TEST_F(WorkAreas, FunctionsByNameWorkOnTheSelectedArea) {
     TempDir dir;
     std::string p = make_table(dir, "stock.dbf", 3);
