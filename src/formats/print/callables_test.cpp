@@ -131,6 +131,10 @@ TEST_F(Callables, EveryFormatFunctionIsFoundByNameWithItsDeclaredParameters) {
     EXPECT_EQ(wrong(std::begin(kFormatFunctions), std::end(kFormatFunctions), true), std::vector<std::string>{});
 }
 
+// The series-letter choice serves the program's own code only; stored text
+// cannot reach it.
+TEST_F(Callables, TheSeriesLetterChoiceIsNotCallableByName) { EXPECT_FALSE(rt::is_function("SERIESCHOICE"_sym)); }
+
 TEST_F(Callables, TheLibraryFunctionsThatFormatsCallAreThere) {
     EXPECT_EQ(wrong(std::begin(kLibraryFunctions), std::end(kLibraryFunctions), false), std::vector<std::string>{});
 }
