@@ -100,7 +100,7 @@ const Entry kFormatFunctions[] = {
 const Entry kLibraryFunctions[] = {
     {"ARRAYADD", 18}, {"GETMGLIST", 12}, {"NMOD", 2},        {"DBFINFO", 4},   {"NPROPER", 1},
     {"GETRATES", 31}, {"GETCDPRICE", 7}, {"GETDISCTYPE", 1}, {"PCALCAMT", 34}, {"DECCDQTY", 2},
-    {"SIACPOST", 21}, {"PIACPOST", 22},  {"DIRCHANGE", 0},
+    {"SIACPOST", 21}, {"PIACPOST", 22},  {"DIRCHANGE", 1},
 };
 
 class Callables : public ::testing::Test {
@@ -135,8 +135,8 @@ TEST_F(Callables, EveryFormatFunctionIsFoundByNameWithItsDeclaredParameters) {
 // cannot reach it.
 TEST_F(Callables, TheSeriesLetterChoiceIsNotCallableByName) { EXPECT_FALSE(rt::is_function("SERIESCHOICE"_sym)); }
 
-TEST_F(Callables, TheLibraryFunctionsThatFormatsCallAreThere) {
-    EXPECT_EQ(wrong(std::begin(kLibraryFunctions), std::end(kLibraryFunctions), false), std::vector<std::string>{});
+TEST_F(Callables, TheLibraryFunctionsThatFormatsCallAreThereWithTheirDeclaredParameters) {
+    EXPECT_EQ(wrong(std::begin(kLibraryFunctions), std::end(kLibraryFunctions), true), std::vector<std::string>{});
 }
 
 }  // namespace callables_test
