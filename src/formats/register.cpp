@@ -35,6 +35,14 @@ rt::Value FWRITEFMTARR(rt::Args a) {
 
 const Callable kWriterFunctions[] = {{"FWRITEFMTARR", &FWRITEFMTARR, 2}};
 
+// Functions of the general utilities, the master tables, the trade
+// calculations and the postings that format text calls, with the
+// parameters it declares for them.
+const Declared kLibraryParameters[] = {
+    {"ARRAYADD", 18},   {"NMOD", 2},      {"DBFINFO", 4},  {"NPROPER", 1},   {"GETRATES", 31}, {"GETCDPRICE", 7},
+    {"GETDISCTYPE", 1}, {"PCALCAMT", 34}, {"DECCDQTY", 2}, {"SIACPOST", 21}, {"PIACPOST", 22},
+};
+
 }  // namespace
 
 void register_classes() {
@@ -61,6 +69,7 @@ void register_classes() {
         register_report_functions();
         register_bill_functions();
         register_line_functions();
+        declare_parameters(kLibraryParameters);
     });
 }
 

@@ -1,13 +1,17 @@
 #include "formats/functions/valuefunctions.h"
 
 #include "formats/print/callables.h"
+#include "util/words.h"
 
 namespace valuefunctions_cpp {
 
 using namespace formats;
 
-// Names and declared parameters as stored text calls them. CACTTRAN, which
-// formats call beside these, is entered by the general utilities.
+// The general utilities' amount with its "Dr" or "Cr", entered again here
+// with the two parameters format text gives it (amount, picture).
+rt::Value CACTTRAN(rt::Args a) { return rt::Value(::CACTTRAN(a[0], a[1])); }
+
+// Names and declared parameters as stored text calls them.
 const Callable kValueFunctions[] = {
     {"SI_ADSCAMT", &SI_ADSCAMT, 1},
     {"SI_CRNOTEAMT", &SI_CRNOTEAMT, 1},
@@ -30,6 +34,7 @@ const Callable kValueFunctions[] = {
     {"ADVINT", &ADVINT, 1},
     {"ZEROVAL", &ZEROVAL, 1},
     {"EPADL", &EPADL, 3},
+    {"CACTTRAN", &CACTTRAN, 2},
     {"EXPIRYPRINT", &EXPIRYPRINT, 2},
 };
 

@@ -32,4 +32,15 @@ struct Callable {
 // same name replaces an earlier one).
 void add_callables(std::span<const Callable> rows);
 
+// The parameters format text declares for a function that a library below
+// enters under its own name (as taking any number of arguments).
+struct Declared {
+    const char* name;
+    int declared;
+};
+
+// Enters each such function again with its declared parameters; a name no
+// library has entered is left out.
+void declare_parameters(std::span<const Declared> rows);
+
 }  // namespace formats
