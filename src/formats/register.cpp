@@ -39,8 +39,24 @@ const Callable kWriterFunctions[] = {{"FWRITEFMTARR", &FWRITEFMTARR, 2}};
 // calculations and the postings that format text calls, with the
 // parameters it declares for them.
 const Declared kLibraryParameters[] = {
-    {"ARRAYADD", 18},   {"NMOD", 2},      {"DBFINFO", 4},  {"NPROPER", 1},   {"GETRATES", 31}, {"GETCDPRICE", 7},
-    {"GETDISCTYPE", 1}, {"PCALCAMT", 34}, {"DECCDQTY", 2}, {"SIACPOST", 21}, {"PIACPOST", 22},
+    {"ARRAYADD", 18},
+    {"NMOD", 2},
+    {"DBFINFO", 4},
+    {"NPROPER", 1},
+    {"GETRATES", 31},
+    {"GETCDPRICE", 7},
+    {"GETDISCTYPE", 1},
+    {"PCALCAMT", 34},
+    {"DECCDQTY", 2},
+    {"SIACPOST", 21},
+    {"PIACPOST", 22},
+    // Box and loose quantities and the kinds of transaction lines.
+    {"GETBOXLOOSEQTY", 4},
+    {"GETSR", 3},
+    {"GETPRNQTYREP", 7},
+    {"GETLOOSEQTY", 3},
+    {"GETBOXLOOSEFLAG", 2},
+    {"GETBOXQTY", 3},
 };
 
 }  // namespace

@@ -98,9 +98,11 @@ const Entry kFormatFunctions[] = {
 
 // Functions of the libraries below that format text calls as well.
 const Entry kLibraryFunctions[] = {
-    {"ARRAYADD", 18}, {"GETMGLIST", 12}, {"NMOD", 2},        {"DBFINFO", 4},   {"NPROPER", 1},
-    {"GETRATES", 31}, {"GETCDPRICE", 7}, {"GETDISCTYPE", 1}, {"PCALCAMT", 34}, {"DECCDQTY", 2},
-    {"SIACPOST", 21}, {"PIACPOST", 22},  {"DIRCHANGE", 1},
+    {"ARRAYADD", 18},   {"GETMGLIST", 12},      {"NMOD", 2},       {"DBFINFO", 4},
+    {"NPROPER", 1},     {"GETRATES", 31},       {"GETCDPRICE", 7}, {"GETDISCTYPE", 1},
+    {"PCALCAMT", 34},   {"DECCDQTY", 2},        {"SIACPOST", 21},  {"PIACPOST", 22},
+    {"DIRCHANGE", 1},   {"GETBOXLOOSEQTY", 4},  {"GETSR", 3},      {"GETPRNQTYREP", 7},
+    {"GETLOOSEQTY", 3}, {"GETBOXLOOSEFLAG", 2}, {"GETBOXQTY", 3},
 };
 
 class Callables : public ::testing::Test {
