@@ -147,9 +147,9 @@ TEST_F(QtTradeDocsPrint, ASalesReturnOverTwoPagesHoldsTheRowsOfTheDosPages) {
     const Pages pdf = print_doc_pdf(id, "SR", sales_return(64), 96, 72);
     ASSERT_TRUE(file_exists(dir.file("DOC.PDF")));
     EXPECT_EQ(read_file(dir.file("DOC.PDF")).substr(0, 5), "%PDF-");
-    // The Windows page, measured by its height, holds fewer rows than the
-    // DOS page of 72 lines; it breaks where its own page-end test says, so
-    // that every row of the return is on the PDF once, in order.
+    // The Windows page is measured by its height, not by the DOS page's 72
+    // lines: it breaks where its own page-end test says, so that every row
+    // of the return is on the PDF once, in order.
     ASSERT_EQ(pdf.size(), 2u);
     const std::vector<std::string> items = item_rows(pdf, false);
     EXPECT_EQ(items, item_rows(dos, true));
