@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/defaults/rowpieces.h"
+#include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
 #include "settings/format.h"
@@ -15,8 +15,8 @@ namespace formats {
 
 namespace challans_cpp {
 
-using pieces::entry;
-using pieces::line;
+using rowparts::entry;
+using rowparts::line;
 using rt::Value;
 
 // ---- the packing slip
@@ -165,7 +165,7 @@ void packing_slip_rest(bool plain) {
     // remarks over the product columns.
     const char* r = "PKRtnDetail";
     const std::string money = R"~(FV(CDTBL,"CDTYPE")$"CD")~";
-    auto goods = [&](const char* call) { return "\t " + pieces::when(money, "NIL", call); };
+    auto goods = [&](const char* call) { return "\t " + rowparts::when(money, "NIL", call); };
     entry(
         r,
         {R"~({|| iif(FV(CDTBL,"CDTYPE")$"CD",ROut(PadR(FV(CDTBL,"CDTYPE")+":"+AllTrim(AccountName(FV(CDTBL,"cdpostac")))+":"+FV(CDTBL,"cdremarks"),74),74,_LEFT,_ELITE),ROut(FV(PRODTBL,"pdname"),25,_LEFT,_ELITE)))~",
@@ -179,7 +179,7 @@ void packing_slip_rest(bool plain) {
 }
 
 Value CREATEPKFMT(FORMAT& table, rt::Args) {
-    const bool plain = pieces::stationery(table) == 0;
+    const bool plain = rowparts::stationery(table) == 0;
     line("FirstLine", "*  Header Part , Define PrintDuplicate=.t. to print duplictae massage");
     line(
         "FirstLine",
@@ -199,8 +199,8 @@ const DefaultWriter kWriters[] = {{"CREATEPKFMT", &CREATEPKFMT}, {"CCREATEPKFMT"
 
 }  // namespace challans_cpp
 
-using pieces::entry;
-using pieces::line;
+using rowparts::entry;
+using rowparts::line;
 
 void write_firm_box(std::string_view b) {
     entry(b, {R"~(ROut(""))~", "BarOut(_TLCBAR,1)", "BarOut(_HZBAR,PageWidth()-2)", "BarOut(_TRCBAR,1)"});
@@ -259,7 +259,7 @@ void write_boxed_challan(std::string_view title) {
     // the other pages.
     const char* f = "FootLines";
     const char* box = "Finished .and. !Empty(tAmt)";
-    using pieces::when;
+    using rowparts::when;
     line(f, "** Footer Line");
     entry(f, {when(box, R"~(ROut(""))~"), when(box, "BarOut(_TLCBAR,1)"), when(box, "BarOut(_HZBAR,PageWidth()-2)"),
               when(box, "BarOut(_TRCBAR,1)"), when("!Finished      ", "ROutUnderLine()")});

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/defaults/rowpieces.h"
+#include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
 #include "platform/runtime/convert.h"
@@ -17,8 +17,8 @@ namespace formats {
 
 namespace purchasedocs_cpp {
 
-using pieces::entry;
-using pieces::line;
+using rowparts::entry;
+using rowparts::line;
 using rt::Value;
 
 std::string letter(rt::Args a) { return rt::alltrim(rt::string_or_empty(a[0])); }
@@ -344,7 +344,7 @@ void amount_row(const char* block, std::string_view cond, std::string_view text,
                                   "RROut(" + std::string(caption) + ",22,_LEFT,_NORMAL)",
                                   "RROut(" + std::string(amount) + ",PageWidth()-69,_RIGHT,_NORMAL)"};
     if (!cond.empty())
-        for (std::string& s : p) s = pieces::when(cond, s);
+        for (std::string& s : p) s = rowparts::when(cond, s);
     entry(block, p);
 }
 

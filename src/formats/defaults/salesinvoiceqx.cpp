@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/defaults/rowpieces.h"
+#include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
 #include "platform/gui/messages.h"
@@ -22,8 +22,8 @@ namespace formats {
 
 namespace salesinvoiceqx_cpp {
 
-using pieces::entry;
-using pieces::line;
+using rowparts::entry;
+using rowparts::line;
 using rt::Value;
 
 enum class Layout { Single, Col40, Double };
@@ -397,7 +397,7 @@ struct Writer {
 Value CCREATESIFMT(FORMAT& table, rt::Args) {
     Writer w;
     w.layout = ask_layout();
-    w.plain = pieces::stationery(table) != 1;
+    w.plain = rowparts::stationery(table) != 1;
     w.vat = util::ui().yes_no_box(GOMAINWINDOW, "Vat Format", "Invoice for Vat System");
     w.write();
     return Value(true);

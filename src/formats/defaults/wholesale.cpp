@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "formats/defaults/rowpieces.h"
+#include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
 #include "platform/runtime/convert.h"
@@ -21,9 +21,9 @@ namespace formats {
 
 namespace wholesale_cpp {
 
-using pieces::entry;
-using pieces::line;
-using pieces::when;
+using rowparts::entry;
+using rowparts::line;
+using rowparts::when;
 using rt::Value;
 
 // ---- WS, the wholesale invoice

@@ -3,8 +3,8 @@
 // and CR LF, so that FWRITEFMTARR joins the next piece to it, and the last
 // ends in CR LF alone.
 //
-//   pieces::entry("HeadLines", {R"~(ROut("CST No: ",8))~", "RROut(mCstNo,10)"});
-//   pieces::line("HeadLines", "ROutUnderLine()");
+//   rowparts::entry("HeadLines", {R"~(ROut("CST No: ",8))~", "RROut(mCstNo,10)"});
+//   rowparts::line("HeadLines", "ROutUnderLine()");
 #pragma once
 
 #include <initializer_list>
@@ -14,7 +14,7 @@
 
 class FORMAT;
 
-namespace formats::pieces {
+namespace formats::rowparts {
 
 // The stationery of the format table's current row: its FMTLINEINO (0
 // "Plain", else "Pre-Printed"); 0 when the field holds no number.
@@ -30,4 +30,4 @@ void entry(std::string_view block, const std::vector<std::string>& pieces);
 // A call wrapped in a condition: iif(cond,call,otherwise).
 std::string when(std::string_view cond, std::string_view call, std::string_view otherwise = "NIL");
 
-}  // namespace formats::pieces
+}  // namespace formats::rowparts

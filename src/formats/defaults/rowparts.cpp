@@ -1,9 +1,9 @@
-#include "formats/defaults/rowpieces.h"
+#include "formats/defaults/rowparts.h"
 
 #include "formats/defaults/writers.h"
 #include "settings/format.h"
 
-namespace formats::pieces {
+namespace formats::rowparts {
 
 int stationery(FORMAT& table) {
     const rt::Value v = table.get("FMTLINEINO"_sym);
@@ -41,4 +41,4 @@ std::string when(std::string_view cond, std::string_view call, std::string_view 
     return s;
 }
 
-}  // namespace formats::pieces
+}  // namespace formats::rowparts
