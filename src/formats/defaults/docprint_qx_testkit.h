@@ -68,41 +68,18 @@ public:
     std::vector<QxInvoice> documents;
     QxRun run;
     std::string failure;
-    std::map<std::string, std::vector<Value>> blocks;
+    LoadedBlocks blocks;
 
     Value START() {
         rt::send(*this, "UPDATEFORFORMAT"_sym);
-        blocks.clear();
-        const rt::Array loaded = formats::LOADONEFORMAT(Value(MFMTSR), Value(MFMTID));
-        if (loaded.empty()) {
+        if (!load_blocks(Value(MFMTSR), Value(MFMTID), blocks)) {
             failure = "the format did not load";
             return rt::send(*this, "PRINTOFF"_sym);
         }
-        for (const Value& b : loaded) {
-            const rt::Array pair = b.array_value();
-            std::vector<Value>& lines = blocks[rt::upper(rt::alltrim(rt::string_or_empty(pair.get(1))))];
-            for (const Value& l : pair.get(2).array_value()) lines.push_back(l);
-        }
-        const int copies = static_cast<int>(rt::dyn::get("COPIES"_sym).as_long());
-        bool first = true;
-        for (const QxInvoice& d : documents) {
-            for (int copy = 1; copy <= std::max(1, copies); ++copy) {
-                if (!first) rt::send(*this, "SKIPPAGE"_sym);
-                first = false;
-                rt::dyn::PrivateFrame doc;
-                if (run) run(*this, d, doc);
-            }
-        }
-        if (!first) rt::send(*this, "SKIPPAGE"_sym);
-        return rt::send(*this, "PRINTOFF"_sym);
+        return print_documents(*this, documents, run);
     }
 
-    size_t block(const std::string& name) {
-        auto it = blocks.find(rt::upper(name));
-        if (it == blocks.end()) return 0;
-        for (const Value& line : it->second) rt::eval(line);
-        return it->second.size();
-    }
+    size_t block(const std::string& name) { return run_block(blocks, name); }
     int lines_left() const { return PAGELENGTH - LINECOUNT; }
     void eject() { rt::send(*this, "SKIPPAGE"_sym); }
 };

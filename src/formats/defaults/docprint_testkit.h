@@ -192,6 +192,51 @@ inline std::string squeezed(const std::string& s) {
 
 // ---- The print -------------------------------------------------------------
 
+// The blocks of a stored format as a print holds them for its run: block
+// name (trimmed, upper case) -> its compiled lines.
+using LoadedBlocks = std::map<std::string, std::vector<Value>>;
+
+// Loads format `id` of type `sr` once, in check mode; false when it did not
+// load (the loader has said which line).
+inline bool load_blocks(const Value& sr, const Value& id, LoadedBlocks& blocks) {
+    blocks.clear();
+    const rt::Array loaded = formats::LOADONEFORMAT(sr, id);
+    if (loaded.empty()) return false;
+    for (const Value& b : loaded) {
+        const rt::Array pair = b.array_value();
+        std::vector<Value>& lines = blocks[rt::upper(rt::alltrim(rt::string_or_empty(pair.get(1))))];
+        for (const Value& l : pair.get(2).array_value()) lines.push_back(l);
+    }
+    return true;
+}
+
+// The block's lines evaluated in order; the number of its lines.
+inline size_t run_block(const LoadedBlocks& blocks, const std::string& name) {
+    auto it = blocks.find(rt::upper(name));
+    if (it == blocks.end()) return 0;
+    for (const Value& line : it->second) rt::eval(line);
+    return it->second.size();
+}
+
+// Each document of the list, and on DOS text each copy, published in a
+// frame of its own and printed by the run, a page break after each; then
+// the print is ended.
+template <class Report, class Doc, class Run>
+Value print_documents(Report& report, const std::vector<Doc>& documents, const Run& run) {
+    const int copies = static_cast<int>(rt::dyn::get("COPIES"_sym).as_long());
+    bool first = true;
+    for (const Doc& d : documents) {
+        for (int copy = 1; copy <= std::max(1, copies); ++copy) {
+            if (!first) rt::send(report, "SKIPPAGE"_sym);
+            first = false;
+            rt::dyn::PrivateFrame doc;
+            if (run) run(report, d, doc);
+        }
+    }
+    if (!first) rt::send(report, "SKIPPAGE"_sym);
+    return rt::send(report, "PRINTOFF"_sym);
+}
+
 class KNDOCPRINT;
 // A document's run: it declares what it publishes in the frame (private
 // variables for the length of the document), then prints its blocks.
@@ -207,46 +252,23 @@ public:
     DocumentRun run;
     std::string failure;  // why a run stopped before its first document
     // The loaded format: block name (trimmed, upper case) -> its lines.
-    std::map<std::string, std::vector<Value>> blocks;
+    LoadedBlocks blocks;
     int loads = 0;  // how often the format was loaded
 
     Value START() {
         rt::send(*this, "UPDATEFORFORMAT"_sym);
-        blocks.clear();
         ++loads;
-        const rt::Array loaded = formats::LOADONEFORMAT(Value(MFMTSR), Value(MFMTID));
-        if (loaded.empty()) {
+        if (!load_blocks(Value(MFMTSR), Value(MFMTID), blocks)) {
             // The loader told which line did not compile; the run breaks
             // off, so that the engine delivers nothing.
             failure = "the format did not load";
             throw rt::Break{};
         }
-        for (const Value& b : loaded) {
-            const rt::Array pair = b.array_value();
-            std::vector<Value>& lines = blocks[rt::upper(rt::alltrim(rt::string_or_empty(pair.get(1))))];
-            for (const Value& l : pair.get(2).array_value()) lines.push_back(l);
-        }
-        const int copies = static_cast<int>(rt::dyn::get("COPIES"_sym).as_long());
-        bool first = true;
-        for (const Document& d : documents) {
-            for (int copy = 1; copy <= std::max(1, copies); ++copy) {
-                if (!first) rt::send(*this, "SKIPPAGE"_sym);
-                first = false;
-                rt::dyn::PrivateFrame doc;
-                if (run) run(*this, d, doc);
-            }
-        }
-        if (!first) rt::send(*this, "SKIPPAGE"_sym);
-        return rt::send(*this, "PRINTOFF"_sym);
+        return print_documents(*this, documents, run);
     }
 
     // The block's lines evaluated in order; the number of its lines.
-    size_t block(const std::string& name) {
-        auto it = blocks.find(rt::upper(name));
-        if (it == blocks.end()) return 0;
-        for (const Value& line : it->second) rt::eval(line);
-        return it->second.size();
-    }
+    size_t block(const std::string& name) { return run_block(blocks, name); }
     // The number of lines the block holds (non-comment).
     size_t size_of(const std::string& name) const {
         auto it = blocks.find(rt::upper(name));
