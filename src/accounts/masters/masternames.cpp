@@ -1,0 +1,77 @@
+#include "accounts/masters/masternames.h"
+
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace accounts::masters {
+
+namespace {
+
+rt::Ref<DBFSERVER> open(rt::Symbol cls, const char* order = nullptr) {
+    rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
+    if (!t || !t->used()) return {};
+    if (order) t->lib_setorder(Value(order));
+    return t;
+}
+
+std::string text(DBFSERVER& t, rt::Symbol field) { return rt::string_or_empty(t.get(field)); }
+
+// The key of the series as its tags hold it: three characters.
+std::string series_key(const std::string& series) {
+    std::string s = series.substr(0, 3);
+    s.resize(3, ' ');
+    return s;
+}
+
+// Whether the first row at or after the series' key (soft seek) carries
+// exactly that series in `field`.
+bool first_row_of_series(rt::Symbol cls, const char* order, rt::Symbol field, const std::string& series) {
+    rt::Ref<DBFSERVER> t = open(cls, order);
+    if (!t) return false;
+    const std::string key = series_key(series);
+    t->seek(Value(key), true);
+    const bool found = !t->eof() && text(*t, field) == key;
+    t->CLOSE();
+    return found;
+}
+
+}  // namespace
+
+bool station_names(rt::Symbol field, const std::string& name) {
+    rt::Ref<DBFSERVER> t = open("STATION"_sym);
+    if (!t) return false;
+    bool found = false;
+    for (t->go_top(); !t->eof() && !found; t->skip(1)) found = text(*t, field) == name;
+    t->CLOSE();
+    return found;
+}
+
+int rename_in_stations(rt::Symbol field, const std::string& from, const std::string& to) {
+    if (rt::alltrim(from).empty()) return 0;
+    rt::Ref<DBFSERVER> t = open("STATION"_sym);
+    if (!t) return 0;
+    int changed = 0;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        if (text(*t, field) != from) continue;
+        if (!t->RECLOCK(Value())) continue;
+        t->put(field, Value(to));
+        t->COMMITANDUNLOCK();
+        ++changed;
+    }
+    t->CLOSE();
+    return changed;
+}
+
+bool series_has_vouchers(const std::string& series) {
+    return first_row_of_series("VHEADER"_sym, "VH_SR", "VHVTSERIES"_sym, series);
+}
+
+bool series_has_ledger_lines(const std::string& series) {
+    return first_row_of_series("GRLEDGER"_sym, "GL_SR", "GLVTSERIES"_sym, series);
+}
+
+}  // namespace accounts::masters

@@ -1,0 +1,257 @@
+// The standard narration form and list.
+#include "accounts/windows/masters/narrations.h"
+
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/controls/controls.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/tablesle.h"
+#include "ui/windecl.h"
+
+using rt::Value;
+
+namespace NARRATIONWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kUpper = kEdit | gui::ES_UPPERCASE;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 2, 292, 6}},
+    {101, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 60, 292, 6}},
+    {102, "ODCMSPPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 12, 230, 12}, kEdit, "Narration:"},
+    {103, "ODCMSPVTSERIES", "EVNTYPECODESLE", ControlKind::Edit, "", {62, 28, 24, 12}, kUpper, ""},
+    {104, "ODCMSPVTNAME", "EVNTYPENAMESLE", ControlKind::Edit, "", {90, 28, 100, 12}, kUpper, ""},
+    {105, "ODCMSPACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {62, 44, 40, 12}, kUpper, ""},
+    {106, "ODCMSPACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {106, 44, 186, 12}, kUpper, ""},
+    {107, "ODCSC_SPVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {6, 30, 54, 10}},
+    {108, "ODCSC_SPPART", "TBFIXEDTEXT", ControlKind::Text, "Narration  :", {6, 14, 54, 10}},
+    {109, "ODCSC_SPACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Name:", {6, 46, 54, 10}},
+};
+constexpr ui::WindowDecl kWindow{"NarrationWindow",   {0, 0, 300, 68}, "Edit Standard Narration",
+                                 {"MS Shell Dlg", 8}, kControls,       "STDPART"};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMSPVTSERIES", "SPVTSERIES"}, {"ODCMSPACISNO", "SPACISNO"}, {"ODCMSPPART", "SPPART"}};
+constexpr ui::FieldsDecl kFields{"STDPART", kBindings};
+}  // namespace NARRATIONWINDOW_decl
+
+namespace NARRATIONBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Narration", "SPPART", 80}, {"Voucher Type", "SPVTSERIES", 12}, {"Account Name", "SPACISNO", 12}};
+}
+
+namespace nw = NARRATIONWINDOW_decl;
+
+namespace narration_parts {
+
+// A table kept open in one order while a form lives.
+Value open_in(rt::Symbol cls, const char* order) {
+    Value t(rt::create(cls));
+    if (rt::is_true(rt::send(t, dbf::msg::USED()))) rt::send(t, dbf::msg::SETORDER(), {Value(order)});
+    return t;
+}
+
+// The field of the row an exact seek of the code finds; "" when none.
+std::string name_of(const Value& table, const std::string& code, rt::Symbol field) {
+    auto* t = dynamic_cast<DBFSERVER*>(table.object_value());
+    if (!t || !t->used() || rt::alltrim(code).empty() || !t->seek(Value(code), false)) return std::string();
+    return rt::string_or_empty(t->get(field));
+}
+
+void close_kept(Value& t) {
+    if (t.is_object()) rt::send(t, dbf::msg::CLOSE());
+    t = Value();
+}
+
+// Creates the code edit's pick list and lets the name edit share it, when
+// the program has the list class.
+void share_list(rt::Object& form, const char* code_edit, const char* name_edit) {
+    auto* code = ui::as<ui::TBTABLESLE>(ui::control(form, rt::Symbol(code_edit)));
+    if (!code || !code->TBTABLESYM.is_symbol() || !rt::is_class(code->TBTABLESYM.symbol_value())) return;
+    rt::send(Value(code), "CREATETABLE"_sym);
+    rt::send(ui::control(form, rt::Symbol(name_edit)), "CREATETABLE"_sym, {code->OTABLE});
+}
+
+}  // namespace narration_parts
+
+using namespace narration_parts;
+
+Value NARRATIONWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+
+std::string NARRATIONWINDOW::text(const char* member) {
+    return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
+}
+
+void NARRATIONWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+
+Value NARRATIONWINDOW::picked(const char* edit, rt::Symbol field) {
+    auto* e = ui::as<ui::TBTABLESLE>(ctl(edit));
+    if (!e || rt::alltrim(text(edit)).empty() || e->at_end()) return Value(std::string());
+    return rt::send(e->OSERVER, dbf::msg::FIELDGET(), {Value(field)});
+}
+
+Value NARRATIONWINDOW::INIT(rt::Args a) {
+    begin(nw::kWindow, a);
+    const Value lines = ui::bold_font(8, "MS Sans Serif"), labels = ui::bold_font();
+    for (const char* m : {"ODCTXTLINE1", "ODCTXTLINE"}) rt::assign(ctl(m), gui::msg::FONT(), lines);
+    for (const char* m : {"ODCSC_SPVTSERIES", "ODCSC_SPPART", "ODCSC_SPACISNO"})
+        rt::assign(ctl(m), gui::msg::FONT(), labels);
+    ui::give_field_specs(*this, nw::kFields);
+    finish(nw::kWindow, a);
+    return Value();
+}
+
+Value NARRATIONWINDOW::POSTINIT(rt::Args a) {
+    ACCOUNT = open_in("ACCOUNT"_sym, "AC_SR");
+    VNTYPE = open_in("VNTYPE"_sym, "VT_SR");
+    Value r = ui::TBFORM::POSTINIT(a);
+    share_list(*this, "ODCMSPACISNO", "ODCMSPACNAME");
+    share_list(*this, "ODCMSPVTSERIES", "ODCMSPVTNAME");
+    return r;
+}
+
+Value NARRATIONWINDOW::TBINIT(rt::Args a) {
+    for (const char* m : {"ODCMSPVTSERIES", "ODCMSPVTNAME", "ODCMSPACISNO", "ODCMSPACNAME"})
+        put(m, Value(std::string()));
+    put("ODCMSPPART", Value(std::string(80, ' ')));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value NARRATIONWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, nw::kFields, server_value());
+    put("ODCMSPACNAME", Value(name_of(ACCOUNT, text("ODCMSPACISNO"), "ACNAME"_sym)));
+    put("ODCMSPVTNAME", Value(name_of(VNTYPE, text("ODCMSPVTSERIES"), "VTNAME"_sym)));
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value NARRATIONWINDOW::TBSETFOCUS(rt::Args) {
+    rt::send(ctl("ODCMSPPART"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value NARRATIONWINDOW::TBSLEVALID_MSPVTSERIES(rt::Args) {
+    put("ODCMSPVTNAME", picked("ODCMSPVTSERIES", "VTNAME"_sym));
+    return Value(true);
+}
+
+Value NARRATIONWINDOW::TBSLEVALID_MSPVTNAME(rt::Args) {
+    put("ODCMSPVTSERIES", picked("ODCMSPVTNAME", "VTSERIES"_sym));
+    return Value(true);
+}
+
+Value NARRATIONWINDOW::TBSLEVALID_MSPACISNO(rt::Args) {
+    put("ODCMSPACNAME", picked("ODCMSPACISNO", "ACNAME"_sym));
+    return Value(true);
+}
+
+Value NARRATIONWINDOW::TBSLEVALID_MSPACNAME(rt::Args) {
+    put("ODCMSPACISNO", picked("ODCMSPACNAME", "ACISNO"_sym));
+    return Value(true);
+}
+
+Value NARRATIONWINDOW::TBVALIDATERECORD(rt::Args) {
+    auto empty = [&](const char* m) { return rt::alltrim(text(m)).empty(); };
+    if (empty("ODCMSPPART")) {
+        rt::send(ctl("ODCMSPPART"), gui::msg::SETFOCUS());
+        return Value("Empty Narration Not allowed");
+    }
+    if (!empty("ODCMSPACISNO") && empty("ODCMSPACNAME")) {
+        rt::send(ctl("ODCMSPACISNO"), gui::msg::SETFOCUS());
+        return Value("Invalid Account");
+    }
+    if (!empty("ODCMSPVTSERIES") && empty("ODCMSPVTNAME")) {
+        rt::send(ctl("ODCMSPVTSERIES"), gui::msg::SETFOCUS());
+        return Value("Invalid Series");
+    }
+    return Value("");
+}
+
+Value NARRATIONWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, nw::kFields, server_value());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value NARRATIONWINDOW::DESTROY(rt::Args a) {
+    close_kept(ACCOUNT);
+    close_kept(VNTYPE);
+    return ui::TBFORM::DESTROY(a);
+}
+
+const rt::Class& NARRATIONWINDOW::static_class() {
+    using F = NARRATIONWINDOW;
+    static const rt::Class& c = ui::window_class<F>("NARRATIONWINDOW", ui::TBFORM::static_class(), nw::kWindow)
+                                    .ivar("ACCOUNT", &F::ACCOUNT)
+                                    .ivar("VNTYPE", &F::VNTYPE)
+                                    .method("TbSLEValid_MSPVTSERIES", &F::TBSLEVALID_MSPVTSERIES)
+                                    .method("TbSLEValid_MSPVTNAME", &F::TBSLEVALID_MSPVTNAME)
+                                    .method("TbSLEValid_MSPACISNO", &F::TBSLEVALID_MSPACISNO)
+                                    .method("TbSLEValid_MSPACNAME", &F::TBSLEVALID_MSPACNAME)
+                                    .build();
+    return c;
+}
+
+// ---- the list --------------------------------------------------------------------------------
+
+Value NARRATIONBROWSER::POSTINIT(rt::Args a) {
+    Value extra = a[3];
+    int width = 675, height = 450;
+    rt::Array options = extra.is_array() ? extra.array_value() : rt::Array();
+    if (options.size() > 2 && ui::as<ui::TBMULTILINEEDIT>(options.get(3))) {
+        // The pop-up of a narration edit: as wide as the edit, and no
+        // lookup edit's list to the list framework.
+        OMLE = options.get(3);
+        rt::Array copy;
+        for (size_t i = 1; i <= options.size(); ++i) copy.add(i == 3 ? Value() : options.get(i));
+        extra = Value(copy);
+        width = ui::as<gui::Element>(OMLE)->size().width;
+        height = 300;
+    } else if (!options.empty()) {
+        height = 200;
+    }
+    TBWINDOWSYM = Value("NARRATIONWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Master Narrations"));
+    Value s(rt::create("STDPART"_sym, {Value(), Value(), Value(READONLY)}));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, NARRATIONBROWSER_decl::kColumns);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], extra, Value(width), Value(height)});
+}
+
+Value NARRATIONBROWSER::SHOW(rt::Args a) {
+    ui::TBTABLE::SHOW(a);
+    if (OMLE.is_object()) REPOSITIONFORSLE({OMLE});
+    return Value(true);
+}
+
+Value NARRATIONBROWSER::CELLDOUBLECLICK(rt::Args) {
+    if (OMLE.is_object()) LSELECTED = true;
+    TBSELECT({});
+    return Value(true);
+}
+
+Value NARRATIONBROWSER::DESTROY(rt::Args a) {
+    if (OMLE.is_object()) {
+        rt::send(Value(this), gui::msg::HIDE());
+        rt::send(OMLE, gui::msg::SETFOCUS());
+        if (LSELECTED) {
+            const Value s = server();
+            if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
+                rt::assign(OMLE, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("SPPART"_sym)}));
+        }
+        LSELECTED = false;
+    }
+    return ui::TBTABLE::DESTROY(a);
+}
+
+const rt::Class& NARRATIONBROWSER::static_class() {
+    using B = NARRATIONBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("NARRATIONBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("OMLE", &B::OMLE)
+                                    .method("CELLDOUBLECLICK", &B::CELLDOUBLECLICK)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,347 @@
+// The area, region and locality forms and lists.
+#include "accounts/windows/masters/places.h"
+
+#include "accounts/masters/masternames.h"
+#include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace accounts_windows {
+
+// One of the name masters: its table, name field and tag, the form's name
+// edit and caption, its series id in the number table, its blank-name
+// message and the station field that holds its names (none for localities).
+struct NameMaster {
+    const char* order;
+    const char* series;
+    const char* edit;
+    const char* blank;
+    const char* station_field;
+};
+
+namespace place_parts {
+
+constexpr NameMaster kArea{"AR_NM", "ARNM", "ODCMARNAME", "Blank Area Name", "SNARNAME"};
+constexpr NameMaster kRegion{"RG_NM", "RGNM", "ODCMRGNAME", "Blank Region Name", "SNRGNAME"};
+constexpr NameMaster kLocality{"LOC_NM", "LOCNM", "ODCMLOCNAME", "Blank Locality Name", nullptr};
+
+// The fixed texts of a form in bold.
+void bold_labels(rt::Object& w, std::initializer_list<const char*> members) {
+    const Value bold = ui::bold_font();
+    for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
+}
+
+std::string text_of(const Value& control) { return rt::string_or_empty(rt::access(control, gui::msg::VALUE())); }
+
+// The options a list takes when opened on its own (not by a lookup edit):
+// selectable, Enter returns nothing, no lookup edit, ordered by the tag.
+Value list_options(const Value& given, const char* order) {
+    if (given.is_array() && !given.array_value().empty()) return given;
+    return Value(rt::Array{Value(true), Value(false), Value(), Value(order)});
+}
+
+// A list's set-up: its entry form, caption, own server (read-only with the
+// list) and columns, then the list base.
+Value open_list(ui::TBTABLE& list, rt::Args a, const char* form, const char* caption, const char* table,
+                const char* order, std::span<const ui::ColumnDecl> columns) {
+    list.TBWINDOWSYM = Value(rt::Symbol(form));
+    rt::assign(Value(&list), gui::msg::CAPTION(), Value(caption));
+    Value s(rt::create(rt::Symbol(table), {Value(), Value(), Value(list.READONLY)}));
+    if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, columns);
+    return list.ui::TBTABLE::POSTINIT({a[0], a[1], a[2], list_options(a[3], order)});
+}
+
+}  // namespace place_parts
+
+}  // namespace accounts_windows
+
+using accounts_windows::NameMaster;
+using namespace accounts_windows::place_parts;
+
+namespace AREAWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_ARNAME", "TBFIXEDTEXT", ControlKind::Text, "Area :", {6, 12, 34, 10}},
+    {101, "ODCMARNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {44, 10, 80, 12}, kEdit, "Area Name"},
+};
+constexpr ui::WindowDecl kWindow{"AreaWindow",        {0, 0, 150, 34}, "Area Information",
+                                 {"MS Shell Dlg", 8}, kControls,       "AREA"};
+constexpr ui::FieldBinding kBindings[] = {{"ODCMARNAME", "ARNAME"}};
+constexpr ui::FieldsDecl kFields{"AREA", kBindings};
+}  // namespace AREAWINDOW_decl
+
+namespace REGIONWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_RGNAME", "TBFIXEDTEXT", ControlKind::Text, "Region :", {6, 12, 38, 10}},
+    {101, "ODCMRGNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {48, 10, 80, 12}, kEdit, "Region Name"},
+};
+constexpr ui::WindowDecl kWindow{"RegionWindow", {0, 0, 154, 34}, "Region", {"MS Shell Dlg", 8}, kControls, "REGION"};
+constexpr ui::FieldBinding kBindings[] = {{"ODCMRGNAME", "RGNAME"}};
+constexpr ui::FieldsDecl kFields{"REGION", kBindings};
+}  // namespace REGIONWINDOW_decl
+
+namespace LOCALITYWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_LOCNAME", "TBFIXEDTEXT", ControlKind::Text, "Locality :", {6, 12, 44, 10}},
+    {101, "ODCMLOCNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {54, 10, 100, 12}, kEdit, "Locality Name"},
+    {102, "ODCSC_LOCREMARK", "TBFIXEDTEXT", ControlKind::Text, "Remark :", {6, 30, 44, 10}},
+    {103,
+     "ODCMLOCREMARK",
+     "TBMULTILINEEDIT",
+     ControlKind::MultiLineEdit,
+     "",
+     {54, 28, 200, 48},
+     gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL | gui::WS_BORDER,
+     "Remark"},
+};
+constexpr ui::WindowDecl kWindow{"LocalityWindow",    {0, 0, 262, 84}, "Locality Information",
+                                 {"MS Shell Dlg", 8}, kControls,       "LOCALITY"};
+// The remark is shown and stored without leading and trailing blanks.
+constexpr ui::FieldBinding kBindings[] = {{"ODCMLOCNAME", "LOCNAME"}, {"ODCMLOCREMARK", "LOCREMARK", ui::kOwnValue}};
+constexpr ui::FieldsDecl kFields{"LOCALITY", kBindings};
+}  // namespace LOCALITYWINDOW_decl
+
+namespace AREABROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {{"Area", "ARNAME", 30}};
+}
+namespace REGIONBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {{"Region", "RGNAME", 40}};
+}
+namespace LOCALITYBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {{"Locality", "LOCNAME", 25}, {"Remark", "LOCREMARK", 60}};
+}
+
+// ---- the shared name form ------------------------------------------------------------------
+
+Value NAMEMASTERFORM::name_edit() { return ui::control(*this, rt::Symbol(master().edit)); }
+
+std::string NAMEMASTERFORM::name_text() { return text_of(name_edit()); }
+
+std::string NAMEMASTERFORM::GLOBALSR() const { return master().series; }
+
+Value NAMEMASTERFORM::POSTINIT(rt::Args a) {
+    // Place masters are kept whatever the lock date.
+    LLOCKOVERRIDE = true;
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value NAMEMASTERFORM::TBSETFOCUS(rt::Args) {
+    rt::send(name_edit(), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value NAMEMASTERFORM::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    return Value(keys_.claim(*this, master().series, rt::upper(name_text()), name_edit()));
+}
+
+Value NAMEMASTERFORM::TBFORMUNLOAD(rt::Args a) {
+    keys_.release(*this, {{master().series, rt::upper(name_text())}}, rt::is_true(a[0]));
+    return Value(true);
+}
+
+Value NAMEMASTERFORM::TBVALID_NAME(rt::Args a) {
+    const std::string name = rt::upper(rt::string_or_empty(a[0]));
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value(master().order), Value(true))) return Value(false);
+    return Value(keys_.claim(*this, master().series, name, a[1]));
+}
+
+Value NAMEMASTERFORM::TBVALIDATERECORD(rt::Args) {
+    if (!rt::alltrim(name_text()).empty()) return Value("");
+    rt::send(name_edit(), gui::msg::SETFOCUS());
+    return Value(master().blank);
+}
+
+Value NAMEMASTERFORM::update_name(rt::Args a, const std::string& read) {
+    if (master().station_field)
+        accounts::masters::rename_in_stations(rt::Symbol(master().station_field), read, name_text());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value NAMEMASTERFORM::delete_unless_named(rt::Args a, const std::string& read) {
+    if (master().station_field && accounts::masters::station_names(rt::Symbol(master().station_field), read)) {
+        util::ui().info_box(Value(this), "Information", "Entry  Exist in Station Master, Can't Delete");
+        rt::send(name_edit(), gui::msg::SETFOCUS());
+        return Value(false);
+    }
+    return ui::TBFORM::TBDEL(a);
+}
+
+// ---- area ------------------------------------------------------------------------------------
+
+const NameMaster& AREAWINDOW::master() const { return kArea; }
+
+Value AREAWINDOW::INIT(rt::Args a) {
+    begin(AREAWINDOW_decl::kWindow, a);
+    bold_labels(*this, {"ODCSC_ARNAME"});
+    ui::give_field_specs(*this, AREAWINDOW_decl::kFields);
+    finish(AREAWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value AREAWINDOW::TBINIT(rt::Args a) {
+    ui::blank_fields(*this, AREAWINDOW_decl::kFields);
+    EAREA = Value(std::string());
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value AREAWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, AREAWINDOW_decl::kFields, server_value());
+    EAREA = rt::send(server_value(), dbf::msg::FIELDGET(), {Value("ARNAME"_sym)});
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value AREAWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, AREAWINDOW_decl::kFields, server_value());
+    return update_name(a, rt::string_or_empty(EAREA));
+}
+
+Value AREAWINDOW::TBDEL_(rt::Args a) { return delete_unless_named(a, rt::string_or_empty(EAREA)); }
+
+const rt::Class& AREAWINDOW::static_class() {
+    using F = AREAWINDOW;
+    static const rt::Class& c =
+        ui::window_class<F>("AREAWINDOW", ui::TBFORM::static_class(), AREAWINDOW_decl::kWindow)
+            .ivar("EAREA", &F::EAREA)
+            .access("GLOBALSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSR()); }))
+            .method("TBValid_MARNAME", &F::TBVALID_NAME)
+            .method("TBDEL", &F::TBDEL_)
+            .build();
+    return c;
+}
+
+// ---- region ----------------------------------------------------------------------------------
+
+const NameMaster& REGIONWINDOW::master() const { return kRegion; }
+
+Value REGIONWINDOW::INIT(rt::Args a) {
+    begin(REGIONWINDOW_decl::kWindow, a);
+    bold_labels(*this, {"ODCSC_RGNAME"});
+    ui::give_field_specs(*this, REGIONWINDOW_decl::kFields);
+    finish(REGIONWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value REGIONWINDOW::TBINIT(rt::Args a) {
+    ui::blank_fields(*this, REGIONWINDOW_decl::kFields);
+    EREGION = Value(std::string());
+    rt::send(name_edit(), gui::msg::SETFOCUS());
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value REGIONWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, REGIONWINDOW_decl::kFields, server_value());
+    EREGION = rt::send(server_value(), dbf::msg::FIELDGET(), {Value("RGNAME"_sym)});
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value REGIONWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, REGIONWINDOW_decl::kFields, server_value());
+    return update_name(a, rt::string_or_empty(EREGION));
+}
+
+Value REGIONWINDOW::TBDEL_(rt::Args a) { return delete_unless_named(a, rt::string_or_empty(EREGION)); }
+
+const rt::Class& REGIONWINDOW::static_class() {
+    using F = REGIONWINDOW;
+    static const rt::Class& c =
+        ui::window_class<F>("REGIONWINDOW", ui::TBFORM::static_class(), REGIONWINDOW_decl::kWindow)
+            .ivar("EREGION", &F::EREGION)
+            .access("GLOBALSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSR()); }))
+            .method("TBValid_MRGNAME", &F::TBVALID_NAME)
+            .method("TBDEL", &F::TBDEL_)
+            .build();
+    return c;
+}
+
+// ---- locality --------------------------------------------------------------------------------
+
+const NameMaster& LOCALITYWINDOW::master() const { return kLocality; }
+
+Value LOCALITYWINDOW::INIT(rt::Args a) {
+    begin(LOCALITYWINDOW_decl::kWindow, a);
+    bold_labels(*this, {"ODCSC_LOCNAME", "ODCSC_LOCREMARK"});
+    ui::give_field_specs(*this, LOCALITYWINDOW_decl::kFields);
+    finish(LOCALITYWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value LOCALITYWINDOW::TBINIT(rt::Args a) {
+    ui::blank_fields(*this, LOCALITYWINDOW_decl::kFields);
+    rt::assign(ui::control(*this, "ODCMLOCREMARK"_sym), gui::msg::VALUE(), Value(std::string()));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value LOCALITYWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    ui::read_fields(*this, LOCALITYWINDOW_decl::kFields, s);
+    rt::assign(ui::control(*this, "ODCMLOCREMARK"_sym), gui::msg::VALUE(),
+               Value(rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("LOCREMARK"_sym)})))));
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value LOCALITYWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    ui::write_fields(*this, LOCALITYWINDOW_decl::kFields, s);
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value("LOCREMARK"_sym), Value(rt::alltrim(text_of(ui::control(*this, "ODCMLOCREMARK"_sym))))});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+const rt::Class& LOCALITYWINDOW::static_class() {
+    using F = LOCALITYWINDOW;
+    static const rt::Class& c =
+        ui::window_class<F>("LOCALITYWINDOW", ui::TBFORM::static_class(), LOCALITYWINDOW_decl::kWindow)
+            .access("GLOBALSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSR()); }))
+            .method("TBValid_MLOCNAME", &F::TBVALID_NAME)
+            .build();
+    return c;
+}
+
+// ---- the lists -------------------------------------------------------------------------------
+
+Value AREABROWSER::POSTINIT(rt::Args a) {
+    return open_list(*this, a, "AREAWINDOW", "Area List", "AREA", "AR_NM", AREABROWSER_decl::kColumns);
+}
+
+Value REGIONBROWSER::POSTINIT(rt::Args a) {
+    return open_list(*this, a, "REGIONWINDOW", "Region List", "REGION", "RG_NM", REGIONBROWSER_decl::kColumns);
+}
+
+Value LOCALITYBROWSER::POSTINIT(rt::Args a) {
+    return open_list(*this, a, "LOCALITYWINDOW", "Locality List", "LOCALITY", "LOC_NM", LOCALITYBROWSER_decl::kColumns);
+}
+
+const rt::Class& AREABROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<AREABROWSER>("AREABROWSER", ui::TBTABLE::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& REGIONBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<REGIONBROWSER>("REGIONBROWSER", ui::TBTABLE::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& LOCALITYBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<LOCALITYBROWSER>("LOCALITYBROWSER", ui::TBTABLE::static_class()).creatable().build();
+    return c;
+}

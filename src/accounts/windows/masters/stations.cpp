@@ -1,0 +1,200 @@
+// The station form and list.
+#include "accounts/windows/masters/stations.h"
+
+#include <functional>
+
+#include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace STATIONWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMSNNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 6, 80, 12}, kEdit, "Station Name"},
+    {101, "ODCMSNSTDCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 21, 44, 12}, kEdit, "Snstdcode:"},
+    {102, "ODCMSNARNAME", "EAREASLE", ControlKind::Edit, "", {64, 36, 80, 12}, kEdit, ""},
+    {103, "ODCMSNRGNAME", "EREGIONSLE", ControlKind::Edit, "", {64, 51, 80, 12}, kEdit, ""},
+    {104, "ODCMSNSTATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 66, 104, 12}, kEdit, ""},
+    {105, "ODCMSNOCTRT", "TBSINGLELINEEDITKEYPRESS", ControlKind::Edit, "", {64, 81, 36, 12}, kEdit, "Snoctrt:"},
+    {106,
+     "ODCMSNOCTTYPE",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Octroi Type",
+     {106, 74, 98, 24},
+     gui::WS_GROUP,
+     "Octroi Type"},
+    {107, "OCCMPERCENT", "TBRADIOBUTTON", ControlKind::RadioButton, "Percent", {110, 84, 40, 10}, 0, "Percent"},
+    {108, "OCCMRSQTL", "TBRADIOBUTTON", ControlKind::RadioButton, "Rs./Qtl.", {154, 84, 46, 10}, 0, "Rs./Qtl."},
+    {109, "ODCSC_SNNAME", "TBFIXEDTEXT", ControlKind::Text, "Station :", {6, 8, 54, 10}},
+    {110, "ODCSC_SNSTDCODE", "TBFIXEDTEXT", ControlKind::Text, "STD Code :", {6, 23, 54, 10}},
+    {111, "ODCSC_SNARNAME", "TBFIXEDTEXT", ControlKind::Text, "Area :", {6, 38, 54, 10}},
+    {112, "ODCSC_SNRGNAME", "TBFIXEDTEXT", ControlKind::Text, "Region :", {6, 53, 54, 10}},
+    {113, "ODCSC_SNOCTRT", "TBFIXEDTEXT", ControlKind::Text, "Octroi Rate :", {6, 83, 54, 10}},
+    {114, "ODCSC_SNRGNAME1", "TBFIXEDTEXT", ControlKind::Text, "State :", {6, 68, 54, 10}},
+};
+constexpr ui::WindowDecl kWindow{"StationWindow",     {0, 0, 212, 104}, "Station Information",
+                                 {"MS Shell Dlg", 8}, kControls,        "STATION"};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMSNNAME", "SNNAME"},
+    {"ODCMSNSTDCODE", "SNSTDCODE"},
+    {"ODCMSNARNAME", "SNARNAME"},
+    {"ODCMSNRGNAME", "SNRGNAME"},
+    {"ODCMSNSTATE", "SNSTATE"},
+    {"ODCMSNOCTRT", "SNOCTRT"},
+    // "P" or "R" as the form writes it; "%" and other kinds read as one of them
+    {"ODCMSNOCTTYPE", "SNOCTTYPE", ui::kNoSpec | ui::kOwnValue},
+};
+constexpr ui::FieldsDecl kFields{"STATION", kBindings};
+}  // namespace STATIONWINDOW_decl
+
+namespace STATIONBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Station", "SNNAME", 20},        {"Std.Code", "SNSTDCODE", 10}, {"Area", "SNARNAME", 20},
+    {"Region", "SNRGNAME", 20},       {"Octroi", "SNOCTRT", 10},     {"State", "SNSTATE", 20},
+    {"OctrRt.Type", "SNOCTTYPE", 12},
+};
+}  // namespace STATIONBROWSER_decl
+
+namespace sw = STATIONWINDOW_decl;
+
+Value STATIONWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+
+std::string STATIONWINDOW::text(const char* member) {
+    return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
+}
+
+Value STATIONWINDOW::INIT(rt::Args a) {
+    begin(sw::kWindow, a);
+    const Value bold = ui::bold_font();
+    for (const ui::ControlDecl& c : sw::kControls)
+        if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::RadioButton ||
+            c.kind == gui::ControlKind::GroupBox)
+            rt::assign(ctl(c.member), gui::msg::FONT(), bold);
+    rt::send(ctl("ODCMSNOCTTYPE"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl("OCCMPERCENT"), Value("P")}),
+                              Value(rt::Array{ctl("OCCMRSQTL"), Value("R")})})});
+    ui::give_field_specs(*this, sw::kFields);
+    rt::assign(ctl("ODCMSNSTDCODE"), "PICTURE"_sym, Value("9999999"));
+    finish(sw::kWindow, a);
+    return Value();
+}
+
+Value STATIONWINDOW::POSTINIT(rt::Args a) {
+    // Stations are kept whatever the lock date.
+    LLOCKOVERRIDE = true;
+    Value r = ui::TBFORM::POSTINIT(a);
+    for (const char* m : {"ODCMSNARNAME", "ODCMSNRGNAME"})
+        rt::send(ctl(m), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    return r;
+}
+
+bool STATIONWINDOW::VALIDOCT(const Value& rate) {
+    const bool on = rate.is_number() && rate.number_value() > 0;
+    for (const char* m : {"ODCMSNOCTTYPE", "OCCMPERCENT", "OCCMRSQTL"})
+        rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    return true;
+}
+
+Value STATIONWINDOW::TBINIT(rt::Args a) {
+    ui::blank_fields(*this, sw::kFields);
+    rt::assign(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE(), Value("P"));
+    VALIDOCT(Value(0));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value STATIONWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    ui::read_fields(*this, sw::kFields, s);
+    const std::string kind = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("SNOCTTYPE"_sym)}));
+    rt::assign(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE(), Value(kind == "P" || kind == "%" ? "P" : "R"));
+    const Value rate = rt::send(s, dbf::msg::FIELDGET(), {Value("SNOCTRT"_sym)});
+    const bool on = rate.is_number() && rate.number_value() != 0;
+    for (const char* m : {"ODCMSNOCTTYPE", "OCCMPERCENT", "OCCMRSQTL"})
+        rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value STATIONWINDOW::TBVALID_MSNOCTRTKEYPRESS(rt::Args a) { return Value(VALIDOCT(a[0])); }
+
+Value STATIONWINDOW::TBSETFOCUS(rt::Args) {
+    rt::send(ctl(LAPPENDMODE ? "ODCMSNNAME" : "ODCMSNARNAME"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value STATIONWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    return Value(keys_.claim(*this, GLOBALSR(), rt::upper(text("ODCMSNNAME")), ctl("ODCMSNNAME")));
+}
+
+Value STATIONWINDOW::TBFORMUNLOAD(rt::Args a) {
+    keys_.release(*this, {{GLOBALSR(), rt::upper(text("ODCMSNNAME"))}}, rt::is_true(a[0]));
+    return Value(true);
+}
+
+Value STATIONWINDOW::TBVALID_MSNNAME(rt::Args a) {
+    const std::string name = rt::upper(rt::string_or_empty(a[0]));
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("SN_NM"), Value(true))) return Value(false);
+    return Value(keys_.claim(*this, GLOBALSR(), name, a[1]));
+}
+
+Value STATIONWINDOW::TBVALIDATERECORD(rt::Args) {
+    static const std::pair<const char*, const char*> rules[] = {{"ODCMSNNAME", "Blank Station Name"},
+                                                                {"ODCMSNARNAME", "Blank Area Name"},
+                                                                {"ODCMSNRGNAME", "Blank Region Name"}};
+    for (const auto& [member, message] : rules) {
+        if (!rt::alltrim(text(member)).empty()) continue;
+        rt::send(ctl(member), gui::msg::SETFOCUS());
+        return Value(message);
+    }
+    return Value("");
+}
+
+Value STATIONWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    ui::write_fields(*this, sw::kFields, s);
+    const std::string kind = rt::string_or_empty(rt::access(ctl("ODCMSNOCTTYPE"), gui::msg::VALUE()));
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("SNOCTTYPE"_sym), Value(kind == "R" ? "R" : "P")});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+const rt::Class& STATIONWINDOW::static_class() {
+    using F = STATIONWINDOW;
+    static const rt::Class& c =
+        ui::window_class<F>("STATIONWINDOW", ui::TBFORM::static_class(), sw::kWindow)
+            .access("GLOBALSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSR()); }))
+            .method("TBValid_MSNNAME", &F::TBVALID_MSNNAME)
+            .method("TBValid_MSNOCTRTKeyPress", &F::TBVALID_MSNOCTRTKEYPRESS)
+            .method("VALIDOCT",
+                    std::function<Value(F&, rt::Args)>([](F& f, rt::Args a) { return Value(f.VALIDOCT(a[0])); }))
+            .build();
+    return c;
+}
+
+Value STATIONBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("STATIONWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Station List"));
+    Value s(rt::create("STATION"_sym, {Value(), Value(), Value(READONLY)}));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, STATIONBROWSER_decl::kColumns);
+    Value options = a[3];
+    if (!options.is_array() || options.array_value().empty())
+        options = Value(rt::Array{Value(true), Value(false), Value(), Value("SN_NM")});
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options});
+}
+
+const rt::Class& STATIONBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<STATIONBROWSER>("STATIONBROWSER", ui::TBTABLE::static_class()).creatable().build();
+    return c;
+}

@@ -1,0 +1,379 @@
+// The voucher type form and list.
+#include "accounts/windows/masters/vouchertypes.h"
+
+#include <functional>
+
+#include "accounts/masters/masternames.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/tablesle.h"
+#include "ui/windecl.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace VNTYPEWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 2, 322, 6}},
+    {101, "ODCMVTNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 12, 100, 12}, kEdit, "Voucher Name:"},
+    {102, "ODCMVTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 27, 24, 12}, kEdit, "Voucher Code:"},
+    {103,
+     "ODCMVTACISNO",
+     "EACCOUNTCODESLE",
+     ControlKind::Edit,
+     "",
+     {72, 42, 40, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Master A/c:"},
+    {104, "ODCMVTACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {116, 42, 170, 12}, kEdit, ""},
+    {105, "ODCMVTSTDPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {56, 70, 264, 12}, kEdit, "Narration:"},
+    {106, "ODCMVTSTDEPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {56, 84, 264, 12}, kEdit, "Entry Narration:"},
+    {107, "ODCGPMASTERAC", "TBGROUPBOX", ControlKind::GroupBox, "", {4, 100, 104, 34}, 0, ""},
+    {108,
+     "ODCMVTACDRCRFL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Debit Master A/c",
+     {10, 108, 94, 10},
+     gui::WS_TABSTOP,
+     "Debit Master A/c"},
+    {109,
+     "ODCMVTACEDITFL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Edit   Master A/c",
+     {10, 120, 94, 10},
+     gui::WS_TABSTOP,
+     "Edit   Master A/c"},
+    {110,
+     "ODCMVTPARTCONT",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Carry Narration",
+     {116, 122, 80, 10},
+     gui::WS_TABSTOP,
+     "Carry Narration"},
+    {111, "ODCMVTCREDITDY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {172, 106, 24, 12}, kEdit, "Vtcreditdy:"},
+    {112, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Print Narration", {206, 100, 120, 34}, 0, ""},
+    {113,
+     "ODCMVTPRNPART",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Voucher Level",
+     {212, 110, 70, 10},
+     gui::WS_TABSTOP,
+     "Voucher Level"},
+    {114,
+     "ODCMVTPRNEPART",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Entry Level",
+     {212, 121, 70, 10},
+     gui::WS_TABSTOP,
+     "Entry Level"},
+    {115, "ODCMVTWBLOCK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 140, 254, 12}, kEdit, "Code Block:"},
+    {116, "ODCMVTRVPROMPT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 158, 50, 12}, kEdit, "Ref. V. No. Prompt:"},
+    {117, "OCCMVTRVTYPEC", "TBRADIOBUTTON", ControlKind::RadioButton, "Character", {134, 159, 48, 10}, 0, "Character"},
+    {118, "OCCMVTRVTYPEN", "TBRADIOBUTTON", ControlKind::RadioButton, "Numeric", {184, 159, 44, 10}, 0, "Numeric"},
+    {119, "ODCMVTRVDEC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {280, 158, 16, 12}, kEdit, "Decimals:"},
+    {120, "ODCSC_VTNAME", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type", {6, 14, 62, 10}},
+    {121, "ODCSC_VTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Code               :", {6, 29, 62, 10}},
+    {122, "ODCSC_VTSTDPART", "TBFIXEDTEXT", ControlKind::Text, "Default :", {10, 72, 44, 10}},
+    {123, "ODCSC_VTSTDEPART", "TBFIXEDTEXT", ControlKind::Text, "Entry :", {10, 86, 44, 10}},
+    {124, "ODCSC_VTACISNO", "TBFIXEDTEXT", ControlKind::Text, "Master A/c :", {6, 44, 62, 10}},
+    {125, "ODCSC_VTCREDITDY", "TBFIXEDTEXT", ControlKind::Text, "Credit Days :", {116, 108, 54, 10}},
+    {126, "ODCSC_VTBLOCK", "TBFIXEDTEXT", ControlKind::Text, "Code Block:", {6, 142, 62, 10}},
+    {127, "ODCSC_VTRVPROMPT", "TBFIXEDTEXT", ControlKind::Text, "Ref V.No. Prompt:", {6, 160, 64, 10}},
+    {128, "ODCSC_VTRVDEC", "TBFIXEDTEXT", ControlKind::Text, "Decimals :", {236, 160, 42, 10}},
+    {129, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "Narration", {4, 58, 322, 42}, 0, ""},
+    {130,
+     "ODCMVTRVTYPE",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Type",
+     {128, 150, 104, 22},
+     gui::WS_GROUP,
+     "Type"},
+};
+constexpr ui::WindowDecl kWindow{"VNTypeWindow",      {0, 0, 332, 178}, "Edit Voucher Type Information",
+                                 {"MS Shell Dlg", 8}, kControls,        "VNTYPE"};
+// Every field the form keeps, written back untrimmed; the name is stored
+// upper-cased, the account's name is read from the chart of accounts.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMVTSERIES", "VTSERIES"},     {"ODCMVTNAME", "VTNAME"},
+    {"ODCMVTSTDPART", "VTSTDPART"},   {"ODCMVTSTDEPART", "VTSTDEPART"},
+    {"ODCMVTACISNO", "VTACISNO"},     {"ODCMVTACDRCRFL", "VTACDRCRFL"},
+    {"ODCMVTACEDITFL", "VTACEDITFL"}, {"ODCMVTPARTCONT", "VTPARTCONT"},
+    {"ODCMVTPRNPART", "VTPRNPART"},   {"ODCMVTPRNEPART", "VTPRNEPART"},
+    {"ODCMVTCREDITDY", "VTCREDITDY"}, {"ODCMVTWBLOCK", "VTWBLOCK"},
+    {"ODCMVTRVPROMPT", "VTRVPROMPT"}, {"ODCMVTRVTYPE", "VTRVTYPE", ui::kNoSpec},
+    {"ODCMVTRVDEC", "VTRVDEC"},
+};
+constexpr ui::FieldsDecl kFields{"VNTYPE", kBindings};
+}  // namespace VNTYPEWINDOW_decl
+
+namespace VNTYPEBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Voucher Type", "VTNAME", 22},        {"Code", "VTSERIES", 10},
+    {"Master A/c", "VTACISNO", 12},        {"Narration", "VTSTDPART", 80},
+    {"Entry Narration", "VTSTDEPART", 80}, {"Debit Master A/c", "VTACDRCRFL", 18},
+    {"Edit Master A/c", "VTACEDITFL", 18}, {"Carry Narration", "VTPARTCONT", 16},
+    {"Credit Days", "VTCREDITDY", 12},     {"Print Narration in Voucher:Voucher Level", "VTPRNPART", 30},
+    {"Entry Level", "VTPRNEPART", 13},     {"Code Block", "VTWBLOCK", 40},
+    {"Def.V.No.Prompt", "VTRVPROMPT", 16}, {"Type", "VTRVTYPE", 5},
+    {"Decimals", "VTRVDEC", 10},
+};
+}  // namespace VNTYPEBROWSER_decl
+
+namespace vw = VNTYPEWINDOW_decl;
+
+Value VNTYPEWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+
+std::string VNTYPEWINDOW::text(const char* member) {
+    return rt::string_or_empty(rt::access(ctl(member), gui::msg::VALUE()));
+}
+
+void VNTYPEWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+
+void VNTYPEWINDOW::enable(const char* member, bool on) {
+    rt::send(ctl(member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+
+Value VNTYPEWINDOW::INIT(rt::Args a) {
+    begin(vw::kWindow, a);
+    const Value bold = ui::bold_font();
+    for (const ui::ControlDecl& c : vw::kControls) {
+        const bool captioned_box = c.kind == gui::ControlKind::GroupBox && *c.text;
+        if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::CheckBox ||
+            c.kind == gui::ControlKind::RadioButton || captioned_box)
+            rt::assign(ctl(c.member), gui::msg::FONT(), bold);
+    }
+    rt::assign(ctl("ODCTXTLINE"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    rt::send(ctl("ODCMVTRVTYPE"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl("OCCMVTRVTYPEC"), Value("C")}),
+                              Value(rt::Array{ctl("OCCMVTRVTYPEN"), Value("N")})})});
+    ui::give_field_specs(*this, vw::kFields);
+    // The hidden fields are kept and written back as they are stored.
+    for (const char* m : {"ODCMVTSTDEPART", "ODCMVTPARTCONT", "ODCSC_VTSTDEPART"}) {
+        rt::send(ctl(m), gui::msg::HIDE());
+        rt::send(ctl(m), gui::msg::DISABLE());
+    }
+    rt::assign(ctl("ODCMVTWBLOCK"), "FOCUSSELECT"_sym, Value(2));
+    finish(vw::kWindow, a);
+    return Value();
+}
+
+Value VNTYPEWINDOW::POSTINIT(rt::Args a) {
+    ACCOUNT = Value(rt::create("ACCOUNT"_sym));
+    if (rt::is_true(rt::send(ACCOUNT, dbf::msg::USED()))) rt::send(ACCOUNT, dbf::msg::SETORDER(), {Value("AC_SR")});
+    Value r = ui::TBFORM::POSTINIT(a);
+    // The account name edit shares the code edit's pick list (when the
+    // program has the account list).
+    if (auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMVTACISNO"));
+        code && code->TBTABLESYM.is_symbol() && rt::is_class(code->TBTABLESYM.symbol_value())) {
+        rt::send(ctl("ODCMVTACISNO"), "CREATETABLE"_sym);
+        rt::send(ctl("ODCMVTACNAME"), "CREATETABLE"_sym, {code->OTABLE});
+    }
+    return r;
+}
+
+Value VNTYPEWINDOW::TBINIT(rt::Args a) {
+    enable("ODCMVTSERIES", true);
+    ui::blank_fields(*this, vw::kFields);
+    put("ODCMVTACNAME", Value(std::string(30, ' ')));
+    put("ODCMVTACDRCRFL", Value(true));
+    put("ODCMVTACEDITFL", Value(false));
+    put("ODCMVTPARTCONT", Value(false));
+    put("ODCMVTPRNPART", Value(true));
+    put("ODCMVTPRNEPART", Value(false));
+    put("ODCMVTCREDITDY", Value(0));
+    put("ODCMVTRVPROMPT", Value(rt::padr("Ref.V.No", 10)));
+    put("ODCMVTRVTYPE", Value("C"));
+    put("ODCMVTRVDEC", Value(0));
+    enable("ODCGPMASTERAC", false);
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value VNTYPEWINDOW::TBREAD(rt::Args a) {
+    enable("ODCMVTSERIES", false);
+    const Value s = server_value();
+    ui::read_fields(*this, vw::kFields, s);
+    std::string name;
+    if (auto* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()); accounts && accounts->used()) {
+        const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VTACISNO"_sym)}));
+        if (!rt::alltrim(code).empty() && accounts->seek(Value(code), false))
+            name = rt::string_or_empty(accounts->get("ACNAME"_sym));
+    }
+    put("ODCMVTACNAME", Value(name));
+    enable("ODCGPMASTERAC", !rt::alltrim(text("ODCMVTACISNO")).empty());
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value VNTYPEWINDOW::TBFORMAT(rt::Args a) {
+    enable("ODCMVTACDRCRFL", true);
+    enable("ODCMVTRVDEC", text("ODCMVTRVTYPE") != "C");
+    rt::send(ctl("ODCMVTNAME"), gui::msg::SETFOCUS());
+    CHECKVHTRANS();
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value VNTYPEWINDOW::TBSETFOCUS(rt::Args) {
+    rt::send(ctl("ODCMVTNAME"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+bool VNTYPEWINDOW::CHECKVHTRANS() {
+    if (!LAPPENDMODE && VTTRANSEXIST(Value(text("ODCMVTSERIES")))) enable("ODCMVTACDRCRFL", false);
+    return true;
+}
+
+bool VNTYPEWINDOW::VTTRANSEXIST(const Value& series) {
+    return accounts::masters::series_has_vouchers(rt::string_or_empty(series));
+}
+
+Value VNTYPEWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    if (!keys_.claim(*this, GLOBALSRSR(), text("ODCMVTSERIES"), ctl("ODCMVTSERIES"))) return Value(false);
+    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text("ODCMVTNAME")), ctl("ODCMVTNAME")));
+}
+
+Value VNTYPEWINDOW::TBFORMUNLOAD(rt::Args a) {
+    keys_.release(*this, {{GLOBALSRSR(), text("ODCMVTSERIES")}, {GLOBALSRNM(), rt::upper(text("ODCMVTNAME"))}},
+                  rt::is_true(a[0]));
+    return Value(true);
+}
+
+Value VNTYPEWINDOW::TBVALID_MVTNAME(rt::Args a) {
+    const std::string name = rt::upper(rt::string_or_empty(a[0]));
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("VT_NM"), Value(true))) return Value(false);
+    return Value(keys_.claim(*this, GLOBALSRNM(), name, a[1]));
+}
+
+Value VNTYPEWINDOW::TBVALID_MVTSERIES(rt::Args a) {
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("VT_SR"), Value(true))) return Value(false);
+    return Value(keys_.claim(*this, GLOBALSRSR(), rt::string_or_empty(a[0]), a[1]));
+}
+
+void VNTYPEWINDOW::master_account_left(const char* edit) {
+    if (rt::alltrim(text(edit)).empty()) {
+        enable("ODCGPMASTERAC", false);
+    } else {
+        enable("ODCGPMASTERAC", true);
+        CHECKVHTRANS();
+    }
+}
+
+Value VNTYPEWINDOW::TBSLEVALID_MVTACISNO(rt::Args) {
+    auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMVTACISNO"));
+    const bool empty = rt::alltrim(text("ODCMVTACISNO")).empty();
+    put("ODCMVTACNAME", !empty && code && !code->at_end()
+                            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)})
+                            : Value(std::string()));
+    master_account_left("ODCMVTACISNO");
+    return Value(true);
+}
+
+Value VNTYPEWINDOW::TBSLEVALID_MVTACNAME(rt::Args) {
+    auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMVTACNAME"));
+    const bool empty = rt::alltrim(text("ODCMVTACNAME")).empty();
+    put("ODCMVTACISNO", !empty && name && !name->at_end()
+                            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})
+                            : Value(std::string(7, ' ')));
+    master_account_left("ODCMVTACNAME");
+    return Value(true);
+}
+
+Value VNTYPEWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(text("ODCMVTNAME")).empty()) {
+        rt::send(ctl("ODCMVTNAME"), gui::msg::SETFOCUS());
+        return Value("Empty Voucher Type");
+    }
+    if (rt::alltrim(text("ODCMVTSERIES")).empty()) {
+        rt::send(ctl("ODCMVTSERIES"), gui::msg::SETFOCUS());
+        return Value("Empty Voucher Series");
+    }
+    if (!rt::alltrim(text("ODCMVTACISNO")).empty() && rt::alltrim(text("ODCMVTACNAME")).empty()) {
+        rt::send(ctl("ODCMVTACISNO"), gui::msg::SETFOCUS());
+        return Value("Invalid Master Account");
+    }
+    return Value("");
+}
+
+Value VNTYPEWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    ui::write_fields(*this, vw::kFields, s);
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("VTNAME"_sym), Value(rt::upper(text("ODCMVTNAME")))});
+    // Stored, committed and unlocked by the time the form goes on.
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value VNTYPEWINDOW::TBDEL_(rt::Args a) {
+    const std::string series =
+        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
+    if (accounts::masters::series_has_ledger_lines(series)) {
+        util::ui().error_box(Value(this), "Transaction Exist for this Voucher, Can't Delete");
+        return Value(false);
+    }
+    return ui::TBFORM::TBDEL(a);
+}
+
+Value VNTYPEWINDOW::DESTROY(rt::Args a) {
+    if (ACCOUNT.is_object()) rt::send(ACCOUNT, dbf::msg::CLOSE());
+    ACCOUNT = Value();
+    return ui::TBFORM::DESTROY(a);
+}
+
+Value VNTYPEWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    Value r = ui::TBFORM::BUTTONCLICK(e);
+    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+        c && (c->NAMESYM() == "MVTRVTYPEC"_sym || c->NAMESYM() == "MVTRVTYPEN"_sym))
+        enable("ODCMVTRVDEC", text("ODCMVTRVTYPE") != "C");
+    return r;
+}
+
+Value VNTYPEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) { return ui::TBFORM::EDITFOCUSCHANGE(e); }
+
+const rt::Class& VNTYPEWINDOW::static_class() {
+    using F = VNTYPEWINDOW;
+    static const rt::Class& c =
+        ui::window_class<F>("VNTYPEWINDOW", ui::TBFORM::static_class(), vw::kWindow)
+            .ivar("ACCOUNT", &F::ACCOUNT)
+            .access("GLOBALSRSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSRSR()); }))
+            .access("GLOBALSRNM", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSRNM()); }))
+            .method("TBValid_MVTNAME", &F::TBVALID_MVTNAME)
+            .method("TBValid_MVTSERIES", &F::TBVALID_MVTSERIES)
+            .method("TbSLEValid_MVTACISNO", &F::TBSLEVALID_MVTACISNO)
+            .method("TbSLEValid_MVTACNAME", &F::TBSLEVALID_MVTACNAME)
+            .method("TBDEL", &F::TBDEL_)
+            .method("CHECKVHTRANS", &F::CHECKVHTRANS)
+            .method("VTTRANSEXIST", &F::VTTRANSEXIST)
+            .build();
+    return c;
+}
+
+Value VNTYPEBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("VNTYPEWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Types Browser"));
+    Value s = a[2].is_object() ? a[2] : Value(rt::create("VNTYPE"_sym, {Value(), Value(), Value(READONLY)}));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, VNTYPEBROWSER_decl::kColumns);
+    return ui::TBTABLE::POSTINIT(a);
+}
+
+const rt::Class& VNTYPEBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<VNTYPEBROWSER>("VNTYPEBROWSER", ui::TBTABLE::static_class()).creatable().build();
+    return c;
+}

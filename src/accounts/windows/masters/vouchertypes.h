@@ -1,0 +1,59 @@
+// The voucher type master: the series code of a kind of voucher, its name,
+// and the defaults and switches voucher entry and printing read (default
+// narration, master account and its side, credit days, print switches, the
+// drill-down code block, the reference number's caption and kind). The list
+// VNTYPEBROWSER is also the pick list of EVNTYPECODESLE and EVNTYPENAMESLE.
+// A type whose series has ledger lines is not deleted, and the side of its
+// master account is fixed once vouchers of the type exist.
+#pragma once
+
+#include <string>
+
+#include "accounts/windows/masters/masterkeys.h"
+#include "ui/framework/form.h"
+#include "ui/window/table.h"
+
+class VNTYPEWINDOW : public ui::TBFORM {
+    RT_CLASS(VNTYPEWINDOW)
+public:
+    rt::Value ACCOUNT;  // ACCOUNT in order AC_SR while the form lives: the master account's name
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBFORMAT(rt::Args a) override;
+    rt::Value TBSETFOCUS(rt::Args a) override;
+    rt::Value TBFORMLOAD(rt::Args a) override;
+    rt::Value TBFORMUNLOAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDEL_(rt::Args a);
+    rt::Value DESTROY(rt::Args a) override;
+    rt::Value BUTTONCLICK(gui::EVENT* e) override;
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value TBVALID_MVTNAME(rt::Args a);
+    rt::Value TBVALID_MVTSERIES(rt::Args a);
+    rt::Value TBSLEVALID_MVTACISNO(rt::Args a);
+    rt::Value TBSLEVALID_MVTACNAME(rt::Args a);
+    // Disables "Debit Master A/c" of a stored type that has vouchers.
+    bool CHECKVHTRANS();
+    bool VTTRANSEXIST(const rt::Value& series);
+    std::string GLOBALSRSR() const { return "VTCD"; }
+    std::string GLOBALSRNM() const { return "VTNM"; }
+
+private:
+    rt::Value ctl(const char* member);
+    std::string text(const char* member);
+    void put(const char* member, const rt::Value& v);
+    void enable(const char* member, bool on);
+    // The master-account box after the account edit was left.
+    void master_account_left(const char* edit);
+    accounts_windows::HeldKeys keys_;
+};
+
+class VNTYPEBROWSER : public ui::TBTABLE {
+    RT_CLASS(VNTYPEBROWSER)
+public:
+    rt::Value POSTINIT(rt::Args a) override;
+};
