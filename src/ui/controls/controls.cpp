@@ -265,7 +265,7 @@ rt::Value TBSINGLELINEEDITKEYPRESS::KEYUP(gui::KEYEVENT* e) {
     if (!has_method(o, hook)) return r;
     std::string vt = valtype();
     rt::Value v;
-    if (vt == "N") {
+    if (vt == "N" || vt == "F") {  // with decimals too: the number typed so far
         std::string t = text_value();
         size_t b = t.find_first_not_of(' '), en = t.find_last_not_of(' ');
         t = b == std::string::npos ? std::string() : t.substr(b, en - b + 1);
