@@ -22,8 +22,8 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kUpper = kEdit | gui::ES_UPPERCASE;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 2, 292, 6}},
-    {101, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 60, 292, 6}},
+    {100, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 0, 292, 10}},
+    {101, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 58, 292, 10}},
     {102, "ODCMSPPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 12, 230, 12}, kEdit, "Narration:"},
     {103, "ODCMSPVTSERIES", "EVNTYPECODESLE", ControlKind::Edit, "", {62, 28, 24, 12}, kUpper, ""},
     {104, "ODCMSPVTNAME", "EVNTYPENAMESLE", ControlKind::Edit, "", {90, 28, 100, 12}, kUpper, ""},

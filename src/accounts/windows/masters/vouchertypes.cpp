@@ -27,7 +27,7 @@ namespace VNTYPEWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 2, 322, 6}},
+    {100, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 0, 322, 10}},
     {101, "ODCMVTNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 12, 100, 12}, kEdit, "Voucher Name:"},
     {102, "ODCMVTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 27, 24, 12}, kEdit, "Voucher Code:"},
     {103,
