@@ -443,6 +443,56 @@ TEST_F(Masters, VouchersLockTheDebitSideAndLedgerLinesOfTheExactSeriesRefuseDele
     EXPECT_EQ(stored("VNTYPE", "VTSERIES"), "JV ");
 }
 
+TEST_F(Masters, AVoucherTypeAnotherStationEditsOrEntersIsNotOpenedNorTakenAgain) {
+    rows("VNTYPE", {{{"VTSERIES", Value("PY ")}, {"VTNAME", Value("CASH PAYMENT")}}});
+    // The other station edits PY and is entering a type named BANK PAYMENT.
+    int held[2], go[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t other = testkit::spawn([&] {
+        GLOBALCLOSE();
+        const Value pc2(rt::padr("PC2", 15));
+        set_global("MACHINEID"_sym, pc2);
+        if (!GLOBALOPEN()) return 1;
+        const Value t = GOGLOBALTABLE;
+        const bool code = rt::is_true(rt::send(t, "ADDREC"_sym, {pc2, Value(false), Value("VTCD"), Value("PY "), t}));
+        const bool name = rt::is_true(
+            rt::send(t, "ADDREC"_sym, {pc2, Value(true), Value("VTNM"), Value(rt::padr("BANK PAYMENT", 20)), t}));
+        char c = code && name ? 'y' : 'n';
+        if (::write(held[1], &c, 1) != 1) return 2;
+        if (::read(go[0], &c, 1) != 1) return 3;
+        GLOBALCLOSE();
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+
+    Dialog d = open_list("VNTYPEBROWSER");
+    go_to("VT_SR", "PY ");
+    d.key('M', kAlt);
+    Texts told = boxes();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Same Value is being used at other node ; PC2"), std::string::npos) << told[0];
+    EXPECT_FALSE(ui::as<gui::Element>(list->TBWINDOW) && form().visible());
+    // A new type of that name is refused too; another name passes.
+    d.key('A', kAlt);
+    Dialog f = form_driver();
+    f.set("MVTNAME", "Bank Payment");
+    f.key(gui::VK_TAB);
+    told = boxes();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Same Value is being used at other node ; PC2"), std::string::npos) << told[0];
+    EXPECT_EQ(focused(), "MVTNAME");
+    f.set("MVTNAME", "Bank Receipt");
+    f.key(gui::VK_TAB);
+    EXPECT_EQ(focused(), "MVTSERIES");
+    EXPECT_TRUE(boxes().empty());
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    form().TBCANCEL({});
+}
+
 // ---- standard narrations ---------------------------------------------------------------------
 
 TEST_F(Masters, ANarrationNeedsItsTextAndAKnownSeriesAndMayRepeat) {
