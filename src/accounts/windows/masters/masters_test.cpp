@@ -419,7 +419,11 @@ TEST_F(Masters, VouchersLockTheDebitSideAndLedgerLinesOfTheExactSeriesRefuseDele
     f.key('O', kAlt);
     EXPECT_EQ(boxes(), (Texts{"Invalid Master Account"}));
     EXPECT_EQ(focused(), "MVTACISNO");
+    // Emptied, the account takes both master-account switches with it.
     rt::assign(ctl("ODCMVTACISNO"), "VALUE"_sym, Value(std::string(7, ' ')));
+    rt::send(Value(&form()), "TbSLEValid_MVTACISNO"_sym);
+    EXPECT_FALSE(enabled("ODCMVTACDRCRFL"));
+    EXPECT_FALSE(enabled("ODCMVTACEDITFL"));
     f.key('O', kAlt);
     EXPECT_TRUE(boxes().empty());
     auto t = open("VNTYPE", Value(true), Value("VT_SR"));
@@ -587,6 +591,16 @@ TEST_F(Masters, AsThePopUpOfTheNarrationEditTheListReplacesItsTextOnlyWhenOneIsC
     const gui::Size size = gui::to_size(l->ODEFAULTSIZE);
     EXPECT_EQ(size.height, 300);
     EXPECT_GE(size.width, ui::as<gui::Element>(edit)->size().width);
+    // On its own the list is 450 high, as a lookup edit's pick list 200.
+    for (auto [extra, height] :
+         {std::pair{Value(), 450},
+          std::pair{Value(rt::Array{Value(true), Value(true), Value(), Value("SP_VAP")}), 200}}) {
+        auto other = rt::ref_cast<NARRATIONBROWSER>(
+            rt::create("NARRATIONBROWSER"_sym, {Value(host.get()), Value(), Value(), extra}));
+        EXPECT_EQ(gui::to_size(other->ODEFAULTSIZE).height, height);
+        EXPECT_FALSE(other->OMLE.is_object());
+        other->TBEXIT({});
+    }
     // Closed without a choice: the text stays and the edit has the focus.
     rt::send(*l, "DESTROY"_sym);
     EXPECT_EQ(rt::string_or_empty(rt::access(edit, "VALUE"_sym)), "typed");
