@@ -32,11 +32,11 @@ constexpr ui::ControlDecl kControls[] = {
      "TBRADIOBUTTONGROUP",
      ControlKind::GroupBox,
      "Octroi Type",
-     {106, 74, 98, 24},
+     {110, 80, 104, 24},
      gui::WS_GROUP,
      "Octroi Type"},
-    {107, "OCCMPERCENT", "TBRADIOBUTTON", ControlKind::RadioButton, "Percent", {110, 84, 40, 10}, 0, "Percent"},
-    {108, "OCCMRSQTL", "TBRADIOBUTTON", ControlKind::RadioButton, "Rs./Qtl.", {154, 84, 46, 10}, 0, "Rs./Qtl."},
+    {107, "OCCMPERCENT", "TBRADIOBUTTON", ControlKind::RadioButton, "Percent", {114, 90, 46, 10}, 0, "Percent"},
+    {108, "OCCMRSQTL", "TBRADIOBUTTON", ControlKind::RadioButton, "Rs./Qtl.", {162, 90, 48, 10}, 0, "Rs./Qtl."},
     {109, "ODCSC_SNNAME", "TBFIXEDTEXT", ControlKind::Text, "Station :", {6, 8, 54, 10}},
     {110, "ODCSC_SNSTDCODE", "TBFIXEDTEXT", ControlKind::Text, "STD Code :", {6, 23, 54, 10}},
     {111, "ODCSC_SNARNAME", "TBFIXEDTEXT", ControlKind::Text, "Area :", {6, 38, 54, 10}},
@@ -44,7 +44,7 @@ constexpr ui::ControlDecl kControls[] = {
     {113, "ODCSC_SNOCTRT", "TBFIXEDTEXT", ControlKind::Text, "Octroi Rate :", {6, 83, 54, 10}},
     {114, "ODCSC_SNRGNAME1", "TBFIXEDTEXT", ControlKind::Text, "State :", {6, 68, 54, 10}},
 };
-constexpr ui::WindowDecl kWindow{"StationWindow",     {0, 0, 212, 104}, "Station Information",
+constexpr ui::WindowDecl kWindow{"StationWindow",     {0, 0, 218, 108}, "Station Information",
                                  {"MS Shell Dlg", 8}, kControls,        "STATION"};
 constexpr ui::FieldBinding kBindings[] = {
     {"ODCMSNNAME", "SNNAME"},
