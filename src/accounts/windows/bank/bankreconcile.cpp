@@ -187,6 +187,7 @@ Value BANKRECONCILEBROWSER::ADDOTHERCONTROLS(rt::Args) {
 
 Value BANKRECONCILEBROWSER::SHOW(rt::Args a) {
     Value r = ui::TBTABLE::SHOW(a);
+    place_footer();
     if (LFIRSTTIME) {
         ENABLETOOLBAR(false);
         LFIRSTTIME = false;
@@ -212,6 +213,12 @@ void BANKRECONCILEBROWSER::place_footer() {
 Value BANKRECONCILEBROWSER::TBTOOLBARSHOW_(rt::Args a) {
     place_footer();
     return ui::TBDATAWINDOW::TBTOOLBARSHOW(a);
+}
+
+Value BANKRECONCILEBROWSER::RESIZE(gui::EVENT* e) {
+    Value r = ui::TBTABLE::RESIZE(e);
+    place_footer();
+    return r;
 }
 
 Value BANKRECONCILEBROWSER::DESTROY(rt::Args a) {
@@ -410,27 +417,27 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTVHNO", "TBFIXEDTEXT", ControlKind::Text, "Voucher No.", {4, 4, 44, 10}},
-    {101, "ODCMGLVTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 3, 20, 12}, kEdit, "GLVTSERIES"},
-    {102, "ODCTXTDASH", "TBFIXEDTEXT", ControlKind::Text, "__", {72, 4, 8, 10}},
-    {103, "ODCMGLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {82, 3, 36, 12}, kEdit, "Glrefvno:"},
-    {104, "ODCTXTDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {124, 4, 20, 10}},
-    {105, "ODCMGLDATE", "TBDATESLE", ControlKind::Edit, "", {146, 3, 48, 12}, kEdit, "Date"},
-    {106, "ODCTXTAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Amount ", {200, 4, 30, 10}},
-    {107, "ODCMGLAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {232, 3, 60, 12}, kEdit, "Credit/Debit Amount"},
-    {108, "ODCMCRDRFLAG", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {296, 0, 56, 17}},
-    {109, "OCCMCRDRFLAGCR", "TBRADIOBUTTON", ControlKind::RadioButton, "Cr", {300, 5, 22, 10}, 0, "Cr"},
-    {110, "OCCMCRDRFLAGDR", "TBRADIOBUTTON", ControlKind::RadioButton, "Dr", {326, 5, 22, 10}, 0, "Dr"},
-    {111, "ODCTXTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No.", {4, 21, 44, 10}},
-    {112, "ODCMGLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 20, 68, 12}, kEdit, "Glrefvno:"},
-    {113, "ODCTXTEFFDATE", "TBFIXEDTEXT", ControlKind::Text, "Eff. Date", {124, 21, 34, 10}},
-    {114, "ODCMGLDUEDATE", "TBDATESLE", ControlKind::Edit, "", {160, 20, 48, 12}, kEdit, "Glduedate:"},
-    {115, "ODCTXTBDATE", "TBFIXEDTEXT", ControlKind::Text, "Bank Date", {214, 21, 36, 10}},
-    {116, "ODCMGLBDATE", "TBDATESLE", ControlKind::Edit, "", {252, 20, 48, 12}, kEdit, "Glduedate:"},
-    {117, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration :", {4, 38, 44, 10}},
-    {118, "ODCMVDTLPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 37, 300, 12}, kEdit, "GlNarration"},
+    {100, "ODCTXTVHNO", "TBFIXEDTEXT", ControlKind::Text, "Voucher No.", {4, 5, 44, 10}},
+    {101, "ODCMGLVTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 4, 20, 12}, kEdit, "GLVTSERIES"},
+    {102, "ODCTXTDASH", "TBFIXEDTEXT", ControlKind::Text, "__", {72, 5, 12, 10}},
+    {103, "ODCMGLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {86, 4, 36, 12}, kEdit, "Glrefvno:"},
+    {104, "ODCTXTDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {174, 5, 40, 10}},
+    {105, "ODCMGLDATE", "TBDATESLE", ControlKind::Edit, "", {216, 4, 50, 12}, kEdit, "Date"},
+    {106, "ODCTXTAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Amount ", {4, 21, 44, 10}},
+    {107, "ODCMGLAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 20, 60, 12}, kEdit, "Credit/Debit Amount"},
+    {108, "ODCMCRDRFLAG", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {114, 16, 56, 18}},
+    {109, "OCCMCRDRFLAGCR", "TBRADIOBUTTON", ControlKind::RadioButton, "Cr", {118, 22, 22, 10}, 0, "Cr"},
+    {110, "OCCMCRDRFLAGDR", "TBRADIOBUTTON", ControlKind::RadioButton, "Dr", {144, 22, 22, 10}, 0, "Dr"},
+    {111, "ODCTXTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No.", {4, 38, 44, 10}},
+    {112, "ODCMGLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 37, 60, 12}, kEdit, "Glrefvno:"},
+    {113, "ODCTXTEFFDATE", "TBFIXEDTEXT", ControlKind::Text, "Eff. Date", {174, 38, 40, 10}},
+    {114, "ODCMGLDUEDATE", "TBDATESLE", ControlKind::Edit, "", {216, 37, 50, 12}, kEdit, "Glduedate:"},
+    {115, "ODCTXTBDATE", "TBFIXEDTEXT", ControlKind::Text, "Bank Date", {174, 21, 40, 10}},
+    {116, "ODCMGLBDATE", "TBDATESLE", ControlKind::Edit, "", {216, 20, 50, 12}, kEdit, "Glduedate:"},
+    {117, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration :", {4, 55, 44, 10}},
+    {118, "ODCMVDTLPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 54, 216, 12}, kEdit, "GlNarration"},
 };
-constexpr ui::WindowDecl kWindow{"BankReconcileWindow", {0, 0, 356, 54}, "Bank Reconcile Window",
+constexpr ui::WindowDecl kWindow{"BankReconcileWindow", {0, 0, 290, 90}, "Bank Reconcile Window",
                                  {"MS Sans Serif", 8},  kControls,       "BLEDGER"};
 
 // The field specs of the edits; the window reads and writes every value
@@ -471,6 +478,14 @@ Value BANKRECONCILEWINDOW::INIT(rt::Args a) {
             if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     return Value();
+}
+
+Value BANKRECONCILEWINDOW::SHOW(rt::Args a) {
+    Value r = ui::TBFORM::SHOW(a);
+    // Placed on the list and as wide as it, the form lays its close box at
+    // its new right edge.
+    TBTOOLBARSHOW({});
+    return r;
 }
 
 Value BANKRECONCILEWINDOW::POSTINIT(rt::Args a) {
@@ -640,6 +655,7 @@ const rt::Class& BANKRECONCILEWINDOW::static_class() {
             .ivar("PBANKBAL", &W::PBANKBAL)
             .method("INIT", &W::INIT)
             .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
             .method("FIRSTDATECONTROL", std::function<Value(W&, rt::Args)>([](W&, rt::Args) { return Value(true); }))
             .method("TBINIT", &W::TBINIT)
             .method("TBREAD", &W::TBREAD)

@@ -31,6 +31,7 @@ public:
     rt::Value DESTROY(rt::Args a) override;
     rt::Value ADDOTHERCONTROLS(rt::Args a);
     rt::Value TBTOOLBARSHOW_(rt::Args a);
+    rt::Value RESIZE(gui::EVENT* e) override;
     rt::Value TBSLEVALID_MACISNO(rt::Args a);
     rt::Value TBSLEVALID_MACNAME(rt::Args a);
     // PBOK(update): the parameters applied (with update, the bank ledger
@@ -63,6 +64,7 @@ public:
 
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;
     rt::Value TBREAD(rt::Args a) override;
     rt::Value TBFORMAT(rt::Args a) override;
