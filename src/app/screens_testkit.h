@@ -80,7 +80,10 @@ inline void expect_drawn_whole(const qtgui::DrawnWindow& d, const std::vector<st
         return r;
     };
     auto left_out = [&](const qtgui::DrawnControl& c) {
-        return !c.visible || std::find(apart.begin(), apart.end(), c.key) != apart.end();
+        // A control given no room at all (the commands of a form without
+        // a toolbar row) is not drawn.
+        const bool no_room = c.rect.width <= 0 || c.rect.height <= 0;
+        return !c.visible || no_room || std::find(apart.begin(), apart.end(), c.key) != apart.end();
     };
     for (size_t i = 0; i < d.controls.size(); ++i) {
         const qtgui::DrawnControl& c = d.controls[i];

@@ -20,7 +20,7 @@ rt::Value TBFORM::UPDATEISMASTER(rt::Args a) {
     rt::Value from = a[0];
     rt::Value from_owner = get_if(from, gui::msg::OWNER());
     if (from.is_nil()) {
-        FIRSTDATECONTROL({});
+        rt::send(*this, "FIRSTDATECONTROL"_sym);  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = rt::Value();
     } else if (as<gui::DATAWINDOW>(from_owner) && !as<gui::DATAWINDOW>(from)) {
@@ -29,7 +29,7 @@ rt::Value TBFORM::UPDATEISMASTER(rt::Args a) {
         TBMASTERBROWSER = get_if(from_owner, "TBMASTERBROWSER"_sym);
         LLOCKOVERRIDE = true;
     } else {
-        FIRSTDATECONTROL({});
+        rt::send(*this, "FIRSTDATECONTROL"_sym);  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = from;
         if (get_if(from, "FOREIGNSLE"_sym).is_object()) CONTINUE = false;

@@ -105,7 +105,10 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
     }
     rt::send(TBWINDOW, "TBDISPLAY"_sym,
              {rt::Value(append), rt::Value(remove), prop(s, dbf::msg::RECNO()), rt::Value(view)});
-    if (fresh && LSETRESOLUTION && fits_resolution_ && TBWINDOW.is_object()) {
+    // A form laid over the list's top is sized and placed on the list, not
+    // scaled for the screen and centred.
+    const bool on_list = DBLIBSTYLE && truthy(get_if(rt::Value(this), "TBWINDOWATTOP"_sym));
+    if (fresh && LSETRESOLUTION && fits_resolution_ && TBWINDOW.is_object() && !on_list) {
         MYWINDOWSIZE(TBWINDOW);
         send_if(TBWINDOW, gui::msg::SHOWINCENTER());
     }

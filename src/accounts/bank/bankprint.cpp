@@ -1,0 +1,454 @@
+#include "accounts/bank/bankprint.h"
+
+#include <cmath>
+#include <vector>
+
+#include "accounts/bank/commands.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/fieldtypes.h"
+#include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.h"
+#include "tables/accounts/chart.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/ui.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace bankprint_cpp {
+
+const reports::ReportDecl kSummary{
+    "Bank Reconciliation Statement",
+    {{"DESC1COL", "Desc1Col", "CHARACTERFS(7)", 0, nullptr, false, reports::ColumnKind::Plain, 1},
+     {"DESC2COL", "Desc2Col", "CHARACTERFS(80)", 0, nullptr, false, reports::ColumnKind::Plain, 1, true,
+      "                                         Total"},
+     {"AMTCOL", "Amount", "NUMERICFS(16,2)", 0, nullptr, true, reports::ColumnKind::Plain, 2},
+     // The balance is printed as its amount with Dr or Cr.
+     {"BALAMTCOL", "Balance", "CHARACTERFS(16)", 0, nullptr, false, reports::ColumnKind::Plain, 2}},
+    true,
+    false,
+    true,
+};
+
+const reports::ReportDecl kStatement{
+    "Bank Statement",
+    {{"DATECOL", "Date", "CHARACTERFS(8)", 0, nullptr, false, reports::ColumnKind::Plain, 1},
+     {"VHNOCOL", "V.No.", "CHARACTERFS(12)", 0, nullptr, false, reports::ColumnKind::Plain, 1},
+     {"DESC1COL", "Particulars", "CHARACTERFS(56)", 0, nullptr, false, reports::ColumnKind::Plain, 1, true, "Total"},
+     {"DRAMTCOL", "Dr.Amount", "NUMERICFS(13,2)", 0, "@Z ##########.##", true, reports::ColumnKind::Plain, 2},
+     {"CRAMTCOL", "Cr.Amount", "NUMERICFS(13,2)", 0, "@Z ##########.##", true, reports::ColumnKind::Plain, 2},
+     {"BALAMTCOL", "Balance", "CHARACTERFS(16)", 0, nullptr, false, reports::ColumnKind::Plain, 2}},
+    true,
+    false,
+    true,
+};
+
+int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+int32_t setting_date(const char* name) { return date_of(core::setting(GOGLOBALCONST, rt::Symbol(name))); }
+
+DBFSERVER* table(const Value& v) { return dynamic_cast<DBFSERVER*>(v.object_value()); }
+
+std::string font_code(TBWINREPORT& r, const char* code) {
+    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), rt::Symbol(code))) return {};
+    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(code)));
+}
+
+}  // namespace bankprint_cpp
+
+using namespace bankprint_cpp;
+
+const reports::ReportDecl* BANKRECONCILEPRINT::declared_report() const {
+    return NREPTYPE == 1 ? &kSummary : &kStatement;
+}
+
+Value BANKRECONCILEPRINT::EXPOSE(rt::Args a) {
+    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, "IDATE"_sym);
+    Value upto = a[1].is_date() ? a[1] : core::setting(GOGLOBALCONST, "LDATE"_sym);
+    LASKACCOUNT = !a[2].is_string();
+    CACCOUNT = a[2].is_string() ? std::string(a[2].string_value()) : std::string();
+    rt::assign(GOGLOBALCONST, "IDATE"_sym, from);
+    rt::assign(GOGLOBALCONST, "LDATE"_sym, upto);
+    DATEFROM = from;
+    DATEUPTO = upto;
+    PRINTPAGE = false;
+    return TBWINREPORT::EXPOSE({Value("Bank Reconciliation Statement")});
+}
+
+std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
+    std::vector<core::ParamRow> rows;
+    const int r = LASKACCOUNT ? 2 : 1;
+    if (LASKACCOUNT) {
+        rows.push_back({.row = 1,
+                        .col = 2,
+                        .caption = Value("A/c Name :"),
+                        .caption_width = 8,
+                        .field = "MACISNO",
+                        .field_width = 10,
+                        .value = Value(CACCOUNT),
+                        .spec = core::make_field_spec("CHARACTER7"),
+                        .kind = core::ParamKind::Edit,
+                        .actual = "EACCOUNTCODESLE",
+                        .help = Value("Report Parameters, Account Name")});
+        rows.push_back({.row = 1,
+                        .col = 22,
+                        .caption = Value("-"),
+                        .caption_width = 1,
+                        .field = "MACNAME",
+                        .field_width = 25,
+                        .value = Value(""),
+                        .spec = core::make_field_spec("CHARACTER40"),
+                        .kind = core::ParamKind::Edit,
+                        .actual = "EACCOUNTNAMESLE",
+                        .help = Value("Report Parameters, Account Name")});
+    }
+    rows.push_back({.row = r + 1,
+                    .col = 2,
+                    .caption = Value("Bank Reconciliation"),
+                    .caption_width = 16,
+                    .field = "MSUMMARYBANK",
+                    .field_width = 2,
+                    .value = Value(true),
+                    .spec = core::make_field_spec("LOGICFS"),
+                    .kind = core::ParamKind::RadioButton,
+                    .help = Value("Report Parameters, Report Type")});
+    rows.push_back({.row = r + 1,
+                    .col = 18,
+                    .caption = Value("Bank Statement"),
+                    .caption_width = 14,
+                    .field = "MDETAILED",
+                    .field_width = 2,
+                    .value = Value(false),
+                    .spec = core::make_field_spec("LOGICFS"),
+                    .kind = core::ParamKind::RadioButton,
+                    .help = Value("Report Parameters, Report Type")});
+    rows.push_back({.row = r,
+                    .col = 2,
+                    .caption = Value("Select Type"),
+                    .caption_width = 10,
+                    .field = "MSELECT",
+                    .field_width = 22,
+                    .value = Value(NREPTYPE),
+                    .spec = core::make_field_spec("NUMERIC1"),
+                    .kind = core::ParamKind::RadioGroup,
+                    .extra = Value(rt::Array{Value(1), Value(2)}),
+                    .extra_lines = 1});
+    return rows;
+}
+
+Value BANKRECONCILEPRINT::SETDEFAULTVALUES(rt::Args) {
+    Value c = rt::send(*this, "GETCONTROL"_sym, {Value("MSELECT"_sym)});
+    if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(1));
+    return Value(true);
+}
+
+void BANKRECONCILEPRINT::open_servers() {
+    if (!table(OBLEDGER) || !table(OBLEDGER)->used()) {
+        OBLEDGER =
+            Value(tables::open_table("BLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value("BGL_ACB")}));
+        if (OBLEDGER.is_object()) rt::send(OBLEDGER, dbf::msg::SUSPENDNOTIFICATION());
+    }
+    if (!table(OACCOUNT) || !table(OACCOUNT)->used()) {
+        OACCOUNT =
+            Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_NM")}));
+        if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
+    }
+}
+
+void BANKRECONCILEPRINT::close_servers() {
+    if (DBFSERVER* t = table(OACCOUNT)) t->CLOSE();
+    if (DBFSERVER* t = table(OBLEDGER)) t->CLOSE();
+}
+
+Value BANKRECONCILEPRINT::POSTINIT(rt::Args a) {
+    open_servers();
+    if (LASKACCOUNT) {
+        Value code = rt::send(*this, "GETCONTROL"_sym, {Value("MACISNO"_sym)});
+        Value name = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
+        if (code.is_object() && rt::is_method(*code.object_value(), "CREATETABLE"_sym)) {
+            rt::send(code, "CREATETABLE"_sym);
+            if (name.is_object() && rt::is_method(*name.object_value(), "CREATETABLE"_sym))
+                rt::send(name, "CREATETABLE"_sym, {rt::access(code, "TBTABLE"_sym)});
+        }
+    }
+    return TBWINREPORT::POSTINIT(a);
+}
+
+Value BANKRECONCILEPRINT::TBSLEVALID_MACISNO(rt::Args) {
+    Value code = rt::send(*this, "GETCONTROL"_sym, {Value("MACISNO"_sym)});
+    Value s = code.is_object() && rt::is_access(*code.object_value(), "TBSERVER"_sym) ? rt::access(code, "TBSERVER"_sym)
+                                                                                      : Value();
+    Value name = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
+    if (s.is_object() && name.is_object())
+        rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+    return Value(true);
+}
+
+Value BANKRECONCILEPRINT::TBSLEVALID_MACNAME(rt::Args) {
+    Value name = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
+    Value s = name.is_object() && rt::is_access(*name.object_value(), "TBSERVER"_sym) ? rt::access(name, "TBSERVER"_sym)
+                                                                                      : Value();
+    Value code = rt::send(*this, "GETCONTROL"_sym, {Value("MACISNO"_sym)});
+    if (s.is_object() && code.is_object())
+        rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+    return Value(true);
+}
+
+void BANKRECONCILEPRINT::take_request(const reports::Request& q) {
+    if (LASKACCOUNT) CACCOUNT = q.text("MACISNO");
+    const double type = q.number("MSELECT");
+    NREPTYPE = type == 2 ? 2 : 1;
+}
+
+Value BANKRECONCILEPRINT::UPDATEPARAM(rt::Args a) {
+    if (LASKACCOUNT) {
+        Value code = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MACISNO"_sym)});
+        if (rt::alltrim(text_of(code)).empty()) {
+            util::ui().info_box(GOMAINWINDOW, "Bank Reconciliation", "Blank Account Code");
+            return Value(false);
+        }
+    }
+    // The window closes once the report has run.
+    LKEEPPARAMWINDOW = false;
+    return TBWINREPORT::UPDATEPARAM(a);
+}
+
+Value BANKRECONCILEPRINT::START(rt::Args) {
+    open_servers();
+    if (NREPTYPE == 2) PGMARGIN = 4;
+    LPRINTLINE = false;
+    const std::string from = rt::dtoc(date_of(DATEFROM)), upto = rt::dtoc(date_of(DATEUPTO));
+    DBFSERVER* accounts = table(OACCOUNT);
+    if (accounts) {
+        accounts->lib_setorder(Value("AC_SR"));
+        accounts->go_top();
+        accounts->seek(Value(rt::padr(CACCOUNT, 7)), false);
+    }
+    if (NREPTYPE == 2) {
+        REPONAME = "Bank Statement from " + from + " to " + upto;
+        if (auto* a = dynamic_cast<ACCOUNT*>(accounts)) HEADLINE = a->ACCOUNTHEADING(Value(this), Value());
+    } else {
+        REPONAME = "Bank Reconciliation Statement";
+        std::string name, station;
+        if (accounts && !accounts->eof()) {
+            name = rt::rtrim(text_of(accounts->get("ACPNAME"_sym)));
+            station = text_of(accounts->get("ACSTATION"_sym));
+        }
+        const std::string who = "For : " + font_code(*this, "EXP_COMP") + name +
+                                (rt::alltrim(station).empty() ? "" : ",") + station + font_code(*this, "EXP_C_OFF");
+        HEADLINE.add(Value(rt::Array{Value(rt::Array{Value(who), Value(PAGEWIDTH - 32), Value(1)}),
+                                     // The period at the right of the line; centred in the whole
+                                     // width it would run past the page's end.
+                                     Value(rt::Array{Value("From " + from + " TO " + upto), Value(30), Value(2)})}));
+    }
+    reports::start(*this, *declared_report());
+    return Value(true);
+}
+
+void BANKRECONCILEPRINT::produce(reports::Rows& rows) {
+    if (NREPTYPE == 1)
+        SUMMARYREPO(rows);
+    else
+        DETAILREPO(rows);
+}
+
+Value BANKRECONCILEPRINT::PRINTHEADLINE_(rt::Args a) {
+    if (NREPTYPE != 1) return Value(TBWINREPORT::PRINTHEADLINE());
+    // The reconciliation prints its heading lines without column captions.
+    CHECKINGPAGESTOP();
+    auto padded = [](const Value& cell) {
+        rt::Array c = cell.is_array() ? cell.array_value() : rt::Array{cell};
+        while (c.size() < 5) c.add(Value());
+        return c;
+    };
+    for (const Value& entry : HEADLINE) {
+        const bool cells = entry.is_array() && !entry.array_value().empty() && entry.array_value().get(1).is_array();
+        if (cells) {
+            rt::send(*this, "QOUTROW"_sym);
+            for (const Value& cell : entry.array_value()) {
+                rt::Array c = padded(cell);
+                rt::send(*this, "QQOUTROW"_sym, {c.get(1), c.get(2), c.get(3), c.get(4)});
+            }
+        } else {
+            rt::Array c = padded(entry);
+            rt::send(*this, "QOUTROW"_sym, {c.get(1), c.get(2), c.get(3), c.get(4)});
+        }
+    }
+    CHECKINGPAGESTART();
+    (void)a;
+    return Value(true);
+}
+
+void BANKRECONCILEPRINT::DETAILLINE(reports::Rows& rows, const Value& date, const Value& voucher,
+                                    const std::string& prefix, const std::string& narration, const Value& debit,
+                                    const Value& credit, const Value& balance) {
+    rows.add({Value(DTOC2(date)), voucher, Value(" " + prefix + "  " + rt::memoline(narration, 51, 1)), debit, credit,
+              balance});
+    const std::string second = rt::memoline(narration, 51, 2);
+    if (!rt::alltrim(second).empty()) rows.add({Value(), Value(), Value("     " + second)});
+}
+
+void BANKRECONCILEPRINT::SUMMARYLINE(reports::Rows& rows, const Value& word, const Value& description,
+                                     const Value& amount, const Value& balance) {
+    rows.add({word, description, amount.is_number() ? Value(std::fabs(amount.number_value())) : amount,
+              balance.is_number() ? Value(ACTTRANS(balance, Value("9999999999.99"))) : Value()});
+}
+
+bool BANKRECONCILEPRINT::DETAILREPO(reports::Rows& rows) {
+    const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO), start = setting_date("STARTFY");
+    const std::string key = rt::padr(CACCOUNT, 7);
+    DBFSERVER* accounts = table(OACCOUNT);
+    const double opening = accounts && !accounts->eof() ? number_of(accounts->get("ACOPBAL"_sym)) : 0.0;
+    // The bank balance brought forward.
+    double s1 = 0, s2 = 0;
+    if (rt::Ref<DBFSERVER> b = tables::open_table("BLEDGER"_sym, {Value(), Value(true), Value(true)})) {
+        b->lib_setorder(Value("BGL_AC"));
+        for (b->seek(Value(key), true); !b->eof() && text_of(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
+            const int32_t d = date_of(b->get("GLDATE"_sym));
+            if (d != 0 && d < from && d < start) s1 += number_of(b->get("GLAMOUNT"_sym));
+        }
+        b->lib_setorder(Value("BGL_ACB"));
+        for (b->seek(Value(key), true); !b->eof() && text_of(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
+            const int32_t d = date_of(b->get("GLBDATE"_sym));
+            if (d != 0 && d >= start && d < from) s2 += number_of(b->get("GLAMOUNT"_sym));
+        }
+        b->CLOSE();
+    }
+    const double bf = opening - s1 + s2;
+    auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER));
+    if (bank) {
+        bank->lib_setorder(Value("BGL_ACB"));
+        bank->seek(Value(key + rt::dtos(from)), true);
+    }
+    DETAILLINE(rows, DATEFROM, Value(), "", "Balance b/f", ABSIFNEGATIVE(Value(bf)), ABSIFPOSITIVE(Value(bf)), Value());
+    double running = bf;
+    while (bank && !bank->eof() && date_of(bank->get("GLBDATE"_sym)) <= upto &&
+           text_of(bank->get("GLACISNO"_sym)) == key && rows.going()) {
+        const Value amount = bank->get("GLAMOUNT"_sym);
+        running += number_of(amount);
+        DETAILLINE(rows, bank->get("GLBDATE"_sym), Value(bank->VOUCHERNUMBERTOPRINT()), bank->GLPREFIX(amount),
+                   bank->GLNARRATION(), ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount),
+                   Value(ACTTRANS(Value(running), Value("@Z 9999999999.99"))));
+        bank->skip(1);
+    }
+    rows.totals(1);
+    REPORTFOOTER = rt::Array{Value(
+        rt::Array{Value("Balance as on " + DTWORDS(DATEUPTO) + " : " + ACTTRANS(Value(running), Value("999999999.99"))),
+                  Value(PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym)})};
+    PRINTREPORTFOOTER();
+    rt::send(*this, "QOUTROW"_sym);
+    return CONTINUED;
+}
+
+bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
+    const int32_t upto = date_of(DATEUPTO), since = setting_date("SDATE");
+    const std::string key = rt::padr(CACCOUNT, 7);
+    DBFSERVER* accounts = table(OACCOUNT);
+    double balance = accounts && !accounts->eof() ? number_of(accounts->get("ACOPBAL"_sym)) : 0.0;
+    rt::send(*this, "QOUTHZLINE"_sym);
+    struct Item {
+        std::string narration;
+        double amount;
+    };
+    std::vector<Item> lists[4];
+    if (auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER))) {
+        bank->lib_setorder(Value("BGL_AC"));
+        for (bank->seek(Value(key), true); !bank->eof() && text_of(bank->get("GLACISNO"_sym)) == key; bank->skip(1)) {
+            const int32_t v = date_of(bank->get("GLDATE"_sym)), k = date_of(bank->get("GLBDATE"_sym));
+            const double a = number_of(bank->get("GLAMOUNT"_sym));
+            if (v == 0) {
+                // A bank-only line: charges taken or entries added by the bank.
+                if (k != 0 && k <= upto) lists[a > 0 ? 2 : 3].push_back({bank->GLNARRATION(), a});
+            } else if (v <= upto) {
+                if (v >= since) balance += a;
+                if (k == 0 || k > upto) {
+                    if (a < 0) lists[0].push_back({bank->GLNARRATION(), a});
+                    if (a > 0) lists[1].push_back({bank->GLNARRATION(), a});
+                }
+            }
+        }
+    }
+    SUMMARYLINE(rows, Value(), Value("Balance As Per Account Books: "), Value(), Value(balance));
+    rt::send(*this, "QOUTROW"_sym);
+    rt::send(*this, "PRINTTOTALS"_sym, {Value(1), Value(false)});
+    const bool debit = balance < 0;
+    const char* w1 = debit ? "Less :" : "Add :";
+    const char* w2 = debit ? "Add  :" : "Less  :";
+    struct Section {
+        const char* word;
+        const char* caption;
+        int list;
+        int sign;  // how an item moves the running balance
+    } sections[] = {
+        {w1, "Cheques Deposited but not Credited by the Bank: ", 0, -1},
+        {w2, "Cheques Issued but not Debited by the Bank: ", 1, -1},
+        {w1, "Interest or Other Charges Debited by the Bank: ", 2, 1},
+        {w2, "Interest or Other Entries Credited by the Bank: ", 3, 1},
+    };
+    double running = balance;
+    for (const Section& s : sections) {
+        SUMMARYLINE(rows, Value(s.word), Value(s.caption), Value(), Value());
+        for (const Item& i : lists[s.list]) {
+            SUMMARYLINE(rows, Value(), Value(i.narration), Value(i.amount), Value());
+            running += s.sign * i.amount;
+        }
+        rt::send(*this, "PRINTTOTALS"_sym, {Value(1), Value(true), Value("SINGLE"_sym), Value("SINGLE"_sym)});
+        rt::send(*this, "QOUTROW"_sym);
+    }
+    rt::send(*this, "QOUTHZLINE"_sym);
+    SUMMARYLINE(rows, Value(), Value("Balance As Per Bank Statement: "), Value(), Value(-running));
+    rt::send(*this, "QOUTHZLINE"_sym);
+    close_servers();
+    return true;
+}
+
+Value BANKRECONCILEPRINT::DESTROY(rt::Args a) {
+    close_servers();
+    return TBWINREPORT::DESTROY(a);
+}
+
+const rt::Class& BANKRECONCILEPRINT::static_class() {
+    using R = BANKRECONCILEPRINT;
+    static const rt::Class& c = rt::ClassDef<R>("BANKRECONCILEPRINT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("NREPTYPE", &R::NREPTYPE)
+                                    .ivar("CACCOUNT", &R::CACCOUNT)
+                                    .ivar("LASKACCOUNT", &R::LASKACCOUNT)
+                                    .ivar("OBLEDGER", &R::OBLEDGER)
+                                    .ivar("OACCOUNT", &R::OACCOUNT)
+                                    .method("EXPOSE", &R::EXPOSE)
+                                    .method("SETDEFAULTVALUES", &R::SETDEFAULTVALUES)
+                                    .method("POSTINIT", &R::POSTINIT)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .method("START", &R::START)
+                                    .method("PRINTHEADLINE", &R::PRINTHEADLINE_)
+                                    .method("DESTROY", &R::DESTROY)
+                                    .method("TBSLEVALID_MACISNO", &R::TBSLEVALID_MACISNO)
+                                    .method("TBSLEVALID_MACNAME", &R::TBSLEVALID_MACNAME)
+                                    .build();
+    return c;
+}
+
+namespace accounts {
+
+void add_bank_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    if (main.find_method("BANKRECONCILEPRINT"_sym)) return;
+    main.add_method("BANKRECONCILEPRINT"_sym, [](rt::Object& m, rt::Args a) {
+        rt::Ref<rt::Object> r = rt::try_create("BANKRECONCILEPRINT"_sym, {Value(&m), Value(false), Value(false)});
+        if (!r) return Value(true);
+        if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(r));
+        rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1], a[2]});
+        return Value(true);
+    });
+}
+
+}  // namespace accounts

@@ -1,0 +1,164 @@
+#include "accounts/bank/bankreco.h"
+
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.h"
+#include "tables/accounts/ledger.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace accounts::bank {
+
+namespace bankreco_cpp {
+
+int32_t date_of(DBFSERVER& t, rt::Symbol field) {
+    Value v = t.get(field);
+    return v.is_date() ? v.date_value() : 0;
+}
+
+std::string text_of(DBFSERVER& t, rt::Symbol field) {
+    Value v = t.get(field);
+    return v.is_string() ? std::string(v.string_value()) : std::string();
+}
+
+double number_of(DBFSERVER& t, rt::Symbol field) {
+    Value v = t.get(field);
+    return v.is_number() ? v.number_value() : 0.0;
+}
+
+// Sums the signed amounts of the account's lines in the order whose date
+// field lies within [low, high] (both inclusive), an empty date never
+// counted. The walk stops at the first key of another account.
+double sum_lines(DBFSERVER& bank, const std::string& account, const char* order, rt::Symbol date_field, int32_t low,
+                 int32_t high, bool (*more)(DBFSERVER&, int32_t) = nullptr, int32_t arg = 0) {
+    bank.lib_setorder(Value(order));
+    double sum = 0;
+    for (bank.seek(Value(account), true); !bank.eof(); bank.skip(1)) {
+        if (text_of(bank, "GLACISNO"_sym) != account) break;
+        const int32_t d = date_of(bank, date_field);
+        if (d == 0 || d < low || d > high) continue;
+        if (more && !more(bank, arg)) continue;
+        sum += number_of(bank, "GLAMOUNT"_sym);
+    }
+    return sum;
+}
+
+}  // namespace bankreco_cpp
+
+using namespace bankreco_cpp;
+
+const std::string& extra_series() {
+    static const std::string s(2, static_cast<char>(128));
+    return s;
+}
+
+bool is_bank_only(const std::string& series) { return rt::rtrim(series) == extra_series(); }
+
+bool listed(int32_t vd, int32_t bd, int32_t from, int32_t upto) {
+    return (vd >= from && vd <= upto) || (bd >= from && bd <= upto) || (vd < from && (bd > upto || bd == 0)) ||
+           (bd < from && (vd > upto || vd == 0));
+}
+
+std::string listed_filter(int32_t from, int32_t upto) {
+    const std::string f = "CToD('" + rt::dtoc(from) + "')";
+    const std::string t = "CToD('" + rt::dtoc(upto) + "')";
+    return "{|| (GLDATE >=" + f + " .and. GLDATE <=" + t + ") .or. (GLBDATE>=" + f + " .and. GLBDATE<=" + t +
+           ") .or. (GLDATE <" + f + " .and. (GLBDATE>" + t + " .or. Empty(GLBDATE))) .or. (GLBDATE<" + f +
+           " .and. (GLDATE >" + t + " .or. Empty(GLDATE)))}";
+}
+
+Balances balances(const std::string& account, double opening, int32_t from, int32_t upto, int32_t year_start) {
+    Balances b;
+    b.ledger = b.bank = b.bank_opening = b.ledger_opening = opening;
+    rt::Ref<DBFSERVER> bank = tables::open_table("BLEDGER"_sym, {Value(), Value(true), Value(true)});
+    if (!bank) return b;
+    const std::string key = rt::padr(account, 7);
+    constexpr int32_t kNever = 0x7fffffff;
+    // Lines brought into the year unreconciled: dated before the period and
+    // before the year.
+    const int32_t before_both = std::min(from, year_start) - 1;
+    const double s1 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, 1, before_both);
+    const double s2 = sum_lines(*bank, key, "BGL_ACB", "GLBDATE"_sym, year_start, from - 1);
+    const double s3 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, year_start, from - 1);
+    const double s4 = sum_lines(*bank, key, "BGL_ACB", "GLBDATE"_sym, from, upto ? upto : kNever);
+    const double s5 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, from, upto ? upto : kNever);
+    b.bank_opening = b.bank_opening - s1 + s2;
+    b.ledger_opening += s3;
+    b.bank = s4 + b.bank_opening;
+    b.ledger = s5 + b.ledger_opening;
+    bank->CLOSE();
+    return b;
+}
+
+Contribution contribution(double amount, int32_t vd, int32_t bd, int32_t year_start) {
+    Contribution c;
+    if (vd != 0 && vd >= year_start) c.book = amount;
+    if (bd != 0 && vd >= year_start) c.bank = amount;
+    return c;
+}
+
+std::string stored_number(const std::string& number, int32_t vd, int32_t year_start) {
+    if (vd != 0 && vd >= year_start) return number;
+    const std::string n = rt::padr(number, 6);
+    return " " + n.substr(1);
+}
+
+UpdateCount update_bank_ledger(DBFSERVER& bank, const std::string& account, int32_t from, int32_t upto, int32_t since) {
+    UpdateCount count;
+    const std::string key = rt::padr(account, 7);
+    const Value kept_order = rt::send(Value(&bank), dbf::msg::INDEXORD());
+    bank.lib_setorder(Value("BGL_SR"));
+    rt::Ref<GRLEDGER> ledger =
+        rt::ref_cast<GRLEDGER>(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true)}));
+    if (!ledger) return count;
+    ledger->lib_setorder(Value("GL_AC"));
+    // Copy pass: the account's lines of the period.
+    for (ledger->seek(Value(key + rt::dtos(from)), true); !ledger->eof(); ledger->skip(1)) {
+        if (text_of(*ledger, "GLACISNO"_sym) != key) break;
+        const int32_t d = date_of(*ledger, "GLDATE"_sym);
+        if (upto && d > upto) break;
+        const std::string series = text_of(*ledger, "GLVTSERIES"_sym), number = text_of(*ledger, "GLVHNO"_sym),
+                          serial = text_of(*ledger, "GLISNO"_sym);
+        if (!bank.seek(Value(series + number + serial), false)) {
+            if (!bank.APPEND(Value())) continue;
+            bank.put("GLVTSERIES"_sym, Value(series));
+            bank.put("GLVHNO"_sym, Value(number));
+            bank.put("GLISNO"_sym, Value(serial));
+        }
+        if (!bank.RECLOCK(Value())) continue;
+        for (const char* f :
+             {"GLDATE", "GLACISNO", "GLAMOUNT", "GLREFVNO", "GLLINK", "GLLINKED", "GLDUEDATE", "GLEXPORTED"})
+            bank.put(rt::Symbol(f), ledger->get(rt::Symbol(f)));
+        bank.put("GLPART"_sym, Value(ledger->GLNARRATION()));
+        bank.COMMITANDUNLOCK();
+        ++count.written;
+    }
+    // Removal pass: every copy of the account whose ledger line is gone or
+    // has moved to another account, bank-only lines and lines from before
+    // `since` apart.
+    ledger->lib_setorder(Value("GL_SR"));
+    bank.lib_setorder(Value("BGL_AC"));
+    bank.seek(Value(key), true);
+    while (!bank.eof() && text_of(bank, "GLACISNO"_sym) == key) {
+        const std::string series = text_of(bank, "GLVTSERIES"_sym);
+        if (!is_bank_only(series) && date_of(bank, "GLDATE"_sym) >= since) {
+            const bool found =
+                ledger->seek(Value(series + text_of(bank, "GLVHNO"_sym) + text_of(bank, "GLISNO"_sym)), false) &&
+                text_of(*ledger, "GLACISNO"_sym) == key;
+            if (!found && bank.RECLOCK(Value())) {
+                bank.delete_record();
+                bank.COMMITANDUNLOCK();
+                ++count.removed;
+            }
+        }
+        bank.skip(1);
+    }
+    ledger->CLOSE();
+    bank.lib_setorder(kept_order);
+    return count;
+}
+
+}  // namespace accounts::bank

@@ -1,0 +1,678 @@
+#include "accounts/windows/bank/bankreconcile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "accounts/bank/bankreco.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/books.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace BANKRECONCILEBROWSER_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
+
+// The grid and search edit of every list, the parameter strip above the
+// grid and the balances strip below it (moved over the toolbar as the
+// window is sized).
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCBROWSER", "TBBROWSER", ControlKind::Custom, "", {0, 40, 470, 150}, 0, "bBrowser"},
+    {101, "ODCSELECTIONSLE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 60, 12}, 0, ""},
+    {102, "ODCGBDATE", "TBGROUPBOX", ControlKind::GroupBox, "Voucher Date", {2, 0, 126, 36}},
+    {103, "ODCTXTFROM", "TBFIXEDTEXT", ControlKind::Text, "From:", {6, 10, 22, 10}},
+    {104, "ODCMFROMDATE", "TBDATESLE", ControlKind::Edit, "", {30, 9, 48, 12}, kEdit, "From Date"},
+    {105, "ODCTXTTO", "TBFIXEDTEXT", ControlKind::Text, "To:", {6, 23, 22, 10}},
+    {106, "ODCMTODATE", "TBDATESLE", ControlKind::Edit, "", {30, 22, 48, 12}, kEdit, "To Date"},
+    {107, "ODCTXTACNAME", "TBFIXEDTEXT", ControlKind::Text, "Bank A/c:", {134, 4, 36, 10}},
+    {108, "ODCMACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {172, 3, 40, 12}, kCaps, "Account Code-Transactions"},
+    {109,
+     "ODCMACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {214, 3, 150, 12},
+     kCaps,
+     "Account Name-Transactions"},
+    {110, "ODCTXTACOPBAL", "TBFIXEDTEXT", ControlKind::Text, "Opbal:", {134, 19, 24, 10}},
+    {111, "ODCMACOPBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {160, 18, 70, 12}, kEdit, "Opbal"},
+    {112, "ODCTXTBANKOPBAL", "TBFIXEDTEXT", ControlKind::Text, "OpBal", {236, 19, 24, 10}},
+    {113, "ODCMBANKOPBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {262, 18, 70, 12}, kEdit, "Bank Opening Balance"},
+    {114, "OCCPBUPDATE", "TBPUSHBUTTON", ControlKind::PushButton, "U&pdate", {370, 2, 44, 14}, 0, "Update"},
+    {115, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "O&K", {418, 2, 44, 14}, 0, "OK"},
+    {116,
+     "OCCPBINTCALC",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "I&nt.Calc",
+     {370, 18, 44, 14},
+     0,
+     "Interest Calculation"},
+    {117, "ODCTXTBANKBAL", "TBFIXEDTEXT", ControlKind::Text, "BankBal", {2, 194, 120, 10}},
+    {118, "ODCMBANKBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {124, 193, 80, 12}, kEdit, "BankBal"},
+    {119, "ODCTXTLEDGERBAL", "TBFIXEDTEXT", ControlKind::Text, "LedgerBal", {220, 194, 120, 10}},
+    {120, "ODCMLEDGERBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {342, 193, 80, 12}, kEdit, "LedgerBal"},
+};
+constexpr ui::WindowDecl kWindow{
+    "BankReconcileBrowser", {0, 0, 472, 210}, "Bank Reconcile Information", {"MS Sans Serif", 8}, kControls};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Voucher No.", "VOUCHERNUMBER", 12}, {"Date", "GLDATE", 14, 3},     {"Bank Date", "GLBDATE", 14, 3},
+    {"Amount", "GLDRCRAMOUNT", 15, 2},    {"Ref.V.No.", "GLREFVNO", 12}, {"Due Date", "GLDUEDATE", 12},
+    {"Narration", "GLNARRATION", 120},
+};
+
+constexpr const char* kPicture = "999999999.99";
+// The strips' texts, the edits apart.
+constexpr const char* kStripTexts[] = {"ODCGBDATE",     "ODCTXTFROM",      "ODCTXTTO",      "ODCTXTACNAME",
+                                       "ODCTXTACOPBAL", "ODCTXTBANKOPBAL", "ODCTXTBANKBAL", "ODCTXTLEDGERBAL",
+                                       "OCCPBOK",       "OCCPBUPDATE",     "OCCPBINTCALC"};
+constexpr const char* kFooter[] = {"ODCTXTBANKBAL", "ODCMBANKBAL", "ODCTXTLEDGERBAL", "ODCMLEDGERBAL"};
+constexpr int kFooterRoom = 80;  // pixels between the toolbar and the grid
+
+}  // namespace BANKRECONCILEBROWSER_decl
+
+namespace bankreconcile_cpp {
+
+Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+Value value_of(rt::Object& w, const char* member) {
+    Value c = ctl(w, member);
+    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
+}
+
+void set_value(rt::Object& w, const char* member, const Value& v) {
+    Value c = ctl(w, member);
+    if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
+}
+
+void set_text(rt::Object& w, const char* member, const std::string& text) {
+    Value c = ctl(w, member);
+    if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
+}
+
+void enable(rt::Object& w, const char* member, bool on) {
+    Value c = ctl(w, member);
+    if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+
+int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+
+std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+
+int32_t year_start() { return date_of(core::setting(GOGLOBALCONST, "STARTFY"_sym)); }
+
+std::string amount_text(double v) { return ACTTRANS(Value(v), Value(BANKRECONCILEBROWSER_decl::kPicture)); }
+
+}  // namespace bankreconcile_cpp
+
+using namespace bankreconcile_cpp;
+
+// ---- the list ---------------------------------------------------------------------------------
+
+Value BANKRECONCILEBROWSER::INIT(rt::Args a) {
+    build(a, BANKRECONCILEBROWSER_decl::kWindow, "BANKRECONCILEBROWSER"_sym);
+    return Value();
+}
+
+Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
+    using namespace BANKRECONCILEBROWSER_decl;
+    TBWINDOWSYM = Value("BANKRECONCILEWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Bank Reconcile Information"));
+    Value lines(tables::open_table("BLEDGER"_sym, {Value(), Value(), Value(READONLY), Value(), Value("BGL_AC")}));
+    if (ui::TBBROWSER* g = grid(); g && lines.is_object()) ui::use_columns(Value(g), lines, kColumns);
+    DBLIBSTYLE = true;
+    BROWSERPOS = kFooterRoom;
+    ui::TBTABLE::POSTINIT(
+        {a[0], a[1], lines, a[3], Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value()});
+    LEDGEROPBAL = LEDGERBAL = BANKOPBAL = BANKBAL = 0;
+    ADDOTHERCONTROLS({});
+    BLEDGER = Value(tables::open_table("BLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("BGL_SR")}));
+    set_value(*this, "ODCMFROMDATE", Value::date(year_start()));
+    set_value(*this, "ODCMTODATE", Value::date(rt::today()));
+    if (lines.is_object()) {
+        rt::assign(lines, dbf::msg::ORDERTOPSCOPE(), Value("B"));
+        rt::assign(lines, dbf::msg::ORDERBOTTOMSCOPE(), Value("A"));
+        rt::send(lines, dbf::msg::GOTOP());
+    }
+    ENABLETOOLBAR(false);
+    return Value(true);
+}
+
+Value BANKRECONCILEBROWSER::ADDOTHERCONTROLS(rt::Args) {
+    using namespace BANKRECONCILEBROWSER_decl;
+    // The strips' texts in bold 8-point MS Sans Serif.
+    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("MS Sans Serif")}));
+    if (bold.is_object()) {
+        rt::assign(bold, "BOLD"_sym, Value(true));
+        for (const char* m : kStripTexts)
+            if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+    }
+    for (const char* m : {"ODCMACOPBAL", "ODCMBANKOPBAL", "ODCMBANKBAL", "ODCMLEDGERBAL"}) {
+        set_value(*this, m, Value(amount_text(0)));
+        enable(*this, m, false);
+    }
+    // The grid follows O&K in the tab order.
+    if (ui::TBBROWSER* g = grid())
+        if (Value ok = ctl(*this, "OCCPBOK"); ok.is_object())
+            if (auto* e = dynamic_cast<gui::Element*>(ok.object_value())) g->move_after(e);
+    // Room for the parameter strip above the grid.
+    int strip = 0;
+    for (const char* m : {"ODCGBDATE", "OCCPBINTCALC", "ODCMBANKOPBAL"})
+        if (auto* e = dynamic_cast<gui::Element*>(ctl(*this, m).object_value()))
+            strip = std::max(strip, e->rect().bottom());
+    NMARGINHEIGHT = strip + 4;
+    UPDATEFOOTER();
+    return Value(true);
+}
+
+Value BANKRECONCILEBROWSER::SHOW(rt::Args a) {
+    Value r = ui::TBTABLE::SHOW(a);
+    place_footer();
+    if (LFIRSTTIME) {
+        ENABLETOOLBAR(false);
+        LFIRSTTIME = false;
+        if (Value f = ctl(*this, "ODCMFROMDATE"); f.is_object()) rt::send(f, gui::msg::SETFOCUS());
+    }
+    return r;
+}
+
+void BANKRECONCILEBROWSER::place_footer() {
+    using namespace BANKRECONCILEBROWSER_decl;
+    ui::TBBROWSER* g = grid();
+    if (!g) return;
+    // The balances sit in the room between the grid's lower edge and the
+    // toolbar.
+    const int top = g->rect().bottom() + 6;
+    for (const char* m : kFooter)
+        if (auto* e = dynamic_cast<gui::Element*>(ctl(*this, m).object_value())) {
+            gui::Rect r = e->rect();
+            e->set_rect({r.x, top, r.width, r.height});
+        }
+}
+
+Value BANKRECONCILEBROWSER::TBTOOLBARSHOW_(rt::Args a) {
+    place_footer();
+    return ui::TBDATAWINDOW::TBTOOLBARSHOW(a);
+}
+
+Value BANKRECONCILEBROWSER::RESIZE(gui::EVENT* e) {
+    Value r = ui::TBTABLE::RESIZE(e);
+    place_footer();
+    return r;
+}
+
+Value BANKRECONCILEBROWSER::DESTROY(rt::Args a) {
+    if (auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) b->CLOSE();
+    BLEDGER = Value();
+    return ui::TBTABLE::DESTROY(a);
+}
+
+Value BANKRECONCILEBROWSER::TBSLEVALID_MACISNO(rt::Args) {
+    Value edit = ctl(*this, "ODCMACISNO");
+    Value s = edit.is_object() && rt::is_access(*edit.object_value(), "TBSERVER"_sym) ? rt::access(edit, "TBSERVER"_sym)
+                                                                                      : Value();
+    if (s.is_object()) {
+        set_value(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL"_sym)}).number_value();
+    }
+    return Value(true);
+}
+
+Value BANKRECONCILEBROWSER::TBSLEVALID_MACNAME(rt::Args) {
+    Value edit = ctl(*this, "ODCMACNAME");
+    Value s = edit.is_object() && rt::is_access(*edit.object_value(), "TBSERVER"_sym) ? rt::access(edit, "TBSERVER"_sym)
+                                                                                      : Value();
+    if (s.is_object()) {
+        set_value(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL"_sym)}).number_value();
+    }
+    return Value(true);
+}
+
+std::string BANKRECONCILEBROWSER::account() { return rt::alltrim(text_of(value_of(*this, "ODCMACISNO"))); }
+int32_t BANKRECONCILEBROWSER::from_date() { return date_of(value_of(*this, "ODCMFROMDATE")); }
+int32_t BANKRECONCILEBROWSER::to_date() { return date_of(value_of(*this, "ODCMTODATE")); }
+
+bool BANKRECONCILEBROWSER::PBOK(bool update) {
+    Value s = server();
+    if (to_date() == 0) {
+        util::ui().info_box(Value(this), "BankWin", "Enter Date");
+        return false;
+    }
+    if (account().empty()) {
+        util::ui().info_box(Value(this), "CmsWin", "Blank Account");
+        ENABLETOOLBAR(false);
+        if (auto* t = dynamic_cast<DBFSERVER*>(s.object_value())) t->SETFILTER(Value(), Value("2=3"));
+        if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
+        return false;
+    }
+    ENABLETOOLBAR(true);
+    if (update && util::ui().yes_no_box(GOMAINWINDOW, "Update", "Update Data From Bank Vouchers")) UPDATEBLEDGER();
+    if (auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) b->lib_setorder(Value("BGL_AC"));
+    SETSCOPE();
+    if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
+    ENABLETOOLBAR(true);
+    if (s.is_object()) rt::send(s, dbf::msg::GOBOTTOM());
+    if (ui::TBBROWSER* g = grid()) {
+        rt::send(Value(g), gui::msg::REFRESH());
+        rt::send(Value(g), gui::msg::SETFOCUS());
+    }
+    return true;
+}
+
+Value BANKRECONCILEBROWSER::PBUPDATE(rt::Args) { return Value(PBOK(true)); }
+
+Value BANKRECONCILEBROWSER::PBINTCALC(rt::Args) {
+    // The interest calculation in its bank-reconciliation mode (a window
+    // of the day books; nothing happens where it is not part of the program).
+    rt::Ref<rt::Object> w = rt::try_create("INTERESTCALCBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), Value(true)});
+    if (w) rt::send(*w, gui::msg::SHOW());
+    return Value(true);
+}
+
+void BANKRECONCILEBROWSER::SETSCOPE() {
+    CALCBALANCE();
+    Value s = server();
+    auto* t = dynamic_cast<DBFSERVER*>(s.object_value());
+    if (!t || !t->used()) return;
+    const std::string key = rt::padr(account(), 7);
+    rt::assign(s, dbf::msg::ORDERTOPSCOPE(), Value(key));
+    rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), Value(key));
+    // The filter compiled from its text; empty dates compare lower than
+    // every other date.
+    t->SETFILTER(Value(), Value(accounts::bank::listed_filter(from_date(), to_date())));
+    t->go_top();
+    UPDATEFOOTER();
+}
+
+void BANKRECONCILEBROWSER::CALCBALANCE() {
+    const auto b = accounts::bank::balances(account(), MACOPBAL, from_date(), to_date(), year_start());
+    LEDGEROPBAL = b.ledger_opening;
+    LEDGERBAL = b.ledger;
+    BANKOPBAL = b.bank_opening;
+    BANKBAL = b.bank;
+}
+
+void BANKRECONCILEBROWSER::UPDATEFOOTER() {
+    // The bank's figures in the bank's view: the sign turned over.
+    set_text(*this, "ODCTXTBANKBAL", "Balance as per Bank Statement:");
+    set_value(*this, "ODCMBANKOPBAL", Value(amount_text(BANKOPBAL * -1)));
+    set_value(*this, "ODCMBANKBAL", Value(amount_text(BANKBAL * -1)));
+    set_text(*this, "ODCTXTLEDGERBAL", "Balance as per Account Books:");
+    set_value(*this, "ODCMACOPBAL", Value(amount_text(LEDGEROPBAL)));
+    set_value(*this, "ODCMLEDGERBAL", Value(amount_text(LEDGERBAL)));
+}
+
+Value BANKRECONCILEBROWSER::TBORDER_(rt::Args a) {
+    Value s = server();
+    auto* t = dynamic_cast<DBFSERVER*>(s.object_value());
+    if (!t || !t->used()) return Value(false);
+    const bool by_voucher_date = !bank_order_;
+    t->lib_setorder(Value(by_voucher_date ? "BGL_ACB" : "BGL_AC"));
+    bank_order_ = by_voucher_date;
+    set_text(*this, "ODCGBDATE", by_voucher_date ? "Bank Date" : "Voucher Date");
+    SETSCOPE();
+    t->refresh();
+    rt::send(s, dbf::msg::GOBOTTOM());
+    if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
+    return ui::TBTABLE::TBORDER(a);
+}
+
+void BANKRECONCILEBROWSER::ENABLETOOLBAR(bool on) {
+    for (const char* w : {"ADD", "MODIFY", "REMOVE", "PRINT"})
+        rt::send(Value(this), rt::Symbol(std::string(on ? "ENABLE" : "DISABLE") + w + "BUTTON"));
+}
+
+Value BANKRECONCILEBROWSER::TBPRINT_(rt::Args) {
+    Value owner = rt::access(Value(this), gui::msg::OWNER());
+    if (owner.is_object() && rt::is_method(*owner.object_value(), "BANKRECONCILEPRINT"_sym))
+        rt::send(owner, "BANKRECONCILEPRINT"_sym,
+                 {value_of(*this, "ODCMFROMDATE"), value_of(*this, "ODCMTODATE"), value_of(*this, "ODCMACISNO")});
+    return Value(true);
+}
+
+bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
+    auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value());
+    if (!b || !b->used()) return true;
+    enable(*this, "OCCPBOK", false);
+    enable(*this, "OCCPBUPDATE", false);
+    const Value order = rt::send(BLEDGER, dbf::msg::INDEXORD());
+    accounts::bank::update_bank_ledger(*b, account(), from_date(), to_date(),
+                                       date_of(core::setting(GOGLOBALCONST, "SDATE"_sym)));
+    // A fresh server in the list's own slot, in the order it had.
+    b->CLOSE();
+    BLEDGER = Value(tables::open_table("BLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("BGL_AC")}));
+    if (auto* fresh = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) fresh->lib_setorder(order);
+    if (Value s = server(); s.is_object()) rt::send(s, gui::msg::REFRESH());
+    enable(*this, "OCCPBOK", true);
+    enable(*this, "OCCPBUPDATE", true);
+    return true;
+}
+
+const rt::Class& BANKRECONCILEBROWSER::static_class() {
+    using B = BANKRECONCILEBROWSER;
+    static const rt::Class& c =
+        ui::window_class<B>("BANKRECONCILEBROWSER", ui::TBTABLE::static_class(), BANKRECONCILEBROWSER_decl::kWindow)
+            .ivar("BLEDGER", &B::BLEDGER)
+            .ivar("LFIRSTTIME", &B::LFIRSTTIME)
+            .ivar("MACOPBAL", &B::MACOPBAL)
+            .ivar("LEDGEROPBAL", &B::LEDGEROPBAL)
+            .ivar("LEDGERBAL", &B::LEDGERBAL)
+            .ivar("BANKOPBAL", &B::BANKOPBAL)
+            .ivar("BANKBAL", &B::BANKBAL)
+            .method("INIT", &B::INIT)
+            .method("POSTINIT", &B::POSTINIT)
+            .method("SHOW", &B::SHOW)
+            .method("DESTROY", &B::DESTROY)
+            .method("ADDOTHERCONTROLS", &B::ADDOTHERCONTROLS)
+            .method("TBTOOLBARSHOW", &B::TBTOOLBARSHOW_)
+            .method("TBSLEVALID_MACISNO", &B::TBSLEVALID_MACISNO)
+            .method("TBSLEVALID_MACNAME", &B::TBSLEVALID_MACNAME)
+            .method("PBOK", std::function<Value(B&, rt::Args)>(
+                                [](B& b, rt::Args a) { return Value(b.PBOK(rt::is_true(a[0]))); }))
+            .method("PBUPDATE", &B::PBUPDATE)
+            .method("PBINTCALC", &B::PBINTCALC)
+            .method("SETSCOPE", &B::SETSCOPE)
+            .method("CALCBALANCE", &B::CALCBALANCE)
+            .method("UPDATEFOOTER", &B::UPDATEFOOTER)
+            .method("TBORDER", &B::TBORDER_)
+            .method("ENABLETOOLBAR", std::function<Value(B&, rt::Args)>([](B& b, rt::Args a) {
+                        b.ENABLETOOLBAR(rt::is_true(a[0]));
+                        return Value(true);
+                    }))
+            .method("TBPRINT", &B::TBPRINT_)
+            .method("UPDATEBLEDGER", &B::UPDATEBLEDGER)
+            .access("EXTRAVOUCHERTYPE",
+                    std::function<Value(B&)>([](B&) { return Value(accounts::bank::extra_series()); }))
+            .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
+            .build();
+    return c;
+}
+
+// ---- the line form ----------------------------------------------------------------------------
+
+namespace BANKRECONCILEWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTVHNO", "TBFIXEDTEXT", ControlKind::Text, "Voucher No.", {4, 5, 44, 10}},
+    {101, "ODCMGLVTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 4, 20, 12}, kEdit, "GLVTSERIES"},
+    {102, "ODCTXTDASH", "TBFIXEDTEXT", ControlKind::Text, "__", {72, 5, 12, 10}},
+    {103, "ODCMGLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {86, 4, 36, 12}, kEdit, "Glrefvno:"},
+    {104, "ODCTXTDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {174, 5, 40, 10}},
+    {105, "ODCMGLDATE", "TBDATESLE", ControlKind::Edit, "", {216, 4, 50, 12}, kEdit, "Date"},
+    {106, "ODCTXTAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Amount ", {4, 21, 44, 10}},
+    {107, "ODCMGLAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 20, 60, 12}, kEdit, "Credit/Debit Amount"},
+    {108, "ODCMCRDRFLAG", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {114, 16, 56, 18}},
+    {109, "OCCMCRDRFLAGCR", "TBRADIOBUTTON", ControlKind::RadioButton, "Cr", {118, 22, 22, 10}, 0, "Cr"},
+    {110, "OCCMCRDRFLAGDR", "TBRADIOBUTTON", ControlKind::RadioButton, "Dr", {144, 22, 22, 10}, 0, "Dr"},
+    {111, "ODCTXTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No.", {4, 38, 44, 10}},
+    {112, "ODCMGLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 37, 60, 12}, kEdit, "Glrefvno:"},
+    {113, "ODCTXTEFFDATE", "TBFIXEDTEXT", ControlKind::Text, "Eff. Date", {174, 38, 40, 10}},
+    {114, "ODCMGLDUEDATE", "TBDATESLE", ControlKind::Edit, "", {216, 37, 50, 12}, kEdit, "Glduedate:"},
+    {115, "ODCTXTBDATE", "TBFIXEDTEXT", ControlKind::Text, "Bank Date", {174, 21, 40, 10}},
+    {116, "ODCMGLBDATE", "TBDATESLE", ControlKind::Edit, "", {216, 20, 50, 12}, kEdit, "Glduedate:"},
+    {117, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration :", {4, 55, 44, 10}},
+    {118, "ODCMVDTLPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 54, 216, 12}, kEdit, "GlNarration"},
+};
+constexpr ui::WindowDecl kWindow{"BankReconcileWindow", {0, 0, 290, 90}, "Bank Reconcile Window",
+                                 {"MS Sans Serif", 8},  kControls,       "BLEDGER"};
+
+// The field specs of the edits; the window reads and writes every value
+// itself (the number keeps its leading blank, the amount its side apart).
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMGLVTSERIES", "GLVTSERIES", ui::kNoSpec},
+    {"ODCMGLVHNO", "GLVHNO", ui::kOwnValue},
+    {"ODCMGLDATE", "GLDATE", ui::kOwnValue},
+    {"ODCMGLAMOUNT", "GLAMOUNT", ui::kOwnValue},
+    {"ODCMGLREFVNO", "GLREFVNO", ui::kOwnValue, "CHARACTER10"},  // the form takes ten characters of twelve
+    {"ODCMGLDUEDATE", "GLDUEDATE", ui::kOwnValue},
+    {"ODCMGLBDATE", "GLBDATE", ui::kOwnValue},
+    {"ODCMVDTLPART", "GLPART", ui::kOwnValue},
+};
+constexpr ui::FieldsDecl kFields{"BLEDGER", kBindings};
+
+constexpr const char* kDataControls[] = {"ODCMGLVTSERIES", "ODCMGLVHNO",     "ODCMGLDATE",     "ODCMGLAMOUNT",
+                                         "ODCMCRDRFLAG",   "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR", "ODCMGLREFVNO",
+                                         "ODCMGLDUEDATE",  "ODCMGLBDATE",    "ODCMVDTLPART"};
+
+}  // namespace BANKRECONCILEWINDOW_decl
+
+Value BANKRECONCILEWINDOW::INIT(rt::Args a) {
+    using namespace BANKRECONCILEWINDOW_decl;
+    begin(kWindow, a);
+    ui::give_field_specs(*this, kFields);
+    finish(kWindow, a);
+    Value group = ctl(*this, "ODCMCRDRFLAG");
+    if (group.is_object())
+        rt::send(group, gui::msg::FILLUSING(),
+                 {Value(rt::Array{Value(rt::Array{ctl(*this, "OCCMCRDRFLAGCR"), Value("Cr")}),
+                                  Value(rt::Array{ctl(*this, "OCCMCRDRFLAGDR"), Value("Dr")})})});
+    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("MS Sans Serif")}));
+    if (bold.is_object()) {
+        rt::assign(bold, "BOLD"_sym, Value(true));
+        for (const char* m : {"ODCTXTVHNO", "ODCTXTDASH", "ODCTXTDATE", "ODCTXTAMOUNT", "ODCTXTREFVNO", "ODCTXTEFFDATE",
+                              "ODCTXTBDATE", "ODCTXTNARRATION", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
+            if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+    }
+    return Value();
+}
+
+Value BANKRECONCILEWINDOW::SHOW(rt::Args a) {
+    Value r = ui::TBFORM::SHOW(a);
+    // Placed on the list and as wide as it, the form lays its close box at
+    // its new right edge.
+    TBTOOLBARSHOW({});
+    return r;
+}
+
+Value BANKRECONCILEWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    LLOCKOVERRIDE = true;
+    return r;
+}
+
+BANKRECONCILEBROWSER* BANKRECONCILEWINDOW::list() {
+    return dynamic_cast<BANKRECONCILEBROWSER*>(TBMASTERBROWSER.object_value());
+}
+
+double BANKRECONCILEWINDOW::signed_amount() {
+    const Value v = value_of(*this, "ODCMGLAMOUNT");
+    const double amount = v.is_number() ? v.number_value() : rt::val(text_of(v)).number_value();
+    return rt::alltrim(text_of(value_of(*this, "ODCMCRDRFLAG"))) == "Dr" ? amount * -1 : amount;
+}
+
+void BANKRECONCILEWINDOW::contributions(double& book, double& bank) {
+    const auto c = accounts::bank::contribution(signed_amount(), date_of(value_of(*this, "ODCMGLDATE")),
+                                                date_of(value_of(*this, "ODCMGLBDATE")), year_start());
+    book = c.book;
+    bank = c.bank;
+}
+
+Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
+    using namespace BANKRECONCILEWINDOW_decl;
+    const std::string series = accounts::bank::extra_series();
+    set_value(*this, "ODCMGLVTSERIES", Value(series));
+    // The next number of the bank-only lines.
+    Value s = server_value();
+    Value next = GENSEQNO(
+        s, Value(rt::make_block([](rt::Args b) {
+            Value row = b[0];
+            return Value(rt::val(text_of(rt::send(row, dbf::msg::FIELDGET(), {Value("GLVHNO"_sym)}))).number_value() +
+                         1);
+        })),
+        Value("BGL_SR"), Value("GLVTSERIES=='" + series + " '"));
+    const long n = next.is_number() ? static_cast<long>(next.number_value()) : 1;
+    set_value(*this, "ODCMGLVHNO", Value(rt::padl(std::to_string(std::max(1L, n)), 6, '0')));
+    for (const char* m : {"ODCMGLDATE", "ODCMGLDUEDATE", "ODCMGLBDATE"}) set_value(*this, m, Value::date(0));
+    set_value(*this, "ODCMGLAMOUNT", Value(0.0));
+    set_value(*this, "ODCMCRDRFLAG", Value("Cr"));
+    set_value(*this, "ODCMGLREFVNO", Value(""));
+    set_value(*this, "ODCMVDTLPART", Value(""));
+    for (const char* m : kDataControls) enable(*this, m, true);
+    enable(*this, "ODCMGLVTSERIES", false);
+    enable(*this, "ODCMGLDATE", LAPPENDMODE);
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value BANKRECONCILEWINDOW::TBREAD(rt::Args a) {
+    using namespace BANKRECONCILEWINDOW_decl;
+    Value s = server_value();
+    auto field = [&s](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
+    const std::string series = text_of(field("GLVTSERIES"));
+    const double amount = field("GLAMOUNT").number_value();
+    set_value(*this, "ODCMGLVTSERIES", Value(series));
+    set_value(*this, "ODCMGLVHNO", field("GLVHNO"));
+    set_value(*this, "ODCMGLDATE", field("GLDATE"));
+    set_value(*this, "ODCMGLAMOUNT", Value(std::fabs(amount)));
+    set_value(*this, "ODCMCRDRFLAG", Value(ACCRDRPROMPT(Value(amount))));
+    set_value(*this, "ODCMGLREFVNO", field("GLREFVNO"));
+    set_value(*this, "ODCMGLDUEDATE", field("GLDUEDATE"));
+    set_value(*this, "ODCMGLBDATE", field("GLBDATE"));
+    set_value(*this, "ODCMVDTLPART", rt::access(s, "GLNARRATION"_sym));
+    if (accounts::bank::is_bank_only(series)) {
+        for (const char* m : kDataControls) enable(*this, m, true);
+        enable(*this, "ODCMGLVTSERIES", false);
+        enable(*this, "ODCMGLVHNO", false);
+    } else {
+        for (const char* m : kDataControls) enable(*this, m, false);
+        enable(*this, "ODCMGLBDATE", true);
+    }
+    enable(*this, "ODCMGLDATE", false);
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value BANKRECONCILEWINDOW::TBFORMAT(rt::Args a) {
+    PLEDGERBAL = PBANKBAL = 0;
+    contributions(PLEDGERBAL, PBANKBAL);
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value BANKRECONCILEWINDOW::TBSETFOCUS(rt::Args) {
+    Value c = ctl(*this, LAPPENDMODE ? "ODCMGLVHNO" : "ODCMGLBDATE");
+    if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+bool BANKRECONCILEWINDOW::TBVALID_MGLVHNO(rt::Args a) {
+    Value number = a[0].is_nil() ? value_of(*this, "ODCMGLVHNO") : a[0];
+    if (rt::alltrim(text_of(number)).empty()) return false;
+    Value control = a[1].is_object() ? a[1] : ctl(*this, "ODCMGLVHNO");
+    // The key of a line is series, number and item: a line from the books
+    // shares its number with the voucher's other lines on the account, so
+    // the whole key is what must be free.
+    Value s = server_value();
+    const std::string key =
+        rt::padr(text_of(value_of(*this, "ODCMGLVTSERIES")), 3) + rt::padr(text_of(number), 6) +
+        (LAPPENDMODE ? std::string("  ") : text_of(rt::send(s, dbf::msg::FIELDGET(), {Value("GLISNO"_sym)})));
+    return UNIQUECHECKNEW(Value(key), control, s, Value("BGL_SR"), Value(true));
+}
+
+bool BANKRECONCILEWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
+    Value v = a[0].is_nil() ? value_of(*this, "ODCMGLAMOUNT") : a[0];
+    const double amount = v.is_number() ? v.number_value() : rt::val(text_of(v)).number_value();
+    return amount >= 0;
+}
+
+Value BANKRECONCILEWINDOW::TBVALIDATERECORD(rt::Args) {
+    const std::string series = text_of(value_of(*this, "ODCMGLVTSERIES"));
+    if (rt::alltrim(series).empty()) return Value("Blank Voucher Series");
+    const std::string number = text_of(value_of(*this, "ODCMGLVHNO"));
+    if (rt::alltrim(number).empty() || !TBVALID_MGLVHNO({Value(number), Value(), Value(false)}))
+        return Value("Blank or Invalid Voucher No.");
+    const int32_t vd = date_of(value_of(*this, "ODCMGLDATE")), bd = date_of(value_of(*this, "ODCMGLBDATE"));
+    if (!accounts::bank::is_bank_only(series) && vd == 0) return Value("Blank Voucher Date");
+    Value v = value_of(*this, "ODCMGLAMOUNT");
+    const double amount = v.is_number() ? v.number_value() : rt::val(text_of(v)).number_value();
+    if (amount <= 0) return Value("Blank Amount");
+    if (vd == 0 && bd == 0) return Value("Both Voucher Date can not be Blank");
+    return Value("");
+}
+
+Value BANKRECONCILEWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    auto put = [&s](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v}); };
+    const int32_t vd = date_of(value_of(*this, "ODCMGLDATE"));
+    put("GLVTSERIES", value_of(*this, "ODCMGLVTSERIES"));
+    put("GLVHNO", Value(accounts::bank::stored_number(text_of(value_of(*this, "ODCMGLVHNO")), vd, year_start())));
+    put("GLDATE", value_of(*this, "ODCMGLDATE"));
+    BANKRECONCILEBROWSER* l = list();
+    if (l) put("GLACISNO", Value(l->account()));
+    rt::assign(s, "GLNARRATION"_sym, value_of(*this, "ODCMVDTLPART"));
+    put("GLAMOUNT", Value(signed_amount()));
+    put("GLREFVNO", value_of(*this, "ODCMGLREFVNO"));
+    put("GLDUEDATE", value_of(*this, "ODCMGLDUEDATE"));
+    put("GLBDATE", value_of(*this, "ODCMGLBDATE"));
+    if (l) {
+        double book = 0, bank = 0;
+        contributions(book, bank);
+        l->LEDGERBAL += book - PLEDGERBAL;
+        l->BANKBAL += bank - PBANKBAL;
+        l->UPDATEFOOTER();
+    }
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value BANKRECONCILEWINDOW::TBDELETE(rt::Args a) {
+    if (rt::is_true(a[0]))
+        if (BANKRECONCILEBROWSER* l = list()) {
+            double book = 0, bank = 0;
+            contributions(book, bank);
+            l->LEDGERBAL -= book;
+            l->BANKBAL -= bank;
+            l->UPDATEFOOTER();
+        }
+    return ui::TBFORM::TBDELETE(a);
+}
+
+const rt::Class& BANKRECONCILEWINDOW::static_class() {
+    using W = BANKRECONCILEWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("BANKRECONCILEWINDOW", ui::TBFORM::static_class(), BANKRECONCILEWINDOW_decl::kWindow)
+            .ivar("PLEDGERBAL", &W::PLEDGERBAL)
+            .ivar("PBANKBAL", &W::PBANKBAL)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("FIRSTDATECONTROL", std::function<Value(W&, rt::Args)>([](W&, rt::Args) { return Value(true); }))
+            .method("TBINIT", &W::TBINIT)
+            .method("TBREAD", &W::TBREAD)
+            .method("TBFORMAT", &W::TBFORMAT)
+            .method("TBSETFOCUS", &W::TBSETFOCUS)
+            .method("TBVALIDATERECORD", &W::TBVALIDATERECORD)
+            .method("TBUPDATE", &W::TBUPDATE)
+            .method("TBDELETE", &W::TBDELETE)
+            .method("TBVALID_MGLVHNO",
+                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) { return Value(w.TBVALID_MGLVHNO(a)); }))
+            .method("TBVALID_MGLAMOUNT",
+                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) { return Value(w.TBVALID_MGLAMOUNT(a)); }))
+            .access("EXTRAVOUCHERTYPE", std::function<Value(W&)>([](W& w) {
+                        Value l = w.TBMASTERBROWSER;
+                        return l.is_object() ? rt::access(l, "EXTRAVOUCHERTYPE"_sym)
+                                             : Value(accounts::bank::extra_series());
+                    }))
+            .build();
+    return c;
+}

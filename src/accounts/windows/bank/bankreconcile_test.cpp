@@ -1,0 +1,177 @@
+// The bank reconciliation list and its line form driven as a user does:
+// the empty list, the refusals of OK, Update with its question, the lines
+// of the period with the balances worked out by hand, the order switch, a
+// bank date recorded on a line from the books and a bank-only line added
+// with the running balances following.
+#include "accounts/windows/bank/bankreconcile.h"
+
+#include "accounts/bank/bankreco.h"
+#include "accounts/testkit.h"
+#include "platform/gui/element.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/robot.h"
+#include "tables/accounts/books.h"
+#include "ui/grid/browser.h"
+
+using namespace accountstest;
+
+namespace {
+
+int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
+
+class BankReconcileList : public PostingFixture {
+protected:
+    gui::test::Robot robot;
+    rt::Ref<BANKRECONCILEBROWSER> list;
+
+    void SetUp() override {
+        PostingFixture::SetUp();
+        check("BLEDGER");
+        GOMAINWINDOW = Value();
+        rt::settings().date_format = "DD/MM/YYYY";
+        set_global("STARTFY"_sym, Value::date(day(2012, 4, 1)));
+        set_global("SDATE"_sym, Value::date(day(2012, 4, 1)));
+        account("SBI", -1000);
+        account("P 1");
+        // Two deposits and a cheque issued in April; a deposit of May.
+        post("DP ", "000001", day(2012, 4, 5), -500);
+        post("DP ", "000002", day(2012, 4, 20), -300);
+        post("WD ", "000001", day(2012, 4, 25), 200);
+        post("DP ", "000003", day(2012, 5, 3), -50);
+        list = rt::ref_cast<BANKRECONCILEBROWSER>(rt::create("BANKRECONCILEBROWSER"_sym));
+        ASSERT_TRUE(list);
+        rt::send(*list, gui::msg::SHOW());
+    }
+    void TearDown() override {
+        if (list && list->alive()) rt::send(*list, "TBEXIT"_sym);
+        list = nullptr;
+        PostingFixture::TearDown();
+    }
+    void post(const char* series, const char* number, int32_t d, double bank_amount) {
+        ASSERT_TRUE(
+            LEDGERPOST({Value(series), Value(number), Value::date(d), Value(rt::Array{Value("SBI"), Value("P 1")}),
+                        Value(rt::Array{Value(bank_amount), Value(-bank_amount)}), Value("Entry")}));
+    }
+    Value control(const char* m) { return rt::access(Value(list.get()), rt::Symbol(m)); }
+    std::string shown_text(const char* m) { return rt::string_or_empty(rt::access(control(m), gui::msg::VALUE())); }
+    void set(const char* m, const Value& v) { rt::assign(control(m), gui::msg::VALUE(), v); }
+    // The grid's lines: "series number amount bank date" each.
+    Texts lines() {
+        Texts out;
+        Value s = list->server();
+        auto* t = dynamic_cast<DBFSERVER*>(s.object_value());
+        for (t->go_top(); !t->eof(); t->skip(1))
+            out.push_back(rt::rtrim(shown(t->get("GLVTSERIES"_sym))) + " " + shown(t->get("GLVHNO"_sym)) + " " +
+                          shown(t->get("GLAMOUNT"_sym)) + " " + shown(t->get("GLBDATE"_sym)));
+        return out;
+    }
+    bool toolbar_on(const char* command) {
+        return rt::is_true(rt::send(Value(list.get()), "TBTOOLBARISACTIVE"_sym, {Value(rt::Symbol(command))}));
+    }
+};
+
+}  // namespace
+
+TEST_F(BankReconcileList, OkRefusesWithoutDateOrAccountAndUpdateAsksFirst) {
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(list.get()), gui::msg::CAPTION())), "Bank Reconcile Information");
+    EXPECT_TRUE(lines().empty());
+    EXPECT_FALSE(toolbar_on("TBADD"));
+    EXPECT_EQ(shown_text("ODCMBANKOPBAL"), "        0.00 Cr");
+    set("ODCMTODATE", Value::date(0));
+    EXPECT_FALSE(list->PBOK(false));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "BankWin");
+    EXPECT_EQ(ui.shown[0].text, "Enter Date");
+    set("ODCMTODATE", Value::date(day(2012, 4, 30)));
+    EXPECT_FALSE(list->PBOK(false));
+    EXPECT_EQ(ui.shown.back().text, "Blank Account");
+    EXPECT_FALSE(toolbar_on("TBADD"));
+    // Update answered No copies nothing.
+    set("ODCMACISNO", Value("SBI"));
+    list->MACOPBAL = -1000;
+    ui.yes_no_answers.push_back(false);
+    EXPECT_TRUE(rt::is_true(rt::send(Value(list.get()), "PBUPDATE"_sym)));
+    EXPECT_EQ(ui.shown.back().caption, "Update");
+    EXPECT_EQ(ui.shown.back().text, "Update Data From Bank Vouchers");
+    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(toolbar_on("TBADD"));
+    ui.shown.clear();
+}
+
+TEST_F(BankReconcileList, TheUpdatedPeriodShowsItsLinesAndBalances) {
+    set("ODCMACISNO", Value("SBI"));
+    list->MACOPBAL = -1000;
+    set("ODCMFROMDATE", Value::date(day(2012, 4, 1)));
+    set("ODCMTODATE", Value::date(day(2012, 4, 30)));
+    ui.yes_no_answers.push_back(true);
+    ASSERT_TRUE(list->PBOK(true));
+    ASSERT_EQ(ui.count("yesno"), 1);
+    ui.shown.clear();
+    // April's lines; May's deposit was neither copied nor listed.
+    EXPECT_EQ(lines(), (Texts{"DP 000001 -500.00 ", "DP 000002 -300.00 ", "WD 000001 200.00 "}));
+    // Books: 1000 Dr + 800 Dr - 200 = 1600 Dr; nothing cleared yet, so the
+    // bank shows the opening 1000 (Cr in the bank's view).
+    EXPECT_EQ(shown_text("ODCMLEDGERBAL"), "     1600.00 Dr");
+    EXPECT_EQ(shown_text("ODCMACOPBAL"), "     1000.00 Dr");
+    EXPECT_EQ(shown_text("ODCMBANKBAL"), "     1000.00 Cr");
+    EXPECT_EQ(rt::string_or_empty(rt::access(control("ODCTXTBANKBAL"), gui::msg::CAPTION())),
+              "Balance as per Bank Statement:");
+
+    // The bank date of the first deposit, through the line form.
+    Value s = list->server();
+    auto* t = dynamic_cast<DBFSERVER*>(s.object_value());
+    for (t->go_top(); !t->eof() && rt::rtrim(shown(t->get("GLVHNO"_sym))) != "000001"; t->skip(1)) {
+    }
+    rt::send(Value(list.get()), "TBMODIFY"_sym);
+    auto* form = dynamic_cast<BANKRECONCILEWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(form, nullptr);
+    Value f(form);
+    auto fc = [&](const char* m) { return rt::access(f, rt::Symbol(m)); };
+    auto enabled = [&](const char* m) {
+        auto* e = dynamic_cast<gui::Element*>(fc(m).object_value());
+        return e && e->enabled();
+    };
+    // A line from the books: only its bank date can change.
+    EXPECT_FALSE(enabled("ODCMGLAMOUNT"));
+    EXPECT_TRUE(enabled("ODCMGLBDATE"));
+    EXPECT_EQ(rt::string_or_empty(rt::access(fc("ODCMCRDRFLAG"), gui::msg::VALUE())), "Dr");
+    rt::assign(fc("ODCMGLBDATE"), gui::msg::VALUE(), Value::date(day(2012, 4, 9)));
+    rt::send(f, "TBOK"_sym);
+    EXPECT_EQ(lines()[0], "DP 000001 -500.00 20120409");
+    EXPECT_EQ(shown_text("ODCMBANKBAL"), "     1500.00 Cr");
+    EXPECT_EQ(shown_text("ODCMLEDGERBAL"), "     1600.00 Dr");
+    EXPECT_EQ(ui.count("error"), 0);
+
+    // A bank-only line: bank charges of 25 cleared on the 30th, no voucher date.
+    rt::send(Value(list.get()), "TBADD"_sym);
+    form = dynamic_cast<BANKRECONCILEWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(form, nullptr);
+    f = Value(form);
+    EXPECT_EQ(rt::string_or_empty(rt::access(fc("ODCMGLVHNO"), gui::msg::VALUE())), "000001");
+    rt::assign(fc("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(25.0));
+    EXPECT_EQ(rt::string_or_empty(rt::send(f, "TBVALIDATERECORD"_sym)), "Both Voucher Date can not be Blank");
+    rt::assign(fc("ODCMGLBDATE"), gui::msg::VALUE(), Value::date(day(2012, 4, 30)));
+    rt::assign(fc("ODCMCRDRFLAG"), gui::msg::VALUE(), Value("Cr"));
+    EXPECT_EQ(rt::string_or_empty(rt::send(f, "TBVALIDATERECORD"_sym)), "");
+    rt::send(f, "TBOK"_sym);
+    rt::send(f, "TBCANCEL"_sym);
+    // Saved with a blank before its number, adding nothing until the next OK.
+    auto bank = open("BLEDGER");
+    bank->lib_setorder(Value("BGL_SR"));
+    ASSERT_TRUE(bank->seek(Value(accounts::bank::extra_series() + " "), true));
+    EXPECT_EQ(text(*bank, "GLVHNO"), " 00001");
+    EXPECT_EQ(number(*bank, "GLAMOUNT"), 25);
+    bank->CLOSE();
+    EXPECT_EQ(shown_text("ODCMBANKBAL"), "     1500.00 Cr");
+    ASSERT_TRUE(list->PBOK(false));
+    // The charges reduce what the bank holds.
+    EXPECT_EQ(shown_text("ODCMBANKBAL"), "     1475.00 Cr");
+
+    // Bank-date order: the uncleared lines (empty bank date) first.
+    rt::send(Value(list.get()), "TBORDER"_sym);
+    EXPECT_EQ(rt::string_or_empty(rt::access(control("ODCGBDATE"), gui::msg::CAPTION())), "Bank Date");
+    EXPECT_EQ(lines().front(), "DP 000002 -300.00 ");
+    EXPECT_EQ(lines().back(), accounts::bank::extra_series() + " 00001 25.00 20120430");
+    rt::send(Value(list.get()), "TBORDER"_sym);
+    EXPECT_EQ(rt::string_or_empty(rt::access(control("ODCGBDATE"), gui::msg::CAPTION())), "Voucher Date");
+}

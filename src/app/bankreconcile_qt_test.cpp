@@ -1,0 +1,194 @@
+// The bank reconciliation list on the Qt backend over a bank account's
+// lines: the strip of parameters above the grid, the balances below it and
+// the line form opened at the top of the list, drawn whole at 1024 x 768
+// and at 1280 x 1024, and on a real X server: every text in its room, no
+// control over another, the window on the screen.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "accounts/windows/bank/bankreconcile.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "tables/tablekit.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace bankreconcile_qt_test {
+
+const char* const kScreenEnv = "VRQ_BANKRECO_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "BankReconcileOnQt.DrawnWithItsLines", width, height, x_display);
+}
+
+class QuietUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
+        boxes.push_back(text);
+        return false;
+    }
+    void sleep_ms(unsigned) override {}
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+}
+
+Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
+
+// A table of the company, made when missing.
+rt::Ref<DBFSERVER> table(rt::Symbol cls) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+void row(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> fields) {
+    ASSERT_TRUE(t.APPEND(Value()));
+    for (const auto& [f, v] : fields) t.put(rt::Symbol(f), v);
+    t.COMMITANDUNLOCK();
+}
+
+}  // namespace bankreconcile_qt_test
+
+using namespace bankreconcile_qt_test;
+
+TEST(BankReconcileOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(BankReconcileOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(BankReconcileOnQt, DrawnWithItsLines) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, day(2012, 4, 1));
+    rt::assign(GOGLOBALCONST, "SDATE"_sym, day(2012, 4, 1));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+
+    // The bank account and its lines: deposits and cheques of a distributor.
+    {
+        auto a = table("ACCOUNT"_sym);
+        row(*a, {{"ACISNO", Value("SBI")}, {"ACNAME", Value("STATE BANK OF INDIA")}, {"ACOPBAL", Value(-5000.0)}});
+        a->CLOSE();
+        for (const char* t : {"GRLEDGER", "GLPART"}) table(rt::Symbol(t))->CLOSE();
+        auto b = table("BLEDGER"_sym);
+        row(*b, {{"GLVTSERIES", Value("DP ")},
+                 {"GLVHNO", Value("000001")},
+                 {"GLACISNO", Value("SBI")},
+                 {"GLDATE", day(2012, 4, 5)},
+                 {"GLBDATE", day(2012, 4, 7)},
+                 {"GLAMOUNT", Value(-1250.5)},
+                 {"GLPART", Value("Cash deposited by Shree Balaji Medicos")}});
+        row(*b, {{"GLVTSERIES", Value("WD ")},
+                 {"GLVHNO", Value("000001")},
+                 {"GLACISNO", Value("SBI")},
+                 {"GLDATE", day(2012, 4, 9)},
+                 {"GLAMOUNT", Value(800.0)},
+                 {"GLREFVNO", Value("CHQ 104512")},
+                 {"GLPART", Value("Cheque to Om Distributors")}});
+        b->CLOSE();
+    }
+
+    auto list = rt::ref_cast<BANKRECONCILEBROWSER>(
+        rt::create("BANKRECONCILEBROWSER"_sym, {Value(shell), Value(), Value(), Value()}));
+    rt::send(*list, "SHOW"_sym);
+    rt::assign(rt::access(Value(list), "ODCMACISNO"_sym), "VALUE"_sym, Value("SBI"));
+    rt::assign(rt::access(Value(list), "ODCMTODATE"_sym), "VALUE"_sym, day(2012, 4, 30));
+    list->MACOPBAL = -5000;
+    ASSERT_TRUE(list->PBOK(false));
+    pump();
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*list);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Bank Reconcile Information");
+        ASSERT_NE(list->grid(), nullptr);
+        EXPECT_EQ(list->grid()->shown_texts().size(), 2u);
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        for (const char* key :
+             {"MFROMDATE", "MTODATE", "MACISNO", "MACNAME", "PBOK", "PBUPDATE", "PBINTCALC", "MBANKBAL", "MLEDGERBAL"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        // The parameters above the grid, the balances below it.
+        EXPECT_LE(by_key["MTODATE"].rect.y + by_key["MTODATE"].rect.height, by_key["BROWSER"].rect.y);
+        EXPECT_GE(by_key["MBANKBAL"].rect.y, by_key["BROWSER"].rect.y + by_key["BROWSER"].rect.height);
+    }
+
+    // The line form on the first line, at the top of the list.
+    rt::send(list->server(), "GOTOP"_sym);
+    rt::send(*list, "TBMODIFY"_sym);
+    auto* form = dynamic_cast<BANKRECONCILEWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(form, nullptr);
+    pump();
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*form);
+        // The form's close box is the toolkit's small title-bar glyph.
+        expect_drawn_whole(d, {"TBCANCEL"});
+        // Laid on the list and as wide as it.
+        const qtgui::DrawnWindow dl = qtgui::drawn_window(*list);
+        EXPECT_GE(d.frame.x, dl.frame.x);
+        EXPECT_LE(d.frame.x + d.frame.width, dl.frame.x + dl.frame.width);
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        for (const char* key : {"MGLVHNO", "MGLBDATE", "MGLAMOUNT", "MVDTLPART"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+    }
+    rt::send(*form, "TBCANCEL"_sym);
+    pump();
+    rt::send(*list, "TBEXIT"_sym);
+
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    rt::send(*shell, "DESTROY"_sym);
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
