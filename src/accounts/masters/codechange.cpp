@@ -164,7 +164,7 @@ bool schedule_exists(long number) {
 
 bool change_schedule_number(long old_no, long new_no, util::Progress* progress) {
     const Value owner = owner_of(progress);
-    if (old_no == new_no || new_no <= 0) {
+    if (old_no == new_no || new_no <= 0 || old_no <= 0) {
         util::ui().error_box(owner, "Invalid New Schedule No.");
         return false;
     }
@@ -185,7 +185,7 @@ bool change_schedule_number(long old_no, long new_no, util::Progress* progress) 
     run.step(1, 2, "Changing Schedule No. in Schedule");
     plan_code_change(run, *schedules, "SCISNO"_sym, from, to, Value("SC_SR"));
     // The schedules below it keep it as their master.
-    plan_code_change(run, *schedules, "SCMISNO"_sym, from, to, Value("SC_SC"));
+    if (old_no > 0) plan_code_change(run, *schedules, "SCMISNO"_sym, from, to, Value("SC_SC"));
     run.step(2, 2, "Changing Schedule No. in Account");
     plan_code_change(run, *accounts, "ACSCISNO"_sym, from, to, Value("AC_SC"),
                      Value(rt::padl(std::to_string(old_no), 3, '0')));
