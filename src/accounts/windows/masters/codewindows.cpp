@@ -103,7 +103,7 @@ Value CHANGESCHEDULENO::EDITFOCUSCHANGE(gui::EVENT* e) {
         rt::assign(combo, gui::msg::VALUE(), Value(static_cast<double>(number_of(typed))));
     } else {
         rt::assign(combo, gui::msg::TEXTVALUE(), Value(""));
-        util::error_box("Schedule No." + old_text() + " Doesn't Exists", Value(this));
+        util::error_box("Schedule No." + typed + " Doesn't Exists", Value(this));
         rt::send(old_edit, gui::msg::SETFOCUS());
     }
     return r;

@@ -51,8 +51,15 @@ constexpr ui::ControlDecl kControls[] = {
     {107, "", nullptr, ControlKind::Text, "Voucher Type:", {6, 10, 62, 10}},
     {108, "", nullptr, ControlKind::Text, "From V.No.:", {6, 30, 62, 10}},
     {109, "", nullptr, ControlKind::Text, "UpTo V.No.:", {6, 49, 62, 10}},
-    {110, "ODCTXTTOTMISSINGNO", "TBFIXEDTEXT", ControlKind::Text, "Missing Nos. (1)", {220, 9, 70, 10}},
-    {111, "ODCTXTFROMUPTO", "TBFIXEDTEXT", ControlKind::Text, "  1 - 1", {220, 20, 70, 10}},
+    {110,
+     "ODCTXTTOTMISSINGNO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Missing Nos. (1)",
+     {220, 9, 70, 10},
+     0,
+     "Missing Nos."},
+    {111, "ODCTXTFROMUPTO", "TBFIXEDTEXT", ControlKind::Text, "  1 - 1", {220, 20, 70, 10}, 0, "Range"},
 };
 constexpr ui::WindowDecl kWindow{
     "MissingVoucherNo", {0, 0, 298, 106}, "Missing Voucher No.", {"MS Shell Dlg", 8}, kControls};

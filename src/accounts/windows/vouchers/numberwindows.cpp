@@ -45,7 +45,7 @@ Value CHANGEVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
     const std::string typed = rt::alltrim(old_text());
     if (rt::alltrim(series()).empty() || typed.empty()) return r;
     if (!nt::voucher_exists(series(), typed)) {
-        util::error_box("Voucher No." + old_text() + " Doesn't Exists", Value(this));
+        util::error_box("Voucher No." + typed + " Doesn't Exists", Value(this));
         rt::assign(old_edit, gui::msg::TEXTVALUE(), Value(""));
         rt::send(old_edit, gui::msg::SETFOCUS());
     }
