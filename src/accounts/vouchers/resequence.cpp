@@ -14,6 +14,9 @@ using rt::Value;
 Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
     MSERIES = Value(std::string(3, ' '));
     OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    // The series picked from the voucher types where their list is part of
+    // the program; typed otherwise.
+    const bool lookup = rt::is_class("VNTYPEBROWSER"_sym);
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,
                                       .caption = Value("Enter Voucher Series to Sequence Vouchers according date "),
@@ -23,7 +26,7 @@ Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
                                       .value = MSERIES,
                                       .spec = Value(rt::create("CHARACTER3"_sym)),
                                       .kind = core::ParamKind::Edit,
-                                      .actual = "EVNTYPECODESLE"}});
+                                      .actual = lookup ? core::ParamName("EVNTYPECODESLE") : core::ParamName()}});
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("ReSequence Voucher No."), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
@@ -31,15 +34,15 @@ Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
 Value RESEQUENCEVOUCHERNO::POSTINIT(const Value& window) {
     // The lookup's list is built once, here.
     Value edit = rt::send(window, "GETCONTROL"_sym, {Value("MSERIES"_sym)});
-    if (edit.is_object()) rt::try_send(edit, "CREATETABLE"_sym);
+    if (edit.is_object() && rt::is_class("VNTYPEBROWSER"_sym)) rt::try_send(edit, "CREATETABLE"_sym);
     return Value(true);
 }
 
 bool RESEQUENCEVOUCHERNO::UPDATEPARAM(const Value& window) {
     Value edit = rt::send(window, "GETCONTROL"_sym, {Value("MSERIES"_sym)});
     Value shown;
-    if (edit.is_object())
-        if (auto v = rt::try_send(edit, "DISPLAYVALUE"_sym)) shown = *v;
+    if (edit.is_object() && rt::is_access(*edit.object_value(), "DISPLAYVALUE"_sym))
+        shown = rt::access(edit, "DISPLAYVALUE"_sym);
     if (!shown.is_string()) shown = rt::send(window, "GETPARAMVALUE"_sym, {Value("MSERIES"_sym)});
     MSERIES = Value(rt::string_or_empty(shown));
     return RUN();

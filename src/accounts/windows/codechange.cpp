@@ -114,13 +114,19 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
             {Value(this), Value(112), gui::make_point(at), gui::make_dimension({combo_size.width, old_size.height})}));
         rt::assign(OSLENAME, gui::msg::HYPERLABEL(),
                    gui::make_hyperlabel("MSLENAME"_sym, rt::string_or_empty(CNAMELABEL)));
-        rt::send(combo, gui::msg::HIDE());
         const Value list = rt::access(OSLENAME, "TBTABLESYM"_sym);
-        if (rt::is_class(rt::Symbol(rt::string_or_name(list)))) rt::try_send(OSLENAME, "CREATETABLE"_sym);
-        rt::send(OSLENAME, gui::msg::SHOW());
-    } else {
-        fill_combo(combo);
+        if (rt::is_class(rt::Symbol(rt::string_or_name(list)))) {
+            rt::send(combo, gui::msg::HIDE());
+            rt::send(OSLENAME, "CREATETABLE"_sym);
+            rt::send(OSLENAME, gui::msg::SHOW());
+        } else {
+            // Without the lookup's list the names are picked in the combo box.
+            rt::send(OSLENAME, gui::msg::DESTROY());
+            OSLENAME = Value();
+            SELECTIONBYSLE = false;
+        }
     }
+    if (!SELECTIONBYSLE) fill_combo(combo);
     if (!a[6].is_nil()) {
         if (SELECTIONBYSLE)
             rt::assign(OSLENAME, "RETURNVALUE"_sym, a[6]);

@@ -176,8 +176,13 @@ TEST_F(CodeWindows, TwoAccountsAreMergedAfterTheQuestionAndTheWindowCloses) {
         EXPECT_EQ(ui.progress_texts.size(), 10u);
         EXPECT_EQ(ui.progress_texts.back(), "Changing Account Code in Account");
     });
-    rt::send(*w, gui::msg::SHOW(),
-             {Value(), Value("Account Code"), Value("Account Name"), Value(rt::create("CHARACTER7"_sym))});
+    // The names picked in the combo box: the lookup the main window's
+    // command asks for gives way to it while the account list is not part
+    // of the program.
+    const Value lookup = rt::is_class("ACCOUNTBROWSER"_sym) ? Value() : Value("EACCOUNTNAMESLE");
+    rt::send(
+        *w, gui::msg::SHOW(),
+        {Value(), Value("Account Code"), Value("Account Name"), Value(rt::create("CHARACTER7"_sym)), Value(), lookup});
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(balance("C 2"), c1 + c2);
     EXPECT_FALSE(accounts::masters::account_exists("C1"));
@@ -241,6 +246,26 @@ TEST_F(CodeWindows, TheGapsOfASeriesShowInTheGrownDialog) {
     });
     EXPECT_TRUE(rt::is_true(rt::send(main, "MISSINGVOUCHERNO"_sym)));
     EXPECT_TRUE(robot.all_expectations_met());
+}
+
+TEST_F(CodeWindows, ResequencingFromItsParameterWindowRenumbersAndReindexes) {
+    voucher("BR ", "000003", date(2024, 4, 2), {{"C1", -100}, {"SALES", 100}});
+    voucher("BR ", "000001", date(2024, 4, 5), {{"BANK A", -40}, {"C1", 40}});
+    robot.on_modal(Match::cls("PARAMETERWINDOW").caption("ReSequence Voucher No."), [&](Dialog& d) {
+        d.set("MSERIES", "BR");
+        d.click("PUSHOKBUTTON");
+    });
+    EXPECT_TRUE(rt::is_true(rt::send(main, "RESEQUENCEVOUCHERNO"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+    std::vector<std::string> shown = texts();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "Completed.");
+    EXPECT_EQ(ui.progress_caption.rfind("INDEX", 0), 0u) << ui.progress_caption;
+    const std::string l = ledger_text();
+    EXPECT_NE(l.find("BR |000001|128,129|C1|-100.00"), std::string::npos) << l;
+    EXPECT_NE(l.find("BR |000002|128,129|BANK A|-40.00"), std::string::npos) << l;
+    EXPECT_EQ(faults(), "");
+    EXPECT_TRUE(GOGLOBALTABLE.is_object());
 }
 
 }  // namespace
