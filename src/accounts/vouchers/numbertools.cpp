@@ -320,6 +320,19 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
             util::ui().info_box(owner, "ReSequencing Not Possible", "Selected Series has no Entries in Voucher Table.");
             return false;
         }
+    // A header without ledger lines keeps its number: refused when one of
+    // the new numbers would fall on it.
+    std::set<std::string> fresh_numbers;
+    for (const auto& [old_no, fresh] : renumber) fresh_numbers.insert(fresh);
+    for (headers->seek(Value(s), true); !headers->eof() && field_text(*headers, "VHVTSERIES"_sym) == s;
+         headers->skip(1)) {
+        const std::string no = field_text(*headers, "VHNO"_sym);
+        if (!renumber.count(no) && fresh_numbers.count(no)) {
+            util::ui().info_box(owner, "ReSequencing Not Possible",
+                                "Voucher No. " + no + " of the Selected Series has no Entries in GrLedger.");
+            return false;
+        }
+    }
 
     // Rows of the series the work table does not name (a header without
     // lines, an opening bill) keep their numbers.

@@ -197,10 +197,21 @@ TEST_F(VoucherNumbers, ResequencingRefusesASeriesWithoutHeadersAndAcceptsAnEmpty
               "ReSequencing Not Possible: Selected Series has no Entries in Voucher Table.");
     EXPECT_EQ(dump_all(), before);
     ui.shown.clear();
+    // A header without lines whose number a renumbered voucher would take.
+    ASSERT_TRUE(DELETEGLVOUCHER(Value("BR "), Value("000004")));
+    voucher("BR ", "000001", date(2024, 4, 9), {{"C1", -30}, {"SALES", 30}});
+    ASSERT_TRUE(DELETEGLVOUCHER(Value("BR "), Value("000001")));
+    voucher("BR ", "000002", date(2024, 4, 2), {{"C1", -100}, {"SALES", 100}});
+    const std::string with_header_alone = dump_all();
+    EXPECT_FALSE(nt::resequence_series("BR", nullptr));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Voucher No. 000001 of the Selected Series has no Entries in GrLedger.");
+    ui.shown.clear();
+    EXPECT_EQ(dump_all(), with_header_alone);
     EXPECT_TRUE(nt::resequence_series("   ", nullptr));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Completed.");
-    EXPECT_EQ(dump_all(), before);
+    EXPECT_EQ(dump_all(), with_header_alone);
     ui.shown.clear();
 }
 
