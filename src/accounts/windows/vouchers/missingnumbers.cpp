@@ -48,9 +48,9 @@ constexpr ui::ControlDecl kControls[] = {
      gui::WS_VSCROLL | gui::WS_BORDER,
      "Missing Nos."},
     {106, "", nullptr, ControlKind::GroupBox, "", {215, 2, 80, 100}},
-    {107, "", nullptr, ControlKind::Text, "Voucher Type:", {6, 10, 62, 10}},
-    {108, "", nullptr, ControlKind::Text, "From V.No.:", {6, 30, 62, 10}},
-    {109, "", nullptr, ControlKind::Text, "UpTo V.No.:", {6, 49, 62, 10}},
+    {107, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {6, 10, 62, 10}},
+    {108, "ODCSC_FROMVHNO", "TBFIXEDTEXT", ControlKind::Text, "From V.No.:", {6, 30, 62, 10}},
+    {109, "ODCSC_UPTOVHNO", "TBFIXEDTEXT", ControlKind::Text, "UpTo V.No.:", {6, 49, 62, 10}},
     {110,
      "ODCTXTTOTMISSINGNO",
      "TBFIXEDTEXT",
@@ -72,7 +72,8 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
     using namespace MISSINGVOUCHERNO_decl;
     begin(kWindow, a);
     Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* c : {"OCCPBSHOW", "OCCPBCANCEL", "ODCTXTTOTMISSINGNO", "ODCTXTFROMUPTO"})
+    for (const char* c : {"OCCPBSHOW", "OCCPBCANCEL", "ODCSC_VHVTSERIES", "ODCSC_FROMVHNO", "ODCSC_UPTOVHNO",
+                          "ODCTXTTOTMISSINGNO", "ODCTXTFROMUPTO"})
         rt::assign(ui::control(*this, rt::Symbol(c)), gui::msg::FONT(), bold);
     for (const char* e : {"ODCMFROMVHNO", "ODCMUPTOVHNO"})
         rt::assign(ui::control(*this, rt::Symbol(e)), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER6"_sym)));
