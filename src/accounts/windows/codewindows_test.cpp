@@ -13,6 +13,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
+#include "ui/windecl.h"
 
 using namespace accountstest;
 using gui::test::Dialog;
@@ -266,6 +267,23 @@ TEST_F(CodeWindows, ResequencingFromItsParameterWindowRenumbersAndReindexes) {
     EXPECT_NE(l.find("BR |000002|128,129|BANK A|-40.00"), std::string::npos) << l;
     EXPECT_EQ(faults(), "");
     EXPECT_TRUE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(CodeWindows, ChangeServerCodeRewritesTheRowsThatHoldTheOldCode) {
+    auto t = open("BKDETAIL");
+    add(*t, {{"BDBKISNO", Value("01")}, {"BDISNO", Value("01")}, {"BDACISNO", Value("C1")}});
+    add(*t, {{"BDBKISNO", Value("01")}, {"BDISNO", Value("02")}, {"BDACISNO", Value("C11")}});  // longer, kept
+    add(*t, {{"BDBKISNO", Value("02")}, {"BDISNO", Value("01")}, {"BDACISNO", Value("C1")}});
+    rt::Ref<rt::Object> w = rt::create("CHANGECODEWINDOW"_sym, {Value()});
+    rt::assign(::ui::control(*w, "ODCMOLDCODE"_sym), gui::msg::TEXTVALUE(), Value("C1"));
+    rt::assign(::ui::control(*w, "ODCMNEWCODE"_sym), gui::msg::TEXTVALUE(), Value("K9"));
+    EXPECT_TRUE(rt::is_true(rt::send(*w, "CHANGESERVERCODE"_sym, {Value(t), Value("BDACISNO"_sym)})));
+    std::string codes;
+    t->lib_setorder(Value(0));
+    for (t->go_top(); !t->eof(); t->skip(1)) codes += rt::rtrim(text(*t, "BDACISNO")) + " ";
+    EXPECT_EQ(codes, "K9 C11 K9 ");
+    t->CLOSE();
+    rt::send(*w, gui::msg::DESTROY());
 }
 
 }  // namespace
