@@ -13,6 +13,7 @@
 #include "accounts/purchaseposting.h"
 #include "accounts/purchasevoucher.h"
 #include "accounts/receipts.h"
+#include "accounts/rewrite.h"
 #include "accounts/saleinvoice.h"
 #include "accounts/salesposting.h"
 #include "accounts/salesrepost.h"
@@ -69,7 +70,10 @@ void register_classes() {
         trade::register_classes();
         reports::register_classes();
         register_functions();
-        core::set_company_opening([] { finish_cut_short_on_opening(); });
+        core::set_company_opening([] {
+            finish_cut_short_on_opening();
+            undo_cut_short_rewrites();
+        });
         declared_classes::register_accounts();
     });
 }

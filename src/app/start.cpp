@@ -6,6 +6,7 @@
 #include "accounts/bank/commands.h"
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
+#include "accounts/windows/codecommands.h"
 #include "accounts/windows/register.h"
 #include "admin/curpcompany.h"
 #include "admin/windows/register.h"
@@ -395,6 +396,7 @@ void register_start() {
         formats::exchange::add_main_window_commands(MAINWINDOW::static_class());
         app::register_classes();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
+        accounts_windows::add_code_change_commands(MAINWINDOW::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         accounts::add_bank_commands(MAINWINDOW::static_class());
         add_tax_code_commands();

@@ -1,0 +1,197 @@
+#include "accounts/masters/codechange.h"
+
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "accounts/ledgerpost.h"
+#include "accounts/rewrite.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace accounts::masters {
+
+namespace codechange_cpp {
+
+// The tables of one run, opened shared in the company folder; a table the
+// company lacks stays null and its step changes nothing.
+class Tables {
+public:
+    DBFSERVER* open(const char* cls) {
+        rt::Ref<DBFSERVER> t = tables::table_by_name(rt::Symbol(cls));
+        if (!t || !t->used()) return nullptr;
+        held_.push_back(t);
+        return t.get();
+    }
+    ~Tables() {
+        for (auto& t : held_) tables::close_table(t);
+    }
+
+private:
+    std::vector<rt::Ref<DBFSERVER>> held_;
+};
+
+Value owner_of(util::Progress* p) { return p ? p->window() : Value(); }
+
+std::string code7(const std::string& code) { return rt::padr(rt::alltrim(code), 7).substr(0, 7); }
+
+}  // namespace codechange_cpp
+
+using namespace codechange_cpp;
+
+bool account_exists(const std::string& code) {
+    Tables t;
+    DBFSERVER* a = t.open("ACCOUNT");
+    if (!a || rt::alltrim(code).empty()) return false;
+    a->lib_setorder(Value("AC_SR"));
+    return a->seek(Value(code7(code)), false);
+}
+
+bool change_account_code(const std::string& old_in, const std::string& new_in, bool merge, util::Progress* progress) {
+    const std::string old_code = code7(old_in), new_code = code7(new_in);
+    const std::string old_trim = rt::alltrim(old_code), new_trim = rt::alltrim(new_code);
+    const Value owner = owner_of(progress);
+    if (old_trim.empty() || new_trim.empty() || old_code == new_code) {
+        util::ui().error_box(owner, "Invalid New Account Code");
+        return false;
+    }
+    Tables t;
+    DBFSERVER* accounts = t.open("ACCOUNT");
+    if (!accounts) {
+        util::ui().error_box(owner, "Cannot open the chart of accounts");
+        return false;
+    }
+    accounts->lib_setorder(Value("AC_SR"));
+    if (!accounts->seek(Value(old_code), false)) {
+        util::ui().error_box(owner, "Account Code " + old_trim + " Doesn't Exists");
+        return false;
+    }
+    const long old_row = accounts->recno();
+    const bool taken = accounts->seek(Value(new_code), false);
+    const long new_row = taken ? accounts->recno() : 0;
+    if (taken && !merge) {
+        util::ui().error_box(owner, "Account Code Already Exists");
+        return false;
+    }
+    merge = taken;
+
+    Rewrite run;
+    const Value from(old_code), to(new_code);
+    struct Step {
+        const char* cls;
+        const char* field;
+        const char* order;
+        const char* text;
+    };
+    static constexpr Step kSteps[] = {
+        {"VNTYPE", "VTACISNO", nullptr, "Changing Account Code in Voucher Type"},
+        {"GRLEDGER", "GLACISNO", "GL_AC", "Changing Account Code in GrLedger"},
+        {"VHEADER", "VHACISNO", nullptr, "Changing Account Code in Voucher"},
+        {"IHEADER", "IHACISNO", nullptr, "Changing Account Code in Interest Calc."},
+        {"INTCRDR", "ACISNO", "INVNO", "Changing Account Code in Interest Debit Note"},
+        {"BKDETAIL", "BDACISNO", nullptr, "Changing Account Code in Book Dtl"},
+        {"BKTYPE", "BKACISNO", nullptr, "Changing Account Code in Book Type"},
+        {"PDCHDR", "PDCACISNO", nullptr, "Changing Account Code in PDCHDR"},
+    };
+    long n = 0;
+    for (const Step& s : kSteps) {
+        run.step(++n, 10, s.text);
+        if (DBFSERVER* table = t.open(s.cls))
+            plan_code_change(run, *table, rt::Symbol(s.field), from, to, s.order ? Value(s.order) : Value());
+    }
+
+    // The account adjustments: links made to the account itself carry its
+    // code in the linked voucher number (six characters).
+    run.step(9, 10, "Changing Account Code in Link");
+    std::vector<std::tuple<std::string, std::string, std::string>> linking;
+    if (DBFSERVER* links = t.open("LINK")) {
+        links->lib_setorder(Value(0));
+        for (links->go_top(); !links->eof(); links->skip(1)) {
+            if (!rt::alltrim(tables::field_text(*links, "LINKEDGLSR"_sym)).empty() ||
+                rt::alltrim(tables::field_text(*links, "LINKEDGLVN"_sym)) != old_trim)
+                continue;
+            if (new_trim.size() > 6) {
+                util::ui().error_box(owner, "New Account Code " + new_trim +
+                                                " is longer than 6 characters and the account has bill adjustments");
+                return false;
+            }
+            run.change(*links, "LINKEDGLVN"_sym, Value(rt::padr(new_trim, 6)));
+            linking.emplace_back(tables::field_text(*links, "LINKGLSR"_sym), tables::field_text(*links, "LINKGLVN"_sym),
+                                 tables::field_text(*links, "LINKGLIS"_sym));
+        }
+    }
+
+    // The address details follow the account, unless the surviving account
+    // of a merge has its own.
+    if (DBFSERVER* addresses = t.open("ACADDRES")) {
+        addresses->lib_setorder(Value("ACADD_SR"));
+        if (!(merge && addresses->seek(to, false)))
+            plan_code_change(run, *addresses, "ACISNO"_sym, from, to, Value("ACADD_SR"));
+    }
+
+    run.step(10, 10, "Changing Account Code in Account");
+    accounts->lib_setorder(Value(0));
+    accounts->go_to(old_row);
+    if (!merge) {
+        run.change(*accounts, "ACISNO"_sym, to);
+    } else {
+        const double cur = tables::num(accounts->get("ACCURBAL"_sym)), open = tables::num(accounts->get("ACOPBAL"_sym));
+        run.remove(*accounts);
+        accounts->go_to(new_row);
+        run.change(*accounts, "ACCURBAL"_sym, Value(tables::num(accounts->get("ACCURBAL"_sym)) + cur));
+        run.change(*accounts, "ACOPBAL"_sym, Value(tables::num(accounts->get("ACOPBAL"_sym)) + open));
+    }
+
+    if (!run.apply(progress)) return false;
+    run.commit();
+    // The link summaries of the lines that made the adjustments name the
+    // account: written again from the links.
+    for (const auto& [sr, no, is] : linking) GLLINKUPD(Value(false), Value(sr), Value(no), Value(is));
+    return true;
+}
+
+bool schedule_exists(long number) {
+    Tables t;
+    DBFSERVER* s = t.open("SCHEDULE");
+    if (!s) return false;
+    s->lib_setorder(Value("SC_SR"));
+    return s->seek(Value(static_cast<double>(number)), false);
+}
+
+bool change_schedule_number(long old_no, long new_no, util::Progress* progress) {
+    const Value owner = owner_of(progress);
+    if (old_no == new_no || new_no <= 0 || old_no <= 0) {
+        util::ui().error_box(owner, "Invalid New Schedule No.");
+        return false;
+    }
+    Tables t;
+    DBFSERVER* schedules = t.open("SCHEDULE");
+    DBFSERVER* accounts = t.open("ACCOUNT");
+    if (!schedules || !accounts) {
+        util::ui().error_box(owner, "Cannot open the schedules");
+        return false;
+    }
+    const Value from(static_cast<double>(old_no)), to(static_cast<double>(new_no));
+    schedules->lib_setorder(Value("SC_SR"));
+    if (schedules->seek(to, false)) {
+        util::ui().error_box(owner, "Schedule No. Already Exists");
+        return false;
+    }
+    Rewrite run;
+    run.step(1, 2, "Changing Schedule No. in Schedule");
+    plan_code_change(run, *schedules, "SCISNO"_sym, from, to, Value("SC_SR"));
+    // The schedules below it keep it as their master.
+    if (old_no > 0) plan_code_change(run, *schedules, "SCMISNO"_sym, from, to, Value("SC_SC"));
+    run.step(2, 2, "Changing Schedule No. in Account");
+    plan_code_change(run, *accounts, "ACSCISNO"_sym, from, to, Value("AC_SC"),
+                     Value(rt::padl(std::to_string(old_no), 3, '0')));
+    if (!run.apply(progress)) return false;
+    run.commit();
+    return true;
+}
+
+}  // namespace accounts::masters

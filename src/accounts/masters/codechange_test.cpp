@@ -1,0 +1,173 @@
+// The change of an account code (with the merge of two accounts) and the
+// renumbering of a schedule over a distributor's chart: every table that
+// names the code follows, balances stay in step with the lines, and a run
+// killed part way is undone when the company is opened again.
+#include "accounts/masters/codechange.h"
+
+#include "accounts/codechange_testkit.h"
+
+using namespace accountstest;
+namespace cm = accounts::masters;
+
+namespace {
+
+class AccountCodes : public CodeChangeFixture {
+protected:
+    void SetUp() override {
+        CodeChangeFixture::SetUp();
+        account("C1", 700);
+        account("C 2", -50);  // an inner blank
+        for (const char* c : {"SALES", "BANK"}) account(c, 1000);
+        voucher("SA ", "000001", date(2024, 4, 2), {{"C1", -300, "bill one"}, {"SALES", 300}});
+        voucher("SA ", "000002", date(2025, 1, 9), {{"C1", -120}, {"SALES", 120}});  // another year
+        voucher("RC ", "000001", date(2024, 4, 4), {{"BANK", -250}, {"C1", 250}});
+        link("RC ", "000001", 2, "SA ", "000001", 1, -250);
+        // An adjustment against the account itself.
+        link("SA ", "000002", 1, "   ", "C1    ", 1, 20);
+        auto edit_all = [&](const char* cls, std::vector<Row> rows) {
+            auto t = open(cls);
+            for (const Row& r : rows) add(*t, r);
+            t->CLOSE();
+        };
+        edit_all("VNTYPE", {{{"VTSERIES", Value("RC ")}, {"VTNAME", Value("Receipt")}, {"VTACISNO", Value("C1")}}});
+        edit_all("BKDETAIL", {{{"BDBKISNO", Value("01")}, {"BDISNO", Value("01")}, {"BDACISNO", Value("SALES")}},
+                              {{"BDBKISNO", Value("01")}, {"BDISNO", Value("02")}, {"BDACISNO", Value("C1")}}});
+        edit_all("PDCHDR", {{{"PDCSR", Value("Rp ")}, {"PDCSEQNO", Value(1)}, {"PDCACISNO", Value("C1")}}});
+        edit_all("ACADDRES", {{{"ACISNO", Value("C1")}, {"ACPERSON", Value("Ramesh")}}});
+    }
+    std::string column_of(const char* cls, const char* field) {
+        auto t = open(cls);
+        std::string out;
+        t->lib_setorder(Value(0));
+        for (t->go_top(); !t->eof(); t->skip(1)) out += (out.empty() ? "" : "|") + rt::rtrim(text(*t, field));
+        t->CLOSE();
+        return out;
+    }
+};
+
+TEST_F(AccountCodes, ANewCodeReachesEveryTableAndTheBalancesStay) {
+    const double c1 = balance("C1");
+    ASSERT_TRUE(cm::change_account_code("C1", "K01", false, nullptr));
+    EXPECT_FALSE(cm::account_exists("C1"));
+    EXPECT_EQ(balance("K01"), c1);
+    const std::string l = ledger_text();
+    EXPECT_EQ(l.find("|C1|"), std::string::npos) << l;
+    EXPECT_NE(l.find("SA |000002|128,129|K01|-120.00"), std::string::npos) << l;
+    EXPECT_EQ(column_of("VNTYPE", "VTACISNO"), "K01");
+    EXPECT_EQ(column_of("VHEADER", "VHACISNO"), "K01|K01|BANK");
+    EXPECT_EQ(column_of("BKDETAIL", "BDACISNO"), "SALES|K01");
+    EXPECT_EQ(column_of("PDCHDR", "PDCACISNO"), "K01");
+    EXPECT_EQ(column_of("ACADDRES", "ACISNO"), "K01");
+    EXPECT_EQ(column_of("LINK", "LINKEDGLVN"), "000001|K01");
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(AccountCodes, AMergeMovesEverythingToTheSurvivorAndAddsTheBalances) {
+    auto a = open("ACCOUNT");
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value("C 2    "), false));
+    const std::string name = text(*a, "ACNAME");
+    a->CLOSE();
+    const double c1 = balance("C1"), c2 = balance("C 2");
+    ASSERT_TRUE(cm::change_account_code("C1", "C 2", true, nullptr));
+    EXPECT_FALSE(cm::account_exists("C1"));
+    EXPECT_EQ(balance("C 2"), c1 + c2);
+    a = open("ACCOUNT");
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value("C 2    "), false));
+    EXPECT_EQ(number(*a, "ACOPBAL"), 650);
+    EXPECT_EQ(text(*a, "ACNAME"), name);
+    a->CLOSE();
+    EXPECT_EQ(ledger_text().find("|C1|"), std::string::npos);
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(AccountCodes, RefusalsWriteNothing) {
+    const std::string before = dump_all();
+    EXPECT_FALSE(cm::change_account_code("C1", "C 2", false, nullptr));
+    EXPECT_FALSE(cm::change_account_code("C1", "C1", false, nullptr));
+    EXPECT_FALSE(cm::change_account_code("NONE", "K01", false, nullptr));
+    // The adjustment names the code in six characters.
+    EXPECT_FALSE(cm::change_account_code("C1", "LONGER7", false, nullptr));
+    ASSERT_EQ(ui.shown.size(), 4u);
+    EXPECT_EQ(ui.shown[0].text, "Account Code Already Exists");
+    EXPECT_EQ(ui.shown[1].text, "Invalid New Account Code");
+    EXPECT_EQ(ui.shown[2].text, "Account Code NONE Doesn't Exists");
+    EXPECT_EQ(ui.shown[3].text,
+              "New Account Code LONGER7 is longer than 6 characters and the account has bill adjustments");
+    ui.shown.clear();
+    EXPECT_EQ(dump_all(), before);
+    // Without adjustments a code of seven characters is taken.
+    EXPECT_TRUE(cm::change_account_code("C 2", "LONGER7", false, nullptr));
+    EXPECT_TRUE(cm::account_exists("LONGER7"));
+}
+
+TEST_F(AccountCodes, AChangeOrMergeKilledPartWayIsUndone) {
+    const std::string before = dump_all();
+    for (const bool merge : {false, true})
+        for (const long writes : {1L, 4L, 9L}) {
+            ASSERT_TRUE(killed_after(writes, [merge] {
+                cm::change_account_code("C1", merge ? "C 2" : "K01", merge, nullptr);
+            })) << writes;
+            EXPECT_NE(dump_all(), before);
+            EXPECT_EQ(accounts::undo_cut_short_rewrites(), 1);
+            EXPECT_EQ(dump_all(), before) << merge << " " << writes;
+            EXPECT_EQ(faults(), "");
+        }
+}
+
+class ScheduleNumbers : public CodeChangeFixture {
+protected:
+    void SetUp() override {
+        CodeChangeFixture::SetUp();
+        auto s = open("SCHEDULE");
+        add(*s, {{"SCISNO", Value(5)}, {"SCNAME", Value("Sundry Debtors")}});
+        add(*s, {{"SCISNO", Value(7)}, {"SCNAME", Value("Debtors North")}, {"SCMISNO", Value(5)}});
+        add(*s, {{"SCISNO", Value(9)}, {"SCNAME", Value("Bank")}});
+        s->CLOSE();
+        auto a = open("ACCOUNT");
+        const char* names[] = {"Zeta Medicos", "Alpha Pharma", "Mehta Stores", "Bansal Agencies", "Kumar", "Om"};
+        int k = 0;
+        for (const char* n : names)
+            add(*a, {{"ACISNO", Value("D" + std::to_string(++k))}, {"ACNAME", Value(n)}, {"ACSCISNO", Value(5)}});
+        add(*a, {{"ACISNO", Value("B1")}, {"ACNAME", Value("State Bank")}, {"ACSCISNO", Value(9)}});
+        a->CLOSE();
+    }
+    std::string schedules_of_accounts() {
+        auto a = open("ACCOUNT");
+        std::string out = column(*a, "ACSCISNO");
+        a->CLOSE();
+        return out;
+    }
+};
+
+TEST_F(ScheduleNumbers, RenumberingCarriesIntoEveryAccountAndTheSchedulesBelow) {
+    ASSERT_TRUE(cm::change_schedule_number(5, 12, nullptr));
+    EXPECT_EQ(schedules_of_accounts(), "12|12|12|12|12|12|9");
+    auto s = open("SCHEDULE");
+    EXPECT_EQ(column(*s, "SCISNO"), "12|7|9");
+    EXPECT_EQ(column(*s, "SCMISNO"), "0|12|0");
+    s->CLOSE();
+    ASSERT_TRUE(cm::change_schedule_number(12, 5, nullptr));
+    EXPECT_EQ(schedules_of_accounts(), "5|5|5|5|5|5|9");
+    // A schedule without accounts touches no account.
+    const std::string accounts = dump("ACCOUNT");
+    ASSERT_TRUE(cm::change_schedule_number(7, 8, nullptr));
+    EXPECT_EQ(dump("ACCOUNT"), accounts);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ScheduleNumbers, RefusalsAndAKilledRunChangeNothing) {
+    const std::string before = dump_all();
+    EXPECT_FALSE(cm::change_schedule_number(5, 9, nullptr));
+    EXPECT_FALSE(cm::change_schedule_number(5, 5, nullptr));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].text, "Schedule No. Already Exists");
+    EXPECT_EQ(ui.shown[1].text, "Invalid New Schedule No.");
+    ui.shown.clear();
+    ASSERT_TRUE(killed_after(3, [] { cm::change_schedule_number(5, 12, nullptr); }));
+    EXPECT_EQ(accounts::undo_cut_short_rewrites(), 1);
+    EXPECT_EQ(dump_all(), before);
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+#include "accounts/vouchers/numbertools.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "accounts/ledgerpost.h"
+#include "accounts/rewrite.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.h"
+#include "tables/tablekit.h"
+#include "util/ui.h"
+
+using rt::Value;
+using tables::field_text;
+
+namespace accounts::vouchers {
+
+namespace numbertools_cpp {
+
+class Tables {
+public:
+    DBFSERVER* open(const char* cls) {
+        rt::Ref<DBFSERVER> t = tables::table_by_name(rt::Symbol(cls));
+        if (!t || !t->used()) return nullptr;
+        held_.push_back(t);
+        return t.get();
+    }
+    ~Tables() {
+        for (auto& t : held_) tables::close_table(t);
+    }
+
+private:
+    std::vector<rt::Ref<DBFSERVER>> held_;
+};
+
+Value owner_of(util::Progress* p) { return p ? p->window() : Value(); }
+
+using Key = std::tuple<std::string, std::string, std::string>;  // series, number, item
+
+// The rows of a table from a soft seek of `key` while the first fields
+// hold the series and number, in the order given.
+template <class F>
+void each_of_voucher(DBFSERVER& t, const char* order, rt::Symbol sr, rt::Symbol no, const std::string& series,
+                     const std::string& number, F&& body) {
+    t.lib_setorder(Value(order));
+    for (t.seek(Value(series + number), true); !t.eof() && field_text(t, sr) == series && field_text(t, no) == number;
+         t.skip(1))
+        body();
+}
+
+// The link summaries of the lines named, written again from the links.
+void refresh_link_summaries(const std::set<Key>& lines) {
+    for (const auto& [sr, no, is] : lines) GLLINKUPD(Value(false), Value(sr), Value(no), Value(is));
+}
+
+}  // namespace numbertools_cpp
+
+using namespace numbertools_cpp;
+
+std::string normal_number(const std::string& typed) {
+    const std::string t = rt::alltrim(typed);
+    return t.size() >= 6 ? t.substr(0, 6) : rt::padl(t, 6, '0');
+}
+
+std::string series_key(const std::string& series) { return rt::padr(series, 3).substr(0, 3); }
+
+bool voucher_exists(const std::string& series, const std::string& number) {
+    Tables t;
+    DBFSERVER* h = t.open("VHEADER");
+    if (!h) return false;
+    h->lib_setorder(Value("VH_SR"));
+    return h->seek(Value(series_key(series) + normal_number(number)), false);
+}
+
+bool number_free(const std::string& series, const std::string& number) {
+    if (voucher_exists(series, number)) return false;
+    Tables t;
+    DBFSERVER* l = t.open("GRLEDGER");
+    if (!l) return true;
+    l->lib_setorder(Value("GL_SR"));
+    l->seek(Value(series_key(series) + normal_number(number)), true);
+    return l->eof() || field_text(*l, "GLVTSERIES"_sym) != series_key(series) ||
+           field_text(*l, "GLVHNO"_sym) != normal_number(number);
+}
+
+bool change_voucher_number(const std::string& series_in, const std::string& old_in, const std::string& new_in,
+                           util::Progress* progress) {
+    const std::string s = series_key(series_in), o = normal_number(old_in), w = normal_number(new_in);
+    const Value owner = owner_of(progress);
+    if (!voucher_exists(s, o)) {
+        util::ui().error_box(owner, "Voucher No." + old_in + " Doesn't Exists");
+        return false;
+    }
+    if (o == w || !number_free(s, w)) {
+        util::ui().error_box(owner, "Voucher No. Already Exists");
+        return false;
+    }
+    Tables t;
+    DBFSERVER* headers = t.open("VHEADER");
+    DBFSERVER* ledger = t.open("GRLEDGER");
+    if (!headers || !ledger) {
+        util::ui().error_box(owner, "Cannot open the vouchers");
+        return false;
+    }
+    Rewrite run;
+    const Value to(w);
+    run.step(1, 2, "Changing Voucher No. in Voucher");
+    each_of_voucher(*headers, "VH_SR", "VHVTSERIES"_sym, "VHNO"_sym, s, o,
+                    [&] { run.change(*headers, "VHNO"_sym, to); });
+    run.step(2, 2, "Changing Voucher No. in GrLedger");
+    each_of_voucher(*ledger, "GL_SR", "GLVTSERIES"_sym, "GLVHNO"_sym, s, o,
+                    [&] { run.change(*ledger, "GLVHNO"_sym, to); });
+    if (DBFSERVER* parts = t.open("GLPART"))
+        each_of_voucher(*parts, "GP_SR", "GPVTSERIES"_sym, "GPVHNO"_sym, s, o,
+                        [&] { run.change(*parts, "GPVHNO"_sym, to); });
+    // The bill links name the voucher's lines on either side; the packed
+    // summaries of the lines follow.
+    std::set<Key> summaries;
+    if (DBFSERVER* links = t.open("LINK")) {
+        each_of_voucher(*links, "LINK_SR", "LINKGLSR"_sym, "LINKGLVN"_sym, s, o,
+                        [&] { run.change(*links, "LINKGLVN"_sym, to); });
+        each_of_voucher(*links, "LINKD_SR", "LINKEDGLSR"_sym, "LINKEDGLVN"_sym, s, o, [&] {
+            run.change(*links, "LINKEDGLVN"_sym, to);
+            const std::string lsr = field_text(*links, "LINKGLSR"_sym), lno = field_text(*links, "LINKGLVN"_sym);
+            summaries.insert({lsr, lsr == s && lno == o ? w : lno, field_text(*links, "LINKGLIS"_sym)});
+        });
+    }
+    if (DBFSERVER* summary = t.open("GLLINK"))
+        each_of_voucher(*summary, "GL_LKNO", "GLVHSR"_sym, "GLVHNO"_sym, s, o,
+                        [&] { run.change(*summary, "GLVHNO"_sym, to); });
+    if (!run.apply(progress)) return false;
+    run.commit();
+    refresh_link_summaries(summaries);
+    return true;
+}
+
+bool copy_voucher_number(const std::string& series_in, const std::string& old_in, const std::string& new_in,
+                         util::Progress* progress) {
+    const std::string s = series_key(series_in), o = normal_number(old_in), w = normal_number(new_in);
+    const Value owner = owner_of(progress);
+    if (!voucher_exists(s, o)) {
+        util::ui().error_box(owner, "Voucher No." + old_in + " Doesn't Exists");
+        return false;
+    }
+    if (o == w || !number_free(s, w)) {
+        util::ui().error_box(owner, "Voucher No. Already Exists");
+        return false;
+    }
+    rt::Ref<DBFSERVER> header_ref = tables::table_by_name("VHEADER"_sym);
+    rt::Ref<DBFSERVER> ledger_ref = tables::table_by_name("GRLEDGER"_sym);
+    auto* headers = dynamic_cast<VHEADER*>(header_ref.get());
+    auto* ledger = dynamic_cast<GRLEDGER*>(ledger_ref.get());
+    struct Close {
+        rt::Ref<DBFSERVER>&a, &b;
+        ~Close() {
+            tables::close_table(a);
+            tables::close_table(b);
+        }
+    } close{header_ref, ledger_ref};
+    if (!headers || !ledger || !headers->used() || !ledger->used()) {
+        util::ui().error_box(owner, "Cannot open the vouchers");
+        return false;
+    }
+    if (progress) progress->update(1, 2, "Copying Voucher No. in Voucher", false);
+    headers->lib_setorder(Value("VH_SR"));
+    headers->seek(Value(s + o), false);
+    const Value date = headers->get("VHDATE"_sym), account = headers->get("VHACISNO"_sym),
+                ref = headers->get("VHREFVNO"_sym), amount = headers->get("VHAMOUNT"_sym),
+                ref_date = headers->get("VHREFDATE"_sym);
+    PostVoucher v;
+    v.series = s;
+    v.number = w;
+    v.date = date;
+    v.narration = headers->VHNARRATION();
+    v.serials_given = true;
+    // The copied lines start without bill links: no link rows are copied.
+    each_of_voucher(*ledger, "GL_SR", "GLVTSERIES"_sym, "GLVHNO"_sym, s, o, [&] {
+        PostLine p;
+        p.serial = field_text(*ledger, "GLISNO"_sym);
+        p.account = rt::rtrim(field_text(*ledger, "GLACISNO"_sym));
+        p.amount = tables::num(ledger->get("GLAMOUNT"_sym));
+        p.narration = ledger->GLNARRATIONDTL();
+        p.ref = rt::rtrim(field_text(*ledger, "GLREFVNO"_sym));
+        p.due = ledger->get("GLDUEDATE"_sym);
+        p.set_due = true;
+        v.lines.push_back(std::move(p));
+    });
+    Rewrite run;
+    run.appending(*headers);
+    run.posting(s, w);
+    if (!run.apply(progress)) return false;
+    if (progress) progress->update(2, 2, "Copying Voucher No. in GrLedger and Account", false);
+    std::string error;
+    {
+        LedgerSession session;
+        if (!session.usable() || !session.post(v, &error)) return false;  // the run undoes the header
+    }
+    headers->lib_setorder(Value("VH_SR"));
+    if (!headers->UPDATERECORD({Value(true), Value(s), Value(w), date, ref, ref_date, amount, account, Value()})) {
+        util::ui().error_box(owner, "Voucher No. " + w + " could not be written; nothing was copied");
+        return false;
+    }
+    run.commit();
+    return true;
+}
+
+long number_at_start(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    long n = 0;
+    bool any = false;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        n = n * 10 + (text[i] - '0');
+        any = true;
+    }
+    return any ? n : 0;
+}
+
+std::vector<std::string> missing_voucher_numbers(const std::string& series_in, const std::string& from_text,
+                                                 const std::string& upto_text, std::string* range_text) {
+    const std::string s = series_key(series_in);
+    const long from = number_at_start(from_text), upto = number_at_start(upto_text);
+    std::vector<std::string> missing;
+    long last = from;
+    bool from_seen = false;
+    Tables t;
+    if (DBFSERVER* h = t.open("VHEADER")) {
+        h->lib_setorder(Value("VH_SR"));
+        for (h->seek(Value(s), true); !h->eof() && field_text(*h, "VHVTSERIES"_sym) == s; h->skip(1)) {
+            const long n = number_at_start(field_text(*h, "VHNO"_sym));
+            if (n < from) continue;
+            // The From number itself counts as missing when the series
+            // goes on beyond it without it.
+            const long first = from_seen ? last + 1 : from;
+            for (long k = first; k < n && k <= upto; ++k) missing.push_back(rt::padl(std::to_string(k), 6));
+            from_seen = true;
+            last = std::max(last, n);
+        }
+    }
+    if (range_text)
+        *range_text = rt::alltrim(from_text) + " - " + (upto < last ? rt::alltrim(upto_text) : std::to_string(last));
+    return missing;
+}
+
+bool resequence_series(const std::string& series_in, util::Progress* progress) {
+    const Value owner = owner_of(progress);
+    if (rt::alltrim(series_in).empty()) {
+        util::ui().info_box(owner, "Information", "Completed.");
+        return true;
+    }
+    const std::string s = series_key(series_in);
+    Tables t;
+    DBFSERVER* ledger = t.open("GRLEDGER");
+    DBFSERVER* headers = t.open("VHEADER");
+    if (!ledger || !headers) {
+        util::ui().error_box(owner, "Cannot open the vouchers");
+        return false;
+    }
+
+    // The work table: one row per ledger line of the series, numbered by
+    // date and old number.
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    const std::string work_path = folder + "VT.dbf";
+    // The index file of an earlier run would describe rows that are gone.
+    for (const char* old : {"VT.CDX", "VT.cdx"}) ::unlink((folder + old).c_str());
+    dbf::Table::create(
+        work_path, {{"GLVTSERIES", 'C', 3, 0}, {"GLDATE", 'D', 8, 0}, {"GLVHNO", 'C', 6, 0}, {"GLNEWVHNO", 'C', 6, 0}});
+    std::map<std::string, std::string> renumber;  // old number -> new
+    {
+        dbf::OpenOptions opts;
+        opts.shared = false;
+        opts.production_index = false;
+        std::shared_ptr<dbf::WorkArea> vt = dbf::WorkArea::open(work_path, opts);
+        const size_t f_sr = vt->field_pos("GLVTSERIES"), f_dt = vt->field_pos("GLDATE"), f_no = vt->field_pos("GLVHNO"),
+                     f_new = vt->field_pos("GLNEWVHNO");
+        ledger->lib_setorder(Value(0));
+        for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
+            const std::string no = field_text(*ledger, "GLVHNO"_sym);
+            if (field_text(*ledger, "GLVTSERIES"_sym) != s || no.empty() || no[0] == ' ') continue;
+            vt->append();
+            vt->put(f_sr, Value(s));
+            vt->put(f_dt, ledger->get("GLDATE"_sym));
+            vt->put(f_no, Value(no));
+        }
+        vt->commit();
+        vt->create_order("VT_DT", "", "GLVTSERIES+DToS(GLDATE)+GLVHNO", Value(), false);
+        vt->go_top();
+        long counter = 0;
+        while (!vt->eof()) {
+            const std::string taken = rt::string_or_empty(vt->get(f_no));
+            ++counter;
+            const std::string fresh = rt::padl(std::to_string(counter), 6, '0');
+            for (; !vt->eof() && rt::string_or_empty(vt->get(f_no)) == taken; vt->skip(1)) vt->put(f_new, Value(fresh));
+        }
+        vt->commit();
+        vt->create_order("VT_SR", "", "GLVTSERIES+GLVHNO", Value(), false);
+        // A voucher whose lines carry different dates takes the number of
+        // the first of its rows in this order.
+        for (vt->go_top(); !vt->eof(); vt->skip(1))
+            renumber.emplace(rt::string_or_empty(vt->get(f_no)), rt::string_or_empty(vt->get(f_new)));
+        vt->close();
+    }
+
+    headers->lib_setorder(Value("VH_SR"));
+    for (const auto& [old_no, fresh] : renumber)
+        if (!headers->seek(Value(s + old_no), false)) {
+            util::ui().info_box(owner, "ReSequencing Not Possible", "Selected Series has no Entries in Voucher Table.");
+            return false;
+        }
+    // A header without ledger lines keeps its number: refused when one of
+    // the new numbers would fall on it.
+    std::set<std::string> fresh_numbers;
+    for (const auto& [old_no, fresh] : renumber) fresh_numbers.insert(fresh);
+    for (headers->seek(Value(s), true); !headers->eof() && field_text(*headers, "VHVTSERIES"_sym) == s;
+         headers->skip(1)) {
+        const std::string no = field_text(*headers, "VHNO"_sym);
+        if (!renumber.count(no) && fresh_numbers.count(no)) {
+            util::ui().info_box(owner, "ReSequencing Not Possible",
+                                "Voucher No. " + no + " of the Selected Series has no Entries in GrLedger.");
+            return false;
+        }
+    }
+
+    // Rows of the series the work table does not name (a header without
+    // lines, an opening bill) keep their numbers.
+    Rewrite run;
+    auto plan = [&](DBFSERVER& table, rt::Symbol sr, rt::Symbol no, std::set<long>* rows) {
+        table.lib_setorder(Value(0));
+        for (table.go_top(); !table.eof(); table.skip(1)) {
+            if (field_text(table, sr) != s) continue;
+            auto it = renumber.find(field_text(table, no));
+            if (it == renumber.end()) continue;
+            run.change(table, no, Value(it->second));
+            if (rows) rows->insert(table.recno());
+        }
+    };
+    run.step(1, 5, "ReSequencing Voucher No. in Voucher");
+    plan(*headers, "VHVTSERIES"_sym, "VHNO"_sym, nullptr);
+    run.step(2, 5, "ReSequencing Voucher No. in GrLedger");
+    plan(*ledger, "GLVTSERIES"_sym, "GLVHNO"_sym, nullptr);
+    run.step(3, 5, "ReSequencing Voucher No. in Narration");
+    if (DBFSERVER* parts = t.open("GLPART")) plan(*parts, "GPVTSERIES"_sym, "GPVHNO"_sym, nullptr);
+    run.step(4, 5, "ReSequencing Voucher No. in Link");
+    std::set<long> link_rows;
+    DBFSERVER* links = t.open("LINK");
+    if (links) {
+        plan(*links, "LINKGLSR"_sym, "LINKGLVN"_sym, &link_rows);
+        plan(*links, "LINKEDGLSR"_sym, "LINKEDGLVN"_sym, &link_rows);
+    }
+    run.step(5, 5, "ReSequencing Voucher No. in Link Summary");
+    if (DBFSERVER* summary = t.open("GLLINK")) plan(*summary, "GLVHSR"_sym, "GLVHNO"_sym, nullptr);
+    if (!run.apply(progress)) return false;
+    run.commit();
+    // The packed summaries of the lines whose links changed name the new
+    // numbers.
+    std::set<Key> summaries;
+    if (links) {
+        links->lib_setorder(Value(0));
+        for (long r : link_rows) {
+            links->go_to(r);
+            summaries.insert({field_text(*links, "LINKGLSR"_sym), field_text(*links, "LINKGLVN"_sym),
+                              field_text(*links, "LINKGLIS"_sym)});
+        }
+    }
+    refresh_link_summaries(summaries);
+    util::ui().info_box(owner, "Information", "Completed.");
+    return true;
+}
+
+}  // namespace accounts::vouchers

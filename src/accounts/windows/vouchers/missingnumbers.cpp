@@ -1,0 +1,157 @@
+#include "accounts/windows/vouchers/missingnumbers.h"
+
+#include "accounts/vouchers/numbertools.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace MISSINGVOUCHERNO_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::WS_TABSTOP;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMVHVTSERIES",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {70, 8, 130, 90},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL | gui::WS_TABSTOP,
+     "Voucher Type"},
+    {101, "ODCMFROMVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 28, 50, 13}, kEdit, "From V.No."},
+    {102, "ODCMUPTOVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 47, 50, 13}, kEdit, "UpTo V.No."},
+    {103, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "S&how", {40, 76, 54, 15}, 0, "S&how"},
+    {104,
+     "OCCPBCANCEL",
+     "TBPUSHBUTTONNOVALIDATION",
+     ControlKind::PushButton,
+     "&Cancel",
+     {100, 76, 54, 15},
+     0,
+     "&Cancel"},
+    {105,
+     "ODCLSTMISSINGNOS",
+     "TBLISTBOX",
+     ControlKind::ListBox,
+     "",
+     {220, 32, 70, 66},
+     gui::WS_VSCROLL | gui::WS_BORDER,
+     "Missing Nos."},
+    {106, "", nullptr, ControlKind::GroupBox, "", {215, 2, 80, 100}},
+    {107, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {6, 10, 62, 10}},
+    {108, "ODCSC_FROMVHNO", "TBFIXEDTEXT", ControlKind::Text, "From V.No.:", {6, 30, 62, 10}},
+    {109, "ODCSC_UPTOVHNO", "TBFIXEDTEXT", ControlKind::Text, "UpTo V.No.:", {6, 49, 62, 10}},
+    {110,
+     "ODCTXTTOTMISSINGNO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Missing Nos. (1)",
+     {220, 9, 70, 10},
+     0,
+     "Missing Nos."},
+    {111, "ODCTXTFROMUPTO", "TBFIXEDTEXT", ControlKind::Text, "  1 - 1", {220, 20, 70, 10}, 0, "Range"},
+};
+constexpr ui::WindowDecl kWindow{
+    "MissingVoucherNo", {0, 0, 298, 106}, "Missing Voucher No.", {"MS Shell Dlg", 8}, kControls};
+
+constexpr gui::Size kSmall{320, 180}, kLarge{445, 180};
+
+}  // namespace MISSINGVOUCHERNO_decl
+
+Value MISSINGVOUCHERNO::INIT(rt::Args a) {
+    using namespace MISSINGVOUCHERNO_decl;
+    begin(kWindow, a);
+    Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* c : {"OCCPBSHOW", "OCCPBCANCEL", "ODCSC_VHVTSERIES", "ODCSC_FROMVHNO", "ODCSC_UPTOVHNO",
+                          "ODCTXTTOTMISSINGNO", "ODCTXTFROMUPTO"})
+        rt::assign(ui::control(*this, rt::Symbol(c)), gui::msg::FONT(), bold);
+    for (const char* e : {"ODCMFROMVHNO", "ODCMUPTOVHNO"})
+        rt::assign(ui::control(*this, rt::Symbol(e)), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER6"_sym)));
+    // One entry per voucher type in name order.
+    Value combo = ui::control(*this, "ODCMVHVTSERIES"_sym);
+    if (rt::Ref<DBFSERVER> types = tables::table_by_name("VNTYPE"_sym); types && types->used()) {
+        types->lib_setorder(Value("VT_NM"));
+        for (types->go_top(); !types->eof(); types->skip(1))
+            rt::send(combo, "ADDITEM"_sym,
+                     {Value(rt::rtrim(tables::field_text(*types, "VTNAME"_sym))), Value(), types->get("VTSERIES"_sym)});
+        tables::close_table(types);
+    }
+    finish(kWindow, a);
+    return Value();
+}
+
+Value MISSINGVOUCHERNO::POSTINIT(rt::Args a) {
+    rt::assign(ui::control(*this, "ODCMFROMVHNO"_sym), gui::msg::TEXTVALUE(), Value("1"));
+    rt::assign(ui::control(*this, "ODCMUPTOVHNO"_sym), gui::msg::TEXTVALUE(), Value("999999"));
+    shrink();
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATADIALOG::POSTINIT(a);
+}
+
+void MISSINGVOUCHERNO::shrink() {
+    Value list = ui::control(*this, "ODCLSTMISSINGNOS"_sym);
+    rt::send(list, "CLEAR"_sym);
+    rt::send(list, gui::msg::DISABLE());
+    rt::send(list, gui::msg::HIDE());
+    rt::assign(Value(this), gui::msg::SIZE(), gui::make_dimension(MISSINGVOUCHERNO_decl::kSmall));
+}
+
+Value MISSINGVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
+    Value r = ui::TBDATADIALOG::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || !f->gotfocus || !alive() || !f->control.is_object()) return r;
+    for (const char* c : {"ODCMVHVTSERIES", "ODCMFROMVHNO", "ODCMUPTOVHNO"})
+        if (f->control.object_value() == ui::control(*this, rt::Symbol(c)).object_value()) shrink();
+    return r;
+}
+
+bool MISSINGVOUCHERNO::PBSHOW() {
+    const std::string series =
+        rt::string_or_text(rt::access(ui::control(*this, "ODCMVHVTSERIES"_sym), gui::msg::VALUE()));
+    if (rt::alltrim(series).empty()) {
+        util::error_box("Empty Voucher Type", Value(this));
+        rt::send(ui::control(*this, "ODCMVHVTSERIES"_sym), gui::msg::SETFOCUS());
+        return false;
+    }
+    auto text = [this](const char* m) {
+        return rt::string_or_empty(rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::TEXTVALUE()));
+    };
+    std::string range;
+    const std::vector<std::string> missing =
+        accounts::vouchers::missing_voucher_numbers(series, text("ODCMFROMVHNO"), text("ODCMUPTOVHNO"), &range);
+    Value list = ui::control(*this, "ODCLSTMISSINGNOS"_sym);
+    rt::send(list, "CLEAR"_sym);
+    for (const std::string& n : missing) rt::send(list, "ADDITEM"_sym, {Value(n)});
+    rt::send(list, gui::msg::ENABLE());
+    rt::send(list, gui::msg::SHOW());
+    rt::assign(ui::control(*this, "ODCTXTTOTMISSINGNO"_sym), gui::msg::CAPTION(),
+               Value("Missing Nos. (" + std::to_string(missing.size()) + ")"));
+    rt::assign(ui::control(*this, "ODCTXTFROMUPTO"_sym), gui::msg::CAPTION(), Value(range));
+    rt::assign(Value(this), gui::msg::SIZE(), gui::make_dimension(MISSINGVOUCHERNO_decl::kLarge));
+    return true;
+}
+
+Value MISSINGVOUCHERNO::PBCANCEL() {
+    rt::send(Value(this), gui::msg::DESTROY());
+    return Value();
+}
+
+const rt::Class& MISSINGVOUCHERNO::static_class() {
+    using W = MISSINGVOUCHERNO;
+    static const rt::Class& c =
+        ui::window_class<W>("MISSINGVOUCHERNO", ui::TBDATADIALOG::static_class(), MISSINGVOUCHERNO_decl::kWindow)
+            .method("PBSHOW", &W::PBSHOW)
+            .method("PBCANCEL", &W::PBCANCEL)
+            .build();
+    return c;
+}
