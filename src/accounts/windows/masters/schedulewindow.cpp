@@ -274,7 +274,8 @@ bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
         }
         // SCISNO holds three digits: past 999 no number is offered, and the
         // user types a free one.
-        put("ODCMSCISNO", Value(SCHEDULEWINDOW_decl::number(next) > 999 ? 0.0 : SCHEDULEWINDOW_decl::number(next)));
+        const double proposed = SCHEDULEWINDOW_decl::number(next);
+        put("ODCMSCISNO", Value(static_cast<int32_t>(proposed > 999 ? 0 : proposed)));
     }
     return true;
 }
