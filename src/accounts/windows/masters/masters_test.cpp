@@ -11,10 +11,13 @@
 #include "accounts/testkit.h"
 #include "accounts/windows/masters/accountlist.h"
 #include "accounts/windows/masters/accountwindow.h"
+#include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/masters/schedulewindow.h"
 #include "core/globaltable.h"
 #include "platform/gui/control.h"
+#include "platform/gui/model.h"
 #include "platform/gui/robot.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
 #include "ui/grid/browser.h"
 #include "util/testkit.h"
@@ -468,6 +471,68 @@ TEST_F(Masters, AScheduleWithAccountsIsNotRemoved) {
     EXPECT_TRUE(left->seek(Value(41), false));
     EXPECT_EQ(number(*left, "SCMISNO"), 40);
     left->CLOSE();
+}
+
+}  // namespace
+
+// ---- the missing-codes window ---------------------------------------------------------------
+
+namespace {
+
+class MCMAINWINDOW : public gui::SHELLWINDOW {
+    RT_CLASS(MCMAINWINDOW)
+public:
+    rt::Value CALLCLASS;
+};
+const rt::Class& MCMAINWINDOW::static_class() {
+    static const rt::Class& c = rt::ClassDef<MCMAINWINDOW>("MCMAINWINDOW", gui::SHELLWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("CALLCLASS", &MCMAINWINDOW::CALLCLASS)
+                                    .build();
+    return c;
+}
+
+class MCCOMMANDS : public rt::Object {
+    RT_CLASS(MCCOMMANDS)
+};
+const rt::Class& MCCOMMANDS::static_class() {
+    static const rt::Class& c = rt::ClassDef<MCCOMMANDS>("MCCOMMANDS").creatable().build();
+    return c;
+}
+
+TEST_F(Masters, TheMissingCodesCommandShowsAnEmptyWindowEachTime) {
+    accounts_windows::add_missing_codes_command(MCMAINWINDOW::static_class(), MCCOMMANDS::static_class());
+    auto main = rt::ref_cast<MCMAINWINDOW>(rt::create("MCMAINWINDOW"_sym));
+    GOMAINWINDOW = Value(main);
+    rt::send(*main, "SHOW"_sym);
+    const std::string before = account_row("G01");
+    // The windows shown, wherever the main window places them.
+    auto shown_codes = [] {
+        std::vector<gui::WINDOW*> out;
+        std::function<void(gui::Element*)> walk = [&](gui::Element* e) {
+            if (auto* w = dynamic_cast<MISSINGCODES*>(e); w && w->alive() && w->visible()) out.push_back(w);
+            for (gui::Element* k : e->children()) walk(k);
+        };
+        for (gui::WINDOW* w : gui::model().top_windows()) walk(w);
+        return out;
+    };
+    EXPECT_TRUE(rt::is_true(rt::send(*main, "SHOWMISSINGCODE"_sym)));
+    EXPECT_TRUE(dynamic_cast<MCCOMMANDS*>(main->CALLCLASS.object_value()));
+    EXPECT_TRUE(rt::is_true(rt::send(*main, "SHOWMISSINGCODE"_sym)));
+    std::vector<gui::WINDOW*> windows = shown_codes();
+    ASSERT_EQ(windows.size(), 2u);
+    for (gui::WINDOW* w : windows) {
+        EXPECT_EQ(w->caption(), "DataWindow Caption");
+        EXPECT_EQ(w->owner().object_value(), main.get());
+        ASSERT_NE(w->layout(), nullptr);
+        EXPECT_TRUE(w->layout()->controls.empty());
+    }
+    robot->driver(*windows[0]).close();
+    EXPECT_EQ(shown_codes().size(), 1u);
+    robot->driver(*windows[1]).close();
+    EXPECT_EQ(account_row("G01"), before);
+    rt::send(*main, "DESTROY"_sym);
+    GOMAINWINDOW = Value();
 }
 
 }  // namespace
