@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "accounts/testkit.h"
@@ -19,6 +21,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
+#include "tables/windows/openingbills.h"
 #include "ui/grid/browser.h"
 #include "util/testkit.h"
 
@@ -66,7 +69,26 @@ protected:
                  {"ACSCISNO", Value(12)},
                  {"ACCREDITDY", Value(21)},
                  {"ACPNAME", Value("Gupta Medicos")}});
+        add(*a, {{"ACISNO", Value("S01")},
+                 {"ACNAME", Value("Sales 12%")},
+                 {"ACCURBAL", Value(750)},
+                 {"ACSCISNO", Value(21)}});
+        add(*a, {{"ACISNO", Value("D02")},
+                 {"ACNAME", Value("Deepak Distributors")},
+                 {"ACOPBAL", Value(300)},
+                 {"ACCURBAL", Value(300)},
+                 {"ACSCISNO", Value(5)}});
         a->CLOSE();
+        // One sale on credit to Gupta.
+        auto l = open("GRLEDGER");
+        for (auto [code, amount] : {std::pair{"G01", -750.0}, std::pair{"S01", 750.0}})
+            add(*l, {{"GLVTSERIES", Value("JV ")},
+                     {"GLVHNO", Value("000001")},
+                     {"GLACISNO", Value(code)},
+                     {"GLDATE", date(2024, 5, 2)},
+                     {"GLAMOUNT", Value(amount)}});
+        l->CLOSE();
+        EXPECT_EQ(ledger_faults(), "");
     }
     void TearDown() override {
         if (list && list->alive()) {
@@ -160,6 +182,7 @@ TEST_F(Masters, ANewAccountTakesItsInitialsAsCodeAndItsOpeningBalanceWithItsSide
     EXPECT_FALSE(f.control("MACSTATION").enabled());
     f.key('O', kAlt);
     EXPECT_EQ(account_row("SH1"), "Sharma Agencies||0.00|0.00|21|0|Sharma Agencies");
+    EXPECT_EQ(ledger_faults(), "");
     f.key('C', kAlt);
     EXPECT_EQ(shown_boxes(), std::vector<std::string>{});
 }
@@ -182,6 +205,7 @@ TEST_F(Masters, ChangingTheOpeningBalanceMovesTheCurrentBalanceByTheDifference) 
     f.key('O', kAlt);
     EXPECT_EQ(shown_boxes(), std::vector<std::string>{});
     EXPECT_EQ(account_row("G01"), "Gupta  Medicos|Indore|200.00|-550.00|30|21|Gupta Medicos");
+    EXPECT_EQ(ledger_faults(), "");
     // An account with no opening balance reads back as Cr.
     Dialog g = command(l, "ACCOUNTWINDOW", 'M', "AC_SR", Value(rt::padr("CASH", 7)));
     EXPECT_EQ(shown(g, "MCRDRFLAG"), "C");
@@ -205,7 +229,27 @@ TEST_F(Masters, TheScheduleMustExistAndNeverBeTheClosingStock) {
         EXPECT_EQ(trimmed(f, "MACSCISNO"), "0") << c.typed;
         EXPECT_EQ(shown_boxes(), std::vector<std::string>{c.message});
     }
+    // Picked by name: the lookup gives the number and the statement; its
+    // list leaves the closing stock out.
+    f.focus("MACSCISNAME");
+    f.set("MACSCISNAME", "SALES");
+    robot->find(Match::cls("SCHEDULEBROWSER")).key(gui::VK_RETURN);
+    EXPECT_EQ(trimmed(f, "MACSCISNO"), "21");
+    EXPECT_FALSE(f.control("MACSTATION").enabled());
+    auto* pick = dynamic_cast<ui::TBTABLE*>(
+        rt::access(rt::access(Value(&f.window()), "ODCMACSCISNAME"_sym), "TBTABLE"_sym).object_value());
+    ASSERT_NE(pick, nullptr);
+    auto* offered = dynamic_cast<DBFSERVER*>(pick->server().object_value());
+    ASSERT_NE(offered, nullptr);
+    std::vector<int> numbers;
+    for (offered->go_top(); !offered->eof(); offered->skip(1))
+        numbers.push_back(static_cast<int>(number(*offered, "SCISNO")));
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<int>{5, 12, 21, 30}));
     // OK with no schedule.
+    f.set("MACSCISNO", "0");
+    f.focus("MACSCISNO");
+    f.key(gui::VK_TAB);
     f.key('O', kAlt);
     EXPECT_EQ(shown_boxes(), std::vector<std::string>{"Empty Account Group/Schedule"});
     EXPECT_EQ(account_row("VT"), "missing");
@@ -272,19 +316,12 @@ TEST_F(Masters, DuplicatesInTheTableAndAtAnotherStationAreRefused) {
 }
 
 TEST_F(Masters, AnAccountInUseIsNotDeleted) {
-    auto ledger = open("GRLEDGER");
-    add(*ledger, {{"GLVTSERIES", Value("JV ")},
-                  {"GLVHNO", Value("000001")},
-                  {"GLACISNO", Value("CASH")},
-                  {"GLDATE", date(2024, 5, 2)},
-                  {"GLAMOUNT", Value(-100)}});
-    ledger->CLOSE();
     account("X1");  // unused
     Dialog l = open_list("ACCOUNTBROWSER");
     struct Case {
         const char* code;
         const char* uses;
-    } cases[] = {{"CASH", "Accounts"}, {"G01", "Opening Bal."}};
+    } cases[] = {{"G01", "Accounts"}, {"D02", "Opening Bal."}};
     for (const Case& c : cases) {
         Dialog f = command(l, "ACCOUNTWINDOW", 'R', "AC_SR", Value(rt::padr(c.code, 7)));
         f.key('D', kAlt);
@@ -336,6 +373,44 @@ TEST_F(Masters, TheListLeadsWithTheCodeOnlyWhenOrderedByCode) {
     by_code->TBEXIT({});
 }
 
+TEST_F(Masters, F3OpensTheOpeningBillsOfTheCurrentAccountOnly) {
+    auto bills_lists = [] {
+        int n = 0;
+        std::function<void(gui::Element*)> walk = [&](gui::Element* e) {
+            if (auto* w = dynamic_cast<BILLBYBILLOPBALBROWSER*>(e); w && w->alive() && w->visible()) {
+                EXPECT_EQ(rt::rtrim(w->MACISNO), "G01");
+                ++n;
+                w->TBEXIT({});
+            }
+            for (gui::Element* k : std::vector<gui::Element*>(e->children())) walk(k);
+        };
+        for (gui::WINDOW* w : gui::model().top_windows()) walk(w);
+        return n;
+    };
+    Dialog l = open_list("ACCOUNTBROWSER");
+    Value s = list->server();
+    rt::send(s, "SETORDER"_sym, {Value("AC_SR")});
+    rt::send(s, "SEEK"_sym, {Value(rt::padr("G01", 7))});
+    l.focus("BROWSER");
+    l.key(gui::VK_F3);
+    EXPECT_EQ(bills_lists(), 1);
+    // The form: only while an account is changed.
+    Dialog f = command(l, "ACCOUNTWINDOW", 'M', "AC_SR", Value(rt::padr("G01", 7)));
+    f.key(gui::VK_F3);
+    EXPECT_EQ(bills_lists(), 1);
+    f.focus("MACNAME");  // back from the closed list
+    f.key('C', kAlt);
+    Dialog a = command(l, "ACCOUNTWINDOW", 'A');
+    a.key(gui::VK_F3);
+    EXPECT_EQ(bills_lists(), 0);
+    a.key('C', kAlt);
+    // A list at its end has no current account.
+    rt::send(s, "GOBOTTOM"_sym);
+    rt::send(s, "SKIP"_sym, {Value(1)});
+    rt::send(*list, "PBOPENINGBALANCE"_sym);
+    EXPECT_EQ(bills_lists(), 0);
+}
+
 TEST_F(Masters, TheLockDateHoldsBackChangesUnlessTheListFreesTheForm) {
     set_global("LOCKDATE"_sym, date(2024, 5, 31));
     set_global("CUSERCODE"_sym, Value("U01  "));
@@ -368,6 +443,22 @@ TEST_F(Masters, TheLockDateHoldsBackChangesUnlessTheListFreesTheForm) {
         if (!c.modify) refusals.push_back("Security Check Failed,Can't Edit");
         if (!c.add) refusals.push_back("Security Check Failed,Can't Edit");
         EXPECT_EQ(shown_boxes(), refusals);
+        list->TBEXIT({});
+    }
+    // The schedule list frees its forms only in its variant.
+    for (auto [cls, freed] : {std::pair{"SCHEDULEBROWSER", false}, std::pair{"SCHEDULEBROWSERWS", true}}) {
+        SCOPED_TRACE(cls);
+        Dialog l = open_list(cls);
+        Value s = list->server();
+        rt::send(s, "SETORDER"_sym, {Value("SC_SR")});
+        rt::send(s, "SEEK"_sym, {Value(12)});
+        l.focus("BROWSER");
+        l.key('M', kAlt);
+        auto* f = dynamic_cast<gui::Element*>(list->TBWINDOW.object_value());
+        EXPECT_EQ(f && f->visible(), freed);
+        if (f && f->visible()) robot->driver(*dynamic_cast<gui::WINDOW*>(f)).key('C', kAlt);
+        EXPECT_EQ(shown_boxes(),
+                  freed ? std::vector<std::string>{} : std::vector<std::string>{"Security Check Failed,Can't Edit"});
         list->TBEXIT({});
     }
 }
