@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 
+#include "accounts/masters/aclistprint.h"
 #include "accounts/testkit.h"
 #include "accounts/windows/masters/accountlist.h"
 #include "accounts/windows/masters/accountwindow.h"
@@ -624,6 +627,40 @@ TEST_F(Masters, TheMissingCodesCommandShowsAnEmptyWindowEachTime) {
     EXPECT_EQ(account_row("G01"), before);
     rt::send(*main, "DESTROY"_sym);
     GOMAINWINDOW = Value();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Masters, TheListReportAsksItsOrderAndASchedule) {
+    Dialog l = open_list("ACCOUNTBROWSER");
+    auto r = rt::ref_cast<ACLISTPRINT>(rt::create("ACLISTPRINT"_sym, {Value(list), Value(false), Value(false)}));
+    r->PRINTOPT = 3;
+    rt::send(*r, "EXPOSE"_sym);
+    Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(r->PARAMWINDOW().object_value()));
+    // Name wise at first: no schedule to pick.
+    EXPECT_FALSE(d.control("MSCNAME").enabled());
+    d.click("MSCHEDULED");
+    EXPECT_TRUE(d.control("MSCNAME").enabled());
+    EXPECT_EQ(rt::alltrim(rt::string_or_text(d.peek("MSCNAME"))), "");
+    d.focus("MSCNAME");
+    d.set("MSCNAME", "SUNDRY DEBTORS");
+    robot->find(Match::cls("SCHEDULEBROWSER")).key(gui::VK_RETURN);
+    robot->answer_save_file("ACLIST.TXT");
+    d.click("PUSHREPOKBUTTON");
+    std::ostringstream out;
+    out << std::ifstream(dir.file("ACLIST.TXT"), std::ios::binary).rdbuf();
+    EXPECT_NE(out.str().find("SUNDRY DEBTORS"), std::string::npos);
+    EXPECT_NE(out.str().find("Gupta Medicos"), std::string::npos);
+    EXPECT_EQ(out.str().find("Sales 12%"), std::string::npos);  // another schedule's
+    EXPECT_EQ(out.str().find("Schedule"), std::string::npos);   // no schedule column under headings
+    // Back to code wise: the schedule goes and cannot be picked.
+    d.click("MCODE");
+    EXPECT_FALSE(d.control("MSCNAME").enabled());
+    EXPECT_EQ(rt::alltrim(rt::string_or_text(d.peek("MSCNAME"))), "");
+    d.click("PUSHREPEXITBUTTON");
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{});
 }
 
 }  // namespace
