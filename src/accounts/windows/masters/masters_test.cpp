@@ -664,3 +664,63 @@ TEST_F(Masters, TheListReportAsksItsOrderAndASchedule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Masters, TwoStationsCannotEnterOneScheduleNameOrNumber) {
+    ASSERT_TRUE(GLOBALOPEN());
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    // The other station is entering "LOANS" as schedule 100.
+    pid_t other = testkit::spawn([&] {
+        GLOBALCLOSE();
+        set_global("MACHINEID"_sym, Value(rt::padr("PC2", 15)));
+        if (!GLOBALOPEN()) return 1;
+        const Value pc2(rt::padr("PC2", 15));
+        bool held =
+            rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                                 {pc2, Value(true), Value("SCNM"), Value(rt::padr("LOANS", 40)), GOGLOBALTABLE})) &&
+            rt::is_true(
+                rt::send(GOGLOBALTABLE, "ADDREC"_sym, {pc2, Value(true), Value("SCCD"), Value(100), GOGLOBALTABLE}));
+        char c = held ? 'y' : 'n';
+        if (::write(done[1], &c, 1) != 1) return 2;
+        if (::read(go[0], &c, 1) != 1) return 3;
+        GLOBALCLOSE();
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(done[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    Dialog l = open_list("SCHEDULEBROWSER");
+    Dialog f = command(l, "SCHEDULEWINDOW", 'A');
+    auto other_node = [&] {
+        std::vector<std::string> seen = shown_boxes();
+        return seen.size() == 1 && seen[0].rfind("Same Value is being used at other node ; ", 0) == 0;
+    };
+    f.set("MSCNAME", "Loans");
+    f.key(gui::VK_TAB);
+    EXPECT_EQ(f.focus_name(), "MSCNAME");
+    EXPECT_TRUE(other_node());
+    f.set("MSCNAME", "Unsecured Loans");
+    f.key(gui::VK_TAB);
+    EXPECT_EQ(trimmed(f, "MSCISNO"), "100");
+    f.key(gui::VK_TAB);
+    EXPECT_EQ(f.focus_name(), "MSCISNO");
+    EXPECT_TRUE(other_node());
+    f.set("MSCISNO", "101");
+    f.key(gui::VK_TAB);
+    f.key('O', kAlt);
+    f.key('C', kAlt);
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{});
+    auto s = open("SCHEDULE");
+    s->lib_setorder(Value("SC_SR"));
+    ASSERT_TRUE(s->seek(Value(101), false));
+    EXPECT_EQ(rt::rtrim(text(*s, "SCNAME")), "UNSECURED LOANS");
+    EXPECT_FALSE(s->seek(Value(100), false));
+    s->CLOSE();
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+}
+
+}  // namespace
