@@ -209,6 +209,21 @@ TEST_F(Masters, ChangingTheOpeningBalanceMovesTheCurrentBalanceByTheDifference) 
     EXPECT_EQ(shown_boxes(), std::vector<std::string>{});
     EXPECT_EQ(account_row("G01"), "Gupta  Medicos|Indore|200.00|-550.00|30|21|Gupta Medicos");
     EXPECT_EQ(ledger_faults(), "");
+    // A voucher posted at another station while the form is open moves the
+    // current balance the form then writes from.
+    Dialog again = command(l, "ACCOUNTWINDOW", 'M', "AC_SR", Value(rt::padr("G01", 7)));
+    {
+        auto other = open("ACCOUNT");
+        other->lib_setorder(Value("AC_SR"));
+        ASSERT_TRUE(other->seek(Value(rt::padr("G01", 7)), false));
+        ASSERT_TRUE(other->RECLOCK(Value()));
+        other->put("ACCURBAL"_sym, Value(-650));  // a further sale of 100
+        other->COMMITANDUNLOCK();
+        other->CLOSE();
+    }
+    again.set("MACOPBAL", "300");
+    again.key('O', kAlt);
+    EXPECT_EQ(account_row("G01"), "Gupta  Medicos|Indore|300.00|-550.00|30|21|Gupta Medicos");
     // An account with no opening balance reads back as Cr.
     Dialog g = command(l, "ACCOUNTWINDOW", 'M', "AC_SR", Value(rt::padr("CASH", 7)));
     EXPECT_EQ(shown(g, "MCRDRFLAG"), "C");
