@@ -6,6 +6,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/reportcol.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -208,6 +209,22 @@ void ACLISTPRINT::produce(reports::Rows& rows) {
     rows_ = nullptr;
 }
 
+Value ACLISTPRINT::DEFINECOLUMNS_(rt::Args a) {
+    Value r = DEFINECOLUMNS(a);
+    // The serial prints in the small font, the other columns run on in the
+    // font before them.
+    const Value list = COLUMNLIST;
+    const Value count = list.is_array()    ? Value(static_cast<int32_t>(list.array_value().size()))
+                        : list.is_object() ? rt::send(list, "COUNT"_sym)
+                                           : Value(0);
+    for (int32_t i = 1; i <= ACLISTPRINT_decl::whole(count); ++i) {
+        const Value column = list.is_array() ? list.array_value().get(i) : rt::send(list, "GET"_sym, {Value(i)});
+        if (auto* c = dynamic_cast<TBREPORTCOL*>(column.object_value()); c && c->SYMNAME == "SNOCOL"_sym)
+            c->FONTNAME = "FONTSMALL"_sym;
+    }
+    return r;
+}
+
 Value ACLISTPRINT::DESTROY_(rt::Args a) {
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::CLOSE());
     OACCOUNT = Value();
@@ -226,6 +243,7 @@ const rt::Class& ACLISTPRINT::static_class() {
                                     .method("POSTINIT", &R::POSTINIT_)
                                     .method("SETDEFAULTVALUES", &R::SETDEFAULTVALUES_)
                                     .method("BUTTONCLICK", &R::BUTTONCLICK_)
+                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS_)
                                     .method("DESTROY", &R::DESTROY_)
                                     .method("DETAILLINE", &R::DETAILLINE)
                                     .build();

@@ -22,6 +22,7 @@ public:
     rt::Value POSTINIT_(rt::Args a);
     rt::Value SETDEFAULTVALUES_(rt::Args a);
     rt::Value BUTTONCLICK_(rt::Args a);
+    rt::Value DEFINECOLUMNS_(rt::Args a);
     rt::Value DESTROY_(rt::Args a);
     // DETAILLINE(serial, code, name, station, credit days, schedule).
     rt::Value DETAILLINE(rt::Args a);

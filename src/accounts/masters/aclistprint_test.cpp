@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "accounts/testkit.h"
+#include "reports/reportcol.h"
 
 using namespace accountstest;
 
@@ -79,6 +80,21 @@ TEST_F(AccountList, ByNameByCodeAndUnderScheduleHeadings) {
 TEST_F(AccountList, ThePrintedListHeadsEachScheduleEvenWithoutAccounts) {
     auto r = rt::ref_cast<ACLISTPRINT>(rt::create("ACLISTPRINT"_sym, {Value(), Value(false), Value(false)}));
     r->MORDER = 3;
+    // The columns of a scheduled run: the serial in the small font, no schedule column.
+    rt::send(*r, "DEFINECOLUMNS"_sym);
+    std::string fonts;
+    const Value list = r->COLUMNLIST;
+    const int n = list.is_array() ? static_cast<int>(list.array_value().size())
+                                  : static_cast<int>(rt::send(list, "COUNT"_sym).number_value());
+    for (int i = 1; i <= n; ++i) {
+        Value c = list.is_array() ? list.array_value().get(i) : rt::send(list, "GET"_sym, {Value(i)});
+        auto* col = dynamic_cast<TBREPORTCOL*>(c.object_value());
+        if (col && col->LPRINTABLE && !col->SYMNAME.name().empty())
+            fonts += col->SYMNAME.name() + ":" + col->FONTNAME.name() + " ";
+    }
+    EXPECT_NE(fonts.find("SNOCOL:FONTSMALL CODECOL:FONTCONTINUE"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("SCHCOL"), std::string::npos) << fonts;
+    rt::send(*r, "CLEARCOLUMNLIST"_sym);
     ASSERT_TRUE(reports::run_to(*r, 3, "ACLIST.TXT"));
     rt::send(*r, "DESTROY"_sym);
     std::ifstream in(dir.file("ACLIST.TXT"), std::ios::binary);
