@@ -5,6 +5,7 @@
 #include "accounts/masters/accountrules.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -174,12 +175,24 @@ std::string ACCOUNTWINDOW::upper_name() { return rt::upper(rt::string_or_empty(g
 
 bool ACCOUNTWINDOW::claim_key(const char* series, const std::string& value, const char* member) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
-                                {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)}));
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                              {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
+        return false;
+    // The table keeps one value of a series for the form: the one last
+    // registered, released at the end even when the field holds another.
+    held_[series] = Value(value);
+    return true;
 }
 
 bool ACCOUNTWINDOW::release_key(const char* series, const std::string& value, const Value& saved) {
     if (!GOGLOBALTABLE.is_object()) return true;
+    // What the form registered last, when the field has since taken a
+    // value that was refused.
+    Value held = held_[series];
+    held_.erase(series);
+    if (!held.is_nil() && core::number_key(held) != core::number_key(Value(value)))
+        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series), held, saved, Value("T")});
     return rt::is_true(
         rt::send(GOGLOBALTABLE, "DELREC"_sym,
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), saved, Value("T")}));

@@ -8,6 +8,7 @@
 // deleted. F2 opens the account's addresses, F3 its opening bills.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "ui/framework/form.h"
@@ -56,4 +57,6 @@ private:
     bool claim_key(const char* series, const std::string& value, const char* member);
     bool release_key(const char* series, const std::string& value, const rt::Value& saved);
     std::string upper_name();
+    // The values this form holds in the number table, by series.
+    std::map<std::string, rt::Value> held_;
 };

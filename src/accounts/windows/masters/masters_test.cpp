@@ -739,3 +739,35 @@ TEST_F(Masters, TwoStationsCannotEnterOneScheduleNameOrNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Masters, ANameLeftOrRefusedIsFreeForTheOtherStations) {
+    ASSERT_TRUE(GLOBALOPEN());
+    // Whether the other station may now take the name.
+    auto free_at_other = [](const char* name) {
+        return rt::is_true(rt::send(
+            GOGLOBALTABLE, "ADDREC"_sym,
+            {Value(rt::padr("PC2", 15)), Value(true), Value("ACNM"), Value(rt::padr(name, 40)), GOGLOBALTABLE}));
+    };
+    Dialog l = open_list("ACCOUNTBROWSER");
+    Dialog f = command(l, "ACCOUNTWINDOW", 'A');
+    f.set("MACNAME", "Bansal Traders");
+    f.key(gui::VK_TAB);
+    // Thought better of: the first name goes back to the pool.
+    f.focus("MACNAME");
+    f.set("MACNAME", "Kapoor Traders");
+    f.key(gui::VK_TAB);
+    EXPECT_EQ(f.focus_name(), "MACISNO");
+    EXPECT_TRUE(free_at_other("BANSAL TRADERS"));
+    // A duplicate typed over it, then Cancel: the name held goes too.
+    f.focus("MACNAME");
+    f.set("MACNAME", "cash");
+    f.key(gui::VK_TAB);
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{"Duplicate Account Name\r\nNot Allowed"});
+    f.key('C', kAlt);
+    EXPECT_TRUE(free_at_other("KAPOOR TRADERS"));
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -7,6 +7,9 @@
 // highest; a schedule that accounts belong to is not removed.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 
@@ -53,6 +56,8 @@ private:
     bool claim_key(const char* series, const rt::Value& value, const char* member);
     bool release_key(const char* series, const rt::Value& value, const rt::Value& saved);
     std::string upper_name();
+    // The values this form holds in the number table, by series.
+    std::map<std::string, rt::Value> held_;
 };
 
 namespace accounts::masters {
