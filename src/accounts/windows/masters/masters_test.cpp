@@ -771,3 +771,29 @@ TEST_F(Masters, ANameLeftOrRefusedIsFreeForTheOtherStations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Masters, OkWithADuplicateNameStillInItsFieldSavesNothing) {
+    Dialog l = open_list("ACCOUNTBROWSER");
+    Dialog f = command(l, "ACCOUNTWINDOW", 'A');
+    f.set("MACNAME", "Jain Brothers");
+    f.key(gui::VK_TAB);
+    f.key(gui::VK_TAB);
+    f.set("MACSCISNO", "12");
+    f.key(gui::VK_TAB);
+    f.focus("MACNAME");
+    f.set("MACNAME", "Cash");
+    f.key('O', kAlt);
+    EXPECT_FALSE(shown_boxes().empty());
+    EXPECT_EQ(account_row("JB"), "missing");
+    auto a = open("ACCOUNT");
+    int cash = 0;
+    for (a->go_top(); !a->eof(); a->skip(1)) cash += rt::upper(rt::rtrim(text(*a, "ACNAME"))) == "CASH";
+    a->CLOSE();
+    EXPECT_EQ(cash, 1);
+    f.key('C', kAlt);
+    shown_boxes();
+}
+
+}  // namespace
