@@ -1,0 +1,65 @@
+#include "accounts/masters/accountrules.h"
+
+#include <cmath>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace accounts::masters {
+
+std::string initials_code(const std::string& name) {
+    std::string code = name.substr(0, 1), rest = name;
+    for (size_t i = 1; i <= name.size(); ++i) {
+        const size_t at = rest.find(' ');
+        if (at != std::string::npos) {
+            if (at + 1 < rest.size()) code += rest[at + 1];
+            rest = rest.substr(at + 1);
+            i += at + 1;
+        }
+    }
+    return rt::padr(rt::upper(code), 7);
+}
+
+double signed_opening(double amount, const std::string& side) {
+    return (rt::alltrim(side) == "D" ? -1.0 : 1.0) * amount;
+}
+
+double moved_current(double current, double old_opening, double new_opening) {
+    return std::round((current - old_opening + new_opening) * 100.0) / 100.0;
+}
+
+std::vector<std::string> account_uses(const Value& accounts, const std::string& code, double opening) {
+    std::vector<std::string> uses;
+    if (accounts.is_object() && rt::is_method(*accounts.object_value(), "CHECKEXTRATABLES"_sym)) {
+        Value found = rt::send(accounts, "CHECKEXTRATABLES"_sym, {Value(code)});
+        if (found.is_array())
+            for (const Value& v : found.array_value()) uses.push_back(rt::string_or_empty(v));
+    }
+    rt::Ref<DBFSERVER> ledger =
+        tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true), Value(), Value("GL_AC")});
+    bool lines = false;
+    if (ledger && ledger->used()) {
+        ledger->seek(Value(code), true);
+        lines = !ledger->eof() && rt::string_or_empty(ledger->get("GLACISNO"_sym)) == rt::padr(code, 7);
+        ledger->CLOSE();
+    }
+    if (lines)
+        uses.push_back("Accounts");
+    else if (std::fabs(opening) >= 0.005)
+        uses.push_back("Opening Bal.");
+    return uses;
+}
+
+std::string uses_message(const std::vector<std::string>& uses) {
+    std::string list;
+    for (const std::string& u : uses) list += u + "\r\n";
+    if (list.size() >= 2) list.resize(list.size() - 2);
+    return "Account Entries exist in the following options : \r\n" + list + "; " + "\r\n" + " Can't Delete";
+}
+
+}  // namespace accounts::masters

@@ -1,0 +1,169 @@
+#include "accounts/windows/masters/accountlist.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/framework/pictures.h"
+#include "ui/grid/browser.h"
+
+using rt::Value;
+
+namespace ACCOUNTBROWSER_decl {
+
+// By code: the code first; otherwise it follows the current balance.
+constexpr ui::ColumnDecl kByCode[] = {
+    {"A/c Code", "ACISNO", 11, 0},           {"Account Name", "ACNAME", 35, 0},
+    {"Address Detail", "ADDRESS", 35, 0},    {"Station", "ACSTATION", 15, 0},
+    {"Current Bal.", "ACCRDRCURBAL", 15, 2}, {"Opening Bal.", "ACCRDROPBAL", 15, 2},
+    {"Schedule No.", "ACSCISNO", 13, 0},     {"Credit Days", "ACCREDITDY", 12, 0},
+    {"Name To Print", "ACPNAME", 38, 0},
+};
+constexpr ui::ColumnDecl kByName[] = {
+    {"Account Name", "ACNAME", 35, 0},   {"Address Detail", "ADDRESS", 35, 0},
+    {"Station", "ACSTATION", 15, 0},     {"Current Bal.", "ACCRDRCURBAL", 15, 2},
+    {"A/c Code", "ACISNO", 11, 0},       {"Opening Bal.", "ACCRDROPBAL", 15, 2},
+    {"Schedule No.", "ACSCISNO", 13, 0}, {"Credit Days", "ACCREDITDY", 12, 0},
+    {"Name To Print", "ACPNAME", 38, 0},
+};
+
+}  // namespace ACCOUNTBROWSER_decl
+
+Value ACCOUNTBROWSER::POSTINIT(rt::Args a) {
+    UNLOCKSECURITY = false;
+    Value server = a[2];
+    if (server.is_nil()) {
+        server = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(READONLY), Value(), Value("AC_NM")}));
+        if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
+    }
+    ACADD = Value(tables::open_table("ACADDRES"_sym, {Value(), Value(), Value(READONLY), Value(), Value("ACADD_SR")}));
+    if (server.is_object()) rt::assign(server, "ACADDRES"_sym, ACADD);
+    Value extra = a[3];
+    std::string tag = "AC_NM";
+    if (extra.is_nil())
+        extra = Value(rt::Array{Value(true), Value(false), Value(), Value("AC_NM")});
+    else if (extra.is_array())
+        tag = rt::upper(rt::alltrim(rt::string_or_empty(extra.array_value().get(4))));
+    TBWINDOWSYM = Value("ACCOUNTWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Account List"));
+    if (ui::TBBROWSER* g = grid())
+        ui::use_columns(Value(g), server,
+                        tag == "AC_SR" ? std::span<const ui::ColumnDecl>(ACCOUNTBROWSER_decl::kByCode)
+                                       : std::span<const ui::ColumnDecl>(ACCOUNTBROWSER_decl::kByName));
+    std::vector<Value> args(a.begin(), a.begin() + a.size());
+    args.resize(std::max<size_t>(args.size(), 4));
+    args[2] = server;
+    args[3] = extra;
+    return ui::TBTABLE::POSTINIT(rt::Args(args));
+}
+
+Value ACCOUNTBROWSER::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return Value(true);
+    ui::TBTABLE::ADDTOOLBAR(a);
+    const Value tab_stop(!popup());
+    TBTOOLBARADD({Value("Detail"), Value("PBADDRESSDTL"_sym), Value("F2 => Address Detail"),
+                  ui::make_picture("NF2"_sym), tab_stop, Value(false)});
+    TBTOOLBARADD({Value("Op.Bal"), Value("PBOPENINGBALANCE"_sym), Value("F3 => Opening Balance"),
+                  ui::make_picture("NF3"_sym), tab_stop, Value(false)});
+    TBTOOLBARSHOW({});
+    return Value(true);
+}
+
+Value ACCOUNTBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<ACCOUNTBROWSER> keep(this);
+    Value r = ui::TBTABLE::KEYDOWN(e);
+    if (!e || !alive()) return r;
+    gui::Model& m = gui::model();
+    if (m.key_down(gui::VK_MENU) || m.key_down(gui::VK_CONTROL) || m.key_down(gui::VK_SHIFT)) return r;
+    if (e->KEYCODE() == gui::VK_F2)
+        PBADDRESSDTL();
+    else if (e->KEYCODE() == gui::VK_F3)
+        PBOPENINGBALANCE();
+    return r;
+}
+
+std::string ACCOUNTBROWSER::current_code() {
+    Value s = server();
+    if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_()))) return std::string();
+    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO")}));
+}
+
+bool ACCOUNTBROWSER::PBADDRESSDTL() {
+    if (!rt::is_class("ACADDRESSBROWSER"_sym)) return true;
+    Value list(rt::create("ACADDRESSBROWSER"_sym, {owner()}));
+    rt::send(list, "POSTPOSTINIT"_sym, {Value(this), Value(current_code()), Value(true)});
+    return true;
+}
+
+bool ACCOUNTBROWSER::PBOPENINGBALANCE() {
+    const std::string code = current_code();
+    if (rt::alltrim(code).empty() || !rt::is_class("BILLBYBILLOPBALBROWSER"_sym)) return true;
+    Value list(rt::create("BILLBYBILLOPBALBROWSER"_sym, {owner(), Value(), Value(), Value(code)}));
+    rt::send(list, gui::msg::SHOW(), {Value(), Value(this)});
+    return true;
+}
+
+Value ACCOUNTBROWSER::TBPRINT_(rt::Args) {
+    if (!rt::is_class("ACLISTPRINT"_sym)) return Value(true);
+    Value report(rt::create("ACLISTPRINT"_sym, {Value(this), Value(false), Value(false)}));
+    rt::send(report, gui::msg::EXPOSE());
+    return Value(true);
+}
+
+Value ACCOUNTBROWSER::DESTROY(rt::Args a) {
+    if (ACADD.is_object()) rt::send(ACADD, dbf::msg::CLOSE());
+    ACADD = Value();
+    return ui::TBTABLE::DESTROY(a);
+}
+
+Value ACCOUNTBROWSERWS::POSTINIT(rt::Args a) {
+    Value r = ACCOUNTBROWSER::POSTINIT(a);
+    UNLOCKSECURITY = true;
+    return r;
+}
+
+Value ACCOUNTBROWSERWSADD::POSTINIT(rt::Args a) {
+    Value r = ACCOUNTBROWSER::POSTINIT(a);
+    UNLOCKSECURITY = false;
+    UNLOCKSECURITYFORADD = true;
+    return r;
+}
+
+const rt::Class& ACCOUNTBROWSER::static_class() {
+    using B = ACCOUNTBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("ACCOUNTBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("UNLOCKSECURITY", &B::UNLOCKSECURITY)
+                                    .ivar("UNLOCKSECURITYFORADD", &B::UNLOCKSECURITYFORADD)
+                                    .ivar("ACADD", &B::ACADD)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("TBPRINT", &B::TBPRINT_)
+                                    .method("PBADDRESSDTL", &B::PBADDRESSDTL)
+                                    .method("PBOPENINGBALANCE", &B::PBOPENINGBALANCE)
+                                    .method("DESTROY", &B::DESTROY)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ACCOUNTBROWSERWS::static_class() {
+    static const rt::Class& c = rt::ClassDef<ACCOUNTBROWSERWS>("ACCOUNTBROWSERWS", ACCOUNTBROWSER::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &ACCOUNTBROWSERWS::POSTINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ACCOUNTBROWSERWSADD::static_class() {
+    static const rt::Class& c = rt::ClassDef<ACCOUNTBROWSERWSADD>("ACCOUNTBROWSERWSADD", ACCOUNTBROWSER::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &ACCOUNTBROWSERWSADD::POSTINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,476 @@
+#include "accounts/windows/masters/accountwindow.h"
+
+#include <cmath>
+
+#include "accounts/masters/accountrules.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/framework/pictures.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace ACCOUNTWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTLINE", "FIXEDTEXT", ControlKind::Text, "_", {0, 0, 300, 10}, 0, "_"},
+    {101,
+     "ODCMACNAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 16, 170, 12},
+     kEdit,
+     "Account Name",
+     "Account Name (Account Master)"},
+    {102,
+     "ODCMACISNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 32, 40, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Account Code",
+     "Account Code (Account Master)"},
+    {103,
+     "ODCMACSCISNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 48, 24, 12},
+     kEdit,
+     "",
+     "Schedule (Account Master)"},
+    {104,
+     "ODCMACSCISNAME",
+     "ESCHEDULENAMESLE",
+     ControlKind::Edit,
+     "",
+     {98, 48, 142, 12},
+     kEdit,
+     "",
+     "Schedule (Account Master)"},
+    {105,
+     "ODCMACSTATION",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 64, 90, 12},
+     kEdit,
+     "Acstation:",
+     "Station (Account Master)"},
+    {106,
+     "ODCMACCREDITDY",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 80, 24, 12},
+     kEdit,
+     "Accreditdy:",
+     "Credit Days (Account Master)"},
+    {107,
+     "ODCMACOPBAL",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 96, 70, 12},
+     kEdit,
+     "Acopbal:",
+     "Opening Balance (Account Master)"},
+    {108,
+     "ODCMCRDRFLAG",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "",
+     {144, 91, 70, 19},
+     gui::WS_GROUP,
+     "",
+     "Opening Balance (Account Master)"},
+    {109,
+     "OCCMCRDRFLAGCR",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Cr.",
+     {148, 97, 28, 10},
+     0,
+     "Cr.",
+     "Opening Balance (Account Master)"},
+    {110,
+     "OCCMCRDRFLAGDR",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Dr.",
+     {180, 97, 28, 10},
+     0,
+     "Dr.",
+     "Opening Balance (Account Master)"},
+    {111,
+     "ODCMACPNAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 112, 222, 12},
+     kEdit,
+     "Acpname:",
+     "Name to Print"},
+    {112, "ODCSC_ACISNO", "FIXEDTEXT", ControlKind::Text, "A/c Code :", {6, 34, 62, 10}, 0, "A/c Code :"},
+    {113, "ODCSC_ACNAME", "FIXEDTEXT", ControlKind::Text, "A/c Name:", {6, 18, 62, 10}, 0, "A/c Name:"},
+    {114, "ODCSC_ACSTATION", "FIXEDTEXT", ControlKind::Text, "Station:", {6, 66, 62, 10}, 0, "Station:"},
+    {115, "ODCSC_ACOPBAL", "FIXEDTEXT", ControlKind::Text, "Op. Balance:", {6, 98, 62, 10}, 0, "Op. Balance:"},
+    {116, "ODCSC_ACSCISNO", "FIXEDTEXT", ControlKind::Text, "Schedule:", {6, 50, 62, 10}, 0, "Schedule:"},
+    {117, "ODCSC_ACCREDITDY", "FIXEDTEXT", ControlKind::Text, "Credit Days:", {6, 82, 62, 10}, 0, "Credit Days:"},
+    {118, "ODCSC_ACPNAME", "FIXEDTEXT", ControlKind::Text, "Name to Print:", {6, 114, 62, 10}, 0, "Name to Print:"},
+};
+constexpr ui::WindowDecl kWindow{"AccountWindow",     {0, 0, 300, 130}, "Account Information ",
+                                 {"MS Shell Dlg", 8}, kControls,        "ACCOUNT"};
+
+// The edits written straight into their fields. The name takes the width
+// of party names the company is set up with; the opening balance is shown
+// without its sign, which the Cr./Dr. buttons carry.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMACNAME", "ACNAME", ui::kBound, "PARTYNAMEWIDTHFS"},
+    {"ODCMACISNO", "ACISNO"},
+    {"ODCMACSCISNO", "ACSCISNO"},
+    {"ODCMACSTATION", "ACSTATION"},
+    {"ODCMACCREDITDY", "ACCREDITDY"},
+    {"ODCMACOPBAL", "ACOPBAL", ui::kOwnValue},  // unsigned: the side is MCRDRFLAG's
+    {"ODCMACPNAME", "ACPNAME"},
+};
+constexpr ui::FieldsDecl kFields{"ACCOUNT", kBindings};
+
+bool truthy(const Value& v) { return rt::is_true(v); }
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+}  // namespace ACCOUNTWINDOW_decl
+
+Value ACCOUNTWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value ACCOUNTWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+std::string ACCOUNTWINDOW::text(const char* member) {
+    return rt::string_or_empty(rt::access(ctl(member), gui::msg::TEXTVALUE()));
+}
+void ACCOUNTWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+void ACCOUNTWINDOW::enable(const char* member, bool on) {
+    rt::send(ctl(member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+std::string ACCOUNTWINDOW::upper_name() { return rt::upper(rt::string_or_empty(get("ODCMACNAME"))); }
+
+bool ACCOUNTWINDOW::claim_key(const char* series, const std::string& value, const char* member) {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                              {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
+        return false;
+    // The table keeps one value of a series for the form: the one last
+    // registered, released at the end even when the field holds another.
+    held_[series] = Value(value);
+    return true;
+}
+
+bool ACCOUNTWINDOW::release_key(const char* series, const std::string& value, const Value& saved) {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    // What the form registered last, when the field has since taken a
+    // value that was refused.
+    Value held = held_[series];
+    held_.erase(series);
+    if (!held.is_nil() && core::number_key(held) != core::number_key(Value(value)))
+        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series), held, saved, Value("T")});
+    return rt::is_true(
+        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), saved, Value("T")}));
+}
+
+Value ACCOUNTWINDOW::INIT(rt::Args a) {
+    begin(ACCOUNTWINDOW_decl::kWindow, a);
+    rt::assign(ctl("ODCTXTLINE"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* m : {"ODCSC_ACISNO", "ODCSC_ACNAME", "ODCSC_ACSTATION", "ODCSC_ACOPBAL", "ODCSC_ACSCISNO",
+                          "ODCSC_ACCREDITDY", "ODCSC_ACPNAME", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
+        rt::assign(ctl(m), gui::msg::FONT(), bold);
+    rt::send(ctl("ODCMCRDRFLAG"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl("OCCMCRDRFLAGCR"), Value("C")}),
+                              Value(rt::Array{ctl("OCCMCRDRFLAGDR"), Value("D")})})});
+    ui::give_field_specs(*this, ACCOUNTWINDOW_decl::kFields);
+    rt::assign(ctl("ODCMACOPBAL"), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC15_2"_sym)));
+    rt::assign(ctl("ODCMCRDRFLAG"), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER1"_sym)));
+    finish(ACCOUNTWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value ACCOUNTWINDOW::POSTINIT(rt::Args a) {
+    SCHEDULE = Value(tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(), Value(), Value("SC_SR")}));
+    Value r = ui::TBFORM::POSTINIT(a);
+    PALLOWALL = LLOCKOVERRIDE;
+    Value lookup = ctl("ODCMACSCISNAME");
+    rt::send(lookup, "CREATETABLE"_sym);
+    const Value closing = core::setting(GOGLOBALCONST, "CLSTKSNO"_sym, Value(0));
+    rt::assign(lookup, "TBFILTER"_sym, Value("SCISNO!=" + rt::str(Value(ACCOUNTWINDOW_decl::number(closing)))));
+    return r;
+}
+
+Value ACCOUNTWINDOW::TBINIT(rt::Args a) {
+    enable("ODCMACISNO", true);
+    const int width =
+        static_cast<int>(ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, "PARTYNAMEWIDTH"_sym, Value(30))));
+    put("ODCMACISNO", Value(std::string(7, ' ')));
+    put("ODCMACNAME", Value(std::string(width > 0 ? width : 30, ' ')));
+    put("ODCMACSTATION", Value(std::string(20, ' ')));
+    put("ODCMACOPBAL", Value(0));
+    put("ODCMACSCISNO", Value(0));
+    put("ODCMACSCISNAME", Value(std::string(30, ' ')));
+    put("ODCMACCREDITDY", Value(0));
+    put("ODCMACPNAME", Value(std::string(80, ' ')));
+    put("ODCMCRDRFLAG", Value("C"));
+    enable("ODCMACSTATION", false);
+    enable("ODCMACCREDITDY", false);
+    MSCCODE = "T";
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
+    enable("ODCMACISNO", false);
+    Value s = server_value();
+    ui::read_fields(*this, ACCOUNTWINDOW_decl::kFields, s);
+    const double opening = ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL")}));
+    put("ODCMACOPBAL", Value(std::fabs(opening)));
+    put("ODCMCRDRFLAG", Value(ACCRDRPROMPT(Value(opening)).substr(0, 1)));
+    const Value sc = rt::send(s, dbf::msg::FIELDGET(), {Value("ACSCISNO")});
+    MSCCODE = " ";
+    put("ODCMACSCISNAME", Value(std::string(40, ' ')));
+    if (auto* t = dynamic_cast<DBFSERVER*>(SCHEDULE.object_value()); t && t->used()) {
+        if (t->seek(sc, false)) {
+            put("ODCMACSCISNAME", t->get("SCNAME"_sym));
+            MSCCODE = rt::string_or_empty(t->get("SCCODE"_sym));
+        }
+    }
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value ACCOUNTWINDOW::TBFORMAT(rt::Args a) {
+    Value browser = TBMASTERBROWSER;
+    auto flag = [&](rt::Symbol f) { return browser.is_object() && rt::is_true(rt::access(browser, f)); };
+    if (flag("UNLOCKSECURITY"_sym))
+        LLOCKOVERRIDE = true;
+    else if (flag("UNLOCKSECURITYFORADD"_sym) && LAPPENDMODE)
+        LLOCKOVERRIDE = true;
+    else
+        LLOCKOVERRIDE = PALLOWALL;
+    VALIDSCHEDULE();
+    const bool modify = !LAPPENDMODE && !LDELETEMODE && !LVIEWMODE;
+    for (rt::Symbol b : {"PBADDRESSDTL"_sym, "PBOPENINGBAL"_sym})
+        modify ? TBTOOLBARENABLE({Value(b)}) : TBTOOLBARDISABLE({Value(b)});
+    const bool may_edit = ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, "SUPERUSER"_sym, Value(false))) ||
+                          ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, "EDITACOPBAL"_sym, Value(false)));
+    enable("ODCMACOPBAL", may_edit);
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value ACCOUNTWINDOW::TBSETFOCUS(rt::Args) {
+    rt::send(ctl("ODCMACNAME"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value ACCOUNTWINDOW::TBFORMLOAD(rt::Args) {
+    TBTOOLBARENABLE({Value("TBCANCEL"_sym)});
+    if (LAPPENDMODE) return Value(true);
+    if (!claim_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), "ODCMACISNO")) return Value(false);
+    return Value(claim_key("ACNM", upper_name(), "ODCMACNAME"));
+}
+
+Value ACCOUNTWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (!release_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), a[0])) return Value(false);
+    return Value(release_key("ACNM", upper_name(), a[0]));
+}
+
+bool ACCOUNTWINDOW::TBVALID_MACISNO(rt::Args a) {
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("AC_SR"), Value(true))) return false;
+    if (!claim_key("ACSR", rt::string_or_empty(get("ODCMACISNO")), "ODCMACISNO")) return false;
+    if (rt::alltrim(text("ODCMACNAME")).empty())
+        TBTOOLBARDISABLE({Value("PBADDRESSDTL"_sym)});
+    else
+        TBTOOLBARENABLE({Value("PBADDRESSDTL"_sym)});
+    return true;
+}
+
+bool ACCOUNTWINDOW::TBVALID_MACNAME(rt::Args a) {
+    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), Value("AC_NM"), Value(true)))
+        return false;
+    if (!claim_key("ACNM", upper_name(), "ODCMACNAME")) return false;
+    GENACISNO();
+    if (rt::alltrim(rt::string_or_empty(get("ODCMACPNAME"))).empty())
+        put("ODCMACPNAME", Value(rt::padr(rt::proper(rt::string_or_empty(get("ODCMACNAME"))), 80)));
+    return true;
+}
+
+bool ACCOUNTWINDOW::GENACISNO() {
+    if (!LAPPENDMODE || !rt::alltrim(rt::string_or_empty(get("ODCMACISNO"))).empty()) return true;
+    put("ODCMACISNO", Value(accounts::masters::initials_code(rt::string_or_empty(get("ODCMACNAME")))));
+    return true;
+}
+
+bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
+    const double closing = ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, "CLSTKSNO"_sym, Value(0)));
+    const Value sc = get("ODCMACSCISNO");
+    const double n = ACCOUNTWINDOW_decl::number(sc);
+    std::string refusal;
+    if (n == closing) {
+        refusal = "Can't Create Account Under This Schedule ";
+    } else if (n == 0) {
+        put("ODCMACSCISNAME", Value(std::string(40, ' ')));
+        return true;
+    } else if (CHECKCODE(SCHEDULE, Value("SC_SR"), Value(n), Value(true))) {
+        put("ODCMACSCISNAME", rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value("SCNAME")}));
+        MSCCODE = rt::string_or_empty(rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value("SCCODE")}));
+        VALIDSCHEDULE();
+        return true;
+    } else {
+        refusal = "Schedule Code Doesn't Exist";
+    }
+    util::ui().error_box(Value(this), refusal);
+    put("ODCMACSCISNO", Value(0));
+    put("ODCMACSCISNAME", Value(std::string(40, ' ')));
+    return false;
+}
+
+bool ACCOUNTWINDOW::TBSLEVALID_MACSCISNAME(rt::Args) {
+    Value picked = rt::access(ctl("ODCMACSCISNAME"), "TBSERVER"_sym);
+    if (picked.is_object()) {
+        put("ODCMACSCISNO", rt::send(picked, dbf::msg::FIELDGET(), {Value("SCISNO")}));
+        MSCCODE = rt::string_or_empty(rt::send(picked, dbf::msg::FIELDGET(), {Value("SCCODE")}));
+    }
+    VALIDSCHEDULE();
+    return true;
+}
+
+bool ACCOUNTWINDOW::VALIDSCHEDULE() {
+    const bool sheet = MSCCODE == "B";
+    enable("ODCMACSTATION", sheet);
+    enable("ODCMACCREDITDY", sheet);
+    return true;
+}
+
+Value ACCOUNTWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(rt::string_or_empty(get("ODCMACISNO"))).empty()) return Value("Empty Account CODE");
+    if (!TBVALID_MACISNO({get("ODCMACISNO"), ctl("ODCMACISNO"), Value(false)})) return Value("INVALID_NOMESSAGE");
+    if (rt::alltrim(rt::string_or_empty(get("ODCMACNAME"))).empty()) return Value("Empty Account Name");
+    if (ACCOUNTWINDOW_decl::number(get("ODCMACSCISNO")) == 0) return Value("Empty Account Group/Schedule");
+    return Value("");
+}
+
+Value ACCOUNTWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    auto field = [&](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
+    auto write = [&](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
+    write("ACISNO", get("ODCMACISNO"));
+    write("ACNAME", get("ODCMACNAME"));
+    write("ACSTATION", get("ODCMACSTATION"));
+    write("ACSCISNO", get("ODCMACSCISNO"));
+    const double opening = accounts::masters::signed_opening(ACCOUNTWINDOW_decl::number(get("ODCMACOPBAL")),
+                                                             rt::string_or_empty(get("ODCMCRDRFLAG")));
+    write("ACCURBAL", Value(accounts::masters::moved_current(ACCOUNTWINDOW_decl::number(field("ACCURBAL")),
+                                                             ACCOUNTWINDOW_decl::number(field("ACOPBAL")), opening)));
+    write("ACOPBAL", Value(opening));
+    write("ACCREDITDY", get("ODCMACCREDITDY"));
+    write("ACPNAME", get("ODCMACPNAME"));
+    rt::send(s, dbf::msg::COMMIT());
+    Value r = ui::TBFORM::TBUPDATE(a);
+    if (!a[0].is_nil() && !ACCOUNTWINDOW_decl::truthy(a[0])) enable("ODCMACISNO", false);
+    return r;
+}
+
+Value ACCOUNTWINDOW::TBDEL_(rt::Args a) {
+    rt::Ref<ACCOUNTWINDOW> keep(this);
+    Value s = server_value();
+    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO")}));
+    const double opening = ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL")}));
+    const std::vector<std::string> uses = accounts::masters::account_uses(s, code, opening);
+    if (uses.empty()) return ui::TBFORM::TBDEL(a);
+    util::ui().error_box(Value(this), accounts::masters::uses_message(uses));
+    return Value(false);
+}
+
+Value ACCOUNTWINDOW::ADDTOOLBAR_(rt::Args a) {
+    ui::TBFORM::ADDTOOLBAR(a);
+    TBTOOLBARADD({Value("Detail"), Value("PBADDRESSDTL"_sym), Value("F2 => Address Detail"),
+                  ui::make_picture("NF2"_sym), Value(true), Value(false)});
+    TBTOOLBARADD({Value("Op.Bal"), Value("PBOPENINGBAL"_sym), Value("F3 => Opening Balance(Pending Bills)"),
+                  ui::make_picture("NF3"_sym), Value(true), Value(false)});
+    TBTOOLBARSHOW({});
+    return Value(true);
+}
+
+Value ACCOUNTWINDOW::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<ACCOUNTWINDOW> keep(this);
+    Value r = ui::TBFORM::KEYDOWN(e);
+    if (!e || !alive()) return r;
+    gui::Model& m = gui::model();
+    if (m.key_down(gui::VK_MENU) || m.key_down(gui::VK_CONTROL) || m.key_down(gui::VK_SHIFT)) return r;
+    if (e->KEYCODE() == gui::VK_F2)
+        PBADDRESSDTL();
+    else if (e->KEYCODE() == gui::VK_F3)
+        PBOPENINGBAL();
+    return r;
+}
+
+bool ACCOUNTWINDOW::PBADDRESSDTL() {
+    if (!rt::is_class("ACADDRESSBROWSER"_sym)) return true;
+    Value list(rt::create("ACADDRESSBROWSER"_sym, {owner()}));
+    rt::send(list, "POSTPOSTINIT"_sym, {Value(this), get("ODCMACISNO"), Value(false)});
+    return true;
+}
+
+bool ACCOUNTWINDOW::PBOPENINGBAL() {
+    const std::string code = rt::string_or_empty(get("ODCMACISNO"));
+    if (rt::alltrim(code).empty() || LAPPENDMODE || LDELETEMODE || LVIEWMODE) return true;
+    if (!rt::is_class("BILLBYBILLOPBALBROWSER"_sym)) return true;
+    Value list(rt::create("BILLBYBILLOPBALBROWSER"_sym, {owner(), Value(), Value(), Value(code)}));
+    rt::send(list, gui::msg::SHOW());
+    return true;
+}
+
+Value ACCOUNTWINDOW::DESTROY(rt::Args a) {
+    if (SCHEDULE.is_object()) rt::send(SCHEDULE, dbf::msg::CLOSE());
+    SCHEDULE = Value();
+    return ui::TBFORM::DESTROY(a);
+}
+
+const rt::Class& ACCOUNTWINDOW::static_class() {
+    using W = ACCOUNTWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("ACCOUNTWINDOW", ui::TBFORM::static_class(), ACCOUNTWINDOW_decl::kWindow)
+            .ivar("SCHEDULE", &W::SCHEDULE)
+            .ivar("MSCCODE", &W::MSCCODE)
+            .ivar("PALLOWALL", &W::PALLOWALL)
+            .method("TBDEL", &W::TBDEL_)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
+            .method("TBValid_MACISNO", &W::TBVALID_MACISNO)
+            .method("TBValid_MACNAME", &W::TBVALID_MACNAME)
+            .method("TBValid_MACSCISNO", &W::TBVALID_MACSCISNO)
+            .method("TbSLEValid_MACSCISNAME", &W::TBSLEVALID_MACSCISNAME)
+            .method("VALIDSCHEDULE", &W::VALIDSCHEDULE)
+            .method("GENACISNO", &W::GENACISNO)
+            .method("PBADDRESSDTL", &W::PBADDRESSDTL)
+            .method("PBOPENINGBAL", &W::PBOPENINGBAL)
+            .access("GLOBALSRNM", &W::GLOBALSRNM)
+            .access("GLOBALSRSR", &W::GLOBALSRSR)
+            .build();
+    return c;
+}

@@ -1,0 +1,62 @@
+// ACCOUNTWINDOW: the entry form of one account of the chart (ACCOUNT.DBF),
+// opened by the account list and its variants. The code is made from the
+// name's initials while it is empty; code and name are unique in the table
+// and, while a form holds them, between stations (the number table, series
+// "ACSR" and "ACNM"); the schedule decides whether station and credit days
+// apply; the opening balance is entered with its side and moves the
+// current balance by its change; an account still named elsewhere is not
+// deleted. F2 opens the account's addresses, F3 its opening bills.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "ui/framework/form.h"
+
+class ACCOUNTWINDOW : public ui::TBFORM {
+    RT_CLASS(ACCOUNTWINDOW)
+public:
+    rt::Value SCHEDULE;         // the schedules, order SC_SR
+    std::string MSCCODE = "T";  // the chosen schedule's statement code
+    bool PALLOWALL = false;     // the lock-date override as created
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBFORMAT(rt::Args a) override;
+    rt::Value TBSETFOCUS(rt::Args a) override;
+    rt::Value TBFORMLOAD(rt::Args a) override;
+    rt::Value TBFORMUNLOAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value KEYDOWN(gui::KEYEVENT* e) override;
+    rt::Value DESTROY(rt::Args a) override;
+    rt::Value TBDEL_(rt::Args a);
+    rt::Value ADDTOOLBAR_(rt::Args a);
+
+    bool TBVALID_MACISNO(rt::Args a);
+    bool TBVALID_MACNAME(rt::Args a);
+    bool TBVALID_MACSCISNO(rt::Args a);
+    bool TBSLEVALID_MACSCISNAME(rt::Args a);
+    bool VALIDSCHEDULE();
+    bool GENACISNO();
+    bool PBADDRESSDTL();
+    bool PBOPENINGBAL();
+    std::string GLOBALSRNM() { return "ACNM"; }
+    std::string GLOBALSRSR() { return "ACSR"; }
+
+private:
+    rt::Value ctl(const char* member);
+    rt::Value get(const char* member);
+    std::string text(const char* member);
+    void put(const char* member, const rt::Value& v);
+    void enable(const char* member, bool on);
+    // Registers (or, with release, gives up) the code and the name in the
+    // number table; TRUE without one.
+    bool claim_key(const char* series, const std::string& value, const char* member);
+    bool release_key(const char* series, const std::string& value, const rt::Value& saved);
+    std::string upper_name();
+    // The values this form holds in the number table, by series.
+    std::map<std::string, rt::Value> held_;
+};

@@ -1,0 +1,404 @@
+#include "accounts/windows/masters/schedulewindow.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace SCHEDULEWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTLINE", "FIXEDTEXT", ControlKind::Text, "_", {0, 0, 290, 10}, 0, "_"},
+    {101,
+     "ODCMSCNAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {76, 14, 170, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Schedule Name"},
+    {102, "ODCMSCISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {76, 30, 30, 12}, kEdit, "Schedule Code"},
+    {103, "ODCMSCBSFLAG", "TBCOMBOBOX", ControlKind::ComboBox, "", {76, 46, 100, 80}, kList, "Nature"},
+    {104,
+     "OCCMSCCODEB",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Balance Sheet",
+     {12, 72, 70, 10},
+     0,
+     "Balance Sheet"},
+    {105, "OCCMSCCODEP", "TBRADIOBUTTON", ControlKind::RadioButton, "P && L", {96, 72, 50, 10}, 0, "P && L"},
+    {106, "OCCMSCCODET", "TBRADIOBUTTON", ControlKind::RadioButton, "Trading", {160, 72, 50, 10}, 0, "Trading"},
+    {107, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "", {6, 88, 276, 26}},
+    {108,
+     "ODCMSCGLFLAG",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "General Ledger Posting",
+     {12, 98, 120, 10},
+     0,
+     "General Ledger Posting"},
+    {109,
+     "ODCMSCSDFLAG",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Details in Reports",
+     {146, 98, 120, 10},
+     0,
+     "Show Details in Reports"},
+    {110, "ODCMSCMISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {76, 122, 30, 12}, kEdit, "Master Schedule:"},
+    {111, "ODCMSCMISNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 122, 172, 80}, kList, "Master Schedule:"},
+    {112, "ODCSC_SCNAME", "FIXEDTEXT", ControlKind::Text, "Schedule Name:", {6, 16, 68, 10}, 0, "Schedule Name:"},
+    {113, "ODCSC_SCISNO", "FIXEDTEXT", ControlKind::Text, "Schedule No:", {6, 32, 68, 10}, 0, "Schedule No:"},
+    {114, "ODCSC_SCBSFLAG", "FIXEDTEXT", ControlKind::Text, "Nature", {6, 48, 68, 10}, 0, "Nature"},
+    {115, "ODCSC_SCMISNO", "FIXEDTEXT", ControlKind::Text, "Master Schedule:", {6, 124, 68, 10}, 0, "Master Schedule:"},
+    {116,
+     "ODCMSCCODE",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Schedule Type",
+     {6, 62, 276, 24},
+     gui::WS_GROUP,
+     "Schedule Type"},
+};
+constexpr ui::WindowDecl kWindow{"ScheduleWindow",    {0, 0, 290, 140}, "Master Schedule",
+                                 {"MS Shell Dlg", 8}, kControls,        "SCHEDULE"};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMSCNAME", "SCNAME"},
+    {"ODCMSCISNO", "SCISNO"},
+    {"ODCMSCCODE", "SCCODE"},
+    {"ODCMSCGLFLAG", "SCGLFLAG"},
+    {"ODCMSCSDFLAG", "SCSDFLAG"},
+    {"ODCMSCMISNO", "SCMISNO"},
+    {"ODCMSCBSFLAG", "SCBSFLAG", ui::kNoSpec},  // a combo box of the nature codes
+};
+constexpr ui::FieldsDecl kFields{"SCHEDULE", kBindings};
+
+// The natures a schedule may have, as the combo box offers them.
+constexpr const char* kNatures[][2] = {{"Fixed Assets", "A"},   {"Fixed Liabilities", "L"},
+                                       {"Current Assets", "S"}, {"Current Liabilities", "B"},
+                                       {"Income", "I"},         {"Expenses", "E"}};
+
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+}  // namespace SCHEDULEWINDOW_decl
+
+namespace SCHEDULEBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Schedule Name", "SCNAME", 30, 0},
+    {"Schedule No.", "SCISNO", 15, 0},
+    {"Master S.No.", "SCMISNO", 15, 0},
+    {"BS/P&L/Trading[B/P/T]", "SCCODE", 20, 0},
+    {"General Ledger Posting", "SCGLFLAG", 18, 0},
+    {"Show Detail In Reports", "SCSDFLAG", 24, 0},
+    {"Nature of Sch.", "SCBSFLAG", 20, 0},
+};
+
+}  // namespace SCHEDULEBROWSER_decl
+
+namespace accounts::masters {
+
+bool schedule_has_accounts(int32_t schedule) {
+    rt::Ref<DBFSERVER> accounts =
+        tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(true), Value(), Value("AC_SC")});
+    if (!accounts || !accounts->used()) return false;
+    accounts->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
+    const bool found = !accounts->eof() && SCHEDULEWINDOW_decl::number(accounts->get("ACSCISNO"_sym)) == schedule;
+    accounts->CLOSE();
+    return found;
+}
+
+}  // namespace accounts::masters
+
+// ---- SCHEDULEBROWSER ----------------------------------------------------------------------
+
+Value SCHEDULEBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("SCHEDULEWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Schedule List"));
+    UNLOCKSECURITY = false;
+    Value server(tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(READONLY)}));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, SCHEDULEBROWSER_decl::kColumns);
+    std::vector<Value> args(a.begin(), a.begin() + a.size());
+    args.resize(std::max<size_t>(args.size(), 4));
+    if (args[2].is_nil()) args[2] = server;
+    return ui::TBTABLE::POSTINIT(rt::Args(args));
+}
+
+Value SCHEDULEBROWSER::TBREMOVE_(rt::Args a) {
+    Value s = server();
+    if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_()))) return ui::TBTABLE::TBREMOVE(a);
+    const int32_t number =
+        static_cast<int32_t>(SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value("SCISNO")})));
+    if (accounts::masters::schedule_has_accounts(number)) {
+        util::ui().error_box(Value(this), "Some A/c Exist with this Schedule\r\nCan not delete");
+        return Value(false);
+    }
+    return ui::TBTABLE::TBREMOVE(a);
+}
+
+Value SCHEDULEBROWSERWS::POSTINIT(rt::Args a) {
+    Value r = SCHEDULEBROWSER::POSTINIT(a);
+    UNLOCKSECURITY = true;
+    return r;
+}
+
+// ---- SCHEDULEWINDOW -----------------------------------------------------------------------
+
+Value SCHEDULEWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value SCHEDULEWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void SCHEDULEWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+std::string SCHEDULEWINDOW::upper_name() { return rt::upper(rt::string_or_empty(get("ODCMSCNAME"))); }
+
+bool SCHEDULEWINDOW::claim_key(const char* series, const Value& value, const char* member) {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                              {Value(MACHINEID), Value(LAPPENDMODE), Value(series), value, ctl(member)})))
+        return false;
+    // The table keeps one value of a series for the form: the one last
+    // registered, released at the end even when the field holds another.
+    held_[series] = value;
+    return true;
+}
+
+bool SCHEDULEWINDOW::release_key(const char* series, const Value& value, const Value& saved) {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    // What the form registered last, when the field has since taken a
+    // value that was refused.
+    Value held = held_[series];
+    held_.erase(series);
+    if (!held.is_nil() && core::number_key(held) != core::number_key(value))
+        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series), held, saved, Value("T")});
+    return rt::is_true(rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                                {Value(MACHINEID), Value(LAPPENDMODE), Value(series), value, saved, Value("T")}));
+}
+
+Value SCHEDULEWINDOW::INIT(rt::Args a) {
+    begin(SCHEDULEWINDOW_decl::kWindow, a);
+    rt::send(ctl("ODCMSCCODE"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl("OCCMSCCODEB"), Value("B")}),
+                              Value(rt::Array{ctl("OCCMSCCODEP"), Value("P")}),
+                              Value(rt::Array{ctl("OCCMSCCODET"), Value("T")})})});
+    // Every schedule as it stands when the form is made.
+    rt::Array masters;
+    if (rt::Ref<DBFSERVER> all = tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(true)});
+        all && all->used()) {
+        for (all->go_top(); !all->eof(); all->skip(1))
+            masters.add(Value(
+                rt::Array{Value(rt::rtrim(rt::string_or_empty(all->get("SCNAME"_sym)))), all->get("SCISNO"_sym)}));
+        all->CLOSE();
+    }
+    rt::send(ctl("ODCMSCMISNAME"), gui::msg::FILLUSING(), {Value(masters)});
+    ui::give_field_specs(*this, SCHEDULEWINDOW_decl::kFields);
+    rt::assign(ctl("ODCMSCMISNO"), "PICTURE"_sym, Value("999"));
+    finish(SCHEDULEWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value SCHEDULEWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    if (TBMASTERBROWSER.is_object() && rt::is_true(rt::access(TBMASTERBROWSER, "UNLOCKSECURITY"_sym)))
+        LLOCKOVERRIDE = true;
+    rt::Array natures;
+    for (const auto& n : SCHEDULEWINDOW_decl::kNatures) natures.add(Value(rt::Array{Value(n[0]), Value(n[1])}));
+    rt::send(ctl("ODCMSCBSFLAG"), gui::msg::FILLUSING(), {Value(natures)});
+    return r;
+}
+
+Value SCHEDULEWINDOW::TBINIT(rt::Args a) {
+    put("ODCMSCISNO", Value(0));
+    rt::send(ctl("ODCMSCISNO"), gui::msg::ENABLE());
+    put("ODCMSCNAME", Value(std::string(40, ' ')));
+    put("ODCMSCCODE", Value("B"));
+    put("ODCMSCGLFLAG", Value(true));
+    put("ODCMSCSDFLAG", Value(false));
+    put("ODCMSCMISNO", Value(0));
+    put("ODCMSCMISNAME", Value(0));
+    put("ODCMSCBSFLAG", Value("B"));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value SCHEDULEWINDOW::TBREAD(rt::Args a) {
+    rt::send(ctl("ODCMSCISNO"), gui::msg::DISABLE());
+    Value s = server_value();
+    ui::read_fields(*this, SCHEDULEWINDOW_decl::kFields, s);
+    put("ODCMSCMISNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("SCMISNO")}));
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value SCHEDULEWINDOW::TBFORMAT(rt::Args a) {
+    rt::send(ctl("ODCMSCNAME"), gui::msg::SETFOCUS());
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value SCHEDULEWINDOW::TBSETFOCUS(rt::Args) {
+    rt::send(ctl("ODCMSCNAME"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value SCHEDULEWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    if (!claim_key("SCCD", get("ODCMSCISNO"), "ODCMSCISNO")) return Value(false);
+    return Value(claim_key("SCNM", Value(upper_name()), "ODCMSCNAME"));
+}
+
+Value SCHEDULEWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (!release_key("SCCD", get("ODCMSCISNO"), a[0])) return Value(false);
+    return Value(release_key("SCNM", Value(upper_name()), a[0]));
+}
+
+bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
+    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), Value("SC_NM"), Value(true)))
+        return false;
+    if (!claim_key("SCNM", Value(upper_name()), "ODCMSCNAME")) return false;
+    if (LAPPENDMODE) {
+        Value next(0);
+        if (rt::Ref<DBFSERVER> all = tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(true)});
+            all && all->used()) {
+            Value last(rt::make_block(
+                [](rt::Args b) {
+                    return Value(SCHEDULEWINDOW_decl::number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("SCISNO")})) +
+                                 1);
+                },
+                "{|s| s:SCISNO + 1}", 1));
+            next = GENSEQNO(Value(all), last, Value("SC_SR"));
+            all->CLOSE();
+        }
+        // SCISNO holds three digits: past 999 no number is offered, and the
+        // user types a free one.
+        const double proposed = SCHEDULEWINDOW_decl::number(next);
+        put("ODCMSCISNO", Value(static_cast<int32_t>(proposed > 999 ? 0 : proposed)));
+    }
+    return true;
+}
+
+bool SCHEDULEWINDOW::TBVALID_MSCISNO(rt::Args a) {
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("SC_SR"), Value(true))) return false;
+    return claim_key("SCCD", get("ODCMSCISNO"), "ODCMSCISNO");
+}
+
+bool SCHEDULEWINDOW::TBVALID_MSCMISNO(rt::Args) {
+    const double master = SCHEDULEWINDOW_decl::number(get("ODCMSCMISNO"));
+    if (master != 0) {
+        bool found = false;
+        if (rt::Ref<DBFSERVER> all = tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(true)});
+            all && all->used()) {
+            found = CHECKCODE(Value(all), Value("SC_SR"), Value(master));
+            all->CLOSE();
+        }
+        if (found) {
+            put("ODCMSCMISNAME", Value(master));
+            return true;
+        }
+        util::ui().error_box(Value(this), "Master Schedule Code Doesn't Exist");
+        put("ODCMSCMISNO", Value(0));
+    }
+    put("ODCMSCMISNAME", Value(""));
+    return true;
+}
+
+Value SCHEDULEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBFORM::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce && ce->control.is_object() && ce->control.object_value() == ctl("ODCMSCMISNAME").object_value())
+        put("ODCMSCMISNO", get("ODCMSCMISNAME"));
+    return r;
+}
+
+Value SCHEDULEWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(rt::string_or_empty(get("ODCMSCNAME"))).empty()) return Value("Empty Name");
+    const double own = SCHEDULEWINDOW_decl::number(get("ODCMSCISNO"));
+    if (own == 0) return Value("Empty Schedule No");
+    if (own == SCHEDULEWINDOW_decl::number(get("ODCMSCMISNO"))) {
+        put("ODCMSCMISNO", Value(0));
+        put("ODCMSCMISNAME", Value(""));
+        return Value("Master Schedule and Schedule Could not be same ");
+    }
+    if (rt::alltrim(rt::string_or_empty(get("ODCMSCBSFLAG"))).empty()) {
+        rt::send(ctl("ODCMSCBSFLAG"), gui::msg::SETFOCUS());
+        return Value("Specify Nature OF Schedule");
+    }
+    return Value("");
+}
+
+Value SCHEDULEWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    auto write = [&](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
+    write("SCISNO", get("ODCMSCISNO"));
+    write("SCNAME", Value(upper_name()));
+    write("SCCODE", get("ODCMSCCODE"));
+    write("SCGLFLAG", get("ODCMSCGLFLAG"));
+    write("SCSDFLAG", get("ODCMSCSDFLAG"));
+    write("SCMISNO", get("ODCMSCMISNO"));
+    write("SCBSFLAG", get("ODCMSCBSFLAG"));
+    // Stored and unlocked here, so that the schedule is in the table when
+    // the form closes.
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value SCHEDULEWINDOW::TBDEL_(rt::Args a) {
+    // The list refused a schedule with accounts; one may have been added
+    // under it since by another station.
+    Value s = server_value();
+    const int32_t number_ =
+        static_cast<int32_t>(SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value("SCISNO")})));
+    if (accounts::masters::schedule_has_accounts(number_)) {
+        util::ui().error_box(Value(this), "Some A/c Exist with this Schedule\r\nCan not delete");
+        return Value(false);
+    }
+    return ui::TBFORM::TBDEL(a);
+}
+
+const rt::Class& SCHEDULEBROWSER::static_class() {
+    using B = SCHEDULEBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("SCHEDULEBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("UNLOCKSECURITY", &B::UNLOCKSECURITY)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SCHEDULEBROWSERWS::static_class() {
+    static const rt::Class& c = rt::ClassDef<SCHEDULEBROWSERWS>("SCHEDULEBROWSERWS", SCHEDULEBROWSER::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &SCHEDULEBROWSERWS::POSTINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SCHEDULEWINDOW::static_class() {
+    using W = SCHEDULEWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("SCHEDULEWINDOW", ui::TBFORM::static_class(), SCHEDULEWINDOW_decl::kWindow)
+            .method("TBDEL", &W::TBDEL_)
+            .method("TBValid_MSCNAME", &W::TBVALID_MSCNAME)
+            .method("TBValid_MSCISNO", &W::TBVALID_MSCISNO)
+            .method("TBValid_MSCMISNO", &W::TBVALID_MSCMISNO)
+            .access("GLOBALSRNM", &W::GLOBALSRNM)
+            .access("GLOBALSRSR", &W::GLOBALSRSR)
+            .build();
+    return c;
+}
