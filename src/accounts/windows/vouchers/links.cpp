@@ -280,6 +280,12 @@ Value LINKADJWINDOW::KEYUP(gui::KEYEVENT* e) {
     return ui::TBDATADIALOG::KEYUP(e);
 }
 
+Value LINKADJWINDOW::ACTIVATE(gui::EVENT* e) {
+    Value r = ui::TBDATADIALOG::ACTIVATE(e);
+    if (alive() && (alive_window(OLINKEBROWSER) || alive_window(OLINKDBROWSER))) move_off_screen();
+    return r;
+}
+
 void LINKADJWINDOW::list_closed() {
     if (!alive()) return;
     if (DIRECTOPTION != 0) {
@@ -324,7 +330,8 @@ Value LINKBROWSER::INIT(rt::Args a) {
     GRLEDGER_ =
         Value(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(false), Value(), Value("GL_SR")}));
     if (DBFSERVER* l = ledger()) l->go_top();
-    LINKTBL = Value(tables::open_table("LINKBROWSERSERVER"_sym, {Value(), Value(true), Value(true), Value(),
+    // Opened writable: the entry form saves through the list's own table.
+    LINKTBL = Value(tables::open_table("LINKBROWSERSERVER"_sym, {Value(), Value(true), Value(false), Value(),
                                                                  Value(LENTRYFLAG ? "LINK_SR" : "LINKD_SR")}));
     if (DBFSERVER* t = links()) {
         t->go_top();
@@ -422,7 +429,7 @@ Value LINKBROWSER::TBREMOVE_(rt::Args a) {
     if (t && !t->eof()) {
         const std::string bill = tables::field_text(*t, "LINKEDGLSR"_sym) + tables::field_text(*t, "LINKEDGLVN"_sym) +
                                  tables::field_text(*t, "LINKEDGLIS"_sym);
-        auto cheques = tables::open_table("PDCDTL"_sym, {Value(), Value(true), Value(true), Value(), Value("PD2_SR")});
+        auto cheques = tables::open_checked("PDCDTL"_sym, Value("PD2_SR"), true);
         const bool pdc = cheques && cheques->used() && cheques->seek(Value(bill), false);
         if (cheques && cheques->used()) cheques->CLOSE();
         if (pdc) {

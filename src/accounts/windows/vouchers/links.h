@@ -49,6 +49,8 @@ public:
     rt::Value PBEXIT();
     rt::Value PBCANCEL();
     rt::Value KEYUP(gui::KEYEVENT* e) override;
+    // Shown while one of its lists is open: back off screen.
+    rt::Value ACTIVATE(gui::EVENT* e) override;
     // Called by a list of the dialog when it closes.
     void list_closed();
 
