@@ -128,7 +128,9 @@ constexpr ui::ControlDecl kControls[] = {
     {114, "ODCSC_REMARK", "TBFIXEDTEXT", ControlKind::Text, "Remarks", {236, 2, 130, 9}},
     {115, "ODCSC_DUEAMT", "TBFIXEDTEXT", ControlKind::Text, "Due Amt.", {368, 2, 72, 9}},
 };
-constexpr ui::WindowDecl kWindow{"LinkWIndow", {0, 0, 444, 28}, "Adjustments", {"Microsoft Sans Serif", 8}, kControls};
+// A strip at the top of its list, without a toolbar row: the room at its
+// right end keeps the corner button of the framework clear of the last edit.
+constexpr ui::WindowDecl kWindow{"LinkWIndow", {0, 0, 458, 28}, "Adjustments", {"Microsoft Sans Serif", 8}, kControls};
 
 // None of the strip's edits is a link field under its own name: each takes
 // the spec of what it holds.
@@ -356,6 +358,9 @@ Value LINKBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value("LINKWINDOW"_sym);
     DBLIBSTYLE = true;
     BROWSERPOS = 35;
+    // The list is as wide as the voucher form it belongs to (690 at least),
+    // in the screen's own pixels: it is not sized for the screen again.
+    LSETRESOLUTION = false;
     int width = 690;
     if (auto* dialog = dynamic_cast<gui::WINDOW*>(OLINKADJWINDOW.object_value())) {
         Value owner = rt::access(OLINKADJWINDOW, gui::msg::OWNER());
