@@ -21,6 +21,7 @@
 #include "core/curcompany.h"
 #include "declared_classes/accounts.h"
 #include "platform/runtime/functions.h"
+#include "reports/register.h"
 #include "trade/register.h"
 
 namespace accounts {
@@ -66,6 +67,7 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         trade::register_classes();
+        reports::register_classes();
         register_functions();
         core::set_company_opening([] { finish_cut_short_on_opening(); });
         declared_classes::register_accounts();
