@@ -60,6 +60,6 @@ public:
     void read_type();
 
 private:
-    reports::ReportDecl decl_{.title = "Voucher Printing"};
+    reports::ReportDecl decl_{.title = "Voucher Printing", .columns = {}};
     void print_voucher(DBFSERVER& header);
 };

@@ -219,11 +219,10 @@ Value LINKADJWINDOW::SHOW(rt::Args a) {
     if (!show_cancel) {
         Value cancel = ui::control(*this, "OCCPBCANCEL"_sym), exit = ui::control(*this, "OCCPBEXIT"_sym);
         rt::send(cancel, gui::msg::HIDE());
-        auto* b = dynamic_cast<gui::WINDOW*>(exit.object_value());
         const gui::Size dialog = gui::to_size(rt::access(Value(this), gui::msg::SIZE()));
         const gui::Size button = gui::to_size(rt::access(exit, gui::msg::SIZE()));
         const gui::Point at = gui::to_point(rt::access(exit, gui::msg::ORIGIN()));
-        if (b) rt::assign(exit, gui::msg::ORIGIN(), gui::make_point({(dialog.width - button.width) / 2, at.y}));
+        rt::assign(exit, gui::msg::ORIGIN(), gui::make_point({(dialog.width - button.width) / 2, at.y}));
     }
     MGLVTSERIES = rt::padr(text_of(a[1]), 3).substr(0, 3);
     MGLVHNO = LineKey::of(a[1], a[2], a[3]).number;

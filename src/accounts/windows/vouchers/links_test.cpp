@@ -7,6 +7,7 @@
 
 #include "accounts/testkit.h"
 #include "accounts/vouchers/billlinks.h"
+#include "platform/gui/element.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/object.h"
 
@@ -181,6 +182,13 @@ TEST_F(LinkWindows, ADirectOptionNeverShowsTheButtonsAndEndsWithTheList) {
         Value list = dialog->OLINKDBROWSER;
         ASSERT_TRUE(list.is_object());
         EXPECT_FALSE(rt::is_true(rt::access(list, "LADDALLOWED"_sym)));
+        // Without Cancel, Exit stands alone in the middle of its row.
+        auto* cancel = dynamic_cast<gui::Element*>(rt::access(Value(dialog.get()), "OCCPBCANCEL"_sym).object_value());
+        auto* exit = dynamic_cast<gui::Element*>(rt::access(Value(dialog.get()), "OCCPBEXIT"_sym).object_value());
+        ASSERT_TRUE(cancel && exit);
+        EXPECT_FALSE(cancel->visible());
+        const int width = gui::to_size(rt::access(Value(dialog.get()), "SIZE"_sym)).width;
+        EXPECT_EQ(exit->origin().x, (width - exit->size().width) / 2);
         rt::send(list, "DESTROY"_sym);
     });
     EXPECT_FALSE(rt::is_true(
