@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         PostingFixture::SetUp();
         GOMAINWINDOW = Value();
-        for (const char* c : {"P01", "BANK", "SALES"}) account(c);
+        for (const char* c : {"P01", "BANK", "SALES", "DISC"}) account(c);
         post("SA ", "1", "P01", -600, "SALES");
         post("SA ", "2", "P01", -1500, "SALES");
         post("RC ", "7", "P01", 1000, "BANK");
@@ -113,6 +113,35 @@ TEST_F(LinkWindows, AnEmptyListOpensANewLinkAndSavingSettlesTheBills) {
     EXPECT_EQ(available("SA ", "2"), -1500);
     EXPECT_EQ(available("RC ", "7"), 400);
     EXPECT_EQ(caption(*list), "Enter Adjstments/Links  Total Adj.:      600.00 Dr  ,  Available :      400.00 Cr");
+    rt::send(Value(list.get()), "DESTROY"_sym);
+}
+
+TEST_F(LinkWindows, AnAccountAdjustmentSplitsTheLineAndClosesTheForm) {
+    auto list = receipt_list();
+    rt::send(Value(list.get()), "SHOW"_sym);
+    robot.run_until_idle();
+    gui::test::Dialog d = robot.find(Match::cls("LINKWINDOW"));
+    auto& form = dynamic_cast<LINKWINDOW&>(d.window());
+    // A code longer than six characters does not fit the link row.
+    rt::assign(rt::access(Value(&form), "ODCMLINKEDACISNO"_sym), "VALUE"_sym, Value("DISC123"));
+    EXPECT_FALSE(rt::is_true(rt::send(Value(&form), "TbSLEValid_MLINKEDACISNO"_sym)));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Length of Account Code Must be 1 to 6");
+    ui.shown.clear();
+    // A discount of 25 allowed on the receipt.
+    rt::assign(rt::access(Value(&form), "ODCMLINKEDACISNO"_sym), "VALUE"_sym, Value("DISC   "));
+    EXPECT_TRUE(rt::is_true(rt::send(Value(&form), "TbSLEValid_MLINKEDACISNO"_sym)));
+    rt::assign(rt::access(Value(&form), "ODCMDRAMOUNT"_sym), "VALUE"_sym, Value(25.0));
+    rt::assign(rt::access(Value(&form), "ODCMREMARK"_sym), "VALUE"_sym, Value("Cash discount"));
+    rt::send(Value(&form), "TBOK"_sym);
+    robot.run_until_idle();
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(available("RC ", "7"), 1025);
+    EXPECT_EQ(balance("DISC"), -25);
+    EXPECT_NE(ledger_text().find("RC |000007|254,128|DISC|-25.00|Cash discount|"), std::string::npos) << ledger_text();
+    EXPECT_EQ(caption(*list), "Enter Adjstments/Links  Total Adj.:        0.00 Cr  ,  Available :     1025.00 Cr");
+    EXPECT_EQ(ledger_faults(), "");
     rt::send(Value(list.get()), "DESTROY"_sym);
 }
 
