@@ -145,6 +145,40 @@ TEST_F(LinkWindows, AnAccountAdjustmentSplitsTheLineAndClosesTheForm) {
     rt::send(Value(list.get()), "DESTROY"_sym);
 }
 
+TEST_F(LinkWindows, ChangingALinkCountsItsOwnAmountBackIntoTheBill) {
+    auto list = receipt_list();
+    rt::send(Value(list.get()), "SHOW"_sym);
+    robot.run_until_idle();
+    gui::test::Dialog d = robot.find(Match::cls("LINKWINDOW"));
+    auto& form = dynamic_cast<LINKWINDOW&>(d.window());
+    choose(d, "000001");
+    rt::send(Value(&form), "TBOK"_sym);
+    robot.run_until_idle();
+    rt::send(Value(&form), "TBCANCEL"_sym);
+    robot.run_until_idle();
+    ASSERT_EQ(available("SA ", "1"), 0);
+
+    // The bill chosen again: its due is the 600 the row holds.
+    rt::send(list->LINKTBL, "GOTOP"_sym);
+    rt::send(Value(list.get()), "TBMODIFY"_sym);
+    robot.run_until_idle();
+    ASSERT_TRUE(form.visible());
+    EXPECT_FALSE(form.LAPPENDMODE);
+    choose(d, "000001");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(d.peek("MDUEAMT"))), "       600.00 Dr");
+    EXPECT_EQ(d.peek("MDRAMOUNT").number_value(), 600);
+    d.set("MDRAMOUNT", "500");
+    rt::send(Value(&form), "TBOK"_sym);
+    robot.run_until_idle();
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    EXPECT_EQ(available("SA ", "1"), -100);
+    EXPECT_EQ(available("RC ", "7"), 500);
+    EXPECT_EQ(GETLINKSTR(Value("RC "), Value("000007"), Value(serial(128, 129))),
+              "SA 000001" + serial(128, 129) + "-500.00\\");
+    EXPECT_EQ(ledger_faults(), "");
+    rt::send(Value(list.get()), "DESTROY"_sym);
+}
+
 TEST_F(LinkWindows, TheDisplayListShowsTheLinksMadeToABill) {
     {
         auto links = open("LINK");
