@@ -232,10 +232,13 @@ Value VOUCHERPRINT::DRAWWINDOW_(rt::Args a) {
 }
 
 Value VOUCHERPRINT::UPDATEPARAM_(rt::Args a) {
-    Value r = TBWINREPORT::UPDATEPARAM(a);
     rt::Value saved[] = {Value(FONTFACE), Value(FONTFAMILY), Value(FONTSIZE), Value(LEFTMARGIN)};
-    SAVEPARAMSUSER(Value(kSaved), rt::Args(saved, 4));
-    return r;
+    // Per user where the program keeps users' sets, else in the company's file.
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym))
+        SAVEPARAMSUSER(Value(kSaved), rt::Args(saved, 4));
+    else
+        SAVEPARAMSREP(Value(kSaved), rt::Args(saved, 4));
+    return TBWINREPORT::UPDATEPARAM(a);
 }
 
 Value VOUCHERPRINT::DESTROY_(rt::Args a) {

@@ -361,10 +361,9 @@ Value LINKBROWSER::POSTINIT(rt::Args a) {
     // in the screen's own pixels: it is not sized for the screen again.
     LSETRESOLUTION = false;
     int width = 690;
-    if (auto* dialog = dynamic_cast<gui::WINDOW*>(OLINKADJWINDOW.object_value())) {
+    if (OLINKADJWINDOW.is_object()) {
         Value owner = rt::access(OLINKADJWINDOW, gui::msg::OWNER());
         if (owner.is_object()) width = std::max(width, gui::to_size(rt::access(owner, gui::msg::SIZE())).width);
-        (void)dialog;
     }
     Value r = ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(width), Value(200), Value(), Value(), Value(),
                                      Value(LENTRYFLAG), Value(LENTRYFLAG), Value(LENTRYFLAG), Value(false)});
