@@ -3,12 +3,16 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/ui.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/words.h"
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -134,6 +138,20 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
         return false;
     }
     if (!session.post(v, error)) return false;
+
+    // A cash line that leaves the cash account in credit is told, as every
+    // change of a balance with the cash warning is.
+    const std::string cash = tables::global_text("CASH"_sym);
+    for (const PostLine& p : v.lines) {
+        if (cash.empty() || p.account != cash) continue;
+        ACCOUNT& a = session.accounts();
+        a.lib_setorder(Value("AC_SR"));
+        const double balance = a.seek(Value(p.account), false) ? tables::num(a.get("ACCURBAL"_sym)) : 0;
+        if (balance > 0)
+            core::ui().info_box(GOMAINWINDOW, "Cash Balance",
+                                "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
+        break;
+    }
 
     // The receipt's lines keep the narration they showed as their own.
     for (const auto& [serial, text] : narrations)

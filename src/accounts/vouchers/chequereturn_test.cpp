@@ -119,3 +119,21 @@ TEST(ChequeReturnType, TheTypeMayNotDebitItsMasterNorNameAnotherBank) {
     EXPECT_EQ(reversal_type_refusal("BANK2", false, true, "BANK", "State Bank"), "");
     EXPECT_EQ(reversal_type_refusal("BANK  ", false, false, "BANK", "State Bank"), "");
 }
+
+TEST_F(ChequeReturn, AReturnThatLeavesCashInCreditSaysSo) {
+    set_global("CASH"_sym, Value(rt::padr("CASH", 7)));
+    account("CASH");
+    post("RC ", "8", 9, {{"P01", 300}, {"CASH", -300}});
+    post("PY ", "9", 9, {{"CASH", 250}, {"SALES", -250}});
+    const auto listed = accounts::vouchers::banked_receipts("CASH", "P01", date(2024, 5, 9), date(2024, 5, 9));
+    ASSERT_EQ(listed.size(), 1u);
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::reverse_receipt(listed[0], "JV ", "000010", date(2024, 5, 12), "", &error))
+        << error;
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Cash Balance");
+    EXPECT_EQ(ui.shown[0].text, "Negative Cash Balance         250.00 Cr");
+    ui.shown.clear();
+    EXPECT_EQ(balance("CASH"), 250);
+    EXPECT_EQ(ledger_faults(), "");
+}
