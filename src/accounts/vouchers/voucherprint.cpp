@@ -136,7 +136,9 @@ void VOUCHERPRINT::read_type() {
          .alignment = 1,
          .printable = PRINTRVNO},
     };
-    decl_.columns[4].caption = MRVPROMPT.empty() ? " " : nullptr;
+    // The reference column is captioned with the type's prompt.
+    ref_caption_ = rt::alltrim(MRVPROMPT).empty() ? std::string(" ") : rt::alltrim(MRVPROMPT);
+    decl_.columns[4].caption = ref_caption_.c_str();
 }
 
 std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {

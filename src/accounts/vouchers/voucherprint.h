@@ -61,5 +61,6 @@ public:
 
 private:
     reports::ReportDecl decl_{.title = "Voucher Printing", .columns = {}};
+    std::string ref_caption_;  // what the declared reference column's caption points at
     void print_voucher(DBFSERVER& header);
 };

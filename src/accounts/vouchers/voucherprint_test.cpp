@@ -211,3 +211,16 @@ TEST_F(VoucherPrint, AnAccountPrintsOnlyItsVouchersWithTheirAdjustmentsOnce) {
     EXPECT_NE(all.find(block), std::string::npos) << all;
     EXPECT_EQ(all.find("Adjustment Details"), all.rfind("Adjustment Details"));
 }
+
+TEST_F(VoucherPrint, TheReferenceColumnIsCaptionedWithTheTypesPrompt) {
+    auto r = rt::ref_cast<VOUCHERPRINT>(rt::create("VOUCHERPRINT"_sym));
+    r->MVSR = "PY ";
+    r->PRINTRVNO = true;
+    r->read_type();
+    const reports::ReportDecl* d = r->declared_report();
+    ASSERT_EQ(d->columns.size(), 5u);
+    EXPECT_STREQ(d->columns[4].caption, "Bill No");
+    EXPECT_TRUE(d->columns[4].printable);
+    // A type with a master account keeps Particulars 50 wide beside the reference.
+    EXPECT_EQ(d->columns[0].width, 50);
+}
