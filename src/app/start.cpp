@@ -9,6 +9,7 @@
 #include "accounts/windows/codecommands.h"
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
+#include "accounts/windows/vouchers/commands.h"
 #include "admin/curpcompany.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
@@ -401,6 +402,7 @@ void register_start() {
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         accounts::add_bank_commands(MAINWINDOW::static_class());
         accounts_windows::add_missing_codes_command(MAINWINDOW::static_class(), TEMPCLASS::static_class());
+        accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();

@@ -1,0 +1,247 @@
+#include "accounts/vouchers/billlinks.h"
+
+#include <cmath>
+
+#include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "util/seqno.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace accounts::vouchers {
+
+namespace billlinks_cpp {
+
+std::string fixed(const Value& v, size_t width) {
+    std::string t = v.is_string() ? rt::string_or_empty(v) : std::string();
+    return rt::padr(t, static_cast<int64_t>(width)).substr(0, width);
+}
+
+bool generated(const std::string& serial) { return !serial.empty() && static_cast<unsigned char>(serial[0]) == 254; }
+
+// Adds `amount` to a numeric field of the ledger line of the key, under the
+// row's lock. FALSE when the line is gone or its lock was refused.
+bool add_to_line(DBFSERVER& ledger, const LineKey& key, rt::Symbol field, double amount) {
+    ledger.lib_setorder(Value("GL_SR"));
+    if (!ledger.seek(Value(key.text()), false)) return false;
+    if (!ledger.RECLOCK(Value())) return false;
+    ledger.put(field, Value(round2(tables::num(ledger.get(field)) + amount)));
+    ledger.COMMITANDUNLOCK();
+    return true;
+}
+
+std::string amount_text(double v) { return rt::transform(Value(v), "99999999.999"); }
+
+bool fail(std::string* error, const std::string& text) {
+    if (error) *error = text;
+    return false;
+}
+
+}  // namespace billlinks_cpp
+
+using namespace billlinks_cpp;
+
+LineKey LineKey::of(const Value& series, const Value& number, const Value& serial) {
+    std::string no = number.is_number() ? tables::number_text(number) : rt::alltrim(rt::string_or_empty(number));
+    return {fixed(series, 3), rt::padl(no, 6, '0').substr(0, 6), fixed(serial, 2)};
+}
+
+double LineTotals::available() const { return round2(amount + link + linked); }
+
+LineTotals read_line(DBFSERVER& ledger, const LineKey& key) {
+    LineTotals t;
+    ledger.lib_setorder(Value("GL_SR"));
+    if (!ledger.seek(Value(key.text()), false)) return t;
+    t.found = true;
+    t.account = fixed(ledger.get("GLACISNO"_sym), 7);
+    t.date = ledger.get("GLDATE"_sym);
+    t.amount = tables::num(ledger.get("GLAMOUNT"_sym));
+    t.link = tables::num(ledger.get("GLLINK"_sym));
+    t.linked = tables::num(ledger.get("GLLINKED"_sym));
+    return t;
+}
+
+std::string amount_refusal(double typed, double bill_available, double adjustable, bool debit) {
+    if (typed < 0) return "INVALID_NOMESSAGE";
+    if (typed > std::fabs(bill_available) + 0.0001)
+        return "Available Amount of this voucher is" + amount_text(std::fabs(bill_available));
+    const bool capped = debit ? adjustable >= 0 : adjustable <= 0;
+    if (capped && typed > std::fabs(adjustable) + 0.0001)
+        return "Maximum Amount for Adjustment is" + amount_text(std::fabs(adjustable));
+    return std::string();
+}
+
+bool save_bill_link(DBFSERVER& links, DBFSERVER& ledger, const LineKey& line, const LineKey& bill, double h,
+                    const std::string& remark, std::string* error) {
+    h = round2(h);
+    if (std::fabs(h) < tables::accounts::epsilon()) return fail(error, "Empty Amount");
+    if (bill == line) return fail(error, "A line cannot be adjusted against itself");
+    const LineTotals b = read_line(ledger, bill);
+    if (!b.found)
+        return fail(error, "Voucher " + rt::alltrim(bill.series) + "-" + rt::alltrim(bill.number) +
+                               " is no longer in the ledger");
+    if (!read_line(ledger, line).found) return fail(error, "The adjusted line is no longer in the ledger");
+    // The bill's due only moves towards zero, never past it.
+    const double due = b.available();
+    if (std::fabs(h) > std::fabs(due) + 0.0001)
+        return fail(error, "Available Amount of this voucher is" + amount_text(std::fabs(due)));
+    if (h * due <= 0) return fail(error, "Invalid Amount");
+
+    if (!add_to_line(ledger, bill, "GLLINKED"_sym, -h))
+        return fail(error, "The bill is in use at another node: nothing was saved");
+    if (!add_to_line(ledger, line, "GLLINK"_sym, h)) {
+        add_to_line(ledger, bill, "GLLINKED"_sym, h);
+        return fail(error, "The adjusted line is in use at another node: nothing was saved");
+    }
+    links.put("LINKGLSR"_sym, Value(line.series));
+    links.put("LINKGLVN"_sym, Value(line.number));
+    links.put("LINKGLIS"_sym, Value(line.serial));
+    links.put("LINKEDGLSR"_sym, Value(bill.series));
+    links.put("LINKEDGLVN"_sym, Value(bill.number));
+    links.put("LINKEDGLIS"_sym, Value(bill.serial));
+    links.put("LINKAMOUNT"_sym, Value(h));
+    links.put("LINKREMARK"_sym, Value(fixed(Value(remark), 40)));
+    links.commit();
+    GLLINKUPD(Value(false), Value(line.series), Value(line.number), Value(line.serial));
+    return true;
+}
+
+std::string free_generated_serial(DBFSERVER& ledger, const std::string& series, const std::string& number) {
+    tables::accounts::KeepOrder keep(ledger, true);
+    ledger.lib_setorder(Value("GL_SR"));
+    std::string serial{static_cast<char>(254), static_cast<char>(128)};
+    for (;;) {
+        if (!ledger.seek(Value(series + number + serial), false)) return serial;
+        const std::string next = NEXTISNO(Value(serial));
+        if (!generated(next) || next <= serial) return std::string();
+        serial = next;
+    }
+}
+
+bool move_within_voucher(const LineKey& from, const std::string& to, const std::string& account, double h,
+                         const std::string& narration, std::string* error) {
+    LedgerSession session;
+    if (!session.usable()) return fail(error, "The general ledger cannot be opened");
+    finish_cut_short(session);
+    GRLEDGER& l = session.ledger();
+    PostVoucher v;
+    v.series = from.series;
+    v.number = from.number;
+    v.serials_given = true;
+    v.narration = l.GETNARRATION({Value(from.series), Value(from.number), Value("  "), Value(false), Value(true)});
+    bool have_from = false, have_to = false;
+    l.lib_setorder(Value("GL_SR"));
+    l.seek(Value(from.series + from.number), true);
+    for (; !l.eof() && field_text(l, "GLVTSERIES"_sym) == from.series && field_text(l, "GLVHNO"_sym) == from.number;
+         l.skip(1)) {
+        PostLine p;
+        p.serial = field_text(l, "GLISNO"_sym);
+        p.account = field_text(l, "GLACISNO"_sym);
+        p.amount = tables::num(l.get("GLAMOUNT"_sym));
+        p.narration = l.GETNARRATION(
+            {l.get("GLVTSERIES"_sym), l.get("GLVHNO"_sym), l.get("GLISNO"_sym), Value(false), Value(true)});
+        p.ref = field_text(l, "GLREFVNO"_sym);
+        if (p.serial == from.serial) {
+            have_from = true;
+            v.date = l.get("GLDATE"_sym);
+            p.amount = round2(p.amount - h);
+        }
+        if (p.serial == to) {
+            have_to = true;
+            p.amount = round2(p.amount + h);
+        }
+        v.lines.push_back(std::move(p));
+    }
+    if (!have_from) return fail(error, "The adjusted line is no longer in the ledger");
+    if (!have_to) {
+        PostLine p;
+        p.serial = to;
+        p.account = rt::padr(account, 7);
+        p.amount = round2(h);
+        p.narration = narration;
+        p.ref = from.number;
+        v.lines.push_back(std::move(p));
+    }
+    // A generated line left empty goes once the voucher is written (the
+    // writer keeps generated lines it is not given); the voucher's own lines
+    // stay, since links are kept under their serials.
+    std::vector<std::string> emptied;
+    for (const PostLine& p : v.lines)
+        if (generated(p.serial) && std::fabs(p.amount) < tables::accounts::epsilon()) emptied.push_back(p.serial);
+    if (!session.post(v, error)) return false;
+    l.lib_setorder(Value("GL_SR"));
+    for (const std::string& serial : emptied)
+        if (l.seek(Value(from.series + from.number + serial), false) &&
+            std::fabs(tables::num(l.get("GLAMOUNT"_sym))) < tables::accounts::epsilon())
+            l.DELETEWITHPART(Value(false));
+    return true;
+}
+
+bool save_account_adjustment(DBFSERVER& links, const LineKey& line, const std::string& account, double h,
+                             const std::string& remark, std::string& serial, std::string* error) {
+    h = round2(h);
+    if (std::fabs(h) < tables::accounts::epsilon()) return fail(error, "Empty Amount");
+    const std::string code = rt::alltrim(account);
+    if (code.empty() || code.size() > 6) return fail(error, "Length of Account Code Must be 1 to 6");
+    if (rt::alltrim(serial).empty()) {
+        auto l = rt::ref_cast<DBFSERVER>(rt::create(
+            "GRLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
+        if (!l || !l->used()) return fail(error, "The general ledger cannot be opened");
+        serial = free_generated_serial(*l, line.series, line.number);
+        l->CLOSE();
+        if (serial.empty()) return fail(error, "The voucher has no line number left for an adjustment");
+    }
+    // The line's amount goes to the generated line as h of its own: the
+    // current line loses h, the account's line gains it.
+    if (!move_within_voucher(line, serial, code, h, remark, error)) return false;
+    links.put("LINKGLSR"_sym, Value(line.series));
+    links.put("LINKGLVN"_sym, Value(line.number));
+    links.put("LINKGLIS"_sym, Value(line.serial));
+    links.put("LINKEDGLSR"_sym, Value(std::string(3, ' ')));
+    links.put("LINKEDGLVN"_sym, Value(rt::padr(code, 6)));
+    links.put("LINKEDGLIS"_sym, Value(serial));
+    links.put("LINKAMOUNT"_sym, Value(h));
+    links.put("LINKREMARK"_sym, Value(fixed(Value(remark), 40)));
+    links.commit();
+    GLLINKUPD(Value(false), Value(line.series), Value(line.number), Value(line.serial));
+    return true;
+}
+
+bool reverse_link(DBFSERVER& links, DBFSERVER& ledger, std::string* error) {
+    if (links.eof()) return true;
+    const LineKey line = LineKey::of(links.get("LINKGLSR"_sym), links.get("LINKGLVN"_sym), links.get("LINKGLIS"_sym));
+    const std::string bill_sr = fixed(links.get("LINKEDGLSR"_sym), 3);
+    const std::string bill_is = fixed(links.get("LINKEDGLIS"_sym), 2);
+    const double amount = tables::num(links.get("LINKAMOUNT"_sym));
+    if (rt::alltrim(bill_sr).empty()) {
+        // The generated line gives the amount back to the current line.
+        const LineKey gen{line.series, line.number, bill_is};
+        return move_within_voucher(gen, line.serial, std::string(), amount, std::string(), error);
+    }
+    const LineKey bill{bill_sr, fixed(links.get("LINKEDGLVN"_sym), 6), bill_is};
+    // A bill that is gone has nothing to give back; the line still does.
+    add_to_line(ledger, bill, "GLLINKED"_sym, amount);
+    add_to_line(ledger, line, "GLLINK"_sym, -amount);
+    return true;
+}
+
+bool remove_link(DBFSERVER& links, DBFSERVER& ledger, std::string* error) {
+    if (links.eof()) return true;
+    const LineKey line = LineKey::of(links.get("LINKGLSR"_sym), links.get("LINKGLVN"_sym), links.get("LINKGLIS"_sym));
+    if (!reverse_link(links, ledger, error)) return false;
+    if (links.RECLOCK(Value())) {
+        links.delete_record();
+        links.COMMITANDUNLOCK();
+    }
+    GLLINKUPD(Value(false), Value(line.series), Value(line.number), Value(line.serial));
+    return true;
+}
+
+}  // namespace accounts::vouchers

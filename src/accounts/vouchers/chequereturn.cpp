@@ -1,0 +1,206 @@
+#include "accounts/vouchers/chequereturn.h"
+
+#include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace accounts::vouchers {
+
+namespace chequereturn_cpp {
+
+constexpr const char* kDishonored = "Cheque Dishonored";
+
+rt::Ref<DBFSERVER> open_shared(const char* cls, const char* order) {
+    return tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(false), Value(), Value(order)});
+}
+
+bool same_voucher(DBFSERVER& l, const std::string& series, const std::string& number) {
+    return !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && field_text(l, "GLVHNO"_sym) == number;
+}
+
+bool add_to_line(DBFSERVER& l, const std::string& key, rt::Symbol field, double amount) {
+    l.lib_setorder(Value("GL_SR"));
+    if (!l.seek(Value(key), false) || !l.RECLOCK(Value())) return false;
+    l.put(field, Value(round2(tables::num(l.get(field)) + amount)));
+    l.COMMITANDUNLOCK();
+    return true;
+}
+
+}  // namespace chequereturn_cpp
+
+using namespace chequereturn_cpp;
+
+std::vector<BankedReceipt> banked_receipts(const std::string& bank_given, const std::string& party_given,
+                                           const Value& from, const Value& upto) {
+    std::vector<BankedReceipt> out;
+    auto lines = open_shared("GRLEDGER", "GL_AC");
+    auto voucher = open_shared("GRLEDGER", "GL_SR");
+    if (!lines || !lines->used() || !voucher || !voucher->used()) return out;
+    auto* gl = dynamic_cast<GRLEDGER*>(lines.get());
+    const std::string party = rt::padr(party_given, 7), bank = rt::padr(bank_given, 7);
+    const int32_t last = upto.is_date() ? upto.date_value() : 0;
+    lines->seek(Value(party + (from.is_date() && from.date_value() ? rt::dtos(from.date_value()) : "")), true);
+    for (; !lines->eof() && field_text(*lines, "GLACISNO"_sym) == party; lines->skip(1)) {
+        const Value day = lines->get("GLDATE"_sym);
+        if (last && day.is_date() && day.date_value() > last) break;
+        const double amount = tables::num(lines->get("GLAMOUNT"_sym));
+        if (amount <= 0) continue;
+        BankedReceipt r;
+        r.series = field_text(*lines, "GLVTSERIES"_sym);
+        r.number = field_text(*lines, "GLVHNO"_sym);
+        r.serial = field_text(*lines, "GLISNO"_sym);
+        r.account = party;
+        r.amount = amount;
+        r.date = day;
+        r.refvno = field_text(*lines, "GLREFVNO"_sym);
+        r.narration = gl ? gl->GLNARRATION() : std::string();
+        bool banked = false;
+        voucher->seek(Value(r.series + r.number), true);
+        for (; !banked && same_voucher(*voucher, r.series, r.number); voucher->skip(1))
+            banked = field_text(*voucher, "GLACISNO"_sym) == bank && tables::num(voucher->get("GLAMOUNT"_sym)) < 0;
+        if (banked) out.push_back(std::move(r));
+    }
+    lines->CLOSE();
+    voucher->CLOSE();
+    return out;
+}
+
+std::string reversal_type_refusal(const std::string& master, bool debits, bool editable, const std::string& bank,
+                                  const std::string& bank_name) {
+    if (rt::alltrim(master).empty()) return std::string();
+    if (debits) return "Master A/c of Voucher type can not Credited";
+    if (!editable && !tables::accounts::same(master, bank))
+        return "Master A/c of Voucher type is not " + rt::alltrim(bank_name);
+    return std::string();
+}
+
+bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_given, const std::string& number,
+                     const Value& date, const std::string& master, std::string* error) {
+    const std::string series = rt::padr(series_given, 3).substr(0, 3);
+    LedgerSession session;
+    if (!session.usable()) {
+        if (error) *error = "The general ledger cannot be opened";
+        return false;
+    }
+    finish_cut_short(session);
+    GRLEDGER& l = session.ledger();
+    // The header and link tables first: a reversal is not begun that could
+    // not be finished.
+    auto headers = open_shared("VHEADER", "VH_SR");
+    auto links = open_shared("LINK", "LINK_SR");
+    if (!headers || !headers->used() || !links || !links->used()) {
+        if (error) *error = "The voucher headers or the links cannot be opened: nothing was written";
+        return false;
+    }
+
+    // The receipt's lines, each again with the opposite sign.
+    PostVoucher v;
+    v.series = series;
+    v.number = number;
+    v.date = date;
+    v.narration = kDishonored;
+    v.serials_given = true;
+    double total = 0;
+    std::vector<std::pair<std::string, std::string>> narrations;  // serial, the receipt line's narration
+    l.lib_setorder(Value("GL_SR"));
+    l.seek(Value(receipt.series + receipt.number), true);
+    for (; same_voucher(l, receipt.series, receipt.number); l.skip(1)) {
+        PostLine p;
+        p.serial = field_text(l, "GLISNO"_sym);
+        p.account = field_text(l, "GLACISNO"_sym);
+        const double m = tables::num(l.get("GLAMOUNT"_sym));
+        if (m > 0) total += m;
+        p.amount = round2(-m);
+        p.narration = std::string(kDishonored) + " " + receipt.narration;
+        p.set_due = true;
+        p.due = Value::empty_date();
+        narrations.emplace_back(p.serial, l.GLNARRATION());
+        v.lines.push_back(std::move(p));
+    }
+    if (v.lines.empty()) {
+        if (error)
+            *error = "Voucher " + rt::alltrim(receipt.series) + "-" + rt::alltrim(receipt.number) +
+                     " is no longer in the ledger";
+        return false;
+    }
+    if (!session.post(v, error)) return false;
+
+    // A cash line that leaves the cash account in credit is told, as every
+    // change of a balance with the cash warning is.
+    const std::string cash = tables::global_text("CASH"_sym);
+    for (const PostLine& p : v.lines) {
+        if (cash.empty() || p.account != cash) continue;
+        ACCOUNT& a = session.accounts();
+        a.lib_setorder(Value("AC_SR"));
+        const double balance = a.seek(Value(p.account), false) ? tables::num(a.get("ACCURBAL"_sym)) : 0;
+        if (balance > 0)
+            core::ui().info_box(GOMAINWINDOW, "Cash Balance",
+                                "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
+        break;
+    }
+
+    // The receipt's lines keep the narration they showed as their own.
+    for (const auto& [serial, text] : narrations)
+        l.PUTNARRATION({Value(receipt.series), Value(receipt.number), Value(serial), Value(text)});
+
+    // Its links mirrored: the bills it settled are open again.
+    {
+        std::vector<rt::Array> mirrored;
+        for (const auto& [serial, text] : narrations) {
+            const std::string key = receipt.series + receipt.number + serial;
+            links->lib_setorder(Value("LINK_SR"));
+            links->seek(Value(key), false);
+            for (; !links->eof() && field_text(*links, "LINKGLSR"_sym) + field_text(*links, "LINKGLVN"_sym) +
+                                            field_text(*links, "LINKGLIS"_sym) ==
+                                        key;
+                 links->skip(1)) {
+                const std::string lsr = field_text(*links, "LINKEDGLSR"_sym),
+                                  lvn = field_text(*links, "LINKEDGLVN"_sym),
+                                  lis = field_text(*links, "LINKEDGLIS"_sym);
+                mirrored.push_back(rt::Array{Value(serial), Value(lsr), Value(lvn), Value(lis),
+                                             Value(tables::num(links->get("LINKAMOUNT"_sym)))});
+            }
+        }
+        for (const rt::Array& m : mirrored) {
+            const std::string serial = rt::string_or_empty(m.get(1)), lsr = rt::string_or_empty(m.get(2));
+            const double x = tables::num(m.get(5));
+            // An adjustment against an account was reversed with the lines
+            // of the voucher; a bill gets its amount back.
+            if (!rt::alltrim(lsr).empty()) {
+                add_to_line(l, series + number + serial, "GLLINK"_sym, -x);
+                add_to_line(l, lsr + rt::string_or_empty(m.get(3)) + rt::string_or_empty(m.get(4)), "GLLINKED"_sym, x);
+            }
+            links->lib_setorder(Value("LINK_SR"));
+            rt::send(*links, "UPDATERECORD"_sym,
+                     {Value(true), Value(series), Value(number), Value(serial), m.get(2), m.get(3), m.get(4),
+                      Value(round2(-x))});
+        }
+        links->CLOSE();
+        for (const auto& [serial, text] : narrations)
+            GLLINKUPD(Value(false), Value(series), Value(number), Value(serial));
+    }
+
+    {
+        rt::send(*headers, "UPDATERECORD"_sym,
+                 {Value(true), Value(series), Value(number), date, Value(receipt.series + receipt.number),
+                  Value::empty_date(), Value(round2(total)), Value(rt::padr(master, 7)), Value(kDishonored)});
+        headers->CLOSE();
+    }
+    return true;
+}
+
+}  // namespace accounts::vouchers

@@ -1,0 +1,51 @@
+#include "accounts/vouchers/linkserver.h"
+
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+
+using rt::Value;
+
+Value LINKBROWSERSERVER::PREINIT(rt::Args a) {
+    CNAME = Value("LINK.DBF");
+    return LINK::PREINIT(a);
+}
+
+namespace linkserver_cpp {
+
+GRLEDGER* ledger_of(const Value& held) {
+    auto* l = held.is_object() ? dynamic_cast<GRLEDGER*>(held.object_value()) : nullptr;
+    return l && l->used() ? l : nullptr;
+}
+
+}  // namespace linkserver_cpp
+
+Value LINKBROWSERSERVER::LINKDATE() {
+    GRLEDGER* l = linkserver_cpp::ledger_of(GRLEDGER_);
+    if (!l || eof()) return Value::empty_date();
+    l->lib_setorder(Value("GL_SR"));
+    const std::string key = tables::field_text(*this, "LINKGLSR"_sym) + tables::field_text(*this, "LINKGLVN"_sym) +
+                            tables::field_text(*this, "LINKGLIS"_sym);
+    l->seek(Value(key), true);
+    return l->eof() ? Value::empty_date() : l->get("GLDATE"_sym);
+}
+
+std::string LINKBROWSERSERVER::LINKPART() {
+    GRLEDGER* l = linkserver_cpp::ledger_of(GRLEDGER_);
+    if (!l || eof()) return std::string(35, ' ');
+    const std::string text =
+        l->GETNARRATION({get("LINKGLSR"_sym), get("LINKGLVN"_sym), get("LINKGLIS"_sym), Value(false)});
+    return rt::padr(text, 35).substr(0, 35);
+}
+
+const rt::Class& LINKBROWSERSERVER::static_class() {
+    using S = LINKBROWSERSERVER;
+    static const rt::Class& c = rt::ClassDef<S>("LINKBROWSERSERVER", LINK::static_class())
+                                    .creatable()
+                                    .ivar("GRLEDGER", &S::GRLEDGER_)
+                                    .method("PREINIT", &S::PREINIT)
+                                    .access("LINKDATE", &S::LINKDATE)
+                                    .access("LINKPART", &S::LINKPART)
+                                    .build();
+    return c;
+}

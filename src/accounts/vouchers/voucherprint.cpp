@@ -1,0 +1,481 @@
+#include "accounts/vouchers/voucherprint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/params.h"
+#include "util/words.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+
+namespace accounts::vouchers {
+
+VoucherType VNTYPENAME(const std::string& series) {
+    VoucherType t;
+    auto types = tables::open_table("VNTYPE"_sym, {Value(), Value(true), Value(true), Value(), Value("VT_SR")});
+    if (!types || !types->used()) return t;
+    if (types->seek(Value(rt::padr(series, 3).substr(0, 3)), false)) {
+        t.name = rt::alltrim(field_text(*types, "VTNAME"_sym));
+        t.master = field_text(*types, "VTACISNO"_sym);
+        t.prompt = field_text(*types, "VTRVPROMPT"_sym);
+        t.user_block = rt::alltrim(field_text(*types, "VTWBLOCK"_sym));
+        t.print_block = rt::alltrim(field_text(*types, "VTWPRNBLOC"_sym));
+        t.print_narration = rt::is_true(types->get("VTPRNPART"_sym));
+        t.print_line_narrations = rt::is_true(types->get("VTPRNEPART"_sym));
+        t.debits_master = rt::is_true(types->get("VTACDRCRFL"_sym));
+    }
+    types->CLOSE();
+    return t;
+}
+
+}  // namespace accounts::vouchers
+
+namespace voucherprint_cpp {
+
+constexpr const char* kSaved = "Vouch.REP";
+
+DBFSERVER* table_of(const Value& v) {
+    auto* t = v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr;
+    return t && t->used() ? t : nullptr;
+}
+
+Value open_quiet(const char* cls, const char* order) {
+    auto t = tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)});
+    if (t && t->used()) rt::send(*t, dbf::msg::SUSPENDNOTIFICATION());
+    return t ? Value(t) : Value();
+}
+
+std::string six(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 6, '0'); }
+
+// The lines of a text wrapped at `width`, breaking at blanks where it can.
+std::vector<std::string> wrapped(const std::string& text, size_t width) {
+    std::vector<std::string> out;
+    std::string rest = rt::rtrim(text);
+    while (!rest.empty()) {
+        if (rest.size() <= width) {
+            out.push_back(rest);
+            break;
+        }
+        size_t cut = rest.rfind(' ', width);
+        if (cut == std::string::npos || cut == 0) cut = width;
+        out.push_back(rest.substr(0, cut));
+        rest = rest.substr(cut);
+        while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+    }
+    return out;
+}
+
+std::string code(TBWINREPORT& r, const char* name) { return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(name))); }
+
+}  // namespace voucherprint_cpp
+
+using namespace voucherprint_cpp;
+
+void VOUCHERPRINT::read_type() {
+    const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(MVSR);
+    MVTACISNO = t.master;
+    MPRNPART = t.print_narration;
+    MPRNEPART = t.print_line_narrations;
+    MRVPROMPT = t.prompt;
+    type_name = t.name;
+    const bool master = !rt::alltrim(MVTACISNO).empty();
+    const int desc = !master && PRINTRVNO ? 40 : 50;
+    decl_.total_line = false;
+    decl_.columns = {
+        {.name = "DESCCOL",
+         .caption = "Particulars",
+         .spec = desc == 50 ? "CHARACTERFS(50)" : "CHARACTER40",
+         .width = desc,
+         .alignment = 1,
+         .printable = true},
+        {.name = "AMTCOL",
+         .caption = "Amount",
+         .spec = "NUMERICFS(19,2)",
+         .picture = "@Z ##########.##",
+         .total = true,
+         .kind = reports::ColumnKind::DrCrAmount,
+         .alignment = 2,
+         .printable = master},
+        {.name = "DRAMTCOL",
+         .caption = "Dr.Amount",
+         .spec = "NUMERICFS(13,2)",
+         .picture = "@Z ##########.##",
+         .total = true,
+         .alignment = 2,
+         .printable = !master},
+        {.name = "CRAMTCOL",
+         .caption = "Cr.Amount",
+         .spec = "NUMERICFS(13,2)",
+         .picture = "@Z ##########.##",
+         .total = true,
+         .alignment = 2,
+         .printable = !master},
+        {.name = "VHNOCOL",
+         .caption = "Ref",
+         .spec = "CHARACTER10",
+         .width = 10,
+         .alignment = 1,
+         .printable = PRINTRVNO},
+    };
+    // The reference column is captioned with the type's prompt.
+    ref_caption_ = rt::alltrim(MRVPROMPT).empty() ? std::string(" ") : rt::alltrim(MRVPROMPT);
+    decl_.columns[4].caption = ref_caption_.c_str();
+}
+
+std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
+    using core::ParamKind;
+    const std::string prompt = "Print " + rt::alltrim(MRVPROMPT);
+    return {{.row = 1,
+             .col = 2,
+             .caption = "Enter No. -> From ",
+             .caption_width = 12,
+             .field = "INO",
+             .field_width = 7,
+             .value = Value(from_number),
+             .spec = DBFSERVER::spec("NUMERIC6"),
+             .kind = ParamKind::Edit},
+            {.row = 1,
+             .col = 23,
+             .caption = "To ",
+             .caption_width = 4,
+             .field = "LNO",
+             .field_width = 7,
+             .value = Value(to_number),
+             .spec = DBFSERVER::spec("NUMERIC6"),
+             .kind = ParamKind::Edit},
+            {.row = 2,
+             .col = 2,
+             .caption = "Print vouchers for ",
+             .caption_width = 12,
+             .field = "MACNAME",
+             .field_width = 20,
+             .value = Value(std::string(40, ' ')),
+             .spec = DBFSERVER::spec("CHARACTER40"),
+             .kind = ParamKind::Edit,
+             .actual = "EACCOUNTNAMESLE"},
+            {.row = 3,
+             .col = 2,
+             .caption = Value(prompt),
+             .caption_width = 15,
+             .field = "PRINTRVNO",
+             .field_width = 1,
+             .value = Value(false),
+             .spec = DBFSERVER::spec("LOGICFS"),
+             .kind = ParamKind::CheckBox},
+            {.row = 4,
+             .col = 2,
+             .caption = "Print Adjustment Detail [F2]",
+             .caption_width = 25,
+             .field = "MPRINTADJ",
+             .field_width = 1,
+             .value = Value(MPRINTADJ),
+             .spec = DBFSERVER::spec("LOGICFS"),
+             .kind = ParamKind::CheckBox}};
+}
+
+void VOUCHERPRINT::take_request(const reports::Request& q) {
+    from_number = q.number("INO");
+    to_number = q.number("LNO");
+    Value lookup = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
+    const std::string shown = q.text("MACNAME");
+    if (shown.empty()) {
+        account_name.clear();
+        account_code = std::string(7, ' ');
+    } else {
+        account_name = shown;
+        Value code = lookup.is_object() ? rt::access(lookup, "RETURNVALUE"_sym) : Value();
+        account_code = rt::padr(code.is_string() ? rt::string_or_empty(code) : std::string(), 7);
+    }
+    PRINTRVNO = q.flag("PRINTRVNO");
+    MPRINTADJ = q.flag("MPRINTADJ");
+    read_type();
+}
+
+Value VOUCHERPRINT::EXPOSE_(rt::Args a) {
+    MVSR = rt::padr(a[0].is_string() ? rt::string_or_empty(a[0]) : std::string(), 3).substr(0, 3);
+    const Value no = a[1];
+    from_number = to_number = no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str());
+    rt::Value names[] = {Value("FONTFACE"_sym), Value("FONTFAMILY"_sym), Value("FONTSIZE"_sym), Value("LEFTMARGIN"_sym),
+                         Value("PGMARGIN"_sym)};
+    RESTPARAMSOFCLASSUSER(Value(this), Value(kSaved), rt::Args(names, 5));
+    return TBWINREPORT::EXPOSE({Value("Voucher Printing")});
+}
+
+Value VOUCHERPRINT::POSTINIT_(rt::Args a) {
+    GRLEDGER_ = open_quiet("GRLEDGER", "GL_SR");
+    VHEADER_ = open_quiet("VHEADER", "VH_SR");
+    VNTYPE_ = open_quiet("VNTYPE", "VT_SR");
+    ACCOUNT_ = open_quiet("ACCOUNT", "AC_SR");
+    return TBWINREPORT::POSTINIT(a);
+}
+
+Value VOUCHERPRINT::DRAWWINDOW_(rt::Args a) {
+    read_type();
+    return TBWINREPORT::DRAWWINDOW(a);
+}
+
+Value VOUCHERPRINT::UPDATEPARAM_(rt::Args a) {
+    rt::Value saved[] = {Value(FONTFACE), Value(FONTFAMILY), Value(FONTSIZE), Value(LEFTMARGIN)};
+    // Per user where the program keeps users' sets, else in the company's file.
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym))
+        SAVEPARAMSUSER(Value(kSaved), rt::Args(saved, 4));
+    else
+        SAVEPARAMSREP(Value(kSaved), rt::Args(saved, 4));
+    return TBWINREPORT::UPDATEPARAM(a);
+}
+
+Value VOUCHERPRINT::DESTROY_(rt::Args a) {
+    for (Value* t : {&GRLEDGER_, &VHEADER_, &VNTYPE_, &ACCOUNT_}) {
+        if (DBFSERVER* s = table_of(*t)) s->CLOSE();
+        *t = Value();
+    }
+    return TBWINREPORT::DESTROY(a);
+}
+
+void VOUCHERPRINT::DETAILLINE(const Value& particulars, double amount, double debit, double credit, const Value& ref) {
+    const rt::Symbol names[] = {"DESCCOL"_sym, "AMTCOL"_sym, "DRAMTCOL"_sym, "CRAMTCOL"_sym, "VHNOCOL"_sym};
+    const Value values[] = {particulars, Value(amount), Value(debit), Value(credit), ref};
+    for (size_t k = 0; k < 5; ++k) {
+        Value col = GETCOLUMN(Value(names[k]));
+        if (col.is_object()) rt::assign(col, gui::msg::VALUE(), values[k]);
+    }
+    QOUTCOLS(Value("DATA"_sym));
+}
+
+rt::Array VOUCHERPRINT::GETLINKINFO(const std::string& series, const std::string& number) {
+    rt::Array rows;
+    auto links = tables::open_table("LINK"_sym, {Value(), Value(true), Value(true), Value(), Value("LINK_SR")});
+    if (!links || !links->used()) return rows;
+    links->seek(Value(series + number), true);
+    for (;
+         !links->eof() && field_text(*links, "LINKGLSR"_sym) == series && field_text(*links, "LINKGLVN"_sym) == number;
+         links->skip(1))
+        rows.add(Value(rt::Array{links->get("LINKEDGLSR"_sym), links->get("LINKEDGLVN"_sym),
+                                 links->get("LINKAMOUNT"_sym), links->get("LINKREMARK"_sym)}));
+    links->CLOSE();
+    return rows;
+}
+
+Value VOUCHERPRINT::START_(rt::Args) {
+    DBFSERVER* header = table_of(VHEADER_);
+    const std::string from_key = MVSR + six(from_number), to_key = MVSR + six(to_number);
+    LPRINTLINE = false;
+    if (header) {
+        header->lib_setorder(Value("VH_SR"));
+        header->seek(Value(from_key), true);
+        const std::string series = header->eof() ? MVSR : field_text(*header, "VHVTSERIES"_sym);
+        const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(series);
+        if (!t.print_block.empty()) {
+            // The type's own print routine prints the range.
+            rt::eval(rt::macro(t.print_block), {Value(series), Value(from_key), header->get("VHDATE"_sym),
+                                                header->get("VHACISNO"_sym), Value(to_key)});
+            return Value(true);
+        }
+        PAGELENGTH = 72;
+        header->seek(Value(from_key), true);
+        while (!header->eof() && CONTINUED &&
+               field_text(*header, "VHVTSERIES"_sym) + field_text(*header, "VHNO"_sym) <= to_key) {
+            const long at = header->recno();
+            print_voucher(*header);
+            header->go_to(at);
+            header->skip(1);
+        }
+    }
+    rt::send(*this, "PRINTOFF"_sym);
+    return Value(true);
+}
+
+void VOUCHERPRINT::print_voucher(DBFSERVER& h) {
+    auto* ledger = dynamic_cast<GRLEDGER*>(table_of(GRLEDGER_));
+    DBFSERVER* accounts = table_of(ACCOUNT_);
+    if (!ledger) return;
+    const std::string series = field_text(h, "VHVTSERIES"_sym), number = field_text(h, "VHNO"_sym);
+    const std::string master = field_text(h, "VHACISNO"_sym);
+    const bool has_master = !rt::alltrim(MVTACISNO).empty();
+    auto lines_of = [&] {
+        ledger->lib_setorder(Value("GL_SR"));
+        ledger->seek(Value(series + number), true);
+    };
+    auto in_voucher = [&] {
+        return !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == MVSR &&
+               field_text(*ledger, "GLVHNO"_sym) == number;
+    };
+
+    // The account asked for: only vouchers that have a line of it.
+    if (!rt::alltrim(account_code).empty()) {
+        bool found = false;
+        for (lines_of(); !found && in_voucher(); ledger->skip(1))
+            found = tables::accounts::same(field_text(*ledger, "GLACISNO"_sym), account_code);
+        if (!found) return;
+    }
+
+    // The heading.
+    const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
+    const std::string ref = rt::rtrim(field_text(h, "VHREFVNO"_sym));
+    const bool by_ref = !own_number && !ref.empty();
+    const std::string shown_no = by_ref ? ref : number;
+    const Value date = h.get("VHDATE"_sym);
+    const std::string date_text =
+        date.is_date() && date.date_value() ? rt::dtoc(date.date_value(), rt::settings().date_format) : std::string();
+    rt::Array head;
+    // The name centred in 39 between the printer's codes, centred in 79.
+    const std::string title = std::string(20, ' ') + code(*this, "DS") + code(*this, "EXP") + rt::padc(type_name, 39) +
+                              code(*this, "EXP_OFF") + code(*this, "DS_OFF");
+    head.add(Value(rt::Array{Value(title), Value(79), Value(1), Value("FONTLARGE")}));
+    head.add(Value(""));
+    head.add(Value(rt::Array{
+        Value(rt::Array{Value(rt::padr("V.No. : " + shown_no, 30)), Value(30), Value(1)}),
+        Value(rt::Array{Value(rt::padr(by_ref ? std::string() : "REF. V. No. : " + ref, 25)), Value(25), Value(1)}),
+        Value(rt::Array{Value(rt::padl("Date : " + date_text, 23)), Value(23), Value(2)})}));
+    if (has_master) {
+        const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(MVSR);
+        head.add(Value((t.debits_master ? "Debit : " : "Credit : ") + rt::rtrim(ACCOUNTNAME(Value(master)))));
+    }
+    HEADLINE = head;
+    LPRINTCOMP = true;
+
+    double debits = 0, credits = 0;
+    lines_of();
+    PRINTGROUPHEADING({});
+    bool adjustments_done = false;
+    const bool with_codes = core::flag(GOGLOBALCONST, "WITHCODES"_sym);
+    for (; in_voucher() && CONTINUED; ledger->skip(1)) {
+        const std::string ac = field_text(*ledger, "GLACISNO"_sym);
+        const double amount = tables::num(ledger->get("GLAMOUNT"_sym));
+        const bool found = accounts && accounts->seek(Value(ac), false);
+        const bool master_line = has_master && tables::accounts::same(ac, master);
+        if (!master_line) {
+            std::string particulars =
+                with_codes ? "(" + (found ? field_text(*accounts, "ACISNO"_sym) : std::string(7, ' ')) + ")"
+                           : std::string();
+            particulars += found ? rt::alltrim(field_text(*accounts, "ACPNAME"_sym)) : std::string();
+            const std::string station = found ? rt::alltrim(field_text(*accounts, "ACSTATION"_sym)) : std::string();
+            if (!station.empty() && !PRINTRVNO) particulars += "," + station;
+            DETAILLINE(Value(particulars), amount, amount < 0 ? -amount : 0, amount > 0 ? amount : 0,
+                       ledger->get("GLREFVNO"_sym));
+            if (MPRNEPART) {
+                for (const std::string& l : wrapped(ledger->GLNARRATION(), 132))
+                    if (!rt::alltrim(l).empty())
+                        QOUTROW({Value(code(*this, "COMPRESS") + rt::padr(l, 132) + code(*this, "COMP_OFF")), Value(79),
+                                 Value(1), Value("FONTSMALL")});
+            }
+            if (MPRINTADJ && !adjustments_done) {
+                adjustments_done = true;
+                const rt::Array links = GETLINKINFO(series, number);
+                if (links.size() > 0) {
+                    QOUTROW({});
+                    QOUTROW({Value(rt::padl("Adjustment Details ", 20)), Value(20)});
+                    QOUTHZLINE({});
+                    QOUTROW({Value("SrNo "), Value(5)});
+                    QQOUTROW({Value("Voucher No "), Value(11)});
+                    QQOUTROW({Value(rt::padl("Voucher Amount ", 15)), Value(15)});
+                    QQOUTROW({Value(rt::padr("Remark", 40)), Value(40)});
+                    for (size_t k = 1; k <= links.size(); ++k) {
+                        const rt::Array& row = links.get(k).array_value();
+                        const double x = tables::num(row.get(3));
+                        const std::string vno = rt::string_or_empty(row.get(1)).substr(0, 2) + "-" +
+                                                rt::padl(rt::alltrim(rt::string_or_empty(row.get(2))), 6, '0');
+                        QOUTROW({Value(rt::padr(std::to_string(k), 5)), Value(5)});
+                        QQOUTROW({Value(rt::padr(vno, 11)), Value(11)});
+                        QQOUTROW(
+                            {Value(rt::padl(
+                                 rt::transform(Value(std::fabs(x)), "999999999.99") + (x < 0 ? "Dr." : "Cr."), 15)),
+                             Value(15)});
+                        QQOUTROW({Value(rt::padr(rt::string_or_empty(row.get(4)), 40)), Value(40)});
+                    }
+                    QOUTROW({});
+                }
+            }
+        }
+        if (amount < 0) debits += -amount;
+        if (amount > 0) credits += amount;
+    }
+
+    if (MPRNPART) {
+        auto* hv = dynamic_cast<VHEADER*>(&h);
+        const std::string narration = hv ? hv->VHNARRATION() : std::string();
+        const std::vector<std::string> parts = wrapped(narration, 112);
+        QOUTROW({});
+        QOUTROW({Value("Narration : "), Value(12), Value(1), Value("FONTNORMAL")});
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (k > 0) {
+                if (rt::alltrim(parts[k]).empty()) continue;
+                QOUTROW({Value(std::string(9, ' ')), Value(9)});
+                QQOUTROW({Value(" : "), Value(3)});
+            }
+            QQOUTROW({Value(code(*this, "COMPRESS") + parts[k] + code(*this, "COMP_OFF")), Value(67), Value(1),
+                      Value("FONTSMALL")});
+        }
+        QOUTROW({});
+    }
+
+    // The closing block.
+    QOUTROW({});
+    std::string words = "[RUPEES " + rt::upper(rt::alltrim(AMTW(Value(std::max(debits, credits))))) + " ONLY]";
+    if (std::fabs(debits - credits) >= tables::accounts::epsilon()) words = "** Unbalanced Voucher ** " + words;
+    if (words.size() > 79)
+        QOUTROW({Value(code(*this, "COMPRESS") + words + code(*this, "COMP_OFF")), Value(79), Value(1),
+                 Value("FONTSMALL")});
+    else
+        QOUTROW({Value(words), Value(79), Value(1), Value("FONTNORMAL")});
+    QOUTHZLINE({});
+    if (has_master) {
+        Value desc = GETCOLUMN(Value("DESCCOL"_sym));
+        if (desc.is_object()) rt::assign(desc, "FOOTER"_sym, Value("Total"));
+        PRINTTOTALS({Value(1)});
+    } else {
+        PRINTTOTALS({Value(1), Value(false)});
+    }
+    QOUTROW({Value(rt::padl("For " + rt::alltrim(COMPANY), 79)), Value(79)});
+    QOUTROW({});
+    QOUTROW({});
+    const int cell = PAGEWIDTH / 3 - 1;
+    const bool cash =
+        tables::accounts::same(master, rt::string_or_empty(core::setting(GOGLOBALCONST, "CASH"_sym, Value("CASH"))));
+    QOUTROW({Value(rt::padr(cash ? "Recd. By" : "Prepared By", cell)), Value(cell), Value(1)});
+    QQOUTROW({Value(rt::padc("Checked By", cell)), Value(cell), Value(3)});
+    QQOUTROW({Value(rt::padl("Passed By", cell)), Value(cell), Value(2)});
+    FOOTLINE = rt::Array();
+    PAGELENGTH = LINECOUNT < 36 ? 36 : 72;
+    PAGEBREAK();
+}
+
+const rt::Class& VOUCHERPRINT::static_class() {
+    using R = VOUCHERPRINT;
+    static const rt::Class& c = rt::ClassDef<R>("VOUCHERPRINT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("MVSR", &R::MVSR)
+                                    .ivar("PRINTRVNO", &R::PRINTRVNO)
+                                    .ivar("MPRINTADJ", &R::MPRINTADJ)
+                                    .ivar("MVTACISNO", &R::MVTACISNO)
+                                    .ivar("MPRNPART", &R::MPRNPART)
+                                    .ivar("MPRNEPART", &R::MPRNEPART)
+                                    .ivar("MRVPROMPT", &R::MRVPROMPT)
+                                    .method("EXPOSE", &R::EXPOSE_)
+                                    .method("POSTINIT", &R::POSTINIT_)
+                                    .method("DRAWWINDOW", &R::DRAWWINDOW_)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM_)
+                                    .method("START", &R::START_)
+                                    .method("DESTROY", &R::DESTROY_)
+                                    .build();
+    return c;
+}

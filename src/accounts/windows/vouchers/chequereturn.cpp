@@ -1,0 +1,399 @@
+#include "accounts/windows/vouchers/chequereturn.h"
+
+#include "accounts/vouchers/chequereturn.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "util/context.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace chequereturn_win_cpp {
+
+constexpr const char* kParams = "CHQRET.REP";
+
+DBFSERVER* cr_table(const Value& v) {
+    auto* t = v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr;
+    return t && t->used() ? t : nullptr;
+}
+
+std::string cr_text(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
+
+Value cr_spec(const char* name) { return DBFSERVER::spec(name); }
+
+// A lookup's stored value (the code behind the name shown), or its text.
+Value cr_stored(const Value& control) {
+    if (!control.is_object()) return Value("");
+    Value v = ui::prop(control, "RETURNVALUE"_sym);
+    return v.is_string() ? v : rt::access(control, gui::msg::VALUE());
+}
+
+}  // namespace chequereturn_win_cpp
+
+using namespace chequereturn_win_cpp;
+
+Value CHEQUERETURN::INIT(rt::Args a) {
+    for (Value* v : {&BANKNAME, &BANKAC, &ACNAME, &ACISNO, &VTSERIES}) *v = Value("");
+    DATEFROM = DATEUPTO = Value::empty_date();
+    return PARAMETERDATAWINDOW::INIT(a);
+}
+
+Value CHEQUERETURN::POSTINIT(rt::Args a) {
+    GRLEDGER_ = Value(tables::open_checked("GRLEDGER"_sym, Value("GL_AC")));
+    ACCOUNT_ = Value(tables::open_checked("ACCOUNT"_sym, Value("AC_SR")));
+    LINK_ = Value(tables::open_checked("LINK"_sym, Value("LINK_SR")));
+    VHTBL = Value(tables::open_checked("VHEADER"_sym, Value("VH_SR")));
+    // The window's reservations carry a key of their own: the machine id
+    // with its first character moved up by 128.
+    MACHINEID = cr_text(core::setting(GOGLOBALCONST, "MACHINEID"_sym));
+    if (!MACHINEID.empty()) MACHINEID[0] = static_cast<char>(static_cast<unsigned char>(MACHINEID[0]) + 128);
+    return PARAMETERDATAWINDOW::POSTINIT(a);
+}
+
+Value CHEQUERETURN::SHOW(rt::Args) {
+    Value self(this);
+    DATEFROM = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    DATEUPTO = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    if (!DATEUPTO.is_date()) DATEUPTO = Value::date(rt::today());
+    using core::ParamKind;
+    core::add_param_rows(self, {{.row = 0.9,
+                                 .col = 2,
+                                 .caption = "Voucher Date Range",
+                                 .caption_width = 16,
+                                 .field = "ZZDATERANGE",
+                                 .field_width = 17,
+                                 .kind = ParamKind::GroupBox,
+                                 .extra_lines = 1.1},
+                                {.row = 1.7,
+                                 .col = 3,
+                                 .caption = "From:",
+                                 .caption_width = 5,
+                                 .field = "ZZDATEFROM",
+                                 .field_width = 9,
+                                 .value = DATEFROM,
+                                 .spec = cr_spec("VALIDREPORTDATE"),
+                                 .kind = ParamKind::Edit,
+                                 .actual = "TBDATESLE"},
+                                {.row = 1.7,
+                                 .col = 19,
+                                 .caption = "UpTo:",
+                                 .caption_width = 5,
+                                 .field = "ZZDATEUPTO",
+                                 .field_width = 9,
+                                 .value = DATEUPTO,
+                                 .spec = cr_spec("VALIDREPORTDATE"),
+                                 .kind = ParamKind::Edit,
+                                 .actual = "TBDATESLE"},
+                                {.row = 3,
+                                 .col = 2,
+                                 .caption = "Bank Account",
+                                 .caption_width = 15,
+                                 .field = "BANKNAME",
+                                 .field_width = 20,
+                                 .value = BANKNAME,
+                                 .spec = cr_spec("CHARACTER40"),
+                                 .kind = ParamKind::Edit,
+                                 .actual = "EACCOUNTNAMESLE"},
+                                {.row = 4,
+                                 .col = 2,
+                                 .caption = "Party Account  ",
+                                 .caption_width = 15,
+                                 .field = "ACNAME",
+                                 .field_width = 20,
+                                 .value = ACNAME,
+                                 .spec = cr_spec("CHARACTER40"),
+                                 .kind = ParamKind::Edit,
+                                 .actual = "EACCOUNTNAMESLE"},
+                                {.row = 5,
+                                 .col = 2,
+                                 .caption = "Create Voucher",
+                                 .caption_width = 15,
+                                 .field = "VTSERIES",
+                                 .field_width = 6,
+                                 .value = VTSERIES,
+                                 .spec = cr_spec("CHARACTER3"),
+                                 .kind = ParamKind::Edit,
+                                 .actual = "EVNTYPECODESLE"},
+                                {.row = 5,
+                                 .col = 25,
+                                 .caption = "-",
+                                 .caption_width = 1,
+                                 .field = "VHNO",
+                                 .field_width = 7,
+                                 .value = VHNO,
+                                 .spec = cr_spec("NUMERIC6"),
+                                 .kind = ParamKind::Edit},
+                                {.row = 6,
+                                 .col = 2,
+                                 .caption = "Select Voucher",
+                                 .caption_width = 15,
+                                 .field = "VOUCHERLIST",
+                                 .kind = ParamKind::PushButton}});
+    DRAWPARAM({Value("Cheque Return"), Value(), self});
+    VHNOCTRL = rt::send(self, "GETCONTROL"_sym, {Value("VHNO"_sym)});
+    rt::send(VHNOCTRL, gui::msg::DISABLE());
+    // The lookups' lists, where the program has them; the party uses the bank's.
+    Value bank = rt::send(self, "GETCONTROL"_sym, {Value("BANKNAME"_sym)});
+    Value party = rt::send(self, "GETCONTROL"_sym, {Value("ACNAME"_sym)});
+    Value type = rt::send(self, "GETCONTROL"_sym, {Value("VTSERIES"_sym)});
+    if (rt::find_class("ACCOUNTBROWSER"_sym)) {
+        rt::try_send(bank, "CREATETABLE"_sym);
+        rt::try_send(party, "CREATETABLE"_sym, {ui::prop(bank, "TBTABLE"_sym)});
+    }
+    if (rt::find_class("VNTYPEBROWSER"_sym)) rt::try_send(type, "CREATETABLE"_sym);
+
+    std::vector<Value*> saved{&BANKAC, &VTSERIES, &DATEFROM};
+    RESTPARAMSREP(Value(kParams), saved);
+    if (!DATEFROM.is_date()) DATEFROM = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    if (VTSERIES.is_string()) rt::assign(type, gui::msg::VALUE(), VTSERIES);
+    if (BANKAC.is_string() && !rt::alltrim(cr_text(BANKAC)).empty() && ui::prop(bank, "TBTABLE"_sym).is_object())
+        rt::assign(bank, "RETURNVALUE"_sym, BANKAC);
+    // The restored From date is never later than the working date.
+    Value from =
+        DATEFROM.is_date() && DATEUPTO.is_date() && DATEFROM.date_value() > DATEUPTO.date_value() ? DATEUPTO : DATEFROM;
+    rt::assign(rt::send(self, "GETCONTROL"_sym, {Value("ZZDATEFROM"_sym)}), gui::msg::VALUE(), from);
+    PARAMETERDATAWINDOW::SHOW({});
+    return Value(true);
+}
+
+void CHEQUERETURN::read_rows() {
+    Value self(this);
+    auto control = [&](const char* name) { return rt::send(self, "GETCONTROL"_sym, {Value(rt::Symbol(name))}); };
+    BANKNAME = rt::access(control("BANKNAME"), gui::msg::VALUE());
+    BANKAC = cr_stored(control("BANKNAME"));
+    ACNAME = rt::access(control("ACNAME"), gui::msg::VALUE());
+    ACISNO = cr_stored(control("ACNAME"));
+    VTSERIES = rt::access(control("VTSERIES"), gui::msg::VALUE());
+    DATEFROM = rt::access(control("ZZDATEFROM"), gui::msg::VALUE());
+    DATEUPTO = rt::access(control("ZZDATEUPTO"), gui::msg::VALUE());
+}
+
+bool CHEQUERETURN::VALIDVTSERIES() {
+    Value self(this);
+    VTSERIES = rt::access(rt::send(self, "GETCONTROL"_sym, {Value("VTSERIES"_sym)}), gui::msg::VALUE());
+    BANKNAME = rt::access(rt::send(self, "GETCONTROL"_sym, {Value("BANKNAME"_sym)}), gui::msg::VALUE());
+    BANKAC = cr_stored(rt::send(self, "GETCONTROL"_sym, {Value("BANKNAME"_sym)}));
+    VTMAC.clear();
+    VTDRMAC = VTEDITMAC = false;
+    if (auto types = tables::open_checked("VNTYPE"_sym, Value("VT_SR"), true)) {
+        if (types->used() && types->seek(Value(rt::padr(cr_text(VTSERIES), 3)), false)) {
+            VTMAC = tables::field_text(*types, "VTACISNO"_sym);
+            VTDRMAC = rt::is_true(types->get("VTACDRCRFL"_sym));
+            VTEDITMAC = rt::is_true(types->get("VTACEDITFL"_sym));
+        }
+        types->CLOSE();
+    }
+    const std::string refusal =
+        accounts::vouchers::reversal_type_refusal(VTMAC, VTDRMAC, VTEDITMAC, cr_text(BANKAC), cr_text(BANKNAME));
+    if (refusal.empty()) return true;
+    core::ui().error_box(Value(this), refusal);
+    return false;
+}
+
+Value CHEQUERETURN::TBSLEVALID_BANKNAME(rt::Args) {
+    VHARRAY = rt::Array();
+    VHRNGARRAY = rt::Array();
+    return Value(true);
+}
+
+Value CHEQUERETURN::TBSLEVALID_ACNAME(rt::Args) {
+    VHARRAY = rt::Array();
+    VHRNGARRAY = rt::Array();
+    return Value(true);
+}
+
+Value CHEQUERETURN::TBSLEVALID_VTSERIES(rt::Args) { return Value(VALIDVTSERIES()); }
+
+Value CHEQUERETURN::VOUCHERLIST(rt::Args) {
+    read_rows();
+    VHARRAY = rt::Array();
+    VHRNGARRAY = rt::Array();
+    for (const auto& r : accounts::vouchers::banked_receipts(cr_text(BANKAC), cr_text(ACISNO), DATEFROM, DATEUPTO)) {
+        const std::string shown =
+            rt::padr(r.series + "-" + r.number, 10) + " " +
+            (r.date.is_date() ? rt::dtoc(r.date.date_value(), "dd/mm/yyyy") : std::string(10, ' ')) + " " +
+            rt::padr(r.refvno, 10) + " " + rt::rtrim(r.narration);
+        VHARRAY.add(Value(rt::Array{Value(shown), r.date, Value(r.refvno), Value(r.narration)}));
+        VHRNGARRAY.add(Value(rt::Array{Value(r.series), Value(false), Value(r.number), Value(r.account),
+                                       Value(r.amount), Value(r.serial), Value(r.narration)}));
+    }
+    if (VHARRAY.empty()) {
+        util::ui().info_box(Value(this), "Selection", "No Item Exist");
+        return Value(true);
+    }
+    util::ui().select_rows(Value(this), VHARRAY, VHRNGARRAY, "Voucher List", 12, 60);
+    return Value(true);
+}
+
+Value CHEQUERETURN::PUSHOKBUTTON(rt::Args a) {
+    read_rows();
+    if (!VALIDVTSERIES()) return Value(false);
+    Value self(this);
+    auto refuse = [&](const char* message, const char* field) {
+        core::ui().error_box(self, message);
+        rt::send(rt::send(self, "GETCONTROL"_sym, {Value(rt::Symbol(field))}), gui::msg::SETFOCUS());
+        return Value(false);
+    };
+    if (rt::alltrim(cr_text(BANKNAME)).empty()) return refuse("Select Bank Account", "BANKNAME");
+    if (rt::alltrim(cr_text(ACNAME)).empty()) return refuse("Select Party Account", "ACNAME");
+    if (rt::alltrim(cr_text(VTSERIES)).empty()) return refuse("Select Voucher Type", "VTSERIES");
+    bool marked = false;
+    for (size_t k = 1; k <= VHRNGARRAY.size(); ++k)
+        marked = marked || rt::is_true(VHRNGARRAY.get(k).array_value().get(2));
+    if (!marked) return refuse("Select Voucher", "VOUCHERLIST");
+    rt::Value saved[] = {BANKAC, VTSERIES, DATEFROM};
+    SAVEPARAMSREP(Value(kParams), rt::Args(saved, 3));
+    POSTVOUCHER();
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+std::string CHEQUERETURN::GLOBALSR() { return cr_text(VTSERIES); }
+
+std::string CHEQUERETURN::number_text() {
+    const Value v = rt::access(VHNOCTRL, gui::msg::VALUE());
+    const long n = v.is_number() ? static_cast<long>(v.number_value()) : std::atol(cr_text(v).c_str());
+    return rt::padl(std::to_string(n), 6, '0');
+}
+
+bool CHEQUERETURN::GLOBALUNIQUECHECK_(rt::Args a) {
+    DBFSERVER* headers = cr_table(VHTBL);
+    if (!headers) return true;
+    const long n = a[0].is_number() ? static_cast<long>(a[0].number_value()) : std::atol(cr_text(a[0]).c_str());
+    tables::accounts::KeepOrder keep(*headers, true);
+    headers->lib_setorder(Value("VH_SR"));
+    const bool taken =
+        headers->seek(Value(rt::padr(cr_text(VTSERIES), 3) + rt::padl(std::to_string(n), 6, '0')), false);
+    if (taken && rt::is_true(a[2])) core::ui().error_box(Value(this), "Duplicate Voucher No\r\nNot Allowed");
+    return !taken;
+}
+
+bool CHEQUERETURN::GLOBALGETVHNO() {
+    DBFSERVER* headers = cr_table(VHTBL);
+    const std::string series = rt::padr(cr_text(VTSERIES), 3);
+    long next = 1;
+    if (headers) {
+        // The last voucher of the series plus one.
+        headers->lib_setorder(Value("VH_SR"));
+        headers->refresh();
+        headers->seek(Value(series + "999999"), true);
+        if (headers->eof()) headers->go_to(0);
+        if (headers->eof() || tables::field_text(*headers, "VHVTSERIES"_sym) != series) headers->skip(-1);
+        if (!headers->eof() && !headers->bof() && tables::field_text(*headers, "VHVTSERIES"_sym) == series)
+            next = std::max(1L, std::atol(tables::field_text(*headers, "VHNO"_sym).c_str()) + 1);
+    }
+    rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(static_cast<double>(next)));
+    if (!GOGLOBALTABLE.is_object()) return true;
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), VHNOCTRL, Value(series)})))
+        return false;
+    return rt::is_true(
+        rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                 {Value(MACHINEID), Value(true), Value(series), rt::access(VHNOCTRL, gui::msg::VALUE()), VHNOCTRL}));
+}
+
+bool CHEQUERETURN::GLOBALDELVHNO() {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    rt::send(GOGLOBALTABLE, "DELREC"_sym,
+             {Value(MACHINEID), Value(true), Value(rt::padr(cr_text(VTSERIES), 3)),
+              rt::access(VHNOCTRL, gui::msg::VALUE()), Value(true), Value("T")});
+    return true;
+}
+
+bool CHEQUERETURN::POSTVOUCHER() {
+    Value date = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    if (!date.is_date()) date = Value::date(rt::today());
+    const std::string series = rt::padr(cr_text(VTSERIES), 3);
+    std::string numbers, trouble;
+    for (size_t k = 1; k <= VHRNGARRAY.size(); ++k) {
+        const rt::Array row = VHRNGARRAY.get(k).array_value();
+        if (!rt::is_true(row.get(2))) continue;
+        // A number that could not be reserved, or that a voucher already
+        // has, is not used: the voucher of that number stays as it is.
+        const bool reserved = GLOBALGETVHNO();
+        const std::string number = number_text();
+        if (!reserved ||
+            !GLOBALUNIQUECHECK_({Value(static_cast<double>(std::atol(number.c_str()))), VHNOCTRL, Value(false)})) {
+            GLOBALDELVHNO();
+            trouble = "No free voucher number of series " + rt::alltrim(series) +
+                      " could be reserved: the remaining cheques were not returned.";
+            break;
+        }
+        accounts::vouchers::BankedReceipt r;
+        r.series = rt::string_or_empty(row.get(1));
+        r.number = rt::string_or_empty(row.get(3));
+        r.account = rt::string_or_empty(row.get(4));
+        r.amount = tables::num(row.get(5));
+        r.serial = rt::string_or_empty(row.get(6));
+        r.narration = rt::string_or_empty(row.get(7));
+        std::string error;
+        const bool written = accounts::vouchers::reverse_receipt(r, series, number, date, VTMAC, &error);
+        GLOBALDELVHNO();
+        if (!written) {
+            trouble = error;
+            break;
+        }
+        numbers += series + "-" + number + "\r\n";
+    }
+    if (!numbers.empty()) util::ui().info_box(Value(this), "Cheque Dishonored", "Voucher No(s)\r\n" + numbers);
+    if (!trouble.empty()) core::ui().error_box(Value(this), trouble);
+    return true;
+}
+
+Value CHEQUERETURN::DESTROY(rt::Args a) {
+    for (Value* t : {&GRLEDGER_, &ACCOUNT_, &LINK_, &VHTBL}) {
+        if (DBFSERVER* s = cr_table(*t)) s->CLOSE();
+        *t = Value();
+    }
+    return PARAMETERDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& CHEQUERETURN::static_class() {
+    using W = CHEQUERETURN;
+    static const rt::Class& c = rt::ClassDef<W>("CHEQUERETURN", ui::PARAMETERDATAWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("BANKNAME", &W::BANKNAME)
+                                    .ivar("BANKAC", &W::BANKAC)
+                                    .ivar("ACNAME", &W::ACNAME)
+                                    .ivar("ACISNO", &W::ACISNO)
+                                    .ivar("VTSERIES", &W::VTSERIES)
+                                    .ivar("VHNO", &W::VHNO)
+                                    .ivar("VHNOCTRL", &W::VHNOCTRL)
+                                    .ivar("DATEFROM", &W::DATEFROM)
+                                    .ivar("DATEUPTO", &W::DATEUPTO)
+                                    .ivar("VHARRAY", &W::VHARRAY)
+                                    .ivar("VHRNGARRAY", &W::VHRNGARRAY)
+                                    .ivar("VTMAC", &W::VTMAC)
+                                    .ivar("VTDRMAC", &W::VTDRMAC)
+                                    .ivar("VTEDITMAC", &W::VTEDITMAC)
+                                    .ivar("MACHINEID", &W::MACHINEID)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("VOUCHERLIST", &W::VOUCHERLIST)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .method("POSTVOUCHER", &W::POSTVOUCHER)
+                                    .method("VALIDVTSERIES", &W::VALIDVTSERIES)
+                                    .method("TbSLEValid_BANKNAME", &W::TBSLEVALID_BANKNAME)
+                                    .method("TbSLEValid_ACNAME", &W::TBSLEVALID_ACNAME)
+                                    .method("TbSLEValid_VTSERIES", &W::TBSLEVALID_VTSERIES)
+                                    .access("GLOBALSR", &W::GLOBALSR)
+                                    .access("ISAPPENDMODE", &W::ISAPPENDMODE)
+                                    .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
+                                    .method("GLOBALGETVHNO", &W::GLOBALGETVHNO)
+                                    .method("GLOBALDELVHNO", &W::GLOBALDELVHNO)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}

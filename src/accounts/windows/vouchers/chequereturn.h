@@ -1,0 +1,50 @@
+// CHEQUERETURN ("Cheque Return"): books the party's returned cheques. The
+// user names a bank account, the party, a range of dates and the voucher
+// type of the new vouchers, lists the party's receipts banked in that bank
+// ("Select Voucher"), marks those whose cheques came back and confirms:
+// each marked receipt is reversed by a new voucher of that type
+// (accounts/vouchers/chequereturn.h), numbered as the series' next number
+// and reserved in the number table while it is written. The bank, the
+// series and the From date are kept in "CHQRET.REP".
+#pragma once
+
+#include <string>
+
+#include "ui/dialogs/paramwin.h"
+
+class CHEQUERETURN : public ui::PARAMETERDATAWINDOW {
+    RT_CLASS(CHEQUERETURN)
+public:
+    rt::Value BANKNAME, BANKAC, ACNAME, ACISNO, VTSERIES;
+    rt::Value VHNO{0.0};
+    rt::Value VHNOCTRL;
+    rt::Value DATEFROM, DATEUPTO;
+    rt::Array VHARRAY, VHRNGARRAY;
+    rt::Value GRLEDGER_, VHTBL, ACCOUNT_, LINK_;
+    std::string VTMAC;
+    bool VTDRMAC = false, VTEDITMAC = false;
+    std::string MACHINEID;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value VOUCHERLIST(rt::Args a);
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    bool POSTVOUCHER();
+    bool VALIDVTSERIES();
+    rt::Value TBSLEVALID_BANKNAME(rt::Args a);
+    rt::Value TBSLEVALID_ACNAME(rt::Args a);
+    rt::Value TBSLEVALID_VTSERIES(rt::Args a);
+    // The number hooks of the number table.
+    std::string GLOBALSR();
+    bool ISAPPENDMODE() { return true; }
+    bool GLOBALUNIQUECHECK_(rt::Args a);
+    bool GLOBALGETVHNO();
+    bool GLOBALDELVHNO();
+    rt::Value DESTROY(rt::Args a) override;
+
+    // The values of the rows read back into the window's variables.
+    void read_rows();
+    // The number the voucher-number field holds, six characters.
+    std::string number_text();
+};
