@@ -140,15 +140,19 @@ Value CASHBOOKPRINT::EXPOSE(rt::Args a) {
     return TBWINREPORT::EXPOSE({Value("Cash Book Printing")});
 }
 
-Value CASHBOOKPRINT::POSTINIT(rt::Args a) {
+void CASHBOOKPRINT::open_tables() {
     auto open = [](const char* cls, const char* order) {
         Value t(rt::create(rt::Symbol(cls),
                            {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
         if (t.is_object()) rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
         return t;
     };
-    OACCOUNT = open("ACCOUNT", "AC_SR");
-    OGRLEDGER = open("GRLEDGER", "GL_AC");
+    if (!OACCOUNT.is_object()) OACCOUNT = open("ACCOUNT", "AC_SR");
+    if (!OGRLEDGER.is_object()) OGRLEDGER = open("GRLEDGER", "GL_AC");
+}
+
+Value CASHBOOKPRINT::POSTINIT(rt::Args a) {
+    open_tables();
     return TBWINREPORT::POSTINIT(a);
 }
 
@@ -162,6 +166,7 @@ Value CASHBOOKPRINT::DESTROY(rt::Args a) {
 
 Value CASHBOOKPRINT::START(rt::Args) {
     REPONAME = kDecl.title;
+    open_tables();  // a run without the parameter window has had no POSTINIT
     auto* a = dynamic_cast<DBFSERVER*>(OACCOUNT.is_object() ? OACCOUNT.object_value() : nullptr);
     auto* l = dynamic_cast<DBFSERVER*>(OGRLEDGER.is_object() ? OGRLEDGER.object_value() : nullptr);
     std::vector<DayBlock> blocks;

@@ -51,4 +51,7 @@ public:
     rt::Value POSTINIT(rt::Args a);
     rt::Value DESTROY(rt::Args a);
     rt::Value START(rt::Args a);
+
+private:
+    void open_tables();
 };
