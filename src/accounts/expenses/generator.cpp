@@ -304,6 +304,20 @@ long next_template_number() {
     return n.is_number() ? static_cast<long>(n.number_value()) : 1;
 }
 
+double template_lines_total(long number) {
+    Closing d(open_table("DLYEXDTL", "DEX_NO"));
+    double sum = 0;
+    if (!d.usable() || number <= 0) return 0;
+    for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get("EXENTRYNO"_sym)) == number; d->skip(1))
+        sum += tables::num(d->get("EXAMOUNT"_sym));
+    return round2(sum);
+}
+
+bool template_number_used(long number) {
+    Closing h(open_table("DLYEXHDR", "DLY_NO"));
+    return h.usable() && number > 0 && h->seek(Value(six(number)), false);
+}
+
 std::vector<TemplateLine> split_amount(const Template& t, double amount) {
     std::vector<TemplateLine> out = t.lines;
     double given = 0;

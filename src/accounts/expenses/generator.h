@@ -67,6 +67,12 @@ bool read_template(long number, Template& out);
 // for the first).
 long next_template_number();
 
+// The sum of the amounts of the template's stored lines: the total its
+// header keeps.
+double template_lines_total(long number);
+// Whether a template of that number is stored.
+bool template_number_used(long number);
+
 // The template's lines carrying `amount` instead of its own: every line but
 // the last gets the whole part of amount × its share of the total, the last
 // what remains.
