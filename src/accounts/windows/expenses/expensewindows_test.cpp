@@ -127,3 +127,71 @@ TEST_F(ExpenseWindows, ATemplateIsEnteredWithItsLines) {
     ui.shown.clear();
     rt::send(*l, "TBEXIT"_sym);
 }
+
+TEST_F(ExpenseWindows, AMonthlyRunTakesTheTickedMonths) {
+    // Only January is left ticked: its 26th is a holiday, the 25th a Sunday.
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (size_t i = 1; i <= rows.size(); ++i) {
+            rt::Array row = rows.get(i).array_value();
+            row.at(2) = Value(rt::string_or_empty(row.get(1)) == "JAN 2026");
+        }
+        return true;
+    };
+    auto l = list();
+    rt::send(*l, "SHOW"_sym);
+    robot.on_modal(gui::test::Match::cls("CREATEVOUCHERWIN"), [&](gui::test::Dialog& d) {
+        rt::assign(ctl(d, "ODCMVHVTSERIES"), "VALUE"_sym, Value("JV "));
+        d.click("PBMONTHLIST");
+        auto* w = dynamic_cast<CREATEVOUCHERWIN*>(&d.window());
+        ASSERT_EQ(w->MNTHRNGARRAY.size(), 12u);
+        EXPECT_EQ(rt::string_or_empty(w->MNTHARRAY.get(1).array_value().get(1)), "APR 2025");
+        rt::assign(ctl(d, "ODCMDAY"), "VALUE"_sym, Value(26));
+        rt::assign(ctl(d, "ODCMAMOUNT"), "VALUE"_sym, Value(60.0));
+        d.click("PBCREATEVOUCHER");
+        d.click("PBEXIT");
+    });
+    rt::send(*l, "CREATEVOUCHER"_sym);
+    auto h = open("VHEADER");
+    ASSERT_FALSE((h->go_top(), h->eof()));
+    EXPECT_EQ(rt::dtoc(h->get("VHDATE"_sym).date_value(), "DD/MM/YYYY"), "24/01/2026");
+    EXPECT_EQ(text(*h, "VHREFVNO"), "ACV-000004");
+    EXPECT_DOUBLE_EQ(number(*h, "VHAMOUNT"), 60);
+    h->skip(1);
+    EXPECT_TRUE(h->eof());
+    h->CLOSE();
+    EXPECT_DOUBLE_EQ(balance("TEA"), -60);
+    ui.shown.clear();
+    rt::send(*l, "TBEXIT"_sym);
+}
+
+TEST_F(ExpenseWindows, ATypedNumberOfAnotherTemplateIsRefusedAndALineLeftUnsavedKeepsTheTotal) {
+    auto l = list();
+    rt::send(*l, "SHOW"_sym);
+    rt::send(*l, "TBADD"_sym);
+    gui::test::Dialog form = robot.find(gui::test::Match::cls("DLYHDRWINDOW"));
+    auto* f = dynamic_cast<DLYHDRWINDOW*>(&form.window());
+    ASSERT_NE(f, nullptr);
+    rt::assign(ui::control(*f, "ODCDLYENTRYNO"_sym), "VALUE"_sym, Value(4));
+    rt::assign(ui::control(*f, "ODCDLYACISNO"_sym), "VALUE"_sym, Value("CASH   "));
+    EXPECT_EQ(rt::string_or_empty(rt::send(Value(f), "TBVALIDATERECORD"_sym, {Value(true)})),
+              "Duplicate Template No\r\nNot Allowed");
+    rt::send(Value(f), "TBCANCEL"_sym);
+    // The stored template: a line read into the line form and left.
+    rt::send(l->server(), "GOTOP"_sym);
+    rt::send(*l, "TBMODIFY"_sym);
+    gui::test::Dialog again = robot.find(gui::test::Match::cls("DLYHDRWINDOW"));
+    f = dynamic_cast<DLYHDRWINDOW*>(&again.window());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->number(), 4);
+    rt::assign(Value(f), "LASTCONTROLOK"_sym, Value(true));
+    rt::send(Value(f), "TBMODIFY"_sym);
+    auto* line = dynamic_cast<DLYDTLWINDOW*>(f->TBDETAILWINDOW.object_value());
+    ASSERT_NE(line, nullptr);
+    EXPECT_DOUBLE_EQ(f->PHDRAMT, 0);  // the line's amount is out while it is open
+    rt::send(Value(line), "TBCANCEL"_sym);
+    EXPECT_DOUBLE_EQ(f->PHDRAMT, 100);
+    EXPECT_DOUBLE_EQ(tables::num(rt::access(ui::control(*f, "ODCDLYTOTAMT"_sym), "VALUE"_sym)), 100);
+    rt::send(Value(f), "TBCANCEL"_sym);
+    ui.shown.clear();
+    rt::send(*l, "TBEXIT"_sym);
+}
