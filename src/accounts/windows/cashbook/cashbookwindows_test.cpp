@@ -6,6 +6,8 @@
 #include "accounts/cashbook/cashbook.h"
 #include "accounts/testkit.h"
 #include "platform/gui/robot.h"
+#include "reports/register.h"
+#include "reports/windows/register.h"
 #include "tables/tablekit.h"
 #include "ui/grid/browser.h"
 
@@ -22,6 +24,8 @@ protected:
 
     void SetUp() override {
         PostingFixture::SetUp();
+        reports::register_classes();
+        reports_windows::register_classes();
         GOMAINWINDOW = Value();
         rt::settings().date_format = "DD/MM/YYYY";
         account("CASH", -2000);
@@ -128,4 +132,17 @@ TEST_F(CashBookWindows, AnEntryIsChangedAndRemovedThroughTheStrip) {
     EXPECT_DOUBLE_EQ(balance("CASH"), -2030);
     EXPECT_EQ(cb::day_entries(date(2025, 6, 14)).size(), 1u);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDate) {
+    CASHBOOKWINDOW* f = open_on({date(2025, 6, 14), Value("S01"), Value(300.0)});
+    ASSERT_NE(f, nullptr);
+    rt::send(Value(f), "TBPRINT"_sym);
+    gui::test::Dialog d = robot.find(gui::test::Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(dynamic_cast<gui::WINDOW&>(d.window()).caption(), "Cash Book Printing");
+    EXPECT_EQ(rt::dtoc(d.peek("ZZDATEFROM").date_value(), "DD/MM/YYYY"), "14/06/2025");
+    EXPECT_EQ(rt::dtoc(d.peek("ZZDATEUPTO").date_value(), "DD/MM/YYYY"), "14/06/2025");
+    EXPECT_TRUE(d.has("PGSKIP"));
+    EXPECT_FALSE(rt::is_true(d.peek("PGSKIP")));
+    d.close();
 }
