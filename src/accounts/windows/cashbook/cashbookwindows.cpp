@@ -5,6 +5,7 @@
 #include "accounts/cashbook/cashbook.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -451,6 +452,15 @@ Value CASHBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
 
 namespace cashbookwindows_cpp {
 
+template <class F>
+void guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        core::ui().error_box(GOMAINWINDOW, e.what());
+    }
+}
+
 void show_account(rt::Object& w, DBFSERVER* a) {
     const bool found = a && a->used() && !a->eof();
     set_value(w, "ODCMACSTATION", Value(found ? tables::field_text(*a, "ACSTATION"_sym) : std::string()));
@@ -555,7 +565,10 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     in.amount = tables::num(value_of(*this, "ODCMGLAMOUNT"));
     in.ref = rt::string_or_empty(value_of(*this, "ODCMGLREFVNO"));
     in.narration = rt::rtrim(rt::string_or_empty(value_of(*this, "ODCMVDTLPART")));
-    cb::save_entry(m->date(), serial, in);
+    // A failure is shown here and never handed back: the form's own undo of
+    // a failed write would take out the row the view stands on, which is
+    // not this entry's.
+    guarded([&] { cb::save_entry(m->date(), serial, in); });
     for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) rt::send(ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});
@@ -569,7 +582,7 @@ Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
     if (!m || !l || l->eof()) return Value(true);
     const std::string serial = tables::field_text(*l, "GLISNO"_sym);
     rt::send(view, dbf::msg::UNLOCK());
-    cb::remove_entry(m->date(), serial);
+    guarded([&] { cb::remove_entry(m->date(), serial); });
     for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) rt::send(ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});
