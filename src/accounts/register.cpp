@@ -4,6 +4,7 @@
 
 #include "accounts/cashmemo.h"
 #include "accounts/deletion.h"
+#include "accounts/expenses/generator.h"
 #include "accounts/histupdate.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
@@ -67,7 +68,10 @@ void register_classes() {
     std::call_once(once, [] {
         trade::register_classes();
         register_functions();
-        core::set_company_opening([] { finish_cut_short_on_opening(); });
+        core::set_company_opening([] {
+            finish_cut_short_on_opening();
+            expenses::undo_cut_short_runs();
+        });
         declared_classes::register_accounts();
     });
 }
