@@ -132,6 +132,10 @@ TEST_F(CashBookWindows, AnEntryIsChangedAndRemovedThroughTheStrip) {
     EXPECT_DOUBLE_EQ(balance("CASH"), -2030);
     EXPECT_EQ(cb::day_entries(date(2025, 6, 14)).size(), 1u);
     EXPECT_EQ(ledger_faults(), "");
+    // OK saves nothing of the form's own and ends the cash book.
+    rt::assign(Value(f), "LASTCONTROLOK"_sym, Value(true));
+    rt::send(Value(f), "TBOK"_sym);
+    EXPECT_FALSE(list->alive());
 }
 
 TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDate) {
