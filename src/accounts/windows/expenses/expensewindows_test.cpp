@@ -78,7 +78,10 @@ TEST_F(ExpenseWindows, TheGeneratorMakesTheVouchersOfTheDaysAsked) {
         EXPECT_EQ(rt::dtoc(rt::access(ctl(d, "ODCMDATEFROM"), "VALUE"_sym).date_value(), "DD/MM/YYYY"), "28/01/2026");
         d.click("PBEXIT");
     });
-    rt::send(*l, "CREATEVOUCHER"_sym);
+    // The list's own button opens the generator.
+    gui::test::Dialog shown = robot.find(gui::test::Match::cls("DLYBROWSER"));
+    ASSERT_TRUE(shown.has("CREATEVOUCHER"));
+    shown.click("CREATEVOUCHER");
     EXPECT_EQ(runs, 1);
     const std::string text = ledger_text();
     EXPECT_NE(text.find("PY |000001|128,128|CASH|100.00|"), std::string::npos) << text;
