@@ -30,7 +30,6 @@
 #include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/seqno.h"
-#include "util/words.h"
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -348,11 +347,13 @@ int generate(long template_no, const std::string& series_in, const std::vector<i
     if (lines.size() > 126) return refuse(error, "A template of more than 126 lines cannot make a voucher."), -1;
     double sum = 0;
     for (const TemplateLine& l : lines) sum += l.amount;
-    if (std::fabs(round2(sum - total)) >= tables::accounts::epsilon())
-        return refuse(error, "The lines of template " + std::to_string(template_no) + " add up to " +
-                                 rt::alltrim(ACTTRANS(Value(std::fabs(sum)), Value("999999999.99"))) +
-                                 ", not to its amount: no voucher was made."),
+    if (std::fabs(round2(sum - total)) >= tables::accounts::epsilon()) {
+        char said[96];
+        std::snprintf(said, sizeof said, "add up to %.2f, not to its amount %.2f", sum, total);
+        return refuse(error,
+                      "The lines of template " + std::to_string(template_no) + " " + said + ": no voucher was made."),
                -1;
+    }
     if (dates.empty()) return 0;
 
     RunJournal journal;

@@ -190,7 +190,9 @@ TEST_F(Generator, ATypedAmountAndTheDebitSide) {
 TEST_F(Generator, RefusedRunsWriteNothing) {
     add_template(1, "CASH", "C", "Out of step", {{"TEA", 100, ""}}, 150);  // total is not the lines' sum
     add_template(2, "CASH", "C", "Unknown account", {{"NOSUCH", 100, ""}});
-    EXPECT_EQ(ex::generate(1, "PY", {day(2025, 5, 5)}, 0), -1);
+    std::string error;
+    EXPECT_EQ(ex::generate(1, "PY", {day(2025, 5, 5)}, 0, &error), -1);
+    EXPECT_EQ(error, "The lines of template 1 add up to 100.00, not to its amount 150.00: no voucher was made.");
     EXPECT_EQ(ex::generate(1, "  ", {day(2025, 5, 5)}, 100), -1);
     EXPECT_EQ(ex::generate(2, "PY", {day(2025, 5, 5), day(2025, 5, 6)}, 0), -1);
     EXPECT_EQ(ui.count("error"), 3u);
