@@ -4,6 +4,7 @@
 
 #include "accounts/cashmemo.h"
 #include "accounts/deletion.h"
+#include "accounts/expenses/generator.h"
 #include "accounts/histupdate.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
@@ -73,6 +74,7 @@ void register_classes() {
         core::set_company_opening([] {
             finish_cut_short_on_opening();
             undo_cut_short_rewrites();
+            expenses::undo_cut_short_runs();
         });
         declared_classes::register_accounts();
     });

@@ -128,7 +128,8 @@ void define_columns(TBWINREPORT& r, const ReportDecl& d) {
             rt::send(r, add,
                      {Value(rt::Symbol(c.name)), caption_of(c.caption), core::make_field_spec(c.spec),
                       c.width > 0 ? Value(c.width) : Value(), c.alignment > 0 ? Value(c.alignment) : Value(),
-                      Value(), c.picture ? Value(c.picture) : Value(), Value(c.printable), Value(c.total)});
+                      c.font ? Value(rt::Symbol(c.font)) : Value(), c.picture ? Value(c.picture) : Value(),
+                      Value(c.printable), Value(c.total), Value(), Value(), Value(), c.bar ? Value(true) : Value()});
         if (c.footer) rt::assign(column, "FOOTER"_sym, Value(c.footer));
     }
 }

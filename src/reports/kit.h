@@ -47,6 +47,8 @@ struct ColumnDecl {
     int alignment = 0;                 // 1 left, 2 right, 3 centred; 0: the column's own
     bool printable = true;
     const char* footer = nullptr;      // the text on totals lines ("Total")
+    const char* font = nullptr;        // the font symbol ("FONTCONTINUE"); nullptr: the report's
+    bool bar = false;                  // a vertical bar follows the column
 };
 
 struct ReportDecl {

@@ -1,0 +1,244 @@
+#include "accounts/cashbook/cashbook.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
+#include "core/ui.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+using tables::accounts::same;
+
+namespace accounts::cashbook {
+
+namespace cashbook_cpp {
+
+rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+class Closing {
+public:
+    explicit Closing(rt::Ref<DBFSERVER> t) : t_(std::move(t)) {}
+    ~Closing() {
+        if (t_ && t_->used()) t_->CLOSE();
+    }
+    DBFSERVER* operator->() const { return t_.get(); }
+    DBFSERVER& operator*() const { return *t_; }
+    bool usable() const { return t_ && t_->used(); }
+
+private:
+    rt::Ref<DBFSERVER> t_;
+};
+
+// The turn of one station at the cash book of the company: a lock file in
+// the company folder, held while a day's voucher is read and written again.
+class DayTurn {
+public:
+    DayTurn() {
+        std::string folder = os::resolve(rt::settings().default_dir);
+        if (folder.empty()) folder = ".";
+        if (folder.back() != '/') folder += '/';
+        fd_ = ::open((folder + "CASHBOOK.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+        if (fd_ < 0) return;
+        // Another station's save takes a moment; one that hangs on a lock
+        // dialogue is waited for a while, then this save is refused.
+        for (int i = 0; i < 300; ++i) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~DayTurn() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    DayTurn(const DayTurn&) = delete;
+    DayTurn& operator=(const DayTurn&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+bool on_day(DBFSERVER& l, const std::string& number) {
+    return !l.eof() && field_text(l, "GLVTSERIES"_sym) == kSeries && field_text(l, "GLVHNO"_sym) == number;
+}
+
+// Every line of the day's voucher in item-number order.
+std::vector<PostLine> day_lines(GRLEDGER& l, const std::string& number) {
+    tables::accounts::KeepOrder keep(l, true);
+    l.lib_setorder(Value("GL_SR"));
+    std::vector<PostLine> out;
+    l.seek(Value(std::string(kSeries) + number), true);
+    for (; on_day(l, number); l.skip(1)) {
+        PostLine p;
+        p.serial = field_text(l, "GLISNO"_sym);
+        p.account = field_text(l, "GLACISNO"_sym);
+        p.amount = tables::num(l.get("GLAMOUNT"_sym));
+        p.ref = field_text(l, "GLREFVNO"_sym);
+        p.narration = l.GLNARRATIONDTL();
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+std::string first_party_serial() {
+    return NEXTISNO(Value(std::string{static_cast<char>(128), static_cast<char>(129)}));
+}
+
+bool refuse(std::string* error, const std::string& text) {
+    if (error) *error = text;
+    core::ui().error_box(GOMAINWINDOW, text);
+    return false;
+}
+
+// Writes the day's voucher as `lines` (none: the voucher goes), then warns
+// when the cash account is left in credit.
+bool write_day(LedgerSession& s, const Value& date, const std::string& number, std::vector<PostLine> lines,
+               std::string* error) {
+    std::sort(lines.begin(), lines.end(), [](const PostLine& a, const PostLine& b) { return a.serial < b.serial; });
+    bool ok;
+    if (lines.empty()) {
+        ok = s.remove(kSeries, number, error);
+    } else {
+        PostVoucher v;
+        v.series = kSeries;
+        v.number = number;
+        v.date = date;
+        v.lines = std::move(lines);
+        v.serials_given = true;
+        ok = s.post(v, error);
+    }
+    if (ok) s.accounts().UPDATECURBAL(Value(tables::global_text("CASH"_sym, "CASH")), Value(0.0), Value(true));
+    return ok;
+}
+
+}  // namespace cashbook_cpp
+
+using namespace cashbook_cpp;
+
+std::string day_number(const Value& date) {
+    const std::string d = rt::dtos(date.is_date() ? date.date_value() : 0);
+    return d.substr(2, 6);
+}
+
+std::string cash_account() { return rt::padr(tables::global_text("CASH"_sym, "CASH"), 7).substr(0, 7); }
+
+std::vector<Entry> day_entries(const Value& date) {
+    std::vector<Entry> out;
+    Closing l(open_table("GRLEDGER", "GL_SR"));
+    if (!l.usable()) return out;
+    const std::string cash = cash_account();
+    for (const PostLine& p : day_lines(dynamic_cast<GRLEDGER&>(*l), day_number(date)))
+        if (!same(p.account, cash)) out.push_back({p.serial, p.account, p.amount, p.ref, p.narration});
+    return out;
+}
+
+DayBalances day_balances(const Value& date) {
+    DayBalances b;
+    const std::string cash = cash_account();
+    const int32_t day = date.is_date() ? date.date_value() : 0;
+    double sum = 0;
+    {
+        Closing a(open_table("ACCOUNT", "AC_SR"));
+        if (a.usable() && a->seek(Value(cash), false)) {
+            sum = tables::num(a->get("ACOPBAL"_sym));
+            b.current = tables::num(a->get("ACCURBAL"_sym));
+        }
+    }
+    Closing l(open_table("GRLEDGER", "GL_AC"));
+    if (!l.usable()) return b;
+    l->seek(Value(cash), true);
+    auto in_cash = [&] { return !l->eof() && field_text(*l, "GLACISNO"_sym) == cash; };
+    auto line_day = [&] {
+        const Value d = l->get("GLDATE"_sym);
+        return d.is_date() ? d.date_value() : 0;
+    };
+    for (; in_cash() && line_day() < day; l->skip(1)) sum += tables::num(l->get("GLAMOUNT"_sym));
+    b.opening = round2(-sum);
+    for (; in_cash() && line_day() <= day; l->skip(1)) sum += tables::num(l->get("GLAMOUNT"_sym));
+    b.closing = round2(-sum);
+    return b;
+}
+
+std::string entry_refusal(const EntryInput& in) {
+    if (rt::alltrim(in.account).empty()) return "Empty Account Code";
+    if (std::fabs(in.amount) < tables::accounts::epsilon()) return "Nil Amount";
+    if (same(rt::padr(in.account, 7), cash_account())) return "Please Change Account";
+    return "";
+}
+
+bool save_entry(const Value& date, const std::string& serial, const EntryInput& in, std::string* error,
+                std::string* serial_out) {
+    const std::string refusal = entry_refusal(in);
+    if (!refusal.empty()) return refuse(error, refusal);
+    DayTurn turn;
+    if (!turn.held()) return refuse(error, "The cash book is being saved at another station: please save again.");
+    LedgerSession s;
+    if (!s.usable()) return refuse(error, "The general ledger cannot be opened: the entry was not saved.");
+    finish_cut_short(s);
+    const std::string number = day_number(date);
+    std::vector<PostLine> lines = day_lines(s.ledger(), number);
+    const std::string cash = cash_account();
+    std::string n = serial;
+    if (n.empty()) {
+        // After the highest item number of the day.
+        std::string highest;
+        for (const PostLine& p : lines) highest = std::max(highest, p.serial);
+        n = highest.empty() ? first_party_serial() : NEXTISNO(Value(highest));
+        if (n <= highest) return refuse(error, "The cash book of this day has no room for another entry.");
+    } else {
+        auto party = std::find_if(lines.begin(), lines.end(), [&](const PostLine& p) { return p.serial == n; });
+        if (party == lines.end()) return refuse(error, "The entry was removed at another station: it was not saved.");
+    }
+    const std::string contra = NEXTISNO(Value(n));
+    std::erase_if(lines, [&](const PostLine& p) { return p.serial == n || p.serial == contra; });
+    const double amount = round2(std::fabs(in.amount)) * (in.receipt ? 1 : -1);
+    const std::string ref = rt::padr(in.ref, 10).substr(0, 10);
+    lines.push_back({n, rt::padr(in.account, 7).substr(0, 7), amount, in.narration, ref, Value(), false});
+    lines.push_back({contra, cash, -amount, in.narration, ref, Value(), false});
+    if (!write_day(s, date, number, std::move(lines), error)) return false;
+    if (serial_out) *serial_out = n;
+    return true;
+}
+
+bool remove_entry(const Value& date, const std::string& serial, std::string* error) {
+    DayTurn turn;
+    if (!turn.held()) return refuse(error, "The cash book is being saved at another station: please remove again.");
+    LedgerSession s;
+    if (!s.usable()) return refuse(error, "The general ledger cannot be opened: the entry was not removed.");
+    finish_cut_short(s);
+    const std::string number = day_number(date);
+    std::vector<PostLine> lines = day_lines(s.ledger(), number);
+    const std::string contra = NEXTISNO(Value(serial));
+    const size_t before = lines.size();
+    std::erase_if(lines, [&](const PostLine& p) { return p.serial == serial || p.serial == contra; });
+    if (lines.size() == before) return true;  // gone already
+    return write_day(s, date, number, std::move(lines), error);
+}
+
+}  // namespace accounts::cashbook

@@ -1,0 +1,200 @@
+// The cash book's entries: each a party line and its cash line in the
+// day's voucher "CB "+YYMMDD, balances in step, the day's opening and
+// closing cash over every series, two stations saving one day at once, and
+// a saving process killed half way.
+#include "accounts/cashbook/cashbook.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "accounts/journal.h"
+#include "accounts/testkit.h"
+
+using namespace accountstest;
+namespace cb = accounts::cashbook;
+
+namespace {
+
+class CashBook : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        account("CASH", -5000);  // cash in hand 5000
+        for (const char* c : {"P1", "P 2", "SALARY"}) account(c);
+        set_global("CASH"_sym, Value("CASH"));
+    }
+    static cb::EntryInput in(bool receipt, const char* account, double amount, const char* ref = "",
+                             const char* narration = "Cash") {
+        return {receipt, account, amount, ref, narration};
+    }
+    std::string save(const Value& day, const cb::EntryInput& e, const std::string& serial = "") {
+        std::string out, error;
+        EXPECT_TRUE(cb::save_entry(day, serial, e, &error, &out)) << error;
+        return out;
+    }
+    const Value day = date(2025, 6, 14);
+};
+
+}  // namespace
+
+TEST_F(CashBook, EntriesArePairsOfLinesInTheDaysVoucher) {
+    EXPECT_EQ(cb::day_number(day), "250614");
+    const std::string r = save(day, in(true, "P1", 100, "R-7", "Received from shop"));
+    EXPECT_EQ(r, serial(128, 130));
+    const std::string p = save(day, in(false, "P 2", -40));  // a typed sign does not choose the side
+    EXPECT_EQ(p, serial(128, 132));
+    EXPECT_EQ(ledger_text(),
+              "CB |250614|128,130|P1|100.00|Received from shop|\n"
+              "CB |250614|128,131|CASH|-100.00|Received from shop|\n"
+              "CB |250614|128,132|P 2|-40.00|Cash|\n"
+              "CB |250614|128,133|CASH|40.00|Cash|\n");
+    EXPECT_DOUBLE_EQ(balance("P1"), 100);
+    EXPECT_DOUBLE_EQ(balance("P 2"), -40);
+    EXPECT_DOUBLE_EQ(balance("CASH"), -5060);
+    const auto e = cb::day_entries(day);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].account, "P1     ");
+    EXPECT_EQ(rt::rtrim(e[0].ref), "R-7");
+    EXPECT_DOUBLE_EQ(e[0].amount, 100);
+    EXPECT_DOUBLE_EQ(e[1].amount, -40);
+    const auto b = cb::day_balances(day);
+    EXPECT_DOUBLE_EQ(b.opening, 5000);
+    EXPECT_DOUBLE_EQ(b.closing, 5060);
+    EXPECT_DOUBLE_EQ(b.current, -5060);
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(CashBook, ChangingAnEntryKeepsItsItemNumbersAndMovesBothBalances) {
+    const std::string r = save(day, in(true, "P1", 80));
+    save(day, in(false, "SALARY", 30));
+    EXPECT_EQ(save(day, in(true, "P1", 100, "", "Corrected"), r), r);
+    EXPECT_DOUBLE_EQ(balance("P1"), 100);
+    EXPECT_DOUBLE_EQ(balance("CASH"), -5070);
+    EXPECT_DOUBLE_EQ(cb::day_balances(day).closing, 5070);
+    // Another account takes the amount over.
+    save(day, in(true, "P 2", 100), r);
+    EXPECT_DOUBLE_EQ(balance("P1"), 0);
+    EXPECT_DOUBLE_EQ(balance("P 2"), 100);
+    EXPECT_NE(ledger_text().find("CB |250614|128,130|P 2|100.00|Cash|"), std::string::npos) << ledger_text();
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(CashBook, RemovingEntriesGivesTheBalancesBack) {
+    const std::string r = save(day, in(true, "P1", 80));
+    const std::string p = save(day, in(false, "SALARY", 30));
+    ASSERT_TRUE(cb::remove_entry(day, r));
+    EXPECT_DOUBLE_EQ(balance("P1"), 0);
+    EXPECT_DOUBLE_EQ(balance("CASH"), -4970);
+    EXPECT_DOUBLE_EQ(cb::day_balances(day).closing, 4970);
+    // The next entry still follows the highest item number left.
+    EXPECT_EQ(save(day, in(true, "P1", 5)), serial(128, 134));
+    ASSERT_TRUE(cb::remove_entry(day, p));
+    ASSERT_TRUE(cb::remove_entry(day, serial(128, 134)));
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_DOUBLE_EQ(balance("CASH"), -5000);
+    EXPECT_DOUBLE_EQ(balance("SALARY"), 0);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(CashBook, TheDaysBalancesCountCashLinesOfEverySeries) {
+    // A cash payment voucher the day before and one of the day itself.
+    ASSERT_TRUE(LEDGERPOST({Value("PY "), Value(3), date(2025, 6, 13), Value(rt::Array{Value("SALARY"), Value("CASH")}),
+                            Value(rt::Array{Value(-700.0), Value(700.0)})}));
+    ASSERT_TRUE(LEDGERPOST({Value("PY "), Value(4), day, Value(rt::Array{Value("SALARY"), Value("CASH")}),
+                            Value(rt::Array{Value(-50.0), Value(50.0)})}));
+    save(date(2025, 6, 15), in(true, "P1", 10));
+    auto b = cb::day_balances(day);
+    EXPECT_DOUBLE_EQ(b.opening, 4300);
+    EXPECT_DOUBLE_EQ(b.closing, 4250);
+    EXPECT_TRUE(cb::day_entries(day).empty());
+    // A day with nothing at all: opening equals closing.
+    b = cb::day_balances(date(2025, 6, 1));
+    EXPECT_DOUBLE_EQ(b.opening, 5000);
+    EXPECT_DOUBLE_EQ(b.closing, 5000);
+}
+
+TEST_F(CashBook, RefusedEntriesWriteNothing) {
+    const struct {
+        cb::EntryInput e;
+        const char* message;
+    } cases[] = {
+        {in(true, "       ", 10), "Empty Account Code"},
+        {in(true, "P1", 0), "Nil Amount"},
+        {in(true, "P1", 0.004), "Nil Amount"},
+        {in(false, "CASH", 10), "Please Change Account"},
+        {in(true, "NOSUCH", 10), nullptr},  // the chart lacks it
+    };
+    for (const auto& c : cases) {
+        ui.shown.clear();
+        std::string error;
+        EXPECT_FALSE(cb::save_entry(day, "", c.e, &error)) << c.e.account;
+        if (c.message) EXPECT_EQ(error, c.message);
+        EXPECT_EQ(ui.count("error"), 1u) << c.e.account;
+    }
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_DOUBLE_EQ(balance("CASH"), -5000);
+    ui.shown.clear();
+}
+
+TEST_F(CashBook, APaymentLeavingCashInCreditIsSavedWithAWarning) {
+    save(day, in(false, "SALARY", 6000));
+    EXPECT_DOUBLE_EQ(balance("CASH"), 1000);
+    ASSERT_EQ(ui.count("info"), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Cash Balance");
+    EXPECT_EQ(ui.shown[0].text.rfind("Negative Cash Balance ", 0), 0u) << ui.shown[0].text;
+    ui.shown.clear();
+}
+
+TEST_F(CashBook, TwoStationsSavingOneDayLoseNothing) {
+    constexpr int kEach = 12;
+    auto station = [&](const char* account) {
+        return testkit::spawn([&] {
+            for (int i = 0; i < kEach; ++i)
+                if (!cb::save_entry(day, "", in(true, account, 1 + i))) return 1;
+            return 0;
+        });
+    };
+    const pid_t a = station("P1"), b = station("P 2");
+    EXPECT_EQ(testkit::wait_for(a), 0);
+    EXPECT_EQ(testkit::wait_for(b), 0);
+    const auto e = cb::day_entries(day);
+    EXPECT_EQ(e.size(), 2u * kEach);
+    EXPECT_DOUBLE_EQ(balance("P1"), 78);
+    EXPECT_DOUBLE_EQ(balance("P 2"), 78);
+    EXPECT_DOUBLE_EQ(balance("CASH"), -5156);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(CashBook, ASaveKilledHalfWayLeavesTheDayWhole) {
+    for (int i = 0; i < 5; ++i) save(day, in(true, "P1", 10));
+    // A station changing and adding entries over and over, killed at
+    // moments spread over its saves.
+    for (int delay_ms : {3, 11, 27, 45}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int round = 1;; ++round) {
+                cb::save_entry(day, serial(128, 130), in(true, "P 2", round));
+                cb::save_entry(day, "", in(false, "SALARY", 1));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        {
+            accounts::LedgerSession s;
+            accounts::finish_cut_short(s);
+        }
+        EXPECT_EQ(ledger_faults(), "") << delay_ms;
+        // Every entry still has its cash line.
+        double parties = 0;
+        for (const auto& e : cb::day_entries(day)) parties += e.amount;
+        EXPECT_DOUBLE_EQ(cb::day_balances(day).closing - cb::day_balances(day).opening, parties) << delay_ms;
+    }
+}

@@ -1,0 +1,219 @@
+#include "accounts/cashbook/cashbookprint.h"
+
+#include <cmath>
+
+#include "accounts/cashbook/cashbook.h"
+#include "core/fieldtypes.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace accounts::cashbook {
+
+namespace cashbookprint_cpp {
+
+const reports::ReportDecl kDecl{
+    .title = "Cash Book Printing",
+    .columns = {{.name = "RDESCCOL",
+                 .caption = "Particulars",
+                 .spec = "CHARACTERFS(52)",
+                 .alignment = 1,
+                 .font = "FONTNORMAL"},
+                {.name = "RAMTCOL",
+                 .caption = "Amount",
+                 .spec = "NUMERICFS(12,2)",
+                 .total = true,
+                 .alignment = 2,
+                 .font = "FONTCONTINUE",
+                 .bar = true},
+                {.name = "PDESCCOL",
+                 .caption = "Particulars",
+                 .spec = "CHARACTERFS(52)",
+                 .alignment = 1,
+                 .font = "FONTCONTINUE"},
+                {.name = "PAMTCOL",
+                 .caption = "Amount",
+                 .spec = "NUMERICFS(12,2)",
+                 .total = true,
+                 .alignment = 2,
+                 .font = "FONTCONTINUE"}},
+    .date_range = true,
+    .total_line = false,
+};
+
+int32_t day_of(DBFSERVER& t, rt::Symbol f) {
+    const Value d = t.get(f);
+    return d.is_date() ? d.date_value() : 0;
+}
+
+}  // namespace cashbookprint_cpp
+
+using namespace cashbookprint_cpp;
+
+std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32_t upto,
+                                 const std::function<bool()>& going) {
+    auto on = [&] { return !going || going(); };
+    std::vector<DayBlock> out;
+    const std::string cash = cash_account();
+    double open = 0;
+    tables::accounts::KeepOrder keep_a(a), keep_l(l);
+    a.lib_setorder(Value("AC_SR"));
+    if (a.seek(Value(cash), false)) open = tables::num(a.get("ACOPBAL"_sym));
+    l.lib_setorder(Value("GL_AC"));
+    for (l.seek(Value(cash), true); !l.eof() && field_text(l, "GLACISNO"_sym) == cash && day_of(l, "GLDATE"_sym) < from;
+         l.skip(1))
+        open += tables::num(l.get("GLAMOUNT"_sym));
+    open = round2(-open);
+    double bal = open;
+
+    l.lib_setorder(Value("GL_DT"));
+    l.seek(Value(std::string(kSeries) + rt::dtos(from)), true);
+    auto in_book = [&] { return !l.eof() && field_text(l, "GLVTSERIES"_sym) == kSeries; };
+    auto* ledger = dynamic_cast<GRLEDGER*>(&l);
+    while (in_book() && day_of(l, "GLDATE"_sym) <= upto && on()) {
+        DayBlock b;
+        b.day = day_of(l, "GLDATE"_sym);
+        b.receipts.push_back({rt::padr("To Opening Balance", 53), true, open});
+        for (; in_book() && day_of(l, "GLDATE"_sym) == b.day && on(); l.skip(1)) {
+            const std::string code = field_text(l, "GLACISNO"_sym);
+            if (code == cash) continue;
+            std::string name, station;
+            if (a.seek(Value(code), false)) {
+                name = rt::alltrim(field_text(a, "ACPNAME"_sym));
+                station = field_text(a, "ACSTATION"_sym);
+            }
+            const std::string t = rt::alltrim(station).empty() ? std::string() : "," + station;
+            const std::string x = ledger ? ledger->GLNARRATION() : std::string();
+            const double amt = tables::num(l.get("GLAMOUNT"_sym));
+            const std::string ref = field_text(l, "GLREFVNO"_sym);
+            const std::string r = rt::alltrim(ref).empty()
+                                      ? std::string()
+                                      : (rt::alltrim(x).empty() ? "" : ",") + std::string("Ref.V.No.: ") + ref;
+            std::vector<PrintRow>& side = amt > 0 ? b.receipts : b.payments;
+            side.push_back({(amt > 0 ? "To " : "By ") + name + t, true, std::fabs(amt)});
+            for (std::string w = rt::alltrim(x) + r; !w.empty(); w = w.size() > 50 ? w.substr(50) : std::string()) {
+                const std::string piece = w.substr(0, 50);
+                if (!rt::alltrim(piece).empty()) side.push_back({"[" + piece + "]", false, 0});
+            }
+            bal = round2(bal + amt);
+        }
+        b.payments.push_back({"By Closing Balance", true, bal});
+        open = bal;
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+}  // namespace accounts::cashbook
+
+using namespace accounts::cashbook;
+
+const reports::ReportDecl* CASHBOOKPRINT::declared_report() const { return &kDecl; }
+
+std::vector<core::ParamRow> CASHBOOKPRINT::request_rows() {
+    return {{.row = 1,
+             .col = 2,
+             .caption = Value("Each Date on seperate Page "),
+             .caption_width = 20,
+             .field = "PGSKIP",
+             .field_width = 1,
+             .value = Value(PGSKIP),
+             .spec = core::make_field_spec("LOGICFS"),
+             .kind = core::ParamKind::CheckBox}};
+}
+
+void CASHBOOKPRINT::take_request(const reports::Request& q) { PGSKIP = q.flag("PGSKIP"); }
+
+Value CASHBOOKPRINT::EXPOSE(rt::Args a) {
+    DATEFROM = a[0].is_date() ? a[0] : Value::empty_date();
+    DATEUPTO = DATEFROM;
+    return TBWINREPORT::EXPOSE({Value("Cash Book Printing")});
+}
+
+void CASHBOOKPRINT::open_tables() {
+    auto open = [](const char* cls, const char* order) {
+        Value t(rt::create(rt::Symbol(cls),
+                           {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
+        if (t.is_object()) rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
+        return t;
+    };
+    if (!OACCOUNT.is_object()) OACCOUNT = open("ACCOUNT", "AC_SR");
+    if (!OGRLEDGER.is_object()) OGRLEDGER = open("GRLEDGER", "GL_AC");
+}
+
+Value CASHBOOKPRINT::POSTINIT(rt::Args a) {
+    open_tables();
+    return TBWINREPORT::POSTINIT(a);
+}
+
+Value CASHBOOKPRINT::DESTROY(rt::Args a) {
+    for (Value* t : {&OACCOUNT, &OGRLEDGER}) {
+        if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
+        *t = Value();
+    }
+    return TBWINREPORT::DESTROY(a);
+}
+
+Value CASHBOOKPRINT::START(rt::Args) {
+    REPONAME = kDecl.title;
+    open_tables();  // a run without the parameter window has had no POSTINIT
+    auto* a = dynamic_cast<DBFSERVER*>(OACCOUNT.is_object() ? OACCOUNT.object_value() : nullptr);
+    auto* l = dynamic_cast<DBFSERVER*>(OGRLEDGER.is_object() ? OGRLEDGER.object_value() : nullptr);
+    std::vector<DayBlock> blocks;
+    if (a && l && a->used() && l->used())
+        blocks = day_blocks(*a, *l, DATEFROM.is_date() ? DATEFROM.date_value() : 0,
+                            DATEUPTO.is_date() ? DATEUPTO.date_value() : 0, [this] { return CONTINUED; });
+    reports::Rows rows(*this);
+    for (const DayBlock& b : blocks) {
+        if (!CONTINUED) break;
+        const std::string head =
+            std::string("CASH BOOK for ") + rt::day_name(rt::day_of_week(b.day)) + ", " + DTWORDS(Value::date(b.day));
+        HEADLINE = rt::Array{Value(rt::Array{Value(NPADC(Value(head), Value(131))), Value(131), Value(3)})};
+        CONTINUED = rt::is_true(rt::send(*this, "PRINTGROUPHEADING"_sym, {Value(true), Value(PGSKIP)}));
+        PGMARGIN = 6;
+        const size_t n = std::max(b.receipts.size(), b.payments.size());
+        for (size_t i = 0; i < n && CONTINUED; ++i) {
+            Value cells[4];
+            if (i < b.receipts.size()) {
+                cells[0] = Value(b.receipts[i].text);
+                if (b.receipts[i].has_amount) cells[1] = Value(b.receipts[i].amount);
+            }
+            if (i < b.payments.size()) {
+                cells[2] = Value(b.payments[i].text);
+                if (b.payments[i].has_amount) cells[3] = Value(b.payments[i].amount);
+            }
+            rt::send(*this, "EMPTYALLCOLS"_sym);
+            rows.add(std::span<const Value>(cells, 4));
+        }
+        rt::send(*this, "QOUTHZLINE"_sym);
+        rt::send(*this, "QOUTROW"_sym);
+        if (PGSKIP) {
+            PGMARGIN = 6;
+            CONTINUED = rt::is_true(rt::send(*this, "PAGEBREAK"_sym));
+        }
+    }
+    return rt::send(*this, "PRINTOFF"_sym, {Value(!PGSKIP), Value(true), Value(false)});
+}
+
+const rt::Class& CASHBOOKPRINT::static_class() {
+    using T = CASHBOOKPRINT;
+    static const rt::Class& c = rt::ClassDef<T>("CASHBOOKPRINT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("PGSKIP", &T::PGSKIP)
+                                    .method("EXPOSE", &T::EXPOSE)
+                                    .method("POSTINIT", &T::POSTINIT)
+                                    .method("DESTROY", &T::DESTROY)
+                                    .method("START", &T::START)
+                                    .build();
+    return c;
+}

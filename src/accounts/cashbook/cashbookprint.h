@@ -1,0 +1,57 @@
+// The cash book print: the cash-book entries of a range of dates in the
+// two-sided form of a written cash book, one block per date with entries:
+// receipts ("To " + account) on the left opened by the day's opening
+// balance, payments ("By " + account) on the right closed by its closing
+// balance, each entry's narration and reference in bracketed rows under it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "reports/kit.h"
+#include "reports/tbwinreport.h"
+
+namespace accounts::cashbook {
+
+// One printed row of a side: a text and an amount, or a text alone.
+struct PrintRow {
+    std::string text;
+    bool has_amount = false;
+    double amount = 0;
+};
+// The rows of one printed date.
+struct DayBlock {
+    int32_t day = 0;
+    std::vector<PrintRow> receipts, payments;
+};
+// The blocks of the dates from `from` to `upto` that have cash-book
+// entries. The first opens with the cash balance at the start of `from`
+// (every series), each later one with the closing balance of the block
+// before. `going` is asked before every line; FALSE stops the walk.
+std::vector<DayBlock> day_blocks(DBFSERVER& accounts, DBFSERVER& ledger, int32_t from, int32_t upto,
+                                 const std::function<bool()>& going = {});
+
+}  // namespace accounts::cashbook
+
+class CASHBOOKPRINT : public TBWINREPORT {
+    RT_CLASS(CASHBOOKPRINT)
+public:
+    bool PGSKIP = false;
+    rt::Value OACCOUNT, OGRLEDGER;
+
+    const reports::ReportDecl* declared_report() const override;
+    std::vector<core::ParamRow> request_rows() override;
+    void take_request(const reports::Request& q) override;
+
+    // EXPOSE(date): the range is that one date; the parameter window asks.
+    rt::Value EXPOSE(rt::Args a);
+    rt::Value POSTINIT(rt::Args a);
+    rt::Value DESTROY(rt::Args a);
+    rt::Value START(rt::Args a);
+
+private:
+    void open_tables();
+};

@@ -1,0 +1,453 @@
+#include "accounts/expenses/generator.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "accounts/ledgerpost.h"
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "core/ui.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/returns.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace accounts::expenses {
+
+namespace generator_cpp {
+
+rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+class Closing {
+public:
+    explicit Closing(rt::Ref<DBFSERVER> t) : t_(std::move(t)) {}
+    ~Closing() {
+        if (t_ && t_->used()) t_->CLOSE();
+    }
+    DBFSERVER* operator->() const { return t_.get(); }
+    DBFSERVER& operator*() const { return *t_; }
+    bool usable() const { return t_ && t_->used(); }
+    Value value() const { return Value(t_.get()); }
+
+private:
+    rt::Ref<DBFSERVER> t_;
+};
+
+std::string company_folder() {
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+constexpr const char* kJournalHead = "DLYGEN";
+constexpr const char* kJournalTail = ".JNL";
+
+std::string six(long n) { return rt::padl(std::to_string(n), 6, '0'); }
+
+std::string serial_of(int n) { return std::string{static_cast<char>(128), static_cast<char>(128 + n)}; }
+
+// One voucher a run has begun, as its journal notes it.
+struct Noted {
+    std::string series, number, day, ref;
+};
+
+// Takes out the vouchers a journal notes: each whose header row is still
+// the run's (its reference and date), with its lines, narrations and
+// balances. TRUE when every one is gone.
+bool undo_noted(const std::vector<Noted>& noted) {
+    if (noted.empty()) return true;
+    RunScope scope;
+    Closing h(open_table("VHEADER", "VH_SR"));
+    if (!h.usable()) return false;
+    bool all = true;
+    for (const Noted& n : noted) {
+        if (!h->seek(Value(n.series + n.number), false)) continue;
+        const Value d = h->get("VHDATE"_sym);
+        if (field_text(*h, "VHREFVNO"_sym) != n.ref || rt::dtos(d.is_date() ? d.date_value() : 0) != n.day) continue;
+        if (!DELETEGLVOUCHER(Value(n.series), Value(n.number)) || !h->RECLOCK(Value())) {
+            all = false;
+            continue;
+        }
+        h->delete_record();
+        h->COMMITANDUNLOCK();
+    }
+    return all;
+}
+
+std::vector<Noted> read_journal(const std::string& path) {
+    std::vector<Noted> out;
+    std::ifstream f(path, std::ios::binary);
+    std::string line;
+    while (std::getline(f, line)) {
+        std::istringstream in(line);
+        Noted n;
+        if (std::getline(in, n.series, '\t') && std::getline(in, n.number, '\t') && std::getline(in, n.day, '\t') &&
+            std::getline(in, n.ref))
+            out.push_back(std::move(n));
+    }
+    return out;
+}
+
+// The journal of this process's run: one line per voucher, written to disk
+// before the voucher; removed when the run is whole.
+class RunJournal {
+public:
+    RunJournal() {
+        path_ = company_folder() + kJournalHead + std::to_string(::getpid()) + kJournalTail;
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~RunJournal() {
+        if (fd_ < 0) return;
+        // A run whose vouchers could not all be taken out leaves its
+        // journal for the next run to finish the undoing.
+        if (noted_.empty() || !failed_) ::unlink(path_.c_str());
+        ::close(fd_);
+    }
+    RunJournal(const RunJournal&) = delete;
+    RunJournal& operator=(const RunJournal&) = delete;
+    bool ok() const { return fd_ >= 0; }
+    bool note(const Noted& n) {
+        const std::string line = n.series + "\t" + n.number + "\t" + n.day + "\t" + n.ref + "\n";
+        if (::write(fd_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return false;
+        noted_.push_back(n);
+        return ::fdatasync(fd_) == 0;
+    }
+    // The run failed: what it wrote goes.
+    void undo() {
+        failed_ = true;
+        if (undo_noted(noted_)) noted_.clear();
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::vector<Noted> noted_;
+    bool failed_ = false;
+};
+
+bool refuse(std::string* error, const std::string& text) {
+    if (error) *error = text;
+    core::ui().error_box(GOMAINWINDOW, text);
+    return false;
+}
+
+// The next voucher number of the series: the last stored number plus one.
+long next_voucher_number(DBFSERVER& headers, const std::string& series) {
+    Value rule(rt::make_block([](rt::Args a) -> Value {
+        auto* h = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
+        if (!h) return Value(1);
+        return Value(std::atof(rt::alltrim(field_text(*h, "VHNO"_sym)).c_str()) + 1);
+    }));
+    const Value n = GENSEQNO(Value(&headers), rule, Value("VH_SR"), Value("VHVTSERIES=='" + series + "'"));
+    return n.is_number() ? static_cast<long>(n.number_value()) : 1;
+}
+
+// The turn of this station at the numbers of the voucher series: the whole
+// global number table locked (with waits), as every allotment of numbers
+// locks it, while the next number is chosen and its voucher header row
+// written. A number another station holds there for a voucher in entry is
+// passed over.
+class NumberTurn {
+public:
+    NumberTurn() {
+        table_ = GOGLOBALTABLE.is_object() ? dynamic_cast<DBFSERVER*>(GOGLOBALTABLE.object_value()) : nullptr;
+        if (!table_) {
+            held_ = true;
+            return;
+        }
+        for (int wait = 0; wait < 400 && !held_; ++wait) {
+            held_ = table_->flock();
+            if (!held_) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        if (held_) table_->refresh();
+    }
+    ~NumberTurn() {
+        if (table_ && held_) table_->unlock();
+    }
+    NumberTurn(const NumberTurn&) = delete;
+    NumberTurn& operator=(const NumberTurn&) = delete;
+    bool held() const { return held_; }
+
+    // The first number from `n` on that neither a stored voucher of the
+    // series has nor another station holds in the table.
+    long free_from(DBFSERVER& headers, const std::string& series, long n) {
+        for (;; ++n) {
+            if (headers.seek(Value(series + six(n)), false)) continue;
+            if (table_ && (held_as("A", series, n) || held_as("M", series, n))) continue;
+            return n;
+        }
+    }
+
+private:
+    bool held_as(const char* kind, const std::string& series, long n) {
+        const std::string key = kind + rt::padr(series, 5) + core::number_key(Value(static_cast<double>(n)));
+        table_->seek(Value(key), true);
+        return !table_->eof() && field_text(*table_, "TRNID"_sym) == kind &&
+               field_text(*table_, "SR"_sym) == rt::padr(series, 5) &&
+               field_text(*table_, "NO"_sym) == core::number_key(Value(static_cast<double>(n)));
+    }
+
+    DBFSERVER* table_ = nullptr;
+    bool held_ = false;
+};
+
+}  // namespace generator_cpp
+
+using namespace generator_cpp;
+
+bool is_holiday(int32_t day) {
+    const rt::Ymd d = rt::day_to_ymd(day);
+    return (d.day == 26 && d.month == 1) || (d.day == 15 && d.month == 8) || (d.day == 2 && d.month == 10);
+}
+
+bool is_working_day(int32_t day) { return day != 0 && rt::day_of_week(day) != 1 && !is_holiday(day); }
+
+std::vector<int32_t> daily_dates(int32_t from, int32_t upto) {
+    std::vector<int32_t> out;
+    if (from == 0 || upto == 0) return out;
+    for (int32_t d = from; d <= upto; ++d)
+        if (is_working_day(d)) out.push_back(d);
+    return out;
+}
+
+std::vector<Month> financial_months(int32_t start_fy) {
+    std::vector<Month> out;
+    const rt::Ymd s = rt::day_to_ymd(start_fy);
+    if (s.month == 0) return out;
+    for (int i = 0; i < 12; ++i) {
+        Month m;
+        m.month = (s.month - 1 + i) % 12 + 1;
+        m.year = m.month >= s.month ? s.year : s.year + 1;
+        m.first = rt::ymd_to_day(m.year, m.month, 1);
+        m.last = m.first + 32 - rt::day_to_ymd(m.first + 32).day;
+        m.text = rt::upper(std::string(rt::month_name(m.month)).substr(0, 3)) + " " + std::to_string(m.year);
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+int32_t monthly_date(const Month& m, int day) {
+    const int last = rt::days_in_month(m.year, m.month);
+    int32_t d = rt::ymd_to_day(m.year, m.month, std::clamp(day, 1, last));
+    if (rt::day_of_week(d) == 1) --d;
+    if (is_holiday(d)) {
+        --d;
+        if (rt::day_of_week(d) == 1) --d;
+    }
+    return d;
+}
+
+std::vector<int32_t> monthly_dates(const std::vector<Month>& months, int day) {
+    std::vector<int32_t> out;
+    for (const Month& m : months)
+        if (m.selected) out.push_back(monthly_date(m, day));
+    return out;
+}
+
+bool read_template(long number, Template& out) {
+    Closing h(open_table("DLYEXHDR", "DLY_NO"));
+    if (!h.usable() || number <= 0 || !h->seek(Value(six(number)), false)) return false;
+    out = Template{};
+    out.number = number;
+    out.account = field_text(*h, "DLYACISNO"_sym);
+    out.total = tables::num(h->get("DLYTOTAMT"_sym));
+    out.credit = rt::alltrim(field_text(*h, "DLYCRDR"_sym)) == "C";
+    out.remark = rt::rtrim(field_text(*h, "DLYREMARK"_sym));
+    Closing d(open_table("DLYEXDTL", "DEX_NO"));
+    if (!d.usable()) return true;
+    for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get("EXENTRYNO"_sym)) == number; d->skip(1))
+        out.lines.push_back({field_text(*d, "EXACISNO"_sym), tables::num(d->get("EXAMOUNT"_sym)),
+                             rt::rtrim(field_text(*d, "EXREMARK"_sym))});
+    return true;
+}
+
+long next_template_number() {
+    Closing h(open_table("DLYEXHDR", "DLY_NO"));
+    if (!h.usable()) return 1;
+    Value rule(rt::make_block([](rt::Args a) -> Value {
+        auto* t = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
+        return Value(t ? tables::num(t->get("DLYENTRYNO"_sym)) + 1 : 1.0);
+    }));
+    const Value n = GENSEQNO(h.value(), rule, Value("DLY_NO"));
+    return n.is_number() ? static_cast<long>(n.number_value()) : 1;
+}
+
+double template_lines_total(long number) {
+    Closing d(open_table("DLYEXDTL", "DEX_NO"));
+    double sum = 0;
+    if (!d.usable() || number <= 0) return 0;
+    for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get("EXENTRYNO"_sym)) == number; d->skip(1))
+        sum += tables::num(d->get("EXAMOUNT"_sym));
+    return round2(sum);
+}
+
+bool template_number_used(long number) {
+    Closing h(open_table("DLYEXHDR", "DLY_NO"));
+    return h.usable() && number > 0 && h->seek(Value(six(number)), false);
+}
+
+std::vector<TemplateLine> split_amount(const Template& t, double amount) {
+    std::vector<TemplateLine> out = t.lines;
+    double given = 0;
+    for (size_t i = 0; i + 1 < out.size(); ++i) {
+        // The share as the template list has always worked it out: in
+        // floating point, in this order, cut to whole rupees.
+        const double share = std::fabs(t.total) < tables::accounts::epsilon()
+                                 ? 0
+                                 : std::trunc(amount * ((t.lines[i].amount / t.total) * 100) / 100);
+        out[i].amount = share;
+        given += share;
+    }
+    if (!out.empty()) out.back().amount = round2(amount - given);
+    return out;
+}
+
+std::string voucher_ref(long number) { return "ACV-" + six(number); }
+
+int generate(long template_no, const std::string& series_in, const std::vector<int32_t>& dates, double amount,
+             std::string* error) {
+    const std::string series = rt::padr(series_in, 3).substr(0, 3);
+    if (rt::alltrim(series).empty()) return refuse(error, "Empty Voucher Type"), -1;
+    undo_cut_short_runs();
+    Template t;
+    if (!read_template(template_no, t)) return 0;
+    const std::vector<TemplateLine> lines = amount > 0 ? split_amount(t, amount) : t.lines;
+    const double total = amount > 0 ? amount : t.total;
+    if (lines.size() > 126) return refuse(error, "A template of more than 126 lines cannot make a voucher."), -1;
+    double sum = 0;
+    for (const TemplateLine& l : lines) sum += l.amount;
+    if (std::fabs(round2(sum - total)) >= tables::accounts::epsilon()) {
+        char said[96];
+        std::snprintf(said, sizeof said, "add up to %.2f, not to its amount %.2f", sum, total);
+        return refuse(error,
+                      "The lines of template " + std::to_string(template_no) + " " + said + ": no voucher was made."),
+               -1;
+    }
+    if (dates.empty()) return 0;
+
+    RunJournal journal;
+    if (!journal.ok())
+        return refuse(error, "The company folder cannot take the run's journal: no voucher was made."), -1;
+    RunScope scope;
+    Closing headers(open_table("VHEADER", "VH_SR"));
+    if (!headers.usable() || !scope.session().usable())
+        return refuse(error, "The voucher tables cannot be opened: no voucher was made."), -1;
+    const double s = t.credit ? 1 : -1;
+    const std::string ref = voucher_ref(template_no);
+    auto fail = [&](const std::string& text, bool shown = false) {
+        journal.undo();
+        core::ui().status_text("");
+        if (shown) {
+            if (error) *error = text;
+        } else {
+            refuse(error, text);
+        }
+        return -1;
+    };
+    int written = 0;
+    for (int32_t day : dates) {
+        const std::string shown = rt::dtoc(day, "DD/MM/YYYY");
+        core::ui().status_text("Generating Voucher of Date :" + shown + " Please Wait.. ");
+        std::string no;
+        {
+            NumberTurn turn;
+            if (!turn.held()) return fail("The global number table is held by another station: no voucher was made.");
+            no = six(turn.free_from(*headers, series, next_voucher_number(*headers, series)));
+            if (!journal.note({series, no, rt::dtos(day), ref}))
+                return fail("The run's journal cannot be written: no voucher was made.");
+            if (!headers->APPEND(Value()))
+                return fail("The voucher of " + shown + " could not be added: no voucher was made.");
+            headers->put("VHVTSERIES"_sym, Value(series));
+            headers->put("VHNO"_sym, Value(no));
+            headers->put("VHDATE"_sym, Value::date(day));
+            headers->put("VHREFVNO"_sym, Value(ref));
+            headers->put("VHREFDATE"_sym, Value::empty_date());
+            headers->put("VHAMOUNT"_sym, Value(round2(total)));
+            headers->put("VHACISNO"_sym, Value(std::string(7, ' ')));
+            headers->COMMITANDUNLOCK();
+        }
+
+        PostVoucher v;
+        v.series = series;
+        v.number = no;
+        v.date = Value::date(day);
+        v.narration = t.remark;
+        v.serials_given = true;
+        v.lines.push_back({serial_of(0), t.account, round2(total * s), "", "", Value::empty_date(), true});
+        for (size_t n = 0; n < lines.size(); ++n) {
+            const double a = round2(-lines[n].amount * s);
+            if (std::fabs(a) < tables::accounts::epsilon()) continue;
+            const std::string own = rt::upper(rt::alltrim(lines[n].remark)) == rt::upper(rt::alltrim(t.remark))
+                                        ? std::string()
+                                        : lines[n].remark;
+            v.lines.push_back(
+                {serial_of(static_cast<int>(n) + 1), lines[n].account, a, own, "", Value::empty_date(), true});
+        }
+        std::string why;
+        if (!scope.session().post(v, &why)) return fail(why, true);
+        ++written;
+    }
+    core::ui().status_text("");
+    return written;
+}
+
+int undo_cut_short_runs() {
+    const std::string folder = company_folder();
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            if (n.rfind(kJournalHead, 0) == 0 && n.size() > 10 && n.ends_with(kJournalTail)) names.push_back(n);
+        }
+        ::closedir(d);
+    }
+    int undone = 0;
+    for (const std::string& n : names) {
+        const std::string path = folder + n;
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A run still alive holds its journal's lock.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            const std::vector<Noted> noted = read_journal(path);
+            if (undo_noted(noted)) {
+                undone += static_cast<int>(noted.size());
+                ::unlink(path.c_str());
+            }
+        }
+        ::close(fd);
+    }
+    return undone;
+}
+
+}  // namespace accounts::expenses

@@ -1,0 +1,267 @@
+// Vouchers from daily-expense templates: the dates of a run, the split of a
+// typed amount, the vouchers written (header, lines, balances, numbers),
+// two stations generating in one series, and a run killed half way.
+#include "accounts/expenses/generator.h"
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "accounts/testkit.h"
+#include "core/globaltable.h"
+#include "core/register.h"
+
+using namespace accountstest;
+namespace ex = accounts::expenses;
+
+namespace {
+
+int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
+std::string shown(int32_t d) { return rt::dtoc(d, "DD/MM/YYYY"); }
+std::string shown(const std::vector<int32_t>& ds) {
+    std::string out;
+    for (int32_t d : ds) out += (out.empty() ? "" : " ") + shown(d);
+    return out;
+}
+
+class Generator : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* cls : {"VHEADER", "DLYEXHDR", "DLYEXDTL"}) check(cls);
+        for (const char* c : {"CASH", "TEA", "PETROL", "STAT ON"}) account(c);
+    }
+    void TearDown() override {
+        GLOBALCLOSE();
+        PostingFixture::TearDown();
+    }
+    void add_template(long no, const char* account, const char* side, const char* remark,
+                      std::vector<ex::TemplateLine> lines, double total = -1) {
+        double sum = 0;
+        for (auto& l : lines) sum += l.amount;
+        auto h = open("DLYEXHDR");
+        add(*h, {{"DLYENTRYNO", Value(static_cast<double>(no))},
+                 {"DLYENTRYDT", date(2025, 4, 1)},
+                 {"DLYACISNO", Value(account)},
+                 {"DLYTOTAMT", Value(total < 0 ? sum : total)},
+                 {"DLYCRDR", Value(side)},
+                 {"DLYREMARK", Value(remark)}});
+        h->CLOSE();
+        auto d = open("DLYEXDTL");
+        for (auto& l : lines)
+            add(*d, {{"EXENTRYNO", Value(static_cast<double>(no))},
+                     {"EXACISNO", Value(l.account)},
+                     {"EXAMOUNT", Value(l.amount)},
+                     {"EXREMARK", Value(l.remark)}});
+        d->CLOSE();
+    }
+    // "series|number|date|ref|amount" of every voucher header in key order.
+    std::string headers() {
+        auto h = open("VHEADER");
+        h->lib_setorder(Value("VH_SR"));
+        std::string out;
+        for (h->go_top(); !h->eof(); h->skip(1)) {
+            char amt[32];
+            std::snprintf(amt, sizeof amt, "%.2f", number(*h, "VHAMOUNT"));
+            out += text(*h, "VHVTSERIES") + "|" + text(*h, "VHNO") + "|" + shown(h->get("VHDATE"_sym).date_value()) +
+                   "|" + text(*h, "VHREFVNO") + "|" + amt + "\n";
+        }
+        h->CLOSE();
+        return out;
+    }
+    bool journal_left() {
+        bool found = false;
+        if (DIR* d = ::opendir(dir.str().c_str())) {
+            while (const dirent* e = ::readdir(d)) found = found || std::string(e->d_name).rfind("DLYGEN", 0) == 0;
+            ::closedir(d);
+        }
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST(ExpenseDates, DailyRunsSkipSundaysAndHolidays) {
+    EXPECT_EQ(shown(ex::daily_dates(day(2026, 1, 24), day(2026, 1, 27))), "24/01/2026 27/01/2026");
+    EXPECT_EQ(shown(ex::daily_dates(day(2025, 8, 14), day(2025, 8, 16))), "14/08/2025 16/08/2025");
+    EXPECT_TRUE(ex::daily_dates(day(2026, 1, 27), day(2026, 1, 24)).empty());
+    EXPECT_TRUE(ex::is_holiday(day(2024, 10, 2)));
+    EXPECT_FALSE(ex::is_holiday(day(2024, 10, 3)));
+}
+
+TEST(ExpenseDates, MonthlyDatesMoveBackOffSundaysAndHolidays) {
+    const auto months = ex::financial_months(day(2025, 4, 1));
+    ASSERT_EQ(months.size(), 12u);
+    EXPECT_EQ(months[0].text, "APR 2025");
+    EXPECT_EQ(months[9].text, "JAN 2026");
+    EXPECT_EQ(months[11].text, "MAR 2026");
+    EXPECT_EQ(shown(months[10].last), "28/02/2026");
+    EXPECT_EQ(shown(months[8].last), "31/12/2025");
+    const struct {
+        int month_index, day;
+        const char* date;
+    } cases[] = {
+        {0, 31, "30/04/2025"},                        // April is shorter
+        {9, 26, "24/01/2026"},                        // 26/01 a holiday, the 25th a Sunday
+        {5, 2, "02/09/2025"},                         // a Tuesday stays
+        {6, 2, "01/10/2025"},                         // 02/10 a holiday, 01/10 a Wednesday
+        {1, 1, "01/05/2025"},  {2, 1, "31/05/2025"},  // 01/06/2025 is a Sunday: the month before
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(ex::monthly_date(months[c.month_index], c.day)), c.date) << c.month_index << "/" << c.day;
+    // 26/01/2025 is a Sunday itself.
+    EXPECT_EQ(shown(ex::monthly_date(ex::financial_months(day(2024, 4, 1))[9], 26)), "25/01/2025");
+    auto ticked = months;
+    for (auto& m : ticked) m.selected = m.month == 4 || m.month == 6;
+    EXPECT_EQ(shown(ex::monthly_dates(ticked, 1)), "01/04/2025 31/05/2025");
+}
+
+TEST(ExpenseSplit, ATypedAmountIsSpreadInWholeRupees) {
+    ex::Template t;
+    t.total = 1500;
+    t.lines = {{"A", 500, ""}, {"B", 700, ""}, {"C", 300, ""}};
+    auto s = ex::split_amount(t, 1000);
+    EXPECT_EQ(s[0].amount, 333);
+    EXPECT_EQ(s[1].amount, 466);
+    EXPECT_EQ(s[2].amount, 201);
+    t.total = 300;
+    t.lines = {{"A", 100, ""}, {"B", 100, ""}, {"C", 100, ""}};
+    s = ex::split_amount(t, 100);
+    EXPECT_EQ(s[0].amount, 33);
+    EXPECT_EQ(s[1].amount, 33);
+    EXPECT_EQ(s[2].amount, 34);
+}
+
+TEST_F(Generator, TemplateNumbersFollowTheLastTemplate) {
+    EXPECT_EQ(ex::next_template_number(), 1);
+    for (long n = 1; n <= 5; ++n) add_template(n, "CASH", "C", "Tea", {{"TEA", 10, ""}});
+    EXPECT_EQ(ex::next_template_number(), 6);
+    ex::Template t;
+    ASSERT_TRUE(ex::read_template(3, t));
+    EXPECT_EQ(t.lines.size(), 1u);
+    EXPECT_FALSE(ex::read_template(9, t));
+}
+
+TEST_F(Generator, EachDateGetsAWholeVoucherWithTheNextNumber) {
+    add_template(12, "CASH", "C", "Daily expenses", {{"TEA", 120, "Tea for staff"}, {"PETROL", 380, "Daily expenses"}});
+    ASSERT_TRUE(LEDGERPOST({Value("PY "), Value(7), date(2025, 4, 2), Value(rt::Array{Value("TEA"), Value("CASH")}),
+                            Value(rt::Array{Value(-5.0), Value(5.0)})}));
+    auto h = open("VHEADER");
+    add(*h, {{"VHVTSERIES", Value("PY ")}, {"VHNO", Value("000007")}, {"VHDATE", date(2025, 4, 2)}});
+    h->CLOSE();
+    std::string error;
+    EXPECT_EQ(ex::generate(12, "PY", ex::daily_dates(day(2026, 1, 24), day(2026, 1, 27)), 0, &error), 2) << error;
+    EXPECT_EQ(headers(),
+              "PY |000007|02/04/2025|          |0.00\n"
+              "PY |000008|24/01/2026|ACV-000012|500.00\n"
+              "PY |000009|27/01/2026|ACV-000012|500.00\n");
+    const std::string l = ledger_text();
+    // Lines whose remark is the voucher's narration show that narration.
+    EXPECT_NE(l.find("PY |000008|128,128|CASH|500.00||"), std::string::npos) << l;
+    EXPECT_NE(l.find("PY |000008|128,129|TEA|-120.00|Tea for staff|"), std::string::npos) << l;
+    EXPECT_NE(l.find("PY |000009|128,130|PETROL|-380.00||"), std::string::npos) << l;
+    auto g = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+    g->lib_setorder(Value("GL_SR"));
+    ASSERT_TRUE(g->seek(Value("PY 000009" + serial(128, 130)), false));
+    EXPECT_EQ(rt::rtrim(g->GLNARRATION()), "Daily expenses");
+    g->CLOSE();
+    EXPECT_DOUBLE_EQ(balance("CASH"), 1000 + 5);
+    EXPECT_DOUBLE_EQ(balance("PETROL"), -760);
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_FALSE(journal_left());
+}
+
+TEST_F(Generator, ATypedAmountAndTheDebitSide) {
+    add_template(3, "STAT ON", "D", "Stationery", {{"TEA", 500, ""}, {"PETROL", 700, ""}, {"CASH", 300, ""}});
+    EXPECT_EQ(ex::generate(3, "JV", {day(2025, 5, 5)}, 1000), 1);
+    EXPECT_EQ(headers(), "JV |000001|05/05/2025|ACV-000003|1000.00\n");
+    EXPECT_DOUBLE_EQ(balance("STAT ON"), -1000);
+    EXPECT_DOUBLE_EQ(balance("TEA"), 333);
+    EXPECT_DOUBLE_EQ(balance("PETROL"), 466);
+    EXPECT_DOUBLE_EQ(balance("CASH"), 201);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(Generator, RefusedRunsWriteNothing) {
+    add_template(1, "CASH", "C", "Out of step", {{"TEA", 100, ""}}, 150);  // total is not the lines' sum
+    add_template(2, "CASH", "C", "Unknown account", {{"NOSUCH", 100, ""}});
+    std::string error;
+    EXPECT_EQ(ex::generate(1, "PY", {day(2025, 5, 5)}, 0, &error), -1);
+    EXPECT_EQ(error, "The lines of template 1 add up to 100.00, not to its amount 150.00: no voucher was made.");
+    EXPECT_EQ(ex::generate(1, "  ", {day(2025, 5, 5)}, 100), -1);
+    EXPECT_EQ(ex::generate(2, "PY", {day(2025, 5, 5), day(2025, 5, 6)}, 0), -1);
+    EXPECT_EQ(ui.count("error"), 3u);
+    ui.shown.clear();
+    // A template that is not there makes no voucher and is no error.
+    EXPECT_EQ(ex::generate(0, "PY", {day(2025, 5, 5)}, 0), 0);
+    EXPECT_EQ(headers(), "");
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_FALSE(journal_left());
+    EXPECT_DOUBLE_EQ(balance("CASH"), 0);
+}
+
+TEST_F(Generator, TwoStationsGeneratingInOneSeriesNeverShareANumber) {
+    add_template(1, "CASH", "C", "Tea", {{"TEA", 10, ""}});
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    auto station = [&] {
+        return testkit::spawn([&] {
+            char c;
+            if (::read(go[0], &c, 1) != 1) return 3;
+            if (!GLOBALOPEN()) return 1;
+            const int n = ex::generate(1, "PY", ex::daily_dates(day(2025, 6, 2), day(2025, 6, 21)), 0);
+            GLOBALCLOSE();
+            return n == 18 ? 0 : 10 + n;
+        });
+    };
+    const pid_t a = station(), b = station();
+    // This station opens the company first (and keeps the table open):
+    // the stations' processes each open their own.
+    ASSERT_TRUE(GLOBALOPEN());
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    EXPECT_EQ(testkit::wait_for(a), 0);
+    EXPECT_EQ(testkit::wait_for(b), 0);
+    auto h = open("VHEADER");
+    std::set<std::string> numbers;
+    long rows = 0;
+    for (h->go_top(); !h->eof(); h->skip(1), ++rows) numbers.insert(text(*h, "VHNO"));
+    h->CLOSE();
+    EXPECT_EQ(rows, 36);
+    EXPECT_EQ(numbers.size(), 36u);
+    EXPECT_DOUBLE_EQ(balance("CASH"), 360);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(Generator, ARunKilledHalfWayIsTakenOutByTheNextRun) {
+    add_template(4, "CASH", "C", "Tea", {{"TEA", 25, ""}, {"PETROL", 75, ""}});
+    const auto dates = ex::daily_dates(day(2025, 4, 1), day(2026, 3, 31));
+    for (int delay_ms : {5, 30, 120}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ex::generate(4, "PY", dates, 0);
+            ::_exit(0);
+        }
+        // Killed once it has begun writing.
+        for (int i = 0; i < 5000 && !journal_left(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+        EXPECT_GT(ex::undo_cut_short_runs(), 0) << delay_ms;
+        EXPECT_FALSE(journal_left());
+        EXPECT_EQ(headers(), "") << delay_ms;
+        EXPECT_EQ(ledger_text(), "") << delay_ms;
+        EXPECT_EQ(ledger_faults(), "") << delay_ms;
+        EXPECT_DOUBLE_EQ(balance("CASH"), 0);
+    }
+    // A run that is not cut short writes every voucher.
+    EXPECT_EQ(ex::generate(4, "PY", {day(2025, 4, 1)}, 0), 1);
+    EXPECT_EQ(headers(), "PY |000001|01/04/2025|ACV-000004|100.00\n");
+}

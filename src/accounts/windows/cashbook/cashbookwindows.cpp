@@ -1,0 +1,608 @@
+#include "accounts/windows/cashbook/cashbookwindows.h"
+
+#include <cmath>
+
+#include "accounts/cashbook/cashbook.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/control.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+namespace cb = accounts::cashbook;
+
+namespace cashbookwindows_cpp {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kShown = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_READONLY | gui::WS_DISABLED;
+constexpr uint32_t kCentred = gui::ES_CENTER;  // a centred text: the static style of the same bit
+constexpr uint32_t kUpper = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_UPPERCASE;
+
+Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value value_of(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
+void set_value(rt::Object& w, const char* member, const Value& v) { rt::assign(ctl(w, member), gui::msg::VALUE(), v); }
+bool is_cash(const std::string& code) {
+    return rt::rtrim(code) == rt::rtrim(cb::cash_account()) && !rt::alltrim(code).empty();
+}
+std::string money(double v) { return ACTTRANS(Value(v), Value("999999999.99")); }
+
+}  // namespace cashbookwindows_cpp
+
+using namespace cashbookwindows_cpp;
+
+// ---- CASHBOOKBROWSER -----------------------------------------------------------------------
+
+namespace CASHBOOKBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {{"Date", "CBDATE", 8}};
+}  // namespace CASHBOOKBROWSER_decl
+
+Value CASHBOOKBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("CASHBOOKWINDOW"_sym);
+    rt::Array structure{Value(rt::Array{Value("CBDATE"), Value("D"), Value(8), Value(0)})};
+    rt::Array rows{Value(rt::Array{rt::access(GOGLOBALCONST, "CURRENTDATE"_sym)})};
+    Value day(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
+    rt::assign(day, "CNAME"_sym, Value("CashB.Dbf"));
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("CASH BOOK"));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), day, CASHBOOKBROWSER_decl::kColumns);
+    ui::TBTABLE::POSTINIT({a[0], a[1], day, a[3]});
+    rt::send(Value(this), "TBMODIFY"_sym);
+    return Value(true);
+}
+
+Value CASHBOOKBROWSER::SEEK(rt::Args a) {
+    if (!a[0].is_array()) return Value(true);
+    const rt::Array line = a[0].array_value();
+    MDATE = line.get(1);
+    const std::string account = rt::string_or_empty(line.get(2));
+    const double amount = tables::num(line.get(3));
+    RECEIPTFLAG = is_cash(rt::padr(account, 7)) ? amount < 0 : amount > 0;
+    return Value(true);
+}
+
+Value CASHBOOKBROWSER::SHOW(rt::Args) {
+    ui::TBTABLE::SHOW({Value(2)});
+    rt::send(Value(this), gui::msg::HIDE());
+    auto* form = dynamic_cast<CASHBOOKWINDOW*>(TBWINDOW.is_object() ? TBWINDOW.object_value() : nullptr);
+    if (!form) return Value(true);
+    rt::send(TBWINDOW, gui::msg::SETFOCUS());
+    if (MDATE.is_date() && MDATE.date_value() != 0) {
+        set_value(*form, "ODCMCBDATE", MDATE);
+        form->PCBDATE = MDATE;
+        form->SETSCOPE({Value(true)});
+        form->ISRECEIPTBROWSER = RECEIPTFLAG;
+        form->CHANGEBROWSER({Value(RECEIPTFLAG ? "R" : "P")});
+        rt::send(ctl(*form, RECEIPTFLAG ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER"), gui::msg::SETFOCUS());
+    }
+    return Value(true);
+}
+
+const rt::Class& CASHBOOKBROWSER::static_class() {
+    using B = CASHBOOKBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("CASHBOOKBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("MDATE", &B::MDATE)
+                                    .ivar("RECEIPTFLAG", &B::RECEIPTFLAG)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("SEEK", &B::SEEK)
+                                    .build();
+    return c;
+}
+
+// ---- CASHBOOKWINDOW ------------------------------------------------------------------------
+
+namespace CASHBOOKWINDOW_decl {
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTDATE", "TBFIXEDTEXT", ControlKind::Text, "Date : ", {1, 14, 27, 10}},
+    {101, "ODCMCBDATE", "TBDATESLE", ControlKind::Edit, "", {34, 12, 53, 12}, kEdit, "Date", "Date"},
+    {102, "ODCTXTCASHBOOK", "TBFIXEDTEXT", ControlKind::Text, "CASH BOOK", {0, 0, 516, 12}, kCentred},
+    {103, "ODCTXTFINALBALE", "TBFIXEDTEXT", ControlKind::Text, "Final Balance :", {392, 14, 58, 12}},
+    {104,
+     "ODCMCBFINALBAL",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {454, 12, 62, 13},
+     kShown,
+     "Final Balance (Cash Book)"},
+    {105, "ODCRECEIPTBROWSER", "TBBROWSER", ControlKind::Custom, "", {1, 68, 257, 160}, 0, "Cash Book Entry"},
+    {106, "ODCPAYMENTBROWSER", "TBBROWSER", ControlKind::Custom, "", {261, 69, 257, 160}, 0, "Cash Book Entry"},
+    {107, "ODCTXTRECEIPT", "TBFIXEDTEXT", ControlKind::Text, "Receipt/Jama Paksha", {1, 56, 255, 12}, kCentred},
+    {108, "ODCTXTPAYMENT", "TBFIXEDTEXT", ControlKind::Text, "Payment/Nama Paksha", {262, 56, 255, 12}, kCentred},
+    {109, "ODCMCBNARRATION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {122, 234, 272, 12}, kShown, "Narration-Entry"},
+    {110,
+     "ODCMCBREFVNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {38, 234, 47, 12},
+     kShown,
+     "Reference Voucher No & Date"},
+    {111, "ODCTXTCLOSINGBAL", "TBFIXEDTEXT", ControlKind::Text, "Closing Balance", {395, 234, 61, 12}},
+    {112, "ODCMCBCLOSINGBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {458, 234, 58, 12}, kShown, "Closing Balance"},
+    {113, "ODCTXTOPENINGBAL", "TBFIXEDTEXT", ControlKind::Text, "Opening Balance :", {128, 14, 73, 12}},
+    {114,
+     "ODCMCBOPENINGBAL",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {204, 12, 53, 13},
+     kShown,
+     "Opening Balance (Cash Book)"},
+    {115, "ODCTXTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref.V.No.", {1, 235, 35, 13}},
+    {116, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration", {86, 234, 36, 12}},
+};
+constexpr ui::WindowDecl kWindow{
+    "CashBookWindow", {0, 0, 520, 248}, "Cash Book Entry", {"Microsoft Sans Serif", 8}, kControls};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMCBDATE", nullptr, ui::kOwnValue, "VALIDDATEFS"},
+    {"ODCMCBFINALBAL", nullptr, ui::kOwnValue, "CHARACTER16"},
+    {"ODCMCBNARRATION", nullptr, ui::kOwnValue, "CHARACTER80"},
+    {"ODCMCBREFVNO", nullptr, ui::kOwnValue, "CHARACTER10"},
+    {"ODCMCBCLOSINGBAL", nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {"ODCMCBOPENINGBAL", nullptr, ui::kOwnValue, "NUMERIC13_2"},
+};
+constexpr ui::FieldsDecl kFields{"GRLEDGER", kBindings};
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Code", "GLACISNO", 8},
+    {"A/c Name", "GLACNAME", 28},
+    {"Cur.Balance", "GLACCURBAL", 14, 2},
+    {"Amount", "GLABSAMT", 11, 2},
+};
+}  // namespace CASHBOOKWINDOW_decl
+
+Value CASHBOOKWINDOW::INIT(rt::Args a) {
+    using namespace CASHBOOKWINDOW_decl;
+    begin(kWindow, a);
+    const Value label = ui::bold_font(8), large = ui::bold_font(10);
+    for (const ui::ControlDecl& c : kControls) {
+        if (c.kind != ControlKind::Text) continue;
+        const std::string m = c.member;
+        const bool big = m == "ODCTXTCASHBOOK" || m == "ODCTXTRECEIPT" || m == "ODCTXTPAYMENT";
+        rt::assign(ctl(*this, c.member), gui::msg::FONT(), big ? large : label);
+    }
+    ui::give_field_specs(*this, kFields);
+    finish(kWindow, a);
+    return Value();
+}
+
+Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
+    using namespace CASHBOOKWINDOW_decl;
+    rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(true));
+    ISDETAIL = true;
+    LISDETAILOPTIONAL = true;
+    TBDETAILWINDOWSYM = Value("CASHBOOKDETAILWINDOW"_sym);
+    TBDETAILBROWSER = ctl(*this, "ODCRECEIPTBROWSER");
+    ISRECEIPTBROWSER = true;
+    ACCOUNT_ = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
+    GRLEDGER_ = Value(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(), Value(), Value("GL_AC")}));
+    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) {
+        Value view(tables::open_table("ACGRLEDGER"_sym, {Value(), Value(true), Value(), Value(), Value("GL_DT")}));
+        if (!view.is_object()) continue;
+        rt::assign(view, "ACCOUNT"_sym, ACCOUNT_);
+        Value g = ctl(*this, grid);
+        ui::use_columns(g, view, kColumns);
+        for (const char* off : {"ENABLECOLUMNRESIZE", "ENABLECOLUMNMOVE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE",
+                                "ENABLEROWHEIGHTVARIABLE"})
+            if (rt::is_method(*g.object_value(), rt::Symbol(off))) rt::send(g, rt::Symbol(off), {Value(false)});
+        if (rt::is_method(*g.object_value(), "ENABLEINACTIVESELECTION"_sym))
+            rt::send(g, "ENABLEINACTIVESELECTION"_sym, {Value(true)});
+    }
+    ui::TBFORM::POSTINIT(a);
+    set_value(*this, "ODCMCBDATE", rt::access(GOGLOBALCONST, "CURRENTDATE"_sym));
+    SETSCOPE({Value(false)});
+    rt::send(ctl(*this, "ODCMCBDATE"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value CASHBOOKWINDOW::date() {
+    const Value d = value_of(*this, "ODCMCBDATE");
+    return d.is_date() ? d : Value::empty_date();
+}
+
+Value CASHBOOKWINDOW::current_view() {
+    return rt::access(ctl(*this, ISRECEIPTBROWSER ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER"), gui::msg::SERVER());
+}
+
+void CASHBOOKWINDOW::set_title(const std::string& text) { set_value(*this, "ODCTXTCASHBOOK", Value(text)); }
+
+Value CASHBOOKWINDOW::TBVALID_MCBDATE(rt::Args a) {
+    const Value d = a[0].is_date() ? a[0] : date();
+    const bool same = PCBDATE.is_date() && d.is_date() && PCBDATE.date_value() == d.date_value();
+    if (!same) {
+        ISRECEIPTBROWSER = true;
+        rt::send(ctl(*this, "ODCRECEIPTBROWSER"), gui::msg::SETFOCUS());
+        SETSCOPE({Value(true)});
+        PCBDATE = d;
+    }
+    return Value(true);
+}
+
+Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
+    const bool on_date = rt::is_true(a[0]);
+    const std::string key = std::string(cb::kSeries) + rt::dtos(date().date_value());
+    const Value top(on_date ? key : std::string("B")), bottom(on_date ? key : std::string("A"));
+    const std::string cash = cb::cash_account();
+    for (int side = 0; side < 2; ++side) {
+        Value g = ctl(*this, side == 0 ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER");
+        Value view = rt::access(g, gui::msg::SERVER());
+        if (!view.is_object()) continue;
+        const bool receipts = side == 0;
+        Value keep(rt::make_block([view, cash, receipts](rt::Args) {
+            auto* l = dynamic_cast<DBFSERVER*>(view.object_value());
+            if (!l) return Value(false);
+            const double amount = tables::num(l->get("GLAMOUNT"_sym));
+            return Value((receipts ? amount > 0 : amount < 0) && tables::field_text(*l, "GLACISNO"_sym) != cash);
+        }));
+        rt::send(view, dbf::msg::SETFILTER(),
+                 {keep, Value(receipts ? "GLAMOUNT>0 .AND. GLACISNO<>CASH" : "GLAMOUNT<0 .AND. GLACISNO<>CASH")});
+        rt::assign(view, dbf::msg::ORDERTOPSCOPE(), top);
+        rt::assign(view, dbf::msg::ORDERBOTTOMSCOPE(), bottom);
+        rt::send(g, gui::msg::REFRESH());
+        rt::send(view, dbf::msg::GOBOTTOM());
+    }
+    UPDATEOPENINGCLOSING({});
+    CHANGEBROWSER({Value("R")});
+    return Value(true);
+}
+
+Value CASHBOOKWINDOW::UPDATEOPENINGCLOSING(rt::Args) {
+    const cb::DayBalances b = cb::day_balances(date());
+    set_value(*this, "ODCMCBFINALBAL", Value(money(b.current)));
+    set_value(*this, "ODCMCBOPENINGBAL", Value(b.opening));
+    set_value(*this, "ODCMCBCLOSINGBAL", Value(b.closing));
+    return Value(true);
+}
+
+Value CASHBOOKWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
+    // The grid that gains the focus becomes the current side; the form's
+    // own start of a first line on an empty grid does not apply here.
+    auto* f = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e);
+    if (!f || !f->gotfocus) return Value(true);
+    auto* c = dynamic_cast<gui::Element*>(f->control.is_object() ? f->control.object_value() : nullptr);
+    if (!c) return Value(true);
+    if (c->name_symbol() == "RECEIPTBROWSER"_sym)
+        CHANGEBROWSER({Value("R")});
+    else if (c->name_symbol() == "PAYMENTBROWSER"_sym)
+        CHANGEBROWSER({Value("P")});
+    return Value(true);
+}
+
+Value CASHBOOKWINDOW::CHANGEBROWSER(rt::Args a) {
+    ISRECEIPTBROWSER = rt::string_or_empty(a[0]) == "R";
+    TBDETAILBROWSER = ctl(*this, ISRECEIPTBROWSER ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER");
+    return TBSHOW({});
+}
+
+Value CASHBOOKWINDOW::TBSHOW(rt::Args) {
+    auto* l = dynamic_cast<GRLEDGER*>(current_view().is_object() ? current_view().object_value() : nullptr);
+    const bool on_line = l && l->used() && !l->eof();
+    set_value(*this, "ODCMCBREFVNO", Value(on_line ? tables::field_text(*l, "GLREFVNO"_sym) : std::string()));
+    set_value(*this, "ODCMCBNARRATION", Value(on_line ? l->GLNARRATIONDTL() : std::string()));
+    set_detail_count(DETAILCOUNT());
+    return Value(true);
+}
+
+int32_t CASHBOOKWINDOW::DETAILCOUNT() {
+    auto* l = dynamic_cast<DBFSERVER*>(current_view().is_object() ? current_view().object_value() : nullptr);
+    if (!l || !l->used()) return 0;
+    const long at = l->recno();
+    int32_t n = 0;
+    for (l->go_top(); !l->eof(); l->skip(1)) ++n;
+    l->go_to(at);
+    return n;
+}
+
+Value CASHBOOKWINDOW::ADDTOOLBAR(rt::Args a) {
+    TBTBWIDTH = 52;  // room for "Remove" in the program's bold captions
+    ui::TBFORM::ADDTOOLBAR({a[0], a[1]});
+    TBTOOLBARADD({Value("&Print"), Value("TBPRINT"_sym), Value("ALT+P => Print"), Value("BMPTBPRINT"_sym)});
+    TBTOOLBARSHOW({});
+    return Value(true);
+}
+
+Value CASHBOOKWINDOW::TBPRINT(rt::Args) {
+    Value report(rt::create("CASHBOOKPRINT"_sym, {Value(this), Value(false), Value(false)}));
+    rt::send(report, gui::msg::EXPOSE(), {date()});
+    return Value(true);
+}
+
+Value CASHBOOKWINDOW::TBCANCEL(rt::Args a) {
+    ui::TBFORM::TBCANCEL(a);
+    if (TBMASTERBROWSER.is_object()) rt::send(TBMASTERBROWSER, "TBEXIT"_sym);
+    return Value(true);
+}
+
+Value CASHBOOKWINDOW::DESTROY(rt::Args a) {
+    for (Value* t : {&ACCOUNT_, &GRLEDGER_}) {
+        if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
+        *t = Value();
+    }
+    return ui::TBFORM::DESTROY(a);
+}
+
+const rt::Class& CASHBOOKWINDOW::static_class() {
+    using W = CASHBOOKWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("CASHBOOKWINDOW", ui::TBFORM::static_class(), CASHBOOKWINDOW_decl::kWindow)
+            .ivar("ACCOUNT", &W::ACCOUNT_)
+            .ivar("GRLEDGER", &W::GRLEDGER_)
+            .ivar("ISRECEIPTBROWSER", &W::ISRECEIPTBROWSER)
+            .ivar("PCBDATE", &W::PCBDATE)
+            .method("INIT", &W::INIT)
+            .method("TBValid_MCBDATE", &W::TBVALID_MCBDATE)
+            .method("UPDATEOPENINGCLOSING", &W::UPDATEOPENINGCLOSING)
+            .method("CHANGEBROWSER", &W::CHANGEBROWSER)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR)
+            .method("TBPRINT", &W::TBPRINT)
+            .method("TBCANCEL", &W::TBCANCEL)
+            .access("TBDETAILWINDOWATTOP", &W::TBDETAILWINDOWATTOP)
+            .build();
+    return c;
+}
+
+// ---- CASHBOOKDETAILWINDOW ------------------------------------------------------------------
+
+namespace CASHBOOKDETAILWINDOW_decl {
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMGLACISNO",
+     "EACCOUNTCODESLE",
+     ControlKind::Edit,
+     "",
+     {0, 8, 62, 12},
+     kUpper,
+     "Account Code-Transactions"},
+    {101,
+     "ODCMGLACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {64, 8, 176, 12},
+     kUpper,
+     "Account Code-Transactions"},
+    {102, "ODCMGLAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {396, 8, 56, 12}, kEdit, "Credit/Debit Amount"},
+    {103,
+     "ODCMGLREFVNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {453, 8, 61, 12},
+     kEdit,
+     "Reference Voucher No & Date"},
+    {104, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration", {1, 22, 37, 9}},
+    {105, "ODCTXTACISNO", "TBFIXEDTEXT", ControlKind::Text, "A/c Code", {4, 0, 53, 8}},
+    {106, "ODCTXTACNAME", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {108, 0, 60, 8}},
+    {107, "ODCTXTAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Amount", {404, 0, 33, 8}},
+    {108, "ODCTXTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref.V.No", {460, 0, 42, 8}},
+    {109,
+     "ODCMACSTATION",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {241, 8, 84, 12},
+     kShown | gui::ES_UPPERCASE,
+     "Account Code-Transactions"},
+    {110,
+     "ODCMACCURBAL",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {326, 8, 70, 12},
+     kShown | gui::ES_UPPERCASE,
+     "Account Code-Transactions"},
+    {111, "ODCTXTACSTATION", "TBFIXEDTEXT", ControlKind::Text, "Station", {258, 0, 32, 8}},
+    {112, "ODCTXTACCURBAL", "TBFIXEDTEXT", ControlKind::Text, "Current Balance", {328, 0, 67, 8}},
+    {113, "ODCMVDTLPART", "ESTDPARTSLE", ControlKind::Edit, "", {40, 22, 476, 12}, kUpper, "Narration-Entry"},
+};
+constexpr ui::WindowDecl kWindow{
+    "CashBookDetailWindow", {0, 0, 517, 37}, "Cash Book Detail", {"Microsoft Sans Serif", 8}, kControls};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMGLAMOUNT", nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {"ODCMGLREFVNO", nullptr, ui::kOwnValue, "CHARACTER10"},
+    {"ODCMACSTATION", nullptr, ui::kOwnValue, "CHARACTER20"},
+    {"ODCMACCURBAL", nullptr, ui::kOwnValue, "CHARACTER17"},
+};
+constexpr ui::FieldsDecl kFields{"GRLEDGER", kBindings};
+}  // namespace CASHBOOKDETAILWINDOW_decl
+
+Value CASHBOOKDETAILWINDOW::INIT(rt::Args a) {
+    using namespace CASHBOOKDETAILWINDOW_decl;
+    begin(kWindow, a);
+    const Value label = ui::bold_font(8);
+    for (const ui::ControlDecl& c : kControls)
+        if (c.kind == ControlKind::Text) rt::assign(ctl(*this, c.member), gui::msg::FONT(), label);
+    ui::give_field_specs(*this, kFields);
+    finish(kWindow, a);
+    return Value();
+}
+
+CASHBOOKWINDOW* CASHBOOKDETAILWINDOW::master() {
+    return dynamic_cast<CASHBOOKWINDOW*>(TBMASTERWINDOW.is_object() ? TBMASTERWINDOW.object_value() : nullptr);
+}
+
+Value CASHBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
+    ui::TBFORM::POSTINIT(a);
+    // The pick lists, where the program has them: the name lookup works on
+    // the code lookup's list.
+    Value code = ctl(*this, "ODCMGLACISNO"), name = ctl(*this, "ODCMGLACNAME"), part = ctl(*this, "ODCMVDTLPART");
+    if (rt::is_class("ACCOUNTBROWSER"_sym)) {
+        rt::send(code, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+        rt::send(name, "CREATETABLE"_sym, {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
+    }
+    if (rt::is_class("NARRATIONBROWSER"_sym)) rt::send(part, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    return Value(true);
+}
+
+namespace cashbookwindows_cpp {
+
+template <class F>
+void guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        core::ui().error_box(GOMAINWINDOW, e.what());
+    }
+}
+
+void show_account(rt::Object& w, DBFSERVER* a) {
+    const bool found = a && a->used() && !a->eof();
+    set_value(w, "ODCMACSTATION", Value(found ? tables::field_text(*a, "ACSTATION"_sym) : std::string()));
+    set_value(w, "ODCMACCURBAL",
+              Value(found ? ACTTRANS(a->get("ACCURBAL"_sym), Value("9999999999.99")) : std::string()));
+}
+
+DBFSERVER* lookup_server(rt::Object& w, const char* member) {
+    Value s = rt::access(ctl(w, member), "TBSERVER"_sym);
+    return dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
+}
+
+}  // namespace cashbookwindows_cpp
+
+Value CASHBOOKDETAILWINDOW::TBINIT(rt::Args) {
+    set_value(*this, "ODCMGLACISNO", Value(std::string(7, ' ')));
+    set_value(*this, "ODCMGLACNAME", Value(std::string(30, ' ')));
+    set_value(*this, "ODCMGLAMOUNT", Value(0.0));
+    set_value(*this, "ODCMGLREFVNO", Value(std::string(10, ' ')));
+    set_value(*this, "ODCMVDTLPART", Value("Cash"));
+    set_value(*this, "ODCMACCURBAL", Value(""));
+    set_value(*this, "ODCMACSTATION", Value(""));
+    return Value(true);
+}
+
+Value CASHBOOKDETAILWINDOW::TBREAD(rt::Args) {
+    auto* l = dynamic_cast<GRLEDGER*>(server_value().is_object() ? server_value().object_value() : nullptr);
+    if (!l || !l->used() || l->eof()) return Value(true);
+    const std::string code = tables::field_text(*l, "GLACISNO"_sym);
+    set_value(*this, "ODCMGLACISNO", Value(code));
+    auto* a = master() ? dynamic_cast<DBFSERVER*>(master()->ACCOUNT_.object_value()) : nullptr;
+    const bool found = a && a->used() && a->seek(Value(code), false);
+    set_value(*this, "ODCMGLACNAME", Value(found ? tables::field_text(*a, "ACNAME"_sym) : std::string()));
+    set_value(*this, "ODCMGLAMOUNT", Value(std::fabs(tables::num(l->get("GLAMOUNT"_sym)))));
+    set_value(*this, "ODCMGLREFVNO", Value(tables::field_text(*l, "GLREFVNO"_sym)));
+    set_value(*this, "ODCMVDTLPART", Value(l->GLNARRATIONDTL()));
+    show_account(*this, found ? a : nullptr);
+    return Value(true);
+}
+
+Value CASHBOOKDETAILWINDOW::TBFORMAT(rt::Args a) {
+    const bool receipt = !master() || master()->ISRECEIPTBROWSER;
+    const std::string caption =
+        receipt ? "Cash Book Detail => Receipt / Jama Paksha" : "Cash Book Detail => Payment / Nama Paksha";
+    rt::assign(Value(this), gui::msg::CAPTION(), Value(caption));
+    if (master()) master()->set_title(caption);
+    ui::TBFORM::TBFORMAT(a);
+    rt::send(ctl(*this, "ODCMGLACISNO"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
+    DBFSERVER* a = lookup_server(*this, "ODCMGLACISNO");
+    if (a && is_cash(tables::field_text(*a, "ACISNO"_sym))) return Value(false);
+    if (a) set_value(*this, "ODCMGLACNAME", Value(tables::field_text(*a, "ACNAME"_sym)));
+    show_account(*this, a);
+    return Value(true);
+}
+
+Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
+    DBFSERVER* a = lookup_server(*this, "ODCMGLACNAME");
+    if (!a) return Value(true);
+    const std::string code = tables::field_text(*a, "ACISNO"_sym);
+    set_value(*this, "ODCMGLACISNO", Value(code));
+    if (is_cash(code)) return Value(false);
+    show_account(*this, a);
+    return Value(true);
+}
+
+Value CASHBOOKDETAILWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
+    set_value(*this, "ODCMGLAMOUNT",
+              Value(std::fabs(tables::num(a[0].is_nil() ? value_of(*this, "ODCMGLAMOUNT") : a[0]))));
+    return Value(true);
+}
+
+Value CASHBOOKDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
+    cb::EntryInput in;
+    in.account = rt::string_or_empty(value_of(*this, "ODCMGLACISNO"));
+    in.amount = tables::num(value_of(*this, "ODCMGLAMOUNT"));
+    const std::string refusal = cb::entry_refusal(in);
+    if (refusal == "Please Change Account") rt::send(ctl(*this, "ODCMGLACISNO"), gui::msg::SETFOCUS());
+    return Value(refusal);
+}
+
+Value CASHBOOKDETAILWINDOW::SERVERAPPEND(rt::Args) { return Value(true); }
+
+Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
+    CASHBOOKWINDOW* m = master();
+    if (!m) return Value(true);
+    // The line the form stands on is written again by the cash book, from
+    // another handle: this one lets go of its lock first.
+    Value view = server_value();
+    std::string serial;
+    if (!LAPPENDMODE && view.is_object()) {
+        if (auto* l = dynamic_cast<DBFSERVER*>(view.object_value()); l && !l->eof())
+            serial = tables::field_text(*l, "GLISNO"_sym);
+    }
+    if (view.is_object()) rt::send(view, dbf::msg::UNLOCK());
+    cb::EntryInput in;
+    in.receipt = m->ISRECEIPTBROWSER;
+    in.account = rt::string_or_empty(value_of(*this, "ODCMGLACISNO"));
+    in.amount = tables::num(value_of(*this, "ODCMGLAMOUNT"));
+    in.ref = rt::string_or_empty(value_of(*this, "ODCMGLREFVNO"));
+    in.narration = rt::rtrim(rt::string_or_empty(value_of(*this, "ODCMVDTLPART")));
+    // A failure is shown here and never handed back: the form's own undo of
+    // a failed write would take out the row the view stands on, which is
+    // not this entry's.
+    guarded([&] { cb::save_entry(m->date(), serial, in); });
+    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) rt::send(ctl(*m, grid), gui::msg::REFRESH());
+    m->UPDATEOPENINGCLOSING({});
+    m->TBSHOW({});
+    return Value(true);
+}
+
+Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
+    CASHBOOKWINDOW* m = master();
+    Value view = server_value();
+    auto* l = dynamic_cast<DBFSERVER*>(view.is_object() ? view.object_value() : nullptr);
+    if (!m || !l || l->eof()) return Value(true);
+    const std::string serial = tables::field_text(*l, "GLISNO"_sym);
+    rt::send(view, dbf::msg::UNLOCK());
+    guarded([&] { cb::remove_entry(m->date(), serial); });
+    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) rt::send(ctl(*m, grid), gui::msg::REFRESH());
+    m->UPDATEOPENINGCLOSING({});
+    m->TBSHOW({});
+    return Value(true);
+}
+
+Value CASHBOOKDETAILWINDOW::TBCANCEL(rt::Args a) {
+    if (master()) master()->set_title("CASH BOOK");
+    return ui::TBFORM::TBCANCEL(a);
+}
+
+const rt::Class& CASHBOOKDETAILWINDOW::static_class() {
+    using W = CASHBOOKDETAILWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("CASHBOOKDETAILWINDOW", ui::TBFORM::static_class(), CASHBOOKDETAILWINDOW_decl::kWindow)
+            .method("INIT", &W::INIT)
+            .method("TbSLEValid_MGLACISNO", &W::TBSLEVALID_MGLACISNO)
+            .method("TbSLEValid_MGLACNAME", &W::TBSLEVALID_MGLACNAME)
+            .method("TBValid_MGLAMOUNT", &W::TBVALID_MGLAMOUNT)
+            .method("TBCANCEL", &W::TBCANCEL)
+            .build();
+    return c;
+}

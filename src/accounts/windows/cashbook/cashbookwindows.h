@@ -1,0 +1,71 @@
+// The cash book's windows: the list that only opens the form
+// (CASHBOOKBROWSER), the day's form with its receipt and payment grids and
+// balances (CASHBOOKWINDOW) and the strip that enters one entry over it
+// (CASHBOOKDETAILWINDOW). Entries are written through
+// accounts/cashbook/cashbook.h: the whole day's voucher at once.
+#pragma once
+
+#include "ui/framework/form.h"
+#include "ui/window/table.h"
+
+class CASHBOOKBROWSER : public ui::TBTABLE {
+    RT_CLASS(CASHBOOKBROWSER)
+public:
+    rt::Value MDATE;
+    bool RECEIPTFLAG = true;
+
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    // SEEK({date, account, signed amount}): the date and side SHOW opens on.
+    rt::Value SEEK(rt::Args a);
+};
+
+class CASHBOOKWINDOW : public ui::TBFORM {
+    RT_CLASS(CASHBOOKWINDOW)
+public:
+    rt::Value ACCOUNT_, GRLEDGER_;  // ACCOUNT, GRLEDGER
+    bool ISRECEIPTBROWSER = true;
+    rt::Value PCBDATE;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBVALID_MCBDATE(rt::Args a);
+    rt::Value SETSCOPE(rt::Args a) override;
+    rt::Value UPDATEOPENINGCLOSING(rt::Args a);
+    rt::Value CONTROLFOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value CHANGEBROWSER(rt::Args a);
+    rt::Value TBSHOW(rt::Args a) override;
+    int32_t DETAILCOUNT();
+    bool TBDETAILWINDOWATTOP() { return true; }
+    rt::Value ADDTOOLBAR(rt::Args a);
+    rt::Value TBPRINT(rt::Args a);
+    rt::Value TBCANCEL(rt::Args a);
+    rt::Value DESTROY(rt::Args a) override;
+
+    // The date in the date edit; the view of the current grid.
+    rt::Value date();
+    rt::Value current_view();
+    // The title label's text.
+    void set_title(const std::string& text);
+};
+
+class CASHBOOKDETAILWINDOW : public ui::TBFORM {
+    RT_CLASS(CASHBOOKDETAILWINDOW)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBFORMAT(rt::Args a) override;
+    rt::Value TBSLEVALID_MGLACISNO(rt::Args a);
+    rt::Value TBSLEVALID_MGLACNAME(rt::Args a);
+    rt::Value TBVALID_MGLAMOUNT(rt::Args a);
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    // Entries are written whole by the cash book, not as a row of the view.
+    rt::Value SERVERAPPEND(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
+    rt::Value TBCANCEL(rt::Args a);
+
+    CASHBOOKWINDOW* master();
+};

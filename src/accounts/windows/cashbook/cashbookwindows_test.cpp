@@ -1,0 +1,152 @@
+// The cash book's windows without a screen: the side the list opens on
+// for a ledger line, a date confirmed in the form rescoping both grids and
+// the balances, and an entry changed and removed through the strip.
+#include "accounts/windows/cashbook/cashbookwindows.h"
+
+#include "accounts/cashbook/cashbook.h"
+#include "accounts/testkit.h"
+#include "platform/gui/robot.h"
+#include "reports/register.h"
+#include "reports/windows/register.h"
+#include "tables/tablekit.h"
+#include "ui/grid/browser.h"
+
+using namespace accountstest;
+using rt::Value;
+namespace cb = accounts::cashbook;
+
+namespace {
+
+class CashBookWindows : public PostingFixture {
+protected:
+    gui::test::Robot robot;
+    rt::Ref<CASHBOOKBROWSER> list;
+
+    void SetUp() override {
+        PostingFixture::SetUp();
+        reports::register_classes();
+        reports_windows::register_classes();
+        GOMAINWINDOW = Value();
+        rt::settings().date_format = "DD/MM/YYYY";
+        account("CASH", -2000);
+        for (const char* c : {"S01", "S 2", "EXP"}) account(c);
+        set_global("CASH"_sym, Value("CASH"));
+        set_global("CURRENTDATE"_sym, date(2025, 6, 16));
+        set_global("STARTFY"_sym, date(2025, 4, 1));
+        set_global("ENDFY"_sym, date(2026, 3, 31));
+        set_global("LSETRESOLUTION"_sym, Value(false));
+        ASSERT_TRUE(cb::save_entry(date(2025, 6, 14), "", {true, "S01", 300, "R-1", "Against bill 7"}));
+        ASSERT_TRUE(cb::save_entry(date(2025, 6, 14), "", {false, "EXP", 50, "", "Courier"}));
+        ASSERT_TRUE(cb::save_entry(date(2025, 6, 15), "", {true, "S 2", 80, "", "Cash"}));
+    }
+    void TearDown() override {
+        if (list && list->alive()) {
+            if (auto* f = form()) {
+                if (auto* d = dynamic_cast<gui::Element*>(f->TBDETAILWINDOW.object_value()))
+                    rt::send(Value(d), "HIDE"_sym);
+            }
+            if (auto* f = form()) rt::send(Value(f), "TBCANCEL"_sym);
+        }
+        ui.shown.clear();
+        PostingFixture::TearDown();
+    }
+    CASHBOOKWINDOW* open_on(const rt::Array& line) {
+        list = rt::ref_cast<CASHBOOKBROWSER>(rt::create("CASHBOOKBROWSER"_sym, {Value(), Value(), Value(), Value()}));
+        if (!line.empty()) rt::send(*list, "SEEK"_sym, {Value(line)});
+        rt::send(*list, "SHOW"_sym);
+        return form();
+    }
+    CASHBOOKWINDOW* form() { return list ? dynamic_cast<CASHBOOKWINDOW*>(list->TBWINDOW.object_value()) : nullptr; }
+    static double shown_number(rt::Object& w, const char* m) {
+        return tables::num(rt::access(ui::control(w, rt::Symbol(m)), "VALUE"_sym));
+    }
+    static void set(rt::Object& w, const char* m, Value v) {
+        rt::assign(ui::control(w, rt::Symbol(m)), "VALUE"_sym, v);
+    }
+    CASHBOOKDETAILWINDOW* strip(CASHBOOKWINDOW& f) {
+        return dynamic_cast<CASHBOOKDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+};
+
+}  // namespace
+
+TEST_F(CashBookWindows, TheListOpensTheFormOnTheSideOfTheLine) {
+    // The party line of a payment: the payment side.
+    CASHBOOKWINDOW* f = open_on({date(2025, 6, 14), Value("EXP"), Value(-50.0)});
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->ISRECEIPTBROWSER);
+    EXPECT_FALSE(rt::is_true(rt::send(Value(list.get()), "ISVISIBLE"_sym)));
+    EXPECT_EQ(f->DETAILCOUNT(), 1);
+    EXPECT_DOUBLE_EQ(shown_number(*f, "ODCMCBOPENINGBAL"), 2000);
+    EXPECT_DOUBLE_EQ(shown_number(*f, "ODCMCBCLOSINGBAL"), 2250);
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(ui::control(*f, "ODCMCBNARRATION"_sym), "VALUE"_sym))),
+              "Courier");
+    // Another date confirmed: both grids and the balances follow it, the
+    // receipt side first.
+    set(*f, "ODCMCBDATE", date(2025, 6, 15));
+    rt::send(Value(f), "TBValid_MCBDATE"_sym, {date(2025, 6, 15)});
+    EXPECT_TRUE(f->ISRECEIPTBROWSER);
+    EXPECT_EQ(f->DETAILCOUNT(), 1);
+    EXPECT_DOUBLE_EQ(shown_number(*f, "ODCMCBOPENINGBAL"), 2250);
+    EXPECT_DOUBLE_EQ(shown_number(*f, "ODCMCBCLOSINGBAL"), 2330);
+    f->CHANGEBROWSER({Value("P")});
+    EXPECT_EQ(f->DETAILCOUNT(), 0);
+    // Modify on the empty side is refused.
+    rt::send(Value(f), "TBMODIFY"_sym);
+    EXPECT_TRUE(ui.showed("info", "No Detail Record Exist to modify"));
+    // Cancel ends the cash book: the list closes with the form.
+    rt::send(Value(f), "TBCANCEL"_sym);
+    EXPECT_FALSE(list->alive());
+}
+
+TEST_F(CashBookWindows, AnEntryIsChangedAndRemovedThroughTheStrip) {
+    // The cash line of a receipt: the receipt side.
+    CASHBOOKWINDOW* f = open_on({date(2025, 6, 14), Value("CASH"), Value(-300.0)});
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->ISRECEIPTBROWSER);
+    rt::send(f->current_view(), "GOTOP"_sym);
+    rt::send(Value(f), "TBMODIFY"_sym);
+    CASHBOOKDETAILWINDOW* s = strip(*f);
+    ASSERT_NE(s, nullptr);
+    EXPECT_DOUBLE_EQ(shown_number(*s, "ODCMGLAMOUNT"), 300);
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(ui::control(*s, "ODCMVDTLPART"_sym), "VALUE"_sym))),
+              "Against bill 7");
+    set(*s, "ODCMGLAMOUNT", Value(-320.0));
+    rt::send(ui::control(*s, "ODCMGLAMOUNT"_sym), "SETFOCUS"_sym);
+    rt::assign(Value(s), "LASTCONTROLOK"_sym, Value(true));
+    rt::send(Value(s), "TBOK"_sym);
+    EXPECT_DOUBLE_EQ(balance("S01"), 320);
+    EXPECT_DOUBLE_EQ(balance("CASH"), -2350);
+    EXPECT_DOUBLE_EQ(shown_number(*f, "ODCMCBCLOSINGBAL"), 2270);
+    auto e = cb::day_entries(date(2025, 6, 14));
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].serial, serial(128, 130));
+    EXPECT_DOUBLE_EQ(e[0].amount, 320);
+
+    // Removed after the question.
+    ui.yes_no_answers.push_back(true);
+    rt::send(f->current_view(), "GOTOP"_sym);
+    rt::send(Value(f), "TBREMOVE"_sym);
+    if (auto* d = strip(*f); d && rt::is_true(rt::send(Value(d), "ISVISIBLE"_sym))) rt::send(Value(d), "TBDEL"_sym);
+    EXPECT_DOUBLE_EQ(balance("S01"), 0);
+    EXPECT_DOUBLE_EQ(balance("CASH"), -2030);
+    EXPECT_EQ(cb::day_entries(date(2025, 6, 14)).size(), 1u);
+    EXPECT_EQ(ledger_faults(), "");
+    // OK saves nothing of the form's own and ends the cash book.
+    rt::assign(Value(f), "LASTCONTROLOK"_sym, Value(true));
+    rt::send(Value(f), "TBOK"_sym);
+    EXPECT_FALSE(list->alive());
+}
+
+TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDate) {
+    CASHBOOKWINDOW* f = open_on({date(2025, 6, 14), Value("S01"), Value(300.0)});
+    ASSERT_NE(f, nullptr);
+    rt::send(Value(f), "TBPRINT"_sym);
+    gui::test::Dialog d = robot.find(gui::test::Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(dynamic_cast<gui::WINDOW&>(d.window()).caption(), "Cash Book Printing");
+    EXPECT_EQ(rt::dtoc(d.peek("ZZDATEFROM").date_value(), "DD/MM/YYYY"), "14/06/2025");
+    EXPECT_EQ(rt::dtoc(d.peek("ZZDATEUPTO").date_value(), "DD/MM/YYYY"), "14/06/2025");
+    EXPECT_TRUE(d.has("PGSKIP"));
+    EXPECT_FALSE(rt::is_true(d.peek("PGSKIP")));
+    d.close();
+}

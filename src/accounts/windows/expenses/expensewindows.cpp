@@ -1,0 +1,640 @@
+#include "accounts/windows/expenses/expensewindows.h"
+
+#include <cmath>
+
+#include "accounts/expenses/generator.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/control.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+using rt::Value;
+namespace ex = accounts::expenses;
+
+namespace expensewindows_cpp {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kUpper = kEdit | gui::ES_UPPERCASE;
+constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+
+Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value value_of(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
+void set_value(rt::Object& w, const char* member, const Value& v) { rt::assign(ctl(w, member), gui::msg::VALUE(), v); }
+void focus(rt::Object& w, const char* member) { rt::send(ctl(w, member), gui::msg::SETFOCUS()); }
+void enable(rt::Object& w, const char* member, bool on) {
+    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+std::string six(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 6, '0'); }
+
+DBFSERVER* lookup_server(rt::Object& w, const char* member) {
+    Value s = rt::access(ctl(w, member), "TBSERVER"_sym);
+    return dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
+}
+
+// The pick lists of a code lookup and the name lookup on the same list,
+// where the program has them.
+void account_lists(rt::Object& w, const char* code, const char* name) {
+    if (!rt::is_class("ACCOUNTBROWSER"_sym)) return;
+    rt::send(ctl(w, code), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    rt::send(ctl(w, name), "CREATETABLE"_sym, {rt::access(ctl(w, code), "TBTABLE"_sym), Value(), Value(true)});
+}
+
+// The account name of a code, read from a table of its own.
+std::string account_name(const std::string& code) {
+    if (rt::alltrim(code).empty()) return std::string();
+    Value a(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    auto* t = dynamic_cast<DBFSERVER*>(a.is_object() ? a.object_value() : nullptr);
+    std::string name;
+    if (t && t->used() && t->seek(Value(code), false)) name = tables::field_text(*t, "ACNAME"_sym);
+    if (t) t->CLOSE();
+    return name;
+}
+
+void bold_labels(rt::Object& w, std::span<const ui::ControlDecl> controls) {
+    const Value label = ui::bold_font(8);
+    for (const ui::ControlDecl& c : controls)
+        if (c.kind == ControlKind::Text || c.kind == ControlKind::PushButton)
+            rt::assign(ctl(w, c.member), gui::msg::FONT(), label);
+}
+
+}  // namespace expensewindows_cpp
+
+using namespace expensewindows_cpp;
+
+// ---- DLYBROWSER ----------------------------------------------------------------------------
+
+namespace DLYBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Entry No.", "DLYENTRYNO", 7},    {"Date", "DLYENTRYDT", 15}, {"Account Name", "DLYACNAME", 20},
+    {"Total Amount", "DLYTOTAMT", 10}, {"  ", "DLYCRDR", 3},       {"Remark", "DLYREMARK", 100},
+};
+}  // namespace DLYBROWSER_decl
+
+Value DLYBROWSER::POSTINIT(rt::Args a) {
+    // The vouchers of a generator run whose process died are taken out
+    // before anyone works on the templates again.
+    ex::undo_cut_short_runs();
+    TBWINDOWSYM = Value("DLYHDRWINDOW"_sym);
+    Value templates = a[2];
+    if (!templates.is_object())
+        templates = Value(
+            tables::open_table("DLYHDRDETAIL"_sym, {Value(), Value(true), Value(READONLY), Value(), Value("DLY_NO")}));
+    OACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    if (templates.is_object()) {
+        rt::assign(templates, "ACCOUNT"_sym, OACCOUNT);
+        if (OACCOUNT.is_object()) rt::send(templates, "SETRELATION"_sym, {OACCOUNT, Value("DLYACISNO"_sym)});
+        rt::send(templates, dbf::msg::GOTOP());
+    }
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Template of Auto Create Voucher"));
+    if (ui::TBBROWSER* g = grid(); g && templates.is_object())
+        ui::use_columns(Value(g), templates, DLYBROWSER_decl::kColumns);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], templates, a[3]});
+}
+
+Value DLYBROWSER::ADDTOOLBAR(rt::Args a) {
+    TBTBWIDTH = 40;
+    ui::TBTABLE::ADDTOOLBAR(a);
+    TBTOOLBARADD({Value("Alt+G"), Value("CREATEVOUCHER"_sym), Value("Alt+G => Create Voucher Entries")});
+    TBTOOLBARSHOW({});
+    return Value(true);
+}
+
+Value DLYBROWSER::CREATEVOUCHER(rt::Args) {
+    Value s = server();
+    double no = 0;
+    if (s.is_object() && !rt::is_true(rt::send(s, dbf::msg::EOF_())))
+        no = tables::num(rt::send(s, dbf::msg::FIELDGET(), {Value("DLYENTRYNO"_sym)}));
+    Value w(rt::create("CREATEVOUCHERWIN"_sym, {Value(this), Value(rt::Array{Value(no)})}));
+    rt::send(w, gui::msg::SHOW());
+    return Value(true);
+}
+
+Value DLYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    Value r = ui::TBTABLE::KEYDOWN(e);
+    if (e && gui::model().key_down(gui::VK_MENU) && (e->KEYCODE() == 'G' || e->KEYCODE() == 'g')) CREATEVOUCHER({});
+    return r;
+}
+
+Value DLYBROWSER::DESTROY(rt::Args a) {
+    if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::CLOSE());
+    OACCOUNT = Value();
+    return ui::TBTABLE::DESTROY(a);
+}
+
+const rt::Class& DLYBROWSER::static_class() {
+    using B = DLYBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("DLYBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("CREATEVOUCHER", &B::CREATEVOUCHER)
+                                    .build();
+    return c;
+}
+
+// ---- DLYHDRWINDOW --------------------------------------------------------------------------
+
+namespace DLYHDRWINDOW_decl {
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCDLYENTRYNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 4, 50, 12}, kRight, "Template No"},
+    {101, "ODCDLYENTRYDATE", "TBDATESLE", ControlKind::Edit, "", {170, 4, 55, 12}, kEdit, "Date"},
+    {102, "ODCDLYACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {70, 22, 50, 12}, kUpper, "Account Code"},
+    {103, "ODCDLYACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {195, 22, 200, 12}, kUpper, "Account Name"},
+    {104,
+     "ODCDLYTOTAMT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 40, 70, 12},
+     kRight | gui::WS_DISABLED,
+     "Amount Rcpt"},
+    {105, "ODCDLYCRDR", "TBCOMBOBOX", ControlKind::ComboBox, "", {145, 40, 35, 40}, kList, "Cr/Dr"},
+    {106, "ODCDLYREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 58, 325, 12}, kEdit, "Remark"},
+    {107, "ODCDLYBROWSER", "TBBROWSER", ControlKind::Custom, "", {5, 76, 390, 110}, 0, "Daily Expenses"},
+    {108, "ODCSC_DLYENTRYNO", "TBFIXEDTEXT", ControlKind::Text, "Template No", {5, 5, 60, 10}},
+    {109, "ODCSC_DLYENTRYDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {140, 5, 25, 10}},
+    {110, "ODCSC_DLYACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Code", {5, 23, 60, 10}},
+    {111, "ODCSC_DLYACNAME", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {130, 23, 62, 10}},
+    {112, "ODCSC_DLYTOTAMT", "TBFIXEDTEXT", ControlKind::Text, "Amount Rcpt", {5, 41, 60, 10}},
+    {113, "ODCSC_DLYREMARK", "TBFIXEDTEXT", ControlKind::Text, "Remark", {5, 59, 60, 10}},
+};
+constexpr ui::WindowDecl kWindow{
+    "DlyHdrWindow", {0, 0, 400, 190}, "Template of Auto Create Voucher", {"Microsoft Sans Serif", 8}, kControls};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCDLYENTRYNO", "DLYENTRYNO"},        {"ODCDLYENTRYDATE", "DLYENTRYDT"}, {"ODCDLYTOTAMT", "DLYTOTAMT"},
+    {"ODCDLYCRDR", "DLYCRDR", ui::kNoSpec}, {"ODCDLYREMARK", "DLYREMARK"},
+};
+constexpr ui::FieldsDecl kFields{"DLYEXHDR", kBindings};
+constexpr ui::ColumnDecl kLineColumns[] = {
+    {"Account Code", "EXACISNO", 15}, {"Amount", "EXAMOUNT", 15}, {"Remark", "EXREMARK", 40}};
+}  // namespace DLYHDRWINDOW_decl
+
+Value DLYHDRWINDOW::INIT(rt::Args a) {
+    begin(DLYHDRWINDOW_decl::kWindow, a);
+    bold_labels(*this, DLYHDRWINDOW_decl::kControls);
+    ui::give_field_specs(*this, DLYHDRWINDOW_decl::kFields);
+    finish(DLYHDRWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+long DLYHDRWINDOW::number() { return static_cast<long>(tables::num(value_of(*this, "ODCDLYENTRYNO"))); }
+
+void DLYHDRWINDOW::show_total() {
+    // The total is what the stored lines add up to, so a line read and left
+    // unsaved never takes its amount out of it.
+    PHDRAMT = ex::template_lines_total(number());
+    set_value(*this, "ODCDLYTOTAMT", Value(PHDRAMT));
+}
+
+Value DLYHDRWINDOW::POSTINIT(rt::Args a) {
+    ISDETAIL = true;
+    TBDETAILWINDOWSYM = Value("DLYDTLWINDOW"_sym);
+    TBDETAILBROWSER = ctl(*this, "ODCDLYBROWSER");
+    ODLYEXDTL = Value(tables::open_table("DLYEXDTL"_sym, {Value(), Value(true), Value(), Value(), Value("DEX_NO")}));
+    if (ODLYEXDTL.is_object()) ui::use_columns(TBDETAILBROWSER, ODLYEXDTL, DLYHDRWINDOW_decl::kLineColumns);
+    rt::send(ctl(*this, "ODCDLYCRDR"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{Value("Cr"), Value("C")}), Value(rt::Array{Value("Dr"), Value("D")})})});
+    set_value(*this, "ODCDLYCRDR", Value("C"));
+    account_lists(*this, "ODCDLYACISNO", "ODCDLYACNAME");
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value DLYHDRWINDOW::TBFORMLOAD(rt::Args) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())),
+                     ctl(*this, "ODCDLYENTRYNO")});
+}
+
+Value DLYHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (GOGLOBALTABLE.is_object())
+        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())), a[0],
+                  Value("T")});
+    return Value(true);
+}
+
+Value DLYHDRWINDOW::TBINIT(rt::Args) {
+    set_value(*this, "ODCDLYENTRYNO", Value(static_cast<double>(ex::next_template_number())));
+    set_value(*this, "ODCDLYENTRYDATE", rt::access(GOGLOBALCONST, "CURRENTDATE"_sym));
+    set_value(*this, "ODCDLYACISNO", Value(std::string(7, ' ')));
+    set_value(*this, "ODCDLYACNAME", Value(std::string(30, ' ')));
+    set_value(*this, "ODCDLYTOTAMT", Value(0.0));
+    set_value(*this, "ODCDLYCRDR", Value("C"));
+    set_value(*this, "ODCDLYREMARK", Value(std::string(255, ' ')));
+    PHDRAMT = 0;
+    return Value(true);
+}
+
+Value DLYHDRWINDOW::TBREAD(rt::Args) {
+    Value s = server_value();
+    ui::read_fields(*this, DLYHDRWINDOW_decl::kFields, s);
+    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("DLYACISNO"_sym)}));
+    set_value(*this, "ODCDLYACISNO", Value(code));
+    set_value(*this, "ODCDLYACNAME", Value(account_name(code)));
+    PHDRAMT = tables::num(value_of(*this, "ODCDLYTOTAMT"));
+    return Value(true);
+}
+
+Value DLYHDRWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    show_total();
+    ui::write_fields(*this, DLYHDRWINDOW_decl::kFields, s);
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("DLYACISNO"_sym), value_of(*this, "ODCDLYACISNO")});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value DLYHDRWINDOW::TBVALIDATERECORD(rt::Args) {
+    const Value d = value_of(*this, "ODCDLYENTRYDATE");
+    if (!d.is_date() || d.date_value() == 0) {
+        focus(*this, "ODCDLYENTRYDATE");
+        return Value("Empty Date");
+    }
+    if (rt::alltrim(rt::string_or_empty(value_of(*this, "ODCDLYACISNO"))).empty()) {
+        focus(*this, "ODCDLYACISNO");
+        return Value("Empty Account");
+    }
+    // A typed number of another template would join its lines to that one.
+    if (APPENDRECORD && ex::template_number_used(number())) {
+        focus(*this, "ODCDLYENTRYNO");
+        return Value("Duplicate Template No\r\nNot Allowed");
+    }
+    return Value("");
+}
+
+Value DLYHDRWINDOW::TBSETFOCUS(rt::Args) {
+    focus(*this, "ODCDLYENTRYDATE");
+    return Value(true);
+}
+
+Value DLYHDRWINDOW::TBFORMAT(rt::Args a) {
+    focus(*this, "ODCDLYENTRYDATE");
+    enable(*this, "ODCDLYENTRYNO", LAPPENDMODE);
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value DLYHDRWINDOW::SETSCOPE(rt::Args) {
+    if (!ODLYEXDTL.is_object()) return Value(true);
+    const Value key(six(static_cast<double>(number())));
+    rt::assign(ODLYEXDTL, dbf::msg::ORDERTOPSCOPE(), key);
+    rt::assign(ODLYEXDTL, dbf::msg::ORDERBOTTOMSCOPE(), key);
+    rt::send(ODLYEXDTL, dbf::msg::GOTOP());
+    rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value DLYHDRWINDOW::TBSLEVALID_DLYACISNO(rt::Args a) {
+    if (rt::alltrim(rt::string_or_empty(a[0])).empty()) {
+        set_value(*this, "ODCDLYACNAME", Value(""));
+        return Value(true);
+    }
+    if (DBFSERVER* s = lookup_server(*this, "ODCDLYACISNO"))
+        set_value(*this, "ODCDLYACNAME", Value(tables::field_text(*s, "ACNAME"_sym)));
+    return Value(true);
+}
+
+Value DLYHDRWINDOW::TBSLEVALID_DLYACNAME(rt::Args) {
+    if (DBFSERVER* s = lookup_server(*this, "ODCDLYACNAME"))
+        set_value(*this, "ODCDLYACISNO", Value(tables::field_text(*s, "ACISNO"_sym)));
+    return Value(true);
+}
+
+Value DLYHDRWINDOW::DESTROY(rt::Args a) {
+    if (ODLYEXDTL.is_object()) rt::send(ODLYEXDTL, dbf::msg::CLOSE());
+    ODLYEXDTL = Value();
+    return ui::TBFORM::DESTROY(a);
+}
+
+const rt::Class& DLYHDRWINDOW::static_class() {
+    using W = DLYHDRWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("DLYHDRWINDOW", ui::TBFORM::static_class(), DLYHDRWINDOW_decl::kWindow)
+            .ivar("ODLYEXDTL", &W::ODLYEXDTL)
+            .ivar("PHDRAMT", &W::PHDRAMT)
+            .method("INIT", &W::INIT)
+            .access("GLOBALSR", &W::GLOBALSR)
+            .method("TbSLEValid_DLYACISNO", &W::TBSLEVALID_DLYACISNO)
+            .method("TbSLEValid_DLYACNAME", &W::TBSLEVALID_DLYACNAME)
+            .build();
+    return c;
+}
+
+// ---- DLYDTLWINDOW --------------------------------------------------------------------------
+
+namespace DLYDTLWINDOW_decl {
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCEXACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {5, 12, 50, 12}, kUpper, "Account Name"},
+    {101, "ODCEXACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {58, 12, 200, 12}, kUpper, "Account Name"},
+    {102, "ODCEXAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {262, 12, 60, 12}, kRight, "Amount"},
+    {103, "ODCEXREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 28, 264, 12}, kEdit, "Remark"},
+    {104, "ODCSC_EXACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {5, 2, 60, 9}},
+    {105, "ODCSC_EXACNAME", "TBFIXEDTEXT", ControlKind::Text, "_", {58, 2, 10, 9}},
+    {106, "ODCSC_EXAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Amount", {262, 2, 40, 9}},
+    {107, "ODCSC_EXREMARK", "TBFIXEDTEXT", ControlKind::Text, "Remark", {5, 29, 50, 9}},
+};
+constexpr ui::WindowDecl kWindow{
+    "DlyDtlWindow", {0, 0, 328, 44}, "Expenses Detail", {"Microsoft Sans Serif", 8}, kControls};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCEXAMOUNT", "EXAMOUNT", 0, "NUMERICFS(10,2)"},  // the line takes 10 digits of the field's 12
+    {"ODCEXREMARK", "EXREMARK"},
+};
+constexpr ui::FieldsDecl kFields{"DLYEXDTL", kBindings};
+}  // namespace DLYDTLWINDOW_decl
+
+Value DLYDTLWINDOW::INIT(rt::Args a) {
+    begin(DLYDTLWINDOW_decl::kWindow, a);
+    bold_labels(*this, DLYDTLWINDOW_decl::kControls);
+    ui::give_field_specs(*this, DLYDTLWINDOW_decl::kFields);
+    finish(DLYDTLWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+DLYHDRWINDOW* DLYDTLWINDOW::master() {
+    return dynamic_cast<DLYHDRWINDOW*>(TBMASTERWINDOW.is_object() ? TBMASTERWINDOW.object_value() : nullptr);
+}
+
+Value DLYDTLWINDOW::POSTINIT(rt::Args a) {
+    account_lists(*this, "ODCEXACISNO", "ODCEXACNAME");
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value DLYDTLWINDOW::TBINIT(rt::Args) {
+    set_value(*this, "ODCEXACISNO", Value(std::string(7, ' ')));
+    set_value(*this, "ODCEXACNAME", Value(std::string(30, ' ')));
+    set_value(*this, "ODCEXAMOUNT", Value(0.0));
+    set_value(*this, "ODCEXREMARK", Value(std::string(80, ' ')));
+    focus(*this, "ODCEXACISNO");
+    return Value(true);
+}
+
+Value DLYDTLWINDOW::TBREAD(rt::Args) {
+    Value s = server_value();
+    ui::read_fields(*this, DLYDTLWINDOW_decl::kFields, s);
+    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("EXACISNO"_sym)}));
+    set_value(*this, "ODCEXACISNO", Value(code));
+    set_value(*this, "ODCEXACNAME", Value(account_name(code)));
+    focus(*this, "ODCEXACISNO");
+    if (DLYHDRWINDOW* m = master()) m->PHDRAMT -= tables::num(value_of(*this, "ODCEXAMOUNT"));
+    return Value(true);
+}
+
+Value DLYDTLWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(rt::string_or_empty(value_of(*this, "ODCEXACISNO"))).empty()) {
+        focus(*this, "ODCEXACNAME");
+        return Value("Empty Account");
+    }
+    if (std::fabs(tables::num(value_of(*this, "ODCEXAMOUNT"))) < 0.005) {
+        focus(*this, "ODCEXAMOUNT");
+        return Value("Invalid Amount");
+    }
+    return Value("");
+}
+
+Value DLYDTLWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    DLYHDRWINDOW* m = master();
+    if (m) rt::send(s, dbf::msg::FIELDPUT(), {Value("EXENTRYNO"_sym), Value(static_cast<double>(m->number()))});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("EXACISNO"_sym), value_of(*this, "ODCEXACISNO")});
+    ui::write_fields(*this, DLYDTLWINDOW_decl::kFields, s);
+    Value r = ui::TBFORM::TBUPDATE(a);
+    if (m) m->show_total();
+    return r;
+}
+
+Value DLYDTLWINDOW::TBDELETE(rt::Args a) {
+    Value r = ui::TBFORM::TBDELETE(a);
+    if (DLYHDRWINDOW* m = master()) m->show_total();
+    return r;
+}
+
+Value DLYDTLWINDOW::TBCANCEL(rt::Args a) {
+    Value r = ui::TBFORM::TBCANCEL(a);
+    if (DLYHDRWINDOW* m = master()) m->show_total();
+    return r;
+}
+
+Value DLYDTLWINDOW::TBSLEVALID_EXACISNO(rt::Args a) {
+    if (rt::alltrim(rt::string_or_empty(a[0])).empty()) {
+        set_value(*this, "ODCEXACNAME", Value(""));
+        return Value(true);
+    }
+    if (DBFSERVER* s = lookup_server(*this, "ODCEXACISNO"))
+        set_value(*this, "ODCEXACNAME", Value(tables::field_text(*s, "ACNAME"_sym)));
+    return Value(true);
+}
+
+Value DLYDTLWINDOW::TBSLEVALID_EXACNAME(rt::Args) {
+    if (DBFSERVER* s = lookup_server(*this, "ODCEXACNAME"))
+        set_value(*this, "ODCEXACISNO", Value(tables::field_text(*s, "ACISNO"_sym)));
+    return Value(true);
+}
+
+const rt::Class& DLYDTLWINDOW::static_class() {
+    using W = DLYDTLWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("DLYDTLWINDOW", ui::TBFORM::static_class(), DLYDTLWINDOW_decl::kWindow)
+            .method("INIT", &W::INIT)
+            .method("TBCANCEL", &W::TBCANCEL)
+            .method("TbSLEValid_EXACISNO", &W::TBSLEVALID_EXACISNO)
+            .method("TbSLEValid_EXACNAME", &W::TBSLEVALID_EXACNAME)
+            .build();
+    return c;
+}
+
+// ---- CREATEVOUCHERWIN ----------------------------------------------------------------------
+
+namespace CREATEVOUCHERWIN_decl {
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_MVHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {5, 7, 58, 10}},
+    {101,
+     "ODCMVHVTSERIES",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {66, 5, 25, 12},
+     kEdit | gui::WS_DISABLED,
+     "Voucher Type"},
+    {102, "ODCMVHVTNAME", "EVNTYPENAMESLE", ControlKind::Edit, "", {94, 5, 150, 12}, kUpper, "Voucher Type"},
+    {103, "ODCSC_MBASIS", "TBFIXEDTEXT", ControlKind::Text, "Voucher Basis", {5, 25, 58, 10}},
+    {104, "ODCMBASIS", "TBCOMBOBOX", ControlKind::ComboBox, "", {66, 23, 60, 40}, kList, "Voucher Basis"},
+    {105, "OCCPBMONTHLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Month List", {132, 22, 60, 14}, 0, "Month List"},
+    {106, "ODCSC_MDAY", "TBFIXEDTEXT", ControlKind::Text, "Day", {200, 25, 20, 10}},
+    {107, "ODCMDAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {222, 23, 22, 12}, kRight, "Day"},
+    {108, "ODCSC_MDATEFROM", "TBFIXEDTEXT", ControlKind::Text, "Date From", {5, 43, 58, 10}},
+    {109, "ODCMDATEFROM", "TBDATESLE", ControlKind::Edit, "", {66, 41, 60, 12}, kEdit, "Date From"},
+    {110, "ODCSC_MDATEUPTO", "TBFIXEDTEXT", ControlKind::Text, "Upto", {132, 43, 25, 10}},
+    {111, "ODCMDATEUPTO", "TBDATESLE", ControlKind::Edit, "", {160, 41, 60, 12}, kEdit, "Upto"},
+    {112, "ODCSC_MAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Voucher Amount", {5, 61, 60, 10}},
+    {113, "ODCMAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 59, 60, 12}, kRight, "Voucher Amount"},
+    {114,
+     "ODCTXTAMTNOTE",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "( If Amount is 0 Than Consider Template Amount)",
+     {130, 61, 190, 10}},
+    {115,
+     "OCCPBCREATEVOUCHER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Create V&oucher",
+     {80, 80, 80, 16},
+     0,
+     "Create Voucher"},
+    {116, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {170, 80, 60, 16}, 0, "Exit"},
+    {117,
+     "ODCTXTNOTE",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Important Note : Generate Vouchers Excluding Sundays and National Holidays",
+     {5, 102, 315, 10}},
+};
+constexpr ui::WindowDecl kWindow{
+    "CreateVoucherWin", {0, 0, 325, 118}, "Create Voucher", {"Microsoft Sans Serif", 8}, kControls};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMVHVTSERIES", nullptr, ui::kOwnValue, "CHARACTER3"},  {"ODCMDAY", nullptr, ui::kOwnValue, "NUMERICFS(2,0)"},
+    {"ODCMDATEFROM", nullptr, ui::kOwnValue, "DATEFSYYYY"},    {"ODCMDATEUPTO", nullptr, ui::kOwnValue, "DATEFSYYYY"},
+    {"ODCMAMOUNT", nullptr, ui::kOwnValue, "NUMERICFS(12,2)"},
+};
+constexpr ui::FieldsDecl kFields{"VHEADER", kBindings};
+}  // namespace CREATEVOUCHERWIN_decl
+
+Value CREATEVOUCHERWIN::INIT(rt::Args a) {
+    begin(CREATEVOUCHERWIN_decl::kWindow, a);
+    bold_labels(*this, CREATEVOUCHERWIN_decl::kControls);
+    ui::give_field_specs(*this, CREATEVOUCHERWIN_decl::kFields);
+    finish(CREATEVOUCHERWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value CREATEVOUCHERWIN::POSTINIT(rt::Args a) {
+    if (rt::is_class("VNTYPEBROWSER"_sym))
+        rt::send(ctl(*this, "ODCMVHVTNAME"), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    if (a[1].is_array() && a[1].array_value().size() > 0) MENTRYNO = tables::num(a[1].array_value().get(1));
+    rt::send(ctl(*this, "ODCMBASIS"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{Value("Monthly"), Value("M")}),
+                              Value(rt::Array{Value("Daily"), Value("D")})})});
+    set_value(*this, "ODCMBASIS", Value("M"));
+    const Value today = rt::access(GOGLOBALCONST, "CURRENTDATE"_sym);
+    const rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
+    if (d.month != 0) {
+        set_value(*this, "ODCMDATEFROM", Value::date(rt::ymd_to_day(d.year, d.month, 1)));
+        set_value(*this, "ODCMDATEUPTO",
+                  Value::date(rt::ymd_to_day(d.year, d.month, rt::days_in_month(d.year, d.month))));
+    }
+    enable_for_basis();
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value CREATEVOUCHERWIN::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDIALOGWINDOW::SHOW(a);
+}
+
+void CREATEVOUCHERWIN::enable_for_basis() {
+    const bool monthly = rt::alltrim(rt::string_or_empty(value_of(*this, "ODCMBASIS"))) == "M";
+    enable(*this, "ODCMDATEFROM", !monthly);
+    enable(*this, "ODCMDATEUPTO", !monthly);
+    enable(*this, "OCCPBMONTHLIST", monthly);
+    enable(*this, "ODCMDAY", monthly);
+}
+
+Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (c && c->NAMESYM() == "MBASIS"_sym) enable_for_basis();
+    return r;
+}
+
+Value CREATEVOUCHERWIN::TBSLEVALID_MVHVTNAME(rt::Args) {
+    if (DBFSERVER* s = lookup_server(*this, "ODCMVHVTNAME"))
+        set_value(*this, "ODCMVHVTSERIES", Value(tables::field_text(*s, "VTSERIES"_sym)));
+    return Value(true);
+}
+
+Value CREATEVOUCHERWIN::PBMONTHLIST(rt::Args) {
+    if (MNTHARRAY.empty() || MNTHARRAY.size() != MNTHRNGARRAY.size()) {
+        MNTHARRAY = rt::Array();
+        MNTHRNGARRAY = rt::Array();
+        const Value start = rt::access(GOGLOBALCONST, "STARTFY"_sym);
+        for (const ex::Month& m : ex::financial_months(start.is_date() ? start.date_value() : 0)) {
+            MNTHARRAY.add(Value(rt::Array{Value(m.text)}));
+            MNTHRNGARRAY.add(Value(rt::Array{Value(m.text), Value(true), Value::date(m.first), Value::date(m.last),
+                                             Value(m.month), Value(m.year)}));
+        }
+    }
+    core::ui().select_rows_at(Value(this), MNTHARRAY, MNTHRNGARRAY, " Month ", gui::make_point({size().width, 0}), 12,
+                              0);
+    return Value(true);
+}
+
+Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
+    const bool monthly = rt::alltrim(rt::string_or_empty(value_of(*this, "ODCMBASIS"))) == "M";
+    const int day = static_cast<int>(tables::num(value_of(*this, "ODCMDAY")));
+    if (monthly && day <= 0) {
+        core::ui().info_box(GOMAINWINDOW, "Error", "Days Should Be Greater Than 0");
+        return Value(false);
+    }
+    core::ui().status_text("Generating Voucher Please Wait.. ");
+    std::vector<int32_t> dates;
+    if (!monthly) {
+        const Value from = value_of(*this, "ODCMDATEFROM"), upto = value_of(*this, "ODCMDATEUPTO");
+        const int32_t f = from.is_date() ? from.date_value() : 0, u = upto.is_date() ? upto.date_value() : 0;
+        dates = ex::daily_dates(f, u);
+        // The walk leaves "Date From" on the day after "Upto".
+        if (f != 0 && u >= f) set_value(*this, "ODCMDATEFROM", Value::date(u + 1));
+    } else {
+        std::vector<ex::Month> months;
+        for (size_t i = 1; i <= MNTHRNGARRAY.size(); ++i) {
+            const rt::Array row = MNTHRNGARRAY.get(i).array_value();
+            ex::Month m;
+            m.selected = rt::is_true(row.get(2));
+            m.month = static_cast<int>(tables::num(row.get(5)));
+            m.year = static_cast<int>(tables::num(row.get(6)));
+            if (m.month) months.push_back(m);
+        }
+        dates = ex::monthly_dates(months, day);
+    }
+    const double amount = tables::num(value_of(*this, "ODCMAMOUNT"));
+    const int made = ex::generate(static_cast<long>(MENTRYNO), rt::string_or_empty(value_of(*this, "ODCMVHVTSERIES")),
+                                  dates, amount);
+    core::ui().status_text("");
+    if (made >= 0) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    return Value(true);
+}
+
+Value CREATEVOUCHERWIN::PBEXIT(rt::Args) {
+    rt::send(Value(this), gui::msg::ENDDIALOG(), {Value(0)});
+    return Value(true);
+}
+
+const rt::Class& CREATEVOUCHERWIN::static_class() {
+    using W = CREATEVOUCHERWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("CREATEVOUCHERWIN", ui::TBDIALOGWINDOW::static_class(), CREATEVOUCHERWIN_decl::kWindow)
+            .ivar("MENTRYNO", &W::MENTRYNO)
+            .ivar("MNTHARRAY", &W::MNTHARRAY)
+            .ivar("MNTHRNGARRAY", &W::MNTHRNGARRAY)
+            .method("INIT", &W::INIT)
+            .method("TbSLEValid_MVHVTNAME", &W::TBSLEVALID_MVHVTNAME)
+            .method("PBMONTHLIST", &W::PBMONTHLIST)
+            .method("PBCREATEVOUCHER", &W::PBCREATEVOUCHER)
+            .method("PBEXIT", &W::PBEXIT)
+            .build();
+    return c;
+}
