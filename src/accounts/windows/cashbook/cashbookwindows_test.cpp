@@ -27,6 +27,8 @@ protected:
         reports::register_classes();
         reports_windows::register_classes();
         GOMAINWINDOW = Value();
+        // The narration's pick list reads the standard narrations.
+        check("STDPART");
         rt::settings().date_format = "DD/MM/YYYY";
         account("CASH", -2000);
         for (const char* c : {"S01", "S 2", "EXP"}) account(c);

@@ -26,7 +26,8 @@ protected:
         PostingFixture::SetUp();
         GOMAINWINDOW = Value();
         rt::settings().date_format = "DD/MM/YYYY";
-        for (const char* cls : {"VHEADER", "DLYEXHDR", "DLYEXDTL"}) check(cls);
+        // The voucher type's and narration's pick lists read their tables.
+        for (const char* cls : {"VHEADER", "DLYEXHDR", "DLYEXDTL", "VNTYPE", "STDPART"}) check(cls);
         for (const char* c : {"CASH", "TEA", "PETROL"}) account(c);
         set_global("CURRENTDATE"_sym, date(2026, 1, 20));
         set_global("STARTFY"_sym, date(2025, 4, 1));
