@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "accounts/bank/pdcrepost.h"
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
 #include "accounts/windows/register.h"
@@ -25,6 +26,8 @@
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
+#include "formats/exchange/register.h"
+#include "formats/windows/register.h"
 #include "platform/ado/ado.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -40,8 +43,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/preview.h"
-#include "formats/exchange/register.h"
-#include "formats/windows/register.h"
 #include "reports/windows/register.h"
 #include "settings/edconst.h"
 #include "settings/inifile.h"
@@ -395,6 +396,7 @@ void register_start() {
         app::register_classes();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
+        accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();
