@@ -167,18 +167,13 @@ void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
     reg->COMMITANDUNLOCK();
 }
 
-bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const std::vector<ChequeBill>& bills,
-                 bool bills_too, std::string* error) {
-    // The tables outlive the log, whose rollback runs on them.
-    OpenTables open;
-    UndoLog log;
-    if (!log.ok()) {
-        if (error) *error = "The company folder takes no change log: the cheque was not saved.";
-        return false;
-    }
-    if (header_appended) log.appended(header);
+namespace pdccheque_cpp {
+
+bool post_logged(UndoLog& log, DBFSERVER& header, const Cheque& c, const std::vector<ChequeBill>& bills, bool bills_too,
+                 std::string* error) {
     const int factor = side_factor(c.series);
     const std::string key = cheque_key(c.series, c.number);
+    OpenTables open;
     DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
     DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
     DBFSERVER* links = open.open("LINK", "LINK_SR");
@@ -186,6 +181,14 @@ bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const
         if (error) *error = "The cheque's tables could not be opened: the cheque was not saved.";
         return false;
     }
+    // Any refusal below rolls the log back while these tables are open.
+    struct RollBackFirst {
+        UndoLog& log;
+        bool done = false;
+        ~RollBackFirst() {
+            if (!done) log.roll_back();
+        }
+    } guard{log};
     if (bills_too && rt::alltrim(c.type) != "O") {
         for (const ChequeBill& b : bills) {
             if (!b.selected) continue;
@@ -269,6 +272,21 @@ bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const
     log.put(header, "PDCPRESENT"_sym, Value(c.presented));
     header.COMMITANDUNLOCK();
     if (side_factor(c.series) < 0) update_cheque_register(&log, c, false);
+    guard.done = true;
+    return true;
+}
+
+}  // namespace pdccheque_cpp
+
+bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const std::vector<ChequeBill>& bills,
+                 bool bills_too, std::string* error) {
+    UndoLog log;
+    if (!log.ok()) {
+        if (error) *error = "The company folder takes no change log: the cheque was not saved.";
+        return false;
+    }
+    if (header_appended) log.appended(header);
+    if (!post_logged(log, header, c, bills, bills_too, error)) return false;
     log.commit();
     return true;
 }
@@ -280,15 +298,22 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
         if (error) *error = "The cheque table could not be opened.";
         return false;
     }
+    UndoLog log;
+    if (!log.ok()) {
+        if (error) *error = "The company folder takes no change log: the cheque was not saved.";
+        return false;
+    }
     if (header->seek(Value(cheque_key(c.series, c.number)), false)) {
         if (error) *error = "Duplicate Entry No.\r\nNot Allowed";
         return false;
     }
-    if (!header->APPEND(Value())) {
+    if (!log.append(*header)) {
         if (error) *error = "The cheque could not be added.";
         return false;
     }
-    return post_cheque(*header, true, c, bills, true, error);
+    if (!post_logged(log, *header, c, bills, true, error)) return false;
+    log.commit();
+    return true;
 }
 
 bool delete_cheque(const std::string& series, double number, std::string* error) {
