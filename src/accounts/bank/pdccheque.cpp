@@ -316,28 +316,47 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
     return true;
 }
 
-bool delete_cheque(const std::string& series, double number, std::string* error) {
+namespace pdccheque_cpp {
+
+// Removes the cheque of the row where `header` stands; `unlock` commits and
+// unlocks the row afterwards (a row the caller holds stays with it).
+bool delete_here(DBFSERVER& header, bool unlock, std::string* error) {
     OpenTables open;
     UndoLog log;
     if (!log.ok()) {
         if (error) *error = "The company folder takes no change log: the cheque was not deleted.";
         return false;
     }
-    DBFSERVER* header = open.open("PDCHDR", "PDC_NO");
     DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
     DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
     DBFSERVER* links = open.open("LINK", "LINK_SR");
-    if (!header || !lines || !ledger || !links) return false;
-    const std::string key = cheque_key(series, number);
-    if (!header->seek(Value(key), false)) return true;
-    const Cheque c = cheque_of(*header);
+    if (!lines || !ledger || !links) return false;
+    const long row = header.recno();
+    const Cheque c = cheque_of(header);
+    const std::string key = cheque_key(c.series, c.number);
     if (!remove_lines(log, *lines, *links, *ledger, key, error)) return false;
-    if (side_factor(series) < 0) update_cheque_register(&log, c, true);
-    if (!header->seek(Value(key), false) || !locked(*header, "The cheque", error)) return false;
-    log.remove(*header);
-    header->COMMITANDUNLOCK();
+    if (side_factor(c.series) < 0) update_cheque_register(&log, c, true);
+    header.go_to(row);
+    if (!locked(header, "The cheque", error)) return false;
+    log.remove(header);
+    if (unlock) header.COMMITANDUNLOCK();
     log.commit();
     return true;
+}
+
+}  // namespace pdccheque_cpp
+
+bool delete_cheque(const std::string& series, double number, std::string* error) {
+    OpenTables open;
+    DBFSERVER* header = open.open("PDCHDR", "PDC_NO");
+    if (!header) return false;
+    if (!header->seek(Value(cheque_key(series, number)), false)) return true;
+    return delete_here(*header, true, error);
+}
+
+bool delete_cheque_at(DBFSERVER& header, std::string* error) {
+    if (header.eof()) return true;
+    return delete_here(header, false, error);
 }
 
 bool cancel_cheque(const std::string& series, double number, std::string* error) {

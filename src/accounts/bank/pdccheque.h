@@ -62,6 +62,9 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
 // releases an issued cheque's leaf and deletes the cheque row. FALSE with
 // the message when a row cannot be locked (nothing changed).
 bool delete_cheque(const std::string& series, double number, std::string* error);
+// The same for the cheque row where `header` stands (the entry form's row,
+// which it holds locked).
+bool delete_cheque_at(DBFSERVER& header, std::string* error);
 // Cancels the cheque: its party becomes "CANCL", its cheque number and date
 // empty, its lines and their links go and each bill gets back exactly what
 // the cheque's link held; links of the bills to other documents stay. An
