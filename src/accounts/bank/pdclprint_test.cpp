@@ -4,7 +4,6 @@
 #include "accounts/bank/pdclprint.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "accounts/bank/bankkit.h"
 #include "reports/register.h"
