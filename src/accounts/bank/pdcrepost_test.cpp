@@ -69,6 +69,18 @@ protected:
     }
 };
 
+// A main window to receive the cheque commands.
+class PDCTESTMAIN : public rt::Object {
+    RT_CLASS(PDCTESTMAIN)
+public:
+    Value CALLCLASS;
+};
+const rt::Class& PDCTESTMAIN::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<PDCTESTMAIN>("PDCTESTMAIN").creatable().ivar("CALLCLASS", &PDCTESTMAIN::CALLCLASS).build();
+    return c;
+}
+
 std::vector<Value> line(const char* sr, const char* no, double recd, double rebate = 0, double intr = 0) {
     return {Value(sr), Value(no), Value(recd), Value(rebate), Value(intr)};
 }
@@ -179,8 +191,11 @@ TEST_F(Repost, BalanceValidationRebuildsBalancesAndLinkTotals) {
     edit(*a, {{"ACCURBAL", Value(55.0)}});
     a->CLOSE();
     ASSERT_NE(ledger_faults(), "");
-    std::string error;
-    ASSERT_TRUE(accounts::bank::balance_validation(true, true, &error)) << error;
+    // Sent to the main window as the reposting sends it.
+    accounts::bank::add_cheque_commands(PDCTESTMAIN::static_class());
+    auto main = rt::create("PDCTESTMAIN"_sym);
+    EXPECT_TRUE(rt::is_true(rt::send(*main, "BAL_VALID"_sym, {Value(true), Value(true)})));
+    EXPECT_EQ(ui.progress_caption, "Running Balance Validation...");
     EXPECT_EQ(ledger_faults(), "");
     EXPECT_DOUBLE_EQ(balance("C1"), -2000);
     EXPECT_EQ(line_links("SI ", 1), std::make_pair(0.0, 1000.0));

@@ -33,42 +33,42 @@ namespace PDCHDRWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "", nullptr, ControlKind::Text, "Entry No.", {4, 6, 40, 10}},
-    {101, "ODCPDCSEQNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {46, 4, 40, 12}},
-    {102, "ODCPDCSEQNO1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}},
-    {103, "ODCPDCSEQNO2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}},
-    {104, "ODCPDCSEQNO3", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}},
-    {105, "ODCPDCSEQNO4", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}},
-    {106, "", nullptr, ControlKind::Text, "Date", {96, 6, 20, 10}},
-    {107, "ODCPDCDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {118, 4, 50, 12}},
-    {108, "", nullptr, ControlKind::Text, "Account Code", {4, 22, 48, 10}},
-    {109, "ODCPDCACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {54, 20, 40, 12}},
-    {110, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {96, 20, 6, 10}},
-    {111, "", nullptr, ControlKind::Text, "Account Name", {106, 22, 50, 10}},
-    {112, "ODCPDCACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {158, 20, 140, 12}, 0, "Customer Name"},
-    {113, "", nullptr, ControlKind::Text, "Amount Rcpt", {4, 38, 48, 10}},
-    {114, "ODCPDCAMTRECD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {54, 36, 60, 12}, 0, "Amount Received:"},
-    {115, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Cheque Detail", {2, 50, 396, 30}},
-    {116, "", nullptr, ControlKind::Text, "Cheque No.", {6, 62, 40, 10}},
-    {117, "ODCPDCCHQNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {48, 60, 50, 12}, 0, "Cheque No.:"},
-    {118, "ODCMCHEQUELIST", "CHEQUEISSUESLE", ControlKind::Edit, "", {48, 60, 50, 12}, 0, "Cheque No.:"},
-    {119, "", nullptr, ControlKind::Text, "Date", {102, 62, 20, 10}},
-    {120, "ODCPDCCHQDT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {124, 60, 50, 12}, 0, "Cheque Date:"},
-    {121, "", nullptr, ControlKind::Text, "Bank Name && Branch", {178, 62, 72, 10}},
-    {122, "ODCPDCBANK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {252, 60, 142, 12}, 0, "Bank:"},
-    {123, "", nullptr, ControlKind::Text, "Type", {300, 22, 20, 10}},
-    {124, "ODCPDCTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {322, 20, 74, 40}, gui::CBS_DROPDOWNLIST, "Type"},
-    {125, "ODCPDCBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 84, 396, 98}},
-    {126, "", nullptr, ControlKind::Text, "Rebate:", {4, 188, 30, 10}},
-    {127, "ODCPDCREBATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 186, 50, 12}, 0, "Rebate:"},
-    {128, "", nullptr, ControlKind::Text, "Interest:", {92, 188, 32, 10}},
-    {129, "ODCPDCINTR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {126, 186, 50, 12}, 0, "Interest:"},
-    {130, "", nullptr, ControlKind::Text, "Amt. Credited:", {182, 188, 52, 10}},
-    {131, "ODCPDCAMTCR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {236, 186, 60, 12}},
-    {132, "ODCPDCPRESENT", "TBCHECKBOX", ControlKind::CheckBox, "Presented", {304, 186, 60, 12}, 0, "Presented"},
+    {100, "", nullptr, ControlKind::Text, "Entry No.", {4, 6, 52, 10}},
+    {101, "ODCPDCSEQNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 4, 40, 12}, 0, ""},
+    {102, "ODCPDCSEQNO1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {103, "ODCPDCSEQNO2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {104, "ODCPDCSEQNO3", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {105, "ODCPDCSEQNO4", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {106, "", nullptr, ControlKind::Text, "Date", {112, 6, 24, 10}},
+    {107, "ODCPDCDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {138, 4, 54, 12}, 0, ""},
+    {108, "", nullptr, ControlKind::Text, "Account Code", {4, 22, 54, 10}},
+    {109, "ODCPDCACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {60, 20, 44, 12}, 0, ""},
+    {110, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {106, 20, 6, 10}},
+    {111, "", nullptr, ControlKind::Text, "Account Name", {114, 22, 54, 10}},
+    {112, "ODCPDCACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {170, 20, 150, 12}, 0, "Customer Name"},
+    {123, "", nullptr, ControlKind::Text, "Type", {326, 22, 24, 10}},
+    {124, "ODCPDCTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {352, 20, 84, 40}, gui::CBS_DROPDOWNLIST, "Type"},
+    {113, "", nullptr, ControlKind::Text, "Amount Rcpt", {4, 38, 54, 10}},
+    {114, "ODCPDCAMTRECD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 36, 64, 12}, 0, "Amount Received:"},
+    {115, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Cheque Detail", {2, 52, 436, 32}},
+    {116, "", nullptr, ControlKind::Text, "Cheque No.", {6, 66, 50, 10}},
+    {117, "ODCPDCCHQNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 64, 54, 12}, 0, "Cheque No.:"},
+    {118, "ODCMCHEQUELIST", "CHEQUEISSUESLE", ControlKind::Edit, "", {58, 64, 54, 12}, 0, "Cheque No.:"},
+    {119, "", nullptr, ControlKind::Text, "Date", {118, 66, 24, 10}},
+    {120, "ODCPDCCHQDT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {144, 64, 54, 12}, 0, "Cheque Date:"},
+    {121, "", nullptr, ControlKind::Text, "Bank Name && Branch", {204, 66, 80, 10}},
+    {122, "ODCPDCBANK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {286, 64, 146, 12}, 0, "Bank:"},
+    {125, "ODCPDCBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 88, 436, 98}, 0, ""},
+    {126, "", nullptr, ControlKind::Text, "Rebate:", {4, 192, 36, 10}},
+    {127, "ODCPDCREBATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {42, 190, 54, 12}, 0, "Rebate:"},
+    {128, "", nullptr, ControlKind::Text, "Interest:", {104, 192, 38, 10}},
+    {129, "ODCPDCINTR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {144, 190, 54, 12}, 0, "Interest:"},
+    {130, "", nullptr, ControlKind::Text, "Amt. Credited:", {206, 192, 58, 10}},
+    {131, "ODCPDCAMTCR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {266, 190, 64, 12}, 0, ""},
+    {132, "ODCPDCPRESENT", "TBCHECKBOX", ControlKind::CheckBox, "Presented", {340, 190, 64, 12}, 0, "Presented"},
 };
 constexpr ui::WindowDecl kWindow{
-    "PDCHdrWindow", {0, 0, 400, 204}, "Post Dated Cheque Receipt", {"Microsoft Sans Serif", 8}, kControls};
+    "PDCHdrWindow", {0, 0, 440, 208}, "Post Dated Cheque Receipt", {"Microsoft Sans Serif", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
     {"ODCPDCSEQNO", "PDCSEQNO"},
@@ -96,14 +96,14 @@ namespace PDCDTLWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {111, "ODCSC_PD2BILLNO", "TBFIXEDTEXT", ControlKind::Text, "Bill No. ", {4, 2, 50, 10}},
-    {116, "ODCTXTBILLDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {62, 2, 40, 10}},
-    {117, "ODCTXTBILLAMT", "TBFIXEDTEXT", ControlKind::Text, "Bill Amt ", {104, 2, 44, 10}},
-    {112, "ODCSC_PD2DUEAMT", "TBFIXEDTEXT", ControlKind::Text, "Due Amt. ", {150, 2, 56, 10}},
-    {113, "ODCSC_PD2AMTRECD", "TBFIXEDTEXT", ControlKind::Text, "Amount Recd. ", {208, 2, 48, 10}},
-    {114, "ODCSC_PD2REBATE", "TBFIXEDTEXT", ControlKind::Text, "Rebate           :", {258, 2, 40, 10}},
-    {115, "ODCSC_PD2INTR", "TBFIXEDTEXT", ControlKind::Text, "Interest           :", {300, 2, 40, 10}},
-    {118, "ODCSC_PD2AMTRECDLEFT", "TBFIXEDTEXT", ControlKind::Text, "Amount Left. ", {342, 2, 50, 10}},
+    {111, "ODCSC_PD2BILLNO", "TBFIXEDTEXT", ControlKind::Text, "Bill No. ", {4, 2, 56, 10}},
+    {116, "ODCTXTBILLDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {62, 2, 44, 10}},
+    {117, "ODCTXTBILLAMT", "TBFIXEDTEXT", ControlKind::Text, "Bill Amt ", {108, 2, 46, 10}},
+    {112, "ODCSC_PD2DUEAMT", "TBFIXEDTEXT", ControlKind::Text, "Due Amt. ", {156, 2, 58, 10}},
+    {113, "ODCSC_PD2AMTRECD", "TBFIXEDTEXT", ControlKind::Text, "Amount Recd. ", {216, 2, 58, 10}},
+    {114, "ODCSC_PD2REBATE", "TBFIXEDTEXT", ControlKind::Text, "Rebate           :", {276, 2, 62, 10}},
+    {115, "ODCSC_PD2INTR", "TBFIXEDTEXT", ControlKind::Text, "Interest           :", {340, 2, 62, 10}},
+    {118, "ODCSC_PD2AMTRECDLEFT", "TBFIXEDTEXT", ControlKind::Text, "Amount Left. ", {404, 2, 56, 10}},
     {100, "ODCPD2BILLSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 14, 18, 12}, 0, "Series:", "Receipt Entry"},
     {101,
      "ODCPD2BILLNO",
@@ -114,15 +114,15 @@ constexpr ui::ControlDecl kControls[] = {
      0,
      "Bill No.:",
      "PDCReceipt Entry"},
-    {102, "ODCMDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 14, 40, 12}},
-    {103, "ODCBILLAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 14, 44, 12}},
-    {104, "ODCPD2DUEAMTDISP", "TBSINGLELINEEDIT", ControlKind::Edit, "", {150, 14, 56, 12}, 0, "Due Amount:"},
+    {102, "ODCMDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 14, 44, 12}, 0, ""},
+    {103, "ODCBILLAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 14, 46, 12}, 0, ""},
+    {104, "ODCPD2DUEAMTDISP", "TBSINGLELINEEDIT", ControlKind::Edit, "", {156, 14, 58, 12}, 0, "Due Amount:"},
     {105,
      "ODCPD2AMTRECDDISP",
      "TBSINGLELINEEDIT",
      ControlKind::Edit,
      "",
-     {208, 14, 48, 12},
+     {216, 14, 58, 12},
      0,
      "Amount Received:",
      "Receipt Entry-Bill Amount Received "},
@@ -133,7 +133,7 @@ constexpr ui::ControlDecl kControls[] = {
      "TBSINGLELINEEDIT",
      ControlKind::Edit,
      "",
-     {258, 14, 40, 12},
+     {276, 14, 62, 12},
      0,
      "Rebate:",
      "Receipt Entry-Rebate Amount"},
@@ -142,17 +142,17 @@ constexpr ui::ControlDecl kControls[] = {
      "TBSINGLELINEEDIT",
      ControlKind::Edit,
      "",
-     {300, 14, 40, 12},
+     {340, 14, 62, 12},
      0,
      "Interest:",
      "Receipt Entry-Interest Amount"},
-    {110, "ODCPD2AMTRECDLEFT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {342, 14, 50, 12}, 0, "Amount Left. "},
-    {119, "ODCPD2GLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}},
-    {120, "ODCPD2GLISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}},
-    {121, "ODCPD2GLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}},
+    {110, "ODCPD2AMTRECDLEFT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {404, 14, 56, 12}, 0, "Amount Left. "},
+    {119, "ODCPD2GLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {120, "ODCPD2GLISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {121, "ODCPD2GLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
 };
 constexpr ui::WindowDecl kWindow{
-    "PDCDTLWindow", {0, 0, 396, 30}, "Bill Detail", {"Microsoft Sans Serif", 8}, kControls};
+    "PDCDTLWindow", {0, 0, 476, 52}, "Bill Detail", {"Microsoft Sans Serif", 8}, kControls};
 
 }  // namespace PDCDTLWINDOW_decl
 
@@ -230,6 +230,8 @@ Value PDCHDRWINDOW::INIT(rt::Args a) {
 }
 
 Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
+    // Wide enough for "Remove" and "Modify" in the toolkit's font.
+    TBTBWIDTH = 52;
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value("PDCDTLWINDOW"_sym);
     TBDETAILBROWSER = ctl(*this, "ODCPDCBROWSER");
