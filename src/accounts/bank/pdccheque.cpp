@@ -312,6 +312,23 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
         return false;
     }
     if (!post_logged(log, *header, c, bills, true, error)) return false;
+    // Another station may have saved the same number meanwhile: the number
+    // is kept only when this row is its one row.
+    OpenTables check;
+    DBFSERVER* others = check.open("PDCHDR", "PDC_NO");
+    int same = 0;
+    const std::string key = cheque_key(c.series, c.number);
+    if (others)
+        for (others->seek(Value(key), false);
+             !others->eof() &&
+             txt(*others, "PDCSR") + rt::padl(tables::number_text(others->get("PDCSEQNO"_sym)), 6, '0') == key;
+             others->skip(1))
+            ++same;
+    if (same != 1) {
+        log.roll_back();
+        if (error) *error = "Duplicate Entry No.\r\nNot Allowed";
+        return false;
+    }
     log.commit();
     return true;
 }

@@ -3,6 +3,11 @@
 // back whole.
 #include "accounts/bank/pdccheque.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
 #include "accounts/bank/bankkit.h"
 #include "platform/runtime/date.h"
 
@@ -173,4 +178,50 @@ TEST_F(Cheques, AnIssueCancelledFreesItsLeafAndKeepsItsRow) {
     r->CLOSE();
     EXPECT_EQ(rows("PDCHDR"), 1u);
     EXPECT_DOUBLE_EQ(linked("PI ", 3), 0);
+}
+
+TEST_F(Cheques, TwoStationsNeverReserveMoreOfABillThanItHasPending) {
+    // Bill 2 has 4,000.00 pending; two processes enter cheques of 150.00
+    // against it at once, 20 each (6,000.00 asked in all).
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    const int first = child == 0 ? 101 : 201;
+    int saved = 0;
+    for (int n = first; n < first + 20; ++n)
+        saved += accounts::bank::save_new_cheque(receipt(n, 150), {bill("SI ", 2, 150)}, nullptr) ? 1 : 0;
+    if (child == 0) ::_exit(saved);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int both = saved + WEXITSTATUS(status);
+    EXPECT_EQ(both, 26) << "4,000.00 takes 26 cheques of 150.00";
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 3900);
+    EXPECT_EQ(rows("PDCHDR"), 26u);
+    EXPECT_EQ(rows("LINK"), 26u);
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+    // The last 100.00 still fits.
+    std::string error;
+    EXPECT_TRUE(accounts::bank::save_new_cheque(receipt(300, 100), {bill("SI ", 2, 100)}, &error)) << error;
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 4000);
+}
+
+TEST_F(Cheques, TwoStationsNeverKeepOneEntryNumberTwice) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    for (int n = 1; n <= 15; ++n) {
+        auto c = receipt(n, 100);
+        c.type = "O";
+        accounts::bank::save_new_cheque(c, {}, nullptr);
+    }
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    auto h = open("PDCHDR");
+    std::map<double, int> seen;
+    h->lib_setorder(Value(0));
+    for (h->go_top(); !h->eof(); h->skip(1)) ++seen[number(*h, "PDCSEQNO")];
+    h->CLOSE();
+    for (const auto& [no, count] : seen) EXPECT_EQ(count, 1) << "entry " << no;
+    EXPECT_GE(seen.size(), 8u);
 }
