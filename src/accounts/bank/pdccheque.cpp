@@ -107,6 +107,10 @@ bool remove_lines(UndoLog& log, DBFSERVER& lines, DBFSERVER& links, DBFSERVER& l
     return true;
 }
 
+std::string cheque_key_of(DBFSERVER& h) {
+    return txt(h, "PDCSR") + rt::padl(tables::number_text(h.get("PDCSEQNO"_sym)), 6, '0');
+}
+
 Cheque cheque_of(DBFSERVER& h) {
     Cheque c;
     c.series = txt(h, "PDCSR");
@@ -319,11 +323,7 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
     int same = 0;
     const std::string key = cheque_key(c.series, c.number);
     if (others)
-        for (others->seek(Value(key), false);
-             !others->eof() &&
-             txt(*others, "PDCSR") + rt::padl(tables::number_text(others->get("PDCSEQNO"_sym)), 6, '0') == key;
-             others->skip(1))
-            ++same;
+        for (others->seek(Value(key), false); !others->eof() && cheque_key_of(*others) == key; others->skip(1)) ++same;
     if (same != 1) {
         log.roll_back();
         if (error) *error = "Duplicate Entry No.\r\nNot Allowed";
