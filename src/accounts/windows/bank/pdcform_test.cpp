@@ -5,10 +5,13 @@
 // its bills, and removed through the form.
 #include "accounts/windows/bank/pdcform.h"
 
+#include <unistd.h>
+
 #include <memory>
 
 #include "accounts/bank/bankkit.h"
 #include "accounts/windows/bank/pdclists.h"
+#include "core/globaltable.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "ui/classdef.h"
@@ -185,4 +188,36 @@ TEST_F(ChequeEntry, ASavedReceiptShowsItsBillsAndIsRemovedThroughTheForm) {
     EXPECT_DOUBLE_EQ(linked("SI ", 1), 0);
     EXPECT_EQ(rows("PDCHDR"), 2u);
     EXPECT_EQ(link_faults(), "");
+}
+
+TEST_F(ChequeEntry, TwoStationsEnteringReceiptsAtOnceGetNumbersOfTheirOwn) {
+    set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
+    ASSERT_TRUE(GLOBALOPEN());
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    // The other station opens a new receipt first and keeps it open.
+    const pid_t other = testkit::spawn([&] {
+        GLOBALCLOSE();
+        set_global("MACHINEID"_sym, Value(rt::padr("PC2", 15)));
+        if (!GLOBALOPEN()) return 1;
+        PDCHDRWINDOW& f = open_form("TBADD");
+        const char n = static_cast<char>(get(f, "ODCPDCSEQNO").number_value());
+        if (::write(done[1], &n, 1) != 1) return 2;
+        char c;
+        if (::read(go[0], &c, 1) != 1) return 3;
+        rt::send(f, "TBCANCEL"_sym);
+        GLOBALCLOSE();
+        return 0;
+    });
+    char theirs = 0;
+    ASSERT_EQ(::read(done[0], &theirs, 1), 1);
+    EXPECT_EQ(theirs, 13);
+    PDCHDRWINDOW& f = open_form("TBADD");
+    EXPECT_EQ(get(f, "ODCPDCSEQNO").number_value(), 14);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    rt::send(f, "TBCANCEL"_sym);
+    ui.shown.clear();
+    GLOBALCLOSE();
 }
