@@ -271,13 +271,14 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     const Value code = ctl(*this, "ODCPDCACISNO"), name = ctl(*this, "ODCPDCACNAME");
     if (rt::is_class("ACCOUNTBROWSER"_sym)) {
         rt::send(code, "CREATETABLE"_sym);
-        rt::send(name, "CREATETABLE"_sym, {rt::access(code, "OTABLE"_sym)});
+        auto* code_edit = ui::as<ui::TBTABLESLE>(code);
+        rt::send(name, "CREATETABLE"_sym, {code_edit ? code_edit->OTABLE : Value()});
     }
     const Value cheques = ctl(*this, "ODCMCHEQUELIST");
     if (rt::is_class("CHEQUEBROWSER"_sym)) rt::send(cheques, "CREATETABLE"_sym);
     MFACTOR = is_receipt(MPDCSR) ? 1 : -1;
-    if (MFACTOR < 0 && rt::is_true(rt::access(cheques, "OTABLE"_sym).is_object()))
-        rt::send(cheques, dbf::msg::SETFILTER());
+    auto* cheque_edit = ui::as<ui::TBTABLESLE>(cheques);
+    if (MFACTOR < 0 && cheque_edit && cheque_edit->OTABLE.is_object()) rt::send(cheques, dbf::msg::SETFILTER());
     return ui::TBFORM::POSTINIT(a);
 }
 

@@ -52,11 +52,15 @@ protected:
         robot.reset();
         ChequeFixture::TearDown();
     }
-    PDCHDRWINDOW& open_form(const char* command) {
-        list = rt::ref_cast<ui::TBTABLE>(rt::create("PDCRECEIPTBROWSER"_sym, {Value(), Value(), Value(), Value()}));
+    PDCHDRWINDOW& open_form(const char* command, const char* list_class = "PDCRECEIPTBROWSER") {
+        list = rt::ref_cast<ui::TBTABLE>(rt::create(rt::Symbol(list_class), {Value(), Value(), Value(), Value()}));
         rt::send(*list, "SHOW"_sym);
         rt::send(*list, rt::Symbol(command));
         auto* f = ui::as<PDCHDRWINDOW>(list->TBWINDOW);
+        if (!f) {
+            for (const auto& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
+            for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
+        }
         EXPECT_NE(f, nullptr);
         return *f;
     }
@@ -220,4 +224,70 @@ TEST_F(ChequeEntry, TwoStationsEnteringReceiptsAtOnceGetNumbersOfTheirOwn) {
     rt::send(f, "TBCANCEL"_sym);
     ui.shown.clear();
     GLOBALCLOSE();
+}
+
+TEST_F(ChequeEntry, OthersTakesNoBillsAndAFullyAllocatedChequeTakesNoMore) {
+    PDCHDRWINDOW& f = open_form("TBADD");
+    set(f, "ODCPDCACISNO", Value("C1     "));
+    rt::send(f, "TbSLEValid_PDCACISNO"_sym, {Value("C1     ")});
+    set(f, "ODCPDCAMTRECD", Value(3200.0));
+    set(f, "ODCPDCCHQNO", Value("004512"));
+    set(f, "ODCPDCCHQDT", date(2024, 6, 30));
+    set(f, "ODCPDCBANK", Value("State Bank"));
+    set(f, "ODCPDCTYPE", Value("O"));
+    f.HIDESHOW();
+    EXPECT_TRUE(f.LISDETAILOPTIONAL);
+    EXPECT_FALSE(rt::is_true(f.TBTOOLBARISACTIVE({Value("TBADD"_sym)})));
+    set(f, "ODCPDCTYPE", Value("B"));
+    f.HIDESHOW();
+    EXPECT_FALSE(f.LISDETAILOPTIONAL);
+    EXPECT_TRUE(rt::is_true(f.TBTOOLBARISACTIVE({Value("TBADD"_sym)})));
+    // The whole cheque on bill 451: Add offers no further row.
+    rt::send(f, "TBADD"_sym);
+    auto* d = ui::as<PDCDTLWINDOW>(f.TBDETAILWINDOW);
+    ASSERT_NE(d, nullptr);
+    pick(*d, 451);
+    rt::send(*d, "TBOK"_sym);
+    if (d->visible()) rt::send(*d, "TBCANCEL"_sym);
+    EXPECT_DOUBLE_EQ(f.TOTRECDAMT, 3200);
+    EXPECT_FALSE(rt::is_true(f.TBADD({})));
+    rt::send(f, "TBOK"_sym);
+    ui.shown.clear();
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 3200);
+}
+
+TEST_F(ChequeEntry, AnIssueMarksTheChequeLeafItWasWrittenOn) {
+    purchase_bill(3, 2500);
+    auto leaves = open("CHQISSUE");
+    add(*leaves, {{"CHQNO", Value("100201")}, {"CHQBACISNO", Value("BANK")}, {"CHQDATE", date(2024, 7, 1)}});
+    leaves->CLOSE();
+    PDCHDRWINDOW& f = open_form("TBADD", "PDCISSUEBROWSER");
+    EXPECT_EQ(f.caption(), "Post Dated Cheque Issue");
+    EXPECT_EQ(get(f, "ODCPDCSEQNO").number_value(), 41);
+    set(f, "ODCPDCACISNO", Value("P 7    "));
+    rt::send(f, "TbSLEValid_PDCACISNO"_sym, {Value("P 7    ")});
+    // An issue may leave the amount empty on leaving the field.
+    EXPECT_TRUE(rt::is_true(rt::send(f, "TBValid_PDCAMTRECD"_sym, {Value(0.0)})));
+    set(f, "ODCPDCAMTRECD", Value(2000.0));
+    set(f, "ODCPDCCHQNO", Value("100201"));
+    set(f, "ODCPDCCHQDT", date(2024, 7, 1));
+    set(f, "ODCPDCBANK", Value("Account BANK"));
+    rt::send(f, "TBADD"_sym);
+    auto* d = ui::as<PDCDTLWINDOW>(f.TBDETAILWINDOW);
+    ASSERT_NE(d, nullptr);
+    pick(*d, 3);
+    // 2,000.00 of the 2,500.00 due: a rebate beyond the rest is refused.
+    EXPECT_DOUBLE_EQ(get(*d, "ODCPD2AMTRECDDISP").number_value(), 2000);
+    EXPECT_FALSE(rt::is_true(rt::send(*d, "TBValid_PD2REBATE"_sym, {Value(600.0)})));
+    EXPECT_TRUE(rt::is_true(rt::send(*d, "TBValid_PD2REBATE"_sym, {Value(500.0)})));
+    rt::send(*d, "TBOK"_sym);
+    if (d->visible()) rt::send(*d, "TBCANCEL"_sym);
+    rt::send(f, "TBOK"_sym);
+    ui.shown.clear();
+    EXPECT_DOUBLE_EQ(linked("PI ", 3), -2000);
+    leaves = open("CHQISSUE");
+    EXPECT_EQ(column(*leaves, "CHQFORPDC") + "/" + column(*leaves, "CHQVHSR") + column(*leaves, "CHQVHNO"),
+              "T/Ip 000041");
+    leaves->CLOSE();
+    EXPECT_EQ(link_faults(), "");
 }
