@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "accounts/bank/pdccheque.h"
+#include "accounts/bank/undolog.h"
 #include "accounts/cashmemo.h"
 #include "accounts/deletion.h"
 #include "accounts/expenses/generator.h"
@@ -61,6 +63,7 @@ void register_functions() {
     reg("CRDRDPUT", [](Args a) { return CRDRDPUT(a); });
     reg("AADDAT", [](Args a) { return Value(AADDAT(a[0].is_array() ? a[0].array_value() : rt::Array(), a[1], a[2])); });
     reg("HISTORYWINDOW", [](Args a) { return HISTORYWINDOW(a); });
+    reg("ACCOUNTPNAME", [](Args a) { return Value(ACCOUNTPNAME(a[0])); });
 }
 
 }  // namespace
@@ -72,6 +75,7 @@ void register_classes() {
         reports::register_classes();
         register_functions();
         core::set_company_opening([] {
+            bank::UndoLog::recover_cut_short();
             finish_cut_short_on_opening();
             undo_cut_short_rewrites();
             expenses::undo_cut_short_runs();

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "accounts/bank/commands.h"
+#include "accounts/bank/pdcrepost.h"
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
 #include "accounts/windows/codecommands.h"
@@ -403,6 +404,7 @@ void register_start() {
         accounts::add_bank_commands(MAINWINDOW::static_class());
         accounts_windows::add_missing_codes_command(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
+        accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();

@@ -1,0 +1,423 @@
+#include "accounts/bank/pdccheque.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "accounts/bank/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/helpers.h"
+#include "util/seqno.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace accounts::bank {
+
+namespace pdccheque_cpp {
+
+rt::Ref<DBFSERVER> open_cheque_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+// The tables one operation works on, closed at its end.
+struct OpenTables {
+    std::vector<rt::Ref<DBFSERVER>> all;
+    DBFSERVER* open(const char* cls, const char* order) {
+        all.push_back(open_cheque_table(cls, order));
+        return all.back() && all.back()->used() ? all.back().get() : nullptr;
+    }
+    ~OpenTables() {
+        for (auto& t : all)
+            if (t && t->used()) t->CLOSE();
+    }
+};
+
+std::string padded(const std::string& s, size_t width) {
+    return rt::padr(s, static_cast<int64_t>(width)).substr(0, width);
+}
+std::string money(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+std::string txt(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+
+std::string line_of(DBFSERVER& d) {
+    return txt(d, "PD2SR") + rt::padl(tables::number_text(d.get("PD2SEQNO"_sym)), 6, '0');
+}
+
+// The serial after the last line of the cheque: 128,128 for its first.
+std::string next_line_serial(DBFSERVER& lines, const std::string& key) {
+    tables::accounts::KeepOrder keep(lines, true);
+    lines.lib_setorder(Value("PD2_NO"));
+    std::string last = "  ";
+    for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.skip(1))
+        last = txt(lines, "PD2ISNO");
+    return NEXTISNO(Value(last));
+}
+
+bool locked(DBFSERVER& t, const std::string& what, std::string* error) {
+    if (t.RECLOCK(Value())) return true;
+    if (error) *error = what + " could not be locked: the cheque was not changed.";
+    return false;
+}
+
+// Every link the cheque line made is removed; the bill it settled gets the
+// link's amount back.
+bool give_back_links(UndoLog& log, DBFSERVER& links, DBFSERVER& ledger, const std::string& line_key,
+                     std::string* error) {
+    links.lib_setorder(Value("LINK_SR"));
+    for (links.seek(Value(line_key), false);
+         !links.eof() && txt(links, "LINKGLSR") + txt(links, "LINKGLVN") + txt(links, "LINKGLIS") == line_key;
+         links.seek(Value(line_key), false)) {
+        const double amount = num(links, "LINKAMOUNT");
+        const std::string bill = txt(links, "LINKEDGLSR") + txt(links, "LINKEDGLVN") + txt(links, "LINKEDGLIS");
+        if (ledger.seek(Value(bill), false)) {
+            if (!locked(ledger, "The bill's ledger line", error)) return false;
+            log.put(ledger, "GLLINKED"_sym, Value(round2(num(ledger, "GLLINKED") + amount)));
+            ledger.COMMITANDUNLOCK();
+        }
+        if (!locked(links, "A bill link", error)) return false;
+        log.remove(links);
+        links.COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+// The cheque's lines and their links taken out, each bill given back what
+// its link reserved.
+bool remove_lines(UndoLog& log, DBFSERVER& lines, DBFSERVER& links, DBFSERVER& ledger, const std::string& key,
+                  std::string* error) {
+    tables::accounts::Quiet quiet(lines);
+    lines.lib_setorder(Value("PD2_NO"));
+    for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.seek(Value(key), true)) {
+        if (!give_back_links(log, links, ledger, key + txt(lines, "PD2ISNO"), error)) return false;
+        if (!locked(lines, "A line of the cheque", error)) return false;
+        log.remove(lines);
+        lines.COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+std::string cheque_key_of(DBFSERVER& h) {
+    return txt(h, "PDCSR") + rt::padl(tables::number_text(h.get("PDCSEQNO"_sym)), 6, '0');
+}
+
+Cheque cheque_of(DBFSERVER& h) {
+    Cheque c;
+    c.series = txt(h, "PDCSR");
+    c.number = num(h, "PDCSEQNO");
+    c.date = h.get("PDCDATE"_sym);
+    c.account = txt(h, "PDCACISNO");
+    c.amount = num(h, "PDCAMTRECD");
+    c.cheque_no = txt(h, "PDCCHQNO");
+    c.cheque_date = h.get("PDCCHQDT"_sym);
+    c.bank = txt(h, "PDCBANK");
+    c.type = txt(h, "PDCTYPE");
+    c.rebate = num(h, "PDCREBATE");
+    c.interest = num(h, "PDCINTR");
+    c.presented = rt::is_true(h.get("PDCPRESENT"_sym));
+    return c;
+}
+
+}  // namespace pdccheque_cpp
+
+using namespace pdccheque_cpp;
+
+int side_factor(const std::string& series) { return rt::alltrim(series) == "Rp" ? 1 : -1; }
+
+std::string cheque_key(const std::string& series, double number) {
+    return padded(series, 3) + rt::padl(tables::number_text(Value(number)), 6, '0');
+}
+
+void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
+    if (rt::alltrim(c.cheque_no).empty()) return;
+    OpenTables open;
+    DBFSERVER* reg = open.open("CHQISSUE", "CH_NO");
+    if (!reg || !reg->seek(Value(padded(c.cheque_no, 10)), false) || !reg->RECLOCK(Value())) return;
+    auto put = [&](const char* f, const Value& v) {
+        if (log)
+            log->put(*reg, rt::Symbol(f), v);
+        else
+            reg->put(rt::Symbol(f), v);
+    };
+    if (release) {
+        put("CHQFORPDC", Value(false));
+        put("CHQDATE", Value::empty_date());
+        put("CHQAMOUNT", Value(0.0));
+        put("CHQPACISNO", Value(std::string(7, ' ')));
+        put("CHQPAYEE", Value(""));
+        put("CHQVHSR", Value("   "));
+        put("CHQVHNO", Value(""));
+        put("CHQREMARK", Value(""));
+    } else {
+        put("CHQFORPDC", Value(true));
+        put("CHQDATE", c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
+        put("CHQAMOUNT", Value(round2(c.amount - c.interest + c.rebate)));
+        put("CHQPACISNO", Value(c.account));
+        put("CHQPAYEE", Value(ACCOUNTNAME(Value(c.account))));
+        put("CHQVHSR", Value(c.series));
+        put("CHQVHNO", Value(rt::padl(tables::number_text(Value(c.number)), 6, '0')));
+        put("CHQREMARK", Value(ACCOUNTPNAME(Value(c.account))));
+    }
+    reg->COMMITANDUNLOCK();
+}
+
+namespace pdccheque_cpp {
+
+bool post_logged(UndoLog& log, DBFSERVER& header, const Cheque& c, const std::vector<ChequeBill>& bills, bool bills_too,
+                 std::string* error) {
+    const int factor = side_factor(c.series);
+    const std::string key = cheque_key(c.series, c.number);
+    OpenTables open;
+    DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
+    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
+    DBFSERVER* links = open.open("LINK", "LINK_SR");
+    if (!lines || !ledger || !links) {
+        if (error) *error = "The cheque's tables could not be opened: the cheque was not saved.";
+        return false;
+    }
+    // Any refusal below rolls the log back while these tables are open.
+    struct RollBackFirst {
+        UndoLog& log;
+        bool done = false;
+        ~RollBackFirst() {
+            if (!done) log.roll_back();
+        }
+    } guard{log};
+    if (bills_too && rt::alltrim(c.type) != "O") {
+        for (const ChequeBill& b : bills) {
+            if (!b.selected) continue;
+            const std::string bill_line = padded(b.series, 3) + padded(b.voucher, 6) + padded(b.item, 2);
+            const std::string bill_name = rt::alltrim(b.series) + "-" + rt::alltrim(b.voucher);
+            if (!ledger->seek(Value(bill_line), false)) {
+                if (error) *error = "Bill " + bill_name + " is no longer in the ledger: the cheque was not saved.";
+                return false;
+            }
+            if (!locked(*ledger, "The ledger line of bill " + bill_name, error)) return false;
+            // The reservation must bring the bill's pending amount towards
+            // zero, never past it (another station may have settled part
+            // of it since the bill was picked).
+            const double pending = round2(num(*ledger, "GLAMOUNT") + num(*ledger, "GLLINK") + num(*ledger, "GLLINKED"));
+            const double reserve = round2((b.received + b.rebate - b.interest) * factor);
+            if (std::fabs(reserve) > 0.004 &&
+                (pending * reserve > 0 || std::fabs(reserve) > std::fabs(pending) + 0.004)) {
+                ledger->COMMITANDUNLOCK();
+                if (error)
+                    *error = "Bill " + bill_name + " has only " + money(std::fabs(pending)) +
+                             " pending: the cheque can not settle " + money(std::fabs(reserve)) + " of it.";
+                return false;
+            }
+            auto* gl = dynamic_cast<GRLEDGER*>(ledger);
+            const std::string narration = gl ? gl->GLNARRATION() : std::string();
+            log.put(*ledger, "GLLINKED"_sym, Value(round2(num(*ledger, "GLLINKED") + reserve)));
+            ledger->COMMITANDUNLOCK();
+
+            const std::string serial = next_line_serial(*lines, key);
+            if (!log.append(*lines)) {
+                if (error) *error = "A line of the cheque could not be added: the cheque was not saved.";
+                return false;
+            }
+            lines->put("PD2SR"_sym, Value(padded(c.series, 3)));
+            lines->put("PD2SEQNO"_sym, Value(c.number));
+            lines->put("PD2ISNO"_sym, Value(serial));
+            lines->put("PD2BILLSR"_sym, Value(b.series));
+            lines->put("PD2BILLNO"_sym, Value(b.bill_no));
+            lines->put("PD2GLVHNO"_sym, Value(b.voucher));
+            lines->put("PD2GLISNO"_sym, Value(b.item));
+            lines->put("PD2DUEAMT"_sym, Value(b.due));
+            lines->put("PD2AMTRECD"_sym, Value(b.received));
+            lines->put("PD2REBATE"_sym, Value(b.rebate));
+            lines->put("PD2INTR"_sym, Value(b.interest));
+            lines->put("PD2BILLDT"_sym, b.date.is_date() ? b.date : Value::empty_date());
+            lines->put("PD2BILLAMT"_sym, Value(b.amount));
+            lines->COMMITANDUNLOCK();
+
+            if (!log.append(*links)) {
+                if (error)
+                    *error = "The bill link of bill " + bill_name + " could not be added: the cheque was not saved.";
+                return false;
+            }
+            links->put("LINKGLSR"_sym, Value(padded(c.series, 3)));
+            links->put("LINKGLVN"_sym, Value(key.substr(3)));
+            links->put("LINKGLIS"_sym, Value(serial));
+            links->put("LINKEDGLSR"_sym, Value(b.series));
+            links->put("LINKEDGLVN"_sym, Value(b.voucher));
+            links->put("LINKEDGLIS"_sym, Value(b.item));
+            links->put("LINKAMOUNT"_sym, Value(-reserve));
+            links->put("LINKREMARK"_sym, Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
+            links->COMMITANDUNLOCK();
+        }
+    }
+    // The cheque's own row, then the cheque leaf of an issue.
+    if (!header.RECLOCK(Value())) {
+        if (error) *error = "The cheque could not be locked: it was not saved.";
+        return false;
+    }
+    log.put(header, "PDCSR"_sym, Value(padded(c.series, 3)));
+    log.put(header, "PDCSEQNO"_sym, Value(c.number));
+    log.put(header, "PDCDATE"_sym, c.date.is_date() ? c.date : Value::empty_date());
+    log.put(header, "PDCACISNO"_sym, Value(c.account));
+    log.put(header, "PDCAMTRECD"_sym, Value(c.amount));
+    log.put(header, "PDCCHQNO"_sym, Value(c.cheque_no));
+    log.put(header, "PDCCHQDT"_sym, c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
+    log.put(header, "PDCBANK"_sym, Value(c.bank));
+    log.put(header, "PDCTYPE"_sym, Value(c.type));
+    log.put(header, "PDCREBATE"_sym, Value(c.rebate));
+    log.put(header, "PDCINTR"_sym, Value(c.interest));
+    log.put(header, "PDCPRESENT"_sym, Value(c.presented));
+    header.COMMITANDUNLOCK();
+    if (side_factor(c.series) < 0) update_cheque_register(&log, c, false);
+    guard.done = true;
+    return true;
+}
+
+}  // namespace pdccheque_cpp
+
+bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const std::vector<ChequeBill>& bills,
+                 bool bills_too, std::string* error) {
+    UndoLog log;
+    if (!log.ok()) {
+        if (error) *error = "The company folder takes no change log: the cheque was not saved.";
+        return false;
+    }
+    if (header_appended) log.appended(header);
+    if (!post_logged(log, header, c, bills, bills_too, error)) return false;
+    log.commit();
+    return true;
+}
+
+bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
+    OpenTables open;
+    DBFSERVER* header = open.open("PDCHDR", "PDC_NO");
+    if (!header) {
+        if (error) *error = "The cheque table could not be opened.";
+        return false;
+    }
+    UndoLog log;
+    if (!log.ok()) {
+        if (error) *error = "The company folder takes no change log: the cheque was not saved.";
+        return false;
+    }
+    if (header->seek(Value(cheque_key(c.series, c.number)), false)) {
+        if (error) *error = "Duplicate Entry No.\r\nNot Allowed";
+        return false;
+    }
+    if (!log.append(*header)) {
+        if (error) *error = "The cheque could not be added.";
+        return false;
+    }
+    if (!post_logged(log, *header, c, bills, true, error)) return false;
+    // Another station may have saved the same number meanwhile: the number
+    // is kept only when this row is its one row.
+    OpenTables check;
+    DBFSERVER* others = check.open("PDCHDR", "PDC_NO");
+    int same = 0;
+    const std::string key = cheque_key(c.series, c.number);
+    if (others)
+        for (others->seek(Value(key), false); !others->eof() && cheque_key_of(*others) == key; others->skip(1)) ++same;
+    if (same != 1) {
+        log.roll_back();
+        if (error) *error = "Duplicate Entry No.\r\nNot Allowed";
+        return false;
+    }
+    log.commit();
+    return true;
+}
+
+namespace pdccheque_cpp {
+
+// Removes the cheque of the row where `header` stands; `unlock` commits and
+// unlocks the row afterwards (a row the caller holds stays with it).
+bool delete_here(DBFSERVER& header, bool unlock, std::string* error) {
+    OpenTables open;
+    UndoLog log;
+    if (!log.ok()) {
+        if (error) *error = "The company folder takes no change log: the cheque was not deleted.";
+        return false;
+    }
+    DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
+    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
+    DBFSERVER* links = open.open("LINK", "LINK_SR");
+    if (!lines || !ledger || !links) return false;
+    const long row = header.recno();
+    const Cheque c = cheque_of(header);
+    const std::string key = cheque_key(c.series, c.number);
+    if (!remove_lines(log, *lines, *links, *ledger, key, error)) return false;
+    if (side_factor(c.series) < 0) update_cheque_register(&log, c, true);
+    header.go_to(row);
+    if (!locked(header, "The cheque", error)) return false;
+    log.remove(header);
+    if (unlock) header.COMMITANDUNLOCK();
+    log.commit();
+    return true;
+}
+
+}  // namespace pdccheque_cpp
+
+bool delete_cheque(const std::string& series, double number, std::string* error) {
+    OpenTables open;
+    DBFSERVER* header = open.open("PDCHDR", "PDC_NO");
+    if (!header) return false;
+    if (!header->seek(Value(cheque_key(series, number)), false)) return true;
+    return delete_here(*header, true, error);
+}
+
+bool delete_cheque_at(DBFSERVER& header, std::string* error) {
+    if (header.eof()) return true;
+    return delete_here(header, false, error);
+}
+
+bool cancel_cheque(const std::string& series, double number, std::string* error) {
+    OpenTables open;
+    DBFSERVER* header = open.open("PDCHDR", "PDC_NO");
+    DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
+    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
+    DBFSERVER* links = open.open("LINK", "LINK_SR");
+    if (!header || !lines || !ledger || !links) return false;
+    const std::string key = cheque_key(series, number);
+    if (!header->seek(Value(key), false)) return false;
+    const Cheque c = cheque_of(*header);
+    if (CANCELED(Value(c.account))) {
+        if (error) *error = "PDC Already Canceled";
+        return false;
+    }
+    // A presented cheque's bills belong to its voucher now.
+    if (c.presented) {
+        if (error) *error = "Can Not Cancel ,Voucher Exist";
+        return false;
+    }
+    UndoLog log;
+    if (!log.ok()) {
+        if (error) *error = "The company folder takes no change log: the cheque was not cancelled.";
+        return false;
+    }
+    if (side_factor(series) < 0) update_cheque_register(&log, c, true);
+    if (!locked(*header, "The cheque", error)) return false;
+    log.put(*header, "PDCACISNO"_sym, Value(padded("CANCL", 7)));
+    log.put(*header, "PDCCHQNO"_sym, Value(""));
+    log.put(*header, "PDCCHQDT"_sym, Value::empty_date());
+    header->COMMITANDUNLOCK();
+    if (!remove_lines(log, *lines, *links, *ledger, key, error)) return false;
+    log.commit();
+    return true;
+}
+
+}  // namespace accounts::bank
+
+std::string ACCOUNTPNAME(const Value& code, Value* station) {
+    accounts::bank::pdccheque_cpp::OpenTables open;
+    DBFSERVER* a = open.open("ACCOUNT", "AC_SR");
+    if (!a) return std::string();
+    a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false);
+    if (station) *station = a->get("ACSTATION"_sym);
+    return rt::string_or_empty(a->get("ACPNAME"_sym));
+}

@@ -1,0 +1,81 @@
+// Post-dated cheques as the books keep them: a cheque row in PDCHDR, one
+// row per settled bill in PDCDTL, and one bill link per bill row keyed by
+// the cheque line (series + entry number of six digits + line item), which
+// reserves that amount of the bill (its ledger line's GLLINKED). Saving,
+// deleting and cancelling a cheque change those tables whole or not at all
+// (accounts/bank/undolog.h), and a cheque never reserves more of a bill
+// than the bill has pending.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+
+namespace accounts::bank {
+
+// +1 for cheques received ("Rp"), -1 for every other series.
+int side_factor(const std::string& series);
+// The cheque line's key part: series + entry number of six digits.
+std::string cheque_key(const std::string& series, double number);
+
+// One bill a cheque settles: the pending-bill row's values.
+struct ChequeBill {
+    std::string series, voucher, item;  // the bill's ledger line
+    rt::Value date;
+    double due = 0, amount = 0;
+    std::string ref;
+    double bill_no = 0;
+    double received = 0, rebate = 0, interest = 0;  // signed as the bill-detail form sets them
+    bool selected = true;
+};
+
+// The cheque's own row.
+struct Cheque {
+    std::string series = "Rp ";
+    double number = 0;
+    rt::Value date;
+    std::string account;
+    double amount = 0;
+    std::string cheque_no;
+    rt::Value cheque_date;
+    std::string bank;
+    std::string type = "B";
+    double rebate = 0, interest = 0;
+    bool presented = false;
+};
+
+// Writes the cheque into the header table's current row (appended or
+// locked by the caller; the row is committed and unlocked) and, with
+// `bills_too`, its selected bills as further lines: their PDCDTL rows,
+// each bill's GLLINKED and its link. An issued cheque marks its cheque
+// leaf in the register. `header_appended`: the caller appended the row for
+// this save (it is taken out again when the save is refused). FALSE with
+// the message in `error` when a bill would be reserved beyond what it has
+// pending, is no longer in the ledger or a row cannot be locked: nothing is
+// written then.
+bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const std::vector<ChequeBill>& bills,
+                 bool bills_too, std::string* error);
+// The same on a new PDCHDR row (the number must be free in its series).
+bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error);
+// Removes the cheque's lines, gives each bill back what its link reserved,
+// releases an issued cheque's leaf and deletes the cheque row. FALSE with
+// the message when a row cannot be locked (nothing changed).
+bool delete_cheque(const std::string& series, double number, std::string* error);
+// The same for the cheque row where `header` stands (the entry form's row,
+// which it holds locked).
+bool delete_cheque_at(DBFSERVER& header, std::string* error);
+// Cancels the cheque: its party becomes "CANCL", its cheque number and date
+// empty, its lines and their links go and each bill gets back exactly what
+// the cheque's link held; links of the bills to other documents stay. An
+// issued cheque's leaf is freed. "PDC Already Canceled" for a cancelled one.
+bool cancel_cheque(const std::string& series, double number, std::string* error);
+// Marks (release FALSE) or frees (release TRUE) the cheque leaf of an
+// issued cheque in the register CHQISSUE; nothing when it is not there.
+void update_cheque_register(class UndoLog* log, const Cheque& c, bool release);
+
+}  // namespace accounts::bank
+
+// ACCOUNTPNAME(code, station by reference): the account's print name; its
+// station into the reference.
+std::string ACCOUNTPNAME(const rt::Value& code, rt::Value* station = nullptr);

@@ -1,0 +1,227 @@
+// Post-dated cheques saved, deleted and cancelled: the bills they reserve
+// through their links, never beyond what a bill has pending, and given
+// back whole.
+#include "accounts/bank/pdccheque.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "accounts/bank/bankkit.h"
+#include "platform/runtime/date.h"
+
+using namespace banktest;
+using accounts::bank::ChequeBill;
+
+namespace {
+
+class Cheques : public ChequeFixture {
+protected:
+    void SetUp() override {
+        ChequeFixture::SetUp();
+        sale_bill(1, 6000, "INV/23/451");
+        sale_bill(2, 4000);
+        purchase_bill(3, 2500);
+    }
+    void save(const accounts::bank::Cheque& c, const std::vector<ChequeBill>& bills) {
+        std::string error;
+        ASSERT_TRUE(accounts::bank::save_new_cheque(c, bills, &error)) << error;
+    }
+    void leaf(const char* no) {
+        auto r = open("CHQISSUE");
+        add(*r, {{"CHQNO", Value(no)}, {"CHQBACISNO", Value("BANK")}, {"CHQSEQNO", Value(1)}});
+        r->CLOSE();
+    }
+};
+
+}  // namespace
+
+TEST_F(Cheques, AReceiptReservesItsBillsAndItsDeletionGivesThemBack) {
+    save(receipt(12, 10000), {bill("SI ", 1, 6000), bill("SI ", 2, 4000)});
+    auto lines = open("PDCDTL");
+    EXPECT_EQ(column(*lines, "PD2SR"), "Rp |Rp ");
+    EXPECT_EQ(column(*lines, "PD2SEQNO"), "12|12");
+    EXPECT_EQ(column(*lines, "PD2ISNO"), serial(128, 128) + "|" + serial(128, 129));
+    EXPECT_EQ(column(*lines, "PD2GLVHNO"), "000001|000002");
+    lines->CLOSE();
+    auto links = open("LINK");
+    EXPECT_EQ(column(*links, "LINKGLSR") + "/" + column(*links, "LINKGLVN"), "Rp |Rp /000012|000012");
+    EXPECT_EQ(column(*links, "LINKAMOUNT"), "-6000.00|-4000.00");
+    EXPECT_EQ(texts(*links, "LINKREMARK"), (std::vector<std::string>{"Sale bill", "Sale bill"}));
+    links->CLOSE();
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 6000);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 4000);
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+
+    std::string error;
+    ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 12, &error)) << error;
+    EXPECT_EQ(rows("PDCHDR"), 0u);
+    EXPECT_EQ(rows("PDCDTL"), 0u);
+    EXPECT_EQ(rows("LINK"), 0u);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 0);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(link_faults(), "");
+}
+
+TEST_F(Cheques, ACheckNeverReservesMoreThanABillHasPending) {
+    // Part of bill 1 reserved by a first cheque; a second asks for more
+    // than the rest, or for the wrong side of the bill: refused whole.
+    save(receipt(1, 5000), {bill("SI ", 2, 1000), bill("SI ", 1, 4000)});
+    struct Case {
+        const char* what;
+        std::vector<ChequeBill> bills;
+    } cases[] = {
+        {"beyond the rest", {bill("SI ", 2, 3000), bill("SI ", 1, 2000.01)}},
+        {"rebate taking it past", {bill("SI ", 1, 1900, 150)}},
+        {"the wrong side", {bill("SI ", 1, -500)}},
+        {"a bill gone from the ledger", {bill("SI ", 9, 100)}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(accounts::bank::save_new_cheque(receipt(2, 5000), c.bills, &error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+        EXPECT_EQ(rows("PDCHDR"), 1u) << c.what;
+        EXPECT_EQ(rows("PDCDTL"), 2u) << c.what;
+        EXPECT_EQ(rows("LINK"), 2u) << c.what;
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 4000) << c.what;
+        EXPECT_DOUBLE_EQ(linked("SI ", 2), 1000) << c.what;
+    }
+    // Exactly the rest, with rebate and interest, is taken.
+    save(receipt(2, 2000), {bill("SI ", 1, 1990, 20, 10)});
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 6000);
+    EXPECT_EQ(link_faults(), "");
+}
+
+TEST_F(Cheques, AnIssueMarksItsChequeLeafAndItsDeletionFreesIt) {
+    leaf("100201");
+    leaf("100202");
+    auto c = issue(3, 2000, "100201");
+    c.rebate = 20, c.interest = 5;
+    save(c, {bill("PI ", 3, 2000)});
+    EXPECT_DOUBLE_EQ(linked("PI ", 3), -2000);
+    auto r = open("CHQISSUE");
+    r->lib_setorder(Value("CH_NO"));
+    ASSERT_TRUE(r->seek(Value("100201    "), false));
+    EXPECT_TRUE(rt::is_true(r->get("CHQFORPDC"_sym)));
+    EXPECT_DOUBLE_EQ(number(*r, "CHQAMOUNT"), 2015);
+    EXPECT_EQ(text(*r, "CHQPACISNO"), "P 7    ");
+    EXPECT_EQ(rt::rtrim(text(*r, "CHQPAYEE")), "Account P 7");
+    EXPECT_EQ(text(*r, "CHQVHSR") + text(*r, "CHQVHNO"), "Ip 000003");
+    ASSERT_TRUE(r->seek(Value("100202    "), false));
+    EXPECT_FALSE(rt::is_true(r->get("CHQFORPDC"_sym)));
+    r->CLOSE();
+
+    std::string error;
+    ASSERT_TRUE(accounts::bank::delete_cheque("Ip ", 3, &error)) << error;
+    r = open("CHQISSUE");
+    r->lib_setorder(Value("CH_NO"));
+    ASSERT_TRUE(r->seek(Value("100201    "), false));
+    EXPECT_FALSE(rt::is_true(r->get("CHQFORPDC"_sym)));
+    EXPECT_DOUBLE_EQ(number(*r, "CHQAMOUNT"), 0);
+    EXPECT_EQ(text(*r, "CHQPACISNO"), "       ");
+    EXPECT_EQ(rt::rtrim(text(*r, "CHQPAYEE") + text(*r, "CHQVHNO") + text(*r, "CHQREMARK")), "");
+    r->CLOSE();
+    EXPECT_DOUBLE_EQ(linked("PI ", 3), 0);
+    EXPECT_EQ(link_faults(), "");
+}
+
+TEST_F(Cheques, ACancelledChequeGivesBackOnlyWhatItReserved) {
+    // A receipt voucher settles 1,000.00 of bill 1 through its own link.
+    ASSERT_TRUE(LEDGERPOST({Value("Rc "), Value(1), date(2024, 4, 20), Value(rt::Array{Value("C1"), Value("BANK")}),
+                            Value(rt::Array{Value(1000.0), Value(-1000.0)})}));
+    auto links = open("LINK");
+    add(*links, {{"LINKGLSR", Value("Rc ")},
+                 {"LINKGLVN", Value("000001")},
+                 {"LINKGLIS", Value(serial(128, 129))},
+                 {"LINKEDGLSR", Value("SI ")},
+                 {"LINKEDGLVN", Value("000001")},
+                 {"LINKEDGLIS", Value(serial(128, 129))},
+                 {"LINKAMOUNT", Value(-1000.0)}});
+    links->CLOSE();
+    auto l = open("GRLEDGER");
+    l->lib_setorder(Value("GL_SR"));
+    ASSERT_TRUE(l->seek(Value("SI 000001" + serial(128, 129)), false));
+    edit(*l, {{"GLLINKED", Value(1000.0)}});
+    l->CLOSE();
+
+    save(receipt(12, 9000), {bill("SI ", 1, 5000), bill("SI ", 2, 3900, 100)});
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 6000);
+    std::string error;
+    ASSERT_TRUE(accounts::bank::cancel_cheque("Rp ", 12, &error)) << error;
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 1000);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(rows("PDCDTL"), 0u);
+    links = open("LINK");
+    EXPECT_EQ(column(*links, "LINKGLSR"), "Rc ");
+    links->CLOSE();
+    auto h = open("PDCHDR");
+    EXPECT_EQ(column(*h, "PDCACISNO") + "/" + column(*h, "PDCCHQNO") + "/" + column(*h, "PDCCHQDT"),
+              "CANCL  /          /");
+    EXPECT_EQ(column(*h, "PDCAMTRECD"), "9000.00");
+    h->CLOSE();
+    EXPECT_EQ(link_faults(), "");
+
+    EXPECT_FALSE(accounts::bank::cancel_cheque("Rp ", 12, &error));
+    EXPECT_EQ(error, "PDC Already Canceled");
+}
+
+TEST_F(Cheques, AnIssueCancelledFreesItsLeafAndKeepsItsRow) {
+    leaf("100201");
+    save(issue(4, 1500, "100201"), {bill("PI ", 3, 1500)});
+    std::string error;
+    ASSERT_TRUE(accounts::bank::cancel_cheque("Ip ", 4, &error)) << error;
+    auto r = open("CHQISSUE");
+    EXPECT_EQ(column(*r, "CHQFORPDC") + "/" + column(*r, "CHQAMOUNT") + "/" + column(*r, "CHQPACISNO"),
+              "F/0.00/       ");
+    r->CLOSE();
+    EXPECT_EQ(rows("PDCHDR"), 1u);
+    EXPECT_DOUBLE_EQ(linked("PI ", 3), 0);
+}
+
+TEST_F(Cheques, TwoStationsNeverReserveMoreOfABillThanItHasPending) {
+    // Bill 2 has 4,000.00 pending; two processes enter cheques of 150.00
+    // against it at once, 20 each (6,000.00 asked in all).
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    const int first = child == 0 ? 101 : 201;
+    int saved = 0;
+    for (int n = first; n < first + 20; ++n)
+        saved += accounts::bank::save_new_cheque(receipt(n, 150), {bill("SI ", 2, 150)}, nullptr) ? 1 : 0;
+    if (child == 0) ::_exit(saved);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int both = saved + WEXITSTATUS(status);
+    EXPECT_EQ(both, 26) << "4,000.00 takes 26 cheques of 150.00";
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 3900);
+    EXPECT_EQ(rows("PDCHDR"), 26u);
+    EXPECT_EQ(rows("LINK"), 26u);
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+    // The last 100.00 still fits.
+    std::string error;
+    EXPECT_TRUE(accounts::bank::save_new_cheque(receipt(300, 100), {bill("SI ", 2, 100)}, &error)) << error;
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 4000);
+}
+
+TEST_F(Cheques, TwoStationsNeverKeepOneEntryNumberTwice) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    for (int n = 1; n <= 15; ++n) {
+        auto c = receipt(n, 100);
+        c.type = "O";
+        accounts::bank::save_new_cheque(c, {}, nullptr);
+    }
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    auto h = open("PDCHDR");
+    std::map<double, int> seen;
+    h->lib_setorder(Value(0));
+    for (h->go_top(); !h->eof(); h->skip(1)) ++seen[number(*h, "PDCSEQNO")];
+    h->CLOSE();
+    for (const auto& [no, count] : seen) EXPECT_EQ(count, 1) << "entry " << no;
+    EXPECT_GE(seen.size(), 8u);
+}

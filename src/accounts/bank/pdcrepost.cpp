@@ -1,0 +1,323 @@
+#include "accounts/bank/pdcrepost.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "accounts/bank/pdccheque.h"
+#include "accounts/bank/undolog.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace pdcrepost_cpp {
+
+rt::Ref<DBFSERVER> open_repost_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+struct RepostTables {
+    std::vector<rt::Ref<DBFSERVER>> all;
+    DBFSERVER* open(const char* cls, const char* order) {
+        all.push_back(open_repost_table(cls, order));
+        return all.back() && all.back()->used() ? all.back().get() : nullptr;
+    }
+    ~RepostTables() {
+        for (auto& t : all)
+            if (t && t->used()) t->CLOSE();
+    }
+};
+
+double rp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+std::string rp_txt(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+int32_t rp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+std::string six(const std::string& no) { return rt::padl(rt::alltrim(no), 6, '0'); }
+std::string six(double no) { return rt::padl(tables::number_text(Value(no)), 6, '0'); }
+
+struct Refused {
+    std::string what;
+};
+
+void lock_or_refuse(DBFSERVER& t, const char* what) {
+    if (!t.RECLOCK(Value())) throw Refused{std::string(what) + " could not be locked: nothing was changed."};
+}
+
+// Every line's link totals from the links, every balance from the lines.
+void validate(accounts::bank::UndoLog& log, bool balances, bool links_too) {
+    RepostTables open;
+    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
+    DBFSERVER* accounts = open.open("ACCOUNT", "AC_SR");
+    DBFSERVER* links = open.open("LINK", "LINK_SR");
+    if (!ledger || !accounts || !links) throw Refused{"The ledger's tables could not be opened: nothing was changed."};
+    std::map<std::string, double> settled, settling;
+    if (links_too) {
+        links->lib_setorder(Value(0));
+        for (links->go_top(); !links->eof(); links->skip(1)) {
+            const double amount = rp_num(*links, "LINKAMOUNT");
+            settled[rp_txt(*links, "LINKEDGLSR") + rp_txt(*links, "LINKEDGLVN") + rp_txt(*links, "LINKEDGLIS")] +=
+                amount;
+            settling[rp_txt(*links, "LINKGLSR") + rp_txt(*links, "LINKGLVN") + rp_txt(*links, "LINKGLIS")] += amount;
+        }
+    }
+    std::map<std::string, double> lines_of;
+    ledger->lib_setorder(Value(0));
+    for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
+        lines_of[rt::rtrim(rp_txt(*ledger, "GLACISNO"))] += rp_num(*ledger, "GLAMOUNT");
+        if (!links_too) continue;
+        const std::string key = rp_txt(*ledger, "GLVTSERIES") + rp_txt(*ledger, "GLVHNO") + rp_txt(*ledger, "GLISNO");
+        auto a = settled.find(key);
+        auto b = settling.find(key);
+        const double linked = round2(a == settled.end() ? 0.0 : -a->second);
+        const double link = round2(b == settling.end() ? 0.0 : b->second);
+        if (std::fabs(rp_num(*ledger, "GLLINKED") - linked) < 0.004 &&
+            std::fabs(rp_num(*ledger, "GLLINK") - link) < 0.004)
+            continue;
+        lock_or_refuse(*ledger, "A ledger line");
+        log.put(*ledger, "GLLINKED"_sym, Value(linked));
+        log.put(*ledger, "GLLINK"_sym, Value(link));
+        ledger->COMMITANDUNLOCK();
+    }
+    if (!balances) return;
+    accounts->lib_setorder(Value(0));
+    for (accounts->go_top(); !accounts->eof(); accounts->skip(1)) {
+        auto it = lines_of.find(rt::rtrim(rp_txt(*accounts, "ACISNO")));
+        const double want = round2(rp_num(*accounts, "ACOPBAL") + (it == lines_of.end() ? 0.0 : it->second));
+        if (std::fabs(rp_num(*accounts, "ACCURBAL") - want) < 0.004) continue;
+        lock_or_refuse(*accounts, "An account");
+        log.put(*accounts, "ACCURBAL"_sym, Value(want));
+        accounts->COMMITANDUNLOCK();
+    }
+}
+
+}  // namespace pdcrepost_cpp
+
+using namespace pdcrepost_cpp;
+
+Value PDCREPOST::SHOW(const Value& owner) {
+    IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 1,
+                                      .caption = "Date From ",
+                                      .caption_width = 10,
+                                      .field = "IDATE",
+                                      .field_width = 10,
+                                      .value = IDATE,
+                                      .spec = Value(DBFSERVER::spec("DATEFS"))},
+                                     {.row = 1,
+                                      .col = 23,
+                                      .caption = "UpTo      ",
+                                      .caption_width = 5,
+                                      .field = "LDATE",
+                                      .field_width = 10,
+                                      .value = LDATE,
+                                      .spec = Value(DBFSERVER::spec("DATEFS"))},
+                                     {.row = 2,
+                                      .col = 2,
+                                      .caption = "          ",
+                                      .caption_width = 30,
+                                      .field = "REPOST",
+                                      .field_width = 0,
+                                      .kind = core::ParamKind::Text}});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost PDC "), Value(), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool PDCREPOST::UPDATEPARAM(const Value& window) {
+    IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+    LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    run();
+    if (OPARAMWIN.is_object()) rt::send(OPARAMWIN, gui::msg::DESTROY());
+    return true;
+}
+
+bool PDCREPOST::run() {
+    auto say = [&](const std::string& text) {
+        core::ui().status_text(text);
+        if (!OPARAMWIN.is_object()) return;
+        const Value line = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("REPOST"_sym)});
+        if (line.is_object() && rt::is_access(*line.object_value(), gui::msg::CAPTION()))
+            rt::assign(line, gui::msg::CAPTION(), Value(text));
+    };
+    say("Please Wait ...");
+    RepostTables open;
+    DBFSERVER* headers = open.open("PDCHDR", "PDC_DT");
+    DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
+    DBFSERVER* links = open.open("LINK", "LINK_SR");
+    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
+    DBFSERVER* vouchers = open.open("VHEADER", "VH_SR");
+    std::string refused;
+    if (!headers || !lines || !links || !ledger || !vouchers) refused = "The cheque tables could not be opened.";
+    accounts::bank::UndoLog log;
+    if (refused.empty() && !log.ok()) refused = "The company folder takes no change log: nothing was changed.";
+    if (refused.empty()) {
+        try {
+            const int32_t from = rp_day(IDATE), to = rp_day(LDATE);
+            // First pass: the cheques of the range by date.
+            for (headers->seek(Value(rt::dtos(from)), true);
+                 !headers->eof() && rp_day(headers->get("PDCDATE"_sym)) <= to; headers->skip(1)) {
+                if (!vouchers->seek(Value(rp_txt(*headers, "PDCGLVTSR") + rp_txt(*headers, "PDCGLVHNO")), false)) {
+                    const bool any = rt::is_true(headers->get("PDCPRESENT"_sym)) ||
+                                     !rt::alltrim(rp_txt(*headers, "PDCGLVTSR") + rp_txt(*headers, "PDCGLVHNO") +
+                                                  rp_txt(*headers, "PDCGLISNO"))
+                                          .empty();
+                    if (any) {
+                        lock_or_refuse(*headers, "A cheque");
+                        log.put(*headers, "PDCPRESENT"_sym, Value(false));
+                        log.put(*headers, "PDCGLVHNO"_sym, Value(""));
+                        log.put(*headers, "PDCGLVTSR"_sym, Value(""));
+                        log.put(*headers, "PDCGLISNO"_sym, Value(""));
+                        headers->COMMITANDUNLOCK();
+                    }
+                }
+                if (rt::is_true(headers->get("PDCPRESENT"_sym))) continue;
+                const std::string series = rp_txt(*headers, "PDCSR");
+                const int factor = accounts::bank::side_factor(series);
+                const std::string key = series + six(rp_num(*headers, "PDCSEQNO"));
+                say("Posting PDC No. " + key.substr(3));
+                for (lines->seek(Value(key), true);
+                     !lines->eof() && rp_txt(*lines, "PD2SR") + six(rp_num(*lines, "PD2SEQNO")) == key;
+                     lines->skip(1)) {
+                    const std::string item = rp_txt(*lines, "PD2ISNO");
+                    if (links->seek(Value(key + item), false)) continue;
+                    std::string ref;
+                    if (ledger->seek(Value(rp_txt(*lines, "PD2BILLSR") + rp_txt(*lines, "PD2GLVHNO") +
+                                           rp_txt(*lines, "PD2GLISNO")),
+                                     false))
+                        ref = rt::alltrim(rp_txt(*ledger, "GLREFVNO"));
+                    const double settled =
+                        rp_num(*lines, "PD2AMTRECD") + rp_num(*lines, "PD2REBATE") - rp_num(*lines, "PD2INTR");
+                    if (!log.append(*links)) throw Refused{"A bill link could not be added: nothing was changed."};
+                    links->put("LINKGLSR"_sym, Value(series));
+                    links->put("LINKGLVN"_sym, Value(key.substr(3)));
+                    links->put("LINKGLIS"_sym, Value(item));
+                    links->put("LINKEDGLSR"_sym, lines->get("PD2BILLSR"_sym));
+                    links->put("LINKEDGLVN"_sym, lines->get("PD2GLVHNO"_sym));
+                    links->put("LINKEDGLIS"_sym, lines->get("PD2GLISNO"_sym));
+                    links->put("LINKAMOUNT"_sym, Value(round2(-factor * settled)));
+                    links->put("LINKREMARK"_sym,
+                               Value((rt::alltrim(series) == "Rp" ? "Sales Invoice No :" : "Purchase Invoice") + ref));
+                    links->COMMITANDUNLOCK();
+                }
+            }
+            // Second pass: the links the cheques made, of every date.
+            std::vector<long> gone_links;
+            std::set<std::string> gone_cheques;
+            headers->lib_setorder(Value("PDC_NO"));
+            links->lib_setorder(Value(0));
+            for (links->go_top(); !links->eof(); links->skip(1)) {
+                const std::string sr = rp_txt(*links, "LINKGLSR");
+                if (rt::alltrim(sr) != "Rp" && rt::alltrim(sr) != "Ip") continue;
+                const std::string key = sr + six(rp_txt(*links, "LINKGLVN"));
+                if (headers->seek(Value(key), false)) {
+                    const bool converted = !rt::alltrim(rp_txt(*headers, "PDCGLVTSR")).empty() &&
+                                           !rt::alltrim(rp_txt(*headers, "PDCGLVHNO")).empty() &&
+                                           !rt::alltrim(rp_txt(*headers, "PDCGLISNO")).empty();
+                    if (!lines->seek(Value(key + rp_txt(*links, "LINKGLIS")), false) || converted)
+                        gone_links.push_back(links->recno());
+                } else {
+                    gone_cheques.insert(key);
+                    gone_links.push_back(links->recno());
+                }
+            }
+            for (long r : gone_links) {
+                links->go_to(r);
+                lock_or_refuse(*links, "A bill link");
+                log.remove(*links);
+                links->COMMITANDUNLOCK();
+            }
+            for (const std::string& key : gone_cheques) {
+                for (lines->seek(Value(key), true);
+                     !lines->eof() && rp_txt(*lines, "PD2SR") + six(rp_num(*lines, "PD2SEQNO")) == key;
+                     lines->seek(Value(key), true)) {
+                    lock_or_refuse(*lines, "A cheque line");
+                    log.remove(*lines);
+                    lines->COMMITANDUNLOCK();
+                }
+            }
+            // The balances and every line's link totals, from the links.
+            core::ui().run_progress(GOMAINWINDOW, "Running Balance Validation...", false,
+                                    [&](core::Progress&) { validate(log, true, true); });
+            log.commit();
+        } catch (const Refused& r) {
+            refused = r.what;
+            log.roll_back();
+        }
+    }
+    say("");
+    if (!refused.empty()) {
+        core::ui().error_box(OPARAMWIN.is_object() ? OPARAMWIN : GOMAINWINDOW, refused);
+        return false;
+    }
+    core::ui().info_box(OPARAMWIN.is_object() ? OPARAMWIN : GOMAINWINDOW, "Information", "Completed");
+    return true;
+}
+
+const rt::Class& PDCREPOST::static_class() {
+    using R = PDCREPOST;
+    static const rt::Class& c = rt::ClassDef<R>("PDCREPOST")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &R::OPARAMWIN)
+                                    .ivar("IDATE", &R::IDATE)
+                                    .ivar("LDATE", &R::LDATE)
+                                    .method("SHOW", &R::SHOW)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .build();
+    return c;
+}
+
+namespace accounts::bank {
+
+bool balance_validation(bool balances, bool links, std::string* error) {
+    UndoLog log;
+    if (!log.ok()) {
+        if (error) *error = "The company folder takes no change log: nothing was changed.";
+        return false;
+    }
+    try {
+        validate(log, balances, links);
+    } catch (const Refused& r) {
+        log.roll_back();
+        if (error) *error = r.what;
+        return false;
+    }
+    log.commit();
+    return true;
+}
+
+void add_cheque_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    if (!main.find_method("BAL_VALID"_sym))
+        main.add_method("BAL_VALID"_sym, [](rt::Object& m, rt::Args a) {
+            const bool balances = rt::is_true(a[0]), links = rt::is_true(a[1]);
+            std::string error;
+            bool done = false;
+            core::ui().run_progress(Value(&m), "Running Balance Validation...", false,
+                                    [&](core::Progress&) { done = balance_validation(balances, links, &error); });
+            if (!done) core::ui().error_box(Value(&m), error);
+            return Value(done);
+        });
+    if (!main.find_method("PDCREPOST"_sym))
+        main.add_method("PDCREPOST"_sym, [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> o = rt::try_create("PDCREPOST"_sym, {Value(&m)});
+            if (!o) return Value(true);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+            rt::send(*o, gui::msg::SHOW(), {Value(&m)});
+            return Value(true);
+        });
+}
+
+}  // namespace accounts::bank

@@ -1,0 +1,37 @@
+// Reposting of post-dated cheques: the bill link of every line of the
+// cheques of a date range not yet presented is written again where it is
+// missing, a cheque whose voucher is gone becomes unpresented, links left
+// by deleted or converted cheques are removed, and the balance validation
+// then rebuilds every ledger line's link totals from the links. The whole
+// run changes the tables or leaves them as they were (undolog.h).
+#pragma once
+
+#include "platform/runtime/object.h"
+
+class PDCREPOST : public rt::Object {
+    RT_CLASS(PDCREPOST)
+public:
+    rt::Value OPARAMWIN, IDATE, LDATE;
+
+    rt::Value SHOW(const rt::Value& owner);
+    bool UPDATEPARAM(const rt::Value& window);
+    // The run over IDATE..LDATE, balance validation included. FALSE when
+    // it was undone (message shown).
+    bool run();
+};
+
+namespace accounts::bank {
+
+// The account balance validation: with `balances` every account's current
+// balance becomes its opening balance plus its ledger lines; with `links`
+// every ledger line's GLLINK and GLLINKED are rebuilt from the LINK rows
+// (the settled line's GLLINKED loses each link's amount, a settling ledger
+// line's GLLINK gains it). All or nothing. FALSE with the message when a
+// row could not be locked (nothing changed).
+bool balance_validation(bool balances, bool links, std::string* error = nullptr);
+
+// The main window's BAL_VALID (balance flag, link flag, dialog flag) and
+// PDCREPOST commands; a method the class has already is left as it is.
+void add_cheque_commands(const rt::Class& main_window);
+
+}  // namespace accounts::bank

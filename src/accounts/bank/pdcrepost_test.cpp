@@ -1,0 +1,349 @@
+// Reposting of post-dated cheques: missing links written again, cheques
+// whose voucher is gone made pending again, stale links removed, the link
+// totals rebuilt; and a run (or a cheque save) killed half way leaves the
+// tables as they were once the next operation has started.
+#include "accounts/bank/pdcrepost.h"
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "accounts/bank/bankkit.h"
+#include "accounts/bank/undolog.h"
+#include "util/seqno.h"
+
+using namespace banktest;
+
+namespace {
+
+class Repost : public ChequeFixture {
+protected:
+    void SetUp() override {
+        ChequeFixture::SetUp();
+        set_global("STARTFY"_sym, date(2024, 4, 1));
+        set_global("ENDFY"_sym, date(2025, 3, 31));
+    }
+    // A cheque row with its lines written as they stand, without links.
+    void cheque_rows(const char* series, int number, const Value& day, std::vector<std::vector<Value>> lines,
+                     bool presented = false, const char* voucher = "") {
+        auto h = open("PDCHDR");
+        add(*h, {{"PDCSR", Value(series)},
+                 {"PDCSEQNO", Value(number)},
+                 {"PDCDATE", day},
+                 {"PDCACISNO", Value(rt::alltrim(series) == "Rp" ? "C1" : "P 7")},
+                 {"PDCAMTRECD", Value(1000.0)},
+                 {"PDCPRESENT", Value(presented)},
+                 {"PDCTYPE", Value("B")},
+                 {"PDCGLVTSR", Value(*voucher ? "Bp " : "")},
+                 {"PDCGLVHNO", Value(voucher)},
+                 {"PDCGLISNO", Value(*voucher ? serial(128, 129) : std::string())}});
+        h->CLOSE();
+        auto d = open("PDCDTL");
+        std::string item = "  ";
+        for (const auto& l : lines) {
+            item = NEXTISNO(Value(item));
+            add(*d, {{"PD2SR", Value(series)},
+                     {"PD2SEQNO", Value(number)},
+                     {"PD2ISNO", Value(item)},
+                     {"PD2BILLSR", l[0]},
+                     {"PD2GLVHNO", l[1]},
+                     {"PD2GLISNO", Value(serial(128, 129))},
+                     {"PD2AMTRECD", l[2]},
+                     {"PD2REBATE", l[3]},
+                     {"PD2INTR", l[4]}});
+        }
+        d->CLOSE();
+    }
+    bool run(int from_month = 4, int to_month = 12) {
+        auto r = rt::ref_cast<PDCREPOST>(rt::create("PDCREPOST"_sym));
+        r->IDATE = date(2024, from_month, 1), r->LDATE = date(2024, to_month, 28);
+        const bool done = r->run();
+        EXPECT_EQ(ui.count("info"), 1);
+        ui.shown.clear();
+        return done;
+    }
+};
+
+// A main window to receive the cheque commands.
+class PDCTESTMAIN : public rt::Object {
+    RT_CLASS(PDCTESTMAIN)
+public:
+    Value CALLCLASS;
+};
+const rt::Class& PDCTESTMAIN::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<PDCTESTMAIN>("PDCTESTMAIN").creatable().ivar("CALLCLASS", &PDCTESTMAIN::CALLCLASS).build();
+    return c;
+}
+
+std::vector<Value> line(const char* sr, const char* no, double recd, double rebate = 0, double intr = 0) {
+    return {Value(sr), Value(no), Value(recd), Value(rebate), Value(intr)};
+}
+
+}  // namespace
+
+TEST_F(Repost, ChequeLinksAreWrittenOnceAndStaleOnesRemoved) {
+    sale_bill(1, 3000, "INV/23/451");
+    sale_bill(2, 2000);
+    purchase_bill(3, 2500);
+    purchase_bill(4, 800);
+    // A received cheque presented into a voucher since deleted.
+    cheque_rows("Rp ", 5, date(2024, 5, 3), {line("SI ", "000001", 1200, 30, 0), line("SI ", "000002", 500)}, true,
+                "000077");
+    // An issued cheque of one line, pending.
+    cheque_rows("Ip ", 2, date(2024, 5, 4), {line("PI ", "000003", 1000, 20, 5)});
+    // A cheque dated after the range: its missing link stays missing.
+    cheque_rows("Ip ", 3, date(2025, 1, 10), {line("PI ", "000004", 300)});
+    // A link of a cheque that was deleted, with one of its lines left.
+    cheque_rows("Rp ", 9, date(2024, 6, 1), {line("SI ", "000002", 100)});
+    {
+        auto h = open("PDCHDR");
+        h->lib_setorder(Value("PDC_NO"));
+        ASSERT_TRUE(h->seek(Value("Rp 000009"), false));
+        ASSERT_TRUE(h->RECLOCK(Value()));
+        h->delete_record();
+        h->COMMITANDUNLOCK();
+        h->CLOSE();
+        auto links = open("LINK");
+        add(*links, {{"LINKGLSR", Value("Rp ")},
+                     {"LINKGLVN", Value("000009")},
+                     {"LINKGLIS", Value(serial(128, 128))},
+                     {"LINKEDGLSR", Value("SI ")},
+                     {"LINKEDGLVN", Value("000002")},
+                     {"LINKEDGLIS", Value(serial(128, 129))},
+                     {"LINKAMOUNT", Value(-100.0)}});
+        links->CLOSE();
+    }
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(run());
+        auto h = open("PDCHDR");
+        h->lib_setorder(Value("PDC_NO"));
+        ASSERT_TRUE(h->seek(Value("Rp 000005"), false));
+        EXPECT_FALSE(rt::is_true(h->get("PDCPRESENT"_sym)));
+        EXPECT_EQ(rt::alltrim(text(*h, "PDCGLVTSR") + text(*h, "PDCGLVHNO") + text(*h, "PDCGLISNO")), "");
+        h->CLOSE();
+        auto links = open("LINK");
+        EXPECT_EQ(column(*links, "LINKGLSR") + "/" + column(*links, "LINKGLVN"), "Rp |Rp |Ip /000005|000005|000002")
+            << "round " << round;
+        EXPECT_EQ(column(*links, "LINKAMOUNT"), "-1230.00|-500.00|1015.00");
+        EXPECT_EQ(texts(*links, "LINKREMARK"),
+                  (std::vector<std::string>{"Sales Invoice No :INV/23/451", "Sales Invoice No :", "Purchase Invoice"}));
+        links->CLOSE();
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 1230);
+        EXPECT_DOUBLE_EQ(linked("SI ", 2), 500);
+        EXPECT_DOUBLE_EQ(linked("PI ", 3), -1015);
+        EXPECT_DOUBLE_EQ(linked("PI ", 4), 0);
+        EXPECT_EQ(rows("PDCDTL"), 4u) << "the deleted cheque's line goes";
+        EXPECT_EQ(link_faults(), "");
+        EXPECT_EQ(ledger_faults(), "");
+    }
+}
+
+TEST_F(Repost, AConvertedChequeKeepsItsVoucherAndLosesItsOwnLinks) {
+    sale_bill(1, 3000);
+    ASSERT_TRUE(LEDGERPOST({Value("Bp "), Value(77), date(2024, 6, 15), Value(rt::Array{Value("BANK"), Value("C1")}),
+                            Value(rt::Array{Value(-1000.0), Value(1000.0)})}));
+    auto v = open("VHEADER");
+    add(*v, {{"VHVTSERIES", Value("Bp ")}, {"VHNO", Value("000077")}, {"VHDATE", date(2024, 6, 15)}});
+    v->CLOSE();
+    cheque_rows("Rp ", 5, date(2024, 5, 3), {line("SI ", "000001", 1000)}, true, "000077");
+    auto links = open("LINK");
+    add(*links, {{"LINKGLSR", Value("Rp ")},
+                 {"LINKGLVN", Value("000005")},
+                 {"LINKGLIS", Value(serial(128, 128))},
+                 {"LINKEDGLSR", Value("SI ")},
+                 {"LINKEDGLVN", Value("000001")},
+                 {"LINKEDGLIS", Value(serial(128, 129))},
+                 {"LINKAMOUNT", Value(-1000.0)}});
+    links->CLOSE();
+    ASSERT_TRUE(run());
+    EXPECT_EQ(rows("LINK"), 0u);
+    auto h = open("PDCHDR");
+    EXPECT_EQ(column(*h, "PDCPRESENT") + "/" + column(*h, "PDCGLVHNO"), "T/000077");
+    h->CLOSE();
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 0);
+    EXPECT_EQ(link_faults(), "");
+}
+
+TEST_F(Repost, BalanceValidationRebuildsBalancesAndLinkTotals) {
+    sale_bill(1, 3000);
+    ASSERT_TRUE(LEDGERPOST({Value("Rc "), Value(1), date(2024, 4, 20), Value(rt::Array{Value("C1"), Value("BANK")}),
+                            Value(rt::Array{Value(1000.0), Value(-1000.0)})}));
+    auto links = open("LINK");
+    add(*links, {{"LINKGLSR", Value("Rc ")},
+                 {"LINKGLVN", Value("000001")},
+                 {"LINKGLIS", Value(serial(128, 129))},
+                 {"LINKEDGLSR", Value("SI ")},
+                 {"LINKEDGLVN", Value("000001")},
+                 {"LINKEDGLIS", Value(serial(128, 129))},
+                 {"LINKAMOUNT", Value(-1000.0)}});
+    links->CLOSE();
+    // A balance and both link totals out of step.
+    auto a = open("ACCOUNT");
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value("C1     "), false));
+    edit(*a, {{"ACCURBAL", Value(55.0)}});
+    a->CLOSE();
+    ASSERT_NE(ledger_faults(), "");
+    // Sent to the main window as the reposting sends it.
+    accounts::bank::add_cheque_commands(PDCTESTMAIN::static_class());
+    auto main = rt::create("PDCTESTMAIN"_sym);
+    EXPECT_TRUE(rt::is_true(rt::send(*main, "BAL_VALID"_sym, {Value(true), Value(true)})));
+    EXPECT_EQ(ui.progress_caption, "Running Balance Validation...");
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_DOUBLE_EQ(balance("C1"), -2000);
+    EXPECT_EQ(line_links("SI ", 1), std::make_pair(0.0, 1000.0));
+    EXPECT_EQ(line_links("Rc ", 1), std::make_pair(-1000.0, 0.0));
+}
+
+namespace {
+
+// A child process runs an operation of the cheques and is killed while it
+// changes the tables; the next operation's start rolls it back.
+class KilledHalfWay : public Repost {
+protected:
+    // The bytes of the undo logs in the company folder; -1 when there is none.
+    long undo_log_bytes() {
+        long bytes = -1;
+        if (DIR* d = ::opendir(dir.str().c_str())) {
+            while (const dirent* e = ::readdir(d)) {
+                const std::string name = e->d_name;
+                if (name.find(".UJN") == std::string::npos) continue;
+                struct stat st {};
+                if (::stat(dir.file(name).c_str(), &st) == 0)
+                    bytes = std::max(bytes, 0L) + static_cast<long>(st.st_size);
+            }
+            ::closedir(d);
+        }
+        return bytes;
+    }
+    bool undo_log_present() { return undo_log_bytes() >= 0; }
+    // Kills the child `delay_us` after its first log appeared; whether the
+    // log was seen.
+    bool kill_child_after(pid_t child, int delay_us) {
+        bool seen = false;
+        for (int i = 0; i < 20000 && !seen; ++i) {
+            seen = undo_log_present();
+            if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return seen;
+    }
+    // The cheque tables' live rows and the bills' linked totals.
+    std::string state() {
+        std::string out;
+        for (const char* cls : {"PDCHDR", "PDCDTL", "LINK"})
+            out += std::string(cls) + " " + std::to_string(rows(cls)) + "\n";
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        for (l->go_top(); !l->eof(); l->skip(1))
+            out +=
+                text(*l, "GLVTSERIES") + text(*l, "GLVHNO") + " " + rt::alltrim(rt::str(l->get("GLLINKED"_sym))) + "\n";
+        l->CLOSE();
+        return out;
+    }
+};
+
+constexpr int kBills = 60;
+
+}  // namespace
+
+TEST_F(KilledHalfWay, ARepostCutShortLeavesTheTablesAsTheyWere) {
+    for (int n = 1; n <= kBills; ++n) sale_bill(n, 100.0 * n);
+    for (int n = 1; n <= kBills; ++n) {
+        const std::string no = six(n);
+        cheque_rows("Rp ", n, date(2024, 5, 1 + n % 28), {line("SI ", no.c_str(), 50.0 * n, 1, 0)});
+    }
+    const std::string before = state();
+    ASSERT_TRUE(run());
+    const std::string after = state();
+    ASSERT_NE(before, after);
+
+    int cut_short = 0;
+    const int delays[] = {0, 2000, 500, 8000, 20000, 1000, 4000, 100, 12000, 300};
+    for (int attempt = 0; attempt < 30 && (attempt < 4 || cut_short == 0); ++attempt) {
+        // Back to the cheques without links, written as they stand.
+        {
+            auto links = open("LINK");
+            links->lib_setorder(Value(0));
+            for (links->go_top(); !links->eof(); links->skip(1)) {
+                ASSERT_TRUE(links->RECLOCK(Value()));
+                links->delete_record();
+                links->COMMITANDUNLOCK();
+            }
+            links->CLOSE();
+            std::string error;
+            ASSERT_TRUE(accounts::bank::balance_validation(true, true, &error)) << error;
+            ASSERT_EQ(state(), before);
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto r = rt::ref_cast<PDCREPOST>(rt::create("PDCREPOST"_sym));
+            r->IDATE = date(2024, 4, 1), r->LDATE = date(2024, 12, 31);
+            r->run();
+            ::_exit(0);
+        }
+        ASSERT_TRUE(kill_child_after(child, delays[attempt % 10]));
+        const bool left = undo_log_bytes() > 0;  // killed after its first change
+        EXPECT_GE(accounts::bank::UndoLog::recover_cut_short(), left ? 1 : 0);
+        EXPECT_FALSE(undo_log_present());
+        const std::string now = state();
+        EXPECT_TRUE(now == before || now == after) << "attempt " << attempt << "\n" << now;
+        cut_short += left && now == before;
+        EXPECT_EQ(link_faults(), "") << "attempt " << attempt;
+        EXPECT_EQ(ledger_faults(), "") << "attempt " << attempt;
+    }
+    EXPECT_GT(cut_short, 0) << "no run was killed half way";
+}
+
+TEST_F(KilledHalfWay, AChequeSaveCutShortIsTakenOutWhole) {
+    for (int n = 1; n <= kBills; ++n) sale_bill(n, 100.0 * n);
+    std::vector<accounts::bank::ChequeBill> bills;
+    double total = 0;
+    for (int n = 1; n <= kBills; ++n) {
+        bills.push_back(bill("SI ", n, 100.0 * n));
+        total += 100.0 * n;
+    }
+    const std::string before = state();
+    int cut_short = 0;
+    const int delays[] = {0, 3000, 1000, 6000, 300, 10000, 2000, 100, 15000, 500};
+    for (int attempt = 0; attempt < 30 && (attempt < 4 || cut_short == 0); ++attempt) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves the cheque and deletes it again, round after round.
+            for (;;) {
+                accounts::bank::save_new_cheque(receipt(7, total), bills, nullptr);
+                accounts::bank::delete_cheque("Rp ", 7, nullptr);
+            }
+        }
+        ASSERT_TRUE(kill_child_after(child, delays[attempt % 10]));
+        const bool left = undo_log_bytes() > 0;
+        accounts::bank::UndoLog::recover_cut_short();
+        EXPECT_FALSE(undo_log_present());
+        const std::string now = state();
+        // Either no cheque at all, or the whole cheque with every bill reserved.
+        if (now != before) {
+            EXPECT_EQ(rows("PDCHDR"), 1u) << now;
+            EXPECT_EQ(rows("PDCDTL"), static_cast<size_t>(kBills)) << now;
+            EXPECT_EQ(rows("LINK"), static_cast<size_t>(kBills)) << now;
+            std::string error;
+            ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 7, &error)) << error;
+        }
+        cut_short += left;
+        EXPECT_EQ(link_faults(), "") << "attempt " << attempt << "\n" << now;
+        EXPECT_EQ(state(), before) << "attempt " << attempt;
+    }
+    EXPECT_GT(cut_short, 0);
+    EXPECT_EQ(ledger_faults(), "");
+}

@@ -1,0 +1,106 @@
+#include "accounts/bank/schedulepicker.h"
+
+#include <set>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+
+namespace schedulepicker_cpp {
+
+rt::Ref<DBFSERVER> open_picker_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+void walk_subs(DBFSERVER& schedules, double n, rt::Array& list, bool tag, std::set<long>& seen) {
+    const long here_key = static_cast<long>(n);
+    seen.insert(here_key);
+    for (schedules.seek(Value(n), false); !schedules.eof() && tables::num(schedules.get("SCMISNO"_sym)) == n;
+         schedules.skip(1)) {
+        const double sub = tables::num(schedules.get("SCISNO"_sym));
+        if (seen.count(static_cast<long>(sub))) continue;
+        list.add(tag ? Value(rt::Array{Value(sub), Value(true)}) : Value(sub));
+        const long at = schedules.recno();
+        walk_subs(schedules, sub, list, tag, seen);
+        schedules.go_to(at);
+    }
+}
+
+bool accepted(DBFSERVER& accounts, const Value& filter) {
+    if (!filter.is_block()) return true;
+    return rt::is_true(rt::eval(filter, {Value(&accounts)}));
+}
+
+void add_account(DBFSERVER& a, rt::Array& texts, rt::Array& flags, bool mark) {
+    std::string name = rt::alltrim(rt::string_or_empty(a.get("ACPNAME"_sym)).substr(0, 30));
+    const std::string station = rt::alltrim(field_text(a, "ACSTATION"_sym));
+    if (!station.empty()) name += "," + station;
+    texts.add(Value(rt::Array{Value(name)}));
+    flags.add(Value(rt::Array{a.get("ACISNO"_sym), Value(mark), a.get("ACOPBAL"_sym)}));
+}
+
+void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, rt::Array& flags, bool mark) {
+    a.lib_setorder(Value("AC_SC"));
+    for (a.seek(Value(tables::accounts::zero_padded(Value(s), 3)), true);
+         !a.eof() && tables::num(a.get("ACSCISNO"_sym)) == s; a.skip(1))
+        if (accepted(a, filter)) add_account(a, texts, flags, mark);
+}
+
+}  // namespace schedulepicker_cpp
+
+using namespace schedulepicker_cpp;
+
+void POPSCSUBSC(double schedule, rt::Array& list, bool tag) {
+    auto schedules = open_picker_table("SCHEDULE", "SC_SC");
+    if (schedules && schedules->used()) {
+        std::set<long> seen;
+        walk_subs(*schedules, schedule, list, tag, seen);
+        schedules->CLOSE();
+    }
+    list.add(tag ? Value(rt::Array{Value(schedule), Value(true)}) : Value(schedule));
+}
+
+bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& previous,
+                  const ScheduleAccountPick& how) {
+    if (schedule == previous && texts.size() > 0 && how.gl_only) return true;
+    texts = rt::Array();
+    flags = rt::Array();
+    auto schedules = open_picker_table("SCHEDULE", "SC_SR");
+    auto accounts = open_picker_table("ACCOUNT", "AC_NM");
+    if (schedules && schedules->used() && accounts && accounts->used()) {
+        if (how.sub_schedules && schedule != 0) {
+            rt::Array list;
+            POPSCSUBSC(schedule, list);
+            for (size_t i = 1; i <= list.size(); ++i)
+                accounts_of(*accounts, tables::num(list.at(i)), how.filter, texts, flags, how.initial_mark);
+        } else if (schedule != 0) {
+            accounts_of(*accounts, schedule, how.filter, texts, flags, how.initial_mark);
+        } else {
+            // Every account once, by name (also when sub-schedules are asked
+            // for: the tree below "no schedule" is the whole chart).
+            for (accounts->go_top(); !accounts->eof(); accounts->skip(1)) {
+                const bool gl = schedules->seek(accounts->get("ACSCISNO"_sym), false) &&
+                                rt::is_true(schedules->get("SCGLFLAG"_sym));
+                if ((!how.gl_only || gl) && accepted(*accounts, how.filter))
+                    add_account(*accounts, texts, flags, how.initial_mark);
+            }
+        }
+    }
+    previous = schedule;
+    if (accounts && accounts->used()) accounts->CLOSE();
+    if (schedules && schedules->used()) schedules->CLOSE();
+    if (!how.show) return true;
+    Value origin = how.origin;
+    if (origin.is_nil() && rt::is_class("POINT"_sym)) origin = Value(rt::create("POINT"_sym, {Value(200), Value(15)}));
+    return core::ui().select_rows_at(how.owner, texts, flags, how.caption, origin, how.rows, how.width);
+}

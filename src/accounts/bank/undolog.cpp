@@ -1,0 +1,399 @@
+#include "accounts/bank/undolog.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dbf/workarea.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+
+using rt::Value;
+
+namespace accounts::bank {
+
+namespace undolog_cpp {
+
+std::string undo_folder() {
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string encode_value(const Value& v) {
+    if (v.is_string()) return "C" + rt::string_or_empty(v);
+    if (v.is_number()) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "N%.17g", v.number_value());
+        return buf;
+    }
+    if (v.is_date()) return "D" + (v.date_value() != 0 ? rt::dtos(v.date_value()) : std::string());
+    if (v.is_logical()) return v.logical_value() ? "LT" : "LF";
+    return "U";
+}
+
+Value decode_value(const std::string& s) {
+    if (s.empty()) return Value();
+    const std::string body = s.substr(1);
+    switch (s[0]) {
+        case 'C':
+            return Value(body);
+        case 'N':
+            return Value(std::strtod(body.c_str(), nullptr));
+        case 'D':
+            return body.empty() ? Value::empty_date() : Value::date(rt::stod(body));
+        case 'L':
+            return Value(body == "T");
+        default:
+            return Value();
+    }
+}
+
+void put_part(std::string& out, const std::string& part) { out += std::to_string(part.size()) + ":" + part; }
+
+std::string encode_entry(const UndoLog::Entry& e) {
+    std::string body;
+    put_part(body, std::string(1, e.kind));
+    put_part(body, e.cls);
+    put_part(body, std::to_string(e.recno));
+    put_part(body, e.field);
+    put_part(body, e.before);
+    put_part(body, e.after);
+    std::string out;
+    put_part(out, body);
+    return out + "\n";
+}
+
+// Reads length-prefixed parts; FALSE at the end or at a part cut short.
+bool next_part(const std::string& t, size_t& at, std::string& out) {
+    const size_t colon = t.find(':', at);
+    if (colon == std::string::npos || colon == at) return false;
+    size_t len = 0;
+    for (size_t i = at; i < colon; ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        len = len * 10 + static_cast<size_t>(t[i] - '0');
+    }
+    if (colon + 1 + len > t.size()) return false;
+    out = t.substr(colon + 1, len);
+    at = colon + 1 + len;
+    return true;
+}
+
+// The entries of a log, up to the first one cut short (its change had not
+// been made: the entry is written before the change).
+std::vector<UndoLog::Entry> decode_entries(const std::string& text) {
+    std::vector<UndoLog::Entry> out;
+    size_t at = 0;
+    std::string body;
+    while (next_part(text, at, body)) {
+        if (at >= text.size() || text[at] != '\n') break;
+        ++at;
+        size_t b = 0;
+        std::string kind, cls, recno;
+        UndoLog::Entry e;
+        if (!next_part(body, b, kind) || kind.size() != 1 || !next_part(body, b, cls) || !next_part(body, b, recno) ||
+            !next_part(body, b, e.field) || !next_part(body, b, e.before) || !next_part(body, b, e.after))
+            break;
+        e.kind = kind[0];
+        e.cls = cls;
+        e.recno = std::strtol(recno.c_str(), nullptr, 10);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::string read_all(int fd) {
+    std::string out;
+    char buf[8192];
+    ::lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    return out;
+}
+
+bool write_all(int fd, const std::string& s) {
+    size_t done = 0;
+    while (done < s.size()) {
+        const ssize_t n = ::write(fd, s.data() + done, s.size() - done);
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return ::fdatasync(fd) == 0;
+}
+
+std::string own_log_name() {
+    static unsigned count = 0;
+    const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "UNDO%d-%llx-%u.UJN", static_cast<int>(::getpid()),
+                  static_cast<unsigned long long>(t) & 0xffffffffull, ++count);
+    return buf;
+}
+
+bool log_name(const std::string& name) {
+    const std::string up = rt::upper(name);
+    return up.size() > 8 && up.compare(0, 4, "UNDO") == 0 && up.compare(up.size() - 4, 4, ".UJN") == 0;
+}
+
+long last_record(DBFSERVER& t) {
+    dbf::WorkArea* a = t.area();
+    return a ? static_cast<long>(a->lastrec()) : 0;
+}
+
+bool row_is_blank(DBFSERVER& t) {
+    for (const Value& row : t.fielddesc()) {
+        if (!row.is_array()) continue;
+        const Value name = row.array_value().get(1);
+        const Value sym = name.is_symbol() ? name : Value(rt::Symbol(rt::string_or_empty(name)));
+        if (!t.get(sym.symbol_value()).is_empty()) return false;
+    }
+    return true;
+}
+
+// Undoes one entry on the table; the table's own lock is taken for it.
+void undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index) {
+    dbf::WorkArea* a = t.area();
+    if (!a) return;
+    switch (e.kind) {
+        case 'F': {
+            if (e.recno < 1 || e.recno > last_record(t)) return;
+            t.go_to(e.recno);
+            const rt::Symbol f(e.field);
+            const Value before = decode_value(e.before), after = decode_value(e.after);
+            const Value now = t.get(f);
+            Value restore;
+            bool change = false;
+            if (before.is_number() && after.is_number() && now.is_number()) {
+                const double moved = after.number_value() - before.number_value();
+                // Not moved yet when it still holds its value before.
+                if (std::fabs(now.number_value() - before.number_value()) > 1e-9 && std::fabs(moved) > 1e-9) {
+                    restore = Value(now.number_value() - moved);
+                    change = true;
+                }
+            } else if (rt::rtrim(encode_value(now)) == rt::rtrim(e.after) && e.after != e.before) {
+                restore = before;
+                change = true;
+            }
+            if (change && t.RECLOCK(Value())) {
+                t.put(f, restore);
+                t.COMMITANDUNLOCK();
+            }
+            return;
+        }
+        case 'A': {
+            if (e.recno < 1 || e.recno > last_record(t)) return;
+            t.go_to(e.recno);
+            if (!a->deleted() && t.RECLOCK(Value())) {
+                t.delete_record();
+                t.COMMITANDUNLOCK();
+            }
+            return;
+        }
+        case 'P': {
+            // An append whose row number was not logged: the blank rows past
+            // the count noted before it are that append's.
+            for (size_t j = index + 1; j < all.size(); ++j)
+                if (all[j].kind == 'A' && all[j].cls == e.cls) return;
+            for (long r = e.recno + 1, n = last_record(t); r <= n; ++r) {
+                t.go_to(r);
+                if (!a->deleted() && row_is_blank(t) && t.RECLOCK(Value())) {
+                    t.delete_record();
+                    t.COMMITANDUNLOCK();
+                }
+            }
+            return;
+        }
+        case 'X': {
+            if (e.recno < 1 || e.recno > last_record(t)) return;
+            t.go_to(e.recno);
+            if (a->deleted() && t.RECLOCK(Value())) {
+                a->recall();
+                t.COMMITANDUNLOCK();
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+rt::Ref<DBFSERVER> open_for_undo(const std::string& cls) {
+    if (!rt::is_class(rt::Symbol(cls))) return {};
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(true)}));
+}
+
+}  // namespace undolog_cpp
+
+using namespace undolog_cpp;
+
+UndoLog::UndoLog() {
+    recover_cut_short();
+    path_ = undo_folder() + own_log_name();
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::unlink(path_.c_str());
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+UndoLog::~UndoLog() {
+    try {
+        roll_back();
+    } catch (...) {
+        // What could be given back has been; the log stays for the next run.
+        return;
+    }
+}
+
+int UndoLog::table_id(DBFSERVER& t) {
+    for (size_t i = 0; i < tables_.size(); ++i)
+        if (tables_[i] == &t) return static_cast<int>(i);
+    tables_.push_back(&t);
+    return static_cast<int>(tables_.size() - 1);
+}
+
+void UndoLog::write(const Entry& e) {
+    if (fd_ >= 0 && !write_all(fd_, encode_entry(e)))
+        throw rt::Error::file(0, path_, "The change log of the company folder could not be written");
+}
+
+void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) {
+    Entry e;
+    e.kind = 'F';
+    e.cls = t.class_name().name();
+    e.recno = t.recno();
+    e.field = field.name();
+    e.before = encode_value(t.get(field));
+    e.after = encode_value(v);
+    if (e.after != e.before) {
+        // Flushed to the log before the row is written.
+        entry_table_.push_back(table_id(t));
+        write(e);
+        entries_.push_back(std::move(e));
+    }
+    t.put(field, v);
+}
+
+bool UndoLog::append(DBFSERVER& t) {
+    Entry p;
+    p.kind = 'P';
+    p.cls = t.class_name().name();
+    p.recno = last_record(t);
+    write(p);
+    entry_table_.push_back(table_id(t));
+    entries_.push_back(p);
+    if (!t.APPEND(Value())) return false;
+    Entry a;
+    a.kind = 'A';
+    a.cls = p.cls;
+    a.recno = t.recno();
+    write(a);
+    entry_table_.push_back(table_id(t));
+    entries_.push_back(std::move(a));
+    return true;
+}
+
+void UndoLog::appended(DBFSERVER& t) {
+    Entry a;
+    a.kind = 'A';
+    a.cls = t.class_name().name();
+    a.recno = t.recno();
+    write(a);
+    entry_table_.push_back(table_id(t));
+    entries_.push_back(std::move(a));
+}
+
+void UndoLog::remove(DBFSERVER& t) {
+    Entry e;
+    e.kind = 'X';
+    e.cls = t.class_name().name();
+    e.recno = t.recno();
+    write(e);
+    entry_table_.push_back(table_id(t));
+    entries_.push_back(std::move(e));
+    t.delete_record();
+}
+
+void UndoLog::commit() {
+    if (done_) return;
+    done_ = true;
+    if (fd_ < 0) return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+}
+
+void UndoLog::roll_back() {
+    if (done_) return;
+    done_ = true;
+    for (size_t i = entries_.size(); i-- > 0;) {
+        DBFSERVER* t = tables_[static_cast<size_t>(entry_table_[i])];
+        if (t && t->used()) {
+            t->commit();
+            undo_entry(*t, entries_[i], entries_, i);
+        }
+    }
+    if (fd_ < 0) return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+}
+
+int UndoLog::recover_cut_short() {
+    const std::string folder = undo_folder();
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (log_name(e->d_name)) names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    int undone = 0;
+    for (const std::string& name : names) {
+        const std::string path = folder + name;
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // A live operation holds its lock; a log removed by its writer just
+        // now has no name left.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        const std::vector<Entry> entries = decode_entries(read_all(fd));
+        std::map<std::string, rt::Ref<DBFSERVER>> open;
+        bool whole = true;
+        for (size_t i = entries.size(); i-- > 0;) {
+            auto& t = open[entries[i].cls];
+            if (!t) t = open_for_undo(entries[i].cls);
+            if (!t || !t->used()) {
+                whole = false;
+                continue;
+            }
+            undo_entry(*t, entries[i], entries, i);
+        }
+        for (auto& [cls, t] : open)
+            if (t && t->used()) t->CLOSE();
+        if (whole) {
+            ::unlink(path.c_str());
+            ++undone;
+        }
+        ::close(fd);
+    }
+    return undone;
+}
+
+}  // namespace accounts::bank

@@ -1,0 +1,105 @@
+#include "accounts/windows/bank/billarray.h"
+
+#include <cmath>
+
+#include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace billarray_cpp {
+
+struct BillField {
+    const char* name;
+    const char* type;
+    int length, decimals;
+};
+constexpr BillField kBillFields[] = {
+    {"VTSERIES", "C", 3, 0}, {"VHNO", "C", 6, 0},     {"ISNO", "C", 2, 0},      {"VHDATE", "D", 8, 0},
+    {"DUEAMT", "N", 14, 2},  {"AMOUNT", "N", 14, 2},  {"REFVNO", "C", 12, 0},   {"CUCODE", "C", 7, 0},
+    {"CUNAME", "C", 30, 0},  {"BILLNO", "N", 6, 0},   {"AMTRECD", "N", 10, 2},  {"REBATE", "N", 8, 2},
+    {"INTR", "N", 8, 2},     {"SELECTED", "L", 1, 0}, {"Discount", "N", 10, 2}, {"DUEDATE", "D", 8, 0},
+};
+
+double field_number(BILLARRAYSERVER& s, rt::Symbol f) {
+    const Value v = rt::send(s, dbf::msg::FIELDGET(), {Value(f)});
+    return v.is_number() ? v.number_value() : 0.0;
+}
+std::string field_string(BILLARRAYSERVER& s, rt::Symbol f) {
+    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f)}));
+}
+Value column(const char* caption, const char* field, int width) {
+    return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+}
+
+}  // namespace billarray_cpp
+
+using namespace billarray_cpp;
+
+Value BILLARRAYSERVER::INIT(rt::Args) {
+    rt::Array structure;
+    for (const BillField& f : kBillFields)
+        structure.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.length), Value(f.decimals)}));
+    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
+double BILLARRAYSERVER::ABSAMOUNT() { return std::fabs(field_number(*this, "AMOUNT"_sym)); }
+double BILLARRAYSERVER::ABSDUEAMT() { return std::fabs(field_number(*this, "DUEAMT"_sym)); }
+std::string BILLARRAYSERVER::AMOUNTCRDR() { return field_number(*this, "AMOUNT"_sym) < 0 ? "Dr." : "Cr."; }
+std::string BILLARRAYSERVER::DUEAMTCRDR() { return field_number(*this, "DUEAMT"_sym) < 0 ? "Dr." : "Cr."; }
+double BILLARRAYSERVER::DISCAMT() { return field_number(*this, "DISCOUNT"_sym); }
+
+std::string BILLARRAYSERVER::PRNBILLNO() {
+    std::string no = field_string(*this, "REFVNO"_sym);
+    if (rt::alltrim(no).empty()) no = field_string(*this, "VHNO"_sym);
+    const std::string trimmed = rt::alltrim(no);
+    if (trimmed.size() > 6) no = trimmed.substr(trimmed.size() - 6);
+    return rt::padr(field_string(*this, "VTSERIES"_sym) + "-" + no, 13).substr(0, 13);
+}
+
+int32_t BILLARRAYSERVER::COUNT() {
+    const Value n = rt::access(*this, dbf::msg::RECCOUNT());
+    return n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
+}
+
+rt::Array BILLARRAYSERVER::BROWSERCOL() {
+    rt::Array cols{column("Bill No", "PRNBILLNO", 14), column("Date", "VHDATE", 11),
+                   column("Customer", "CUNAME", 20),   column("Bill Amount", "ABSAMOUNT", 14),
+                   column("  ", "AMOUNTCRDR", 3),      column("Due Amount", "ABSDUEAMT", 14),
+                   column("  ", "DUEAMTCRDR", 3),      column("Due Date", "DUEDATE", 11)};
+    if (rt::is_true(core::setting(GOGLOBALCONST, "SHOWDISCRCPT"_sym))) cols.add(column("Disc.Amt", "DISCOUNT", 14));
+    return cols;
+}
+
+const rt::Class& BILLARRAYSERVER::static_class() {
+    using S = BILLARRAYSERVER;
+    static const rt::Class& c = rt::ClassDef<S>("BILLARRAYSERVER", gui::BARRAYSERVER::static_class())
+                                    .creatable()
+                                    .method("INIT", &S::INIT)
+                                    .access("ABSAMOUNT", &S::ABSAMOUNT)
+                                    .access("ABSDUEAMT", &S::ABSDUEAMT)
+                                    .access("AMOUNTCRDR", &S::AMOUNTCRDR)
+                                    .access("DUEAMTCRDR", &S::DUEAMTCRDR)
+                                    .access("DISCAMT", &S::DISCAMT)
+                                    .access("PRNBILLNO", &S::PRNBILLNO)
+                                    .method("COUNT", &S::COUNT)
+                                    .method("BROWSERCOL", &S::BROWSERCOL)
+                                    .build();
+    return c;
+}
+
+Value BILLARRAYBROWSER::POSTINIT(rt::Args a) {
+    rt::Ref<BILLARRAYSERVER> bills = rt::ref_cast<BILLARRAYSERVER>(rt::create("BILLARRAYSERVER"_sym));
+    if (ui::TBBROWSER* g = grid()) g->USEWITHFS({Value(bills), Value(), Value(), Value(), Value(bills->BROWSERCOL())});
+    return ui::TBTABLE::POSTINIT(a);
+}
+
+const rt::Class& BILLARRAYBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<BILLARRAYBROWSER>("BILLARRAYBROWSER", ui::TBTABLE::static_class()).creatable().build();
+    return c;
+}

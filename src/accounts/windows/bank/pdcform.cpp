@@ -1,0 +1,1020 @@
+#include "accounts/windows/bank/pdcform.h"
+
+#include <cmath>
+
+#include "accounts/bank/pdccheque.h"
+#include "accounts/windows/bank/billarray.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/seqno.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace PDCHDRWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "", nullptr, ControlKind::Text, "Entry No.", {4, 6, 52, 10}},
+    {101, "ODCPDCSEQNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 4, 40, 12}, 0, ""},
+    {102, "ODCPDCSEQNO1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {103, "ODCPDCSEQNO2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {104, "ODCPDCSEQNO3", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {105, "ODCPDCSEQNO4", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {106, "", nullptr, ControlKind::Text, "Date", {112, 6, 24, 10}},
+    {107, "ODCPDCDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {138, 4, 54, 12}, 0, ""},
+    {108, "", nullptr, ControlKind::Text, "Account Code", {4, 22, 54, 10}},
+    {109, "ODCPDCACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {60, 20, 44, 12}, 0, ""},
+    {110, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {106, 20, 6, 10}},
+    {111, "", nullptr, ControlKind::Text, "Account Name", {114, 22, 54, 10}},
+    {112, "ODCPDCACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {170, 20, 150, 12}, 0, "Customer Name"},
+    {123, "", nullptr, ControlKind::Text, "Type", {326, 22, 24, 10}},
+    {124, "ODCPDCTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {352, 20, 84, 40}, gui::CBS_DROPDOWNLIST, "Type"},
+    {113, "", nullptr, ControlKind::Text, "Amount Rcpt", {4, 38, 54, 10}},
+    {114, "ODCPDCAMTRECD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 36, 64, 12}, 0, "Amount Received:"},
+    {115, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Cheque Detail", {2, 52, 436, 32}},
+    {116, "", nullptr, ControlKind::Text, "Cheque No.", {6, 66, 50, 10}},
+    {117, "ODCPDCCHQNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 64, 54, 12}, 0, "Cheque No.:"},
+    {118, "ODCMCHEQUELIST", "CHEQUEISSUESLE", ControlKind::Edit, "", {58, 64, 54, 12}, 0, "Cheque No.:"},
+    {119, "", nullptr, ControlKind::Text, "Date", {118, 66, 24, 10}},
+    {120, "ODCPDCCHQDT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {144, 64, 54, 12}, 0, "Cheque Date:"},
+    {121, "", nullptr, ControlKind::Text, "Bank Name && Branch", {204, 66, 80, 10}},
+    {122, "ODCPDCBANK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {286, 64, 146, 12}, 0, "Bank:"},
+    {125, "ODCPDCBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 88, 436, 98}, 0, ""},
+    {126, "", nullptr, ControlKind::Text, "Rebate:", {4, 192, 36, 10}},
+    {127, "ODCPDCREBATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {42, 190, 54, 12}, 0, "Rebate:"},
+    {128, "", nullptr, ControlKind::Text, "Interest:", {104, 192, 38, 10}},
+    {129, "ODCPDCINTR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {144, 190, 54, 12}, 0, "Interest:"},
+    {130, "", nullptr, ControlKind::Text, "Amt. Credited:", {206, 192, 58, 10}},
+    {131, "ODCPDCAMTCR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {266, 190, 64, 12}, 0, ""},
+    {132, "ODCPDCPRESENT", "TBCHECKBOX", ControlKind::CheckBox, "Presented", {340, 190, 64, 12}, 0, "Presented"},
+};
+constexpr ui::WindowDecl kWindow{
+    "PDCHdrWindow", {0, 0, 440, 208}, "Post Dated Cheque Receipt", {"Microsoft Sans Serif", 8}, kControls};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCPDCSEQNO", "PDCSEQNO"},
+    // Never shown: they keep the entry date from being the form's first date.
+    {"ODCPDCSEQNO1", nullptr, ui::kOwnValue, "NUMERIC6"},
+    {"ODCPDCSEQNO2", nullptr, ui::kOwnValue, "NUMERIC6"},
+    {"ODCPDCSEQNO3", nullptr, ui::kOwnValue, "NUMERIC6"},
+    {"ODCPDCSEQNO4", nullptr, ui::kOwnValue, "NUMERIC6"},
+    {"ODCPDCDATE", "PDCDATE"},
+    {"ODCPDCAMTRECD", "PDCAMTRECD"},
+    {"ODCPDCCHQNO", "PDCCHQNO"},
+    {"ODCPDCCHQDT", "PDCCHQDT"},
+    {"ODCPDCBANK", "PDCBANK"},
+    {"ODCPDCREBATE", "PDCREBATE"},
+    {"ODCPDCINTR", "PDCINTR"},
+    {"ODCPDCAMTCR", nullptr, ui::kOwnValue, "NUMERIC10_2"},
+    {"ODCPDCPRESENT", "PDCPRESENT"},
+};
+constexpr ui::FieldsDecl kFields{"PDCHDR", kBindings};
+
+}  // namespace PDCHDRWINDOW_decl
+
+namespace PDCDTLWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {111, "ODCSC_PD2BILLNO", "TBFIXEDTEXT", ControlKind::Text, "Bill No. ", {4, 2, 56, 10}},
+    {116, "ODCTXTBILLDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {62, 2, 44, 10}},
+    {117, "ODCTXTBILLAMT", "TBFIXEDTEXT", ControlKind::Text, "Bill Amt ", {108, 2, 46, 10}},
+    {112, "ODCSC_PD2DUEAMT", "TBFIXEDTEXT", ControlKind::Text, "Due Amt. ", {156, 2, 58, 10}},
+    {113, "ODCSC_PD2AMTRECD", "TBFIXEDTEXT", ControlKind::Text, "Amount Recd. ", {216, 2, 58, 10}},
+    {114, "ODCSC_PD2REBATE", "TBFIXEDTEXT", ControlKind::Text, "Rebate           :", {276, 2, 62, 10}},
+    {115, "ODCSC_PD2INTR", "TBFIXEDTEXT", ControlKind::Text, "Interest           :", {340, 2, 62, 10}},
+    {118, "ODCSC_PD2AMTRECDLEFT", "TBFIXEDTEXT", ControlKind::Text, "Amount Left. ", {404, 2, 56, 10}},
+    {100, "ODCPD2BILLSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 14, 18, 12}, 0, "Series:", "Receipt Entry"},
+    {101,
+     "ODCPD2BILLNO",
+     "BILLNOARRAYSLE",
+     ControlKind::Edit,
+     "",
+     {24, 14, 36, 12},
+     0,
+     "Bill No.:",
+     "PDCReceipt Entry"},
+    {102, "ODCMDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 14, 44, 12}, 0, ""},
+    {103, "ODCBILLAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 14, 46, 12}, 0, ""},
+    {104, "ODCPD2DUEAMTDISP", "TBSINGLELINEEDIT", ControlKind::Edit, "", {156, 14, 58, 12}, 0, "Due Amount:"},
+    {105,
+     "ODCPD2AMTRECDDISP",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {216, 14, 58, 12},
+     0,
+     "Amount Received:",
+     "Receipt Entry-Bill Amount Received "},
+    {106, "ODCPD2DUEAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, "Due Amount:"},
+    {107, "ODCPD2AMTRECD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, "Amount Received:"},
+    {108,
+     "ODCPD2REBATE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {276, 14, 62, 12},
+     0,
+     "Rebate:",
+     "Receipt Entry-Rebate Amount"},
+    {109,
+     "ODCPD2INTR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {340, 14, 62, 12},
+     0,
+     "Interest:",
+     "Receipt Entry-Interest Amount"},
+    {110, "ODCPD2AMTRECDLEFT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {404, 14, 56, 12}, 0, "Amount Left. "},
+    {119, "ODCPD2GLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {120, "ODCPD2GLISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {121, "ODCPD2GLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{
+    "PDCDTLWindow", {0, 0, 476, 52}, "Bill Detail", {"Microsoft Sans Serif", 8}, kControls};
+
+}  // namespace PDCDTLWINDOW_decl
+
+namespace pdcform_cpp {
+
+Value ctl(rt::Object& w, const char* m) { return ui::control(w, rt::Symbol(m)); }
+Value val(rt::Object& w, const char* m) {
+    const Value c = ctl(w, m);
+    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
+}
+void put(rt::Object& w, const char* m, const Value& v) {
+    const Value c = ctl(w, m);
+    if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
+}
+double num(rt::Object& w, const char* m) {
+    const Value v = val(w, m);
+    return v.is_number() ? v.number_value() : 0.0;
+}
+std::string str(rt::Object& w, const char* m) {
+    const Value v = val(w, m);
+    return v.is_string() ? rt::string_or_empty(v) : std::string();
+}
+void enable(rt::Object& w, const char* m, bool on) {
+    const Value c = ctl(w, m);
+    if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+void show(rt::Object& w, const char* m, bool on) {
+    const Value c = ctl(w, m);
+    if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
+}
+void focus(rt::Object& w, const char* m) {
+    const Value c = ctl(w, m);
+    if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+}
+Value spec(const char* s) { return Value(rt::create(rt::Symbol(s))); }
+double round2(double v) { return std::round(v * 100.0) / 100.0; }
+bool is_receipt(const std::string& series) { return rt::alltrim(series) == "Rp"; }
+Value fget(const Value& s, const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); }
+double fnum(const Value& s, const char* f) {
+    const Value v = fget(s, f);
+    return v.is_number() ? v.number_value() : 0.0;
+}
+void fput(const Value& s, const char* f, const Value& v) {
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
+}
+// A property of a server, whether it answers it as an access or a method.
+Value prop(const Value& s, rt::Symbol name) {
+    return rt::is_access(*s.object_value(), name) ? rt::access(s, name) : rt::send(s, name);
+}
+bool rows_end(const Value& s) { return !s.is_object() || rt::is_true(prop(s, dbf::msg::EOF_())); }
+Value date_or_empty(const Value& v) { return v.is_date() ? v : Value::empty_date(); }
+std::string six_digits(double n) { return rt::padl(std::to_string(static_cast<long long>(n)), 6, '0'); }
+
+}  // namespace pdcform_cpp
+
+using namespace pdcform_cpp;
+
+// ---- PDCHDRWINDOW ----------------------------------------------------------------------------
+
+Value PDCHDRWINDOW::INIT(rt::Args a) {
+    begin(PDCHDRWINDOW_decl::kWindow, a);
+    gui::FontSpec bold;
+    bold.face = "Microsoft Sans Serif";
+    bold.point_size = 8;
+    bold.bold = true;
+    rt::assign(ctl(*this, "ODCPDCPRESENT"), gui::msg::FONT(), gui::make_font(bold));
+    rt::send(ctl(*this, "ODCPDCTYPE"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{Value("Bill by Bill"), Value("B")}),
+                              Value(rt::Array{Value("Others"), Value("O")})})});
+    ui::give_field_specs(*this, PDCHDRWINDOW_decl::kFields);
+    for (const char* hidden : {"ODCPDCSEQNO1", "ODCPDCSEQNO2", "ODCPDCSEQNO3", "ODCPDCSEQNO4"})
+        show(*this, hidden, false);
+    finish(PDCHDRWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
+    // Wide enough for "Remove" and "Modify" in the toolkit's font.
+    TBTBWIDTH = 52;
+    ISDETAIL = true;
+    TBDETAILWINDOWSYM = Value("PDCDTLWINDOW"_sym);
+    TBDETAILBROWSER = ctl(*this, "ODCPDCBROWSER");
+    const Value list = a[3].is_object() ? a[3] : TBMASTERBROWSER;
+    if (list.is_object()) {
+        rt::Object& l = *list.object_value();
+        const Value series = rt::is_access(l, "MPDCSR"_sym) ? rt::access(list, "MPDCSR"_sym) : Value();
+        if (series.is_string()) MPDCSR = rt::padr(rt::string_or_empty(series), 3);
+        LALLOWMODIFY = rt::is_access(l, "LALLOWMODIFY"_sym) && rt::is_true(rt::access(list, "LALLOWMODIFY"_sym));
+    }
+    rt::assign(Value(this), gui::msg::CAPTION(),
+               Value(is_receipt(MPDCSR) ? "Post Dated Cheque Receipt" : "Post Dated Cheque Issue"));
+    // The pending-bill pick list shows no discount column from now on.
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "SHOWDISCRCPT"_sym, Value(false));
+    Value grid = ctl(*this, "ODCPDCBROWSER");
+    if (auto* g = ui::as<ui::TBBROWSER>(grid)) {
+        rt::Ref<BILLARRAYSERVER> rows = rt::ref_cast<BILLARRAYSERVER>(rt::create("BILLARRAYSERVER"_sym));
+        auto col = [](const char* caption, const char* field, int width) {
+            return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+        };
+        g->USEWITHFS({Value(rows), Value(), Value(), Value(),
+                      Value(rt::Array{col("Bill No.", "PRNBILLNO", 16), col("Bill Date", "VHDATE", 11),
+                                      col("Bill Amt.", "ABSAMOUNT", 15), col("Due Amt.", "ABSDUEAMT", 13),
+                                      col("Amt.Recd.", "AMTRECD", 13), col("Rebate", "REBATE", 13),
+                                      col("Interest", "INTR", 13)})});
+        TOTBILLAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(3)});
+        TOTDUEAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(4)});
+        TOTRECDAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
+        TOTREBATECOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(6)});
+        TOTINTRCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(7)});
+    }
+    UPDATEFOOTER(0, 0, 0, 0, 0);
+    LPREPBLARRAY = true;
+    ABILLARRAY = rt::Array();
+    // The lookups' lists, when the program has their classes: the name
+    // lookup shares the code lookup's list.
+    const Value code = ctl(*this, "ODCPDCACISNO"), name = ctl(*this, "ODCPDCACNAME");
+    if (rt::is_class("ACCOUNTBROWSER"_sym)) {
+        rt::send(code, "CREATETABLE"_sym);
+        auto* code_edit = ui::as<ui::TBTABLESLE>(code);
+        rt::send(name, "CREATETABLE"_sym, {code_edit ? code_edit->OTABLE : Value()});
+    }
+    const Value cheques = ctl(*this, "ODCMCHEQUELIST");
+    if (rt::is_class("CHEQUEBROWSER"_sym)) rt::send(cheques, "CREATETABLE"_sym);
+    MFACTOR = is_receipt(MPDCSR) ? 1 : -1;
+    auto* cheque_edit = ui::as<ui::TBTABLESLE>(cheques);
+    if (MFACTOR < 0 && cheque_edit && cheque_edit->OTABLE.is_object()) rt::send(cheques, dbf::msg::SETFILTER());
+    return ui::TBFORM::POSTINIT(a);
+}
+
+std::string PDCHDRWINDOW::GLOBALSR() { return "PDC" + MPDCSR; }
+
+double PDCHDRWINDOW::amount() { return num(*this, "ODCPDCAMTRECD"); }
+
+Value PDCHDRWINDOW::bills() {
+    const Value grid = ctl(*this, "ODCPDCBROWSER");
+    return grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
+}
+
+Value PDCHDRWINDOW::TBINIT(rt::Args a) {
+    const Value next(rt::make_block([](rt::Args b) {
+        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value("PDCSEQNO"_sym)});
+        return Value(n.is_number() ? n.number_value() + 1 : 1.0);
+    }));
+    put(*this, "ODCPDCSEQNO", GENSEQNO(server_value(), next, Value("PDC_NO"), Value()));
+    put(*this, "ODCPDCDATE", core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value::empty_date()));
+    put(*this, "ODCPDCACISNO", Value(std::string(7, ' ')));
+    MACISNO = std::string(7, ' ');
+    put(*this, "ODCPDCACNAME", Value(""));
+    put(*this, "ODCPDCAMTRECD", Value(0.0));
+    put(*this, "ODCPDCCHQNO", Value(""));
+    put(*this, "ODCPDCCHQDT", Value::empty_date());
+    put(*this, "ODCPDCBANK", Value(""));
+    put(*this, "ODCPDCTYPE", Value("B"));
+    put(*this, "ODCPDCREBATE", Value(0.0));
+    put(*this, "ODCPDCINTR", Value(0.0));
+    put(*this, "ODCPDCAMTCR", Value(0.0));
+    put(*this, "ODCPDCPRESENT", Value(false));
+    for (const char* m : {"ODCPDCSEQNO", "ODCPDCACISNO", "ODCPDCACNAME", "ODCPDCAMTRECD"}) enable(*this, m, true);
+    if (MFACTOR < 0) {
+        enable(*this, "ODCMCHEQUELIST", true);
+        put(*this, "ODCMCHEQUELIST", Value(std::string(10, ' ')));
+    }
+    rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
+    NDETAILCOUNT = 0;
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value PDCHDRWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    put(*this, "ODCPDCSEQNO", fget(s, "PDCSEQNO"));
+    put(*this, "ODCPDCDATE", fget(s, "PDCDATE"));
+    MACISNO = rt::string_or_empty(fget(s, "PDCACISNO"));
+    put(*this, "ODCPDCACISNO", Value(MACISNO));
+    put(*this, "ODCPDCACNAME", Value(ACCOUNTNAME(Value(MACISNO))));
+    put(*this, "ODCPDCAMTRECD", fget(s, "PDCAMTRECD"));
+    put(*this, "ODCPDCCHQNO", fget(s, "PDCCHQNO"));
+    put(*this, "ODCPDCCHQDT", fget(s, "PDCCHQDT"));
+    put(*this, "ODCPDCBANK", fget(s, "PDCBANK"));
+    put(*this, "ODCPDCTYPE", fget(s, "PDCTYPE"));
+    put(*this, "ODCPDCREBATE", fget(s, "PDCREBATE"));
+    put(*this, "ODCPDCINTR", fget(s, "PDCINTR"));
+    put(*this, "ODCPDCPRESENT", fget(s, "PDCPRESENT"));
+    put(*this, "ODCPDCAMTCR", Value(round2(fnum(s, "PDCAMTRECD") - fnum(s, "PDCINTR") + fnum(s, "PDCREBATE"))));
+    if (MFACTOR < 0) {
+        put(*this, "ODCMCHEQUELIST", fget(s, "PDCCHQNO"));
+        enable(*this, "ODCMCHEQUELIST", false);
+    }
+    for (const char* m : {"ODCPDCSEQNO", "ODCPDCACISNO", "ODCPDCACNAME", "ODCPDCAMTRECD"}) enable(*this, m, false);
+    rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value PDCHDRWINDOW::TBFORMAT(rt::Args a) {
+    focus(*this, "ODCPDCDATE");
+    LPREPBLARRAY = true;
+    HIDESHOW();
+    PACISNO = MACISNO;
+    enable(*this, "ODCPDCTYPE", !saved() || LALLOWMODIFY);
+    if (saved() && !LALLOWMODIFY && rt::alltrim(str(*this, "ODCPDCTYPE")) != "O") FILLPDCBROWSER();
+    enable(*this, "ODCPDCBANK", MFACTOR > 0);
+    CALCPD2TOTAL();
+    UPDATEFOOTER(0, 0, 0, 0, 0);
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+void PDCHDRWINDOW::HIDESHOW() {
+    enable(*this, "ODCPDCREBATE", false);
+    enable(*this, "ODCPDCINTR", false);
+    if (rt::alltrim(str(*this, "ODCPDCTYPE")) == "O") {
+        LISDETAILOPTIONAL = true;
+        rt::try_send(Value(this), "DISABLEADDBUTTON"_sym);
+        enable(*this, "ODCPDCBROWSER", false);
+        rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
+        NDETAILCOUNT = 0;
+    } else {
+        LISDETAILOPTIONAL = false;
+        rt::try_send(Value(this), !saved() || LALLOWMODIFY ? "ENABLEADDBUTTON"_sym : "DISABLEADDBUTTON"_sym);
+        enable(*this, "ODCPDCBROWSER", true);
+    }
+    show(*this, "ODCPDCCHQNO", MFACTOR > 0);
+    show(*this, "ODCMCHEQUELIST", MFACTOR < 0);
+    rt::try_send(Value(this), "DISABLEMODIFYBUTTON"_sym);
+    rt::try_send(Value(this), "DISABLEREMOVEBUTTON"_sym);
+    if (const Value grid = ctl(*this, "ODCPDCBROWSER"); grid.is_object()) rt::send(grid, gui::msg::REFRESH());
+}
+
+Value PDCHDRWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBFORM::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce && rt::equal(ctl(*this, "ODCPDCTYPE"), ce->control)) HIDESHOW();
+    return r;
+}
+
+bool PDCHDRWINDOW::TBVALID_MACISNO() {
+    MACISNO = rt::padr(str(*this, "ODCPDCACISNO"), 7);
+    if (rt::alltrim(MACISNO).empty()) return false;
+    if (MACISNO != PACISNO) LPREPBLARRAY = true;
+    enable(*this, "ODCPDCAMTRECD", true);
+    return true;
+}
+
+bool PDCHDRWINDOW::TBSLEVALID_PDCACISNO(rt::Args) {
+    const std::string code = str(*this, "ODCPDCACISNO");
+    if (rt::alltrim(code).empty()) {
+        put(*this, "ODCPDCACNAME", Value(""));
+        return true;
+    }
+    put(*this, "ODCPDCACNAME", Value(ACCOUNTNAME(Value(code))));
+    return TBVALID_MACISNO();
+}
+
+bool PDCHDRWINDOW::TBSLEVALID_PDCACNAME(rt::Args) {
+    const Value code = rt::access(ctl(*this, "ODCPDCACNAME"), "RETURNVALUE"_sym);
+    put(*this, "ODCPDCACISNO", Value(rt::padr(rt::string_or_empty(code), 7)));
+    return TBVALID_MACISNO();
+}
+
+bool PDCHDRWINDOW::TBVALID_PDCAMTRECD(rt::Args a) {
+    if (rt::alltrim(MACISNO).empty()) return true;
+    const double amt = a[0].is_number() ? a[0].number_value() : amount();
+    if (MFACTOR > 0 && std::fabs(amt) < 0.005) {
+        core::ui().info_box(Value(this), "PDC Entry", "Empty Amount Received Not Allowed");
+        return false;
+    }
+    put(*this, "ODCPDCAMTCR", Value(amt - num(*this, "ODCPDCINTR") + num(*this, "ODCPDCREBATE")));
+    return true;
+}
+
+bool PDCHDRWINDOW::TBVALID_PDCINTR(rt::Args) {
+    put(*this, "ODCPDCAMTCR", Value(round2(amount() - num(*this, "ODCPDCINTR") + num(*this, "ODCPDCREBATE"))));
+    return true;
+}
+
+bool PDCHDRWINDOW::TBVALID_PDCREBATE(rt::Args a) { return TBVALID_PDCINTR(a); }
+
+bool PDCHDRWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
+    const Value cheques = rt::access(ctl(*this, "ODCMCHEQUELIST"), "TBSERVER"_sym);
+    if (!cheques.is_object()) return true;
+    put(*this, "ODCPDCCHQDT", fget(cheques, "CHQDATE"));
+    put(*this, "ODCPDCBANK", Value(ACCOUNTNAME(fget(cheques, "CHQBACISNO"))));
+    put(*this, "ODCPDCCHQNO", fget(cheques, "CHQNO"));
+    return true;
+}
+
+bool PDCHDRWINDOW::TBVALID_PDCSEQNO(rt::Args a) {
+    if (!rt::is_true(GLOBALUNIQUECHECK({a[0], a[1], Value(true)}))) return false;
+    if (!GOGLOBALTABLE.is_object()) return true;
+    return rt::is_true(
+        rt::send(GOGLOBALTABLE, "ADDREC"_sym, {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), a[0], a[1]}));
+}
+
+Value PDCHDRWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
+    const double n = a[0].is_number() ? a[0].number_value() : 0;
+    const Value key(MPDCSR + six_digits(n));
+    return ui::TBFORM::GLOBALUNIQUECHECK({key, a[1], a[2], Value("PDC_NO")});
+}
+
+void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
+    if (saved() && !LALLOWMODIFY) {
+        ABILLARRAY = rt::Array();
+        PREPBILLARRAYBYPDCDTL();
+        return;
+    }
+    if (!LPREPBLARRAY) return;
+    auto ledger = rt::ref_cast<GRLEDGER>(
+        tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true), Value(), Value("GL_AC")}));
+    rt::Array rows;
+    if (ledger) {
+        ledger->PREPBILLARRAY(
+            {Value(rows), series, Value(MACISNO), Value(str(*this, "ODCPDCACNAME")), Value(), Value(), Value(false)});
+        ledger->CLOSE();
+    }
+    ABILLARRAY = rows;
+    LPREPBLARRAY = false;
+}
+
+void PDCHDRWINDOW::PREPBILLARRAYBYPDCDTL() {
+    auto lines = tables::open_table("PDCDTL"_sym, {Value(), Value(), Value(true), Value(), Value("PD2_NO")});
+    auto ledger = rt::ref_cast<GRLEDGER>(
+        tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true), Value(), Value("GL_SR")}));
+    if (!lines || !ledger) return;
+    const double entry = num(*this, "ODCPDCSEQNO");
+    const std::string key = MPDCSR + six_digits(entry);
+    const std::string name = str(*this, "ODCPDCACNAME");
+    for (lines->seek(Value(key), true); !lines->eof(); lines->skip(1)) {
+        if (tables::num(lines->get("PD2SEQNO"_sym)) != entry ||
+            rt::alltrim(rt::string_or_empty(lines->get("PD2SR"_sym))) != rt::alltrim(MPDCSR))
+            break;
+        ledger->seek(
+            Value(rt::string_or_empty(lines->get("PD2BILLSR"_sym)) + rt::string_or_empty(lines->get("PD2GLVHNO"_sym)) +
+                  rt::string_or_empty(lines->get("PD2GLISNO"_sym))),
+            false);
+        // A bill whose ledger line is gone shows its own line's values.
+        rt::Array row = ledger->PREPRECARRAY({Value(name), lines->get("PD2DUEAMT"_sym), lines->get("PD2AMTRECD"_sym),
+                                              lines->get("PD2REBATE"_sym), lines->get("PD2INTR"_sym), Value(true)});
+        if (ledger->eof() && row.size() >= 10) {
+            row.at(1) = lines->get("PD2BILLSR"_sym);
+            row.at(2) = lines->get("PD2GLVHNO"_sym);
+            row.at(3) = lines->get("PD2GLISNO"_sym);
+            row.at(4) = date_or_empty(lines->get("PD2BILLDT"_sym));
+            row.at(6) = lines->get("PD2BILLAMT"_sym);
+            row.at(10) = lines->get("PD2BILLNO"_sym);
+        }
+        ABILLARRAY.add(Value(row));
+        ++NDETAILCOUNT;
+    }
+    lines->CLOSE();
+    ledger->CLOSE();
+}
+
+void PDCHDRWINDOW::FILLPDCBROWSER() {
+    NDETAILCOUNT = 0;
+    PREPBLARRAY(Value());
+    rt::send(bills(), gui::msg::USE(), {Value(ABILLARRAY)});
+    if (const Value grid = ctl(*this, "ODCPDCBROWSER"); grid.is_object()) rt::send(grid, gui::msg::REFRESH());
+}
+
+void PDCHDRWINDOW::CALCPD2TOTAL() {
+    TOTBILLAMT = TOTDUEAMT = TOTRECDAMT = TOTREBATE = TOTINTR = 0;
+    const Value s = bills();
+    if (!s.is_object()) return;
+    const Value at = prop(s, dbf::msg::RECNO());
+    rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
+    for (rt::send(s, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(s); rt::send(s, dbf::msg::SKIP())) {
+        TOTBILLAMT += std::fabs(fnum(s, "AMOUNT"));
+        TOTDUEAMT += fnum(s, "DUEAMT");
+        TOTRECDAMT += fnum(s, "AMTRECD");
+        TOTREBATE += fnum(s, "REBATE");
+        TOTINTR += fnum(s, "INTR");
+    }
+    rt::send(s, dbf::msg::GOTO(), {at});
+    rt::send(s, dbf::msg::RESETNOTIFICATION());
+}
+
+void PDCHDRWINDOW::UPDATEFOOTER(double bill, double due, double recd, double rebate, double intr) {
+    if (std::fabs(bill) > 0) {
+        TOTBILLAMT += bill, TOTDUEAMT += due, TOTRECDAMT += recd, TOTREBATE += rebate, TOTINTR += intr;
+    }
+    auto foot = [](const Value& col, double v, const char* picture) {
+        if (col.is_object()) rt::assign(col, "FOOTER"_sym, Value(rt::transform(Value(v), picture)));
+    };
+    foot(TOTBILLAMTCOL, TOTBILLAMT, "99999999.99");
+    foot(TOTDUEAMTCOL, TOTDUEAMT, "99999999.99");
+    foot(TOTRECDAMTCOL, TOTRECDAMT, "99999999.99");
+    foot(TOTREBATECOL, TOTREBATE, "999999.99");
+    foot(TOTINTRCOL, TOTINTR, "999999.99");
+    put(*this, "ODCPDCREBATE", Value(round2(TOTREBATE)));
+    put(*this, "ODCPDCINTR", Value(round2(TOTINTR)));
+    if (const Value grid = ctl(*this, "ODCPDCBROWSER"); grid.is_object()) rt::try_send(grid, "REDRAW"_sym);
+}
+
+Value PDCHDRWINDOW::TBADD(rt::Args a) {
+    if (!rt::is_true(TBVALID({Value(false)}))) return Value(false);
+    if (std::fabs(round2(TOTRECDAMT - amount())) < 0.005) return Value(false);
+    if (saved() && !LALLOWMODIFY) return Value(false);
+    return ui::TBFORM::TBADD(a);
+}
+
+Value PDCHDRWINDOW::TBREMOVE(rt::Args a) {
+    if (saved()) return Value(false);
+    return ui::TBFORM::TBREMOVE(a);
+}
+
+Value PDCHDRWINDOW::TBVALIDATERECORD(rt::Args) {
+    auto refuse = [&](const char* at, const char* message) {
+        focus(*this, at);
+        return Value(message);
+    };
+    if (!val(*this, "ODCPDCDATE").is_date() || val(*this, "ODCPDCDATE").date_value() == 0)
+        return refuse("ODCPDCDATE", "Empty Date");
+    if (rt::alltrim(str(*this, "ODCPDCACISNO")).empty()) return refuse("ODCPDCACISNO", "Empty Account");
+    if (MFACTOR > 0 && std::fabs(amount()) < 0.005) return refuse("ODCPDCAMTRECD", "Empty Amount Received");
+    if (rt::alltrim(str(*this, "ODCPDCCHQNO")).empty()) return refuse("ODCPDCCHQNO", "Empty Cheque No.");
+    if (!val(*this, "ODCPDCCHQDT").is_date() || val(*this, "ODCPDCCHQDT").date_value() == 0)
+        return refuse("ODCPDCCHQDT", "Empty Cheque Date");
+    if (rt::alltrim(str(*this, "ODCPDCBANK")).empty()) return refuse("ODCPDCBANK", "Empty Bank Name");
+    if (num(*this, "ODCPDCAMTCR") < 0) return refuse("ODCPDCAMTRECD", "Amount Credited can't be negative");
+    return Value("");
+}
+
+Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
+    const bool commit = a[0].is_nil() || rt::is_true(a[0]);
+    accounts::bank::Cheque c;
+    c.series = MPDCSR;
+    c.number = num(*this, "ODCPDCSEQNO");
+    c.date = date_or_empty(val(*this, "ODCPDCDATE"));
+    c.account = rt::padr(str(*this, "ODCPDCACISNO"), 7);
+    c.amount = amount();
+    c.cheque_no = str(*this, "ODCPDCCHQNO");
+    c.cheque_date = date_or_empty(val(*this, "ODCPDCCHQDT"));
+    c.bank = str(*this, "ODCPDCBANK");
+    c.type = rt::alltrim(str(*this, "ODCPDCTYPE")).empty() ? "B" : str(*this, "ODCPDCTYPE");
+    c.rebate = num(*this, "ODCPDCREBATE");
+    c.interest = num(*this, "ODCPDCINTR");
+    c.presented = rt::is_true(val(*this, "ODCPDCPRESENT"));
+    const Value s = server_value();
+    if (!commit) {
+        // The header appended before its first bill: its fields only.
+        fput(s, "PDCSR", Value(c.series));
+        fput(s, "PDCSEQNO", Value(c.number));
+        fput(s, "PDCDATE", c.date);
+        fput(s, "PDCACISNO", Value(c.account));
+        fput(s, "PDCAMTRECD", Value(c.amount));
+        fput(s, "PDCTYPE", Value(c.type));
+        return ui::TBFORM::TBUPDATE({Value(false)});
+    }
+    if (rt::alltrim(c.type) != "O") {
+        const double excess = round2(c.amount - TOTRECDAMT);
+        if (excess > 0)
+            core::ui().info_box(GOMAINWINDOW, "ALERT", "Excess Receipt of Rs. " + rt::str(Value(excess), 10, 2));
+    }
+    std::vector<accounts::bank::ChequeBill> rows;
+    const bool with_bills = !saved() || LALLOWMODIFY || APPENDRECORD;
+    const Value b = bills();
+    if (with_bills && b.is_object()) {
+        for (rt::send(b, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(b); rt::send(b, dbf::msg::SKIP())) {
+            if (!rt::is_true(fget(b, "SELECTED"))) continue;
+            accounts::bank::ChequeBill r;
+            r.series = rt::string_or_empty(fget(b, "VTSERIES"));
+            r.voucher = rt::string_or_empty(fget(b, "VHNO"));
+            r.item = rt::string_or_empty(fget(b, "ISNO"));
+            r.date = date_or_empty(fget(b, "VHDATE"));
+            r.due = fnum(b, "DUEAMT");
+            r.amount = fnum(b, "AMOUNT");
+            r.ref = rt::string_or_empty(fget(b, "REFVNO"));
+            r.bill_no = fnum(b, "BILLNO");
+            r.received = fnum(b, "AMTRECD");
+            r.rebate = fnum(b, "REBATE");
+            r.interest = fnum(b, "INTR");
+            rows.push_back(r);
+        }
+    }
+    auto* header = dynamic_cast<DBFSERVER*>(s.object_value());
+    std::string error;
+    if (!header || !accounts::bank::post_cheque(*header, false, c, rows, with_bills, &error))
+        throw rt::Error::make(rt::EG_ARG, "TBUPDATE", error.empty() ? "The cheque was not saved." : error);
+    return Value(true);
+}
+
+Value PDCHDRWINDOW::TBDELETE(rt::Args) {
+    const Value s = server_value();
+    auto* header = dynamic_cast<DBFSERVER*>(s.object_value());
+    std::string error;
+    if (!header || !accounts::bank::delete_cheque_at(*header, &error)) {
+        core::ui().error_box(Value(this), error.empty() ? "The cheque was not deleted." : error);
+        return Value(false);
+    }
+    header->skip(1);
+    if (header->eof()) header->skip(-1);
+    return Value(true);
+}
+
+Value PDCHDRWINDOW::TBFORMLOAD(rt::Args) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    if (LAPPENDMODE)
+        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym,
+                        {Value(MACHINEID), ctl(*this, "ODCPDCSEQNO"), Value(GLOBALSR())});
+    return rt::send(
+        GOGLOBALTABLE, "ADDREC"_sym,
+        {Value(MACHINEID), Value(false), Value(GLOBALSR()), val(*this, "ODCPDCSEQNO"), ctl(*this, "ODCPDCSEQNO")});
+}
+
+Value PDCHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (GOGLOBALTABLE.is_object())
+        rt::send(
+            GOGLOBALTABLE, "DELREC"_sym,
+            {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), val(*this, "ODCPDCSEQNO"), a[0], Value("T")});
+    return Value(true);
+}
+
+Value PDCHDRWINDOW::TBSETFOCUS(rt::Args) {
+    focus(*this, "ODCPDCDATE");
+    return Value(true);
+}
+
+const rt::Class& PDCHDRWINDOW::static_class() {
+    using W = PDCHDRWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("PDCHDRWINDOW", ui::TBFORM::static_class(), PDCHDRWINDOW_decl::kWindow)
+            .ivar("MPDCSR", &W::MPDCSR)
+            .ivar("MFACTOR", &W::MFACTOR)
+            .ivar("LALLOWMODIFY", &W::LALLOWMODIFY)
+            .ivar("MACISNO", &W::MACISNO)
+            .ivar("PACISNO", &W::PACISNO)
+            .ivar("ABILLARRAY", &W::ABILLARRAY)
+            .ivar("LPREPBLARRAY", &W::LPREPBLARRAY)
+            .ivar("TOTBILLAMT", &W::TOTBILLAMT)
+            .ivar("TOTDUEAMT", &W::TOTDUEAMT)
+            .ivar("TOTRECDAMT", &W::TOTRECDAMT)
+            .ivar("TOTREBATE", &W::TOTREBATE)
+            .ivar("TOTINTR", &W::TOTINTR)
+            .access("GLOBALSR", &W::GLOBALSR)
+            .access("TBDETAILWINDOWATTOP", std::function<Value(W&)>([](W&) { return Value(true); }))
+            .method("TBADD", &W::TBADD)
+            .method("TBREMOVE", &W::TBREMOVE)
+            .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK)
+            .method("HIDESHOW", &W::HIDESHOW)
+            .method("TBVALID_MACISNO", &W::TBVALID_MACISNO)
+            .method("TBValid_PDCSEQNO", &W::TBVALID_PDCSEQNO)
+            .method("TBValid_PDCAMTRECD", &W::TBVALID_PDCAMTRECD)
+            .method("TBValid_PDCINTR", &W::TBVALID_PDCINTR)
+            .method("TBValid_PDCREBATE", &W::TBVALID_PDCREBATE)
+            .method("TbSLEValid_PDCACISNO", &W::TBSLEVALID_PDCACISNO)
+            .method("TbSLEValid_PDCACNAME", &W::TBSLEVALID_PDCACNAME)
+            .method("TbSLEValid_MCHEQUELIST", &W::TBSLEVALID_MCHEQUELIST)
+            .method("PREPBLARRAY", std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) {
+                        w.PREPBLARRAY(a[0]);
+                        return Value(true);
+                    }))
+            .method("PREPBILLARRAYBYPDCDTL", &W::PREPBILLARRAYBYPDCDTL)
+            .method("FILLPDCBROWSER", &W::FILLPDCBROWSER)
+            .method("CALCPD2TOTAL", &W::CALCPD2TOTAL)
+            .method("UPDATEFOOTER", std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) {
+                        auto n = [](const Value& v) { return v.is_number() ? v.number_value() : 0.0; };
+                        w.UPDATEFOOTER(n(a[0]), n(a[1]), n(a[2]), n(a[3]), n(a[4]));
+                        return Value(true);
+                    }))
+            .build();
+    return c;
+}
+
+// ---- BILLNOARRAYSLE --------------------------------------------------------------------------
+
+Value BILLNOARRAYSLE::PREINIT(rt::Args a) {
+    TBTABLESYM = Value("BILLARRAYBROWSER"_sym);
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), spec("CHARACTER6"));
+    TBINDEXORD = Value(1);
+    CALLWINDOW = true;
+    return ui::EMPTYTBTABLESLE::PREINIT(a);
+}
+
+bool BILLNOARRAYSLE::FILLARRAYSERVER() {
+    if (!OSERVER.is_object()) return false;
+    rt::send(OSERVER, gui::msg::USE(), {Value(ABILLARRAY)});
+    return SETFILTER(Value(true));
+}
+
+bool BILLNOARRAYSLE::SETFILTER(const Value& on) {
+    if (!OSERVER.is_object()) return false;
+    if (rt::is_true(on)) {
+        rt::send(OSERVER, dbf::msg::SETFILTER(),
+                 {Value(rt::make_block(
+                     [](rt::Args b) {
+                         return Value(!rt::is_true(rt::send(b[0], dbf::msg::FIELDGET(), {Value("SELECTED"_sym)})));
+                     },
+                     "{|s| !s:SELECTED}", 1))});
+    } else {
+        rt::send(OSERVER, dbf::msg::SETFILTER(), {Value()});
+    }
+    rt::send(OSERVER, dbf::msg::GOTOP());
+    return true;
+}
+
+Value BILLNOARRAYSLE::ORDERKEYVAL() {
+    if (!OSERVER.is_object() || pdcform_cpp::rows_end(OSERVER)) return Value("");
+    return Value(six_digits(fnum(OSERVER, "BILLNO")));
+}
+
+Value BILLNOARRAYSLE::SERVERSEEK(rt::Args a) {
+    if (!OSERVER.is_object()) return Value(false);
+    const double wanted = std::strtod(rt::alltrim(rt::string_or_empty(a[0])).c_str(), nullptr);
+    for (rt::send(OSERVER, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(OSERVER); rt::send(OSERVER, dbf::msg::SKIP()))
+        if (fnum(OSERVER, "BILLNO") == wanted) return Value(true);
+    rt::send(OSERVER, dbf::msg::GOTOP());
+    return Value(false);
+}
+
+bool BILLNOARRAYSLE::CHANGESELECTED(const Value& series, const Value& voucher, const Value& item) {
+    if (!OSERVER.is_object()) return false;
+    const Value at = prop(OSERVER, dbf::msg::RECNO());
+    SETFILTER(Value(false));
+    rt::send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
+    bool any = false;
+    for (rt::send(OSERVER, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(OSERVER); rt::send(OSERVER, dbf::msg::SKIP())) {
+        if (rt::exact_equal(fget(OSERVER, "VTSERIES"), series) && rt::exact_equal(fget(OSERVER, "VHNO"), voucher) &&
+            rt::exact_equal(fget(OSERVER, "ISNO"), item)) {
+            fput(OSERVER, "SELECTED", Value(!rt::is_true(fget(OSERVER, "SELECTED"))));
+            rt::send(OSERVER, dbf::msg::COMMIT());
+            any = true;
+        }
+    }
+    rt::send(OSERVER, dbf::msg::GOTO(), {at});
+    rt::send(OSERVER, dbf::msg::RESETNOTIFICATION());
+    SETFILTER(Value(true));
+    return any;
+}
+
+const rt::Class& BILLNOARRAYSLE::static_class() {
+    using E = BILLNOARRAYSLE;
+    static const rt::Class& c = rt::ClassDef<E>("BILLNOARRAYSLE", ui::EMPTYTBTABLESLE::static_class())
+                                    .creatable()
+                                    .ivar("ABILLARRAY", &E::ABILLARRAY)
+                                    .method("PREINIT", &E::PREINIT)
+                                    .method("FILLARRAYSERVER", &E::FILLARRAYSERVER)
+                                    .method("SETFILTER", &E::SETFILTER)
+                                    .method("ORDERKEYVAL", &E::ORDERKEYVAL)
+                                    .method("SERVERSEEK", &E::SERVERSEEK)
+                                    .method("CHANGESELECTED", &E::CHANGESELECTED)
+                                    .build();
+    return c;
+}
+
+// ---- PDCDTLWINDOW ----------------------------------------------------------------------------
+
+Value PDCDTLWINDOW::INIT(rt::Args a) {
+    begin(PDCDTLWINDOW_decl::kWindow, a);
+    gui::FontSpec bold;
+    bold.face = "Microsoft Sans Serif";
+    bold.point_size = 8;
+    bold.bold = true;
+    for (const char* t : {"ODCSC_PD2BILLNO", "ODCSC_PD2DUEAMT", "ODCSC_PD2AMTRECD", "ODCSC_PD2REBATE", "ODCSC_PD2INTR",
+                          "ODCTXTBILLDATE", "ODCTXTBILLAMT", "ODCSC_PD2AMTRECDLEFT"})
+        if (const Value c = ctl(*this, t); c.is_object()) rt::assign(c, gui::msg::FONT(), gui::make_font(bold));
+    const std::pair<const char*, const char*> specs[] = {
+        {"ODCPD2BILLSR", "CHARACTER3"},       {"ODCMDATE", "DATEFS"},
+        {"ODCBILLAMT", "NUMERIC10_2"},        {"ODCPD2DUEAMTDISP", "CHARACTER14"},
+        {"ODCPD2AMTRECDDISP", "NUMERIC10_2"}, {"ODCPD2DUEAMT", "NUMERIC14_2"},
+        {"ODCPD2AMTRECD", "NUMERIC14_2"},     {"ODCPD2REBATE", "NUMERIC8_2"},
+        {"ODCPD2INTR", "NUMERIC8_2"},         {"ODCPD2AMTRECDLEFT", "NUMERIC10_2"},
+        {"ODCPD2GLVHNO", "CHARACTER6"},       {"ODCPD2GLISNO", "CHARACTER2"},
+        {"ODCPD2GLREFVNO", "CHARACTER12"},
+    };
+    for (const auto& [m, s] : specs)
+        if (const Value c = ctl(*this, m); c.is_object()) rt::assign(c, dbf::msg::FIELDSPEC(), spec(s));
+    for (const char* h : {"ODCPD2DUEAMT", "ODCPD2AMTRECD", "ODCPD2GLVHNO", "ODCPD2GLISNO", "ODCPD2GLREFVNO"})
+        show(*this, h, false);
+    for (const char* d : {"ODCPD2BILLSR", "ODCMDATE", "ODCBILLAMT", "ODCPD2DUEAMTDISP", "ODCPD2AMTRECDLEFT"})
+        enable(*this, d, false);
+    finish(PDCDTLWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value PDCDTLWINDOW::POSTINIT(rt::Args a) {
+    if (const Value edit = ctl(*this, "ODCPD2BILLNO"); edit.is_object())
+        rt::send(edit, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    OHDR = TBMASTERWINDOW;
+    return ui::TBFORM::POSTINIT(a);
+}
+
+PDCHDRWINDOW* PDCDTLWINDOW::header() {
+    return ui::as<PDCHDRWINDOW>(TBMASTERWINDOW.is_object() ? TBMASTERWINDOW : OHDR);
+}
+
+bool PDCDTLWINDOW::receipt() const { return is_receipt(MPDCSR); }
+
+double PDCDTLWINDOW::left() {
+    PDCHDRWINDOW* h = header();
+    return h ? round2(h->amount() - h->TOTRECDAMT) : 0.0;
+}
+
+Value PDCDTLWINDOW::TBINIT(rt::Args a) {
+    if (PDCHDRWINDOW* h = header()) MPDCSR = h->MPDCSR;
+    for (const char* m : {"ODCPD2BILLSR", "ODCPD2GLVHNO", "ODCPD2GLISNO", "ODCPD2GLREFVNO", "ODCPD2BILLNO"})
+        put(*this, m, Value(""));
+    for (const char* m :
+         {"ODCBILLAMT", "ODCPD2DUEAMT", "ODCPD2AMTRECD", "ODCPD2AMTRECDDISP", "ODCPD2REBATE", "ODCPD2INTR"})
+        put(*this, m, Value(0.0));
+    put(*this, "ODCMDATE", Value::empty_date());
+    put(*this, "ODCPD2DUEAMTDISP", Value(ACTTRANS(Value(0.0), Value("9999999.99"))));
+    put(*this, "ODCPD2AMTRECDLEFT", Value(left()));
+    if (PDCHDRWINDOW* h = header()) {
+        h->PREPBLARRAY(Value());
+        if (auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, "ODCPD2BILLNO"))) {
+            edit->ABILLARRAY = h->ABILLARRAY;
+            edit->FILLARRAYSERVER();
+        }
+    }
+    focus(*this, "ODCPD2BILLNO");
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value PDCDTLWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    put(*this, "ODCPD2BILLSR", fget(s, "VTSERIES"));
+    put(*this, "ODCPD2BILLNO", Value(six_digits(fnum(s, "BILLNO"))));
+    put(*this, "ODCMDATE", date_or_empty(fget(s, "VHDATE")));
+    put(*this, "ODCBILLAMT", Value(fnum(s, "AMOUNT")));
+    put(*this, "ODCPD2DUEAMT", Value(fnum(s, "DUEAMT")));
+    put(*this, "ODCPD2AMTRECDDISP", Value(std::fabs(fnum(s, "AMTRECD"))));
+    put(*this, "ODCPD2DUEAMTDISP", Value(ACTTRANS(fget(s, "DUEAMT"), Value("9999999.99"))));
+    put(*this, "ODCPD2AMTRECD", Value(fnum(s, "AMTRECD")));
+    put(*this, "ODCPD2REBATE", Value(fnum(s, "REBATE")));
+    put(*this, "ODCPD2INTR", Value(fnum(s, "INTR")));
+    put(*this, "ODCPD2GLVHNO", fget(s, "VHNO"));
+    put(*this, "ODCPD2GLISNO", fget(s, "ISNO"));
+    put(*this, "ODCPD2GLREFVNO", fget(s, "REFVNO"));
+    put(*this, "ODCPD2AMTRECDLEFT", Value(left()));
+    focus(*this, "ODCPD2BILLNO");
+    return ui::TBFORM::TBREAD(a);
+}
+
+bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
+    auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, "ODCPD2BILLNO"));
+    const Value pick = edit ? edit->OSERVER : Value();
+    if (!pick.is_object() || pdcform_cpp::rows_end(pick)) return true;
+    put(*this, "ODCPD2BILLSR", fget(pick, "VTSERIES"));
+    put(*this, "ODCMDATE", date_or_empty(fget(pick, "VHDATE")));
+    put(*this, "ODCBILLAMT", Value(std::fabs(fnum(pick, "AMOUNT"))));
+    const double due = fnum(pick, "DUEAMT"), have = left();
+    double proposed;
+    if (receipt()) {
+        put(*this, "ODCPD2DUEAMT", Value(due));
+        proposed = due < 0 ? std::min(have, std::fabs(due)) : due;
+    } else {
+        put(*this, "ODCPD2DUEAMT", Value(std::fabs(due)));
+        proposed = std::fabs(std::min(have, std::fabs(due)));
+    }
+    put(*this, "ODCPD2DUEAMTDISP", Value(ACTTRANS(Value(due), Value("9999999.99"))));
+    put(*this, "ODCPD2AMTRECD", Value(proposed));
+    put(*this, "ODCPD2GLVHNO", fget(pick, "VHNO"));
+    put(*this, "ODCPD2GLISNO", fget(pick, "ISNO"));
+    // The reference goes with the bill, so that the row shows its number.
+    put(*this, "ODCPD2GLREFVNO", fget(pick, "REFVNO"));
+    put(*this, "ODCPD2INTR", Value(0.0));
+    put(*this, "ODCPD2REBATE", Value(0.0));
+    put(*this, "ODCPD2AMTRECDDISP", Value(std::fabs(proposed)));
+    const double hidden_due = num(*this, "ODCPD2DUEAMT");
+    focus(*this, proposed < hidden_due || std::fabs(proposed - have) < 0.005 ? "ODCPD2REBATE" : "ODCPD2AMTRECDDISP");
+    return true;
+}
+
+bool PDCDTLWINDOW::TBVALID_PD2AMTRECDDISP(rt::Args a) {
+    const double typed = a[0].is_number() ? a[0].number_value() : num(*this, "ODCPD2AMTRECDDISP");
+    if (receipt()) {
+        put(*this, "ODCPD2AMTRECD", Value(num(*this, "ODCPD2DUEAMT") < 0 ? -typed : typed));
+        if (round2(left()) >= round2(typed)) {
+            put(*this, "ODCPD2REBATE", Value(0.0));
+            put(*this, "ODCPD2INTR", Value(0.0));
+        }
+    } else {
+        // An amount changed by hand is the amount paid.
+        put(*this, "ODCPD2AMTRECD", Value(typed));
+        put(*this, "ODCPD2REBATE", Value(0.0));
+        put(*this, "ODCPD2INTR", Value(0.0));
+    }
+    return true;
+}
+
+bool PDCDTLWINDOW::TBVALID_PD2INTR(rt::Args a) {
+    const double intr = a[0].is_number() ? a[0].number_value() : num(*this, "ODCPD2INTR");
+    const double rebate = num(*this, "ODCPD2REBATE");
+    if (receipt()) {
+        const double typed = num(*this, "ODCPD2AMTRECDDISP");
+        put(*this, "ODCPD2AMTRECD", Value(num(*this, "ODCPD2DUEAMT") < 0 ? -typed : typed));
+    }
+    const double due = num(*this, "ODCPD2DUEAMT"), recd = num(*this, "ODCPD2AMTRECD");
+    if (!receipt()) return round2(due - recd + intr - rebate) >= 0;
+    return round2(std::fabs(due) - recd + intr - rebate) >= 0 || round2(due - recd + intr - rebate) >= 0;
+}
+
+bool PDCDTLWINDOW::TBVALID_PD2REBATE(rt::Args a) {
+    const double rebate = a[0].is_number() ? a[0].number_value() : num(*this, "ODCPD2REBATE");
+    if (receipt()) {
+        const double typed = num(*this, "ODCPD2AMTRECDDISP");
+        put(*this, "ODCPD2AMTRECD", Value(num(*this, "ODCPD2DUEAMT") < 0 ? -typed : typed));
+        return true;
+    }
+    const double due = num(*this, "ODCPD2DUEAMT"), recd = num(*this, "ODCPD2AMTRECD");
+    return round2(due - recd + num(*this, "ODCPD2INTR") - rebate) >= 0;
+}
+
+Value PDCDTLWINDOW::TBVALIDATERECORD(rt::Args) {
+    return Value(rt::alltrim(str(*this, "ODCPD2BILLNO")).empty() ? "Invalid Bill No." : "");
+}
+
+Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
+    const bool commit = a[0].is_nil() || rt::is_true(a[0]);
+    const Value s = server_value();
+    PDCHDRWINDOW* h = header();
+    if (commit && !LAPPENDMODE && h)
+        h->UPDATEFOOTER(-fnum(s, "AMOUNT"), -fnum(s, "DUEAMT"), -fnum(s, "AMTRECD"), -fnum(s, "REBATE"),
+                        -fnum(s, "INTR"));
+    const double due = num(*this, "ODCPD2DUEAMT");
+    fput(s, "VTSERIES", val(*this, "ODCPD2BILLSR"));
+    fput(s, "VHNO", val(*this, "ODCPD2GLVHNO"));
+    fput(s, "ISNO", val(*this, "ODCPD2GLISNO"));
+    fput(s, "VHDATE", date_or_empty(val(*this, "ODCMDATE")));
+    fput(s, "AMOUNT", Value(std::fabs(num(*this, "ODCBILLAMT"))));
+    fput(s, "DUEAMT", Value(receipt() ? std::fabs(due) : due));
+    fput(s, "REFVNO", val(*this, "ODCPD2GLREFVNO"));
+    fput(s, "BILLNO", Value(std::strtod(rt::alltrim(str(*this, "ODCPD2BILLNO")).c_str(), nullptr)));
+    const double shown = num(*this, "ODCPD2AMTRECDDISP"), rebate = num(*this, "ODCPD2REBATE");
+    if (!receipt()) {
+        fput(s, "AMTRECD", Value(num(*this, "ODCPD2AMTRECD")));
+        fput(s, "REBATE", Value(rebate));
+    } else if (due < 0) {
+        fput(s, "AMTRECD", Value(shown));
+        fput(s, "REBATE", Value(rebate));
+    } else {
+        fput(s, "AMTRECD", Value(-shown));
+        fput(s, "REBATE", Value(-rebate));
+    }
+    fput(s, "INTR", Value(num(*this, "ODCPD2INTR")));
+    fput(s, "SELECTED", Value(true));
+    rt::send(s, dbf::msg::COMMIT());
+    if (commit && h) {
+        h->UPDATEFOOTER(fnum(s, "AMOUNT"), fnum(s, "DUEAMT"), fnum(s, "AMTRECD"), fnum(s, "REBATE"), fnum(s, "INTR"));
+        auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, "ODCPD2BILLNO"));
+        const Value pick = edit ? edit->OSERVER : Value();
+        if (pick.is_object() && !pdcform_cpp::rows_end(pick)) {
+            fput(pick, "SELECTED", Value(true));
+            rt::send(pick, dbf::msg::COMMIT());
+            rt::send(pick, dbf::msg::GOTOP());
+        }
+        if (left() < 0.01) CONTINUE = false;
+    }
+    return ui::TBFORM::TBUPDATE({Value(commit)});
+}
+
+Value PDCDTLWINDOW::TBDELETEALL(rt::Args) { return Value(true); }
+
+const rt::Class& PDCDTLWINDOW::static_class() {
+    using W = PDCDTLWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("PDCDTLWINDOW", ui::TBFORM::static_class(), PDCDTLWINDOW_decl::kWindow)
+            .ivar("MPDCSR", &W::MPDCSR)
+            .ivar("OHDR", &W::OHDR)
+            .method("TBDELETEALL", &W::TBDELETEALL)
+            .method("TbSLEValid_PD2BILLNO", &W::TBSLEVALID_PD2BILLNO)
+            .method("TBValid_PD2AMTRECDDISP", &W::TBVALID_PD2AMTRECDDISP)
+            .method("TBValid_PD2REBATE", &W::TBVALID_PD2REBATE)
+            .method("TBValid_PD2INTR", &W::TBVALID_PD2INTR)
+            .build();
+    return c;
+}
