@@ -93,35 +93,35 @@ constexpr int kFooterRoom = 80;  // pixels between the toolbar and the grid
 
 namespace bankreconcile_cpp {
 
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value brc_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 
-Value value_of(rt::Object& w, const char* member) {
-    Value c = ctl(w, member);
+Value brc_value_of(rt::Object& w, const char* member) {
+    Value c = brc_ctl(w, member);
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
 }
 
-void set_value(rt::Object& w, const char* member, const Value& v) {
-    Value c = ctl(w, member);
+void brc_set_value(rt::Object& w, const char* member, const Value& v) {
+    Value c = brc_ctl(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
 }
 
-void set_text(rt::Object& w, const char* member, const std::string& text) {
-    Value c = ctl(w, member);
+void brc_set_text(rt::Object& w, const char* member, const std::string& text) {
+    Value c = brc_ctl(w, member);
     if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
 }
 
-void enable(rt::Object& w, const char* member, bool on) {
-    Value c = ctl(w, member);
+void brc_enable(rt::Object& w, const char* member, bool on) {
+    Value c = brc_ctl(w, member);
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
-int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+int32_t brc_date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+std::string brc_text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
-int32_t year_start() { return date_of(core::setting(GOGLOBALCONST, "STARTFY"_sym)); }
+int32_t brc_year_start() { return brc_date_of(core::setting(GOGLOBALCONST, "STARTFY"_sym)); }
 
-std::string amount_text(double v) { return ACTTRANS(Value(v), Value(BANKRECONCILEBROWSER_decl::kPicture)); }
+std::string brc_amount_text(double v) { return ACTTRANS(Value(v), Value(BANKRECONCILEBROWSER_decl::kPicture)); }
 
 }  // namespace bankreconcile_cpp
 
@@ -147,8 +147,8 @@ Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
     LEDGEROPBAL = LEDGERBAL = BANKOPBAL = BANKBAL = 0;
     ADDOTHERCONTROLS({});
     BLEDGER = Value(tables::open_table("BLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("BGL_SR")}));
-    set_value(*this, "ODCMFROMDATE", Value::date(year_start()));
-    set_value(*this, "ODCMTODATE", Value::date(rt::today()));
+    brc_set_value(*this, "ODCMFROMDATE", Value::date(brc_year_start()));
+    brc_set_value(*this, "ODCMTODATE", Value::date(rt::today()));
     if (lines.is_object()) {
         rt::assign(lines, dbf::msg::ORDERTOPSCOPE(), Value("B"));
         rt::assign(lines, dbf::msg::ORDERBOTTOMSCOPE(), Value("A"));
@@ -165,20 +165,20 @@ Value BANKRECONCILEBROWSER::ADDOTHERCONTROLS(rt::Args) {
     if (bold.is_object()) {
         rt::assign(bold, "BOLD"_sym, Value(true));
         for (const char* m : kStripTexts)
-            if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+            if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     for (const char* m : {"ODCMACOPBAL", "ODCMBANKOPBAL", "ODCMBANKBAL", "ODCMLEDGERBAL"}) {
-        set_value(*this, m, Value(amount_text(0)));
-        enable(*this, m, false);
+        brc_set_value(*this, m, Value(brc_amount_text(0)));
+        brc_enable(*this, m, false);
     }
     // The grid follows O&K in the tab order.
     if (ui::TBBROWSER* g = grid())
-        if (Value ok = ctl(*this, "OCCPBOK"); ok.is_object())
+        if (Value ok = brc_ctl(*this, "OCCPBOK"); ok.is_object())
             if (auto* e = dynamic_cast<gui::Element*>(ok.object_value())) g->move_after(e);
     // Room for the parameter strip above the grid.
     int strip = 0;
     for (const char* m : {"ODCGBDATE", "OCCPBINTCALC", "ODCMBANKOPBAL"})
-        if (auto* e = dynamic_cast<gui::Element*>(ctl(*this, m).object_value()))
+        if (auto* e = dynamic_cast<gui::Element*>(brc_ctl(*this, m).object_value()))
             strip = std::max(strip, e->rect().bottom());
     NMARGINHEIGHT = strip + 4;
     UPDATEFOOTER();
@@ -191,7 +191,7 @@ Value BANKRECONCILEBROWSER::SHOW(rt::Args a) {
     if (LFIRSTTIME) {
         ENABLETOOLBAR(false);
         LFIRSTTIME = false;
-        if (Value f = ctl(*this, "ODCMFROMDATE"); f.is_object()) rt::send(f, gui::msg::SETFOCUS());
+        if (Value f = brc_ctl(*this, "ODCMFROMDATE"); f.is_object()) rt::send(f, gui::msg::SETFOCUS());
     }
     return r;
 }
@@ -204,7 +204,7 @@ void BANKRECONCILEBROWSER::place_footer() {
     // toolbar.
     const int top = g->rect().bottom() + 6;
     for (const char* m : kFooter)
-        if (auto* e = dynamic_cast<gui::Element*>(ctl(*this, m).object_value())) {
+        if (auto* e = dynamic_cast<gui::Element*>(brc_ctl(*this, m).object_value())) {
             gui::Rect r = e->rect();
             e->set_rect({r.x, top, r.width, r.height});
         }
@@ -228,30 +228,30 @@ Value BANKRECONCILEBROWSER::DESTROY(rt::Args a) {
 }
 
 Value BANKRECONCILEBROWSER::TBSLEVALID_MACISNO(rt::Args) {
-    Value edit = ctl(*this, "ODCMACISNO");
+    Value edit = brc_ctl(*this, "ODCMACISNO");
     Value s = edit.is_object() && rt::is_access(*edit.object_value(), "TBSERVER"_sym) ? rt::access(edit, "TBSERVER"_sym)
                                                                                       : Value();
     if (s.is_object()) {
-        set_value(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+        brc_set_value(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
         MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL"_sym)}).number_value();
     }
     return Value(true);
 }
 
 Value BANKRECONCILEBROWSER::TBSLEVALID_MACNAME(rt::Args) {
-    Value edit = ctl(*this, "ODCMACNAME");
+    Value edit = brc_ctl(*this, "ODCMACNAME");
     Value s = edit.is_object() && rt::is_access(*edit.object_value(), "TBSERVER"_sym) ? rt::access(edit, "TBSERVER"_sym)
                                                                                       : Value();
     if (s.is_object()) {
-        set_value(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+        brc_set_value(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
         MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL"_sym)}).number_value();
     }
     return Value(true);
 }
 
-std::string BANKRECONCILEBROWSER::account() { return rt::alltrim(text_of(value_of(*this, "ODCMACISNO"))); }
-int32_t BANKRECONCILEBROWSER::from_date() { return date_of(value_of(*this, "ODCMFROMDATE")); }
-int32_t BANKRECONCILEBROWSER::to_date() { return date_of(value_of(*this, "ODCMTODATE")); }
+std::string BANKRECONCILEBROWSER::account() { return rt::alltrim(brc_text_of(brc_value_of(*this, "ODCMACISNO"))); }
+int32_t BANKRECONCILEBROWSER::from_date() { return brc_date_of(brc_value_of(*this, "ODCMFROMDATE")); }
+int32_t BANKRECONCILEBROWSER::to_date() { return brc_date_of(brc_value_of(*this, "ODCMTODATE")); }
 
 bool BANKRECONCILEBROWSER::PBOK(bool update) {
     Value s = server();
@@ -306,7 +306,7 @@ void BANKRECONCILEBROWSER::SETSCOPE() {
 }
 
 void BANKRECONCILEBROWSER::CALCBALANCE() {
-    const auto b = accounts::bank::balances(account(), MACOPBAL, from_date(), to_date(), year_start());
+    const auto b = accounts::bank::balances(account(), MACOPBAL, from_date(), to_date(), brc_year_start());
     LEDGEROPBAL = b.ledger_opening;
     LEDGERBAL = b.ledger;
     BANKOPBAL = b.bank_opening;
@@ -315,12 +315,12 @@ void BANKRECONCILEBROWSER::CALCBALANCE() {
 
 void BANKRECONCILEBROWSER::UPDATEFOOTER() {
     // The bank's figures in the bank's view: the sign turned over.
-    set_text(*this, "ODCTXTBANKBAL", "Balance as per Bank Statement:");
-    set_value(*this, "ODCMBANKOPBAL", Value(amount_text(BANKOPBAL * -1)));
-    set_value(*this, "ODCMBANKBAL", Value(amount_text(BANKBAL * -1)));
-    set_text(*this, "ODCTXTLEDGERBAL", "Balance as per Account Books:");
-    set_value(*this, "ODCMACOPBAL", Value(amount_text(LEDGEROPBAL)));
-    set_value(*this, "ODCMLEDGERBAL", Value(amount_text(LEDGERBAL)));
+    brc_set_text(*this, "ODCTXTBANKBAL", "Balance as per Bank Statement:");
+    brc_set_value(*this, "ODCMBANKOPBAL", Value(brc_amount_text(BANKOPBAL * -1)));
+    brc_set_value(*this, "ODCMBANKBAL", Value(brc_amount_text(BANKBAL * -1)));
+    brc_set_text(*this, "ODCTXTLEDGERBAL", "Balance as per Account Books:");
+    brc_set_value(*this, "ODCMACOPBAL", Value(brc_amount_text(LEDGEROPBAL)));
+    brc_set_value(*this, "ODCMLEDGERBAL", Value(brc_amount_text(LEDGERBAL)));
 }
 
 Value BANKRECONCILEBROWSER::TBORDER_(rt::Args a) {
@@ -330,7 +330,7 @@ Value BANKRECONCILEBROWSER::TBORDER_(rt::Args a) {
     const bool by_voucher_date = !bank_order_;
     t->lib_setorder(Value(by_voucher_date ? "BGL_ACB" : "BGL_AC"));
     bank_order_ = by_voucher_date;
-    set_text(*this, "ODCGBDATE", by_voucher_date ? "Bank Date" : "Voucher Date");
+    brc_set_text(*this, "ODCGBDATE", by_voucher_date ? "Bank Date" : "Voucher Date");
     SETSCOPE();
     t->refresh();
     rt::send(s, dbf::msg::GOBOTTOM());
@@ -347,25 +347,25 @@ Value BANKRECONCILEBROWSER::TBPRINT_(rt::Args) {
     Value owner = rt::access(Value(this), gui::msg::OWNER());
     if (owner.is_object() && rt::is_method(*owner.object_value(), "BANKRECONCILEPRINT"_sym))
         rt::send(owner, "BANKRECONCILEPRINT"_sym,
-                 {value_of(*this, "ODCMFROMDATE"), value_of(*this, "ODCMTODATE"), value_of(*this, "ODCMACISNO")});
+                 {brc_value_of(*this, "ODCMFROMDATE"), brc_value_of(*this, "ODCMTODATE"), brc_value_of(*this, "ODCMACISNO")});
     return Value(true);
 }
 
 bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
     auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value());
     if (!b || !b->used()) return true;
-    enable(*this, "OCCPBOK", false);
-    enable(*this, "OCCPBUPDATE", false);
+    brc_enable(*this, "OCCPBOK", false);
+    brc_enable(*this, "OCCPBUPDATE", false);
     const Value order = rt::send(BLEDGER, dbf::msg::INDEXORD());
     accounts::bank::update_bank_ledger(*b, account(), from_date(), to_date(),
-                                       date_of(core::setting(GOGLOBALCONST, "SDATE"_sym)));
+                                       brc_date_of(core::setting(GOGLOBALCONST, "SDATE"_sym)));
     // A fresh server in the list's own slot, in the order it had.
     b->CLOSE();
     BLEDGER = Value(tables::open_table("BLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("BGL_AC")}));
     if (auto* fresh = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) fresh->lib_setorder(order);
     if (Value s = server(); s.is_object()) rt::send(s, gui::msg::REFRESH());
-    enable(*this, "OCCPBOK", true);
-    enable(*this, "OCCPBUPDATE", true);
+    brc_enable(*this, "OCCPBOK", true);
+    brc_enable(*this, "OCCPBUPDATE", true);
     return true;
 }
 
@@ -465,17 +465,17 @@ Value BANKRECONCILEWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
-    Value group = ctl(*this, "ODCMCRDRFLAG");
+    Value group = brc_ctl(*this, "ODCMCRDRFLAG");
     if (group.is_object())
         rt::send(group, gui::msg::FILLUSING(),
-                 {Value(rt::Array{Value(rt::Array{ctl(*this, "OCCMCRDRFLAGCR"), Value("Cr")}),
-                                  Value(rt::Array{ctl(*this, "OCCMCRDRFLAGDR"), Value("Dr")})})});
+                 {Value(rt::Array{Value(rt::Array{brc_ctl(*this, "OCCMCRDRFLAGCR"), Value("Cr")}),
+                                  Value(rt::Array{brc_ctl(*this, "OCCMCRDRFLAGDR"), Value("Dr")})})});
     Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("MS Sans Serif")}));
     if (bold.is_object()) {
         rt::assign(bold, "BOLD"_sym, Value(true));
         for (const char* m : {"ODCTXTVHNO", "ODCTXTDASH", "ODCTXTDATE", "ODCTXTAMOUNT", "ODCTXTREFVNO", "ODCTXTEFFDATE",
                               "ODCTXTBDATE", "ODCTXTNARRATION", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
-            if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+            if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     return Value();
 }
@@ -499,14 +499,14 @@ BANKRECONCILEBROWSER* BANKRECONCILEWINDOW::list() {
 }
 
 double BANKRECONCILEWINDOW::signed_amount() {
-    const Value v = value_of(*this, "ODCMGLAMOUNT");
-    const double amount = v.is_number() ? v.number_value() : rt::val(text_of(v)).number_value();
-    return rt::alltrim(text_of(value_of(*this, "ODCMCRDRFLAG"))) == "Dr" ? amount * -1 : amount;
+    const Value v = brc_value_of(*this, "ODCMGLAMOUNT");
+    const double amount = v.is_number() ? v.number_value() : rt::val(brc_text_of(v)).number_value();
+    return rt::alltrim(brc_text_of(brc_value_of(*this, "ODCMCRDRFLAG"))) == "Dr" ? amount * -1 : amount;
 }
 
 void BANKRECONCILEWINDOW::contributions(double& book, double& bank) {
-    const auto c = accounts::bank::contribution(signed_amount(), date_of(value_of(*this, "ODCMGLDATE")),
-                                                date_of(value_of(*this, "ODCMGLBDATE")), year_start());
+    const auto c = accounts::bank::contribution(signed_amount(), brc_date_of(brc_value_of(*this, "ODCMGLDATE")),
+                                                brc_date_of(brc_value_of(*this, "ODCMGLBDATE")), brc_year_start());
     book = c.book;
     bank = c.bank;
 }
@@ -514,26 +514,26 @@ void BANKRECONCILEWINDOW::contributions(double& book, double& bank) {
 Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
     using namespace BANKRECONCILEWINDOW_decl;
     const std::string series = accounts::bank::extra_series();
-    set_value(*this, "ODCMGLVTSERIES", Value(series));
+    brc_set_value(*this, "ODCMGLVTSERIES", Value(series));
     // The next number of the bank-only lines.
     Value s = server_value();
     Value next = GENSEQNO(
         s, Value(rt::make_block([](rt::Args b) {
             Value row = b[0];
-            return Value(rt::val(text_of(rt::send(row, dbf::msg::FIELDGET(), {Value("GLVHNO"_sym)}))).number_value() +
+            return Value(rt::val(brc_text_of(rt::send(row, dbf::msg::FIELDGET(), {Value("GLVHNO"_sym)}))).number_value() +
                          1);
         })),
         Value("BGL_SR"), Value("GLVTSERIES=='" + series + " '"));
     const long n = next.is_number() ? static_cast<long>(next.number_value()) : 1;
-    set_value(*this, "ODCMGLVHNO", Value(rt::padl(std::to_string(std::max(1L, n)), 6, '0')));
-    for (const char* m : {"ODCMGLDATE", "ODCMGLDUEDATE", "ODCMGLBDATE"}) set_value(*this, m, Value::date(0));
-    set_value(*this, "ODCMGLAMOUNT", Value(0.0));
-    set_value(*this, "ODCMCRDRFLAG", Value("Cr"));
-    set_value(*this, "ODCMGLREFVNO", Value(""));
-    set_value(*this, "ODCMVDTLPART", Value(""));
-    for (const char* m : kDataControls) enable(*this, m, true);
-    enable(*this, "ODCMGLVTSERIES", false);
-    enable(*this, "ODCMGLDATE", LAPPENDMODE);
+    brc_set_value(*this, "ODCMGLVHNO", Value(rt::padl(std::to_string(std::max(1L, n)), 6, '0')));
+    for (const char* m : {"ODCMGLDATE", "ODCMGLDUEDATE", "ODCMGLBDATE"}) brc_set_value(*this, m, Value::date(0));
+    brc_set_value(*this, "ODCMGLAMOUNT", Value(0.0));
+    brc_set_value(*this, "ODCMCRDRFLAG", Value("Cr"));
+    brc_set_value(*this, "ODCMGLREFVNO", Value(""));
+    brc_set_value(*this, "ODCMVDTLPART", Value(""));
+    for (const char* m : kDataControls) brc_enable(*this, m, true);
+    brc_enable(*this, "ODCMGLVTSERIES", false);
+    brc_enable(*this, "ODCMGLDATE", LAPPENDMODE);
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -541,26 +541,26 @@ Value BANKRECONCILEWINDOW::TBREAD(rt::Args a) {
     using namespace BANKRECONCILEWINDOW_decl;
     Value s = server_value();
     auto field = [&s](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
-    const std::string series = text_of(field("GLVTSERIES"));
+    const std::string series = brc_text_of(field("GLVTSERIES"));
     const double amount = field("GLAMOUNT").number_value();
-    set_value(*this, "ODCMGLVTSERIES", Value(series));
-    set_value(*this, "ODCMGLVHNO", field("GLVHNO"));
-    set_value(*this, "ODCMGLDATE", field("GLDATE"));
-    set_value(*this, "ODCMGLAMOUNT", Value(std::fabs(amount)));
-    set_value(*this, "ODCMCRDRFLAG", Value(ACCRDRPROMPT(Value(amount))));
-    set_value(*this, "ODCMGLREFVNO", field("GLREFVNO"));
-    set_value(*this, "ODCMGLDUEDATE", field("GLDUEDATE"));
-    set_value(*this, "ODCMGLBDATE", field("GLBDATE"));
-    set_value(*this, "ODCMVDTLPART", rt::access(s, "GLNARRATION"_sym));
+    brc_set_value(*this, "ODCMGLVTSERIES", Value(series));
+    brc_set_value(*this, "ODCMGLVHNO", field("GLVHNO"));
+    brc_set_value(*this, "ODCMGLDATE", field("GLDATE"));
+    brc_set_value(*this, "ODCMGLAMOUNT", Value(std::fabs(amount)));
+    brc_set_value(*this, "ODCMCRDRFLAG", Value(ACCRDRPROMPT(Value(amount))));
+    brc_set_value(*this, "ODCMGLREFVNO", field("GLREFVNO"));
+    brc_set_value(*this, "ODCMGLDUEDATE", field("GLDUEDATE"));
+    brc_set_value(*this, "ODCMGLBDATE", field("GLBDATE"));
+    brc_set_value(*this, "ODCMVDTLPART", rt::access(s, "GLNARRATION"_sym));
     if (accounts::bank::is_bank_only(series)) {
-        for (const char* m : kDataControls) enable(*this, m, true);
-        enable(*this, "ODCMGLVTSERIES", false);
-        enable(*this, "ODCMGLVHNO", false);
+        for (const char* m : kDataControls) brc_enable(*this, m, true);
+        brc_enable(*this, "ODCMGLVTSERIES", false);
+        brc_enable(*this, "ODCMGLVHNO", false);
     } else {
-        for (const char* m : kDataControls) enable(*this, m, false);
-        enable(*this, "ODCMGLBDATE", true);
+        for (const char* m : kDataControls) brc_enable(*this, m, false);
+        brc_enable(*this, "ODCMGLBDATE", true);
     }
-    enable(*this, "ODCMGLDATE", false);
+    brc_enable(*this, "ODCMGLDATE", false);
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -571,41 +571,41 @@ Value BANKRECONCILEWINDOW::TBFORMAT(rt::Args a) {
 }
 
 Value BANKRECONCILEWINDOW::TBSETFOCUS(rt::Args) {
-    Value c = ctl(*this, LAPPENDMODE ? "ODCMGLVHNO" : "ODCMGLBDATE");
+    Value c = brc_ctl(*this, LAPPENDMODE ? "ODCMGLVHNO" : "ODCMGLBDATE");
     if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return Value(true);
 }
 
 bool BANKRECONCILEWINDOW::TBVALID_MGLVHNO(rt::Args a) {
-    Value number = a[0].is_nil() ? value_of(*this, "ODCMGLVHNO") : a[0];
-    if (rt::alltrim(text_of(number)).empty()) return false;
-    Value control = a[1].is_object() ? a[1] : ctl(*this, "ODCMGLVHNO");
+    Value number = a[0].is_nil() ? brc_value_of(*this, "ODCMGLVHNO") : a[0];
+    if (rt::alltrim(brc_text_of(number)).empty()) return false;
+    Value control = a[1].is_object() ? a[1] : brc_ctl(*this, "ODCMGLVHNO");
     // The key of a line is series, number and item: a line from the books
     // shares its number with the voucher's other lines on the account, so
     // the whole key is what must be free.
     Value s = server_value();
     const std::string key =
-        rt::padr(text_of(value_of(*this, "ODCMGLVTSERIES")), 3) + rt::padr(text_of(number), 6) +
-        (LAPPENDMODE ? std::string("  ") : text_of(rt::send(s, dbf::msg::FIELDGET(), {Value("GLISNO"_sym)})));
+        rt::padr(brc_text_of(brc_value_of(*this, "ODCMGLVTSERIES")), 3) + rt::padr(brc_text_of(number), 6) +
+        (LAPPENDMODE ? std::string("  ") : brc_text_of(rt::send(s, dbf::msg::FIELDGET(), {Value("GLISNO"_sym)})));
     return UNIQUECHECKNEW(Value(key), control, s, Value("BGL_SR"), Value(true));
 }
 
 bool BANKRECONCILEWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
-    Value v = a[0].is_nil() ? value_of(*this, "ODCMGLAMOUNT") : a[0];
-    const double amount = v.is_number() ? v.number_value() : rt::val(text_of(v)).number_value();
+    Value v = a[0].is_nil() ? brc_value_of(*this, "ODCMGLAMOUNT") : a[0];
+    const double amount = v.is_number() ? v.number_value() : rt::val(brc_text_of(v)).number_value();
     return amount >= 0;
 }
 
 Value BANKRECONCILEWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string series = text_of(value_of(*this, "ODCMGLVTSERIES"));
+    const std::string series = brc_text_of(brc_value_of(*this, "ODCMGLVTSERIES"));
     if (rt::alltrim(series).empty()) return Value("Blank Voucher Series");
-    const std::string number = text_of(value_of(*this, "ODCMGLVHNO"));
+    const std::string number = brc_text_of(brc_value_of(*this, "ODCMGLVHNO"));
     if (rt::alltrim(number).empty() || !TBVALID_MGLVHNO({Value(number), Value(), Value(false)}))
         return Value("Blank or Invalid Voucher No.");
-    const int32_t vd = date_of(value_of(*this, "ODCMGLDATE")), bd = date_of(value_of(*this, "ODCMGLBDATE"));
+    const int32_t vd = brc_date_of(brc_value_of(*this, "ODCMGLDATE")), bd = brc_date_of(brc_value_of(*this, "ODCMGLBDATE"));
     if (!accounts::bank::is_bank_only(series) && vd == 0) return Value("Blank Voucher Date");
-    Value v = value_of(*this, "ODCMGLAMOUNT");
-    const double amount = v.is_number() ? v.number_value() : rt::val(text_of(v)).number_value();
+    Value v = brc_value_of(*this, "ODCMGLAMOUNT");
+    const double amount = v.is_number() ? v.number_value() : rt::val(brc_text_of(v)).number_value();
     if (amount <= 0) return Value("Blank Amount");
     if (vd == 0 && bd == 0) return Value("Both Voucher Date can not be Blank");
     return Value("");
@@ -614,17 +614,17 @@ Value BANKRECONCILEWINDOW::TBVALIDATERECORD(rt::Args) {
 Value BANKRECONCILEWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto put = [&s](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v}); };
-    const int32_t vd = date_of(value_of(*this, "ODCMGLDATE"));
-    put("GLVTSERIES", value_of(*this, "ODCMGLVTSERIES"));
-    put("GLVHNO", Value(accounts::bank::stored_number(text_of(value_of(*this, "ODCMGLVHNO")), vd, year_start())));
-    put("GLDATE", value_of(*this, "ODCMGLDATE"));
+    const int32_t vd = brc_date_of(brc_value_of(*this, "ODCMGLDATE"));
+    put("GLVTSERIES", brc_value_of(*this, "ODCMGLVTSERIES"));
+    put("GLVHNO", Value(accounts::bank::stored_number(brc_text_of(brc_value_of(*this, "ODCMGLVHNO")), vd, brc_year_start())));
+    put("GLDATE", brc_value_of(*this, "ODCMGLDATE"));
     BANKRECONCILEBROWSER* l = list();
     if (l) put("GLACISNO", Value(l->account()));
-    rt::assign(s, "GLNARRATION"_sym, value_of(*this, "ODCMVDTLPART"));
+    rt::assign(s, "GLNARRATION"_sym, brc_value_of(*this, "ODCMVDTLPART"));
     put("GLAMOUNT", Value(signed_amount()));
-    put("GLREFVNO", value_of(*this, "ODCMGLREFVNO"));
-    put("GLDUEDATE", value_of(*this, "ODCMGLDUEDATE"));
-    put("GLBDATE", value_of(*this, "ODCMGLBDATE"));
+    put("GLREFVNO", brc_value_of(*this, "ODCMGLREFVNO"));
+    put("GLDUEDATE", brc_value_of(*this, "ODCMGLDUEDATE"));
+    put("GLBDATE", brc_value_of(*this, "ODCMGLBDATE"));
     if (l) {
         double book = 0, bank = 0;
         contributions(book, bank);
