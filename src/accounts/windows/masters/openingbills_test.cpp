@@ -8,6 +8,7 @@
 
 #include "accounts/masters/openingbills.h"
 #include "accounts/testkit.h"
+#include "accounts/windows/masters/masters_testkit.h"
 #include "accounts/windows/masters/openingbillform.h"
 #include "platform/gui/robot.h"
 #include "ui/grid/browser.h"
@@ -19,28 +20,6 @@ using gui::test::Dialog;
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// The pick list of a lookup, over the table it is given: its first three
-// fields (the program's voucher-type and narration lists are other
-// windows').
-class OBPICKLIST : public ui::TBTABLE {
-    RT_CLASS(OBPICKLIST)
-public:
-    rt::Value POSTINIT(rt::Args a) override {
-        rt::Value s = a[2];
-        rt::Array cols;
-        for (int i = 1; i <= 3; ++i) {
-            std::string f = rt::string_or_empty(rt::send(s, "FIELDNAME"_sym, {rt::Value(i)}));
-            cols.add(rt::Value(rt::Array{rt::Value(f), rt::Value(rt::Symbol(f)), rt::Value(12)}));
-        }
-        grid()->USEWITHFS({s, rt::Value(), rt::Value(), rt::Value(), rt::Value(cols)});
-        return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3]});
-    }
-};
-const rt::Class& OBPICKLIST::static_class() {
-    static const rt::Class& c = rt::ClassDef<OBPICKLIST>("OBPICKLIST", ui::TBTABLE::static_class()).creatable().build();
-    return c;
-}
 
 class OpeningBillList : public PostingFixture {
 protected:
@@ -63,7 +42,7 @@ protected:
         account("CASH", 1000);
         account("C001", -450);
         account("C02 A");
-        OBPICKLIST::static_class();
+        MASTERSPICKLIST::static_class();
     }
     void TearDown() override {
         if (list && list->alive()) {
@@ -84,12 +63,8 @@ protected:
         auto* f = dynamic_cast<BILLBYBILLOPBALWINDOW*>(list->TBWINDOW.object_value());
         if (!f) throw std::runtime_error("the list has no bill form");
         // The lookups' lists, once.
-        for (auto [member, table] : {std::pair{"ODCMGLVTSERIES", "VNTYPE"}, std::pair{"ODCMVDTLPART", "STDPART"}}) {
-            auto* e = dynamic_cast<ui::TBTABLESLE*>(ui::control(*f, rt::Symbol(member)).object_value());
-            if (!e || e->OTABLE.is_object()) continue;
-            e->TBTABLESYM = Value("OBPICKLIST"_sym);
-            rt::send(Value(e), "CREATETABLE"_sym, {Value(), Value(open(table)), Value(false)});
-        }
+        for (auto [member, table] : {std::pair{"ODCMGLVTSERIES", "VNTYPE"}, std::pair{"ODCMVDTLPART", "STDPART"}})
+            masterstest::give_list(*f, member, [&, t = table] { return Value(open(t)); });
         return *f;
     }
     double field(const char* table, const char* order, const std::string& key, const char* name) {
