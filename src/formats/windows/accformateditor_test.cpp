@@ -4,6 +4,7 @@
 // view of all blocks; a block the format lacks; OK over an empty block and
 // the list that does not close under the editor; the line designer on F2.
 #include "formats/windows/accformat_testkit.h"
+#include "formats/windows/formateditor.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -192,6 +193,32 @@ TEST_F(AccountsFormatEditor, F2OpensTheLineDesignerOnTheCurrentLine) {
     EXPECT_EQ(g_designed.size(), 1u);
     d.key('O', kAlt);
     EXPECT_EQ(lines_of(7), (Texts{"FirstLine|1|{||Lines:=1}", "Lines|1|{||ROut(\"Party\",30)}"}));
+}
+
+TEST_F(AccountsFormatEditor, TheAccountsLineFormRefusesALineThatDoesNotCompile) {
+    FORMATEDITORAC& e = edit(7);
+    Dialog d = robot->driver(e);
+    choose(d, "Lines");
+    d.key('M', kAlt);
+    auto* detail = dynamic_cast<FORMATDETAILAC*>(e.TBDETAILWINDOW.object_value());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->visible());
+    EXPECT_EQ(detail->caption(), "Description");
+    Dialog dd = robot->driver(*detail);
+    dd.set("MFMTLINE", "{||ROut(\"Name\",25}");
+    dd.key('O', kAlt);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Syntex Error");
+    ui.shown.clear();
+    // A comment line passes.
+    dd.set("MFMTLINE", "* the payee's name");
+    dd.key('O', kAlt);
+    EXPECT_FALSE(detail->visible());
+    EXPECT_EQ(rows(e), Texts{"1|* the payee's name"});
+    d.key('O', kAlt);
+    const Texts stored = lines_of(7);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_NE(stored[1].find("the payee's name"), std::string::npos) << stored[1];
 }
 
 }  // namespace accformateditor_test
