@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -32,8 +33,12 @@ constexpr ui::ColumnDecl kColumns[] = {
 };
 
 constexpr const char* kAmountPicture = "999999999.99";
-constexpr int kButtonWidth = 42;
-constexpr int kHeaderRoom = 50;
+// Wide enough for "Remove" and "Modify" in the toolkit's font.
+constexpr int kButtonWidth = 43;
+// The grid's lower edge 30 pixels over the toolbar (which runs along the
+// bottom), and room over the grid for the header row.
+constexpr int kOverToolbar = 30;
+constexpr int kHeaderRoom = 28;
 
 // The header row: x, width, height (pixels).
 struct HeaderCell {
@@ -98,25 +103,50 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
         rt::assign(Value(g), "FOOTERHEIGHT"_sym, Value(20));
     }
     DBLIBSTYLE = true;
-    BROWSERPOS = kHeaderRoom;
+    BROWSERPOS = kOverToolbar - 7;
     PACISNO.clear();
     ACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
     if (DBFSERVER* t = table_of(ACCOUNT)) t->lib_setorder(Value("AC_SR"));
     ui::TBTABLE::POSTINIT(
         {a[0], a[1], bills, Value(), Value(), Value(MACISNO.empty() ? 300 : 200), Value(), Value(), Value()});
+    // The bill strip lies over the list at the list's width: it is not
+    // sized to the screen and centred as a window of its own.
+    LSETRESOLUTION = false;
+    NMARGINHEIGHT += kHeaderRoom;
+    RESIZEBROWSER({});
     SETSCOPE(true);
     ADDOTHERCONTROLS();
     return Value(true);
 }
 
+int BILLBYBILLOPBALBROWSER::header_y() {
+    // Just above the grid (window points count from the bottom edge); the
+    // labels, 2 pixels shorter, sit 2 pixels lower than the edits.
+    ui::TBBROWSER* g = grid();
+    return g ? g->origin().y + g->size().height + 2 : TBTBHEIGHT + 5 + 2 + BROWSERPOS;
+}
+
+void BILLBYBILLOPBALBROWSER::place_header() {
+    const int y = header_y();
+    for (const HeaderCell& c : kHeader) {
+        const Value v = rt::access(Value(this), rt::Symbol(c.member));
+        if (auto* e = v.is_object() ? dynamic_cast<gui::Element*>(v.object_value()) : nullptr) e->set_origin({c.x, y});
+    }
+}
+
+Value BILLBYBILLOPBALBROWSER::RESIZE(gui::EVENT* e) {
+    Value r = ui::TBTABLE::RESIZE(e);
+    if (ODCMACISNO.is_object()) place_header();
+    return r;
+}
+
 Value BILLBYBILLOPBALBROWSER::ADDOTHERCONTROLS() {
-    // Just above the grid; the labels sit 2 pixels lower than the edits.
-    const int y = TBTBHEIGHT + 5 + 2 + BROWSERPOS - 24;
+    const int y = header_y();
     int id = 500;
     for (const HeaderCell& c : kHeader) {
         const bool label = c.text != nullptr;
         Value control(
-            rt::create(rt::Symbol(c.cls), {Value(this), Value(id++), gui::make_point({c.x, label ? y + 2 : y}),
+            rt::create(rt::Symbol(c.cls), {Value(this), Value(id++), gui::make_point({c.x, y}),
                                            gui::make_dimension({c.w, c.h}), label ? Value(c.text) : Value()}));
         if (!label) rt::assign(control, gui::msg::HYPERLABEL(), gui::make_hyperlabel(rt::Symbol(c.name), c.caption));
         rt::assign(Value(this), rt::Symbol(c.member), control);

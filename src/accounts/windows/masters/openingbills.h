@@ -50,6 +50,8 @@ public:
     rt::Value UPDATEACOPBAL();
     rt::Value TBEXIT(rt::Args a);
     rt::Value DESTROY(rt::Args a) override;
+    // The header row follows the grid's top edge.
+    rt::Value RESIZE(gui::EVENT* e) override;
 
     // The account code in the header, as stored (7 characters); blanks when
     // none.
@@ -61,4 +63,8 @@ public:
     // The account's row in the list's account table, sought by code; the
     // header's name, credit days and opening balance from it.
     void show_account(const std::string& code);
+
+private:
+    int header_y();
+    void place_header();
 };
