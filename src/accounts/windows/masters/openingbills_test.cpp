@@ -55,7 +55,7 @@ protected:
     }
     void open_list(const char* code) {
         list = rt::ref_cast<BILLBYBILLOPBALBROWSER>(
-            rt::create("BILLBYBILLOPBALBROWSER"_sym, {Value(), Value(), Value(), Value(code)}));
+            rt::create("BILLBYBILLOPBALBROWSER"_sym, {Value(), Value(), Value(), code ? Value(code) : Value()}));
         rt::send(*list, "SHOW"_sym);
         robot.run_until_idle();
     }
@@ -277,4 +277,35 @@ TEST_F(OpeningBillList, AnOpeningBillLineOpensItsAccountsBills) {
     EXPECT_EQ(list->MACISNO, "C001   ");
     EXPECT_EQ(footers(), (Texts{"", "", "      300.25", "     1000.50", "", "", "Total Amt.->      700.25 Cr"}));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(OpeningBillList, WithoutAGivenAccountTheUserPicksOneAndChangeReturnsToNone) {
+    bill(" 00012", serial(127, 127), "C02 A", -250);
+    open_list(nullptr);
+    auto enabled = [](const Value& c) { return dynamic_cast<gui::Element*>(c.object_value())->enabled(); };
+    // No account: an empty grid, the header open, the entry commands off.
+    EXPECT_EQ(footers()[6], "Total Amt.->        0.00 Cr");
+    EXPECT_TRUE(enabled(list->ODCMACISNO) && enabled(list->ODCMACNAME));
+    EXPECT_FALSE(list->toolbar_active("TBADD"_sym) || list->toolbar_active("PBCHANGEAC"_sym));
+    // An account picked by name: its bills, the header closed, the commands on.
+    rt::assign(list->ODCMACNAME, "VALUE"_sym, Value("Account C02 A"));
+    EXPECT_TRUE(rt::is_true(rt::send(*list, "TbSLEValid_MACNAME"_sym, {Value("ACCOUNT C02 A"), list->ODCMACNAME})));
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(list->ODCMACISNO, "VALUE"_sym))), "C02 A");
+    EXPECT_EQ(footers()[2], "      250.00");
+    EXPECT_FALSE(enabled(list->ODCMACISNO));
+    EXPECT_TRUE(list->toolbar_active("TBADD"_sym) && list->toolbar_active("PBCHANGEAC"_sym));
+    // Change: the balance made the bills' net, and back to no account.
+    rt::send(*list, "PBCHANGEAC"_sym);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Op.Balance Is Updated");
+    ui.shown.clear();
+    EXPECT_DOUBLE_EQ(opening("C02 A"), -250);
+    EXPECT_DOUBLE_EQ(balance("C02 A"), -250);
+    EXPECT_TRUE(list->alive());
+    EXPECT_TRUE(enabled(list->ODCMACISNO));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(list->ODCMACISNO, "VALUE"_sym))), "");
+    // Exit with no account closes the list.
+    rt::send(*list, "TBEXIT"_sym);
+    robot.run_until_idle();
+    EXPECT_FALSE(list->alive());
 }
