@@ -27,8 +27,8 @@ class AccountsTextFormats : public ExchangeFixture {};
 
 TEST_F(AccountsTextFormats, TheStoredBlocksInTheirOrderTheLastTakingTheRest) {
     EXPECT_EQ(block_rows(fx::accounts_text_format_rows("RL", "{||Lines:=9,RemFooter:=4}", 20)),
-              (Texts{"FirstLine 1 1", "Lines 2 9", "RemFooter 11 4", "ItemLines 15 5"}));
-    EXPECT_EQ(block_rows(fx::accounts_text_format_rows("CH", "{||x:=1}", 5)), (Texts{"FirstLine 1 1", "Lines 2 3"}));
+              (Texts{"FirstLine 1 1", "Lines 2 9", "RemFooter 11 4", "ItemLines 15 6"}));
+    EXPECT_EQ(block_rows(fx::accounts_text_format_rows("CH", "{||x:=1}", 5)), (Texts{"FirstLine 1 1", "Lines 2 4"}));
     // An older block name is not split: the stored names are the ones read.
     const Texts pr = block_rows(fx::accounts_text_format_rows("PR", "{||lines:=2,CrLine:=4}", 12));
     for (const std::string& r : pr) EXPECT_EQ(r.find("CrLine"), std::string::npos) << r;

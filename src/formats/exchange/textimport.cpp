@@ -340,8 +340,10 @@ rt::Array accounts_text_format_rows(const std::string& doc_type, const std::stri
     for (size_t i = 2; i <= list.size(); ++i) {
         const std::string name = rt::string_or_empty(list.get(i).array_value().get(2));
         long n = whole(layout_value(name, layout));
+        // The last block without a count takes the rest: lines `start` to
+        // `lines` of the file, both counted.
         if (n == 0 && i == list.size()) {
-            n = lines - start;
+            n = std::max(0L, lines - start + 1);
             if (computed_tail) *computed_tail = 1;
         }
         rows.add(name, start, n);

@@ -48,7 +48,8 @@ bool import_text_format(const rt::Value& doc_type, const rt::Value& id, const rt
 // The rows {block name, first line, number of lines} of an accounts text
 // format: the document type's stored blocks as they stand (doctypes.h),
 // the layout block first with its one line, each further block the count
-// its name has in the layout line, the last one without a count the rest.
+// its name has in the layout line, the last one without a count the rest
+// of the file's `lines` lines (its last line included).
 // Empty for a document type without blocks.
 rt::Array accounts_text_format_rows(const std::string& doc_type, const std::string& layout, long lines,
                                     size_t* computed_tail = nullptr);
