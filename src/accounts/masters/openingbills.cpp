@@ -111,6 +111,50 @@ bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net)
     return true;
 }
 
+std::string make_bill_key_unique(long record) {
+    auto ledger = open_own("GRLEDGER", "GL_SR");
+    if (!ledger || !ledger->used()) return {};
+    ledger->lib_setorder(Value("GL_SR"));
+    // The whole ledger held while the key is looked at and moved, so that
+    // two stations do not move onto the same item number.
+    const bool held = ledger->flock();
+    std::string item;
+    for (int round = 0; round < 1000; ++round) {
+        ledger->go_to(record);
+        if (ledger->eof()) {
+            item.clear();
+            break;
+        }
+        const std::string series = field_text(*ledger, "GLVTSERIES"_sym);
+        const std::string number = field_text(*ledger, "GLVHNO"_sym);
+        item = field_text(*ledger, "GLISNO"_sym);
+        bool earlier = false;
+        for (ledger->seek(Value(series + number + item), false);
+             !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == series &&
+             field_text(*ledger, "GLVHNO"_sym) == number && field_text(*ledger, "GLISNO"_sym) == item;
+             ledger->skip(1))
+            earlier |= ledger->recno() < record;
+        if (!earlier) break;
+        // After the last item of the number, read under the same hold.
+        std::string last;
+        for (ledger->seek(Value(series + number), true);
+             !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == series &&
+             field_text(*ledger, "GLVHNO"_sym) == number;
+             ledger->skip(1))
+            last = field_text(*ledger, "GLISNO"_sym);
+        ledger->go_to(record);
+        if (!held && !ledger->RECLOCK(Value())) break;
+        ledger->put("GLISNO"_sym, Value(NEXTOPISNO(rt::padr(last, 2))));
+        if (held)
+            ledger->commit();
+        else
+            ledger->COMMITANDUNLOCK();
+    }
+    if (held) ledger->unlock();
+    ledger->CLOSE();
+    return item;
+}
+
 bool settle_opening_balance(const std::string& code) {
     const OpeningBills bills = opening_bills(code);
     auto table = open_own("ACCOUNT", "AC_SR");

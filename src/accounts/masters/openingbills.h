@@ -43,6 +43,13 @@ OpeningBills opening_bills(const std::string& code);
 // or its row could not be locked (nothing changed then).
 bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net);
 
+// After a bill was written at `record` of the ledger: when another line
+// holds its series, number and item number (a second station chose the
+// same item at the same moment), the later line of the two takes the next
+// item number of that series and number, until its key is its own. The
+// item number the bill ends with; "" when the record is not there.
+std::string make_bill_key_unique(long record);
+
 // After a bill of the account was written or removed: its opening balance
 // made the net of its bills. FALSE as set_opening_balance.
 bool settle_opening_balance(const std::string& code);

@@ -2,6 +2,8 @@
 // their net, and the ledger's soundness with bills that receipts settle.
 #include "accounts/masters/openingbills.h"
 
+#include <set>
+
 #include "accounts/testkit.h"
 #include "tables/accounts/walks.h"
 
@@ -159,4 +161,49 @@ TEST_F(OpeningBills, TheLedgerCheckNamesAnOpeningBalanceThatIsNotItsBills) {
     EXPECT_EQ(faults.find("voucher"), std::string::npos) << faults;
     ASSERT_TRUE(accounts::settle_opening_balance("C02 A"));
     EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(OpeningBills, TwoStationsStoringTheSameBillNumberAtOnceKeepTwoKeys) {
+    // Each station has chosen the first item number of SL 12 and stores
+    // its bills, then makes its keys its own.
+    const int per_child = 8;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    auto station = [&](const char* code) {
+        return testkit::spawn([&, code] {
+            char c;
+            if (::read(go[0], &c, 1) != 1) return 3;
+            for (int i = 0; i < per_child; ++i) {
+                auto l = open("GRLEDGER");
+                if (!l->APPEND(Value())) return 1;
+                l->put("GLVTSERIES"_sym, Value("SL "));
+                l->put("GLVHNO"_sym, Value(" 00012"));
+                l->put("GLISNO"_sym, Value(serial(127, 127)));
+                l->put("GLACISNO"_sym, Value(code));
+                l->put("GLAMOUNT"_sym, Value(-10.0));
+                l->put("GLDATE"_sym, date(2024, 3, 1));
+                l->COMMITANDUNLOCK();
+                const long record = l->recno();
+                l->CLOSE();
+                if (accounts::make_bill_key_unique(record).empty()) return 2;
+            }
+            return 0;
+        });
+    };
+    pid_t a = station("C001"), b = station("C02 A");
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    EXPECT_EQ(testkit::wait_for(a), 0);
+    EXPECT_EQ(testkit::wait_for(b), 0);
+    auto l = open("GRLEDGER");
+    l->lib_setorder(Value(0));
+    std::set<std::string> keys;
+    int rows = 0;
+    for (l->go_top(); !l->eof(); l->skip(1), ++rows)
+        keys.insert(text(*l, "GLVTSERIES") + text(*l, "GLVHNO") + text(*l, "GLISNO"));
+    l->CLOSE();
+    EXPECT_EQ(rows, 2 * per_child);
+    EXPECT_EQ(keys.size(), static_cast<size_t>(2 * per_child));
+    // The items follow each other from the first.
+    EXPECT_EQ(*keys.begin(), "SL  00012" + serial(127, 127));
+    EXPECT_EQ(*keys.rbegin(), "SL  00012" + serial(127, 127 + 2 * per_child - 1));
 }

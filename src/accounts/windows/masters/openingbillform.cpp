@@ -311,20 +311,12 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
         tables::accounts::round2(std::fabs(tables::num(rt::access(ctl("ODCMGLAMOUNT"), gui::msg::VALUE()))));
     const double signed_amount = debit ? -amount : amount;
     const std::string sr = series(), number = voucher_number();
-    // Another station may have taken the item number since the number was
-    // left: the next free one then.
-    if (LAPPENDMODE || sr + number + MGLISNO != read_key_) {
-        auto ledger = own_ledger();
-        if (ledger && ledger->used()) {
-            ledger->lib_setorder(Value("GL_SR"));
-            const bool taken = ledger->seek(Value(sr + number + MGLISNO), false) && ledger->recno() != bill->recno();
-            ledger->CLOSE();
-            if (taken) MGLISNO = GETNEXTGLISNO(Value(sr), Value(number));
-        }
-    }
     const Value bill_date = rt::access(ctl("ODCMGLDATE"), gui::msg::VALUE());
     const Value due = rt::access(ctl("ODCMGLDUEDATE"), gui::msg::VALUE());
     const std::string code = l ? l->account_code() : tables::field_text(*bill, "GLACISNO"_sym);
+    // A bill given another series or number leaves no narration under its
+    // old key, where another bill could find it.
+    if (!LAPPENDMODE && !read_key_.empty() && sr + number + MGLISNO != read_key_) bill->DELETEPART(Value(false));
     bill->put("GLVTSERIES"_sym, Value(sr));
     bill->put("GLVHNO"_sym, Value(number));
     bill->put("GLAMOUNT"_sym, Value(signed_amount));
@@ -334,8 +326,17 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     bill->put("GLISNO"_sym, Value(MGLISNO));
     bill->put("GLREFVNO"_sym,
               Value(rt::rtrim(rt::string_or_empty(rt::access(ctl("ODCMGLREFVNO"), gui::msg::VALUE())))));
-    bill->SET_GLNARRATION(Value(rt::rtrim(rt::string_or_empty(rt::access(ctl("ODCMVDTLPART"), gui::msg::VALUE())))));
     Value r = ui::TBFORM::TBUPDATE(a);
+    // Another station may have stored a bill under the same item number
+    // meanwhile: the later of the two moves on. The narration follows
+    // under the key the bill keeps.
+    const long record = bill->recno();
+    if (LAPPENDMODE || sr + number + MGLISNO != read_key_) {
+        const std::string item = accounts::make_bill_key_unique(record);
+        if (!item.empty()) MGLISNO = item;
+        rt::send(s, dbf::msg::GOTO(), {Value(static_cast<int32_t>(record))});
+    }
+    bill->SET_GLNARRATION(Value(rt::rtrim(rt::string_or_empty(rt::access(ctl("ODCMVDTLPART"), gui::msg::VALUE())))));
     // The account's opening balance follows its bills at once.
     accounts::settle_opening_balance(code);
     read_key_ = sr + number + MGLISNO;
