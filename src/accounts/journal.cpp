@@ -203,7 +203,8 @@ std::vector<std::string> journal_names(const std::string& folder) {
     return names;
 }
 
-// The account's current balance made its opening balance plus its lines;
+// The account's current balance made its opening balance plus its lines
+// (opening bills aside: they make up the opening balance);
 // FALSE when its row could not be locked.
 bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& code) {
     const std::string key = rt::padr(code, 7);
@@ -214,7 +215,8 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
     double balance = tables::num(accounts.get("ACOPBAL"_sym));
     ledger.lib_setorder(Value("GL_AC"));
     for (ledger.seek(Value(key), true); !ledger.eof() && field_text(ledger, "GLACISNO"_sym) == key; ledger.skip(1))
-        balance += tables::num(ledger.get("GLAMOUNT"_sym));
+        if (!tables::accounts::is_opening_bill(field_text(ledger, "GLVTSERIES"_sym), field_text(ledger, "GLVHNO"_sym)))
+            balance += tables::num(ledger.get("GLAMOUNT"_sym));
     if (!accounts.RECLOCK(Value())) return false;
     accounts.put("ACCURBAL"_sym, Value(round2(balance)));
     accounts.COMMITANDUNLOCK();

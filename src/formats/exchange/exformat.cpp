@@ -492,8 +492,8 @@ bool IMPORTFORMAT::PUSHOKBUTTON(const Value& window) {
             return false;
     } else {
         bool stored = false;
-        formats::exchange::import_text_format(Value(MFMTSR), Value(MFMTID), Value(file), Value(true),
-                                              Value(MFORMATTYPE), &stored);
+        (accounts_text ? formats::exchange::import_accounts_text_format : formats::exchange::import_text_format)(
+            Value(MFMTSR), Value(MFMTID), Value(file), Value(true), Value(MFORMATTYPE), &stored);
         if (!stored) return false;
         formats::exchange::status_message("Importing Files...........");
     }

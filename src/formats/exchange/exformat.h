@@ -71,6 +71,8 @@ public:
     // The lookup edit of the "Import As" row and the format list it opens.
     const char* description_lookup = "EFORMATDESCSLE";
     const char* description_list = "FORMATDESCBROWSER";
+    // A text file goes in as an accounts format (IMPORTTEXTFORMATAC).
+    bool accounts_text = false;
 
     // INIT(owner).
     rt::Value INIT(rt::Args a);

@@ -8,6 +8,7 @@
 #include "formats/exchange/convert.h"
 #include "formats/exchange/formatguard.h"
 #include "formats/print/callables.h"
+#include "formats/store/doctypes.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
@@ -260,9 +261,12 @@ rt::Array text_format_rows(const std::string& doc_type, const std::string& layou
     return rows.take();
 }
 
-bool import_text_format(const Value& doc_type, const Value& id, const Value& file, const Value& ask, const Value& kind,
-                        bool* stored) {
-    using namespace textimport_cpp;
+namespace textimport_cpp {
+
+using RowsOf = rt::Array (*)(const std::string&, const std::string&, long, size_t*);
+
+bool import_with(RowsOf rows_of, const Value& doc_type, const Value& id, const Value& file, const Value& ask,
+                 const Value& kind, bool* stored) {
     if (stored) *stored = false;
     const std::string k = kind.is_string() ? rt::string_or_empty(kind) : "W";
     const rt::Array lines = load_lines(file, k);
@@ -283,7 +287,12 @@ bool import_text_format(const Value& doc_type, const Value& id, const Value& fil
 
     const std::string code = rt::string_or_empty(doc_type);
     size_t tail = 0;
-    const rt::Array rows = text_format_rows(code, layout, static_cast<long>(lines.size()), &tail);
+    const rt::Array rows = rows_of(code, layout, static_cast<long>(lines.size()), &tail);
+    if (rows.empty()) {
+        core::ui().error_box(
+            GOMAINWINDOW, "Not Converted " + shown_name + "\r\nNo Blocks known for Format Type " + rt::alltrim(code));
+        return true;
+    }
     // A file that holds fewer lines than its layout line gives for its
     // blocks was cut short (a copy broken off): storing it would replace
     // the format with part of one. The last block without a count takes
@@ -307,6 +316,42 @@ bool import_text_format(const Value& doc_type, const Value& id, const Value& fil
     return true;
 }
 
+}  // namespace textimport_cpp
+
+bool import_text_format(const Value& doc_type, const Value& id, const Value& file, const Value& ask, const Value& kind,
+                        bool* stored) {
+    return textimport_cpp::import_with(&text_format_rows, doc_type, id, file, ask, kind, stored);
+}
+
+bool import_accounts_text_format(const Value& doc_type, const Value& id, const Value& file, const Value& ask,
+                                 const Value& kind, bool* stored) {
+    return textimport_cpp::import_with(&accounts_text_format_rows, doc_type, id, file, ask, kind, stored);
+}
+
+rt::Array accounts_text_format_rows(const std::string& doc_type, const std::string& layout, long lines,
+                                    size_t* computed_tail) {
+    using namespace textimport_cpp;
+    if (computed_tail) *computed_tail = 0;
+    Rows rows;
+    const rt::Array list = formats::format_blocks(rt::alltrim(doc_type));
+    if (list.empty()) return rows.take();
+    rows.add(rt::string_or_empty(list.get(1).array_value().get(2)), 1, 1);
+    long start = 2;
+    for (size_t i = 2; i <= list.size(); ++i) {
+        const std::string name = rt::string_or_empty(list.get(i).array_value().get(2));
+        long n = whole(layout_value(name, layout));
+        // The last block without a count takes the rest: lines `start` to
+        // `lines` of the file, both counted.
+        if (n == 0 && i == list.size()) {
+            n = std::max(0L, lines - start + 1);
+            if (computed_tail) *computed_tail = 1;
+        }
+        rows.add(name, start, n);
+        start += n;
+    }
+    return rows.take();
+}
+
 void status_message(const std::string& text) {
     using namespace textimport_cpp;
     if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.as_object(), gui::msg::STATUSMESSAGE())) {
@@ -316,8 +361,11 @@ void status_message(const std::string& text) {
     core::ui().status_text(text);
 }
 
-bool create_default_format(const Value& id, const Value& doc_type, const Value& file, const Value& argument) {
-    using namespace textimport_cpp;
+namespace textimport_cpp {
+
+using Importer = bool (*)(const Value&, const Value&, const Value&, const Value&, const Value&, bool*);
+
+bool create_with(Importer import, const Value& id, const Value& doc_type, const Value& file, const Value& argument) {
     rt::Ref<FORMAT> t = rt::ref_cast<FORMAT>(FORMAT::static_class().create({}));
     if (!t || !t->used()) return true;
     t->lib_setorder(Value("FMT_MST"));
@@ -336,7 +384,7 @@ bool create_default_format(const Value& id, const Value& doc_type, const Value& 
                                   "Do You want to Import Format\r\n from existing Text File")) {
             t->CLOSE();
             status_message("Import Format");
-            import_text_format(doc_type, Value(number), Value(path), Value(true));
+            import(doc_type, Value(number), Value(path), Value(true), Value(), nullptr);
             return true;
         }
     }
@@ -348,6 +396,27 @@ bool create_default_format(const Value& id, const Value& doc_type, const Value& 
     return true;
 }
 
-void register_text_import() { add_callables(textimport_cpp::kTextImport); }
+Value IMPORTTEXTFORMATAC(rt::Args a) { return Value(import_accounts_text_format(a[0], a[1], a[2], a[3], a[4])); }
+Value CREATEDEFAULTFMTAC(rt::Args a) { return Value(create_accounts_default_format(a[0], a[1], a[2], a[3])); }
+
+const Callable kAccountsTextImport[] = {
+    {"IMPORTTEXTFORMATAC", &IMPORTTEXTFORMATAC, 5},
+    {"CREATEDEFAULTFMTAC", &CREATEDEFAULTFMTAC, 4},
+};
+
+}  // namespace textimport_cpp
+
+bool create_default_format(const Value& id, const Value& doc_type, const Value& file, const Value& argument) {
+    return textimport_cpp::create_with(&import_text_format, id, doc_type, file, argument);
+}
+
+bool create_accounts_default_format(const Value& id, const Value& doc_type, const Value& file, const Value& argument) {
+    return textimport_cpp::create_with(&import_accounts_text_format, id, doc_type, file, argument);
+}
+
+void register_text_import() {
+    add_callables(textimport_cpp::kTextImport);
+    add_callables(textimport_cpp::kAccountsTextImport);
+}
 
 }  // namespace formats::exchange

@@ -45,11 +45,31 @@ rt::Array text_format_rows(const std::string& doc_type, const std::string& layou
 bool import_text_format(const rt::Value& doc_type, const rt::Value& id, const rt::Value& file,
                         const rt::Value& ask = {}, const rt::Value& kind = {}, bool* stored = nullptr);
 
+// The rows {block name, first line, number of lines} of an accounts text
+// format: the document type's stored blocks as they stand (doctypes.h),
+// the layout block first with its one line, each further block the count
+// its name has in the layout line, the last one without a count the rest
+// of the file's `lines` lines (its last line included).
+// Empty for a document type without blocks.
+rt::Array accounts_text_format_rows(const std::string& doc_type, const std::string& layout, long lines,
+                                    size_t* computed_tail = nullptr);
+
+// IMPORTTEXTFORMATAC(document type, format number, file, ask before
+// overwriting, kind "D" or "W"): the text import of an accounts format,
+// its blocks those of accounts_text_format_rows; a document type without
+// blocks is refused with a message and nothing is written.
+bool import_accounts_text_format(const rt::Value& doc_type, const rt::Value& id, const rt::Value& file,
+                                 const rt::Value& ask = {}, const rt::Value& kind = {}, bool* stored = nullptr);
+
 // CREATEDEFAULTFMT(format number, document type, text file, argument of the
 // default writer): a format number without lines gets the lines of its old
 // text file (on the user's Yes) or the built-in default. TRUE.
 bool create_default_format(const rt::Value& id, const rt::Value& doc_type, const rt::Value& file,
                            const rt::Value& argument = {});
+// CREATEDEFAULTFMTAC: the same for an accounts format, whose text file is
+// read by IMPORTTEXTFORMATAC.
+bool create_accounts_default_format(const rt::Value& id, const rt::Value& doc_type, const rt::Value& file,
+                                    const rt::Value& argument = {});
 
 // The main window's status text (message kind 1); empty clears it.
 void status_message(const std::string& text);

@@ -104,6 +104,12 @@ rt::Array TBWINFMTREPORTKN::ZIPBARFONT() const { return rt::Array{Value(""), Val
 
 namespace formats {
 
+std::string default_format_description(const std::string& doc_type) {
+    for (const auto& [code, caption] : kTypeCaptions)
+        if (doc_type == code) return caption;
+    return {};
+}
+
 void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     declare(frame, kCompany);
     declare(frame, kRange);
@@ -233,8 +239,7 @@ bool TBWINFMTREPORTKN::RESTOREFORMATNAME() {
         if (!MFMTFILE.empty()) {
             MFMTDESC = MFMTFILE;
         } else {
-            for (const auto& [code, caption] : kTypeCaptions)
-                if (MFMTSR == code) MFMTDESC = caption;
+            MFMTDESC = formats::default_format_description(MFMTSR);
         }
     }
     return true;

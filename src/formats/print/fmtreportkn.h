@@ -88,4 +88,9 @@ namespace formats {
 // as a print run does before its lines are evaluated.
 void declare_format_environment(rt::dyn::PrivateFrame& frame);
 
+// The format description a document print offers when none was saved and
+// the document has no format file: "Issue Cheque" for "CH" and the like;
+// empty for a type without one.
+std::string default_format_description(const std::string& doc_type);
+
 }  // namespace formats

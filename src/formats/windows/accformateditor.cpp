@@ -81,7 +81,7 @@ Value FORMATEDITORAC::POSTINIT(rt::Args a) {
     if (!ui::is_a(TBMASTERBROWSER, "FORMATDESCBROWSERAC"_sym))
         throw rt::Error::make(rt::EG_ARG, "FORMATEDITORAC", "The format editor opens only from the format list");
     ISDETAIL = true;
-    TBDETAILWINDOWSYM = Value("FORMATDETAIL"_sym);
+    TBDETAILWINDOWSYM = Value("FORMATDETAILAC"_sym);
     TBDETAILBROWSER = ctl("ODCMEDITBROWSER");
     rt::assign(Value(this), gui::msg::CAPTION(),
                Value("Edit Format -> " + rt::string_or_empty(rt::access(list(), "MCAPTION"_sym))));

@@ -1,7 +1,7 @@
 // The block editor of one stored format, FORMATEDITORAC, opened by the
 // accounts format list's "&Edit": the user picks a block of the format's
 // document type, sees its lines in the grid and adds, changes and removes
-// them through the line form (FORMATDETAIL), or opens the line designer
+// them through the line form (FORMATDETAILAC), or opens the line designer
 // (EDITFORMATAC) on the current line with F2. The grid edits the block's
 // own line array inside FMTARRAY; OK writes the whole format back. "All
 // Blocks" shows a copy of every block's lines, read only.

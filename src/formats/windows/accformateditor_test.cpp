@@ -4,7 +4,11 @@
 // view of all blocks; a block the format lacks; OK over an empty block and
 // the list that does not close under the editor; the line designer on F2.
 #include "formats/windows/accformat_testkit.h"
+#include "formats/windows/editformat.h"
+#include "formats/windows/formateditor.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "ui/classdef.h"
@@ -17,38 +21,10 @@ using gui::test::kCtrl;
 using gui::test::kShift;
 using Texts = std::vector<std::string>;
 
-// The line designer as the editor calls it: what it was given, and the
-// line its OK hands back.
-std::vector<std::string> g_designed;
-std::string g_reply;
-
-class ACLINEDESIGNERSTUB : public rt::Object {
-    RT_CLASS(ACLINEDESIGNERSTUB)
-public:
-    Value INIT(rt::Args) { return Value(this); }
-    Value UPDDATAARRAY(rt::Args a) {
-        g_designed.push_back(rt::string_or_empty(a[0]) + "|" + rt::string_or_empty(a[1]));
-        return Value(rt::Array{a[0]});
-    }
-    Value SHOW(rt::Args a) { return rt::send(a[3], "UPDATELINE"_sym, {Value(g_reply)}); }
-};
-
-const rt::Class& ACLINEDESIGNERSTUB::static_class() {
-    using S = ACLINEDESIGNERSTUB;
-    static const rt::Class& c = rt::ClassDef<S>("EDITFORMATAC")
-                                    .creatable()
-                                    .method("INIT", &S::INIT)
-                                    .method("UPDDATAARRAY", &S::UPDDATAARRAY)
-                                    .method("SHOW", &S::SHOW)
-                                    .build();
-    return c;
-}
-
 class AccountsFormatEditor : public AccountsFormatFixture {
 protected:
     void SetUp() override {
         AccountsFormatFixture::SetUp();
-        g_designed.clear();
         seed_distributor();
         open_list();
     }
@@ -174,24 +150,67 @@ TEST_F(AccountsFormatEditor, AnEmptyBlockIsNotSavedAndTheListWaitsForTheEditor) 
     EXPECT_FALSE(e.alive());
 }
 
-TEST_F(AccountsFormatEditor, F2OpensTheLineDesignerOnTheCurrentLine) {
-    if (!rt::is_class("EDITFORMATAC"_sym)) ACLINEDESIGNERSTUB::static_class();
-    const bool own_designer = rt::find_class("EDITFORMATAC"_sym) == &ACLINEDESIGNERSTUB::static_class();
-    if (!own_designer) GTEST_SKIP() << "the program's own line designer is tested with it";
+TEST_F(AccountsFormatEditor, TheAccountsLineFormRefusesALineThatDoesNotCompile) {
     FORMATEDITORAC& e = edit(7);
     Dialog d = robot->driver(e);
     choose(d, "Lines");
-    g_reply = "{||ROut(\"Party\",30)}  \r";
+    d.key('M', kAlt);
+    auto* detail = dynamic_cast<FORMATDETAILAC*>(e.TBDETAILWINDOW.object_value());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->visible());
+    EXPECT_EQ(detail->caption(), "Description");
+    Dialog dd = robot->driver(*detail);
+    dd.set("MFMTLINE", "{||ROut(\"Name\",25}");
+    dd.key('O', kAlt);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Syntex Error");
+    ui.shown.clear();
+    // A comment line passes.
+    dd.set("MFMTLINE", "* the payee's name");
+    dd.key('O', kAlt);
+    EXPECT_FALSE(detail->visible());
+    EXPECT_EQ(rows(e), Texts{"1|* the payee's name"});
+    d.key('O', kAlt);
+    const Texts stored = lines_of(7);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_NE(stored[1].find("the payee's name"), std::string::npos) << stored[1];
+}
+
+TEST_F(AccountsFormatEditor, F2OpensTheAccountsLineEditorWhoseOkChangesTheLine) {
+    FORMATEDITORAC& e = edit(7);
+    Dialog d = robot->driver(e);
+    choose(d, "Lines");
     d.key(gui::VK_F2);
-    EXPECT_EQ(g_designed, Texts{"ROut(\"Name\",25)|ARG"});
-    EXPECT_EQ(rows(e), Texts{"1|{||ROut(\"Party\",30)}"});
-    // With a modifier held, or on an empty line: nothing.
+    EDITFORMATAC* le = nullptr;
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (auto* x = dynamic_cast<EDITFORMATAC*>(w); x && x->alive()) le = x;
+    ASSERT_NE(le, nullptr);
+    EXPECT_EQ(le->caption(), "Expression");
+    EXPECT_FALSE(e.enabled());
+    const Value parts = le->parts_table();
+    rt::send(parts, dbf::msg::GOTOP());
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::send(parts, dbf::msg::FIELDGET(), {Value("TYPE"_sym)}))), "ROut");
+    rt::send(parts, dbf::msg::FIELDPUT(), {Value("EXP"_sym), Value("(\"Party\",30)")});
+    robot->driver(*le).click("PBOK");
+    EXPECT_FALSE(le->alive());
+    EXPECT_TRUE(e.enabled());
+    // The line comes back as the parts join; the format loader puts the
+    // braces round it.
+    EXPECT_EQ(rows(e), Texts{"1|ROut(\"Party\",30)"});
+    // With a modifier held, or on an empty line: no editor.
+    auto editors = [] {
+        int n = 0;
+        for (gui::WINDOW* w : gui::model().top_windows())
+            if (auto* x = dynamic_cast<EDITFORMATAC*>(w); x && x->alive()) ++n;
+        return n;
+    };
     for (unsigned mods : {kCtrl, kAlt, kShift}) d.key(gui::VK_F2, mods);
     data(e).append(rt::Array{Value(2), Value("   ")});
     d.key(gui::VK_F2);
-    EXPECT_EQ(g_designed.size(), 1u);
+    EXPECT_EQ(editors(), 0);
+    data(e).go_top();
     d.key('O', kAlt);
-    EXPECT_EQ(lines_of(7), (Texts{"FirstLine|1|{||Lines:=1}", "Lines|1|{||ROut(\"Party\",30)}"}));
+    EXPECT_EQ(lines_of(7), (Texts{"FirstLine|1|{||Lines:=1}", "Lines|1|ROut(\"Party\",30)"}));
 }
 
 }  // namespace accformateditor_test

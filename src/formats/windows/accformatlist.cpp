@@ -17,6 +17,7 @@
 #include "settings/format.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -246,8 +247,10 @@ const rt::Class& FORMATDESCBROWSERAC::static_class() {
 // ---- FORMATDESCAC, EFORMATDESCACSLE, IMPORTFORMATAC -------------------------------------
 
 const rt::Class& FORMATDESCAC::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<FORMATDESCAC>("FORMATDESCAC", FORMATDESC::static_class()).creatable().build();
+    static const rt::Class& c = []() -> const rt::Class& {
+        ui::register_layout(formats_windows::accounts_description_layout());
+        return rt::ClassDef<FORMATDESCAC>("FORMATDESCAC", FORMATDESC::static_class()).creatable().build();
+    }();
     return c;
 }
 
@@ -268,6 +271,7 @@ const rt::Class& EFORMATDESCACSLE::static_class() {
 Value IMPORTFORMATAC::INIT(rt::Args a) {
     description_lookup = "EFORMATDESCACSLE";
     description_list = "FORMATDESCBROWSERAC";
+    accounts_text = true;
     return IMPORTFORMAT::INIT(a);
 }
 

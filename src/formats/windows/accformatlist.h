@@ -51,6 +51,10 @@ public:
 // accounts list.
 class FORMATDESCAC : public FORMATDESC {
     RT_CLASS(FORMATDESCAC)
+
+protected:
+    const ui::WindowDecl& layout() const override { return formats_windows::accounts_description_layout(); }
+    rt::Symbol default_format_function() const override { return "CREATEDEFAULTFMTAC"_sym; }
 };
 
 // The lookup edit of format descriptions over the accounts format list.

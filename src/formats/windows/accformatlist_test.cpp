@@ -220,4 +220,28 @@ TEST_F(AccountsFormatList, GetFmtBlocksAcPutsTheFirstLineFirst) {
     EXPECT_EQ(rt::string_or_empty(unknown.get(1).array_value().get(2)), "FirstLine");
 }
 
+TEST_F(AccountsFormatList, TheImportWindowReadsATextFormatIntoTheStoredBlocks) {
+    master(21, "PR", "RETURN NOTE");
+    testkit::write_file(dir.file("RETNOTE.PRN"),
+                        "{||lines:=1,CrHLine:=1,CrDLine:=1}\r\n{||ROut(mName,40)}\r\n{||ROut(\"Cr/Dr Note\")}\r\n"
+                        "{||ROut(FV(DTBL,\"CDAMT\"),12)}\r\n{||ROut(\"Signature\")}\r\n");
+    rt::Ref<rt::Object> target = rt::create("IMPORTFORMATAC"_sym, {Value()});
+    rt::send(*target, "SHOW"_sym);
+    gui::test::Dialog w = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    w.set("MFILENAME", dir.win() + "RETNOTE.PRN");
+    w.set("MFMTDESC", "RETURN NOTE");
+    rt::assign(*target, "MFMTSR"_sym, Value("PR"));
+    rt::assign(*target, "MFMTID"_sym, Value(21));
+    ui.shown.clear();
+    auto* import = dynamic_cast<IMPORTFORMATAC*>(target.get());
+    ASSERT_NE(import, nullptr);
+    EXPECT_TRUE(import->PUSHOKBUTTON(Value(&w.window())));
+    EXPECT_EQ(boxes(), (Texts{"info:Information:Completed"}));
+    // The document type's stored blocks by the names the layout line gives,
+    // the last one the rest.
+    EXPECT_EQ(lines_of(21), (Texts{"CrDLine|1|{||ROut(FV(DTBL,\"CDAMT\"),12)}", "CrHLine|1|{||ROut(\"Cr/Dr Note\")}",
+                                   "FirstLine|1|{||lines:=1,CrHLine:=1,CrDLine:=1}",
+                                   "FooterLines|1|{||ROut(\"Signature\")}", "lines|1|{||ROut(mName,40)}"}));
+}
+
 }  // namespace accformatlist_test

@@ -32,6 +32,8 @@ constexpr ui::ControlDecl kControls[] = {
     {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {387, 115, 34, 13}, 0, "&Ok"},
 };
 constexpr ui::WindowDecl kWindow{"EditFormat", {0, 0, 426, 130}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindowAc{
+    "EditFormatAc", {0, 0, 426, 130}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace EDITFORMAT_decl
 
@@ -116,10 +118,13 @@ rt::Array split_line_parts(const std::string& statement, const std::string& kind
 
 }  // namespace formats_windows
 
+const ui::WindowDecl& EDITFORMAT::layout() const { return EDITFORMAT_decl::kWindow; }
+const ui::WindowDecl& EDITFORMATAC::layout() const { return EDITFORMAT_decl::kWindowAc; }
+
 Value EDITFORMAT::INIT(rt::Args a) {
-    begin(EDITFORMAT_decl::kWindow, a);
+    begin(layout(), a);
     rt::assign(ui::control(*this, "OCCPBOK"_sym), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
-    finish(EDITFORMAT_decl::kWindow, a);
+    finish(layout(), a);
     return Value();
 }
 
@@ -192,7 +197,7 @@ Value EDITFORMAT::KEYF2() {
     const std::string statement = rt::alltrim(text_of(get(table, kStatement)));
     if (statement.empty()) return Value(true);
     rt::Ref<rt::Object> inner =
-        rt::create("EDITFORMAT"_sym, {owner(), Value(), Value(), ui::control(*this, "ODCMEDITFORMATBROWSER"_sym)});
+        rt::create(class_name(), {owner(), Value(), Value(), ui::control(*this, "ODCMEDITFORMATBROWSER"_sym)});
     auto* editor = dynamic_cast<EDITFORMAT*>(inner.get());
     if (!editor) return Value(true);
     // A call's or an expression's own parts are its arguments; an
@@ -304,5 +309,13 @@ const rt::Class& EDITFORMAT::static_class() {
             .method("UPDATELINE", &E::UPDATELINE)
             .method("PBOK", &E::PBOK)
             .build();
+    return c;
+}
+
+const rt::Class& EDITFORMATAC::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        ui::register_layout(EDITFORMAT_decl::kWindowAc);
+        return rt::ClassDef<EDITFORMATAC>("EDITFORMATAC", EDITFORMAT::static_class()).creatable().build();
+    }();
     return c;
 }

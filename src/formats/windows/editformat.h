@@ -11,6 +11,10 @@
 
 #include "ui/framework/datawin.h"
 
+namespace ui {
+struct WindowDecl;
+}
+
 class EDITFORMAT : public ui::TBDATAWINDOW {
     RT_CLASS(EDITFORMAT)
 public:
@@ -36,8 +40,21 @@ public:
     // The part table (the grid's server).
     rt::Value parts_table();
 
+protected:
+    // The layout the window is built on (the accounts editor has its own).
+    virtual const ui::WindowDecl& layout() const;
+
 private:
     void hide_continuations();
+};
+
+// The line editor of the accounts format editor (FORMATEDITORAC): the same
+// editor on the layout "EditFormatAc"; F2 in it opens another of its kind.
+class EDITFORMATAC : public EDITFORMAT {
+    RT_CLASS(EDITFORMATAC)
+
+protected:
+    const ui::WindowDecl& layout() const override;
 };
 
 namespace formats_windows {

@@ -37,6 +37,8 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"FormatDesc",        {0, 0, 345, 25}, "Format Discription Window",
                                  {"MS Shell Dlg", 8}, kControls,       "FORMAT"};
+constexpr ui::WindowDecl kWindowAc{"FormatDescAc",      {0, 0, 345, 25}, "Format Discription Window",
+                                   {"MS Shell Dlg", 8}, kControls,       "FORMAT"};
 
 // The description takes the field's spec; the two lists hold codes.
 constexpr ui::FieldBinding kBindings[] = {
@@ -66,12 +68,16 @@ Value FORMATDESC::ctl(const char* member) { return ui::control(*this, rt::Symbol
 Value FORMATDESC::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
 void FORMATDESC::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 
+const ui::WindowDecl& FORMATDESC::layout() const { return FORMATDESC_decl::kWindow; }
+
+const ui::WindowDecl& formats_windows::accounts_description_layout() { return FORMATDESC_decl::kWindowAc; }
+
 Value FORMATDESC::INIT(rt::Args a) {
-    begin(FORMATDESC_decl::kWindow, a);
+    begin(layout(), a);
     const Value label = ui::bold_font(8, "Microsoft Sans Serif");
     for (const char* m : {"ODCSC_SERIES", "ODCSC_TYPE", "ODCSC_DESC"}) rt::assign(ctl(m), gui::msg::FONT(), label);
     ui::give_field_specs(*this, FORMATDESC_decl::kFields);
-    finish(FORMATDESC_decl::kWindow, a);
+    finish(layout(), a);
     return Value();
 }
 
@@ -156,7 +162,7 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
     ui::TBFORM::TBUPDATE(a);
     if (adding) {
         if (type != "VS") {
-            rt::call_function("CREATEDEFAULTFMT"_sym, {Value(id), Value(type), Value(description)});
+            rt::call_function(default_format_function(), {Value(id), Value(type), Value(description)});
         } else {
             util::ui().info_box(Value(this), "Default Format",
                                 "Unable to Create Default Format\r\nUse 'Print VAT Summary' Report to Create Format");

@@ -12,6 +12,10 @@
 #include "ui/framework/form.h"
 #include "ui/lookups/tablesle.h"
 
+namespace ui {
+struct WindowDecl;
+}
+
 class FORMATDESC : public ui::TBFORM {
     RT_CLASS(FORMATDESC)
 public:
@@ -26,11 +30,23 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
 
+protected:
+    // The layout the form is built on, and the function that gives a new
+    // format its default lines (the accounts form has its own of both).
+    virtual const ui::WindowDecl& layout() const;
+    virtual rt::Symbol default_format_function() const { return "CREATEDEFAULTFMT"_sym; }
+
 private:
     rt::Value ctl(const char* member);
     rt::Value get(const char* member);
     void put(const char* member, const rt::Value& v);
 };
+
+namespace formats_windows {
+// The description form's layout under the accounts form's resource name
+// "FormatDescAc".
+const ui::WindowDecl& accounts_description_layout();
+}  // namespace formats_windows
 
 class EFORMATDESCSLE : public ui::EMPTYTBTABLESLE {
     RT_CLASS(EFORMATDESCSLE)

@@ -59,6 +59,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Description"},
 };
 constexpr ui::WindowDecl kWindow{"FormatDetail", {0, 0, 419, 13}, "Description", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindowAc{"FormatDetailAc", {0, 0, 419, 13}, "Description", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace FORMATDETAIL_decl
 
@@ -337,13 +338,16 @@ const rt::Class& FORMATEDITOR::static_class() {
 
 // ---- FORMATDETAIL ---------------------------------------------------------------------
 
+const ui::WindowDecl& FORMATDETAIL::layout() const { return FORMATDETAIL_decl::kWindow; }
+const ui::WindowDecl& FORMATDETAILAC::layout() const { return FORMATDETAIL_decl::kWindowAc; }
+
 Value FORMATDETAIL::INIT(rt::Args a) {
-    begin(FORMATDETAIL_decl::kWindow, a);
+    begin(layout(), a);
     const Value font = formateditor_cpp::plain_font(10, "Microsoft Sans Serif");
     for (rt::Symbol m : {"ODCMFMTLINENO"_sym, "ODCMFMTLINE"_sym})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), font);
     rt::assign(ui::control(*this, "ODCMFMTLINENO"_sym), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC3"_sym)));
-    finish(FORMATDETAIL_decl::kWindow, a);
+    finish(layout(), a);
     return Value();
 }
 
@@ -419,5 +423,13 @@ const rt::Class& FORMATDETAIL::static_class() {
         ui::window_class<FORMATDETAIL>("FORMATDETAIL", ui::TBFORM::static_class(), FORMATDETAIL_decl::kWindow)
             .method("TBWINDOWPOS", &FORMATDETAIL::TBWINDOWPOS_)
             .build();
+    return c;
+}
+
+const rt::Class& FORMATDETAILAC::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        ui::register_layout(FORMATDETAIL_decl::kWindowAc);
+        return rt::ClassDef<FORMATDETAILAC>("FORMATDETAILAC", FORMATDETAIL::static_class()).creatable().build();
+    }();
     return c;
 }

@@ -9,6 +9,10 @@
 
 #include "ui/framework/form.h"
 
+namespace ui {
+struct WindowDecl;
+}
+
 class FORMATEDITOR : public ui::TBFORM {
     RT_CLASS(FORMATEDITOR)
 public:
@@ -53,9 +57,22 @@ public:
     rt::Value SHOW(rt::Args a) override;
     rt::Value TBWINDOWPOS_(rt::Args a);
 
+protected:
+    // The layout the form is built on (the accounts line form has its own).
+    virtual const ui::WindowDecl& layout() const;
+
 private:
     // The form one grid row high, its edits the form's height.
     void fit_to_row();
+};
+
+// The accounts format editor's line form: the line form on the layout
+// "FormatDetailAc".
+class FORMATDETAILAC : public FORMATDETAIL {
+    RT_CLASS(FORMATDETAILAC)
+
+protected:
+    const ui::WindowDecl& layout() const override;
 };
 
 namespace formats_windows {

@@ -30,10 +30,17 @@ std::string ledger_faults() {
     std::map<std::string, long long> vouchers, per_account;
     auto l = open_shared("GRLEDGER");
     l->lib_setorder(Value(0));
+    std::map<std::string, long long> bills;
     for (l->go_top(); !l->eof(); l->skip(1)) {
         const long long p = paise(l->get("GLAMOUNT"_sym));
-        vouchers[field_text(*l, "GLVTSERIES"_sym) + field_text(*l, "GLVHNO"_sym)] += p;
-        per_account[rt::rtrim(field_text(*l, "GLACISNO"_sym))] += p;
+        const std::string series = field_text(*l, "GLVTSERIES"_sym), number = field_text(*l, "GLVHNO"_sym);
+        const std::string code = rt::rtrim(field_text(*l, "GLACISNO"_sym));
+        if (is_opening_bill(series, number)) {
+            bills[code] += p;
+            continue;
+        }
+        vouchers[series + number] += p;
+        per_account[code] += p;
     }
     l->CLOSE();
     std::string faults;
@@ -46,6 +53,10 @@ std::string ledger_faults() {
         const long long want = paise(a->get("ACOPBAL"_sym)) + per_account[code];
         if (paise(a->get("ACCURBAL"_sym)) != want)
             faults += "account " + code + " balance " + std::to_string(num(a->get("ACCURBAL"_sym))) + "\n";
+        // An account with opening bills has their net as opening balance.
+        if (auto b = bills.find(code); b != bills.end() && b->second != paise(a->get("ACOPBAL"_sym)))
+            faults += "account " + code + " opening balance " + std::to_string(num(a->get("ACOPBAL"_sym))) + " bills " +
+                      std::to_string(static_cast<double>(b->second) / 100) + "\n";
     }
     a->CLOSE();
     return faults;
@@ -65,7 +76,8 @@ std::map<std::string, long long> account_drift(GRLEDGER& ledger, ACCOUNT& accoun
         long long lines = 0;
         l.seek(Value(key), true);
         for (; !l.eof() && rt::rtrim(field_text(l, "GLACISNO"_sym)) == code; l.skip(1))
-            lines += paise(l.get("GLAMOUNT"_sym));
+            if (!is_opening_bill(field_text(l, "GLVTSERIES"_sym), field_text(l, "GLVHNO"_sym)))
+                lines += paise(l.get("GLAMOUNT"_sym));
         long long balance = 0, opening = 0;
         if (a.seek(Value(key), false)) {
             balance = paise(a.get("ACCURBAL"_sym));

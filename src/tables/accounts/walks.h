@@ -28,6 +28,15 @@ double epsilon();
 double round2(double amount);
 double round0(double amount);
 
+// An opening bill: a ledger line of an account's opening balance, whose
+// voucher number begins with a blank (the cash book's "CB " lines excepted,
+// which are ordinary lines). Opening bills stand for the account's opening
+// balance (ACOPBAL is their net), so they belong to no voucher and do not
+// move the current balance.
+inline bool is_opening_bill(std::string_view series, std::string_view number) {
+    return (number.empty() || number[0] == ' ') && series != "CB ";
+}
+
 // A field of the account table an owner put into an instance variable:
 // sought by the code first when one is given (else read where a relation
 // left it); the blank value of the field when the account is not there or

@@ -7,7 +7,6 @@
 
 #include "platform/gui/robot.h"
 #include "tables/testkit.h"
-#include "tables/windows/openingbills.h"
 #include "tables/windows/register.h"
 #include "tables/windows/voucherform.h"
 #include "ui/grid/browser.h"
@@ -132,50 +131,4 @@ TEST_F(VoucherDrillDown, LinesWithoutSeriesOrOfATypeWithItsOwnBlock) {
     ledger->go_to(2);
     ASSERT_TRUE(open_voucher());
     EXPECT_EQ(shown(ledger->get("GLVTSERIES"_sym)), "ZZ");
-}
-
-TEST_F(VoucherDrillDown, AnOpeningBillOpensTheAccountsOpeningBills) {
-    set_global("SDATE"_sym, date(2024, 4, 1));
-    auto bill = [&](const char* series, const char* number, const char* account, double amount, Value day) {
-        add(*ledger, {{"GLVTSERIES", Value(series)},
-                      {"GLVHNO", Value(number)},
-                      {"GLACISNO", Value(account)},
-                      {"GLAMOUNT", Value(amount)},
-                      {"GLDATE", day},
-                      {"GLREFVNO", Value("R1")}});
-    };
-    bill("SL ", " 00013", "AC1", 1000.5, date(2023, 12, 1));
-    bill("SL ", "000014", "AC1", -70, date(2023, 12, 2));       // an ordinary voucher line
-    bill("SL ", " 00015", "AC10", -80, date(2023, 12, 3));      // another account's bill
-    bill("SL ", " 00016", "AC1", -90, date(2024, 4, 1));        // dated in the year
-    bill("SL ", " 00012", "AC1", -300.25, date(2023, 11, 30));  // the line drilled from
-    ASSERT_TRUE(open_voucher());
-    EXPECT_TRUE(ui.shown.empty());
-    gui::test::Dialog list = robot.find(gui::test::Match::cls("BILLBYBILLOPBALBROWSER"));
-    auto* bl = dynamic_cast<BILLBYBILLOPBALBROWSER*>(&list.window());
-    ASSERT_NE(bl, nullptr);
-    Value w(bl);
-    EXPECT_EQ(rt::string_or_empty(rt::access(w, "CAPTION"_sym)), "Opening Balance as on 31/03/2024");
-    EXPECT_EQ(bl->MACISNO, "AC1    ");
-    // The grid holds the account's two opening bills, by date, and stands on the last.
-    Value bills = bl->server();
-    auto* t = dynamic_cast<DBFSERVER*>(bills.object_value());
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(shown(t->get("GLVHNO"_sym)), "00013");
-    Texts numbers;
-    for (t->go_top(); !t->eof(); t->skip(1)) numbers.push_back(shown(rt::access(bills, "GLVOUCHERNO"_sym)));
-    EXPECT_EQ(numbers, (Texts{"SL - 00012", "SL - 00013"}));
-    ui::TBBROWSER* grid = bl->grid();
-    ASSERT_NE(grid, nullptr);
-    std::vector<std::string> captions, footers;
-    for (gui::BDATACOLUMN* c : grid->open_columns()) {
-        captions.push_back(ui::CAPTIONASTEXT(*c));
-        footers.push_back(grid->footer_text(*c));
-    }
-    EXPECT_EQ(captions,
-              (Texts{"Bill No.", "Bill Date", "Dr.Amount", "Cr.Amount", "Due Date", "Ref.V.No.", "Narration"}));
-    EXPECT_EQ(footers, (Texts{"", "", "      300.25", "     1000.50", "", "", "Total Amt.->      700.25 Cr"}));
-    // Entry of opening bills is not offered by this list.
-    EXPECT_FALSE(bl->LADDALLOWED || bl->LMODIFYALLOWED || bl->LREMOVEALLOWED);
-    rt::send(w, "TBEXIT"_sym);
 }

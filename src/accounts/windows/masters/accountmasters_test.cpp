@@ -24,7 +24,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
-#include "tables/windows/openingbills.h"
+#include "accounts/windows/masters/openingbills.h"
 #include "ui/grid/browser.h"
 #include "util/testkit.h"
 

@@ -1,0 +1,168 @@
+#include "accounts/masters/openingbills.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace openingbills_logic {
+
+constexpr unsigned char kLowest = 127, kHighest = 254;
+
+rt::Ref<DBFSERVER> open_own(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+}  // namespace openingbills_logic
+
+using namespace openingbills_logic;
+
+std::string NEXTOPISNO(const std::string& item) {
+    std::string next = item;
+    int carry = 1;
+    for (size_t i = next.size(); i-- > 0;) {
+        int c = static_cast<unsigned char>(next[i]);
+        if (c < kLowest) {
+            c = kLowest;
+        } else {
+            c += carry;
+        }
+        carry = 0;
+        if (c > kHighest) {
+            c = kLowest;
+            carry = 1;
+        }
+        next[i] = static_cast<char>(c);
+    }
+    return next;
+}
+
+std::string GETNEXTGLISNO(const Value& series, const Value& number) {
+    auto ledger = open_own("GRLEDGER", "GL_SR");
+    if (!ledger || !ledger->used()) return {};
+    const std::string s = rt::padr(rt::string_or_empty(series), 3).substr(0, 3);
+    const std::string n = rt::padr(rt::string_or_empty(number), 6).substr(0, 6);
+    std::string last;
+    bool found = false;
+    ledger->lib_setorder(Value("GL_SR"));
+    ledger->seek(Value(s + n), true);
+    for (; !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == s && field_text(*ledger, "GLVHNO"_sym) == n;
+         ledger->skip(1)) {
+        last = field_text(*ledger, "GLISNO"_sym);
+        found = true;
+    }
+    ledger->CLOSE();
+    return found ? NEXTOPISNO(rt::padr(last, 2)) : std::string();
+}
+
+namespace accounts {
+
+std::string first_opening_item() { return std::string(2, static_cast<char>(kLowest)); }
+
+int32_t last_opening_day() {
+    const Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+    return start.is_date() && start.date_value() > 0 ? start.date_value() - 1 : 0;
+}
+
+OpeningBills opening_bills(const std::string& code) {
+    OpeningBills bills;
+    auto ledger = open_own("GRLEDGER", "GL_AC");
+    if (!ledger || !ledger->used()) return bills;
+    const std::string key = rt::padr(code, 7).substr(0, 7);
+    ledger->lib_setorder(Value("GL_AC"));
+    for (ledger->seek(Value(key), true); !ledger->eof() && field_text(*ledger, "GLACISNO"_sym) == key;
+         ledger->skip(1)) {
+        if (!tables::accounts::is_opening_bill(field_text(*ledger, "GLVTSERIES"_sym),
+                                               field_text(*ledger, "GLVHNO"_sym)))
+            continue;
+        const double amount = tables::num(ledger->get("GLAMOUNT"_sym));
+        (amount < 0 ? bills.debit : bills.credit) += amount < 0 ? -amount : amount;
+        ++bills.count;
+    }
+    ledger->CLOSE();
+    bills.debit = round2(bills.debit);
+    bills.credit = round2(bills.credit);
+    return bills;
+}
+
+bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net) {
+    DBFSERVER& a = accounts;
+    tables::accounts::KeepOrder keep(a, true);
+    a.lib_setorder(Value("AC_SR"));
+    if (!a.seek(Value(rt::padr(code, 7).substr(0, 7)), false)) return false;
+    const double old = tables::num(a.get("ACOPBAL"_sym));
+    net = round2(net);
+    if (round2(old) == net) return true;
+    if (!a.RECLOCK(Value())) return false;
+    // Both balances in the one row write: the current balance is always the
+    // opening balance plus the account's voucher lines.
+    a.put("ACCURBAL"_sym, Value(round2(tables::num(a.get("ACCURBAL"_sym)) - old + net)));
+    a.put("ACOPBAL"_sym, Value(net));
+    a.COMMITANDUNLOCK();
+    return true;
+}
+
+std::string make_bill_key_unique(long record) {
+    auto ledger = open_own("GRLEDGER", "GL_SR");
+    if (!ledger || !ledger->used()) return {};
+    ledger->lib_setorder(Value("GL_SR"));
+    // The whole ledger held while the key is looked at and moved, so that
+    // two stations do not move onto the same item number.
+    const bool held = ledger->flock();
+    std::string item;
+    for (int round = 0; round < 1000; ++round) {
+        ledger->go_to(record);
+        if (ledger->eof()) {
+            item.clear();
+            break;
+        }
+        const std::string series = field_text(*ledger, "GLVTSERIES"_sym);
+        const std::string number = field_text(*ledger, "GLVHNO"_sym);
+        item = field_text(*ledger, "GLISNO"_sym);
+        bool earlier = false;
+        for (ledger->seek(Value(series + number + item), false);
+             !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == series &&
+             field_text(*ledger, "GLVHNO"_sym) == number && field_text(*ledger, "GLISNO"_sym) == item;
+             ledger->skip(1))
+            earlier |= ledger->recno() < record;
+        if (!earlier) break;
+        // After the last item of the number, read under the same hold.
+        std::string last;
+        for (ledger->seek(Value(series + number), true);
+             !ledger->eof() && field_text(*ledger, "GLVTSERIES"_sym) == series &&
+             field_text(*ledger, "GLVHNO"_sym) == number;
+             ledger->skip(1))
+            last = field_text(*ledger, "GLISNO"_sym);
+        ledger->go_to(record);
+        if (!held && !ledger->RECLOCK(Value())) break;
+        ledger->put("GLISNO"_sym, Value(NEXTOPISNO(rt::padr(last, 2))));
+        if (held)
+            ledger->commit();
+        else
+            ledger->COMMITANDUNLOCK();
+    }
+    if (held) ledger->unlock();
+    ledger->CLOSE();
+    return item;
+}
+
+bool settle_opening_balance(const std::string& code) {
+    const OpeningBills bills = opening_bills(code);
+    auto table = open_own("ACCOUNT", "AC_SR");
+    auto* accounts = dynamic_cast<ACCOUNT*>(table.get());
+    if (!accounts || !accounts->used()) return false;
+    const bool done = set_opening_balance(*accounts, code, bills.net());
+    accounts->CLOSE();
+    return done;
+}
+
+}  // namespace accounts

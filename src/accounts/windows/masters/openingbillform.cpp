@@ -1,0 +1,390 @@
+#include "accounts/windows/masters/openingbillform.h"
+
+#include <cmath>
+
+#include "accounts/ledgerpost.h"
+#include "accounts/masters/openingbills.h"
+#include "accounts/windows/masters/openingbills.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/lookups/tablesle.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace BILLBYBILLOPBALWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMGLVTSERIES", "EVNTYPECODESLE", ControlKind::Edit, "", {2, 10, 25, 12}, kCaps, "Bill Series"},
+    {101, "ODCMGLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {28, 10, 44, 12}, kEdit, "Bill No."},
+    {102, "ODCMGLDATE", "TBDATESLE", ControlKind::Edit, "", {74, 10, 45, 12}, kEdit, "Bill Date"},
+    {103, "ODCMGLAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {121, 10, 53, 12}, kEdit, "Bill Amount"},
+    {104, "ODCMCRDRFLAG", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {176, 6, 54, 16}, gui::WS_GROUP, "Cr/Dr"},
+    {105, "OCCMCRDRFLAGCR", "TBRADIOBUTTON", ControlKind::RadioButton, "Cr", {179, 11, 24, 10}, 0, "Cr"},
+    {106, "OCCMCRDRFLAGDR", "TBRADIOBUTTON", ControlKind::RadioButton, "Dr", {204, 11, 24, 10}, 0, "Dr"},
+    {107, "ODCMGLDUEDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {232, 10, 54, 12}, kEdit, "Due Date"},
+    {108, "ODCMGLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {288, 10, 63, 12}, kEdit, "Ref.Voucher No."},
+    {114, "ODCMVDTLPART", "ESTDPARTSLE", ControlKind::Edit, "", {38, 23, 330, 11}, kEdit, "Narration"},
+    {109, "ODCSC_GLVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Bill No.", {2, 0, 70, 9}},
+    {110, "ODCSC_GLDATE", "TBFIXEDTEXT", ControlKind::Text, "Bill Date", {74, 0, 45, 9}},
+    {112, "ODCSC_GLAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Bill Amount", {121, 0, 53, 9}},
+    {113, "ODCSC_GLDUEDATE", "TBFIXEDTEXT", ControlKind::Text, "Due Date", {232, 0, 54, 9}},
+    {115, "ODCSC_REFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref.Voucher No.", {288, 0, 63, 9}},
+    {111, "ODCSC_GLNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration", {2, 24, 36, 9}},
+};
+constexpr ui::WindowDecl kWindow{
+    "BillByBillOpBalWindow", {0, 0, 370, 34}, "Opening Balance Window", {"MS Shell Dlg", 8}, kControls};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMGLVTSERIES", "GLVTSERIES", ui::kOwnValue},
+    // The digits of GLVHNO after its first character.
+    {"ODCMGLVHNO", nullptr, ui::kOwnValue, "NUMERIC5"},
+    {"ODCMGLDATE", "GLDATE"},
+    // The absolute amount; its side is the radio group's.
+    {"ODCMGLAMOUNT", "GLAMOUNT", ui::kOwnValue},
+    // Any date, or none: the bill date then.
+    {"ODCMGLDUEDATE", "GLDUEDATE", ui::kOwnValue},
+    // Ten of the field's twelve characters are typed.
+    {"ODCMGLREFVNO", "GLREFVNO", ui::kOwnValue, "CHARACTER10"},
+    {"ODCMVDTLPART", nullptr, ui::kOwnValue, "CHARACTER255"},
+};
+constexpr ui::FieldsDecl kFields{"GRLEDGER", kBindings};
+
+}  // namespace BILLBYBILLOPBALWINDOW_decl
+
+namespace openingbillform_cpp {
+
+std::string five_digits(const Value& v) {
+    const long n = v.is_number() ? static_cast<long>(v.as_long()) : std::atol(rt::string_or_empty(v).c_str());
+    return rt::padl(std::to_string(n < 0 ? -n : n), 5, '0').substr(0, 5);
+}
+
+long number_of(const Value& v) {
+    return v.is_number() ? static_cast<long>(v.as_long()) : std::atol(rt::alltrim(rt::string_or_empty(v)).c_str());
+}
+
+rt::Ref<DBFSERVER> own_ledger() {
+    return rt::ref_cast<DBFSERVER>(rt::create(
+        "GRLEDGER"_sym, {Value(), Value(), Value(), Value(), Value("GL_SR"), Value(), Value(), Value(true)}));
+}
+
+}  // namespace openingbillform_cpp
+
+using namespace BILLBYBILLOPBALWINDOW_decl;
+using namespace openingbillform_cpp;
+
+Value BILLBYBILLOPBALWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+
+BILLBYBILLOPBALBROWSER* BILLBYBILLOPBALWINDOW::list() {
+    return TBMASTERBROWSER.is_object() ? dynamic_cast<BILLBYBILLOPBALBROWSER*>(TBMASTERBROWSER.object_value())
+                                       : nullptr;
+}
+
+Value BILLBYBILLOPBALWINDOW::INIT(rt::Args a) {
+    begin(kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* m : {"ODCSC_GLVTSERIES", "ODCSC_GLDATE", "ODCSC_GLAMOUNT", "ODCSC_GLDUEDATE", "ODCSC_REFVNO",
+                          "ODCSC_GLNARRATION", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
+        rt::assign(ctl(m), gui::msg::FONT(), bold);
+    rt::send(ctl("ODCMCRDRFLAG"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl("OCCMCRDRFLAGCR"), Value("Cr")}),
+                              Value(rt::Array{ctl("OCCMCRDRFLAGDR"), Value("Dr")})})});
+    ui::give_field_specs(*this, kFields);
+    rt::assign(ctl("ODCMGLVHNO"), "PICTURE"_sym, Value("99999"));
+    // The server only when one is given: the list's ledger.
+    finish(kWindow, a);
+    return Value();
+}
+
+Value BILLBYBILLOPBALWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    // Opening bills lie before the financial year, and no lock date holds.
+    DSTARTFY = Value::date(rt::stod("19010101"));
+    const int32_t last = accounts::last_opening_day();
+    DENDFY = last ? Value::date(last) : Value::empty_date();
+    DLOCKDATE = Value::empty_date();
+    // The pick lists, when the program has them.
+    for (const char* m : {"ODCMGLVTSERIES", "ODCMVDTLPART"}) {
+        const Value edit = ctl(m);
+        auto* lookup = edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(edit.object_value()) : nullptr;
+        if (lookup && lookup->TBTABLESYM.is_symbol() && rt::is_class(lookup->TBTABLESYM.symbol_value()))
+            rt::send(edit, "CREATETABLE"_sym, {Value(), Value(), Value(false)});
+    }
+    const Value series_edit = ctl("ODCMGLVTSERIES");
+    auto* series = series_edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(series_edit.object_value()) : nullptr;
+    if (series && series->OTABLE.is_object())
+        rt::assign(ctl("ODCMGLVTSERIES"), "TBFILTER"_sym, Value("VTSERIES!='CB '"));
+    return r;
+}
+
+Value BILLBYBILLOPBALWINDOW::TBINIT(rt::Args) {
+    rt::assign(ctl("ODCMGLVTSERIES"), gui::msg::VALUE(), Value("   "));
+    FIRSTCHAROFGLVHNO = " ";
+    rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(0));
+    rt::assign(ctl("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(0.0));
+    rt::assign(ctl("ODCMCRDRFLAG"), gui::msg::VALUE(), Value("Dr"));
+    const Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    rt::assign(ctl("ODCMGLDATE"), gui::msg::VALUE(),
+               start.is_date() && start.date_value() > 0 ? Value::date(start.date_value() - 1) : Value::empty_date());
+    rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(), Value::empty_date());
+    rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(), Value(""));
+    rt::assign(ctl("ODCMGLREFVNO"), gui::msg::VALUE(), Value(std::string(10, ' ')));
+    MGLISNO = accounts::first_opening_item();
+    read_key_.clear();
+    read_record_ = 0;
+    return Value();
+}
+
+Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
+    Value s = server_value();
+    auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
+    if (!bill) return Value();
+    const std::string series = tables::field_text(*bill, "GLVTSERIES"_sym);
+    const std::string number = rt::padr(tables::field_text(*bill, "GLVHNO"_sym), 6);
+    const double amount = tables::num(bill->get("GLAMOUNT"_sym));
+    rt::assign(ctl("ODCMGLVTSERIES"), gui::msg::VALUE(), Value(series));
+    FIRSTCHAROFGLVHNO = number.substr(0, 1);
+    rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(static_cast<int32_t>(number_of(Value(number.substr(1))))));
+    rt::assign(ctl("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(std::fabs(amount)));
+    rt::assign(ctl("ODCMCRDRFLAG"), gui::msg::VALUE(), Value(ACCRDRPROMPT(Value(amount))));
+    ui::read_fields(*this, kFields, s);
+    rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(), bill->get("GLDUEDATE"_sym));
+    rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(), Value(bill->GLNARRATION()));
+    rt::assign(ctl("ODCMGLREFVNO"), gui::msg::VALUE(),
+               Value(rt::padr(tables::field_text(*bill, "GLREFVNO"_sym), 10).substr(0, 10)));
+    MGLISNO = tables::field_text(*bill, "GLISNO"_sym);
+    read_key_ = series + number + MGLISNO;
+    read_record_ = static_cast<long>(rt::send(s, dbf::msg::RECNO()).as_long());
+    return Value();
+}
+
+Value BILLBYBILLOPBALWINDOW::TBFORMAT(rt::Args) {
+    PGLVTSERIES = series();
+    rt::send(ctl("ODCMGLVTSERIES"), gui::msg::SETFOCUS());
+    return Value();
+}
+
+std::string BILLBYBILLOPBALWINDOW::series() {
+    return rt::padr(rt::upper(rt::string_or_empty(rt::access(ctl("ODCMGLVTSERIES"), gui::msg::VALUE()))), 3)
+        .substr(0, 3);
+}
+
+std::string BILLBYBILLOPBALWINDOW::voucher_number() {
+    return (FIRSTCHAROFGLVHNO.empty() ? std::string(" ") : FIRSTCHAROFGLVHNO) +
+           five_digits(rt::access(ctl("ODCMGLVHNO"), gui::msg::VALUE()));
+}
+
+bool BILLBYBILLOPBALWINDOW::TBSLEVALID_MGLVTSERIES(rt::Args a) {
+    const std::string value = rt::padr(rt::upper(rt::string_or_empty(a[0])), 3).substr(0, 3);
+    const Value edit = ctl("ODCMGLVTSERIES");
+    const Value types = rt::access(edit, "TBSERVER"_sym);
+    auto* t = dynamic_cast<DBFSERVER*>(types.is_object() ? types.object_value() : nullptr);
+    if (rt::alltrim(value).empty() || value == "CB " || !t || t->eof() ||
+        tables::field_text(*t, "VTSERIES"_sym) != value) {
+        util::ui().error_box(Value(this), "Empty Bill Series");
+        return false;
+    }
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMVDTLPART"), gui::msg::VALUE()))).empty())
+        rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(), Value(rt::rtrim(tables::field_text(*t, "VTSTDPART"_sym))));
+    if (value != PGLVTSERIES) rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(0));
+    PGLVTSERIES = value;
+    return true;
+}
+
+bool BILLBYBILLOPBALWINDOW::number_taken(const std::string& s, const std::string& number) {
+    auto ledger = own_ledger();
+    if (!ledger || !ledger->used()) return false;
+    bool taken = false;
+    ledger->lib_setorder(Value("GL_SR"));
+    ledger->seek(Value(s + number), true);
+    for (; !ledger->eof() && tables::field_text(*ledger, "GLVTSERIES"_sym) == s &&
+           tables::field_text(*ledger, "GLVHNO"_sym) == number;
+         ledger->skip(1))
+        if (LAPPENDMODE || ledger->recno() != read_record_) {
+            taken = true;
+            break;
+        }
+    ledger->CLOSE();
+    return taken;
+}
+
+bool BILLBYBILLOPBALWINDOW::TBVALID_MGLVHNO(rt::Args a) {
+    const std::string s = series();
+    const std::string number = (FIRSTCHAROFGLVHNO.empty() ? std::string(" ") : FIRSTCHAROFGLVHNO) + five_digits(a[0]);
+    // A bill changed under the series and number it was read with keeps
+    // its item number; a number taken otherwise gives the next one.
+    const bool own = !LAPPENDMODE && !read_key_.empty() && read_key_.substr(0, 9) == s + number;
+    if (!own && number_of(a[0]) != 0 && number_taken(s, number)) {
+        util::ui().info_box(Value(this), "Bill No.", "Bill No. Already Exist");
+        MGLISNO = GETNEXTGLISNO(Value(s), Value(number));
+    } else if (own) {
+        MGLISNO = read_key_.substr(9, 2);
+    } else {
+        MGLISNO = accounts::first_opening_item();
+    }
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMGLREFVNO"), gui::msg::VALUE()))).empty())
+        rt::assign(ctl("ODCMGLREFVNO"), gui::msg::VALUE(),
+                   Value(rt::padr(rt::alltrim(s) + "0" + five_digits(a[0]), 10).substr(0, 10)));
+    return true;
+}
+
+Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
+    const std::string s = series();
+    const long number = number_of(rt::access(ctl("ODCMGLVHNO"), gui::msg::VALUE()));
+    if (rt::alltrim(s).empty() || number == 0) {
+        rt::send(ctl(rt::alltrim(s).empty() ? "ODCMGLVTSERIES" : "ODCMGLVHNO"), gui::msg::SETFOCUS());
+        return Value("Empty Voucher/Bill No");
+    }
+    // The series must be a voucher type's, never the cash book's, also when
+    // its lookup was passed over.
+    if (s == "CB ") {
+        rt::send(ctl("ODCMGLVTSERIES"), gui::msg::SETFOCUS());
+        return Value("Empty Bill Series");
+    }
+    if (auto types = rt::ref_cast<DBFSERVER>(rt::create(
+            "VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value("VT_SR"), Value(), Value(), Value(true)}));
+        types && types->used()) {
+        types->lib_setorder(Value("VT_SR"));
+        const bool known = types->seek(Value(s), false);
+        types->CLOSE();
+        if (!known) {
+            rt::send(ctl("ODCMGLVTSERIES"), gui::msg::SETFOCUS());
+            return Value("Empty Bill Series");
+        }
+    }
+    const double amount = std::fabs(tables::num(rt::access(ctl("ODCMGLAMOUNT"), gui::msg::VALUE())));
+    if (amount < tables::accounts::epsilon()) {
+        rt::send(ctl("ODCMGLAMOUNT"), gui::msg::SETFOCUS());
+        return Value("Empty Amount");
+    }
+    const int32_t day = rt::date_or_zero(rt::access(ctl("ODCMGLDATE"), gui::msg::VALUE()));
+    const int32_t last = accounts::last_opening_day();
+    if (day == 0 || (last && day > last)) return Value("Invalid date");
+    // A bill that links settle keeps its key, and its amount covers them.
+    if (!LAPPENDMODE) {
+        Value sv = server_value();
+        DBFSERVER* bill = dynamic_cast<DBFSERVER*>(sv.is_object() ? sv.object_value() : nullptr);
+        const double linked = bill ? tables::num(bill->get("GLLINK"_sym)) + tables::num(bill->get("GLLINKED"_sym)) : 0;
+        if (std::fabs(linked) >= tables::accounts::epsilon()) {
+            if (s + voucher_number() + MGLISNO != read_key_)
+                return Value("Bill Already Adjusted, Bill No. can not be changed");
+            const bool debit = rt::string_or_empty(rt::access(ctl("ODCMCRDRFLAG"), gui::msg::VALUE())) == "Dr";
+            const double open = (debit ? -amount : amount) + linked;
+            if ((debit && open > tables::accounts::epsilon() / 2) ||
+                (!debit && open < -tables::accounts::epsilon() / 2))
+                return Value("Bill Already Adjusted for " +
+                             rt::alltrim(rt::transform(Value(std::fabs(linked)), "999999999.99")) +
+                             ", Amount can not be less");
+        }
+    }
+    return Value("");
+}
+
+Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
+    BILLBYBILLOPBALBROWSER* l = list();
+    if (!bill) return ui::TBFORM::TBUPDATE(a);
+    if (!LAPPENDMODE && l) l->take_out(tables::num(bill->get("GLAMOUNT"_sym)));
+    const bool debit = rt::string_or_empty(rt::access(ctl("ODCMCRDRFLAG"), gui::msg::VALUE())) == "Dr";
+    const double amount =
+        tables::accounts::round2(std::fabs(tables::num(rt::access(ctl("ODCMGLAMOUNT"), gui::msg::VALUE()))));
+    const double signed_amount = debit ? -amount : amount;
+    const std::string sr = series(), number = voucher_number();
+    const Value bill_date = rt::access(ctl("ODCMGLDATE"), gui::msg::VALUE());
+    const Value due = rt::access(ctl("ODCMGLDUEDATE"), gui::msg::VALUE());
+    const std::string code = l ? l->account_code() : tables::field_text(*bill, "GLACISNO"_sym);
+    // A bill given another series or number leaves no narration under its
+    // old key, where another bill could find it.
+    if (!LAPPENDMODE && !read_key_.empty() && sr + number + MGLISNO != read_key_) bill->DELETEPART(Value(false));
+    bill->put("GLVTSERIES"_sym, Value(sr));
+    bill->put("GLVHNO"_sym, Value(number));
+    bill->put("GLAMOUNT"_sym, Value(signed_amount));
+    bill->put("GLDATE"_sym, bill_date);
+    bill->put("GLDUEDATE"_sym, rt::date_or_zero(due) ? due : bill_date);
+    bill->put("GLACISNO"_sym, Value(code));
+    bill->put("GLISNO"_sym, Value(MGLISNO));
+    bill->put("GLREFVNO"_sym,
+              Value(rt::rtrim(rt::string_or_empty(rt::access(ctl("ODCMGLREFVNO"), gui::msg::VALUE())))));
+    Value r = ui::TBFORM::TBUPDATE(a);
+    // Another station may have stored a bill under the same item number
+    // meanwhile: the later of the two moves on. The narration follows
+    // under the key the bill keeps.
+    const long record = bill->recno();
+    if (LAPPENDMODE || sr + number + MGLISNO != read_key_) {
+        const std::string item = accounts::make_bill_key_unique(record);
+        if (!item.empty()) MGLISNO = item;
+        rt::send(s, dbf::msg::GOTO(), {Value(static_cast<int32_t>(record))});
+    }
+    bill->SET_GLNARRATION(Value(rt::rtrim(rt::string_or_empty(rt::access(ctl("ODCMVDTLPART"), gui::msg::VALUE())))));
+    // The account's opening balance follows its bills at once.
+    accounts::settle_opening_balance(code);
+    read_key_ = sr + number + MGLISNO;
+    if (l) {
+        l->add_in(signed_amount);
+        l->UPDATEFOOTER();
+        l->show_account(code);
+    }
+    return r;
+}
+
+Value BILLBYBILLOPBALWINDOW::TBDELETE(rt::Args a) {
+    rt::Ref<BILLBYBILLOPBALWINDOW> keep(this);
+    Value s = server_value();
+    auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
+    if (!bill || bill->eof()) return ui::TBFORM::TBDELETE(a);
+    const bool adjusted = std::fabs(tables::num(bill->get("GLLINK"_sym))) >= 0.005 ||
+                          std::fabs(tables::num(bill->get("GLLINKED"_sym))) >= 0.005;
+    if (adjusted && !util::ui().yes_no_box(Value(this), "Voucher Already Adjusted", "!!!  Delete This Entry  !!!"))
+        return Value(false);
+    const Value series = bill->get("GLVTSERIES"_sym), number = bill->get("GLVHNO"_sym), item = bill->get("GLISNO"_sym);
+    const std::string code = tables::field_text(*bill, "GLACISNO"_sym);
+    const double amount = tables::num(bill->get("GLAMOUNT"_sym));
+    const long record = bill->recno();
+    // The links that settle the bill go with it, their amounts given back
+    // to the lines that made them (on a ledger of its own: the list's shows
+    // the account's bills only).
+    if (adjusted) DELETEGLLINKS(series, number, item);
+    bill->DELETEPART(Value(false));
+    rt::send(s, dbf::msg::GOTO(), {Value(static_cast<int32_t>(record))});
+    Value r = ui::TBFORM::TBDELETE(a);
+    accounts::settle_opening_balance(code);
+    if (BILLBYBILLOPBALBROWSER* l = list()) {
+        l->take_out(amount);
+        l->UPDATEFOOTER();
+        l->show_account(code);
+    }
+    return r;
+}
+
+const rt::Class& BILLBYBILLOPBALWINDOW::static_class() {
+    using W = BILLBYBILLOPBALWINDOW;
+    static const rt::Class& c = ui::window_class<W>("BILLBYBILLOPBALWINDOW", ui::TBFORM::static_class(), kWindow)
+                                    .ivar("PGLVTSERIES", &W::PGLVTSERIES)
+                                    .ivar("FIRSTCHAROFGLVHNO", &W::FIRSTCHAROFGLVHNO)
+                                    .ivar("MGLISNO", &W::MGLISNO)
+                                    .method("TbSLEValid_MGLVTSERIES", &W::TBSLEVALID_MGLVTSERIES)
+                                    .method("TBValid_MGLVHNO", &W::TBVALID_MGLVHNO)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,309 @@
+#include "formats/print/fmtreportac.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/context.h"
+#include "core/paramrows.h"
+#include "formats/print/fmtreportkn.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+const char* const TBWINFMTREPORTAC::kSavedSet[16] = {
+    "MSTATIONARY", "PSTATIONARY", "MFMTFILE",      "PFMTFILE",     "PAGEWIDTH",  "PAGELENGTH", "DOSBASED", "FONTFACE",
+    "FONTFAMILY",  "FONTSIZE",    "LPRNPROMOLINE", "NORIENTATION", "NOOFCOPIES", "MFMTDESC",   "MFMTID",   "MPORT"};
+
+namespace fmtreportac_cpp {
+
+Value setting(const Value& holder, const char* name) { return util::setting_of(holder, rt::Symbol(name), Value()); }
+
+// The per-user sets live in the main window's user table; a run without a
+// main window keeps none.
+bool user_sets_reachable() {
+    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+}
+
+int32_t whole(const Value& v, int32_t fallback) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : fallback; }
+
+Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
+
+}  // namespace fmtreportac_cpp
+
+namespace ac = fmtreportac_cpp;
+
+Value TBWINFMTREPORTAC::inherited(rt::Symbol method, rt::Args a) {
+    const rt::MethodFn* m = TBWINFMTREPORT::static_class().find_method(method);
+    if (!m) return NOMETHOD(method, a);
+    return (*m)(*this, a);
+}
+
+Value TBWINFMTREPORTAC::STARTPRINTING() {
+    rt::dyn::PrivateFrame frame;
+    formats::declare_format_environment(frame);
+    return rt::send(*this, "START"_sym);
+}
+
+Value TBWINFMTREPORTAC::EXPOSE(rt::Args a) {
+    DOSBASED = true;
+    if (DIRECTRUN) {
+        if (ASKFILENAME) rt::send(*this, "RESTOREFORMATNAME"_sym);
+        rt::send(*this, "LOADFMT"_sym);
+        rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+        return rt::send(*this, "DIRECTRUN"_sym);
+    }
+    std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 5));
+    args.resize(5);
+    if (args[3].is_nil()) args[3] = Value(PAGEWIDTH);
+    if (args[4].is_nil()) args[4] = Value(PAGELENGTH);
+    return inherited(gui::msg::EXPOSE(), rt::Args(args));
+}
+
+bool TBWINFMTREPORTAC::LOADFMT() { return rt::is_true(rt::send(*this, "DEFINEFMT"_sym)); }
+
+Value TBWINFMTREPORTAC::UPDATEPARAM(const Value& window) {
+    rt::send(*this, "SETPRINTINGDEVICE"_sym, {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    LKEEPPARAMWINDOW = false;
+    return inherited("UPDATEPARAM"_sym, {window});
+}
+
+bool TBWINFMTREPORTAC::update_for_format() {
+    using rt::dyn::set;
+    TBWINFMTREPORT::UPDATEFORFORMAT(Value());
+    UPDATEFORDOSFORMAT();
+    // DOS text repeats itself for each copy; Windows pages are printed
+    // that many times by the device.
+    if (DOSBASED) {
+        NCOPIES = 1;
+    } else {
+        NCOPIES = NOOFCOPIES;
+        NOOFCOPIES = 1;
+    }
+    set("COPIES"_sym, Value(NOOFCOPIES));
+    set("FIRST"_sym, FIRSTNO);
+    set("LAST"_sym, LASTNO);
+    // The company itself, not its principal.
+    set("CPCOMPANY"_sym, GOCURCOMPANY);
+    set("PREMARKS"_sym, Value(rt::string_or_empty(ac::setting(GOCURCOMPANY, "REMARKS"))));
+    return true;
+}
+
+bool TBWINFMTREPORTAC::UPDATEFMTPARAM() {
+    auto param = [this](const char* field) { return rt::send(*this, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))}); };
+    if (ASKFILENAME) {
+        TSTATIONARY = ac::whole(param("TSTATIONARY"), TSTATIONARY);
+        MFMTDESC = rt::string_or_empty(param("MFMTDESC"));
+    }
+    FIRSTNO = param("FIRSTNO");
+    LASTNO = param("LASTNO");
+    NOOFCOPIES = ac::whole(param("NOOFCOPIES"), NOOFCOPIES);
+    PAGEWIDTH = ac::whole(param("PAGEWIDTH"), PAGEWIDTH);
+    PAGELENGTH = ac::whole(param("PAGELENGTH"), PAGELENGTH);
+    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, "ISVALID"_sym)))
+        NORIENTATION = ac::whole(rt::access(OPRINTINGDEVICE, "ORIENTATION"_sym), NORIENTATION);
+    if (!PARAMFILENAME.empty()) {
+        MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, "F2PRINTERPORT"));
+        if (ac::user_sets_reachable()) {
+            std::vector<Value> values;
+            for (const char* name : kSavedSet) values.push_back(rt::access(*this, rt::Symbol(name)));
+            SAVEPARAMSUSER(Value(PARAMFILENAME), rt::Args(values));
+        }
+    }
+    return LOADFMT();
+}
+
+bool TBWINFMTREPORTAC::RESTOREFORMATNAME() {
+    if (PARAMFILENAME.empty()) return true;
+    MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, "PRINTERPORT"));
+    if (ac::user_sets_reachable()) {
+        std::vector<Value> names;
+        for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));
+        RESTPARAMSOFCLASSUSER(Value(this), Value(PARAMFILENAME), rt::Args(names));
+    }
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value(MPORT));
+    if (!MSTATIONARY.empty()) {
+        TSTATIONARY = MSTATIONARY[0] == 'P' ? 0 : 1;
+        MSTATIONARY.clear();
+    }
+    if (MFMTDESC.empty()) MFMTDESC = !MFMTFILE.empty() ? MFMTFILE : formats::default_format_description(MFMTSR);
+    return true;
+}
+
+Value TBWINFMTREPORTAC::POSTINIT(const Value& arg) {
+    const Value ok = rt::send(*this, "GETCONTROL"_sym, {Value("PUSHREPOKBUTTON"_sym)});
+    if (ok.is_object()) {
+        rt::send(ok, gui::msg::SETFOCUS());
+        if (OPRINTINGDEVICE.is_object()) rt::assign(OPRINTINGDEVICE, "ORIENTATION"_sym, Value(NORIENTATION));
+    }
+    // The format row picks an accounts format by its description.
+    const Value format = ASKFILENAME ? rt::send(*this, "GETCONTROL"_sym, {Value("MFMTDESC"_sym)}) : Value();
+    if (format.is_object() && rt::is_method(*format.object_value(), "CREATETABLE"_sym) &&
+        rt::is_class("FORMATDESCBROWSERAC"_sym))
+        rt::send(format, "CREATETABLE"_sym);
+    return inherited(gui::msg::POSTINIT(), {arg});
+}
+
+Value TBWINFMTREPORTAC::DRAWFMTWINDOW(rt::Args a) {
+    using core::ParamKind;
+    const bool ask = a[0].is_nil() || rt::is_true(a[0]);
+    double row = a[1].is_number() ? a[1].number_value() : 1;
+    if (STANDPLAIN.empty()) STANDPLAIN = "FMTPLN.DBF";
+    if (STANDPRINTED.empty()) STANDPRINTED = "FMTPPR.DBF";
+    if (MPROMPT.empty()) MPROMPT = "EntryNo.";
+    const Value self(this);
+    ASKFILENAME = ask;
+    if (ASKFILENAME) {
+        rt::send(*this, "RESTOREFORMATNAME"_sym);
+        const rt::Array kinds{Value(rt::Array{Value("Plain"), Value(0)}),
+                              Value(rt::Array{Value("Pre-Printed"), Value(1)})};
+        core::add_param_rows(self, {{.row = row,
+                                     .col = 2,
+                                     .caption = Value("Format"),
+                                     .caption_width = 10,
+                                     .field = "MFMTDESC",
+                                     .field_width = 20,
+                                     .value = Value(MFMTDESC),
+                                     .spec = ac::spec("CHARACTER40"),
+                                     .kind = ParamKind::Edit,
+                                     .actual = "EFORMATDESCACSLE",
+                                     .help = Value("Report Parameters, Format File Desc")},
+                                    {.row = row,
+                                     .col = 34,
+                                     .caption = Value("Stationary"),
+                                     .caption_width = 9,
+                                     .field = "TSTATIONARY",
+                                     .field_width = 13,
+                                     .value = Value(TSTATIONARY),
+                                     .spec = ac::spec("NUMERIC1"),
+                                     .kind = ParamKind::ComboBox,
+                                     .extra = Value(kinds),
+                                     .extra_lines = 2,
+                                     .help = Value("Report PARAMETERS, Printing Format")}});
+        ++row;
+    }
+    core::add_param_rows(self, {{.row = row,
+                                 .col = 2,
+                                 .caption = Value("No.of Copies"),
+                                 .caption_width = 10,
+                                 .field = "NOOFCOPIES",
+                                 .field_width = 6,
+                                 .value = Value(NOOFCOPIES),
+                                 .spec = ac::spec("NUMERIC6"),
+                                 .kind = ParamKind::Edit,
+                                 .help = Value("Report Parameters, No of Copies")}});
+    ++row;
+    const Value range_help("Report Parameters, Range");
+    core::add_param_rows(self, {{.row = row,
+                                 .col = 2,
+                                 .caption = Value(MPROMPT + " From:"),
+                                 .caption_width = 10,
+                                 .field = "FIRSTNO",
+                                 .field_width = 6,
+                                 .value = FIRSTNO,
+                                 .spec = ac::spec("NUMERIC6"),
+                                 .kind = ParamKind::Edit,
+                                 .help = range_help},
+                                {.row = row,
+                                 .col = 34,
+                                 .caption = Value("Upto:"),
+                                 .caption_width = 9,
+                                 .field = "LASTNO",
+                                 .field_width = 6,
+                                 .value = LASTNO,
+                                 .spec = ac::spec("NUMERIC6"),
+                                 .kind = ParamKind::Edit,
+                                 .help = range_help}});
+    ++row;
+    const Value width_help("Report Parameters, PageWidth");
+    core::add_param_rows(self, {{.row = row,
+                                 .col = 2,
+                                 .caption = Value("Page Width"),
+                                 .caption_width = 10,
+                                 .field = "PAGEWIDTH",
+                                 .field_width = 5,
+                                 .value = Value(PAGEWIDTH),
+                                 .spec = ac::spec("NUMERIC3"),
+                                 .kind = ParamKind::Edit,
+                                 .help = width_help},
+                                {.row = row,
+                                 .col = 19,
+                                 .caption = Value("(Chrs)"),
+                                 .caption_width = 6,
+                                 .kind = ParamKind::Text,
+                                 .help = width_help},
+                                {.row = row,
+                                 .col = 34,
+                                 .caption = Value("Page Length"),
+                                 .caption_width = 9,
+                                 .field = "PAGELENGTH",
+                                 .field_width = 5,
+                                 .value = Value(PAGELENGTH),
+                                 .spec = ac::spec("NUMERIC3"),
+                                 .kind = ParamKind::Edit,
+                                 .help = Value("Report Parameters, PageLength")},
+                                {.row = row,
+                                 .col = 50,
+                                 .caption = Value("(Lines)"),
+                                 .caption_width = 6,
+                                 .kind = ParamKind::Text,
+                                 .help = width_help}});
+    return Value(row);
+}
+
+bool TBWINFMTREPORTAC::DEFINEFMT() {
+    rt::call_function("CREATEDEFAULTFMTAC"_sym, {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
+    return true;
+}
+
+bool TBWINFMTREPORTAC::CREATEFMT() {
+    if (PRINTARRAY.empty()) util::ui().info_box(GOMAINWINDOW, "Error", "Invalid Method Call CreateFmt()");
+    return true;
+}
+
+const rt::Class& TBWINFMTREPORTAC::static_class() {
+    using T = TBWINFMTREPORTAC;
+    static const rt::Class& c = rt::ClassDef<T>("TBWINFMTREPORTAC", TBWINFMTREPORT::static_class())
+                                    .creatable()
+                                    .ivar("ASKQUESTION", &T::ASKQUESTION)
+                                    .ivar("DIRECTRUN", &T::DIRECTRUN)
+                                    .ivar("FIRSTNO", &T::FIRSTNO)
+                                    .ivar("LASTNO", &T::LASTNO)
+                                    .ivar("NOOFCOPIES", &T::NOOFCOPIES)
+                                    .ivar("LPRNPROMOLINE", &T::LPRNPROMOLINE)
+                                    .ivar("ASKFILENAME", &T::ASKFILENAME)
+                                    .ivar("PRINTARRAY", &T::PRINTARRAY)
+                                    .ivar("MSTATIONARY", &T::MSTATIONARY)
+                                    .ivar("PSTATIONARY", &T::PSTATIONARY)
+                                    .ivar("MFMTFILE", &T::MFMTFILE)
+                                    .ivar("PFMTFILE", &T::PFMTFILE)
+                                    .ivar("MFMTID", &T::MFMTID)
+                                    .ivar("MPROMPT", &T::MPROMPT)
+                                    .ivar("STANDPLAIN", &T::STANDPLAIN)
+                                    .ivar("STANDPRINTED", &T::STANDPRINTED)
+                                    .ivar("MFMTDESC", &T::MFMTDESC)
+                                    .ivar("MFMTSR", &T::MFMTSR)
+                                    .ivar("NORIENTATION", &T::NORIENTATION)
+                                    .ivar("TSTATIONARY", &T::TSTATIONARY)
+                                    .ivar("MPORT", &T::MPORT)
+                                    .method("STARTPRINTING", &T::STARTPRINTING)
+                                    .method("EXPOSE", &T::EXPOSE)
+                                    .method("LOADFMT", &T::LOADFMT)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("UPDATEFORFORMAT", &T::update_for_format)
+                                    .method("UPDATEFMTPARAM", &T::UPDATEFMTPARAM)
+                                    .method("RESTOREFORMATNAME", &T::RESTOREFORMATNAME)
+                                    .method("PRINTREPONAME", &T::PRINTREPONAME)
+                                    .method("POSTINIT", &T::POSTINIT)
+                                    .method("DRAWFMTWINDOW", &T::DRAWFMTWINDOW)
+                                    .method("DEFINEFMT", &T::DEFINEFMT)
+                                    .method("CREATEFMT", &T::CREATEFMT)
+                                    .build();
+    return c;
+}

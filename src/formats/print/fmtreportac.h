@@ -1,0 +1,70 @@
+// TBWINFMTREPORTAC: the base of the prints of accounts documents through
+// stored formats. A subclass names the document type (MFMTSR) and supplies
+// its parameter rows (with the standard rows of DRAWFMTWINDOW), the reading
+// of its rows (UPDATEFMTPARAM, then this class's UPDATEPARAM) and its data
+// loop START, which calls UPDATEFORFORMAT first and evaluates the format's
+// blocks for each document.
+//
+// The class gives every such print: the standard rows (format, stationery,
+// copies, range of document numbers, page width and length), their
+// per-user saved set (PARAMFILENAME, sixteen values), the format's lines
+// made to exist before printing (CREATEDEFAULTFMTAC), the private variables
+// that the format lines read for the length of the run (STARTPRINTING) and
+// the copies split between the device (Windows pages) and the format (DOS
+// text repeats itself). Accounts prints have no report-name heading, no
+// series letter in the range and no bar-code font.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "reports/fmtreport.h"
+
+class TBWINFMTREPORTAC : public TBWINFMTREPORT {
+    RT_CLASS(TBWINFMTREPORTAC)
+public:
+    bool ASKQUESTION{true};
+    bool DIRECTRUN{};  // print at once (the base's DIRECTRUN method is another name space)
+    rt::Value FIRSTNO{1};
+    rt::Value LASTNO{1};
+    int32_t NOOFCOPIES{1};
+    bool LPRNPROMOLINE{};
+    bool ASKFILENAME{};
+    rt::Array PRINTARRAY{};
+    std::string MSTATIONARY{};
+    std::string PSTATIONARY{};
+    std::string MFMTFILE{};
+    std::string PFMTFILE{};
+    int32_t MFMTID{};
+    std::string MPROMPT{};
+    std::string STANDPLAIN{};
+    std::string STANDPRINTED{};
+    std::string MFMTDESC{};
+    std::string MFMTSR{};
+    int32_t NORIENTATION{1};
+    int32_t TSTATIONARY{};
+    std::string MPORT{};
+
+    rt::Value STARTPRINTING();
+    // EXPOSE(caption, origin, parameter-window font, page width, page length).
+    rt::Value EXPOSE(rt::Args a);
+    bool LOADFMT();
+    rt::Value UPDATEPARAM(const rt::Value& window);
+    bool update_for_format();  // UPDATEFORFORMAT
+    bool UPDATEFMTPARAM();
+    bool RESTOREFORMATNAME();
+    bool PRINTREPONAME() { return true; }
+    rt::Value POSTINIT(const rt::Value& arg);
+    // DRAWFMTWINDOW(ask for the format = TRUE, first row = 1): the row
+    // number of the page-size row.
+    rt::Value DRAWFMTWINDOW(rt::Args a);
+    bool DEFINEFMT();
+    bool CREATEFMT();
+
+    // The sixteen variables of the saved parameter set, in their order.
+    static const char* const kSavedSet[16];
+
+protected:
+    // The format report's operation of that name (or its base's).
+    rt::Value inherited(rt::Symbol method, rt::Args a);
+};
