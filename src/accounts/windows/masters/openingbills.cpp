@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -67,7 +68,7 @@ using namespace BILLBYBILLOPBALBROWSER_decl;
 
 DBFSERVER* table_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-std::string text_of(const Value& control) {
+std::string bill_text_of(const Value& control) {
     return control.is_object() ? rt::string_or_empty(rt::access(control, gui::msg::VALUE())) : std::string();
 }
 
@@ -187,7 +188,7 @@ Value BILLBYBILLOPBALBROWSER::ADDTOOLBAR(rt::Args a) {
     return Value(true);
 }
 
-std::string BILLBYBILLOPBALBROWSER::account_code() { return rt::padr(text_of(ODCMACISNO), 7).substr(0, 7); }
+std::string BILLBYBILLOPBALBROWSER::account_code() { return rt::padr(bill_text_of(ODCMACISNO), 7).substr(0, 7); }
 
 void BILLBYBILLOPBALBROWSER::show_account(const std::string& code) {
     DBFSERVER* accounts = table_of(ACCOUNT);
