@@ -6,6 +6,7 @@
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
 #include "accounts/windows/register.h"
+#include "accounts/windows/vouchers/voucherlist.h"
 #include "admin/curpcompany.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
@@ -25,6 +26,8 @@
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
+#include "formats/exchange/register.h"
+#include "formats/windows/register.h"
 #include "platform/ado/ado.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -40,8 +43,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/preview.h"
-#include "formats/exchange/register.h"
-#include "formats/windows/register.h"
 #include "reports/windows/register.h"
 #include "settings/edconst.h"
 #include "settings/inifile.h"
@@ -394,6 +395,7 @@ void register_start() {
         formats::exchange::add_main_window_commands(MAINWINDOW::static_class());
         app::register_classes();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
+        accounts_windows::add_voucher_commands(MAINWINDOW::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
