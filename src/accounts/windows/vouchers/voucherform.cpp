@@ -432,7 +432,7 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
         const Value no = value("ODCMVHNO");
         if (!rt::alltrim(sr).empty() && (num(no) == 0 || PVTSERIES != sr)) {
             accounts::vouchers::Proposal p = accounts::vouchers::next_number(server_value(), sr);
-            put("ODCMVHNO", Value(static_cast<double>(p.number)));
+            put("ODCMVHNO", rt::val(std::to_string(p.number)));
             if (GOGLOBALTABLE.is_object())
                 rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl("ODCMVHNO"), Value(sr)});
             if (p.last_date.is_date() && p.last_date.date_value() != 0) put("ODCMVHDATE", p.last_date);

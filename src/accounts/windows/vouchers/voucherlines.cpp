@@ -105,7 +105,7 @@ constexpr ui::ControlDecl kControls[] = {
      gui::ES_AUTOHSCROLL | gui::WS_BORDER,
      "Narration",
      "Narration"},
-    {102, "OCCPBOK", "TBPUSHBUTTONONFOCUS", ControlKind::PushButton, "Ok", {-1, -1, 1, 1}},
+    {102, "OCCPBOK", "TBPUSHBUTTONONFOCUS", ControlKind::PushButton, "Ok", {-1, -1, 1, 1}, 0, "Ok"},
 };
 constexpr ui::WindowDecl kWindow{
     "VoucherDetailWindowNarration", {0, 0, 475, 12}, "Detail Narration", {"MS Shell Dlg", 8}, kControls};
@@ -434,7 +434,10 @@ void VOUCHERDETAILWINDOW::EDITNARRATION() {
     }
     rt::assign(ui::control(*strip.object_value(), "ODCMGLNARRATION"_sym), gui::msg::VALUE(),
                Value(rt::alltrim(line_text(value("ODCMVDTLPART")))));
-    if (rt::is_true(rt::send(strip, gui::msg::SHOW())))
+    const bool confirmed = rt::is_true(rt::send(strip, gui::msg::SHOW()));
+    // The strip is part of confirming the line: the line's own fields stay checked.
+    set_last_control_ok(true);
+    if (confirmed)
         put("ODCMVDTLPART", Value(rt::alltrim(line_text(rt::access(
                                 ui::control(*strip.object_value(), "ODCMGLNARRATION"_sym), gui::msg::VALUE())))));
 }

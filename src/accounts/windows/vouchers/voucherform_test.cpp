@@ -1,0 +1,146 @@
+// A journal voucher entered through the voucher list, form and line editor
+// as a user would: the type and next number come from the list's default
+// series, each confirmed line asks for its narration, the next line
+// proposes the amount that balances the voucher, nothing reaches the ledger
+// before OK, and an unbalanced voucher is refused with nothing written.
+#include "accounts/windows/vouchers/voucherform.h"
+
+#include <gtest/gtest.h>
+
+#include "accounts/testkit.h"
+#include "accounts/vouchers/entry.h"
+#include "accounts/windows/vouchers/voucherlines.h"
+#include "accounts/windows/vouchers/voucherlist.h"
+#include "core/globaltable.h"
+#include "platform/gui/model.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/winconst.h"
+
+using namespace accountstest;
+using gui::test::Dialog;
+using gui::test::kAlt;
+using gui::test::Match;
+
+namespace voucherform_test {
+
+class VoucherForm : public PostingFixture {
+protected:
+    gui::test::Robot robot;
+    rt::Ref<VOUCHERBROWSER> list;
+
+    void SetUp() override {
+        PostingFixture::SetUp();
+        GOMAINWINDOW = Value();
+        for (const char* t : {"VNTYPE", "VHEADER", "CHQISSUE", "PDCHDR", "TDSDTL"}) check(t);
+        set_global("WITHCODES"_sym, Value(true));
+        set_global("LSETRESOLUTION"_sym, Value(false));
+        set_global("CURRENTDATE"_sym, date(2024, 6, 3));
+        set_global("STARTFY"_sym, date(2024, 4, 1));
+        set_global("ENDFY"_sym, date(2025, 3, 31));
+        auto types = open("VNTYPE");
+        add(*types, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}, {"VTRVTYPE", Value("C")}});
+        types->CLOSE();
+        account("AC1");
+        account("AC 2");
+        // The series' last voucher: number 44 of 2 May.
+        accounts::vouchers::EntryVoucher v;
+        v.series = "JV ";
+        v.number = "000044";
+        v.date = date(2024, 5, 2);
+        v.lines = {{serial(128, 129), "AC1    ", -5}, {serial(128, 130), "AC 2   ", 5}};
+        ASSERT_TRUE(accounts::vouchers::save_voucher(v));
+        ASSERT_TRUE(GLOBALOPEN());
+    }
+    void TearDown() override {
+        if (list && list->alive()) {
+            if (auto* f = dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value())) {
+                if (auto* d = dynamic_cast<gui::Element*>(f->TBDETAILWINDOW.object_value()))
+                    rt::send(Value(d), "HIDE"_sym);
+                rt::send(Value(f), "HIDE"_sym);
+            }
+            list->TBEXIT({});
+        }
+        GLOBALCLOSE();
+        PostingFixture::TearDown();
+    }
+    VOUCHERWINDOW& form() { return *dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value()); }
+    VOUCHERDETAILWINDOW& lines() { return *dynamic_cast<VOUCHERDETAILWINDOW*>(form().TBDETAILWINDOW.object_value()); }
+    std::string shown_value(rt::Object& w, const char* member) {
+        return rt::alltrim(shown(rt::access(rt::access(Value(&w), rt::Symbol(member)), "VALUE"_sym)));
+    }
+    // One line: account code, the amount on its side, then the narration strip.
+    void enter_line(Dialog& d, const char* code, const char* debit, const char* credit, const char* narration) {
+        d.set("MGLACISNO", code);
+        d.key(gui::VK_TAB);
+        if (debit) d.set("MDRAMT", debit);
+        if (credit) d.set("MCRAMT", credit);
+        const std::string text = narration;
+        robot.on_modal(Match::cls("VOUCHERDETAILWINDOWNARRATION"), [text](Dialog& strip) {
+            // The strip's edit takes the text; its 1 x 1 Ok confirms it.
+            rt::assign(rt::access(Value(&strip.window()), "ODCMGLNARRATION"_sym), "VALUE"_sym, Value(text));
+            rt::send(Value(&strip.window()), "PBOK"_sym);
+        });
+        d.key('O', kAlt);
+        ASSERT_TRUE(robot.all_expectations_met());
+    }
+};
+
+TEST_F(VoucherForm, AJournalVoucherIsWrittenWholeOnOkAndRefusedUnbalanced) {
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    l.key('A', kAlt);
+    VOUCHERWINDOW& f = form();
+    ASSERT_TRUE(f.visible());
+    // The type of the list's series, the next number and the date of voucher 44.
+    EXPECT_EQ(shown_value(f, "ODCMVHVTSERIES"), "JV");
+    EXPECT_EQ(rt::access(rt::access(Value(&f), "ODCMVHNO"_sym), "VALUE"_sym).number_value(), 45);
+    EXPECT_EQ(shown_value(f, "ODCMVHDATE"), "20240502");
+    EXPECT_TRUE(rt::alltrim(f.MACISNO).empty());
+    Dialog fd = robot.driver(f);
+    fd.key('A', kAlt);
+    VOUCHERDETAILWINDOW& d = lines();
+    ASSERT_TRUE(d.visible());
+    Dialog dd = robot.driver(d);
+    enter_line(dd, "AC1", "1000", nullptr, "RENT MAY");
+    // Nothing is written while the voucher is entered.
+    EXPECT_EQ(ledger_text().find("000045"), std::string::npos);
+    EXPECT_EQ(f.MDRAMOUNT, 1000);
+    // The next line proposes the credit that balances the voucher.
+    EXPECT_EQ(shown_value(d, "ODCMCRAMT"), "1000.00");
+    EXPECT_EQ(shown_value(d, "ODCMDRAMT"), "0.00");
+    enter_line(dd, "AC 2", nullptr, nullptr, "");
+    EXPECT_EQ(f.MCRAMOUNT, 1000);
+    dd.key(gui::VK_ESCAPE);
+    EXPECT_FALSE(d.visible());
+    fd.key('O', kAlt);
+    EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown[0].text);
+    EXPECT_NE(ledger_text().find("JV |000045|128,129|AC1|-1000.00|RENT MAY|"), std::string::npos) << ledger_text();
+    EXPECT_NE(ledger_text().find("JV |000045|128,130|AC 2|1000.00||"), std::string::npos) << ledger_text();
+    EXPECT_EQ(balance("AC1"), -1005);
+    EXPECT_EQ(ledger_faults(), "");
+    auto h = open("VHEADER");
+    EXPECT_EQ(column(*h, "VHNO"), "000044|000045");
+    EXPECT_EQ(column(*h, "VHAMOUNT"), "5.00|1000.00");
+    h->CLOSE();
+
+    // The form goes on to the next voucher of the series: number 46, with the
+    // date kept. A single debit line leaves it unbalanced: OK refuses it.
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(rt::access(rt::access(Value(&f), "ODCMVHNO"_sym), "VALUE"_sym).number_value(), 46);
+    EXPECT_EQ(shown_value(f, "ODCMVHDATE"), "20240502");
+    fd.key('A', kAlt);
+    enter_line(dd, "AC1", "500", nullptr, "");
+    dd.key(gui::VK_ESCAPE);
+    fd.key('O', kAlt);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Voucher is UnBalanced by 500.00 Dr");
+    ui.shown.clear();
+    EXPECT_EQ(ledger_text().find("000046"), std::string::npos);
+    EXPECT_EQ(balance("AC1"), -1005);
+    h = open("VHEADER");
+    EXPECT_EQ(column(*h, "VHNO"), "000044|000045");
+    h->CLOSE();
+}
+
+}  // namespace voucherform_test
