@@ -715,6 +715,8 @@ Value VOUCHERWINDOW::TBSHOW(rt::Args a) {
 }
 
 Value VOUCHERWINDOW::ADDTOOLBAR_(rt::Args a) {
+    // Wide enough for "Remove" in the form's font scaled to the screen.
+    TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
     TBTOOLBARADD({Value("F6"), Value("KEYF6"_sym), Value("F6 => Create Cheque Entry")});
