@@ -20,7 +20,6 @@ rt::Value TBNARRATIONEDIT::INIT(rt::Args a) {
     set_style(gui::ES_WANTRETURN, false);
     focus_select = 3;
     rt::send(*this, "DRAWBUTTON"_sym);
-    rt::send(*this, "CREATETABLE"_sym);
     return rt::Value(this);
 }
 

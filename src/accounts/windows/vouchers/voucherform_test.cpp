@@ -15,6 +15,12 @@
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/narrationedit.h"
+#include "ui/window/table.h"
 
 using namespace accountstest;
 using gui::test::Dialog;
@@ -23,6 +29,26 @@ using gui::test::Match;
 
 namespace voucherform_test {
 
+// The standard narrations' list where the program has none of its own: a
+// browse list over STDPART that opens beside the edit.
+class TESTNARRATIONS : public ui::TBTABLE {
+    RT_CLASS(TESTNARRATIONS)
+public:
+    rt::Value POSTINIT(rt::Args a) override {
+        Value texts(tables::open_table("STDPART"_sym, {Value(), Value(), Value(), Value(), Value("SP_VAP")}));
+        constexpr ui::ColumnDecl kColumns[] = {{"Narration", "SPPART", 40}};
+        if (ui::TBBROWSER* g = grid(); g && texts.is_object()) ui::use_columns(Value(g), texts, kColumns);
+        return ui::TBTABLE::POSTINIT({a[0], a[1], texts});
+    }
+};
+const rt::Class& TESTNARRATIONS::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTNARRATIONS>("NARRATIONBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &TESTNARRATIONS::POSTINIT)
+                                    .build();
+    return c;
+}
+
 class VoucherForm : public PostingFixture {
 protected:
     gui::test::Robot robot;
@@ -30,8 +56,9 @@ protected:
 
     void SetUp() override {
         PostingFixture::SetUp();
+        if (!rt::is_class("NARRATIONBROWSER"_sym)) TESTNARRATIONS::static_class();
         GOMAINWINDOW = Value();
-        for (const char* t : {"VNTYPE", "VHEADER", "CHQISSUE", "PDCHDR", "TDSDTL"}) check(t);
+        for (const char* t : {"VNTYPE", "VHEADER", "CHQISSUE", "PDCHDR", "TDSDTL", "STDPART"}) check(t);
         set_global("WITHCODES"_sym, Value(true));
         set_global("LSETRESOLUTION"_sym, Value(false));
         set_global("CURRENTDATE"_sym, date(2024, 6, 3));
@@ -141,6 +168,46 @@ TEST_F(VoucherForm, AJournalVoucherIsWrittenWholeOnOkAndRefusedUnbalanced) {
     h = open("VHEADER");
     EXPECT_EQ(column(*h, "VHNO"), "000044|000045");
     h->CLOSE();
+}
+
+TEST_F(VoucherForm, TheNarrationEditMovesOnWithEnterAndOpensItsListOnF4) {
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    l.key('A', kAlt);
+    VOUCHERWINDOW& f = form();
+    const Value edit = rt::access(Value(&f), "ODCMVHDRPART"_sym);
+    auto* narration = dynamic_cast<ui::TBNARRATIONEDIT*>(edit.object_value());
+    ASSERT_NE(narration, nullptr);
+    // The window its list belongs to: the first owner that is no data window
+    // (the voucher list has none here).
+    EXPECT_EQ(ui::NONDATAWINDOWOWNER(Value(&f)).object_value(), nullptr);
+    EXPECT_EQ(ui::NONDATAWINDOWOWNER(edit).object_value(), narration);
+    EXPECT_TRUE(ui::NONDATAWINDOWOWNER(Value()).is_nil());
+    EXPECT_EQ(narration->trailing_button, 2);
+    // The first line starts by itself in the empty grid; Esc leaves it and
+    // the voucher asks "Quit", answered No: the header takes the keys.
+    ASSERT_TRUE(f.TBDETAILVISIBLE());
+    robot.driver(lines()).key(gui::VK_ESCAPE);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Quit");
+    ui.shown.clear();
+    ASSERT_TRUE(f.enabled());
+    Dialog fd = robot.driver(f);
+    fd.focus("MVHDRPART");
+    fd.type("BEING RENT");
+    fd.key(gui::VK_RETURN);
+    robot.run_until_idle();
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(edit, "VALUE"_sym))), "BEING RENT");
+    gui::Element* focus = gui::model().focus();
+    EXPECT_NE(focus, static_cast<gui::Element*>(narration));
+    // F4 opens the standard narrations beside the edit.
+    fd.focus("MVHDRPART");
+    fd.key(gui::VK_F4);
+    auto* shown_list = dynamic_cast<gui::Element*>(narration->ONARRATIONBROWSER.object_value());
+    ASSERT_NE(shown_list, nullptr);
+    EXPECT_TRUE(rt::is_true(rt::send(narration->ONARRATIONBROWSER, "ISVISIBLE"_sym)));
+    rt::send(narration->ONARRATIONBROWSER, "HIDE"_sym);
 }
 
 }  // namespace voucherform_test
