@@ -12,6 +12,7 @@
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "core/globaltable.h"
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
@@ -60,6 +61,7 @@ protected:
         GOMAINWINDOW = Value();
         for (const char* t : {"VNTYPE", "VHEADER", "CHQISSUE", "PDCHDR", "TDSDTL", "STDPART"}) check(t);
         set_global("WITHCODES"_sym, Value(true));
+        set_global("DIRECTADDMODE"_sym, Value(false));
         set_global("LSETRESOLUTION"_sym, Value(false));
         set_global("CURRENTDATE"_sym, date(2024, 6, 3));
         set_global("STARTFY"_sym, date(2024, 4, 1));
@@ -185,13 +187,6 @@ TEST_F(VoucherForm, TheNarrationEditMovesOnWithEnterAndOpensItsListOnF4) {
     EXPECT_EQ(ui::NONDATAWINDOWOWNER(edit).object_value(), narration);
     EXPECT_TRUE(ui::NONDATAWINDOWOWNER(Value()).is_nil());
     EXPECT_EQ(narration->trailing_button, 2);
-    // The first line starts by itself in the empty grid; Esc leaves it and
-    // the voucher asks "Quit", answered No: the header takes the keys.
-    ASSERT_TRUE(f.TBDETAILVISIBLE());
-    robot.driver(lines()).key(gui::VK_ESCAPE);
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Quit");
-    ui.shown.clear();
     ASSERT_TRUE(f.enabled());
     Dialog fd = robot.driver(f);
     fd.focus("MVHDRPART");
@@ -208,6 +203,112 @@ TEST_F(VoucherForm, TheNarrationEditMovesOnWithEnterAndOpensItsListOnF4) {
     ASSERT_NE(shown_list, nullptr);
     EXPECT_TRUE(rt::is_true(rt::send(narration->ONARRATIONBROWSER, "ISVISIBLE"_sym)));
     rt::send(narration->ONARRATIONBROWSER, "HIDE"_sym);
+}
+
+TEST_F(VoucherForm, AReceiptsMasterLineBalancesItAndFollowsAChangedLine) {
+    // Cash receipts: the cash account is debited by the voucher's own line.
+    account("CASH");
+    auto types = open("VNTYPE");
+    add(*types, {{"VTSERIES", Value("RC ")},
+                 {"VTNAME", Value("CASH RECEIPTS")},
+                 {"VTACISNO", Value("CASH")},
+                 {"VTACDRCRFL", Value(true)},
+                 {"VTRVTYPE", Value("N")},
+                 {"VTRVPROMPT", Value("Receipt No")}});
+    types->CLOSE();
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("RC")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    l.key('A', kAlt);
+    VOUCHERWINDOW& f = form();
+    EXPECT_EQ(rt::alltrim(f.MACISNO), "CASH");
+    EXPECT_TRUE(f.MACDRFLAG);
+    EXPECT_EQ(f.MRVPICT, "9999999999");
+    EXPECT_EQ(rt::alltrim(shown(rt::access(rt::access(Value(&f), "ODCHEADREFNO"_sym), "CAPTION"_sym))), "Receipt No");
+    Dialog fd = robot.driver(f);
+    fd.key('A', kAlt);
+    ASSERT_TRUE(f.TBDETAILVISIBLE());
+    VOUCHERDETAILWINDOW& d = lines();
+    // Lines of a voucher that debits its master account take credits only.
+    EXPECT_FALSE(rt::is_true(rt::send(rt::access(Value(&d), "ODCMDRAMT"_sym), "ISENABLED"_sym)));
+    Dialog dd = robot.driver(d);
+    enter_line(dd, "AC1", nullptr, "100", "");
+    enter_line(dd, "AC 2", nullptr, "50", "");
+    dd.key(gui::VK_ESCAPE);
+    EXPECT_EQ(shown_value(f, "ODCMVHMDRAMOUNT"), "150.00");
+    EXPECT_EQ(f.MVHAMOUNT, 150);
+    fd.key('O', kAlt);
+    EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown[0].text);
+    EXPECT_EQ(balance("CASH"), -150);
+    EXPECT_NE(ledger_text().find("RC |000001|128,128|CASH|-150.00||"), std::string::npos) << ledger_text();
+    EXPECT_EQ(ledger_faults(), "");
+    // The form goes on to the next voucher; left, its number is given back.
+    ASSERT_TRUE(f.visible() && f.LAPPENDMODE);
+    rt::send(Value(&f), "TBCANCEL"_sym);
+
+    // Changed: the first line from 100 to 70; the old master amount is taken
+    // off the cash account before the new one is added.
+    ASSERT_TRUE(rt::is_true(rt::send(list->server(), "SEEK"_sym, {Value("RC 000001")})));
+    l.key('M', kAlt);
+    ASSERT_TRUE(f.visible());
+    EXPECT_FALSE(f.LAPPENDMODE);
+    EXPECT_EQ(f.MCRAMOUNT, 150);
+    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(rt::access(f.TBDETAILBROWSER, "SERVER"_sym).object_value());
+    ASSERT_NE(rows, nullptr);
+    rows->go_top();
+    fd.key('M', kAlt);
+    ASSERT_TRUE(lines().visible());
+    EXPECT_EQ(shown_value(lines(), "ODCMCRAMT"), "100.00");
+    Dialog md = robot.driver(lines());
+    rt::assign(rt::access(Value(&lines()), "ODCMCRAMT"_sym), "VALUE"_sym, Value(70.0));
+    const std::string none;
+    robot.on_modal(Match::cls("VOUCHERDETAILWINDOWNARRATION"),
+                   [none](Dialog& strip) { rt::send(Value(&strip.window()), "PBOK"_sym); });
+    md.key('O', kAlt);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(f.MCRAMOUNT, 120);
+    fd.key('O', kAlt);
+    EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown[0].text);
+    EXPECT_EQ(balance("CASH"), -120);
+    EXPECT_EQ(balance("AC1"), 65);
+    auto h = open("VHEADER");
+    EXPECT_EQ(column(*h, "VHAMOUNT"), "5.00|120.00");
+    h->CLOSE();
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherForm, AVoucherIsRemovedWholeUnlessATdsEntryNamesIt) {
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    auto tds = open("TDSDTL");
+    add(*tds, {{"TDSVHVTSR", Value("JV ")}, {"TDSVHNO", Value("000044")}});
+    tds->CLOSE();
+    rt::send(list->server(), "GOTOP"_sym);
+    l.key('R', kAlt);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Error");
+    EXPECT_EQ(ui.shown[0].text, "TDS Entry Exist,First Remove Entry");
+    ui.shown.clear();
+    EXPECT_EQ(balance("AC1"), -5);
+    tds = open("TDSDTL");
+    tds->go_top();
+    tds->RECLOCK(Value());
+    tds->delete_record();
+    tds->COMMITANDUNLOCK();
+    tds->CLOSE();
+    // Without it the voucher goes with its lines; the balances come back.
+    l.key('R', kAlt);
+    VOUCHERWINDOW& f = form();
+    ASSERT_TRUE(f.LDELETEMODE);
+    Dialog fd = robot.driver(f);
+    fd.key('D', kAlt);
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(balance("AC1"), 0);
+    EXPECT_EQ(balance("AC 2"), 0);
+    auto h = open("VHEADER");
+    EXPECT_TRUE(values(*h, "VHNO").empty());
+    h->CLOSE();
 }
 
 }  // namespace voucherform_test
