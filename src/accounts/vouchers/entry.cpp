@@ -129,7 +129,12 @@ Proposal next_number(const Value& vheader, const std::string& series) {
             tables::num(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHNO"_sym)})))) + 1);
     }));
     const std::string s = rt::padr(series, 3).substr(0, 3);
-    Value n = GENSEQNO(server, rule, Value("VH_SR"), Value("VHVTSERIES=='" + s + "'"));
+    // The series is compared as a value, never put into the text of an
+    // expression: a series holding a quote cannot change the filter.
+    Value filter(rt::make_block([server, s](rt::Args) {
+        return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)})) == s);
+    }));
+    Value n = GENSEQNO(server, rule, Value("VH_SR"), filter);
     p.number = n.is_number() ? std::max<int64_t>(1, static_cast<int64_t>(n.number_value())) : 1;
     p.last_date = last.is_date() ? last : Value::empty_date();
     if (own) own->CLOSE();

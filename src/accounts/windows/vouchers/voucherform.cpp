@@ -648,6 +648,12 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
         std::string error;
         if (!accounts::vouchers::post_lines(v, &error))
             throw rt::Error::make(rt::EG_WRITE, "VOUCHERWINDOW", error.empty() ? "The voucher was not saved." : error);
+        // A cash account the voucher leaves in credit is told of, as each
+        // balance change of its lines would.
+        const Value cash = core::setting(GOGLOBALCONST, "CASH"_sym);
+        bool touches = rt::string_or_empty(cash) == v.master;
+        for (const auto& l : v.lines) touches = touches || rt::padr(l.account, 7) == rt::string_or_empty(cash);
+        if (touches && ACCOUNT.is_object()) rt::send(ACCOUNT, "UPDATECURBAL"_sym, {cash, Value(0.0), Value(true)});
     }
     rt::send(s, dbf::msg::FIELDPUT(), {Value("VHVTSERIES"_sym), Value(sr)});
     rt::send(s, dbf::msg::FIELDPUT(), {Value("VHNO"_sym), Value(no)});
