@@ -311,4 +311,34 @@ TEST_F(VoucherForm, AVoucherIsRemovedWholeUnlessATdsEntryNamesIt) {
     h->CLOSE();
 }
 
+TEST_F(VoucherForm, TheListFindsAVoucherBySeriesAndNumberTypedAtOnce) {
+    accounts::vouchers::EntryVoucher v;
+    v.series = "JV ";
+    v.number = "000045";
+    v.date = date(2024, 5, 3);
+    v.lines = {{serial(128, 129), "AC1    ", -7}, {serial(128, 130), "AC 2   ", 7}};
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v));
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    rt::send(Value(list->grid()), "SETCURRENTCOLUMN"_sym, {Value(2)});
+    const Value vouchers = list->server();
+    rt::send(vouchers, "GOTOP"_sym);
+    auto search = [&](const char* typed) {
+        const std::string answer = typed;
+        robot.on_modal(Match::cls("INPUTBOX"), [answer](Dialog& box) {
+            rt::assign(rt::access(Value(&box.window()), "ODCCONTROL"_sym), "VALUE"_sym, Value(answer));
+            box.click("PBOK");
+        });
+        rt::send(Value(list.get()), "TBSEARCH"_sym);
+        EXPECT_TRUE(robot.all_expectations_met());
+        return shown(rt::send(vouchers, "FIELDGET"_sym, {Value("VHNO"_sym)}));
+    };
+    // The number typed short after the series, the series in small letters.
+    EXPECT_EQ(search("jv 45    "), "000045");
+    EXPECT_EQ(search("JV    44"), "000044");
+    // A number the series does not have leaves the list where it was.
+    EXPECT_EQ(search("JV 999999"), "000044");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 }  // namespace voucherform_test
