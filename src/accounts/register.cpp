@@ -21,6 +21,7 @@
 #include "accounts/salesposting.h"
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
+#include "accounts/vouchers/entry.h"
 #include "accounts/wholesalepost.h"
 #include "core/curcompany.h"
 #include "declared_classes/accounts.h"
@@ -44,6 +45,8 @@ void register_functions() {
     reg("LINKLEDDEL", [](Args a) { return Value(LINKLEDDEL(a[0], a[1], a[2], a[3])); });
     reg("GLLINKUPD", [](Args a) { return Value(GLLINKUPD(a[0], a[1], a[2], a[3])); });
     reg("GETLINKSTR", [](Args a) { return Value(GETLINKSTR(a[0], a[1], a[2])); });
+    reg("CHKVNADJ", [](Args a) { return Value(CHKVNADJ(a[0], a[1], a[2])); });
+    reg("MOVELINKSTOPDC", [](Args a) { return Value(MOVELINKSTOPDC(a)); });
     reg("PHREPOST", [](Args a) { return Value(PHREPOST(a)); });
     reg("CPICODEARRAY", [](Args a) { return Value(CPICODEARRAY(a)); });
     reg("EXISTPOSTING", [](Args a) { return Value(EXISTPOSTING(a[0], a[1], a[2])); });

@@ -11,6 +11,7 @@
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
 #include "accounts/windows/vouchers/commands.h"
+#include "accounts/windows/vouchers/voucherlist.h"
 #include "admin/curpcompany.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
@@ -400,6 +401,7 @@ void register_start() {
         app::register_classes();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_code_change_commands(MAINWINDOW::static_class());
+        accounts_windows::add_voucher_commands(MAINWINDOW::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         accounts::add_bank_commands(MAINWINDOW::static_class());
         accounts_windows::add_missing_codes_command(MAINWINDOW::static_class(), TEMPCLASS::static_class());

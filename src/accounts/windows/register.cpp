@@ -5,7 +5,9 @@
 #include "accounts/postingrange.h"
 #include "accounts/register.h"
 #include "accounts/windows/rangewindow.h"
+#include "accounts/windows/vouchers/voucherlines.h"
 #include "declared_classes/accounts_windows.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "trade/windows/register.h"
 
@@ -34,6 +36,7 @@ void register_classes() {
         accounts::register_classes();
         declared_classes::register_accounts_windows();
         accounts::set_range_windows(&date_range, &series_range);
+        rt::register_function("LINKADJWINDOWDISPLAY", [](rt::Args a) { return Value(LINKADJWINDOWDISPLAY(a)); });
     });
 }
 

@@ -5,12 +5,12 @@
 // call each other without end.
 #include <gtest/gtest.h>
 
+#include "accounts/windows/vouchers/voucherform.h"
+#include "accounts/windows/vouchers/voucherlist.h"
 #include "formats/windows/register.h"
 #include "platform/gui/robot.h"
 #include "tables/testkit.h"
 #include "tables/windows/register.h"
-#include "tables/windows/voucherform.h"
-#include "tables/windows/voucherlist.h"
 
 using namespace tablestest;
 using rt::Value;

@@ -4,7 +4,6 @@
 
 #include "declared_classes/tables_windows.h"
 #include "tables/register.h"
-#include "tables/windows/voucherlist.h"
 #include "ui/register.h"
 
 namespace tables_windows {

@@ -13,6 +13,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
@@ -20,6 +21,7 @@
 #include "ui/lookups/catalogue.h"
 #include "ui/lookups/codeamount.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/narrationedit.h"
 #include "ui/lookups/tablesle.h"
 #include "util/words.h"
 
@@ -586,6 +588,7 @@ const rt::Class& EMPTYTBTABLEBARRAYSLE::static_class() {
 void register_lookup_classes() {
     register_catalogue_classes();
     register_group_list();
+    rt::register_function("NONDATAWINDOWOWNER", [](rt::Args a) { return NONDATAWINDOWOWNER(a[0]); });
 }
 
 }  // namespace ui

@@ -1,14 +1,14 @@
 // The drill-down from a ledger line: the voucher list opened on the line's
 // voucher in view mode, the voucher type's own code block, the refusal of a
 // voucher the list cannot find, and the list's columns over the vouchers.
-#include "tables/windows/voucherlist.h"
-
 #include <gtest/gtest.h>
 
+#include "accounts/windows/register.h"
+#include "accounts/windows/vouchers/voucherform.h"
+#include "accounts/windows/vouchers/voucherlist.h"
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/robot.h"
 #include "tables/testkit.h"
-#include "tables/windows/register.h"
-#include "tables/windows/voucherform.h"
 #include "ui/grid/browser.h"
 
 using namespace tablestest;
@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         TablesFixture::SetUp();
-        tables_windows::register_classes();
+        accounts_windows::register_classes();
         GOMAINWINDOW = Value();
         for (const char* t : {"VNTYPE", "VHEADER", "GRLEDGER"}) check(t);
         auto types = open("VNTYPE");
@@ -87,9 +87,10 @@ TEST_F(VoucherDrillDown, ALineOpensItsVoucherForViewing) {
     ASSERT_NE(grid, nullptr);
     std::vector<std::string> captions;
     for (gui::BDATACOLUMN* c : grid->open_columns()) captions.push_back(ui::CAPTIONASTEXT(*c));
-    EXPECT_EQ(captions, (Texts{"Type", "Voucher No.", "Date", "A/c Code", "Amount", "Ref.V.No.", "Date"}));
+    EXPECT_EQ(captions, (Texts{"Type", "Voucher No.", "Date", "A/c Code", "Amount", "Ref.V.No.", "Date", "Narration"}));
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_FALSE(vl->LADDALLOWED || vl->LMODIFYALLOWED || vl->LREMOVEALLOWED);
+    // The list is the way into voucher entry as well.
+    EXPECT_TRUE(vl->LADDALLOWED && vl->LMODIFYALLOWED && vl->LREMOVEALLOWED);
     // The form: the voucher's header and its two lines with their totals.
     EXPECT_EQ(rt::access(w, "TBWINDOW"_sym).object_value(), form);
     EXPECT_TRUE(form->LVIEWMODE);
@@ -102,12 +103,12 @@ TEST_F(VoucherDrillDown, ALineOpensItsVoucherForViewing) {
     EXPECT_EQ(value("ODCMVHNO"), "12");
     EXPECT_EQ(value("ODCMVHDATE"), "20240502");
     Value lines = rt::access(rt::access(f, "ODCVOUCHERDETAILBROWSER"_sym), "SERVER"_sym);
-    auto* t = dynamic_cast<DBFSERVER*>(lines.object_value());
+    auto* t = dynamic_cast<gui::BARRAYSERVER*>(lines.object_value());
     ASSERT_NE(t, nullptr);
     Texts rows;
+    auto field = [&](const char* f) { return shown(rt::send(lines, "FIELDGET"_sym, {Value(rt::Symbol(f))})); };
     for (t->go_top(); !t->eof(); t->skip(1))
-        rows.push_back(shown(t->get("GLACISNO"_sym)) + " " + shown(rt::access(lines, "GLACNAME"_sym)) + " " +
-                       shown(t->get("GLAMOUNT"_sym)));
+        rows.push_back(field("GLACISNO") + " " + field("GLACNAME") + " " + field("GLAMOUNT"));
     EXPECT_EQ(rows, (Texts{"AC1 CASH -500.00", "AC2 SALES 500.00"}));
     EXPECT_EQ(form->MDRAMOUNT, 500);
     EXPECT_EQ(form->MCRAMOUNT, 500);

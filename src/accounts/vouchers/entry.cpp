@@ -1,0 +1,407 @@
+#include "accounts/vouchers/entry.h"
+
+#include <cmath>
+#include <set>
+
+#include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/books.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/seqno.h"
+#include "util/words.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+
+namespace accounts::vouchers {
+
+namespace entry_cpp {
+
+rt::Ref<DBFSERVER> open_shared(const char* cls, const char* order) {
+    return tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order)});
+}
+
+// Closes a table the routine opened when it goes out of scope.
+struct Closing {
+    rt::Ref<DBFSERVER> t;
+    explicit Closing(rt::Ref<DBFSERVER> table) : t(std::move(table)) {}
+    ~Closing() {
+        if (t && t->used()) t->CLOSE();
+    }
+    bool used() const { return t && t->used(); }
+    DBFSERVER* operator->() const { return t.get(); }
+    DBFSERVER& operator*() const { return *t; }
+};
+
+struct StoredLine {
+    std::string serial, account, ref;
+};
+
+// The lines the ledger holds of a voucher, in key order.
+std::vector<StoredLine> stored_lines(const std::string& series, const std::string& number) {
+    std::vector<StoredLine> out;
+    Closing l(open_shared("GRLEDGER", "GL_SR"));
+    if (!l.used()) return out;
+    l->seek(Value(series + number), true);
+    for (; !l->eof() && field_text(*l, "GLVTSERIES"_sym) == series && field_text(*l, "GLVHNO"_sym) == number;
+         l->skip(1))
+        out.push_back({field_text(*l, "GLISNO"_sym), field_text(*l, "GLACISNO"_sym), field_text(*l, "GLREFVNO"_sym)});
+    return out;
+}
+
+std::string entry_number_text(double n) {
+    const long long v = std::llround(n);
+    if (v >= 0) return rt::padl(std::to_string(v), 6, '0');
+    return "-" + rt::padl(std::to_string(-v), 5, '0');
+}
+
+// A line going out of the ledger: links made from a post-dated cheque go
+// back to the cheque entry, other links are undone.
+void release_links(const std::string& series, const std::string& number, const std::string& serial) {
+    Closing pdc(open_shared("PDCHDR", "PDC_SR"));
+    if (pdc.used() && pdc->seek(Value(series + number + serial), false)) {
+        const std::string entry_series = field_text(*pdc, "PDCSR"_sym);
+        const std::string entry = entry_number_text(tables::num(pdc->get("PDCSEQNO"_sym)));
+        if (pdc->RECLOCK(Value())) {
+            pdc->put("PDCPRESENT"_sym, Value(false));
+            pdc->put("PDCGLVTSR"_sym, Value(std::string(3, ' ')));
+            pdc->put("PDCGLVHNO"_sym, Value(std::string(6, ' ')));
+            pdc->put("PDCGLISNO"_sym, Value(std::string(2, ' ')));
+            pdc->COMMITANDUNLOCK();
+        }
+        MOVELINKSTOPDC({Value(series), Value(number), Value(serial), Value(entry_series), Value(entry)});
+        return;
+    }
+    DELETEGLLINKS(Value(series), Value(number), Value(serial));
+}
+
+// The leaf of a line that goes, when it is tied to this voucher.
+void free_leaf(const std::string& series, const std::string& number, const std::string& cheque) {
+    if (rt::alltrim(cheque).empty()) return;
+    Closing c(open_shared("CHQISSUE", "CH_NO"));
+    if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
+    if (field_text(*c, "CHQVHSR"_sym).substr(0, 2) != series.substr(0, 2) ||
+        rt::alltrim(field_text(*c, "CHQVHNO"_sym)) != rt::alltrim(number))
+        return;
+    EntryVoucher v;
+    cheque_leaf(true, cheque, v, nullptr);
+}
+
+std::string unbalanced_text(double d) {
+    return "Voucher is UnBalanced by " + rt::alltrim(ACTTRANS(Value(d), Value("999999999.99")));
+}
+
+}  // namespace entry_cpp
+
+using namespace entry_cpp;
+
+std::string master_serial() { return std::string{static_cast<char>(128), static_cast<char>(128)}; }
+
+std::string six(const Value& number) {
+    std::string t = number.is_number() ? tables::number_text(number) : rt::alltrim(rt::string_or_empty(number));
+    return rt::padl(t, 6, '0');
+}
+
+Proposal next_number(const Value& vheader, const std::string& series) {
+    Proposal p;
+    rt::Ref<DBFSERVER> own;
+    Value server = vheader;
+    if (!server.is_object()) {
+        own = open_shared("VHEADER", "VH_SR");
+        if (!own || !own->used()) return p;
+        server = Value(own.get());
+    }
+    Value last;
+    Value rule(rt::make_block([&last](rt::Args b) {
+        last = rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHDATE"_sym)});
+        return Value(
+            tables::num(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHNO"_sym)})))) + 1);
+    }));
+    const std::string s = rt::padr(series, 3).substr(0, 3);
+    // The series is compared as a value, never put into the text of an
+    // expression: a series holding a quote cannot change the filter.
+    Value filter(rt::make_block([server, s](rt::Args) {
+        return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)})) == s);
+    }));
+    Value n = GENSEQNO(server, rule, Value("VH_SR"), filter);
+    p.number = n.is_number() ? std::max<int64_t>(1, static_cast<int64_t>(n.number_value())) : 1;
+    p.last_date = last.is_date() ? last : Value::empty_date();
+    if (own) own->CLOSE();
+    return p;
+}
+
+int64_t reserve_number(const std::string& series, const std::string& user) {
+    const std::string s = rt::padr(series, 3).substr(0, 3);
+    int64_t proposed = next_number(Value(), s).number;
+    auto* table = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+    if (!table || !table->used()) return proposed;
+    Closing vh(open_shared("VHEADER", "VH_SR"));
+    // The table answers for the number control itself; a number handed back
+    // for reuse that a stored voucher has taken meanwhile is passed over.
+    for (int tries = 0; tries < 1000; ++tries) {
+        table->USERNO = static_cast<int32_t>(proposed);
+        if (!table->GENERATENO(Value(user), Value(table), Value(s))) return 0;
+        const int64_t n = table->USERNO;
+        if (!vh.used() || !vh->seek(Value(s + six(Value(n))), false)) return n;
+        table->DELREC(Value(user), Value(true), Value(s), Value(n), Value(true), Value("T"));
+        proposed = n + 1;
+    }
+    return 0;
+}
+
+Totals totals(const EntryVoucher& v) {
+    Totals t;
+    for (const EntryLine& l : v.lines) {
+        if (l.amount < 0)
+            t.debit += -l.amount;
+        else
+            t.credit += l.amount;
+    }
+    t.debit = tables::accounts::round2(t.debit);
+    t.credit = tables::accounts::round2(t.credit);
+    return t;
+}
+
+double master_amount(const EntryVoucher& v) {
+    if (rt::alltrim(v.master).empty()) return 0;
+    const Totals t = totals(v);
+    return tables::accounts::round2(t.debit - t.credit);
+}
+
+double voucher_amount(const EntryVoucher& v) {
+    if (rt::alltrim(v.master).empty()) return totals(v).credit;
+    return std::fabs(master_amount(v));
+}
+
+std::string fault(const EntryVoucher& v) {
+    if (v.lines.empty()) return "No Detail Record Exist";
+    for (const EntryLine& l : v.lines)
+        if (rt::alltrim(l.account).empty()) return "Blank A/c not allowed";
+    if (!rt::alltrim(v.master).empty()) return "";
+    const Totals t = totals(v);
+    const double d = tables::accounts::round2(t.credit - t.debit);
+    if (std::fabs(d) >= tables::accounts::epsilon()) return unbalanced_text(d);
+    return "";
+}
+
+bool post_lines(const EntryVoucher& v, std::string* error) {
+    const std::string series = rt::padr(v.series, 3).substr(0, 3);
+    const std::string number = six(Value(v.number));
+    const std::string why = fault(v);
+    if (!why.empty()) {
+        if (error) *error = why;
+        return false;
+    }
+    PostVoucher p;
+    p.series = series;
+    p.number = number;
+    p.date = v.date.is_date() ? v.date : Value::empty_date();
+    p.narration = v.narration;
+    p.serials_given = true;
+    const bool has_master = !rt::alltrim(v.master).empty();
+    const double eps = tables::accounts::epsilon();
+    if (has_master) {
+        PostLine m;
+        m.serial = master_serial();
+        m.account = rt::padr(v.master, 7);
+        m.amount = master_amount(v);
+        m.ref = v.master_ref;
+        m.due = Value::empty_date();
+        m.set_due = true;
+        if (std::fabs(m.amount) >= eps) p.lines.push_back(m);
+    }
+    std::set<std::string> now;
+    for (const EntryLine& l : v.lines) {
+        if (std::fabs(l.amount) < eps) continue;
+        PostLine pl;
+        pl.serial = l.serial;
+        pl.account = rt::padr(l.account, 7);
+        pl.amount = tables::accounts::round2(l.amount);
+        pl.narration = l.narration;
+        pl.ref = l.ref;
+        pl.due = l.due.is_date() ? l.due : Value::empty_date();
+        pl.set_due = true;
+        p.lines.push_back(pl);
+        now.insert(l.serial);
+    }
+    if (has_master) now.insert(master_serial());
+    const std::vector<StoredLine> before = stored_lines(series, number);
+
+    std::string refused;
+    {
+        LedgerSession session;
+        finish_cut_short(session);
+        if (!session.post(p, &refused)) {
+            if (error) *error = refused;
+            return false;
+        }
+    }
+    for (const StoredLine& s : before) {
+        if (now.count(s.serial) || static_cast<unsigned char>(s.serial[0]) == 254) continue;
+        release_links(series, number, s.serial);
+        free_leaf(series, number, s.ref);
+    }
+    for (const EntryLine& l : v.lines)
+        if (!rt::alltrim(l.cheque).empty()) cheque_leaf(false, l.cheque, v, &l);
+    return true;
+}
+
+bool save_voucher(const EntryVoucher& v, std::string* error) {
+    if (!post_lines(v, error)) return false;
+    const std::string series = rt::padr(v.series, 3).substr(0, 3);
+    const std::string number = six(Value(v.number));
+    Closing h(open_shared("VHEADER", "VH_SR"));
+    if (!h.used()) {
+        if (error) *error = "The voucher headers cannot be opened.";
+        return false;
+    }
+    const bool found = h->seek(Value(series + number), false);
+    rt::send(Value(h.t.get()), "UPDATERECORD"_sym,
+             {Value(!found), Value(series), Value(number), v.date, Value(v.ref_no),
+              v.ref_date.is_date() ? v.ref_date : Value::empty_date(), Value(voucher_amount(v)),
+              Value(rt::padr(v.master, 7)), Value(v.narration)});
+    return true;
+}
+
+bool remove_voucher(const std::string& series_in, const std::string& number_in, bool header, std::string* error) {
+    const std::string series = rt::padr(series_in, 3).substr(0, 3);
+    const std::string number = six(Value(number_in));
+    const std::vector<StoredLine> lines = stored_lines(series, number);
+    // The lines a post-dated cheque made hand their links back first: the
+    // removal undoes every other link.
+    {
+        Closing pdc(open_shared("PDCHDR", "PDC_SR"));
+        for (const StoredLine& s : lines)
+            if (pdc.used() && pdc->seek(Value(series + number + s.serial), false))
+                release_links(series, number, s.serial);
+    }
+    {
+        LedgerSession session;
+        finish_cut_short(session);
+        std::string refused;
+        if (!session.remove(series, number, &refused)) {
+            if (error) *error = refused;
+            return false;
+        }
+    }
+    for (const StoredLine& s : lines) free_leaf(series, number, s.ref);
+    if (header) {
+        Closing h(open_shared("VHEADER", "VH_SR"));
+        if (h.used() && h->seek(Value(series + number), false)) {
+            rt::send(Value(h.t.get()), "DELETEPART"_sym);
+            if (h->RECLOCK(Value())) {
+                h->delete_record();
+                h->COMMITANDUNLOCK();
+            }
+        }
+    }
+    return true;
+}
+
+bool load_voucher(const std::string& series_in, const std::string& number_in, EntryVoucher& v) {
+    const std::string series = rt::padr(series_in, 3).substr(0, 3);
+    const std::string number = six(Value(number_in));
+    Closing h(open_shared("VHEADER", "VH_SR"));
+    if (!h.used() || !h->seek(Value(series + number), false)) return false;
+    v = EntryVoucher();
+    v.series = series;
+    v.number = number;
+    v.date = h->get("VHDATE"_sym);
+    v.ref_no = field_text(*h, "VHREFVNO"_sym);
+    v.ref_date = h->get("VHREFDATE"_sym);
+    v.master = field_text(*h, "VHACISNO"_sym);
+    v.narration = rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), "VHNARRATION"_sym)));
+    auto l = rt::ref_cast<GRLEDGER>(open_shared("GRLEDGER", "GL_SR"));
+    if (!l || !l->used()) return true;
+    l->seek(Value(series + number), true);
+    const bool has_master = !rt::alltrim(v.master).empty();
+    for (; !l->eof() && field_text(*l, "GLVTSERIES"_sym) == series && field_text(*l, "GLVHNO"_sym) == number;
+         l->skip(1)) {
+        const std::string serial = field_text(*l, "GLISNO"_sym);
+        if (has_master && serial == master_serial() && field_text(*l, "GLACISNO"_sym) == rt::padr(v.master, 7)) {
+            v.master_ref = field_text(*l, "GLREFVNO"_sym);
+            continue;
+        }
+        EntryLine e;
+        e.serial = serial;
+        e.account = field_text(*l, "GLACISNO"_sym);
+        e.amount = tables::num(l->get("GLAMOUNT"_sym));
+        e.narration = rt::alltrim(l->GLNARRATIONDTL());
+        e.ref = field_text(*l, "GLREFVNO"_sym);
+        e.due = l->get("GLDUEDATE"_sym);
+        v.lines.push_back(e);
+    }
+    l->CLOSE();
+    return true;
+}
+
+void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, const EntryLine* line) {
+    Closing c(open_shared("CHQISSUE", "CH_NO"));
+    if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
+    if (!c->RECLOCK(Value())) return;
+    if (clear || !line) {
+        c->put("CHQFORPDC"_sym, Value(false));
+        c->put("CHQDATE"_sym, Value::empty_date());
+        c->put("CHQAMOUNT"_sym, Value(0));
+        c->put("CHQPACISNO"_sym, Value(std::string(7, ' ')));
+        c->put("CHQPAYEE"_sym, Value(""));
+        c->put("CHQVHSR"_sym, Value("  "));
+        c->put("CHQVHNO"_sym, Value(""));
+        c->put("CHQREMARK"_sym, Value(""));
+    } else {
+        std::string name, print_name;
+        {
+            Closing a(open_shared("ACCOUNT", "AC_SR"));
+            if (a.used() && a->seek(Value(rt::padr(line->account, 7)), false)) {
+                name = field_text(*a, "ACNAME"_sym);
+                print_name = field_text(*a, "ACPNAME"_sym);
+            }
+        }
+        c->put("CHQFORPDC"_sym, Value(true));
+        c->put("CHQDATE"_sym, v.ref_date.is_date() ? v.ref_date : Value::empty_date());
+        c->put("CHQAMOUNT"_sym, Value(std::fabs(line->amount)));
+        c->put("CHQPACISNO"_sym, Value(rt::padr(line->account, 7)));
+        c->put("CHQPAYEE"_sym, Value(name));
+        c->put("CHQVHSR"_sym, Value(rt::padr(v.series, 3).substr(0, 3)));
+        c->put("CHQVHNO"_sym, Value(six(Value(v.number))));
+        c->put("CHQREMARK"_sym, Value(print_name));
+    }
+    c->COMMITANDUNLOCK();
+}
+
+}  // namespace accounts::vouchers
+
+bool CHKVNADJ(const Value&, const Value&, const Value&) { return true; }
+
+bool MOVELINKSTOPDC(rt::Args a) {
+    using namespace accounts::vouchers::entry_cpp;
+    Closing links(open_shared("LINK", "LINK_SR"));
+    if (!links.used()) return true;
+    const std::string key = rt::padr(rt::string_or_empty(a[0]), 3).substr(0, 3) + accounts::vouchers::six(a[1]) +
+                            rt::padr(rt::string_or_empty(a[2]), 2).substr(0, 2);
+    const std::string entry_series = rt::padr(rt::string_or_empty(a[3]), 3).substr(0, 3);
+    const std::string entry = rt::string_or_empty(a[4]);
+    std::string item = accounts::vouchers::master_serial();
+    bool first = true;
+    while (links->seek(Value(key), false)) {
+        if (!first) item = NEXTISNO(Value(item));
+        first = false;
+        if (!links->RECLOCK(Value())) break;
+        links->put("LINKGLSR"_sym, Value(entry_series));
+        links->put("LINKGLVN"_sym, Value(entry));
+        links->put("LINKGLIS"_sym, Value(item));
+        links->COMMITANDUNLOCK();
+    }
+    return true;
+}

@@ -1,0 +1,273 @@
+// Vouchers written whole: an unbalanced voucher is refused with nothing
+// written, a master account's line balances the others and moves with a
+// changed voucher, lines that go give their links back (to the post-dated
+// cheque they came from, when one did), cheque leaves are tied and freed,
+// the next number of a series, and two stations entering one series at
+// once get two numbers.
+#include "accounts/vouchers/entry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "accounts/testkit.h"
+#include "core/globaltable.h"
+
+using namespace accountstest;
+using accounts::vouchers::EntryLine;
+using accounts::vouchers::EntryVoucher;
+
+namespace entry_test {
+
+class VoucherEntry : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* cls : {"VHEADER", "PDCHDR", "CHQISSUE"}) check(cls);
+        account("CASH");
+        account("BANK1");
+        account("AC1");
+        account("AC2");
+        account("EXP 01");  // a code with an inner blank
+    }
+    static EntryLine line(int item, const char* code, double amount, const char* narration = "") {
+        EntryLine l;
+        l.serial = serial(128, item);
+        l.account = rt::padr(code, 7);
+        l.amount = amount;
+        l.narration = narration;
+        return l;
+    }
+    static EntryVoucher voucher(const char* series, const char* number, const char* master = "") {
+        EntryVoucher v;
+        v.series = series;
+        v.number = number;
+        v.date = date(2024, 5, 10);
+        v.narration = "BEING PAID";
+        v.master = rt::padr(master, 7);
+        return v;
+    }
+    std::string headers() {
+        auto h = open("VHEADER");
+        std::string out = column(*h, "VHVTSERIES") + "/" + column(*h, "VHNO") + "/" + column(*h, "VHAMOUNT") + "/" +
+                          column(*h, "VHACISNO");
+        h->CLOSE();
+        return out;
+    }
+};
+
+TEST_F(VoucherEntry, AnUnbalancedVoucherIsRefusedWholeABalancedOneWritten) {
+    EntryVoucher v = voucher("JV ", "1");
+    v.lines = {line(129, "AC1", -1000), line(130, "AC2", 400)};
+    std::string error;
+    EXPECT_FALSE(accounts::vouchers::save_voucher(v, &error));
+    EXPECT_EQ(error, "Voucher is UnBalanced by 600.00 Dr");
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(headers(), "///");
+    EXPECT_EQ(balance("AC1"), 0);
+    // A blank account and a voucher without lines are refused too.
+    v.lines = {line(129, "AC1", -400), line(130, "", 400)};
+    EXPECT_FALSE(accounts::vouchers::save_voucher(v, &error));
+    EXPECT_EQ(error, "Blank A/c not allowed");
+    v.lines.clear();
+    EXPECT_FALSE(accounts::vouchers::save_voucher(v, &error));
+    EXPECT_EQ(ledger_text(), "");
+
+    v.lines = {line(129, "AC1", -1000, "RENT MAY"), line(130, "EXP 01", 600), line(131, "AC2", 400)};
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    EXPECT_EQ(ledger_text(),
+              "JV |000001|128,129|AC1|-1000.00|RENT MAY|\n"
+              "JV |000001|128,130|EXP 01|600.00||\n"
+              "JV |000001|128,131|AC2|400.00||\n");
+    EXPECT_EQ(headers(), "JV /000001/1000.00/       ");
+    EXPECT_EQ(balance("AC1"), -1000);
+    EXPECT_EQ(balance("EXP 01"), 600);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherEntry, TheMasterLineBalancesTheLinesAndFollowsAChangedVoucher) {
+    // A receipt whose type debits the cash account: credit lines of 100 and 50.
+    EntryVoucher v = voucher("RC ", "7", "CASH");
+    v.lines = {line(129, "AC1", 100), line(130, "AC2", 50)};
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    EXPECT_EQ(balance("CASH"), -150);
+    EXPECT_EQ(headers(), "RC /000007/150.00/CASH   ");
+    // Stored again with the second line gone and the first at 120: the old
+    // posting is reversed before the new one is applied.
+    v.lines = {line(129, "AC1", 120)};
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    EXPECT_EQ(balance("CASH"), -120);
+    EXPECT_EQ(balance("AC2"), 0);
+    EXPECT_EQ(headers(), "RC /000007/120.00/CASH   ");
+    EntryVoucher back;
+    ASSERT_TRUE(accounts::vouchers::load_voucher("RC", "000007", back));
+    EXPECT_EQ(back.master, "CASH   ");
+    ASSERT_EQ(back.lines.size(), 1u);
+    EXPECT_EQ(back.lines[0].amount, 120);
+    EXPECT_EQ(back.narration, "BEING PAID");
+    EXPECT_EQ(ledger_faults(), "");
+    // Removed: balances back, no line, no header.
+    ASSERT_TRUE(accounts::vouchers::remove_voucher("RC ", "7", true, &error)) << error;
+    EXPECT_EQ(balance("CASH"), 0);
+    EXPECT_EQ(balance("AC1"), 0);
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(headers(), "///");
+}
+
+TEST_F(VoucherEntry, ALineThatGoesGivesItsLinksBackAndFreesItsLeaf) {
+    // A bill of AC1 and a payment voucher whose line settles 300 of it.
+    EntryVoucher bill = voucher("SL ", "4");
+    bill.lines = {line(129, "AC1", -500), line(130, "AC2", 500)};
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::save_voucher(bill, &error)) << error;
+    auto g = open("GRLEDGER");
+    g->lib_setorder(Value("GL_SR"));
+    ASSERT_TRUE(g->seek(Value("SL 000004" + serial(128, 129)), false));
+    g->RECLOCK(Value());
+    g->put("GLLINKED"_sym, Value(300));
+    g->COMMITANDUNLOCK();
+    g->CLOSE();
+    auto cheques = open("CHQISSUE");
+    add(*cheques, {{"CHQNO", Value("112233")}, {"CHQBACISNO", Value("BANK1")}});
+    cheques->CLOSE();
+    EntryVoucher v = voucher("WD ", "3", "BANK1");
+    v.ref_date = date(2024, 5, 12);
+    v.lines = {line(129, "AC1", -300), line(130, "AC2", -80)};
+    v.lines[0].cheque = "112233";
+    v.lines[0].ref = "112233";
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    cheques = open("CHQISSUE");
+    EXPECT_EQ(column(*cheques, "CHQVHSR") + column(*cheques, "CHQVHNO") + column(*cheques, "CHQAMOUNT"),
+              "WD 000003300.00");
+    cheques->CLOSE();
+    auto links = open("LINK");
+    add(*links, {{"LINKGLSR", Value("WD ")},
+                 {"LINKGLVN", Value("000003")},
+                 {"LINKGLIS", Value(serial(128, 129))},
+                 {"LINKEDGLSR", Value("SL ")},
+                 {"LINKEDGLVN", Value("000004")},
+                 {"LINKEDGLIS", Value(serial(128, 129))},
+                 {"LINKAMOUNT", Value(-300)}});
+    links->CLOSE();
+    // The line with the link and the leaf goes.
+    v.lines.erase(v.lines.begin());
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    links = open("LINK");
+    EXPECT_TRUE(values(*links, "LINKGLSR").empty());
+    links->CLOSE();
+    g = open("GRLEDGER");
+    g->lib_setorder(Value("GL_SR"));
+    ASSERT_TRUE(g->seek(Value("SL 000004" + serial(128, 129)), false));
+    EXPECT_EQ(number(*g, "GLLINKED"), 0);
+    g->CLOSE();
+    cheques = open("CHQISSUE");
+    EXPECT_EQ(rt::alltrim(column(*cheques, "CHQVHNO")) + column(*cheques, "CHQAMOUNT"), "0.00");
+    cheques->CLOSE();
+    EXPECT_EQ(balance("BANK1"), 80);
+    EXPECT_EQ(balance("AC1"), -500);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherEntry, ALineFromAPostDatedChequeHandsItsLinksToTheCheque) {
+    EntryVoucher v = voucher("RC ", "9", "CASH");
+    v.lines = {line(129, "AC1", 250), line(130, "AC2", 50)};
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    auto pdc = open("PDCHDR");
+    add(*pdc, {{"PDCSR", Value("Rp ")},
+               {"PDCSEQNO", Value(-12)},
+               {"PDCPRESENT", Value(true)},
+               {"PDCGLVTSR", Value("RC ")},
+               {"PDCGLVHNO", Value("000009")},
+               {"PDCGLISNO", Value(serial(128, 129))}});
+    pdc->CLOSE();
+    auto links = open("LINK");
+    for (int k = 0; k < 2; ++k)
+        add(*links, {{"LINKGLSR", Value("RC ")},
+                     {"LINKGLVN", Value("000009")},
+                     {"LINKGLIS", Value(serial(128, 129))},
+                     {"LINKEDGLSR", Value("SL ")},
+                     {"LINKEDGLVN", Value("00001" + std::to_string(k))},
+                     {"LINKAMOUNT", Value(100)}});
+    links->CLOSE();
+    v.lines.erase(v.lines.begin());
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    links = open("LINK");
+    EXPECT_EQ(column(*links, "LINKGLSR") + "/" + column(*links, "LINKGLVN"), "Rp |Rp /-00012|-00012");
+    std::vector<std::string> items;
+    for (const Value& s : values(*links, "LINKGLIS")) items.push_back(rt::string_or_empty(s));
+    EXPECT_EQ(items, (std::vector<std::string>{serial(128, 128), serial(128, 129)}));
+    links->CLOSE();
+    pdc = open("PDCHDR");
+    EXPECT_EQ(column(*pdc, "PDCPRESENT") + rt::alltrim(column(*pdc, "PDCGLVHNO")), "F");
+    pdc->CLOSE();
+}
+
+TEST_F(VoucherEntry, TheNextNumberFollowsTheHighestOfTheSeries) {
+    auto h = open("VHEADER");
+    for (int n = 1; n <= 44; ++n)
+        add(*h, {{"VHVTSERIES", Value("JV ")},
+                 {"VHNO", Value(rt::padl(std::to_string(n), 6, '0'))},
+                 {"VHDATE", date(2024, 4, n % 28 + 1)}});
+    add(*h, {{"VHVTSERIES", Value("PY ")}, {"VHNO", Value("000090")}});
+    h->CLOSE();
+    accounts::vouchers::Proposal p = accounts::vouchers::next_number(Value(), "JV ");
+    EXPECT_EQ(p.number, 45);
+    EXPECT_EQ(shown_as_stored(p.last_date), "20240417");
+    p = accounts::vouchers::next_number(Value(), "WD");
+    EXPECT_EQ(p.number, 1);
+    EXPECT_EQ(shown_as_stored(p.last_date), "");
+}
+
+TEST_F(VoucherEntry, TwoStationsEnteringOneSeriesAtOnceGetTwoNumbers) {
+    auto h = open("VHEADER");
+    add(*h, {{"VHVTSERIES", Value("JV ")}, {"VHNO", Value("000044")}});
+    h->CLOSE();
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    // Both stations have the company open (one after the other, as the
+    // first to open it tidies the table), then both start a voucher.
+    int opened[2], numbers[2], reserve[2], go[2];
+    for (int* p : {opened, numbers, reserve, go}) ASSERT_EQ(::pipe(p), 0);
+    std::vector<pid_t> stations;
+    char c;
+    for (const char* name : {"PC1", "PC2"}) {
+        stations.push_back(testkit::spawn([&, name] {
+            if (!GLOBALOPEN()) return 1;
+            char c = 'o';
+            if (::write(opened[1], &c, 1) != 1 || ::read(reserve[0], &c, 1) != 1) return 6;
+            const int64_t n = accounts::vouchers::reserve_number("JV", rt::padr(name, 15));
+            if (n <= 0) return 2;
+            if (::write(numbers[1], &n, sizeof n) != sizeof n) return 3;
+            if (::read(go[0], &c, 1) != 1) return 4;
+            EntryVoucher v = voucher("JV ", "0");
+            v.number = accounts::vouchers::six(Value(static_cast<double>(n)));
+            v.lines = {line(129, "AC1", -10), line(130, "AC2", 10)};
+            if (!accounts::vouchers::save_voucher(v)) return 5;
+            GLOBALCLOSE();
+            return 0;
+        }));
+        ASSERT_EQ(::read(opened[0], &c, 1), 1);
+    }
+    // The parent keeps no write end, so a station that ends early is seen.
+    ::close(opened[1]);
+    ::close(numbers[1]);
+    ASSERT_EQ(::write(reserve[1], "rr", 2), 2);
+    int64_t got[2] = {0, 0};
+    for (int64_t& n : got) ASSERT_EQ(::read(numbers[0], &n, sizeof n), static_cast<ssize_t>(sizeof n));
+    EXPECT_NE(got[0], got[1]);
+    EXPECT_EQ(std::min(got[0], got[1]), 45);
+    EXPECT_EQ(std::max(got[0], got[1]), 46);
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    for (pid_t p : stations) EXPECT_EQ(testkit::wait_for(p), 0);
+    auto h2 = open("VHEADER");
+    std::vector<std::string> numbers_stored = texts(*h2, "VHNO");
+    h2->CLOSE();
+    std::sort(numbers_stored.begin(), numbers_stored.end());
+    EXPECT_EQ(numbers_stored, (std::vector<std::string>{"000044", "000045", "000046"}));
+    EXPECT_EQ(balance("AC1"), -20);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+}  // namespace entry_test

@@ -1,0 +1,833 @@
+#include "accounts/windows/vouchers/voucherform.h"
+
+#include <cmath>
+
+#include "accounts/vouchers/entry.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace VOUCHERWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {86, 4, 6, 10}},
+    {101,
+     "ODCMVHVTSERIES",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {45, 5, 41, 13},
+     kEdit,
+     "Type",
+     "Voucher Type (Voucher Entry)"},
+    {102,
+     "ODCMVHVTNAME",
+     "EVNTYPENAMESLE",
+     ControlKind::Edit,
+     "",
+     {90, 5, 124, 13},
+     kEdit | gui::ES_UPPERCASE,
+     "Voucher Type",
+     "Voucher Type (Voucher Entry)"},
+    {103,
+     "ODCMVHNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {293, 4, 52, 13},
+     kEdit,
+     "Voucher No.:",
+     "Voucher No & Date-Transactions"},
+    {104,
+     "ODCMVHDATE",
+     "TBDATESLE",
+     ControlKind::Edit,
+     "",
+     {402, 5, 45, 12},
+     kEdit,
+     "Date:",
+     "Voucher No & Date-Transactions"},
+    {105,
+     "ODCMVHREFVNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {293, 27, 55, 12},
+     kEdit,
+     "Ref. V. No.:",
+     "Reference Voucher No & Date "},
+    {106,
+     "ODCMVHREFDATE",
+     "TBDATESLE",
+     ControlKind::Edit,
+     "",
+     {401, 27, 45, 12},
+     kEdit,
+     "Date:",
+     "Reference Voucher No & Date "},
+    {107, "ODCMVHMACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {4, 59, 58, 11}, kEdit, "Account Code"},
+    {108,
+     "ODCMVHMACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {60, 59, 172, 11},
+     kEdit | gui::ES_UPPERCASE,
+     "Account Name"},
+    {109, "ODCSC_VHDATE", "TBFIXEDTEXT", ControlKind::Text, "Date  :", {364, 4, 32, 13}},
+    {110, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Type:", {8, 6, 36, 10}},
+    {111, "ODCSC_VHNO", "TBFIXEDTEXT", ControlKind::Text, "Voucher No.:", {236, 6, 50, 12}},
+    {112, "ODCSC_VHREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No. :", {236, 27, 50, 13}},
+    {113, "ODCSC_VHREFDATE", "TBFIXEDTEXT", ControlKind::Text, "Date  :", {364, 27, 32, 12}},
+    {114, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "", {4, 0, 451, 45}},
+    {115,
+     "ODCVOUCHERDETAILBROWSER",
+     "TBBROWSER",
+     ControlKind::Custom,
+     "",
+     {4, 70, 452, 117},
+     0,
+     "bBrowser",
+     "Voucher Entry"},
+    {116, "ODCHEADACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Code", {4, 48, 58, 11}},
+    {117, "ODCHEADACNAME", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {62, 48, 171, 11}},
+    {118, "ODCHEADDRAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Dr. Amount", {233, 48, 56, 11}, 0x0002},
+    {119, "ODCHEADCRAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Cr.Amount", {289, 48, 56, 11}, 0x0002},
+    {120, "ODCHEADREFNO", "TBFIXEDTEXT", ControlKind::Text, "Ref.No.", {344, 48, 52, 11}},
+    {121, "ODCHEADDUEDATE", "TBFIXEDTEXT", ControlKind::Text, "Eff.Date", {395, 48, 59, 11}},
+    {122, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration: ", {4, 197, 39, 12}},
+    {123,
+     "ODCMVHMDRAMOUNT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {232, 59, 58, 11},
+     kRight | gui::ES_READONLY,
+     "Dr. Amount"},
+    {124,
+     "ODCMVHMCRAMOUNT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {289, 59, 56, 11},
+     kRight | gui::ES_READONLY,
+     "Cr.Amount"},
+    {125,
+     "ODCMVHMREFVNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {344, 59, 50, 11},
+     kEdit | gui::ES_READONLY,
+     "Ref.No."},
+    {126,
+     "ODCMVHMDUEDATE",
+     "TBDATESLE",
+     ControlKind::Edit,
+     "",
+     {394, 59, 60, 11},
+     kEdit | gui::ES_READONLY,
+     "Eff.Date"},
+    {127,
+     "ODCMVHDRPART",
+     "TBNARRATIONEDIT",
+     ControlKind::MultiLineEdit,
+     "",
+     {44, 189, 408, 25},
+     gui::ES_MULTILINE | gui::WS_BORDER,
+     "Narration",
+     "Narration-Entry"},
+};
+constexpr ui::WindowDecl kWindow{"VoucherWindow",     {0, 0, 461, 217}, "Edit Voucher Information",
+                                 {"MS Shell Dlg", 8}, kControls,        "VHEADER"};
+
+// The header fields; the number, kept as text, is typed as a number.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMVHVTSERIES", "VHVTSERIES"}, {"ODCMVHNO", "VHNO", ui::kOwnValue, "NUMERIC6"},
+    {"ODCMVHDATE", "VHDATE"},         {"ODCMVHREFVNO", "VHREFVNO"},
+    {"ODCMVHREFDATE", "VHREFDATE"},
+};
+constexpr ui::FieldsDecl kFields{"VHEADER", kBindings};
+
+constexpr ui::ColumnDecl kLineColumns[] = {
+    {"Account Code", "GLACISNO", 14}, {"Account Name", "GLACNAME", 43}, {"Debit", "GLDRAMOUNT", 14, 2},
+    {"Credit", "GLCRAMOUNT", 14, 2},  {"Ref V.No.", "GLREFVNO", 12},    {"Eff.Date", "GLDUEDATE", 12},
+};
+
+constexpr int kF2 = 0x71, kF3 = 0x72, kF6 = 0x75, kF10 = 0x79;
+
+}  // namespace VOUCHERWINDOW_decl
+
+namespace voucherform_cpp {
+
+rt::Array field_row(const char* name, const char* type, int length, int decimals = 0) {
+    return rt::Array{Value(name), Value(type), Value(length), Value(decimals)};
+}
+
+// The voucher's lines while it is entered: one row a line, in item order.
+rt::Array line_structure() {
+    return rt::Array{Value(field_row("GLVTSERIES", "C", 3)),     Value(field_row("GLVHNO", "C", 6)),
+                     Value(field_row("GLISNO", "C", 2)),         Value(field_row("GLACISNO", "C", 7)),
+                     Value(field_row("GLACNAME", "C", 40)),      Value(field_row("GLDRAMOUNT", "N", 13, 2)),
+                     Value(field_row("GLCRAMOUNT", "N", 13, 2)), Value(field_row("GLREFVNO", "C", 12)),
+                     Value(field_row("GLDUEDATE", "D", 8)),      Value(field_row("GLAMOUNT", "N", 13, 2)),
+                     Value(field_row("GLNARR", "C", 255)),       Value(field_row("GLLINK", "N", 13, 2)),
+                     Value(field_row("GLLINKED", "N", 13, 2)),   Value(field_row("GLCHEQUE", "C", 10))};
+}
+
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+
+double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
+
+bool plain_key() {
+    gui::Model& m = gui::model();
+    return !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_SHIFT);
+}
+
+}  // namespace voucherform_cpp
+
+using namespace voucherform_cpp;
+
+Value VOUCHERWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value VOUCHERWINDOW::value(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void VOUCHERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+Value VOUCHERWINDOW::lines() { return rt::access(ctl("ODCVOUCHERDETAILBROWSER"), gui::msg::SERVER()); }
+std::string VOUCHERWINDOW::series() { return rt::padr(rt::alltrim(text(value("ODCMVHVTSERIES"))), 3).substr(0, 3); }
+std::string VOUCHERWINDOW::number_text() { return accounts::vouchers::six(value("ODCMVHNO")); }
+std::string VOUCHERWINDOW::GLOBALSR() { return series(); }
+
+Value VOUCHERWINDOW::INIT(rt::Args a) {
+    using namespace VOUCHERWINDOW_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* t :
+         {"ODCSC_VHDATE", "ODCSC_VHVTSERIES", "ODCSC_VHNO", "ODCSC_VHREFVNO", "ODCSC_VHREFDATE", "ODCTXTNARRATION"})
+        rt::assign(ctl(t), gui::msg::FONT(), bold);
+    const Value sans = ui::bold_font(8, "MS Sans Serif");
+    for (const char* t : {"ODCTXTLINE1", "ODCHEADACISNO"}) rt::assign(ctl(t), gui::msg::FONT(), sans);
+    ui::give_field_specs(*this, kFields);
+    rt::assign(ctl("ODCMVHNO"), "PICTURE"_sym, Value("999999"));
+    for (const char* m : {"ODCMVHMDRAMOUNT", "ODCMVHMCRAMOUNT"})
+        rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC13_2"_sym)));
+    rt::assign(ctl("ODCMVHMDUEDATE"), dbf::msg::FIELDSPEC(), Value(rt::create("DATEFS"_sym)));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
+    using namespace VOUCHERWINDOW_decl;
+    if (!ui::is_a(TBMASTERBROWSER, "VOUCHERBROWSER"_sym))
+        throw rt::Error::make(rt::EG_ARG, "VOUCHERWINDOW", "The voucher form opens only from the voucher list");
+    CREATELOGENTRY = true;
+    rt::assign(GOGLOBALCONST, "FLAGG"_sym, Value(true));
+    ACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(), Value(), Value("AC_SR")}));
+    VNTYPE = Value(tables::open_table("VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value("VT_SR")}));
+    MSTDPART = std::string(80, ' ');
+    MACISNO = std::string(7, ' ');
+    MACDRFLAG = MACEDIT = true;
+    MVTCRDAYS = 0;
+    MRVTYPE = "C";
+    MRVDEC = 0;
+    MRVFS = Value(rt::create("CHARACTER10"_sym));
+    MRVPICT = "@A";
+    if (!rt::is_true(core::setting(GOGLOBALCONST, "WITHCODES"_sym)))
+        rt::send(ctl("ODCMVHMACISNO"), gui::msg::DISABLE());
+    ISDETAIL = true;
+    TBDETAILWINDOWSYM = Value("VOUCHERDETAILWINDOW"_sym);
+    TBDETAILBROWSER = ctl("ODCVOUCHERDETAILBROWSER");
+    Value data(rt::create("MRWLBARRAYSERVER"_sym, {Value(line_structure()), Value(rt::Array())}));
+    ui::use_columns(TBDETAILBROWSER, data, kLineColumns);
+    rt::send(data, dbf::msg::CREATEORDER(), {Value("GLISNO")});
+    rt::send(data, dbf::msg::SETORDER(), {Value(1)});
+    ODRCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(3)});
+    OCRCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(4)});
+    for (const char* sw :
+         {"ENABLECOLUMNMOVE", "ENABLECOLUMNRESIZE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE", "ENABLEROWHEIGHTVARIABLE"})
+        ui::send_if(TBDETAILBROWSER, rt::Symbol(sw), {Value(false)});
+    rt::assign(TBDETAILBROWSER, "FOOTERHEIGHT"_sym, Value(20));
+    ui::TBFORM::POSTINIT(a);
+    MABROWSERSIZE = rt::access(TBDETAILBROWSER, gui::msg::SIZE());
+    if (auto* g = ui::as<gui::Element>(TBDETAILBROWSER); g) {
+        const gui::Size s = g->size();
+        const int extra = ui::as<gui::Element>(ctl("ODCMVHMACISNO"))->size().height;
+        JVBROWSERSIZE = gui::make_dimension({s.width, s.height + extra});
+    } else {
+        JVBROWSERSIZE = MABROWSERSIZE;
+    }
+    grid_size(true);
+    const std::string dflt = text(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym));
+    put("ODCMVHVTSERIES", Value(rt::padr(dflt, 3)));
+    put("ODCMVHVTNAME", Value(std::string(20, ' ')));
+    Value types(tables::open_table("VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value("VT_NM")}));
+    // The lookups' lists, where the program has them.
+    if (rt::is_class("VNTYPEBROWSER"_sym) && types.is_object()) {
+        rt::send(types, dbf::msg::SETFILTER(), {Value("Empty(VTWBLOCK)")});
+        rt::send(ctl("ODCMVHVTNAME"), "CREATETABLE"_sym, {Value(), types});
+    }
+    if (rt::is_class("ACCOUNTBROWSER"_sym)) {
+        rt::send(ctl("ODCMVHMACISNO"), "CREATETABLE"_sym);
+        Value list = ui::get_if(ctl("ODCMVHMACISNO"), "OTABLE"_sym);
+        if (list.is_object()) rt::send(ctl("ODCMVHMACNAME"), "CREATETABLE"_sym, {list});
+    }
+    return Value(true);
+}
+
+// The grid's height: tall over the master line's row when the voucher has
+// no master account. Sizes stay as laid out when the screen-resolution
+// setting scales the windows.
+void VOUCHERWINDOW::grid_size(bool tall) {
+    if (LSETRESOLUTION && rt::is_true(core::setting(GOGLOBALCONST, "LSETRESOLUTION"_sym))) return;
+    const Value size = tall ? JVBROWSERSIZE : MABROWSERSIZE;
+    if (size.is_object()) rt::assign(TBDETAILBROWSER, gui::msg::SIZE(), size);
+}
+
+void VOUCHERWINDOW::master_edits(bool enabled) {
+    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, "WITHCODES"_sym));
+    rt::send(ctl("ODCMVHMACNAME"), enabled ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl("ODCMVHMACISNO"), enabled && codes ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+
+Value VOUCHERWINDOW::TBINIT(rt::Args a) {
+    rt::send(ctl("ODCMVHVTNAME"), gui::msg::ENABLE());
+    rt::send(ctl("ODCMVHNO"), gui::msg::ENABLE());
+    const Value date = value("ODCMVHDATE");
+    if (!date.is_date() || date.date_value() == 0) {
+        put("ODCMVHDATE", core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
+        put("ODCMVHVTSERIES", Value(rt::padr(text(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym)), 3)));
+        put("ODCMVHVTNAME", Value(std::string(20, ' ')));
+    }
+    put("ODCMVHNO", Value(0));
+    put("ODCMVHREFVNO", Value(std::string(10, ' ')));
+    put("ODCMVHREFDATE", Value::empty_date());
+    put("ODCMVHDRPART", Value(""));
+    MDRAMOUNT = MCRAMOUNT = MVHAMOUNT = 0;
+    AADJUSTLINES = rt::Array();
+    if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) d->use(rt::Array());
+    set_detail_count(0);
+    grid_size(true);
+    UPDATEFOOTER();
+    SETSCOPE({Value(false)});
+    MVSISNO1 = NEXTISNO(Value("  "));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value VOUCHERWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    for (const char* m : {"ODCMVHVTNAME", "ODCMVHNO"}) rt::send(ctl(m), gui::msg::DISABLE());
+    master_edits(false);
+    const std::string sr = text(rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)}));
+    const std::string no = text(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)}));
+    put("ODCMVHNO", rt::val(no));
+    put("ODCMVHDATE", rt::send(s, dbf::msg::FIELDGET(), {Value("VHDATE"_sym)}));
+    put("ODCMVHVTSERIES", Value(sr));
+    put("ODCMVHREFVNO", rt::send(s, dbf::msg::FIELDGET(), {Value("VHREFVNO"_sym)}));
+    put("ODCMVHREFDATE", rt::send(s, dbf::msg::FIELDGET(), {Value("VHREFDATE"_sym)}));
+    put("ODCMVHDRPART", Value(rt::alltrim(text(rt::access(s, "VHNARRATION"_sym)))));
+    if (auto* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(sr), false))
+        put("ODCMVHVTNAME", t->get("VTNAME"_sym));
+    MDRAMOUNT = MCRAMOUNT = 0;
+    AADJUSTLINES = rt::Array();
+    put("ODCMVHMREFVNO", REFVALUE(Value(std::string(10, ' '))));
+    VALIDVTSERIES();
+    MACISNO = rt::padr(text(rt::send(s, dbf::msg::FIELDGET(), {Value("VHACISNO"_sym)})), 7);
+    put("ODCMVHMACISNO", Value(MACISNO));
+    std::string name;
+    if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
+        name = text(acc->get("ACNAME"_sym));
+    put("ODCMVHMACNAME", Value(name));
+    // The stored lines into the grid's rows.
+    accounts::vouchers::EntryVoucher v;
+    rt::Array rows;
+    MVSISNO1 = NEXTISNO(Value("  "));
+    if (accounts::vouchers::load_voucher(sr, no, v)) {
+        if (!rt::alltrim(v.master_ref).empty()) put("ODCMVHMREFVNO", REFVALUE(Value(v.master_ref)));
+        auto* acc = ui::as<DBFSERVER>(ACCOUNT);
+        // Links are read from the ledger: a linked line cannot be changed.
+        auto ledger = tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true), Value(), Value("GL_SR")});
+        for (const auto& l : v.lines) {
+            std::string lname;
+            if (acc && acc->used() && acc->seek(Value(l.account), false)) lname = text(acc->get("ACNAME"_sym));
+            double link = 0, linked = 0;
+            if (ledger && ledger->used() && ledger->seek(Value(sr + no + l.serial), false)) {
+                link = tables::num(ledger->get("GLLINK"_sym));
+                linked = tables::num(ledger->get("GLLINKED"_sym));
+            }
+            rows.add(Value(rt::Array{Value(sr), Value(no), Value(l.serial), Value(l.account), Value(lname),
+                                     Value(l.amount < 0 ? -l.amount : 0.0), Value(l.amount > 0 ? l.amount : 0.0),
+                                     Value(l.ref), l.due.is_date() ? l.due : Value::empty_date(), Value(l.amount),
+                                     Value(l.narration), Value(link), Value(linked),
+                                     Value(LCHQPRMPT ? rt::alltrim(l.ref) : std::string())}));
+            if (l.amount <= 0)
+                MDRAMOUNT += -l.amount;
+            else
+                MCRAMOUNT += l.amount;
+            if (l.serial > MVSISNO1) MVSISNO1 = l.serial;
+        }
+        if (ledger && ledger->used()) ledger->CLOSE();
+    }
+    if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) d->use(rows);
+    set_detail_count(static_cast<int32_t>(rows.size()));
+    grid_size(rt::alltrim(MACISNO).empty());
+    UPDATEFOOTER();
+    SETSCOPE({Value(true)});
+    return ui::TBFORM::TBREAD(a);
+}
+
+void VOUCHERWINDOW::reference_heading() {
+    std::string prompt;
+    if (auto* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(series()), false))
+        prompt = rt::alltrim(text(t->get("VTRVPROMPT"_sym)));
+    if (prompt.empty()) prompt = "Ref.V.No";
+    rt::assign(ctl("ODCHEADREFNO"), gui::msg::CAPTION(), Value(prompt));
+    LCHQPRMPT = rt::upper(rt::alltrim(prompt.substr(0, std::min<size_t>(6, prompt.size())))) == "CHEQUE";
+}
+
+Value VOUCHERWINDOW::TBFORMAT(rt::Args a) {
+    PVTSERIES = series();
+    reference_heading();
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+bool VOUCHERWINDOW::VALIDVTSERIES() {
+    const std::string sr = series();
+    auto* t = ui::as<DBFSERVER>(VNTYPE);
+    const bool found = t && t->used() && t->seek(Value(sr), false);
+    auto type = [&](const char* f) { return found ? t->get(rt::Symbol(f)) : Value(); };
+    if (LAPPENDMODE) {
+        MSTDPART = rt::padr(text(type("VTSTDPART")), 80);
+        MACISNO = rt::padr(text(type("VTACISNO")), 7);
+        put("ODCMVHMACISNO", Value(MACISNO));
+        std::string name;
+        if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
+            name = text(acc->get("ACNAME"_sym));
+        put("ODCMVHMACNAME", Value(name));
+        const Value no = value("ODCMVHNO");
+        if (!rt::alltrim(sr).empty() && (num(no) == 0 || PVTSERIES != sr)) {
+            accounts::vouchers::Proposal p = accounts::vouchers::next_number(server_value(), sr);
+            put("ODCMVHNO", rt::val(std::to_string(p.number)));
+            if (GOGLOBALTABLE.is_object())
+                rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl("ODCMVHNO"), Value(sr)});
+            if (p.last_date.is_date() && p.last_date.date_value() != 0) put("ODCMVHDATE", p.last_date);
+        }
+    }
+    const Value date = value("ODCMVHDATE");
+    if (!date.is_date() || date.date_value() == 0) put("ODCMVHDATE", core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
+    PVTSERIES = sr;
+    MACDRFLAG = found && rt::is_true(type("VTACDRCRFL"));
+    MACEDIT = found && rt::is_true(type("VTACEDITFL"));
+    MVTCRDAYS = static_cast<int32_t>(num(type("VTCREDITDY")));
+    MRVTYPE = found ? rt::padr(text(type("VTRVTYPE")), 1).substr(0, 1) : std::string(" ");
+    MRVDEC = static_cast<int32_t>(num(type("VTRVDEC")));
+    if (MRVTYPE == "C") {
+        MRVPICT = "@A";
+        MRVFS = Value(rt::create("CHARACTER10"_sym));
+    } else {
+        MRVPICT = std::string(static_cast<size_t>(std::max(0, 9 - MRVDEC)), '9') +
+                  (MRVDEC > 0 ? "." + std::string(static_cast<size_t>(MRVDEC), '9') : std::string("9"));
+        const std::string cls = MRVDEC > 0 ? "NUMERIC10_" + std::to_string(MRVDEC) : "NUMERIC10";
+        MRVFS = rt::is_class(rt::Symbol(cls)) ? Value(rt::create(rt::Symbol(cls))) : Value(rt::create("NUMERIC10"_sym));
+    }
+    rt::assign(ctl("ODCMVHMREFVNO"), dbf::msg::FIELDSPEC(), MRVFS);
+    rt::assign(ctl("ODCMVHMREFVNO"), "PICTURE"_sym, Value(MRVPICT));
+    const Value ref = value("ODCMVHMREFVNO");
+    put("ODCMVHMREFVNO",
+        REFVALUE(Value(rt::alltrim(ref.to_text()).empty() ? std::string(10, ' ')
+                                                          : rt::padl(rt::alltrim(ref.to_text()), 10))));
+    if (LAPPENDMODE) put("ODCMVHDRPART", Value(rt::alltrim(MSTDPART)));
+    if (rt::alltrim(MACISNO).empty()) {
+        master_edits(false);
+        grid_size(true);
+    } else {
+        master_edits(LAPPENDMODE && APPENDRECORD && detail_count() == 0 && MACEDIT);
+        grid_size(false);
+    }
+    SETSCOPE({Value(true)});
+    return true;
+}
+
+bool VOUCHERWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
+    Value types = ui::get_if(ctl("ODCMVHVTNAME"), "TBSERVER"_sym);
+    if (types.is_object()) put("ODCMVHVTSERIES", rt::send(types, dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
+    reference_heading();
+    return VALIDVTSERIES();
+}
+
+bool VOUCHERWINDOW::TBSLEVALID_MVHMACISNO(rt::Args) {
+    Value acc = ui::get_if(ctl("ODCMVHMACISNO"), "TBSERVER"_sym);
+    if (acc.is_object()) {
+        put("ODCMVHMACNAME", rt::send(acc, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+        MACISNO = rt::padr(text(rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})), 7);
+    }
+    return true;
+}
+
+bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
+    Value acc = ui::get_if(ctl("ODCMVHMACNAME"), "TBSERVER"_sym);
+    if (acc.is_object()) {
+        MACISNO = rt::padr(text(rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})), 7);
+        put("ODCMVHMACISNO", Value(MACISNO));
+    }
+    return true;
+}
+
+bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+    if (num(a[0]) == 0 && !a[0].is_string()) return false;
+    const std::string key = series() + accounts::vouchers::six(a[0]);
+    return rt::is_true(ui::TBFORM::GLOBALUNIQUECHECK({Value(key), a[1], a[2], Value("VH_SR")}));
+}
+
+bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
+    if (!GLOBALUNIQUECHECK_({a[0], a[1], Value(true)})) return false;
+    if (GOGLOBALTABLE.is_object() && !rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                                                           {Value(MACHINEID), Value(LAPPENDMODE), Value(series()),
+                                                            value("ODCMVHNO"), ctl("ODCMVHNO")})))
+        return false;
+    SETSCOPE({Value(true)});
+    return true;
+}
+
+Value VOUCHERWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(VALIDVTSERIES());
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                    {Value(MACHINEID), Value(false), Value(series()), value("ODCMVHNO"), ctl("ODCMVHNO")});
+}
+
+Value VOUCHERWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (GOGLOBALTABLE.is_object())
+        rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series()), value("ODCMVHNO"), Value(rt::is_true(a[0])),
+                  Value("T")});
+    return Value(true);
+}
+
+Value VOUCHERWINDOW::SETSCOPE(rt::Args a) {
+    // The grid's rows are the shown voucher's lines; none before a voucher is shown.
+    if (!rt::is_true(a[0]))
+        if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !LAPPENDMODE) d->use(rt::Array());
+    if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) d->go_bottom();
+    ui::send_if(TBDETAILBROWSER, gui::msg::REFRESH());
+    return Value(true);
+}
+
+void VOUCHERWINDOW::CALCTOTALS() {
+    MDRAMOUNT = MCRAMOUNT = 0;
+    auto* d = ui::as<gui::BARRAYSERVER>(lines());
+    if (!d) return;
+    const int amount = d->field_index("GLAMOUNT"_sym), item = d->field_index("GLISNO"_sym);
+    for (const Value& row : d->rows()) {
+        const rt::Array& r = row.array_value();
+        const double x = num(r.get(static_cast<size_t>(amount)));
+        if (x <= 0)
+            MDRAMOUNT += -x;
+        else
+            MCRAMOUNT += x;
+        const std::string serial = text(r.get(static_cast<size_t>(item)));
+        if (serial > MVSISNO1) MVSISNO1 = serial;
+    }
+}
+
+void VOUCHERWINDOW::UPDATEFOOTER() {
+    auto money = [](double x) { return Value(rt::transform(Value(x), "9999999999.99")); };
+    if (rt::alltrim(MACISNO).empty()) {
+        MVHAMOUNT = 0;
+        if (ODRCOL.is_object()) rt::assign(ODRCOL, "FOOTER"_sym, money(MDRAMOUNT));
+        if (OCRCOL.is_object()) rt::assign(OCRCOL, "FOOTER"_sym, money(MCRAMOUNT));
+    } else {
+        MVHAMOUNT = tables::accounts::round2(MCRAMOUNT - MDRAMOUNT);
+        const double side = MACDRFLAG ? MCRAMOUNT : MDRAMOUNT;
+        if (ODRCOL.is_object()) rt::assign(ODRCOL, "FOOTER"_sym, money(side));
+        if (OCRCOL.is_object()) rt::assign(OCRCOL, "FOOTER"_sym, money(side));
+        // The master line stands where the lines leave the voucher: a debit
+        // when the credits are the larger.
+        put("ODCMVHMDRAMOUNT", Value(MVHAMOUNT > 0 ? MVHAMOUNT : 0.0));
+        put("ODCMVHMCRAMOUNT", Value(MVHAMOUNT < 0 ? -MVHAMOUNT : 0.0));
+    }
+    ui::send_if(TBDETAILBROWSER, "REDRAW"_sym, {Value("FOOTER"_sym)});
+}
+
+Value VOUCHERWINDOW::REFVALUE(const Value& x) {
+    if (MRVTYPE == "N") return Value(tables::num(rt::val(rt::padl(rt::alltrim(x.to_text()), 10))));
+    return x;
+}
+
+void VOUCHERWINDOW::UPDATEREFNO(const Value& ref, const Value& sign) {
+    if (rt::alltrim(MACISNO).empty() || MRVTYPE != "N") return;
+    const double now = num(value("ODCMVHMREFVNO"));
+    put("ODCMVHMREFVNO", Value(now + num(sign) * tables::num(rt::val(rt::alltrim(ref.to_text())))));
+}
+
+Value VOUCHERWINDOW::TBVALIDATERECORD(rt::Args a) {
+    if (!rt::alltrim(MACISNO).empty() && rt::alltrim(text(value("ODCMVHMACISNO"))).empty())
+        return Value("Empty Master Account");
+    if (rt::alltrim(text(value("ODCMVHVTNAME"))).empty() && rt::alltrim(series()).empty()) {
+        rt::send(ctl("ODCMVHVTNAME"), gui::msg::SETFOCUS());
+        return Value("Empty Voucher Type");
+    }
+    if (num(value("ODCMVHNO")) == 0) {
+        rt::send(ctl("ODCMVHNO"), gui::msg::SETFOCUS());
+        return Value("Empty Voucher No");
+    }
+    if (rt::is_true(a[0])) {
+        const double d = tables::accounts::round2((MCRAMOUNT - MDRAMOUNT) - MVHAMOUNT);
+        if (std::fabs(d) >= tables::accounts::epsilon())
+            return Value("Voucher is UnBalanced by " + rt::alltrim(rt::transform(Value(std::fabs(d)), "999999999.99")) +
+                         (d < 0 ? " Dr" : " Cr"));
+    }
+    return Value("");
+}
+
+Value VOUCHERWINDOW::TBAPPEND_(rt::Args) {
+    // The header of a new voucher is checked as for OK without its lines,
+    // and stays unwritten until OK writes the voucher whole.
+    if (!rt::is_true(hook("TBVALID"_sym, {Value(false), Value("")}))) return Value(false);
+    for (const char* m : {"ODCMVHVTNAME", "ODCMVHNO"}) rt::send(ctl(m), gui::msg::DISABLE());
+    master_edits(false);
+    return Value(true);
+}
+
+Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    const std::string sr = series(), no = number_text();
+    accounts::vouchers::EntryVoucher v;
+    v.series = sr;
+    v.number = no;
+    v.date = value("ODCMVHDATE");
+    v.ref_no = text(value("ODCMVHREFVNO"));
+    v.ref_date = value("ODCMVHREFDATE");
+    v.narration = text(value("ODCMVHDRPART"));
+    v.master = rt::padr(text(value("ODCMVHMACISNO")), 7);
+    if (rt::alltrim(MACISNO).empty()) v.master = std::string(7, ' ');
+    if (!rt::alltrim(v.master).empty() && MRVTYPE == "N") v.master_ref = rt::transform(value("ODCMVHMREFVNO"), MRVPICT);
+    if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) {
+        auto at = [d](const rt::Array& r, const char* f) {
+            return r.get(static_cast<size_t>(d->field_index(rt::Symbol(f))));
+        };
+        for (const Value& row : d->rows()) {
+            const rt::Array& r = row.array_value();
+            accounts::vouchers::EntryLine l;
+            l.serial = text(at(r, "GLISNO"));
+            l.account = text(at(r, "GLACISNO"));
+            l.amount = num(at(r, "GLAMOUNT"));
+            l.narration = text(at(r, "GLNARR"));
+            l.ref = text(at(r, "GLREFVNO"));
+            l.due = at(r, "GLDUEDATE");
+            l.cheque = text(at(r, "GLCHEQUE"));
+            v.lines.push_back(l);
+        }
+    }
+    if (rt::is_true(a[0])) {
+        std::string error;
+        if (!accounts::vouchers::post_lines(v, &error))
+            throw rt::Error::make(rt::EG_WRITE, "VOUCHERWINDOW", error.empty() ? "The voucher was not saved." : error);
+        // A cash account the voucher leaves in credit is told of, as each
+        // balance change of its lines would.
+        const Value cash = core::setting(GOGLOBALCONST, "CASH"_sym);
+        bool touches = rt::string_or_empty(cash) == v.master;
+        for (const auto& l : v.lines) touches = touches || rt::padr(l.account, 7) == rt::string_or_empty(cash);
+        if (touches && ACCOUNT.is_object()) rt::send(ACCOUNT, "UPDATECURBAL"_sym, {cash, Value(0.0), Value(true)});
+    }
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHVTSERIES"_sym), Value(sr)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHNO"_sym), Value(no)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHDATE"_sym), v.date});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHREFVNO"_sym), Value(v.ref_no)});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value("VHREFDATE"_sym), v.ref_date.is_date() ? v.ref_date : Value::empty_date()});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHAMOUNT"_sym), Value(accounts::vouchers::voucher_amount(v))});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHACISNO"_sym), Value(v.master)});
+    rt::assign(s, "VHNARRATION"_sym, Value(v.narration));
+    ui::TBFORM::TBUPDATE(a);
+    if (rt::is_true(a[0])) {
+        // Lines of accounts with credit days are adjusted against their bills now they are stored.
+        const rt::Array pending = AADJUSTLINES;
+        AADJUSTLINES = rt::Array();
+        for (const Value& item : pending)
+            rt::call_function("LINKADJWINDOWDISPLAY"_sym,
+                              {Value(this), Value(sr), Value(no), item, Value(1), Value(), Value(), Value(false)});
+    }
+    return Value(true);
+}
+
+Value VOUCHERWINDOW::UPDATELOG(rt::Args) {
+    const std::string series_list = text(hook("GETLOGSERIES"_sym));
+    if (series_list.find("/V/") == std::string::npos) return Value(true);
+    const double amount = std::fabs(rt::alltrim(MACISNO).empty() ? MCRAMOUNT : MVHAMOUNT);
+    return ui::TBFORM::UPDATELOG({Value("VHEADER"), value("ODCMVHNO"), Value(0), Value(0), Value(amount)});
+}
+
+Value VOUCHERWINDOW::TBDELETE(rt::Args a) {
+    std::string error;
+    if (!accounts::vouchers::remove_voucher(series(), number_text(), false, &error)) return Value(false);
+    rt::send(server_value(), "DELETEPART"_sym);
+    return ui::TBFORM::TBDELETE(a);
+}
+
+Value VOUCHERWINDOW::TBMODIFY_(rt::Args a) {
+    if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !d->eof()) {
+        const double link = num(d->field(d->field_index("GLLINK"_sym)));
+        const double linked = num(d->field(d->field_index("GLLINKED"_sym)));
+        if (link != 0 || linked != 0) {
+            core::ui().info_box(self(), "Can Not Modify", "Voucher already Linked");
+            return Value(false);
+        }
+    }
+    return ui::TBFORM::TBMODIFY(a);
+}
+
+Value VOUCHERWINDOW::TBREMOVE_(rt::Args a) {
+    if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !d->eof()) {
+        if (!CHKVNADJ(Value(series()), Value(number_text()), d->field(d->field_index("GLISNO"_sym))))
+            return Value(false);
+    }
+    return ui::TBFORM::TBREMOVE(a);
+}
+
+Value VOUCHERWINDOW::TBSETFOCUS(rt::Args) {
+    rt::send(ctl(LAPPENDMODE ? "ODCMVHVTNAME" : "ODCMVHDATE"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value VOUCHERWINDOW::TBSHOW(rt::Args a) {
+    rt::assign(ctl("ODCHEADDUEDATE"), gui::msg::CAPTION(), Value(MVTCRDAYS > 0 ? "Due Date" : "Eff.Date"));
+    return ui::TBFORM::TBSHOW(a);
+}
+
+Value VOUCHERWINDOW::ADDTOOLBAR_(rt::Args a) {
+    // Wide enough for "Remove" in the form's font scaled to the screen.
+    TBTBWIDTH = 52;
+    ui::TBFORM::ADDTOOLBAR(a);
+    TBTOOLBARADDGAP({});
+    TBTOOLBARADD({Value("F6"), Value("KEYF6"_sym), Value("F6 => Create Cheque Entry")});
+    if (edit_mode()) {
+        TBTOOLBARADD({Value("F2"), Value("KEYF2"_sym), Value("F2 => Enter Adjustments")});
+        TBTOOLBARADD({Value("F3"), Value("KEYF3"_sym), Value("F3 => Display Adjustments")});
+    }
+    TBTOOLBARSHOW({});
+    return Value();
+}
+
+Value VOUCHERWINDOW::KEYDOWN(gui::KEYEVENT* e) {
+    using namespace VOUCHERWINDOW_decl;
+    rt::Ref<VOUCHERWINDOW> keep(this);
+    const int key = e ? e->KEYCODE() : 0;
+    const bool plain = plain_key();
+    Value r = ui::TBFORM::KEYDOWN(e);
+    if (!plain || !alive()) return r;
+    if (key == kF2)
+        KEYF2();
+    else if (key == kF3)
+        KEYF3();
+    else if (key == kF6)
+        KEYF6();
+    else if (key == kF10)
+        ui::send_if(ctl("ODCMVHDRPART"), "OPENTABLE"_sym);
+    return r;
+}
+
+bool VOUCHERWINDOW::KEYADJUSTMENT(const Value& mode) {
+    if (detail_count() <= 0) return true;
+    // Adjustments are made against stored lines: a new voucher's lines are
+    // adjusted once OK has written it.
+    if (LAPPENDMODE && APPENDRECORD) return true;
+    auto* d = ui::as<gui::BARRAYSERVER>(lines());
+    if (!d || d->eof()) return true;
+    rt::call_function("LINKADJWINDOWDISPLAY"_sym,
+                      {Value(this), Value(series()), Value(number_text()), d->field(d->field_index("GLISNO"_sym)), mode,
+                       Value(), Value(), Value(true)});
+    return true;
+}
+
+bool VOUCHERWINDOW::KEYF2() { return KEYADJUSTMENT(Value(1)); }
+bool VOUCHERWINDOW::KEYF3() { return KEYADJUSTMENT(Value(2)); }
+
+bool VOUCHERWINDOW::KEYF6() {
+    core::ui().info_box(GOMAINWINDOW, "Information", "Please Use PDC Issue Option");
+    return true;
+}
+
+Value VOUCHERWINDOW::DESTROY(rt::Args a) {
+    for (Value* t : {&ACCOUNT, &VNTYPE})
+        if (auto* s = ui::as<DBFSERVER>(*t); s && s->used()) s->CLOSE();
+    ACCOUNT = VNTYPE = Value();
+    return ui::TBFORM::DESTROY(a);
+}
+
+const rt::Class& VOUCHERWINDOW::static_class() {
+    using W = VOUCHERWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("VOUCHERWINDOW", ui::TBFORM::static_class(), VOUCHERWINDOW_decl::kWindow)
+            .ivar("ACCOUNT", &W::ACCOUNT)
+            .ivar("VNTYPE", &W::VNTYPE)
+            .ivar("MSTDPART", &W::MSTDPART)
+            .ivar("MACISNO", &W::MACISNO)
+            .ivar("MACDRFLAG", &W::MACDRFLAG)
+            .ivar("MACEDIT", &W::MACEDIT)
+            .ivar("MVTCRDAYS", &W::MVTCRDAYS)
+            .ivar("MRVTYPE", &W::MRVTYPE)
+            .ivar("MRVDEC", &W::MRVDEC)
+            .ivar("MRVFS", &W::MRVFS)
+            .ivar("MRVPICT", &W::MRVPICT)
+            .ivar("MVSISNO1", &W::MVSISNO1)
+            .ivar("MABROWSERSIZE", &W::MABROWSERSIZE)
+            .ivar("JVBROWSERSIZE", &W::JVBROWSERSIZE)
+            .ivar("MDRAMOUNT", &W::MDRAMOUNT)
+            .ivar("MCRAMOUNT", &W::MCRAMOUNT)
+            .ivar("MVHAMOUNT", &W::MVHAMOUNT)
+            .ivar("ODRCOL", &W::ODRCOL)
+            .ivar("OCRCOL", &W::OCRCOL)
+            .ivar("PVTSERIES", &W::PVTSERIES)
+            .ivar("ODISABLEBRUSH", &W::ODISABLEBRUSH)
+            .ivar("LCHQPRMPT", &W::LCHQPRMPT)
+            .ivar("AADJUSTLINES", &W::AADJUSTLINES)
+            .method("TBAPPEND", &W::TBAPPEND_)
+            .method("TBMODIFY", &W::TBMODIFY_)
+            .method("TBREMOVE", &W::TBREMOVE_)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
+            .access("GLOBALSR", &W::GLOBALSR)
+            .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
+            .method("TBValid_MVHNO", &W::TBVALID_MVHNO)
+            .method("VALIDVTSERIES", &W::VALIDVTSERIES)
+            .method("TbSLEValid_MVHVTNAME", &W::TBSLEVALID_MVHVTNAME)
+            .method("TbSLEValid_MVHMACISNO", &W::TBSLEVALID_MVHMACISNO)
+            .method("TbSLEValid_MVHMACNAME", &W::TBSLEVALID_MVHMACNAME)
+            .method("CALCTOTALS", &W::CALCTOTALS)
+            .method("UPDATEFOOTER", &W::UPDATEFOOTER)
+            .method("REFVALUE", &W::REFVALUE)
+            .method("UPDATEREFNO", &W::UPDATEREFNO)
+            .method("KEYADJUSTMENT", &W::KEYADJUSTMENT)
+            .method("KEYF2", &W::KEYF2)
+            .method("KEYF3", &W::KEYF3)
+            .method("KEYF6", &W::KEYF6)
+            .access("TBDETAILWINDOWATTOP", &W::TBDETAILWINDOWATTOP)
+            .access("TBDETAILWINDOWATTOPONGRID", &W::TBDETAILWINDOWATTOPONGRID)
+            .build();
+    return c;
+}

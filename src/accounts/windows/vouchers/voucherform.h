@@ -1,0 +1,99 @@
+// VOUCHERWINDOW, the entry form of one voucher ("Edit Voucher Information"):
+// the header (type, number, date, reference number and date, narration),
+// the master account's line of the voucher type, and in the grid the
+// voucher's lines, which the line editor VOUCHERDETAILWINDOW adds, changes
+// and removes. The voucher list VOUCHERBROWSER opens it.
+//
+// Choosing a type applies its master account, side, credit days and
+// reference kind and proposes the next number of its series, reserved in
+// the global number table while the voucher is entered ("A"), or held
+// while a stored voucher is open ("M"); a voucher left without OK gives its
+// number back for reuse.
+//
+// The lines are kept in the grid's own rows until OK: OK writes the whole
+// voucher at once (accounts/vouchers/entry.h), the master line balancing
+// the others, so that a voucher is stored balanced or not at all. Once the
+// first line is confirmed the type, number and master account are fixed.
+#pragma once
+
+#include <string>
+
+#include "ui/framework/form.h"
+
+class VOUCHERWINDOW : public ui::TBFORM {
+    RT_CLASS(VOUCHERWINDOW)
+public:
+    rt::Value ACCOUNT;  // order AC_SR
+    rt::Value VNTYPE;   // order VT_SR
+    std::string MSTDPART;
+    std::string MACISNO;
+    bool MACDRFLAG = true;
+    bool MACEDIT = true;
+    int32_t MVTCRDAYS = 0;
+    std::string MRVTYPE = "C";
+    int32_t MRVDEC = 0;
+    rt::Value MRVFS;
+    std::string MRVPICT = "@A";
+    std::string MVSISNO1;
+    rt::Value MABROWSERSIZE, JVBROWSERSIZE;
+    double MDRAMOUNT = 0, MCRAMOUNT = 0, MVHAMOUNT = 0;
+    rt::Value ODRCOL, OCRCOL;
+    std::string PVTSERIES;
+    rt::Value ODISABLEBRUSH;
+    bool LCHQPRMPT = false;
+    // The lines confirmed in this form whose accounts have credit days:
+    // their adjustment dialog opens once the voucher is written.
+    rt::Array AADJUSTLINES;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBFORMAT(rt::Args a) override;
+    rt::Value TBFORMLOAD(rt::Args a) override;
+    rt::Value TBFORMUNLOAD(rt::Args a) override;
+    rt::Value SETSCOPE(rt::Args a) override;
+    rt::Value TBSETFOCUS(rt::Args a) override;
+    rt::Value TBSHOW(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
+    rt::Value UPDATELOG(rt::Args a) override;
+    rt::Value KEYDOWN(gui::KEYEVENT* e) override;
+    rt::Value DESTROY(rt::Args a) override;
+
+    // The header of a new voucher checked before its first line: nothing
+    // is written until OK, the type, number and master account are fixed.
+    rt::Value TBAPPEND_(rt::Args a);
+    rt::Value TBMODIFY_(rt::Args a);
+    rt::Value TBREMOVE_(rt::Args a);
+    rt::Value ADDTOOLBAR_(rt::Args a);
+    std::string GLOBALSR();
+    bool GLOBALUNIQUECHECK_(rt::Args a);
+    bool TBVALID_MVHNO(rt::Args a);
+    bool VALIDVTSERIES();
+    bool TBSLEVALID_MVHVTNAME(rt::Args a);
+    bool TBSLEVALID_MVHMACISNO(rt::Args a);
+    bool TBSLEVALID_MVHMACNAME(rt::Args a);
+    void CALCTOTALS();
+    void UPDATEFOOTER();
+    rt::Value REFVALUE(const rt::Value& x);
+    void UPDATEREFNO(const rt::Value& ref, const rt::Value& sign);
+    bool KEYADJUSTMENT(const rt::Value& mode);
+    bool KEYF2();
+    bool KEYF3();
+    bool KEYF6();
+    bool TBDETAILWINDOWATTOP() { return true; }
+    bool TBDETAILWINDOWATTOPONGRID() { return true; }
+
+    // ---- C++ side -------------------------------------------------------------------------
+    rt::Value ctl(const char* member);
+    rt::Value value(const char* member);
+    void put(const char* member, const rt::Value& v);
+    rt::Value lines();
+    std::string series();
+    std::string number_text();
+    void reference_heading();
+    void master_edits(bool enabled);
+    void grid_size(bool tall);
+};

@@ -1,0 +1,344 @@
+// A journal voucher entered through the voucher list, form and line editor
+// as a user would: the type and next number come from the list's default
+// series, each confirmed line asks for its narration, the next line
+// proposes the amount that balances the voucher, nothing reaches the ledger
+// before OK, and an unbalanced voucher is refused with nothing written.
+#include "accounts/windows/vouchers/voucherform.h"
+
+#include <gtest/gtest.h>
+
+#include "accounts/testkit.h"
+#include "accounts/vouchers/entry.h"
+#include "accounts/windows/vouchers/voucherlines.h"
+#include "accounts/windows/vouchers/voucherlist.h"
+#include "core/globaltable.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/narrationedit.h"
+#include "ui/window/table.h"
+
+using namespace accountstest;
+using gui::test::Dialog;
+using gui::test::kAlt;
+using gui::test::Match;
+
+namespace voucherform_test {
+
+// The standard narrations' list where the program has none of its own: a
+// browse list over STDPART that opens beside the edit.
+class TESTNARRATIONS : public ui::TBTABLE {
+    RT_CLASS(TESTNARRATIONS)
+public:
+    rt::Value POSTINIT(rt::Args a) override {
+        Value texts(tables::open_table("STDPART"_sym, {Value(), Value(), Value(), Value(), Value("SP_VAP")}));
+        constexpr ui::ColumnDecl kColumns[] = {{"Narration", "SPPART", 40}};
+        if (ui::TBBROWSER* g = grid(); g && texts.is_object()) ui::use_columns(Value(g), texts, kColumns);
+        return ui::TBTABLE::POSTINIT({a[0], a[1], texts});
+    }
+};
+const rt::Class& TESTNARRATIONS::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTNARRATIONS>("NARRATIONBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &TESTNARRATIONS::POSTINIT)
+                                    .build();
+    return c;
+}
+
+class VoucherForm : public PostingFixture {
+protected:
+    gui::test::Robot robot;
+    rt::Ref<VOUCHERBROWSER> list;
+
+    void SetUp() override {
+        PostingFixture::SetUp();
+        if (!rt::is_class("NARRATIONBROWSER"_sym)) TESTNARRATIONS::static_class();
+        GOMAINWINDOW = Value();
+        for (const char* t : {"VNTYPE", "VHEADER", "CHQISSUE", "PDCHDR", "TDSDTL", "STDPART"}) check(t);
+        set_global("WITHCODES"_sym, Value(true));
+        set_global("DIRECTADDMODE"_sym, Value(false));
+        set_global("LSETRESOLUTION"_sym, Value(false));
+        set_global("CURRENTDATE"_sym, date(2024, 6, 3));
+        set_global("STARTFY"_sym, date(2024, 4, 1));
+        set_global("ENDFY"_sym, date(2025, 3, 31));
+        auto types = open("VNTYPE");
+        add(*types, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}, {"VTRVTYPE", Value("C")}});
+        types->CLOSE();
+        account("AC1");
+        account("AC 2");
+        // The series' last voucher: number 44 of 2 May.
+        accounts::vouchers::EntryVoucher v;
+        v.series = "JV ";
+        v.number = "000044";
+        v.date = date(2024, 5, 2);
+        v.lines = {{serial(128, 129), "AC1    ", -5}, {serial(128, 130), "AC 2   ", 5}};
+        ASSERT_TRUE(accounts::vouchers::save_voucher(v));
+        ASSERT_TRUE(GLOBALOPEN());
+    }
+    void TearDown() override {
+        if (list && list->alive()) {
+            if (auto* f = dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value())) {
+                if (auto* d = dynamic_cast<gui::Element*>(f->TBDETAILWINDOW.object_value()))
+                    rt::send(Value(d), "HIDE"_sym);
+                rt::send(Value(f), "HIDE"_sym);
+            }
+            list->TBEXIT({});
+        }
+        GLOBALCLOSE();
+        PostingFixture::TearDown();
+    }
+    VOUCHERWINDOW& form() { return *dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value()); }
+    VOUCHERDETAILWINDOW& lines() { return *dynamic_cast<VOUCHERDETAILWINDOW*>(form().TBDETAILWINDOW.object_value()); }
+    std::string shown_value(rt::Object& w, const char* member) {
+        return rt::alltrim(shown(rt::access(rt::access(Value(&w), rt::Symbol(member)), "VALUE"_sym)));
+    }
+    // One line: account code, the amount on its side, then the narration strip.
+    void enter_line(Dialog& d, const char* code, const char* debit, const char* credit, const char* narration) {
+        d.set("MGLACISNO", code);
+        d.key(gui::VK_TAB);
+        if (debit) d.set("MDRAMT", debit);
+        if (credit) d.set("MCRAMT", credit);
+        const std::string text = narration;
+        robot.on_modal(Match::cls("VOUCHERDETAILWINDOWNARRATION"), [text](Dialog& strip) {
+            // The strip's edit takes the text; its 1 x 1 Ok confirms it.
+            rt::assign(rt::access(Value(&strip.window()), "ODCMGLNARRATION"_sym), "VALUE"_sym, Value(text));
+            rt::send(Value(&strip.window()), "PBOK"_sym);
+        });
+        d.key('O', kAlt);
+        ASSERT_TRUE(robot.all_expectations_met());
+    }
+};
+
+TEST_F(VoucherForm, AJournalVoucherIsWrittenWholeOnOkAndRefusedUnbalanced) {
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    l.key('A', kAlt);
+    VOUCHERWINDOW& f = form();
+    ASSERT_TRUE(f.visible());
+    // The type of the list's series, the next number and the date of voucher 44.
+    EXPECT_EQ(shown_value(f, "ODCMVHVTSERIES"), "JV");
+    EXPECT_EQ(rt::access(rt::access(Value(&f), "ODCMVHNO"_sym), "VALUE"_sym).number_value(), 45);
+    EXPECT_EQ(shown_value(f, "ODCMVHDATE"), "20240502");
+    EXPECT_TRUE(rt::alltrim(f.MACISNO).empty());
+    Dialog fd = robot.driver(f);
+    fd.key('A', kAlt);
+    VOUCHERDETAILWINDOW& d = lines();
+    ASSERT_TRUE(d.visible());
+    Dialog dd = robot.driver(d);
+    enter_line(dd, "AC1", "1000", nullptr, "RENT MAY");
+    // Nothing is written while the voucher is entered.
+    EXPECT_EQ(ledger_text().find("000045"), std::string::npos);
+    EXPECT_EQ(f.MDRAMOUNT, 1000);
+    // The next line proposes the credit that balances the voucher.
+    EXPECT_EQ(shown_value(d, "ODCMCRAMT"), "1000.00");
+    EXPECT_EQ(shown_value(d, "ODCMDRAMT"), "0.00");
+    enter_line(dd, "AC 2", nullptr, nullptr, "");
+    EXPECT_EQ(f.MCRAMOUNT, 1000);
+    dd.key(gui::VK_ESCAPE);
+    EXPECT_FALSE(d.visible());
+    fd.key('O', kAlt);
+    EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown[0].text);
+    EXPECT_NE(ledger_text().find("JV |000045|128,129|AC1|-1000.00|RENT MAY|"), std::string::npos) << ledger_text();
+    EXPECT_NE(ledger_text().find("JV |000045|128,130|AC 2|1000.00||"), std::string::npos) << ledger_text();
+    EXPECT_EQ(balance("AC1"), -1005);
+    EXPECT_EQ(ledger_faults(), "");
+    auto h = open("VHEADER");
+    EXPECT_EQ(column(*h, "VHNO"), "000044|000045");
+    EXPECT_EQ(column(*h, "VHAMOUNT"), "5.00|1000.00");
+    h->CLOSE();
+
+    // The form goes on to the next voucher of the series: number 46, with the
+    // date kept. A single debit line leaves it unbalanced: OK refuses it.
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(rt::access(rt::access(Value(&f), "ODCMVHNO"_sym), "VALUE"_sym).number_value(), 46);
+    EXPECT_EQ(shown_value(f, "ODCMVHDATE"), "20240502");
+    fd.key('A', kAlt);
+    enter_line(dd, "AC1", "500", nullptr, "");
+    dd.key(gui::VK_ESCAPE);
+    fd.key('O', kAlt);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Voucher is UnBalanced by 500.00 Dr");
+    ui.shown.clear();
+    EXPECT_EQ(ledger_text().find("000046"), std::string::npos);
+    EXPECT_EQ(balance("AC1"), -1005);
+    h = open("VHEADER");
+    EXPECT_EQ(column(*h, "VHNO"), "000044|000045");
+    h->CLOSE();
+}
+
+TEST_F(VoucherForm, TheNarrationEditMovesOnWithEnterAndOpensItsListOnF4) {
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    l.key('A', kAlt);
+    VOUCHERWINDOW& f = form();
+    const Value edit = rt::access(Value(&f), "ODCMVHDRPART"_sym);
+    auto* narration = dynamic_cast<ui::TBNARRATIONEDIT*>(edit.object_value());
+    ASSERT_NE(narration, nullptr);
+    // The window its list belongs to: the first owner that is no data window
+    // (the voucher list has none here).
+    EXPECT_EQ(ui::NONDATAWINDOWOWNER(Value(&f)).object_value(), nullptr);
+    EXPECT_EQ(ui::NONDATAWINDOWOWNER(edit).object_value(), narration);
+    EXPECT_TRUE(ui::NONDATAWINDOWOWNER(Value()).is_nil());
+    EXPECT_EQ(narration->trailing_button, 2);
+    ASSERT_TRUE(f.enabled());
+    Dialog fd = robot.driver(f);
+    fd.focus("MVHDRPART");
+    fd.type("BEING RENT");
+    fd.key(gui::VK_RETURN);
+    robot.run_until_idle();
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(edit, "VALUE"_sym))), "BEING RENT");
+    gui::Element* focus = gui::model().focus();
+    EXPECT_NE(focus, static_cast<gui::Element*>(narration));
+    // F4 opens the standard narrations beside the edit.
+    fd.focus("MVHDRPART");
+    fd.key(gui::VK_F4);
+    auto* shown_list = dynamic_cast<gui::Element*>(narration->ONARRATIONBROWSER.object_value());
+    ASSERT_NE(shown_list, nullptr);
+    EXPECT_TRUE(rt::is_true(rt::send(narration->ONARRATIONBROWSER, "ISVISIBLE"_sym)));
+    rt::send(narration->ONARRATIONBROWSER, "HIDE"_sym);
+}
+
+TEST_F(VoucherForm, AReceiptsMasterLineBalancesItAndFollowsAChangedLine) {
+    // Cash receipts: the cash account is debited by the voucher's own line.
+    account("CASH");
+    auto types = open("VNTYPE");
+    add(*types, {{"VTSERIES", Value("RC ")},
+                 {"VTNAME", Value("CASH RECEIPTS")},
+                 {"VTACISNO", Value("CASH")},
+                 {"VTACDRCRFL", Value(true)},
+                 {"VTRVTYPE", Value("N")},
+                 {"VTRVPROMPT", Value("Receipt No")}});
+    types->CLOSE();
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("RC")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    l.key('A', kAlt);
+    VOUCHERWINDOW& f = form();
+    EXPECT_EQ(rt::alltrim(f.MACISNO), "CASH");
+    EXPECT_TRUE(f.MACDRFLAG);
+    EXPECT_EQ(f.MRVPICT, "9999999999");
+    EXPECT_EQ(rt::alltrim(shown(rt::access(rt::access(Value(&f), "ODCHEADREFNO"_sym), "CAPTION"_sym))), "Receipt No");
+    Dialog fd = robot.driver(f);
+    fd.key('A', kAlt);
+    ASSERT_TRUE(f.TBDETAILVISIBLE());
+    VOUCHERDETAILWINDOW& d = lines();
+    // Lines of a voucher that debits its master account take credits only.
+    EXPECT_FALSE(rt::is_true(rt::send(rt::access(Value(&d), "ODCMDRAMT"_sym), "ISENABLED"_sym)));
+    Dialog dd = robot.driver(d);
+    enter_line(dd, "AC1", nullptr, "100", "");
+    enter_line(dd, "AC 2", nullptr, "50", "");
+    dd.key(gui::VK_ESCAPE);
+    EXPECT_EQ(shown_value(f, "ODCMVHMDRAMOUNT"), "150.00");
+    EXPECT_EQ(f.MVHAMOUNT, 150);
+    fd.key('O', kAlt);
+    EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown[0].text);
+    EXPECT_EQ(balance("CASH"), -150);
+    EXPECT_NE(ledger_text().find("RC |000001|128,128|CASH|-150.00||"), std::string::npos) << ledger_text();
+    EXPECT_EQ(ledger_faults(), "");
+    // The form goes on to the next voucher; left, its number is given back.
+    ASSERT_TRUE(f.visible() && f.LAPPENDMODE);
+    rt::send(Value(&f), "TBCANCEL"_sym);
+
+    // Changed: the first line from 100 to 70; the old master amount is taken
+    // off the cash account before the new one is added.
+    ASSERT_TRUE(rt::is_true(rt::send(list->server(), "SEEK"_sym, {Value("RC 000001")})));
+    l.key('M', kAlt);
+    ASSERT_TRUE(f.visible());
+    EXPECT_FALSE(f.LAPPENDMODE);
+    EXPECT_EQ(f.MCRAMOUNT, 150);
+    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(rt::access(f.TBDETAILBROWSER, "SERVER"_sym).object_value());
+    ASSERT_NE(rows, nullptr);
+    rows->go_top();
+    fd.key('M', kAlt);
+    ASSERT_TRUE(lines().visible());
+    EXPECT_EQ(shown_value(lines(), "ODCMCRAMT"), "100.00");
+    Dialog md = robot.driver(lines());
+    rt::assign(rt::access(Value(&lines()), "ODCMCRAMT"_sym), "VALUE"_sym, Value(70.0));
+    const std::string none;
+    robot.on_modal(Match::cls("VOUCHERDETAILWINDOWNARRATION"),
+                   [none](Dialog& strip) { rt::send(Value(&strip.window()), "PBOK"_sym); });
+    md.key('O', kAlt);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(f.MCRAMOUNT, 120);
+    fd.key('O', kAlt);
+    EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown[0].text);
+    EXPECT_EQ(balance("CASH"), -120);
+    EXPECT_EQ(balance("AC1"), 65);
+    auto h = open("VHEADER");
+    EXPECT_EQ(column(*h, "VHAMOUNT"), "5.00|120.00");
+    h->CLOSE();
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherForm, AVoucherIsRemovedWholeUnlessATdsEntryNamesIt) {
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    auto tds = open("TDSDTL");
+    add(*tds, {{"TDSVHVTSR", Value("JV ")}, {"TDSVHNO", Value("000044")}});
+    tds->CLOSE();
+    rt::send(list->server(), "GOTOP"_sym);
+    l.key('R', kAlt);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Error");
+    EXPECT_EQ(ui.shown[0].text, "TDS Entry Exist,First Remove Entry");
+    ui.shown.clear();
+    EXPECT_EQ(balance("AC1"), -5);
+    tds = open("TDSDTL");
+    tds->go_top();
+    tds->RECLOCK(Value());
+    tds->delete_record();
+    tds->COMMITANDUNLOCK();
+    tds->CLOSE();
+    // Without it the voucher goes with its lines; the balances come back.
+    l.key('R', kAlt);
+    VOUCHERWINDOW& f = form();
+    ASSERT_TRUE(f.LDELETEMODE);
+    Dialog fd = robot.driver(f);
+    fd.key('D', kAlt);
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(balance("AC1"), 0);
+    EXPECT_EQ(balance("AC 2"), 0);
+    auto h = open("VHEADER");
+    EXPECT_TRUE(values(*h, "VHNO").empty());
+    h->CLOSE();
+}
+
+TEST_F(VoucherForm, TheListFindsAVoucherBySeriesAndNumberTypedAtOnce) {
+    accounts::vouchers::EntryVoucher v;
+    v.series = "JV ";
+    v.number = "000045";
+    v.date = date(2024, 5, 3);
+    v.lines = {{serial(128, 129), "AC1    ", -7}, {serial(128, 130), "AC 2   ", 7}};
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v));
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    rt::send(Value(list->grid()), "SETCURRENTCOLUMN"_sym, {Value(2)});
+    const Value vouchers = list->server();
+    rt::send(vouchers, "GOTOP"_sym);
+    auto search = [&](const char* typed) {
+        const std::string answer = typed;
+        robot.on_modal(Match::cls("INPUTBOX"), [answer](Dialog& box) {
+            rt::assign(rt::access(Value(&box.window()), "ODCCONTROL"_sym), "VALUE"_sym, Value(answer));
+            box.click("PBOK");
+        });
+        rt::send(Value(list.get()), "TBSEARCH"_sym);
+        EXPECT_TRUE(robot.all_expectations_met());
+        return shown(rt::send(vouchers, "FIELDGET"_sym, {Value("VHNO"_sym)}));
+    };
+    // The number typed short after the series, the series in small letters.
+    EXPECT_EQ(search("jv 45    "), "000045");
+    EXPECT_EQ(search("JV    44"), "000044");
+    // A number the series does not have leaves the list where it was.
+    EXPECT_EQ(search("JV 999999"), "000044");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+}  // namespace voucherform_test

@@ -1,0 +1,560 @@
+#include "accounts/windows/vouchers/voucherlines.h"
+
+#include <cmath>
+
+#include "accounts/vouchers/entry.h"
+#include "accounts/windows/vouchers/voucherform.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace VOUCHERDETAILWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {41, 0, 5, 11}},
+    {101, "ODCMGLACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {1, 0, 58, 11}, kEdit, "Glacisno:", "Particular"},
+    {102,
+     "ODCMGLACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {58, 0, 172, 11},
+     kEdit | gui::ES_UPPERCASE,
+     "Account Name",
+     "Particular"},
+    {103, "ODCMDRAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {230, 0, 57, 11}, kRight, "Debit", "Debit Amount"},
+    {104, "ODCMCRAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {286, 0, 56, 11}, kRight, "Credit", "Credit Amount"},
+    {105,
+     "ODCMGLCREFVNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {342, 0, 48, 11},
+     kEdit,
+     "Glrefvno:",
+     "Reference Voucher No & Date "},
+    {106,
+     "ODCMGLNREFVNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {342, 0, 48, 11},
+     kRight,
+     "Glrefvno:",
+     "Grledger_GLREFVNO"},
+    {107,
+     "ODCMCHEQUELIST",
+     "CHEQUEISSUESLE",
+     ControlKind::Edit,
+     "",
+     {342, 0, 48, 11},
+     kEdit,
+     "Cheque No.:",
+     "Receipt Entry-Cheque Details"},
+    {108,
+     "ODCMGLDUEDATE",
+     "TBDATESLE",
+     ControlKind::Edit,
+     "",
+     {389, 0, 55, 11},
+     kEdit,
+     "Glduedate:",
+     "Effective Date-Voucher Entry"},
+    {109, "ODCMVDTLPART", "ESTDPARTSLE", ControlKind::Edit, "", {0, 0, 1, 1}, kEdit, "Narration", "Narration-Entry"},
+};
+constexpr ui::WindowDecl kWindow{
+    "VoucherDetailWindow", {0, 0, 454, 11}, "EDIT DETAIL INFORMATION", {"MS Shell Dlg", 8}, kControls};
+
+constexpr int kF2 = 0x71, kF10 = 0x79;
+
+}  // namespace VOUCHERDETAILWINDOW_decl
+
+namespace VOUCHERDETAILWINDOWNARRATION_decl {
+
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Narration:", {3, 1, 35, 10}},
+    {101,
+     "ODCMGLNARRATION",
+     "ESTDPARTSLE",
+     ControlKind::Edit,
+     "",
+     {40, 0, 418, 12},
+     gui::ES_AUTOHSCROLL | gui::WS_BORDER,
+     "Narration",
+     "Narration"},
+    {102, "OCCPBOK", "TBPUSHBUTTONONFOCUS", ControlKind::PushButton, "Ok", {-1, -1, 1, 1}, 0, "Ok"},
+};
+constexpr ui::WindowDecl kWindow{
+    "VoucherDetailWindowNarration", {0, 0, 475, 12}, "Detail Narration", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace VOUCHERDETAILWINDOWNARRATION_decl
+
+namespace voucherlines_cpp {
+
+std::string line_text(const Value& v) { return rt::string_or_empty(v); }
+double line_num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
+bool no_date(const Value& v) { return !v.is_date() || v.date_value() == 0; }
+
+void set_row(const Value& s, const char* field, const Value& v) {
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(field)), v});
+}
+Value line_field(const Value& s, const char* field) {
+    return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
+}
+
+}  // namespace voucherlines_cpp
+
+using namespace voucherlines_cpp;
+
+// ---- VOUCHERDETAILWINDOW ------------------------------------------------------------------
+
+VOUCHERWINDOW* VOUCHERDETAILWINDOW::header() { return ui::as<VOUCHERWINDOW>(TBMASTERWINDOW); }
+Value VOUCHERDETAILWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value VOUCHERDETAILWINDOW::value(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void VOUCHERDETAILWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+bool VOUCHERDETAILWINDOW::cheque_voucher() { return header() && header()->LCHQPRMPT; }
+
+Value VOUCHERDETAILWINDOW::ODCMGLREFVNO() {
+    return ctl(header() && header()->MRVTYPE == "C" ? "ODCMGLCREFVNO" : "ODCMGLNREFVNO");
+}
+
+int VOUCHERDETAILWINDOW::credit_days(const std::string& code) {
+    VOUCHERWINDOW* h = header();
+    auto* acc = h ? ui::as<DBFSERVER>(h->ACCOUNT) : nullptr;
+    if (!acc || !acc->used() || !acc->seek(Value(rt::padr(code, 7)), false)) return 0;
+    return static_cast<int>(line_num(acc->get("ACCREDITDY"_sym)));
+}
+
+Value VOUCHERDETAILWINDOW::INIT(rt::Args a) {
+    using namespace VOUCHERDETAILWINDOW_decl;
+    begin(kWindow, a);
+    rt::assign(ctl("ODCTXTLINE1"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    rt::assign(ctl("ODCMGLACISNO"), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER7"_sym)));
+    for (const char* m : {"ODCMDRAMT", "ODCMCRAMT"})
+        rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC13_2"_sym)));
+    rt::assign(ctl("ODCMGLCREFVNO"), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER10"_sym)));
+    rt::assign(ctl("ODCMGLNREFVNO"), dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC10"_sym)));
+    rt::assign(ctl("ODCMGLDUEDATE"), dbf::msg::FIELDSPEC(), Value(rt::create("DATEFS"_sym)));
+    rt::send(ctl("ODCMVDTLPART"), gui::msg::HIDE());
+    finish(kWindow, a);
+    return Value();
+}
+
+Value VOUCHERDETAILWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    VOUCHERWINDOW* h = header();
+    if (h) {
+        // The account lookups share the voucher form's lists.
+        Value list = ui::get_if(h->ctl("ODCMVHMACISNO"), "OTABLE"_sym);
+        if (list.is_object()) {
+            rt::send(ctl("ODCMGLACISNO"), "CREATETABLE"_sym, {list});
+            Value names = ui::get_if(h->ctl("ODCMVHMACNAME"), "OTABLE"_sym);
+            rt::send(ctl("ODCMGLACNAME"), "CREATETABLE"_sym, {names.is_object() ? names : list});
+        }
+    }
+    if (!rt::is_true(core::setting(GOGLOBALCONST, "WITHCODES"_sym))) rt::send(ctl("ODCMGLACISNO"), gui::msg::DISABLE());
+    if (cheque_voucher() && rt::is_class("CHEQUEBROWSER"_sym)) {
+        rt::send(ctl("ODCMCHEQUELIST"), "CREATETABLE"_sym);
+        ui::send_if(ctl("ODCMCHEQUELIST"), dbf::msg::SETFILTER());
+    }
+    return r;
+}
+
+void VOUCHERDETAILWINDOW::SETREFVNO() {
+    VOUCHERWINDOW* h = header();
+    const bool character = !h || h->MRVTYPE == "C";
+    rt::send(ctl("ODCMGLCREFVNO"), character ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::send(ctl("ODCMGLNREFVNO"), character ? gui::msg::HIDE() : gui::msg::SHOW());
+    if (!character) {
+        rt::assign(ctl("ODCMGLNREFVNO"), dbf::msg::FIELDSPEC(), h->MRVFS);
+        rt::assign(ctl("ODCMGLNREFVNO"), "PICTURE"_sym, Value(h->MRVPICT));
+    }
+}
+
+Value VOUCHERDETAILWINDOW::TBINIT(rt::Args a) {
+    VOUCHERWINDOW* h = header();
+    const bool master = h && !rt::alltrim(h->MACISNO).empty();
+    double dr = 0, cr = 0;
+    if (h && !master) {
+        if (h->MDRAMOUNT < h->MCRAMOUNT)
+            dr = tables::accounts::round2(h->MCRAMOUNT - h->MDRAMOUNT);
+        else
+            cr = tables::accounts::round2(h->MDRAMOUNT - h->MCRAMOUNT);
+    }
+    put("ODCMDRAMT", Value(dr));
+    put("ODCMCRAMT", Value(cr));
+    rt::send(ctl("ODCMDRAMT"), !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl("ODCMCRAMT"), !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    put("ODCMGLACISNO", Value(std::string(7, ' ')));
+    put("ODCMGLACNAME", Value(std::string(30, ' ')));
+    rt::send(ctl("ODCMGLDUEDATE"), gui::msg::ENABLE());
+    put("ODCMGLDUEDATE", Value::empty_date());
+    put("ODCMVDTLPART", Value(""));
+    SETREFVNO();
+    if (h) rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(), h->REFVALUE(Value(std::string(10, ' '))));
+    const bool cheque = cheque_voucher();
+    rt::send(ctl("ODCMCHEQUELIST"), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
+    if (cheque) {
+        rt::send(ctl("ODCMCHEQUELIST"), gui::msg::ENABLE());
+        put("ODCMCHEQUELIST", Value(std::string(10, ' ')));
+        for (const char* m : {"ODCMGLCREFVNO", "ODCMGLNREFVNO"}) rt::send(ctl(m), gui::msg::HIDE());
+    }
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value VOUCHERDETAILWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    VOUCHERWINDOW* h = header();
+    const std::string code = line_text(line_field(s, "GLACISNO"));
+    put("ODCMGLACISNO", Value(code));
+    put("ODCMGLACNAME", line_field(s, "GLACNAME"));
+    rt::send(ctl("ODCMGLDUEDATE"), gui::msg::DISABLE());
+    const double amount = line_num(line_field(s, "GLAMOUNT"));
+    put("ODCMDRAMT", Value(amount < 0 ? -amount : 0.0));
+    put("ODCMCRAMT", Value(amount < 0 ? 0.0 : amount));
+    const bool master = h && !rt::alltrim(h->MACISNO).empty();
+    rt::send(ctl("ODCMDRAMT"), !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl("ODCMCRAMT"), !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    put("ODCMVDTLPART", line_field(s, "GLNARR"));
+    SETREFVNO();
+    if (h) rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(), h->REFVALUE(line_field(s, "GLREFVNO")));
+    put("ODCMGLDUEDATE", line_field(s, "GLDUEDATE"));
+    if (cheque_voucher()) put("ODCMCHEQUELIST", line_field(s, "GLREFVNO"));
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value VOUCHERDETAILWINDOW::TBFORMAT(rt::Args a) {
+    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, "WITHCODES"_sym));
+    rt::send(ctl(codes ? "ODCMGLACISNO" : "ODCMGLACNAME"), gui::msg::SETFOCUS());
+    const bool cheque = cheque_voucher();
+    rt::send(ctl("ODCMCHEQUELIST"), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
+    if (cheque) {
+        for (const char* m : {"ODCMGLCREFVNO", "ODCMGLNREFVNO"}) rt::send(ctl(m), gui::msg::HIDE());
+        if (LAPPENDMODE) {
+            rt::send(ctl("ODCMCHEQUELIST"), gui::msg::ENABLE());
+            put("ODCMCHEQUELIST", Value(std::string(10, ' ')));
+            ui::send_if(ctl("ODCMCHEQUELIST"), dbf::msg::SETFILTER());
+        } else {
+            rt::send(ctl("ODCMCHEQUELIST"), gui::msg::DISABLE());
+        }
+    } else {
+        SETREFVNO();
+    }
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value VOUCHERDETAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    Value r = ui::TBFORM::EDITFOCUSCHANGE(e);
+    auto* ev = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!ev || ev->gotfocus || !visible()) return r;
+    auto* c = ui::as<gui::Element>(ev->control);
+    if (!c) return r;
+    const Value dr = ctl("ODCMDRAMT"), cr = ctl("ODCMCRAMT");
+    if (c == ui::as<gui::Element>(dr) && line_num(value("ODCMDRAMT")) > 0) put("ODCMCRAMT", Value(0.0));
+    if (c == ui::as<gui::Element>(cr) && line_num(value("ODCMCRAMT")) > 0) put("ODCMDRAMT", Value(0.0));
+    return r;
+}
+
+bool VOUCHERDETAILWINDOW::TBVALID_MDRAMT(rt::Args a) { return line_num(a[0]) >= 0; }
+bool VOUCHERDETAILWINDOW::TBVALID_MCRAMT(rt::Args a) { return line_num(a[0]) >= 0; }
+
+void VOUCHERDETAILWINDOW::VALIDACISNO() {
+    VOUCHERWINDOW* h = header();
+    const int days = credit_days(line_text(value("ODCMGLACISNO")));
+    if (days > 0) {
+        if (no_date(value("ODCMGLDUEDATE")) && h) {
+            const Value date = h->value("ODCMVHDATE");
+            if (date.is_date() && date.date_value() != 0)
+                put("ODCMGLDUEDATE", h->MVTCRDAYS > 0 ? Value::date(date.date_value() + days) : date);
+        }
+        rt::send(ctl("ODCMGLDUEDATE"), gui::msg::ENABLE());
+    } else {
+        put("ODCMGLDUEDATE", Value::empty_date());
+        rt::send(ctl("ODCMGLDUEDATE"), gui::msg::DISABLE());
+    }
+}
+
+bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
+    Value acc = ui::get_if(ctl("ODCMGLACISNO"), "TBSERVER"_sym);
+    if (acc.is_object()) put("ODCMGLACNAME", rt::send(acc, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+    VALIDACISNO();
+    return true;
+}
+
+bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
+    Value acc = ui::get_if(ctl("ODCMGLACNAME"), "TBSERVER"_sym);
+    if (acc.is_object()) put("ODCMGLACISNO", rt::send(acc, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+    VALIDACISNO();
+    return true;
+}
+
+bool VOUCHERDETAILWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
+    Value leaves = ui::get_if(ctl("ODCMCHEQUELIST"), "TBSERVER"_sym);
+    if (leaves.is_object()) put("ODCMGLCREFVNO", rt::send(leaves, dbf::msg::FIELDGET(), {Value("CHQNO"_sym)}));
+    return true;
+}
+
+Value VOUCHERDETAILWINDOW::TBVALIDATERECORD(rt::Args a) {
+    if (rt::alltrim(line_text(value("ODCMGLACISNO"))).empty()) {
+        rt::send(ctl("ODCMGLACNAME"), gui::msg::SETFOCUS());
+        return Value("Blank A/c not allowed");
+    }
+    if (line_num(value("ODCMDRAMT")) == 0 && line_num(value("ODCMCRAMT")) == 0) {
+        const bool credit = rt::is_true(ui::get_if(ctl("ODCMCRAMT"), "ISENABLED"_sym, Value(true)));
+        rt::send(ctl(credit ? "ODCMCRAMT" : "ODCMDRAMT"), gui::msg::SETFOCUS());
+        return Value("Amount not specified");
+    }
+    if (rt::is_true(a[0])) EDITNARRATION();
+    return Value("");
+}
+
+Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
+    VOUCHERWINDOW* h = header();
+    const Value s = server_value();
+    if (!h) return ui::TBFORM::TBUPDATE(a);
+    const std::string no = h->number_text();
+    std::string item;
+    if (APPENDRECORD || line_text(line_field(s, "GLISNO")).find_first_not_of(' ') == std::string::npos) {
+        item = NEXTISNO(Value(h->MVSISNO1));
+        h->MVSISNO1 = item;
+    } else {
+        item = line_text(line_field(s, "GLISNO"));
+        const double old = line_num(line_field(s, "GLAMOUNT"));
+        if (old > 0)
+            h->MCRAMOUNT = std::fabs(h->MCRAMOUNT - std::fabs(old));
+        else
+            h->MDRAMOUNT = std::fabs(h->MDRAMOUNT - std::fabs(old));
+        h->UPDATEREFNO(line_field(s, "GLREFVNO"), Value(-1));
+    }
+    const double dr = line_num(value("ODCMDRAMT")), cr = line_num(value("ODCMCRAMT"));
+    const double amount = tables::accounts::round2(std::fabs(cr) > 0 ? cr : -dr);
+    const std::string code = rt::padr(line_text(value("ODCMGLACISNO")), 7);
+    std::string name = line_text(value("ODCMGLACNAME"));
+    if (auto* acc = ui::as<DBFSERVER>(h->ACCOUNT); acc && acc->used() && acc->seek(Value(code), false))
+        name = line_text(acc->get("ACNAME"_sym));
+    const bool cheque = cheque_voucher();
+    const Value ref_value = cheque ? value("ODCMCHEQUELIST") : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
+    const std::string ref =
+        h->MRVTYPE == "N" && !cheque ? rt::transform(ref_value, h->MRVPICT) : rt::alltrim(ref_value.to_text());
+    set_row(s, "GLVTSERIES", Value(h->series()));
+    set_row(s, "GLVHNO", Value(no));
+    set_row(s, "GLISNO", Value(item));
+    set_row(s, "GLACISNO", Value(code));
+    set_row(s, "GLACNAME", Value(name));
+    set_row(s, "GLAMOUNT", Value(amount));
+    set_row(s, "GLDRAMOUNT", Value(amount < 0 ? -amount : 0.0));
+    set_row(s, "GLCRAMOUNT", Value(amount > 0 ? amount : 0.0));
+    set_row(s, "GLNARR", Value(rt::alltrim(line_text(value("ODCMVDTLPART")))));
+    set_row(s, "GLREFVNO", Value(ref));
+    const Value due = value("ODCMGLDUEDATE");
+    set_row(s, "GLDUEDATE", due.is_date() ? due : Value::empty_date());
+    set_row(s, "GLCHEQUE", Value(cheque ? rt::alltrim(ref_value.to_text()) : std::string()));
+    rt::send(s, dbf::msg::COMMIT());
+    if (std::fabs(cr) > 0)
+        h->MCRAMOUNT = std::fabs(h->MCRAMOUNT + amount);
+    else
+        h->MDRAMOUNT = std::fabs(h->MDRAMOUNT + amount);
+    h->UPDATEREFNO(ref_value, Value(1));
+    // Its bills are adjusted once the voucher is written.
+    if (credit_days(code) > 0) {
+        bool listed = false;
+        for (const Value& v : h->AADJUSTLINES) listed = listed || line_text(v) == item;
+        if (!listed) h->AADJUSTLINES.add(Value(item));
+    }
+    h->UPDATEFOOTER();
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value VOUCHERDETAILWINDOW::TBDELETE(rt::Args a) {
+    VOUCHERWINDOW* h = header();
+    const Value s = server_value();
+    if (rt::is_true(rt::access(s, dbf::msg::EOF_()))) return Value(false);
+    if (!CHKVNADJ(line_field(s, "GLVTSERIES"), line_field(s, "GLVHNO"), line_field(s, "GLISNO"))) return Value(false);
+    if (h && (a[0].is_nil() || rt::is_true(a[0]))) {
+        const double amount = line_num(line_field(s, "GLAMOUNT"));
+        if (amount > 0)
+            h->MCRAMOUNT = std::fabs(h->MCRAMOUNT - std::fabs(amount));
+        else
+            h->MDRAMOUNT = std::fabs(h->MDRAMOUNT - std::fabs(amount));
+        h->UPDATEFOOTER();
+        h->UPDATEREFNO(line_field(s, "GLREFVNO"), Value(-1));
+    }
+    // The row leaves the voucher; the ledger follows when the voucher is written.
+    rt::send(s, dbf::msg::DELETE());
+    if (rt::is_true(rt::access(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::GOBOTTOM());
+    return Value(true);
+}
+
+Value VOUCHERDETAILWINDOW::TBDELETEALL_(rt::Args) {
+    if (auto* d = ui::as<gui::BARRAYSERVER>(server_value())) d->use(rt::Array());
+    return Value();
+}
+
+Value VOUCHERDETAILWINDOW::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<VOUCHERDETAILWINDOW> keep(this);
+    const int key = e ? e->KEYCODE() : 0;
+    Value r = ui::TBFORM::KEYDOWN(e);
+    gui::Model& m = gui::model();
+    if (alive() && key == VOUCHERDETAILWINDOW_decl::kF2 && m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_MENU))
+        EDITNARRATION();
+    return r;
+}
+
+void VOUCHERDETAILWINDOW::EDITNARRATION() {
+    rt::Ref<VOUCHERDETAILWINDOW> keep(this);
+    Value strip(rt::create("VOUCHERDETAILWINDOWNARRATION"_sym, {Value(this)}));
+    if (auto* w = ui::as<gui::Element>(strip)) {
+        const gui::Point o = origin();
+        rt::assign(strip, gui::msg::ORIGIN(), gui::make_point({o.x - 3, o.y - w->size().height - 3}));
+        rt::assign(strip, gui::msg::SIZE(), gui::make_dimension({size().width, w->size().height}));
+    }
+    rt::assign(ui::control(*strip.object_value(), "ODCMGLNARRATION"_sym), gui::msg::VALUE(),
+               Value(rt::alltrim(line_text(value("ODCMVDTLPART")))));
+    const bool confirmed = rt::is_true(rt::send(strip, gui::msg::SHOW()));
+    // The strip is part of confirming the line: the line's own fields stay checked.
+    set_last_control_ok(true);
+    if (confirmed)
+        put("ODCMVDTLPART", Value(rt::alltrim(line_text(rt::access(
+                                ui::control(*strip.object_value(), "ODCMGLNARRATION"_sym), gui::msg::VALUE())))));
+}
+
+void VOUCHERDETAILWINDOW::CHQINFOUPD(const Value& clear, const Value& cheque) {
+    VOUCHERWINDOW* h = header();
+    accounts::vouchers::EntryVoucher v;
+    accounts::vouchers::EntryLine l;
+    if (h) {
+        v.series = h->series();
+        v.number = h->number_text();
+        v.ref_date = h->value("ODCMVHREFDATE");
+    }
+    l.account = line_text(value("ODCMGLACISNO"));
+    const double cr = line_num(value("ODCMCRAMT")), dr = line_num(value("ODCMDRAMT"));
+    l.amount = std::fabs(cr) > 0 ? cr : dr;
+    accounts::vouchers::cheque_leaf(rt::is_true(clear), line_text(cheque), v, &l);
+}
+
+void VOUCHERDETAILWINDOW::GETBANK(const Value& bank) {
+    rt::assign(ctl("ODCMCHEQUELIST"), "TBFILTER"_sym, Value(" CHQBACISNO== '" + line_text(bank) + "'"));
+}
+
+void VOUCHERDETAILWINDOW::CREATEPART() {
+    VOUCHERWINDOW* h = header();
+    if (!h) return;
+    auto links = tables::open_table("LINK"_sym, {Value(), Value(), Value(true), Value(), Value("LINK_SR")});
+    if (!links || !links->used()) return;
+    const std::string sr = h->series(), no = h->number_text();
+    std::string against = " Against ";
+    links->seek(Value(sr + no), true);
+    for (; !links->eof() && tables::field_text(*links, "LINKGLSR"_sym) == sr &&
+           tables::field_text(*links, "LINKGLVN"_sym) == no;
+         links->skip(1))
+        against += tables::field_text(*links, "LINKEDGLSR"_sym) + tables::field_text(*links, "LINKEDGLVN"_sym) + ",";
+    links->CLOSE();
+    if (!rt::alltrim(against).empty())
+        put("ODCMVDTLPART", Value(rt::alltrim(line_text(value("ODCMVDTLPART"))) + against));
+}
+
+const rt::Class& VOUCHERDETAILWINDOW::static_class() {
+    using W = VOUCHERDETAILWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("VOUCHERDETAILWINDOW", ui::TBFORM::static_class(), VOUCHERDETAILWINDOW_decl::kWindow)
+            .method("TBDELETEALL", &W::TBDELETEALL_)
+            .method("TBValid_MDRAMT", &W::TBVALID_MDRAMT)
+            .method("TBValid_MCRAMT", &W::TBVALID_MCRAMT)
+            .method("TbSLEValid_MGLACISNO", &W::TBSLEVALID_MGLACISNO)
+            .method("TbSLEValid_MGLACNAME", &W::TBSLEVALID_MGLACNAME)
+            .method("TbSLEValid_MCHEQUELIST", &W::TBSLEVALID_MCHEQUELIST)
+            .method("SETREFVNO", &W::SETREFVNO)
+            .method("VALIDACISNO", &W::VALIDACISNO)
+            .method("EDITNARRATION", &W::EDITNARRATION)
+            .method("CHQINFOUPD", &W::CHQINFOUPD)
+            .method("GETBANK", &W::GETBANK)
+            .method("CREATEPART", &W::CREATEPART)
+            .access("ODCMGLREFVNO", &W::ODCMGLREFVNO)
+            .build();
+    return c;
+}
+
+// ---- VOUCHERDETAILWINDOWNARRATION ---------------------------------------------------------
+
+Value VOUCHERDETAILWINDOWNARRATION::INIT(rt::Args a) {
+    begin(VOUCHERDETAILWINDOWNARRATION_decl::kWindow, a, true);
+    rt::assign(ui::control(*this, "ODCMGLNARRATION"_sym), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER255"_sym)));
+    finish(VOUCHERDETAILWINDOWNARRATION_decl::kWindow, a);
+    return Value();
+}
+
+Value VOUCHERDETAILWINDOWNARRATION::SHOW(rt::Args a) {
+    const Value edit = ui::control(*this, "ODCMGLNARRATION"_sym);
+    if (rt::is_class("NARRATIONBROWSER"_sym)) rt::send(edit, "CREATETABLE"_sym);
+    rt::assign(edit, "KEYDOWNONSELECTION"_sym, Value(false));
+    RTNVAL = false;
+    ui::TBDIALOGWINDOW::SHOW({a[0]});
+    return Value(RTNVAL);
+}
+
+Value VOUCHERDETAILWINDOWNARRATION::PBOK() {
+    RTNVAL = true;
+    rt::send(*this, gui::msg::ENDDIALOG(), {Value(1)});
+    return Value(true);
+}
+
+Value VOUCHERDETAILWINDOWNARRATION::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<VOUCHERDETAILWINDOWNARRATION> keep(this);
+    const int key = e ? e->KEYCODE() : 0;
+    Value r = ui::TBDIALOGWINDOW::KEYDOWN(e);
+    gui::Model& m = gui::model();
+    if (alive() && key == VOUCHERDETAILWINDOW_decl::kF10 && !m.key_down(gui::VK_SHIFT) &&
+        !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
+        ui::send_if(ui::control(*this, "ODCMGLNARRATION"_sym), "OPENTABLE"_sym, {Value(true)});
+    return r;
+}
+
+const rt::Class& VOUCHERDETAILWINDOWNARRATION::static_class() {
+    using W = VOUCHERDETAILWINDOWNARRATION;
+    static const rt::Class& c = ui::window_class<W>("VOUCHERDETAILWINDOWNARRATION", ui::TBDIALOGWINDOW::static_class(),
+                                                    VOUCHERDETAILWINDOWNARRATION_decl::kWindow)
+                                    .ivar("RTNVAL", &W::RTNVAL)
+                                    .method("PBOK", &W::PBOK)
+                                    .build();
+    return c;
+}
+
+// ---- LINKADJWINDOWDISPLAY -----------------------------------------------------------------
+
+bool LINKADJWINDOWDISPLAY(rt::Args a) {
+    if (!rt::is_class("LINKADJWINDOW"_sym)) return false;
+    Value dialog(rt::create("LINKADJWINDOW"_sym, {a[0]}));
+    auto caption = [&](const char* button, const Value& text) {
+        const Value b = ui::get_if(dialog, rt::Symbol(button));
+        if (text.is_string() && b.is_object()) rt::assign(b, gui::msg::CAPTION(), text);
+    };
+    caption("OCCPBENTERADJ", a[5]);
+    caption("OCCPBDISPLAYADJ", a[6]);
+    return rt::is_true(rt::send(dialog, gui::msg::SHOW(),
+                                {Value(), a[1], a[2], a[3], a[4], a[7], a[8].is_nil() ? Value(true) : a[8]}));
+}

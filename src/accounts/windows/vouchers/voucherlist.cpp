@@ -1,0 +1,149 @@
+#include "accounts/windows/vouchers/voucherlist.h"
+
+#include "accounts/vouchers/entry.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace VOUCHERBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Type", "VHVTSERIES", 6},    {"Voucher No.", "VHNO", 12},       {"Date", "VHDATE", 12},
+    {"A/c Code", "VHACISNO", 10}, {"Amount", "VHAMOUNT", 15},        {"Ref.V.No.", "VHREFVNO", 12},
+    {"Date", "VHREFDATE", 12},    {"Narration", "VHNARRATION", 120},
+};
+
+}  // namespace VOUCHERBROWSER_decl
+
+Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("VOUCHERWINDOW"_sym);
+    Value vouchers = a[2];
+    if (!vouchers.is_object()) {
+        vouchers =
+            Value(tables::open_table("VHEADER"_sym, {Value(), Value(), Value(READONLY), Value(), Value("VH_SR")}));
+        if (vouchers.is_object()) rt::send(vouchers, dbf::msg::GOTOP());
+    }
+    OGLPART = Value(tables::open_table("GLPART"_sym, {Value(), Value(), Value(), Value(), Value("GP_SR")}));
+    if (vouchers.is_object() && OGLPART.is_object()) rt::assign(vouchers, "VHNARTBL"_sym, OGLPART);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Information"));
+    if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
+        ui::use_columns(Value(g), vouchers, VOUCHERBROWSER_decl::kColumns);
+    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, "DIRECTADDMODE"_sym));
+    ui::TBTABLE::POSTINIT({a[0], a[1], vouchers});
+    if (a[3].is_string() && a[3].string_value().size() == 2) DEFAULTVTSERIES = std::string(a[3].string_value());
+    return Value(true);
+}
+
+Value VOUCHERBROWSER::TBSEARCH_(rt::Args a) {
+    ui::TBBROWSER* g = grid();
+    const Value s = server();
+    std::string column;
+    if (g) {
+        const auto cols = g->open_columns();
+        const int at = g->current_column();
+        if (at >= 1 && static_cast<size_t>(at) <= cols.size())
+            column = ui::CAPTIONASTEXT(*cols[static_cast<size_t>(at - 1)]);
+    }
+    if (!g || !(column == "Type" || column == "Voucher No.") || !g->TBORDERINDEXORDER.empty())
+        return ui::TBTABLE::TBSEARCH(a);
+    const std::string start = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)})) +
+                              rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)}));
+    Value spec(rt::create("CHARACTERFS"_sym, {Value(9)}));
+    rt::assign(spec, "PICTURE"_sym, Value("XXX999999"));
+    Value box(rt::create("INPUTBOX"_sym, {Value(this)}));
+    const std::string x = rt::string_or_empty(
+        rt::send(box, gui::msg::SHOW(), {Value(), Value("Enter Voucher No"), spec, Value(rt::padr(start, 9))}));
+    if (rt::alltrim(x).empty()) return Value(true);
+    const std::string padded = rt::padr(x, 9);
+    const std::string key = padded.substr(0, 3) + rt::padl(rt::alltrim(padded.substr(padded.size() - 6)), 6, '0');
+    const Value here = rt::access(s, dbf::msg::RECNO());
+    if (!rt::is_true(rt::send(s, dbf::msg::SEEK(), {Value(key)})) &&
+        !rt::is_true(rt::send(s, dbf::msg::SEEK(), {Value(rt::upper(key))})))
+        rt::send(s, dbf::msg::GOTO(), {here});
+    if (g) rt::send(Value(g), gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value VOUCHERBROWSER::TBPRINT_(rt::Args) {
+    if (!rt::is_class("VOUCHERPRINT"_sym)) return Value(false);
+    const Value s = server();
+    Value print(rt::create("VOUCHERPRINT"_sym, {Value(this), Value(false), Value(false)}));
+    rt::send(
+        print, gui::msg::EXPOSE(),
+        {rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)}),
+         Value(tables::num(rt::val(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)})))))});
+    return Value(true);
+}
+
+Value VOUCHERBROWSER::TBREMOVE_(rt::Args a) {
+    const Value s = server();
+    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)});
+    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value("VHNO"_sym)});
+    if (!CHKVNADJ(series, number, Value())) return Value(false);
+    auto tds = tables::open_table("TDSDTL"_sym, {Value(), Value(), Value(true), Value(), Value("TDS_SR")});
+    const bool used =
+        tds && tds->used() && tds->seek(Value(rt::string_or_empty(series) + rt::string_or_empty(number)), false);
+    if (tds && tds->used()) tds->CLOSE();
+    if (used) {
+        core::ui().info_box(GOMAINWINDOW, "Error", "TDS Entry Exist,First Remove Entry");
+        return Value(false);
+    }
+    return ui::TBTABLE::TBREMOVE(a);
+}
+
+Value VOUCHERBROWSER::DESTROY(rt::Args a) {
+    if (auto* t = ui::as<DBFSERVER>(OGLPART); t && t->used()) t->CLOSE();
+    OGLPART = Value();
+    return ui::TBTABLE::DESTROY(a);
+}
+
+const rt::Class& VOUCHERBROWSER::static_class() {
+    using B = VOUCHERBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("VOUCHERBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("DEFAULTVTSERIES", &B::DEFAULTVTSERIES)
+                                    .ivar("OGLPART", &B::OGLPART)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("TBSEARCH", &B::TBSEARCH_)
+                                    .method("TBPRINT", &B::TBPRINT_)
+                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .build();
+    return c;
+}
+
+namespace accounts_windows {
+
+void add_voucher_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    struct Command {
+        const char* name;
+        const char* series;
+    };
+    constexpr Command kCommands[] = {
+        {"VOUCHERBROWSERWD", "WD"}, {"VOUCHERBROWSERPY", "PY"}, {"VOUCHERBROWSERJV", "JV"}, {"VOUCHERBROWSEREX", "PY"}};
+    for (const Command& c : kCommands) {
+        const rt::Symbol name(c.name);
+        const std::string series = c.series;
+        if (main.find_method(name)) continue;
+        main.add_method(name, [series](rt::Object& m, rt::Args) {
+            Value list(rt::create("VOUCHERBROWSER"_sym, {Value(&m), Value(), Value(), Value(series)}));
+            if (rt::is_assign(m, "OVOUCHERBROWSER"_sym)) rt::assign(Value(&m), "OVOUCHERBROWSER"_sym, list);
+            rt::send(list, gui::msg::SHOW());
+            return Value(true);
+        });
+    }
+}
+
+}  // namespace accounts_windows

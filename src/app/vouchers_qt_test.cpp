@@ -1,0 +1,227 @@
+// A journal voucher entered on the Qt backend: the voucher list opened on
+// its default series, the voucher form with its line editor over the grid,
+// two lines confirmed (each with its narration), the voucher saved and
+// opened again from the list with its lines. The form is drawn whole at
+// 1024 x 768 and at 1280 x 1024, and on a real X server: every text in its
+// room, no control over another, the window on the screen.
+//
+// The program sizes its fonts by the screen's width, so each screen size
+// runs in a process of its own on a screen of that size.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "accounts/windows/vouchers/voucherform.h"
+#include "accounts/windows/vouchers/voucherlines.h"
+#include "accounts/windows/vouchers/voucherlist.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace vouchers_qt_test {
+
+const char* const kScreenEnv = "VRQ_VOUCHERS_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+class QuietUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
+        boxes.push_back(text);
+        return true;
+    }
+    void sleep_ms(unsigned) override {}
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+}
+
+rt::Ref<DBFSERVER> table(const char* cls, bool create = false) {
+    return rt::ref_cast<DBFSERVER>(rt::create(
+        rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), create ? Value(2) : Value()}));
+}
+
+void add_row(const char* cls, std::initializer_list<std::pair<const char*, Value>> fields) {
+    auto t = table(cls);
+    ASSERT_TRUE(t && t->used()) << cls;
+    ASSERT_TRUE(t->APPEND(Value()));
+    for (const auto& [f, v] : fields) t->put(rt::Symbol(f), v);
+    t->COMMITANDUNLOCK();
+    t->CLOSE();
+}
+
+void put(rt::Object& w, const char* member, const Value& v) {
+    rt::assign(ui::control(w, rt::Symbol(member)), "VALUE"_sym, v);
+}
+
+// Confirms the line editor's line; the narration strip it opens takes the text.
+void confirm_line(VOUCHERDETAILWINDOW& d, const std::string& narration) {
+    bool answered = false;
+    qtgui::after(0, [&] {
+        gui::WINDOW* strip = gui::model().modal_top();
+        if (!strip || strip->class_name().name() != "VOUCHERDETAILWINDOWNARRATION") return;
+        answered = true;
+        put(*strip, "ODCMGLNARRATION", Value(narration));
+        rt::send(Value(strip), "PBOK"_sym);
+    });
+    rt::send(Value(&d), "TBOK"_sym);
+    pump();
+    EXPECT_TRUE(answered);
+}
+
+}  // namespace vouchers_qt_test
+
+using namespace vouchers_qt_test;
+
+TEST(VouchersOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r =
+            screenkit::run_at_screen(kScreenEnv, "VouchersOnQt.EnteredSavedAndOpenedAgain", width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(VouchersOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r =
+        screenkit::run_at_screen(kScreenEnv, "VouchersOnQt.EnteredSavedAndOpenedAgain", 1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(VouchersOnQt, EnteredSavedAndOpenedAgain) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    rt::assign(GOGLOBALCONST, "WITHCODES"_sym, Value(true));
+    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2024, 6, 3)));
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2024, 4, 1)));
+    rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(rt::ymd_to_day(2025, 3, 31)));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Shree Balaji Medicos"));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+
+    // The accounts tables of a new company, a journal type and two accounts.
+    for (const char* cls : {"ACCOUNT", "VNTYPE", "VHEADER", "GRLEDGER", "GLPART", "LINK", "GLLINK", "CHQISSUE",
+                            "PDCHDR", "TDSDTL", "ACADDRES"})
+        if (auto t = table(cls, true); t && t->used()) t->CLOSE();
+    add_row("VNTYPE", {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}, {"VTRVTYPE", Value("C")}});
+    add_row("ACCOUNT", {{"ACISNO", Value("RENT")}, {"ACNAME", Value("SHOP RENT")}, {"ACSCISNO", Value(12)}});
+    add_row("ACCOUNT",
+            {{"ACISNO", Value("HDFC 1")}, {"ACNAME", Value("HDFC BANK CURRENT A/C")}, {"ACSCISNO", Value(5)}});
+    ASSERT_TRUE(GLOBALOPEN());
+
+    auto list =
+        rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(shell), Value(), Value(), Value("JV")}));
+    rt::send(*list, "SHOW"_sym);
+    pump();
+    list->TBADD({});
+    pump();
+    auto* form = dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->LAPPENDMODE);
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*form);
+        // The layout runs the marker "_" into the type's name and the master
+        // account's code into its name by two dialog units.
+        expect_drawn_whole(d, {"#100", "MVHMACISNO"});
+        EXPECT_EQ(d.title, "Edit Voucher Information");
+    }
+
+    form->TBADD({});
+    pump();
+    auto* lines = dynamic_cast<VOUCHERDETAILWINDOW*>(form->TBDETAILWINDOW.object_value());
+    ASSERT_NE(lines, nullptr);
+    EXPECT_TRUE(qtgui::widget_visible(*lines));
+    put(*lines, "ODCMGLACISNO", Value("RENT   "));
+    put(*lines, "ODCMDRAMT", Value(12500.0));
+    confirm_line(*lines, "SHOP RENT FOR MAY");
+    // The second line is offered the credit that balances the voucher.
+    EXPECT_EQ(rt::access(ui::control(*lines, "ODCMCRAMT"_sym), "VALUE"_sym).number_value(), 12500);
+    put(*lines, "ODCMGLACISNO", Value("HDFC 1 "));
+    confirm_line(*lines, "");
+    rt::send(Value(lines), "TBCANCEL"_sym);
+    pump();
+    EXPECT_EQ(form->detail_count(), 2);
+    rt::send(Value(form), "TBOK"_sym);
+    pump();
+    rt::send(Value(form), "TBCANCEL"_sym);
+    pump();
+
+    // Opened again from the list: its two lines and their totals.
+    rt::send(list->server(), "GOTOP"_sym);
+    list->TBVIEW({});
+    pump();
+    form = dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->LVIEWMODE);
+    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(
+        rt::access(ui::control(*form, "ODCVOUCHERDETAILBROWSER"_sym), "SERVER"_sym).object_value());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->last_rec(), 2);
+    EXPECT_EQ(form->MDRAMOUNT, 12500);
+    EXPECT_EQ(form->MCRAMOUNT, 12500);
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(ui::control(*form, "ODCMVHDRPART"_sym), "VALUE"_sym))), "");
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*form);
+        expect_drawn_whole(d, {"#100", "MVHMACISNO"});
+    }
+    rt::send(Value(form), "TBCANCEL"_sym);
+    pump();
+    EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
+    // The ledger holds the voucher whole.
+    auto ledger = table("GRLEDGER");
+    double sum = 0;
+    int count = 0;
+    for (ledger->go_top(); !ledger->eof(); ledger->skip(1), ++count) sum += ledger->get("GLAMOUNT"_sym).number_value();
+    ledger->CLOSE();
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(sum, 0);
+
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    GLOBALCLOSE();
+    rt::send(*shell, "DESTROY"_sym);
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
