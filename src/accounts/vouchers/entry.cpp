@@ -28,7 +28,7 @@ namespace accounts::vouchers {
 
 namespace entry_cpp {
 
-rt::Ref<DBFSERVER> open_shared(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_entry_table(const char* cls, const char* order) {
     return tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order)});
 }
 
@@ -51,7 +51,7 @@ struct StoredLine {
 // The lines the ledger holds of a voucher, in key order.
 std::vector<StoredLine> stored_lines(const std::string& series, const std::string& number) {
     std::vector<StoredLine> out;
-    Closing l(open_shared("GRLEDGER", "GL_SR"));
+    Closing l(open_entry_table("GRLEDGER", "GL_SR"));
     if (!l.used()) return out;
     l->seek(Value(series + number), true);
     for (; !l->eof() && field_text(*l, "GLVTSERIES"_sym) == series && field_text(*l, "GLVHNO"_sym) == number;
@@ -69,7 +69,7 @@ std::string entry_number_text(double n) {
 // A line going out of the ledger: links made from a post-dated cheque go
 // back to the cheque entry, other links are undone.
 void release_links(const std::string& series, const std::string& number, const std::string& serial) {
-    Closing pdc(open_shared("PDCHDR", "PDC_SR"));
+    Closing pdc(open_entry_table("PDCHDR", "PDC_SR"));
     if (pdc.used() && pdc->seek(Value(series + number + serial), false)) {
         const std::string entry_series = field_text(*pdc, "PDCSR"_sym);
         const std::string entry = entry_number_text(tables::num(pdc->get("PDCSEQNO"_sym)));
@@ -89,7 +89,7 @@ void release_links(const std::string& series, const std::string& number, const s
 // The leaf of a line that goes, when it is tied to this voucher.
 void free_leaf(const std::string& series, const std::string& number, const std::string& cheque) {
     if (rt::alltrim(cheque).empty()) return;
-    Closing c(open_shared("CHQISSUE", "CH_NO"));
+    Closing c(open_entry_table("CHQISSUE", "CH_NO"));
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
     if (field_text(*c, "CHQVHSR"_sym).substr(0, 2) != series.substr(0, 2) ||
         rt::alltrim(field_text(*c, "CHQVHNO"_sym)) != rt::alltrim(number))
@@ -118,7 +118,7 @@ Proposal next_number(const Value& vheader, const std::string& series) {
     rt::Ref<DBFSERVER> own;
     Value server = vheader;
     if (!server.is_object()) {
-        own = open_shared("VHEADER", "VH_SR");
+        own = open_entry_table("VHEADER", "VH_SR");
         if (!own || !own->used()) return p;
         server = Value(own.get());
     }
@@ -146,7 +146,7 @@ int64_t reserve_number(const std::string& series, const std::string& user) {
     int64_t proposed = next_number(Value(), s).number;
     auto* table = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
     if (!table || !table->used()) return proposed;
-    Closing vh(open_shared("VHEADER", "VH_SR"));
+    Closing vh(open_entry_table("VHEADER", "VH_SR"));
     // The table answers for the number control itself; a number handed back
     // for reuse that a stored voucher has taken meanwhile is passed over.
     for (int tries = 0; tries < 1000; ++tries) {
@@ -261,7 +261,7 @@ bool save_voucher(const EntryVoucher& v, std::string* error) {
     if (!post_lines(v, error)) return false;
     const std::string series = rt::padr(v.series, 3).substr(0, 3);
     const std::string number = six(Value(v.number));
-    Closing h(open_shared("VHEADER", "VH_SR"));
+    Closing h(open_entry_table("VHEADER", "VH_SR"));
     if (!h.used()) {
         if (error) *error = "The voucher headers cannot be opened.";
         return false;
@@ -281,7 +281,7 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
     // The lines a post-dated cheque made hand their links back first: the
     // removal undoes every other link.
     {
-        Closing pdc(open_shared("PDCHDR", "PDC_SR"));
+        Closing pdc(open_entry_table("PDCHDR", "PDC_SR"));
         for (const StoredLine& s : lines)
             if (pdc.used() && pdc->seek(Value(series + number + s.serial), false))
                 release_links(series, number, s.serial);
@@ -297,7 +297,7 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
     }
     for (const StoredLine& s : lines) free_leaf(series, number, s.ref);
     if (header) {
-        Closing h(open_shared("VHEADER", "VH_SR"));
+        Closing h(open_entry_table("VHEADER", "VH_SR"));
         if (h.used() && h->seek(Value(series + number), false)) {
             rt::send(Value(h.t.get()), "DELETEPART"_sym);
             if (h->RECLOCK(Value())) {
@@ -312,7 +312,7 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
 bool load_voucher(const std::string& series_in, const std::string& number_in, EntryVoucher& v) {
     const std::string series = rt::padr(series_in, 3).substr(0, 3);
     const std::string number = six(Value(number_in));
-    Closing h(open_shared("VHEADER", "VH_SR"));
+    Closing h(open_entry_table("VHEADER", "VH_SR"));
     if (!h.used() || !h->seek(Value(series + number), false)) return false;
     v = EntryVoucher();
     v.series = series;
@@ -322,7 +322,7 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
     v.ref_date = h->get("VHREFDATE"_sym);
     v.master = field_text(*h, "VHACISNO"_sym);
     v.narration = rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), "VHNARRATION"_sym)));
-    auto l = rt::ref_cast<GRLEDGER>(open_shared("GRLEDGER", "GL_SR"));
+    auto l = rt::ref_cast<GRLEDGER>(open_entry_table("GRLEDGER", "GL_SR"));
     if (!l || !l->used()) return true;
     l->seek(Value(series + number), true);
     const bool has_master = !rt::alltrim(v.master).empty();
@@ -347,7 +347,7 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
 }
 
 void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, const EntryLine* line) {
-    Closing c(open_shared("CHQISSUE", "CH_NO"));
+    Closing c(open_entry_table("CHQISSUE", "CH_NO"));
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
     if (!c->RECLOCK(Value())) return;
     if (clear || !line) {
@@ -362,7 +362,7 @@ void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, c
     } else {
         std::string name, print_name;
         {
-            Closing a(open_shared("ACCOUNT", "AC_SR"));
+            Closing a(open_entry_table("ACCOUNT", "AC_SR"));
             if (a.used() && a->seek(Value(rt::padr(line->account, 7)), false)) {
                 name = field_text(*a, "ACNAME"_sym);
                 print_name = field_text(*a, "ACPNAME"_sym);
@@ -386,7 +386,7 @@ bool CHKVNADJ(const Value&, const Value&, const Value&) { return true; }
 
 bool MOVELINKSTOPDC(rt::Args a) {
     using namespace accounts::vouchers::entry_cpp;
-    Closing links(open_shared("LINK", "LINK_SR"));
+    Closing links(open_entry_table("LINK", "LINK_SR"));
     if (!links.used()) return true;
     const std::string key = rt::padr(rt::string_or_empty(a[0]), 3).substr(0, 3) + accounts::vouchers::six(a[1]) +
                             rt::padr(rt::string_or_empty(a[2]), 2).substr(0, 2);

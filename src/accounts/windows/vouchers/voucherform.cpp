@@ -475,7 +475,11 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
     Value types = ui::get_if(ctl("ODCMVHVTNAME"), "TBSERVER"_sym);
-    if (types.is_object()) put("ODCMVHVTSERIES", rt::send(types, dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
+    // An empty name left as it was keeps the type the form has: the list
+    // then stands on no row.
+    if (types.is_object() && !rt::is_true(rt::send(types, dbf::msg::EOF_())) &&
+        !rt::alltrim(text(value("ODCMVHVTNAME"))).empty())
+        put("ODCMVHVTSERIES", rt::send(types, dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
     reference_heading();
     return VALIDVTSERIES();
 }

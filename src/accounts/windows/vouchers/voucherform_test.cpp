@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "accounts/testkit.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/vouchers/voucherlines.h"
@@ -92,8 +94,16 @@ protected:
         GLOBALCLOSE();
         PostingFixture::TearDown();
     }
-    VOUCHERWINDOW& form() { return *dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value()); }
-    VOUCHERDETAILWINDOW& lines() { return *dynamic_cast<VOUCHERDETAILWINDOW*>(form().TBDETAILWINDOW.object_value()); }
+    VOUCHERWINDOW& form() {
+        auto* f = dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value());
+        if (!f) throw std::runtime_error("the list shows no voucher form");
+        return *f;
+    }
+    VOUCHERDETAILWINDOW& lines() {
+        auto* d = dynamic_cast<VOUCHERDETAILWINDOW*>(form().TBDETAILWINDOW.object_value());
+        if (!d) throw std::runtime_error("the voucher form shows no line form");
+        return *d;
+    }
     std::string shown_value(rt::Object& w, const char* member) {
         return rt::alltrim(shown(rt::access(rt::access(Value(&w), rt::Symbol(member)), "VALUE"_sym)));
     }
