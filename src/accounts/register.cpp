@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "accounts/bank/pdcconvert.h"
 #include "accounts/cashmemo.h"
 #include "accounts/deletion.h"
 #include "accounts/histupdate.h"
@@ -69,7 +70,10 @@ void register_classes() {
         trade::register_classes();
         reports::register_classes();
         register_functions();
-        core::set_company_opening([] { finish_cut_short_on_opening(); });
+        core::set_company_opening([] {
+            finish_cut_short_on_opening();
+            pdc::finish_cut_short_conversions_on_opening();
+        });
         declared_classes::register_accounts();
     });
 }

@@ -397,6 +397,7 @@ void register_start() {
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         accounts::add_bank_commands(MAINWINDOW::static_class());
+        accounts::add_pdc_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();
