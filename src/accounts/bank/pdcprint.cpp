@@ -6,6 +6,7 @@
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -143,7 +144,11 @@ void pp_enable(const Value& c, bool on) {
 Value PDCPRINT::POSTINIT(rt::Args a) {
     if (LSHOWPARAM) {
         const Value schedule = pp_control(*this, "MSCNAME");
-        if (schedule.is_object() && rt::is_method(*schedule.object_value(), "CREATETABLE"_sym)) {
+        const Value cls = schedule.is_object() && rt::is_access(*schedule.object_value(), "TBTABLESYM"_sym)
+                              ? rt::access(schedule, "TBTABLESYM"_sym)
+                              : Value();
+        if (cls.is_symbol() && rt::is_class(cls.symbol_value()) &&
+            rt::is_method(*schedule.object_value(), "CREATETABLE"_sym)) {
             rt::send(schedule, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
             if (rt::is_assign(*schedule.object_value(), "RETURNVALUE"_sym))
                 rt::assign(schedule, "RETURNVALUE"_sym, Value(MSCISNO));
@@ -184,10 +189,10 @@ Value PDCPRINT::PBACLIST(rt::Args) {
         if (size.is_object()) width = rt::access(size, "WIDTH"_sym);
     }
     const Value all(rt::make_block([](rt::Args) { return Value(true); }));
-    const Value ok =
-        rt::call_function("SCSUBSCARRAY"_sym, {texts, flags, Value(MSCISNO), Value(REPACSC), all, Value(), Value(true),
-                                               Value("Select Accounts"), Value(rt::Array{width, Value(0)}), Value(),
-                                               Value(), window, Value(true), Value(true)});
+    const Value ok = rt::call_function(
+        "SCSUBSCARRAY"_sym, {texts, flags, Value(MSCISNO), Value(REPACSC), all, Value(), Value(true),
+                             Value("Select Accounts"), gui::make_point({static_cast<int>(tables::num(width)), 0}),
+                             Value(), Value(), window, Value(true), Value(true)});
     if (rt::is_true(ok)) {
         ACARRAY = texts.array_value();
         ACFLGARRAY = flags.array_value();

@@ -12,6 +12,7 @@
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -53,6 +54,12 @@ void pv_set(const Value& o, const char* name, const Value& v) {
 }
 void pv_call(const Value& o, rt::Symbol m, rt::Args a = {}) {
     if (o.is_object() && rt::is_method(*o.object_value(), m)) rt::send(o, m, a);
+}
+// A lookup's pick list, when the program has its list class.
+void pv_create_list(const Value& lookup, const Value& list) {
+    const Value cls = pv_get(lookup, "TBTABLESYM");
+    if (!cls.is_symbol() || !rt::is_class(cls.symbol_value())) return;
+    pv_call(lookup, "CREATETABLE"_sym, {list, Value(), Value(true)});
 }
 
 }  // namespace pdcvoucher_cpp
@@ -214,16 +221,16 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     VHTBL = Value(pv_open("VHEADER", "VH_SR"));
 
     const Value vt = control("VTSERIES");
-    pv_call(vt, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    pv_create_list(vt, Value());
     pv_set(vt, "TBFILTER", Value("Empty(VTWBLOCK)"));
     const Value bank = control("BANKNAME"), rebate = control("REBATEACNAME"), intr = control("INTRACNAME");
     if (deposit()) {
-        pv_call(bank, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
-        pv_call(rebate, "CREATETABLE"_sym, {pv_get(bank, "OTABLE"), Value(), Value(true)});
-        pv_call(intr, "CREATETABLE"_sym, {pv_get(bank, "OTABLE"), Value(), Value(true)});
+        pv_create_list(bank, Value());
+        pv_create_list(rebate, pv_get(bank, "OTABLE"));
+        pv_create_list(intr, pv_get(bank, "OTABLE"));
     } else {
-        pv_call(rebate, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
-        pv_call(intr, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+        pv_create_list(rebate, Value());
+        pv_create_list(intr, Value());
     }
     VHNOCTRL = control("VHNO");
     pv_call(VHNOCTRL, gui::msg::DISABLE());
@@ -327,9 +334,9 @@ Value PDCVOUCHER::PDCLIST(rt::Args) {
             brush = Value(rt::create("BRUSH"_sym, {colour}));
         }
         rt::send(*w, gui::msg::SHOW(),
-                 {Value(), Value(PDCARRAY), Value(PDCRNGARRAY), Value(caption), Value(rt::Array{width, Value(0)}),
-                  Value(), Value(52), Value(structure), Value(columns), Value("Server:FIELDGET('PDCPRESENT')"), brush,
-                  Value(!deposit())});
+                 {Value(), Value(PDCARRAY), Value(PDCRNGARRAY), Value(caption),
+                  gui::make_point({static_cast<int>(tables::num(width)), 0}), Value(), Value(52), Value(structure),
+                  Value(columns), Value("Server:FIELDGET('PDCPRESENT')"), brush, Value(!deposit())});
     }
     for (size_t i = 1; i <= PDCRNGARRAY.size(); ++i) {
         Value row = PDCRNGARRAY.get(i);
