@@ -197,7 +197,7 @@ TEST(PdcVoucherOnQt, DrawnAndRun) {
         ASSERT_TRUE(c.is_object()) << field;
         rt::assign(c, "RETURNVALUE"_sym, v);
     };
-    set("VTSERIES", Value("BR "));
+    rt::assign(rt::send(w->OPARAMWINDOW, "GETCONTROL"_sym, {Value("VTSERIES"_sym)}), "DISPLAYVALUE"_sym, Value("BR "));
     Value print = rt::send(w->OPARAMWINDOW, "GETCONTROL"_sym, {Value("PRINTPDC"_sym)});
     rt::assign(print, "VALUE"_sym, Value(false));
     w->fill_cheques(day(2012, 5, 12), false, "HDFC");

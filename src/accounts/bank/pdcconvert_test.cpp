@@ -17,6 +17,7 @@
 #include "core/globaltable.h"
 #include "tables/accounts/posting.h"
 #include "tables/tablekit.h"
+#include "util/params.h"
 #include "util/seqno.h"
 
 using namespace accountstest;
@@ -471,4 +472,91 @@ TEST_F(PdcConversion, SelectChequesListsTheDueChequesOfTheSideWithTheirBank) {
     EXPECT_EQ(listed(false, ""), "5:SBI 1: ");
     EXPECT_EQ(listed(true, "HDFC"), "5:HDFC 6P:HDFC 1:HDFC ");
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(w->PDCARRAY.get(1).array_value().get(1))), "Account C1");
+}
+
+// The window's rules, on the headless toolkit.
+class PdcWindow : public PdcConversion {
+protected:
+    rt::Ref<PDCVOUCHER> shown(const char* sr) {
+        auto w = rt::ref_cast<PDCVOUCHER>(rt::create("PDCVOUCHER"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        rt::send(*w, "SHOW"_sym,
+                 {GOMAINWINDOW, Value(sr), Value(std::string(sr) == "Rp " ? "PDC Deposit" : "PDC Clear")});
+        return w;
+    }
+    Value control(PDCVOUCHER& w, const char* field) {
+        return rt::send(w.OPARAMWINDOW, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+    }
+    std::string errors_shown() {
+        std::string out;
+        for (const auto& b : ui.shown) out += b.kind + ":" + b.text + "\n";
+        ui.shown.clear();
+        return out;
+    }
+};
+
+TEST_F(PdcWindow, TheAccountsStartFromTheSavedFileElseFromTheSettings) {
+    set_global("REBATEAC"_sym, Value("REB"));
+    set_global("INTRAC"_sym, Value("INT"));
+    auto w = shown("Ip ");
+    EXPECT_EQ(w->REBATEAC, "REB");
+    EXPECT_EQ(w->INTRAC, "INT");
+    EXPECT_EQ(w->MFACTOR, -1);
+    EXPECT_EQ(static_cast<unsigned char>(w->MACHINEID[0]), 'P' + 128);
+    EXPECT_EQ(w->MACHINEID.substr(1, 2), "C1");
+    rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+    ASSERT_TRUE(SAVEPARAMSREP(Value("PDCTOVH.REP"), {Value("HDFC"), Value("SALES"), Value("")}));
+    w = shown("Rp ");
+    EXPECT_EQ(w->BANKAC, "HDFC");
+    EXPECT_EQ(w->REBATEAC, "SALES");
+    EXPECT_EQ(w->INTRAC, "INT");  // saved empty: the setting
+    rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+    EXPECT_EQ(errors_shown(), "");
+}
+
+TEST_F(PdcWindow, OkRefusesInTheOrderOfItsChecks) {
+    cheque("Ip ", 3, "S 1", 5000, 0, 0, "O", {});
+    auto w = shown("Ip ");
+    auto ok = [&] { return rt::is_true(rt::send(*w, "UPDATEPARAM"_sym, {w->OPARAMWINDOW})); };
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(errors_shown(), "error:Please Select Cheques\n");
+    // An amount edited down to nothing in the list.
+    auto zero = row(3, 0, "SBI");
+    select(*w, {zero});
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(errors_shown(), "error:Please Check Cheque Amount, Amount Should Be Greater than 0\n");
+    select(*w, {row(3, 4000, "SBI")});
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(errors_shown(), "error:Please Select Voucher Type\n");
+    EXPECT_EQ(pdc("Ip ", 3), "-||5000.00|20120510");
+    rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+}
+
+TEST_F(PdcWindow, ModifyPdcWithoutTheIssuedListSaysSo) {
+    EXPECT_TRUE(OPENPDCISSUE({GOMAINWINDOW, Value("Ip "), Value(3), GOMAINWINDOW, Value(""), Value(""), Value(true)}));
+    EXPECT_EQ(errors_shown(),
+              rt::is_class("PDCISSUEBROWSER"_sym) ? "" : "info:You cannot Access this entry from here.\n");
+}
+
+TEST_F(PdcWindow, AVoucherTypeBoundToAnotherBankIsRefused) {
+    auto v = open("VNTYPE");
+    add(*v, {{"VTSERIES", Value("BR ")}, {"VTNAME", Value("BANK RECEIPT")}, {"VTACISNO", Value("SBI")}});
+    add(*v, {{"VTSERIES", Value("BX ")},
+             {"VTNAME", Value("ANY BANK")},
+             {"VTACISNO", Value("SBI")},
+             {"VTACEDITFL", Value(true)}});
+    add(*v, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL")}});
+    v->CLOSE();
+    auto w = shown("Rp ");
+    const Value vt = control(*w, "VTSERIES");
+    if (!rt::is_class("VNTYPEBROWSER"_sym)) GTEST_SKIP() << "no voucher-type list in this program";
+    struct Case {
+        const char* series;
+        bool accepted;
+    } cases[] = {{"BR ", false}, {"BX ", true}, {"JV ", true}};
+    for (const Case& c : cases) {
+        rt::assign(vt, "DISPLAYVALUE"_sym, Value(c.series));
+        EXPECT_EQ(w->VALIDVTSERIES(), c.accepted) << c.series;
+        EXPECT_EQ(errors_shown(), c.accepted ? "" : "error:Master A/c of Voucher type is not \n") << c.series;
+    }
+    rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
 }

@@ -226,8 +226,8 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     const Value bank = control("BANKNAME"), rebate = control("REBATEACNAME"), intr = control("INTRACNAME");
     if (deposit()) {
         pv_create_list(bank, Value());
-        pv_create_list(rebate, pv_get(bank, "OTABLE"));
-        pv_create_list(intr, pv_get(bank, "OTABLE"));
+        pv_create_list(rebate, pv_get(bank, "TBTABLE"));
+        pv_create_list(intr, pv_get(bank, "TBTABLE"));
     } else {
         pv_create_list(rebate, Value());
         pv_create_list(intr, Value());
@@ -241,7 +241,7 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     BANKAC = pv_text(b), REBATEAC = pv_text(r), INTRAC = pv_text(i);
     if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text("REBATEAC"_sym);
     if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text("INTRAC"_sym);
-    pv_set(vt, "TEXTVALUE", Value("   "));
+    pv_set(vt, "DISPLAYVALUE", Value("   "));
     if (deposit()) pv_set(bank, "RETURNVALUE", Value(BANKAC));
     pv_set(rebate, "RETURNVALUE", Value(REBATEAC));
     pv_set(intr, "RETURNVALUE", Value(INTRAC));
@@ -253,7 +253,7 @@ Value PDCVOUCHER::TBSLEVALID_VTSERIES(rt::Args) { return Value(VALIDVTSERIES());
 
 bool PDCVOUCHER::VALIDVTSERIES() {
     const Value vt = control("VTSERIES");
-    const Value server = pv_get(vt, "OSERVER");
+    const Value server = pv_get(vt, "TBSERVER");
     if (server.is_object()) {
         VTMAC = pv_text(rt::send(server, dbf::msg::FIELDGET(), {Value("VTACISNO"_sym)}));
         VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value("VTACEDITFL"_sym)}));
@@ -357,8 +357,7 @@ bool PDCVOUCHER::refuse(const char* message, const char* field) {
 
 Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
     PDCDATE = param("PDCDATE");
-    VTSERIES = rt::padr(pv_text(pv_get(control("VTSERIES"), "RETURNVALUE")), 3).substr(0, 3);
-    if (rt::alltrim(VTSERIES).empty()) VTSERIES = rt::padr(pv_text(param("VTSERIES")), 3).substr(0, 3);
+    VTSERIES = rt::padr(pv_text(param("VTSERIES")), 3).substr(0, 3);
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
         LMODIFY = rt::is_true(param("LMODIFY"));
