@@ -12,6 +12,7 @@
 #include <cstring>
 #include <set>
 
+#include "accounts/bank/commands.h"
 #include "accounts/bank/pdcvoucher.h"
 #include "accounts/testkit.h"
 #include "core/globaltable.h"
@@ -559,4 +560,38 @@ TEST_F(PdcWindow, AVoucherTypeBoundToAnotherBankIsRefused) {
         EXPECT_EQ(errors_shown(), c.accepted ? "" : "error:Master A/c of Voucher type is not \n") << c.series;
     }
     rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+}
+
+namespace {
+
+// A main window as its commands see it: the object that keeps the window
+// a command opened.
+class PDCTESTMAIN : public rt::Object {
+    RT_CLASS(PDCTESTMAIN)
+public:
+    Value CALLCLASS;
+};
+
+}  // namespace
+
+const rt::Class& PDCTESTMAIN::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<PDCTESTMAIN>("PDCTESTMAIN").creatable().ivar("CALLCLASS", &PDCTESTMAIN::CALLCLASS).build();
+    return c;
+}
+
+TEST_F(PdcWindow, TheMainWindowsCommandsOpenTheDepositAndTheClearing) {
+    accounts::add_pdc_commands(PDCTESTMAIN::static_class());
+    auto main = rt::ref_cast<PDCTESTMAIN>(rt::create("PDCTESTMAIN"_sym));
+    for (auto [command, series, caption] :
+         {std::tuple{"PDCRECEIPTVOUCHER", "Rp ", "PDC Deposit"}, std::tuple{"PDCISSUEVOUCHER", "Ip ", "PDC Clear"}}) {
+        EXPECT_TRUE(rt::is_true(rt::send(*main, rt::Symbol(command))));
+        auto* w = dynamic_cast<PDCVOUCHER*>(main->CALLCLASS.object_value());
+        ASSERT_NE(w, nullptr) << command;
+        EXPECT_EQ(w->MPDCMSR, series);
+        EXPECT_EQ(rt::string_or_empty(rt::access(w->OPARAMWINDOW, "CAPTION"_sym)), caption);
+        rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+        main->CALLCLASS = Value();
+    }
+    EXPECT_EQ(errors_shown(), "");
 }
