@@ -310,6 +310,10 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
             out.problems.push_back(which + ": no bank account");
             continue;
         }
+        if (side_factor(pdc_series) < 0 && !(row.amount > 0)) {
+            out.problems.push_back(which + ": the amount is not above 0");
+            continue;
+        }
         h.lib_setorder(Value("PDC_NO"));
         if (!h.seek(Value(cheque_key(pdc_series, row.entry)), false)) {
             out.problems.push_back(which + ": the cheque is not found");

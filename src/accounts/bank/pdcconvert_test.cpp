@@ -15,6 +15,7 @@
 #include "accounts/bank/commands.h"
 #include "accounts/bank/pdcvoucher.h"
 #include "accounts/testkit.h"
+#include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "tables/accounts/posting.h"
 #include "tables/tablekit.h"
@@ -410,8 +411,16 @@ TEST_F(PdcConversion, AConversionKilledAtAnyStepIsFinishedOrUndone) {
         testkit::wait_for(child);
         GLOBALCLOSE();
 
-        // What the next opening of the company finds.
-        EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), s.left);
+        // What the next opening of the company finds: the odd steps are
+        // left to the opening itself, the even ones looked at directly.
+        if ((&s - steps) % 2) {
+            auto company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+            company->DIR = Value(dir.win());
+            EXPECT_TRUE(company->SETASCURRENT(Value(), Value(), Value(false)));
+            GLOBALCLOSE();
+        } else {
+            EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), s.left);
+        }
         const std::string cheque_row = pdc("Rp ", entry);
         const std::string key = "Rp " + rt::padl(std::to_string(entry), 6, '0');
         if (s.finished) {

@@ -253,3 +253,17 @@ TEST_F(PdcPrint, TheDepositSlipOfTheChequesSelectedForTheBank) {
     EXPECT_FALSE(has_text(lines, "Deposit Slip"));
     EXPECT_FALSE(has_text(lines, "Canara"));
 }
+
+TEST_F(PdcPrint, AccountWiseWithoutPickedAccountsKeepsTheWindowOpen) {
+    auto r = report("Rp ");
+    rt::send(*r, "EXPOSE"_sym, {Value("Rp ")});
+    EXPECT_TRUE(r->LSHOWPARAM);
+    const Value wise = rt::send(*r, "GETCONTROL"_sym, {Value("ACCWISE"_sym)});
+    ASSERT_TRUE(wise.is_object());
+    rt::assign(wise, "VALUE"_sym, Value(true));
+    EXPECT_FALSE(rt::is_true(rt::send(*r, "UPDATEPARAM"_sym, {rt::access(*r, "PARAMWINDOW"_sym)})));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown.front().text, "Select Account Name From Account List");
+    ui.shown.clear();
+    rt::send(*r, "DESTROY"_sym);
+}
