@@ -1,0 +1,308 @@
+// The account, cash and journal day books of a small company printed to DOS
+// text, against balances and totals worked out by hand.
+#include "accounts/daybooks/acjbook.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "accounts/testkit.h"
+#include "reports/kit.h"
+
+using namespace accountstest;
+
+namespace acjbooktest {
+
+rt::Array arr(std::initializer_list<Value> l) { return rt::Array(l); }
+
+// The text's lines without their trailing blanks.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        out.push_back(rt::rtrim(l));
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+// The lines that hold text other than rules, blanks and form feeds.
+std::vector<std::string> body_of(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (l.find_first_not_of("\xC4\f ") != std::string::npos) out.push_back(l);
+    return out;
+}
+
+// Each expected line occurs, in this order.
+::testing::AssertionResult in_order(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+    size_t at = 0;
+    for (const std::string& l : expected) {
+        auto it = std::find(lines.begin() + static_cast<long>(at), lines.end(), l);
+        if (it == lines.end())
+            return ::testing::AssertionFailure() << "missing, or out of order: [" << l << "]\n" << joined(lines);
+        at = static_cast<size_t>(it - lines.begin()) + 1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+size_t count_of(const std::vector<std::string>& lines, const std::string& part) {
+    size_t n = 0;
+    for (const std::string& l : lines) n += l.find(part) != std::string::npos;
+    return n;
+}
+
+struct Options {
+    bool separate = false, station = false, blank_line = false;
+};
+
+class DayBookPrint : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* t : {"VHEADER", "ACADDRES"}) check(t);
+        rt::settings().date_format = "DD/MM/YYYY";
+        for (const auto& [k, v] :
+             std::initializer_list<std::pair<const char*, Value>>{{"STARTFY", date(2012, 4, 1)},
+                                                                  {"SDATE", date(2012, 4, 1)},
+                                                                  {"PRINTMODE", Value("D")},
+                                                                  {"PRINTVNO", Value(true)},
+                                                                  {"CASH", Value("CASH")},
+                                                                  {"MACHINEID", Value("")},
+                                                                  {"PRINTERPORT", Value("")},
+                                                                  {"F2PRINTERPORT", Value("")},
+                                                                  {"PGMARGIN", Value(2)},
+                                                                  {"CURRENTDATE", date(2012, 5, 31)}})
+            set_global(rt::Symbol(k), v);
+        // Codes shorter than their field; a name with inner blanks.
+        party("C1", "MEHTA MEDICALS", "Mehta Medicals", "PUNE", -100);
+        party("CASH", "CASH", "Cash in Hand", "", -500);
+        party("SALES", "SALES", "Sales  A/c", "", 0);
+        party("TAX", "VAT", "Output VAT 4%", "", 0);
+        party("BANK", "SBI", "State Bank", "MUMBAI", 0);
+    }
+    void party(const char* code, const char* name, const char* print, const char* station, double opening) {
+        auto a = open("ACCOUNT");
+        add(*a, {{"ACISNO", Value(code)},
+                 {"ACNAME", Value(name)},
+                 {"ACPNAME", Value(print)},
+                 {"ACSTATION", Value(station)},
+                 {"ACOPBAL", Value(opening)},
+                 {"ACCURBAL", Value(opening)},
+                 {"ACSCISNO", Value(1)}});
+        a->CLOSE();
+    }
+    void post(const char* series, const char* no, const Value& day, rt::Array codes, rt::Array amounts,
+              const char* narration = "", Value narrations = {}) {
+        ASSERT_TRUE(LEDGERPOST({Value(series), Value(no), day, Value(codes), Value(amounts), Value(narration),
+                                Value(""), Value(), narrations, Value(), Value(), Value()}));
+    }
+    std::vector<std::string> print(const char* type, const char* link, const Value& from, const Value& upto,
+                                   Options o = {}, const char* book = "PARTY LEDGER") {
+        auto r = rt::ref_cast<BK_PRINTACJ>(rt::create("BK_PRINTACJ"_sym, {GOMAINWINDOW}));
+        r->MBKISNO = "P1";
+        r->MBKNAME = rt::padc(book, 30);
+        r->MBKTYPE = type;
+        r->MBKLINK = link;
+        r->MBKDRAMT = "Dr. Amount";
+        r->MBKCRAMT = "Cr. Amount";
+        r->LPAGESKIP = std::string(type) == "C";
+        r->PRINTSEPARATE = o.separate;
+        r->PRINTCODESTATION = o.station;
+        r->LPRINTBLANKLINE = o.blank_line;
+        // As the parameter page's OK sets it for an account book.
+        r->PAGESKIP = r->account_book();
+        r->DATEFROM = from;
+        r->DATEUPTO = upto;
+        r->PAGELENGTH = 66;
+        EXPECT_TRUE(reports::run_to(*r, 3, "BOOK.TXT"));
+        std::ostringstream s;
+        s << std::ifstream(dir.file("BOOK.TXT"), std::ios::binary).rdbuf();
+        return lines_of(s.str());
+    }
+};
+
+}  // namespace acjbooktest
+
+using namespace acjbooktest;
+
+TEST_F(DayBookPrint, AnAccountBookCarriesItsBalanceThroughADate) {
+    // Opening 100 Dr; a receipt of 30 in cash on 10 April.
+    post("RC ", "1", date(2012, 4, 10), arr({Value("C1"), Value("CASH")}), arr({Value(30.0), Value(-30.0)}));
+    const auto lines = print("A", "C1", date(2012, 4, 1), date(2012, 4, 30));
+    EXPECT_TRUE(in_order(
+        body_of(lines),
+        {
+            "Date     V.No.           Particulars                                                        Dr. Amount    "
+            "       Cr. Amount",
+            "Apr 10                   To Balance b/f                                                         100.00",
+            "Apr 10   RC -000001      By Cash in Hand                                                                  "
+            "            30.00",
+            "Apr 10                   By Balance c/f                                                                   "
+            "            70.00",
+            // The date's total: the balance brought forward with the day's
+            // amounts and the balance carried, halved: (100 + 30 + 70) / 2.
+            "                            Total for date 10/04/2012                                           100.00    "
+            "           100.00",
+            "                            Total for Month April                                               100.00    "
+            "           100.00",
+        }));
+    EXPECT_EQ(count_of(lines, "Grand Total"), 0u);
+    EXPECT_EQ(count_of(lines, "PARTY LEDGER (From 01/04/2012 Upto 30/04/2012)"), 1u) << joined(lines);
+}
+
+TEST_F(DayBookPrint, AVoucherOfSeveralContrasPrintsItsSummaryOrSeparateEntries) {
+    post("RC ", "1", date(2012, 4, 10), arr({Value("C1"), Value("CASH")}), arr({Value(30.0), Value(-30.0)}));
+    post("JV ", "2", date(2012, 5, 15), arr({Value("C1"), Value("SALES"), Value("TAX")}),
+         arr({Value(-50.0), Value(40.0), Value(10.0)}), "Bill 7 of May",
+         Value(arr({Value(""), Value("goods"), Value("")})));
+    // Balances: 100 Dr, 70 Dr after April, 120 Dr after May. May's total
+    // (70 + 50 + 120) / 2; the range's (100 + 30 + 50 + 120) / 2 = 150.
+    const auto summary = body_of(print("A", "C1", date(2012, 4, 1), date(2012, 5, 31)));
+    EXPECT_TRUE(in_order(
+        summary,
+        {
+            "                            Total for Month April                                               100.00    "
+            "           100.00",
+            "May 15                   To Balance b/f                                                          70.00",
+            "May 15   JV -000002      To Bill 7 of May                                                        50.00",
+            "                         Sales  A/c                           40.00 Cr",
+            "                         [goods]",
+            "                         Output VAT 4%                        10.00 Cr",
+            "                         [Bill 7 of May]",
+            "May 15                   By Balance c/f                                                                   "
+            "           120.00",
+            "                            Total for date 15/05/2012                                           120.00    "
+            "           120.00",
+            "                            Total for Month May                                                 120.00    "
+            "           120.00",
+            "                            Grand Total                                                         150.00    "
+            "           150.00",
+            // The closing balance on its own side, dated after the last date.
+            "May 16                    Balance c/f                                                           120.00",
+        }));
+    // Entries of their own split the 50 in voucher order.
+    const auto separate = body_of(print("A", "C1", date(2012, 5, 1), date(2012, 5, 31), {.separate = true}));
+    EXPECT_TRUE(in_order(
+        separate,
+        {
+            "May 15   JV -000002      To Sales  A/c                                                           40.00",
+            "                         [ goods                                              ]",
+            "May 15   JV -000002      To Output VAT 4%                                                        10.00",
+            "May 15                   By Balance c/f                                                                   "
+            "           120.00",
+        }));
+    EXPECT_EQ(count_of(separate, "To Bill 7 of May"), 0u) << joined(separate);
+    EXPECT_EQ(count_of(separate, "Grand Total"), 0u) << joined(separate);
+}
+
+TEST_F(DayBookPrint, ACashBookShowsTheNeighbouringLineAndBreaksEachDate) {
+    // Cash vouchers keep the party's line and the cash line side by side.
+    post("CB ", "1", date(2012, 4, 12), arr({Value("C1"), Value("CASH")}), arr({Value(-20.0), Value(20.0)}),
+         "Paid for freight");
+    post("CB ", "2", date(2012, 4, 13), arr({Value("BANK"), Value("CASH")}), arr({Value(-200.0), Value(200.0)}),
+         "Deposited");
+    const auto lines = print("C", "CASH", date(2012, 4, 1), date(2012, 4, 30), {.station = true});
+    EXPECT_TRUE(in_order(body_of(lines),
+                         {
+                             "V.No.           Particulars                                                              "
+                             "          Dr. Amount           Cr. Amount",
+                             "                To Balance b/f                                                           "
+                             "              500.00",
+                             "CB -000001      By MEHTA MEDICALS,PUNE                                                   "
+                             "                                    20.00",
+                             "                [ Paid for freight                                                    ]",
+                             "                By Balance c/f                                                           "
+                             "                                   480.00",
+                             "                   Total for date 12/04/2012                                             "
+                             "              500.00               500.00",
+                             "                To Balance b/f                                                           "
+                             "              480.00",
+                             "CB -000002      By SBI,MUMBAI                                                            "
+                             "                                   200.00",
+                             "                By Balance c/f                                                           "
+                             "                                   280.00",
+                             "                   Total for date 13/04/2012                                             "
+                             "              480.00               480.00",
+                             // (500 + 20 + 200 + 280) / 2
+                             "                   Total for Month April                                                 "
+                             "              500.00               500.00",
+                         }));
+    // A page of its own for each date, dated in its title.
+    EXPECT_EQ(count_of(lines, "PARTY LEDGER for Thursday, Apr 12,2012"), 1u) << joined(lines);
+    EXPECT_EQ(count_of(lines, "PARTY LEDGER Friday,Apr 13,2012"), 1u) << joined(lines);
+    EXPECT_EQ(count_of(lines, "Page No.2"), 1u);
+    EXPECT_EQ(count_of(lines, "Page No.3"), 0u);
+    // Seen from the party's book the contra is the next line, the cash; a
+    // single day prints no month total.
+    const auto party = body_of(print("A", "C1", date(2012, 4, 12), date(2012, 4, 12)));
+    EXPECT_TRUE(in_order(
+        party,
+        {
+            "Apr 12   CB -000001      To CASH                                                                 20.00",
+            "                         [ Paid for freight                                   ]",
+            "                            Total for date 12/04/2012                                           120.00    "
+            "           120.00",
+        }));
+    EXPECT_EQ(count_of(party, "Total for Month"), 0u);
+    EXPECT_EQ(count_of(party, "MEHTA"), 0u);
+}
+
+TEST_F(DayBookPrint, AJournalListsWholeVouchersOfItsSeries) {
+    post("JV ", "2", date(2012, 4, 15), arr({Value("C1"), Value("SALES"), Value("TAX")}),
+         arr({Value(-50.0), Value(40.0), Value(10.0)}), "Bill 7");
+    post("RC ", "3", date(2012, 4, 15), arr({Value("C1"), Value("CASH")}), arr({Value(30.0), Value(-30.0)}));
+    post("JV ", "4", date(2012, 4, 16), arr({Value("BANK"), Value("C1")}), arr({Value(-5.0), Value(5.0)}));
+    // A series list as the definitions write it: code and comma.
+    const auto journal = print("J", "JV ,", date(2012, 4, 1), date(2012, 4, 30), {}, "JOURNAL");
+    EXPECT_TRUE(in_order(
+        body_of(journal),
+        {
+            "Apr 15   JV -000002      Mehta Medicals                                     Dr.                  50.00",
+            "                         To Sales  A/c                                                                    "
+            "            40.00",
+            "                         To Output VAT 4%                                                                 "
+            "            10.00",
+            "                         [ Bill 7                                             ]",
+            "Apr 16   JV -000004      State Bank                                         Dr.                   5.00",
+            "                         To Mehta Medicals                                                                "
+            "             5.00",
+        }));
+    EXPECT_EQ(count_of(journal, "Cash in Hand"), 0u);
+    EXPECT_EQ(count_of(journal, "Total"), 0u);
+    EXPECT_EQ(count_of(journal, "Balance"), 0u);
+    // Another series book puts the side after the name; a blank list takes
+    // every series.
+    const auto others = body_of(print("O", "", date(2012, 4, 15), date(2012, 4, 15), {}, "ALL VOUCHERS"));
+    EXPECT_TRUE(in_order(
+        others,
+        {
+            "Apr 15   JV -000002      Mehta Medicals                                     Dr.                  50.00",
+            "                         Sales  A/c                                         Cr.                           "
+            "            40.00",
+            "Apr 15   RC -000003      Mehta Medicals                                     Cr.                           "
+            "            30.00",
+            "                         Cash in Hand                                       Dr.                  30.00",
+        }));
+    EXPECT_EQ(count_of(others, "State Bank"), 0u);
+}
+
+TEST_F(DayBookPrint, AnAccountWithoutLinesInTheRangeClosesOnItsOpeningBalance) {
+    // A line before the range moves the balance brought forward only.
+    post("RC ", "1", date(2012, 4, 10), arr({Value("C1"), Value("CASH")}), arr({Value(30.0), Value(-30.0)}));
+    const auto lines = print("A", "C1", date(2012, 5, 1), date(2012, 6, 30));
+    EXPECT_TRUE(in_order(
+        body_of(lines),
+        {
+            "                            Grand Total                                                          70.00    "
+            "            70.00",
+            "May  2                    Balance c/f                                                            70.00",
+        }));
+    EXPECT_EQ(count_of(lines, "Total for"), 0u);
+    EXPECT_EQ(count_of(lines, "Cash in Hand"), 0u);
+}
