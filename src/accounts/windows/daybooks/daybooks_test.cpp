@@ -190,3 +190,49 @@ TEST_F(DayBookWindows, AListOpenedWithoutTheMainWindowPrintsNothingOnSelect) {
     EXPECT_TRUE(list->visible());
     EXPECT_TRUE(boxes().empty());
 }
+
+TEST_F(DayBookWindows, AColumnIsAddedWithItsDefaultsUnderTheBooksCode) {
+    Dialog d = open_list();
+    auto* s = dynamic_cast<DBFSERVER*>(list->server().object_value());
+    ASSERT_NE(s, nullptr);
+    s->lib_setorder(Value("BK_SR"));
+    ASSERT_TRUE(s->seek(Value("S1"), false));
+    d.key('M', kAlt);
+    Dialog f = robot.driver(form());
+    f.focus("MBKNAME");
+    f.key('A', kAlt);
+    auto* col = ui::as<DAYBOOKDETAILWINDOW>(form().TBDETAILWINDOW);
+    ASSERT_NE(col, nullptr);
+    ASSERT_TRUE(col->visible());
+    auto text = [&](const char* m) {
+        return rt::alltrim(rt::access(ui::control(*col, rt::Symbol(m)), "VALUE"_sym).to_text());
+    };
+    auto shown = [&](const char* m) { return ui::as<gui::Element>(ui::control(*col, rt::Symbol(m)))->visible(); };
+    EXPECT_EQ(text("ODCMBDISNO"), "01");
+    EXPECT_EQ(text("ODCMBDTYPE"), "A");
+    EXPECT_EQ(text("ODCMBDCOLWIDTH"), "10");
+    EXPECT_EQ(text("ODCMBDDRFLAG"), "B");
+    EXPECT_EQ(text("ODCMBDCRFLAG"), "Y");
+    EXPECT_TRUE(shown("ODCMBDACNAME"));
+    EXPECT_FALSE(shown("ODCMBDSCNAME") || shown("ODCMBDWCOND"));
+    Dialog c = robot.driver(*col);
+    c.key('O', kAlt);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Empty Account"}));
+    // A code-block column: its text becomes the heading and is stored trimmed.
+    rt::assign(ui::control(*col, "ODCMBDTYPE"_sym), "VALUE"_sym, Value("C"));
+    col->CHANGECONTROL();
+    EXPECT_TRUE(shown("ODCMBDWCOND"));
+    EXPECT_FALSE(shown("ODCMBDACNAME"));
+    EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*col, "ODCSC_BDCOLUMN"_sym), "CAPTION"_sym)), "Code Block");
+    c.key('O', kAlt);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Empty Code Block"}));
+    c.set("MBDWCOND", "  {|| GRLEDGER->GLAMOUNT }");
+    c.key(gui::VK_TAB);
+    EXPECT_EQ(text("ODCMBDCOLDESC"), "{|| GRLEDGER->GLAMOU");
+    c.key('O', kAlt);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(stored("BKDETAIL", "BDBKISNO"), "S1|S1|S1|Z9|S1");
+    EXPECT_EQ(stored("BKDETAIL", "BDWCOND"), "|||{|| 1 }|{|| GRLEDGER->GLAMOUNT }");
+    EXPECT_EQ(stored("BKDETAIL", "BDDRFLAG"), "||||B");
+    if (col->visible()) rt::send(Value(col), "HIDE"_sym);
+}
