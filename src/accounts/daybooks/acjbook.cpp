@@ -414,13 +414,23 @@ void Walk::contra_separate(double entry, const std::string& entry_narration, con
 void Walk::cash_voucher(double entry, const std::string& entry_narration) {
     const long saved = ledger_->recno();
     const bool from_cash = rt::alltrim(link_) == rt::alltrim(text_of(core::setting(GOGLOBALCONST, "CASH"_sym)));
-    ledger_->go_to(from_cash ? saved - 1 : saved + 1);
-    if (std::fabs(entry) > eps_ && !ledger_->eof() && !ledger_->bof()) {
+    const long neighbour = from_cash ? saved - 1 : saved + 1;
+    if (std::fabs(entry) > eps_) {
+        Value date = get("GLDATE"_sym), vno(ledger_->VOUCHERNUMBERTOPRINT());
         Value station;
-        const std::string name = ACCOUNTNAME(get("GLACISNO"_sym), &station);
-        cb(get("GLDATE"_sym), Value(ledger_->VOUCHERNUMBERTOPRINT()), ledger_->GLPREFIX(Value(entry)), name,
-           number_of(ABSIFNEGATIVE(Value(entry))), number_of(ABSIFPOSITIVE(Value(entry))), entry_narration,
-           r_.GETSTATION(Value(), station));
+        std::string name;
+        if (neighbour >= 1) {
+            ledger_->go_to(neighbour);
+            if (!ledger_->eof() && !ledger_->bof()) {
+                name = ACCOUNTNAME(get("GLACISNO"_sym), &station);
+                date = get("GLDATE"_sym);
+                vno = Value(ledger_->VOUCHERNUMBERTOPRINT());
+            }
+        }
+        // Without a neighbour (the voucher's line at either end of the
+        // file) the entry still prints, on its own date and number.
+        cb(date, vno, ledger_->GLPREFIX(Value(entry)), name, number_of(ABSIFNEGATIVE(Value(entry))),
+           number_of(ABSIFPOSITIVE(Value(entry))), entry_narration, r_.GETSTATION(Value(), station));
     }
     ledger_->go_to(saved);
 }
@@ -508,7 +518,12 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
 Value BK_PRINTACJ::POSTINIT(rt::Args a) {
     if (account_row_) {
         Value c = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
-        if (c.is_object() && rt::is_method(*c.object_value(), "CREATETABLE"_sym))
+        // The pick list is made only where the program has the account list.
+        const Value list = c.is_object() && rt::is_access(*c.object_value(), "TBTABLESYM"_sym)
+                               ? rt::access(c, "TBTABLESYM"_sym)
+                               : Value();
+        if (list.is_symbol() && rt::is_class(list.symbol_value()) &&
+            rt::is_method(*c.object_value(), "CREATETABLE"_sym))
             rt::send(c, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
     }
     return TBWINREPORT::POSTINIT(a);

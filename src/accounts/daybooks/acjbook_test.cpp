@@ -251,6 +251,19 @@ TEST_F(DayBookPrint, ACashBookShowsTheNeighbouringLineAndBreaksEachDate) {
         }));
     EXPECT_EQ(count_of(party, "Total for Month"), 0u);
     EXPECT_EQ(count_of(party, "MEHTA"), 0u);
+    // The party's line last in the file has no next record: the entry
+    // prints all the same, and the balance carried agrees with it.
+    post("CB ", "3", date(2012, 4, 14), arr({Value("CASH"), Value("C1")}), arr({Value(-15.0), Value(15.0)}));
+    const auto last = body_of(print("A", "C1", date(2012, 4, 14), date(2012, 4, 14)));
+    EXPECT_TRUE(in_order(
+        last,
+        {
+            "Apr 14                   To Balance b/f                                                         120.00",
+            "Apr 14   CB -000003      By                                                                               "
+            "            15.00",
+            "Apr 14                   By Balance c/f                                                                   "
+            "           105.00",
+        }));
 }
 
 TEST_F(DayBookPrint, AJournalListsWholeVouchersOfItsSeries) {
@@ -305,4 +318,35 @@ TEST_F(DayBookPrint, AnAccountWithoutLinesInTheRangeClosesOnItsOpeningBalance) {
         }));
     EXPECT_EQ(count_of(lines, "Total for"), 0u);
     EXPECT_EQ(count_of(lines, "Cash in Hand"), 0u);
+}
+
+TEST_F(DayBookPrint, TheParameterPageAsksTheAccountOnlyWhenTheBookNamesNone) {
+    auto ask = [](const char* type, const char* link) {
+        auto r = rt::ref_cast<BK_PRINTACJ>(rt::create("BK_PRINTACJ"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        const Value args[] = {Value("P1"),         Value("Party Ledger"), Value(type),  Value(link),
+                              Value("Dr. Amount"), Value("Cr. Amount"),   Value(false), Value(true)};
+        r->EXPOSE(rt::Args(args, 8));
+        return r;
+    };
+    auto has = [](BK_PRINTACJ& r, const char* field) {
+        return rt::send(r, "GETCONTROL"_sym, {Value(rt::Symbol(field))}).is_object();
+    };
+    auto open_book = ask("A", "");
+    EXPECT_EQ(open_book->MBKNAME, rt::padc("Party Ledger", 30));
+    EXPECT_TRUE(has(*open_book, "MACNAME") && has(*open_book, "PRINTCODESTATION"));
+    EXPECT_TRUE(rt::is_true(rt::send(*open_book, "GETPARAMVALUE"_sym, {Value("LPRINTBLANKLINE"_sym)})));
+    // OK without an account: refused, nothing printed.
+    EXPECT_FALSE(rt::is_true(rt::send(*open_book, "UPDATEPARAM"_sym, {Value()})));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Empty Account");
+    ui.shown.clear();
+    auto named = ask("C", "CASH");
+    EXPECT_FALSE(has(*named, "MACNAME"));
+    EXPECT_TRUE(has(*named, "PRINTSEPARATE") && has(*named, "PRINTCODESTATION"));
+    // A series book: no station row; a list of odd length is evened.
+    auto journal = ask("J", "1SA");
+    EXPECT_FALSE(has(*journal, "MACNAME") || has(*journal, "PRINTCODESTATION"));
+    EXPECT_EQ(journal->MBKLINK, "1SA ");
+    EXPECT_EQ(ask("O", "JV ,SA ,")->MBKLINK, "JV ,SA ,");
+    for (auto* r : {open_book.get(), named.get(), journal.get()}) rt::send(*r, "STOPREPORT"_sym, {Value(false)});
 }
