@@ -350,3 +350,28 @@ TEST_F(DayBookPrint, TheParameterPageAsksTheAccountOnlyWhenTheBookNamesNone) {
     EXPECT_EQ(ask("O", "JV ,SA ,")->MBKLINK, "JV ,SA ,");
     for (auto* r : {open_book.get(), named.get(), journal.get()}) rt::send(*r, "STOPREPORT"_sym, {Value(false)});
 }
+
+TEST_F(DayBookPrint, AJournalInStandardModePrintsTheNarrationsOfItsLines) {
+    set_global("PRINTMODE"_sym, Value("S"));
+    post("JV ", "2", date(2012, 4, 15), arr({Value("C1"), Value("SALES"), Value("TAX")}),
+         arr({Value(-50.0), Value(40.0), Value(10.0)}), "Bill 7", Value(arr({Value(""), Value("goods"), Value("")})));
+    auto h = rt::ref_cast<VHEADER>(open("VHEADER"));
+    const Value header[] = {Value(true),         Value("JV "), Value("000002"), date(2012, 4, 15), Value(""),
+                            Value::empty_date(), Value(50.0),  Value("C1"),     Value("Bill 7")};
+    h->UPDATERECORD(rt::Args(header, 9));
+    h->CLOSE();
+    const auto lines = body_of(print("J", "JV ,", date(2012, 4, 15), date(2012, 4, 15), {}, "JOURNAL"));
+    // A line's own narration under it; the voucher's once, after its lines.
+    EXPECT_TRUE(in_order(
+        lines,
+        {
+            "Apr 15   JV -000002      Mehta Medicals                                     Dr.                  50.00",
+            "                         To Sales  A/c                                                                    "
+            "            40.00",
+            "                         [ goods                                              ]",
+            "                         To Output VAT 4%                                                                 "
+            "            10.00",
+            "                         [ Bill 7                                             ]",
+        }));
+    EXPECT_EQ(count_of(lines, "Bill 7"), 1u) << joined(lines);
+}

@@ -236,3 +236,11 @@ TEST_F(DayBookWindows, AColumnIsAddedWithItsDefaultsUnderTheBooksCode) {
     EXPECT_EQ(stored("BKDETAIL", "BDDRFLAG"), "||||B");
     if (col->visible()) rt::send(Value(col), "HIDE"_sym);
 }
+
+TEST_F(DayBookWindows, AListOpenedWithoutOptionsClosesOnSelect) {
+    Dialog d = open_list();
+    EXPECT_TRUE(list->SELECTABLE && list->SELECTBYENTER);
+    d.key('S', kAlt);
+    EXPECT_FALSE(list->alive() && list->visible());
+    EXPECT_TRUE(boxes().empty());
+}
