@@ -634,6 +634,9 @@ Value DAYBOOKDETAILWINDOW::INIT(rt::Args a) {
         rt::send(ctl(m), gui::msg::HIDE());
         rt::send(ctl(m), gui::msg::DISABLE());
     }
+    // The schedule and code-block edits share the account edit's place; a
+    // new column is an account column.
+    for (const char* m : {"ODCMBDSCNAME", "ODCMBDWCOND"}) rt::send(ctl(m), gui::msg::HIDE());
     finish(dd::kWindow, a);
     return Value();
 }
