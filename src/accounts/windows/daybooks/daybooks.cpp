@@ -505,7 +505,8 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
                                           .field_width = 79,
                                           .value = Value(rt::padr(text("ODCMBKWPREBLOC"), 255)),
                                           .spec = spec,
-                                          .kind = core::ParamKind::Edit},
+                                          .kind = core::ParamKind::Edit,
+                                          .extra = Value(false)},
                                          {.row = 2,
                                           .col = 2,
                                           .caption = Value("End Report Block"),
@@ -514,7 +515,8 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
                                           .field_width = 79,
                                           .value = Value(rt::padr(text("ODCMBKWENDBLOC"), 255)),
                                           .spec = spec,
-                                          .kind = core::ParamKind::Edit},
+                                          .kind = core::ParamKind::Edit,
+                                          .extra = Value(false)},
                                          {.row = 3,
                                           .col = 2,
                                           .caption = Value("Per Record Block"),
@@ -523,7 +525,8 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
                                           .field_width = 79,
                                           .value = Value(rt::padr(text("ODCMBKWRECBLOC"), 255)),
                                           .spec = spec,
-                                          .kind = core::ParamKind::Edit}});
+                                          .kind = core::ParamKind::Edit,
+                                          .extra = Value(false)}});
     gui::Point at = gui::to_point(rt::access(TBDETAILBROWSER, gui::msg::ORIGIN()));
     at.x += 3;
     at.y += 3;

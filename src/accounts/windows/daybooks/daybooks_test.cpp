@@ -244,3 +244,38 @@ TEST_F(DayBookWindows, AListOpenedWithoutOptionsClosesOnSelect) {
     EXPECT_FALSE(list->alive() && list->visible());
     EXPECT_TRUE(boxes().empty());
 }
+
+TEST_F(DayBookWindows, TheReportCodeBlocksReachTheTableOnlyWithTheBook) {
+    Dialog d = open_list();
+    auto* s = dynamic_cast<DBFSERVER*>(list->server().object_value());
+    ASSERT_NE(s, nullptr);
+    s->lib_setorder(Value("BK_SR"));
+    ASSERT_TRUE(s->seek(Value("S1"), false));
+    auto edit_blocks = [&](const char* pre) {
+        robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Edit Code Blocks"), [pre](Dialog& p) {
+            p.set("PREBLOCK", pre);
+            p.set("RECBLOCK", "{|s,n| Voucher(s,n)}");
+            p.click("PUSHOKBUTTON");
+        });
+        robot.driver(form()).click("EDITCODEBLOCK");
+        EXPECT_TRUE(robot.all_expectations_met()) << robot.unmet().front();
+    };
+    d.key('M', kAlt);
+    edit_blocks("{|n,c| Heading(n)}");
+    EXPECT_EQ(value("ODCMBKWPREBLOC"), "{|n,c| Heading(n)}");
+    // Cancelled with the book: nothing stored.
+    form().TBCANCEL({});
+    EXPECT_EQ(stored("BKTYPE", "BKWPREBLOC"), "");
+    ASSERT_TRUE(s->seek(Value("S1"), false));
+    d.key('M', kAlt);
+    edit_blocks("{|n,c| Heading(c)}");
+    EXPECT_EQ(value("ODCMBKWPREBLOC"), "{|n,c| Heading(c)}");
+    Dialog f = robot.driver(form());
+    f.focus("MBKNAME");
+    f.key('O', kAlt);
+    EXPECT_FALSE(form().visible());
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(stored("BKTYPE", "BKWPREBLOC"), "{|n,c| Heading(c)}");
+    EXPECT_EQ(stored("BKTYPE", "BKWRECBLOC"), "{|s,n| Voucher(s,n)}");
+    EXPECT_EQ(stored("BKTYPE", "BKWENDBLOC"), "");
+}
