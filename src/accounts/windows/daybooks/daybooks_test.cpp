@@ -279,3 +279,52 @@ TEST_F(DayBookWindows, TheReportCodeBlocksReachTheTableOnlyWithTheBook) {
     EXPECT_EQ(stored("BKTYPE", "BKWRECBLOC"), "{|s,n| Voucher(s,n)}");
     EXPECT_EQ(stored("BKTYPE", "BKWENDBLOC"), "");
 }
+
+TEST_F(DayBookWindows, TheSeriesListIsChosenInTheVoucherTypesNameOrder) {
+    auto t = open("VNTYPE");
+    add(*t, {{"VTSERIES", Value("SA ")}, {"VTNAME", Value("SALES")}});
+    add(*t, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL")}});
+    add(*t, {{"VTSERIES", Value("RC")}, {"VTNAME", Value("RECEIPT")}});
+    t->CLOSE();
+    Dialog d = open_list();
+    d.key('A', kAlt);
+    Dialog f = robot.driver(form());
+    f.set("MBKNAME", "Journal Book");
+    f.key(gui::VK_TAB);
+    f.set("MBKISNO", "J1");
+    f.key(gui::VK_TAB);
+    form().put("ODCMBKTYPE", Value("J"));
+    form().CHANGECONTROL();
+    ASSERT_TRUE(enabled("ODCMBKVTSERIES"));
+    form().put("ODCMBKVTSERIES", Value("SA ,"));
+    // Ticked as the list holds them; the receipts added.
+    std::vector<std::string> ticked;
+    ui.on_select = [&ticked](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) {
+            rt::Array row = r.array_value();
+            if (rt::is_true(row.get(2))) ticked.push_back(rt::string_or_empty(row.get(1)));
+            if (rt::string_or_empty(row.get(1)) == "RC ") row.at(2) = Value(true);
+        }
+        return true;
+    };
+    f.click_edit_button("MBKVTSERIES");
+    EXPECT_EQ(ticked, (std::vector<std::string>{"SA "}));
+    EXPECT_EQ(value("ODCMBKVTSERIES"), "RC ,SA ,");
+    // Cancelled: the list stays; nothing chosen: an empty list.
+    ui.on_select = [](const rt::Array&, const rt::Array&) { return false; };
+    f.click_edit_button("MBKVTSERIES");
+    EXPECT_EQ(value("ODCMBKVTSERIES"), "RC ,SA ,");
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) {
+            rt::Array row = r.array_value();
+            row.at(2) = Value(false);
+        }
+        return true;
+    };
+    f.click_edit_button("MBKVTSERIES");
+    EXPECT_EQ(value("ODCMBKVTSERIES"), "");
+    ASSERT_EQ(ui.shown.size(), 3u);
+    for (const testkit::Shown& shown : ui.shown) EXPECT_EQ(shown.caption, "SELECT SERIES");
+    ui.shown.clear();
+    form().TBCANCEL({});
+}
