@@ -14,6 +14,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "trade/vatwork.h"
 #include "ui/classdef.h"
@@ -786,10 +787,14 @@ Value DAYBOOKBROWSER::POSTINIT(rt::Args a) {
 }
 
 Value DAYBOOKBROWSER::TBPRINT_(rt::Args) {
+    // Only a list of the main window prints; the print is the program's
+    // day-book print entry BK_PRINT(code, owner), not the main window's
+    // command of that name (which takes a list flag first).
     Value o = owner();
-    if (ui::is_a(o, "MAINWINDOW"_sym) && rt::is_method(*o.object_value(), "BK_PRINT"_sym))
-        return rt::send(o, "BK_PRINT"_sym, {rt::send(server(), dbf::msg::FIELDGET(), {Value("BKISNO"_sym)}), o});
-    return Value(true);
+    if (!ui::is_a(o, "MAINWINDOW"_sym) || !rt::is_method(*o.object_value(), "BK_PRINT"_sym) ||
+        !rt::is_function("BK_PRINT"_sym))
+        return Value(true);
+    return rt::call_function("BK_PRINT"_sym, {rt::send(server(), dbf::msg::FIELDGET(), {Value("BKISNO"_sym)}), o});
 }
 
 Value DAYBOOKBROWSER::TBSELECT_(rt::Args a) {
