@@ -375,3 +375,24 @@ TEST_F(DayBookPrint, AJournalInStandardModePrintsTheNarrationsOfItsLines) {
         }));
     EXPECT_EQ(count_of(lines, "Bill 7"), 1u) << joined(lines);
 }
+
+TEST_F(DayBookPrint, ADaysOwnVoucherWithASameSideContraPrintsOnlyItsSummary) {
+    // A day's posting numbered by its date (yymmdd): the party and the tax
+    // both debited, the sales credited.
+    post("SA ", "120415", date(2012, 4, 15), arr({Value("C1"), Value("TAX"), Value("SALES")}),
+         arr({Value(-50.0), Value(-5.0), Value(55.0)}), "Sales of the day");
+    post("SA ", "000016", date(2012, 4, 16), arr({Value("C1"), Value("TAX"), Value("SALES")}),
+         arr({Value(-20.0), Value(-2.0), Value(22.0)}), "Counter sale");
+    const auto lines = body_of(print("A", "C1", date(2012, 4, 15), date(2012, 4, 16)));
+    EXPECT_TRUE(in_order(
+        lines,
+        {
+            "Apr 15   SA -120415      To Sales of the day                                                     50.00",
+            "Apr 15                   By Balance c/f                                                                   "
+            "           150.00",
+            "Apr 16   SA -000016      To Counter sale                                                         20.00",
+            "                         Output VAT 4%                         2.00 Dr",
+            "                         Sales  A/c                           22.00 Cr",
+        }));
+    EXPECT_EQ(count_of(lines, "55.00 Cr"), 0u) << joined(lines);
+}
