@@ -233,6 +233,26 @@ TEST(DayBooksOnQt, DrawnWhole) {
     rt::send(*form, "TBCANCEL"_sym);
     pump();
     rt::send(*list, "TBEXIT"_sym);
+
+    // The parameter page of an account book that names no account.
+    auto report =
+        rt::ref_cast<BK_PRINTACJ>(rt::create("BK_PRINTACJ"_sym, {Value(company.shell), Value(false), Value(false)}));
+    const Value args[] = {Value("P2"),         Value("Party Ledger"), Value("A"),   Value(""),
+                          Value("Dr. Amount"), Value("Cr. Amount"),   Value(false), Value(true)};
+    rt::send(*report, "EXPOSE"_sym, rt::Args(args, 8));
+    pump();
+    auto* page = dynamic_cast<gui::WINDOW*>(rt::access(Value(report), "PARAMWINDOW"_sym).object_value());
+    ASSERT_NE(page, nullptr);
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*page);
+        expect_drawn_whole(d, {"TBCANCEL"});
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        for (const char* key : {"MACNAME", "PRINTSEPARATE", "PRINTCODESTATION", "LPRINTBLANKLINE"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+    }
+    rt::send(*report, "STOPREPORT"_sym, {Value(false)});
+    pump();
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
 
