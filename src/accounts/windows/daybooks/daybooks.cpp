@@ -392,17 +392,16 @@ Value DAYBOOKWINDOW::TBSETFOCUS(rt::Args) {
 }
 
 Value DAYBOOKWINDOW::SETSCOPE(rt::Args) {
-    // The grid shows the shown book's columns only.
+    // The grid shows the columns of the code in the form's code edit: the
+    // shown book's, or a new book's once its code is typed.
     DBFSERVER* c = table_of(columns_);
     if (!c || !c->used()) return Value(true);
-    const std::string code =
-        rt::padr(rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("BKISNO"_sym)})), 2);
-    const std::string book = LAPPENDMODE ? rt::padr(text("ODCMBKISNO"), 2) : code;
-    Value server = columns_;
-    Value keep(rt::make_block([server, book](rt::Args) {
+    Value server = columns_, code = ctl("ODCMBKISNO");
+    Value keep(rt::make_block([server, code](rt::Args) {
+        const std::string book = rt::padr(rt::string_or_text(rt::access(code, gui::msg::VALUE())), 2);
         return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("BDBKISNO"_sym)})) == book);
     }));
-    rt::send(columns_, dbf::msg::SETFILTER(), {keep, Value("BDBKISNO == '" + book + "'")});
+    rt::send(columns_, dbf::msg::SETFILTER(), {keep, Value("BDBKISNO == MBKISNO")});
     c->go_top();
     return Value(true);
 }

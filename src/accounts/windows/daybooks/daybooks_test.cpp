@@ -328,3 +328,38 @@ TEST_F(DayBookWindows, TheSeriesListIsChosenInTheVoucherTypesNameOrder) {
     ui.shown.clear();
     form().TBCANCEL({});
 }
+
+TEST_F(DayBookWindows, ANewMultiColumnBookShowsTheColumnsAddedToIt) {
+    Dialog d = open_list();
+    d.key('A', kAlt);
+    Dialog f = robot.driver(form());
+    f.set("MBKNAME", "Purchase Register");
+    f.key(gui::VK_TAB);
+    f.set("MBKISNO", "P5");
+    f.key(gui::VK_TAB);
+    form().put("ODCMBKTYPE", Value("M"));
+    form().CHANGECONTROL();
+    auto* columns = dynamic_cast<DAYBOOKDETAILSERVER*>(rt::access(form().TBDETAILBROWSER, "SERVER"_sym).object_value());
+    ASSERT_NE(columns, nullptr);
+    auto count = [&] {
+        int n = 0;
+        for (columns->go_top(); !columns->eof(); columns->skip(1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(), 0);
+    f.focus("MBKNAME");
+    f.key('A', kAlt);
+    auto* col = ui::as<DAYBOOKDETAILWINDOW>(form().TBDETAILWINDOW);
+    ASSERT_TRUE(col && col->visible());
+    rt::assign(ui::control(*col, "ODCMBDTYPE"_sym), "VALUE"_sym, Value("C"));
+    col->CHANGECONTROL();
+    Dialog c = robot.driver(*col);
+    c.set("MBDWCOND", "{|| 0 }");
+    c.key(gui::VK_TAB);
+    c.key('O', kAlt);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(stored("BKTYPE", "BKISNO"), "S1|P5");
+    EXPECT_EQ(stored("BKDETAIL", "BDBKISNO"), "S1|S1|S1|Z9|P5");
+    EXPECT_EQ(count(), 1);
+    if (col->visible()) rt::send(Value(col), "HIDE"_sym);
+}
