@@ -5,6 +5,7 @@
 #include "accounts/windows/daybooks/daybooks.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "accounts/daybooks/detailserver.h"
 #include "accounts/windows/register.h"
@@ -362,4 +363,53 @@ TEST_F(DayBookWindows, ANewMultiColumnBookShowsTheColumnsAddedToIt) {
     EXPECT_EQ(stored("BKDETAIL", "BDBKISNO"), "S1|S1|S1|Z9|P5");
     EXPECT_EQ(count(), 1);
     if (col->visible()) rt::send(Value(col), "HIDE"_sym);
+}
+
+TEST_F(DayBookWindows, ABookAnotherStationHasInHandIsNotOpenedNorItsNameTaken) {
+    // The other station edits S1 and is entering a book named CASH BOOK.
+    int held[2], go[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t other = testkit::spawn([&] {
+        GLOBALCLOSE();
+        const Value pc2(rt::padr("PC2", 15));
+        set_global("MACHINEID"_sym, pc2);
+        if (!GLOBALOPEN()) return 1;
+        const Value t = GOGLOBALTABLE;
+        const bool code = rt::is_true(rt::send(t, "ADDREC"_sym, {pc2, Value(false), Value("BKCD"), Value("S1"), t}));
+        const bool name = rt::is_true(
+            rt::send(t, "ADDREC"_sym, {pc2, Value(true), Value("BKNM"), Value(rt::padr("CASH BOOK", 30)), t}));
+        char c = code && name ? 'y' : 'n';
+        if (::write(held[1], &c, 1) != 1) return 2;
+        if (::read(go[0], &c, 1) != 1) return 3;
+        GLOBALCLOSE();
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    Dialog d = open_list();
+    auto* s = dynamic_cast<DBFSERVER*>(list->server().object_value());
+    ASSERT_NE(s, nullptr);
+    s->lib_setorder(Value("BK_SR"));
+    ASSERT_TRUE(s->seek(Value("S1"), false));
+    d.key('M', kAlt);
+    std::vector<std::string> told = boxes();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Same Value is being used at other node ; PC2"), std::string::npos) << told[0];
+    EXPECT_FALSE(ui::as<gui::Element>(list->TBWINDOW) && form().visible());
+    // A new book of the name the other station holds is refused, in any case.
+    d.key('A', kAlt);
+    Dialog f = robot.driver(form());
+    f.set("MBKNAME", "Cash Book");
+    f.key(gui::VK_TAB);
+    told = boxes();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Same Value is being used at other node ; PC2"), std::string::npos) << told[0];
+    f.set("MBKNAME", "Cash Book 2");
+    f.key(gui::VK_TAB);
+    EXPECT_TRUE(boxes().empty());
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    form().TBCANCEL({});
 }
