@@ -396,3 +396,18 @@ TEST_F(DayBookPrint, ADaysOwnVoucherWithASameSideContraPrintsOnlyItsSummary) {
         }));
     EXPECT_EQ(count_of(lines, "55.00 Cr"), 0u) << joined(lines);
 }
+
+TEST_F(DayBookPrint, TheContrasStationPrintsOnlyWhenAskedFor) {
+    post("BR ", "4", date(2012, 4, 16), arr({Value("BANK"), Value("C1")}), arr({Value(-5.0), Value(5.0)}),
+         "Cheque deposited");
+    const auto with = body_of(print("A", "C1", date(2012, 4, 16), date(2012, 4, 16), {.station = true}));
+    EXPECT_TRUE(in_order(with, {
+                                   "Apr 16   BR -000004      By State Bank                                             "
+                                   "                                    5.00",
+                                   "                         MUMBAI",
+                                   "                         [ Cheque deposited                                   ]",
+                               }));
+    const auto without = body_of(print("A", "C1", date(2012, 4, 16), date(2012, 4, 16)));
+    EXPECT_EQ(count_of(without, "MUMBAI"), 0u) << joined(without);
+    EXPECT_EQ(count_of(without, "By State Bank"), 1u) << joined(without);
+}
