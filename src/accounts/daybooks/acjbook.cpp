@@ -17,7 +17,6 @@
 #include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/ui.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -94,7 +93,7 @@ private:
     void page_start(bool first_of_month);
     void entry_journal();
     void entry_account();
-    void contra_summary(double entry, const std::vector<Contra>& contras, bool same_sign);
+    void contra_summary(const std::vector<Contra>& contras, bool only_summary);
     void contra_separate(double entry, const std::string& entry_narration, const std::string& series,
                          const std::string& number);
     void cash_voucher(double entry, const std::string& entry_narration);
@@ -362,7 +361,7 @@ void Walk::entry_account() {
         if (std::fabs(entry) > eps_)
             cb(Value::date(current_), Value(ledger_->VOUCHERNUMBERTOPRINT()), ledger_->GLPREFIX(Value(entry)),
                narration, number_of(ABSIFNEGATIVE(Value(entry))), number_of(ABSIFPOSITIVE(Value(entry))), "", Value());
-        contra_summary(entry, contras, same_sign && number == rt::dtos(current_).substr(2));
+        contra_summary(contras, same_sign && number == rt::dtos(current_).substr(2));
     } else {
         contra_separate(entry, narration, series, number);
     }
@@ -370,7 +369,7 @@ void Walk::entry_account() {
     ledger_->go_to(saved);
 }
 
-void Walk::contra_summary(double, const std::vector<Contra>& contras, bool only_summary) {
+void Walk::contra_summary(const std::vector<Contra>& contras, bool only_summary) {
     if (only_summary) return;
     for (const Contra& c : contras) {
         std::string name = c.name;
