@@ -58,7 +58,7 @@ size_t count_of(const std::vector<std::string>& lines, const std::string& part) 
 }
 
 struct Options {
-    bool separate = false, station = false, blank_line = false;
+    bool separate = false, station = false, blank_line = false, page_skip = false;
 };
 
 class DayBookPrint : public PostingFixture {
@@ -111,7 +111,7 @@ protected:
         r->MBKLINK = link;
         r->MBKDRAMT = "Dr. Amount";
         r->MBKCRAMT = "Cr. Amount";
-        r->LPAGESKIP = std::string(type) == "C";
+        r->LPAGESKIP = o.page_skip || std::string(type) == "C";
         r->PRINTSEPARATE = o.separate;
         r->PRINTCODESTATION = o.station;
         r->LPRINTBLANKLINE = o.blank_line;
@@ -410,4 +410,20 @@ TEST_F(DayBookPrint, TheContrasStationPrintsOnlyWhenAskedFor) {
     const auto without = body_of(print("A", "C1", date(2012, 4, 16), date(2012, 4, 16)));
     EXPECT_EQ(count_of(without, "MUMBAI"), 0u) << joined(without);
     EXPECT_EQ(count_of(without, "By State Bank"), 1u) << joined(without);
+}
+
+TEST_F(DayBookPrint, AJournalWithPageSkipBreaksBetweenDatesButNotMonths) {
+    post("JV ", "2", date(2012, 4, 15), arr({Value("C1"), Value("SALES")}), arr({Value(-50.0), Value(50.0)}));
+    post("JV ", "3", date(2012, 4, 16), arr({Value("C1"), Value("SALES")}), arr({Value(-60.0), Value(60.0)}));
+    post("JV ", "4", date(2012, 5, 2), arr({Value("C1"), Value("SALES")}), arr({Value(-70.0), Value(70.0)}));
+    const auto lines = print("J", "JV ,", date(2012, 4, 1), date(2012, 5, 31), {.page_skip = true}, "JOURNAL");
+    EXPECT_EQ(count_of(lines, "Page No."), 2u) << joined(lines);
+    EXPECT_EQ(count_of(lines, "JOURNAL for Sunday, Apr 15,2012"), 1u) << joined(lines);
+    EXPECT_EQ(count_of(lines, "JOURNAL Monday,Apr 16,2012"), 1u) << joined(lines);
+    EXPECT_TRUE(in_order(
+        body_of(lines),
+        {
+            "Apr 16   JV -000003      Mehta Medicals                                     Dr.                  60.00",
+            "May  2   JV -000004      Mehta Medicals                                     Dr.                  70.00",
+        }));
 }
