@@ -126,19 +126,20 @@ protected:
                  {"BDCOLWIDTH", Value(width)}});
         d->CLOSE();
     }
-    rt::Ref<BK_PRINTCOL> report(int mode, const char* series = "S  /") {
+    rt::Ref<BK_PRINTCOL> report(int mode, const char* series = "S  /", bool include_others = false) {
         auto r = rt::ref_cast<BK_PRINTCOL>(rt::create("BK_PRINTCOL"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
         r->BK_PRINTCOLLINK_ = rt::create("BK_PRINTCOLLINK"_sym);
         r->worker()->UPDATEVARS({Value("07"), Value("Sales Book"), Value("M"), Value(series), Value(""), Value(""),
-                                 Value(false), Value(true), Value(r)});
+                                 Value(include_others), Value(true), Value(r)});
         r->worker()->MBKMODE = mode;
         r->DATEFROM = Value::date(day(4, 1));
         r->DATEUPTO = Value::date(day(5, 31));
         r->PAGELENGTH = 60;
         return r;
     }
-    std::vector<std::string> run(int mode, int target = 3, const char* file = "BOOK.TXT") {
-        auto r = report(mode);
+    std::vector<std::string> run(int mode, int target = 3, const char* file = "BOOK.TXT",
+                                 const char* series = "S  /", bool include_others = false) {
+        auto r = report(mode, series, include_others);
         EXPECT_TRUE(reports::run_to(*r, target, file));
         std::ostringstream s;
         s << std::ifstream(dir.file(file), std::ios::binary).rdbuf();
@@ -232,6 +233,44 @@ TEST_F(MultiColumnFixture, SummariesPrintOneRowPerDateOrMonth) {
     EXPECT_EQ(monthly.find("Apr  5"), std::string::npos) << monthly;
     for (const char* l : {"1560.00", "208.00", "1768.00", "1700.00", "68.00"})
         EXPECT_NE(monthly.find(l), std::string::npos) << l << "\n" << monthly;
+}
+
+// A bill with freight that no column takes, and the receipt of the book's
+// second series whose lines no column takes either.
+TEST_F(MultiColumnFixture, LinesNoColumnTakesAndBracketedTotals) {
+    party("FREIGHT", "Freight", 40);
+    voucher("S  ", "000004", day(5, 12), {{"C01", -300}, {"SALES", 250}, {"FREIGHT", 50}});
+    book("S  /Rc /");
+    // Each further line on a row of its own: the freight credit in brackets
+    // and, as one of two listed lines, in the bracketed totals.
+    auto rows_of = [&](bool others) {
+        std::vector<std::string> rows;
+        for (const std::string& l : run(1, 3, "BOOK.TXT", "S  /Rc /", others))
+            if (l.find('\xC4') == std::string::npos && l.find("Page No.") == std::string::npos &&
+                l.find("Date ") != 0)
+                rows.push_back(l);
+        return joined(rows);
+    };
+    EXPECT_EQ(rows_of(true),
+              "Apr 05  S  000001 Party One                                     1040.00    1000.00    40.00\n"
+              "Apr 05  S  000002 Party Two                                      520.00     500.00    20.00\n"
+              "Apr 26                                                          1560.00    1500.00    60.00\n"
+              "May 12  S  000003 Party One                                      208.00     200.00     8.00\n"
+              "May 12  S  000004 Party One                                      300.00\n"
+              "                  Freight                                       (50.00)     250.00       --\n"
+              "Total                                                           (50.00)\n"
+              "May 26                                                           508.00     450.00     8.00\n"
+              "Grand                                                           (50.00)\n"
+              "Total                                                           2068.00    1950.00    68.00\n");
+    // Without them the freight joins the party's line: one row, plain totals.
+    EXPECT_EQ(rows_of(false),
+              "Apr 05  S  000001 Party One                                     1040.00    1000.00    40.00\n"
+              "Apr 05  S  000002 Party Two                                      520.00     500.00    20.00\n"
+              "Apr 26                                                          1560.00    1500.00    60.00\n"
+              "May 12  S  000003 Party One                                      208.00     200.00     8.00\n"
+              "May 12  S  000004 Party One                                      250.00     250.00       --\n"
+              "May 26                                                           458.00     450.00     8.00\n"
+              "Total                                                           2018.00    1950.00    68.00\n");
 }
 
 }  // namespace multicolumntest
