@@ -6,10 +6,14 @@
 #include "accounts/interest/debitnotes.h"
 #include "accounts/interest/latepay.h"
 #include "accounts/testkit.h"
+#include "accounts/windows/interest/intcrdrwin.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/model.h"
 #include "platform/gui/robot.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/date.h"
 #include "ui/grid/browser.h"
+#include "util/params.h"
 
 using namespace accountstest;
 
@@ -80,9 +84,90 @@ protected:
     }
 };
 
+// The program's main window as the per-user parameter sets reach it.
+class INTTESTMAIN : public rt::Object {
+    RT_CLASS(INTTESTMAIN)
+public:
+    Value GETURFILETABLE(rt::Args) { return Value(rt::create("URFILESERVER"_sym)); }
+    Value STATUSMESSAGE(rt::Args) { return Value(); }
+};
+
+// The collection window over the same receipts, before any row exists.
+class InterestWindow : public InterestList {
+protected:
+    void SetUp() override {
+        InterestList::SetUp();
+        rt::send(*list, "TBEXIT"_sym);
+        list = nullptr;
+        auto r = open("INTCRDR");
+        for (r->go_top(); !r->eof(); r->skip(1)) {
+            ASSERT_TRUE(r->RECLOCK(Value()));
+            r->delete_record();
+            r->COMMITANDUNLOCK();
+        }
+        r->CLOSE();
+        set_global("STARTFY"_sym, Value::date(day(4, 1)));
+        set_global("INTRATE"_sym, Value(18));
+        INTTESTMAIN::static_class();
+        GOMAINWINDOW = Value(rt::create("INTTESTMAIN"_sym));
+    }
+    void TearDown() override {
+        for (gui::WINDOW* w : gui::model().top_windows())
+            if (dynamic_cast<INTCRDRBROWSER*>(w) || dynamic_cast<INTCRDRWIN*>(w)) rt::send(Value(w), "DESTROY"_sym);
+        GOMAINWINDOW = Value();
+        InterestList::TearDown();
+    }
+    INTCRDRBROWSER* open_list() {
+        for (gui::WINDOW* w : gui::model().top_windows())
+            if (auto* l = dynamic_cast<INTCRDRBROWSER*>(w)) return l;
+        return nullptr;
+    }
+};
+
 }  // namespace intcrdrlisttest
 
 using namespace intcrdrlisttest;
+
+const rt::Class& INTTESTMAIN::static_class() {
+    static const rt::Class& c = rt::ClassDef<INTTESTMAIN>("INTTESTMAIN")
+                                    .creatable()
+                                    .method("GETURFILETABLE", &INTTESTMAIN::GETURFILETABLE)
+                                    .method("STATUSMESSAGE", &INTTESTMAIN::STATUSMESSAGE)
+                                    .build();
+    return c;
+}
+
+TEST_F(InterestWindow, OkCollectsTheRowsAndOpensTheListForTheNoteSeries) {
+    auto w = rt::ref_cast<INTCRDRWIN>(rt::create("INTCRDRWIN"_sym));
+    ASSERT_TRUE(w);
+    rt::send(*w, gui::msg::SHOW());
+    auto value = [&](const char* m) {
+        return rt::access(rt::access(Value(w.get()), rt::Symbol(m)), gui::msg::VALUE());
+    };
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(w.get()), gui::msg::CAPTION())), "Interest Debit Note");
+    EXPECT_EQ(value("ODCCONDUEAMT").number_value(), 100);
+    EXPECT_EQ(value("ODCMINTRATE").number_value(), 18);
+    EXPECT_EQ(value("ODCMDATEFROM").date_value(), day(4, 1));
+    EXPECT_EQ(value("ODCMDATEUPTO").date_value(), day(6, 30));
+    w->MVTSERIES = Value("Rc /");
+    rt::assign(rt::access(Value(w.get()), "ODCMVHVTSERIES"_sym), gui::msg::VALUE(), Value("Dn "));
+    rt::send(*w, "PBOK"_sym);
+    EXPECT_FALSE(w->alive());
+    INTCRDRBROWSER* l = open_list();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(rt::string_or_empty(l->VNTYPE), "Dn ");
+    auto* rows = dynamic_cast<DBFSERVER*>(l->OINTCRDR.object_value());
+    ASSERT_NE(rows, nullptr);
+    int n = 0;
+    for (rows->go_top(); !rows->eof(); rows->skip(1)) ++n;
+    EXPECT_EQ(n, 2);
+    // The choices are kept for the user: a new window starts from them.
+    rt::send(Value(l), "DESTROY"_sym);
+    auto again = rt::ref_cast<INTCRDRWIN>(rt::create("INTCRDRWIN"_sym));
+    EXPECT_EQ(rt::string_or_empty(again->MVTSERIES), "Rc /");
+    EXPECT_EQ(rt::string_or_empty(again->MVTTYPE), "Dn ");
+    rt::send(*again, "DESTROY"_sym);
+}
 
 TEST_F(InterestList, OkMakesTheTickedRowsNotesAndMarksTheRest) {
     EXPECT_EQ(rt::string_or_empty(rt::access(Value(list.get()), gui::msg::CAPTION())),
