@@ -76,7 +76,8 @@ Value INTCRDRBROWSER::SHOW(rt::Args a) {
 }
 
 Value INTCRDRBROWSER::ADDTOOLBAR(rt::Args a) {
-    TBTBWIDTH = 42;
+    // The buttons keep the framework's width: at 42 "&Remove" is cut on the
+    // toolkit's font.
     Value r = ui::TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADD({Value("&OK"), Value("PBOK"_sym), Value("Ok"), Value(), Value(true), Value(false)});
     TBTOOLBARSHOW({});
