@@ -235,6 +235,28 @@ TEST_F(MultiColumnFixture, SummariesPrintOneRowPerDateOrMonth) {
         EXPECT_NE(monthly.find(l), std::string::npos) << l << "\n" << monthly;
 }
 
+TEST_F(MultiColumnFixture, ABlockColumnShowsItsResultAndTheNameIsCentred) {
+    book();
+    // A column of a code block: its result on each voucher's row, no total.
+    auto d = open("BKDETAIL");
+    add(*d, {{"BDBKISNO", Value("07")},
+             {"BDISNO", Value("03")},
+             {"BDTYPE", Value("C")},
+             {"BDWCOND", Value("{|| 'OK'}")},
+             {"BDCOLDESC", Value("Chk")},
+             {"BDCOLWIDTH", Value(4)}});
+    d->CLOSE();
+    auto r = report(1);
+    EXPECT_EQ(r->worker()->MBKNAME, std::string(10, ' ') + "Sales Book" + std::string(10, ' '));
+    std::vector<std::string> rows;
+    for (const std::string& l : run(1))
+        if (l.find("Party One") != std::string::npos || l.find("Total") == 0) rows.push_back(l);
+    EXPECT_EQ(joined(rows),
+              "Apr 05  S  000001 Party One                                     1040.00    1000.00    40.00 OK\n"
+              "May 12  S  000003 Party One                                      208.00     200.00     8.00 OK\n"
+              "Total                                                           1768.00    1700.00    68.00\n");
+}
+
 // A bill with freight that no column takes, and the receipt of the book's
 // second series whose lines no column takes either.
 TEST_F(MultiColumnFixture, LinesNoColumnTakesAndBracketedTotals) {
