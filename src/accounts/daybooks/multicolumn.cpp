@@ -13,6 +13,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/accounts/books.h"
@@ -270,6 +271,10 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
         }
     } close{{&headers, &accounts, &ledger}};
     if (!headers || !accounts || !ledger) return false;
+    // The book's code blocks reach the tables by these names.
+    rt::dyn::set("VHTBL"_sym, Value(headers));
+    rt::dyn::set("ACCTBL"_sym, Value(accounts));
+    rt::dyn::set("GRTBL"_sym, Value(ledger));
 
     // A series list of one series walks that series by date; a longer list
     // (or none) walks every series by date and keeps the listed ones.
@@ -643,6 +648,11 @@ Value BK_PRINTCOL::DEFINECOLUMNS(rt::Args a) {
 Value BK_PRINTCOL::START(rt::Args a) {
     BK_PRINTCOLLINK* w = worker();
     if (!w) return Value(false);
+    // What the book's code blocks keep during the run, gone after it.
+    rt::dyn::PrivateFrame run_variables;
+    for (const char* name : {"CARGO1", "CARGO2", "CARGO3", "CARGO4", "CARGO5", "CARGO6", "CARGO7", "CARGO8", "CARGO9",
+                             "CARGO10", "VHTBL", "ACCTBL", "GRTBL"})
+        run_variables.declare(rt::Symbol(name));
     LPRINTLINE = false;
     const auto shown = [](const Value& d) { return d.is_date() ? rt::dtoc(d.date_value()) : std::string(); };
     REPONAME = rt::alltrim(w->MBKNAME) + " (From " + shown(DATEFROM) + " Upto " + shown(DATEUPTO) + ")";

@@ -10,6 +10,7 @@
 
 #include "accounts/testkit.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
@@ -255,6 +256,32 @@ TEST_F(MultiColumnFixture, ABlockColumnShowsItsResultAndTheNameIsCentred) {
               "Apr 05  S  000001 Party One                                     1040.00    1000.00    40.00 OK\n"
               "May 12  S  000003 Party One                                      208.00     200.00     8.00 OK\n"
               "Total                                                           1768.00    1700.00    68.00\n");
+}
+
+// A value a block of the book keeps in CARGO1 lives for one run only.
+TEST_F(MultiColumnFixture, TheBlocksVariablesStartEmptyOnEachRun) {
+    book();
+    auto b = open("BKTYPE");
+    b->go_top();
+    edit(*b, {{"BKWPREBLOC", Value("{|n, c| CARGO1 := iif(CARGO1 == NIL, 'first', 'again')}")}});
+    b->CLOSE();
+    auto d = open("BKDETAIL");
+    add(*d, {{"BDBKISNO", Value("07")},
+             {"BDISNO", Value("03")},
+             {"BDTYPE", Value("C")},
+             {"BDWCOND", Value("{|| CARGO1}")},
+             {"BDCOLDESC", Value("Run")},
+             {"BDCOLWIDTH", Value(6)}});
+    d->CLOSE();
+    auto r = report(1);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(reports::run_to(*r, 3, "BOOK.TXT"));
+        std::ostringstream s;
+        s << std::ifstream(dir.file("BOOK.TXT"), std::ios::binary).rdbuf();
+        EXPECT_NE(s.str().find("40.00 first"), std::string::npos) << s.str();
+        EXPECT_EQ(s.str().find("again"), std::string::npos);
+    }
+    EXPECT_FALSE(rt::dyn::exists("CARGO1"_sym));
 }
 
 // A bill with freight that no column takes, and the receipt of the book's
