@@ -569,17 +569,6 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
     const int64_t mode = w ? w->MBKMODE : 1;
     std::vector<core::ParamRow> rows;
     const char* status = "Report Parameters, Report Type";
-    rows.push_back({.row = 1,
-                    .col = 2,
-                    .caption = Value("Print"),
-                    .caption_width = 6,
-                    .field = "MBKMODE",
-                    .field_width = 50,
-                    .value = Value(mode),
-                    .spec = core::make_field_spec("NUMERIC1"),
-                    .kind = core::ParamKind::RadioGroup,
-                    .extra = Value(rt::Array{Value(1), Value(2), Value(3)}),
-                    .extra_lines = 1});
     const struct {
         const char* field;
         const char* caption;
@@ -597,6 +586,17 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                         .spec = core::make_field_spec("LOGICFS"),
                         .kind = core::ParamKind::RadioButton,
                         .help = Value(status)});
+    rows.push_back({.row = 1,
+                    .col = 2,
+                    .caption = Value("Print"),
+                    .caption_width = 6,
+                    .field = "MBKMODE",
+                    .field_width = 50,
+                    .value = Value(mode),
+                    .spec = core::make_field_spec("NUMERIC1"),
+                    .kind = core::ParamKind::RadioGroup,
+                    .extra = Value(rt::Array{Value(1), Value(2), Value(3)}),
+                    .extra_lines = 1});
     rows.push_back({.row = 3,
                     .col = 2,
                     .caption = Value("Page Skip After Each Date"),
@@ -619,9 +619,11 @@ void BK_PRINTCOL::take_request(const reports::Request& q) {
 }
 
 Value BK_PRINTCOL::BUTTONCLICK(rt::Args a) {
-    const Value control = a[0];
+    // (event, control, window), as the parameter window hands a click on.
+    const Value control = a[1];
     if (control.is_object()) {
-        const std::string name = rt::string_or_empty(rt::access(control, "NAMESYM"_sym));
+        const Value sym = rt::access(control, "NAMESYM"_sym);
+        const std::string name = sym.is_symbol() ? std::string(sym.symbol_value().name()) : rt::string_or_empty(sym);
         const Value box = rt::send(*this, "GETCONTROL"_sym, {Value("MPAGEBREAK"_sym)});
         if (box.is_object()) {
             if (name == "MDETAIL") {

@@ -284,6 +284,27 @@ TEST_F(MultiColumnFixture, TheBlocksVariablesStartEmptyOnEachRun) {
     EXPECT_FALSE(rt::dyn::exists("CARGO1"_sym));
 }
 
+// The parameter window: a summary form clears and disables the page skip;
+// Detail enables it again, unticked.
+TEST_F(MultiColumnFixture, TheSummariesTakeNoPageSkip) {
+    book();
+    auto r = rt::ref_cast<BK_PRINTCOL>(rt::create("BK_PRINTCOL"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+    rt::send(
+        *r, "EXPOSE"_sym,
+        {Value("07"), Value("Sales Book"), Value("M"), Value("S  /"), Value(""), Value(""), Value(false), Value(true)});
+    auto control = [&](const char* name) { return rt::send(*r, "GETCONTROL"_sym, {Value(rt::Symbol(name))}); };
+    Value skip = control("MPAGEBREAK");
+    ASSERT_TRUE(skip.is_object());
+    rt::assign(skip, "VALUE"_sym, Value(true));
+    rt::send(*r, "BUTTONCLICK"_sym, {Value(), control("MDSUMMARY"), Value()});
+    EXPECT_FALSE(rt::is_true(rt::access(skip, "VALUE"_sym)));
+    EXPECT_FALSE(rt::is_true(rt::send(skip, "ISENABLED"_sym)));
+    rt::send(*r, "BUTTONCLICK"_sym, {Value(), control("MDETAIL"), Value()});
+    EXPECT_TRUE(rt::is_true(rt::send(skip, "ISENABLED"_sym)));
+    EXPECT_FALSE(rt::is_true(rt::access(skip, "VALUE"_sym)));
+    rt::send(*r, "DESTROY"_sym);
+}
+
 // A bill with freight that no column takes, and the receipt of the book's
 // second series whose lines no column takes either.
 TEST_F(MultiColumnFixture, LinesNoColumnTakesAndBracketedTotals) {
