@@ -210,6 +210,27 @@ TEST(InterestDebitOnQt, DrawnWithTheirRows) {
     rt::send(*list, "TBEXIT"_sym);
     pump();
 
+    // The multi-column day book's parameter window: form, page skip, period.
+    for (const char* t : {"BKTYPE", "BKDETAIL"}) table(rt::Symbol(t))->CLOSE();
+    auto book = rt::ref_cast<BK_PRINTCOL>(rt::create("BK_PRINTCOL"_sym, {Value(shell), Value(false), Value(false)}));
+    rt::send(
+        *book, "EXPOSE"_sym,
+        {Value("07"), Value("Sales Book"), Value("M"), Value("S  /"), Value(""), Value(""), Value(false), Value(true)});
+    pump();
+    {
+        Value page = book->PARAMWINDOW();
+        auto* w = page.is_object() ? dynamic_cast<gui::WINDOW*>(page.object_value()) : nullptr;
+        ASSERT_NE(w, nullptr);
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        expect_drawn_whole(d);
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        for (const char* key : {"MDETAIL", "MDSUMMARY", "MMSUMMARY", "MPAGEBREAK"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+    }
+    rt::send(*book, "DESTROY"_sym);
+    pump();
+
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
     rt::send(*shell, "DESTROY"_sym);
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
