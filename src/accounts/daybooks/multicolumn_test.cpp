@@ -305,6 +305,35 @@ TEST_F(MultiColumnFixture, TheSummariesTakeNoPageSkip) {
     rt::send(*r, "DESTROY"_sym);
 }
 
+// A new page after each date, with the date's subtotal and no month or
+// grand rows.
+TEST_F(MultiColumnFixture, PageSkipAfterEachDate) {
+    book();
+    auto r = report(1);
+    r->worker()->MPAGEBREAK = true;
+    ASSERT_TRUE(reports::run_to(*r, 3, "BOOK.TXT"));
+    std::ostringstream s;
+    s << std::ifstream(dir.file("BOOK.TXT"), std::ios::binary).rdbuf();
+    std::vector<std::string> rows;
+    int pages = 0;
+    std::istringstream in(s.str());
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l.find("Page No.") != std::string::npos) ++pages;
+        l = rt::rtrim(l);
+        if (l.find("000") != std::string::npos ||
+            (l.find(".00") != std::string::npos && l.find("Page") == std::string::npos))
+            rows.push_back(l);
+    }
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(joined(rows),
+              "Apr 05  S  000001 Party One                                     1040.00    1000.00    40.00\n"
+              "Apr 05  S  000002 Party Two                                      520.00     500.00    20.00\n"
+              "                                                                1560.00    1500.00    60.00\n"
+              "May 12  S  000003 Party One                                      208.00     200.00     8.00\n"
+              "                                                                 208.00     200.00     8.00\n");
+}
+
 // A bill with freight that no column takes, and the receipt of the book's
 // second series whose lines no column takes either.
 TEST_F(MultiColumnFixture, LinesNoColumnTakesAndBracketedTotals) {
