@@ -575,23 +575,23 @@ namespace {
 
 // A main window as its commands see it: the object that keeps the window
 // a command opened.
-class PDCTESTMAIN : public rt::Object {
-    RT_CLASS(PDCTESTMAIN)
+class PDCCONVMAIN : public rt::Object {
+    RT_CLASS(PDCCONVMAIN)
 public:
     Value CALLCLASS;
 };
 
 }  // namespace
 
-const rt::Class& PDCTESTMAIN::static_class() {
+const rt::Class& PDCCONVMAIN::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<PDCTESTMAIN>("PDCTESTMAIN").creatable().ivar("CALLCLASS", &PDCTESTMAIN::CALLCLASS).build();
+        rt::ClassDef<PDCCONVMAIN>("PDCCONVMAIN").creatable().ivar("CALLCLASS", &PDCCONVMAIN::CALLCLASS).build();
     return c;
 }
 
 TEST_F(PdcWindow, TheMainWindowsCommandsOpenTheDepositAndTheClearing) {
-    accounts::add_pdc_commands(PDCTESTMAIN::static_class());
-    auto main = rt::ref_cast<PDCTESTMAIN>(rt::create("PDCTESTMAIN"_sym));
+    accounts::add_pdc_commands(PDCCONVMAIN::static_class());
+    auto main = rt::ref_cast<PDCCONVMAIN>(rt::create("PDCCONVMAIN"_sym));
     for (auto [command, series, caption] :
          {std::tuple{"PDCRECEIPTVOUCHER", "Rp ", "PDC Deposit"}, std::tuple{"PDCISSUEVOUCHER", "Ip ", "PDC Clear"}}) {
         EXPECT_TRUE(rt::is_true(rt::send(*main, rt::Symbol(command))));

@@ -66,21 +66,21 @@ std::string centred(const std::string& s, int width) {
     return std::string(left, ' ') + t + std::string(width - left - t.size(), ' ');
 }
 
-std::string month_of(int32_t d) { return rt::month_name(rt::day_to_ymd(d).month); }
+std::string book_month_of(int32_t d) { return rt::month_name(rt::day_to_ymd(d).month); }
 
 // "Apr 05": the month's first three letters and the first two characters of
 // the date as text.
 std::string date_cell(int32_t d) {
     if (d == 0) return "";
-    return month_of(d).substr(0, 3) + " " + rt::dtoc(d).substr(0, 2);
+    return book_month_of(d).substr(0, 3) + " " + rt::dtoc(d).substr(0, 2);
 }
 
 std::string day_label(int32_t d) {
-    return month_of(d).substr(0, 3) + " " + rt::padl(std::to_string(rt::day_to_ymd(d).day), 2);
+    return book_month_of(d).substr(0, 3) + " " + rt::padl(std::to_string(rt::day_to_ymd(d).day), 2);
 }
 
 std::string month_label(int32_t d) {
-    return month_of(d).substr(0, 3) + " " + rt::padl(std::to_string(rt::day_to_ymd(d).year % 100), 2, '0');
+    return book_month_of(d).substr(0, 3) + " " + rt::padl(std::to_string(rt::day_to_ymd(d).year % 100), 2, '0');
 }
 
 bool same_month(int32_t a, int32_t b) {
@@ -330,10 +330,10 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     int32_t last_date = from;
     bool more = on_book();
     while (more) {
-        const std::string month = month_of(date_of(*ledger, "GLDATE"_sym));
+        const std::string month = book_month_of(date_of(*ledger, "GLDATE"_sym));
         Split month_total;
         for (BookColumn& c : ABKCOLUMNS) c.month = 0;
-        while (more && month_of(date_of(*ledger, "GLDATE"_sym)) == month) {
+        while (more && book_month_of(date_of(*ledger, "GLDATE"_sym)) == month) {
             const int32_t day = date_of(*ledger, "GLDATE"_sym);
             last_date = day;
             Split day_total;
