@@ -29,7 +29,9 @@ protected:
     void SetUp() override {
         AccountsFixture::SetUp();
         accounts_windows::register_classes();
-        for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK", "GLLINK", "ACADDRES"}) check(cls);
+        // The chart with its schedules, and the tables the accounts' pick
+        // lists read.
+        for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK", "GLLINK", "ACADDRES", "SCHEDULE"}) check(cls);
     }
 
     void account(const char* code, double opening = 0) {

@@ -126,7 +126,7 @@ TEST(PdcVoucherOnQt, DrawnAndRun) {
                                   std::pair{"REB", "REBATE ALLOWED"}, std::pair{"INT", "INTEREST RECEIVED"}})
             row(*a, {{"ACISNO", Value(code)}, {"ACNAME", Value(name)}, {"ACSCISNO", Value(1)}});
         a->CLOSE();
-        for (const char* t : {"GRLEDGER", "GLPART", "VHEADER", "LINK", "PDCDTL", "CHQISSUE"})
+        for (const char* t : {"GRLEDGER", "GLPART", "VHEADER", "LINK", "PDCDTL", "CHQISSUE", "ACADDRES", "STDPART", "SCHEDULE"})
             table(rt::Symbol(t))->CLOSE();
         auto v = table("VNTYPE"_sym);
         row(*v, {{"VTSERIES", Value("BR ")}, {"VTNAME", Value("BANK RECEIPT")}, {"VTACISNO", Value("HDFC")}});

@@ -566,7 +566,12 @@ TEST_F(PdcWindow, AVoucherTypeBoundToAnotherBankIsRefused) {
     for (const Case& c : cases) {
         rt::assign(vt, "DISPLAYVALUE"_sym, Value(c.series));
         EXPECT_EQ(w->VALIDVTSERIES(), c.accepted) << c.series;
-        EXPECT_EQ(errors_shown(), c.accepted ? "" : "error:Master A/c of Voucher type is not \n") << c.series;
+        // The refusal names the bank chosen (its name as the account list gives it).
+        const std::string shown_now = errors_shown();
+        if (c.accepted)
+            EXPECT_EQ(shown_now, "") << c.series;
+        else
+            EXPECT_EQ(shown_now.rfind("error:Master A/c of Voucher type is not ", 0), 0u) << c.series << shown_now;
     }
     rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
 }

@@ -542,7 +542,7 @@ bool OPENPDCISSUE(rt::Args a) {
             if (rt::is_class("DIMENSION"_sym))
                 pv_set(l, "SIZE", Value(rt::create("DIMENSION"_sym, {Value(w), Value(h)})));
         }
-        pv_set(l, "ORIGIN", pv_get(size_window, "ORIGIN"));
+        if (const Value origin = pv_get(size_window, "ORIGIN"); origin.is_object()) pv_set(l, "ORIGIN", origin);
     }
     pv_call(l, "TBMODIFY"_sym, {Value(true)});
     return true;

@@ -35,7 +35,7 @@ protected:
         set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
         set_global("LOCKDATE"_sym, Value::empty_date());
         set_global("CUSERCODE"_sym, Value("U01  "));
-        for (const char* t : {"BKTYPE", "BKDETAIL", "ACCOUNT", "SCHEDULE", "VNTYPE"}) check(t);
+        for (const char* t : {"BKTYPE", "BKDETAIL", "ACCOUNT", "ACADDRES", "SCHEDULE", "VNTYPE"}) check(t);
         auto a = open("ACCOUNT");
         add(*a, {{"ACISNO", Value("C1")}, {"ACNAME", Value("MEHTA MEDICALS")}});
         add(*a, {{"ACISNO", Value("SALES")}, {"ACNAME", Value("SALES A/C")}});
