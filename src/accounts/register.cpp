@@ -4,6 +4,7 @@
 
 #include "accounts/bank/pdccheque.h"
 #include "accounts/bank/undolog.h"
+#include "accounts/bank/pdcconvert.h"
 #include "accounts/cashmemo.h"
 #include "accounts/deletion.h"
 #include "accounts/expenses/generator.h"
@@ -82,6 +83,7 @@ void register_classes() {
             finish_cut_short_on_opening();
             undo_cut_short_rewrites();
             expenses::undo_cut_short_runs();
+            pdc::finish_cut_short_conversions_on_opening();
         });
         declared_classes::register_accounts();
     });

@@ -130,7 +130,7 @@ TEST(CashBookOnQt, DrawnWithTheDay) {
     GOMAINWINDOW = Value(shell);
 
     // The accounts tables of the company, a chart and the day's entries.
-    for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK", "GLLINK", "ACADDRES"})
+    for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK", "GLLINK", "ACADDRES", "STDPART", "VNTYPE"})
         rt::send(Value(rt::create(rt::Symbol(cls),
                                   {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)})),
                  "CLOSE"_sym);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/context.h"
+#include "platform/gui/element.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/dynvars.h"
@@ -68,6 +70,23 @@ TEST_F(DayBook, AMultiColumnBookRunsItsOwnCodeBlock) {
     rt::dyn::set("BOOKRAN"_sym, Value(""));
     EXPECT_TRUE(app::BK_PRINT(Value("M1"), Value()));
     EXPECT_EQ(rt::dyn::get("BOOKRAN"_sym).to_text(), "SALES BOOK/M1");
+}
+
+// Chosen in the list the print command opens, a book prints through the
+// print entry and the list stays for the next book.
+TEST_F(DayBook, ABookChosenInTheListPrintsAndTheListStays) {
+    GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+    rt::dyn::set("BOOKRAN"_sym, Value(""));
+    Value options(rt::Array{Value(true), Value(false), Value(), Value("BK_NM")});
+    rt::Ref<rt::Object> list = rt::create("DAYBOOKBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), options});
+    rt::send(*list, "SHOW"_sym);
+    rt::send(*list, "TBSELECT"_sym);
+    EXPECT_EQ(rt::dyn::get("BOOKRAN"_sym).to_text(), "SALES BOOK/M1");
+    auto* shown = dynamic_cast<gui::Element*>(list.get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->alive() && shown->visible());
+    rt::send(*list, "TBEXIT"_sym);
+    GOMAINWINDOW = Value();
 }
 
 }  // namespace

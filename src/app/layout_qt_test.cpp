@@ -514,6 +514,23 @@ std::vector<Finding> run_sweep() {
              auto b = s.browser("FORMATDESCBROWSER");
              return Opening{{Value(s.shell), Value(), b->server(), Value(b)}, {}};
          }},
+        // The accounts' lists over the company's accounts tables.
+        {"VOUCHERBROWSER",
+         [](LayoutSweep& s) {
+             for (const char* t : {"ACCOUNT", "ACADDRES", "GRLEDGER", "GLPART", "VNTYPE", "VHEADER", "STDPART"})
+                 s.open(t, Value(2))->CLOSE();
+             // The list itself, not straight into a new voucher.
+             s.set_global("DIRECTADDMODE"_sym, Value(false));
+             return Opening{{Value(s.shell)}, {}};
+         }},
+        // The voucher form, from the voucher list it belongs to.
+        {"VOUCHERWINDOW",
+         [](LayoutSweep& s) {
+             for (const char* t : {"ACCOUNT", "ACADDRES", "GRLEDGER", "GLPART", "VNTYPE", "VHEADER", "STDPART"})
+                 s.open(t, Value(2))->CLOSE();
+             auto b = s.browser("VOUCHERBROWSER");
+             return Opening{{Value(s.shell), Value(), b->server(), Value(b)}, {}};
+         }},
         // The selection dialogs show the caller's rows.
         {"SELECTIONWINDOW", [](LayoutSweep&) { return selection_rows(); }},
         {"SELECTIONWITHSELECTEDWINDOW", [](LayoutSweep&) { return selection_rows(); }},
@@ -799,6 +816,22 @@ const std::vector<KnownGroup> kKnown = {
          {"MAINSPLASH", "overlap", "#103/#111", 0},
          {"MAINSPLASH", "overlap", "#109/#111", 0},
          {"MAINSPLASH", "overlap", "#110/#111", 0},
+     }},
+    {"the cash book's list stays hidden behind the day form it opens at once (drawn as CASHBOOKWINDOW)",
+     {
+         {"CASHBOOKBROWSER", "open", "window", 0},
+     }},
+    {"controls of the voucher line and the cheque entry that share one place and show one at a time by the "
+     "voucher's kind: the cheque-leaf list over the reference edits (VOUCHERDETAILWINDOW 'MGLCREFVNO', "
+     "'MGLNREFVNO', 'MCHEQUELIST'; PDCHDRWINDOW 'PDCCHQNO', 'MCHEQUELIST'), and the line's '_' marker 2 units into "
+     "its account code; the narration strip confirms with a 1 x 1 'Ok' under its edit",
+     {
+         {"VOUCHERDETAILWINDOW", "overlap", "MGLCREFVNO/MCHEQUELIST", 0},
+         {"VOUCHERDETAILWINDOW", "overlap", "MGLCREFVNO/MGLNREFVNO", 0},
+         {"VOUCHERDETAILWINDOW", "overlap", "MGLNREFVNO/MCHEQUELIST", 0},
+         {"VOUCHERDETAILWINDOW", "overlap", "#100/MGLACISNO", 0},
+         {"PDCHDRWINDOW", "overlap", "PDCCHQNO/MCHEQUELIST", 0},
+         {"VOUCHERDETAILWINDOWNARRATION", "text", "PBOK", 0},
      }},
     {"the tax break-up window fits its width to the grid's columns and centres 'EXIT' (150,158 53x13 before) in "
      "it, over the on-account text 0,156 146x13",

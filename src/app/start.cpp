@@ -407,6 +407,7 @@ void register_start() {
         accounts_windows::add_missing_codes_command(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
         accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
+        accounts::add_pdc_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();

@@ -144,7 +144,7 @@ TEST(VouchersOnQt, EnteredSavedAndOpenedAgain) {
 
     // The accounts tables of a new company, a journal type and two accounts.
     for (const char* cls : {"ACCOUNT", "VNTYPE", "VHEADER", "GRLEDGER", "GLPART", "LINK", "GLLINK", "CHQISSUE",
-                            "PDCHDR", "TDSDTL", "ACADDRES"})
+                            "PDCHDR", "TDSDTL", "ACADDRES", "STDPART"})
         if (auto t = table(cls, true); t && t->used()) t->CLOSE();
     add_row("VNTYPE", {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}, {"VTRVTYPE", Value("C")}});
     add_row("ACCOUNT", {{"ACISNO", Value("RENT")}, {"ACNAME", Value("SHOP RENT")}, {"ACSCISNO", Value(12)}});

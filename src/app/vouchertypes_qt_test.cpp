@@ -138,7 +138,8 @@ TEST(VoucherTypesOnQt, DrawnWithTheirData) {
     add("VNTYPE", {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL")}, {"VTRVTYPE", Value("C")}});
     add("VNTYPE", {{"VTSERIES", Value("Rc ")}, {"VTNAME", Value("CASH RECEIPT")}, {"VTACISNO", Value("CASH")}});
     add("VHEADER", {{"VHVTSERIES", Value("PY ")}, {"VHNO", Value("000001")}, {"VHACISNO", Value("CASH")}});
-    table("GRLEDGER")->CLOSE();
+    // The pick lists of the accounts and narrations read these.
+    for (const char* t : {"GRLEDGER", "STDPART", "ACADDRES"}) table(t)->CLOSE();
 
     auto list = rt::ref_cast<VNTYPEBROWSER>(rt::create("VNTYPEBROWSER"_sym, {Value(shell), Value(), Value(), Value()}));
     rt::send(*list, "SHOW"_sym);

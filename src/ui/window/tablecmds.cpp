@@ -4,7 +4,9 @@
 
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/workarea.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
@@ -117,7 +119,10 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
 
 rt::Value TBTABLE::TBWINDOWSERVER(rt::Args) {
     rt::Value s = server();
-    if (truthy(get_if(s, gui::msg::READONLY()))) {
+    // A list over a table opened read-only gives its form a writable copy.
+    auto* d = dynamic_cast<DBSERVER*>(s.object_value());
+    const bool readonly = (d && d->area() && d->area()->readonly()) || truthy(get_if(s, gui::msg::READONLY()));
+    if (readonly) {
         OTBWINDOWSERVER = rt::send(s, "OPENNEW"_sym, {rt::Value(), rt::Value(), rt::Value(false)});
         return OTBWINDOWSERVER;
     }

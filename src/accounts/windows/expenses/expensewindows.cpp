@@ -109,7 +109,7 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
 }
 
 Value DLYBROWSER::ADDTOOLBAR(rt::Args a) {
-    TBTBWIDTH = 40;
+    TBTBWIDTH = 52;  // room for "Remove" in the program's bold captions
     ui::TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADD({Value("Alt+G"), Value("CREATEVOUCHER"_sym), Value("Alt+G => Create Voucher Entries")});
     TBTOOLBARSHOW({});
@@ -343,8 +343,8 @@ constexpr ui::ControlDecl kControls[] = {
     {101, "ODCEXACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {58, 12, 200, 12}, kUpper, "Account Name"},
     {102, "ODCEXAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {262, 12, 60, 12}, kRight, "Amount"},
     {103, "ODCEXREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 28, 264, 12}, kEdit, "Remark"},
-    {104, "ODCSC_EXACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {5, 2, 60, 9}},
-    {105, "ODCSC_EXACNAME", "TBFIXEDTEXT", ControlKind::Text, "_", {58, 2, 10, 9}},
+    {104, "ODCSC_EXACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {5, 2, 52, 9}},
+    {105, "ODCSC_EXACNAME", "TBFIXEDTEXT", ControlKind::Text, "_", {60, 2, 10, 9}},
     {106, "ODCSC_EXAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Amount", {262, 2, 40, 9}},
     {107, "ODCSC_EXREMARK", "TBFIXEDTEXT", ControlKind::Text, "Remark", {5, 29, 50, 9}},
 };

@@ -1,0 +1,428 @@
+#include "accounts/bank/pdcconvert.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "accounts/ledgerpost.h"
+#include "core/dbfserver.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/posting.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace pdcconvert_cpp {
+
+rt::Ref<DBFSERVER> pc_open(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+bool pc_usable(const rt::Ref<DBFSERVER>& t) { return t && t->used(); }
+double pc_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+std::string pc_txt(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+std::string pc_two(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
+std::string pc_amount12(double v) { return rt::alltrim(rt::str(Value(v), 12, 2)); }
+
+// The tables one conversion works on, opened once for a run.
+struct PcTables {
+    rt::Ref<DBFSERVER> headers = pc_open("PDCHDR", "PDC_NO");
+    rt::Ref<DBFSERVER> details = pc_open("PDCDTL", "PD2_NO");
+    rt::Ref<DBFSERVER> links = pc_open("LINK", "LINK_SR");
+    rt::Ref<DBFSERVER> vouchers = pc_open("VHEADER", "VH_SR");
+    rt::Ref<DBFSERVER> accounts = pc_open("ACCOUNT", "AC_SR");
+    bool ok() const { return pc_usable(headers) && pc_usable(details) && pc_usable(links) && pc_usable(vouchers); }
+    ~PcTables() {
+        for (auto* t : {&headers, &details, &links, &vouchers, &accounts})
+            if (pc_usable(*t)) (*t)->CLOSE();
+    }
+};
+
+std::string pc_party_name(PcTables& t, const std::string& code) {
+    if (!pc_usable(t.accounts) || !t.accounts->seek(Value(rt::padr(code, 7)), false)) return {};
+    return rt::alltrim(pc_txt(*t.accounts, "ACNAME"));
+}
+
+// The voucher's narration: the cheque, its date and its bank.
+std::string pc_header_narration(DBFSERVER& h) {
+    const Value d = h.get("PDCDATE"_sym);
+    return "Cheque No. " + rt::alltrim(pc_txt(h, "PDCCHQNO")) + " Dt." +
+           rt::dtoc(d.is_date() ? d.date_value() : 0, rt::settings().date_format) + " of " +
+           rt::alltrim(pc_txt(h, "PDCBANK"));
+}
+
+// The bank line's narration: the voucher's, with the bills the cheque pays.
+std::string pc_line_narration(PcTables& t, DBFSERVER& h, const std::string& pdc_series, long entry) {
+    std::string tail;
+    if (pc_txt(h, "PDCTYPE") == "B") {
+        std::string bills;
+        DBFSERVER& d = *t.details;
+        for (d.seek(Value(accounts::pdc::cheque_key(pdc_series, entry)), true);
+             !d.eof() && static_cast<long>(pc_num(d, "PD2SEQNO")) == entry &&
+             rt::alltrim(pc_txt(d, "PD2SR")) == rt::alltrim(pdc_series);
+             d.skip(1))
+            bills += pc_txt(d, "PD2BILLSR") + "-" + tables::six_digits(d.get("PD2BILLNO"_sym)) + ",";
+        if (!bills.empty()) bills.pop_back();
+        tail = " bill nos. " + bills;
+    } else {
+        tail = " on A/c.";
+    }
+    return pc_header_narration(h) + " recd against " + tail;
+}
+
+// The voucher header, added or written over.
+void pc_write_header(PcTables& t, const std::string& series, const std::string& number, const Value& date,
+                     const std::string& reference, double amount, const std::string& narration) {
+    auto* vh = dynamic_cast<VHEADER*>(t.vouchers.get());
+    if (!vh) return;
+    vh->lib_setorder(Value("VH_SR"));
+    const bool found = vh->seek(Value(series + number), false);
+    vh->UPDATERECORD({Value(!found), Value(series), Value(number), date, Value(reference), date,
+                      Value(round2(std::fabs(amount))), Value(""), Value(narration)});
+}
+
+// The cheque's bill links moved onto the voucher's party line, then that
+// line's linked total set from every link it settles.
+void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, long entry, const std::string& series,
+                   const std::string& number, const std::string& party_item) {
+    DBFSERVER& d = *t.details;
+    DBFSERVER& k = *t.links;
+    k.lib_setorder(Value("LINK_SR"));
+    for (d.seek(Value(accounts::pdc::cheque_key(pdc_series, entry)), true);
+         !d.eof() && static_cast<long>(pc_num(d, "PD2SEQNO")) == entry && pc_txt(d, "PD2SR") == pdc_series; d.skip(1)) {
+        const std::string key = pc_txt(d, "PD2SR") + accounts::pdc::entry_text(entry) + pc_txt(d, "PD2ISNO");
+        if (!k.seek(Value(key), false) || !k.RECLOCK(Value())) continue;
+        k.put("LINKGLSR"_sym, Value(series));
+        k.put("LINKGLVN"_sym, Value(number));
+        k.put("LINKGLIS"_sym, Value(party_item));
+        k.COMMITANDUNLOCK();
+        tables::accounts::step_done("pdc link");
+    }
+    double total = 0;
+    const std::string line = series + number + party_item;
+    for (k.seek(Value(line), false);
+         !k.eof() && pc_txt(k, "LINKGLSR") + pc_txt(k, "LINKGLVN") + pc_txt(k, "LINKGLIS") == line; k.skip(1))
+        total += pc_num(k, "LINKAMOUNT");
+    gl.lib_setorder(Value("GL_SR"));
+    if (gl.seek(Value(line), false) && gl.RECLOCK(Value())) {
+        gl.put("GLLINK"_sym, Value(round2(total)));
+        gl.COMMITANDUNLOCK();
+    }
+}
+
+void pc_mark_presented(DBFSERVER& h, bool clearing, double amount, const Value& date) {
+    h.put("PDCPRESENT"_sym, Value(true));
+    if (clearing) {
+        h.put("PDCAMTRECD"_sym, Value(round2(amount)));
+        h.put("PDCCHQDT"_sym, date);
+    }
+    h.COMMITANDUNLOCK();
+}
+
+void pc_clear_voucher_name(DBFSERVER& h) {
+    h.put("PDCGLVTSR"_sym, Value(""));
+    h.put("PDCGLVHNO"_sym, Value(""));
+    h.put("PDCGLISNO"_sym, Value(""));
+}
+
+void pc_name_voucher(DBFSERVER& h, const std::string& series, const std::string& number, const std::string& item) {
+    h.put("PDCGLVTSR"_sym, Value(series));
+    h.put("PDCGLVHNO"_sym, Value(number));
+    h.put("PDCGLISNO"_sym, Value(item));
+    h.commit();
+}
+
+bool pc_has_lines(GRLEDGER& gl, const std::string& series, const std::string& number) {
+    gl.lib_setorder(Value("GL_SR"));
+    return gl.seek(Value(series + number), true) && pc_txt(gl, "GLVTSERIES") == series &&
+           pc_txt(gl, "GLVHNO") == number;
+}
+
+// The voucher number made this cheque's: under the lock of the whole
+// header table, a number no header and no ledger line has gets the
+// cheque's header. The number table alone does not settle it: it hands out
+// numbers without asking whether a voucher holds them, and two stations may
+// be given the same number in a race, which would let one voucher replace
+// another.
+bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::string& number, const Value& date,
+              const std::string& reference) {
+    DBFSERVER& vh = *t.vouchers;
+    bool locked = false;
+    for (int tries = 0; tries < 200 && !(locked = vh.flock()); ++tries) util::ui().sleep_ms(25);
+    if (!locked) return false;
+    vh.refresh();
+    vh.lib_setorder(Value("VH_SR"));
+    const bool taken = vh.seek(Value(series + number), false) || pc_has_lines(gl, series, number);
+    if (!taken && vh.APPEND(Value())) {
+        vh.put("VHVTSERIES"_sym, Value(series));
+        vh.put("VHNO"_sym, Value(number));
+        vh.put("VHDATE"_sym, date);
+        vh.put("VHREFVNO"_sym, Value(reference));
+        vh.put("VHREFDATE"_sym, date);
+        vh.commit();
+    }
+    vh.unlock();
+    return !taken;
+}
+
+// The header a claim wrote, when the voucher has no lines.
+void pc_unclaim(PcTables& t, const std::string& series, const std::string& number, const std::string& reference) {
+    DBFSERVER& vh = *t.vouchers;
+    vh.lib_setorder(Value("VH_SR"));
+    if (vh.seek(Value(series + number), false) && rt::rtrim(pc_txt(vh, "VHREFVNO")) == rt::rtrim(reference) &&
+        vh.RECLOCK(Value())) {
+        vh.delete_record();
+        vh.COMMITANDUNLOCK();
+    }
+}
+
+// One cheque, its PDCHDR row locked and current: written whole, or an
+// empty answer with the reason.
+std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const accounts::pdc::Settings& s,
+                           const accounts::pdc::Selection& row, const std::string& number) {
+    using namespace accounts::pdc;
+    DBFSERVER& h = *t.headers;
+    const int factor = side_factor(s.pdc_series);
+    const bool clearing = factor < 0;
+    const std::string series = rt::padr(s.vt_series, 3).substr(0, 3);
+    const std::string party_item = pc_two(128, 129);
+    const double A = clearing ? row.amount : pc_num(h, "PDCAMTRECD");
+    const double R = pc_num(h, "PDCREBATE"), I = pc_num(h, "PDCINTR");
+    const std::string party = pc_txt(h, "PDCACISNO");
+    const std::string cheque = pc_txt(h, "PDCCHQNO");
+    const long entry = static_cast<long>(pc_num(h, "PDCSEQNO"));
+
+    const std::string H = pc_header_narration(h);
+    std::string L = pc_line_narration(t, h, s.pdc_series, entry);
+    accounts::PostVoucher v;
+    v.series = series;
+    v.number = number;
+    v.date = s.date;
+    v.narration = H;
+    v.serials_given = true;
+    const double eps = tables::accounts::epsilon();
+    auto add = [&](const std::string& item, const std::string& account, double amount, const std::string& text,
+                   const std::string& ref) {
+        if (std::fabs(amount) < eps) return;
+        accounts::PostLine l;
+        l.serial = item;
+        l.account = rt::padr(account, 7);
+        l.amount = round2(amount);
+        l.narration = text;
+        l.ref = ref;
+        l.due = Value::empty_date();
+        l.set_due = true;
+        v.lines.push_back(std::move(l));
+    };
+    add(pc_two(128, 128), row.bank, -A * factor, L, "");
+    if (R != 0) L += "(Rebate Allowed " + pc_amount12(R) + ")";
+    if (I != 0) L += "(Interest Charged " + pc_amount12(I) + ")";
+    add(party_item, party, (A + R - I) * factor, L, cheque);
+    const std::string name = pc_party_name(t, party);
+    std::string item = party_item;
+    if (R != 0) {
+        item = NEXTISNO(Value(item));
+        add(item, s.rebate_ac, -R * factor, "Rebate Allowed to " + name, "");
+    }
+    if (I != 0) {
+        item = NEXTISNO(Value(item));
+        add(item, s.interest_ac, I * factor, "Interest charged from " + name, "");
+    }
+    std::string error;
+    if (!session.post(v, &error)) {
+        pc_unclaim(t, series, number, pc_txt(h, "PDCSR") + "-" + entry_text(entry));
+        pc_clear_voucher_name(h);
+        h.COMMITANDUNLOCK();
+        return error.empty() ? "the voucher was refused" : error;
+    }
+    tables::accounts::step_done("pdc posted");
+    pc_write_header(t, series, number, s.date, pc_txt(h, "PDCSR") + "-" + entry_text(entry), A + R - I, H);
+    tables::accounts::step_done("pdc header");
+    pc_move_links(t, session.ledger(), pc_txt(h, "PDCSR"), entry, series, number, party_item);
+    pc_mark_presented(h, clearing, A, s.date);
+    tables::accounts::step_done("pdc presented");
+    return {};
+}
+
+}  // namespace pdcconvert_cpp
+
+using namespace pdcconvert_cpp;
+
+namespace accounts::pdc {
+
+Selection selection_of(const Value& row) {
+    Selection s;
+    if (!row.is_array()) return s;
+    const rt::Array& a = row.array_value();
+    s.account = rt::string_or_empty(a.get(1));
+    s.selected = rt::is_true(a.get(2));
+    s.entry = static_cast<long>(tables::num(a.get(3)));
+    s.presented = rt::is_true(a.get(4));
+    s.amount = tables::num(a.get(5));
+    s.bank = rt::string_or_empty(a.get(6));
+    return s;
+}
+
+Value row_of(const Selection& s) {
+    return Value(rt::Array{Value(s.account), Value(s.selected), Value(static_cast<double>(s.entry)), Value(s.presented),
+                           Value(s.amount), Value(s.bank)});
+}
+
+int side_factor(const std::string& pdc_series) { return rt::alltrim(pdc_series) == "Rp" ? 1 : -1; }
+
+std::string entry_text(long n) {
+    if (n < 0) return "-" + rt::padl(std::to_string(std::labs(n)), 5, '0');
+    return rt::padl(std::to_string(n), 6, '0');
+}
+
+std::string cheque_key(const std::string& pdc_series, long n) {
+    return rt::padr(pdc_series, 3).substr(0, 3) + rt::padl(std::to_string(n), 6, '0');
+}
+
+Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Reserve& reserve, const Release& release) {
+    Outcome out;
+    finish_cut_short_conversions();
+    PcTables t;
+    if (!t.ok()) {
+        out.problems.push_back("The cheque and voucher tables cannot be opened.");
+        return out;
+    }
+    accounts::RunScope run;
+    DBFSERVER& h = *t.headers;
+    const std::string pdc_series = rt::padr(s.pdc_series, 3).substr(0, 3);
+    for (const Selection& row : rows) {
+        if (!row.selected || row.presented) continue;
+        const std::string which = "Entry No. " + std::to_string(row.entry);
+        if (rt::alltrim(row.bank).empty()) {
+            out.problems.push_back(which + ": no bank account");
+            continue;
+        }
+        if (side_factor(pdc_series) < 0 && !(row.amount > 0)) {
+            out.problems.push_back(which + ": the amount is not above 0");
+            continue;
+        }
+        h.lib_setorder(Value("PDC_NO"));
+        if (!h.seek(Value(cheque_key(pdc_series, row.entry)), false)) {
+            out.problems.push_back(which + ": the cheque is not found");
+            continue;
+        }
+        if (!h.RECLOCK(Value())) {
+            out.problems.push_back(which + ": the cheque is in use on another station");
+            continue;
+        }
+        h.refresh();
+        if (rt::is_true(h.get("PDCPRESENT"_sym)) || !rt::alltrim(pc_txt(h, "PDCGLVHNO")).empty()) {
+            h.unlock();
+            out.problems.push_back(which + ": the cheque was converted already");
+            continue;
+        }
+        // The row names its voucher before anything of the voucher is
+        // written, then the number is claimed by the voucher's header.
+        const std::string series = rt::padr(s.vt_series, 3).substr(0, 3);
+        const std::string reference = pc_txt(h, "PDCSR") + "-" + entry_text(row.entry);
+        long n = 0;
+        for (int tries = 0; tries < 100 && reserve; ++tries) {
+            n = reserve();
+            if (n <= 0) break;
+            pc_name_voucher(h, series, entry_text(n), pc_two(128, 129));
+            tables::accounts::step_done("pdc named");
+            if (pc_claim(t, run.session().ledger(), series, entry_text(n), s.date, reference)) break;
+            pc_clear_voucher_name(h);
+            h.commit();
+            if (release) release(n, true);
+            n = 0;
+        }
+        if (n <= 0) {
+            h.unlock();
+            out.problems.push_back(which + ": no voucher number could be reserved");
+            continue;
+        }
+        tables::accounts::step_done("pdc claimed");
+        const std::string number = entry_text(n);
+        const std::string problem = pc_convert_one(t, run.session(), s, row, number);
+        if (release) release(n, problem.empty());
+        if (!problem.empty()) {
+            out.problems.push_back(which + ": " + problem);
+            continue;
+        }
+        out.numbers.push_back(rt::padr(s.vt_series, 3).substr(0, 3) + "-" + number);
+        out.entries.push_back(row.entry);
+    }
+    return out;
+}
+
+int finish_cut_short_conversions() {
+    auto headers = pc_open("PDCHDR", "PDC_NO");
+    if (!pc_usable(headers)) return 0;
+    std::vector<long> cut;
+    headers->lib_setorder(Value(0));
+    for (headers->go_top(); !headers->eof(); headers->skip(1))
+        if (!rt::is_true(headers->get("PDCPRESENT"_sym)) && !rt::alltrim(pc_txt(*headers, "PDCGLVHNO")).empty())
+            cut.push_back(headers->recno());
+    headers->CLOSE();
+    if (cut.empty()) return 0;
+
+    int done = 0;
+    PcTables t;
+    if (!t.ok()) return 0;
+    accounts::RunScope run;  // finishes a voucher the dead writer left first
+    GRLEDGER& gl = run.session().ledger();
+    DBFSERVER& h = *t.headers;
+    for (long rec : cut) {
+        h.go_to(rec);
+        // A row its converter still holds is being converted now.
+        if (!h.rlock_current()) continue;
+        h.refresh();
+        const std::string series = pc_txt(h, "PDCGLVTSR"), number = pc_txt(h, "PDCGLVHNO"),
+                          party_item = pc_txt(h, "PDCGLISNO");
+        if (rt::is_true(h.get("PDCPRESENT"_sym)) || rt::alltrim(number).empty()) {
+            h.unlock();
+            continue;
+        }
+        const bool written = pc_has_lines(gl, series, number);
+        if (!written) {
+            pc_unclaim(t, series, number,
+                       pc_txt(h, "PDCSR") + "-" + entry_text(static_cast<long>(pc_num(h, "PDCSEQNO"))));
+            pc_clear_voucher_name(h);
+            h.COMMITANDUNLOCK();
+            ++done;
+            continue;
+        }
+        double bank = 0, party = 0;
+        Value date = gl.get("GLDATE"_sym);
+        for (; !gl.eof() && pc_txt(gl, "GLVTSERIES") == series && pc_txt(gl, "GLVHNO") == number; gl.skip(1)) {
+            if (pc_txt(gl, "GLISNO") == pc_two(128, 128)) bank = pc_num(gl, "GLAMOUNT");
+            if (pc_txt(gl, "GLISNO") == party_item) party = pc_num(gl, "GLAMOUNT");
+        }
+        const std::string pdc_series = pc_txt(h, "PDCSR");
+        const long entry = static_cast<long>(pc_num(h, "PDCSEQNO"));
+        pc_write_header(t, series, number, date, pdc_series + "-" + entry_text(entry), party, pc_header_narration(h));
+        pc_move_links(t, gl, pdc_series, entry, series, number, party_item);
+        pc_mark_presented(h, side_factor(pdc_series) < 0, std::fabs(bank), date);
+        ++done;
+    }
+    return done;
+}
+
+int finish_cut_short_conversions_on_opening() {
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    if (::access((folder + "PDCHDR.DBF").c_str(), F_OK) != 0) return 0;
+    return finish_cut_short_conversions();
+}
+
+}  // namespace accounts::pdc

@@ -1,0 +1,606 @@
+// Post-dated cheques turned into vouchers: the lines, header and narrations
+// of a deposit and of a clearing, the bill links moved onto the party line,
+// numbers reserved per series across stations, and conversions cut short
+// by a killed process finished or undone.
+#include "accounts/bank/pdcconvert.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <set>
+
+#include "accounts/bank/commands.h"
+#include "accounts/bank/pdcvoucher.h"
+#include "accounts/testkit.h"
+#include "core/curcompany.h"
+#include "core/globaltable.h"
+#include "tables/accounts/posting.h"
+#include "tables/tablekit.h"
+#include "util/params.h"
+#include "util/seqno.h"
+
+using namespace accountstest;
+
+namespace {
+
+std::string items(int b) { return serial(128, b); }
+
+class PdcConversion : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* cls : {"PDCHDR", "PDCDTL", "VHEADER", "CHQISSUE", "VNTYPE"}) check(cls);
+        for (const char* c : {"HDFC", "SBI", "C1", "S 1", "SALES", "PURCH", "REB", "INT"}) account(c);
+        set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
+        rt::settings().date_format = "DD/MM/YYYY";
+        // Two bills of customer C1 and one of supplier "S 1".
+        for (int n : {1, 2})
+            ASSERT_TRUE(
+                LEDGERPOST({Value("1CC"), Value(n), date(2012, 4, n), Value(rt::Array{Value("C1"), Value("SALES")}),
+                            Value(rt::Array{Value(-6000.0 / n), Value(6000.0 / n)})}));
+        ASSERT_TRUE(
+            LEDGERPOST({Value("PU "), Value(7), date(2012, 4, 3), Value(rt::Array{Value("S 1"), Value("PURCH")}),
+                        Value(rt::Array{Value(5000.0), Value(-5000.0)})}));
+    }
+    void TearDown() override {
+        GLOBALCLOSE();
+        PostingFixture::TearDown();
+    }
+
+    struct Bill {
+        const char* series;
+        int number;
+        double settled;
+    };
+    // A saved cheque as its entry form leaves it: the header, a detail row
+    // per bill and each bill's link keyed by the cheque line.
+    void cheque(const char* sr, int entry, const char* party, double amount, double rebate, double interest,
+                const char* type, const std::vector<Bill>& bills, Value cheque_date = date(2012, 5, 10),
+                const char* number = "123456") {
+        const double factor = std::string(sr) == "Rp " ? 1 : -1;
+        auto h = open("PDCHDR");
+        add(*h, {{"PDCSR", Value(sr)},
+                 {"PDCSEQNO", Value(entry)},
+                 {"PDCDATE", date(2012, 5, 2)},
+                 {"PDCACISNO", Value(party)},
+                 {"PDCAMTRECD", Value(amount)},
+                 {"PDCREBATE", Value(rebate)},
+                 {"PDCINTR", Value(interest)},
+                 {"PDCCHQNO", Value(number)},
+                 {"PDCCHQDT", cheque_date},
+                 {"PDCBANK", Value("Canara Bank, Fort")},
+                 {"PDCTYPE", Value(type)}});
+        h->CLOSE();
+        auto d = open("PDCDTL");
+        auto k = open("LINK");
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        std::string item = "  ";
+        for (const Bill& b : bills) {
+            item = NEXTISNO(Value(item));
+            const std::string no = rt::padl(std::to_string(b.number), 6, '0');
+            add(*d, {{"PD2SR", Value(sr)},
+                     {"PD2SEQNO", Value(entry)},
+                     {"PD2BILLSR", Value(b.series)},
+                     {"PD2BILLNO", Value(b.number)},
+                     {"PD2AMTRECD", Value(b.settled)},
+                     {"PD2GLVHNO", Value(no)},
+                     {"PD2GLISNO", Value(items(129))},
+                     {"PD2ISNO", Value(item)}});
+            add(*k, {{"LINKGLSR", Value(sr)},
+                     {"LINKGLVN", Value(rt::padl(std::to_string(entry), 6, '0'))},
+                     {"LINKGLIS", Value(item)},
+                     {"LINKEDGLSR", Value(b.series)},
+                     {"LINKEDGLVN", Value(no)},
+                     {"LINKEDGLIS", Value(items(129))},
+                     {"LINKAMOUNT", Value(-b.settled * factor)}});
+            ASSERT_TRUE(l->seek(Value(rt::padr(b.series, 3) + no + items(129)), false));
+            ASSERT_TRUE(l->RECLOCK(Value()));
+            l->put("GLLINKED"_sym, Value(number_of(*l, "GLLINKED") + b.settled * factor));
+            l->COMMITANDUNLOCK();
+        }
+        for (auto* t : {&d, &k, &l}) (*t)->CLOSE();
+    }
+    static double number_of(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+
+    accounts::pdc::Selection row(int entry, double amount, const char* bank = "HDFC") {
+        accounts::pdc::Selection s;
+        s.entry = entry;
+        s.amount = amount;
+        s.bank = bank;
+        return s;
+    }
+    // A conversion as the window runs it, numbers from the global table.
+    rt::Ref<PDCVOUCHER> window(const char* sr, const char* vt = "BR ") {
+        auto w = rt::ref_cast<PDCVOUCHER>(rt::create("PDCVOUCHER"_sym));
+        w->MPDCMSR = sr;
+        w->MFACTOR = std::string(sr) == "Rp " ? 1 : -1;
+        w->VTSERIES = vt;
+        w->PDCDATE = date(2012, 5, 12);
+        w->REBATEAC = "REB";
+        w->INTRAC = "INT";
+        w->MACHINEID =
+            "\xD0"
+            "C1";
+        return w;
+    }
+    void select(PDCVOUCHER& w, const std::vector<accounts::pdc::Selection>& rows) {
+        w.PDCRNGARRAY = rt::Array();
+        for (const auto& r : rows) w.PDCRNGARRAY.add(accounts::pdc::row_of(r));
+    }
+    std::string converted(PDCVOUCHER& w) {
+        EXPECT_EQ(ui.count("info"), 1u);
+        ui.shown.clear();
+        return w.converted_text;
+    }
+    // The cheque row: presented flag, voucher named, amount, cheque date.
+    std::string pdc(const char* sr, int entry) {
+        auto h = open("PDCHDR");
+        h->lib_setorder(Value("PDC_NO"));
+        std::string out = "missing";
+        if (h->seek(Value(accounts::pdc::cheque_key(sr, entry)), false)) {
+            char amt[32];
+            std::snprintf(amt, sizeof amt, "%.2f", number_of(*h, "PDCAMTRECD"));
+            out = std::string(rt::is_true(h->get("PDCPRESENT"_sym)) ? "P" : "-") + "|" +
+                  rt::alltrim(text(*h, "PDCGLVTSR") + text(*h, "PDCGLVHNO")) + "|" + amt + "|" +
+                  shown_as_stored(h->get("PDCCHQDT"_sym));
+        }
+        h->CLOSE();
+        return out;
+    }
+    // Every link: settling side, settled side, amount.
+    std::string links() {
+        auto k = open("LINK");
+        std::string out;
+        for (k->go_top(); !k->eof(); k->skip(1)) {
+            const std::string is = text(*k, "LINKGLIS");
+            char amt[32];
+            std::snprintf(amt, sizeof amt, "%.2f", number_of(*k, "LINKAMOUNT"));
+            out += text(*k, "LINKGLSR") + text(*k, "LINKGLVN") + "/" +
+                   std::to_string(static_cast<unsigned char>(is[1])) + ">" + text(*k, "LINKEDGLSR") +
+                   text(*k, "LINKEDGLVN") + " " + amt + "\n";
+        }
+        k->CLOSE();
+        return out;
+    }
+    double line_field(const std::string& key, const char* field) {
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        const double v = l->seek(Value(key), false) ? number_of(*l, field) : -999999;
+        l->CLOSE();
+        return v;
+    }
+    std::string header(const std::string& key) {
+        auto h = open("VHEADER");
+        h->lib_setorder(Value("VH_SR"));
+        std::string out = "none";
+        if (h->seek(Value(key), false)) {
+            char amt[32];
+            std::snprintf(amt, sizeof amt, "%.2f", number_of(*h, "VHAMOUNT"));
+            out = shown_as_stored(h->get("VHDATE"_sym)) + "|" + rt::rtrim(text(*h, "VHREFVNO")) + "|" + amt + "|" +
+                  rt::rtrim(rt::ref_cast<VHEADER>(h)->VHNARRATION());
+        }
+        h->CLOSE();
+        return out;
+    }
+    // Each bill's linked amount against its links, and the party lines'
+    // link totals against theirs: sound when empty.
+    std::string link_faults() {
+        std::map<std::string, double> settled, settling;
+        auto k = open("LINK");
+        for (k->go_top(); !k->eof(); k->skip(1)) {
+            settled[text(*k, "LINKEDGLSR") + text(*k, "LINKEDGLVN") + text(*k, "LINKEDGLIS")] -=
+                number_of(*k, "LINKAMOUNT");
+            settling[text(*k, "LINKGLSR") + text(*k, "LINKGLVN") + text(*k, "LINKGLIS")] += number_of(*k, "LINKAMOUNT");
+        }
+        k->CLOSE();
+        std::string out;
+        auto l = open("GRLEDGER");
+        for (l->go_top(); !l->eof(); l->skip(1)) {
+            const std::string key = text(*l, "GLVTSERIES") + text(*l, "GLVHNO") + text(*l, "GLISNO");
+            if (std::fabs(number_of(*l, "GLLINKED") - settled[key]) > 0.001) out += "linked " + key + "\n";
+            if (std::fabs(number_of(*l, "GLLINK") - settling[key]) > 0.001) out += "link " + key + "\n";
+        }
+        l->CLOSE();
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(PdcConversion, ADepositWritesItsVoucherAndMovesTheBillLinksOntoThePartyLine) {
+    cheque("Rp ", 5, "C1", 1000, 10, 4, "B", {{"1CC", 1, 600}, {"1CC", 2, 406}});
+    auto w = window("Rp ");
+    select(*w, {row(5, 1000)});
+    ASSERT_TRUE(w->POSTVOUCHER());
+    EXPECT_EQ(converted(*w), "Converted to Voucher No(s)\r\nBR -000001\r\n");
+    const std::string h = "Cheque No. 123456 Dt.02/05/2012 of Canara Bank, Fort";
+    const std::string l = h + " recd against  bill nos. 1CC-000001,1CC-000002";
+    const std::string text = ledger_text();
+    EXPECT_NE(text.find("BR |000001|128,128|HDFC|-1000.00|" + l + "|"), std::string::npos) << text;
+    EXPECT_NE(text.find("BR |000001|128,129|C1|1006.00|" + l + "(Rebate Allowed 10.00)(Interest Charged 4.00)|"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("BR |000001|128,130|REB|-10.00|Rebate Allowed to Account C1|"), std::string::npos) << text;
+    EXPECT_NE(text.find("BR |000001|128,131|INT|4.00|Interest charged from Account C1|"), std::string::npos) << text;
+    EXPECT_EQ(header("BR 000001"), "20120512|Rp -000005|1006.00|" + h);
+    EXPECT_EQ(pdc("Rp ", 5), "P|BR 000001|1000.00|20120510");
+    EXPECT_EQ(links(), "BR 000001/129>1CC000001 -600.00\nBR 000001/129>1CC000002 -406.00\n");
+    EXPECT_EQ(line_field("BR 000001" + items(129), "GLLINK"), -1006);
+    EXPECT_EQ(balance("HDFC"), -1000);
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+
+    // Converted once only: selecting it again writes nothing.
+    select(*w, {row(5, 1000)});
+    ASSERT_TRUE(w->POSTVOUCHER());
+    EXPECT_EQ(converted(*w).rfind("Converted to Voucher No(s)\r\nNot converted:", 0), 0u) << w->converted_text;
+    EXPECT_EQ(balance("HDFC"), -1000);
+}
+
+TEST_F(PdcConversion, AClearingTurnsTheSignsAndTakesTheAmountEditedInTheList) {
+    cheque("Ip ", 3, "S 1", 5000, 10, 4, "B", {{"PU ", 7, 5000}});
+    auto w = window("Ip ", "BP ");
+    select(*w, {row(3, 4500, "SBI")});
+    ASSERT_TRUE(w->POSTVOUCHER());
+    EXPECT_EQ(converted(*w), "Converted to Voucher No(s)\r\nBP -000001\r\n");
+    const std::string text = ledger_text();
+    EXPECT_NE(text.find("BP |000001|128,128|SBI|4500.00|"), std::string::npos) << text;
+    EXPECT_NE(text.find("BP |000001|128,129|S 1|-4506.00|"), std::string::npos) << text;
+    EXPECT_NE(text.find("BP |000001|128,130|REB|10.00|"), std::string::npos) << text;
+    EXPECT_NE(text.find("BP |000001|128,131|INT|-4.00|"), std::string::npos) << text;
+    // The edited amount and the deposit date go into the cheque.
+    EXPECT_EQ(pdc("Ip ", 3), "P|BP 000001|4500.00|20120512");
+    EXPECT_EQ(links(), "BP 000001/129>PU 000007 5000.00\n");
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(PdcConversion, NarrationsAndItemsOfTheKindsOfCheque) {
+    struct Case {
+        const char* type;
+        double rebate, interest;
+        std::vector<Bill> bills;
+        const char* tail;       // the bank line's narration after " recd against "
+        const char* last_item;  // the account on the line after the party's
+    } cases[] = {
+        {"O", 0, 0, {}, " on A/c.", ""},
+        {"B", 0, 0, {}, " bill nos. ", ""},
+        {"B", 0, 4, {{"1CC", 1, 100}}, " bill nos. 1CC-000001", "INT"},
+    };
+    int entry = 20;
+    for (const Case& c : cases) {
+        cheque("Rp ", entry, "C1", 500, c.rebate, c.interest, c.type, c.bills);
+        auto w = window("Rp ");
+        select(*w, {row(entry, 500)});
+        ASSERT_TRUE(w->POSTVOUCHER());
+        converted(*w);
+        const std::string no = rt::padl(std::to_string(entry - 19), 6, '0');
+        const std::string text = ledger_text();
+        const std::string l =
+            "Cheque No. 123456 Dt.02/05/2012 of Canara Bank, Fort recd against " + std::string(c.tail);
+        EXPECT_NE(text.find("BR |" + no + "|128,128|HDFC|-500.00|" + rt::rtrim(l) + "|"), std::string::npos)
+            << c.type << text;
+        // Interest without rebate takes the item after the party's.
+        const bool third = text.find("BR |" + no + "|128,130|" + std::string(c.last_item) + "|") != std::string::npos;
+        EXPECT_EQ(third, *c.last_item != 0) << text;
+        EXPECT_EQ(text.find("BR |" + no + "|128,131|"), std::string::npos) << text;
+        ++entry;
+    }
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(link_faults(), "");
+}
+
+TEST_F(PdcConversion, ChequesGetConsecutiveFreeNumbersAndUnsoundRowsAreLeftAlone) {
+    // Number 2 of the series is taken by lines that have no header.
+    ASSERT_TRUE(LEDGERPOST({Value("BR "), Value(2), date(2012, 5, 1), Value(rt::Array{Value("HDFC"), Value("C1")}),
+                            Value(rt::Array{Value(-1.0), Value(1.0)})}));
+    for (int e : {1, 2, 3, 4}) cheque("Rp ", e, "C1", 100.0 * e, 0, 0, "O", {});
+    auto w = window("Rp ");
+    auto presented = row(3, 300);
+    presented.presented = true;
+    auto unselected = row(4, 400);
+    unselected.selected = false;
+    // A row listed without a bank and found in no cheque register.
+    select(*w, {row(1, 100), row(2, 200, ""), presented, unselected, row(2, 200), row(9, 900)});
+    ASSERT_TRUE(w->POSTVOUCHER());
+    EXPECT_EQ(converted(*w),
+              "Converted to Voucher No(s)\r\nBR -000001\r\nBR -000003\r\nNot converted:\r\nEntry No. 2: no bank "
+              "account\r\nEntry No. 9: the cheque is not found");
+    EXPECT_EQ(pdc("Rp ", 2), "P|BR 000003|200.00|20120510");
+    EXPECT_EQ(pdc("Rp ", 3), "-||300.00|20120510");
+    EXPECT_EQ(pdc("Rp ", 4), "-||400.00|20120510");
+    EXPECT_EQ(w->MSEQLIST.size(), 2u);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(PdcConversion, TwoStationsConvertingAtOnceGetDistinctNumbers) {
+    for (int e = 1; e <= 8; ++e) cheque("Rp ", e, "C1", 10.0 * e, 0, 0, "O", {});
+    GLOBALCLOSE();
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> kids;
+    for (int station = 0; station < 2; ++station)
+        kids.push_back(testkit::spawn([&, station] {
+            char c;
+            if (::read(go[0], &c, 1) != 1) return 2;
+            set_global("MACHINEID"_sym, Value(rt::padr(station ? "PC2" : "PC1", 15)));
+            auto w = window("Rp ");
+            w->MACHINEID = station ? "\xD0"
+                                     "C2"
+                                   : "\xD0"
+                                     "C1";
+            std::vector<accounts::pdc::Selection> rows;
+            for (int e = 1 + station * 4; e <= 4 + station * 4; ++e) rows.push_back(row(e, 10.0 * e));
+            select(*w, rows);
+            w->POSTVOUCHER();
+            GLOBALCLOSE();
+            return w->MSEQLIST.size() == 4 ? 0 : 1;
+        }));
+    char c[2] = {'g', 'g'};
+    ASSERT_EQ(::write(go[1], c, 2), 2);
+    for (pid_t k : kids) EXPECT_EQ(testkit::wait_for(k), 0);
+    ::close(go[0]), ::close(go[1]);
+    std::set<std::string> numbers;
+    for (int e = 1; e <= 8; ++e) {
+        const std::string p = pdc("Rp ", e);
+        EXPECT_EQ(p.substr(0, 5), "P|BR ") << p;
+        numbers.insert(p.substr(2, 9));
+    }
+    EXPECT_EQ(numbers.size(), 8u);
+    auto h = open("VHEADER");
+    EXPECT_EQ(column(*h, "VHNO").size(), 8u * 7 - 1);
+    h->CLOSE();
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A conversion stopped at each of its steps by a kill: the next run (or the
+// next opening of the company) either finishes the cheque or leaves it as
+// it was, never half.
+namespace {
+
+struct StopAt {
+    const char* step = "";
+    int count = 0;
+    int told = -1;
+};
+StopAt stop_at;
+
+void stop_and_wait(const char* step) {
+    if (std::strcmp(step, stop_at.step) != 0 || --stop_at.count != 0) return;
+    char c = 's';
+    if (::write(stop_at.told, &c, 1) != 1) ::_exit(3);
+    ::pause();
+}
+
+}  // namespace
+
+TEST_F(PdcConversion, AConversionKilledAtAnyStepIsFinishedOrUndone) {
+    struct Step {
+        const char* name;
+        int count;
+        bool finished;  // the voucher's journal was whole when the process died
+        int left;       // cheques the next opening finds cut short
+    } steps[] = {{"pdc named", 1, false, 1}, {"pdc claimed", 1, false, 1}, {"journal", 1, true, 1},
+                 {"written", 1, true, 1},    {"pdc posted", 1, true, 1},   {"pdc header", 1, true, 1},
+                 {"pdc link", 1, true, 1},   {"pdc link", 2, true, 1},     {"pdc presented", 1, true, 0}};
+    int entry = 40;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.name) + " #" + std::to_string(s.count));
+        cheque("Rp ", entry, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
+        const pid_t child = testkit::spawn([&] {
+            ::close(told[0]);
+            stop_at = {s.name, s.count, told[1]};
+            tables::accounts::watch_steps(stop_and_wait);
+            auto w = window("Rp ");
+            select(*w, {row(entry, 300)});
+            w->POSTVOUCHER();
+            return 0;
+        });
+        ::close(told[1]);
+        pollfd p{told[0], POLLIN, 0};
+        char c = 0;
+        ASSERT_TRUE(::poll(&p, 1, 60000) == 1 && ::read(told[0], &c, 1) == 1) << "the step was never reached";
+        ::close(told[0]);
+        ::kill(child, SIGKILL);
+        testkit::wait_for(child);
+        GLOBALCLOSE();
+
+        // What the next opening of the company finds: the odd steps are
+        // left to the opening itself, the even ones looked at directly.
+        if ((&s - steps) % 2) {
+            auto company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+            company->DIR = Value(dir.win());
+            EXPECT_TRUE(company->SETASCURRENT(Value(), Value(), Value(false)));
+            GLOBALCLOSE();
+        } else {
+            EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), s.left);
+        }
+        const std::string cheque_row = pdc("Rp ", entry);
+        const std::string key = "Rp " + rt::padl(std::to_string(entry), 6, '0');
+        if (s.finished) {
+            EXPECT_EQ(cheque_row.substr(0, 5), "P|BR ") << cheque_row;
+            const std::string voucher = cheque_row.substr(2, 9);
+            EXPECT_NE(header(voucher), "none");
+            EXPECT_EQ(line_field(voucher + items(129), "GLLINK"), -305);
+            EXPECT_EQ(links().find(key), std::string::npos) << links();
+        } else {
+            EXPECT_EQ(cheque_row, "-||300.00|20120510");
+            auto h = open("VHEADER");
+            EXPECT_EQ(column(*h, "VHREFVNO").find("Rp -" + key.substr(3)), std::string::npos) << column(*h, "VHREFVNO");
+            h->CLOSE();
+            EXPECT_NE(links().find(key), std::string::npos) << links();
+        }
+        EXPECT_EQ(link_faults(), "");
+        EXPECT_EQ(ledger_faults(), "");
+        // A second look changes nothing more.
+        EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 0);
+        ++entry;
+    }
+    // The cheques left as they were are converted by the next run.
+    auto w = window("Rp ");
+    select(*w, {row(40, 300), row(41, 300), row(42, 300)});
+    ASSERT_TRUE(w->POSTVOUCHER());
+    converted(*w);
+    EXPECT_EQ(pdc("Rp ", 40).substr(0, 1), "P");
+    EXPECT_EQ(pdc("Rp ", 41).substr(0, 1), "P");
+    EXPECT_EQ(pdc("Rp ", 42).substr(0, 1), "P");
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(PdcConversion, SelectChequesListsTheDueChequesOfTheSideWithTheirBank) {
+    cheque("Rp ", 1, "C1", 100, 0, 0, "O", {}, date(2012, 5, 10), "11");
+    cheque("Rp ", 2, "C1", 200, 0, 0, "O", {}, date(2012, 5, 11), "22");    // after the cut-off
+    cheque("Rp ", 3, "CANCL", 300, 0, 0, "O", {}, date(2012, 5, 1), "33");  // cancelled
+    cheque("Ip ", 4, "S 1", 400, 0, 0, "O", {}, date(2012, 5, 1), "44");    // the other side
+    cheque("Rp ", 5, "C1", 500, 0, 0, "O", {}, Value::empty_date(), "55");  // no date: due
+    cheque("Rp ", 6, "C1", 600, 0, 0, "O", {}, date(2012, 5, 2), "66");
+    auto chq = open("CHQISSUE");
+    add(*chq, {{"CHQNO", Value("55")}, {"CHQBACISNO", Value("SBI")}});
+    chq->CLOSE();
+    auto w = window("Rp ");
+    select(*w, {row(6, 600)});
+    ASSERT_TRUE(w->POSTVOUCHER());
+    converted(*w);
+    auto listed = [&](bool all, const std::string& bank) {
+        w->fill_cheques(date(2012, 5, 10), all, bank);
+        std::string out;
+        for (const Value& r : w->PDCRNGARRAY) {
+            const auto s = accounts::pdc::selection_of(r);
+            out += std::to_string(s.entry) + (s.presented ? "P" : "") + ":" + rt::rtrim(s.bank) + " ";
+        }
+        EXPECT_EQ(w->PDCARRAY.size(), w->PDCRNGARRAY.size());
+        return out;
+    };
+    // In cheque-date order; the bank from the register when none is chosen.
+    EXPECT_EQ(listed(false, ""), "5:SBI 1: ");
+    EXPECT_EQ(listed(true, "HDFC"), "5:HDFC 6P:HDFC 1:HDFC ");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(w->PDCARRAY.get(1).array_value().get(1))), "Account C1");
+}
+
+// The window's rules, on the headless toolkit.
+class PdcWindow : public PdcConversion {
+protected:
+    rt::Ref<PDCVOUCHER> shown(const char* sr) {
+        auto w = rt::ref_cast<PDCVOUCHER>(rt::create("PDCVOUCHER"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        rt::send(*w, "SHOW"_sym,
+                 {GOMAINWINDOW, Value(sr), Value(std::string(sr) == "Rp " ? "PDC Deposit" : "PDC Clear")});
+        return w;
+    }
+    Value control(PDCVOUCHER& w, const char* field) {
+        return rt::send(w.OPARAMWINDOW, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+    }
+    std::string errors_shown() {
+        std::string out;
+        for (const auto& b : ui.shown) out += b.kind + ":" + b.text + "\n";
+        ui.shown.clear();
+        return out;
+    }
+};
+
+TEST_F(PdcWindow, TheAccountsStartFromTheSavedFileElseFromTheSettings) {
+    set_global("REBATEAC"_sym, Value("REB"));
+    set_global("INTRAC"_sym, Value("INT"));
+    auto w = shown("Ip ");
+    EXPECT_EQ(w->REBATEAC, "REB");
+    EXPECT_EQ(w->INTRAC, "INT");
+    EXPECT_EQ(w->MFACTOR, -1);
+    EXPECT_EQ(static_cast<unsigned char>(w->MACHINEID[0]), 'P' + 128);
+    EXPECT_EQ(w->MACHINEID.substr(1, 2), "C1");
+    rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+    ASSERT_TRUE(SAVEPARAMSREP(Value("PDCTOVH.REP"), {Value("HDFC"), Value("SALES"), Value("")}));
+    w = shown("Rp ");
+    EXPECT_EQ(w->BANKAC, "HDFC");
+    EXPECT_EQ(w->REBATEAC, "SALES");
+    EXPECT_EQ(w->INTRAC, "INT");  // saved empty: the setting
+    rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+    EXPECT_EQ(errors_shown(), "");
+}
+
+TEST_F(PdcWindow, OkRefusesInTheOrderOfItsChecks) {
+    cheque("Ip ", 3, "S 1", 5000, 0, 0, "O", {});
+    auto w = shown("Ip ");
+    auto ok = [&] { return rt::is_true(rt::send(*w, "UPDATEPARAM"_sym, {w->OPARAMWINDOW})); };
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(errors_shown(), "error:Please Select Cheques\n");
+    // An amount edited down to nothing in the list.
+    auto zero = row(3, 0, "SBI");
+    select(*w, {zero});
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(errors_shown(), "error:Please Check Cheque Amount, Amount Should Be Greater than 0\n");
+    select(*w, {row(3, 4000, "SBI")});
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(errors_shown(), "error:Please Select Voucher Type\n");
+    EXPECT_EQ(pdc("Ip ", 3), "-||5000.00|20120510");
+    rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+}
+
+TEST_F(PdcWindow, ModifyPdcWithoutTheIssuedListSaysSo) {
+    EXPECT_TRUE(OPENPDCISSUE({GOMAINWINDOW, Value("Ip "), Value(3), GOMAINWINDOW, Value(""), Value(""), Value(true)}));
+    EXPECT_EQ(errors_shown(),
+              rt::is_class("PDCISSUEBROWSER"_sym) ? "" : "info:You cannot Access this entry from here.\n");
+}
+
+TEST_F(PdcWindow, AVoucherTypeBoundToAnotherBankIsRefused) {
+    auto v = open("VNTYPE");
+    add(*v, {{"VTSERIES", Value("BR ")}, {"VTNAME", Value("BANK RECEIPT")}, {"VTACISNO", Value("SBI")}});
+    add(*v, {{"VTSERIES", Value("BX ")},
+             {"VTNAME", Value("ANY BANK")},
+             {"VTACISNO", Value("SBI")},
+             {"VTACEDITFL", Value(true)}});
+    add(*v, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL")}});
+    v->CLOSE();
+    auto w = shown("Rp ");
+    const Value vt = control(*w, "VTSERIES");
+    if (!rt::is_class("VNTYPEBROWSER"_sym)) GTEST_SKIP() << "no voucher-type list in this program";
+    struct Case {
+        const char* series;
+        bool accepted;
+    } cases[] = {{"BR ", false}, {"BX ", true}, {"JV ", true}};
+    for (const Case& c : cases) {
+        rt::assign(vt, "DISPLAYVALUE"_sym, Value(c.series));
+        EXPECT_EQ(w->VALIDVTSERIES(), c.accepted) << c.series;
+        EXPECT_EQ(errors_shown(), c.accepted ? "" : "error:Master A/c of Voucher type is not \n") << c.series;
+    }
+    rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+}
+
+namespace {
+
+// A main window as its commands see it: the object that keeps the window
+// a command opened.
+class PDCCONVMAIN : public rt::Object {
+    RT_CLASS(PDCCONVMAIN)
+public:
+    Value CALLCLASS;
+};
+
+}  // namespace
+
+const rt::Class& PDCCONVMAIN::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<PDCCONVMAIN>("PDCCONVMAIN").creatable().ivar("CALLCLASS", &PDCCONVMAIN::CALLCLASS).build();
+    return c;
+}
+
+TEST_F(PdcWindow, TheMainWindowsCommandsOpenTheDepositAndTheClearing) {
+    accounts::add_pdc_commands(PDCCONVMAIN::static_class());
+    auto main = rt::ref_cast<PDCCONVMAIN>(rt::create("PDCCONVMAIN"_sym));
+    for (auto [command, series, caption] :
+         {std::tuple{"PDCRECEIPTVOUCHER", "Rp ", "PDC Deposit"}, std::tuple{"PDCISSUEVOUCHER", "Ip ", "PDC Clear"}}) {
+        EXPECT_TRUE(rt::is_true(rt::send(*main, rt::Symbol(command))));
+        auto* w = dynamic_cast<PDCVOUCHER*>(main->CALLCLASS.object_value());
+        ASSERT_NE(w, nullptr) << command;
+        EXPECT_EQ(w->MPDCMSR, series);
+        EXPECT_EQ(rt::string_or_empty(rt::access(w->OPARAMWINDOW, "CAPTION"_sym)), caption);
+        rt::send(*w, "DESTROY"_sym, {w->OPARAMWINDOW});
+        main->CALLCLASS = Value();
+    }
+    EXPECT_EQ(errors_shown(), "");
+}

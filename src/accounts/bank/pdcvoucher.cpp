@@ -1,0 +1,618 @@
+#include "accounts/bank/pdcvoucher.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "accounts/bank/commands.h"
+#include "accounts/bank/pdcconvert.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/fieldtypes.h"
+#include "core/globaltable.h"
+#include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/params.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+
+namespace pdcvoucher_cpp {
+
+// The number control the global number table writes into when the window
+// has no control of its own (a conversion run without its window).
+class PDCNUMBERCONTROL : public rt::Object {
+    RT_CLASS(PDCNUMBERCONTROL)
+public:
+    Value VALUE, OWNER;
+};
+
+rt::Ref<DBFSERVER> pv_open(const char* cls, const char* order, bool readonly = false) {
+    return rt::ref_cast<DBFSERVER>(rt::create(
+        rt::Symbol(cls), {Value(), Value(), Value(readonly), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+DBFSERVER* pv_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+std::string pv_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+int32_t pv_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+Value pv_today() { return util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today())); }
+bool pv_has(const Value& o, const char* name) {
+    return o.is_object() && rt::is_access(*o.object_value(), rt::Symbol(name));
+}
+Value pv_get(const Value& o, const char* name) { return pv_has(o, name) ? rt::access(o, rt::Symbol(name)) : Value(); }
+void pv_set(const Value& o, const char* name, const Value& v) {
+    if (o.is_object() && rt::is_assign(*o.object_value(), rt::Symbol(name))) rt::assign(o, rt::Symbol(name), v);
+}
+void pv_call(const Value& o, rt::Symbol m, rt::Args a = {}) {
+    if (o.is_object() && rt::is_method(*o.object_value(), m)) rt::send(o, m, a);
+}
+// A lookup's pick list, when the program has its list class.
+void pv_create_list(const Value& lookup, const Value& list) {
+    const Value cls = pv_get(lookup, "TBTABLESYM");
+    if (!cls.is_symbol() || !rt::is_class(cls.symbol_value())) return;
+    pv_call(lookup, "CREATETABLE"_sym, {list, Value(), Value(true)});
+}
+
+}  // namespace pdcvoucher_cpp
+
+using namespace pdcvoucher_cpp;
+
+const rt::Class& PDCNUMBERCONTROL::static_class() {
+    static const rt::Class& c = rt::ClassDef<PDCNUMBERCONTROL>("PDCNUMBERCONTROL")
+                                    .ivar("VALUE", &PDCNUMBERCONTROL::VALUE)
+                                    .ivar("OWNER", &PDCNUMBERCONTROL::OWNER)
+                                    .build();
+    return c;
+}
+
+bool PDCVOUCHER::deposit() const { return rt::alltrim(MPDCMSR) == "Rp"; }
+
+Value PDCVOUCHER::control(const char* field) {
+    if (!OPARAMWINDOW.is_object()) return Value();
+    return rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+}
+
+Value PDCVOUCHER::param(const char* field) {
+    if (!OPARAMWINDOW.is_object()) return Value();
+    return rt::send(OPARAMWINDOW, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))});
+}
+
+Value PDCVOUCHER::SHOW(rt::Args a) {
+    const Value owner = a[0];
+    MPDCMSR = rt::padr(pv_text(a[1]).empty() ? std::string("Rp ") : pv_text(a[1]), 3).substr(0, 3);
+    const Value caption = a[2].is_string() ? a[2] : Value(deposit() ? "PDC Deposit" : "PDC Clear");
+    OPARAMWINDOW = Value(rt::create("PARAMETERDATAWINDOW"_sym, {owner}));
+    const Value date = pv_today();
+    const Value date_spec = core::make_field_spec("DATEFS");
+    std::vector<core::ParamRow> rows;
+    rows.push_back({.row = 1,
+                    .col = 2,
+                    .caption = Value("Bank Deposit Date"),
+                    .caption_width = 15,
+                    .field = "VPDCDATE",
+                    .field_width = 10,
+                    .value = date,
+                    .spec = date_spec});
+    rows.push_back({.row = 2,
+                    .col = 2,
+                    .caption = Value("PDC DATE"),
+                    .caption_width = 15,
+                    .field = "PDCDATE",
+                    .field_width = 10,
+                    .value = date,
+                    .spec = date_spec});
+    rows.push_back({.row = 3,
+                    .col = 2,
+                    .caption = Value("Show All PDC"),
+                    .caption_width = 10,
+                    .field = "SHOWALL",
+                    .field_width = 1,
+                    .value = Value(SHOWALL),
+                    .spec = core::make_field_spec("LOGICFS"),
+                    .kind = core::ParamKind::CheckBox});
+    rows.push_back({.row = 3,
+                    .col = 20,
+                    .caption = Value("Select Cheques"),
+                    .caption_width = 12,
+                    .field = "PDCLIST",
+                    .kind = core::ParamKind::PushButton});
+    if (!deposit())
+        rows.push_back({.row = 4,
+                        .col = 2,
+                        .caption = Value("(Press F2 Key On Chq. Amt. Col. For Edit Cheque Amt When Select Cheques)"),
+                        .caption_width = 50,
+                        .field = "F2EDIT",
+                        .kind = core::ParamKind::Text});
+    else
+        rows.push_back({.row = 4,
+                        .col = 2,
+                        .caption = Value("Bank A/c"),
+                        .caption_width = 15,
+                        .field = "BANKNAME",
+                        .field_width = 27,
+                        .value = Value(BANKNAME),
+                        .spec = core::make_field_spec("CHARACTER40"),
+                        .kind = core::ParamKind::Edit,
+                        .actual = "EACCOUNTNAMESLE"});
+    rows.push_back({.row = 5,
+                    .col = 2,
+                    .caption = Value("Rebate A/c"),
+                    .caption_width = 15,
+                    .field = "REBATEACNAME",
+                    .field_width = 27,
+                    .value = Value(REBATEACNAME),
+                    .spec = core::make_field_spec("CHARACTER40"),
+                    .kind = core::ParamKind::Edit,
+                    .actual = "EACCOUNTNAMESLE"});
+    rows.push_back({.row = 6,
+                    .col = 2,
+                    .caption = Value("Interest A/c"),
+                    .caption_width = 15,
+                    .field = "INTRACNAME",
+                    .field_width = 27,
+                    .value = Value(INTRACNAME),
+                    .spec = core::make_field_spec("CHARACTER40"),
+                    .kind = core::ParamKind::Edit,
+                    .actual = "EACCOUNTNAMESLE"});
+    rows.push_back({.row = 7,
+                    .col = 2,
+                    .caption = Value("Voucher Type"),
+                    .caption_width = 15,
+                    .field = "VTSERIES",
+                    .field_width = 6,
+                    .value = Value(VTSERIES),
+                    .spec = core::make_field_spec("CHARACTER20"),
+                    .kind = core::ParamKind::Edit,
+                    .actual = "EVNTYPECODESLE"});
+    rows.push_back({.row = 7,
+                    .col = 25,
+                    .caption = Value("-"),
+                    .caption_width = 1,
+                    .field = "VHNO",
+                    .field_width = 7,
+                    .value = Value(VHNO),
+                    .spec = core::make_field_spec("NUMERIC6"),
+                    .kind = core::ParamKind::Edit});
+    rows.push_back({.row = 7,
+                    .col = 35,
+                    .caption = Value("Print Report"),
+                    .caption_width = 7,
+                    .field = "PRINTPDC",
+                    .field_width = 1,
+                    .value = Value(PRINTPDC),
+                    .spec = core::make_field_spec("LOGICFS"),
+                    .kind = core::ParamKind::CheckBox});
+    if (!deposit())
+        rows.push_back({.row = 8,
+                        .col = 2,
+                        .caption = Value("Modify PDC"),
+                        .caption_width = 10,
+                        .field = "LMODIFY",
+                        .field_width = 1,
+                        .value = Value(LMODIFY),
+                        .spec = core::make_field_spec("LOGICFS"),
+                        .kind = core::ParamKind::CheckBox});
+    core::add_param_rows(OPARAMWINDOW, rows);
+    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
+             {caption, Value(rt::Array{Value(0), Value(0)}), Value(this), Value(), Value()});
+    return rt::send(OPARAMWINDOW, gui::msg::SHOW());
+}
+
+Value PDCVOUCHER::POSTINIT(rt::Args) {
+    const std::string id = tables::global_text("MACHINEID"_sym);
+    MACHINEID = id.empty() ? std::string()
+                           : std::string(1, static_cast<char>(static_cast<unsigned char>(id[0]) + 128)) + id.substr(1);
+    auto hdr = pv_open("PDCHDRDETAIL", "PDC_CHDT");
+    auto acc = pv_open("ACCOUNT", "AC_SR");
+    PDCHDR = Value(hdr);
+    if (hdr && acc) pv_set(PDCHDR, "ACCOUNT_", Value(acc));
+    PDCDTL = Value(pv_open("PDCDTL", "PD2_NO"));
+    LINK = Value(pv_open("LINK", "LINK_SR"));
+    GRLEDGER = Value(pv_open("GRLEDGER", "GL_SR"));
+    VHTBL = Value(pv_open("VHEADER", "VH_SR"));
+
+    const Value vt = control("VTSERIES");
+    pv_create_list(vt, Value());
+    pv_set(vt, "TBFILTER", Value("Empty(VTWBLOCK)"));
+    const Value bank = control("BANKNAME"), rebate = control("REBATEACNAME"), intr = control("INTRACNAME");
+    if (deposit()) {
+        pv_create_list(bank, Value());
+        pv_create_list(rebate, pv_get(bank, "TBTABLE"));
+        pv_create_list(intr, pv_get(bank, "TBTABLE"));
+    } else {
+        pv_create_list(rebate, Value());
+        pv_create_list(intr, Value());
+    }
+    VHNOCTRL = control("VHNO");
+    pv_call(VHNOCTRL, gui::msg::DISABLE());
+
+    VTSERIES = "   ";
+    Value b(""), r(""), i("");
+    RESTPARAMSREP(Value("PDCTOVH.REP"), {&b, &r, &i});
+    BANKAC = pv_text(b), REBATEAC = pv_text(r), INTRAC = pv_text(i);
+    if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text("REBATEAC"_sym);
+    if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text("INTRAC"_sym);
+    pv_set(vt, "DISPLAYVALUE", Value("   "));
+    if (deposit()) pv_set(bank, "RETURNVALUE", Value(BANKAC));
+    pv_set(rebate, "RETURNVALUE", Value(REBATEAC));
+    pv_set(intr, "RETURNVALUE", Value(INTRAC));
+    MFACTOR = deposit() ? 1 : -1;
+    return Value(true);
+}
+
+Value PDCVOUCHER::TBSLEVALID_VTSERIES(rt::Args) { return Value(VALIDVTSERIES()); }
+
+bool PDCVOUCHER::VALIDVTSERIES() {
+    const Value vt = control("VTSERIES");
+    const Value server = pv_get(vt, "TBSERVER");
+    if (server.is_object()) {
+        VTMAC = pv_text(rt::send(server, dbf::msg::FIELDGET(), {Value("VTACISNO"_sym)}));
+        VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value("VTACEDITFL"_sym)}));
+    }
+    if (!deposit()) {
+        BANKNAME.clear(), BANKAC.clear();
+        return true;
+    }
+    const Value bank = control("BANKNAME");
+    BANKNAME = pv_text(pv_get(bank, "DISPLAYVALUE"));
+    BANKAC = pv_text(pv_get(bank, "RETURNVALUE"));
+    if (!rt::alltrim(VTMAC).empty() && !VTEDITMAC && rt::alltrim(VTMAC) != rt::alltrim(BANKAC)) {
+        util::ui().error_box(OPARAMWINDOW, "Master A/c of Voucher type is not " + rt::alltrim(BANKNAME));
+        return false;
+    }
+    return true;
+}
+
+void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::string& bank) {
+    PDCARRAY = rt::Array();
+    PDCRNGARRAY = rt::Array();
+    auto hdr = pv_open("PDCHDRDETAIL", "PDC_CHDT", true);
+    auto acc = pv_open("ACCOUNT", "AC_SR", true);
+    auto chq = pv_open("CHQISSUE", "CH_NO", true);
+    if (!hdr || !hdr->used()) return;
+    if (acc && acc->used()) pv_set(Value(hdr), "ACCOUNT_", Value(acc));
+    const std::string cut = rt::dtos(pv_day(cutoff));
+    const std::string side = deposit() ? "Rp" : "Ip";
+    for (hdr->go_top(); !hdr->eof(); hdr->skip(1)) {
+        const int32_t d = pv_day(hdr->get("PDCCHQDT"_sym));
+        if (d != 0 && rt::dtos(d) > cut) continue;
+        const std::string sr = field_text(*hdr, "PDCSR"_sym);
+        if (rt::alltrim(sr) != side || MPDCMSR.find(sr) == std::string::npos) continue;
+        const std::string party = field_text(*hdr, "PDCACISNO"_sym);
+        if (party == "CANCL  ") continue;
+        const bool presented = rt::is_true(hdr->get("PDCPRESENT"_sym));
+        if (!show_all && presented) continue;
+        std::string row_bank = bank;
+        if (rt::alltrim(row_bank).empty() && chq && chq->used() && chq->seek(hdr->get("PDCCHQNO"_sym), false))
+            row_bank = field_text(*chq, "CHQBACISNO"_sym);
+        std::string name;
+        if (acc && acc->used() && acc->seek(Value(party), false)) name = field_text(*acc, "ACNAME"_sym);
+        PDCARRAY.add(
+            Value(rt::Array{Value(name), hdr->get("PDCCHQNO"_sym), hdr->get("PDCAMTRECD"_sym), Value(presented)}));
+        PDCRNGARRAY.add(Value(rt::Array{Value(party), Value(true), hdr->get("PDCSEQNO"_sym), Value(presented),
+                                        hdr->get("PDCAMTRECD"_sym), Value(rt::padr(row_bank, 7))}));
+    }
+    for (auto* t : {&hdr, &acc, &chq})
+        if (*t && (*t)->used()) (*t)->CLOSE();
+}
+
+Value PDCVOUCHER::PDCLIST(rt::Args) {
+    const Value show_all_ctrl = control("SHOWALL");
+    const bool show_all = show_all_ctrl.is_object() ? rt::is_true(pv_get(show_all_ctrl, "CHECKED")) : SHOWALL;
+    std::string bank;
+    if (deposit())
+        bank = pv_text(pv_get(control("BANKNAME"), "RETURNVALUE"));
+    else
+        bank = BANKAC;
+    fill_cheques(param("PDCDATE"), show_all, bank);
+    rt::Ref<rt::Object> w = rt::try_create("SELECTIONWINDOW"_sym, {OPARAMWINDOW});
+    if (w) {
+        const Value size = pv_get(OPARAMWINDOW, "SIZE");
+        const Value width = size.is_object() ? pv_get(size, "WIDTH") : Value(0);
+        const rt::Array structure{Value(rt::Array{Value("PDCACNAME"), Value("C"), Value(30), Value(0)}),
+                                  Value(rt::Array{Value("PDCCHQNO"), Value("C"), Value(30), Value(0)}),
+                                  Value(rt::Array{Value("PDCAMTRECD"), Value("N"), Value(13), Value(2)}),
+                                  Value(rt::Array{Value("PDCPRESENT"), Value("L"), Value(1), Value(0)})};
+        const rt::Array columns{Value(rt::Array{Value("A/c Name"), Value("PDCACNAME"_sym), Value(30)}),
+                                Value(rt::Array{Value("Cheque No"), Value("PDCCHQNO"_sym), Value(10)}),
+                                Value(rt::Array{Value("Cheque Amt."), Value("PDCAMTRECD"_sym), Value(12)}),
+                                Value(rt::Array{Value("Deposited"), Value("PDCPRESENT"_sym), Value(10)})};
+        const std::string caption =
+            deposit() ? "Pending/Converted Cheques" : "Pending/Converted Cheques(Press F2 Key For Edit Cheque Amt)";
+        Value brush;
+        if (rt::is_class("BRUSH"_sym)) {
+            Value colour(rt::create("COLOR"_sym, {Value(163), Value(201), Value(209)}));
+            brush = Value(rt::create("BRUSH"_sym, {colour}));
+        }
+        rt::send(*w, gui::msg::SHOW(),
+                 {Value(), Value(PDCARRAY), Value(PDCRNGARRAY), Value(caption),
+                  gui::make_point({static_cast<int>(tables::num(width)), 0}), Value(), Value(52), Value(structure),
+                  Value(columns), Value("Server:FIELDGET('PDCPRESENT')"), brush, Value(!deposit())});
+    }
+    for (size_t i = 1; i <= PDCRNGARRAY.size(); ++i) {
+        Value row = PDCRNGARRAY.get(i);
+        if (!row.is_array() || !rt::is_true(row.array_value().get(2))) continue;
+        const Value shown = PDCARRAY.get(i);
+        if (!shown.is_array()) continue;
+        rt::Array r = row.array_value();
+        if (r.size() >= 5) r.items()[4] = shown.array_value().get(3);
+    }
+    return Value(true);
+}
+
+bool PDCVOUCHER::refuse(const char* message, const char* field) {
+    util::ui().error_box(OPARAMWINDOW, message);
+    pv_call(control(field), gui::msg::SETFOCUS());
+    return false;
+}
+
+Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
+    PDCDATE = param("PDCDATE");
+    VTSERIES = rt::padr(pv_text(param("VTSERIES")), 3).substr(0, 3);
+    if (!deposit()) {
+        BANKNAME.clear(), BANKAC.clear();
+        LMODIFY = rt::is_true(param("LMODIFY"));
+    } else {
+        const Value bank = control("BANKNAME");
+        BANKNAME = pv_text(pv_get(bank, "DISPLAYVALUE"));
+        BANKAC = pv_text(pv_get(bank, "RETURNVALUE"));
+        LMODIFY = false;
+    }
+    const Value rebate = control("REBATEACNAME"), intr = control("INTRACNAME");
+    REBATEACNAME = pv_text(pv_get(rebate, "DISPLAYVALUE"));
+    REBATEAC = pv_text(pv_get(rebate, "RETURNVALUE"));
+    INTRACNAME = pv_text(pv_get(intr, "DISPLAYVALUE"));
+    INTRAC = pv_text(pv_get(intr, "RETURNVALUE"));
+    SHOWALL = rt::is_true(param("SHOWALL"));
+    PRINTPDC = rt::is_true(param("PRINTPDC"));
+    VPDCDATE = param("VPDCDATE");
+
+    bool any = false, bad_amount = false;
+    for (const Value& row : PDCRNGARRAY) {
+        const auto s = accounts::pdc::selection_of(row);
+        if (!s.selected) continue;
+        any = true;
+        if (!deposit() && !(s.amount > 0)) bad_amount = true;
+    }
+    if (!any) return Value(refuse("Please Select Cheques", "PDCLIST"));
+    if (bad_amount) return Value(refuse("Please Check Cheque Amount, Amount Should Be Greater than 0", "PDCLIST"));
+    if (rt::alltrim(VTSERIES).empty()) return Value(refuse("Please Select Voucher Type", "VTSERIES"));
+    if (deposit() && rt::alltrim(BANKAC).empty()) return Value(refuse("Please Select Bank", "BANKNAME"));
+    if (rt::alltrim(REBATEAC).empty()) return Value(refuse("Please Select Rebate A/c", "REBATEACNAME"));
+    if (rt::alltrim(INTRAC).empty()) return Value(refuse("Please Select Interest A/c", "INTRACNAME"));
+
+    SAVEPARAMSREP(Value("PDCTOVH.REP"), {Value(BANKAC), Value(REBATEAC), Value(INTRAC)});
+    PDCDATE = VPDCDATE;
+    POSTVOUCHER();
+    if (PRINTPDC) {
+        rt::Ref<rt::Object> r = rt::try_create("PDCPRINT"_sym, {GOMAINWINDOW, Value(false), Value(false)});
+        if (r)
+            rt::send(*r, gui::msg::EXPOSE(), {Value(MPDCMSR), Value(PDCRNGARRAY), param("PDCDATE"), Value(BANKNAME)});
+    }
+    PDCRNGARRAY = rt::Array();
+    PDCARRAY = rt::Array();
+    if (!deposit() && LMODIFY)
+        for (const Value& n : MSEQLIST)
+            OPENPDCISSUE({GOMAINWINDOW, Value("Ip "), n, GOMAINWINDOW, Value(""), Value(""), Value(true)});
+    return Value(false);
+}
+
+bool PDCVOUCHER::GLOBALUNIQUECHECK(rt::Args a) {
+    const std::string number = accounts::pdc::entry_text(static_cast<long>(tables::num(a[0])));
+    const std::string key = rt::padr(VTSERIES, 3).substr(0, 3) + number;
+    // A number whose voucher lines exist without a header is taken as well:
+    // writing over it would replace another voucher.
+    for (const char* cls : {"VHEADER", "GRLEDGER"}) {
+        auto t = pv_open(cls, std::string(cls) == "VHEADER" ? "VH_SR" : "GL_SR", true);
+        if (!t || !t->used()) continue;
+        const bool found = t->seek(Value(key), true) &&
+                           field_text(*t, std::string(cls) == "VHEADER" ? "VHVTSERIES"_sym : "GLVTSERIES"_sym) +
+                                   field_text(*t, std::string(cls) == "VHEADER" ? "VHNO"_sym : "GLVHNO"_sym) ==
+                               key;
+        t->CLOSE();
+        if (found) return false;
+    }
+    return true;
+}
+
+bool PDCVOUCHER::GLOBALGETVHNO() {
+    if (!VHNOCTRL.is_object()) {
+        PDCNUMBERCONTROL::static_class();
+        rt::Ref<PDCNUMBERCONTROL> c(new PDCNUMBERCONTROL);
+        c->OWNER = Value(this);
+        VHNOCTRL = Value(c);
+    }
+    double proposed = 1;
+    auto vh = pv_open("VHEADER", "VH_SR", true);
+    if (vh && vh->used()) {
+        // The highest number of the series plus one.
+        const Value rule(rt::make_block([](rt::Args b) {
+            DBFSERVER* t = pv_table(b[0]);
+            const std::string no = t && !t->eof() ? field_text(*t, "VHNO"_sym) : std::string();
+            return Value(std::atof(rt::alltrim(no).c_str()) + 1);
+        }));
+        const Value next = GENSEQNO(Value(vh), rule, Value("VH_SR"),
+                                    Value("VHVTSERIES=='" + rt::padr(VTSERIES, 3).substr(0, 3) + "'"));
+        proposed = std::max(1.0, tables::num(next));
+        vh->CLOSE();
+    }
+    if (!GOGLOBALTABLE.is_object()) GLOBALOPEN();
+    auto* g = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+    if (!g) return false;
+    // The number table hands out the next number after those being entered
+    // without asking whether a voucher has it already: a number the ledger
+    // or the headers hold is given back and the next one tried, so that no
+    // voucher is written over another.
+    for (int tries = 0; tries < 1000; ++tries) {
+        rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(proposed));
+        if (!g->GENERATENO(Value(MACHINEID), VHNOCTRL, Value(GLOBALSR()))) return false;
+        const Value number = rt::access(VHNOCTRL, gui::msg::VALUE());
+        if (!GLOBALUNIQUECHECK({number, VHNOCTRL, Value(false)})) {
+            g->DELREC(Value(MACHINEID), Value(true), Value(GLOBALSR()), number, Value(true), Value("T"));
+            proposed = tables::num(number) + 1;
+            continue;
+        }
+        return g->ADDREC(Value(MACHINEID), Value(true), Value(GLOBALSR()), number, VHNOCTRL);
+    }
+    return false;
+}
+
+bool PDCVOUCHER::GLOBALDELVHNO() {
+    auto* g = GOGLOBALTABLE.is_object() ? dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()) : nullptr;
+    if (g && VHNOCTRL.is_object())
+        g->DELREC(Value(MACHINEID), Value(true), Value(GLOBALSR()), rt::access(VHNOCTRL, gui::msg::VALUE()),
+                  Value(true), Value("T"));
+    return true;
+}
+
+bool PDCVOUCHER::POSTVOUCHER() {
+    accounts::pdc::Settings s{MPDCMSR, VTSERIES, PDCDATE, REBATEAC, INTRAC};
+    std::vector<accounts::pdc::Selection> rows;
+    for (const Value& r : PDCRNGARRAY) rows.push_back(accounts::pdc::selection_of(r));
+    auto reserve = [this]() -> long {
+        if (!GLOBALGETVHNO()) return 0;
+        return static_cast<long>(tables::num(rt::access(VHNOCTRL, gui::msg::VALUE())));
+    };
+    auto release = [this](long, bool used) {
+        auto* g = GOGLOBALTABLE.is_object() ? dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()) : nullptr;
+        if (!g) return;
+        if (used)
+            GLOBALDELVHNO();
+        else
+            g->DELREC(Value(MACHINEID), Value(true), Value(GLOBALSR()), rt::access(VHNOCTRL, gui::msg::VALUE()),
+                      Value(false), Value("T"));
+    };
+    MVSISNO1 = NEXTISNO(Value(NEXTISNO(Value("  "))));
+    const accounts::pdc::Outcome out = accounts::pdc::convert(s, rows, reserve, release);
+    std::string list;
+    for (const std::string& n : out.numbers) list += n + "\r\n";
+    for (long e : out.entries) MSEQLIST.add(Value(static_cast<double>(e)));
+    converted_text = "Converted to Voucher No(s)\r\n" + list;
+    if (!out.problems.empty()) {
+        std::string why;
+        for (const std::string& p : out.problems) why += "\r\n" + p;
+        converted_text += "Not converted:" + why;
+    }
+    util::ui().info_box(OPARAMWINDOW.is_object() ? OPARAMWINDOW : GOMAINWINDOW, "PDC to Voucher", converted_text);
+    return true;
+}
+
+Value PDCVOUCHER::DESTROY(rt::Args) {
+    if (DBFSERVER* h = pv_table(PDCHDR)) {
+        if (DBFSERVER* a = pv_table(pv_get(PDCHDR, "ACCOUNT_"))) a->CLOSE();
+        h->CLOSE();
+    }
+    for (Value* v : {&PDCDTL, &VHTBL, &GRLEDGER, &LINK})
+        if (DBFSERVER* t = pv_table(*v)) t->CLOSE();
+    if (OPARAMWINDOW.is_object()) {
+        const Value w = OPARAMWINDOW;
+        OPARAMWINDOW = Value();
+        pv_call(w, gui::msg::DESTROY());
+    }
+    return Value(true);
+}
+
+bool OPENPDCISSUE(rt::Args a) {
+    const Value size_window = a[3].is_object() ? a[3] : GOMAINWINDOW;
+    rt::Ref<rt::Object> list = rt::try_create("PDCISSUEBROWSER"_sym, {a[0]});
+    if (!list) {
+        util::ui().info_box(GOMAINWINDOW, "Message", "You cannot Access this entry from here.");
+        return true;
+    }
+    const Value l(list);
+    const Value server = pv_get(l, "SERVER");
+    const std::string key = accounts::pdc::cheque_key("Ip ", static_cast<long>(tables::num(a[2])));
+    if (server.is_object()) rt::send(server, dbf::msg::SEEK(), {Value(key)});
+    if (!pv_text(a[4]).empty() && rt::is_class("SEARCHCOLUMN"_sym))
+        pv_set(l, "DETAILSEARCHCOLUMN", Value(rt::create("SEARCHCOLUMN"_sym, {a[4], a[5], a[6]})));
+    if (size_window.is_object()) {
+        const Value ws = pv_get(size_window, "SIZE"), ls = pv_get(l, "SIZE");
+        if (ws.is_object() && ls.is_object()) {
+            const double w = std::min(tables::num(pv_get(ws, "WIDTH")), tables::num(pv_get(ls, "WIDTH")));
+            const double h = std::max(tables::num(pv_get(ws, "HEIGHT")) / 2, 250.0);
+            if (rt::is_class("DIMENSION"_sym))
+                pv_set(l, "SIZE", Value(rt::create("DIMENSION"_sym, {Value(w), Value(h)})));
+        }
+        pv_set(l, "ORIGIN", pv_get(size_window, "ORIGIN"));
+    }
+    pv_call(l, "TBMODIFY"_sym, {Value(true)});
+    return true;
+}
+
+const rt::Class& PDCVOUCHER::static_class() {
+    using R = PDCVOUCHER;
+    static const rt::Class& c = rt::ClassDef<R>("PDCVOUCHER")
+                                    .creatable()
+                                    .ivar("OPARAMWINDOW", &R::OPARAMWINDOW)
+                                    .ivar("PDCDATE", &R::PDCDATE)
+                                    .ivar("VPDCDATE", &R::VPDCDATE)
+                                    .ivar("VTSERIES", &R::VTSERIES)
+                                    .ivar("VHNO", &R::VHNO)
+                                    .ivar("VHNOCTRL", &R::VHNOCTRL)
+                                    .ivar("BANKNAME", &R::BANKNAME)
+                                    .ivar("BANKAC", &R::BANKAC)
+                                    .ivar("REBATEACNAME", &R::REBATEACNAME)
+                                    .ivar("REBATEAC", &R::REBATEAC)
+                                    .ivar("INTRACNAME", &R::INTRACNAME)
+                                    .ivar("INTRAC", &R::INTRAC)
+                                    .ivar("PDCARRAY", &R::PDCARRAY)
+                                    .ivar("PDCRNGARRAY", &R::PDCRNGARRAY)
+                                    .ivar("PRINTPDC", &R::PRINTPDC)
+                                    .ivar("PDCHDR", &R::PDCHDR)
+                                    .ivar("PDCDTL", &R::PDCDTL)
+                                    .ivar("VHTBL", &R::VHTBL)
+                                    .ivar("GRLEDGER", &R::GRLEDGER)
+                                    .ivar("LINK", &R::LINK)
+                                    .ivar("MVSISNO1", &R::MVSISNO1)
+                                    .ivar("VTMAC", &R::VTMAC)
+                                    .ivar("VTEDITMAC", &R::VTEDITMAC)
+                                    .ivar("MACHINEID", &R::MACHINEID)
+                                    .ivar("MPDCMSR", &R::MPDCMSR)
+                                    .ivar("MFACTOR", &R::MFACTOR)
+                                    .ivar("SHOWALL", &R::SHOWALL)
+                                    .ivar("MSEQLIST", &R::MSEQLIST)
+                                    .ivar("LMODIFY", &R::LMODIFY)
+                                    .method("SHOW", &R::SHOW)
+                                    .method("POSTINIT", &R::POSTINIT)
+                                    .method("PDCLIST", &R::PDCLIST)
+                                    .method("TBSLEVALID_VTSERIES", &R::TBSLEVALID_VTSERIES)
+                                    .method("VALIDVTSERIES", &R::VALIDVTSERIES)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .method("POSTVOUCHER", &R::POSTVOUCHER)
+                                    .access("GLOBALSR", &R::GLOBALSR)
+                                    .method("GLOBALUNIQUECHECK", &R::GLOBALUNIQUECHECK)
+                                    .method("GLOBALGETVHNO", &R::GLOBALGETVHNO)
+                                    .method("GLOBALDELVHNO", &R::GLOBALDELVHNO)
+                                    .method("DESTROY", &R::DESTROY)
+                                    .build();
+    return c;
+}
+
+namespace accounts {
+
+void add_pdc_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    auto add = [&](const char* name, const char* series, const char* caption) {
+        if (main.find_method(rt::Symbol(name))) return;
+        main.add_method(rt::Symbol(name), [series, caption](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> w = rt::try_create("PDCVOUCHER"_sym, {Value(&m), Value(false), Value(false)});
+            if (!w) return Value(true);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(w));
+            rt::send(*w, gui::msg::SHOW(), {Value(&m), Value(series), Value(caption)});
+            return Value(true);
+        });
+    };
+    add("PDCRECEIPTVOUCHER", "Rp ", "PDC Deposit");
+    add("PDCISSUEVOUCHER", "Ip ", "PDC Clear");
+}
+
+}  // namespace accounts

@@ -1,0 +1,71 @@
+// PDCVOUCHER: the window that turns post-dated cheques into vouchers, once
+// for cheques received ("Rp ", "PDC Deposit") and once for cheques issued
+// ("Ip ", "PDC Clear"). Its parameter window asks the dates, the bank,
+// rebate and interest accounts and the voucher type; "Select Cheques"
+// lists the cheques due; OK writes one voucher per selected cheque
+// (accounts/bank/pdcconvert.h) under a number reserved in the global number
+// table, shows the numbers, prints the deposit slip when asked (PDCPRINT)
+// and keeps the window open for the next conversion.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/object.h"
+
+class PDCVOUCHER : public rt::Object {
+    RT_CLASS(PDCVOUCHER)
+public:
+    rt::Value OPARAMWINDOW;
+    rt::Value PDCDATE;
+    rt::Value VPDCDATE;
+    std::string VTSERIES = "   ";
+    int64_t VHNO = 0;
+    rt::Value VHNOCTRL;
+    std::string BANKNAME, BANKAC;
+    std::string REBATEACNAME, REBATEAC;
+    std::string INTRACNAME, INTRAC;
+    rt::Array PDCARRAY;
+    rt::Array PDCRNGARRAY;
+    bool PRINTPDC = true;
+    rt::Value PDCHDR, PDCDTL, VHTBL, GRLEDGER, LINK;
+    std::string MVSISNO1;
+    std::string VTMAC;
+    bool VTEDITMAC = false;
+    std::string MACHINEID;
+    std::string MPDCMSR = "Rp ";
+    int64_t MFACTOR = 1;
+    bool SHOWALL = false;
+    rt::Array MSEQLIST;
+    bool LMODIFY = false;
+
+    rt::Value SHOW(rt::Args a);
+    rt::Value POSTINIT(rt::Args a);
+    rt::Value PDCLIST(rt::Args a);
+    rt::Value TBSLEVALID_VTSERIES(rt::Args a);
+    bool VALIDVTSERIES();
+    rt::Value UPDATEPARAM(rt::Args a);
+    bool POSTVOUCHER();
+    std::string GLOBALSR() const { return VTSERIES; }
+    bool GLOBALUNIQUECHECK(rt::Args a);
+    bool GLOBALGETVHNO();
+    bool GLOBALDELVHNO();
+    rt::Value DESTROY(rt::Args a);
+
+    // The rows "Select Cheques" lists: the cheques of the series up to the
+    // cut-off date, not cancelled, and not presented unless all are shown.
+    // The bank of each row is `bank` when given, else the cheque register's.
+    void fill_cheques(const rt::Value& cutoff, bool show_all, const std::string& bank);
+    // The text of the information box after a conversion.
+    std::string converted_text;
+
+private:
+    bool deposit() const;
+    rt::Value control(const char* field);
+    rt::Value param(const char* field);
+    // Refuses OK: the message and the focus to the row's control.
+    bool refuse(const char* message, const char* field);
+};
+
+// OPENPDCISSUE(owner, series, entry number, size window, search 1, search
+// 2, search 3): the issued cheque opened for change in its list. TRUE.
+bool OPENPDCISSUE(rt::Args a);

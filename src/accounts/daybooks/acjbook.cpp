@@ -1,0 +1,697 @@
+#include "accounts/daybooks/acjbook.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/fieldtypes.h"
+#include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace acjbook_cpp {
+
+// Only the parameter rows are declared; the columns differ by book type and
+// the walk prints its own headings, so DEFINECOLUMNS and START are the
+// report's.
+const reports::ReportDecl kDecl{"Day Book", {}, true, false, true};
+
+std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+bool blank(const std::string& s) { return rt::alltrim(s).empty(); }
+
+std::string font_code(TBWINREPORT& r, const char* code) {
+    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), rt::Symbol(code))) return {};
+    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(code)));
+}
+
+std::string month_of(int32_t day) {
+    if (day == 0) return {};
+    return rt::month_name(rt::day_to_ymd(day).month);
+}
+
+std::string weekday_of(int32_t day) { return day == 0 ? std::string() : rt::day_name(rt::day_of_week(day)); }
+
+// One contra line of an account-book entry.
+struct Contra {
+    std::string name;
+    double amount;
+    std::string narration;
+    Value station;
+};
+
+// The walk of one run over the ledger (the body of START).
+class Walk {
+public:
+    explicit Walk(BK_PRINTACJ& r) : r_(r), rows_(r), eps_(util::epsilon()) {}
+    ~Walk() {
+        if (ledger_) ledger_->CLOSE();
+        if (accounts_) accounts_->CLOSE();
+        if (headers_) headers_->CLOSE();
+    }
+    bool pending() const { return pending_; }
+    void run();
+
+private:
+    BK_PRINTACJ& r_;
+    reports::Rows rows_;
+    const double eps_;
+    rt::Ref<GRLEDGER> ledger_;
+    rt::Ref<ACCOUNT> accounts_;
+    rt::Ref<VHEADER> headers_;
+    bool pending_ = true;
+    bool account_ = false, cash_ = false;
+    std::string link_, series_list_;
+    enum class Select { Account, OneSeries, Series } select_ = Select::Account;
+    int32_t upto_ = 0;
+    double running_ = 0, grand_ = 0, month_acc_ = 0, day_acc_ = 0;
+    int32_t current_ = 0;
+    std::string month_;
+    std::string credit_prefix_, credit_suffix_;
+
+    Value get(rt::Symbol f) { return ledger_->get(f); }
+    std::string field(rt::Symbol f) { return text_of(get(f)); }
+    double amount() { return number_of(get("GLAMOUNT"_sym)); }
+    int32_t line_date() { return date_of(get("GLDATE"_sym)); }
+    bool holds();
+    bool countable();
+    bool account_at(const std::string& code);
+    std::string print_name(const std::string& code);
+    void page_start(bool first_of_month);
+    void entry_journal();
+    void entry_account();
+    void contra_summary(const std::vector<Contra>& contras, bool only_summary);
+    void contra_separate(double entry, const std::string& entry_narration, const std::string& series,
+                         const std::string& number);
+    void cash_voucher(double entry, const std::string& entry_narration);
+    void cb(const Value& date, const Value& vno, const std::string& prefix, const std::string& text, double dr,
+            double cr, const std::string& narration, const Value& station) {
+        const Value args[] = {date,    vno,         Value(prefix), Value(text), Value(dr), Value(cr), Value(narration),
+                              station, Value(cash_)};
+        r_.CBDETAILLINE(rt::Args(args, 9));
+    }
+    void bk(const Value& date, const Value& vno, const std::string& text, double dr, double cr, bool show,
+            const std::string& prefix, const std::string& suffix, const Value& narration, bool cash) {
+        const Value args[] = {date,        vno,           Value(text),   Value(dr), Value(cr),
+                              Value(show), Value(prefix), Value(suffix), narration, Value(cash)};
+        r_.BKDETAILLINE(rt::Args(args, 10));
+    }
+    void total_row(const std::string& text, double total) {
+        bk(Value(), Value(), text, total, total, false, "   ", "", Value(), cash_);
+    }
+    void rule() { rt::send(r_, "QOUTHZLINE"_sym); }
+    void empty_row() { rt::send(r_, "QOUTROW"_sym); }
+    void text_row(const std::string& particulars) {
+        if (cash_)
+            rows_.add({Value(), Value(particulars)});
+        else
+            rows_.add({Value(), Value(), Value(particulars)});
+    }
+};
+
+bool Walk::holds() {
+    if (ledger_->eof() || line_date() > upto_) return false;
+    switch (select_) {
+        case Select::Account:
+            return field("GLACISNO"_sym) == link_;
+        case Select::OneSeries:
+            return field("GLVTSERIES"_sym) == link_;
+        case Select::Series:
+            return true;
+    }
+    return true;
+}
+
+bool Walk::countable() {
+    if (amount() == 0) return false;
+    const std::string no = field("GLVHNO"_sym);
+    const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
+    return first > ' ' || field("GLVTSERIES"_sym) == "CB ";
+}
+
+bool Walk::account_at(const std::string& code) { return accounts_ && accounts_->seek(Value(rt::padr(code, 7)), false); }
+
+std::string Walk::print_name(const std::string& code) {
+    return account_at(code) ? text_of(accounts_->get("ACPNAME"_sym)) : std::string();
+}
+
+void Walk::page_start(bool first_of_month) {
+    if (!pending_) return;
+    const int32_t d = line_date();
+    if (r_.LPAGESKIP || date_of(r_.DATEFROM) == date_of(r_.DATEUPTO)) {
+        const std::string name = rt::rtrim(r_.MBKNAME);
+        r_.REPONAME = first_of_month ? name + " for " + weekday_of(d) + ", " + DTWORDS(Value::date(d))
+                                     : name + " " + weekday_of(d) + "," + DTWORDS(Value::date(d));
+    }
+    rt::send(r_, "PRINTHEADING"_sym, {Value(true)});
+    r_.FOOTLINE = rt::Array{};
+    pending_ = false;
+}
+
+void Walk::run() {
+    account_ = r_.account_book();
+    cash_ = r_.cash_book();
+    r_.LPRINTLINE = false;
+    const int32_t from = date_of(r_.DATEFROM);
+    upto_ = date_of(r_.DATEUPTO);
+    if (account_) {
+        if (cash_) r_.LPAGESKIP = true;
+        r_.HEADLINE.add(Value(r_.MACNAME));
+    }
+    r_.REPONAME = rt::rtrim(r_.MBKNAME) + " (From " + rt::dtoc(from) + " Upto " + rt::dtoc(upto_) + ")";
+    if (r_.HEADLINE.size() == 1) {
+        const int n = std::max<int>(0, (r_.PAGEWIDTH - static_cast<int>(r_.MACNAME.size())) / 2);
+        const std::string name =
+            font_code(r_, "UL") + font_code(r_, "DS") + r_.MACNAME + font_code(r_, "DS_OFF") + font_code(r_, "UL_OFF");
+        r_.HEADLINE = rt::Array{Value(rt::Array{Value(rt::Array{Value(std::string(n, ' ')), Value(n)}),
+                                                Value(rt::Array{Value(name), Value(static_cast<int>(r_.MACNAME.size())),
+                                                                Value(), Value("FONTNORMALUL"_sym)}),
+                                                Value(rt::Array{Value(std::string(n, ' ')), Value(n)})})};
+    }
+    headers_ = rt::ref_cast<VHEADER>(
+        tables::open_table("VHEADER"_sym, {Value(), Value(true), Value(true), Value(), Value("VH_SR")}));
+    accounts_ = rt::ref_cast<ACCOUNT>(
+        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    ledger_ = rt::ref_cast<GRLEDGER>(
+        tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value("GL_DT")}));
+    if (!ledger_) return;
+    if (account_) {
+        link_ = rt::padr(r_.MBKLINK, 7);
+        ledger_->lib_setorder(Value("GL_AC"));
+        const double opening = account_at(link_) ? number_of(accounts_->get("ACOPBAL"_sym)) : 0.0;
+        running_ = opening + ledger_->GETREPBAL(Value(link_), Value::date(from - 1), Value());
+        ledger_->seek(Value(link_ + rt::dtos(from)), true);
+        grand_ = std::fabs(running_);
+        select_ = Select::Account;
+    } else {
+        link_ = rt::rtrim(r_.MBKLINK);
+        if (link_.size() < 2) link_ = rt::padr(link_, 2);
+        if (!blank(link_) && link_.size() <= 2) {
+            select_ = Select::OneSeries;
+            ledger_->lib_setorder(Value("GL_DT"));
+            ledger_->seek(Value(link_ + rt::dtos(from)), true);
+        } else {
+            select_ = Select::Series;
+            // A line belongs to a list of several series when its series
+            // occurs in the list; a blank link takes every series.
+            if (link_.size() > 2) series_list_ = link_;
+            ledger_->lib_setorder(Value("GL_DV"));
+            ledger_->seek(Value(rt::dtos(from)), true);
+        }
+        credit_prefix_ = r_.MBKTYPE == "J" ? "To " : "";
+        credit_suffix_ = r_.MBKTYPE == "J" ? "" : "Cr.";
+        running_ = grand_ = 0;
+    }
+    // The lines of other series than those of the list are passed over
+    // where the walk stands, as a filter on the ledger would.
+    auto settle = [this] {
+        if (series_list_.empty()) return;
+        while (!ledger_->eof() && line_date() <= upto_ &&
+               series_list_.find(field("GLVTSERIES"_sym)) == std::string::npos)
+            ledger_->skip(1);
+    };
+    auto next = [this, &settle] {
+        ledger_->skip(1);
+        settle();
+    };
+    settle();
+    current_ = from;
+    while (holds() && rows_.going()) {
+        page_start(true);
+        month_ = month_of(line_date());
+        month_acc_ = std::fabs(running_);
+        while (holds() && month_of(line_date()) == month_ && rows_.going()) {
+            page_start(false);
+            current_ = line_date();
+            day_acc_ = std::fabs(running_);
+            if (account_ && std::fabs(running_) > eps_)
+                cb(Value::date(current_), Value(), ledger_->GLPREFIX(Value(running_)), "Balance b/f",
+                   number_of(ABSIFNEGATIVE(Value(running_))), number_of(ABSIFPOSITIVE(Value(running_))), "", Value());
+            while (holds() && line_date() == current_ && rows_.going()) {
+                if (!countable()) {
+                    next();
+                    continue;
+                }
+                if (account_) {
+                    entry_account();
+                    next();
+                } else {
+                    entry_journal();
+                    settle();
+                }
+            }
+            if (account_ && std::fabs(running_) > eps_)
+                cb(Value::date(current_), Value(), ledger_->GLPREFIX(Value(-running_)), "Balance c/f",
+                   number_of(ABSIFNEGATIVE(Value(-running_))), number_of(ABSIFPOSITIVE(Value(-running_))), "", Value());
+            empty_row();
+            day_acc_ = account_ ? (day_acc_ + std::fabs(running_)) / 2 : day_acc_ / 2;
+            if (account_) total_row("Total for date " + rt::dtoc(current_), day_acc_);
+            rule();
+            if (r_.LPAGESKIP && holds() && month_of(line_date()) == month_) {
+                rt::send(r_, "PAGEBREAK"_sym);
+                pending_ = true;
+            } else {
+                pending_ = false;
+            }
+        }
+        month_acc_ = account_ ? (month_acc_ + std::fabs(running_)) / 2 : month_acc_ / 2;
+        if (month_acc_ != 0 && date_of(r_.DATEFROM) != date_of(r_.DATEUPTO) && account_) {
+            total_row("Total for Month " + month_, month_acc_);
+            rule();
+            if (r_.LPAGESKIP && holds()) {
+                rt::send(r_, "PAGEBREAK"_sym);
+                pending_ = true;
+            } else {
+                pending_ = false;
+            }
+        }
+        month_acc_ = std::fabs(running_);
+    }
+    grand_ = account_ ? (grand_ + std::fabs(running_)) / 2 : grand_ / 2;
+    if (grand_ != 0 && rt::day_to_ymd(from).month != rt::day_to_ymd(upto_).month && account_) {
+        rule();
+        total_row("Grand Total", grand_);
+        rule();
+        if (std::fabs(running_) > eps_)
+            cb(Value::date(current_ + 1), Value(""), "", "Balance c/f", number_of(ABSIFNEGATIVE(Value(running_))),
+               number_of(ABSIFPOSITIVE(Value(running_))), "", Value());
+    }
+}
+
+void Walk::entry_journal() {
+    const std::string series = field("GLVTSERIES"_sym), number = field("GLVHNO"_sym);
+    const std::string line_narration = ledger_->GLNARRATION();
+    std::string voucher_narration;
+    if (headers_ && headers_->seek(Value(series + number), false)) voucher_narration = headers_->VHNARRATION();
+    if (blank(voucher_narration) && r_.PRINTMODE != "S") voucher_narration = line_narration;
+    bool first = true;
+    while (!ledger_->eof() && field("GLVTSERIES"_sym) == series && field("GLVHNO"_sym) == number) {
+        const double a = amount();
+        grand_ += std::fabs(a);
+        month_acc_ += std::fabs(a);
+        day_acc_ += std::fabs(a);
+        if (std::fabs(a) > eps_) {
+            const std::string own = ledger_->GLNARRATION();
+            bk(get("GLDATE"_sym), Value(ledger_->VOUCHERNUMBERTOPRINT()), print_name(field("GLACISNO"_sym)),
+               number_of(ABSIFNEGATIVE(Value(a))), number_of(ABSIFPOSITIVE(Value(a))), first, credit_prefix_,
+               credit_suffix_, own != voucher_narration ? Value(own) : Value(), false);
+        }
+        first = false;
+        ledger_->skip(1);
+    }
+    if (!blank(voucher_narration)) {
+        for (int l = 1; l <= 2; ++l) {
+            const std::string part = rt::memoline(voucher_narration, 51, l);
+            if (l == 2 && blank(part)) break;
+            text_row("[ " + part + "]");
+        }
+        if (r_.PRINTMODE == "S") empty_row();
+    }
+}
+
+void Walk::entry_account() {
+    const double entry = amount();
+    grand_ += std::fabs(entry);
+    month_acc_ += std::fabs(entry);
+    day_acc_ += std::fabs(entry);
+    running_ += entry;
+    const std::string series = field("GLVTSERIES"_sym), number = field("GLVHNO"_sym);
+    const std::string narration = ledger_->GLNARRATION();
+    if (series == "CB ") {
+        cash_voucher(entry, narration);
+        return;
+    }
+    const long saved = ledger_->recno();
+    ledger_->lib_setorder(Value("GL_SR"));
+    ledger_->seek(Value(series + number), true);
+    std::vector<Contra> contras;
+    bool same_sign = false;
+    int opposite = 0;
+    while (!ledger_->eof() && field("GLVTSERIES"_sym) == series && field("GLVHNO"_sym) == number && rows_.going()) {
+        const std::string code = field("GLACISNO"_sym);
+        if (code != link_) {
+            const double a = amount();
+            Value station;
+            const std::string name = rt::padr(print_name(code), 30);
+            if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
+            contras.push_back({name, a, rt::alltrim(ledger_->GLNARRATION()), station});
+            if (entry * a > 0)
+                same_sign = true;
+            else
+                ++opposite;
+        }
+        ledger_->skip(1);
+    }
+    ledger_->seek(Value(series + number), true);
+    const bool plain = !same_sign && opposite == 1;
+    if (!plain && !r_.PRINTSEPARATE) {
+        if (std::fabs(entry) > eps_)
+            cb(Value::date(current_), Value(ledger_->VOUCHERNUMBERTOPRINT()), ledger_->GLPREFIX(Value(entry)),
+               narration, number_of(ABSIFNEGATIVE(Value(entry))), number_of(ABSIFPOSITIVE(Value(entry))), "", Value());
+        contra_summary(contras, same_sign && number == rt::dtos(current_).substr(2));
+    } else {
+        contra_separate(entry, narration, series, number);
+    }
+    ledger_->lib_setorder(Value("GL_AC"));
+    ledger_->go_to(saved);
+}
+
+void Walk::contra_summary(const std::vector<Contra>& contras, bool only_summary) {
+    if (only_summary) return;
+    for (const Contra& c : contras) {
+        std::string name = c.name;
+        const std::string station = text_of(c.station);
+        if (cash_) name = rt::padr(rt::rtrim(c.name) + (blank(station) ? "" : "," + rt::alltrim(station)), 53);
+        text_row(name + ACTTRANS(Value(c.amount), Value("999999999.99")));
+        if (!cash_ && !blank(station)) text_row(station);
+        text_row("[" + c.narration + "]");
+    }
+    empty_row();
+}
+
+void Walk::contra_separate(double entry, const std::string& entry_narration, const std::string& series,
+                           const std::string& number) {
+    double remaining = entry;
+    while (!ledger_->eof() && remaining != 0 && field("GLVTSERIES"_sym) == series && field("GLVHNO"_sym) == number &&
+           rows_.going()) {
+        const double a = amount();
+        if (remaining * a >= 0) {
+            ledger_->skip(1);
+            continue;
+        }
+        double part = std::min(std::fabs(remaining), std::fabs(a));
+        if (remaining < 0) part = -part;
+        if (std::fabs(part) > eps_) {
+            const std::string code = field("GLACISNO"_sym);
+            Value station;
+            const std::string name = print_name(code);
+            if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
+            cb(get("GLDATE"_sym), Value(ledger_->VOUCHERNUMBERTOPRINT()), ledger_->GLPREFIX(Value(part)), name,
+               number_of(ABSIFNEGATIVE(Value(part))), number_of(ABSIFPOSITIVE(Value(part))),
+               std::fabs(a) <= std::fabs(entry) ? ledger_->GLNARRATION() : entry_narration, station);
+        }
+        remaining -= part;
+        // Amounts are kept to the paisa; what is left below it is nothing.
+        if (std::fabs(remaining) < 0.005) remaining = 0;
+        ledger_->skip(1);
+    }
+}
+
+void Walk::cash_voucher(double entry, const std::string& entry_narration) {
+    const long saved = ledger_->recno();
+    const bool from_cash = rt::alltrim(link_) == rt::alltrim(text_of(core::setting(GOGLOBALCONST, "CASH"_sym)));
+    const long neighbour = from_cash ? saved - 1 : saved + 1;
+    if (std::fabs(entry) > eps_) {
+        Value date = get("GLDATE"_sym), vno(ledger_->VOUCHERNUMBERTOPRINT());
+        Value station;
+        std::string name;
+        if (neighbour >= 1) {
+            ledger_->go_to(neighbour);
+            if (!ledger_->eof() && !ledger_->bof()) {
+                name = ACCOUNTNAME(get("GLACISNO"_sym), &station);
+                date = get("GLDATE"_sym);
+                vno = Value(ledger_->VOUCHERNUMBERTOPRINT());
+            }
+        }
+        // Without a neighbour (the voucher's line at either end of the
+        // file) the entry still prints, on its own date and number.
+        cb(date, vno, ledger_->GLPREFIX(Value(entry)), name, number_of(ABSIFNEGATIVE(Value(entry))),
+           number_of(ABSIFPOSITIVE(Value(entry))), entry_narration, r_.GETSTATION(Value(), station));
+    }
+    ledger_->go_to(saved);
+}
+
+}  // namespace acjbook_cpp
+
+using namespace acjbook_cpp;
+
+const reports::ReportDecl* BK_PRINTACJ::declared_report() const { return &kDecl; }
+
+bool BK_PRINTACJ::asks_account() const { return account_book() && blank(MBKLINK); }
+
+Value BK_PRINTACJ::EXPOSE(rt::Args a) {
+    MBKISNO = text_of(a[0]);
+    MBKNAME = rt::padc(rt::alltrim(text_of(a[1])), 30);
+    MBKTYPE = text_of(a[2]);
+    MBKLINK = text_of(a[3]);
+    MBKDRAMT = text_of(a[4]);
+    MBKCRAMT = text_of(a[5]);
+    LPAGESKIP = rt::is_true(a[6]);
+    LASKQUESTION = rt::is_true(a[7]);
+    if (!account_book()) {
+        MBKLINK = rt::rtrim(MBKLINK);
+        if (MBKLINK.size() % 2 == 1) MBKLINK += ' ';
+    }
+    return TBWINREPORT::EXPOSE({Value(MBKNAME), Value(), Value("Day Books (Report)")});
+}
+
+Value BK_PRINTACJ::DRAWWINDOW(rt::Args a) {
+    LGETDATERANGE = true;
+    account_row_ = asks_account();
+    return TBWINREPORT::DRAWWINDOW(a);
+}
+
+std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
+    std::vector<core::ParamRow> rows;
+    double row = 1;
+    const bool account_row = asks_account();
+    if (account_row)
+        rows.push_back({.row = row++,
+                        .col = 2,
+                        .caption = Value("Master A/c Name :"),
+                        .caption_width = 12,
+                        .field = "MACNAME",
+                        .field_width = 30,
+                        .value = Value(std::string(30, ' ')),
+                        .spec = core::make_field_spec("CHARACTER40"),
+                        .kind = core::ParamKind::Edit,
+                        .actual = "EACCOUNTNAMESLE",
+                        .help = Value("Report Parameters, Master A/c")});
+    rows.push_back({.row = row++,
+                    .col = 2,
+                    .caption = Value("Print Separate Entry :"),
+                    .caption_width = 12,
+                    .field = "PRINTSEPARATE",
+                    .field_width = 1,
+                    .value = Value(PRINTSEPARATE),
+                    .spec = core::make_field_spec("LOGICFS"),
+                    .kind = core::ParamKind::CheckBox,
+                    .help = Value("Report Parameters, Print Separate Entry")});
+    if (account_book())
+        rows.push_back({.row = row++,
+                        .col = 2,
+                        .caption = Value("Print Code && Station :"),
+                        .caption_width = 12,
+                        .field = "PRINTCODESTATION",
+                        .field_width = 1,
+                        .value = Value(PRINTCODESTATION),
+                        .spec = core::make_field_spec("LOGICFS"),
+                        .kind = core::ParamKind::CheckBox,
+                        .help = Value("Report Parameters, Print Code & Station")});
+    rows.push_back({.row = row++,
+                    .col = 2,
+                    .caption = Value("Print Blank Line After Each Entry :"),
+                    .caption_width = 20,
+                    .field = "LPRINTBLANKLINE",
+                    .field_width = 1,
+                    .value = Value(true),
+                    .spec = core::make_field_spec("LOGICFS"),
+                    .kind = core::ParamKind::CheckBox,
+                    .help = Value("Report Parameters, Print Blank Line")});
+    return rows;
+}
+
+Value BK_PRINTACJ::POSTINIT(rt::Args a) {
+    if (account_row_) {
+        Value c = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
+        // The pick list is made only where the program has the account list.
+        const Value list = c.is_object() && rt::is_access(*c.object_value(), "TBTABLESYM"_sym)
+                               ? rt::access(c, "TBTABLESYM"_sym)
+                               : Value();
+        if (list.is_symbol() && rt::is_class(list.symbol_value()) &&
+            rt::is_method(*c.object_value(), "CREATETABLE"_sym))
+            rt::send(c, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    }
+    return TBWINREPORT::POSTINIT(a);
+}
+
+Value BK_PRINTACJ::UPDATEPARAM(rt::Args a) {
+    if (account_row_) {
+        Value c = rt::send(*this, "GETCONTROL"_sym, {Value("MACNAME"_sym)});
+        Value v = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MACNAME"_sym)});
+        if (v.is_nil() || blank(rt::string_or_text(v))) {
+            MACNAME = std::string(40, ' ');
+            MBKLINK.clear();
+        } else if (c.is_object()) {
+            MACNAME = rt::string_or_text(rt::access(c, "DISPLAYVALUE"_sym));
+            MBKLINK = rt::string_or_text(rt::access(c, "RETURNVALUE"_sym));
+        }
+        if (blank(MACNAME)) {
+            util::error_box("Empty Account", GOMAINWINDOW);
+            return Value(false);
+        }
+    }
+    PRINTSEPARATE = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PRINTSEPARATE"_sym)}));
+    if (account_book()) {
+        PRINTCODESTATION = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PRINTCODESTATION"_sym)}));
+        PAGESKIP = true;
+    }
+    LPRINTBLANKLINE = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("LPRINTBLANKLINE"_sym)}));
+    return TBWINREPORT::UPDATEPARAM(a);
+}
+
+Value BK_PRINTACJ::DEFINECOLUMNS(rt::Args) {
+    rt::assign(*this, "COLCOMPRESS"_sym, Value(true));
+    auto add = [this](const char* name, const Value& caption, const char* spec, int alignment, const char* font,
+                      const Value& picture, bool total, const Value& role, int extra) {
+        const Value args[] = {Value(rt::Symbol(name)),
+                              caption,
+                              core::make_field_spec(spec),
+                              Value(),
+                              Value(alignment),
+                              Value(rt::Symbol(font)),
+                              picture,
+                              Value(true),
+                              Value(total),
+                              Value(),
+                              role,
+                              extra > 0 ? Value(extra) : Value()};
+        return rt::send(*this, "ADDCOLUMN"_sym, rt::Args(args, 12));
+    };
+    const Value amount_picture("@Z #########.##");
+    if (!cash_book())
+        DATECOL = add("DATECOL", Value("Date"), "CHARACTERFS(6)", 1, "FONTSMALL", Value(), false, Value("CAP"_sym), 3);
+    VHNOCOL = add("VHNOCOL", Value("V.No."), "CHARACTERFS(15)", 1, "FONTSMALL", Value(), false, Value("COL"_sym), 0);
+    DESCCOL = add("DESCCOL", Value("Particulars"), cash_book() ? "CHARACTERFS(72)" : "CHARACTERFS(56)", 1,
+                  "FONTCONTINUE", Value(), false, Value("NO"_sym), 0);
+    DRAMTCOL =
+        add("DRAMTCOL", Value(MBKDRAMT), "NUMERICFS(20,2)", 2, "FONTCONTINUE", amount_picture, true, Value(61), 0);
+    CRAMTCOL =
+        add("CRAMTCOL", Value(MBKCRAMT), "NUMERICFS(20,2)", 2, "FONTCONTINUE", amount_picture, true, Value(61), 0);
+    return Value(true);
+}
+
+Value BK_PRINTACJ::GETSTATION(const Value& account, const Value& station) {
+    if (!PRINTCODESTATION) return Value();
+    if (account.is_object()) {
+        const std::string s = text_of(rt::send(account, dbf::msg::FIELDGET(), {Value("ACSTATION"_sym)}));
+        return blank(s) ? Value() : Value(s);
+    }
+    const std::string s = text_of(station);
+    return blank(s) ? Value() : Value(s);
+}
+
+Value BK_PRINTACJ::BKDETAILLINE(rt::Args a) {
+    const bool cash = rt::is_true(a[9]);
+    const bool show = rt::is_true(a[5]);
+    const int width = cash ? 68 : 51;
+    const double credit = number_of(a[4]);
+    const std::string text = (credit > 0 ? text_of(a[6]) : std::string()) + rt::padr(text_of(a[2]), width) +
+                             (credit > 0 ? text_of(a[7]) : std::string("Dr."));
+    const std::string day = a[0].is_date() && show ? DTWORDS(a[0]).substr(0, 6) : std::string();
+    reports::Rows rows(*this);
+    if (cash)
+        rows.add({show ? a[1] : Value(), Value(text), a[3], a[4]});
+    else
+        rows.add({show ? Value(day) : Value(), show ? a[1] : Value(), Value(text), a[3], a[4]});
+    const std::string narration = text_of(a[8]);
+    if (!blank(narration) && PRINTMODE == "S") {
+        for (int l = 1; l <= 2; ++l) {
+            const std::string part = rt::memoline(narration, width, l);
+            if (l == 2 && blank(part)) break;
+            const Value line("[ " + part + "]");
+            if (cash)
+                rows.add({Value(), line});
+            else
+                rows.add({Value(), Value(), line});
+        }
+    }
+    return Value(true);
+}
+
+Value BK_PRINTACJ::CBDETAILLINE(rt::Args a) {
+    const bool cash = rt::is_true(a[8]);
+    const std::string prefix = text_of(a[2]), station = text_of(a[7]);
+    std::string text = prefix + " " + text_of(a[3]);
+    if (cash) text = prefix + " " + rt::alltrim(text_of(a[3])) + (blank(station) ? "" : "," + rt::alltrim(station));
+    reports::Rows rows(*this);
+    const std::string day = a[0].is_date() ? DTWORDS(a[0]).substr(0, 6) : std::string();
+    if (cash)
+        rows.add({a[1], Value(text), a[4], a[5]});
+    else
+        rows.add({day.empty() ? Value() : Value(day), a[1], Value(text), a[4], a[5]});
+    if (!cash && !blank(station)) rows.add({Value(), Value(), Value(station)});
+    const std::string narration = text_of(a[6]);
+    if (!blank(narration)) {
+        const int width = cash ? 68 : 51;
+        for (int l = 1; l <= 2; ++l) {
+            const std::string part = rt::memoline(narration, width, l);
+            if (l == 2 && blank(part)) break;
+            const Value line("[ " + part + "]");
+            if (cash)
+                rows.add({Value(), line});
+            else
+                rows.add({Value(), Value(), line});
+        }
+    }
+    if (LPRINTBLANKLINE) rt::send(*this, "QOUTROW"_sym);
+    return Value(true);
+}
+
+Value BK_PRINTACJ::START(rt::Args) {
+    bool pending = true;
+    {
+        Walk walk(*this);
+        walk.run();
+        pending = walk.pending();
+    }
+    rt::send(*this, "PRINTOFF"_sym, {Value(pending), Value(true), Value(false)});
+    return Value(true);
+}
+
+const rt::Class& BK_PRINTACJ::static_class() {
+    using R = BK_PRINTACJ;
+    static const rt::Class& c = rt::ClassDef<R>("BK_PRINTACJ", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("MACNAME", &R::MACNAME)
+                                    .ivar("MBKISNO", &R::MBKISNO)
+                                    .ivar("MBKNAME", &R::MBKNAME)
+                                    .ivar("MBKTYPE", &R::MBKTYPE)
+                                    .ivar("MBKLINK", &R::MBKLINK)
+                                    .ivar("MBKDRAMT", &R::MBKDRAMT)
+                                    .ivar("MBKCRAMT", &R::MBKCRAMT)
+                                    .ivar("LPAGESKIP", &R::LPAGESKIP)
+                                    .ivar("LASKQUESTION", &R::LASKQUESTION)
+                                    .ivar("LPRINTBLANKLINE", &R::LPRINTBLANKLINE)
+                                    .ivar("PRINTSEPARATE", &R::PRINTSEPARATE)
+                                    .ivar("PRINTCODESTATION", &R::PRINTCODESTATION)
+                                    .ivar("DATECOL", &R::DATECOL)
+                                    .ivar("VHNOCOL", &R::VHNOCOL)
+                                    .ivar("DESCCOL", &R::DESCCOL)
+                                    .ivar("DRAMTCOL", &R::DRAMTCOL)
+                                    .ivar("CRAMTCOL", &R::CRAMTCOL)
+                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS)
+                                    .method("EXPOSE", &R::EXPOSE)
+                                    .method("GETSTATION", [](R& r, rt::Args a) { return r.GETSTATION(a[0], a[1]); })
+                                    .method("BKDETAILLINE", &R::BKDETAILLINE)
+                                    .method("CBDETAILLINE", &R::CBDETAILLINE)
+                                    .method("START", &R::START)
+                                    .method("DRAWWINDOW", &R::DRAWWINDOW)
+                                    .method("POSTINIT", &R::POSTINIT)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,105 @@
+// The multi-column day book (book type "M"): the vouchers of the book's
+// series over a period, one row per listed ledger line, with the descriptive
+// columns of the book's print layout and one amount column per column row
+// of the book (BKDETAIL). The worker BK_PRINTCOLLINK builds the columns and
+// prints a run into the report that owns it; BK_PRINTCOL is the book's
+// report with its parameter window (form, page skip, period). Forms: 1
+// Detail, 2 Daily Summary, 3 Monthly Summary.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/object.h"
+#include "reports/kit.h"
+#include "reports/tbwinreport.h"
+
+namespace accounts::daybooks {
+
+// A column heading over two lines: split at the width with a hyphen when
+// the caption runs past it.
+std::array<std::string, 2> caption_lines(const std::string& caption, int width);
+
+// The text of an amount column: a value below zero shows by the debit flag,
+// one of zero or above by the credit flag ("Y" the absolute amount, "B" that
+// amount in brackets, any other flag nothing); zero as "--" when asked.
+// Right-aligned in the width.
+std::string amount_text(double value, int width, const std::string& dr_flag, const std::string& cr_flag,
+                        bool zero_as_dash);
+
+// One extra column of the book as the run keeps it.
+struct BookColumn {
+    std::string type, account;
+    double schedule = 0;
+    std::string dr_flag, cr_flag, heading;
+    int width = 0;
+    rt::Value voucher;  // the current voucher's value (a block's result for "C")
+    double grand = 0, month = 0, day = 0;
+    rt::Value condition;  // the compiled condition block, NIL when none
+    size_t column = 0;    // its place among the report's columns
+    bool amount = true;   // an amount column (not one of a condition block)
+};
+
+}  // namespace accounts::daybooks
+
+class BK_PRINTCOLLINK : public rt::Object {
+    RT_CLASS(BK_PRINTCOLLINK)
+public:
+    int64_t MBKMODE = 1;
+    rt::Value DATEFROM, DATEUPTO;
+    std::string MBKISNO, MBKNAME, MBKTYPE, MBKLINK, MBKDRAMT, MBKCRAMT;
+    bool LINCLUDEOTHERS = false, LASKQUESTION = false, MPAGEBREAK = false;
+    rt::Value OBOOKREPORT;
+
+    // UPDATEVARS(code, name, type, series list, Dr heading, Cr heading,
+    // include others, own window, report): the book of the next runs.
+    bool UPDATEVARS(rt::Args a);
+    rt::Array CAPTIONSTRARR(const rt::Value& caption, const rt::Value& width);
+    // The report's columns and the book-column table for the form MBKMODE.
+    bool DEFINECOLUMNS();
+    // The declared columns of the run DEFINECOLUMNS built.
+    const reports::ReportDecl& declared() const { return decl_; }
+    // Prints the run into the rows of the report.
+    bool START(reports::Rows& rows);
+
+    std::vector<accounts::daybooks::BookColumn> ABKCOLUMNS;
+    bool LSCHEDULEBOOK = false;
+    int NPARTWIDTH = 40;
+    bool LPRNPART = false, LPRNNET = false, LPRNACNAME = false, LPRNSTATION = false, LPARTSEPARATE = false,
+         LNETINBRACKETS = false;
+    std::string CPREBLOCK, CENDBLOCK, CRECBLOCK;
+
+private:
+    void add_column(const std::string& name, const std::string& heading, const std::string& heading2, int width,
+                    bool printable, int alignment);
+    reports::ReportDecl decl_{};
+    std::deque<std::string> texts_;  // the declared columns' texts
+    int net_width_ = 3;
+    bool date_printable_ = false;
+    // The places of the fixed columns (SIZE_MAX when not made).
+    size_t date_ = 0, vhno_ = 0, refvhno_ = 0, refdt_ = 0, part_ = 0, dref_ = 0, acname_ = 0, station_ = 0, net_ = 0;
+    size_t first_ = 0;  // the first printable column; SIZE_MAX when none
+};
+
+class BK_PRINTCOL : public TBWINREPORT {
+    RT_CLASS(BK_PRINTCOL)
+public:
+    rt::Value BK_PRINTCOLLINK_;  // the worker
+
+    // EXPOSE(code, name, type, series list, Dr heading, Cr heading, include
+    // others, own window): the worker given the book; the parameter window.
+    rt::Value EXPOSE(rt::Args a);
+    rt::Value BUTTONCLICK(rt::Args a);
+    rt::Value UPDATEPARAM(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a);
+    rt::Value START(rt::Args a);
+
+    const reports::ReportDecl* declared_report() const override;
+    std::vector<core::ParamRow> request_rows() override;
+    void take_request(const reports::Request& q) override;
+    void produce(reports::Rows& rows) override;
+
+    BK_PRINTCOLLINK* worker() const;
+};

@@ -1,0 +1,182 @@
+#include "accounts/interest/debitnotes.h"
+
+#include <cstdlib>
+
+#include "accounts/interest/fields.h"
+#include "accounts/interest/latepay.h"
+#include "accounts/ledgerpost.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/accounts/ledger.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace accounts::interest {
+
+namespace debitnotes_cpp {
+
+std::string six(long n) { return rt::padl(std::to_string(n), 6, '0'); }
+
+std::string serial(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
+
+// The next free number of the series: one more than the highest header's,
+// passing over any number whose lines are already in the ledger, so that a
+// note never replaces another voucher.
+long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series) {
+    headers.lib_setorder(Value("VH_SR"));
+    long last = 0;
+    for (headers.seek(Value(series), true); !headers.eof(); headers.skip(1)) {
+        if (text_of(headers, "VHVTSERIES"_sym) != series) break;
+        const long n = std::atol(rt::alltrim(text_of(headers, "VHNO"_sym)).c_str());
+        if (n > last) last = n;
+    }
+    ledger.lib_setorder(Value("GL_SR"));
+    long n = last + 1;
+    for (;;) {
+        ledger.seek(Value(series + six(n)), true);
+        if (ledger.eof() || text_of(ledger, "GLVTSERIES"_sym) != series || text_of(ledger, "GLVHNO"_sym) != six(n))
+            break;
+        ++n;
+    }
+    return n;
+}
+
+bool set_note_number(DBFSERVER& rows, const std::string& text) {
+    if (!rows.RECLOCK(Value())) return false;
+    rows.put("CRDRNO"_sym, Value(text));
+    rows.COMMITANDUNLOCK();
+    return true;
+}
+
+// The note of the current row; whether it was written whole.
+bool make_note(DBFSERVER& rows, DBFSERVER& headers, LedgerSession& session, const std::string& series, const Value& day,
+               const std::string& interest_account) {
+    const double interest = number_of(rows, "INTAMT"_sym);
+    const std::string narration = note_narration(rows);
+    const std::string entry = six(static_cast<long>(number_of(rows, "ENTRYNO"_sym)));
+    const long n = next_number(headers, session.ledger(), series);
+    PostVoucher v;
+    v.series = series;
+    v.number = six(n);
+    v.date = day;
+    v.narration = narration;
+    v.serials_given = true;
+    v.lines.push_back(
+        {serial(128, 128), rt::rtrim(text_of(rows, "ACISNO"_sym)), -interest, narration, entry, day, true});
+    v.lines.push_back({serial(128, 129), rt::rtrim(interest_account), interest, narration, entry, day, true});
+    if (!session.post(v)) return false;
+    bool header = headers.APPEND(Value());
+    if (header) {
+        headers.put("VHVTSERIES"_sym, Value(series));
+        headers.put("VHNO"_sym, Value(six(n)));
+        headers.put("VHDATE"_sym, day);
+        headers.put("VHREFVNO"_sym, Value("INT-" + entry));
+        headers.put("VHREFDATE"_sym, day);
+        headers.put("VHAMOUNT"_sym, Value(interest));
+        headers.put("VHACISNO"_sym, Value(""));
+        static_cast<VHEADER&>(headers).SET_VHNARRATION(Value(narration));
+        headers.COMMITANDUNLOCK();
+    }
+    // Without its header or its number in the row the note is taken back.
+    if (!header || !set_note_number(rows, series + six(n))) {
+        if (header && headers.RECLOCK(Value())) {
+            headers.delete_record();
+            headers.COMMITANDUNLOCK();
+        }
+        session.remove(series, six(n));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace debitnotes_cpp
+
+using namespace debitnotes_cpp;
+
+bool without_note(DBFSERVER& rows) {
+    const std::string no = rt::rtrim(text_of(rows, "CRDRNO"_sym));
+    return no == kUndecided || no == kNotCharged;
+}
+
+bool may_edit(DBFSERVER& rows, const std::string& field) {
+    if (field != "CREATE" && field != "CHQDT" && field != "INTRATE") return false;
+    return without_note(rows);
+}
+
+void edited(DBFSERVER& rows, const std::string& field) {
+    if (field != "INTRATE" && field != "CHQDT") return;
+    if (!rows.RECLOCK(Value())) return;
+    if (field == "CHQDT") {
+        int32_t end = date_of(rows, "CHQDT"_sym);
+        if (end == 0) end = date_of(rows, "RCPTDT"_sym);
+        rows.put("LTPDAYS"_sym, Value(end - date_of(rows, "DUEDT"_sym)));
+    }
+    rows.put("INTAMT"_sym, Value(interest_amount(number_of(rows, "DUEAMT"_sym), number_of(rows, "LTPDAYS"_sym),
+                                                 number_of(rows, "INTRATE"_sym))));
+    rows.COMMITANDUNLOCK();
+}
+
+bool remove_row(DBFSERVER& rows) {
+    if (rows.eof() || !without_note(rows)) return false;
+    if (!rows.RECLOCK(Value())) return false;
+    rows.delete_record();
+    rows.COMMITANDUNLOCK();
+    rows.skip(1);
+    if (rows.eof()) rows.go_top();
+    return true;
+}
+
+std::string note_narration(DBFSERVER& rows) {
+    return "Interest for payment delayed by " + rt::format_number(number_of(rows, "LTPDAYS"_sym), 4, 0) +
+           " days Of Invoice No. " + text_of(rows, "INVNO"_sym) + " dated " + rt::dtoc(date_of(rows, "INVDT"_sym)) +
+           " Recd. Rs. " + rt::format_number(number_of(rows, "RECDAMT"_sym), 13, 2) + " Amount Due Rs." +
+           rt::format_number(number_of(rows, "DUEAMT"_sym), 13, 2);
+}
+
+NotesMade make_notes(DBFSERVER& rows, const std::string& series, const Value& day,
+                     const std::string& interest_account) {
+    NotesMade out;
+    if (rt::alltrim(series).empty()) {
+        out.error = "Select the voucher series of the debit notes first.";
+        return out;
+    }
+    if (rt::alltrim(interest_account).empty()) {
+        out.error = "No interest account is set in the settings.";
+        return out;
+    }
+    const std::string sr = rt::padr(series, 3);
+    rt::Ref<DBFSERVER> headers =
+        tables::open_table("VHEADER"_sym, {Value(), Value(true), Value(false), Value(), Value("VH_SR")});
+    if (!headers) {
+        out.error = "The voucher headers could not be opened.";
+        return out;
+    }
+    {
+        LedgerSession session;
+        if (!session.usable()) {
+            tables::close_table(headers);
+            out.error = "The ledger could not be opened.";
+            return out;
+        }
+        for (rows.go_top(); !rows.eof(); rows.skip(1)) {
+            if (!rt::is_true(rows.get("CREATE"_sym))) {
+                // A note already made keeps its number: the row stays tied to its voucher.
+                if (without_note(rows) && set_note_number(rows, kNotCharged)) ++out.not_charged;
+                continue;
+            }
+            if (!without_note(rows)) continue;
+            if (make_note(rows, *headers, session, sr, day, interest_account))
+                ++out.made;
+            else
+                ++out.refused;
+        }
+    }
+    tables::close_table(headers);
+    return out;
+}
+
+}  // namespace accounts::interest

@@ -1,0 +1,220 @@
+#include "accounts/interest/latepay.h"
+
+#include <cmath>
+
+#include "accounts/interest/fields.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/accounts/ledger.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace accounts::interest {
+
+namespace latepay_cpp {
+
+std::string receipt_serial() { return std::string{static_cast<char>(128), static_cast<char>(129)}; }
+
+// The open tables of one collection run.
+struct Tables {
+    rt::Ref<DBFSERVER> walk, lines, links, other_links, rows;
+    bool ok() const { return walk && lines && links && other_links && rows; }
+    ~Tables() {
+        for (auto* t : {&walk, &lines, &links, &other_links, &rows}) tables::close_table(*t);
+    }
+};
+
+rt::Ref<DBFSERVER> shared(const char* cls, const char* order, bool readonly) {
+    return tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(readonly), Value(), Value(order)});
+}
+
+// The late period of one receipt and bill.
+struct Late {
+    int32_t due = 0;   // the start of the period as the row records it
+    int32_t days = 0;  // late days
+    double owed = 0;   // the bill's amount still due at the start
+    int32_t end = 0;   // the end of the period
+};
+
+Late late_period(Tables& t, const std::string& account, int32_t receipt_date, int32_t cheque_date,
+                 const std::string& invoice, int32_t bill_date, int32_t bill_due, double bill_amount,
+                 const std::string& bill_key) {
+    Late p;
+    DBFSERVER& rows = *t.rows;
+    rows.lib_setorder(Value("INVNO"));
+    const std::string key = rt::padr(account, 7) + invoice + rt::dtos(bill_date);
+    bool earlier = false;
+    double due_amount = 0, received = 0;
+    int32_t start = 0;
+    for (rows.seek(Value(key), true); !rows.eof(); rows.skip(1)) {
+        if (text_of(rows, "ACISNO"_sym) + text_of(rows, "INVNO"_sym) + rt::dtos(date_of(rows, "INVDT"_sym)) != key)
+            break;
+        earlier = true;
+        due_amount = number_of(rows, "DUEAMT"_sym);
+        received = number_of(rows, "RECDAMT"_sym);
+        start = date_of(rows, "CHQDT"_sym);
+        if (start == 0) start = date_of(rows, "RCPTDT"_sym);
+    }
+    rows.lib_setorder(Value("RCPTNO"));
+    if (earlier) {
+        p.owed = due_amount - received;
+        p.due = start;
+        p.days = receipt_date - start;
+        p.end = receipt_date;
+    } else {
+        p.end = cheque_date ? cheque_date : receipt_date;
+        p.days = p.end - bill_due;
+        p.due = bill_due;
+        p.owed = std::fabs(bill_amount) - adjusted_before(*t.other_links, *t.lines, bill_key, receipt_date);
+    }
+    return p;
+}
+
+int32_t entry_after_last(DBFSERVER& rows) {
+    rows.lib_setorder(Value("ENTRYNO"));
+    rt::send(Value(&rows), dbf::msg::GOBOTTOM());
+    const int32_t next = rows.eof() ? 1 : static_cast<int32_t>(number_of(rows, "ENTRYNO"_sym)) + 1;
+    rows.lib_setorder(Value("RCPTNO"));
+    return next;
+}
+
+}  // namespace latepay_cpp
+
+using namespace latepay_cpp;
+
+double interest_amount(double amount, double days, double rate) {
+    const double product = rt::round_half_away(amount * days, 0);
+    return rt::round_half_away(product / 365.0 * rate / 100.0, 2);
+}
+
+Cheque cheque_of(const std::string& series, const std::string& narration, const std::string& ref, int32_t due) {
+    Cheque c;
+    if (rt::alltrim(series) != "Rc") {
+        c.number = rt::rtrim(ref);
+        c.date = due;
+        return c;
+    }
+    const int64_t p = rt::at("Cheque No.", narration);
+    if (p == 0) return c;
+    const int64_t q = rt::at("Dt.", narration);
+    const int64_t o = rt::at("of", narration);
+    // The number lies between "Cheque No." and "Dt.", the date between "Dt."
+    // and "of"; a narration whose parts stand otherwise gives no cheque.
+    if (q <= p + 10 || o <= q + 3) return c;
+    c.number = rt::alltrim(rt::substr(narration, p + 10, q - p - 10));
+    c.date = rt::ctod(rt::alltrim(rt::substr(narration, q + 3, o - (q + 3))));
+    return c;
+}
+
+double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& bill_key, int32_t before) {
+    const Value links_order = rt::send(Value(&links), dbf::msg::INDEXORD());
+    const Value ledger_order = rt::send(Value(&ledger), dbf::msg::INDEXORD());
+    const long links_at = links.recno(), ledger_at = ledger.recno();
+    double sum = 0;
+    auto dated_before = [&](const std::string& line_key) {
+        if (!ledger.seek(Value(line_key), false)) return false;
+        const int32_t d = date_of(ledger, "GLDATE"_sym);
+        return d != 0 && d < before;
+    };
+    ledger.lib_setorder(Value("GL_SR"));
+    links.lib_setorder(Value("LINKD_SR"));
+    for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
+        if (text_of(links, "LINKEDGLSR"_sym) + text_of(links, "LINKEDGLVN"_sym) + text_of(links, "LINKEDGLIS"_sym) !=
+            bill_key)
+            break;
+        const std::string by =
+            text_of(links, "LINKGLSR"_sym) + text_of(links, "LINKGLVN"_sym) + text_of(links, "LINKGLIS"_sym);
+        if (dated_before(by)) sum -= number_of(links, "LINKAMOUNT"_sym);
+    }
+    links.lib_setorder(Value("LINK_SR"));
+    if (dated_before(bill_key)) {
+        for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
+            if (text_of(links, "LINKGLSR"_sym) + text_of(links, "LINKGLVN"_sym) + text_of(links, "LINKGLIS"_sym) !=
+                bill_key)
+                break;
+            sum += number_of(links, "LINKAMOUNT"_sym);
+        }
+    }
+    links.lib_setorder(links_order);
+    ledger.lib_setorder(ledger_order);
+    if (links_at > 0) links.go_to(links_at);
+    if (ledger_at > 0) ledger.go_to(ledger_at);
+    return sum;
+}
+
+int collect(const Collection& c) {
+    if (rt::alltrim(c.series).empty()) return 0;
+    Tables t;
+    t.walk = shared("GRLEDGER", "GL_DV", true);
+    t.lines = shared("GRLEDGER", "GL_SR", true);
+    t.links = shared("LINK", "LINK_SR", true);
+    t.other_links = shared("LINK", "LINK_SR", true);
+    t.rows = shared("INTCRDR", "RCPTNO", false);
+    if (!t.ok()) return 0;
+    DBFSERVER& walk = *t.walk;
+    DBFSERVER& lines = *t.lines;
+    DBFSERVER& links = *t.links;
+    DBFSERVER& rows = *t.rows;
+    int added = 0;
+    for (walk.seek(Value(rt::dtos(c.from)), true); !walk.eof(); walk.skip(1)) {
+        const int32_t receipt_date = date_of(walk, "GLDATE"_sym);
+        if (c.upto && receipt_date > c.upto) break;
+        const std::string s = text_of(walk, "GLVTSERIES"_sym), v = text_of(walk, "GLVHNO"_sym),
+                          i = text_of(walk, "GLISNO"_sym);
+        if (rt::at(s, c.series) == 0) continue;
+        // Only a receipt's customer line makes the bill links.
+        if (i != receipt_serial()) continue;
+        const std::string account = text_of(walk, "GLACISNO"_sym);
+        const Cheque cheque = cheque_of(s, static_cast<GRLEDGER&>(walk).GLNARRATION(), text_of(walk, "GLREFVNO"_sym),
+                                        date_of(walk, "GLDUEDATE"_sym));
+        for (links.seek(Value(s + v + i), true); !links.eof(); links.skip(1)) {
+            if (text_of(links, "LINKGLSR"_sym) != s || text_of(links, "LINKGLVN"_sym) != v ||
+                text_of(links, "LINKGLIS"_sym) != i)
+                break;
+            const std::string bill_key =
+                text_of(links, "LINKEDGLSR"_sym) + text_of(links, "LINKEDGLVN"_sym) + text_of(links, "LINKEDGLIS"_sym);
+            // A link whose bill line is gone has no bill to charge for.
+            if (!lines.seek(Value(bill_key), false)) continue;
+            const double bill_amount = number_of(lines, "GLAMOUNT"_sym);
+            if (!(std::fabs(bill_amount) > c.threshold)) continue;
+            const int32_t bill_date = date_of(lines, "GLDATE"_sym);
+            int32_t bill_due = date_of(lines, "GLDUEDATE"_sym);
+            if (bill_due == 0) bill_due = bill_date;
+            const std::string invoice = text_of(lines, "GLVTSERIES"_sym) + text_of(lines, "GLVHNO"_sym);
+            const std::string receipt = s + v;
+            if (rows.seek(Value(rt::padr(receipt, 9) + rt::padr(invoice, 9) + rt::dtos(bill_date)), false)) continue;
+            const Late p =
+                late_period(t, account, receipt_date, cheque.date, invoice, bill_date, bill_due, bill_amount, bill_key);
+            if (!(p.days > 0 && p.end - bill_date > 1)) continue;
+            const double received = std::fabs(number_of(links, "LINKAMOUNT"_sym));
+            const int32_t entry = entry_after_last(rows);
+            if (!rows.APPEND(Value())) continue;
+            rows.put("ENTRYNO"_sym, Value(entry));
+            rows.put("RCPTNO"_sym, Value(receipt));
+            rows.put("RCPTDT"_sym, Value::date(receipt_date));
+            rows.put("ACISNO"_sym, Value(account));
+            rows.put("INVNO"_sym, Value(invoice));
+            rows.put("INVDT"_sym, Value::date(bill_date));
+            rows.put("DUEDT"_sym, Value::date(p.due));
+            rows.put("NETAMT"_sym, Value(std::fabs(bill_amount)));
+            rows.put("RECDAMT"_sym, Value(received));
+            rows.put("DUEAMT"_sym, Value(p.owed));
+            rows.put("CHQNO"_sym, Value(cheque.number));
+            rows.put("CHQDT"_sym, Value::date(cheque.date));
+            rows.put("LTPDAYS"_sym, Value(p.days));
+            rows.put("INTRATE"_sym, Value(c.rate));
+            rows.put("INTAMT"_sym, Value(interest_amount(p.owed, p.days, c.rate)));
+            rows.put("CREATE"_sym, Value(false));
+            rows.put("CRDRNO"_sym, Value("00000000"));
+            rows.COMMITANDUNLOCK();
+            ++added;
+        }
+    }
+    return added;
+}
+
+}  // namespace accounts::interest

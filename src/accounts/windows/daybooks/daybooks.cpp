@@ -1,0 +1,824 @@
+// The day-book list, the day-book form and its column form.
+#include "accounts/windows/daybooks/daybooks.h"
+
+#include <functional>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/fieldtypes.h"
+#include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "trade/vatwork.h"
+#include "ui/classdef.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/tablesle.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace DAYBOOKWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kTab = gui::WS_TABSTOP;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 0, 412, 10}},
+    {101, "ODCMBKNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 14, 130, 12}, kEdit, "Name of Book:"},
+    {102,
+     "ODCMBKISNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {66, 29, 24, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Code:"},
+    {103, "ODCMBKTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {66, 44, 80, 80}, kTab, "Book Type:"},
+    {104,
+     "ODCMBKACISNO",
+     "EACCOUNTCODESLE",
+     ControlKind::Edit,
+     "",
+     {66, 59, 40, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Account Name:"},
+    {105, "ODCMBKACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {110, 59, 110, 12}, kEdit | gui::ES_UPPERCASE, ""},
+    {106, "ODCMBKVTSERIES", "TBMULTISELECTIONSLE", ControlKind::Edit, "", {66, 74, 154, 12}, kEdit, "Voucher Type:"},
+    {107, "ODCMBKDRAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 100, 60, 12}, kEdit, "Debit  Amount:"},
+    {108, "ODCMBKCRAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 115, 60, 12}, kEdit, "Credit Amount:"},
+    {109,
+     "ODCMBKPAGESKIP",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Page Skip On Each Date",
+     {8, 136, 120, 10},
+     kTab,
+     "Page Skip On Each Date"},
+    {110, "ODCMBKWBLOCK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 150, 154, 12}, kEdit, "Code Block:"},
+    {111,
+     "ODCMBKPRNDATE",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Transaction Date",
+     {234, 26, 80, 10},
+     kTab,
+     "Transaction Date"},
+    {112, "ODCMBKDTCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {320, 25, 90, 11}, kEdit, ""},
+    {113,
+     "ODCMBKPRNVNO",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Voucher Seq.No",
+     {234, 38, 80, 10},
+     kTab,
+     "Voucher Seq.No"},
+    {114, "ODCMBKVNOCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {320, 37, 90, 11}, kEdit, ""},
+    {115,
+     "ODCMBKPRNREFNO",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Ref.Voucher No.",
+     {234, 50, 80, 10},
+     kTab,
+     "Ref.Voucher No."},
+    {116, "ODCMBKREFCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {320, 49, 90, 11}, kEdit, ""},
+    {117,
+     "ODCMBKPRNREFDT",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Ref.V.No.Date",
+     {234, 62, 80, 10},
+     kTab,
+     "Ref.V.No.Date"},
+    {118, "ODCMBKREFDTCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {320, 61, 90, 11}, kEdit, ""},
+    {119, "ODCMBKPRNDREF", "TBCHECKBOX", ControlKind::CheckBox, "Detail No.", {234, 74, 80, 10}, kTab, "Detail No."},
+    {120, "ODCMBKDREFCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {320, 73, 90, 11}, kEdit, ""},
+    {121,
+     "ODCMBKPRNACNM",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Account Name",
+     {234, 86, 80, 10},
+     kTab,
+     "Account Name"},
+    {122, "ODCMBKACCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {320, 85, 90, 11}, kEdit, ""},
+    {123,
+     "ODCMBKPRNACST",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Station Name",
+     {234, 98, 80, 10},
+     kTab,
+     "Station Name"},
+    {124, "ODCMBKSTCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {320, 97, 90, 11}, kEdit, ""},
+    {125, "ODCMBKPRNNET", "TBCHECKBOX", ControlKind::CheckBox, "Net Amount", {234, 110, 80, 10}, kTab, "Net Amount"},
+    {126, "ODCMBKNETCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {320, 109, 90, 11}, kEdit, ""},
+    {127, "ODCMBKPRNPART", "TBCHECKBOX", ControlKind::CheckBox, "Narration", {234, 122, 80, 10}, kTab, "Narration"},
+    {128, "ODCMBKPARTCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {320, 121, 90, 11}, kEdit, ""},
+    {129,
+     "ODCMBKPRNNETFL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Cr. Net Amt. In Brackets",
+     {234, 136, 120, 10},
+     kTab,
+     "Cr. Net Amt. In Brackets"},
+    {130, "ODCMBKPRNACLEN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {306, 159, 20, 11}, kEdit, "Acc. Name Width"},
+    {131,
+     "ODCMBKPARTFL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Narration In Separate Col.",
+     {234, 148, 120, 10},
+     kTab,
+     "Narration In Separate Col."},
+    {132, "ODCMBKPRNSTLEN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {392, 159, 20, 11}, kEdit, "Station Width"},
+    {133, "ODCMBKPRNNETCW", "TBSINGLELINEEDIT", ControlKind::Edit, "", {306, 173, 20, 11}, kEdit, "Net Amt. Width :"},
+    {134,
+     "OCCEDITCODEBLOCK",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Edit Code Blocks",
+     {330, 172, 82, 13},
+     kTab,
+     "Edit Code Blocks"},
+    {135, "ODCDAYBOOKDETAILBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 196, 412, 80}, kTab, "Columns"},
+    {136, "ODCMBKWPREBLOC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 278, 10, 10}, kEdit, ""},
+    {137, "ODCMBKWENDBLOC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {16, 278, 10, 10}, kEdit, ""},
+    {138, "ODCMBKWRECBLOC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {28, 278, 10, 10}, kEdit, ""},
+    {139, "ODCSC_BKNAME", "TBFIXEDTEXT", ControlKind::Text, "Name of Book:", {6, 16, 59, 10}},
+    {140, "ODCSC_BKISNO", "TBFIXEDTEXT", ControlKind::Text, "Code:", {6, 31, 59, 10}},
+    {141, "ODCSC_BKTYPE", "TBFIXEDTEXT", ControlKind::Text, "Book Type:", {6, 46, 59, 10}},
+    {142, "ODCSC_BKACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Name:", {6, 61, 59, 10}},
+    {143, "ODCSC_BKVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {6, 76, 59, 10}},
+    {144, "ODCSC_BKDRAMT", "TBFIXEDTEXT", ControlKind::Text, "Debit  Amount:", {6, 102, 59, 10}},
+    {145, "ODCSC_BKCRAMT", "TBFIXEDTEXT", ControlKind::Text, "Credit Amount:", {6, 117, 59, 10}},
+    {146, "ODCSC_BKWBLOCK", "TBFIXEDTEXT", ControlKind::Text, "Code Block:", {6, 152, 59, 10}},
+    {147, "ODCSC_BKPRNACLEN", "TBFIXEDTEXT", ControlKind::Text, "Acc. Name Width", {234, 160, 72, 10}},
+    {148, "ODCSC_BKPRNSTLEN", "TBFIXEDTEXT", ControlKind::Text, "Station Width", {330, 160, 60, 10}},
+    {149, "ODCSC_BKPRNNETCW", "TBFIXEDTEXT", ControlKind::Text, "Net Amt. Width :", {234, 174, 72, 10}},
+    {150, "ODCCOLHEADING", "TBFIXEDTEXT", ControlKind::Text, "Column Headings", {320, 14, 90, 10}},
+    {151, "ODCFIXEDTEXT15", "TBFIXEDTEXT", ControlKind::Text, "Print Following Columns", {234, 14, 84, 10}},
+    {152, "ODCPARAMGROUP", "TBGROUPBOX", ControlKind::GroupBox, "", {228, 8, 188, 184}, 0, ""},
+    {153, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "", {4, 8, 222, 184}, 0, ""},
+    {154, "ODCGROUPBOX3", "TBGROUPBOX", ControlKind::GroupBox, "Column Heading", {4, 90, 130, 42}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{"DayBookWindow",     {0, 0, 420, 282}, "Edit Book Type Master Data",
+                                 {"MS Shell Dlg", 8}, kControls,        "BKTYPE"};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMBKISNO", "BKISNO"},         {"ODCMBKNAME", "BKNAME"},         {"ODCMBKTYPE", "BKTYPE", ui::kNoSpec},
+    {"ODCMBKACISNO", "BKACISNO"},     {"ODCMBKVTSERIES", "BKVTSERIES"}, {"ODCMBKDRAMT", "BKDRAMT"},
+    {"ODCMBKCRAMT", "BKCRAMT"},       {"ODCMBKPAGESKIP", "BKPAGESKIP"}, {"ODCMBKPRNDATE", "BKPRNDATE"},
+    {"ODCMBKPRNVNO", "BKPRNVNO"},     {"ODCMBKPRNREFNO", "BKPRNREFNO"}, {"ODCMBKPRNREFDT", "BKPRNREFDT"},
+    {"ODCMBKPRNDREF", "BKPRNDREF"},   {"ODCMBKPRNACNM", "BKPRNACNM"},   {"ODCMBKPRNACST", "BKPRNACST"},
+    {"ODCMBKPRNSTLEN", "BKPRNSTLEN"}, {"ODCMBKPRNACLEN", "BKPRNACLEN"}, {"ODCMBKPRNPART", "BKPRNPART"},
+    {"ODCMBKPRNNET", "BKPRNNET"},     {"ODCMBKPRNNETFL", "BKPRNNETFL"}, {"ODCMBKPRNNETCW", "BKPRNNETCW"},
+    {"ODCMBKDTCD", "BKDTCD"},         {"ODCMBKVNOCD", "BKVNOCD"},       {"ODCMBKREFCD", "BKREFCD"},
+    {"ODCMBKDREFCD", "BKDREFCD"},     {"ODCMBKREFDTCD", "BKREFDTCD"},   {"ODCMBKACCD", "BKACCD"},
+    {"ODCMBKSTCD", "BKSTCD"},         {"ODCMBKPARTCD", "BKPARTCD"},     {"ODCMBKPARTFL", "BKPARTFL"},
+    {"ODCMBKNETCD", "BKNETCD"},       {"ODCMBKWBLOCK", "BKWBLOCK"},     {"ODCMBKWPREBLOC", "BKWPREBLOC"},
+    {"ODCMBKWENDBLOC", "BKWENDBLOC"}, {"ODCMBKWRECBLOC", "BKWRECBLOC"},
+};
+constexpr ui::FieldsDecl kFields{"BKTYPE", kBindings};
+
+// The print check boxes and the heading each fills when ticked with its
+// heading empty.
+struct DefaultHeading {
+    const char *box, *edit, *text;
+};
+constexpr DefaultHeading kHeadings[] = {
+    {"ODCMBKPRNDATE", "ODCMBKDTCD", "Date"},         {"ODCMBKPRNVNO", "ODCMBKVNOCD", "SeqNo."},
+    {"ODCMBKPRNREFNO", "ODCMBKREFCD", "Ref.V.No."},  {"ODCMBKPRNREFDT", "ODCMBKREFDTCD", "Rf.Dt."},
+    {"ODCMBKPRNDREF", "ODCMBKDREFCD", "Dtl. No."},   {"ODCMBKPRNACNM", "ODCMBKACCD", "Account Name"},
+    {"ODCMBKPRNACST", "ODCMBKSTCD", "Station Name"}, {"ODCMBKPRNNET", "ODCMBKNETCD", "Net Amount"},
+    {"ODCMBKPRNPART", "ODCMBKPARTCD", "Narration"},
+};
+
+// The controls of the print layout, enabled only for a multi-column book.
+constexpr const char* kLayout[] = {
+    "ODCMBKPRNDATE",    "ODCMBKDTCD",       "ODCMBKPRNVNO",     "ODCMBKVNOCD",    "ODCMBKPRNREFNO", "ODCMBKREFCD",
+    "ODCMBKPRNREFDT",   "ODCMBKREFDTCD",    "ODCMBKPRNDREF",    "ODCMBKDREFCD",   "ODCMBKPRNACNM",  "ODCMBKACCD",
+    "ODCMBKPRNACST",    "ODCMBKSTCD",       "ODCMBKPRNNET",     "ODCMBKNETCD",    "ODCMBKPRNPART",  "ODCMBKPARTCD",
+    "ODCMBKPRNNETFL",   "ODCMBKPRNACLEN",   "ODCMBKPARTFL",     "ODCMBKPRNSTLEN", "ODCMBKPRNNETCW", "OCCEDITCODEBLOCK",
+    "ODCSC_BKPRNACLEN", "ODCSC_BKPRNSTLEN", "ODCSC_BKPRNNETCW", "ODCCOLHEADING",  "ODCFIXEDTEXT15",
+};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"S.No", "BDISNO", 8},
+    {"Sr", "BDTYPE", 8},
+    {"Description", "DESCRIPTION", 55},
+    {"Heading", "BDCOLDESC", 15},
+    {"Col.Width", "BDCOLWIDTH", 10},
+    {"Dr Amt", "BDDRFLAG", 10},
+    {"Cr Amt", "BDCRFLAG", 10},
+};
+}  // namespace DAYBOOKWINDOW_decl
+
+namespace DAYBOOKDETAILWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kTab = gui::WS_TABSTOP;
+constexpr ui::ControlDecl kControls[] = {
+    {101, "ODCMBDISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {6, 14, 24, 12}, kEdit, "S.No:"},
+    {102, "ODCMBDTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {34, 14, 60, 60}, kTab, "Type"},
+    {103, "ODCMBDACISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {98, 2, 10, 10}, kEdit, ""},
+    {104, "ODCMBDACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {98, 14, 150, 12}, kEdit, ""},
+    {105, "ODCMBDSCISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {110, 2, 10, 10}, kEdit, ""},
+    {106, "ODCMBDSCNAME", "ESCHEDULENAMESLE", ControlKind::Edit, "", {98, 14, 150, 12}, kEdit, ""},
+    {107, "ODCMBDWCOND", "TBSINGLELINEEDIT", ControlKind::Edit, "", {98, 14, 150, 12}, kEdit, ""},
+    {108, "ODCMBDCOLDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {252, 14, 80, 12}, kEdit, "Col Heading:"},
+    {109, "ODCMBDCOLWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {336, 14, 24, 12}, kEdit, "Col. Width:"},
+    {110, "ODCMBDDRFLAG", "TBCOMBOBOX", ControlKind::ComboBox, "", {364, 14, 50, 60}, kTab, "Print Dr Amt"},
+    {111, "ODCMBDCRFLAG", "TBCOMBOBOX", ControlKind::ComboBox, "", {418, 14, 50, 60}, kTab, "Print Cr Amt"},
+    {112, "ODCSC_BDISNO", "TBFIXEDTEXT", ControlKind::Text, "S.No", {6, 3, 24, 10}},
+    {113, "ODCSC_BDTYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {34, 3, 40, 10}},
+    {114, "ODCSC_BDCOLDESC", "TBFIXEDTEXT", ControlKind::Text, "Column Heading", {252, 3, 80, 10}},
+    {115, "ODCSC_BDCOLWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {336, 3, 24, 10}},
+    {116, "ODCSC_BDDRFLAG", "TBFIXEDTEXT", ControlKind::Text, "Print Dr Amt", {364, 3, 50, 10}},
+    {117, "ODCSC_BDCRFLAG", "TBFIXEDTEXT", ControlKind::Text, "Print Cr Amt", {418, 3, 50, 10}},
+    {118, "ODCSC_BDCOLUMN", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {124, 3, 120, 10}},
+};
+constexpr ui::WindowDecl kWindow{"DayBookDetailWindow", {0, 0, 472, 30}, "Day Book Detail",
+                                 {"MS Shell Dlg", 8},   kControls,       "BKDETAIL"};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMBDISNO", "BDISNO"},
+    {"ODCMBDTYPE", "BDTYPE", ui::kNoSpec},
+    {"ODCMBDACISNO", "BDACISNO"},
+    {"ODCMBDSCISNO", "BDSCISNO"},
+    {"ODCMBDWCOND", "BDWCOND"},
+    {"ODCMBDCOLDESC", "BDCOLDESC"},
+    {"ODCMBDCOLWIDTH", "BDCOLWIDTH"},
+    {"ODCMBDDRFLAG", "BDDRFLAG", ui::kNoSpec},
+    {"ODCMBDCRFLAG", "BDCRFLAG", ui::kNoSpec},
+};
+constexpr ui::FieldsDecl kFields{"BKDETAIL", kBindings};
+}  // namespace DAYBOOKDETAILWINDOW_decl
+
+namespace DAYBOOKBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Name of Book", "BKNAME", 25},
+    {"Code", "BKISNO", 8},
+    {"Book Type", "BKTYPE", 15},
+    {"Voucher Type", "BKVTSERIES", 22},
+    {"Amount Col.Headings Dr.", "BKDRAMT", 25},
+    {"Cr.", "BKCRAMT", 15},
+    {"Page Skip On Each Date", "BKPAGESKIP", 25},
+    {"Code Block", "BKWBLOCK", 50},
+};
+}  // namespace DAYBOOKBROWSER_decl
+
+namespace daybooks_cpp {
+
+Value pairs(std::initializer_list<std::pair<const char*, const char*>> l) {
+    rt::Array a;
+    for (const auto& [text, value] : l) a.add(Value(rt::Array{Value(text), Value(value)}));
+    return Value(a);
+}
+
+bool blank(const std::string& s) { return rt::alltrim(s).empty(); }
+
+DBFSERVER* table_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+
+// The name field of the row the key finds in an open table, else empty.
+std::string name_in(const Value& table, const Value& key, rt::Symbol field) {
+    DBFSERVER* t = table_of(table);
+    if (!t || !t->used() || !t->seek(key, false)) return {};
+    return rt::string_or_empty(t->get(field));
+}
+
+}  // namespace daybooks_cpp
+
+using namespace daybooks_cpp;
+namespace dw = DAYBOOKWINDOW_decl;
+namespace dd = DAYBOOKDETAILWINDOW_decl;
+
+// ---- DAYBOOKWINDOW ---------------------------------------------------------------------
+
+Value DAYBOOKWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+
+std::string DAYBOOKWINDOW::text(const char* member) {
+    return rt::string_or_text(rt::access(ctl(member), gui::msg::VALUE()));
+}
+
+void DAYBOOKWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+
+void DAYBOOKWINDOW::enable(const char* member, bool on) {
+    rt::send(ctl(member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+
+Value DAYBOOKWINDOW::INIT(rt::Args a) {
+    begin(dw::kWindow, a);
+    rt::send(ctl("ODCMBKTYPE"), gui::msg::FILLUSING(),
+             {pairs({{"Account", "A"}, {"Cash Book", "C"}, {"Journal", "J"}, {"Multi Column", "M"}, {"Others", "O"}})});
+    const Value bold = ui::bold_font();
+    for (const char* m : {"ODCCOLHEADING", "ODCFIXEDTEXT15"}) rt::assign(ctl(m), gui::msg::FONT(), bold);
+    ui::give_field_specs(*this, dw::kFields);
+    // The three report code blocks wait here between their dialog and the save.
+    for (const char* m : {"ODCMBKWPREBLOC", "ODCMBKWENDBLOC", "ODCMBKWRECBLOC"}) {
+        rt::send(ctl(m), gui::msg::HIDE());
+        rt::send(ctl(m), gui::msg::DISABLE());
+    }
+    finish(dw::kWindow, a);
+    return Value();
+}
+
+Value DAYBOOKWINDOW::POSTINIT(rt::Args a) {
+    ACCOUNT = Value(rt::create("ACCOUNT"_sym));
+    if (table_of(ACCOUNT) && table_of(ACCOUNT)->used()) table_of(ACCOUNT)->lib_setorder(Value("AC_SR"));
+    SCHEDULE = Value(rt::create("SCHEDULE"_sym));
+    if (table_of(SCHEDULE) && table_of(SCHEDULE)->used()) table_of(SCHEDULE)->lib_setorder(Value("SC_SR"));
+    columns_ = Value(rt::create("DAYBOOKDETAILSERVER"_sym));
+    if (table_of(columns_) && table_of(columns_)->used()) table_of(columns_)->lib_setorder(Value("BD_SR"));
+    rt::assign(columns_, "ACCOUNT"_sym, ACCOUNT);
+    rt::assign(columns_, "SCHEDULE"_sym, SCHEDULE);
+    ISDETAIL = true;
+    LISDETAILOPTIONAL = true;
+    // Wide enough for "Remove" of the column grid's buttons on the toolbar.
+    TBTBWIDTH = 52;
+    LEDITABLE = true;
+    TBDETAILWINDOWSYM = Value("DAYBOOKDETAILWINDOW"_sym);
+    TBDETAILBROWSER = ctl("ODCDAYBOOKDETAILBROWSER");
+    ui::use_columns(TBDETAILBROWSER, columns_, dw::kColumns);
+    Value r = ui::TBFORM::POSTINIT(a);
+    if (auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMBKACISNO"));
+        code && code->TBTABLESYM.is_symbol() && rt::is_class(code->TBTABLESYM.symbol_value())) {
+        rt::send(ctl("ODCMBKACISNO"), "CREATETABLE"_sym);
+        rt::send(ctl("ODCMBKACNAME"), "CREATETABLE"_sym, {code->OTABLE});
+    }
+    return r;
+}
+
+Value DAYBOOKWINDOW::TBINIT(rt::Args a) {
+    ui::blank_fields(*this, dw::kFields);
+    put("ODCMBKTYPE", Value("A"));
+    put("ODCMBKDRAMT", Value(rt::padr("Dr. Amount", 12)));
+    put("ODCMBKCRAMT", Value(rt::padr("Cr. Amount", 12)));
+    put("ODCMBKPRNACLEN", Value(40));
+    put("ODCMBKACNAME", Value(std::string(40, ' ')));
+    enable("ODCMBKISNO", true);
+    enable("ODCMBKVTSERIES", false);
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value DAYBOOKWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    ui::read_fields(*this, dw::kFields, s);
+    enable("ODCMBKISNO", false);
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value("BKACISNO"_sym)});
+    put("ODCMBKACNAME", Value(blank(rt::string_or_empty(code)) ? std::string() : name_in(ACCOUNT, code, "ACNAME"_sym)));
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value DAYBOOKWINDOW::TBFORMAT(rt::Args a) {
+    CHANGECONTROL();
+    rt::send(ctl("ODCMBKNAME"), gui::msg::SETFOCUS());
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value DAYBOOKWINDOW::TBSETFOCUS(rt::Args) {
+    rt::send(ctl("ODCMBKNAME"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value DAYBOOKWINDOW::SETSCOPE(rt::Args) {
+    // The grid shows the columns of the code in the form's code edit: the
+    // shown book's, or a new book's once its code is typed.
+    DBFSERVER* c = table_of(columns_);
+    if (!c || !c->used()) return Value(true);
+    Value server = columns_, code = ctl("ODCMBKISNO");
+    Value keep(rt::make_block([server, code](rt::Args) {
+        const std::string book = rt::padr(rt::string_or_text(rt::access(code, gui::msg::VALUE())), 2);
+        return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("BDBKISNO"_sym)})) == book);
+    }));
+    rt::send(columns_, dbf::msg::SETFILTER(), {keep, Value("BDBKISNO == MBKISNO")});
+    c->go_top();
+    return Value(true);
+}
+
+Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
+    const std::string type = rt::alltrim(text("ODCMBKTYPE"));
+    const bool account = !type.empty() && std::string("AC").find(type) != std::string::npos;
+    enable("ODCMBKVTSERIES", !account);
+    enable("ODCMBKACISNO", account);
+    enable("ODCMBKACNAME", account);
+    const bool multi = type == "M";
+    Value box = ctl("ODCMBKPAGESKIP");
+    rt::assign(box, gui::msg::CAPTION(), Value(multi ? "Include Other Account" : "Page Skip On Each Date"));
+    Value label = rt::access(box, gui::msg::HYPERLABEL());
+    if (label.is_object())
+        rt::assign(label, "HELPCONTEXT"_sym,
+                   Value(multi ? "Other Account (Day Book Master)" : "Page Skip on Each Date"));
+    enable("ODCPARAMGROUP", multi);
+    for (const char* m : dw::kLayout) enable(m, multi);
+    for (const char* b : {"ENABLEADDBUTTON", "ENABLEMODIFYBUTTON", "ENABLEREMOVEBUTTON"}) {
+        std::string name = b;
+        if (!multi) name.replace(0, 6, "DISABLE");
+        if (rt::is_method(*this, rt::Symbol(name))) rt::send(*this, rt::Symbol(name));
+    }
+    return Value(true);
+}
+
+Value DAYBOOKWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBFORM::LISTBOXSELECT(e);
+    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e); c && c->NAMESYM() == "MBKTYPE"_sym) CHANGECONTROL();
+    return r;
+}
+
+Value DAYBOOKWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    Value r = ui::TBFORM::BUTTONCLICK(e);
+    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e)) {
+        for (const dw::DefaultHeading& h : dw::kHeadings) {
+            if (c->NAMESYM() != rt::Symbol(h.box + 3)) continue;
+            if (rt::is_true(rt::access(ctl(h.box), gui::msg::VALUE())) && blank(text(h.edit)))
+                put(h.edit, Value(std::string(h.text)));
+        }
+    }
+    return r;
+}
+
+Value DAYBOOKWINDOW::TBVALID_MBKISNO(rt::Args a) {
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("BK_SR"), Value(true))) return Value(false);
+    return Value(keys_.claim(*this, GLOBALSRSR(), rt::string_or_empty(a[0]), a[1]));
+}
+
+Value DAYBOOKWINDOW::TBVALID_MBKNAME(rt::Args a) {
+    const std::string name = rt::upper(rt::string_or_empty(a[0]));
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("BK_NM"), Value(true))) return Value(false);
+    return Value(keys_.claim(*this, GLOBALSRNM(), name, a[1]));
+}
+
+Value DAYBOOKWINDOW::TBSLEVALID_MBKACISNO(rt::Args) {
+    auto* code = ui::as<ui::TBTABLESLE>(ctl("ODCMBKACISNO"));
+    const bool empty = blank(text("ODCMBKACISNO"));
+    put("ODCMBKACNAME", !empty && code && !code->at_end()
+                            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)})
+                            : Value(std::string()));
+    return Value(true);
+}
+
+Value DAYBOOKWINDOW::TBSLEVALID_MBKACNAME(rt::Args) {
+    auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBKACNAME"));
+    const bool empty = blank(text("ODCMBKACNAME"));
+    put("ODCMBKACISNO", !empty && name && !name->at_end()
+                            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)})
+                            : Value(std::string(7, ' ')));
+    return Value(true);
+}
+
+Value DAYBOOKWINDOW::TBSELECTMBKVTSERIES(rt::Args) {
+    std::string list = rt::rtrim(text("ODCMBKVTSERIES")) + ",";
+    for (char& ch : list)
+        if (ch == ',') ch = '/';
+    trade::VoucherSeriesPicker o;
+    Value edit = ctl("ODCMBKVTSERIES");
+    const gui::Point at = gui::to_point(rt::access(edit, gui::msg::ORIGIN()));
+    o.position = gui::make_point({at.x, at.y - 310});
+    o.owner = Value(this);
+    o.rows = 12;
+    rt::Array rows;
+    if (!GETVTSERIES(list, rows, o)) return Value(false);
+    for (char& ch : list)
+        if (ch == '/') ch = ',';
+    put("ODCMBKVTSERIES", Value(list));
+    return Value(true);
+}
+
+Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
+    rt::Ref<rt::Object> dialog = rt::create("PARAMETERWINDOW"_sym, {Value(this)});
+    const Value spec = core::make_field_spec("CHARACTER255");
+    core::add_param_rows(Value(dialog), {{.row = 1,
+                                          .col = 2,
+                                          .caption = Value("Pre Report Block"),
+                                          .caption_width = 12,
+                                          .field = "PREBLOCK",
+                                          .field_width = 79,
+                                          .value = Value(rt::padr(text("ODCMBKWPREBLOC"), 255)),
+                                          .spec = spec,
+                                          .kind = core::ParamKind::Edit,
+                                          .extra = Value(false)},
+                                         {.row = 2,
+                                          .col = 2,
+                                          .caption = Value("End Report Block"),
+                                          .caption_width = 12,
+                                          .field = "ENDBLOCK",
+                                          .field_width = 79,
+                                          .value = Value(rt::padr(text("ODCMBKWENDBLOC"), 255)),
+                                          .spec = spec,
+                                          .kind = core::ParamKind::Edit,
+                                          .extra = Value(false)},
+                                         {.row = 3,
+                                          .col = 2,
+                                          .caption = Value("Per Record Block"),
+                                          .caption_width = 12,
+                                          .field = "RECBLOCK",
+                                          .field_width = 79,
+                                          .value = Value(rt::padr(text("ODCMBKWRECBLOC"), 255)),
+                                          .spec = spec,
+                                          .kind = core::ParamKind::Edit,
+                                          .extra = Value(false)}});
+    gui::Point at = gui::to_point(rt::access(TBDETAILBROWSER, gui::msg::ORIGIN()));
+    at.x += 3;
+    at.y += 3;
+    rt::send(*dialog, "DRAWPARAM"_sym,
+             {Value("Edit Code Blocks"), gui::make_point(at), Value(this), Value(), Value("EditCodeBlock")});
+    rt::send(*dialog, gui::msg::SHOW());
+    return Value(true);
+}
+
+Value DAYBOOKWINDOW::EDITCODEBLOCKUPDATEPARAM(rt::Args a) {
+    const Value dialog = a[0];
+    put("ODCMBKWPREBLOC", rt::send(dialog, "GETPARAMVALUE"_sym, {Value("PREBLOCK"_sym)}));
+    put("ODCMBKWENDBLOC", rt::send(dialog, "GETPARAMVALUE"_sym, {Value("ENDBLOCK"_sym)}));
+    put("ODCMBKWRECBLOC", rt::send(dialog, "GETPARAMVALUE"_sym, {Value("RECBLOCK"_sym)}));
+    return Value(true);
+}
+
+Value DAYBOOKWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    if (!keys_.claim(*this, GLOBALSRSR(), text("ODCMBKISNO"), ctl("ODCMBKISNO"))) return Value(false);
+    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text("ODCMBKNAME")), ctl("ODCMBKNAME")));
+}
+
+Value DAYBOOKWINDOW::TBFORMUNLOAD(rt::Args a) {
+    keys_.release(*this, {{GLOBALSRSR(), text("ODCMBKISNO")}, {GLOBALSRNM(), rt::upper(text("ODCMBKNAME"))}},
+                  rt::is_true(a[0]));
+    return Value(true);
+}
+
+Value DAYBOOKWINDOW::TBVALIDATERECORD(rt::Args) {
+    struct Check {
+        bool fails;
+        const char* message;
+        const char* focus;
+    };
+    const std::string code = text("ODCMBKACISNO");
+    const Check checks[] = {
+        {blank(text("ODCMBKNAME")), "Empty Book Name", "ODCMBKNAME"},
+        {blank(text("ODCMBKISNO")), "Empty Book Code", "ODCMBKISNO"},
+        {blank(text("ODCMBKTYPE")), "Empty Book Type", "ODCMBKTYPE"},
+        {!blank(code) && blank(name_in(ACCOUNT, Value(rt::padr(code, 7)), "ACNAME"_sym)), "Invalid Account Code",
+         "ODCMBKACISNO"},
+    };
+    for (const Check& c : checks) {
+        if (!c.fails) continue;
+        rt::send(ctl(c.focus), gui::msg::SETFOCUS());
+        return Value(c.message);
+    }
+    return Value("");
+}
+
+Value DAYBOOKWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, dw::kFields, server_value());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value DAYBOOKWINDOW::DESTROY(rt::Args a) {
+    if (DBFSERVER* c = table_of(columns_)) c->CLOSE();
+    for (Value* t : {&ACCOUNT, &SCHEDULE})
+        if (DBFSERVER* s = table_of(*t)) s->CLOSE();
+    return ui::TBFORM::DESTROY(a);
+}
+
+const rt::Class& DAYBOOKWINDOW::static_class() {
+    using F = DAYBOOKWINDOW;
+    static const rt::Class& c =
+        ui::window_class<F>("DAYBOOKWINDOW", ui::TBFORM::static_class(), dw::kWindow)
+            .ivar("ACCOUNT", &F::ACCOUNT)
+            .ivar("SCHEDULE", &F::SCHEDULE)
+            .access("GLOBALSRSR", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSRSR()); }))
+            .access("GLOBALSRNM", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSRNM()); }))
+            .access("TBDETAILWINDOWATTOP", std::function<Value(F&)>([](F&) { return Value(true); }))
+            .method("TBValid_MBKISNO", &F::TBVALID_MBKISNO)
+            .method("TBValid_MBKNAME", &F::TBVALID_MBKNAME)
+            .method("TbSLEValid_MBKACISNO", &F::TBSLEVALID_MBKACISNO)
+            .method("TbSLEValid_MBKACNAME", &F::TBSLEVALID_MBKACNAME)
+            .method("TbSelectMBKVTSERIES", &F::TBSELECTMBKVTSERIES)
+            .method("EDITCODEBLOCK", &F::EDITCODEBLOCK)
+            .method("EDITCODEBLOCKUPDATEPARAM", &F::EDITCODEBLOCKUPDATEPARAM)
+            .method("CHANGECONTROL", &F::CHANGECONTROL)
+            .build();
+    return c;
+}
+
+// ---- DAYBOOKDETAILWINDOW ---------------------------------------------------------------
+
+Value DAYBOOKDETAILWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+
+std::string DAYBOOKDETAILWINDOW::text(const char* member) {
+    return rt::string_or_text(rt::access(ctl(member), gui::msg::VALUE()));
+}
+
+void DAYBOOKDETAILWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+
+DAYBOOKWINDOW* DAYBOOKDETAILWINDOW::master() { return ui::as<DAYBOOKWINDOW>(TBMASTERWINDOW); }
+
+Value DAYBOOKDETAILWINDOW::INIT(rt::Args a) {
+    begin(dd::kWindow, a);
+    rt::send(ctl("ODCMBDTYPE"), gui::msg::FILLUSING(),
+             {pairs({{"Account", "A"}, {"Schedule", "S"}, {"Code Block", "C"}})});
+    for (const char* m : {"ODCMBDDRFLAG", "ODCMBDCRFLAG"})
+        rt::send(ctl(m), gui::msg::FILLUSING(), {pairs({{"Yes", "Y"}, {"No", "N"}, {"In Bracket", "B"}})});
+    const Value bold = ui::bold_font();
+    for (const ui::ControlDecl& c : dd::kControls)
+        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(c.member), gui::msg::FONT(), bold);
+    ui::give_field_specs(*this, dd::kFields);
+    for (const char* m : {"ODCMBDACISNO", "ODCMBDSCISNO"}) {
+        rt::send(ctl(m), gui::msg::HIDE());
+        rt::send(ctl(m), gui::msg::DISABLE());
+    }
+    // The schedule and code-block edits share the account edit's place; a
+    // new column is an account column.
+    for (const char* m : {"ODCMBDSCNAME", "ODCMBDWCOND"}) rt::send(ctl(m), gui::msg::HIDE());
+    finish(dd::kWindow, a);
+    return Value();
+}
+
+Value DAYBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    DAYBOOKWINDOW* m = master();
+    if (auto* mine = ui::as<ui::TBTABLESLE>(ctl("ODCMBDACNAME")); mine && m) {
+        if (auto* theirs = ui::as<ui::TBTABLESLE>(m->ctl("ODCMBKACNAME")); theirs && theirs->OTABLE.is_object())
+            rt::send(ctl("ODCMBDACNAME"), "CREATETABLE"_sym, {theirs->OTABLE});
+    }
+    if (auto* s = ui::as<ui::TBTABLESLE>(ctl("ODCMBDSCNAME"));
+        s && s->TBTABLESYM.is_symbol() && rt::is_class(s->TBTABLESYM.symbol_value()))
+        rt::send(ctl("ODCMBDSCNAME"), "CREATETABLE"_sym);
+    return r.is_nil() ? Value(true) : r;
+}
+
+Value DAYBOOKDETAILWINDOW::TBINIT(rt::Args a) {
+    ui::blank_fields(*this, dd::kFields);
+    put("ODCMBDISNO", Value("01"));
+    put("ODCMBDTYPE", Value("A"));
+    put("ODCMBDCOLWIDTH", Value(10));
+    put("ODCMBDDRFLAG", Value("B"));
+    put("ODCMBDCRFLAG", Value("Y"));
+    put("ODCMBDACNAME", Value(std::string(40, ' ')));
+    put("ODCMBDSCNAME", Value(std::string(40, ' ')));
+    CHANGECONTROL();
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value DAYBOOKDETAILWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    ui::read_fields(*this, dd::kFields, s);
+    DAYBOOKWINDOW* m = master();
+    put("ODCMBDACNAME",
+        Value(m ? name_in(m->ACCOUNT, rt::send(s, dbf::msg::FIELDGET(), {Value("BDACISNO"_sym)}), "ACNAME"_sym)
+                : std::string()));
+    put("ODCMBDSCNAME",
+        Value(m ? name_in(m->SCHEDULE, rt::send(s, dbf::msg::FIELDGET(), {Value("BDSCISNO"_sym)}), "SCNAME"_sym)
+                : std::string()));
+    CHANGECONTROL();
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value DAYBOOKDETAILWINDOW::CHANGECONTROL(rt::Args) {
+    const std::string type = rt::alltrim(text("ODCMBDTYPE"));
+    const char* shown = type == "A" ? "ODCMBDACNAME" : type == "S" ? "ODCMBDSCNAME" : "ODCMBDWCOND";
+    for (const char* m : {"ODCMBDACNAME", "ODCMBDSCNAME", "ODCMBDWCOND"})
+        rt::send(ctl(m), std::string(m) == shown ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::assign(ctl("ODCSC_BDCOLUMN"), gui::msg::CAPTION(),
+               Value(type == "A"   ? "Account Name"
+                     : type == "S" ? "Schedule Name"
+                                   : "Code Block"));
+    return Value(true);
+}
+
+Value DAYBOOKDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBFORM::LISTBOXSELECT(e);
+    CHANGECONTROL();
+    return r;
+}
+
+Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDACNAME(rt::Args) {
+    if (auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBDACNAME")); name && !name->at_end()) {
+        put("ODCMBDACISNO", rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+        put("ODCMBDCOLDESC",
+            Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)})),
+                           20)));
+    }
+    return Value(true);
+}
+
+Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDSCNAME(rt::Args) {
+    if (auto* name = ui::as<ui::TBTABLESLE>(ctl("ODCMBDSCNAME")); name && !name->at_end()) {
+        put("ODCMBDSCISNO", rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("SCISNO"_sym)}));
+        put("ODCMBDCOLDESC",
+            Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value("SCNAME"_sym)})),
+                           20)));
+    }
+    return Value(true);
+}
+
+Value DAYBOOKDETAILWINDOW::TBVALID_MBDWCOND(rt::Args) {
+    put("ODCMBDCOLDESC", Value(rt::padr(rt::alltrim(text("ODCMBDWCOND")), 20)));
+    return Value(true);
+}
+
+Value DAYBOOKDETAILWINDOW::TBSETFOCUS(rt::Args) {
+    rt::send(ctl("ODCMBDISNO"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value DAYBOOKDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
+    const std::string type = rt::alltrim(text("ODCMBDTYPE"));
+    const Value schedule = rt::access(ctl("ODCMBDSCISNO"), gui::msg::VALUE());
+    if (type == "A" && blank(text("ODCMBDACISNO"))) {
+        rt::send(ctl("ODCMBDACNAME"), gui::msg::SETFOCUS());
+        return Value("Empty Account");
+    }
+    if (type == "S" && (!schedule.is_number() || schedule.number_value() == 0)) {
+        rt::send(ctl("ODCMBDSCNAME"), gui::msg::SETFOCUS());
+        return Value("Empty Schedule");
+    }
+    if (type == "C" && blank(text("ODCMBDWCOND"))) {
+        rt::send(ctl("ODCMBDWCOND"), gui::msg::SETFOCUS());
+        return Value("Empty Code Block");
+    }
+    return Value("");
+}
+
+Value DAYBOOKDETAILWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    ui::write_fields(*this, dd::kFields, s);
+    if (DAYBOOKWINDOW* m = master())
+        rt::send(s, dbf::msg::FIELDPUT(), {Value("BDBKISNO"_sym), Value(m->text("ODCMBKISNO"))});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("BDWCOND"_sym), Value(rt::alltrim(text("ODCMBDWCOND")))});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+const rt::Class& DAYBOOKDETAILWINDOW::static_class() {
+    using F = DAYBOOKDETAILWINDOW;
+    static const rt::Class& c = ui::window_class<F>("DAYBOOKDETAILWINDOW", ui::TBFORM::static_class(), dd::kWindow)
+                                    .method("TbSLEValid_MBDACNAME", &F::TBSLEVALID_MBDACNAME)
+                                    .method("TbSLEValid_MBDSCNAME", &F::TBSLEVALID_MBDSCNAME)
+                                    .method("TBValid_MBDWCOND", &F::TBVALID_MBDWCOND)
+                                    .method("CHANGECONTROL", &F::CHANGECONTROL)
+                                    .build();
+    return c;
+}
+
+// ---- DAYBOOKBROWSER --------------------------------------------------------------------
+
+Value DAYBOOKBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("DAYBOOKWINDOW"_sym);
+    Value options = a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(true), Value(), Value("BK_NM")});
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Day Books"));
+    Value s(rt::create("BKTYPE"_sym, {Value(), Value(), Value(READONLY)}));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DAYBOOKBROWSER_decl::kColumns);
+    const int width =
+        std::min(250, static_cast<int>(util::setting_of(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(800)).as_long()));
+    const int height =
+        std::min(400, static_cast<int>(util::setting_of(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(600)).as_long()));
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(width), Value(height)});
+}
+
+Value DAYBOOKBROWSER::TBPRINT_(rt::Args) {
+    // Only a list of the main window prints; the print is the program's
+    // day-book print entry BK_PRINT(code, owner), not the main window's
+    // command of that name (which takes a list flag first).
+    Value o = owner();
+    if (!ui::is_a(o, "MAINWINDOW"_sym) || !rt::is_method(*o.object_value(), "BK_PRINT"_sym) ||
+        !rt::is_function("BK_PRINT"_sym))
+        return Value(true);
+    return rt::call_function("BK_PRINT"_sym, {rt::send(server(), dbf::msg::FIELDGET(), {Value("BKISNO"_sym)}), o});
+}
+
+Value DAYBOOKBROWSER::TBSELECT_(rt::Args a) {
+    if (!FOREIGNSLE.is_object()) {
+        rt::send(*this, "TBPRINT"_sym);
+        if (!SELECTBYENTER) return Value(true);
+    }
+    return ui::TBTABLE::TBSELECT(a);
+}
+
+Value DAYBOOKBROWSER::TBADD_(rt::Args a) {
+    if (!SYMADDWINDOW.is_symbol()) return ui::TBTABLE::TBADD(a);
+    rt::Ref<rt::Object> w = rt::try_create(SYMADDWINDOW.symbol_value(), {owner()});
+    if (w) rt::send(*w, gui::msg::SHOW());
+    return Value(true);
+}
+
+const rt::Class& DAYBOOKBROWSER::static_class() {
+    using B = DAYBOOKBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("DAYBOOKBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("SYMADDWINDOW", &B::SYMADDWINDOW)
+                                    .method("TBSELECT", &B::TBSELECT_)
+                                    .method("TBPRINT", &B::TBPRINT_)
+                                    .method("TBADD", &B::TBADD_)
+                                    .build();
+    return c;
+}

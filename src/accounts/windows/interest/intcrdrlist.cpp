@@ -1,0 +1,143 @@
+#include "accounts/windows/interest/intcrdrlist.h"
+
+#include "accounts/interest/debitnotes.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace INTCRDRBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Entry No", "ENTRYNO", 7},       {"A/C Code", "ACISNO", 10},  {"Recpt.No.", "RCPTNO", 10},
+    {"Rcpt.Dt.", "RCPTDT", 10},       {"Invoice No", "INVNO", 15}, {"Invoice Date", "INVDT", 10},
+    {"Due Date", "DUEDT", 10},        {"NetAmt", "NETAMT", 14},    {"Recd. Amt", "RECDAMT", 14},
+    {"Due Amount", "DUEAMT", 14},     {"Cheque No.", "CHQNO", 10}, {"Cheque Date", "CHQDT", 10},
+    {"Late Pay. Days", "LTPDAYS", 8}, {"Int. Rate", "INTRATE", 8}, {"Int. Amt", "INTAMT", 14},
+    {"Create D.N.", "CREATE", 6},     {"Cr/Dr No ", "CRDRNO", 18},
+};
+
+}  // namespace INTCRDRBROWSER_decl
+
+namespace intcrdrlist_cpp {
+
+DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+
+bool editable_field(const rt::Symbol& f) { return f == "CREATE"_sym || f == "CHQDT"_sym || f == "INTRATE"_sym; }
+
+Value rule(const char* test, int r, int g, int b) {
+    Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(r, g, b))}));
+    Value block(rt::make_block([test = std::string(test)](rt::Args a) {
+        const std::string no = rt::string_or_empty(rt::send(a[0], dbf::msg::FIELDGET(), {Value("CRDRNO"_sym)}));
+        return Value(test == "NO" ? rt::at(accounts::interest::kNotCharged, rt::alltrim(no)) > 0
+                                  : no != accounts::interest::kUndecided);
+    }));
+    return Value(rt::create("BCOLORCONDITION"_sym, {block, Value(), Value(), brush}));
+}
+
+}  // namespace intcrdrlist_cpp
+
+using namespace intcrdrlist_cpp;
+
+Value INTCRDRBROWSER::POSTINIT(rt::Args a) {
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Interest Debit Calculation List"));
+    OINTCRDR =
+        Value(tables::open_table("INTCRDR"_sym, {Value(), Value(false), Value(false), Value(), Value("ENTRYNO")}));
+    Value rows = OINTCRDR;
+    if (!table(rows) || !table(rows)->used()) {
+        util::error_box("The interest rows are in use at another station or window.");
+        OINTCRDR = Value();
+    }
+    if (ui::TBBROWSER* g = grid(); g && table(OINTCRDR)) {
+        ui::use_columns(Value(g), OINTCRDR, INTCRDRBROWSER_decl::kColumns);
+        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = editable_field(c->field);
+        g->editable = true;
+        g->color_conditions->items.add(rule("NO", 244, 247, 164));
+        g->color_conditions->items.add(rule("NOTE", 125, 231, 236));
+    }
+    Value r = ui::TBTABLE::POSTINIT({a[0], a[1], OINTCRDR, a[3], Value(), Value(), Value(), Value(), Value(),
+                                     Value(true), Value(true), Value(true), Value(true), Value(false)});
+    if (DBFSERVER* t = table(OINTCRDR)) t->go_top();
+    return r;
+}
+
+Value INTCRDRBROWSER::SHOW(rt::Args a) {
+    VNTYPE = a[1].is_string() ? a[1] : Value(std::string());
+    return ui::TBTABLE::SHOW({a[0]});
+}
+
+Value INTCRDRBROWSER::ADDTOOLBAR(rt::Args a) {
+    // The buttons keep the framework's width: at 42 "&Remove" is cut on the
+    // toolkit's font.
+    Value r = ui::TBTABLE::ADDTOOLBAR(a);
+    TBTOOLBARADD({Value("&OK"), Value("PBOK"_sym), Value("Ok"), Value(), Value(true), Value(false)});
+    TBTOOLBARSHOW({});
+    return r;
+}
+
+Value INTCRDRBROWSER::CELLEDIT(rt::Args a) {
+    auto* e = a[0].is_object() ? dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value()) : nullptr;
+    DBFSERVER* rows = table(OINTCRDR);
+    ui::TBBROWSER* g = grid();
+    if (!e || !rows || !g) return Value(true);
+    const auto open = g->open_columns();
+    const int at = g->current_column();
+    gui::BDATACOLUMN* c = at >= 1 && at <= static_cast<int>(open.size()) ? open[static_cast<size_t>(at - 1)] : nullptr;
+    const std::string field = c ? std::string(c->field.name()) : std::string();
+    if (e->EDITMODE == 1 || e->EDITMODE == 2) return Value(accounts::interest::may_edit(*rows, field));
+    if (e->EDITMODE == 7) {
+        accounts::interest::edited(*rows, field);
+        rt::send(Value(g), gui::msg::REFRESH());
+    }
+    return Value(true);
+}
+
+Value INTCRDRBROWSER::PBOK(rt::Args) {
+    DBFSERVER* rows = table(OINTCRDR);
+    if (!rows) return Value(false);
+    const long at = rows->recno();
+    const auto made = accounts::interest::make_notes(*rows, rt::string_or_empty(VNTYPE),
+                                                     core::setting(GOGLOBALCONST, "CURRENTDATE"_sym),
+                                                     rt::string_or_empty(core::setting(GOGLOBALCONST, "INTRAC"_sym)));
+    if (!made.error.empty()) util::error_box(made.error, Value(this));
+    if (at > 0) rows->go_to(at);
+    if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
+    return Value(made.error.empty());
+}
+
+Value INTCRDRBROWSER::TBREMOVE_(rt::Args) {
+    DBFSERVER* rows = table(OINTCRDR);
+    if (!rows || !accounts::interest::remove_row(*rows)) return Value(false);
+    if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value INTCRDRBROWSER::DESTROY(rt::Args a) {
+    if (DBFSERVER* t = table(OINTCRDR)) t->CLOSE();
+    OINTCRDR = Value();
+    return ui::TBTABLE::DESTROY(a);
+}
+
+const rt::Class& INTCRDRBROWSER::static_class() {
+    using W = INTCRDRBROWSER;
+    static const rt::Class& c = rt::ClassDef<W>("INTCRDRBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("VNTYPE", &W::VNTYPE)
+                                    .ivar("OINTCRDR", &W::OINTCRDR)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("ADDTOOLBAR", &W::ADDTOOLBAR)
+                                    .method("CELLEDIT", &W::CELLEDIT)
+                                    .method("PBOK", &W::PBOK)
+                                    .method("TBREMOVE", &W::TBREMOVE_)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,168 @@
+#include "accounts/windows/interest/intcrdrwin.h"
+
+#include "accounts/interest/latepay.h"
+#include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "trade/vatwork.h"
+#include "ui/formdecl.h"
+#include "util/context.h"
+#include "util/params.h"
+
+using rt::Value;
+
+namespace INTCRDRWIN_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Receipt Date", {6, 4, 230, 30}},
+    {101, "ODCDATEFROM", "TBFIXEDTEXT", ControlKind::Text, "From", {12, 17, 22, 10}},
+    {102, "ODCMDATEFROM", "TBDATESLE", ControlKind::Edit, "", {36, 15, 60, 12}, kEdit, "From"},
+    {103, "ODCDATEUPTO", "TBFIXEDTEXT", ControlKind::Text, "UpTo", {110, 17, 22, 10}},
+    {104, "ODCMDATEUPTO", "TBDATESLE", ControlKind::Edit, "", {134, 15, 60, 12}, kEdit, "UpTo"},
+    {105, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Collect Debit Note For", {6, 42, 100, 10}},
+    {106, "OCCPBSERIES", "TBPUSHBUTTON", ControlKind::PushButton, "&Series", {110, 40, 50, 14}, 0, "Series"},
+    {107, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Select Debit Note Voucher", {6, 60, 100, 10}},
+    {108, "ODCMVHVTNAME", "EVNTYPENAMESLE", ControlKind::Edit, "", {110, 58, 100, 12}, kEdit, "Debit Note Voucher"},
+    {109, "ODCMVHVTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {214, 58, 22, 12}, kEdit},
+    {110, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Consider Due Amount  >", {6, 76, 100, 10}},
+    {111, "ODCCONDUEAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {110, 74, 60, 12}, kEdit, "Due Amount"},
+    {112, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Interest Rate (Annually)", {6, 92, 100, 10}},
+    {113, "ODCMINTRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {110, 90, 30, 12}, kEdit, "Interest Rate"},
+    {114, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {186, 108, 50, 14}, 0, "Ok"},
+};
+constexpr ui::WindowDecl kWindow{"IntCrDrWin", {0, 0, 242, 128}, "Interest Debit Note", {"MS Shell Dlg", 8}, kControls};
+
+// The dates and the rate as the interest rows hold them; the amount as a
+// bill's amount (13 digits, 2 decimals).
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMDATEFROM", "RCPTDT"},
+    {"ODCMDATEUPTO", "RCPTDT"},
+    {"ODCCONDUEAMT", "NETAMT"},
+    {"ODCMINTRATE", "INTRATE"},
+};
+constexpr ui::FieldsDecl kFields{"INTCRDR", kBindings};
+
+}  // namespace INTCRDRWIN_decl
+
+namespace intcrdrwin_cpp {
+
+Value value_of(rt::Object& w, const char* m) { return rt::access(ui::control(w, rt::Symbol(m)), gui::msg::VALUE()); }
+void set_value(rt::Object& w, const char* m, const Value& v) {
+    rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::VALUE(), v);
+}
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+}  // namespace intcrdrwin_cpp
+
+using namespace intcrdrwin_cpp;
+
+Value INTCRDRWIN::INIT(rt::Args a) {
+    begin(INTCRDRWIN_decl::kWindow, a);
+    ui::give_field_specs(*this, INTCRDRWIN_decl::kFields);
+    finish(INTCRDRWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value INTCRDRWIN::POSTINIT(rt::Args a) {
+    RESTPARAMSOFCLASSUSER(
+        Value(this), Value("INTCRDR.REP"),
+        {Value("MVTSERIES"_sym), Value("MVTTYPE"_sym), Value("MCONDUEAMT"_sym), Value("MINTRATE"_sym)});
+    set_value(*this, "ODCMDATEFROM", core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    set_value(*this, "ODCMDATEUPTO", Value::date(util::current_date()));
+    set_value(*this, "ODCMINTRATE",
+              number(MINTRATE) != 0 ? MINTRATE : Value(number(core::setting(GOGLOBALCONST, "INTRATE"_sym))));
+    set_value(*this, "ODCCONDUEAMT", number(MCONDUEAMT) != 0 ? MCONDUEAMT : Value(100.0));
+    Value types = ui::control(*this, "ODCMVHVTNAME"_sym);
+    if (types.is_object() && rt::is_assign(*types.object_value(), dbf::msg::FILTER()))
+        rt::assign(types, dbf::msg::FILTER(), Value("Empty(VTWBLOCK)"));
+    set_value(*this, "ODCMVHVTSERIES", MVTTYPE);
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value INTCRDRWIN::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value INTCRDRWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
+    Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    // The voucher type chosen by name gives its series.
+    Value name = ui::control(*this, "ODCMVHVTNAME"_sym);
+    if (name.is_object() && rt::is_access(*name.object_value(), "TBSERVER"_sym)) {
+        Value s = rt::access(name, "TBSERVER"_sym);
+        if (s.is_object() && !rt::alltrim(rt::string_or_empty(value_of(*this, "ODCMVHVTNAME"))).empty())
+            set_value(*this, "ODCMVHVTSERIES", rt::send(s, dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
+    }
+    return r;
+}
+
+Value INTCRDRWIN::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYUP(e);
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_SHIFT) && alive())
+        rt::send(Value(this), gui::msg::DESTROY());
+    return r;
+}
+
+Value INTCRDRWIN::PBSERIES(rt::Args) {
+    std::string choice = rt::string_or_empty(MVTSERIES);
+    rt::Array rows;
+    trade::VoucherSeriesPicker o;
+    o.position = Value(rt::Array{Value(0), Value(0)});
+    o.owner = Value(this);
+    if (GETVTSERIES(choice, rows, o)) {
+        MVTSERIES = Value(choice);
+        MVTSRRNGARRAY = Value(rows);
+    }
+    return Value(true);
+}
+
+bool INTCRDRWIN::CREATEDATA() {
+    accounts::interest::Collection c;
+    const Value from = value_of(*this, "ODCMDATEFROM"), upto = value_of(*this, "ODCMDATEUPTO");
+    c.from = from.is_date() ? from.date_value() : 0;
+    c.upto = upto.is_date() ? upto.date_value() : 0;
+    c.series = rt::string_or_empty(MVTSERIES);
+    c.threshold = number(value_of(*this, "ODCCONDUEAMT"));
+    c.rate = number(value_of(*this, "ODCMINTRATE"));
+    accounts::interest::collect(c);
+    return true;
+}
+
+Value INTCRDRWIN::PBOK(rt::Args) {
+    rt::Ref<INTCRDRWIN> keep(this);
+    CREATEDATA();
+    MVTTYPE = Value(rt::string_or_empty(value_of(*this, "ODCMVHVTSERIES")));
+    SAVEPARAMSUSER(Value("INTCRDR.REP"), {MVTSERIES, MVTTYPE, Value(number(value_of(*this, "ODCCONDUEAMT"))),
+                                          Value(number(value_of(*this, "ODCMINTRATE")))});
+    const Value series = MVTTYPE;
+    rt::send(Value(this), gui::msg::DESTROY());
+    Value list(rt::create("INTCRDRBROWSER"_sym, {GOMAINWINDOW}));
+    if (list.is_object()) rt::send(list, gui::msg::SHOW(), {Value(), series});
+    return Value(true);
+}
+
+const rt::Class& INTCRDRWIN::static_class() {
+    using W = INTCRDRWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("INTCRDRWIN", ui::TBDATAWINDOW::static_class(), INTCRDRWIN_decl::kWindow)
+            .ivar("MVTSERIES", &W::MVTSERIES)
+            .ivar("MVTSRRNGARRAY", &W::MVTSRRNGARRAY)
+            .ivar("MVTTYPE", &W::MVTTYPE)
+            .ivar("MCONDUEAMT", &W::MCONDUEAMT)
+            .ivar("MINTRATE", &W::MINTRATE)
+            .method("SHOW", &W::SHOW)
+            .method("PBSERIES", &W::PBSERIES)
+            .method("PBOK", &W::PBOK)
+            .build();
+    return c;
+}
