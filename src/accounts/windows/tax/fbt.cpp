@@ -99,7 +99,8 @@ Value FBTMASTBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("FBT Information"));
     Value s(tables::open_table("FBTMAST"_sym, {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, FBTMASTWINDOW_decl::kHeadColumns);
-    return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
+    // Wide enough for its toolbar's buttons beside three short columns.
+    return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3], Value(560)});
 }
 
 const rt::Class& FBTMASTBROWSER::static_class() {
@@ -214,11 +215,17 @@ Value FBTMASTWINDOW::DESTROY(rt::Args a) {
     return ui::TBFORM::DESTROY(a);
 }
 
+Value FBTMASTWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
 const rt::Class& FBTMASTWINDOW::static_class() {
     using W = FBTMASTWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("FBTMASTWINDOW", ui::TBFORM::static_class(), FBTMASTWINDOW_decl::kWindow)
             .ivar("OACCOUNT", &W::OACCOUNT)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
             .method("INIT", &W::INIT)
             .method("POSTINIT", &W::POSTINIT)
             .method("TBINIT", &W::TBINIT)

@@ -17,6 +17,8 @@ public:
 class FBTMASTWINDOW : public ui::TBFORM {
     RT_CLASS(FBTMASTWINDOW)
 public:
+    // The toolbar with room for "Remove" in the program's bold captions.
+    rt::Value ADDTOOLBAR_(rt::Args a);
     rt::Value OACCOUNT;  // the accounts, for the names in the grid
 
     rt::Value INIT(rt::Args a) override;

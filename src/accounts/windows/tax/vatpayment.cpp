@@ -30,51 +30,69 @@ constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
 
 // Two columns of rows: the labels at the left edge and from the middle.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMENTRYNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 4, 40, 12}, kEdit, "Entry No."},
-    {101, "ODCMCHALLANNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {206, 4, 56, 12}, kEdit, "Challan No."},
-    {102, "ODCMFROMDATE", "TBDATESLE", ControlKind::Edit, "", {74, 20, 50, 12}, kEdit, "Tax Period From"},
-    {103, "ODCMTODATE", "TBDATESLE", ControlKind::Edit, "", {206, 20, 50, 12}, kEdit, "Tax Period To"},
-    {104, "ODCMDUEDATE", "TBDATESLE", ControlKind::Edit, "", {74, 36, 50, 12}, kEdit, "Due Date"},
-    {105, "ODCMDPDATE", "TBDATESLE", ControlKind::Edit, "", {206, 36, 50, 12}, kEdit, "Date of Deposit"},
-    {106, "ODCMTAXDUE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 52, 56, 12}, kEdit, "Tax Due"},
-    {107, "ODCMDPAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {206, 52, 56, 12}, kEdit, "Amount Deposited"},
-    {108, "ODCMDELAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 68, 30, 12}, kEdit, "Delay"},
-    {109, "ODCMLATEFEE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {206, 68, 56, 12}, kEdit, "Late Fees"},
-    {110, "ODCMINTDATE", "TBDATESLE", ControlKind::Edit, "", {74, 84, 50, 12}, kEdit, "Date of Deposit of Interest"},
-    {111, "ODCMINTPAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {206, 84, 56, 12}, kEdit, "Interest Payable"},
-    {112, "ODCMACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {74, 100, 40, 12}, kCaps, "Bank"},
-    {113, "ODCMACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {116, 100, 146, 12}, kCaps, "Bank"},
-    {114, "ODCMBRANCH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 116, 188, 12}, kEdit, "Branch"},
-    {115, "ODCMTREASURY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 132, 188, 12}, kEdit, "Treasury"},
-    {116, "ODCMREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 148, 188, 12}, kEdit, "Remarks"},
-    {117, "", nullptr, ControlKind::Text, "Tax Period From", {4, 22, 68, 10}},
-    {118, "", nullptr, ControlKind::Text, "Tax Period To", {136, 22, 68, 10}},
-    {119, "", nullptr, ControlKind::Text, "Due Date", {4, 38, 68, 10}},
-    {120, "", nullptr, ControlKind::Text, "Tax Due", {4, 54, 68, 10}},
-    {121, "", nullptr, ControlKind::Text, "Amount Deposited", {136, 54, 68, 10}},
-    {122, "", nullptr, ControlKind::Text, "Date of Deposit", {136, 38, 68, 10}},
-    {123, "", nullptr, ControlKind::Text, "Delay", {4, 70, 68, 10}},
-    {124, "", nullptr, ControlKind::Text, "Interest Payable", {136, 86, 68, 10}},
-    {125, "", nullptr, ControlKind::Text, "Date of Deposit of Interest", {4, 82, 68, 18}},
-    {126, "", nullptr, ControlKind::Text, "Entry No.", {4, 6, 68, 10}},
-    {127, "", nullptr, ControlKind::Text, "Remarks", {4, 150, 68, 10}},
-    {128, "", nullptr, ControlKind::Text, "Challan No.", {136, 6, 68, 10}},
-    {129, "", nullptr, ControlKind::Text, "Late Fees", {136, 70, 68, 10}},
-    {130, "", nullptr, ControlKind::Text, "Bank", {4, 102, 68, 10}},
-    {131, "", nullptr, ControlKind::Text, "Branch", {4, 118, 68, 10}},
-    {132, "", nullptr, ControlKind::Text, "Treasury", {4, 134, 68, 10}},
-    {133, "ODCMVHVTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 166, 24, 12}, kEdit,
+    {100, "ODCMENTRYNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 4, 40, 12}, kEdit, "Entry No."},
+    {101, "ODCMCHALLANNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 4, 62, 12}, kEdit, "Challan No."},
+    {102, "ODCMFROMDATE", "TBDATESLE", ControlKind::Edit, "", {106, 20, 50, 12}, kEdit, "Tax Period From"},
+    {103, "ODCMTODATE", "TBDATESLE", ControlKind::Edit, "", {228, 20, 50, 12}, kEdit, "Tax Period To"},
+    {104, "ODCMDUEDATE", "TBDATESLE", ControlKind::Edit, "", {106, 36, 50, 12}, kEdit, "Due Date"},
+    {105, "ODCMDPDATE", "TBDATESLE", ControlKind::Edit, "", {228, 36, 50, 12}, kEdit, "Date of Deposit"},
+    {106, "ODCMTAXDUE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 52, 56, 12}, kEdit, "Tax Due"},
+    {107, "ODCMDPAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 52, 62, 12}, kEdit, "Amount Deposited"},
+    {108, "ODCMDELAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 68, 30, 12}, kEdit, "Delay"},
+    {109, "ODCMLATEFEE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 68, 62, 12}, kEdit, "Late Fees"},
+    {110, "ODCMINTDATE", "TBDATESLE", ControlKind::Edit, "", {106, 84, 50, 12}, kEdit, "Date of Deposit of Interest"},
+    {111, "ODCMINTPAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 84, 62, 12}, kEdit, "Interest Payable"},
+    {112, "ODCMACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {106, 100, 40, 12}, kCaps, "Bank"},
+    {113, "ODCMACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {148, 100, 146, 12}, kCaps, "Bank"},
+    {114, "ODCMBRANCH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 116, 188, 12}, kEdit, "Branch"},
+    {115, "ODCMTREASURY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 132, 188, 12}, kEdit, "Treasury"},
+    {116, "ODCMREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 148, 188, 12}, kEdit, "Remarks"},
+    {117, "", nullptr, ControlKind::Text, "Tax Period From", {4, 22, 100, 10}},
+    {118, "", nullptr, ControlKind::Text, "Tax Period To", {164, 22, 62, 10}},
+    {119, "", nullptr, ControlKind::Text, "Due Date", {4, 38, 100, 10}},
+    {120, "", nullptr, ControlKind::Text, "Tax Due", {4, 54, 100, 10}},
+    {121, "", nullptr, ControlKind::Text, "Amount Deposited", {164, 54, 62, 10}},
+    {122, "", nullptr, ControlKind::Text, "Date of Deposit", {164, 38, 62, 10}},
+    {123, "", nullptr, ControlKind::Text, "Delay", {4, 70, 100, 10}},
+    {124, "", nullptr, ControlKind::Text, "Interest Payable", {164, 86, 62, 10}},
+    {125, "", nullptr, ControlKind::Text, "Date of Deposit of Interest", {4, 86, 100, 10}},
+    {126, "", nullptr, ControlKind::Text, "Entry No.", {4, 6, 100, 10}},
+    {127, "", nullptr, ControlKind::Text, "Remarks", {4, 150, 100, 10}},
+    {128, "", nullptr, ControlKind::Text, "Challan No.", {164, 6, 62, 10}},
+    {129, "", nullptr, ControlKind::Text, "Late Fees", {164, 70, 62, 10}},
+    {130, "", nullptr, ControlKind::Text, "Bank", {4, 102, 100, 10}},
+    {131, "", nullptr, ControlKind::Text, "Branch", {4, 118, 100, 10}},
+    {132, "", nullptr, ControlKind::Text, "Treasury", {4, 134, 100, 10}},
+    {133,
+     "ODCMVHVTSERIES",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {106, 166, 24, 12},
+     kEdit,
      "Voucher Type (Voucher Entry)"},
-    {134, "ODCMVHVTNAME", "EVNTYPENAMESLE", ControlKind::Edit, "", {100, 166, 162, 12}, kCaps,
+    {134,
+     "ODCMVHVTNAME",
+     "EVNTYPENAMESLE",
+     ControlKind::Edit,
+     "",
+     {132, 166, 162, 12},
+     kCaps,
      "Voucher Type (Voucher Entry)"},
-    {135, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {4, 168, 68, 10}},
-    {136, "OCCPBCREATEVOUCHER", "TBPUSHBUTTON", ControlKind::PushButton, "Create Voucher", {4, 184, 68, 14}, 0,
+    {135, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {4, 168, 100, 10}},
+    {136,
+     "OCCPBCREATEVOUCHER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Create Voucher",
+     {4, 184, 100, 14},
+     0,
      "Create Voucher"},
-    {137, "ODCMVTSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 185, 40, 12}, kEdit, "Voucher Series"},
-    {138, "ODCMVTNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {116, 185, 60, 12}, kEdit, "Voucher No"},
+    {137, "ODCMVTSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 185, 40, 12}, kEdit, "Voucher Series"},
+    {138, "ODCMVTNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {148, 185, 60, 12}, kEdit, "Voucher No"},
 };
-constexpr ui::WindowDecl kWindow{"VATPAYMENTWindow", {0, 0, 268, 217}, "VAT Payment", {"MS Shell Dlg", 8},
-                                 kControls, "VATPAY"};
+constexpr ui::WindowDecl kWindow{"VATPAYMENTWindow",  {0, 0, 300, 217}, "VAT Payment",
+                                 {"MS Shell Dlg", 8}, kControls,        "VATPAY"};
 
 // The fields and their edits, in the table's order.
 constexpr ui::FieldBinding kBindings[] = {
@@ -313,11 +331,17 @@ bool VATPAYMENTWINDOW::PBCREATEVOUCHER() {
     return true;
 }
 
+Value VATPAYMENTWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
 const rt::Class& VATPAYMENTWINDOW::static_class() {
     using W = VATPAYMENTWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("VATPAYMENTWINDOW", ui::TBFORM::static_class(), VATPAYMENTWINDOW_decl::kWindow)
             .method("INIT", &W::INIT)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
             .method("POSTINIT", &W::POSTINIT)
             .method("TBINIT", &W::TBINIT)
             .method("TBREAD", &W::TBREAD)

@@ -19,6 +19,8 @@ public:
 class VATPAYMENTWINDOW : public ui::TBFORM {
     RT_CLASS(VATPAYMENTWINDOW)
 public:
+    // The toolbar with room for "Remove" in the program's bold captions.
+    rt::Value ADDTOOLBAR_(rt::Args a);
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;
