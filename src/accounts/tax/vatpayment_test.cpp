@@ -1,0 +1,171 @@
+// The voucher of a VAT deposit: its lines, narrations and balances in the
+// worked example and in the cases of late fees and interest, its number
+// after the series' last, a voucher refused whole, and two stations making
+// vouchers of one series at once.
+#include "accounts/tax/vatpayment.h"
+
+#include <unistd.h>
+
+#include "accounts/testkit.h"
+#include "core/globaltable.h"
+
+using namespace accountstest;
+
+namespace vatpayment_test {
+
+int32_t vday(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
+
+class VatPaymentVoucher : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        check("VHEADER");
+        rt::settings().date_format = "DD/MM/YYYY";
+        set_global("INTRAC"_sym, Value("INTREST"));
+        // The bank's code shorter than its field.
+        for (const char* c : {"SBI", "VPAYAC", "INTREST"}) account(c);
+    }
+    accounts::tax::VatPayment worked() {
+        accounts::tax::VatPayment p;
+        p.series = "JV";
+        p.bank = "SBI";
+        p.remark = "VAT for April deposited, challan 4411";
+        p.from = vday(2008, 4, 1);
+        p.to = vday(2008, 4, 30);
+        p.due = vday(2008, 5, 15);
+        p.deposit = 50000;
+        p.late_fee = 100;
+        p.interest = 250;
+        return p;
+    }
+    std::string header_text() {
+        auto h = open("VHEADER");
+        h->lib_setorder(Value("VH_SR"));
+        std::string out;
+        for (h->go_top(); !h->eof(); h->skip(1)) {
+            char amt[32];
+            std::snprintf(amt, sizeof amt, "%.2f", number(*h, "VHAMOUNT"));
+            out += text(*h, "VHVTSERIES") + "|" + text(*h, "VHNO") + "|" + shown_as_stored(h->get("VHDATE"_sym)) +
+                   "|" + rt::rtrim(text(*h, "VHREFVNO")) + "|" + amt + "\n";
+        }
+        h->CLOSE();
+        return out;
+    }
+};
+
+}  // namespace vatpayment_test
+
+using namespace vatpayment_test;
+
+TEST_F(VatPaymentVoucher, TheWorkedExampleBooksTheBankTheVatPayableAndTheInterest) {
+    std::string number;
+    ASSERT_TRUE(accounts::tax::make_vat_payment_voucher(worked(), number));
+    EXPECT_EQ(number, "000001");
+    EXPECT_EQ(ledger_text(),
+              "JV |000001|128,129|SBI|50350.00|VAT for April deposited, challan 4411|\n"
+              "JV |000001|128,130|VPAYAC|-50000.00|Vat Amount deposted date 01/04/2008 to 30/04/2008|\n"
+              "JV |000001|128,131|INTREST|-350.00|Interst & Late Fee Amount change against vat deposit|\n");
+    EXPECT_EQ(balance("SBI"), 50350);
+    EXPECT_EQ(balance("VPAYAC"), -50000);
+    EXPECT_EQ(balance("INTREST"), -350);
+    // Dated on the due date; the reference is the voucher's own number.
+    EXPECT_EQ(header_text(), "JV |000001|20080515|000001|50350.00\n");
+    EXPECT_EQ(ledger_faults(), "");
+    // The next voucher of the series follows the last.
+    ASSERT_TRUE(accounts::tax::make_vat_payment_voucher(worked(), number));
+    EXPECT_EQ(number, "000002");
+}
+
+TEST_F(VatPaymentVoucher, TheInterestLineFollowsTheLateFeesAndTheInterest) {
+    struct Case {
+        double late, interest;
+        const char* third;  // the interest line after the voucher's key, or "" when there is none
+    } cases[] = {
+        {0, 0, ""},
+        {0, 250, "|128,131|INTREST|-250.00|Interst Amount change against vat deposit|\n"},
+        {100, 0, "|128,131|INTREST|-100.00|Interst & Late Fee Amount change against vat deposit|\n"},
+    };
+    for (const Case& c : cases) {
+        auto p = worked();
+        p.late_fee = c.late;
+        p.interest = c.interest;
+        std::string number;
+        ASSERT_TRUE(accounts::tax::make_vat_payment_voucher(p, number));
+        const std::string key = "JV |" + number;
+        char bank[80];
+        std::snprintf(bank, sizeof bank, "|128,129|SBI|%.2f|VAT for April deposited, challan 4411|\n",
+                      50000 + c.late + c.interest);
+        EXPECT_EQ(ledger_text(),
+                  key + bank + key + "|128,130|VPAYAC|-50000.00|Vat Amount deposted date 01/04/2008 to 30/04/2008|\n" +
+                      (*c.third ? key + c.third : std::string()))
+            << c.late << " " << c.interest;
+        ASSERT_TRUE(DELETEGLVOUCHER(Value("JV "), Value(number)));
+    }
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VatPaymentVoucher, AnAccountTheChartLacksRefusesTheVoucherWhole) {
+    set_global("INTRAC"_sym, Value("INTPAID"));
+    std::string number, error;
+    EXPECT_FALSE(accounts::tax::make_vat_payment_voucher(worked(), number, &error));
+    EXPECT_TRUE(number.empty());
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(header_text(), "");
+    EXPECT_EQ(balance("SBI"), 0);
+    ui.shown.clear();
+    // The number was given back: the next voucher still takes the first.
+    set_global("INTRAC"_sym, Value("INTREST"));
+    ASSERT_TRUE(accounts::tax::make_vat_payment_voucher(worked(), number));
+    EXPECT_EQ(number, "000001");
+}
+
+TEST_F(VatPaymentVoucher, TheVatPayableAccountIsAddedWhenMissingAndTheDelayCountsDaysAfterTheDue) {
+    auto a = open("ACCOUNT");
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value("VPAYAC "), false));
+    ASSERT_TRUE(a->RECLOCK(Value()));
+    a->delete_record();
+    a->COMMITANDUNLOCK();
+    a->CLOSE();
+    EXPECT_FALSE(accounts::tax::vat_payable_exists());
+    ASSERT_TRUE(accounts::tax::add_vat_payable_account());
+    EXPECT_TRUE(accounts::tax::vat_payable_exists());
+    a = open("ACCOUNT");
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value("VPAYAC "), false));
+    EXPECT_EQ(rt::rtrim(text(*a, "ACNAME")), "VAT PAYABLE A/C");
+    EXPECT_EQ(rt::rtrim(text(*a, "ACPNAME")), "VAT PAYABLE A/C");
+    EXPECT_EQ(number(*a, "ACSCISNO"), 11);
+    a->CLOSE();
+    EXPECT_EQ(accounts::tax::delay_days(vday(2008, 5, 20), vday(2008, 5, 15)), 5);
+    EXPECT_EQ(accounts::tax::delay_days(vday(2008, 5, 10), vday(2008, 5, 15)), 0);
+    EXPECT_EQ(accounts::tax::delay_days(vday(2008, 5, 15), vday(2008, 5, 15)), 0);
+}
+
+TEST_F(VatPaymentVoucher, TwoStationsMakingVouchersOfOneSeriesGetDistinctNumbers) {
+    // Each station makes five vouchers while the other makes its own.
+    auto station = [this](const char* machine) {
+        return testkit::spawn([this, machine] {
+            set_global("MACHINEID"_sym, Value(machine));
+            if (!GLOBALOPEN()) return 10;
+            for (int i = 0; i < 5; ++i) {
+                std::string number;
+                if (!accounts::tax::make_vat_payment_voucher(worked(), number)) return 20 + i;
+            }
+            return 0;
+        });
+    };
+    const pid_t a = station("STATION1"), b = station("STATION2");
+    EXPECT_EQ(testkit::wait_for(a), 0);
+    EXPECT_EQ(testkit::wait_for(b), 0);
+    std::string expected;
+    for (int n = 1; n <= 10; ++n) {
+        char row[64];
+        std::snprintf(row, sizeof row, "JV |%06d|20080515|%06d|50350.00\n", n, n);
+        expected += row;
+    }
+    EXPECT_EQ(header_text(), expected);
+    EXPECT_EQ(balance("SBI"), 10 * 50350);
+    EXPECT_EQ(ledger_faults(), "");
+}

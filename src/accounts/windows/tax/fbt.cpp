@@ -1,0 +1,328 @@
+#include "accounts/windows/tax/fbt.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/tablesle.h"
+#include "ui/windecl.h"
+#include "accounts/windows/tax/formkit.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace FBTMASTWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCFBTCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 6, 30, 12}, kEdit, "Code"},
+    {101, "ODCFBTDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 22, 170, 12}, kEdit, "Description"},
+    {102, "ODCFBTRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 38, 40, 12}, kEdit, "FBT Rate"},
+    {103, "ODCFBTACBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 56, 230, 106}, 0, "FBTACBROWSER"},
+    {104, "ODCTXTFBTCODE", "TBFIXEDTEXT", ControlKind::Text, "Code", {6, 8, 56, 10}, 0, "Code"},
+    {105, "ODCTXTFBTCODE1", "TBFIXEDTEXT", ControlKind::Text, "Description", {6, 24, 56, 10}, 0, "Description"},
+    {106, "ODCTXTFBTCODE2", "TBFIXEDTEXT", ControlKind::Text, "FBT Rate", {6, 40, 56, 10}, 0, "FBT Rate"},
+};
+constexpr ui::WindowDecl kWindow{"FBTMASTWINDOW", {0, 0, 242, 168}, "Fringe Benefit Tax Information",
+                                 {"MS Shell Dlg", 8}, kControls, "FBTMAST"};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCFBTCODE", "FBTCODE"},
+    {"ODCFBTDESC", "FBTDESC"},
+    {"ODCFBTRATE", "FBTRATE"},
+};
+constexpr ui::FieldsDecl kFields{"FBTMAST", kBindings};
+
+constexpr ui::ColumnDecl kHeadColumns[] = {
+    {"Code", "FBTCODE", 9}, {"Description", "FBTDESC", 45}, {"FBT Rate", "FBTRATE", 8}};
+constexpr ui::ColumnDecl kAccountColumns[] = {{"A/c Code", "FBTACISNO", 10}, {"Name", "FBTACNAME", 45}};
+
+}  // namespace FBTMASTWINDOW_decl
+
+namespace FBTACWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCFBTACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {48, 0, 180, 11}, kCaps, "FBTACNAME"},
+    {101, "ODCFBTACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {2, 0, 42, 11}, kCaps, "FBTACISNO"},
+};
+constexpr ui::WindowDecl kWindow{"FBTAcWindow", {0, 0, 232, 11}, "FBT A/c Information", {"MS Shell Dlg", 8},
+                                 kControls, "FBTAC"};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCFBTACISNO", "FBTACISNO"},
+    {"ODCFBTACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+};
+constexpr ui::FieldsDecl kFields{"FBTAC", kBindings};
+
+}  // namespace FBTACWINDOW_decl
+
+namespace fbt_cpp {
+
+using namespace taxforms;
+
+std::string code3(const Value& v) { return rt::padl(std::to_string(static_cast<long>(number(v))), 3, '0'); }
+
+void set_return_value(const Value& edit, const Value& v) {
+    if (edit.is_object() && rt::is_assign(*edit.object_value(), "RETURNVALUE"_sym))
+        rt::assign(edit, "RETURNVALUE"_sym, v);
+    else if (edit.is_object())
+        rt::assign(edit, gui::msg::VALUE(), v);
+}
+
+Value return_value(const Value& edit) {
+    if (edit.is_object() && rt::is_access(*edit.object_value(), "RETURNVALUE"_sym))
+        return rt::access(edit, "RETURNVALUE"_sym);
+    return edit.is_object() ? rt::access(edit, gui::msg::VALUE()) : Value();
+}
+
+}  // namespace fbt_cpp
+
+using namespace fbt_cpp;
+
+// ---- the list ---------------------------------------------------------------------------------
+
+Value FBTMASTBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("FBTMASTWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("FBT Information"));
+    Value s(tables::open_table("FBTMAST"_sym, {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
+    if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, FBTMASTWINDOW_decl::kHeadColumns);
+    // Wide enough for its toolbar's buttons beside three short columns.
+    return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3], Value(560)});
+}
+
+const rt::Class& FBTMASTBROWSER::static_class() {
+    using B = FBTMASTBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("FBTMASTBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .build();
+    return c;
+}
+
+// ---- the head form ----------------------------------------------------------------------------
+
+Value FBTMASTWINDOW::INIT(rt::Args a) {
+    using namespace FBTMASTWINDOW_decl;
+    begin(kWindow, a);
+    ui::give_field_specs(*this, kFields);
+    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("Microsoft Sans Serif")}));
+    if (bold.is_object()) {
+        rt::assign(bold, "BOLD"_sym, Value(true));
+        for (const char* m : {"ODCTXTFBTCODE", "ODCTXTFBTCODE1", "ODCTXTFBTCODE2"})
+            if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+    }
+    finish(kWindow, a);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Fringe Benefit Tax Information"));
+    return Value();
+}
+
+Value FBTMASTWINDOW::POSTINIT(rt::Args a) {
+    Value accounts(tables::open_table("FBTAC"_sym, {Value(), Value(), Value(), Value(), Value("FBT_CD")}));
+    OACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    if (auto* t = dynamic_cast<FBTAC*>(accounts.object_value())) t->OACCOUNT = OACCOUNT;
+    TBDETAILWINDOWSYM = Value("FBTACWINDOW"_sym);
+    TBDETAILBROWSER = ctl(*this, "ODCFBTACBROWSER");
+    ISDETAIL = true;
+    LISDETAILOPTIONAL = true;
+    if (accounts.is_object()) ui::use_columns(TBDETAILBROWSER, accounts, FBTMASTWINDOW_decl::kAccountColumns);
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value FBTMASTWINDOW::TBINIT(rt::Args a) {
+    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("FBTCODE"_sym)})) + 1);
+                          })),
+                          Value("FBT_CD"));
+    put(*this, "ODCFBTCODE", next.is_number() ? next : Value(1));
+    put(*this, "ODCFBTDESC", Value(std::string(40, ' ')));
+    put(*this, "ODCFBTRATE", Value(0));
+    focus(*this, "ODCFBTDESC");
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value FBTMASTWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, FBTMASTWINDOW_decl::kFields, server_value());
+    focus(*this, "ODCFBTDESC");
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value FBTMASTWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, FBTMASTWINDOW_decl::kFields, server_value());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value FBTMASTWINDOW::TBVALIDATERECORD(rt::Args) {
+    auto refuse = [this](const char* text, const char* m) {
+        focus(*this, m);
+        return Value(text);
+    };
+    if (number(get(*this, "ODCFBTCODE")) == 0) return refuse("Empty Code", "ODCFBTCODE");
+    if (rt::alltrim(text(get(*this, "ODCFBTDESC"))).empty()) return refuse("Empty Description", "ODCFBTDESC");
+    if (number(get(*this, "ODCFBTRATE")) == 0) return refuse("FBT Rate should not be Zero", "ODCFBTRATE");
+    return Value("");
+}
+
+Value FBTMASTWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                              {Value(MACHINEID), Value(false), Value("FBTCD"), get(*this, "ODCFBTCODE"),
+                               ctl(*this, "ODCFBTCODE")})))
+        return Value(false);
+    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                    {Value(MACHINEID), Value(false), Value("FBTNM"), Value(rt::upper(text(get(*this, "ODCFBTDESC")))),
+                     ctl(*this, "ODCFBTDESC")});
+}
+
+Value FBTMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                              {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTCD"), get(*this, "ODCFBTCODE"), a[0],
+                               Value("T")})))
+        return Value(false);
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTNM"),
+                     Value(rt::upper(text(get(*this, "ODCFBTDESC")))), a[0], Value("T")});
+}
+
+Value FBTMASTWINDOW::SETSCOPE(rt::Args a) {
+    Value g = ctl(*this, "ODCFBTACBROWSER");
+    Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
+    if (s.is_object()) {
+        const Value key(code3(get(*this, "ODCFBTCODE")));
+        rt::assign(s, dbf::msg::ORDERTOPSCOPE(), key);
+        rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), key);
+        rt::send(s, dbf::msg::GOTOP());
+    }
+    return ui::TBFORM::SETSCOPE(a);
+}
+
+Value FBTMASTWINDOW::DESTROY(rt::Args a) {
+    if (auto* t = dynamic_cast<DBFSERVER*>(OACCOUNT.object_value())) t->CLOSE();
+    OACCOUNT = Value();
+    return ui::TBFORM::DESTROY(a);
+}
+
+Value FBTMASTWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
+const rt::Class& FBTMASTWINDOW::static_class() {
+    using W = FBTMASTWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("FBTMASTWINDOW", ui::TBFORM::static_class(), FBTMASTWINDOW_decl::kWindow)
+            .ivar("OACCOUNT", &W::OACCOUNT)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("TBINIT", &W::TBINIT)
+            .method("TBREAD", &W::TBREAD)
+            .method("TBUPDATE", &W::TBUPDATE)
+            .method("TBVALIDATERECORD", &W::TBVALIDATERECORD)
+            .method("TBFORMLOAD", &W::TBFORMLOAD)
+            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
+            .method("SETSCOPE", &W::SETSCOPE)
+            .method("DESTROY", &W::DESTROY)
+            .access("GLOBALSRSR", std::function<Value(W&)>([](W&) { return Value("FBTCD"); }))
+            .access("GLOBALSRNM", std::function<Value(W&)>([](W&) { return Value("FBTNM"); }))
+            .access("TBDETAILWINDOWATTOP", std::function<Value(W&)>([](W&) { return Value(true); }))
+            .access("TBDETAILWINDOWATTOPONGRID", std::function<Value(W&)>([](W&) { return Value(true); }))
+            .build();
+    return c;
+}
+
+// ---- the account form -------------------------------------------------------------------------
+
+Value FBTACWINDOW::INIT(rt::Args a) {
+    using namespace FBTACWINDOW_decl;
+    begin(kWindow, a);
+    ui::give_field_specs(*this, kFields);
+    finish(kWindow, a);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("FBT A/c Information"));
+    return Value();
+}
+
+Value FBTACWINDOW::POSTINIT(rt::Args a) {
+    // The name edit shares the code edit's pick list.
+    Value code = ctl(*this, "ODCFBTACISNO");
+    if (auto* e = ui::as<ui::TBTABLESLE>(code); e && has_list(code)) {
+        rt::send(code, "CREATETABLE"_sym);
+        rt::send(ctl(*this, "ODCFBTACNAME"), "CREATETABLE"_sym, {e->OTABLE});
+    }
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value FBTACWINDOW::TBINIT(rt::Args a) {
+    put(*this, "ODCFBTACISNO", Value(std::string(7, ' ')));
+    set_return_value(ctl(*this, "ODCFBTACNAME"), Value(std::string(7, ' ')));
+    focus(*this, "ODCFBTACISNO");
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value FBTACWINDOW::TBREAD(rt::Args a) {
+    const Value code = rt::send(server_value(), dbf::msg::FIELDGET(), {Value("FBTACISNO"_sym)});
+    put(*this, "ODCFBTACISNO", code);
+    set_return_value(ctl(*this, "ODCFBTACNAME"), code);
+    focus(*this, "ODCFBTACISNO");
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value FBTACWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("FBTACISNO"_sym), get(*this, "ODCFBTACISNO")});
+    // The head's code as its form shows it now.
+    if (TBMASTERWINDOW.is_object())
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value("FBTCODE"_sym), rt::access(rt::access(TBMASTERWINDOW, "ODCFBTCODE"_sym), gui::msg::VALUE())});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value FBTACWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(text(get(*this, "ODCFBTACISNO"))).empty() ||
+        rt::alltrim(text(return_value(ctl(*this, "ODCFBTACNAME")))).empty()) {
+        focus(*this, "ODCFBTACISNO");
+        return Value("Empty A/c");
+    }
+    return Value("");
+}
+
+Value FBTACWINDOW::TBSLEVALID_FBTACISNO(rt::Args a) {
+    if (!rt::alltrim(text(a[0].is_nil() ? get(*this, "ODCFBTACISNO") : a[0])).empty())
+        set_return_value(ctl(*this, "ODCFBTACNAME"), get(*this, "ODCFBTACISNO"));
+    return Value(true);
+}
+
+Value FBTACWINDOW::TBSLEVALID_FBTACNAME(rt::Args a) {
+    if (!rt::alltrim(text(a[0].is_nil() ? get(*this, "ODCFBTACNAME") : a[0])).empty())
+        put(*this, "ODCFBTACISNO", return_value(ctl(*this, "ODCFBTACNAME")));
+    return Value(true);
+}
+
+const rt::Class& FBTACWINDOW::static_class() {
+    using W = FBTACWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("FBTACWINDOW", ui::TBFORM::static_class(), FBTACWINDOW_decl::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("TBINIT", &W::TBINIT)
+            .method("TBREAD", &W::TBREAD)
+            .method("TBUPDATE", &W::TBUPDATE)
+            .method("TBVALIDATERECORD", &W::TBVALIDATERECORD)
+            .method("TBSLEVALID_FBTACISNO", &W::TBSLEVALID_FBTACISNO)
+            .method("TBSLEVALID_FBTACNAME", &W::TBSLEVALID_FBTACNAME)
+            .build();
+    return c;
+}

@@ -1,0 +1,362 @@
+#include "accounts/windows/tax/vatpayment.h"
+
+#include "accounts/tax/vatpayment.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/tablesle.h"
+#include "ui/windecl.h"
+#include "accounts/windows/tax/formkit.h"
+#include "util/context.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace VATPAYMENTWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
+
+// Two columns of rows: the labels at the left edge and from the middle.
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMENTRYNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 4, 40, 12}, kEdit, "Entry No."},
+    {101, "ODCMCHALLANNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 4, 62, 12}, kEdit, "Challan No."},
+    {102, "ODCMFROMDATE", "TBDATESLE", ControlKind::Edit, "", {106, 20, 50, 12}, kEdit, "Tax Period From"},
+    {103, "ODCMTODATE", "TBDATESLE", ControlKind::Edit, "", {228, 20, 50, 12}, kEdit, "Tax Period To"},
+    {104, "ODCMDUEDATE", "TBDATESLE", ControlKind::Edit, "", {106, 36, 50, 12}, kEdit, "Due Date"},
+    {105, "ODCMDPDATE", "TBDATESLE", ControlKind::Edit, "", {228, 36, 50, 12}, kEdit, "Date of Deposit"},
+    {106, "ODCMTAXDUE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 52, 56, 12}, kEdit, "Tax Due"},
+    {107, "ODCMDPAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 52, 62, 12}, kEdit, "Amount Deposited"},
+    {108, "ODCMDELAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 68, 30, 12}, kEdit, "Delay"},
+    {109, "ODCMLATEFEE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 68, 62, 12}, kEdit, "Late Fees"},
+    {110, "ODCMINTDATE", "TBDATESLE", ControlKind::Edit, "", {106, 84, 50, 12}, kEdit, "Date of Deposit of Interest"},
+    {111, "ODCMINTPAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 84, 62, 12}, kEdit, "Interest Payable"},
+    {112, "ODCMACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {106, 100, 40, 12}, kCaps, "Bank"},
+    {113, "ODCMACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {148, 100, 146, 12}, kCaps, "Bank"},
+    {114, "ODCMBRANCH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 116, 188, 12}, kEdit, "Branch"},
+    {115, "ODCMTREASURY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 132, 188, 12}, kEdit, "Treasury"},
+    {116, "ODCMREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 148, 188, 12}, kEdit, "Remarks"},
+    {117, "", nullptr, ControlKind::Text, "Tax Period From", {4, 22, 100, 10}},
+    {118, "", nullptr, ControlKind::Text, "Tax Period To", {164, 22, 62, 10}},
+    {119, "", nullptr, ControlKind::Text, "Due Date", {4, 38, 100, 10}},
+    {120, "", nullptr, ControlKind::Text, "Tax Due", {4, 54, 100, 10}},
+    {121, "", nullptr, ControlKind::Text, "Amount Deposited", {164, 54, 62, 10}},
+    {122, "", nullptr, ControlKind::Text, "Date of Deposit", {164, 38, 62, 10}},
+    {123, "", nullptr, ControlKind::Text, "Delay", {4, 70, 100, 10}},
+    {124, "", nullptr, ControlKind::Text, "Interest Payable", {164, 86, 62, 10}},
+    {125, "", nullptr, ControlKind::Text, "Date of Deposit of Interest", {4, 86, 100, 10}},
+    {126, "", nullptr, ControlKind::Text, "Entry No.", {4, 6, 100, 10}},
+    {127, "", nullptr, ControlKind::Text, "Remarks", {4, 150, 100, 10}},
+    {128, "", nullptr, ControlKind::Text, "Challan No.", {164, 6, 62, 10}},
+    {129, "", nullptr, ControlKind::Text, "Late Fees", {164, 70, 62, 10}},
+    {130, "", nullptr, ControlKind::Text, "Bank", {4, 102, 100, 10}},
+    {131, "", nullptr, ControlKind::Text, "Branch", {4, 118, 100, 10}},
+    {132, "", nullptr, ControlKind::Text, "Treasury", {4, 134, 100, 10}},
+    {133,
+     "ODCMVHVTSERIES",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {106, 166, 24, 12},
+     kEdit,
+     "Voucher Type (Voucher Entry)"},
+    {134,
+     "ODCMVHVTNAME",
+     "EVNTYPENAMESLE",
+     ControlKind::Edit,
+     "",
+     {132, 166, 162, 12},
+     kCaps,
+     "Voucher Type (Voucher Entry)"},
+    {135, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {4, 168, 100, 10}},
+    {136,
+     "OCCPBCREATEVOUCHER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Create Voucher",
+     {4, 184, 100, 14},
+     0,
+     "Create Voucher"},
+    {137, "ODCMVTSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 185, 40, 12}, kEdit, "Voucher Series"},
+    {138, "ODCMVTNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {148, 185, 60, 12}, kEdit, "Voucher No"},
+};
+constexpr ui::WindowDecl kWindow{"VATPAYMENTWindow",  {0, 0, 300, 217}, "VAT Payment",
+                                 {"MS Shell Dlg", 8}, kControls,        "VATPAY"};
+
+// The fields and their edits, in the table's order.
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMENTRYNO", "VPSEQNO"},
+    {"ODCMFROMDATE", "VPFRDATE"},
+    {"ODCMTODATE", "VPTODATE"},
+    {"ODCMDUEDATE", "VPDUEDATE"},
+    {"ODCMTAXDUE", "VPTAXDUE"},
+    {"ODCMDPAMT", "VPDPAMT"},
+    {"ODCMDPDATE", "VPDPDATE"},
+    {"ODCMDELAY", "VPDELAY"},
+    {"ODCMINTPAY", "VPINTPAY"},
+    {"ODCMINTDATE", "VPINTDATE"},
+    {"ODCMREMARK", "VPREMARK"},
+    {"ODCMCHALLANNO", "VPCHLNNO"},
+    {"ODCMACISNO", "VPBACISNO"},
+    {"ODCMBRANCH", "VPBRANCH"},
+    {"ODCMTREASURY", "VPTNAME"},
+    {"ODCMLATEFEE", "VPLTFEE"},
+    {"ODCMVTSR", "VPVHVTSR", ui::kBound, "CHARACTER20"},  // shows the voucher made
+    {"ODCMVTNO", "VPVHNO", ui::kBound, "CHARACTER20"},
+    // The account name has no field of its own; the voucher type's
+    // series edit takes no spec.
+    {"ODCMACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+};
+constexpr ui::FieldsDecl kFields{"VATPAY", kBindings};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Entry No", "VPSEQNO", 10},
+    {"Tax Period From Date", "VPFRDATE", 20},
+    {"Tax Period To Date", "VPTODATE", 20},
+    {"Due Date", "VPDUEDATE", 15},
+    {"Date of Deposit", "VPDPDATE", 15},
+    {"Delay", "VPDELAY", 10},
+    {"Tax Due", "VPTAXDUE", 8},
+    {"Amount Deposited ", "VPDPAMT", 18},
+    {"Date of deposit of interest", "VPINTDATE", 20},
+    {"Interest Payable", "VPINTPAY", 20},
+    {"Remarks", "VPREMARK", 80},
+    {"Vh.Series", "VPVHVTSR", 10},
+    {"Vhno", "VPVHNO", 10},
+};
+
+}  // namespace VATPAYMENTWINDOW_decl
+
+namespace vatpaymentwin_cpp {
+
+using namespace taxforms;
+
+}  // namespace vatpaymentwin_cpp
+
+using namespace vatpaymentwin_cpp;
+
+// ---- the list ---------------------------------------------------------------------------------
+
+Value VATPAYMENTBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("VATPAYMENTWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Payment Information"));
+    Value s(tables::open_table("VATPAY"_sym, {Value(), Value(), Value(true), Value(), Value("VP_SR")}));
+    if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, VATPAYMENTWINDOW_decl::kColumns);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
+}
+
+Value VATPAYMENTBROWSER::GETBROWSERCOL(rt::Args) {
+    return Value(ui::column_rows(VATPAYMENTWINDOW_decl::kColumns));
+}
+
+const rt::Class& VATPAYMENTBROWSER::static_class() {
+    using B = VATPAYMENTBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("VATPAYMENTBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("GETBROWSERCOL", &B::GETBROWSERCOL)
+                                    .build();
+    return c;
+}
+
+// ---- the form ---------------------------------------------------------------------------------
+
+Value VATPAYMENTWINDOW::INIT(rt::Args a) {
+    using namespace VATPAYMENTWINDOW_decl;
+    begin(kWindow, a);
+    ui::give_field_specs(*this, kFields);
+    Value small(rt::create("FONT"_sym, {Value(), Value(8), Value("Microsoft Sans Serif")}));
+    if (Value label = ctl(*this, "ODCSC_VHVTSERIES"); label.is_object() && small.is_object())
+        rt::assign(label, gui::msg::FONT(), small);
+    for (const char* m : {"ODCMDELAY", "ODCMVHVTSERIES", "ODCMVTSR", "ODCMVTNO"}) enable(*this, m, false);
+    finish(kWindow, a);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Payment"));
+    return Value();
+}
+
+Value VATPAYMENTWINDOW::POSTINIT(rt::Args a) {
+    // The bank's two edits open their account list on Enter; the voucher
+    // type offers only the types entered through the voucher form.
+    for (const char* m : {"ODCMACISNO", "ODCMACNAME"})
+        if (Value e = ctl(*this, m); has_list(e)) rt::send(e, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    if (Value t = ctl(*this, "ODCMVHVTNAME"); t.is_object()) {
+        rt::assign(t, gui::msg::VALUE(), Value(std::string(20, ' ')));
+        if (has_list(t)) {
+            rt::send(t, "CREATETABLE"_sym);
+            rt::assign(t, "TBFILTER"_sym, Value("Empty(VTWBLOCK)"));
+        }
+        if (rt::is_assign(*t.object_value(), "RETURNVALUE"_sym))
+            rt::assign(t, "RETURNVALUE"_sym, get(*this, "ODCMVHVTSERIES"));
+    }
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value VATPAYMENTWINDOW::TBINIT(rt::Args a) {
+    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VPSEQNO"_sym)})) + 1);
+                          })),
+                          Value("VP_SR"));
+    put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
+    const Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    for (const char* m : {"ODCMFROMDATE", "ODCMTODATE", "ODCMDUEDATE", "ODCMDPDATE", "ODCMINTDATE"}) put(*this, m, today);
+    for (const char* m : {"ODCMDELAY", "ODCMTAXDUE", "ODCMDPAMT", "ODCMINTPAY", "ODCMLATEFEE"}) put(*this, m, Value(0));
+    put(*this, "ODCMREMARK", Value(std::string(255, ' ')));
+    put(*this, "ODCMCHALLANNO", Value(std::string(10, ' ')));
+    put(*this, "ODCMACISNO", Value(std::string(7, ' ')));
+    for (const char* m : {"ODCMACNAME", "ODCMBRANCH", "ODCMTREASURY"}) put(*this, m, Value(std::string(30, ' ')));
+    put(*this, "ODCMVHVTSERIES", Value(std::string(3, ' ')));
+    put(*this, "ODCMVHVTNAME", Value(std::string(6, ' ')));
+    // A voucher made for the entry before is neither shown nor kept.
+    put(*this, "ODCMVTSR", Value(""));
+    put(*this, "ODCMVTNO", Value(""));
+    enable(*this, "OCCPBCREATEVOUCHER", true);
+    if (Value c = ctl(*this, "ODCMENTRYNO"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
+    using namespace VATPAYMENTWINDOW_decl;
+    Value s = server_value();
+    ui::read_fields(*this, kFields, s);
+    std::string name;
+    if (rt::Ref<DBFSERVER> accounts =
+            tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
+        if (accounts->seek(Value(rt::padr(text(get(*this, "ODCMACISNO")), 7)), false))
+            name = text(accounts->get("ACNAME"_sym));
+        accounts->CLOSE();
+    }
+    put(*this, "ODCMACNAME", Value(name));
+    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value("VPVHVTSR"_sym)});
+    put(*this, "ODCMVHVTSERIES", series);
+    if (Value t = ctl(*this, "ODCMVHVTNAME"); t.is_object() && rt::is_assign(*t.object_value(), "RETURNVALUE"_sym))
+        rt::assign(t, "RETURNVALUE"_sym, series);
+    // An entry whose voucher is made keeps it: a second voucher for the one
+    // deposit would book it twice.
+    enable(*this, "OCCPBCREATEVOUCHER", rt::alltrim(text(rt::send(s, dbf::msg::FIELDGET(), {Value("VPVHNO"_sym)}))).empty());
+    if (Value c = ctl(*this, "ODCMENTRYNO"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value VATPAYMENTWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, VATPAYMENTWINDOW_decl::kFields, server_value());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value VATPAYMENTWINDOW::TBFORMLOAD(rt::Args) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    if (LAPPENDMODE) return rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("VP")});
+    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                    {Value(MACHINEID), Value(false), Value("VP"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
+}
+
+Value VATPAYMENTWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("VP"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
+}
+
+Value VATPAYMENTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+    return ui::TBFORM::GLOBALUNIQUECHECK({a[0], a[1], a[2], Value("VP_SR")});
+}
+
+void VATPAYMENTWINDOW::set_delay() {
+    put(*this, "ODCMDELAY",
+        Value(accounts::tax::delay_days(day(get(*this, "ODCMDPDATE")), day(get(*this, "ODCMDUEDATE")))));
+}
+
+Value VATPAYMENTWINDOW::TBVALID_MDPDATE(rt::Args) {
+    set_delay();
+    return Value(true);
+}
+
+Value VATPAYMENTWINDOW::TBVALID_MDUEDATE(rt::Args) {
+    set_delay();
+    return Value(true);
+}
+
+Value VATPAYMENTWINDOW::TBSLEVALID_MACISNO(rt::Args) {
+    if (Value s = lookup_row(*this, "ODCMACISNO"); s.is_object())
+        put(*this, "ODCMACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+    return Value(true);
+}
+
+Value VATPAYMENTWINDOW::TBSLEVALID_MACNAME(rt::Args) {
+    if (Value s = lookup_row(*this, "ODCMACNAME"); s.is_object())
+        put(*this, "ODCMACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+    return Value(true);
+}
+
+Value VATPAYMENTWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
+    if (Value s = lookup_row(*this, "ODCMVHVTNAME"); s.is_object())
+        put(*this, "ODCMVHVTSERIES", rt::send(s, dbf::msg::FIELDGET(), {Value("VTSERIES"_sym)}));
+    return Value(true);
+}
+
+bool VATPAYMENTWINDOW::PBCREATEVOUCHER() {
+    if (!accounts::tax::vat_payable_exists()) {
+        if (!util::ui().yes_no_box(GOMAINWINDOW, "!! CAREFULL !!",
+                                   "Vat Payable A/c With Code VPAYAC is not found in Account Master.Do you want to "
+                                   "Create",
+                                   false))
+            return false;
+        accounts::tax::add_vat_payable_account();
+    }
+    accounts::tax::VatPayment p;
+    p.series = text(get(*this, "ODCMVHVTSERIES"));
+    p.bank = text(get(*this, "ODCMACISNO"));
+    p.remark = rt::rtrim(text(get(*this, "ODCMREMARK")));
+    p.from = day(get(*this, "ODCMFROMDATE"));
+    p.to = day(get(*this, "ODCMTODATE"));
+    p.due = day(get(*this, "ODCMDUEDATE"));
+    p.deposit = number(get(*this, "ODCMDPAMT"));
+    p.late_fee = number(get(*this, "ODCMLATEFEE"));
+    p.interest = number(get(*this, "ODCMINTPAY"));
+    std::string voucher;
+    if (!accounts::tax::make_vat_payment_voucher(p, voucher)) return false;
+    put(*this, "ODCMVTSR", Value(rt::padr(p.series, 3)));
+    put(*this, "ODCMVTNO", Value(voucher));
+    enable(*this, "OCCPBCREATEVOUCHER", false);
+    if (Value c = ctl(*this, "ODCMREMARK"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    return true;
+}
+
+Value VATPAYMENTWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
+const rt::Class& VATPAYMENTWINDOW::static_class() {
+    using W = VATPAYMENTWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("VATPAYMENTWINDOW", ui::TBFORM::static_class(), VATPAYMENTWINDOW_decl::kWindow)
+            .method("INIT", &W::INIT)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("TBINIT", &W::TBINIT)
+            .method("TBREAD", &W::TBREAD)
+            .method("TBUPDATE", &W::TBUPDATE)
+            .method("TBFORMLOAD", &W::TBFORMLOAD)
+            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
+            .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
+            .method("PBCREATEVOUCHER",
+                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.PBCREATEVOUCHER()); }))
+            .method("TBVALID_MDPDATE", &W::TBVALID_MDPDATE)
+            .method("TBVALID_MDUEDATE", &W::TBVALID_MDUEDATE)
+            .method("TBSLEVALID_MACISNO", &W::TBSLEVALID_MACISNO)
+            .method("TBSLEVALID_MACNAME", &W::TBSLEVALID_MACNAME)
+            .method("TBSLEVALID_MVHVTNAME", &W::TBSLEVALID_MVHVTNAME)
+            .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("VP"); }))
+            .build();
+    return c;
+}

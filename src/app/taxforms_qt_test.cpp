@@ -1,0 +1,207 @@
+// The VAT payment form and the fringe-benefit tax head form on the Qt
+// backend over a company's entries: drawn whole at 1024 x 768 and at
+// 1280 x 1024, and on a real X server: every text in its room, no control
+// over another, the window on the screen.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "accounts/windows/tax/fbt.h"
+#include "accounts/windows/tax/vatpayment.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "tables/tablekit.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace taxforms_qt_test {
+
+const char* const kScreenEnv = "VRQ_TAXFORMS_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "TaxFormsOnQt.DrawnWithTheirEntries", width, height, x_display);
+}
+
+class QuietUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
+        boxes.push_back(text);
+        return false;
+    }
+    void sleep_ms(unsigned) override {}
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+}
+
+Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
+
+// A table of the company, made when missing.
+rt::Ref<DBFSERVER> table(rt::Symbol cls) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+void row(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> fields) {
+    ASSERT_TRUE(t.APPEND(Value()));
+    for (const auto& [f, v] : fields) t.put(rt::Symbol(f), v);
+    t.COMMITANDUNLOCK();
+}
+
+}  // namespace taxforms_qt_test
+
+using namespace taxforms_qt_test;
+
+TEST(TaxFormsOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(TaxFormsOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(TaxFormsOnQt, DrawnWithTheirEntries) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, day(2008, 5, 31));
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, day(2008, 4, 1));
+    rt::assign(GOGLOBALCONST, "ENDFY"_sym, day(2009, 3, 31));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+
+    // A deposit of April with its voucher, and two heads with their accounts.
+    {
+        for (const char* t : {"GRLEDGER", "GLPART", "VHEADER", "VNTYPE", "ACADDRES", "STDPART"})
+            table(rt::Symbol(t))->CLOSE();
+        auto a = table("ACCOUNT"_sym);
+        row(*a, {{"ACISNO", Value("SBI")}, {"ACNAME", Value("STATE BANK OF INDIA")}});
+        row(*a, {{"ACISNO", Value("CONV")}, {"ACNAME", Value("CONVEYANCE EXPENSES")}});
+        a->CLOSE();
+        auto v = table("VATPAY"_sym);
+        row(*v, {{"VPSEQNO", Value(1)},
+                 {"VPFRDATE", day(2008, 4, 1)},
+                 {"VPTODATE", day(2008, 4, 30)},
+                 {"VPDUEDATE", day(2008, 5, 15)},
+                 {"VPDPDATE", day(2008, 5, 20)},
+                 {"VPDELAY", Value(5)},
+                 {"VPTAXDUE", Value(50000.0)},
+                 {"VPDPAMT", Value(50000.0)},
+                 {"VPLTFEE", Value(100.0)},
+                 {"VPINTPAY", Value(250.0)},
+                 {"VPBACISNO", Value("SBI")},
+                 {"VPBRANCH", Value("CAMP, PUNE")},
+                 {"VPTNAME", Value("PUNE TREASURY")},
+                 {"VPCHLNNO", Value("CH 0411")},
+                 {"VPREMARK", Value("VAT of April deposited")},
+                 {"VPVHVTSR", Value("JV ")},
+                 {"VPVHNO", Value("000001")}});
+        v->CLOSE();
+        auto h = table("FBTMAST"_sym);
+        row(*h, {{"FBTCODE", Value(1)}, {"FBTDESC", Value("CONVEYANCE, TOUR AND TRAVEL")}, {"FBTRATE", Value(6.0)}});
+        row(*h, {{"FBTCODE", Value(2)}, {"FBTDESC", Value("SALES PROMOTION")}, {"FBTRATE", Value(20.0)}});
+        h->CLOSE();
+        auto ac = table("FBTAC"_sym);
+        row(*ac, {{"FBTCODE", Value(1)}, {"FBTACISNO", Value("CONV")}});
+        ac->CLOSE();
+    }
+
+    auto vats = rt::ref_cast<VATPAYMENTBROWSER>(rt::create("VATPAYMENTBROWSER"_sym, {Value(shell)}));
+    rt::send(*vats, "SHOW"_sym);
+    pump();
+    {
+        SCOPED_TRACE("the VAT payment list");
+        expect_drawn_whole(qtgui::drawn_window(*vats));
+    }
+    rt::send(vats->server(), "GOTOP"_sym);
+    rt::send(*vats, "TBMODIFY"_sym);
+    auto* vat = dynamic_cast<VATPAYMENTWINDOW*>(vats->TBWINDOW.object_value());
+    ASSERT_NE(vat, nullptr);
+    pump();
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*vat);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "VAT Payment");
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        for (const char* key :
+             {"MENTRYNO", "MCHALLANNO", "MDELAY", "MACISNO", "MACNAME", "MREMARK", "PBCREATEVOUCHER", "MVTNO"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+    }
+    rt::send(*vat, "TBCANCEL"_sym);
+    pump();
+    rt::send(*vats, "TBEXIT"_sym);
+
+    auto heads = rt::ref_cast<FBTMASTBROWSER>(rt::create("FBTMASTBROWSER"_sym, {Value(shell)}));
+    rt::send(*heads, "SHOW"_sym);
+    pump();
+    {
+        SCOPED_TRACE("the heads' list");
+        expect_drawn_whole(qtgui::drawn_window(*heads));
+    }
+    rt::send(heads->server(), "GOTOP"_sym);
+    rt::send(*heads, "TBMODIFY"_sym);
+    auto* head = dynamic_cast<FBTMASTWINDOW*>(heads->TBWINDOW.object_value());
+    ASSERT_NE(head, nullptr);
+    pump();
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*head);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Fringe Benefit Tax Information");
+    }
+    rt::send(*head, "TBCANCEL"_sym);
+    pump();
+    rt::send(*heads, "TBEXIT"_sym);
+
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    rt::send(*shell, "DESTROY"_sym);
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
