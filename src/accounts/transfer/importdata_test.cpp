@@ -1,0 +1,295 @@
+#include "accounts/transfer/importdata.h"
+
+#include <signal.h>
+
+#include <functional>
+
+#include "accounts/bank/undolog.h"
+#include "accounts/testkit.h"
+#include "core/context.h"
+
+namespace accounts::transfer {
+std::function<void(long)>& import_row_hook();
+}
+
+namespace importtest {
+
+using namespace accountstest;
+
+inline std::string chr(int c) { return std::string(1, static_cast<char>(c)); }
+
+// The current company (the default folder) and last year's company in a
+// folder of its own, with the tables of the accounts side in both.
+class CompanyImport : public PostingFixture {
+protected:
+    testkit::TempDir last_year;
+    rt::Ref<IMPORTDATA> im;
+
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* cls : {"SCHEDULE", "VNTYPE", "STDPART", "AREA", "STATION"}) {
+            check(cls);
+            source(cls)->CLOSE();
+        }
+        for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK"}) source(cls)->CLOSE();
+        set_global("SDATE"_sym, date(2014, 4, 1));
+        set_global("STARTFY"_sym, date(2014, 4, 1));
+        im = rt::ref_cast<IMPORTDATA>(rt::create("IMPORTDATA"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        im->CDIR = Value(last_year.win());
+        im->MSCISNO = Value(0);
+    }
+    void TearDown() override {
+        accounts::transfer::import_row_hook() = nullptr;
+        PostingFixture::TearDown();
+    }
+    // A table of last year's company, created when missing.
+    rt::Ref<DBFSERVER> source(const char* cls) {
+        return rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls),
+            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2), Value(last_year.win())}));
+    }
+    void source_rows(const char* cls, std::initializer_list<Row> rows) {
+        auto t = source(cls);
+        for (const Row& r : rows) add(*t, r);
+        t->CLOSE();
+    }
+    void current_rows(const char* cls, std::initializer_list<Row> rows) {
+        auto t = open(cls);
+        for (const Row& r : rows) add(*t, r);
+        t->CLOSE();
+    }
+    static Row schedule(int no, const char* name, const char* type, int master) {
+        return {{"SCISNO", Value(no)}, {"SCNAME", Value(name)}, {"SCCODE", Value(type)}, {"SCMISNO", Value(master)}};
+    }
+    static Row account_row(const char* code, const char* name, int schedule, double balance = 0, int days = 0) {
+        return {{"ACISNO", Value(code)},       {"ACNAME", Value(name)},     {"ACSCISNO", Value(schedule)},
+                {"ACCURBAL", Value(balance)},  {"ACOPBAL", Value(balance)}, {"ACCREDITDY", Value(days)},
+                {"ACSTATION", Value("BHOPAL")}};
+    }
+    // Every row of a table of the current company: the fields joined by
+    // "|", rows by ";" in natural order.
+    std::string rows_of(const char* cls, std::initializer_list<const char*> fields) {
+        auto t = open(cls);
+        t->lib_setorder(Value(0));
+        std::string out;
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            std::string row;
+            for (const char* f : fields) row += (row.empty() ? "" : "|") + shown(t->get(rt::Symbol(f)));
+            out += (out.empty() ? "" : ";") + row;
+        }
+        t->CLOSE();
+        return out;
+    }
+    // The boxes shown since the last call, as "caption: text", cleared.
+    std::vector<std::string> boxes() {
+        std::vector<std::string> out;
+        for (const auto& b : ui.shown) out.push_back(b.caption + ": " + b.text);
+        ui.shown.clear();
+        return out;
+    }
+};
+
+TEST(ImportNumbers, VoucherAndItemNumbersOfImportedLines) {
+    EXPECT_EQ(NEWVHNOTOIMPORT(Value("012345")), " 12345");
+    EXPECT_EQ(NEWVHNOTOIMPORT(Value("000123")), " 00123");
+    EXPECT_EQ(NEWVHNOTOIMPORT(Value("77")), " 77");
+    struct Case {
+        Value date;
+        std::string item, expected;
+    } cases[] = {
+        {date(2014, 5, 10), "01", "01"},                          // below 128: unchanged
+        {date(2014, 5, 10), chr(205) + "1", "e1"},                // 205 - 100 - 4
+        {date(2015, 2, 10), chr(205) + "1", "e1"},                // February belongs to the year begun in 2014
+        {date(2015, 4, 1), chr(205) + chr(130), "d" + chr(130)},  // the next year
+        {Value::empty_date(), chr(205) + "7", "i7"},              // no date: digit 0
+    };
+    for (const Case& c : cases) EXPECT_EQ(GETGLISNO(c.date, Value(c.item)), c.expected) << shown(c.date);
+}
+
+TEST_F(CompanyImport, MastersComeOverOnlyWithTheirSchedulesAndClashesAreListed) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("CL", "City Chemists", 1)});
+    source_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0), schedule(2, "DEBTORS BHOPAL", "B", 1),
+                             schedule(3, "DEBTORS INDORE", "B", 1), schedule(5, "EXPENSES", "P", 0)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1500, 30), account_row("A2", "Apollo Drug", 2),
+                            account_row("B 1", "Bharat Stores", 5), account_row("CL", "Care Life Pharma", 1),
+                            account_row("I3", "Indore Agencies", 3)});
+
+    EXPECT_TRUE(im->_IMPORTAC());
+    // Only the account of a schedule present here; balances stay empty.
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACNAME", "ACSCISNO", "ACCURBAL", "ACCREDITDY", "ACSTATION"}),
+              "CL|City Chemists|1|0.00|0|BHOPAL;A1|Anand Medicals|1|0.00|30|BHOPAL");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Information: These codes are present in both companies with other "
+                                                 "contents and were not imported:\r\nCL Care Life Pharma"}));
+
+    // The sub-schedules of one master only, then the accounts of one schedule.
+    im->MSCISNO = Value(1);
+    EXPECT_TRUE(im->_IMPORTSC());
+    EXPECT_EQ(rows_of("SCHEDULE", {"SCISNO", "SCMISNO"}), "1|0;2|1;3|1");
+    im->MSCISNO = Value(2);
+    EXPECT_TRUE(im->_IMPORTAC());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "CL;A1;A2");
+    boxes();
+
+    // Everything: the remaining schedule brings its account; a second run adds nothing.
+    im->MSCISNO = Value(0);
+    EXPECT_TRUE(im->_IMPORTSC());
+    EXPECT_TRUE(im->_IMPORTAC());
+    const std::string once = rows_of("ACCOUNT", {"ACISNO", "ACSCISNO"});
+    EXPECT_EQ(once, "CL|1;A1|1;A2|2;B 1|5;I3|3");
+    boxes();
+    EXPECT_TRUE(im->_IMPORTAC());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACSCISNO"}), once);
+    EXPECT_EQ(boxes().size(), 1u);  // the clash is told again, the row kept
+}
+
+TEST_F(CompanyImport, NamedListsAndNarrationsSkipWhatIsHereInAnyCase) {
+    current_rows("AREA", {{{"ARNAME", Value("DELHI")}}});
+    source_rows("AREA", {{{"ARNAME", Value("Delhi")}}, {{"ARNAME", Value("Agra")}}});
+    EXPECT_TRUE(im->_ACDATAIMPORT(Value("AREA"_sym), Value("AR_NM"), Value("ARNAME"_sym)));
+    EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "DELHI;Agra");
+
+    current_rows("VNTYPE", {{{"VTSERIES", Value("SI ")}, {"VTNAME", Value("Sales")}}});
+    source_rows("STDPART", {{{"SPVTSERIES", Value("SI ")}, {"SPPART", Value("Being goods sold")}},
+                            {{"SPVTSERIES", Value("PB ")}, {"SPPART", Value("Being goods bought")}},
+                            {{"SPACISNO", Value("ZZ")}, {"SPPART", Value("Cash paid")}},
+                            {{"SPPART", Value("Being goods sold")}}});
+    ui.yes_no_answers.push_back(true);
+    im->MSR = Value("N");
+    EXPECT_TRUE(im->START());
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Import Narrations: Narration will be added from source Co. except "
+                                                 "duplicate ones.\r\nThis is irreversible operation.Do you want to "
+                                                 "Continue?"}));
+    EXPECT_EQ(rows_of("STDPART", {"SPVTSERIES", "SPPART"}), "SI|Being goods sold");
+
+    // No at the question: nothing happens.
+    im->MSR = Value("E");
+    source_rows("AREA", {{{"ARNAME", Value("Bhopal")}}});
+    EXPECT_FALSE(im->START());
+    boxes();
+    EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "DELHI;Agra");
+}
+
+TEST_F(CompanyImport, OpeningBalancesAreLastYearsClosingOfBalanceSheetAccounts) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0), schedule(5, "EXPENSES", "P", 0)});
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -200), account_row("RENT", "Rent", 5, -300),
+                             account_row("NEW", "Only Here", 1, 50)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1500.5), account_row("RENT", "Rent", 5, -9000),
+                            account_row("GONE", "Only There", 1, 700)});
+    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}),
+              "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00");
+    EXPECT_EQ(ledger_faults(), "");
+    // Twice gives the same.
+    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}),
+              "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00");
+    boxes();
+}
+
+TEST_F(CompanyImport, ASourceWithoutBalancesZeroesNothing) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -200), account_row("NEW", "Only Here", 1, 50)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, 0)});
+    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}), "A1|0.00|0.00;NEW|50.00|50.00");
+}
+
+namespace importtest_pv {
+
+Row line(const char* no, const std::string& item, const Value& day, const char* account, double amount,
+         double linked = 0, const char* series = "SI ") {
+    return {{"GLVTSERIES", Value(series)},
+            {"GLVHNO", Value(no)},
+            {"GLISNO", Value(item)},
+            {"GLDATE", day},
+            {"GLACISNO", Value(account)},
+            {"GLAMOUNT", Value(amount)},
+            {"GLLINKED", Value(linked)},
+            {"GLREFVNO", Value(no)},
+            {"GLDUEDATE", day}};
+}
+
+}  // namespace importtest_pv
+
+TEST_F(CompanyImport, PendingBillsComeOverRenumberedWithWhatIsStillDue) {
+    using importtest_pv::line;
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, 0, 30), account_row("CASH", "Cash", 1, 0, 0)});
+    source_rows(
+        "GRLEDGER",
+        {line("012345", "01", date(2014, 1, 5), "A1", 1000, -400),
+         line("012346", "01", date(2014, 1, 6), "A1", 500, -499.99),
+         line("012347", chr(205) + "1", date(2013, 5, 7), "A1", -250),
+         line("012348", "01", date(2014, 4, 1), "A1", 800), line("012349", "01", date(2014, 2, 1), "CASH", 900),
+         line("012350", "01", date(2014, 2, 1), "ZZ", 900), line("012351", "01", date(2014, 2, 2), "A1", 100, 0, "PB "),
+         line("012352", "  ", date(2014, 3, 3), "A1", 300)});
+    source_rows("GLPART", {{{"GPVTSERIES", Value("SI ")},
+                            {"GPVHNO", Value("012345")},
+                            {"GPISNO", Value("01")},
+                            {"GPSEQNO", Value("001")},
+                            {"GPPART", Value("Bill 12345 of January")}}});
+    // A post-dated cheque received against the last bill for a part of it.
+    source_rows("LINK", {{{"LINKGLSR", Value("Rp ")},
+                          {"LINKGLVN", Value("000012")},
+                          {"LINKGLIS", Value(serial(128, 128))},
+                          {"LINKEDGLSR", Value("SI ")},
+                          {"LINKEDGLVN", Value("012352")},
+                          {"LINKEDGLIS", Value("  ")},
+                          {"LINKAMOUNT", Value(-100.0)}}});
+    im->MVTSERIES = Value("SI");
+    im->IDATE = date(2013, 4, 1);
+    im->FDATE = date(2015, 3, 31);
+    EXPECT_TRUE(im->_IMPORTPV());
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Information: Please First Run Update Outstanding and Payments "
+                                                 "Option and Secondly Accounts Balance Validation Option."}));
+    const std::string expected =
+        "SI | 12345|48,49|A1|600.00|Bill 12345 of January|20140105\n"
+        "SI | 12347|102,49|A1|-250.00||20130507\n"
+        "SI | 12352|127,127|A1|200.00||20140303\n";
+    EXPECT_EQ(ledger_text(), expected);
+    EXPECT_EQ(rows_of("GRLEDGER", {"GLREFVNO", "GLLINK", "GLLINKED"}),
+              "012345|0.00|0.00;012347|0.00|0.00;012352|0.00|0.00");
+    // A second run adds nothing.
+    EXPECT_TRUE(im->_IMPORTPV());
+    boxes();
+    EXPECT_EQ(ledger_text(), expected);
+}
+
+TEST_F(CompanyImport, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("CL", "City Chemists", 1)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1), account_row("A2", "Apollo Drug", 1),
+                            account_row("A3", "Arihant Pharma", 1), account_row("A4", "Asha Medicos", 1)});
+    const std::string before = rows_of("ACCOUNT", {"ACISNO", "ACNAME"});
+    const pid_t child = testkit::spawn([&] {
+        accounts::transfer::import_row_hook() = [](long rows) {
+            if (rows == 2) ::raise(SIGKILL);
+        };
+        im->_IMPORTAC();
+        return 0;
+    });
+    EXPECT_EQ(testkit::wait_for(child), 128 + SIGKILL);
+    // What the killed station wrote is there until the next operation or the
+    // company's opening takes it back.
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "CL;A1;A2");
+    EXPECT_EQ(accounts::bank::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACNAME"}), before);
+    // Run again whole, it completes.
+    EXPECT_TRUE(im->_IMPORTAC());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "CL;A1;A2;A3;A4");
+}
+
+TEST_F(CompanyImport, ASourceOpenAtAnotherStationIsReadUnderSharedLocks) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1200), account_row("A2", "Apollo Drug", 1, 300)});
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1), account_row("A2", "Apollo Drug", 1)});
+    // Another station works in last year's company: it has the table open
+    // and one of its rows locked.
+    HeldRow other(last_year.file("ACCOUNT.DBF"), 2);
+    ASSERT_TRUE(other.ready());
+    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL"}), "A1|-1200.00;A2|300.00");
+    EXPECT_EQ(other.release(), 0);
+}
+
+}  // namespace importtest
