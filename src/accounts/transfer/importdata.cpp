@@ -59,6 +59,12 @@ struct OpenTables {
         return keep(rt::ref_cast<DBFSERVER>(rt::create(
             rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)})));
     }
+    // A table of the current company held for this station alone.
+    DBFSERVER* exclusive(const char* cls, const char* order) {
+        return keep(rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls),
+            {Value(), Value(false), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)})));
+    }
     // A table of the source company: shared and read-only, in its folder,
     // so that stations working in that company go on undisturbed.
     DBFSERVER* source(const Value& folder, const char* cls, const char* order) {
@@ -107,6 +113,17 @@ private:
 // locked by the caller).
 void copy_fields(Writer& w, DBFSERVER& to, DBFSERVER& from, std::initializer_list<const char*> fields) {
     for (const char* f : fields) w.put(to, f, from.get(rt::Symbol(f)));
+}
+
+// Appends a copy of the source row with every field of the current layout
+// the source has.
+void copy_row(Writer& w, DBFSERVER& to, DBFSERVER& from) {
+    w.append(to);
+    for (const Value& row : to.FIELDCOPYARRAY()) {
+        const Value name = row.array_value().get(1);
+        const rt::Symbol f = name.is_symbol() ? name.symbol_value() : rt::Symbol(rt::string_or_empty(name));
+        if (from.ISFIELDEXIST(Value(f))) w.put(to, f.name().c_str(), from.get(f));
+    }
 }
 
 // Whether the current row holds other values than the source row in any
@@ -442,6 +459,9 @@ bool IMPORTDATA::START() {
         if (!core::ui().yes_no_box(Value(), title, std::string(k.line) + "\r\n" + second, false)) return false;
         if (kind == "V") _IMPORTVT();
         if (kind == "N") _IMPORTSP();
+        if (kind == "B") _IMPORTBK();
+        if (kind == "I") _IMPORTIVC();
+        if (kind == "K") _IMPORTBR();
         if (kind == "D") _ACDATAIMPORT(Value("ACADDRES"_sym), Value("ACADD_SR"), Value("ACISNO"_sym));
         if (kind == "E") _ACDATAIMPORT(Value("AREA"_sym), Value("AR_NM"), Value("ARNAME"_sym));
         if (kind == "T") _ACDATAIMPORT(Value("STATION"_sym), Value("SN_NM"), Value("SNNAME"_sym));
@@ -648,19 +668,127 @@ bool IMPORTDATA::_ACDATAIMPORT(const Value& cls, const Value& tag, const Value& 
         return true;
     }
     const bool by_name = order != "ACADD_SR";
-    rt::Array fields = cur->FIELDCOPYARRAY();
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             const Value v = src->get(key);
             const Value sought = by_name ? Value(rt::upper(rt::string_or_empty(v))) : v;
             if (cur->seek(sought, false)) continue;
-            w.append(*cur);
-            for (const Value& row : fields) {
-                const rt::Symbol f = row.array_value().get(1).is_symbol()
-                                         ? row.array_value().get(1).symbol_value()
-                                         : rt::Symbol(rt::string_or_empty(row.array_value().get(1)));
-                if (src->ISFIELDEXIST(Value(f))) w.put(*cur, f.name().c_str(), src->get(f));
+            copy_row(w, *cur, *src);
+            w.done(*cur);
+        }
+    });
+    return true;
+}
+
+bool IMPORTDATA::_IMPORTBK() {
+    clashes.clear();
+    OpenTables t;
+    DBFSERVER* src = t.source(CDIR, "BKTYPE", "BK_SR");
+    DBFSERVER* src_cols = t.source(CDIR, "BKDETAIL", "BD_SR");
+    DBFSERVER* vt = t.current("VNTYPE", "VT_SR");
+    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
+    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
+    DBFSERVER* cur = t.current("BKTYPE", "BK_SR");
+    DBFSERVER* cols = t.current("BKDETAIL", "BD_SR");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    logged([&](Writer& w) {
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            const std::string code = im_text(*src, "BKISNO"), type = rt::alltrim(im_text(*src, "BKTYPE"));
+            if (cur->seek(Value(code), false)) {
+                if (differs(*cur, *src, {"BKNAME", "BKTYPE"}))
+                    clashes.push_back(code + " " + rt::rtrim(im_text(*src, "BKNAME")));
+                continue;
             }
+            if (type == "A") {
+                if (!ac->seek(src->get("BKACISNO"_sym), false)) continue;
+            } else if (!im_blank(im_text(*src, "BKVTSERIES")) &&
+                       !vt->seek(Value(rt::rtrim(im_text(*src, "BKVTSERIES"))), false)) {
+                continue;
+            }
+            say(kWait + " Importing " + im_text(*src, "BKNAME"));
+            w.append(*cur);
+            copy_fields(w, *cur, *src,
+                        {"BKISNO", "BKNAME", "BKTYPE", "BKACISNO", "BKVTSERIES", "BKDRAMT", "BKCRAMT", "BKPAGESKIP",
+                         "BKWBLOCK", "BKPRNDATE", "BKPRNVNO", "BKPRNREFNO", "BKPRNACNM", "BKPRNACST", "BKPRNPART",
+                         "BKPRNNET", "BKPRNNETFL", "BKPRNNETCW", "BKNETCD"});
+            w.done(*cur);
+            if (type != "M") continue;
+            for (src_cols->seek(Value(code), true); !src_cols->eof() && im_text(*src_cols, "BDBKISNO") == code;
+                 src_cols->skip(1)) {
+                if (cols->seek(Value(code + im_text(*src_cols, "BDISNO")), false)) continue;
+                const bool by_account = rt::alltrim(im_text(*src_cols, "BDTYPE")) == "A";
+                if (by_account ? !ac->seek(src_cols->get("BDACISNO"_sym), false)
+                               : !sc->seek(src_cols->get("BDSCISNO"_sym), false))
+                    continue;
+                w.append(*cols);
+                copy_fields(w, *cols, *src_cols,
+                            {"BDBKISNO", "BDISNO", "BDTYPE", "BDACISNO", "BDSCISNO", "BDDRFLAG", "BDCRFLAG",
+                             "BDCOLDESC", "BDCOLWIDTH"});
+                w.done(*cols);
+            }
+        }
+    });
+    completed();
+    return true;
+}
+
+// ---- VAT credit entries and the bank ledger ------------------------------------------------------
+
+bool IMPORTDATA::_IMPORTIVC() {
+    OpenTables t;
+    DBFSERVER* cur = t.exclusive("VATSUM", nullptr);
+    DBFSERVER* src = t.source(CDIR, "VATSUM", nullptr);
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    cur->lib_setorder(Value(0));
+    src->lib_setorder(Value(0));
+    const int32_t closing = im_day(FDATE);
+    logged([&](Writer& w) {
+        for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+            if (im_day(cur->get("VSDATE"_sym)) > closing) continue;
+            w.lock(*cur);
+            w.remove(*cur);
+            w.done(*cur);
+        }
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            if (im_day(src->get("VSDATEUPTO"_sym)) <= closing && im_day(src->get("VSDATE"_sym)) <= closing) continue;
+            copy_row(w, *cur, *src);
+            w.done(*cur);
+        }
+    });
+    return true;
+}
+
+bool IMPORTDATA::_IMPORTBR() {
+    OpenTables t;
+    DBFSERVER* cur = t.exclusive("BLEDGER", "BGL_SR");
+    DBFSERVER* src = t.source(CDIR, "BLEDGER", nullptr);
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    src->lib_setorder(Value(0));
+    const int32_t closing = im_day(FDATE);
+    const std::string generated(2, static_cast<char>(128));
+    logged([&](Writer& w) {
+        cur->lib_setorder(Value(0));
+        for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+            if (im_day(cur->get("GLDATE"_sym)) > closing) continue;
+            if (rt::rtrim(im_text(*cur, "GLVTSERIES")) == generated) continue;
+            w.lock(*cur);
+            w.remove(*cur);
+            w.done(*cur);
+        }
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            const int32_t cleared = im_day(src->get("GLBDATE"_sym));
+            if (cleared != 0 && cleared <= closing) continue;
+            copy_row(w, *cur, *src);
+            w.put(*cur, "GLVHNO", Value(NEWVHNOTOIMPORT(src->get("GLVHNO"_sym))));
             w.done(*cur);
         }
     });
@@ -874,6 +1002,9 @@ const rt::Class& IMPORTDATA::static_class() {
                                     .method("_IMPORTSC", &I::_IMPORTSC)
                                     .method("_IMPORTVT", &I::_IMPORTVT)
                                     .method("_IMPORTSP", &I::_IMPORTSP)
+                                    .method("_IMPORTBK", &I::_IMPORTBK)
+                                    .method("_IMPORTIVC", &I::_IMPORTIVC)
+                                    .method("_IMPORTBR", &I::_IMPORTBR)
                                     .method("_ACDATAIMPORT", &I::_ACDATAIMPORT)
                                     .method("_IMPORTOB", &I::_IMPORTOB)
                                     .method("_IMPORTPV", &I::_IMPORTPV)

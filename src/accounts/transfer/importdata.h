@@ -34,6 +34,9 @@ public:
     bool _IMPORTSC();
     bool _IMPORTVT();
     bool _IMPORTSP();
+    bool _IMPORTBK();
+    bool _IMPORTIVC();
+    bool _IMPORTBR();
     bool _ACDATAIMPORT(const rt::Value& cls, const rt::Value& tag, const rt::Value& key_field);
     bool _IMPORTOB();
     bool _IMPORTPV();

@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         PostingFixture::SetUp();
-        for (const char* cls : {"SCHEDULE", "VNTYPE", "STDPART", "AREA", "STATION"}) {
+        for (const char* cls : {"SCHEDULE", "VNTYPE", "STDPART", "AREA", "STATION", "BKTYPE", "BKDETAIL"}) {
             check(cls);
             source(cls)->CLOSE();
         }
@@ -253,6 +253,81 @@ TEST_F(CompanyImport, PendingBillsComeOverRenumberedWithWhatIsStillDue) {
     EXPECT_TRUE(im->_IMPORTPV());
     boxes();
     EXPECT_EQ(ledger_text(), expected);
+}
+
+TEST_F(CompanyImport, DayBooksComeWithTheColumnsWhoseAccountOrScheduleIsHere) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("CASH", "Cash", 1)});
+    current_rows("VNTYPE", {{{"VTSERIES", Value("SI ")}, {"VTNAME", Value("Sales")}}});
+    source_rows(
+        "BKTYPE",
+        {{{"BKISNO", Value("01")}, {"BKNAME", Value("Cash Book")}, {"BKTYPE", Value("A")}, {"BKACISNO", Value("CASH")}},
+         {{"BKISNO", Value("02")}, {"BKNAME", Value("Bank Book")}, {"BKTYPE", Value("A")}, {"BKACISNO", Value("SBI")}},
+         {{"BKISNO", Value("03")},
+          {"BKNAME", Value("Sales Register")},
+          {"BKTYPE", Value("M")},
+          {"BKVTSERIES", Value("SI")}},
+         {{"BKISNO", Value("04")},
+          {"BKNAME", Value("Purchase Book")},
+          {"BKTYPE", Value("J")},
+          {"BKVTSERIES", Value("PB")}}});
+    source_rows("BKDETAIL", {{{"BDBKISNO", Value("03")},
+                              {"BDISNO", Value("01")},
+                              {"BDTYPE", Value("A")},
+                              {"BDACISNO", Value("CASH")},
+                              {"BDCOLDESC", Value("Cash")}},
+                             {{"BDBKISNO", Value("03")},
+                              {"BDISNO", Value("02")},
+                              {"BDTYPE", Value("A")},
+                              {"BDACISNO", Value("SBI")},
+                              {"BDCOLDESC", Value("Bank")}},
+                             {{"BDBKISNO", Value("03")},
+                              {"BDISNO", Value("03")},
+                              {"BDTYPE", Value("S")},
+                              {"BDSCISNO", Value(1)},
+                              {"BDCOLDESC", Value("Debtors")}},
+                             {{"BDBKISNO", Value("03")},
+                              {"BDISNO", Value("04")},
+                              {"BDTYPE", Value("S")},
+                              {"BDSCISNO", Value(9)},
+                              {"BDCOLDESC", Value("Others")}}});
+    EXPECT_TRUE(im->_IMPORTBK());
+    EXPECT_EQ(rows_of("BKTYPE", {"BKISNO", "BKNAME"}), "01|Cash Book;03|Sales Register");
+    EXPECT_EQ(rows_of("BKDETAIL", {"BDISNO", "BDCOLDESC"}), "01|Cash;03|Debtors");
+}
+
+TEST_F(CompanyImport, VatCreditAndBankLinesStillOpenAtTheClosingDateComeOver) {
+    check("VATSUM");
+    check("BLEDGER");
+    source("VATSUM")->CLOSE();
+    source("BLEDGER")->CLOSE();
+    current_rows("VATSUM", {{{"VSDATE", date(2014, 3, 31)}, {"VSDESC", Value("Old entry")}},
+                            {{"VSDATE", date(2014, 4, 2)}, {"VSDESC", Value("This year")}}});
+    source_rows("VATSUM",
+                {{{"VSDATE", date(2013, 10, 1)}, {"VSDATEUPTO", date(2014, 9, 30)}, {"VSDESC", Value("Capital goods")}},
+                 {{"VSDATE", date(2013, 6, 1)}, {"VSDATEUPTO", date(2014, 3, 31)}, {"VSDESC", Value("Adjusted")}}});
+    im->FDATE = date(2014, 3, 31);
+    EXPECT_TRUE(im->_IMPORTIVC());
+    EXPECT_EQ(rows_of("VATSUM", {"VSDESC"}), "This year;Capital goods");
+
+    const std::string generated = serial(128, 128);
+    auto bank = [](const std::string& series, const char* no, const Value& day, const Value& cleared) {
+        return Row{{"GLVTSERIES", Value(series)}, {"GLVHNO", Value(no)},     {"GLISNO", Value("01")}, {"GLDATE", day},
+                   {"GLBDATE", cleared},          {"GLACISNO", Value("SBI")}};
+    };
+    current_rows("BLEDGER", {bank("BP ", "000050", date(2014, 3, 31), Value::empty_date()),
+                             bank("BP ", "000051", date(2014, 4, 3), Value::empty_date()),
+                             bank(generated + " ", "000001", date(2014, 3, 1), Value::empty_date())});
+    source_rows("BLEDGER", {bank("BR ", "000121", date(2014, 3, 20), date(2014, 3, 31)),
+                            bank("BR ", "000123", date(2014, 3, 25), date(2014, 4, 1)),
+                            bank("BP ", "000124", date(2014, 3, 28), Value::empty_date())});
+    EXPECT_TRUE(im->_IMPORTBR());
+    auto b = open("BLEDGER");
+    std::string seen;
+    b->lib_setorder(Value(0));
+    for (b->go_top(); !b->eof(); b->skip(1)) seen += text(*b, "GLVHNO") + ";";
+    b->CLOSE();
+    EXPECT_EQ(seen, "000051;000001; 00123; 00124;");
 }
 
 TEST_F(CompanyImport, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
