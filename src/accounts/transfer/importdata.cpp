@@ -21,6 +21,7 @@
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
+#include "util/seqno.h"
 
 using rt::Value;
 
@@ -469,6 +470,7 @@ bool IMPORTDATA::START() {
         if (kind == "L") _ACDATAIMPORT(Value("LOCALITY"_sym), Value("LOC_NM"), Value("LOCNAME"_sym));
         if (kind == "O") _IMPORTOB();
         if (kind == "P") _IMPORTPV();
+        if (kind == "C") _IMPORTPDC();
         if (kind == "X") _CHECKOPDIFF();
         return true;
     }
@@ -972,6 +974,146 @@ bool IMPORTDATA::_IMPORTPV() {
     return true;
 }
 
+// ---- Post-dated cheques ------------------------------------------------------------------------
+
+namespace importdata_cpp {
+
+// An entry number as the cheque tags hold it: its text padded with "0" on
+// the left to six characters.
+std::string entry_key(long n) { return rt::padl(std::to_string(n), 6, '0'); }
+
+// Copies every field of the source row into the current row (locked).
+void copy_all(Writer& w, DBFSERVER& to, DBFSERVER& from) {
+    for (const Value& row : to.FIELDCOPYARRAY()) {
+        const Value name = row.array_value().get(1);
+        const rt::Symbol f = name.is_symbol() ? name.symbol_value() : rt::Symbol(rt::string_or_empty(name));
+        if (from.ISFIELDEXIST(Value(f))) w.put(to, f.name().c_str(), from.get(f));
+    }
+}
+
+}  // namespace importdata_cpp
+
+bool IMPORTDATA::_IMPORTPDC() {
+    OpenTables t;
+    DBFSERVER* src_gl = t.source(CDIR, "GRLEDGER", "GL_SR");
+    DBFSERVER* src_links = t.source(CDIR, "LINK", "LINK_SR");
+    DBFSERVER* src_hdr = t.source(CDIR, "PDCHDR", "PDC_NO");
+    DBFSERVER* src_dtl = t.source(CDIR, "PDCDTL", "PD2_NO");
+    DBFSERVER* src_settled = t.source(CDIR, "LINK", "LINKD_SR");
+    DBFSERVER* gl = t.current("GRLEDGER", "GL_SR");
+    DBFSERVER* links = t.current("LINK", "LINK_SR");
+    DBFSERVER* hdr = t.current("PDCHDR", "PDC_NO");
+    DBFSERVER* dtl = t.current("PDCDTL", "PD2_NO");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    auto gl_day = [&](const std::string& key) {
+        return src_gl->seek(Value(key), false) ? src_gl->get("GLDATE"_sym) : Value::empty_date();
+    };
+    const bool done = logged([&](Writer& w) {
+        for (src_hdr->go_top(); !src_hdr->eof(); src_hdr->skip(1)) {
+            if (rt::is_true(src_hdr->get("PDCPRESENT"_sym)) || rt::alltrim(im_text(*src_hdr, "PDCACISNO")) == "CANCL")
+                continue;
+            const std::string s = im_text(*src_hdr, "PDCSR");
+            const long n = static_cast<long>(im_num(*src_hdr, "PDCSEQNO")), m = -n;
+            // The header: an earlier import's bill lines go first.
+            if (hdr->seek(Value(s + entry_key(m)), false)) {
+                for (dtl->seek(Value(s + entry_key(m)), true);
+                     !dtl->eof() && im_text(*dtl, "PD2SR") == s && static_cast<long>(im_num(*dtl, "PD2SEQNO")) == m;) {
+                    w.lock(*dtl);
+                    w.remove(*dtl);
+                    w.done(*dtl);
+                    dtl->skip(1);
+                }
+                w.lock(*hdr);
+            } else {
+                w.append(*hdr);
+            }
+            copy_all(w, *hdr, *src_hdr);
+            w.put(*hdr, "PDCSR", Value(s));
+            w.put(*hdr, "PDCSEQNO", Value(static_cast<double>(m)));
+            w.done(*hdr);
+            // Its bills, each with its ledger line.
+            std::string line_no = NEXTISNO(Value("  "));
+            for (src_dtl->seek(Value(s + entry_key(n)), true); !src_dtl->eof() && im_text(*src_dtl, "PD2SR") == s &&
+                                                               static_cast<long>(im_num(*src_dtl, "PD2SEQNO")) == n;
+                 src_dtl->skip(1)) {
+                const std::string b = im_text(*src_dtl, "PD2BILLSR"), v = im_text(*src_dtl, "PD2GLVHNO"),
+                                  i = im_text(*src_dtl, "PD2GLISNO");
+                const std::string v2 = NEWVHNOTOIMPORT(Value(v));
+                w.append(*dtl);
+                copy_all(w, *dtl, *src_dtl);
+                w.put(*dtl, "PD2SEQNO", Value(static_cast<double>(m)));
+                w.put(*dtl, "PD2SR", Value(s));
+                w.put(*dtl, "PD2ISNO", Value(line_no));
+                w.put(*dtl, "PD2GLVHNO", Value(v2));
+                if (src_gl->seek(Value(b + v + i), false)) {
+                    const std::string i2 = GETGLISNO(src_gl->get("GLDATE"_sym), Value(i));
+                    double others = 0;
+                    for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); src_settled->skip(1)) {
+                        if (im_text(*src_settled, "LINKEDGLSR") + im_text(*src_settled, "LINKEDGLVN") +
+                                im_text(*src_settled, "LINKEDGLIS") !=
+                            b + v + i)
+                            break;
+                        const std::string by = im_text(*src_settled, "LINKGLSR");
+                        if (by != "Rp " && by != "Ip ") others += std::abs(im_num(*src_settled, "LINKAMOUNT"));
+                    }
+                    if (gl->seek(Value(b + v2 + i2), false))
+                        w.lock(*gl);
+                    else
+                        w.append(*gl);
+                    copy_all(w, *gl, *src_gl);
+                    w.put(*gl, "GLLINKED", Value(tables::accounts::round2(im_num(*src_gl, "GLLINKED") - others)));
+                    w.put(*gl, "GLAMOUNT", Value(tables::accounts::round2(im_num(*src_gl, "GLAMOUNT") + others)));
+                    w.put(*gl, "GLVHNO", Value(v2));
+                    w.put(*gl, "GLISNO", Value(i2));
+                    w.done(*gl);
+                    w.put(*dtl, "PD2GLISNO", Value(i2));
+                }
+                w.done(*dtl);
+                line_no = NEXTISNO(Value(line_no));
+            }
+            // Its settlement links.
+            const std::string wno = m < 0 ? "-" + rt::padl(std::to_string(-m), 5, '0') : entry_key(m);
+            for (src_links->seek(Value(s + entry_key(n)), true);
+                 !src_links->eof() && im_text(*src_links, "LINKGLSR") == s &&
+                 im_text(*src_links, "LINKGLVN") == entry_key(n);
+                 src_links->skip(1)) {
+                const std::string b = im_text(*src_links, "LINKEDGLSR"), v = im_text(*src_links, "LINKEDGLVN"),
+                                  i = im_text(*src_links, "LINKEDGLIS"), own = im_text(*src_links, "LINKGLIS");
+                const std::string v2 = NEWVHNOTOIMPORT(Value(v));
+                const std::string i2 = GETGLISNO(gl_day(b + v + i), Value(i));
+                bool found = false;
+                for (links->seek(Value(s + wno + own), true); !links->eof(); links->skip(1)) {
+                    if (im_text(*links, "LINKGLSR") + im_text(*links, "LINKGLVN") + im_text(*links, "LINKGLIS") !=
+                        s + wno + own)
+                        break;
+                    if (im_text(*links, "LINKEDGLSR") == b && im_text(*links, "LINKEDGLVN") == v2 &&
+                        im_text(*links, "LINKEDGLIS") == i2) {
+                        found = true;
+                        break;
+                    }
+                }
+                if (found)
+                    w.lock(*links);
+                else
+                    w.append(*links);
+                copy_all(w, *links, *src_links);
+                w.put(*links, "LINKGLVN", Value(wno));
+                w.put(*links, "LINKEDGLVN", Value(v2));
+                w.put(*links, "LINKEDGLIS", Value(i2));
+                w.done(*links);
+            }
+        }
+    });
+    if (done && GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "UPDATEPDC"_sym))
+        rt::send(GOMAINWINDOW, "UPDATEPDC"_sym);
+    say("Completed...");
+    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::DESTROY());
+    return true;
+}
+
 bool IMPORTDATA::_CHECKOPDIFF() {
     clashes.clear();
     completed();
@@ -1008,6 +1150,7 @@ const rt::Class& IMPORTDATA::static_class() {
                                     .method("_ACDATAIMPORT", &I::_ACDATAIMPORT)
                                     .method("_IMPORTOB", &I::_IMPORTOB)
                                     .method("_IMPORTPV", &I::_IMPORTPV)
+                                    .method("_IMPORTPDC", &I::_IMPORTPDC)
                                     .method("_CHECKOPDIFF", &I::_CHECKOPDIFF)
                                     .build();
     return c;

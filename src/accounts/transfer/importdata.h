@@ -40,6 +40,7 @@ public:
     bool _ACDATAIMPORT(const rt::Value& cls, const rt::Value& tag, const rt::Value& key_field);
     bool _IMPORTOB();
     bool _IMPORTPV();
+    bool _IMPORTPDC();
     bool _CHECKOPDIFF();
 
     // The keys of the last operation that the current company had already

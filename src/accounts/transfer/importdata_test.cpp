@@ -330,6 +330,57 @@ TEST_F(CompanyImport, VatCreditAndBankLinesStillOpenAtTheClosingDateComeOver) {
     EXPECT_EQ(seen, "000051;000001; 00123; 00124;");
 }
 
+TEST_F(CompanyImport, PendingChequesComeWithTheirBillsAndLinksUnderNegativeNumbers) {
+    using importtest_pv::line;
+    for (const char* cls : {"PDCHDR", "PDCDTL"}) {
+        check(cls);
+        source(cls)->CLOSE();
+    }
+    auto cheque = [](long no, const char* account, bool presented) {
+        return Row{{"PDCSR", Value("Rp ")},       {"PDCSEQNO", Value(static_cast<double>(no))},
+                   {"PDCACISNO", Value(account)}, {"PDCPRESENT", Value(presented)},
+                   {"PDCCHQNO", Value("445566")}, {"PDCAMTRECD", Value(100.0)}};
+    };
+    source_rows("PDCHDR", {cheque(12, "A1", false), cheque(13, "A1", true), cheque(14, "CANCL", false)});
+    auto bill = [](long no, const char* item, const char* voucher) {
+        return Row{{"PD2SR", Value("Rp ")},
+                   {"PD2SEQNO", Value(static_cast<double>(no))},
+                   {"PD2ISNO", Value(item)},
+                   {"PD2BILLSR", Value("SI ")},
+                   {"PD2GLVHNO", Value(voucher)},
+                   {"PD2GLISNO", Value("01")},
+                   {"PD2BILLNO", Value(std::atof(voucher))}};
+    };
+    source_rows("PDCDTL", {bill(12, "01", "012345"), bill(12, "02", "012399"), bill(13, "01", "012345")});
+    source_rows("GRLEDGER", {line("012345", "01", date(2014, 1, 5), "A1", 1000, -300)});
+    auto link = [](const char* by, const char* no, double amount) {
+        return Row{{"LINKGLSR", Value(by)},      {"LINKGLVN", Value(no)},         {"LINKGLIS", Value(serial(128, 128))},
+                   {"LINKEDGLSR", Value("SI ")}, {"LINKEDGLVN", Value("012345")}, {"LINKEDGLIS", Value("01")},
+                   {"LINKAMOUNT", Value(amount)}};
+    };
+    source_rows("LINK", {link("Rp ", "000012", 100), link("Rc ", "000007", 200)});
+
+    for (int run = 1; run <= 2; ++run) {
+        EXPECT_TRUE(im->_IMPORTPDC());
+        EXPECT_EQ(rows_of("PDCHDR", {"PDCSR", "PDCSEQNO", "PDCCHQNO"}), "Rp|-12|445566") << run;
+        auto d = open("PDCDTL");
+        std::string bills;
+        d->lib_setorder(Value(0));
+        for (d->go_top(); !d->eof(); d->skip(1)) {
+            const std::string no = text(*d, "PD2ISNO");
+            bills += shown(d->get("PD2SEQNO"_sym)) + "," + std::to_string(static_cast<unsigned char>(no[0])) + "," +
+                     std::to_string(static_cast<unsigned char>(no[1])) + "," + text(*d, "PD2GLVHNO") + "," +
+                     text(*d, "PD2GLISNO") + ";";
+        }
+        d->CLOSE();
+        EXPECT_EQ(bills, "-12,128,128, 12345,01;-12,128,129, 12399,01;") << run;
+        // What the receipt settled is folded into the amount: still 700 due.
+        EXPECT_EQ(rows_of("GRLEDGER", {"GLVHNO", "GLAMOUNT", "GLLINKED"}), "12345|1200.00|-500.00") << run;
+        EXPECT_EQ(rows_of("LINK", {"LINKGLSR", "LINKGLVN", "LINKEDGLVN", "LINKAMOUNT"}), "Rp|-00012|12345|100.00")
+            << run;
+    }
+}
+
 TEST_F(CompanyImport, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
     current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
     current_rows("ACCOUNT", {account_row("CL", "City Chemists", 1)});
