@@ -20,6 +20,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
+#include "trade/vatwork.h"
 #include "util/context.h"
 #include "util/seqno.h"
 
@@ -974,6 +975,161 @@ bool IMPORTDATA::_IMPORTPV() {
     return true;
 }
 
+// ---- Carry-forward of outstanding bills ---------------------------------------------------------
+
+namespace importdata_cpp {
+
+// The last line of an account in a ledger in order GL_AC; FALSE when it
+// has none.
+bool last_line_of(DBFSERVER& gl, const std::string& code) {
+    gl.seek(Value(code + "99999999"), true);
+    if (gl.eof())
+        rt::send(gl, dbf::msg::GOBOTTOM());
+    else
+        gl.skip(-1);
+    return !gl.eof() && !gl.bof() && im_text(gl, "GLACISNO") == code;
+}
+
+bool step_back(DBFSERVER& gl, const std::string& code) {
+    const long at = gl.recno();
+    gl.skip(-1);
+    return !gl.bof() && gl.recno() != at && im_text(gl, "GLACISNO") == code;
+}
+
+}  // namespace importdata_cpp
+
+bool IMPORTDATA::IMPORTAC() {
+    if (!core::ui().yes_no_box(Value(), "Import Outstanding",
+                               "This Process Will Import\r\nOutstanding from Last Year\r\nIt Will take Quiet some "
+                               "time.\r\nDo you want to Continue",
+                               false))
+        return false;
+    const int32_t start = im_day(company("STARTDT")), last = start ? start - 1 : 0;
+    std::string chosen;
+    rt::Array rows;
+    trade::VoucherSeriesPicker picker;
+    picker.kind = "B";
+    picker.owner = OPARAMWINDOW.is_object() ? rt::access(OPARAMWINDOW, gui::msg::OWNER()) : GOMAINWINDOW;
+    if (!GETVTSERIES(chosen, rows, picker)) return false;
+    std::vector<std::string> series;
+    for (size_t at = 0; at + 3 <= chosen.size(); at += 4) series.push_back(chosen.substr(at, 3));
+    OpenTables t;
+    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
+    DBFSERVER* parts = t.current("GLPART", "GP_SR");
+    DBFSERVER* gl = t.current("GRLEDGER", "GL_SR");
+    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
+    DBFSERVER* src_parts = t.source(CDIR, "GLPART", "GP_SR");
+    DBFSERVER* src_gl = t.source(CDIR, "GRLEDGER", "GL_AC");
+    DBFSERVER* src_ac = t.source(CDIR, "ACCOUNT", "AC_SR");
+    DBFSERVER* src_links = t.source(CDIR, "LINK", "LINKD_SR");
+    if (t.missing) {
+        tables_missing();
+        return false;
+    }
+    // Carried before: an opening line of a chosen series (or a balancing line).
+    auto carried_in = [&](const std::string& sr) {
+        gl->seek(Value(sr + " "), true);
+        if (gl->eof()) return false;
+        const std::string no = im_text(*gl, "GLVHNO");
+        return !no.empty() && no[0] == ' ' && !im_blank(im_text(*gl, "GLVTSERIES")) &&
+               std::atol(rt::alltrim(no).c_str()) > 0;
+    };
+    bool already = false;
+    for (const std::string& sr : series) already = already || carried_in(sr);
+    if (!already) already = carried_in("OD ");
+    chosen = rt::strtran(chosen, "OD");
+    if (already && !core::ui().yes_no_box(Value(), "Import Outstanding",
+                                          "Outstanding Already Transferred\r\nDo you want to Re-Import it ?", false))
+        return false;
+    auto chosen_series = [&](const std::string& sr) {
+        return !rt::alltrim(sr).empty() && chosen.find(rt::rtrim(sr)) != std::string::npos &&
+               std::find(series.begin(), series.end(), sr) != series.end();
+    };
+    const double eps = tables::accounts::epsilon();
+    logged([&](Writer& w) {
+        int balancing = 0;
+        for (ac->go_top(); !ac->eof(); ac->skip(1)) {
+            if (!sc->seek(ac->get("ACSCISNO"_sym), false) || rt::alltrim(im_text(*sc, "SCCODE")) != "B") continue;
+            if (!src_ac->seek(ac->get("ACISNO"_sym), false)) continue;
+            const std::string code = im_text(*ac, "ACISNO");
+            const double closing = im_num(*src_ac, "ACCURBAL");
+            say(kWait + " Importing " + im_text(*src_ac, "ACNAME"));
+            w.lock(*ac);
+            w.put(*ac, "ACCURBAL",
+                  Value(tables::accounts::round2(im_num(*ac, "ACCURBAL") - im_num(*ac, "ACOPBAL") + closing)));
+            w.put(*ac, "ACOPBAL", Value(closing));
+            w.done(*ac);
+            if (im_num(*ac, "ACCREDITDY") > 0) {
+                // The opening bills of an earlier run.
+                gl->lib_setorder(Value("GL_AC"));
+                for (gl->seek(Value(code), true);
+                     !gl->eof() && im_text(*gl, "GLACISNO") == code && im_day(gl->get("GLDATE"_sym)) <= start;) {
+                    const std::string no = im_text(*gl, "GLVHNO");
+                    if (!no.empty() && no[0] == ' ') {
+                        w.lock(*gl);
+                        w.remove(*gl);
+                        w.done(*gl);
+                    }
+                    gl->skip(1);
+                }
+                gl->lib_setorder(Value("GL_SR"));
+            }
+            double balance = closing;
+            bool have = last_line_of(*src_gl, code);
+            while (have && im_day(src_gl->get("GLDATE"_sym)) > last) {
+                balance -= im_num(*src_gl, "GLAMOUNT");
+                have = step_back(*src_gl, code);
+            }
+            balance = tables::accounts::round2(balance);
+            bool carried = false;
+            double last_cheque = 0;
+            while (have && std::abs(balance) > eps) {
+                const double cheque = cheque_linked(*src_links, *src_gl);
+                const double pending = tables::accounts::round2(
+                    im_num(*src_gl, "GLAMOUNT") + im_num(*src_gl, "GLLINK") + im_num(*src_gl, "GLLINKED") - cheque);
+                last_cheque = cheque;
+                const std::string sr = im_text(*src_gl, "GLVTSERIES");
+                if (chosen_series(sr) && std::abs(pending) > eps) {
+                    const double least = std::min(std::abs(balance), std::abs(pending));
+                    const double amount = balance < 0 && pending < 0       ? -least
+                                          : (balance < 0) != (pending < 0) ? pending
+                                                                           : least;
+                    balance = tables::accounts::round2(balance - amount - cheque);
+                    const std::string no = im_text(*src_gl, "GLVHNO");
+                    const long p = rt::at(" ", no);
+                    const std::string new_no = rt::space(p + 1) + rt::right(no, 5 - p);
+                    const std::string text = narration_of(*src_parts, sr + no + im_text(*src_gl, "GLISNO"));
+                    w.append(*gl);
+                    w.put(*gl, "GLVTSERIES", Value(sr));
+                    w.put(*gl, "GLVHNO", Value(new_no));
+                    copy_fields(w, *gl, *src_gl, {"GLISNO", "GLDATE", "GLREFVNO", "GLDUEDATE", "GLACISNO"});
+                    w.put(*gl, "GLAMOUNT", Value(amount));
+                    w.put(*gl, "GLLINKED", Value(cheque));
+                    w.done(*gl);
+                    put_narration(w, *parts, Value(sr), Value(new_no), src_gl->get("GLISNO"_sym), text);
+                    carried = true;
+                }
+                have = step_back(*src_gl, code);
+            }
+            if (carried && std::abs(balance) - std::abs(last_cheque) > eps) {
+                const std::string no = " " + rt::padl(std::to_string(++balancing), 5, '0');
+                const std::string item(2, static_cast<char>(128));
+                w.append(*gl);
+                w.put(*gl, "GLVTSERIES", Value("OD "));
+                w.put(*gl, "GLVHNO", Value(no));
+                w.put(*gl, "GLISNO", Value(item));
+                w.put(*gl, "GLDATE", Value::date(last));
+                w.put(*gl, "GLDUEDATE", Value::date(last));
+                w.put(*gl, "GLAMOUNT", Value(tables::accounts::round2(balance + std::abs(last_cheque))));
+                w.put(*gl, "GLACISNO", Value(code));
+                w.done(*gl);
+                put_narration(w, *parts, Value("OD "), Value(no), Value(item), "On A/c Opening Balance");
+            }
+        }
+    });
+    return true;
+}
+
 // ---- Post-dated cheques ------------------------------------------------------------------------
 
 namespace importdata_cpp {
@@ -1151,6 +1307,7 @@ const rt::Class& IMPORTDATA::static_class() {
                                     .method("_IMPORTOB", &I::_IMPORTOB)
                                     .method("_IMPORTPV", &I::_IMPORTPV)
                                     .method("_IMPORTPDC", &I::_IMPORTPDC)
+                                    .method("IMPORTAC", &I::IMPORTAC)
                                     .method("_CHECKOPDIFF", &I::_CHECKOPDIFF)
                                     .build();
     return c;

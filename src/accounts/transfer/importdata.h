@@ -41,6 +41,10 @@ public:
     bool _IMPORTOB();
     bool _IMPORTPV();
     bool _IMPORTPDC();
+    // The opening bills of every balance-sheet account rebuilt from last
+    // year's ledger by spreading its closing balance over its latest bills
+    // of the series the user picks.
+    bool IMPORTAC();
     bool _CHECKOPDIFF();
 
     // The keys of the last operation that the current company had already

@@ -459,6 +459,47 @@ TEST_F(ImportDialog, TheOpeningDifferenceCheckAsksAndWritesNothing) {
     EXPECT_EQ(ui.status.empty() ? "" : ui.status.back(), "Completed...");
 }
 
+TEST_F(CompanyImport, OutstandingBillsCarriedForwardSpreadTheClosingBalanceOverTheLatestBills) {
+    using importtest_pv::line;
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("VNTYPE", {{{"VTSERIES", Value("SI ")}, {"VTNAME", Value("Sales")}},
+                            {{"VTSERIES", Value("Rc ")}, {"VTNAME", Value("Receipts")}}});
+    current_rows("ACCOUNT",
+                 {account_row("A1", "Anand Medicals", 1, -100, 30), account_row("A2", "Apollo Drug", 1, 0, 15)});
+    // An opening bill of an earlier run.
+    current_rows("GRLEDGER", {line(" 00001", "01", date(2014, 3, 1), "A1", -100)});
+    source_rows("ACCOUNT",
+                {account_row("A1", "Anand Medicals", 1, -1500, 30), account_row("A2", "Apollo Drug", 1, -700, 15)});
+    source_rows("GRLEDGER", {line("000100", "01", date(2013, 12, 1), "A1", -300),
+                             line("000101", "01", date(2014, 1, 10), "A1", -1000),
+                             line("000102", "01", date(2014, 2, 10), "A1", -800, 300),
+                             line("000103", "01", date(2014, 2, 20), "A1", 500, 0, "Rc "),
+                             line("000201", "01", date(2014, 3, 5), "A2", -400)});
+    ui.yes_no_answers = {true, true};
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) r.array_value().at(2) = Value(rt::string_or_empty(r.array_value().get(1)) == "SI ");
+        return true;
+    };
+    set_global("STARTFY"_sym, date(2014, 4, 1));
+    auto cur = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+    cur->STARTDT = date(2014, 4, 1);
+    GOCURCOMPANY = Value(cur);
+    EXPECT_TRUE(im->IMPORTAC());
+    std::vector<std::string> asked;
+    for (const auto& b : ui.shown) asked.push_back(b.kind + " " + b.caption);
+    ui.shown.clear();
+    EXPECT_EQ(asked, (std::vector<std::string>{"yesno Import Outstanding", "select SELECT SERIES",
+                                               "yesno Import Outstanding"}));
+    // The receipt of series Rc is not carried; A1's balance is spent on its
+    // two latest bills, A2's last 300 stand as a balancing line.
+    EXPECT_EQ(ledger_text(),
+              "OD | 00001|128,128|A2|-300.00|On A/c Opening Balance|20140331\n"
+              "SI | 00101|48,49|A1|-1000.00||20140110\n"
+              "SI | 00102|48,49|A1|-500.00||20140210\n"
+              "SI | 00201|48,49|A2|-400.00||20140305\n");
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}), "A1|-1500.00|-1500.00;A2|-700.00|-700.00");
+}
+
 TEST_F(CompanyImport, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
     current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
     current_rows("ACCOUNT", {account_row("CL", "City Chemists", 1)});
