@@ -410,6 +410,7 @@ protected:
         add(*c, firm("01", "SHREE MEDICALS", "CUR", 2014));
         add(*c, firm("02", "SHREE MEDICALS 13-14", "LY", 2013));
         add(*c, firm("03", "SHREE MEDICALS", "OLD", 2013));
+        add(*c, firm("04", "SHREE MEDICALS BRANCH", "BR", 2013));  // never installed
         c->CLOSE();
         auto cur = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
         cur->ISNO = Value("01");
@@ -439,6 +440,21 @@ TEST_F(ImportDialog, OkWithoutASourceIsRefusedThenLastYearsAccountsComeOver) {
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(seen, (std::vector<std::string>{"Error: Select Source Company"}));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "A1");
+}
+
+TEST_F(ImportDialog, ACompanyWithoutDataIsRefusedAndItsChoiceCleared) {
+    Value chosen("?");
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Stations"), [&](gui::test::Dialog& d) {
+        d.select("MCOMPANY", rt::padr("SHREE MEDICALS BRANCH", 50) + " 2013-2014");
+        d.focus("PUSHOKBUTTON");
+        chosen = rt::send(d.window(), "GETPARAMVALUE"_sym, {Value("MCOMPANY"_sym)});
+        d.click("PUSHEXITBUTTON");
+    });
+    rt::send(GOMAINWINDOW, "STIMPORT"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Run Installation: No DataBase Exist For This Company\r\n        Run "
+                                                 "Installation..."}));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(chosen)), "");
 }
 
 TEST_F(ImportDialog, TheOpeningDifferenceCheckAsksAndWritesNothing) {
