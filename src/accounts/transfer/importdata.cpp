@@ -368,8 +368,15 @@ bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
     const Value list = control(dialog, "MCOMPANY");
     if (rt::is_true(a[2]) || !list.is_object() || !ctl.is_object() || ctl.object_value() != list.object_value())
         return true;
+    check_source(dialog);
+    return true;
+}
+
+bool IMPORTDATA::check_source(const Value& dialog) {
+    const Value list = control(dialog, "MCOMPANY");
+    if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
-    if (code.empty()) return true;
+    if (code.empty()) return false;
     std::string found;
     CDIR = Value(company_folder(code, &found));
     const Value folder = control(dialog, "CDIR");
@@ -377,12 +384,14 @@ bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
     auto refuse = [&](const std::string& caption, const std::string& text) {
         core::ui().info_box(GOMAINWINDOW, caption, text);
         rt::assign(list, gui::msg::VALUE(), Value());
+        CDIR = Value("");
         rt::send(list, gui::msg::SETFOCUS());
+        return false;
     };
     if (!core::file_exists(with_backslash(rt::string_or_empty(CDIR)) + "SCHEDULE.DBF"))
-        refuse("Run Installation", "No DataBase Exist For This Company\r\n        Run Installation...");
-    else if (rt::alltrim(found) == rt::alltrim(rt::string_or_empty(company("ISNO"))))
-        refuse("Source Company", "Select Another Company");
+        return refuse("Run Installation", "No DataBase Exist For This Company\r\n        Run Installation...");
+    if (rt::alltrim(found) == rt::alltrim(rt::string_or_empty(company("ISNO"))))
+        return refuse("Source Company", "Select Another Company");
     return true;
 }
 
@@ -395,8 +404,9 @@ bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }
+    // The source is checked again: OK may come before the list lost the focus.
+    if (!check_source(dialog)) return false;
     MCOMPANY = chosen;
-    if (rt::string_or_empty(CDIR).empty()) CDIR = Value(company_folder(rt::string_or_empty(chosen), nullptr));
     const std::string kind = rt::string_or_empty(MSR);
     if (kind == "X") {
         START();

@@ -52,6 +52,9 @@ public:
     std::vector<std::string> clashes;
 
 private:
+    // The chosen source company: its folder shown, FALSE (after the box and
+    // with the choice cleared) when it has no data or is this company.
+    bool check_source(const rt::Value& dialog);
     void say(const std::string& text);
     void completed();
     void report_clashes();

@@ -455,6 +455,19 @@ TEST_F(ImportDialog, ACompanyWithoutDataIsRefusedAndItsChoiceCleared) {
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Run Installation: No DataBase Exist For This Company\r\n        Run "
                                                  "Installation..."}));
     EXPECT_EQ(rt::alltrim(rt::string_or_empty(chosen)), "");
+
+    // OK before the list lost the focus is checked the same way; the
+    // dialog stays open.
+    Value accepted;
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Stations"), [&](gui::test::Dialog& d) {
+        d.select("MCOMPANY", rt::padr("SHREE MEDICALS BRANCH", 50) + " 2013-2014");
+        accepted = Value(im->UPDATEPARAM(Value(&d.window())));
+        d.click("PUSHEXITBUTTON");
+    });
+    im->SHOW(Value("T"), Value("Stations"), GOMAINWINDOW);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(rt::is_true(accepted));
+    EXPECT_EQ(boxes().size(), 1u);
 }
 
 TEST_F(ImportDialog, TheOpeningDifferenceCheckAsksAndWritesNothing) {
