@@ -553,6 +553,32 @@ TEST_F(CompanyImport, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "CL;A1;A2;A3;A4");
 }
 
+TEST_F(CompanyImport, PendingBillsKilledHalfWayLeaveNoLineNorNarration) {
+    using importtest_pv::line;
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, 0, 30)});
+    source_rows("GRLEDGER", {line("012345", "01", date(2014, 1, 5), "A1", 1000),
+                             line("012346", "01", date(2014, 1, 6), "A1", 500)});
+    source_rows("GLPART", {{{"GPVTSERIES", Value("SI ")},
+                            {"GPVHNO", Value("012345")},
+                            {"GPISNO", Value("01")},
+                            {"GPSEQNO", Value("001")},
+                            {"GPPART", Value("Bill 12345 of January")}}});
+    im->MVTSERIES = Value("SI");
+    im->IDATE = date(2013, 4, 1);
+    im->FDATE = date(2014, 3, 31);
+    const pid_t child = testkit::spawn([&] {
+        accounts::transfer::import_row_hook() = [](long rows) {
+            if (rows == 3) ::raise(SIGKILL);  // the first bill and its narration written, then the second bill
+        };
+        im->_IMPORTPV();
+        return 0;
+    });
+    EXPECT_EQ(testkit::wait_for(child), 128 + SIGKILL);
+    EXPECT_EQ(accounts::bank::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(rows_of("GLPART", {"GPVHNO"}), "");
+}
+
 TEST_F(CompanyImport, ASourceOpenAtAnotherStationIsReadUnderSharedLocks) {
     current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
     source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1200), account_row("A2", "Apollo Drug", 1, 300)});
