@@ -1,0 +1,1367 @@
+#include "accounts/transfer/importdata.h"
+
+#include <functional>
+
+#include "accounts/bank/pdcrepost.h"
+#include "accounts/bank/undolog.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "core/serverhelp.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "trade/vatwork.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace accounts::transfer {
+std::function<void(long)>& import_row_hook();
+}
+
+namespace importdata_cpp {
+
+const std::string kWait = "P l e a s e   W a i t . . . ";
+
+std::string im_text(DBFSERVER& t, const char* f) { return tables::field_text(t, rt::Symbol(f)); }
+double im_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+int32_t im_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+bool im_blank(const std::string& s) { return rt::alltrim(s).empty(); }
+
+std::string with_backslash(std::string f) {
+    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
+    return f;
+}
+
+// The tables of one operation, closed when it ends.
+struct OpenTables {
+    std::vector<rt::Ref<DBFSERVER>> all;
+    bool missing = false;
+    DBFSERVER* keep(rt::Ref<DBFSERVER> t) {
+        all.push_back(t);
+        if (!t || !t->used()) {
+            missing = true;
+            return nullptr;
+        }
+        return t.get();
+    }
+    // A table of the current company, shared.
+    DBFSERVER* current(const char* cls, const char* order) {
+        return keep(rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)})));
+    }
+    // A table of the current company held for this station alone.
+    DBFSERVER* exclusive(const char* cls, const char* order) {
+        return keep(rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls),
+            {Value(), Value(false), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)})));
+    }
+    // A table of the source company: shared and read-only, in its folder,
+    // so that stations working in that company go on undisturbed.
+    DBFSERVER* source(const Value& folder, const char* cls, const char* order) {
+        return keep(rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), order ? Value(order) : Value(), Value(),
+                              Value(), Value(true), Value(with_backslash(rt::string_or_empty(folder)))})));
+    }
+    ~OpenTables() {
+        for (auto& t : all)
+            if (t && t->used()) t->CLOSE();
+    }
+};
+
+// A row that could not be written: the whole operation is undone.
+struct Refused {
+    std::string table;
+};
+
+// The writes of one operation, each logged before it is made.
+class Writer {
+public:
+    bool ok() const { return log_.ok(); }
+    void append(DBFSERVER& t) {
+        if (!log_.append(t)) throw Refused{t.class_name().name()};
+    }
+    void lock(DBFSERVER& t) {
+        if (!t.RECLOCK(Value())) throw Refused{t.class_name().name()};
+    }
+    void put(DBFSERVER& t, const char* field, const Value& v) { log_.put(t, rt::Symbol(field), v); }
+    void remove(DBFSERVER& t) { log_.remove(t); }
+    // The row is written: committed and unlocked.
+    void done(DBFSERVER& t) {
+        t.COMMITANDUNLOCK();
+        ++rows_;
+        if (auto& hook = accounts::transfer::import_row_hook()) hook(rows_);
+    }
+    void commit() { log_.commit(); }
+    void roll_back() { log_.roll_back(); }
+
+private:
+    accounts::bank::UndoLog log_;
+    long rows_ = 0;
+};
+
+// Copies the fields from the source row into the current row (appended and
+// locked by the caller).
+void copy_fields(Writer& w, DBFSERVER& to, DBFSERVER& from, std::initializer_list<const char*> fields) {
+    for (const char* f : fields) w.put(to, f, from.get(rt::Symbol(f)));
+}
+
+// Appends a copy of the source row with every field of the current layout
+// the source has.
+void copy_row(Writer& w, DBFSERVER& to, DBFSERVER& from) {
+    w.append(to);
+    for (const Value& row : to.FIELDCOPYARRAY()) {
+        const Value name = row.array_value().get(1);
+        const rt::Symbol f = name.is_symbol() ? name.symbol_value() : rt::Symbol(rt::string_or_empty(name));
+        if (from.ISFIELDEXIST(Value(f))) w.put(to, f.name().c_str(), from.get(f));
+    }
+}
+
+// Whether the current row holds other values than the source row in any
+// of the fields (texts compared without trailing blanks).
+bool differs(DBFSERVER& a, DBFSERVER& b, std::initializer_list<const char*> fields) {
+    for (const char* f : fields) {
+        const Value x = a.get(rt::Symbol(f)), y = b.get(rt::Symbol(f));
+        if (x.is_string() || y.is_string()) {
+            if (rt::rtrim(rt::string_or_empty(x)) != rt::rtrim(rt::string_or_empty(y))) return true;
+        } else if (x.is_number() || y.is_number()) {
+            if (tables::num(x) != tables::num(y)) return true;
+        } else if (x.is_logical() || y.is_logical()) {
+            if (rt::is_true(x) != rt::is_true(y)) return true;
+        }
+    }
+    return false;
+}
+
+// Appends the narration of a line under its key, in pieces of 40.
+void put_narration(Writer& w, DBFSERVER& parts, const Value& series, const Value& number, const Value& item,
+                   std::string text) {
+    text = rt::rtrim(text);
+    for (int piece = 1; !text.empty(); ++piece) {
+        w.append(parts);
+        w.put(parts, "GPVTSERIES", series);
+        w.put(parts, "GPVHNO", number);
+        w.put(parts, "GPISNO", item);
+        w.put(parts, "GPSEQNO", Value(rt::padl(std::to_string(piece), 3, '0')));
+        w.put(parts, "GPPART", Value(text.substr(0, 40)));
+        w.done(parts);
+        text.erase(0, std::min<size_t>(40, text.size()));
+    }
+}
+
+// The narration stored under a key of a GLPART table.
+std::string narration_of(DBFSERVER& parts, const std::string& key) {
+    std::string out;
+    for (parts.seek(Value(key), true); !parts.eof(); parts.skip(1)) {
+        const std::string k = im_text(parts, "GPVTSERIES") + im_text(parts, "GPVHNO") + im_text(parts, "GPISNO");
+        if (k != key) break;
+        out += rt::padr(im_text(parts, "GPPART"), 40);
+    }
+    return rt::rtrim(out);
+}
+
+Value setting(const char* name) { return util::setting_of(GOGLOBALCONST, rt::Symbol(name), Value()); }
+Value company(const char* name) {
+    return GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, rt::Symbol(name)) : Value();
+}
+
+Value control(const Value& dialog, const char* field) {
+    return dialog.is_object() ? rt::send(dialog, "GETCONTROL"_sym, {Value(rt::Symbol(field))}) : Value();
+}
+
+// The company list's row of a code: its folder; "" when there is none.
+std::string company_folder(const std::string& code, std::string* found_code) {
+    Value app = util::setting_of(GOGLOBALCONST, "APPID"_sym, Value());
+    std::string program;
+    if (app.is_object() && rt::is_access(*app.object_value(), "EXECUTABLEDIR"_sym))
+        program = rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym));
+    std::string kept = rt::settings().default_dir;
+    struct Restore {
+        std::string folder;
+        ~Restore() { rt::settings().default_dir = folder; }
+    } restore{kept};
+    rt::settings().default_dir = with_backslash(program);
+    rt::Ref<rt::Object> made = rt::try_create("COMPANY"_sym);
+    auto* table = dynamic_cast<DBFSERVER*>(made.get());
+    std::string folder;
+    if (table && table->used()) {
+        table->lib_setorder(Value("CO_SR"));
+        if (table->seek(Value(rt::alltrim(code)), false)) {
+            const std::string dir = rt::alltrim(im_text(*table, "CODIR"));
+            folder = app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)})) : dir;
+            if (found_code) *found_code = im_text(*table, "COISNO");
+        }
+        table->CLOSE();
+    }
+    return folder;
+}
+
+}  // namespace importdata_cpp
+
+using namespace importdata_cpp;
+
+namespace accounts::transfer {
+std::function<void(long)>& import_row_hook() {
+    static std::function<void(long)> hook;
+    return hook;
+}
+}  // namespace accounts::transfer
+
+// ---- Renumbering of imported lines -------------------------------------------------------------
+
+std::string NEWVHNOTOIMPORT(const Value& number) { return " " + rt::right(rt::string_or_empty(number), 5); }
+
+std::string GETGLISNO(const Value& date, const Value& item) {
+    std::string s = rt::string_or_empty(item);
+    if (s.empty() || static_cast<unsigned char>(s[0]) < 128) return s;
+    int year_digit = 0;
+    if (const int32_t d = im_day(date)) {
+        const rt::Ymd ymd = rt::day_to_ymd(d);
+        year_digit = (ymd.month >= 4 ? ymd.year : ymd.year - 1) % 10;
+    }
+    const int code = static_cast<unsigned char>(s[0]) - 100 - year_digit;
+    return std::string(1, static_cast<char>(code)) + s.substr(s.size() - 1);
+}
+
+// ---- The dialog --------------------------------------------------------------------------------
+
+Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& owner) {
+    const std::string kind = rt::string_or_empty(code);
+    MSR = Value(kind);
+    CDIR = Value("");
+    if (!MCOMPANY.is_string()) MCOMPANY = Value("");
+    if (!MSCISNO.is_number()) MSCISNO = Value(0);
+    if (!MVTSERIES.is_string()) MVTSERIES = Value("");
+    OPARAMWINDOW = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    std::vector<core::ParamRow> rows{
+        {.row = 1,
+         .col = 2,
+         .caption = Value("Source Company :"),
+         .caption_width = 15,
+         .field = "MCOMPANY",
+         .field_width = 40,
+         .value = MCOMPANY,
+         .spec = Value(DBFSERVER::spec("CHARACTER10")),
+         .kind = core::ParamKind::ComboBox},
+        {.row = 2,
+         .col = 2,
+         .caption = Value("Source Directory :"),
+         .caption_width = 15,
+         .field = "CDIR",
+         .field_width = 40,
+         .value = CDIR,
+         .spec = Value(DBFSERVER::spec("CHARACTER40")),
+         .kind = core::ParamKind::Edit},
+    };
+    double row = 3;
+    if (kind == "S" || kind == "A") {
+        rows.push_back({.row = row++,
+                        .col = 2,
+                        .caption = Value(kind == "S" ? "Master Schedule No." : " Schedule No."),
+                        .caption_width = 15,
+                        .field = "MSCISNO",
+                        .field_width = 40,
+                        .value = MSCISNO,
+                        .spec = Value(DBFSERVER::spec("NUMERIC3")),
+                        .kind = core::ParamKind::ComboBox});
+    } else if (kind == "I" || kind == "K") {
+        const Value start = company("STARTDT");
+        rows.push_back({.row = row++,
+                        .col = 2,
+                        .caption = Value("Closing Date"),
+                        .caption_width = 15,
+                        .field = "FDATE",
+                        .field_width = 9,
+                        .value = Value::date(im_day(start) ? im_day(start) - 1 : 0),
+                        .spec = Value(DBFSERVER::spec("DATEFS")),
+                        .kind = core::ParamKind::Edit});
+    } else if (kind == "P") {
+        rows.push_back({.row = row++,
+                        .col = 2,
+                        .caption = Value("Voucher Type :"),
+                        .caption_width = 15,
+                        .field = "MVTSERIES",
+                        .field_width = 20,
+                        .value = MVTSERIES,
+                        .spec = Value(DBFSERVER::spec("CHARACTER3")),
+                        .kind = core::ParamKind::ComboBox});
+        rows.push_back({.row = row,
+                        .col = 2,
+                        .caption = Value("From:"),
+                        .caption_width = 5,
+                        .field = "IDATE",
+                        .field_width = 9,
+                        .value = setting("IDATE"),
+                        .spec = Value(DBFSERVER::spec("DATEFS")),
+                        .kind = core::ParamKind::Edit});
+        rows.push_back({.row = row++,
+                        .col = 20,
+                        .caption = Value("UpTo:"),
+                        .caption_width = 5,
+                        .field = "FDATE",
+                        .field_width = 9,
+                        .value = setting("LDATE"),
+                        .spec = Value(DBFSERVER::spec("DATEFS")),
+                        .kind = core::ParamKind::Edit});
+    }
+    rows.push_back({.row = row,
+                    .col = 2,
+                    .caption = Value(" "),
+                    .caption_width = 55,
+                    .field = "CCAPTION",
+                    .field_width = 0,
+                    .value = caption,
+                    .kind = core::ParamKind::Text});
+    CCAPTION = Value("CCAPTION"_sym);
+    core::add_param_rows(OPARAMWINDOW, rows);
+    const std::string title = (kind == "X" ? "Check " : "Import ") + rt::string_or_empty(caption);
+    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym,
+             {Value(title), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(true)});
+    return rt::send(OPARAMWINDOW, gui::msg::SHOW());
+}
+
+Value IMPORTDATA::POSTINIT(const Value& dialog) {
+    const std::string own_name = rt::rtrim(rt::string_or_empty(company("NAME")));
+    const int32_t last_day = im_day(setting("SDATE")) - 1;
+    Value only_last_year(rt::make_block([own_name, last_day](rt::Args b) {
+        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value("CONAME")});
+        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
+        return Value(rt::rtrim(rt::string_or_empty(name)) != own_name && im_day(end) == last_day);
+    }));
+    FILLUSINGCOMPANY(control(dialog, "MCOMPANY"), Value(), Value(), only_last_year);
+    const Value folder = control(dialog, "CDIR");
+    if (folder.is_object()) rt::send(folder, gui::msg::DISABLE());
+    const std::string kind = rt::string_or_empty(MSR);
+    if (kind == "S" || kind == "A") {
+        rt::Array entries{Value(rt::Array{Value("**********All Schedules**********"), Value(0)})};
+        OpenTables t;
+        if (DBFSERVER* sc = t.current("SCHEDULE", "SC_SR"))
+            for (sc->go_top(); !sc->eof(); sc->skip(1))
+                entries.add(Value(rt::Array{sc->get("SCNAME"_sym), sc->get("SCISNO"_sym)}));
+        const Value list = control(dialog, "MSCISNO");
+        if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
+    } else if (kind == "P") {
+        rt::Array entries;
+        OpenTables t;
+        if (DBFSERVER* vt = t.current("VNTYPE", "VT_NM"))
+            for (vt->go_top(); !vt->eof(); vt->skip(1))
+                entries.add(Value(rt::Array{vt->get("VTNAME"_sym), vt->get("VTSERIES"_sym)}));
+        const Value list = control(dialog, "MVTSERIES");
+        if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
+    }
+    return Value();
+}
+
+bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
+    const Value dialog = a[0], ctl = a[1];
+    const Value list = control(dialog, "MCOMPANY");
+    if (rt::is_true(a[2]) || !list.is_object() || !ctl.is_object() || ctl.object_value() != list.object_value())
+        return true;
+    check_source(dialog);
+    return true;
+}
+
+bool IMPORTDATA::check_source(const Value& dialog) {
+    const Value list = control(dialog, "MCOMPANY");
+    if (!list.is_object()) return false;
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
+    if (code.empty()) return false;
+    std::string found;
+    CDIR = Value(company_folder(code, &found));
+    const Value folder = control(dialog, "CDIR");
+    if (folder.is_object()) rt::assign(folder, gui::msg::VALUE(), CDIR);
+    auto refuse = [&](const std::string& caption, const std::string& text) {
+        core::ui().info_box(GOMAINWINDOW, caption, text);
+        rt::assign(list, gui::msg::VALUE(), Value());
+        CDIR = Value("");
+        rt::send(list, gui::msg::SETFOCUS());
+        return false;
+    };
+    if (!core::file_exists(with_backslash(rt::string_or_empty(CDIR)) + "SCHEDULE.DBF"))
+        return refuse("Run Installation", "No DataBase Exist For This Company\r\n        Run Installation...");
+    if (rt::alltrim(found) == rt::alltrim(rt::string_or_empty(company("ISNO"))))
+        return refuse("Source Company", "Select Another Company");
+    return true;
+}
+
+bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
+    auto get = [&](const char* f) { return rt::send(dialog, "GETPARAMVALUE"_sym, {Value(rt::Symbol(f))}); };
+    const Value chosen = get("MCOMPANY");
+    if (rt::alltrim(rt::string_or_empty(chosen)).empty()) {
+        core::ui().error_box(dialog, "Select Source Company");
+        const Value list = control(dialog, "MCOMPANY");
+        if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
+        return false;
+    }
+    // The source is checked again: OK may come before the list lost the focus.
+    if (!check_source(dialog)) return false;
+    MCOMPANY = chosen;
+    const std::string kind = rt::string_or_empty(MSR);
+    if (kind == "X") {
+        START();
+        return true;
+    }
+    if (kind == "S" || kind == "A")
+        MSCISNO = Value(static_cast<double>(static_cast<long>(tables::num(get("MSCISNO")))));
+    if (kind != "P") {
+        if (kind == "I" || kind == "K") FDATE = get("FDATE");
+        START();
+        return true;
+    }
+    MVTSERIES = get("MVTSERIES");
+    IDATE = get("IDATE");
+    FDATE = get("FDATE");
+    if (rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) {
+        core::ui().error_box(dialog, "Select Voucher Type");
+        const Value list = control(dialog, "MVTSERIES");
+        if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
+        return false;
+    }
+    START();
+    return true;
+}
+
+bool IMPORTDATA::START() {
+    struct Kind {
+        const char* code;
+        const char* title;
+        const char* line;
+    };
+    static const Kind kinds[] = {
+        {"V", "Import Voucher Types", "All voucher types will be added from source Co. except duplicate ones."},
+        {"B", "Import Day Books", "All book types will be added from source Co. except duplicate ones."},
+        {"N", "Import Narrations", "Narration will be added from source Co. except duplicate ones."},
+        {"D", "Import Addresses", "All Addresses will be added from source Co. except duplicate ones."},
+        {"E", "Import Area", "All Areas will be added from source Co. except duplicate ones."},
+        {"T", "Import Station", "All Stations will be added from source Co. except duplicate ones."},
+        {"R", "Import Region", "All Regions will be added from source Co. except duplicate ones."},
+        {"L", "Import Locality", "All Localities will be added from source Co. except duplicate ones."},
+        {"O", "Import Opening Balances", "All opening balances will be replaced by source Co.'s current balances"},
+        {"I", "Import INPUT VAT CREDIT", "All Data will be added from source Co."},
+        {"K", "Import Bank Reconcilation", "All Data will be added from source Co."},
+        {"P", "Import Op.Bal.(Pending Bills)",
+         "Due Bills will be added from source co. for Accounts with Current Cr.Days>0"},
+        {"C", "Import ", "All Pending PDC will be added from source Co. except duplicate ones."},
+        {"X", "Check Opening Balance Diffreces", "All Data will be added from source Co."},
+    };
+    const std::string kind = rt::string_or_empty(MSR);
+    if (kind == "A") return _IMPORTAC();
+    if (kind == "S") return _IMPORTSC();
+    for (const Kind& k : kinds) {
+        if (kind != k.code) continue;
+        std::string title = k.title;
+        if (kind == "C") {
+            const Value status = control(OPARAMWINDOW, "CCAPTION");
+            title += status.is_object() ? rt::rtrim(rt::string_or_empty(rt::access(status, gui::msg::CAPTION())))
+                                        : std::string("Post Dated Cheques");
+        }
+        const std::string second =
+            kind == "P" ? "Do you want to Continue" : "This is irreversible operation.Do you want to Continue?";
+        if (!core::ui().yes_no_box(Value(), title, std::string(k.line) + "\r\n" + second, false)) return false;
+        if (kind == "V") _IMPORTVT();
+        if (kind == "N") _IMPORTSP();
+        if (kind == "B") _IMPORTBK();
+        if (kind == "I") _IMPORTIVC();
+        if (kind == "K") _IMPORTBR();
+        if (kind == "D") _ACDATAIMPORT(Value("ACADDRES"_sym), Value("ACADD_SR"), Value("ACISNO"_sym));
+        if (kind == "E") _ACDATAIMPORT(Value("AREA"_sym), Value("AR_NM"), Value("ARNAME"_sym));
+        if (kind == "T") _ACDATAIMPORT(Value("STATION"_sym), Value("SN_NM"), Value("SNNAME"_sym));
+        if (kind == "R") _ACDATAIMPORT(Value("REGION"_sym), Value("RG_NM"), Value("RGNAME"_sym));
+        if (kind == "L") _ACDATAIMPORT(Value("LOCALITY"_sym), Value("LOC_NM"), Value("LOCNAME"_sym));
+        if (kind == "O") _IMPORTOB();
+        if (kind == "P") _IMPORTPV();
+        if (kind == "C") _IMPORTPDC();
+        if (kind == "X") _CHECKOPDIFF();
+        return true;
+    }
+    return true;
+}
+
+// ---- Progress and the end of an operation ------------------------------------------------------
+
+void IMPORTDATA::say(const std::string& text) {
+    const Value status = control(OPARAMWINDOW, "CCAPTION");
+    if (status.is_object() && rt::is_access(*status.object_value(), gui::msg::CAPTION()))
+        rt::assign(status, gui::msg::CAPTION(), Value(text));
+    core::ui().status_text(text);
+}
+
+void IMPORTDATA::completed() {
+    say("Completed...");
+    report_clashes();
+    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::DESTROY());
+}
+
+void IMPORTDATA::report_clashes() {
+    if (clashes.empty()) return;
+    std::string text = "These codes are present in both companies with other contents and were not imported:";
+    size_t shown = 0;
+    for (const std::string& c : clashes) {
+        if (++shown > 20) {
+            text += "\r\n... and " + std::to_string(clashes.size() - 20) + " more";
+            break;
+        }
+        text += "\r\n" + c;
+    }
+    core::ui().info_box(GOMAINWINDOW, "Information", text);
+}
+
+namespace importdata_cpp {
+
+// Runs the writes of one operation through one undo log: all of them stay,
+// or none when a row could not be written.
+bool logged(const std::function<void(Writer&)>& writes) {
+    Writer w;
+    if (!w.ok()) {
+        core::ui().error_box(GOMAINWINDOW, "The company folder takes no change log: nothing was imported.");
+        return false;
+    }
+    try {
+        writes(w);
+    } catch (const Refused& r) {
+        w.roll_back();
+        core::ui().error_box(
+            GOMAINWINDOW, "A row of " + r.table + " could not be written: the import was undone, nothing was changed.");
+        return false;
+    }
+    w.commit();
+    return true;
+}
+
+void tables_missing() {
+    core::ui().error_box(GOMAINWINDOW,
+                         "The tables of the source or the current company could not be opened: nothing was imported.");
+}
+
+}  // namespace importdata_cpp
+
+// ---- Masters ------------------------------------------------------------------------------------
+
+bool IMPORTDATA::_IMPORTAC() {
+    clashes.clear();
+    OpenTables t;
+    DBFSERVER* src = t.source(CDIR, "ACCOUNT", "AC_SR");
+    DBFSERVER* cur = t.current("ACCOUNT", "AC_SR");
+    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    const long schedule = static_cast<long>(tables::num(MSCISNO));
+    logged([&](Writer& w) {
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            if (schedule != 0 && static_cast<long>(im_num(*src, "ACSCISNO")) != schedule) continue;
+            if (cur->seek(src->get("ACISNO"_sym), false)) {
+                if (differs(*cur, *src, {"ACNAME", "ACSCISNO"}))
+                    clashes.push_back(rt::rtrim(im_text(*src, "ACISNO")) + " " + rt::rtrim(im_text(*src, "ACNAME")));
+                continue;
+            }
+            if (!sc->seek(src->get("ACSCISNO"_sym), false)) continue;
+            say(kWait + " Importing " + im_text(*src, "ACNAME"));
+            w.append(*cur);
+            copy_fields(w, *cur, *src, {"ACISNO", "ACNAME", "ACPNAME", "ACSTATION", "ACCREDITDY", "ACSCISNO"});
+            w.done(*cur);
+        }
+    });
+    completed();
+    return true;
+}
+
+bool IMPORTDATA::_IMPORTSC() {
+    clashes.clear();
+    OpenTables t;
+    DBFSERVER* src = t.source(CDIR, "SCHEDULE", "SC_SR");
+    DBFSERVER* cur = t.current("SCHEDULE", "SC_SR");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    const long master = static_cast<long>(tables::num(MSCISNO));
+    logged([&](Writer& w) {
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            const long parent = static_cast<long>(im_num(*src, "SCMISNO"));
+            if (master != 0 && parent != master) continue;
+            if (cur->seek(src->get("SCISNO"_sym), false)) {
+                if (differs(*cur, *src, {"SCNAME", "SCCODE", "SCMISNO"}))
+                    clashes.push_back(rt::alltrim(rt::str(src->get("SCISNO"_sym))) + " " +
+                                      rt::rtrim(im_text(*src, "SCNAME")));
+                continue;
+            }
+            if (parent != 0 && !cur->seek(src->get("SCMISNO"_sym), false)) continue;
+            say(kWait + " Importing " + im_text(*src, "SCNAME"));
+            w.append(*cur);
+            copy_fields(w, *cur, *src, {"SCISNO", "SCNAME", "SCCODE", "SCGLFLAG", "SCSDFLAG", "SCMISNO"});
+            w.done(*cur);
+        }
+    });
+    completed();
+    return true;
+}
+
+bool IMPORTDATA::_IMPORTVT() {
+    clashes.clear();
+    OpenTables t;
+    DBFSERVER* src = t.source(CDIR, "VNTYPE", "VT_SR");
+    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
+    DBFSERVER* cur = t.current("VNTYPE", "VT_SR");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    const bool tally = src->ISFIELDEXIST(Value("VTTALLYID"_sym)) && src->get("VTTALLYID"_sym).is_string();
+    logged([&](Writer& w) {
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            if (cur->seek(src->get("VTSERIES"_sym), false)) {
+                if (differs(*cur, *src, {"VTNAME", "VTACISNO"}))
+                    clashes.push_back(im_text(*src, "VTSERIES") + " " + rt::rtrim(im_text(*src, "VTNAME")));
+                continue;
+            }
+            if (!im_blank(im_text(*src, "VTACISNO")) && !ac->seek(src->get("VTACISNO"_sym), false)) continue;
+            say(kWait + " Importing " + im_text(*src, "VTNAME"));
+            w.append(*cur);
+            // Both standard narrations are carried, each into its own field.
+            copy_fields(w, *cur, *src,
+                        {"VTSERIES", "VTNAME", "VTSTDPART", "VTSTDEPART", "VTACISNO", "VTACDRCRFL", "VTACEDITFL",
+                         "VTPARTCONT", "VTPRNPART", "VTPRNEPART", "VTCREDITDY", "VTWBLOCK"});
+            if (tally) w.put(*cur, "VTTALLYID", src->get("VTTALLYID"_sym));
+            w.done(*cur);
+        }
+    });
+    completed();
+    return true;
+}
+
+bool IMPORTDATA::_IMPORTSP() {
+    OpenTables t;
+    DBFSERVER* src = t.source(CDIR, "STDPART", "SP_VAP");
+    DBFSERVER* vt = t.current("VNTYPE", "VT_SR");
+    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
+    DBFSERVER* cur = t.current("STDPART", "SP_VAP");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    logged([&](Writer& w) {
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            if (cur->seek(src->get("SPPART"_sym), false)) continue;
+            if (!im_blank(im_text(*src, "SPACISNO")) && !ac->seek(src->get("SPACISNO"_sym), false)) continue;
+            if (!im_blank(im_text(*src, "SPVTSERIES")) && !vt->seek(src->get("SPVTSERIES"_sym), false)) continue;
+            say(kWait + " Importing " + im_text(*src, "SPPART"));
+            w.append(*cur);
+            copy_fields(w, *cur, *src, {"SPVTSERIES", "SPACISNO", "SPPART"});
+            w.done(*cur);
+        }
+    });
+    completed();
+    return true;
+}
+
+bool IMPORTDATA::_ACDATAIMPORT(const Value& cls, const Value& tag, const Value& key_field) {
+    say(kWait);
+    const std::string name = cls.is_symbol() ? cls.symbol_value().name() : rt::string_or_empty(cls);
+    const std::string order = rt::string_or_empty(tag);
+    const rt::Symbol key =
+        key_field.is_symbol() ? key_field.symbol_value() : rt::Symbol(rt::string_or_empty(key_field));
+    OpenTables t;
+    DBFSERVER* src = t.source(CDIR, name.c_str(), order.c_str());
+    DBFSERVER* cur = t.current(name.c_str(), order.c_str());
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    const bool by_name = order != "ACADD_SR";
+    logged([&](Writer& w) {
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            const Value v = src->get(key);
+            const Value sought = by_name ? Value(rt::upper(rt::string_or_empty(v))) : v;
+            if (cur->seek(sought, false)) continue;
+            copy_row(w, *cur, *src);
+            w.done(*cur);
+        }
+    });
+    return true;
+}
+
+bool IMPORTDATA::_IMPORTBK() {
+    clashes.clear();
+    OpenTables t;
+    DBFSERVER* src = t.source(CDIR, "BKTYPE", "BK_SR");
+    DBFSERVER* src_cols = t.source(CDIR, "BKDETAIL", "BD_SR");
+    DBFSERVER* vt = t.current("VNTYPE", "VT_SR");
+    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
+    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
+    DBFSERVER* cur = t.current("BKTYPE", "BK_SR");
+    DBFSERVER* cols = t.current("BKDETAIL", "BD_SR");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    logged([&](Writer& w) {
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            const std::string code = im_text(*src, "BKISNO"), type = rt::alltrim(im_text(*src, "BKTYPE"));
+            if (cur->seek(Value(code), false)) {
+                if (differs(*cur, *src, {"BKNAME", "BKTYPE"}))
+                    clashes.push_back(code + " " + rt::rtrim(im_text(*src, "BKNAME")));
+                continue;
+            }
+            if (type == "A") {
+                if (!ac->seek(src->get("BKACISNO"_sym), false)) continue;
+            } else if (!im_blank(im_text(*src, "BKVTSERIES")) &&
+                       !vt->seek(Value(rt::rtrim(im_text(*src, "BKVTSERIES"))), false)) {
+                continue;
+            }
+            say(kWait + " Importing " + im_text(*src, "BKNAME"));
+            w.append(*cur);
+            copy_fields(w, *cur, *src,
+                        {"BKISNO", "BKNAME", "BKTYPE", "BKACISNO", "BKVTSERIES", "BKDRAMT", "BKCRAMT", "BKPAGESKIP",
+                         "BKWBLOCK", "BKPRNDATE", "BKPRNVNO", "BKPRNREFNO", "BKPRNACNM", "BKPRNACST", "BKPRNPART",
+                         "BKPRNNET", "BKPRNNETFL", "BKPRNNETCW", "BKNETCD"});
+            w.done(*cur);
+            if (type != "M") continue;
+            for (src_cols->seek(Value(code), true); !src_cols->eof() && im_text(*src_cols, "BDBKISNO") == code;
+                 src_cols->skip(1)) {
+                if (cols->seek(Value(code + im_text(*src_cols, "BDISNO")), false)) continue;
+                const bool by_account = rt::alltrim(im_text(*src_cols, "BDTYPE")) == "A";
+                if (by_account ? !ac->seek(src_cols->get("BDACISNO"_sym), false)
+                               : !sc->seek(src_cols->get("BDSCISNO"_sym), false))
+                    continue;
+                w.append(*cols);
+                copy_fields(w, *cols, *src_cols,
+                            {"BDBKISNO", "BDISNO", "BDTYPE", "BDACISNO", "BDSCISNO", "BDDRFLAG", "BDCRFLAG",
+                             "BDCOLDESC", "BDCOLWIDTH"});
+                w.done(*cols);
+            }
+        }
+    });
+    completed();
+    return true;
+}
+
+// ---- VAT credit entries and the bank ledger ------------------------------------------------------
+
+bool IMPORTDATA::_IMPORTIVC() {
+    OpenTables t;
+    DBFSERVER* cur = t.exclusive("VATSUM", nullptr);
+    DBFSERVER* src = t.source(CDIR, "VATSUM", nullptr);
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    cur->lib_setorder(Value(0));
+    src->lib_setorder(Value(0));
+    const int32_t closing = im_day(FDATE);
+    logged([&](Writer& w) {
+        for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+            if (im_day(cur->get("VSDATE"_sym)) > closing) continue;
+            w.lock(*cur);
+            w.remove(*cur);
+            w.done(*cur);
+        }
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            if (im_day(src->get("VSDATEUPTO"_sym)) <= closing && im_day(src->get("VSDATE"_sym)) <= closing) continue;
+            copy_row(w, *cur, *src);
+            w.done(*cur);
+        }
+    });
+    return true;
+}
+
+bool IMPORTDATA::_IMPORTBR() {
+    OpenTables t;
+    DBFSERVER* cur = t.exclusive("BLEDGER", "BGL_SR");
+    DBFSERVER* src = t.source(CDIR, "BLEDGER", nullptr);
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    src->lib_setorder(Value(0));
+    const int32_t closing = im_day(FDATE);
+    const std::string generated(2, static_cast<char>(128));
+    logged([&](Writer& w) {
+        cur->lib_setorder(Value(0));
+        for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+            if (im_day(cur->get("GLDATE"_sym)) > closing) continue;
+            if (rt::rtrim(im_text(*cur, "GLVTSERIES")) == generated) continue;
+            w.lock(*cur);
+            w.remove(*cur);
+            w.done(*cur);
+        }
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            const int32_t cleared = im_day(src->get("GLBDATE"_sym));
+            if (cleared != 0 && cleared <= closing) continue;
+            copy_row(w, *cur, *src);
+            w.put(*cur, "GLVHNO", Value(NEWVHNOTOIMPORT(src->get("GLVHNO"_sym))));
+            w.done(*cur);
+        }
+    });
+    return true;
+}
+
+// ---- Opening balances ---------------------------------------------------------------------------
+
+bool IMPORTDATA::_IMPORTOB() {
+    OpenTables t;
+    DBFSERVER* src = t.source(CDIR, "ACCOUNT", "AC_SR");
+    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
+    DBFSERVER* cur = t.current("ACCOUNT", "AC_SR");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    bool any_balance = false;
+    for (src->go_top(); !src->eof() && !any_balance; src->skip(1)) any_balance = im_num(*src, "ACCURBAL") != 0;
+    const bool done = logged([&](Writer& w) {
+        if (any_balance) {
+            // Every opening balance zeroed; the current balance loses it.
+            cur->lib_setorder(Value(0));
+            for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+                const double opening = im_num(*cur, "ACOPBAL");
+                if (opening == 0) continue;
+                w.lock(*cur);
+                w.put(*cur, "ACCURBAL", Value(tables::accounts::round2(im_num(*cur, "ACCURBAL") - opening)));
+                w.put(*cur, "ACOPBAL", Value(0.0));
+                w.done(*cur);
+            }
+            cur->lib_setorder(Value("AC_SR"));
+        }
+        for (src->go_top(); !src->eof(); src->skip(1)) {
+            if (!cur->seek(src->get("ACISNO"_sym), false)) continue;
+            if (!sc->seek(cur->get("ACSCISNO"_sym), false) || rt::alltrim(im_text(*sc, "SCCODE")) != "B") continue;
+            say(kWait + " Replacing " + im_text(*cur, "ACNAME"));
+            const double closing = im_num(*src, "ACCURBAL");
+            w.lock(*cur);
+            w.put(*cur, "ACCURBAL",
+                  Value(tables::accounts::round2(im_num(*cur, "ACCURBAL") + closing - im_num(*cur, "ACOPBAL"))));
+            w.put(*cur, "ACOPBAL", Value(closing));
+            w.done(*cur);
+        }
+    });
+    // The current balances recomputed from the new opening balances and
+    // the ledger.
+    if (done && any_balance) accounts::bank::balance_validation(true, false);
+    completed();
+    return true;
+}
+
+// ---- Pending bills ------------------------------------------------------------------------------
+
+namespace importdata_cpp {
+
+// The amount of a source line settled by post-dated cheques: received
+// ("Rp") less issued ("Ip").
+double cheque_linked(DBFSERVER& links, DBFSERVER& line) {
+    const std::string key = im_text(line, "GLVTSERIES") + im_text(line, "GLVHNO") + im_text(line, "GLISNO");
+    double sum = 0;
+    for (links.seek(Value(key), true); !links.eof(); links.skip(1)) {
+        const std::string k =
+            im_text(links, "LINKEDGLSR") + im_text(links, "LINKEDGLVN") + im_text(links, "LINKEDGLIS");
+        if (k != key) break;
+        const std::string by = rt::alltrim(im_text(links, "LINKGLSR"));
+        const double a = std::abs(im_num(links, "LINKAMOUNT"));
+        if (by == "Rp") sum += a;
+        if (by == "Ip") sum -= a;
+    }
+    return sum;
+}
+
+}  // namespace importdata_cpp
+
+bool IMPORTDATA::_IMPORTPV() {
+    OpenTables t;
+    DBFSERVER* src = t.source(CDIR, "GRLEDGER", "GL_SR");
+    DBFSERVER* links = t.source(CDIR, "LINK", "LINKD_SR");
+    DBFSERVER* src_parts = t.source(CDIR, "GLPART", "GP_SR");
+    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
+    DBFSERVER* cur = t.current("GRLEDGER", "GL_SR");
+    DBFSERVER* parts = t.current("GLPART", "GP_SR");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    const std::string series = rt::padr(rt::string_or_empty(MVTSERIES), 3);
+    const int32_t from = im_day(IDATE), upto = im_day(FDATE), start = im_day(setting("SDATE"));
+    const double eps = tables::accounts::epsilon();
+    const std::string blank_item(2, static_cast<char>(127));
+    const bool done = logged([&](Writer& w) {
+        for (src->seek(Value(series), true); !src->eof() && im_text(*src, "GLVTSERIES") == series; src->skip(1)) {
+            const int32_t day = im_day(src->get("GLDATE"_sym));
+            if (day < from || day > upto || (start && day >= start)) continue;
+            const double amount = im_num(*src, "GLAMOUNT"), linked = im_num(*src, "GLLINKED");
+            if (std::abs(amount + linked) < eps) continue;
+            const double pending =
+                tables::accounts::round2(amount + im_num(*src, "GLLINK") + linked - cheque_linked(*links, *src));
+            if (std::abs(pending) <= eps) continue;
+            if (!ac->seek(src->get("GLACISNO"_sym), false) || im_num(*ac, "ACCREDITDY") <= 0) continue;
+            const std::string number = NEWVHNOTOIMPORT(src->get("GLVHNO"_sym));
+            std::string item = im_text(*src, "GLISNO");
+            if (im_blank(item)) item = blank_item;
+            item = GETGLISNO(src->get("GLDATE"_sym), Value(item));
+            if (cur->seek(Value(series + number + item), false)) continue;
+            say(kWait + " Importing " + series);
+            const std::string narration =
+                narration_of(*src_parts, series + im_text(*src, "GLVHNO") + im_text(*src, "GLISNO"));
+            w.append(*cur);
+            w.put(*cur, "GLVTSERIES", Value(series));
+            w.put(*cur, "GLVHNO", Value(number));
+            w.put(*cur, "GLISNO", Value(item));
+            copy_fields(w, *cur, *src, {"GLREFVNO", "GLDATE", "GLDUEDATE", "GLACISNO"});
+            w.put(*cur, "GLAMOUNT", Value(pending));
+            w.put(*cur, "GLLINK", Value(0.0));
+            w.put(*cur, "GLLINKED", Value(0.0));
+            w.done(*cur);
+            put_narration(w, *parts, Value(series), Value(number), Value(item), narration);
+        }
+    });
+    if (done) {
+        for (const char* repair : {"UPDATERCDTL2", "UPDATELINK"})
+            if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol(repair)))
+                rt::send(GOMAINWINDOW, rt::Symbol(repair));
+        // Opening lines of the series left by older imports: those with a
+        // generated item number and those without one are removed, a
+        // single-blank number without item takes the item of a bill
+        // imported without one.
+        logged([&](Writer& w) {
+            auto key_of = [&](DBFSERVER& l) {
+                return im_text(l, "GLVTSERIES") + im_text(l, "GLVHNO") + im_text(l, "GLISNO");
+            };
+            auto drop_narration = [&](const std::string& key) {
+                for (parts->seek(Value(key), true); !parts->eof();) {
+                    if (im_text(*parts, "GPVTSERIES") + im_text(*parts, "GPVHNO") + im_text(*parts, "GPISNO") != key)
+                        break;
+                    w.lock(*parts);
+                    w.remove(*parts);
+                    w.done(*parts);
+                    parts->skip(1);
+                }
+            };
+            for (int pass = 1; pass <= 3; ++pass) {
+                cur->lib_setorder(Value(0));
+                for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+                    if (im_text(*cur, "GLVTSERIES") != series) continue;
+                    const std::string no = im_text(*cur, "GLVHNO"), it = im_text(*cur, "GLISNO");
+                    const bool item_blank = im_blank(it);
+                    const bool hit = pass == 1   ? (!no.empty() && no[0] == ' ' && !it.empty() &&
+                                                  static_cast<unsigned char>(it[0]) >= 128)
+                                     : pass == 2 ? (no.size() >= 2 && no[0] == ' ' && no[1] == ' ' && item_blank)
+                                                 : (!no.empty() && no[0] == ' ' && item_blank);
+                    if (!hit) continue;
+                    const std::string key = key_of(*cur);
+                    if (pass < 3) {
+                        drop_narration(key);
+                        w.lock(*cur);
+                        w.remove(*cur);
+                        w.done(*cur);
+                    } else {
+                        const std::string text = narration_of(*parts, key);
+                        drop_narration(key);
+                        w.lock(*cur);
+                        w.put(*cur, "GLISNO", Value(blank_item));
+                        w.done(*cur);
+                        put_narration(w, *parts, cur->get("GLVTSERIES"_sym), cur->get("GLVHNO"_sym), Value(blank_item),
+                                      text);
+                    }
+                }
+            }
+            cur->lib_setorder(Value("GL_SR"));
+        });
+    }
+    say("Completed...");
+    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::DESTROY());
+    if (done)
+        core::ui().info_box(GOMAINWINDOW, "Information",
+                            "Please First Run Update Outstanding and Payments Option and Secondly Accounts Balance "
+                            "Validation Option.");
+    return true;
+}
+
+// ---- Carry-forward of outstanding bills ---------------------------------------------------------
+
+namespace importdata_cpp {
+
+// The last line of an account in a ledger in order GL_AC; FALSE when it
+// has none.
+bool last_line_of(DBFSERVER& gl, const std::string& code) {
+    gl.seek(Value(code + "99999999"), true);
+    if (gl.eof())
+        rt::send(gl, dbf::msg::GOBOTTOM());
+    else
+        gl.skip(-1);
+    return !gl.eof() && !gl.bof() && im_text(gl, "GLACISNO") == code;
+}
+
+bool step_back(DBFSERVER& gl, const std::string& code) {
+    const long at = gl.recno();
+    gl.skip(-1);
+    return !gl.bof() && gl.recno() != at && im_text(gl, "GLACISNO") == code;
+}
+
+}  // namespace importdata_cpp
+
+bool IMPORTDATA::IMPORTAC() {
+    if (!core::ui().yes_no_box(Value(), "Import Outstanding",
+                               "This Process Will Import\r\nOutstanding from Last Year\r\nIt Will take Quiet some "
+                               "time.\r\nDo you want to Continue",
+                               false))
+        return false;
+    const int32_t start = im_day(company("STARTDT")), last = start ? start - 1 : 0;
+    std::string chosen;
+    rt::Array rows;
+    trade::VoucherSeriesPicker picker;
+    picker.kind = "B";
+    picker.owner = OPARAMWINDOW.is_object() ? rt::access(OPARAMWINDOW, gui::msg::OWNER()) : GOMAINWINDOW;
+    if (!GETVTSERIES(chosen, rows, picker)) return false;
+    std::vector<std::string> series;
+    for (size_t at = 0; at + 3 <= chosen.size(); at += 4) series.push_back(chosen.substr(at, 3));
+    OpenTables t;
+    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
+    DBFSERVER* parts = t.current("GLPART", "GP_SR");
+    DBFSERVER* gl = t.current("GRLEDGER", "GL_SR");
+    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
+    DBFSERVER* src_parts = t.source(CDIR, "GLPART", "GP_SR");
+    DBFSERVER* src_gl = t.source(CDIR, "GRLEDGER", "GL_AC");
+    DBFSERVER* src_ac = t.source(CDIR, "ACCOUNT", "AC_SR");
+    DBFSERVER* src_links = t.source(CDIR, "LINK", "LINKD_SR");
+    if (t.missing) {
+        tables_missing();
+        return false;
+    }
+    // Carried before: an opening line of a chosen series (or a balancing line).
+    auto carried_in = [&](const std::string& sr) {
+        gl->seek(Value(sr + " "), true);
+        if (gl->eof()) return false;
+        const std::string no = im_text(*gl, "GLVHNO");
+        return !no.empty() && no[0] == ' ' && !im_blank(im_text(*gl, "GLVTSERIES")) &&
+               std::atol(rt::alltrim(no).c_str()) > 0;
+    };
+    bool already = false;
+    for (const std::string& sr : series) already = already || carried_in(sr);
+    if (!already) already = carried_in("OD ");
+    chosen = rt::strtran(chosen, "OD");
+    if (already && !core::ui().yes_no_box(Value(), "Import Outstanding",
+                                          "Outstanding Already Transferred\r\nDo you want to Re-Import it ?", false))
+        return false;
+    auto chosen_series = [&](const std::string& sr) {
+        return !rt::alltrim(sr).empty() && chosen.find(rt::rtrim(sr)) != std::string::npos &&
+               std::find(series.begin(), series.end(), sr) != series.end();
+    };
+    const double eps = tables::accounts::epsilon();
+    logged([&](Writer& w) {
+        int balancing = 0;
+        for (ac->go_top(); !ac->eof(); ac->skip(1)) {
+            if (!sc->seek(ac->get("ACSCISNO"_sym), false) || rt::alltrim(im_text(*sc, "SCCODE")) != "B") continue;
+            if (!src_ac->seek(ac->get("ACISNO"_sym), false)) continue;
+            const std::string code = im_text(*ac, "ACISNO");
+            const double closing = im_num(*src_ac, "ACCURBAL");
+            say(kWait + " Importing " + im_text(*src_ac, "ACNAME"));
+            w.lock(*ac);
+            w.put(*ac, "ACCURBAL",
+                  Value(tables::accounts::round2(im_num(*ac, "ACCURBAL") - im_num(*ac, "ACOPBAL") + closing)));
+            w.put(*ac, "ACOPBAL", Value(closing));
+            w.done(*ac);
+            if (im_num(*ac, "ACCREDITDY") > 0) {
+                // The opening bills of an earlier run.
+                gl->lib_setorder(Value("GL_AC"));
+                for (gl->seek(Value(code), true);
+                     !gl->eof() && im_text(*gl, "GLACISNO") == code && im_day(gl->get("GLDATE"_sym)) <= start;) {
+                    const std::string no = im_text(*gl, "GLVHNO");
+                    if (!no.empty() && no[0] == ' ') {
+                        w.lock(*gl);
+                        w.remove(*gl);
+                        w.done(*gl);
+                    }
+                    gl->skip(1);
+                }
+                gl->lib_setorder(Value("GL_SR"));
+            }
+            double balance = closing;
+            bool have = last_line_of(*src_gl, code);
+            while (have && im_day(src_gl->get("GLDATE"_sym)) > last) {
+                balance -= im_num(*src_gl, "GLAMOUNT");
+                have = step_back(*src_gl, code);
+            }
+            balance = tables::accounts::round2(balance);
+            bool carried = false;
+            double last_cheque = 0;
+            while (have && std::abs(balance) > eps) {
+                const double cheque = cheque_linked(*src_links, *src_gl);
+                const double pending = tables::accounts::round2(
+                    im_num(*src_gl, "GLAMOUNT") + im_num(*src_gl, "GLLINK") + im_num(*src_gl, "GLLINKED") - cheque);
+                last_cheque = cheque;
+                const std::string sr = im_text(*src_gl, "GLVTSERIES");
+                if (chosen_series(sr) && std::abs(pending) > eps) {
+                    const double least = std::min(std::abs(balance), std::abs(pending));
+                    const double amount = balance < 0 && pending < 0       ? -least
+                                          : (balance < 0) != (pending < 0) ? pending
+                                                                           : least;
+                    balance = tables::accounts::round2(balance - amount - cheque);
+                    const std::string no = im_text(*src_gl, "GLVHNO");
+                    const long p = rt::at(" ", no);
+                    const std::string new_no = rt::space(p + 1) + rt::right(no, 5 - p);
+                    const std::string text = narration_of(*src_parts, sr + no + im_text(*src_gl, "GLISNO"));
+                    w.append(*gl);
+                    w.put(*gl, "GLVTSERIES", Value(sr));
+                    w.put(*gl, "GLVHNO", Value(new_no));
+                    copy_fields(w, *gl, *src_gl, {"GLISNO", "GLDATE", "GLREFVNO", "GLDUEDATE", "GLACISNO"});
+                    w.put(*gl, "GLAMOUNT", Value(amount));
+                    w.put(*gl, "GLLINKED", Value(cheque));
+                    w.done(*gl);
+                    put_narration(w, *parts, Value(sr), Value(new_no), src_gl->get("GLISNO"_sym), text);
+                    carried = true;
+                }
+                have = step_back(*src_gl, code);
+            }
+            if (carried && std::abs(balance) - std::abs(last_cheque) > eps) {
+                const std::string no = " " + rt::padl(std::to_string(++balancing), 5, '0');
+                const std::string item(2, static_cast<char>(128));
+                w.append(*gl);
+                w.put(*gl, "GLVTSERIES", Value("OD "));
+                w.put(*gl, "GLVHNO", Value(no));
+                w.put(*gl, "GLISNO", Value(item));
+                w.put(*gl, "GLDATE", Value::date(last));
+                w.put(*gl, "GLDUEDATE", Value::date(last));
+                w.put(*gl, "GLAMOUNT", Value(tables::accounts::round2(balance + std::abs(last_cheque))));
+                w.put(*gl, "GLACISNO", Value(code));
+                w.done(*gl);
+                put_narration(w, *parts, Value("OD "), Value(no), Value(item), "On A/c Opening Balance");
+            }
+        }
+    });
+    return true;
+}
+
+// ---- Post-dated cheques ------------------------------------------------------------------------
+
+namespace importdata_cpp {
+
+// An entry number as the cheque tags hold it: its text padded with "0" on
+// the left to six characters.
+std::string entry_key(long n) { return rt::padl(std::to_string(n), 6, '0'); }
+
+// Copies every field of the source row into the current row (locked).
+void copy_all(Writer& w, DBFSERVER& to, DBFSERVER& from) {
+    for (const Value& row : to.FIELDCOPYARRAY()) {
+        const Value name = row.array_value().get(1);
+        const rt::Symbol f = name.is_symbol() ? name.symbol_value() : rt::Symbol(rt::string_or_empty(name));
+        if (from.ISFIELDEXIST(Value(f))) w.put(to, f.name().c_str(), from.get(f));
+    }
+}
+
+}  // namespace importdata_cpp
+
+bool IMPORTDATA::_IMPORTPDC() {
+    OpenTables t;
+    DBFSERVER* src_gl = t.source(CDIR, "GRLEDGER", "GL_SR");
+    DBFSERVER* src_links = t.source(CDIR, "LINK", "LINK_SR");
+    DBFSERVER* src_hdr = t.source(CDIR, "PDCHDR", "PDC_NO");
+    DBFSERVER* src_dtl = t.source(CDIR, "PDCDTL", "PD2_NO");
+    DBFSERVER* src_settled = t.source(CDIR, "LINK", "LINKD_SR");
+    DBFSERVER* gl = t.current("GRLEDGER", "GL_SR");
+    DBFSERVER* links = t.current("LINK", "LINK_SR");
+    DBFSERVER* hdr = t.current("PDCHDR", "PDC_NO");
+    DBFSERVER* dtl = t.current("PDCDTL", "PD2_NO");
+    if (t.missing) {
+        tables_missing();
+        return true;
+    }
+    auto gl_day = [&](const std::string& key) {
+        return src_gl->seek(Value(key), false) ? src_gl->get("GLDATE"_sym) : Value::empty_date();
+    };
+    const bool done = logged([&](Writer& w) {
+        for (src_hdr->go_top(); !src_hdr->eof(); src_hdr->skip(1)) {
+            if (rt::is_true(src_hdr->get("PDCPRESENT"_sym)) || rt::alltrim(im_text(*src_hdr, "PDCACISNO")) == "CANCL")
+                continue;
+            const std::string s = im_text(*src_hdr, "PDCSR");
+            const long n = static_cast<long>(im_num(*src_hdr, "PDCSEQNO")), m = -n;
+            // The header: an earlier import's bill lines go first.
+            if (hdr->seek(Value(s + entry_key(m)), false)) {
+                for (dtl->seek(Value(s + entry_key(m)), true);
+                     !dtl->eof() && im_text(*dtl, "PD2SR") == s && static_cast<long>(im_num(*dtl, "PD2SEQNO")) == m;) {
+                    w.lock(*dtl);
+                    w.remove(*dtl);
+                    w.done(*dtl);
+                    dtl->skip(1);
+                }
+                w.lock(*hdr);
+            } else {
+                w.append(*hdr);
+            }
+            copy_all(w, *hdr, *src_hdr);
+            w.put(*hdr, "PDCSR", Value(s));
+            w.put(*hdr, "PDCSEQNO", Value(static_cast<double>(m)));
+            w.done(*hdr);
+            // Its bills, each with its ledger line.
+            std::string line_no = NEXTISNO(Value("  "));
+            for (src_dtl->seek(Value(s + entry_key(n)), true); !src_dtl->eof() && im_text(*src_dtl, "PD2SR") == s &&
+                                                               static_cast<long>(im_num(*src_dtl, "PD2SEQNO")) == n;
+                 src_dtl->skip(1)) {
+                const std::string b = im_text(*src_dtl, "PD2BILLSR"), v = im_text(*src_dtl, "PD2GLVHNO"),
+                                  i = im_text(*src_dtl, "PD2GLISNO");
+                const std::string v2 = NEWVHNOTOIMPORT(Value(v));
+                w.append(*dtl);
+                copy_all(w, *dtl, *src_dtl);
+                w.put(*dtl, "PD2SEQNO", Value(static_cast<double>(m)));
+                w.put(*dtl, "PD2SR", Value(s));
+                w.put(*dtl, "PD2ISNO", Value(line_no));
+                w.put(*dtl, "PD2GLVHNO", Value(v2));
+                if (src_gl->seek(Value(b + v + i), false)) {
+                    const std::string i2 = GETGLISNO(src_gl->get("GLDATE"_sym), Value(i));
+                    double others = 0;
+                    for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); src_settled->skip(1)) {
+                        if (im_text(*src_settled, "LINKEDGLSR") + im_text(*src_settled, "LINKEDGLVN") +
+                                im_text(*src_settled, "LINKEDGLIS") !=
+                            b + v + i)
+                            break;
+                        const std::string by = im_text(*src_settled, "LINKGLSR");
+                        if (by != "Rp " && by != "Ip ") others += std::abs(im_num(*src_settled, "LINKAMOUNT"));
+                    }
+                    if (gl->seek(Value(b + v2 + i2), false))
+                        w.lock(*gl);
+                    else
+                        w.append(*gl);
+                    copy_all(w, *gl, *src_gl);
+                    w.put(*gl, "GLLINKED", Value(tables::accounts::round2(im_num(*src_gl, "GLLINKED") - others)));
+                    w.put(*gl, "GLAMOUNT", Value(tables::accounts::round2(im_num(*src_gl, "GLAMOUNT") + others)));
+                    w.put(*gl, "GLVHNO", Value(v2));
+                    w.put(*gl, "GLISNO", Value(i2));
+                    w.done(*gl);
+                    w.put(*dtl, "PD2GLISNO", Value(i2));
+                }
+                w.done(*dtl);
+                line_no = NEXTISNO(Value(line_no));
+            }
+            // Its settlement links.
+            const std::string wno = m < 0 ? "-" + rt::padl(std::to_string(-m), 5, '0') : entry_key(m);
+            for (src_links->seek(Value(s + entry_key(n)), true);
+                 !src_links->eof() && im_text(*src_links, "LINKGLSR") == s &&
+                 im_text(*src_links, "LINKGLVN") == entry_key(n);
+                 src_links->skip(1)) {
+                const std::string b = im_text(*src_links, "LINKEDGLSR"), v = im_text(*src_links, "LINKEDGLVN"),
+                                  i = im_text(*src_links, "LINKEDGLIS"), own = im_text(*src_links, "LINKGLIS");
+                const std::string v2 = NEWVHNOTOIMPORT(Value(v));
+                const std::string i2 = GETGLISNO(gl_day(b + v + i), Value(i));
+                bool found = false;
+                for (links->seek(Value(s + wno + own), true); !links->eof(); links->skip(1)) {
+                    if (im_text(*links, "LINKGLSR") + im_text(*links, "LINKGLVN") + im_text(*links, "LINKGLIS") !=
+                        s + wno + own)
+                        break;
+                    if (im_text(*links, "LINKEDGLSR") == b && im_text(*links, "LINKEDGLVN") == v2 &&
+                        im_text(*links, "LINKEDGLIS") == i2) {
+                        found = true;
+                        break;
+                    }
+                }
+                if (found)
+                    w.lock(*links);
+                else
+                    w.append(*links);
+                copy_all(w, *links, *src_links);
+                w.put(*links, "LINKGLVN", Value(wno));
+                w.put(*links, "LINKEDGLVN", Value(v2));
+                w.put(*links, "LINKEDGLIS", Value(i2));
+                w.done(*links);
+            }
+        }
+    });
+    if (done && GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "UPDATEPDC"_sym))
+        rt::send(GOMAINWINDOW, "UPDATEPDC"_sym);
+    say("Completed...");
+    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::DESTROY());
+    return true;
+}
+
+bool IMPORTDATA::_CHECKOPDIFF() {
+    clashes.clear();
+    completed();
+    return true;
+}
+
+// ---- Class and commands -------------------------------------------------------------------------
+
+const rt::Class& IMPORTDATA::static_class() {
+    using I = IMPORTDATA;
+    static const rt::Class& c = rt::ClassDef<I>("IMPORTDATA")
+                                    .creatable()
+                                    .ivar("CDIR", &I::CDIR)
+                                    .ivar("MCOMPANY", &I::MCOMPANY)
+                                    .ivar("MSCISNO", &I::MSCISNO)
+                                    .ivar("IDATE", &I::IDATE)
+                                    .ivar("FDATE", &I::FDATE)
+                                    .ivar("MVTSERIES", &I::MVTSERIES)
+                                    .ivar("CCAPTION", &I::CCAPTION)
+                                    .ivar("MSR", &I::MSR)
+                                    .ivar("OPARAMWINDOW", &I::OPARAMWINDOW)
+                                    .method("SHOW", &I::SHOW)
+                                    .method("POSTINIT", &I::POSTINIT)
+                                    .method("EDITFOCUSCHANGE", &I::EDITFOCUSCHANGE)
+                                    .method("UPDATEPARAM", &I::UPDATEPARAM)
+                                    .method("START", &I::START)
+                                    .method("_IMPORTAC", &I::_IMPORTAC)
+                                    .method("_IMPORTSC", &I::_IMPORTSC)
+                                    .method("_IMPORTVT", &I::_IMPORTVT)
+                                    .method("_IMPORTSP", &I::_IMPORTSP)
+                                    .method("_IMPORTBK", &I::_IMPORTBK)
+                                    .method("_IMPORTIVC", &I::_IMPORTIVC)
+                                    .method("_IMPORTBR", &I::_IMPORTBR)
+                                    .method("_ACDATAIMPORT", &I::_ACDATAIMPORT)
+                                    .method("_IMPORTOB", &I::_IMPORTOB)
+                                    .method("_IMPORTPV", &I::_IMPORTPV)
+                                    .method("_IMPORTPDC", &I::_IMPORTPDC)
+                                    .method("IMPORTAC", &I::IMPORTAC)
+                                    .method("_CHECKOPDIFF", &I::_CHECKOPDIFF)
+                                    .build();
+    return c;
+}
+
+namespace accounts {
+
+void add_import_commands(const rt::Class& main_window) {
+    struct Command {
+        const char* name;
+        const char* code;
+        const char* caption;
+    };
+    static const Command commands[] = {
+        {"ACIMPORT", "A", "Accounts"},
+        {"SCIMPORT", "S", "Schedule"},
+        {"VTIMPORT", "V", "Voucher Types"},
+        {"BKIMPORT", "B", "Day Books"},
+        {"SPIMPORT", "N", "Narration"},
+        {"ADIMPORT", "D", "Addresses"},
+        {"ARIMPORT", "E", "Areas"},
+        {"STIMPORT", "T", "Stations"},
+        {"RGIMPORT", "R", "Regions"},
+        {"LOIMPORT", "L", "Localities"},
+        {"OBIMPORT", "O", "Opening Balance"},
+        {"IVCIMPORT", "I", "Input VAT Credit"},
+        {"BRIMPORT", "K", "Bank Reconcilation"},
+        {"PVIMPORT", "P", "Op.Bal(Pending Bills)"},
+        {"PDCIMPORT", "C", "Post Dated Cheques"},
+        {"OPDIFFIMPORT", "X", "Opening Balance Diff"},
+    };
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    IMPORTDATA::static_class();
+    for (const Command& c : commands) {
+        if (main.find_method(rt::Symbol(c.name))) continue;
+        const std::string code = c.code, caption = c.caption;
+        main.add_method(rt::Symbol(c.name), [code, caption](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> r = rt::try_create("IMPORTDATA"_sym, {Value(&m), Value(false), Value(false)});
+            if (!r) return Value(true);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(r));
+            rt::send(*r, gui::msg::SHOW(), {Value(code), Value(caption), Value(&m)});
+            return Value(true);
+        });
+    }
+}
+
+}  // namespace accounts

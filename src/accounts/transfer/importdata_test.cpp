@@ -1,0 +1,595 @@
+#include "accounts/transfer/importdata.h"
+
+#include <signal.h>
+
+#include <functional>
+
+#include "accounts/bank/undolog.h"
+#include "accounts/testkit.h"
+#include "admin/company.h"
+#include "core/context.h"
+#include "core/curcompany.h"
+#include "platform/gui/robot.h"
+
+namespace accounts::transfer {
+std::function<void(long)>& import_row_hook();
+}
+
+namespace importtest {
+
+using namespace accountstest;
+
+inline std::string chr(int c) { return std::string(1, static_cast<char>(c)); }
+
+// The current company (the default folder) and last year's company in a
+// folder of its own, with the tables of the accounts side in both.
+class CompanyImport : public PostingFixture {
+protected:
+    testkit::TempDir last_year;
+    std::string source_dir = last_year.win();
+    rt::Ref<IMPORTDATA> im;
+
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* cls : {"SCHEDULE", "VNTYPE", "STDPART", "AREA", "STATION", "BKTYPE", "BKDETAIL"}) {
+            check(cls);
+            source(cls)->CLOSE();
+        }
+        for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK"}) source(cls)->CLOSE();
+        set_global("SDATE"_sym, date(2014, 4, 1));
+        set_global("STARTFY"_sym, date(2014, 4, 1));
+        im = rt::ref_cast<IMPORTDATA>(rt::create("IMPORTDATA"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        im->CDIR = Value(last_year.win());
+        im->MSCISNO = Value(0);
+    }
+    void TearDown() override {
+        accounts::transfer::import_row_hook() = nullptr;
+        PostingFixture::TearDown();
+    }
+    // A table of last year's company, created when missing.
+    rt::Ref<DBFSERVER> source(const char* cls) {
+        return rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(),
+                                                                    Value(), Value(), Value(2), Value(source_dir)}));
+    }
+    void source_rows(const char* cls, std::initializer_list<Row> rows) {
+        auto t = source(cls);
+        for (const Row& r : rows) add(*t, r);
+        t->CLOSE();
+    }
+    void current_rows(const char* cls, std::initializer_list<Row> rows) {
+        auto t = open(cls);
+        for (const Row& r : rows) add(*t, r);
+        t->CLOSE();
+    }
+    static Row schedule(int no, const char* name, const char* type, int master) {
+        return {{"SCISNO", Value(no)}, {"SCNAME", Value(name)}, {"SCCODE", Value(type)}, {"SCMISNO", Value(master)}};
+    }
+    static Row account_row(const char* code, const char* name, int schedule, double balance = 0, int days = 0) {
+        return {{"ACISNO", Value(code)},       {"ACNAME", Value(name)},     {"ACSCISNO", Value(schedule)},
+                {"ACCURBAL", Value(balance)},  {"ACOPBAL", Value(balance)}, {"ACCREDITDY", Value(days)},
+                {"ACSTATION", Value("BHOPAL")}};
+    }
+    // Every row of a table of the current company: the fields joined by
+    // "|", rows by ";" in natural order.
+    std::string rows_of(const char* cls, std::initializer_list<const char*> fields) {
+        auto t = open(cls);
+        t->lib_setorder(Value(0));
+        std::string out;
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            std::string row;
+            for (const char* f : fields) row += (row.empty() ? "" : "|") + shown(t->get(rt::Symbol(f)));
+            out += (out.empty() ? "" : ";") + row;
+        }
+        t->CLOSE();
+        return out;
+    }
+    // The boxes shown since the last call, as "caption: text", cleared.
+    std::vector<std::string> boxes() {
+        std::vector<std::string> out;
+        for (const auto& b : ui.shown) out.push_back(b.caption + ": " + b.text);
+        ui.shown.clear();
+        return out;
+    }
+};
+
+TEST(ImportNumbers, VoucherAndItemNumbersOfImportedLines) {
+    EXPECT_EQ(NEWVHNOTOIMPORT(Value("012345")), " 12345");
+    EXPECT_EQ(NEWVHNOTOIMPORT(Value("000123")), " 00123");
+    EXPECT_EQ(NEWVHNOTOIMPORT(Value("77")), " 77");
+    struct Case {
+        Value date;
+        std::string item, expected;
+    } cases[] = {
+        {date(2014, 5, 10), "01", "01"},                          // below 128: unchanged
+        {date(2014, 5, 10), chr(205) + "1", "e1"},                // 205 - 100 - 4
+        {date(2015, 2, 10), chr(205) + "1", "e1"},                // February belongs to the year begun in 2014
+        {date(2015, 4, 1), chr(205) + chr(130), "d" + chr(130)},  // the next year
+        {Value::empty_date(), chr(205) + "7", "i7"},              // no date: digit 0
+    };
+    for (const Case& c : cases) EXPECT_EQ(GETGLISNO(c.date, Value(c.item)), c.expected) << shown(c.date);
+}
+
+TEST_F(CompanyImport, MastersComeOverOnlyWithTheirSchedulesAndClashesAreListed) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("CL", "City Chemists", 1)});
+    source_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0), schedule(2, "DEBTORS BHOPAL", "B", 1),
+                             schedule(3, "DEBTORS INDORE", "B", 1), schedule(5, "EXPENSES", "P", 0)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1500, 30), account_row("A2", "Apollo Drug", 2),
+                            account_row("B 1", "Bharat Stores", 5), account_row("CL", "Care Life Pharma", 1),
+                            account_row("I3", "Indore Agencies", 3)});
+
+    EXPECT_TRUE(im->_IMPORTAC());
+    // Only the account of a schedule present here; balances stay empty.
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACNAME", "ACSCISNO", "ACCURBAL", "ACCREDITDY", "ACSTATION"}),
+              "CL|City Chemists|1|0.00|0|BHOPAL;A1|Anand Medicals|1|0.00|30|BHOPAL");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Information: These codes are present in both companies with other "
+                                                 "contents and were not imported:\r\nCL Care Life Pharma"}));
+
+    // The sub-schedules of one master only, then the accounts of one schedule.
+    im->MSCISNO = Value(1);
+    EXPECT_TRUE(im->_IMPORTSC());
+    EXPECT_EQ(rows_of("SCHEDULE", {"SCISNO", "SCMISNO"}), "1|0;2|1;3|1");
+    im->MSCISNO = Value(2);
+    EXPECT_TRUE(im->_IMPORTAC());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "CL;A1;A2");
+    boxes();
+
+    // Everything: the remaining schedule brings its account; a second run adds nothing.
+    im->MSCISNO = Value(0);
+    EXPECT_TRUE(im->_IMPORTSC());
+    EXPECT_TRUE(im->_IMPORTAC());
+    const std::string once = rows_of("ACCOUNT", {"ACISNO", "ACSCISNO"});
+    EXPECT_EQ(once, "CL|1;A1|1;A2|2;B 1|5;I3|3");
+    boxes();
+    EXPECT_TRUE(im->_IMPORTAC());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACSCISNO"}), once);
+    EXPECT_EQ(boxes().size(), 1u);  // the clash is told again, the row kept
+}
+
+TEST_F(CompanyImport, NamedListsAndNarrationsSkipWhatIsHereInAnyCase) {
+    current_rows("AREA", {{{"ARNAME", Value("DELHI")}}});
+    source_rows("AREA", {{{"ARNAME", Value("Delhi")}}, {{"ARNAME", Value("Agra")}}});
+    EXPECT_TRUE(im->_ACDATAIMPORT(Value("AREA"_sym), Value("AR_NM"), Value("ARNAME"_sym)));
+    EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "DELHI;Agra");
+
+    current_rows("VNTYPE", {{{"VTSERIES", Value("SI ")}, {"VTNAME", Value("Sales")}}});
+    source_rows("STDPART", {{{"SPVTSERIES", Value("SI ")}, {"SPPART", Value("Being goods sold")}},
+                            {{"SPVTSERIES", Value("PB ")}, {"SPPART", Value("Being goods bought")}},
+                            {{"SPACISNO", Value("ZZ")}, {"SPPART", Value("Cash paid")}},
+                            {{"SPPART", Value("Being goods sold")}}});
+    ui.yes_no_answers.push_back(true);
+    im->MSR = Value("N");
+    EXPECT_TRUE(im->START());
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Import Narrations: Narration will be added from source Co. except "
+                                                 "duplicate ones.\r\nThis is irreversible operation.Do you want to "
+                                                 "Continue?"}));
+    EXPECT_EQ(rows_of("STDPART", {"SPVTSERIES", "SPPART"}), "SI|Being goods sold");
+
+    // No at the question: nothing happens.
+    im->MSR = Value("E");
+    source_rows("AREA", {{{"ARNAME", Value("Bhopal")}}});
+    EXPECT_FALSE(im->START());
+    boxes();
+    EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "DELHI;Agra");
+}
+
+TEST_F(CompanyImport, OpeningBalancesAreLastYearsClosingOfBalanceSheetAccounts) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0), schedule(5, "EXPENSES", "P", 0)});
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -200), account_row("RENT", "Rent", 5, -300),
+                             account_row("NEW", "Only Here", 1, 50)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1500.5), account_row("RENT", "Rent", 5, -9000),
+                            account_row("GONE", "Only There", 1, 700)});
+    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}),
+              "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00");
+    EXPECT_EQ(ledger_faults(), "");
+    // Twice gives the same.
+    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}),
+              "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00");
+    boxes();
+}
+
+TEST_F(CompanyImport, ASourceWithoutBalancesZeroesNothing) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -200), account_row("NEW", "Only Here", 1, 50)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, 0)});
+    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}), "A1|0.00|0.00;NEW|50.00|50.00");
+}
+
+namespace importtest_pv {
+
+Row line(const char* no, const std::string& item, const Value& day, const char* account, double amount,
+         double linked = 0, const char* series = "SI ") {
+    return {{"GLVTSERIES", Value(series)},
+            {"GLVHNO", Value(no)},
+            {"GLISNO", Value(item)},
+            {"GLDATE", day},
+            {"GLACISNO", Value(account)},
+            {"GLAMOUNT", Value(amount)},
+            {"GLLINKED", Value(linked)},
+            {"GLREFVNO", Value(no)},
+            {"GLDUEDATE", day}};
+}
+
+}  // namespace importtest_pv
+
+TEST_F(CompanyImport, PendingBillsComeOverRenumberedWithWhatIsStillDue) {
+    using importtest_pv::line;
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, 0, 30), account_row("CASH", "Cash", 1, 0, 0)});
+    source_rows(
+        "GRLEDGER",
+        {line("012345", "01", date(2014, 1, 5), "A1", 1000, -400),
+         line("012346", "01", date(2014, 1, 6), "A1", 500, -499.99),
+         line("012347", chr(205) + "1", date(2013, 5, 7), "A1", -250),
+         line("012348", "01", date(2014, 4, 1), "A1", 800), line("012349", "01", date(2014, 2, 1), "CASH", 900),
+         line("012350", "01", date(2014, 2, 1), "ZZ", 900), line("012351", "01", date(2014, 2, 2), "A1", 100, 0, "PB "),
+         line("012352", "  ", date(2014, 3, 3), "A1", 300)});
+    source_rows("GLPART", {{{"GPVTSERIES", Value("SI ")},
+                            {"GPVHNO", Value("012345")},
+                            {"GPISNO", Value("01")},
+                            {"GPSEQNO", Value("001")},
+                            {"GPPART", Value("Bill 12345 of January")}}});
+    // A post-dated cheque received against the last bill for a part of it.
+    source_rows("LINK", {{{"LINKGLSR", Value("Rp ")},
+                          {"LINKGLVN", Value("000012")},
+                          {"LINKGLIS", Value(serial(128, 128))},
+                          {"LINKEDGLSR", Value("SI ")},
+                          {"LINKEDGLVN", Value("012352")},
+                          {"LINKEDGLIS", Value("  ")},
+                          {"LINKAMOUNT", Value(-100.0)}}});
+    im->MVTSERIES = Value("SI");
+    im->IDATE = date(2013, 4, 1);
+    im->FDATE = date(2015, 3, 31);
+    EXPECT_TRUE(im->_IMPORTPV());
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Information: Please First Run Update Outstanding and Payments "
+                                                 "Option and Secondly Accounts Balance Validation Option."}));
+    const std::string expected =
+        "SI | 12345|48,49|A1|600.00|Bill 12345 of January|20140105\n"
+        "SI | 12347|102,49|A1|-250.00||20130507\n"
+        "SI | 12352|127,127|A1|200.00||20140303\n";
+    EXPECT_EQ(ledger_text(), expected);
+    EXPECT_EQ(rows_of("GRLEDGER", {"GLREFVNO", "GLLINK", "GLLINKED"}),
+              "012345|0.00|0.00;012347|0.00|0.00;012352|0.00|0.00");
+    // A second run adds nothing.
+    EXPECT_TRUE(im->_IMPORTPV());
+    boxes();
+    EXPECT_EQ(ledger_text(), expected);
+}
+
+TEST_F(CompanyImport, DayBooksComeWithTheColumnsWhoseAccountOrScheduleIsHere) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("CASH", "Cash", 1)});
+    current_rows("VNTYPE", {{{"VTSERIES", Value("SI ")}, {"VTNAME", Value("Sales")}}});
+    source_rows(
+        "BKTYPE",
+        {{{"BKISNO", Value("01")}, {"BKNAME", Value("Cash Book")}, {"BKTYPE", Value("A")}, {"BKACISNO", Value("CASH")}},
+         {{"BKISNO", Value("02")}, {"BKNAME", Value("Bank Book")}, {"BKTYPE", Value("A")}, {"BKACISNO", Value("SBI")}},
+         {{"BKISNO", Value("03")},
+          {"BKNAME", Value("Sales Register")},
+          {"BKTYPE", Value("M")},
+          {"BKVTSERIES", Value("SI")}},
+         {{"BKISNO", Value("04")},
+          {"BKNAME", Value("Purchase Book")},
+          {"BKTYPE", Value("J")},
+          {"BKVTSERIES", Value("PB")}}});
+    source_rows("BKDETAIL", {{{"BDBKISNO", Value("03")},
+                              {"BDISNO", Value("01")},
+                              {"BDTYPE", Value("A")},
+                              {"BDACISNO", Value("CASH")},
+                              {"BDCOLDESC", Value("Cash")}},
+                             {{"BDBKISNO", Value("03")},
+                              {"BDISNO", Value("02")},
+                              {"BDTYPE", Value("A")},
+                              {"BDACISNO", Value("SBI")},
+                              {"BDCOLDESC", Value("Bank")}},
+                             {{"BDBKISNO", Value("03")},
+                              {"BDISNO", Value("03")},
+                              {"BDTYPE", Value("S")},
+                              {"BDSCISNO", Value(1)},
+                              {"BDCOLDESC", Value("Debtors")}},
+                             {{"BDBKISNO", Value("03")},
+                              {"BDISNO", Value("04")},
+                              {"BDTYPE", Value("S")},
+                              {"BDSCISNO", Value(9)},
+                              {"BDCOLDESC", Value("Others")}}});
+    EXPECT_TRUE(im->_IMPORTBK());
+    EXPECT_EQ(rows_of("BKTYPE", {"BKISNO", "BKNAME"}), "01|Cash Book;03|Sales Register");
+    EXPECT_EQ(rows_of("BKDETAIL", {"BDISNO", "BDCOLDESC"}), "01|Cash;03|Debtors");
+}
+
+TEST_F(CompanyImport, VatCreditAndBankLinesStillOpenAtTheClosingDateComeOver) {
+    check("VATSUM");
+    check("BLEDGER");
+    source("VATSUM")->CLOSE();
+    source("BLEDGER")->CLOSE();
+    current_rows("VATSUM", {{{"VSDATE", date(2014, 3, 31)}, {"VSDESC", Value("Old entry")}},
+                            {{"VSDATE", date(2014, 4, 2)}, {"VSDESC", Value("This year")}}});
+    source_rows("VATSUM",
+                {{{"VSDATE", date(2013, 10, 1)}, {"VSDATEUPTO", date(2014, 9, 30)}, {"VSDESC", Value("Capital goods")}},
+                 {{"VSDATE", date(2013, 6, 1)}, {"VSDATEUPTO", date(2014, 3, 31)}, {"VSDESC", Value("Adjusted")}}});
+    im->FDATE = date(2014, 3, 31);
+    EXPECT_TRUE(im->_IMPORTIVC());
+    EXPECT_EQ(rows_of("VATSUM", {"VSDESC"}), "This year;Capital goods");
+
+    const std::string generated = serial(128, 128);
+    auto bank = [](const std::string& series, const char* no, const Value& day, const Value& cleared) {
+        return Row{{"GLVTSERIES", Value(series)}, {"GLVHNO", Value(no)},     {"GLISNO", Value("01")}, {"GLDATE", day},
+                   {"GLBDATE", cleared},          {"GLACISNO", Value("SBI")}};
+    };
+    current_rows("BLEDGER", {bank("BP ", "000050", date(2014, 3, 31), Value::empty_date()),
+                             bank("BP ", "000051", date(2014, 4, 3), Value::empty_date()),
+                             bank(generated + " ", "000001", date(2014, 3, 1), Value::empty_date())});
+    source_rows("BLEDGER", {bank("BR ", "000121", date(2014, 3, 20), date(2014, 3, 31)),
+                            bank("BR ", "000123", date(2014, 3, 25), date(2014, 4, 1)),
+                            bank("BP ", "000124", date(2014, 3, 28), Value::empty_date())});
+    EXPECT_TRUE(im->_IMPORTBR());
+    auto b = open("BLEDGER");
+    std::string seen;
+    b->lib_setorder(Value(0));
+    for (b->go_top(); !b->eof(); b->skip(1)) seen += text(*b, "GLVHNO") + ";";
+    b->CLOSE();
+    EXPECT_EQ(seen, "000051;000001; 00123; 00124;");
+}
+
+TEST_F(CompanyImport, PendingChequesComeWithTheirBillsAndLinksUnderNegativeNumbers) {
+    using importtest_pv::line;
+    for (const char* cls : {"PDCHDR", "PDCDTL"}) {
+        check(cls);
+        source(cls)->CLOSE();
+    }
+    auto cheque = [](long no, const char* account, bool presented) {
+        return Row{{"PDCSR", Value("Rp ")},       {"PDCSEQNO", Value(static_cast<double>(no))},
+                   {"PDCACISNO", Value(account)}, {"PDCPRESENT", Value(presented)},
+                   {"PDCCHQNO", Value("445566")}, {"PDCAMTRECD", Value(100.0)}};
+    };
+    source_rows("PDCHDR", {cheque(12, "A1", false), cheque(13, "A1", true), cheque(14, "CANCL", false)});
+    auto bill = [](long no, const char* item, const char* voucher) {
+        return Row{{"PD2SR", Value("Rp ")},
+                   {"PD2SEQNO", Value(static_cast<double>(no))},
+                   {"PD2ISNO", Value(item)},
+                   {"PD2BILLSR", Value("SI ")},
+                   {"PD2GLVHNO", Value(voucher)},
+                   {"PD2GLISNO", Value("01")},
+                   {"PD2BILLNO", Value(std::atof(voucher))}};
+    };
+    source_rows("PDCDTL", {bill(12, "01", "012345"), bill(12, "02", "012399"), bill(13, "01", "012345")});
+    source_rows("GRLEDGER", {line("012345", "01", date(2014, 1, 5), "A1", 1000, -300)});
+    auto link = [](const char* by, const char* no, double amount) {
+        return Row{{"LINKGLSR", Value(by)},      {"LINKGLVN", Value(no)},         {"LINKGLIS", Value(serial(128, 128))},
+                   {"LINKEDGLSR", Value("SI ")}, {"LINKEDGLVN", Value("012345")}, {"LINKEDGLIS", Value("01")},
+                   {"LINKAMOUNT", Value(amount)}};
+    };
+    source_rows("LINK", {link("Rp ", "000012", 100), link("Rc ", "000007", 200)});
+
+    for (int run = 1; run <= 2; ++run) {
+        EXPECT_TRUE(im->_IMPORTPDC());
+        EXPECT_EQ(rows_of("PDCHDR", {"PDCSR", "PDCSEQNO", "PDCCHQNO"}), "Rp|-12|445566") << run;
+        auto d = open("PDCDTL");
+        std::string bills;
+        d->lib_setorder(Value(0));
+        for (d->go_top(); !d->eof(); d->skip(1)) {
+            const std::string no = text(*d, "PD2ISNO");
+            bills += shown(d->get("PD2SEQNO"_sym)) + "," + std::to_string(static_cast<unsigned char>(no[0])) + "," +
+                     std::to_string(static_cast<unsigned char>(no[1])) + "," + text(*d, "PD2GLVHNO") + "," +
+                     text(*d, "PD2GLISNO") + ";";
+        }
+        d->CLOSE();
+        EXPECT_EQ(bills, "-12,128,128, 12345,01;-12,128,129, 12399,01;") << run;
+        // What the receipt settled is folded into the amount: still 700 due.
+        EXPECT_EQ(rows_of("GRLEDGER", {"GLVHNO", "GLAMOUNT", "GLLINKED"}), "12345|1200.00|-500.00") << run;
+        EXPECT_EQ(rows_of("LINK", {"LINKGLSR", "LINKGLVN", "LINKEDGLVN", "LINKAMOUNT"}), "Rp|-00012|12345|100.00")
+            << run;
+    }
+}
+
+// The company list in the program folder: this year's company, last year's
+// under another name in the folder LY, and a namesake of this year.
+class ImportDialog : public CompanyImport {
+protected:
+    testkit::TempDir program;
+    gui::test::Robot robot;
+
+    void SetUp() override {
+        CompanyImport::SetUp();
+        COMPANY::static_class();
+        app->SET_EXECUTABLEDIR(Value(program.win()));
+        std::filesystem::create_directories(program.file("LY"));
+        source_dir = program.win() + "LY\\";
+        source("SCHEDULE")->CLOSE();
+        source("ACCOUNT")->CLOSE();
+        auto c = make_server("COMPANY", Value(2), Value(), Value(program.win() + "COMPANY.DBF"));
+        auto firm = [](const char* code, const char* name, const char* folder, int year) {
+            return Row{{"COISNO", Value(code)},
+                       {"CONAME", Value(name)},
+                       {"CODIR", Value(folder)},
+                       {"COSTARTDT", date(year, 4, 1)},
+                       {"COENDDT", date(year + 1, 3, 31)}};
+        };
+        add(*c, firm("01", "SHREE MEDICALS", "CUR", 2014));
+        add(*c, firm("02", "SHREE MEDICALS 13-14", "LY", 2013));
+        add(*c, firm("03", "SHREE MEDICALS", "OLD", 2013));
+        add(*c, firm("04", "SHREE MEDICALS BRANCH", "BR", 2013));  // never installed
+        c->CLOSE();
+        auto cur = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+        cur->ISNO = Value("01");
+        cur->NAME = Value("SHREE MEDICALS");
+        cur->STARTDT = date(2014, 4, 1);
+        GOCURCOMPANY = Value(cur);
+        accounts::add_import_commands(TESTMAINWINDOW::static_class());
+    }
+};
+
+TEST_F(ImportDialog, OkWithoutASourceIsRefusedThenLastYearsAccountsComeOver) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    source_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1)});
+    std::vector<std::string> seen;
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Accounts"), [&](gui::test::Dialog& d) {
+        d.click("PUSHOKBUTTON");
+        seen = boxes();
+        EXPECT_TRUE(d.has("MSCISNO"));
+        d.select("MCOMPANY", rt::padr("SHREE MEDICALS 13-14", 50) + " 2013-2014");
+        d.focus("MSCISNO");
+        EXPECT_EQ(rt::string_or_empty(rt::send(d.window(), "GETPARAMVALUE"_sym, {Value("CDIR"_sym)})),
+                  program.win() + "LY");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(GOMAINWINDOW, "ACIMPORT"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(seen, (std::vector<std::string>{"Error: Select Source Company"}));
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "A1");
+}
+
+TEST_F(ImportDialog, ACompanyWithoutDataIsRefusedAndItsChoiceCleared) {
+    Value chosen("?");
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Stations"), [&](gui::test::Dialog& d) {
+        d.select("MCOMPANY", rt::padr("SHREE MEDICALS BRANCH", 50) + " 2013-2014");
+        d.focus("PUSHOKBUTTON");
+        chosen = rt::send(d.window(), "GETPARAMVALUE"_sym, {Value("MCOMPANY"_sym)});
+        d.click("PUSHEXITBUTTON");
+    });
+    rt::send(GOMAINWINDOW, "STIMPORT"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Run Installation: No DataBase Exist For This Company\r\n        Run "
+                                                 "Installation..."}));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(chosen)), "");
+
+    // OK before the list lost the focus is checked the same way; the
+    // dialog stays open.
+    Value accepted;
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Stations"), [&](gui::test::Dialog& d) {
+        d.select("MCOMPANY", rt::padr("SHREE MEDICALS BRANCH", 50) + " 2013-2014");
+        accepted = Value(im->UPDATEPARAM(Value(&d.window())));
+        d.click("PUSHEXITBUTTON");
+    });
+    im->SHOW(Value("T"), Value("Stations"), GOMAINWINDOW);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(rt::is_true(accepted));
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(ImportDialog, TheOpeningDifferenceCheckAsksAndWritesNothing) {
+    ui.yes_no_answers.push_back(true);
+    bool has_schedule = true;
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Check Opening Balance Diff"),
+                   [&](gui::test::Dialog& d) {
+                       has_schedule = d.has("MSCISNO") || d.has("FDATE") || d.has("MVTSERIES");
+                       d.select("MCOMPANY", rt::padr("SHREE MEDICALS 13-14", 50) + " 2013-2014");
+                       d.click("PUSHOKBUTTON");
+                   });
+    rt::send(GOMAINWINDOW, "OPDIFFIMPORT"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(has_schedule);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Check Opening Balance Diffreces: All Data will be added from "
+                                                 "source Co.\r\nThis is irreversible operation.Do you want to "
+                                                 "Continue?"}));
+    EXPECT_EQ(ui.status.empty() ? "" : ui.status.back(), "Completed...");
+}
+
+TEST_F(CompanyImport, OutstandingBillsCarriedForwardSpreadTheClosingBalanceOverTheLatestBills) {
+    using importtest_pv::line;
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("VNTYPE", {{{"VTSERIES", Value("SI ")}, {"VTNAME", Value("Sales")}},
+                            {{"VTSERIES", Value("Rc ")}, {"VTNAME", Value("Receipts")}}});
+    current_rows("ACCOUNT",
+                 {account_row("A1", "Anand Medicals", 1, -100, 30), account_row("A2", "Apollo Drug", 1, 0, 15)});
+    // An opening bill of an earlier run.
+    current_rows("GRLEDGER", {line(" 00001", "01", date(2014, 3, 1), "A1", -100)});
+    source_rows("ACCOUNT",
+                {account_row("A1", "Anand Medicals", 1, -1500, 30), account_row("A2", "Apollo Drug", 1, -700, 15)});
+    source_rows("GRLEDGER", {line("000100", "01", date(2013, 12, 1), "A1", -300),
+                             line("000101", "01", date(2014, 1, 10), "A1", -1000),
+                             line("000102", "01", date(2014, 2, 10), "A1", -800, 300),
+                             line("000103", "01", date(2014, 2, 20), "A1", 500, 0, "Rc "),
+                             line("000201", "01", date(2014, 3, 5), "A2", -400)});
+    ui.yes_no_answers = {true, true};
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) r.array_value().at(2) = Value(rt::string_or_empty(r.array_value().get(1)) == "SI ");
+        return true;
+    };
+    set_global("STARTFY"_sym, date(2014, 4, 1));
+    auto cur = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+    cur->STARTDT = date(2014, 4, 1);
+    GOCURCOMPANY = Value(cur);
+    EXPECT_TRUE(im->IMPORTAC());
+    std::vector<std::string> asked;
+    for (const auto& b : ui.shown) asked.push_back(b.kind + " " + b.caption);
+    ui.shown.clear();
+    EXPECT_EQ(asked, (std::vector<std::string>{"yesno Import Outstanding", "select SELECT SERIES",
+                                               "yesno Import Outstanding"}));
+    // The receipt of series Rc is not carried; A1's balance is spent on its
+    // two latest bills, A2's last 300 stand as a balancing line.
+    EXPECT_EQ(ledger_text(),
+              "OD | 00001|128,128|A2|-300.00|On A/c Opening Balance|20140331\n"
+              "SI | 00101|48,49|A1|-1000.00||20140110\n"
+              "SI | 00102|48,49|A1|-500.00||20140210\n"
+              "SI | 00201|48,49|A2|-400.00||20140305\n");
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}), "A1|-1500.00|-1500.00;A2|-700.00|-700.00");
+}
+
+TEST_F(CompanyImport, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("CL", "City Chemists", 1)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1), account_row("A2", "Apollo Drug", 1),
+                            account_row("A3", "Arihant Pharma", 1), account_row("A4", "Asha Medicos", 1)});
+    const std::string before = rows_of("ACCOUNT", {"ACISNO", "ACNAME"});
+    const pid_t child = testkit::spawn([&] {
+        accounts::transfer::import_row_hook() = [](long rows) {
+            if (rows == 2) ::raise(SIGKILL);
+        };
+        im->_IMPORTAC();
+        return 0;
+    });
+    EXPECT_EQ(testkit::wait_for(child), 128 + SIGKILL);
+    // What the killed station wrote is there until the next operation or the
+    // company's opening takes it back.
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "CL;A1;A2");
+    EXPECT_EQ(accounts::bank::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACNAME"}), before);
+    // Run again whole, it completes.
+    EXPECT_TRUE(im->_IMPORTAC());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "CL;A1;A2;A3;A4");
+}
+
+TEST_F(CompanyImport, PendingBillsKilledHalfWayLeaveNoLineNorNarration) {
+    using importtest_pv::line;
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, 0, 30)});
+    source_rows("GRLEDGER", {line("012345", "01", date(2014, 1, 5), "A1", 1000),
+                             line("012346", "01", date(2014, 1, 6), "A1", 500)});
+    source_rows("GLPART", {{{"GPVTSERIES", Value("SI ")},
+                            {"GPVHNO", Value("012345")},
+                            {"GPISNO", Value("01")},
+                            {"GPSEQNO", Value("001")},
+                            {"GPPART", Value("Bill 12345 of January")}}});
+    im->MVTSERIES = Value("SI");
+    im->IDATE = date(2013, 4, 1);
+    im->FDATE = date(2014, 3, 31);
+    const pid_t child = testkit::spawn([&] {
+        accounts::transfer::import_row_hook() = [](long rows) {
+            if (rows == 3) ::raise(SIGKILL);  // the first bill and its narration written, then the second bill
+        };
+        im->_IMPORTPV();
+        return 0;
+    });
+    EXPECT_EQ(testkit::wait_for(child), 128 + SIGKILL);
+    EXPECT_EQ(accounts::bank::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(rows_of("GLPART", {"GPVHNO"}), "");
+}
+
+TEST_F(CompanyImport, ASourceOpenAtAnotherStationIsReadUnderSharedLocks) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1200), account_row("A2", "Apollo Drug", 1, 300)});
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1), account_row("A2", "Apollo Drug", 1)});
+    // Another station works in last year's company: it has the table open
+    // and one of its rows locked.
+    HeldRow other(last_year.file("ACCOUNT.DBF"), 2);
+    ASSERT_TRUE(other.ready());
+    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL"}), "A1|-1200.00;A2|300.00");
+    EXPECT_EQ(other.release(), 0);
+}
+
+}  // namespace importtest
