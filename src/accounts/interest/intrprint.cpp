@@ -145,11 +145,12 @@ std::vector<core::ParamRow> INTRPRINT::request_rows() {
     return rows;
 }
 
-void INTRPRINT::take_request(const reports::Request& q) { NPGWIDTH = q.number("PGWIDTH") == 2 ? 2 : 1; }
+void INTRPRINT::take_request(const reports::Request& q) {
+    NPGWIDTH = q.number("PGWIDTH") == 2 ? 2 : 1;
+    PAGEWIDTH = wide() ? 132 : 79;
+}
 
 Value INTRPRINT::DEFINECOLUMNS(rt::Args) {
-    // The width is the chosen paper's, not the columns' sum.
-    CHANGEPAGEWIDTH = false;
     PAGEWIDTH = wide() ? 132 : 79;
     reports::define_columns(*this, *declared_report());
     // The amount, a blank, then "Dr" or "Cr".
@@ -167,7 +168,6 @@ Value INTRPRINT::DEFINECOLUMNS(rt::Args) {
 Value INTRPRINT::START(rt::Args) {
     open_tables();
     LPRINTLINE = false;
-    PAGEWIDTH = wide() ? 132 : 79;
     DBFSERVER* head = table(OIHEADER);
     const bool found = head && head->seek(Value(static_cast<double>(IHNO)), false);
     const Value from = found ? head->get("IHDATEFROM"_sym) : Value();

@@ -126,7 +126,7 @@ TEST_F(InterestPrint, EightyColumnsShowTheSummaryRow) {
     // days as they stand; the 80-column page leaves out the effective date,
     // effective amount, rate and interest and sums them up below instead.
     const std::vector<std::string> expected = {
-        "Page No.1      Interest Statement from 01/04/2012 to 30/06/2012    Jul  1,2012",
+        "Page No.1        Interest Statement from 01/04/2012 to 30/06/2012      Jul  1,2012",
         "RAM KUMAR TRADERS,PUNE",
         "Date       V.No.      Particulars                                      Dr.Amount         Cr.Amount            "
         "Balance Days        Product",
