@@ -168,16 +168,19 @@ std::optional<Totals> calculate(DBFSERVER& lines, const Statement& s, double eps
         const int32_t end = i + 1 < records.size() ? effective[i + 1] : s.upto;
         const int64_t days = s.basis == "A" ? int64_t{end} - effective[i] : MDAYS(end, effective[i]);
         balance = rt::round_half_away(balance + number_of(lines.get("IDAMOUNT"_sym)), 2);
-        if (!lines.RECLOCK(Value())) continue;
-        lines.put("IDBALANCE"_sym, Value(balance));
-        lines.put("IDDAYS"_sym, Value(days));
-        if ((s.etype == "D" && balance > epsilon) || (s.etype == "C" && balance < epsilon))
-            lines.put("IDRATE"_sym, Value(0.0));
-        lines.COMMITANDUNLOCK();
-        const double product = line_product(number_of(lines.get("IDBALANCE"_sym)),
-                                            static_cast<int64_t>(number_of(lines.get("IDDAYS"_sym))), s.basis);
+        const bool excluded = (s.etype == "D" && balance > epsilon) || (s.etype == "C" && balance < epsilon);
+        const double rate = excluded ? 0.0 : number_of(lines.get("IDRATE"_sym));
+        // A line another station holds keeps its stored values, but the
+        // totals still count it as calculated.
+        if (lines.RECLOCK(Value())) {
+            lines.put("IDBALANCE"_sym, Value(balance));
+            lines.put("IDDAYS"_sym, Value(days));
+            if (excluded) lines.put("IDRATE"_sym, Value(0.0));
+            lines.COMMITANDUNLOCK();
+        }
+        const double product = line_product(balance, days, s.basis);
         t.product += product;
-        t.interest += line_interest(product, number_of(lines.get("IDRATE"_sym)), s.basis);
+        t.interest += line_interest(product, rate, s.basis);
     }
     t.interest = rt::round_half_away(t.interest, 2);
     return t;
