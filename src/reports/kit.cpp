@@ -121,7 +121,8 @@ void add_request_rows(TBWINREPORT& r) {
 void define_columns(TBWINREPORT& r, const ReportDecl& d) {
     if (d.compressed) rt::assign(r, "COLCOMPRESS"_sym, Value(true));
     for (const ColumnDecl& c : d.columns) {
-        const rt::Symbol add = c.kind == ColumnKind::Amount       ? "ADDAMTCOLUMN"_sym
+        const rt::Symbol add = c.column_class                     ? "ADDCOLUMN"_sym
+                               : c.kind == ColumnKind::Amount     ? "ADDAMTCOLUMN"_sym
                                : c.kind == ColumnKind::DrCrAmount ? "ADDACAMTCOLUMN"_sym
                                                                   : "ADDCOLUMN"_sym;
         const Value column =
@@ -129,7 +130,8 @@ void define_columns(TBWINREPORT& r, const ReportDecl& d) {
                      {Value(rt::Symbol(c.name)), caption_of(c.caption), core::make_field_spec(c.spec),
                       c.width > 0 ? Value(c.width) : Value(), c.alignment > 0 ? Value(c.alignment) : Value(),
                       c.font ? Value(rt::Symbol(c.font)) : Value(), c.picture ? Value(c.picture) : Value(),
-                      Value(c.printable), Value(c.total), Value(), Value(), Value(), c.bar ? Value(true) : Value()});
+                      Value(c.printable), Value(c.total), Value(), Value(), c.space > 0 ? Value(c.space) : Value(),
+                      c.bar ? Value(true) : Value(), c.column_class ? Value(rt::Symbol(c.column_class)) : Value()});
         if (c.footer) rt::assign(column, "FOOTER"_sym, Value(c.footer));
     }
 }

@@ -49,6 +49,8 @@ struct ColumnDecl {
     const char* footer = nullptr;      // the text on totals lines ("Total")
     const char* font = nullptr;        // the font symbol ("FONTCONTINUE"); nullptr: the report's
     bool bar = false;                  // a vertical bar follows the column
+    int space = 0;                     // extra blanks before the column
+    const char* column_class = nullptr;  // a TBREPORTCOL subclass by name; nullptr: by kind
 };
 
 struct ReportDecl {

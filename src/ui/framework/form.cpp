@@ -36,7 +36,7 @@ int scaled_control_points(double screen_width) {
 // SETCONTROLSIZE(window, [unused], [by screen]): with the screen-resolution
 // setting on, the controls of the window's data and non-data lists take the
 // program's face, 10 points (or, by screen, a size scaled to the screen's
-// width). TRUE.
+// width), not bold, and the proportional owner alignment. TRUE.
 rt::Value set_control_size(rt::Args a) {
     rt::Value w = a[0];
     if (!truthy(global("LSETRESOLUTION"_sym)) || !w.is_object()) return rt::Value(true);
@@ -51,8 +51,14 @@ rt::Value set_control_size(rt::Args a) {
     for (rt::Symbol list : {"ACONTROLSDATA"_sym, "ACONTROLSNONDATA"_sym}) {
         rt::Value controls = get_if(w, list);
         if (!controls.is_array()) continue;
-        for (const rt::Value& c : controls.array_value())
-            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::assign(c, gui::msg::FONT(), font);
+        for (const rt::Value& c : controls.array_value()) {
+            gui::Element* e = as<gui::Element>(c);
+            if (!e || !e->alive()) continue;
+            // Proportional: the control keeps its place and size in
+            // proportion to its window when the window is scaled.
+            if (auto* ctl = dynamic_cast<gui::CONTROL*>(e)) ctl->owner_alignment = rt::Value(0xFF80);
+            rt::assign(c, gui::msg::FONT(), font);
+        }
     }
     return rt::Value(true);
 }

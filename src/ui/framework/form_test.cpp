@@ -722,6 +722,9 @@ TEST_F(Forms, WithTheScreenResolutionSettingEachRecordShownRefontsTheControls) {
     for (const char* m : {"ODCDOCNO", "ODCPARTY"}) {
         EXPECT_EQ(face(m).face, "Microsoft Sans Serif") << m;
         EXPECT_EQ(face(m).point_size, 10) << m;
+        EXPECT_FALSE(face(m).bold) << m;
+        // Each follows a resize of its window in proportion.
+        EXPECT_EQ(rt::access(form().ctl(m), "OWNERALIGNMENT"_sym).as_long(), 0xFF80) << m;
     }
     // A form that keeps its own fonts says so.
     drive(form()).key('C', kAlt);

@@ -1,0 +1,74 @@
+#include "accounts/inquiry/balanceprint.h"
+
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+
+using rt::Value;
+
+namespace balanceprint_cpp {
+
+const reports::ReportDecl kBalances{
+    "Account Balances",
+    {{"ACNAME", "Account Name", "CHARACTERFS(41)"},
+     {"CURBAL", "Cur. Balance", "NUMERICFS(13,2)", 0, "##########.##", false, reports::ColumnKind::Plain, 2},
+     {"OPBAL", "Op.Balance", "NUMERICFS(13,2)", 0, "##########.##", false, reports::ColumnKind::Plain, 2}},
+};
+
+}  // namespace balanceprint_cpp
+
+namespace accounts::inquiry {
+
+PrintLists print_lists(const Value& accounts) {
+    PrintLists out;
+    if (!accounts.is_object()) return out;
+    auto field = [&](const char* name) { return rt::send(accounts, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))}); };
+    rt::send(accounts, dbf::msg::SUSPENDNOTIFICATION());
+    rt::send(accounts, dbf::msg::GOTOP());
+    while (!rt::is_true(rt::send(accounts, dbf::msg::EOF_()))) {
+        const std::string station = rt::string_or_empty(field("ACSTATION"));
+        std::string name = rt::alltrim(rt::left(rt::string_or_empty(field("ACPNAME")), 30));
+        if (!rt::alltrim(station).empty()) name += "," + station;
+        out.names.add(Value(rt::Array{Value(name)}));
+        out.accounts.add(
+            Value(rt::Array{field("ACISNO"), Value(true), field("ACOPBAL"), field("ACCURBAL"), field("ACNAME")}));
+        rt::send(accounts, dbf::msg::SKIP(), {Value(1)});
+    }
+    rt::send(accounts, dbf::msg::RESETNOTIFICATION());
+    return out;
+}
+
+}  // namespace accounts::inquiry
+
+const reports::ReportDecl* ACBAL::declared_report() const { return &balanceprint_cpp::kBalances; }
+
+Value ACBAL::EXPOSE(rt::Args a) {
+    AACCOUNTS = a[0].is_array() ? a[0].array_value() : rt::Array();
+    CHEADING = rt::string_or_empty(a[1]);
+    return TBWINREPORT::EXPOSE({Value("Account Balances")});
+}
+
+Value ACBAL::START(rt::Args) {
+    if (!CHEADING.empty()) HEADLINE.add(Value(CHEADING));
+    reports::start(*this, *declared_report());
+    return Value(true);
+}
+
+void ACBAL::produce(reports::Rows& rows) {
+    for (const Value& r : AACCOUNTS) {
+        if (!rows.going()) break;
+        const rt::Array row = r.is_array() ? r.array_value() : rt::Array();
+        rows.add({row.get(5), row.get(4), row.get(3)});
+    }
+}
+
+const rt::Class& ACBAL::static_class() {
+    static const rt::Class& c = rt::ClassDef<ACBAL>("ACBAL", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("AACCOUNTS", &ACBAL::AACCOUNTS)
+                                    .ivar("CHEADING", &ACBAL::CHEADING)
+                                    .method("EXPOSE", &ACBAL::EXPOSE)
+                                    .method("START", &ACBAL::START)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,37 @@
+// What the balance inquiry hands its prints: the accounts its grid lists,
+// as an account list ({ACISNO, TRUE, ACOPBAL, ACCURBAL, ACNAME} a row) and a
+// name list ({print name cut to 30 and trimmed, then "," and the station
+// when there is one} a row); and ACBAL, the "Account Balances" report of
+// such an account list under a heading text.
+#pragma once
+
+#include "reports/kit.h"
+#include "reports/tbwinreport.h"
+
+namespace accounts::inquiry {
+
+struct PrintLists {
+    rt::Array names;
+    rt::Array accounts;
+};
+
+// Every row of the account server from its top to its end, with its
+// notifications held off so that a grid on it does not follow the pass;
+// the server is left past its last row.
+PrintLists print_lists(const rt::Value& accounts);
+
+}  // namespace accounts::inquiry
+
+class ACBAL : public TBWINREPORT {
+    RT_CLASS(ACBAL)
+public:
+    rt::Array AACCOUNTS;
+    std::string CHEADING;
+
+    // EXPOSE(account list, heading text).
+    rt::Value EXPOSE(rt::Args a);
+    rt::Value START(rt::Args a);
+
+    const reports::ReportDecl* declared_report() const override;
+    void produce(reports::Rows& rows) override;
+};

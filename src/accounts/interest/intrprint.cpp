@@ -1,0 +1,249 @@
+#include "accounts/interest/intrprint.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/fieldtypes.h"
+#include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/returns.h"
+#include "tables/tablekit.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace intrprint_cpp {
+
+using reports::ColumnKind;
+
+// The columns of both widths; those of 132 columns only are left unprinted
+// on 80 columns, where the particulars are narrower.
+reports::ReportDecl declare(bool wide) {
+    const ColumnKind plain = ColumnKind::Plain, drcr = ColumnKind::DrCrAmount;
+    return reports::ReportDecl{
+        "Interest Calc. Printing",
+        {{"DATECOL", "Date", "DATEFSYYYY", 0, nullptr, false, plain, 1, true, nullptr, "FONTSMALL"},
+         {"VHNOCOL", "V.No.", "CHARACTERFS(10)", 0, nullptr, false, plain, 1, true, nullptr, "FONTSMALL"},
+         {"DESCCOL", "Particulars", wide ? "CHARACTERFS(60)" : "CHARACTERFS(40)", 0, nullptr, false, plain, 1, true,
+          "Total", "FONTSMALL"},
+         {"DRAMTCOL", "Dr.Amount", "NUMERICFS(17,2)", 0, "    ##########.##", true, plain, 2, true, nullptr,
+          "FONTSMALL"},
+         {"CRAMTCOL", "Cr.Amount", "NUMERICFS(17,2)", 0, "    ##########.##", true, plain, 2, true, nullptr,
+          "FONTSMALL"},
+         {"BALAMTCOL", "Balance", "NUMERICFS(18,2)", 0, nullptr, false, drcr, 2, true, nullptr, "FONTSMALL", false, 0,
+          "INTRAMTCOL"},
+         {"EFFDTCOL", "EffDt", "CHARACTERFS(5)", 0, nullptr, false, plain, 1, wide, nullptr, "FONTSMALL", false, 2},
+         {"EFFAMTCOL", "Eff.Amount", "NUMERICFS(17,2)", 0, nullptr, true, drcr, 2, wide, nullptr, "FONTSMALL", false, 2,
+          "INTRAMTCOL"},
+         {"DAYSCOL", "Days", "NUMERICFS(4,0)", 0, "9999", true, plain, 2, true, nullptr, "FONTSMALL", false, 2},
+         {"PRODUCTCOL", "Product", "NUMERICFS(13,0)", 0, "@Z 9999999999999", true, plain, 2, true, nullptr, "FONTSMALL",
+          false, 2},
+         {"RATECOL", "Rate", "NUMERICFS(7,4)", 0, "@Z 99.9999", true, plain, 2, wide, nullptr, "FONTSMALL"},
+         {"INTRESTCOL", "Interest", "NUMERICFS(17,2)", 0, "@Z     9999999999.99", true, plain, 2, wide, nullptr,
+          "FONTSMALL"}},
+        false,
+        false,  // the totals row is printed by the statement itself
+        true,
+    };
+}
+
+const reports::ReportDecl kNarrow = declare(false);
+const reports::ReportDecl kWide = declare(true);
+
+DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+std::string text_of(const Value& v) { return rt::string_or_empty(v); }
+double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+std::string font_code(TBWINREPORT& r, const char* code) {
+    if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), rt::Symbol(code))) return {};
+    return rt::string_or_empty(rt::access(r.FONT, rt::Symbol(code)));
+}
+
+}  // namespace intrprint_cpp
+
+using namespace intrprint_cpp;
+
+Value INTRAMTCOL::TRANSFORM(const Value& u) {
+    if (u.is_number() && !CRDRPICTURE.empty()) return Value(ACTTRANS(u, Value(CRDRPICTURE)));
+    return TBREPORTACAMTCOL::TRANSFORM(u);
+}
+
+const rt::Class& INTRAMTCOL::static_class() {
+    static const rt::Class& c = rt::ClassDef<INTRAMTCOL>("INTRAMTCOL", TBREPORTACAMTCOL::static_class())
+                                    .creatable()
+                                    .method("TRANSFORM", &INTRAMTCOL::TRANSFORM)
+                                    .build();
+    return c;
+}
+
+const reports::ReportDecl* INTRPRINT::declared_report() const { return wide() ? &kWide : &kNarrow; }
+
+Value INTRPRINT::EXPOSE(rt::Args a) {
+    IHNO = a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 0;
+    PGMARGIN = 4;
+    return TBWINREPORT::EXPOSE({Value("Interest Calc. Printing")});
+}
+
+void INTRPRINT::open_tables() {
+    auto open = [](Value& slot, const char* cls, const char* order) {
+        if (table(slot) && table(slot)->used()) return;
+        slot = Value(tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)}));
+        if (slot.is_object()) rt::send(slot, dbf::msg::SUSPENDNOTIFICATION());
+    };
+    open(OIHEADER, "IHEADER", "IH_SR");
+    open(OIDETAIL, "IDETAIL", "ID_SR");
+}
+
+void INTRPRINT::close_tables() {
+    for (Value* slot : {&OIDETAIL, &OIHEADER})
+        if (DBFSERVER* t = table(*slot)) {
+            if (t->used()) t->CLOSE();
+            *slot = Value();
+        }
+}
+
+Value INTRPRINT::POSTINIT(rt::Args a) {
+    open_tables();
+    return TBWINREPORT::POSTINIT(a);
+}
+
+std::vector<core::ParamRow> INTRPRINT::request_rows() {
+    std::vector<core::ParamRow> rows;
+    rows.push_back({.row = 2,
+                    .col = 2,
+                    .caption = Value("80 Col  "),
+                    .caption_width = 8,
+                    .field = "MCOL1",
+                    .field_width = 2,
+                    .value = Value(NPGWIDTH == 1),
+                    .spec = core::make_field_spec("LOGICFS"),
+                    .kind = core::ParamKind::RadioButton});
+    rows.push_back({.row = 2,
+                    .col = 12,
+                    .caption = Value("132 Col "),
+                    .caption_width = 8,
+                    .field = "MCOL2",
+                    .field_width = 2,
+                    .value = Value(NPGWIDTH == 2),
+                    .spec = core::make_field_spec("LOGICFS"),
+                    .kind = core::ParamKind::RadioButton});
+    rows.push_back({.row = 1,
+                    .col = 2,
+                    .caption = Value("Print in "),
+                    .caption_width = 8,
+                    .field = "PGWIDTH",
+                    .field_width = 20,
+                    .value = Value(NPGWIDTH),
+                    .spec = core::make_field_spec("NUMERIC1"),
+                    .kind = core::ParamKind::RadioGroup,
+                    .extra = Value(rt::Array{Value(1), Value(2)}),
+                    .extra_lines = 1});
+    return rows;
+}
+
+void INTRPRINT::take_request(const reports::Request& q) {
+    NPGWIDTH = q.number("PGWIDTH") == 2 ? 2 : 1;
+    PAGEWIDTH = wide() ? 132 : 79;
+}
+
+Value INTRPRINT::DEFINECOLUMNS(rt::Args) {
+    PAGEWIDTH = wide() ? 132 : 79;
+    reports::define_columns(*this, *declared_report());
+    // The amount, a blank, then "Dr" or "Cr".
+    struct Picture {
+        const char* column;
+        const char* picture;
+    };
+    for (const Picture& p : {Picture{"BALAMTCOL", "  9999999999.99"}, Picture{"EFFAMTCOL", " 9999999999.99"}}) {
+        const Value c = GETCOLUMN(Value(rt::Symbol(p.column)));
+        if (c.is_object()) rt::assign(c, "CRDRPICTURE"_sym, Value(p.picture));
+    }
+    return Value(true);
+}
+
+Value INTRPRINT::START(rt::Args) {
+    open_tables();
+    LPRINTLINE = false;
+    DBFSERVER* head = table(OIHEADER);
+    const bool found = head && head->seek(Value(static_cast<double>(IHNO)), false);
+    const Value from = found ? head->get("IHDATEFROM"_sym) : Value();
+    const Value upto = found ? head->get("IHDATEUPTO"_sym) : Value();
+    REPONAME = "Interest Statement from " + rt::dtoc(from.is_date() ? from.date_value() : 0) + " to " +
+               rt::dtoc(upto.is_date() ? upto.date_value() : 0);
+    Value station;
+    const std::string name = found ? rt::alltrim(ACCOUNTNAME(head->get("IHACISNO"_sym), &station)) : std::string();
+    const std::string where = rt::alltrim(text_of(station));
+    HEADLINE.add(Value(
+        rt::Array{Value(rt::Array{Value(font_code(*this, "EXP_COMP") + name +
+                                        (where.empty() ? "" : "," + text_of(station)) + font_code(*this, "EXP_C_OFF")),
+                                  Value(PAGEWIDTH), Value(), Value("FONTLARGE"_sym)})}));
+    reports::start(*this, *declared_report());
+    return Value(true);
+}
+
+void INTRPRINT::produce(reports::Rows& rows) {
+    DBFSERVER* head = table(OIHEADER);
+    auto* lines = dynamic_cast<IDETAIL*>(table(OIDETAIL));
+    if (!head || !lines) return;
+    if (lines) lines->seek(Value(rt::padl(std::to_string(IHNO), 5, '0')), true);
+    while (lines && !lines->eof() && static_cast<int64_t>(number_of(lines->get("IDIHNO"_sym))) == IHNO &&
+           rows.going()) {
+        DETAILLINE(rows);
+        lines->skip(1);
+    }
+    rows.totals(1);
+    if (!wide()) {
+        const Value rate = head->get("IHRATE"_sym);
+        const bool annual = text_of(head->get("IHBASIS"_sym)) == "A";
+        rows.text(font_code(*this, "NLQ_ON") + std::string(5, ' ') + " " + "Rate of Interest :" + " " +
+                  rt::transform(rate, "99.9999%") + " " + (annual ? " p.a." : " p.m.") + " " + std::string(3, ' ') +
+                  " " + "Total Interest :" + " " + ACTTRANS(head->get("IHINTEREST"_sym), Value("999999999.99")) +
+                  font_code(*this, "NLQ_OFF"));
+    }
+    rt::send(*this, "QOUTHZLINE"_sym);
+    rt::send(*this, "QOUTROW"_sym);
+}
+
+void INTRPRINT::DETAILLINE(reports::Rows& rows) {
+    auto* l = dynamic_cast<IDETAIL*>(table(OIDETAIL));
+    DBFSERVER* head = table(OIHEADER);
+    if (!l || !head) return;
+    const std::string part = rt::padr(text_of(l->get("IDPART"_sym)), 80);
+    const size_t first = wide() ? 48 : 36, rest = wide() ? 32 : 44;
+    const Value amount = l->get("IDAMOUNT"_sym), balance = l->get("IDBALANCE"_sym), date = l->get("IDDATE"_sym);
+    rows.add({l->get("IDGLDATE"_sym), Value(l->VOUCHERNOTOPRINT()),
+              Value(l->GLPREFIX(l->get("IDGLAMOUNT"_sym)) + " " + part.substr(0, first)), ABSIFNEGATIVE(amount),
+              ABSIFPOSITIVE(amount), balance, Value(rt::left(DTOC2(date), 5)), balance, l->get("IDDAYS"_sym),
+              Value(l->PRODUCT()), l->get("IDRATE"_sym), Value(l->INTEREST(head->get("IHBASIS"_sym)))});
+    const std::string tail = part.substr(80 - rest);
+    if (!rt::alltrim(tail).empty()) {
+        rows.add({Value(), Value(), Value(tail)});
+        rows.add({});
+    }
+}
+
+Value INTRPRINT::DESTROY(rt::Args a) {
+    close_tables();
+    return TBWINREPORT::DESTROY(a);
+}
+
+const rt::Class& INTRPRINT::static_class() {
+    using R = INTRPRINT;
+    static const rt::Class& c = rt::ClassDef<R>("INTRPRINT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("NPGWIDTH", &R::NPGWIDTH)
+                                    .ivar("IHNO", &R::IHNO)
+                                    .ivar("OIHEADER", &R::OIHEADER)
+                                    .ivar("OIDETAIL", &R::OIDETAIL)
+                                    .method("EXPOSE", &R::EXPOSE)
+                                    .method("POSTINIT", &R::POSTINIT)
+                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS)
+                                    .method("START", &R::START)
+                                    .method("DESTROY", &R::DESTROY)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,87 @@
+#include "accounts/transfer/opbaldiff.h"
+
+#include "core/appid.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace opbaldiff_cpp {
+
+std::string text_of(const Value& v) { return rt::string_or_empty(v); }
+double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+// A table of another company's folder, shared and read-only.
+rt::Ref<DBFSERVER> open_in(const char* cls, const std::string& folder, const char* order) {
+    return tables::open_table(
+        rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), order ? Value(order) : Value(), Value(), Value(),
+                          Value(true), Value(folder)});
+}
+
+}  // namespace opbaldiff_cpp
+
+using namespace opbaldiff_cpp;
+
+namespace accounts::transfer {
+
+std::string company_folder(const std::string& code) {
+    if (rt::alltrim(code).empty()) return {};
+    rt::Ref<rt::Object> o = rt::try_create("COMPANY"_sym, {Value(), Value(true), Value(true)});
+    auto* companies = dynamic_cast<DBFSERVER*>(o.get());
+    if (!companies || !companies->used()) return {};
+    std::string folder;
+    companies->lib_setorder(Value("CO_SR"));
+    if (companies->seek(Value(rt::padr(code, 5)), false)) folder = rt::alltrim(text_of(companies->get("CODIR"_sym)));
+    companies->CLOSE();
+    if (folder.empty()) return {};
+    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr;
+    if (a && !a->EXECUTABLEDIR().empty()) folder = a->ADDEXECPATH(Value(folder));
+    return folder;
+}
+
+std::vector<OpeningDifference> opening_differences(const std::string& last_year_folder) {
+    std::vector<OpeningDifference> out;
+    if (last_year_folder.empty()) return out;
+    rt::Ref<DBFSERVER> current =
+        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    rt::Ref<DBFSERVER> groups = open_in("SCHEDULE", last_year_folder, "SC_SR");
+    rt::Ref<DBFSERVER> old = open_in("ACCOUNT", last_year_folder, nullptr);
+    if (current && groups && old) {
+        for (old->go_top(); !old->eof(); old->skip(1)) {
+            if (!groups->seek(old->get("ACSCISNO"_sym), false) || text_of(groups->get("SCCODE"_sym)) != "B") continue;
+            const Value code = old->get("ACISNO"_sym);
+            if (!current->seek(code, false)) continue;
+            const double closing = number_of(old->get("ACCURBAL"_sym)),
+                         opening = number_of(current->get("ACOPBAL"_sym));
+            if (closing == opening) continue;
+            out.push_back({true, text_of(code), text_of(old->get("ACNAME"_sym)), closing, opening,
+                           text_of(current->get("ACISNO"_sym))});
+        }
+    }
+    for (auto* t : {&old, &groups, &current})
+        if (*t) (*t)->CLOSE();
+    return out;
+}
+
+int copy_closing_balances(const std::vector<OpeningDifference>& rows) {
+    rt::Ref<DBFSERVER> accounts =
+        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(false), Value(), Value("AC_SR")});
+    if (!accounts) return 0;
+    int updated = 0;
+    for (const OpeningDifference& r : rows) {
+        if (!r.selected || !accounts->seek(Value(r.old_code), false)) continue;
+        ++updated;
+        if (!accounts->RECLOCK(Value())) continue;
+        accounts->put("ACOPBAL"_sym, Value(r.closing));
+        accounts->COMMITANDUNLOCK();
+    }
+    accounts->CLOSE();
+    return updated;
+}
+
+}  // namespace accounts::transfer

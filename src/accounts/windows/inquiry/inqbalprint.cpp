@@ -1,0 +1,96 @@
+#include "accounts/windows/inquiry/inqbalprint.h"
+
+#include "accounts/inquiry/balanceprint.h"
+#include "core/fieldtypes.h"
+#include "core/paramrows.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+
+using rt::Value;
+
+Value INQBALPRINT::SHOW(rt::Args a) {
+    OACC = a[0];
+    HEADERLINE = rt::string_or_empty(a[1]);
+    Value self(this);
+    using core::ParamKind;
+    core::add_param_rows(self, {{.row = 2,
+                                 .col = 2,
+                                 .caption = Value("Balances"),
+                                 .caption_width = 10,
+                                 .field = "BAL",
+                                 .field_width = 1,
+                                 .value = Value(true),
+                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .kind = ParamKind::RadioButton},
+                                {.row = 2,
+                                 .col = 15,
+                                 .caption = Value("Statement"),
+                                 .caption_width = 10,
+                                 .field = "STMNT",
+                                 .field_width = 1,
+                                 .value = Value(false),
+                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .kind = ParamKind::RadioButton},
+                                {.row = 2,
+                                 .col = 28,
+                                 .caption = Value("Ledger"),
+                                 .caption_width = 8,
+                                 .field = "LEDGER",
+                                 .field_width = 1,
+                                 .value = Value(false),
+                                 .spec = core::make_field_spec("LOGICFS"),
+                                 .kind = ParamKind::RadioButton},
+                                {.row = 1,
+                                 .col = 2,
+                                 .caption = Value(" "),
+                                 .caption_width = 1,
+                                 .field = "REPTYPE",
+                                 .field_width = 35,
+                                 .value = Value("B"),
+                                 .spec = core::make_field_spec("CHARACTER1"),
+                                 .kind = ParamKind::RadioGroup,
+                                 .extra = Value(rt::Array{Value("B"), Value("S"), Value("L")}),
+                                 .extra_lines = 1}});
+    DRAWPARAM({Value("Inquire Balance"), Value(), Value(), Value(true)});
+    return PARAMETERDATAWINDOW::SHOW({});
+}
+
+Value INQBALPRINT::PUSHOKBUTTON(rt::Args a) {
+    Value self(this);
+    auto value = [&](const char* f) { return rt::send(self, "GETPARAMVALUE"_sym, {Value(rt::Symbol(f))}); };
+    BAL = rt::is_true(value("BAL"));
+    STMNT = rt::is_true(value("STMNT"));
+    LEDGER = rt::is_true(value("LEDGER"));
+    REPTYPE = rt::string_or_empty(value("REPTYPE"));
+    const accounts::inquiry::PrintLists lists = accounts::inquiry::print_lists(OACC);
+    const Value names(lists.names), accounts(lists.accounts);
+    auto start = [&](const char* cls, rt::Args args) {
+        rt::Ref<rt::Object> r = rt::try_create(rt::Symbol(cls), {self, Value(false), Value(false)});
+        OREPORT = r ? Value(r) : Value();
+        if (r) rt::send(*r, gui::msg::EXPOSE(), args);
+    };
+    if (STMNT)
+        start("ACST", {Value(), Value(false), Value(false), accounts});
+    else if (LEDGER)
+        start("LEDGER", {Value(), Value(), Value(false), names, accounts});
+    else if (BAL)
+        start("ACBAL", {accounts, Value(HEADERLINE)});
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+const rt::Class& INQBALPRINT::static_class() {
+    using W = INQBALPRINT;
+    static const rt::Class& c = rt::ClassDef<W>("INQBALPRINT", ui::PARAMETERDATAWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("OACC", &W::OACC)
+                                    .ivar("HEADERLINE", &W::HEADERLINE)
+                                    .ivar("BAL", &W::BAL)
+                                    .ivar("STMNT", &W::STMNT)
+                                    .ivar("LEDGER", &W::LEDGER)
+                                    .ivar("REPTYPE", &W::REPTYPE)
+                                    .ivar("OREPORT", &W::OREPORT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,57 @@
+#include "accounts/windows/interest/interestlist.h"
+
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+
+using rt::Value;
+
+namespace INTERESTCALCBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"No.", "IHNO", 10},
+    {"Date", "IHDATE", 15},
+    {"S.No.", "IHSCISNO", 10},
+    {"Code", "IHACISNO", 11},
+    {"Rate", "IHRATE", 10},
+    {"Date From", "IHDATEFROM", 12},
+    {"UpTo", "IHDATEUPTO", 12},
+    {"Total Product", "IHPRODUCT", 15},
+    {"Total Interest", "IHINTEREST", 15},
+};
+
+}  // namespace INTERESTCALCBROWSER_decl
+
+Value INTERESTCALCBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("INTERESTCALCWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Interest Calculation"));
+    Value headers(tables::open_table("IHEADER"_sym, {Value(), Value(), Value(READONLY), Value(), Value("IH_SR")}));
+    if (ui::TBBROWSER* g = grid(); g && headers.is_object())
+        ui::use_columns(Value(g), headers, INTERESTCALCBROWSER_decl::kColumns);
+    if (headers.is_object()) rt::send(headers, dbf::msg::GOBOTTOM());
+    if (a[3].is_logical()) LBANKRECON = a[3].logical_value();
+    return ui::TBTABLE::POSTINIT({a[0], a[1], headers, Value()});
+}
+
+Value INTERESTCALCBROWSER::TBPRINT(rt::Args) {
+    Value s = server();
+    if (!s.is_object() || rt::is_true(rt::send(s, dbf::msg::EOF_()))) return Value(true);
+    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value("IHNO"_sym)});
+    rt::Ref<rt::Object> report = rt::try_create("INTRPRINT"_sym, {Value(this), Value(false), Value(false)});
+    if (report) rt::send(*report, gui::msg::EXPOSE(), {number});
+    return Value(true);
+}
+
+const rt::Class& INTERESTCALCBROWSER::static_class() {
+    using B = INTERESTCALCBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("INTERESTCALCBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("LBANKRECON", &B::LBANKRECON)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("TBPRINT", &B::TBPRINT)
+                                    .build();
+    return c;
+}

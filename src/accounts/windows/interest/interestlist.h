@@ -1,0 +1,17 @@
+// INTERESTCALCBROWSER: the list of interest statements (IHEADER), opened
+// on the last one; its Print prints the current statement (INTRPRINT).
+// Opened from the bank reconciliation with TRUE as fourth argument, its
+// statements read the bank-reconciliation copy of the ledger.
+#pragma once
+
+#include "ui/window/table.h"
+
+class INTERESTCALCBROWSER : public ui::TBTABLE {
+    RT_CLASS(INTERESTCALCBROWSER)
+public:
+    bool LBANKRECON = false;
+
+    // POSTINIT(owner, id, server, bank flag).
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBPRINT(rt::Args a);
+};

@@ -1,0 +1,234 @@
+#include "accounts/windows/transfer/opbaldiffwin.h"
+
+#include "accounts/transfer/opbaldiff.h"
+#include "core/context.h"
+#include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace OPBALDIFFWIN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {322, 226, 50, 16}, 0, "E&xit", "Cancel"},
+    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Update", {266, 226, 50, 16}, 0, "&Update", "ok"},
+    {102,
+     "OCCPBDESELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {176, 226, 56, 16},
+     0,
+     "&Deselect All",
+     "Deselect All"},
+    {103,
+     "OCCPBINVERTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Invert All",
+     {120, 226, 52, 16},
+     0,
+     "&Invert All",
+     "Invert All"},
+    {104,
+     "OCCPBSELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Select &All",
+     {64, 226, 52, 16},
+     0,
+     "Select &All",
+     "Select All"},
+    {105, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {8, 226, 52, 16}, 0, "&Select", "Select"},
+    {106, "ODCDIFFBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 24, 372, 196}, 0, "DIFFBROWSER"},
+    {107,
+     "ODCLBLACCURBAL",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Opening Balance Diff./Code is Missing in Following Account",
+     {4, 4, 372, 16}},
+};
+constexpr ui::WindowDecl kWindow{
+    "OPBalDiffWin", {0, 0, 380, 246}, "Opening Balance Diffrence", {"MS Shell Dlg", 8}, kControls};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"", "SELECTED", 5},        {"Code", "OACISNO", 10},  {"Name", "OACNAME", 30},
+    {"Clos.Bal", "OCLBAL", 12}, {"Op.Bal", "NOPBAL", 12}, {"", "NACISNO", 0},
+};
+
+}  // namespace OPBALDIFFWIN_decl
+
+namespace opbaldiffwin_cpp {
+
+Value field_row(const char* name, const char* type, int len, int dec) {
+    return Value(rt::Array{Value(name), Value(type), Value(len), Value(dec)});
+}
+
+void status(const char* text, int type) {
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), gui::msg::STATUSMESSAGE()))
+        rt::send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {Value(text), Value(type)});
+}
+
+}  // namespace opbaldiffwin_cpp
+
+Value OPBALDIFFWIN::INIT(rt::Args a) {
+    begin(OPBALDIFFWIN_decl::kWindow, a);
+    gui::FontSpec buttons{"Microsoft Sans Serif", 8, 0, true}, heading{"Microsoft Sans Serif", 14, 0, true};
+    for (rt::Symbol m : {"OCCPBEXIT"_sym, "OCCPBOK"_sym, "OCCPBDESELECTALL"_sym, "OCCPBINVERTALL"_sym,
+                         "OCCPBSELECTALL"_sym, "OCCPBSELECT"_sym})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), gui::make_font(buttons));
+    rt::assign(ui::control(*this, "ODCLBLACCURBAL"_sym), gui::msg::FONT(), gui::make_font(heading));
+    finish(OPBALDIFFWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
+    const std::string code = rt::string_or_empty(core::setting(GOGLOBALCONST, "LASTYEARCOIS"_sym));
+    const std::string folder = accounts::transfer::company_folder(code);
+    rt::Array rows;
+    if (!folder.empty())
+        for (const auto& d : accounts::transfer::opening_differences(folder))
+            rows.add(Value(rt::Array{Value(d.selected), Value(d.old_code), Value(d.old_name), Value(d.closing),
+                                     Value(d.opening), Value(d.new_code)}));
+    if (rows.size() == 0) {
+        closed_empty_ = true;
+        ui::TBDATAWINDOW::DESTROY({});
+        return Value(false);
+    }
+    ADIFFARRAY = Value(rows);
+    Value server(rt::create(
+        "MRWLBARRAYSERVER"_sym,
+        {Value(rt::Array{
+             opbaldiffwin_cpp::field_row("Selected", "L", 1, 0), opbaldiffwin_cpp::field_row("OACISNO", "C", 7, 0),
+             opbaldiffwin_cpp::field_row("OACNAME", "C", 40, 0), opbaldiffwin_cpp::field_row("OCLBAL", "N", 15, 2),
+             opbaldiffwin_cpp::field_row("NOPBAL", "N", 15, 2), opbaldiffwin_cpp::field_row("NACISNO", "C", 7, 0)}),
+         ADIFFARRAY}));
+    const Value grid = ui::control(*this, "ODCDIFFBROWSER"_sym);
+    ui::use_columns(grid, server, OPBALDIFFWIN_decl::kColumns);
+    // Only the mark can be changed.
+    if (grid.is_object()) {
+        rt::assign(grid, "EDITABLE"_sym, Value(true));
+        for (int64_t i = 2; i <= 6; ++i) {
+            const Value col = rt::send(grid, gui::msg::GETCOLUMN(), {Value(i)});
+            if (col.is_object()) rt::assign(col, "EDITABLE"_sym, Value(false));
+        }
+    }
+    rt::send(server, dbf::msg::GOTOP());
+    rt::send(grid, gui::msg::REFRESH());
+    MYWINDOWSIZE(Value(this));
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value OPBALDIFFWIN::SHOW(rt::Args a) {
+    if (closed_empty_) return Value(false);
+    rt::send(*this, gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value OPBALDIFFWIN::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYDOWN(e);
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !gui::model().key_down(gui::VK_SHIFT) &&
+        !gui::model().key_down(gui::VK_CONTROL) && !gui::model().key_down(gui::VK_MENU))
+        PBEXIT({});
+    return r;
+}
+
+Value OPBALDIFFWIN::DESTROY(rt::Args a) {
+    opbaldiffwin_cpp::status("", 1);
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+void OPBALDIFFWIN::mark(int how) {
+    const Value grid = ui::control(*this, "ODCDIFFBROWSER"_sym);
+    rt::Array rows = ADIFFARRAY.array_value();
+    if (how == 0) {
+        const Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
+        const Value at = server.is_object() ? rt::access(server, dbf::msg::RECNO()) : Value();
+        const long n = at.is_number() ? at.as_long() : 0;
+        if (rows.size() == 0 || n < 1 || static_cast<size_t>(n) > rows.size()) return;
+        rt::Array row = rows.get(static_cast<size_t>(n)).array_value();
+        row.at(1) = Value(!rt::is_true(row.get(1)));
+    } else {
+        for (const Value& r : rows) {
+            rt::Array row = r.array_value();
+            row.at(1) = how == 1 ? Value(true) : how == 2 ? Value(false) : Value(!rt::is_true(row.get(1)));
+        }
+    }
+    if (grid.is_object()) rt::send(grid, gui::msg::REFRESH());
+}
+
+Value OPBALDIFFWIN::PBSELECT(rt::Args) { return mark(0), Value(); }
+Value OPBALDIFFWIN::PBSELECTALL(rt::Args) { return mark(1), Value(); }
+Value OPBALDIFFWIN::PBDESELECTALL(rt::Args) { return mark(2), Value(); }
+Value OPBALDIFFWIN::PBINVERTALL(rt::Args) { return mark(3), Value(); }
+Value OPBALDIFFWIN::CELLDOUBLECLICK(rt::Args) { return mark(0), Value(); }
+
+Value OPBALDIFFWIN::PBOK(rt::Args) {
+    std::vector<accounts::transfer::OpeningDifference> rows;
+    for (const Value& r : ADIFFARRAY.array_value()) {
+        const rt::Array row = r.array_value();
+        accounts::transfer::OpeningDifference d;
+        d.selected = rt::is_true(row.get(1));
+        d.old_code = rt::string_or_empty(row.get(2));
+        d.closing = row.get(4).is_number() ? row.get(4).number_value() : 0.0;
+        rows.push_back(d);
+    }
+    opbaldiffwin_cpp::status("Updating Status Please Wait....", 4);
+    opbaldiffwin_cpp::status("Updating Account Data , Please Wait....", 4);
+    const int updated = accounts::transfer::copy_closing_balances(rows);
+    if (updated > 0)
+        util::ui().info_box(GOMAINWINDOW, "Warning",
+                            "Please Run Balance Validation .\r\nIf You Maintain Bill by Bill OutStanding \r\nPlease "
+                            "Re-Import Op. Pending Bills.");
+    opbaldiffwin_cpp::status("Completed....", 4);
+    return PBEXIT({});
+}
+
+Value OPBALDIFFWIN::PBEXIT(rt::Args) { return rt::send(*this, gui::msg::DESTROY()); }
+
+const rt::Class& OPBALDIFFWIN::static_class() {
+    using W = OPBALDIFFWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("OPBALDIFFWIN", ui::TBDATAWINDOW::static_class(), OPBALDIFFWIN_decl::kWindow)
+            .ivar("ADIFFARRAY", &W::ADIFFARRAY)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("DESTROY", &W::DESTROY)
+            .method("PBOK", &W::PBOK)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("PBSELECT", &W::PBSELECT)
+            .method("PBSELECTALL", &W::PBSELECTALL)
+            .method("PBDESELECTALL", &W::PBDESELECTALL)
+            .method("PBINVERTALL", &W::PBINVERTALL)
+            .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+            .build();
+    return c;
+}
+
+namespace accounts {
+
+void add_opening_check_command(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    if (main.find_method("OPBALDIFFWIN"_sym)) return;
+    main.add_method("OPBALDIFFWIN"_sym, [](rt::Object& m, rt::Args) {
+        rt::Ref<rt::Object> w = rt::try_create("OPBALDIFFWIN"_sym, {Value(&m)});
+        auto* win = dynamic_cast<OPBALDIFFWIN*>(w.get());
+        if (win && !win->closed_empty()) rt::send(*w, gui::msg::SHOW());
+        return Value(true);
+    });
+}
+
+}  // namespace accounts

@@ -1,0 +1,200 @@
+// The interest statements on the Qt backend: the list of statements drawn
+// whole at 1024 x 768, at 1280 x 1024 and on a real X server, and a
+// statement printed from it to PDF on 80 columns with its figures read back
+// by pdftotext.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "accounts/interest/intrprint.h"
+#include "accounts/windows/interest/interestlist.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/cups_test_server.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "reports/kit.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace interest_qt_test {
+
+const char* const kScreenEnv = "VRQ_INTEREST_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "InterestOnQt.DrawnAndPrinted", width, height, x_display);
+}
+
+class QuietUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
+        boxes.push_back(text);
+        return false;
+    }
+    void sleep_ms(unsigned) override {}
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+}
+
+Value iday(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
+
+rt::Ref<DBFSERVER> table(rt::Symbol cls) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+void row(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> fields) {
+    ASSERT_TRUE(t.APPEND(Value()));
+    for (const auto& [f, v] : fields) t.put(rt::Symbol(f), v);
+    t.COMMITANDUNLOCK();
+}
+
+}  // namespace interest_qt_test
+
+using namespace interest_qt_test;
+
+TEST(InterestOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(InterestOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(InterestOnQt, DrawnAndPrinted) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    rt::assign(GOGLOBALCONST, "SDATE"_sym, iday(2012, 4, 1));
+    rt::assign(GOGLOBALCONST, "PRINTVNO"_sym, Value(true));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+
+    // Two statements of a distributor's customers; the second has lines.
+    {
+        auto a = table("ACCOUNT"_sym);
+        row(*a, {{"ACISNO", Value("RAM K")}, {"ACNAME", Value("RAM KUMAR TRADERS")}, {"ACSTATION", Value("PUNE")}});
+        row(*a, {{"ACISNO", Value("SHAH")}, {"ACNAME", Value("SHAH MEDICALS")}});
+        a->CLOSE();
+        table("ACADDRES"_sym)->CLOSE();
+        auto h = table("IHEADER"_sym);
+        for (auto [no, code, rate, product, interest] :
+             {std::tuple{1, "SHAH", 2.0, 7667.0, 153.34}, std::tuple{2, "RAM K", 18.0, -549000.0, -270.74}})
+            row(*h, {{"IHNO", Value(no)},
+                     {"IHDATE", iday(2012, 7, 1)},
+                     {"IHBASIS", Value(no == 1 ? "M" : "A")},
+                     {"IHACISNO", Value(code)},
+                     {"IHDATEFROM", iday(2012, 4, 1)},
+                     {"IHDATEUPTO", iday(2012, 6, 30)},
+                     {"IHRATE", Value(rate)},
+                     {"IHPRODUCT", Value(product)},
+                     {"IHINTEREST", Value(interest)},
+                     {"IHETYPE", Value("B")}});
+        h->CLOSE();
+        auto d = table("IDETAIL"_sym);
+        struct L {
+            const char* series;
+            Value gldate, eff;
+            const char* part;
+            double amount, balance;
+            int days;
+        } lines[] = {
+            {"", Value::empty_date(), iday(2012, 3, 31), "Opening Balance", -6000, -6000, 10},
+            {"SA ", iday(2012, 4, 10), iday(2012, 4, 10), "Sale bill 1", -2000, -8000, 10},
+            {"RC ", iday(2012, 4, 20), iday(2012, 4, 20), "Received by cheque", 3000, -5000, 35},
+            {"SA ", iday(2012, 5, 5), iday(2012, 5, 25), "Sale bill 2", -1500, -6500, 36},
+        };
+        for (const L& l : lines)
+            row(*d, {{"IDIHNO", Value(2)},
+                     {"IDGLSERIES", Value(l.series)},
+                     {"IDGLVHNO", Value(*l.series ? "000001" : "")},
+                     {"IDGLDATE", l.gldate},
+                     {"IDDATE", l.eff},
+                     {"IDPART", Value(l.part)},
+                     {"IDAMOUNT", Value(l.amount)},
+                     {"IDGLAMOUNT", Value(*l.series ? l.amount : 0.0)},
+                     {"IDBALANCE", Value(l.balance)},
+                     {"IDDAYS", Value(l.days)},
+                     {"IDRATE", Value(18.0)}});
+        d->CLOSE();
+    }
+
+    auto list = rt::ref_cast<INTERESTCALCBROWSER>(
+        rt::create("INTERESTCALCBROWSER"_sym, {Value(shell), Value(), Value(), Value(true)}));
+    EXPECT_TRUE(list->LBANKRECON);
+    rt::send(*list, "SHOW"_sym);
+    pump();
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*list);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Interest Calculation");
+        ASSERT_NE(list->grid(), nullptr);
+        const auto shown = list->grid()->shown_texts();
+        EXPECT_EQ(shown.size(), 2u);
+    }
+    // The list stands on the last statement: the one printed.
+    EXPECT_EQ(rt::send(list->server(), "FIELDGET"_sym, {Value("IHNO")}).as_long(), 2);
+
+    auto report = rt::ref_cast<INTRPRINT>(rt::create("INTRPRINT"_sym, {Value(list), Value(false), Value(false)}));
+    report->IHNO = 2;
+    // 80 columns: the page holds every column printed, and the summary row.
+    report->NPGWIDTH = 1;
+    ASSERT_TRUE(reports::run_to(*report, 6, "INTR.PDF"));
+    report->DESTROY({});
+    const std::string text = cupstest::output_of("pdftotext -layout '" + folder.file("INTR.PDF") + "' -");
+    for (const char* figure : {"Interest Statement from 01/04/2012 to 30/06/2012", "RAM KUMAR TRADERS,PUNE",
+                               "6500.00 Dr", "-549000", "9500.00", "18.0000%", "Total Interest :", "270.74 Dr"})
+        EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
+
+    rt::send(*list, "TBEXIT"_sym);
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    rt::send(*shell, "DESTROY"_sym);
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
