@@ -99,7 +99,21 @@ Value GLOBALTABLE::PREINIT(rt::Args a) {
 
 Value GLOBALTABLE::OPEN(rt::Args a) {
     REFRESHDATA();
-    DBFSERVER::OPEN(a);
+    // The first station that opens the company holds the table alone for
+    // the moment it cleans it: another station opening it shared then waits
+    // for that instead of working without the number table. An exclusive
+    // open asks once.
+    const bool shared = !a[1].is_logical() || a[1].logical_value();
+    for (int tries = shared ? 100 : 1; tries > 0; --tries) {
+        if (tries > 1) {
+            core::QuietSharingScope quiet;
+            DBFSERVER::OPEN(a);
+        } else {
+            DBFSERVER::OPEN(a);
+        }
+        if (used()) break;
+        ::usleep(50 * 1000);
+    }
     return Value(true);
 }
 

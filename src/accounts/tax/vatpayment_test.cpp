@@ -144,7 +144,11 @@ TEST_F(VatPaymentVoucher, TheVatPayableAccountIsAddedWhenMissingAndTheDelayCount
 }
 
 TEST_F(VatPaymentVoucher, TwoStationsMakingVouchersOfOneSeriesGetDistinctNumbers) {
-    // Each station makes five vouchers while the other makes its own.
+    // The company's number table exists; each station opens it for itself
+    // (an open handle is not inherited across the fork) and makes five
+    // vouchers while the other makes its own.
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
     auto station = [this](const char* machine) {
         return testkit::spawn([this, machine] {
             set_global("MACHINEID"_sym, Value(machine));
