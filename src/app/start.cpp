@@ -7,6 +7,7 @@
 #include "accounts/bank/pdcrepost.h"
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
+#include "accounts/transfer/commands.h"
 #include "accounts/windows/codecommands.h"
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
@@ -404,6 +405,7 @@ void register_start() {
         accounts_windows::add_voucher_commands(MAINWINDOW::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         accounts::add_bank_commands(MAINWINDOW::static_class());
+        accounts::add_transfer_commands(MAINWINDOW::static_class());
         accounts_windows::add_missing_codes_command(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
         accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
