@@ -297,8 +297,10 @@ ImportResult import_vouchers(const TransferChoice& c) {
             p.number = h.text("VHNO");
             p.lines = lines_of(p.number);
             if (!headers->seek(Value(S + p.number), false)) {
+                // A new header brings its lines; lines of the voucher the
+                // company holds already give way to them, never stand twice.
                 p.header = &h;
-                p.post = !p.lines.empty() || held(p.number);
+                p.post = !p.lines.empty();
             } else if (!c.include && held(p.number)) {
                 ++out.skipped;
                 continue;

@@ -273,6 +273,23 @@ TEST_F(ByHeaders, AMissingFileOrSeriesImportsNothing) {
     EXPECT_EQ(dump_all(), before);
 }
 
+TEST_F(ByHeaders, ANewHeaderOutsideTheRangeComesWithoutItsLines) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250531", true)).error, "");
+    forget("JV ", {"000013"});
+    const std::string ledger = ledger_text();
+    const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430"));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.headers, 1);
+    EXPECT_EQ(r.vouchers, 0);
+    EXPECT_EQ(r.skipped, 2);  // 11 and 12 are held
+    EXPECT_EQ(ledger_text(), ledger);
+    auto h = open("VHEADER");
+    h->lib_setorder(Value("VH_SR"));
+    EXPECT_TRUE(h->seek(Value("JV 000013"), false));
+    h->CLOSE();
+    EXPECT_EQ(faults(), "");
+}
+
 TEST_F(ByHeaders, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
     ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
     forget("JV ", {"000011"});
