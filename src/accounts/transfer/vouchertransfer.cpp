@@ -253,18 +253,19 @@ ImportResult import_vouchers(const TransferChoice& c) {
         if (r.text("GLVTSERIES") == S && d >= c.from && d <= c.to) visible.push_back(std::move(r));
     }
     sort_by(visible, {"GLVTSERIES", "GLVHNO", "GLISNO"});
+    // Narrations and lines by voucher, looked up once each.
+    std::map<std::string, std::string> narrations;  // number + item -> text
+    for (const Row& p : fp)
+        if (p.text("GPVTSERIES") == S) narrations[p.text("GPVHNO") + p.text("GPISNO")] += p.text("GPPART");
     auto narration_of = [&](const std::string& no, const std::string& item) {
-        std::string text;
-        for (const Row& p : fp)
-            if (p.text("GPVTSERIES") == S && p.text("GPVHNO") == no && p.text("GPISNO") == item)
-                text += p.text("GPPART");
-        return rt::rtrim(text);
+        auto it = narrations.find(no + item);
+        return it == narrations.end() ? std::string() : rt::rtrim(it->second);
     };
+    std::map<std::string, std::vector<const Row*>> by_voucher;
+    for (const Row& r : visible) by_voucher[r.text("GLVHNO")].push_back(&r);
     auto lines_of = [&](const std::string& no) {
-        std::vector<const Row*> v;
-        for (const Row& r : visible)
-            if (r.text("GLVHNO") == no) v.push_back(&r);
-        return v;
+        auto it = by_voucher.find(no);
+        return it == by_voucher.end() ? std::vector<const Row*>() : it->second;
     };
 
     auto accounts = tables::open_checked("ACCOUNT"_sym, Value("AC_SR"));
