@@ -80,9 +80,9 @@ constexpr ui::ControlDecl kControls[] = {
     {121, "OCCINQUIRE", "TBPUSHBUTTON", ControlKind::PushButton, "&Inquire", {398, 48, 64, 14}, 0, "Inquire"},
     {122, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {324, 64, 70, 14}, 0, "Print"},
     {123, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {398, 64, 64, 14}, 0, "Exit"},
-    {124, "ODCFTLINE1", "TBFIXEDTEXT", ControlKind::Text, "", {0, 80, 466, 4}},
-    {125, "ODCACCOUNTDETAIL", "TBBROWSER", ControlKind::Custom, "", {2, 86, 462, 190}, 0, "bBrowser"},
-    {126, "ODCFTLINE2", "TBFIXEDTEXT", ControlKind::Text, "", {0, 278, 466, 4}},
+    {124, "ODCFTLINE1", "TBFIXEDTEXT", ControlKind::Text, "", {0, 79, 466, 10}},
+    {125, "ODCACCOUNTDETAIL", "TBBROWSER", ControlKind::Custom, "", {2, 90, 462, 182}, 0, "bBrowser"},
+    {126, "ODCFTLINE2", "TBFIXEDTEXT", ControlKind::Text, "", {0, 273, 466, 10}},
     {127, "ODCMACISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {404, 4, 28, 12}, kEdit},
     {128, "ODCMSCISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {436, 4, 28, 12}, kEdit},
 };
@@ -136,8 +136,7 @@ Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
             if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     for (const char* m : {"ODCFTLINE1", "ODCFTLINE2"})
-        if (Value c = ibw_ctl(*this, m); c.is_object())
-            rt::assign(c, gui::msg::CAPTION(), Value(std::string(150, '_')));
+        if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(std::string(80, '_')));
     for (const char* m : kRanges)
         if (Value c = ibw_ctl(*this, m); c.is_object())
             rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERICFS(13,2)"));
