@@ -8,6 +8,7 @@
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
 #include "accounts/transfer/importdata.h"
+#include "accounts/transfer/commands.h"
 #include "accounts/windows/codecommands.h"
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
@@ -408,6 +409,7 @@ void register_start() {
         accounts::add_bank_commands(MAINWINDOW::static_class());
         accounts::add_import_commands(MAINWINDOW::static_class());
         accounts::add_opening_check_command(MAINWINDOW::static_class());
+        accounts::add_transfer_commands(MAINWINDOW::static_class());
         accounts_windows::add_missing_codes_command(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
         accounts::bank::add_cheque_commands(MAINWINDOW::static_class());

@@ -1,0 +1,314 @@
+#include "accounts/inquiry/tranprint.h"
+
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.h"
+#include "tables/tablekit.h"
+#include "util/helpers.h"
+
+using accounts::inquiry::TranQuery;
+using rt::Value;
+
+namespace tranprint_cpp {
+
+std::string date10(int32_t d) { return rt::padr(rt::dtoc(d, rt::settings().date_format), 10).substr(0, 10); }
+std::string voucher10(const std::string& type, const std::string& no) {
+    return rt::padr(type + "-" + rt::padl(rt::alltrim(no), 6, '0'), 10).substr(0, 10);
+}
+bool voucher_given(const std::string& type, const std::string& no) {
+    return !rt::alltrim(type).empty() && !rt::alltrim(no).empty();
+}
+std::string trimmed(double v) { return rt::alltrim(rt::str(Value(v), 15, 2)); }
+std::string font_code(const Value& font, const char* code) {
+    if (!font.is_object()) return "";
+    return rt::string_or_empty(rt::access(font, rt::Symbol(code)));
+}
+std::string text_of(const Value& v) {
+    return v.is_string() ? std::string(v.string_value()) : v.is_nil() ? "" : v.to_text();
+}
+Value field_of(const Value& server, const char* name) {
+    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
+}
+
+// The wrapped 40-character lines of a description.
+std::vector<std::string> lines40(const std::string& text) {
+    std::vector<std::string> out;
+    const int64_t n = std::max<int64_t>(1, rt::mlcount(text, 40));
+    for (int64_t i = 1; i <= n; ++i) out.push_back(rt::memoline(text, 40, i));
+    return out;
+}
+
+}  // namespace tranprint_cpp
+
+using namespace tranprint_cpp;
+
+Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
+    OITW = a[0];
+    const Value w = OITW;
+    auto ctl = [&](const char* name) { return rt::access(w, rt::Symbol(name)); };
+    auto val = [&](const char* name) {
+        const Value c = ctl(name);
+        return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
+    };
+    TranQuery q;
+    q.option = static_cast<int>(tables::num(rt::access(w, "BROWSEROPT"_sym)));
+    q.one_account = rt::is_true(rt::access(w, "LFORONEACCOUNT"_sym));
+    q.account_name = text_of(val("ODCMACNAME"));
+    q.opening_text = text_of(val("ODCMOPBAL"));
+    q.current_text = text_of(val("ODCMCURBAL"));
+    auto day = [&](const char* n) {
+        const Value v = val(n);
+        return v.is_date() ? v.date_value() : 0;
+    };
+    q.date1 = day("ODCMDATE1"), q.date2 = day("ODCMDATE2");
+    q.vtype1 = text_of(val("ODCMVTYPE1")), q.vno1 = text_of(val("ODCMVNO1"));
+    q.vtype2 = text_of(val("ODCMVTYPE2")), q.vno2 = text_of(val("ODCMVNO2"));
+    q.ref1 = text_of(val("ODCMREFVNO1")), q.ref2 = text_of(val("ODCMREFVNO2"));
+    q.debit1 = tables::num(val("ODCMDEBITAMT1")), q.debit2 = tables::num(val("ODCMDEBITAMT2"));
+    q.credit1 = tables::num(val("ODCMCREDITAMT1")), q.credit2 = tables::num(val("ODCMCREDITAMT2"));
+    q.narration = text_of(val("ODCMNARRATION"));
+    query = q;
+    accounts = rt::access(w, "ACCOUNT"_sym);
+    const Value grid = ctl("ODCTRANSACTIONDETAIL");
+    ledger = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
+    summary.clear();
+    if (q.option != 1) {
+        const Value browser = ctl("CURRENTBROWSER");
+        const Value s = browser.is_object() ? rt::access(browser, gui::msg::SERVER()) : Value();
+        if (s.is_object()) {
+            rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
+            const Value at = rt::send(s, dbf::msg::RECNO());
+            for (rt::send(s, dbf::msg::GOTOP()); !rt::is_true(rt::send(s, dbf::msg::EOF_()));
+                 rt::send(s, dbf::msg::SKIP())) {
+                std::array<std::string, 5> row;
+                for (int k = 0; k < 5; ++k) row[k] = text_of(field_of(s, ("COL" + std::to_string(k + 1)).c_str()));
+                summary.push_back(row);
+            }
+            rt::send(s, dbf::msg::GOTO(), {at});
+            rt::send(s, dbf::msg::RESETNOTIFICATION());
+        }
+    }
+    current_account_name.clear();
+    if (!q.one_account && q.option == 2 && ledger.is_object())
+        current_account_name = rt::alltrim(ACCOUNTNAME(field_of(ledger, "GLACISNO")));
+    prepare();
+    return TBWINREPORT::EXPOSE({Value(REPONAME)});
+}
+
+void INQUIRETRANPRINT::prepare() {
+    const TranQuery& q = query;
+    using reports::ColumnDecl;
+    static const char* const names[] = {
+        "", "Transactions Detail", "Daily Balances", "Monthly Balances", "Account Wise Flow", "Schedule Wise Flow"};
+    const int opt = q.option >= 1 && q.option <= 5 ? q.option : 1;
+    REPONAME = names[opt];
+    LPRINTLINE = false;
+    HEADLINE = rt::Array();
+    decl_.columns.clear();
+    const std::string on = font_code(FONT, "COMPRESS"), off = font_code(FONT, "COMP_OFF");
+    if (opt == 1) {
+        desc_caption_ = q.one_account
+                            ? (rt::alltrim(q.narration).empty() ? "Narration" : "")
+                            : std::string("Account Name") + (rt::alltrim(q.narration).empty() ? "/Narration" : "");
+        const bool any_bound = q.debit1 || q.debit2 || q.credit1 || q.credit2;
+        decl_.columns = {
+            {.name = "DATECOL", .caption = "Date", .spec = "CHARACTER13", .alignment = 1, .font = "FONTNORMAL"},
+            {.name = "VHNOCOL", .caption = "Vh. No.", .spec = "CHARACTER12", .alignment = 1, .footer = "Total"},
+            {.name = "REFVHNOCOL", .caption = "Ref V.No.", .spec = "CHARACTER12", .alignment = 1},
+            {.name = "DESCCOL", .caption = desc_caption_.c_str(), .spec = "CHARACTER41", .alignment = 1},
+            {.name = "DRAMTCOL",
+             .caption = "Dr.Amount",
+             .spec = "NUMERICFS(18,2)",
+             .total = true,
+             .alignment = 2,
+             .printable = !any_bound || q.debit1 || q.debit2},
+            {.name = "CRAMTCOL",
+             .caption = "Cr.Amount",
+             .spec = "NUMERICFS(18,2)",
+             .total = true,
+             .alignment = 2,
+             .printable = !any_bound || q.credit1 || q.credit2},
+        };
+        int width = 0;
+        for (const ColumnDecl& c : decl_.columns)
+            width += c.printable ? (c.spec[0] == 'N' ? 18 : std::stoi(c.spec + 9)) : 0;
+        decl_.compressed = width > 80;
+        // The heading lines of the query.
+        std::string one, two;
+        if (q.one_account)
+            one += rt::alltrim(q.account_name) + " Op. Balance : " + rt::alltrim(q.opening_text) +
+                   " Cur. Balance: " + rt::alltrim(q.current_text) + " ";
+        if (q.date1 || q.date2) {
+            one += "Date >=" + date10(q.date1);
+            if (q.date2) one += " <=" + date10(q.date2);
+        }
+        if (voucher_given(q.vtype1, q.vno1) || voucher_given(q.vtype2, q.vno2)) {
+            one += "Vouch. No. >=" + voucher10(q.vtype1, q.vno1);
+            if (voucher_given(q.vtype2, q.vno2)) one += " <=" + voucher10(q.vtype2, q.vno2);
+        }
+        if (!rt::alltrim(q.ref1).empty() || !rt::alltrim(q.ref2).empty()) {
+            one += "Ref. Vno. >=" + rt::padr(q.ref1, 11).substr(0, 11);
+            if (!rt::alltrim(q.ref2).empty()) one += " <=" + rt::padr(q.ref2, 11).substr(0, 11);
+        }
+        if (q.debit1 || q.debit2) {
+            two += "Debit Amount >= " + trimmed(q.debit1);
+            if (q.debit2) two += " <= " + trimmed(q.debit2);
+            two += " ";
+        }
+        if (q.credit1 || q.credit2) {
+            two += "Credit Amount >=" + trimmed(q.credit1);
+            if (q.credit2) two += " <=" + trimmed(q.credit2);
+            two += " ";
+        }
+        if (!rt::alltrim(q.narration).empty()) two += "Particulars :" + rt::alltrim(q.narration);
+        for (const std::string& l : {one, two})
+            HEADLINE.add(Value(rt::alltrim(l).empty() ? std::string() : on + "For " + l + off));
+        return;
+    }
+    if (opt == 2) {
+        decl_.columns = {
+            {.name = "DATECOL",
+             .caption = "Date",
+             .spec = "CHARACTER11",
+             .alignment = 1,
+             .footer = "Total",
+             .font = "FONTNORMAL"},
+            {.name = "OPBALCOL", .caption = "Opening Bal", .spec = "CHARACTER19", .alignment = 2},
+            {.name = "DRAMTCOL",
+             .caption = "Total Debit",
+             .spec = "NUMERICFS(13,2)",
+             .picture = "##########.##",
+             .total = true,
+             .alignment = 2},
+            {.name = "CRAMTCOL",
+             .caption = "Total Credit",
+             .spec = "NUMERICFS(13,2)",
+             .picture = "##########.##",
+             .total = true,
+             .alignment = 2},
+            {.name = "CLOSINGCOL", .caption = "Closing Bal.", .spec = "CHARACTER17", .alignment = 2},
+        };
+    } else {
+        static const char* const caps[] = {"", "", "", "Month", "Account Name", "Schedule Name"};
+        decl_.columns = {
+            {.name = "DESCCOL",
+             .caption = caps[opt],
+             .spec = "CHARACTER40",
+             .alignment = 1,
+             .footer = "Total",
+             .font = "FONTNORMAL"},
+            {.name = "DRAMTCOL",
+             .caption = "Total Debit",
+             .spec = "NUMERICFS(18,2)",
+             .picture = "##########.##",
+             .total = true,
+             .alignment = 2},
+            {.name = "CRAMTCOL",
+             .caption = "Total Credit",
+             .spec = "NUMERICFS(18,2)",
+             .picture = "##########.##",
+             .total = true,
+             .alignment = 2},
+        };
+        std::string first, amounts, narr;
+        if (q.date1 || q.date2) {
+            first += "Date >=" + date10(q.date1);
+            if (q.date2) first += " <=" + date10(q.date2);
+            first += " ";
+        }
+        if (voucher_given(q.vtype1, q.vno1) || voucher_given(q.vtype2, q.vno2)) {
+            first += "Vouch.No.>= " + voucher10(q.vtype1, q.vno1);
+            if (voucher_given(q.vtype2, q.vno2)) first += " <=" + voucher10(q.vtype2, q.vno2);
+            first += " ";
+        }
+        if (!rt::alltrim(q.ref1).empty() || !rt::alltrim(q.ref2).empty()) {
+            first += "Ref.Vno.>= " + rt::padr(q.ref1, 11).substr(0, 11);
+            if (!rt::alltrim(q.ref2).empty()) first += " <=" + rt::padr(q.ref2, 11).substr(0, 11);
+        }
+        if (q.debit1 || q.debit2) {
+            amounts += "Dr.Amt.>= " + trimmed(q.debit1);
+            if (q.debit2) amounts += " <=" + trimmed(q.debit2);
+            amounts += " ";
+        }
+        if (q.credit1 || q.credit2) {
+            amounts += "Cr.Amt.>= " + trimmed(q.credit1);
+            if (q.credit2) amounts += " <=" + trimmed(q.credit2);
+            amounts += " ";
+        }
+        if (!rt::alltrim(q.narration).empty()) narr = "Narration =" + rt::alltrim(q.narration);
+        const int width = PAGEWIDTH > 0 ? PAGEWIDTH : 80;
+        for (const std::string& t : {first, amounts, narr})
+            if (!rt::alltrim(t).empty())
+                HEADLINE.add(Value(rt::Array{Value(on + rt::padr("For " + t, static_cast<size_t>(width * 1.7)) + off),
+                                             Value(width), Value(), Value("FONTSMALL"_sym)}));
+    }
+    if (q.one_account)
+        REPONAME += " FOR " + rt::alltrim(q.account_name);
+    else if (opt == 2 && !current_account_name.empty())
+        REPONAME += " FOR " + current_account_name;
+}
+
+void INQUIRETRANPRINT::produce(reports::Rows& rows) {
+    if (query.option == 1)
+        transactions(rows);
+    else
+        other(rows);
+}
+
+void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
+    DBFSERVER* l = tables::table_of(ledger);
+    DBFSERVER* a = tables::table_of(accounts);
+    long count = 0;
+    if (l) {
+        rt::send(ledger, dbf::msg::SUSPENDNOTIFICATION());
+        const long at = l->recno();
+        const bool narr_query = !rt::alltrim(query.narration).empty();
+        for (l->go_top(); !l->eof() && rows.going(); l->skip(1)) {
+            std::string desc;
+            if (!query.one_account && a) {
+                a->lib_setorder(Value("AC_SR"));
+                a->seek(l->get("GLACISNO"_sym), false);
+                desc = rt::padr(tables::field_text(*a, "ACNAME"_sym), 40);
+            }
+            if (!narr_query) desc += rt::string_or_empty(rt::access(ledger, "GLNARRATION"_sym));
+            const std::vector<std::string> parts = lines40(desc);
+            const double amt = tables::num(l->get("GLAMOUNT"_sym));
+            const Value d = l->get("GLDATE"_sym);
+            rows.add({Value(d.is_date() ? rt::dtoc(d.date_value(), rt::settings().date_format) : std::string()),
+                      rt::access(ledger, "VOUCHERNUMBER"_sym), l->get("GLREFVNO"_sym), Value(parts.front()),
+                      Value(amt < 0 ? -amt : 0.0), Value(amt > 0 ? amt : 0.0)});
+            for (size_t k = 1; k < parts.size(); ++k)
+                if (!rt::alltrim(parts[k]).empty()) rows.add({Value(), Value(), Value(), Value(parts[k])});
+            ++count;
+        }
+        l->go_to(at);
+        rt::send(ledger, dbf::msg::RESETNOTIFICATION());
+    }
+    const Value col = rt::send(*this, gui::msg::GETCOLUMN(), {Value(4)});
+    if (col.is_object()) rt::assign(col, "FOOTER"_sym, Value(rt::padl(std::to_string(count), 5)));
+}
+
+void INQUIRETRANPRINT::other(reports::Rows& rows) {
+    for (const auto& r : summary) {
+        if (!rows.going()) break;
+        if (query.option == 2)
+            rows.add({Value(r[0]), Value(rt::alltrim(r[1])), rt::val(r[2]), rt::val(r[3]), Value(rt::alltrim(r[4]))});
+        else
+            rows.add({Value(r[0]), rt::val(r[1]), rt::val(r[2])});
+    }
+}
+
+const rt::Class& INQUIRETRANPRINT::static_class() {
+    static const rt::Class& c = rt::ClassDef<INQUIRETRANPRINT>("INQUIRETRANPRINT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("OITW", &INQUIRETRANPRINT::OITW)
+                                    .method("EXPOSE", &INQUIRETRANPRINT::EXPOSE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,658 @@
+#include "accounts/transfer/vouchertransfer.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "accounts/ledgerpost.h"
+#include "accounts/rewrite.h"
+#include "accounts/transfer/commands.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
+#include "platform/gui/messages.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/params.h"
+
+using rt::Value;
+
+namespace accounts::transfer {
+
+const char* const kHeaderFile = "VHEADER.Trn";
+const char* const kPartFile = "GLPART.Trn";
+const char* const kLedgerFile = "GRLEDGER.Trn";
+
+}  // namespace accounts::transfer
+
+namespace vouchertransfer_cpp {
+
+using accounts::transfer::TransferChoice;
+
+std::function<void(long)>& post_hook() {
+    static std::function<void(long)> hook;
+    return hook;
+}
+
+// The folder as the status line shows it, with its closing separator, and
+// the Linux path of a file in it.
+std::string shown_folder(const std::string& folder) {
+    std::string f = rt::alltrim(folder);
+    if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
+    return f;
+}
+std::string file_in(const std::string& folder, const char* name) { return os::resolve(shown_folder(folder) + name); }
+
+bool folder_exists(const std::string& folder) {
+    const std::string p = os::resolve(rt::alltrim(folder).empty() ? "." : rt::alltrim(folder));
+    struct stat st {};
+    return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string txt(DBFSERVER& t, const char* f) { return tables::field_text(t, rt::Symbol(f)); }
+int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+
+void say(const TransferChoice& c, const std::string& text) {
+    if (c.status) c.status(text);
+}
+
+// ---- Export
+
+// One transfer file being written: the live table's structure, rows copied
+// field by field by name.
+class OutFile {
+public:
+    OutFile(DBFSERVER& live, const std::string& path) : live_(live) {
+        std::vector<dbf::FieldDef> defs;
+        for (const dbf::Field& f : live.area()->table().fields())
+            defs.push_back({f.name, f.type, static_cast<int>(f.len), f.dec});
+        dbf::Table::create(path, defs);
+        table_ = dbf::Table::open(path, false, false);
+        buf_.resize(table_->record_length());
+    }
+    void copy() {
+        table_->blank_record(buf_.data());
+        const auto& fields = table_->fields();
+        for (size_t i = 0; i < fields.size(); ++i) table_->put(buf_.data(), i, live_.get(rt::Symbol(fields[i].name)));
+        table_->append_record(buf_.data());
+        ++rows;
+    }
+    void close() { table_->close(); }
+    long rows = 0;
+
+private:
+    DBFSERVER& live_;
+    std::unique_ptr<dbf::Table> table_;
+    std::vector<char> buf_;
+};
+
+// ---- Import: the files read whole, in the orders of their keys.
+
+struct Row {
+    std::map<std::string, Value> f;
+    const Value& get(const std::string& name) const {
+        static const Value none;
+        auto it = f.find(name);
+        return it == f.end() ? none : it->second;
+    }
+    std::string text(const std::string& name) const {
+        const Value& v = get(name);
+        return v.is_string() ? std::string(v.string_value()) : std::string();
+    }
+};
+
+bool read_file(const std::string& path, std::vector<Row>& rows) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    auto t = dbf::Table::open(path, true, true);
+    std::vector<char> buf(t->record_length());
+    const uint32_t n = t->refresh_count();
+    for (uint32_t r = 1; r <= n; ++r) {
+        if (t->deleted(r)) continue;
+        t->read_record(r, buf.data());
+        Row row;
+        for (size_t i = 0; i < t->field_count(); ++i) row.f[t->fields()[i].name] = t->get(buf.data(), i);
+        rows.push_back(std::move(row));
+    }
+    t->close();
+    return true;
+}
+
+void sort_by(std::vector<Row>& rows, std::initializer_list<const char*> key) {
+    std::vector<std::string> k(key.begin(), key.end());
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        for (const std::string& f : k) {
+            const std::string x = a.text(f), y = b.text(f);
+            if (x != y) return x < y;
+        }
+        return false;
+    });
+}
+
+// A voucher of the files and what the import does with it.
+struct Planned {
+    std::string number;
+    const Row* header = nullptr;    // the file's header, when the company lacks it
+    std::vector<const Row*> lines;  // the file's visible lines
+    bool post = false;              // lines posted (old ones out first)
+    std::string narration;          // the voucher-level narration it posts with
+};
+
+}  // namespace vouchertransfer_cpp
+
+using namespace vouchertransfer_cpp;
+
+namespace accounts::transfer {
+
+void set_import_post_hook(std::function<void(long)> hook) { post_hook() = std::move(hook); }
+
+ExportResult export_vouchers(const TransferChoice& c) {
+    ExportResult out;
+    if (!folder_exists(c.folder)) {
+        out.error = "The folder " + rt::alltrim(c.folder) + " does not exist: nothing was exported.";
+        return out;
+    }
+    auto ledger = tables::open_checked("GRLEDGER"_sym, Value("GL_DT"), true);
+    auto parts = tables::open_checked("GLPART"_sym, Value("GP_SR"), true);
+    auto headers = tables::open_checked("VHEADER"_sym, Value("VH_SR"), true);
+    if (!ledger || !parts || !headers || !ledger->used() || !parts->used() || !headers->used()) {
+        out.error = "The voucher tables cannot be opened: nothing was exported.";
+        for (auto* t : {&ledger, &parts, &headers}) tables::close_table(*t);
+        return out;
+    }
+    say(c, "Please Wait... Exporting Data To " + shown_folder(c.folder));
+    const std::string S = c.series;
+    try {
+        OutFile gl(*ledger, file_in(c.folder, kLedgerFile));
+        OutFile gp(*parts, file_in(c.folder, kPartFile));
+        OutFile vh(*headers, file_in(c.folder, kHeaderFile));
+        auto copy_parts = [&](const std::string& key) {
+            for (parts->seek(Value(key), true);
+                 !parts->eof() && txt(*parts, "GPVTSERIES") + txt(*parts, "GPVHNO") == key.substr(0, 9); parts->skip(1))
+                gp.copy();
+        };
+        const bool by_headers = headers->seek(Value(S), true) && txt(*headers, "VHVTSERIES") == S;
+        if (by_headers) {
+            ledger->lib_setorder(Value("GL_SR"));
+            for (; !headers->eof() && txt(*headers, "VHVTSERIES") == S; headers->skip(1)) {
+                const int32_t d = day_of(headers->get("VHDATE"_sym));
+                if (d < c.from || d > c.to) continue;
+                const std::string key = S + txt(*headers, "VHNO");
+                vh.copy();
+                copy_parts(key + "  ");
+                if (ledger->seek(Value(key), false) && (c.include || rt::alltrim(txt(*ledger, "GLEXPORTED")).empty()))
+                    for (; !ledger->eof() && txt(*ledger, "GLVTSERIES") + txt(*ledger, "GLVHNO") == key;
+                         ledger->skip(1))
+                        gl.copy();
+            }
+        } else {
+            // Without headers the lines' dates choose; a voucher whose lines
+            // fall into several groups takes its narrations once.
+            std::set<std::string> narrated;
+            ledger->seek(Value(S + rt::dtos(c.from)), true);
+            auto in_range = [&] {
+                return !ledger->eof() && txt(*ledger, "GLVTSERIES") == S && day_of(ledger->get("GLDATE"_sym)) <= c.to;
+            };
+            while (in_range()) {
+                const std::string no = txt(*ledger, "GLVHNO");
+                const bool take = c.include || rt::alltrim(txt(*ledger, "GLEXPORTED")).empty();
+                for (; in_range() && txt(*ledger, "GLVHNO") == no; ledger->skip(1))
+                    if (take) gl.copy();
+                if (take && narrated.insert(no).second) {
+                    const long at = ledger->recno();
+                    copy_parts(S + no);
+                    ledger->go_to(at);
+                }
+            }
+        }
+        out.headers = vh.rows, out.lines = gl.rows, out.parts = gp.rows;
+        gl.close(), gp.close(), vh.close();
+    } catch (const std::exception& e) {
+        out.error = "The transfer files cannot be written in " + shown_folder(c.folder) + ": " + e.what();
+    }
+    for (auto* t : {&ledger, &parts, &headers}) tables::close_table(*t);
+    if (out.error.empty()) say(c, "Completed...");
+    return out;
+}
+
+ImportResult import_vouchers(const TransferChoice& c) {
+    ImportResult out;
+    const std::string S = c.series;
+    // The files, read before anything of the company is touched.
+    std::vector<Row> fh, fp, fl;
+    for (auto [name, rows] : {std::pair{kHeaderFile, &fh}, {kPartFile, &fp}, {kLedgerFile, &fl}}) {
+        try {
+            if (!read_file(file_in(c.folder, name), *rows)) {
+                out.error = std::string("The transfer file ") + name + " is not in the folder " +
+                            shown_folder(c.folder) + ": nothing was imported.";
+                return out;
+            }
+        } catch (const std::exception& e) {
+            out.error = std::string("The transfer file ") + name + " cannot be read: " + e.what();
+            return out;
+        }
+    }
+    sort_by(fh, {"VHVTSERIES", "VHNO"});
+    sort_by(fp, {"GPVTSERIES", "GPVHNO", "GPISNO", "GPSEQNO"});
+    std::vector<Row> visible;
+    for (Row& r : fl) {
+        const int32_t d = day_of(r.get("GLDATE"));
+        if (r.text("GLVTSERIES") == S && d >= c.from && d <= c.to) visible.push_back(std::move(r));
+    }
+    sort_by(visible, {"GLVTSERIES", "GLVHNO", "GLISNO"});
+    // Narrations and lines by voucher, looked up once each.
+    std::map<std::string, std::string> narrations;  // number + item -> text
+    for (const Row& p : fp)
+        if (p.text("GPVTSERIES") == S) narrations[p.text("GPVHNO") + p.text("GPISNO")] += p.text("GPPART");
+    auto narration_of = [&](const std::string& no, const std::string& item) {
+        auto it = narrations.find(no + item);
+        return it == narrations.end() ? std::string() : rt::rtrim(it->second);
+    };
+    std::map<std::string, std::vector<const Row*>> by_voucher;
+    for (const Row& r : visible) by_voucher[r.text("GLVHNO")].push_back(&r);
+    auto lines_of = [&](const std::string& no) {
+        auto it = by_voucher.find(no);
+        return it == by_voucher.end() ? std::vector<const Row*>() : it->second;
+    };
+
+    auto accounts = tables::open_checked("ACCOUNT"_sym, Value("AC_SR"));
+    auto schedules = tables::open_checked("SCHEDULE"_sym, Value("SC_SR"));
+    auto ledger = tables::open_checked("GRLEDGER"_sym, Value("GL_SR"));
+    auto headers = tables::open_checked("VHEADER"_sym, Value("VH_SR"));
+    auto parts = tables::open_checked("GLPART"_sym, Value("GP_SR"));
+    auto close_all = [&] {
+        for (auto* t : {&accounts, &schedules, &ledger, &headers, &parts}) tables::close_table(*t);
+    };
+    for (auto* t : {&accounts, &schedules, &ledger, &headers, &parts})
+        if (!*t || !(*t)->used()) {
+            out.error = "The accounts tables cannot be opened: nothing was imported.";
+            close_all();
+            return out;
+        }
+    say(c, "Please Wait... Importing Data from " + shown_folder(c.folder));
+    auto held = [&](const std::string& no) {
+        return ledger->seek(Value(S + no), true) && txt(*ledger, "GLVTSERIES") + txt(*ledger, "GLVHNO") == S + no;
+    };
+
+    // What the run does, voucher by voucher.
+    std::vector<Planned> plan;
+    bool has_headers = false;
+    for (const Row& h : fh) has_headers = has_headers || h.text("VHVTSERIES") == S;
+    if (has_headers) {
+        for (const Row& h : fh) {
+            if (h.text("VHVTSERIES") != S) continue;
+            Planned p;
+            p.number = h.text("VHNO");
+            p.lines = lines_of(p.number);
+            if (!headers->seek(Value(S + p.number), false)) {
+                // A new header brings its lines; lines of the voucher the
+                // company holds already give way to them, never stand twice.
+                p.header = &h;
+                p.post = !p.lines.empty();
+            } else if (!c.include && held(p.number)) {
+                ++out.skipped;
+                continue;
+            } else {
+                p.post = true;
+            }
+            plan.push_back(std::move(p));
+        }
+    } else {
+        for (size_t k = 0; k < visible.size();) {
+            Planned p;
+            p.number = visible[k].text("GLVHNO");
+            for (; k < visible.size() && visible[k].text("GLVHNO") == p.number; ++k) p.lines.push_back(&visible[k]);
+            if (!c.include && held(p.number)) {
+                ++out.skipped;
+                continue;
+            }
+            p.post = true;
+            plan.push_back(std::move(p));
+        }
+    }
+    // A voucher whose lines do not balance would break the books.
+    const double eps = tables::accounts::epsilon();
+    std::vector<Planned> sound;
+    for (Planned& p : plan) {
+        double sum = 0;
+        for (const Row* r : p.lines) sum += tables::num(r->get("GLAMOUNT"));
+        if (std::abs(sum) > eps) {
+            out.unbalanced.push_back(rt::alltrim(S) + "-" + rt::alltrim(p.number));
+            continue;
+        }
+        sound.push_back(std::move(p));
+    }
+
+    // The company's rows that go, the balances they carried, the rows added.
+    accounts::Rewrite run;
+    std::map<std::string, double> taken_back;  // account code -> amount taken off
+    std::set<std::string> missing_set;
+    for (Planned& p : sound) {
+        const std::string key = S + p.number;
+        if (p.post) {
+            // The voucher narration stays as the company has it unless a
+            // new header brings its own.
+            auto h = rt::ref_cast<VHEADER>(headers);
+            p.narration =
+                p.header ? narration_of(p.number, "  ") : rt::rtrim(h->GETNARRATION(Value(S), Value(p.number)));
+            ledger->lib_setorder(Value("GL_SR"));
+            for (ledger->seek(Value(key), true);
+                 !ledger->eof() && txt(*ledger, "GLVTSERIES") + txt(*ledger, "GLVHNO") == key; ledger->skip(1)) {
+                taken_back[txt(*ledger, "GLACISNO")] += tables::num(ledger->get("GLAMOUNT"_sym));
+                run.remove(*ledger);
+            }
+            for (parts->seek(Value(key), true);
+                 !parts->eof() && txt(*parts, "GPVTSERIES") + txt(*parts, "GPVHNO") == key; parts->skip(1))
+                run.remove(*parts);
+        } else if (p.header) {
+            for (parts->seek(Value(key + "  "), true);
+                 !parts->eof() && txt(*parts, "GPVTSERIES") + txt(*parts, "GPVHNO") == key &&
+                 txt(*parts, "GPISNO") == "  ";
+                 parts->skip(1))
+                run.remove(*parts);
+        }
+        for (const Row* r : p.lines) {
+            const std::string code = rt::padr(r->text("GLACISNO"), 7);
+            if (!accounts->seek(Value(code), false) && missing_set.insert(code).second) out.missing.push_back(code);
+        }
+    }
+    for (const auto& [code, amount] : taken_back)
+        if (accounts->seek(Value(code), false))
+            run.change(*accounts, "ACCURBAL"_sym,
+                       Value(tables::accounts::round2(tables::num(accounts->get("ACCURBAL"_sym)) - amount)));
+    const bool need_group = !out.missing.empty() && !schedules->seek(Value(99), false);
+    run.appending(*accounts);
+    run.appending(*schedules);
+    run.appending(*headers);
+    run.appending(*parts);
+    for (const Planned& p : sound)
+        if (p.post && !p.lines.empty()) run.posting(S, p.number);
+
+    auto fail = [&](const std::string& text) {
+        run.undo();
+        out = ImportResult{};
+        out.error = text;
+        close_all();
+        return out;
+    };
+    if (!run.apply(nullptr)) return fail("The vouchers could not be imported: the company is as it was.");
+    if (need_group) {
+        if (!rt::ref_cast<SCHEDULE>(schedules)->APPENDRECORD(
+                {Value(99), Value("To be updated"), Value("B"), Value(true), Value(false), Value(0), Value("B")}))
+            return fail("The group 99 could not be added: nothing was imported.");
+        schedules->COMMITANDUNLOCK();
+    }
+    for (const std::string& code : out.missing) {
+        if (!accounts->APPEND(Value()))
+            return fail("The account " + rt::alltrim(code) + " could not be added: nothing was imported.");
+        accounts->put("ACISNO"_sym, Value(code));
+        accounts->put("ACNAME"_sym, Value(std::string(1, static_cast<char>(255)) + "To be updated"));
+        accounts->put("ACSCISNO"_sym, Value(99));
+        accounts->put("ACCURBAL"_sym, Value(0.0));
+        accounts->COMMITANDUNLOCK();
+        say(c, code + " not found in A/c Master File");
+    }
+    long posted = 0;
+    {
+        accounts::LedgerSession session;
+        for (const Planned& p : sound) {
+            if (p.header) {
+                if (!headers->APPEND(Value()))
+                    return fail("A voucher header could not be added: nothing was imported.");
+                for (const Value& f : headers->fielddesc()) {
+                    const rt::Symbol name = f.array_value().get(1).symbol_value();
+                    const Value& v = p.header->get(name.name());
+                    if (!v.is_nil()) headers->put(name, v);
+                }
+                headers->COMMITANDUNLOCK();
+                ++out.headers;
+                if (!p.post)
+                    rt::ref_cast<VHEADER>(headers)->PUTNARRATION(Value(S), Value(p.number),
+                                                                 Value(narration_of(p.number, "  ")));
+            }
+            if (!p.post || p.lines.empty()) continue;
+            accounts::PostVoucher v;
+            v.series = S;
+            v.number = p.number;
+            v.date = p.lines.front()->get("GLDATE");
+            v.narration = p.narration;
+            v.serials_given = true;
+            std::vector<accounts::KeptLine> kept;
+            for (const Row* r : p.lines) {
+                const std::string serial = r->text("GLISNO");
+                v.lines.push_back({serial, rt::padr(r->text("GLACISNO"), 7), tables::num(r->get("GLAMOUNT")),
+                                   narration_of(p.number, serial), r->text("GLREFVNO"), r->get("GLDUEDATE"), true});
+                kept.push_back({serial, rt::padr(r->text("GLACISNO"), 7), tables::num(r->get("GLLINK")),
+                                tables::num(r->get("GLLINKED")), r->text("GLEXPORTED"), r->get("GLDUEDATE")});
+            }
+            if (!session.post_restoring(v, kept))
+                return fail("The voucher " + rt::alltrim(S) + "-" + rt::alltrim(p.number) +
+                            " could not be posted: nothing was imported.");
+            // What the writer does not carry: each line's own date and flag.
+            GRLEDGER& l = session.ledger();
+            l.lib_setorder(Value("GL_SR"));
+            for (const Row* r : p.lines)
+                if (l.seek(Value(S + p.number + r->text("GLISNO")), false) && l.RECLOCK(Value())) {
+                    l.put("GLDATE"_sym, r->get("GLDATE"));
+                    if (!r->get("GLPRTOLD").is_nil()) l.put("GLPRTOLD"_sym, r->get("GLPRTOLD"));
+                    l.COMMITANDUNLOCK();
+                }
+            ++out.vouchers;
+            out.lines += static_cast<long>(p.lines.size());
+            if (post_hook()) post_hook()(++posted);
+        }
+    }
+    run.commit();
+    close_all();
+    if (!out.missing.empty())
+        say(c, rt::transform(Value(static_cast<double>(out.missing.size())), "99999") +
+                   " a/c codes not found in master file.");
+    say(c, "Completed...");
+    return out;
+}
+
+}  // namespace accounts::transfer
+
+// ---- The dialog
+
+using accounts::transfer::TransferChoice;
+
+TransferChoice FASTIMPORT::choice() {
+    TransferChoice c;
+    c.series = rt::padr(rt::string_or_empty(MVTSERIES), 3);
+    c.from = day_of(IDATE);
+    c.to = day_of(LDATE);
+    const Value& flag = rt::alltrim(rt::string_or_empty(SR)) == "I" ? MIMPORTED : MEXPORTED;
+    c.include = flag.is_logical() && flag.logical_value();
+    c.folder = rt::string_or_empty(MFILENAME);
+    c.status = [this](const std::string& t) { status(t); };
+    return c;
+}
+
+void FASTIMPORT::status(const std::string& text) {
+    CCAPTION = Value(text);
+    if (OPARAMWINDOW.is_object()) {
+        Value ctl = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("CCAPTION"_sym)});
+        if (ctl.is_object()) rt::assign(ctl, gui::msg::CAPTION(), Value(text));
+    }
+    core::ui().status_text(text);
+}
+
+static std::string without_closing_separator(std::string f) {
+    f = rt::alltrim(f);
+    if (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
+    return f;
+}
+
+bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value& owner) {
+    MFILENAME = Value(""), MVTSERIES = Value("");
+    RESTPARAMSOFCLASSUSER(Value(this), Value("RezuExp.Rep"), {Value("MFILENAME"_sym), Value("MVTSERIES"_sym)});
+    MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));
+    SR = direction;
+    const bool import = rt::alltrim(rt::string_or_empty(direction)) == "I";
+    IDATE = util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, "LDATE"_sym, Value::empty_date());
+    OPARAMWINDOW = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    core::add_param_rows(
+        OPARAMWINDOW,
+        {{.row = 1,
+          .col = 2,
+          .caption = Value("Series :"),
+          .caption_width = 7,
+          .field = "MVTSERIES",
+          .field_width = 25,
+          .value = MVTSERIES,
+          .kind = core::ParamKind::ComboBox},
+         {.row = 2,
+          .col = 2,
+          .caption = Value("From:"),
+          .caption_width = 7,
+          .field = "IDATE",
+          .field_width = 9,
+          .value = IDATE},
+         {.row = 2,
+          .col = 20,
+          .caption = Value("UpTo:"),
+          .caption_width = 6,
+          .field = "LDATE",
+          .field_width = 9,
+          .value = LDATE},
+         {.row = 3,
+          .col = 2,
+          .caption = Value(import ? "Include Already Imported Vouchers" : "Include Already Exported Vouchers"),
+          .caption_width = 25,
+          .field = import ? "MIMPORTED" : "MEXPORTED",
+          .field_width = 1,
+          .value = Value(false),
+          .kind = core::ParamKind::CheckBox},
+         {.row = 4,
+          .col = 2,
+          .caption = Value("Export Path"),
+          .caption_width = 12,
+          .field = "MFILENAME",
+          .field_width = 35,
+          .value = Value(rt::padr(rt::string_or_empty(MFILENAME), 50)),
+          .kind = core::ParamKind::Edit,
+          .actual = "TBFOLDERDIALOGSLE"},
+         {.row = 5,
+          .col = 2,
+          .caption = Value(" "),
+          .caption_width = 35,
+          .field = "CCAPTION",
+          .field_width = 35,
+          .value = Value(""),
+          .kind = core::ParamKind::Text}});
+    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {caption, Value(rt::Array{Value(0), Value(0)}), Value(this)});
+    return rt::is_true(rt::send(OPARAMWINDOW, gui::msg::SHOW()));
+}
+
+Value FASTIMPORT::POSTINIT(const Value& dialog) {
+    Value combo = rt::send(dialog, "GETCONTROL"_sym, {Value("MVTSERIES"_sym)});
+    auto types = tables::open_checked("VNTYPE"_sym, Value(), true);
+    if (combo.is_object() && types && types->used()) {
+        rt::Array entries;
+        for (types->go_top(); !types->eof(); types->skip(1))
+            entries.add(Value(rt::Array{types->get("VTNAME"_sym), types->get("VTSERIES"_sym)}));
+        rt::send(combo, gui::msg::FILLUSING(), {Value(entries)});
+        if (!rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) rt::assign(combo, gui::msg::VALUE(), MVTSERIES);
+    }
+    tables::close_table(types);
+    return Value();
+}
+
+bool FASTIMPORT::UPDATEPARAM(const Value& dialog) {
+    const Value series = rt::send(dialog, "GETPARAMVALUE"_sym, {Value("MVTSERIES"_sym)});
+    if (rt::alltrim(rt::string_or_empty(series)).empty()) {
+        core::ui().error_box(GOMAINWINDOW, "Select Voucher Series");
+        Value combo = rt::send(dialog, "GETCONTROL"_sym, {Value("MVTSERIES"_sym)});
+        if (combo.is_object()) rt::send(combo, gui::msg::SETFOCUS());
+        return false;
+    }
+    MVTSERIES = series;
+    IDATE = rt::send(dialog, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+    LDATE = rt::send(dialog, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    MFILENAME =
+        Value(rt::alltrim(rt::string_or_empty(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("MFILENAME"_sym)}))));
+    if (rt::alltrim(rt::string_or_empty(SR)) == "I") {
+        MIMPORTED = Value(rt::is_true(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("MIMPORTED"_sym)})));
+        IMPORTTRANSACTION();
+    } else {
+        MEXPORTED = Value(rt::is_true(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("MEXPORTED"_sym)})));
+        EXPORTTRANSACTION();
+    }
+    MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));
+    SAVEPARAMSUSER(Value("RezuExp.Rep"), {MFILENAME, MVTSERIES});
+    return true;
+}
+
+Value FASTIMPORT::EXPORTTRANSACTION() {
+    const auto r = accounts::transfer::export_vouchers(choice());
+    if (!r.error.empty()) core::ui().error_box(GOMAINWINDOW, r.error);
+    return Value(r.error.empty());
+}
+
+Value FASTIMPORT::IMPORTTRANSACTION() {
+    const auto r = accounts::transfer::import_vouchers(choice());
+    if (!r.error.empty()) core::ui().error_box(GOMAINWINDOW, r.error);
+    if (!r.unbalanced.empty()) {
+        std::string list;
+        for (const std::string& v : r.unbalanced) list += (list.empty() ? "" : ", ") + v;
+        core::ui().error_box(GOMAINWINDOW, "Vouchers not imported, their debits and credits differ: " + list);
+    }
+    return Value(r.error.empty());
+}
+
+const rt::Class& FASTIMPORT::static_class() {
+    using F = FASTIMPORT;
+    static const rt::Class& c = rt::ClassDef<F>("FASTIMPORT")
+                                    .creatable()
+                                    .ivar("MVTSERIES", &F::MVTSERIES)
+                                    .ivar("IDATE", &F::IDATE)
+                                    .ivar("LDATE", &F::LDATE)
+                                    .ivar("MIMPORTED", &F::MIMPORTED)
+                                    .ivar("MEXPORTED", &F::MEXPORTED)
+                                    .ivar("MFILENAME", &F::MFILENAME)
+                                    .ivar("CCAPTION", &F::CCAPTION)
+                                    .ivar("OPARAMWINDOW", &F::OPARAMWINDOW)
+                                    .ivar("SR", &F::SR)
+                                    .method("SHOW", &F::SHOW)
+                                    .method("POSTINIT", &F::POSTINIT)
+                                    .method("UPDATEPARAM", &F::UPDATEPARAM)
+                                    .method("EXPORTTRANSACTION", &F::EXPORTTRANSACTION)
+                                    .method("IMPORTTRANSACTION", &F::IMPORTTRANSACTION)
+                                    .build();
+    return c;
+}
+
+namespace accounts {
+
+void add_transfer_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    for (auto [name, dir, caption] :
+         {std::tuple{"EXPORTTRAN", "E", "Export Transaction"}, std::tuple{"IMPORTTRAN", "I", "Import Transaction"}}) {
+        if (main.find_method(rt::Symbol(name))) continue;
+        const std::string d = dir, cap = caption;
+        main.add_method(rt::Symbol(name), [d, cap](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> f = rt::try_create("FASTIMPORT"_sym, {Value(&m), Value(false), Value(false)});
+            if (!f) return Value();
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(f));
+            rt::send(*f, gui::msg::SHOW(), {Value(d), Value(cap), Value(&m)});
+            return Value();
+        });
+    }
+}
+
+}  // namespace accounts

@@ -1,0 +1,404 @@
+// The voucher transfer: the three files written from a company's vouchers
+// of a series and date range, and read back into the company, vouchers
+// skipped or replaced, missing accounts created, all or nothing.
+#include "accounts/transfer/vouchertransfer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "accounts/codechange_testkit.h"
+#include "accounts/journal.h"
+#include "platform/dbf/table.h"
+#include "util/testkit.h"
+
+using namespace accountstest;
+using accounts::transfer::TransferChoice;
+
+namespace vouchertransfer_test {
+
+Value day(const char* yyyymmdd) { return Value::date(rt::stod(yyyymmdd)); }
+
+// Every live row of a transfer file: the named fields joined by "|".
+std::vector<std::string> rows_of(const std::string& path, std::vector<std::string> fields) {
+    std::vector<std::string> out;
+    auto t = dbf::Table::open(path, true, true);
+    std::vector<char> buf(t->record_length());
+    for (uint32_t r = 1; r <= t->refresh_count(); ++r) {
+        if (t->deleted(r)) continue;
+        t->read_record(r, buf.data());
+        std::string line;
+        for (const std::string& f : fields) {
+            const size_t i = t->field_pos(f);
+            line += (line.empty() ? "" : "|") + (i ? rt::rtrim(shown_as_stored(t->get(buf.data(), i - 1))) : "?");
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+class VoucherTransfer : public CodeChangeFixture {
+protected:
+    testkit::TempDir out;
+    std::vector<std::string> said;
+
+    void SetUp() override {
+        CodeChangeFixture::SetUp();
+        for (const char* code : {"C1", "CASH", "SALES", "B 12"}) account(code);
+    }
+
+    TransferChoice choice(const char* series, const char* from, const char* to, bool include = false) {
+        TransferChoice c;
+        c.series = series;
+        c.from = rt::stod(from);
+        c.to = rt::stod(to);
+        c.include = include;
+        c.folder = out.win();
+        c.status = [this](const std::string& t) { said.push_back(t); };
+        return c;
+    }
+    std::string file(const char* name) { return out.file(name); }
+    std::vector<std::string> ledger_rows() { return rows_of(file("GRLEDGER.Trn"), {"GLVHNO", "GLACISNO", "GLAMOUNT"}); }
+    std::vector<std::string> header_rows() { return rows_of(file("VHEADER.Trn"), {"VHNO", "VHDATE"}); }
+    std::vector<std::string> part_rows() { return rows_of(file("GLPART.Trn"), {"GPVHNO", "GPSEQNO", "GPPART"}); }
+
+    void mark_exported(const std::string& series, const std::string& no) {
+        auto g = open("GRLEDGER");
+        g->lib_setorder(Value("GL_SR"));
+        ASSERT_TRUE(g->seek(Value(series + no + item(1)), false));
+        edit(*g, {{"GLEXPORTED", Value("Y")}});
+        g->CLOSE();
+    }
+    void drop_header(const std::string& series, const std::string& no) {
+        auto h = open("VHEADER");
+        h->lib_setorder(Value("VH_SR"));
+        ASSERT_TRUE(h->seek(Value(series + no), false));
+        ASSERT_TRUE(h->RECLOCK(Value()));
+        h->delete_record();
+        h->COMMITANDUNLOCK();
+        h->CLOSE();
+    }
+    // The company without the series' vouchers: lines, narrations, headers.
+    void forget(const std::string& series, std::initializer_list<const char*> numbers, bool headers = true) {
+        for (const char* no : numbers) {
+            ASSERT_TRUE(DELETEGLVOUCHER(Value(series), Value(no)));
+            if (headers) drop_header(series, no);
+        }
+    }
+};
+
+const std::string kLong = "Being goods returned by Sharma Medical Stores, Karol Bagh against bill 1402 of the month";
+
+// A journal series with headers: three vouchers, one of them already
+// exported, one dated outside the range, and lines of a voucher that has
+// no header.
+class ByHeaders : public VoucherTransfer {
+protected:
+    void SetUp() override {
+        VoucherTransfer::SetUp();
+        voucher("JV ", "000011", day("20250405"), {{"C1", -1500, kLong.c_str()}, {"SALES", 1500, "Sales"}}, "April");
+        voucher("JV ", "000012", day("20250410"), {{"B 12", -250.5}, {"CASH", 250.5}}, "Cash paid");
+        voucher("JV ", "000013", day("20250520"), {{"C1", -99}, {"CASH", 99}});
+        voucher("JV ", "000014", day("20250412"), {{"C1", -10}, {"CASH", 10}});
+        drop_header("JV ", "000014");
+        mark_exported("JV ", "000012");
+    }
+};
+
+TEST_F(ByHeaders, ExportGoesByTheHeadersAndTheFirstLinesFlag) {
+    const auto r = accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430"));
+    ASSERT_EQ(r.error, "");
+    // 13 is out of range, 14 has no header; 12's lines are exported already.
+    EXPECT_EQ(header_rows(), (std::vector<std::string>{"000011|20250405", "000012|20250410"}));
+    EXPECT_EQ(ledger_rows(), (std::vector<std::string>{"000011|C1|-1500.00", "000011|SALES|1500.00"}));
+    // Each narration piece once: 11's header, its two lines (the first in
+    // three pieces), 12's header.
+    const auto parts = part_rows();
+    ASSERT_EQ(parts.size(), 6u);
+    EXPECT_EQ(parts[0], "000011|001|April");
+    EXPECT_EQ(parts.back(), "000012|001|Cash paid");
+    EXPECT_EQ(said, (std::vector<std::string>{"Please Wait... Exporting Data To " + out.win(), "Completed..."}));
+
+    // With the option the exported voucher's lines come too; the folder
+    // written without its closing backslash gives the same files.
+    auto c = choice("JV ", "20250401", "20250430", true);
+    c.folder = out.win().substr(0, out.win().size() - 1);
+    ASSERT_EQ(accounts::transfer::export_vouchers(c).error, "");
+    EXPECT_EQ(ledger_rows().size(), 4u);
+}
+
+TEST_F(ByHeaders, ExportOfAnEmptyRangeOrAMissingFolder) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250501", "20250430")).error, "");
+    EXPECT_TRUE(header_rows().empty());
+    EXPECT_TRUE(ledger_rows().empty());
+    EXPECT_TRUE(part_rows().empty());
+    auto c = choice("JV ", "20250401", "20250430");
+    c.folder = out.win() + "NOSUCH";
+    EXPECT_NE(accounts::transfer::export_vouchers(c).error, "");
+    EXPECT_FALSE(out.exists("NOSUCH"));
+}
+
+class ByLines : public VoucherTransfer {};
+
+TEST_F(ByLines, LinesOutsideTheRangeStayAndNarrationsComeOnce) {
+    // Two vouchers without headers; one line of 21 is dated after the range.
+    voucher("Cr ", "000021", day("20250402"), {{"C1", -300, "Freight"}, {"CASH", 100}, {"SALES", 200}});
+    voucher("Cr ", "000022", day("20250403"), {{"C1", -40}, {"CASH", 40}});
+    for (const char* no : {"000021", "000022"}) drop_header("Cr ", no);
+    auto g = open("GRLEDGER");
+    g->lib_setorder(Value("GL_SR"));
+    ASSERT_TRUE(g->seek(Value("Cr 000021" + item(3)), false));
+    edit(*g, {{"GLDATE", day("20250505")}});
+    g->CLOSE();
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("Cr ", "20250401", "20250430")).error, "");
+    EXPECT_EQ(ledger_rows(), (std::vector<std::string>{"000021|C1|-300.00", "000021|CASH|100.00", "000022|C1|-40.00",
+                                                       "000022|CASH|40.00"}));
+    EXPECT_EQ(part_rows(), (std::vector<std::string>{"000021|001|Freight"}));
+    EXPECT_TRUE(header_rows().empty());
+}
+
+TEST_F(ByHeaders, ImportBringsBackVouchersTheCompanyLacks) {
+    const std::string ledger = ledger_text(), balances = dump("ACCOUNT"), headers = dump("VHEADER");
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    forget("JV ", {"000011", "000012"});
+    said.clear();
+    const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430"));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.vouchers, 2);
+    EXPECT_EQ(r.headers, 2);
+    EXPECT_TRUE(r.missing.empty());
+    // The long narration arrives whole, the balances are as they were.
+    EXPECT_EQ(ledger_text(), ledger);
+    EXPECT_NE(ledger.find(kLong), std::string::npos);
+    EXPECT_EQ(dump("ACCOUNT"), balances);
+    EXPECT_EQ(faults(), "");
+    auto h = rt::ref_cast<VHEADER>(open("VHEADER"));
+    EXPECT_EQ(rt::rtrim(h->GETNARRATION(Value("JV "), Value("000011"))), "April");
+    h->CLOSE();
+    EXPECT_EQ(said.back(), "Completed...");
+    EXPECT_EQ(said.front(), "Please Wait... Importing Data from " + out.win());
+    (void)headers;
+}
+
+TEST_F(ByHeaders, AVoucherHeldIsPassedOverOrReplaced) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    const std::string as_exported = ledger_text(), balances = dump("ACCOUNT");
+    // The company changes voucher 12 after the export.
+    voucher("JV ", "000012", day("20250410"), {{"B 12", -900}, {"SALES", 900, "Changed"}});
+    drop_header("JV ", "000012");  // the helper added a second header
+    const std::string changed = dump_all();
+
+    // Option off: nothing of a held voucher changes.
+    auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430"));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.skipped, 2);
+    EXPECT_EQ(r.vouchers, 0);
+    EXPECT_EQ(dump_all(), changed);
+
+    // Option on: the file's lines replace the company's, balances follow,
+    // the company's header stays.
+    const std::string header = dump("VHEADER");
+    r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.vouchers, 2);
+    EXPECT_EQ(ledger_text(), as_exported);
+    EXPECT_EQ(dump("ACCOUNT"), balances);
+    EXPECT_EQ(dump("VHEADER"), header);
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(ByHeaders, AnUnknownAccountBecomesAPlaceholderInGroup99) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    forget("JV ", {"000011", "000012"});
+    forget("JV ", {"000013"});
+    forget("JV ", {"000014"}, false);
+    // C1 goes from the chart; both of its imported lines name it.
+    auto a = open("ACCOUNT");
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value(rt::padr("C1", 7)), false));
+    ASSERT_TRUE(a->RECLOCK(Value()));
+    a->delete_record();
+    a->COMMITANDUNLOCK();
+    a->CLOSE();
+    voucher("JV ", "000015", day("20250406"), {{"CASH", -5}, {"SALES", 5}});
+    const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.missing, (std::vector<std::string>{rt::padr("C1", 7)}));
+    EXPECT_DOUBLE_EQ(balance("C1"), -1500);
+    a = open("ACCOUNT");
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value(rt::padr("C1", 7)), false));
+    EXPECT_EQ(rt::rtrim(text(*a, "ACNAME")), std::string(1, static_cast<char>(255)) + "To be updated");
+    EXPECT_EQ(number(*a, "ACSCISNO"), 99);
+    a->CLOSE();
+    auto s = open("SCHEDULE");
+    s->lib_setorder(Value("SC_SR"));
+    ASSERT_TRUE(s->seek(Value(99), false));
+    EXPECT_EQ(rt::rtrim(text(*s, "SCNAME")), "To be updated");
+    EXPECT_EQ(text(*s, "SCCODE"), "B");
+    s->CLOSE();
+    EXPECT_NE(std::find(said.begin(), said.end(), "C1      not found in A/c Master File"), said.end());
+    EXPECT_NE(std::find(said.begin(), said.end(), "    1 a/c codes not found in master file."), said.end());
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(ByHeaders, AnUnbalancedVoucherInTheFileIsLeftOut) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    forget("JV ", {"000011", "000012"});
+    {
+        auto t = dbf::Table::open(file("GRLEDGER.Trn"), false, false);
+        std::vector<char> buf(t->record_length());
+        t->read_record(1, buf.data());
+        t->put(buf.data(), t->field_pos("GLAMOUNT") - 1, Value(-1499.0));
+        t->write_record(1, buf.data());
+        t->close();
+    }
+    const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430"));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.unbalanced, (std::vector<std::string>{"JV-000011"}));
+    EXPECT_EQ(r.vouchers, 1);
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(ByHeaders, AMissingFileOrSeriesImportsNothing) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    const std::string before = dump_all();
+    auto r = accounts::transfer::import_vouchers(choice("Sa ", "20250401", "20250430", true));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.vouchers + r.headers, 0);
+    EXPECT_EQ(said.back(), "Completed...");
+    std::filesystem::remove(file("GLPART.Trn"));
+    r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
+    EXPECT_NE(r.error.find("GLPART.Trn"), std::string::npos);
+    EXPECT_EQ(dump_all(), before);
+}
+
+TEST_F(ByHeaders, ANewHeaderOutsideTheRangeComesWithoutItsLines) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250531", true)).error, "");
+    forget("JV ", {"000013"});
+    const std::string ledger = ledger_text();
+    const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430"));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.headers, 1);
+    EXPECT_EQ(r.vouchers, 0);
+    EXPECT_EQ(r.skipped, 2);  // 11 and 12 are held
+    EXPECT_EQ(ledger_text(), ledger);
+    auto h = open("VHEADER");
+    h->lib_setorder(Value("VH_SR"));
+    EXPECT_TRUE(h->seek(Value("JV 000013"), false));
+    h->CLOSE();
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(ByHeaders, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    forget("JV ", {"000011"});
+    voucher("JV ", "000012", day("20250410"), {{"B 12", -900}, {"SALES", 900, "Changed"}});
+    drop_header("JV ", "000012");
+    const std::string before = dump_all();
+    const bool killed = killed_after(1000000, [&] {
+        accounts::transfer::set_import_post_hook([](long posted) {
+            if (posted >= 1) ::raise(SIGKILL);
+        });
+        accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
+    });
+    ASSERT_TRUE(killed);
+    EXPECT_NE(dump_all(), before);
+    // The next opening of the company undoes the run.
+    accounts::finish_cut_short_on_opening();
+    EXPECT_EQ(accounts::undo_cut_short_rewrites(), 1);
+    EXPECT_EQ(dump_all(), before);
+    EXPECT_EQ(faults(), "");
+    // And the import then runs whole.
+    const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
+    EXPECT_EQ(r.vouchers, 2);
+    EXPECT_EQ(faults(), "");
+}
+
+}  // namespace vouchertransfer_test
+
+#include "platform/gui/robot.h"
+#include "util/context.h"
+
+// The main window as the per-user parameter sets reach it.
+class VTTRANSFERMAIN : public rt::Object {
+    RT_CLASS(VTTRANSFERMAIN)
+public:
+    Value GETURFILETABLE(rt::Args) { return Value(rt::create("URFILESERVER"_sym)); }
+};
+
+const rt::Class& VTTRANSFERMAIN::static_class() {
+    static const rt::Class& c = rt::ClassDef<VTTRANSFERMAIN>("VTTRANSFERMAIN")
+                                    .creatable()
+                                    .method("GETURFILETABLE", &VTTRANSFERMAIN::GETURFILETABLE)
+                                    .build();
+    return c;
+}
+
+namespace vouchertransfer_test {
+
+class TransferDialog : public ByHeaders {
+protected:
+    gui::test::Robot robot;
+    void SetUp() override {
+        ByHeaders::SetUp();
+        auto t = open("VNTYPE");
+        add(*t, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("Journal")}});
+        t->CLOSE();
+        set_global("IDATE"_sym, day("20250401"));
+        set_global("LDATE"_sym, day("20250430"));
+        set_global("CUSERCODE"_sym, Value("RK"));
+        VTTRANSFERMAIN::static_class();
+        main_before = GOMAINWINDOW;
+        GOMAINWINDOW = Value(rt::create("VTTRANSFERMAIN"_sym));
+    }
+    void TearDown() override {
+        GOMAINWINDOW = main_before;
+        ByHeaders::TearDown();
+    }
+    Value main_before;
+    static void put(gui::test::Dialog& d, const char* field, const Value& v) {
+        Value c = rt::send(Value(&d.window()), "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+        ASSERT_TRUE(c.is_object()) << field;
+        rt::assign(c, "VALUE"_sym, v);
+    }
+};
+
+TEST_F(TransferDialog, ExportAsksForASeriesAndKeepsTheFolderForTheImport) {
+    bool refused_first = false;
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Export Transaction"), [&](gui::test::Dialog& d) {
+        EXPECT_TRUE(d.has("Include Already Exported Vouchers"));
+        EXPECT_TRUE(d.has("Export Path"));
+        put(d, "MFILENAME", Value(out.win()));
+        d.click("PUSHOKBUTTON");
+        refused_first = ui.count("error") == 1;
+        put(d, "MVTSERIES", Value("JV "));
+        d.click("PUSHOKBUTTON");
+    });
+    auto f = rt::create("FASTIMPORT"_sym, {Value(), Value(false), Value(false)});
+    rt::send(Value(f), "SHOW"_sym, {Value("E"), Value("Export Transaction"), Value()});
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(refused_first);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0].text, "Select Voucher Series");
+    ui.shown.clear();
+    EXPECT_EQ(header_rows().size(), 2u);
+    EXPECT_EQ(ledger_rows().size(), 2u);
+
+    // The import finds the folder (without its closing backslash) and the
+    // series saved by the export.
+    Value folder, series;
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Transaction"), [&](gui::test::Dialog& d) {
+        EXPECT_TRUE(d.has("Include Already Imported Vouchers"));
+        folder = rt::send(Value(&d.window()), "GETPARAMVALUE"_sym, {Value("MFILENAME"_sym)});
+        series = rt::send(Value(&d.window()), "GETPARAMVALUE"_sym, {Value("MVTSERIES"_sym)});
+        d.click("E&xit");
+    });
+    auto g = rt::create("FASTIMPORT"_sym, {Value(), Value(false), Value(false)});
+    rt::send(Value(g), "SHOW"_sym, {Value("I"), Value("Import Transaction"), Value()});
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(folder)), out.win().substr(0, out.win().size() - 1));
+    EXPECT_EQ(rt::string_or_empty(series), "JV ");
+}
+
+}  // namespace vouchertransfer_test

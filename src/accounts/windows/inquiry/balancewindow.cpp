@@ -1,0 +1,361 @@
+#include "accounts/windows/inquiry/balancewindow.h"
+
+#include "accounts/inquiry/balancequery.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/fieldtypes.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/dialogs/paramwin.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace INQUIREBALANCEWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCFTACNAME", "TBFIXEDTEXT", ControlKind::Text, "A/c Name: ", {4, 5, 40, 10}},
+    {101,
+     "ODCMACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {46, 4, 150, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Account Name"},
+    {102, "ODCFTSCHNAME", "TBFIXEDTEXT", ControlKind::Text, "Schedule:", {204, 5, 40, 10}},
+    {103,
+     "ODCMSCNAME",
+     "ESCHEDULENAMESLE",
+     ControlKind::Edit,
+     "",
+     {246, 4, 150, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Schedule Name"},
+    {104, "ODCFTSTATION", "TBFIXEDTEXT", ControlKind::Text, "Station: ", {4, 21, 40, 10}},
+    {105,
+     "ODCMSTATION",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {46, 20, 100, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Station"},
+    {106, "ODCFTDRBAL", "TBFIXEDTEXT", ControlKind::Text, "Dr. Balance", {46, 37, 64, 10}},
+    {107, "ODCFTCRBAL", "TBFIXEDTEXT", ControlKind::Text, "Cr. Balance", {114, 37, 64, 10}},
+    {108, "ODCFTDROPBAL", "TBFIXEDTEXT", ControlKind::Text, "Dr. Op. Bal.", {182, 37, 64, 10}},
+    {109, "ODCFTCROPBAL", "TBFIXEDTEXT", ControlKind::Text, "Cr. Op. Bal.", {250, 37, 64, 10}},
+    {110, "ODCFTGTEQ", "TBFIXEDTEXT", ControlKind::Text, ">=", {4, 50, 40, 10}},
+    {111, "ODCMDRBAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {46, 49, 64, 12}, kEdit, "Debit Balance From"},
+    {112, "ODCMCRBAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {114, 49, 64, 12}, kEdit, "Credit Balance From"},
+    {113, "ODCMDROPBAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {182, 49, 64, 12}, kEdit, "Debit Opening From"},
+    {114, "ODCMCROPBAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {250, 49, 64, 12}, kEdit, "Credit Opening From"},
+    {115, "ODCFTLESSEQ", "TBFIXEDTEXT", ControlKind::Text, "<=", {4, 65, 40, 10}},
+    {116, "ODCMDRBAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {46, 64, 64, 12}, kEdit, "Debit Balance UpTo"},
+    {117, "ODCMCRBAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {114, 64, 64, 12}, kEdit, "Credit Balance UpTo"},
+    {118, "ODCMDROPBAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {182, 64, 64, 12}, kEdit, "Debit Opening UpTo"},
+    {119, "ODCMCROPBAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {250, 64, 64, 12}, kEdit, "Credit Opening UpTo"},
+    {120,
+     "OCCSHOWDETAILS",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "S&how Details",
+     {324, 48, 70, 14},
+     0,
+     "Show Details Button"},
+    {121, "OCCINQUIRE", "TBPUSHBUTTON", ControlKind::PushButton, "&Inquire", {398, 48, 64, 14}, 0, "Inquire"},
+    {122, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {324, 64, 70, 14}, 0, "Print"},
+    {123, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {398, 64, 64, 14}, 0, "Exit"},
+    {124, "ODCFTLINE1", "TBFIXEDTEXT", ControlKind::Text, "", {0, 79, 466, 10}},
+    {125, "ODCACCOUNTDETAIL", "TBBROWSER", ControlKind::Custom, "", {2, 90, 462, 182}, 0, "bBrowser"},
+    {126, "ODCFTLINE2", "TBFIXEDTEXT", ControlKind::Text, "", {0, 273, 466, 10}},
+    {127, "ODCMACISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {404, 4, 28, 12}, kEdit},
+    {128, "ODCMSCISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {436, 4, 28, 12}, kEdit},
+};
+constexpr ui::WindowDecl kWindow{
+    "InquireBalanceWindow", {0, 0, 466, 284}, "Inquire Account Balance", {"MS Sans Serif", 8}, kControls};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Account Name", "ACNAME", 25},      {"Schedule", "ACSCNAME", 22},        {"Station", "ACSTATION", 16},
+    {"Dr.Balance", "ACDRCURBAL", 15, 2}, {"Cr.Balance", "ACCRCURBAL", 15, 2}, {"Dr.Op.Bal", "ACDROPBAL", 15, 2},
+    {"Cr.Op.Bal", "ACCROPBAL", 15, 2},
+};
+
+constexpr const char* kQueryEdits[] = {"ODCMACNAME",   "ODCMSCNAME",   "ODCMSTATION", "ODCMDRBAL1",
+                                       "ODCMDRBAL2",   "ODCMCRBAL1",   "ODCMCRBAL2",  "ODCMDROPBAL1",
+                                       "ODCMDROPBAL2", "ODCMCROPBAL1", "ODCMCROPBAL2"};
+constexpr const char* kRanges[] = {"ODCMDRBAL1",   "ODCMDRBAL2",   "ODCMCRBAL1",   "ODCMCRBAL2",
+                                   "ODCMDROPBAL1", "ODCMDROPBAL2", "ODCMCROPBAL1", "ODCMCROPBAL2"};
+constexpr const char* kBold[] = {"OCCSHOWDETAILS", "OCCINQUIRE",   "OCCPBPRINT", "OCCDESTROY", "ODCFTACNAME",
+                                 "ODCFTSCHNAME",   "ODCFTSTATION", "ODCFTDRBAL", "ODCFTCRBAL", "ODCFTDROPBAL",
+                                 "ODCFTCROPBAL",   "ODCFTGTEQ",    "ODCFTLESSEQ"};
+
+}  // namespace INQUIREBALANCEWINDOW_decl
+
+namespace balancewindow_cpp {
+
+Value ibw_ctl(rt::Object& w, const char* m) { return ui::control(w, rt::Symbol(m)); }
+Value ibw_value(rt::Object& w, const char* m) {
+    Value c = ibw_ctl(w, m);
+    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
+}
+void ibw_set(rt::Object& w, const char* m, const Value& v) {
+    if (Value c = ibw_ctl(w, m); c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
+}
+void ibw_enable(rt::Object& w, const char* m, bool on) {
+    if (Value c = ibw_ctl(w, m); c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+std::string ibw_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+double ibw_num(const Value& v) { return tables::num(v); }
+
+}  // namespace balancewindow_cpp
+
+using namespace balancewindow_cpp;
+
+Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
+    using namespace INQUIREBALANCEWINDOW_decl;
+    begin(kWindow, a);
+    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("Microsoft Sans Serif")}));
+    if (bold.is_object()) {
+        rt::assign(bold, "BOLD"_sym, Value(true));
+        for (const char* m : kBold)
+            if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+    }
+    for (const char* m : {"ODCFTLINE1", "ODCFTLINE2"})
+        if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(std::string(80, '_')));
+    for (const char* m : kRanges)
+        if (Value c = ibw_ctl(*this, m); c.is_object())
+            rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERICFS(13,2)"));
+    if (Value c = ibw_ctl(*this, "ODCMACISNO"); c.is_object()) {
+        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER7"));
+        rt::send(c, gui::msg::HIDE());
+        rt::send(c, gui::msg::DISABLE());
+    }
+    if (Value c = ibw_ctl(*this, "ODCMSCISNO"); c.is_object()) {
+        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
+        rt::send(c, gui::msg::HIDE());
+        rt::send(c, gui::msg::DISABLE());
+    }
+    finish(kWindow, a);
+    return Value();
+}
+
+Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
+    using namespace INQUIREBALANCEWINDOW_decl;
+    SCHEDULETBL = Value(tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(), Value(), Value("SC_SR")}));
+    ACCOUNTS = Value(tables::open_table("SCACCOUNT"_sym, {}));
+    if (ACCOUNTS.is_object()) rt::assign(ACCOUNTS, "SCHEDULE"_sym, SCHEDULETBL);
+    Value r = ui::TBDATAWINDOW::POSTINIT(a);
+    ibw_enable(*this, "OCCINQUIRE", false);
+    Value grid = ibw_ctl(*this, "ODCACCOUNTDETAIL");
+    if (grid.is_object() && ACCOUNTS.is_object()) {
+        ui::use_columns(grid, ACCOUNTS, kColumns);
+        for (const char* s : {"COLUMNMOVE", "COLUMNRESIZE", "ROWRESIZE"})
+            ui::send_if(grid, rt::Symbol(s), {Value(false)});
+        rt::send(ACCOUNTS, dbf::msg::SETFILTER(), {Value(), Value("ACISNO=''")});
+        rt::send(ACCOUNTS, dbf::msg::GOTOP());
+        TOTNOCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(1)});
+        CURDRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(4)});
+        CURCRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
+        OPDRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(6)});
+        OPCRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(7)});
+        rt::assign(grid, "FOOTERHEIGHT"_sym, Value(20));
+    }
+    UPDATEFOOTER({Value(0), Value(0), Value(0), Value(0), Value(0)});
+    for (const char* m : {"ODCMACNAME", "ODCMSCNAME"})
+        if (Value c = ibw_ctl(*this, m); c.is_object()) ui::send_if(c, "CREATETABLE"_sym);
+    ui::SETCONTROLSIZE(Value(this), Value(true));
+    return r;
+}
+
+bool INQUIREBALANCEWINDOW::showing() {
+    Value b = ibw_ctl(*this, "OCCSHOWDETAILS");
+    return b.is_object() && ibw_text(rt::access(b, gui::msg::CAPTION())) == "C&hange";
+}
+
+accounts::inquiry::BalanceQuery INQUIREBALANCEWINDOW::query() {
+    accounts::inquiry::BalanceQuery q;
+    q.account = ibw_text(ibw_value(*this, "ODCMACISNO"));
+    q.dr_cur_from = ibw_num(ibw_value(*this, "ODCMDRBAL1")), q.dr_cur_to = ibw_num(ibw_value(*this, "ODCMDRBAL2"));
+    q.cr_cur_from = ibw_num(ibw_value(*this, "ODCMCRBAL1")), q.cr_cur_to = ibw_num(ibw_value(*this, "ODCMCRBAL2"));
+    q.dr_op_from = ibw_num(ibw_value(*this, "ODCMDROPBAL1")), q.dr_op_to = ibw_num(ibw_value(*this, "ODCMDROPBAL2"));
+    q.cr_op_from = ibw_num(ibw_value(*this, "ODCMCROPBAL1")), q.cr_op_to = ibw_num(ibw_value(*this, "ODCMCROPBAL2"));
+    q.schedule = static_cast<int>(ibw_num(ibw_value(*this, "ODCMSCISNO")));
+    q.station = ibw_text(ibw_value(*this, "ODCMSTATION"));
+    if (Value c = ibw_ctl(*this, "ODCMACNAME"); c.is_object())
+        q.account_name = ibw_text(rt::access(c, gui::msg::TEXTVALUE()));
+    if (Value c = ibw_ctl(*this, "ODCMSCNAME"); c.is_object())
+        q.schedule_name = ibw_text(rt::access(c, gui::msg::TEXTVALUE()));
+    return q;
+}
+
+Value INQUIREBALANCEWINDOW::SHOWDETAILS(rt::Args) {
+    Value b = ibw_ctl(*this, "OCCSHOWDETAILS");
+    if (showing()) {
+        ENADISCONTROLS({Value(true)});
+        CLEARWINDOW({});
+        if (b.is_object()) rt::assign(b, gui::msg::CAPTION(), Value("S&how Details"));
+        if (Value c = ibw_ctl(*this, "ODCMACNAME"); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+        return Value(true);
+    }
+    DBFSERVER* a = tables::table_of(ACCOUNTS);
+    if (!a) return Value(false);
+    a->CLEARFILTER();
+    const std::string f = accounts::inquiry::balance_filter(query());
+    if (!f.empty()) a->SETFILTER(Value(), Value(f));
+    const auto t = accounts::inquiry::balance_totals(*a);
+    UPDATEFOOTER(
+        {Value(static_cast<double>(t.count)), Value(t.dr_cur), Value(t.cr_cur), Value(t.dr_op), Value(t.cr_op)});
+    if (Value g = ibw_ctl(*this, "ODCACCOUNTDETAIL"); g.is_object()) {
+        ui::send_if(g, gui::msg::REFRESH());
+        ui::send_if(g, dbf::msg::GOBOTTOM());
+    }
+    ibw_enable(*this, "OCCINQUIRE", true);
+    ENADISCONTROLS({Value(false)});
+    if (b.is_object()) rt::assign(b, gui::msg::CAPTION(), Value("C&hange"));
+    return Value(true);
+}
+
+bool INQUIREBALANCEWINDOW::UPDATEFOOTER(rt::Args a) {
+    accounts::inquiry::BalanceTotals t;
+    t.count = static_cast<long>(ibw_num(a[0]));
+    t.dr_cur = ibw_num(a[1]), t.cr_cur = ibw_num(a[2]), t.dr_op = ibw_num(a[3]), t.cr_op = ibw_num(a[4]);
+    const auto f = accounts::inquiry::balance_footers(t);
+    const Value cols[] = {TOTNOCOL, CURDRBALCOL, CURCRBALCOL, OPDRBALCOL, OPCRBALCOL};
+    for (int k = 0; k < 5; ++k)
+        if (cols[k].is_object()) rt::assign(cols[k], "FOOTER"_sym, Value(f[k]));
+    ui::send_if(ibw_ctl(*this, "ODCACCOUNTDETAIL"), "REDRAW"_sym, {Value("FOOTER"_sym)});
+    return true;
+}
+
+bool INQUIREBALANCEWINDOW::CLEARWINDOW(rt::Args) {
+    using namespace INQUIREBALANCEWINDOW_decl;
+    for (const char* m : {"ODCMACNAME", "ODCMSCNAME", "ODCMSTATION"}) ibw_set(*this, m, Value(""));
+    ibw_set(*this, "ODCMSCISNO", Value(0));
+    ibw_set(*this, "ODCMACISNO", Value(std::string(7, ' ')));
+    for (const char* m : kRanges) ibw_set(*this, m, Value(0));
+    if (ACCOUNTS.is_object()) {
+        rt::send(ACCOUNTS, dbf::msg::SETFILTER(), {Value(), Value("ACISNO=''")});
+        rt::send(ACCOUNTS, dbf::msg::GOTOP());
+    }
+    ui::send_if(ibw_ctl(*this, "ODCACCOUNTDETAIL"), gui::msg::REFRESH());
+    UPDATEFOOTER({Value(0), Value(0), Value(0), Value(0), Value(0)});
+    return true;
+}
+
+bool INQUIREBALANCEWINDOW::ENADISCONTROLS(rt::Args a) {
+    for (const char* m : INQUIREBALANCEWINDOW_decl::kQueryEdits) ibw_enable(*this, m, rt::is_true(a[0]));
+    return true;
+}
+
+bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
+    DBFSERVER* a = tables::table_of(ACCOUNTS);
+    if (!a || a->eof()) return true;
+    rt::Ref<rt::Object> w = rt::try_create("INQUIRETRANWINDOW"_sym, {owner()});
+    if (!w) return true;
+    Value tw(w);
+    if (Value c = rt::access(tw, "ODCMACNAME"_sym); c.is_object()) {
+        rt::send(c, gui::msg::DISABLE());
+        rt::assign(c, gui::msg::VALUE(), a->get("ACNAME"_sym));
+    }
+    if (Value c = rt::access(tw, "ODCMACISNO"_sym); c.is_object())
+        rt::assign(c, gui::msg::VALUE(), a->get("ACISNO"_sym));
+    const Value pic("999999999.99");
+    if (Value c = rt::access(tw, "ODCMOPBAL"_sym); c.is_object())
+        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get("ACOPBAL"_sym), pic)));
+    if (Value c = rt::access(tw, "ODCMCURBAL"_sym); c.is_object())
+        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get("ACCURBAL"_sym), pic)));
+    ibw_enable(*this, "OCCINQUIRE", false);
+    rt::assign(tw, gui::msg::SIZE(), rt::access(Value(this), gui::msg::SIZE()));
+    rt::assign(tw, gui::msg::ORIGIN(), rt::access(Value(this), gui::msg::ORIGIN()));
+    rt::send(tw, gui::msg::SHOW(), {Value(), Value(this)});
+    return true;
+}
+
+bool INQUIREBALANCEWINDOW::INQUIRYCLOSE(rt::Args) {
+    ibw_enable(*this, "OCCINQUIRE", true);
+    return true;
+}
+
+Value INQUIREBALANCEWINDOW::PBPRINT(rt::Args) {
+    const std::string heading = accounts::inquiry::balance_print_heading(query());
+    rt::Ref<rt::Object> p = rt::try_create("INQBALPRINT"_sym, {owner()});
+    if (p) rt::send(*p, gui::msg::SHOW(), {ACCOUNTS, Value(heading)});
+    return Value(true);
+}
+
+Value INQUIREBALANCEWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(INQUIRE({})); }
+
+bool INQUIREBALANCEWINDOW::TBSLEVALID_MACNAME(rt::Args a) {
+    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, "ODCMACNAME");
+    if (DBFSERVER* t = edit.is_object() ? tables::table_of(rt::access(edit, "TBSERVER"_sym)) : nullptr)
+        ibw_set(*this, "ODCMACISNO", t->get("ACISNO"_sym));
+    return true;
+}
+
+bool INQUIREBALANCEWINDOW::TBSLEVALID_MSCNAME(rt::Args a) {
+    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, "ODCMSCNAME");
+    if (DBFSERVER* t = edit.is_object() ? tables::table_of(rt::access(edit, "TBSERVER"_sym)) : nullptr)
+        ibw_set(*this, "ODCMSCISNO", t->get("SCISNO"_sym));
+    return true;
+}
+
+Value INQUIREBALANCEWINDOW::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYUP(e);
+    if (e && e->KEYCODE() == gui::VK_ESCAPE) {
+        gui::Model& m = gui::model();
+        if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL))
+            rt::send(*this, gui::msg::DESTROY());
+    }
+    return r;
+}
+
+Value INQUIREBALANCEWINDOW::SHOW(rt::Args a) {
+    SHOWINCENTER({});
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value INQUIREBALANCEWINDOW::DESTROY(rt::Args a) {
+    for (const Value& t : {SCHEDULETBL, ACCOUNTS})
+        if (t.is_object()) rt::send(t, dbf::msg::CLOSE());
+    SCHEDULETBL = ACCOUNTS = Value();
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& INQUIREBALANCEWINDOW::static_class() {
+    using W = INQUIREBALANCEWINDOW;
+    static const rt::Class& c = ui::window_class<W>("INQUIREBALANCEWINDOW", ui::TBDATAWINDOW::static_class(),
+                                                    INQUIREBALANCEWINDOW_decl::kWindow)
+                                    .ivar("SCHEDULETBL", &W::SCHEDULETBL)
+                                    .ivar("CURDRBALCOL", &W::CURDRBALCOL)
+                                    .ivar("CURCRBALCOL", &W::CURCRBALCOL)
+                                    .ivar("OPDRBALCOL", &W::OPDRBALCOL)
+                                    .ivar("OPCRBALCOL", &W::OPCRBALCOL)
+                                    .ivar("TOTNOCOL", &W::TOTNOCOL)
+                                    .method("SHOWDETAILS", &W::SHOWDETAILS)
+                                    .method("UPDATEFOOTER", &W::UPDATEFOOTER)
+                                    .method("CLEARWINDOW", &W::CLEARWINDOW)
+                                    .method("ENADISCONTROLS", &W::ENADISCONTROLS)
+                                    .method("INQUIRE", &W::INQUIRE)
+                                    .method("INQUIRYCLOSE", &W::INQUIRYCLOSE)
+                                    .method("PBPRINT", &W::PBPRINT)
+                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+                                    .method("TbSLEValid_MACNAME", &W::TBSLEVALID_MACNAME)
+                                    .method("TbSLEValid_MSCNAME", &W::TBSLEVALID_MSCNAME)
+                                    .build();
+    return c;
+}

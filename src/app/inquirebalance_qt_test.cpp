@@ -1,0 +1,167 @@
+// The balance inquiry window on the Qt backend over a distributor's chart:
+// the query edits above the grid, the accounts a station query lists with
+// their totals below, drawn whole at 1024 x 768 and at 1280 x 1024, and on
+// a real X server: every text in its room, no control over another, the
+// window on the screen.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "accounts/windows/inquiry/balancewindow.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "tables/tablekit.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace inquirebalance_qt_test {
+
+const char* const kScreenEnv = "VRQ_INQBAL_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "InquireBalanceOnQt.DrawnWithItsAccounts", width, height, x_display);
+}
+
+class QuietUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
+        boxes.push_back(text);
+        return false;
+    }
+    void sleep_ms(unsigned) override {}
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+}
+
+rt::Ref<DBFSERVER> table(rt::Symbol cls) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+void row(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> fields) {
+    ASSERT_TRUE(t.APPEND(Value()));
+    for (const auto& [f, v] : fields) t.put(rt::Symbol(f), v);
+    t.COMMITANDUNLOCK();
+}
+
+}  // namespace inquirebalance_qt_test
+
+using namespace inquirebalance_qt_test;
+
+TEST(InquireBalanceOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(InquireBalanceOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(InquireBalanceOnQt, DrawnWithItsAccounts) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+    {
+        auto s = table("SCHEDULE"_sym);
+        row(*s, {{"SCISNO", Value(3)}, {"SCNAME", Value("SUNDRY DEBTORS")}, {"SCCODE", Value("B")}});
+        s->CLOSE();
+        auto a = table("ACCOUNT"_sym);
+        row(*a, {{"ACISNO", Value("S12")},
+                 {"ACNAME", Value("SHARMA MEDICAL STORES")},
+                 {"ACSTATION", Value("Delhi")},
+                 {"ACSCISNO", Value(3)},
+                 {"ACOPBAL", Value(-500.0)},
+                 {"ACCURBAL", Value(-1200.5)}});
+        row(*a, {{"ACISNO", Value("B 4")},
+                 {"ACNAME", Value("BALAJI MEDICOS")},
+                 {"ACSTATION", Value(" delhi ")},
+                 {"ACSCISNO", Value(3)},
+                 {"ACOPBAL", Value(250.0)},
+                 {"ACCURBAL", Value(0.0)}});
+        row(*a, {{"ACISNO", Value("S7")},
+                 {"ACNAME", Value("NEW DELHI PHARMA")},
+                 {"ACSTATION", Value("NEW DELHI")},
+                 {"ACSCISNO", Value(3)},
+                 {"ACCURBAL", Value(800.0)}});
+        a->CLOSE();
+        for (const char* t : {"ACADDRES", "GRLEDGER", "GLPART"}) table(rt::Symbol(t))->CLOSE();
+    }
+    auto w = rt::ref_cast<INQUIREBALANCEWINDOW>(
+        rt::create("INQUIREBALANCEWINDOW"_sym, {Value(shell), Value(), Value(), Value()}));
+    rt::send(*w, "SHOW"_sym);
+    rt::assign(rt::access(Value(w), "ODCMSTATION"_sym), "VALUE"_sym, Value("DELHI"));
+    rt::send(*w, "SHOWDETAILS"_sym);
+    pump();
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        expect_drawn_whole(d, {"MACISNO", "MSCISNO"});
+        EXPECT_EQ(d.title, "Inquire Account Balance");
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        for (const char* key : {"MACNAME", "MSCNAME", "MSTATION", "MDRBAL1", "MCROPBAL2", "SHOWDETAILS", "INQUIRE",
+                                "PBPRINT", "DESTROY", "ACCOUNTDETAIL"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        EXPECT_FALSE(by_key.count("MACISNO") && by_key["MACISNO"].visible);
+        auto* grid = dynamic_cast<ui::TBBROWSER*>(ui::control(*w, "ODCACCOUNTDETAIL"_sym).object_value());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->shown_texts().size(), 2u);  // Delhi and " delhi ", not NEW DELHI
+        // The query above the grid.
+        EXPECT_LE(by_key["MDRBAL2"].rect.y + by_key["MDRBAL2"].rect.height, by_key["ACCOUNTDETAIL"].rect.y);
+    }
+    rt::send(*w, "DESTROY"_sym);
+    pump();
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    rt::send(*shell, "DESTROY"_sym);
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
