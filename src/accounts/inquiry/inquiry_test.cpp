@@ -264,6 +264,16 @@ TEST_F(Inquiry, FlowByAccountSharesEachLineOverTheOtherSideInItemOrder) {
     EXPECT_DOUBLE_EQ(g.credit, v.credit);
 }
 
+TEST_F(Inquiry, TwoLinesOnOneSideEachDrawOnTheFirstLinesOfTheOtherSide) {
+    post("JV ", "000004", day(2012, 6, 3), {"P 1", "P 1", "SAL", "RENT"}, {-100, -100, 150, 50}, "Two debits", "");
+    query.vtype1 = query.vtype2 = "JV ";
+    query.vno1 = query.vno2 = "000004";
+    auto c = condition("P 1");
+    const View v = flow(c, "CASH", true);
+    EXPECT_EQ(brief(v.rows), (std::vector<std::string>{"Sales A/c|200.00|0.00"}));
+    EXPECT_DOUBLE_EQ(v.debit, 200);
+}
+
 TEST_F(Inquiry, FlowOfTheCashAccountAndOfAllAccounts) {
     // The cash account's own line goes against the line stored before it.
     auto cash = condition("CASH");
