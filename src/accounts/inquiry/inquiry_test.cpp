@@ -274,6 +274,17 @@ TEST_F(Inquiry, TwoLinesOnOneSideEachDrawOnTheFirstLinesOfTheOtherSide) {
     EXPECT_DOUBLE_EQ(v.debit, 200);
 }
 
+TEST_F(Inquiry, AnotherStationHoldingLedgerAndAccountRowsDoesNotStopTheViews) {
+    // The other station edits the first line of SI 000001 and the party's
+    // account row meanwhile.
+    HeldRow line(dir.file("GRLEDGER.DBF"), 1);
+    HeldRow party(dir.file("ACCOUNT.DBF"), 2);
+    EXPECT_EQ(totals("P 1").count, 6);
+    EXPECT_EQ(daily_balances("P 1", 0, 0, Side::all).rows.size(), 4u);
+    auto c = condition("P 1");
+    EXPECT_DOUBLE_EQ(flow(c, "CASH", true).debit, 2250);
+}
+
 TEST_F(Inquiry, FlowOfTheCashAccountAndOfAllAccounts) {
     // The cash account's own line goes against the line stored before it.
     auto cash = condition("CASH");
