@@ -106,8 +106,8 @@ constexpr ui::ControlDecl kControls[] = {
      {436, 63, 53, 12},
      kEdit,
      "Credit Balance-Query"},
-    {116, "ODCCOMPNARRATION", "TBCOMBOBOXCOMPARISON", ControlKind::ComboBox, "", {44, 77, 30, 72}, kList, ""},
-    {117, "ODCMNARRATION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 77, 415, 12}, kEdit, "Narration-Query"},
+    {116, "ODCCOMPNARRATION", "TBCOMBOBOXCOMPARISON", ControlKind::ComboBox, "", {44, 79, 30, 72}, kList, ""},
+    {117, "ODCMNARRATION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 79, 415, 12}, kEdit, "Narration-Query"},
     {118,
      "OCCSHOWDETAILS",
      "TBPUSHBUTTON",
@@ -116,20 +116,34 @@ constexpr ui::ControlDecl kControls[] = {
      {359, 97, 72, 12},
      0,
      "Show Details Button"},
-    {119, "ODCFTTRAN", "TBFIXEDTEXT", ControlKind::Text, "Transaction for A/c Name :", {42, 6, 106, 12}},
-    {120, "ODCFTLINE1", "TBFIXEDTEXT", ControlKind::Text, IT_LINE, {5, 17, 505, 13}},
-    {121, "ODCFTDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {53, 28, 32, 10}},
-    {122, "ODCFTVOUCHERNO", "TBFIXEDTEXT", ControlKind::Text, "Voucher No.", {154, 28, 50, 10}},
-    {123, "ODCFTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No.", {284, 28, 48, 12}},
-    {124, "ODCFTDEBITAMT", "TBFIXEDTEXT", ControlKind::Text, "Debit Amount", {363, 28, 53, 10}},
-    {125, "ODCFTCREDITAMT", "TBFIXEDTEXT", ControlKind::Text, "Credit Amount", {433, 28, 56, 10}},
-    {126, "ODCFTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration:", {6, 76, 37, 13}},
-    {127, "ODCFTLINE2", "TBFIXEDTEXT", ControlKind::Text, IT_LINE, {4, 35, 505, 9}},
-    {128, "ODCFTSEP1", "TBFIXEDTEXT", ControlKind::Text, "__", {196, 48, 9, 11}},
-    {129, "ODCFTSEP2", "TBFIXEDTEXT", ControlKind::Text, "__", {196, 63, 9, 12}},
-    {130, "ODCFTOPBAL", "TBFIXEDTEXT", ControlKind::Text, "Opening Balance:", {7, 99, 71, 12}},
+    {119,
+     "ODCFTTRAN",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Transaction for A/c Name :",
+     {42, 6, 106, 12},
+     0,
+     "Transaction for A/c Name :"},
+    {120, "ODCFTLINE1", "TBFIXEDTEXT", ControlKind::Text, IT_LINE, {5, 17, 505, 10}, 0, ""},
+    {121, "ODCFTDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {53, 28, 32, 10}, 0, "Date"},
+    {122, "ODCFTVOUCHERNO", "TBFIXEDTEXT", ControlKind::Text, "Voucher No.", {154, 28, 50, 10}, 0, "Voucher No."},
+    {123, "ODCFTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No.", {284, 28, 48, 12}, 0, "Ref. V. No."},
+    {124, "ODCFTDEBITAMT", "TBFIXEDTEXT", ControlKind::Text, "Debit Amount", {363, 28, 53, 10}, 0, "Debit Amount"},
+    {125, "ODCFTCREDITAMT", "TBFIXEDTEXT", ControlKind::Text, "Credit Amount", {433, 28, 56, 10}, 0, "Credit Amount"},
+    {126, "ODCFTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration:", {6, 79, 37, 12}, 0, "Narration:"},
+    {127, "ODCFTLINE2", "TBFIXEDTEXT", ControlKind::Text, IT_LINE, {4, 39, 505, 9}, 0, ""},
+    {128, "ODCFTSEP1", "TBFIXEDTEXT", ControlKind::Text, "__", {196, 48, 9, 11}, 0, "__"},
+    {129, "ODCFTSEP2", "TBFIXEDTEXT", ControlKind::Text, "__", {196, 63, 9, 12}, 0, "__"},
+    {130, "ODCFTOPBAL", "TBFIXEDTEXT", ControlKind::Text, "Opening Balance:", {7, 99, 71, 12}, 0, "Opening Balance:"},
     {131, "ODCMOPBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {80, 97, 66, 12}, kEdit | gui::ES_READONLY, ""},
-    {132, "ODCFTCURBAL", "TBFIXEDTEXT", ControlKind::Text, "Current Balance:", {152, 99, 66, 12}},
+    {132,
+     "ODCFTCURBAL",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Current Balance:",
+     {152, 99, 66, 12},
+     0,
+     "Current Balance:"},
     {133, "ODCMCURBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {219, 97, 67, 12}, kEdit | gui::ES_READONLY, ""},
     {134, "ODCTRANSACTIONDETAIL", "TBBROWSER", ControlKind::Custom, "", {2, 120, 509, 63}, 0, "Inquire Transaction"},
     {135, "ODCBALANCEDETAIL", "TBBROWSER", ControlKind::Custom, "", {2, 183, 509, 63}, 0, "Inquire Transaction"},
@@ -141,15 +155,43 @@ constexpr ui::ControlDecl kControls[] = {
      {438, 97, 72, 12},
      0,
      "Change Parameters"},
-    {137, "ODCGROUPDETAIL", "TBGROUPBOX", ControlKind::GroupBox, "", {2, 113, 510, 135}},
-    {138, "ODCGROUPPARAM", "TBGROUPBOX", ControlKind::GroupBox, "", {3, 0, 507, 95}},
-    {139, "OCCPBDAILYBAL", "TBPUSHBUTTON", ControlKind::PushButton, "F3 - &Daily Balance", {2, 249, 87, 13}},
-    {140, "OCCPBMONTHLYTOT", "TBPUSHBUTTON", ControlKind::PushButton, "F4 - &Monthly Total", {90, 249, 87, 13}},
-    {141, "OCCPBACWISE", "TBPUSHBUTTON", ControlKind::PushButton, "F5 - &Flow A/c Wise", {178, 249, 87, 13}},
-    {142, "OCCPBGPWISE", "TBPUSHBUTTON", ControlKind::PushButton, "F6 - Flow &Group Wise", {266, 249, 87, 12}},
-    {143, "OCCCHANGEBROWSER", "TBPUSHBUTTON", ControlKind::PushButton, "&Back", {378, 249, 42, 13}},
-    {144, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {423, 249, 42, 13}},
-    {145, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {469, 249, 42, 13}},
+    {137, "ODCGROUPDETAIL", "TBGROUPBOX", ControlKind::GroupBox, "", {2, 113, 510, 135}, 0, ""},
+    {138, "ODCGROUPPARAM", "TBGROUPBOX", ControlKind::GroupBox, "", {3, 0, 507, 95}, 0, ""},
+    {139,
+     "OCCPBDAILYBAL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F3 - &Daily Balance",
+     {2, 249, 87, 13},
+     0,
+     "F3 - &Daily Balance"},
+    {140,
+     "OCCPBMONTHLYTOT",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F4 - &Monthly Total",
+     {90, 249, 87, 13},
+     0,
+     "F4 - &Monthly Total"},
+    {141,
+     "OCCPBACWISE",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F5 - &Flow A/c Wise",
+     {178, 249, 87, 13},
+     0,
+     "F5 - &Flow A/c Wise"},
+    {142,
+     "OCCPBGPWISE",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F6 - Flow &Group Wise",
+     {266, 249, 87, 12},
+     0,
+     "F6 - Flow &Group Wise"},
+    {143, "OCCCHANGEBROWSER", "TBPUSHBUTTON", ControlKind::PushButton, "&Back", {378, 249, 42, 13}, 0, "&Back"},
+    {144, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {423, 249, 42, 13}, 0, "&Print"},
+    {145, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {469, 249, 42, 13}, 0, "E&xit"},
     {146, "ODCCMBBAL", "TBCOMBOBOXCOMPARISON", ControlKind::ComboBox, "", {288, 97, 68, 72}, kList, ""},
 };
 #undef IT_LINE
@@ -423,7 +465,14 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
     condition_ = std::make_unique<accounts::inquiry::INQUIRETRANFILTERCONDITION>(code, *l, [this] { return query(); });
     const accounts::inquiry::Totals t = accounts::inquiry::query_totals(*condition_);
     l->SETFILTER(Value(condition_->filter_block()), Value());
-    rt::send(Value(l), dbf::msg::GOBOTTOM());
+    // The cursor on the latest line, the lines before it above.
+    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) {
+        rt::send(Value(g), gui::msg::REFRESH());
+        rt::send(Value(g), dbf::msg::GOTOP());
+        rt::send(Value(g), dbf::msg::GOBOTTOM());
+    } else {
+        rt::send(Value(l), dbf::msg::GOBOTTOM());
+    }
     UPDATEFOOTER(Value(static_cast<int64_t>(t.count)), Value(t.debit), Value(t.credit));
     STABLE = true;
     TBSHOW();
@@ -436,7 +485,6 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
     it_enable(*this, "ODCTRANSACTIONDETAIL", true);
     it_show(*this, "OCCCHANGEPARAM", true);
     it_enable(*this, "OCCCHANGEBROWSER", false);
-    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) rt::send(Value(g), gui::msg::REFRESH());
     it_send(*this, "ODCTRANSACTIONDETAIL", gui::msg::SETFOCUS());
     return Value();
 }
@@ -480,8 +528,9 @@ Value INQUIRETRANWINDOW::CHANGEBROWSER(const Value& first) {
         Value frame = it_ctl(*this, "ODCGROUPDETAIL");
         for (ui::TBBROWSER* g : {tran, bal})
             if (g && frame.is_object()) {
-                rt::assign(Value(g), gui::msg::ORIGIN(), rt::access(frame, gui::msg::ORIGIN()));
+                // The size first: a new size keeps the top edge, the origin is the bottom-left corner.
                 rt::assign(Value(g), gui::msg::SIZE(), rt::access(frame, gui::msg::SIZE()));
+                rt::assign(Value(g), gui::msg::ORIGIN(), rt::access(frame, gui::msg::ORIGIN()));
             }
         CURRENTBROWSER = Value(bal);
     }

@@ -124,10 +124,11 @@ TEST_F(InquiryWindow, FromAPanelTheQueryThenTheDetailsOfOneAccount) {
     EXPECT_EQ(w->BROWSEROPT, 4);
     EXPECT_EQ(rows(w->MNACARRAY), 2u);  // cash and sales
     rt::send(*w, "CHANGEBROWSER"_sym);
-    driver().key(gui::VK_F4);
+    driver().click("PBMONTHLYTOT");
     EXPECT_EQ(w->BROWSEROPT, 3);
     EXPECT_EQ(rows(w->MNARRAY), 12u);
-    rt::send(*w, "CHANGEBROWSER"_sym);
+    driver().click("CHANGEBROWSER");
+    EXPECT_EQ(w->BROWSEROPT, 1);
 
     // Change: the query again, the account cleared.
     rt::send(*w, "CHANGEPARAM"_sym);
@@ -145,7 +146,7 @@ TEST_F(InquiryWindow, AllAccountsFollowTheLineUnderTheCursorAndTheVoucherNumberF
     EXPECT_TRUE(enabled("ODCMVNO1"));
     driver().select("MVTYPE1", std::string(20, ' '));
     EXPECT_FALSE(enabled("ODCMVNO1"));
-    rt::send(*w, "SHOWDETAILS"_sym);
+    driver().click("SHOWDETAILS");
     EXPECT_FALSE(w->LFORONEACCOUNT);
     EXPECT_EQ(footer("ODCTRANSACTIONDETAIL", 1), "Total : 6    ");
     // The cursor on the last line, the journal's sales line.
