@@ -3,6 +3,7 @@
 #include "accounts/inquiry/inquiry.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
 #include "tables/tablekit.h"
+#include "ui/dialogs/paramwin.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -405,6 +407,10 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
         rt::send(c, gui::msg::FILLUSING(), {Value(sides)});
         it_choose(*this, "ODCCMBBAL", "A");
     }
+    for (const char* m : {"ODCMOPBAL", "ODCMCURBAL"}) it_enable(*this, m, false);
+    // Fonts and size for the screen, when the resolution setting is on.
+    ui::SETCONTROLSIZE(Value(this), Value(true), Value(true));
+    MYWINDOWSIZE(Value(this));
     return Value(true);
 }
 

@@ -152,6 +152,39 @@ TEST_F(InquiryWindow, AllAccountsFollowTheLineUnderTheCursorAndTheVoucherNumberF
     // The cursor on the last line, the journal's sales line.
     EXPECT_EQ(rt::rtrim(value("ODCMACISNO")), "SAL");
     EXPECT_EQ(rt::rtrim(value("ODCMACNAME")), "Account SAL");
+    // The daily balances follow that line's account: two days of sales.
+    driver().key(gui::VK_F3);
+    ASSERT_EQ(w->BALARRAY.size(), 2u);
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(w->BALARRAY.get(2).array_value().get(5))), "1400.00 Cr");
+}
+
+TEST_F(InquiryWindow, OpenedForOneAccountByAnotherWindowItKeepsTheAccount) {
+    // The caller fills the account and shows the window as its caller.
+    rt::send(*w, gui::msg::DESTROY());
+    auto caller = rt::ref_cast<INQUIRETRANWINDOW>(rt::create("INQUIRETRANWINDOW"_sym));
+    w = rt::ref_cast<INQUIRETRANWINDOW>(rt::create("INQUIRETRANWINDOW"_sym));
+    ASSERT_TRUE(w && caller);
+    set("ODCMACISNO", Value("P 1    "));
+    set("ODCMACNAME", Value("Account P 1"));
+    rt::send(*w, gui::msg::SHOW(), {Value(), Value(caller.get())});
+    // The query ran at once over all dates.
+    EXPECT_TRUE(w->LFORONEACCOUNT);
+    EXPECT_EQ(footer("ODCTRANSACTIONDETAIL", 1), "Total : 3    ");
+    EXPECT_EQ(value("ODCMCURBAL"), "    2800.00 Dr");
+    EXPECT_FALSE(enabled("ODCMACISNO"));
+    // The daily balances of that account, not of the line under the cursor.
+    driver().key(gui::VK_F3);
+    EXPECT_EQ(w->BALARRAY.size(), 3u);
+    driver().key(gui::VK_ESCAPE);
+    // Change keeps the account and its lookups stay disabled.
+    rt::send(*w, "CHANGEPARAM"_sym);
+    EXPECT_EQ(value("ODCMACISNO"), "P 1    ");
+    EXPECT_FALSE(enabled("ODCMACISNO"));
+    EXPECT_FALSE(enabled("ODCMACNAME"));
+    EXPECT_TRUE(enabled("ODCMDATE1"));
+    rt::send(*w, gui::msg::DESTROY());
+    EXPECT_FALSE(w->alive());
+    rt::send(*caller, gui::msg::DESTROY());
 }
 
 }  // namespace inquirytrantest
