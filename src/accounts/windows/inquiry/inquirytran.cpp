@@ -409,7 +409,12 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     }
     for (const char* m : {"ODCMOPBAL", "ODCMCURBAL"}) it_enable(*this, m, false);
     // Fonts and size for the screen, when the resolution setting is on.
+    // The rules and the separators keep the dialog's font.
+    Value dialog_font(rt::create("FONT"_sym, {Value(), Value(8), Value("MS Shell Dlg")}));
     ui::SETCONTROLSIZE(Value(this), Value(true), Value(true));
+    if (dialog_font.is_object())
+        for (const char* m : {"ODCFTLINE1", "ODCFTLINE2", "ODCFTSEP1", "ODCFTSEP2"})
+            if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), dialog_font);
     MYWINDOWSIZE(Value(this));
     return Value(true);
 }
