@@ -9,6 +9,7 @@
 #include "accounts/deletion.h"
 #include "accounts/expenses/generator.h"
 #include "accounts/histupdate.h"
+#include "accounts/inquiry/inquiry.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/noteposting.h"
@@ -40,6 +41,7 @@ using rt::Value;
 void register_functions() {
     auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
     reg("LEDGERPOST", [](Args a) { return Value(LEDGERPOST(a)); });
+    reg("GETNARRATION", [](Args a) { return Value(inquiry::GETNARRATION(a[0], a[1], a[2], a[3])); });
     reg("HISTLOCK", [](Args a) { return Value(HISTLOCK(a[0], a[1])); });
     reg("DELETEGLVOUCHER", [](Args a) { return Value(DELETEGLVOUCHER(a[0], a[1])); });
     reg("DELETEGLLINKS", [](Args a) { return Value(DELETEGLLINKS(a[0], a[1], a[2], a[3])); });

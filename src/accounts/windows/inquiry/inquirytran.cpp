@@ -1,0 +1,876 @@
+#include "accounts/windows/inquiry/inquirytran.h"
+
+#include "accounts/inquiry/inquiry.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/event.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.h"
+#include "tables/tablekit.h"
+#include "ui/dialogs/paramwin.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/rtcall.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace INQUIRETRANWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+#define IT_LINE                                                                                                        \
+    "________________________________________________________________________________________________________________" \
+    "_______________"
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMACISNO",
+     "EACCOUNTCODESLE",
+     ControlKind::Edit,
+     "",
+     {149, 5, 54, 12},
+     kCaps,
+     "Account Name-Check Balances"},
+    {101,
+     "ODCMACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {207, 5, 212, 12},
+     kEdit,
+     "Account Name-Check Balances"},
+    {102, "ODCCOMPARISON1", "TBCOMBOBOXCOMPARISON", ControlKind::ComboBox, "", {10, 48, 30, 72}, kList, ""},
+    {103, "ODCCOMPARISON2", "TBCOMBOBOXCOMPARISON", ControlKind::ComboBox, "", {10, 63, 30, 72}, kList, ""},
+    {104, "ODCMDATE1", "TBDATESLE", ControlKind::Edit, "", {44, 48, 49, 12}, kEdit, "Date Range"},
+    {105, "ODCMDATE2", "TBDATESLE", ControlKind::Edit, "", {44, 63, 49, 12}, kEdit, "Date Range"},
+    {106, "ODCMVTYPE1", "TBCOMBOBOX", ControlKind::ComboBox, "", {109, 48, 87, 72}, kList, "Voucher No-Query"},
+    {107, "ODCMVTYPE2", "TBCOMBOBOX", ControlKind::ComboBox, "", {109, 63, 87, 72}, kList, "Voucher No-Query"},
+    {108, "ODCMVNO1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {205, 48, 53, 12}, kEdit, "Voucher No-Query"},
+    {109, "ODCMVNO2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {205, 63, 53, 12}, kEdit, "Voucher No-Query"},
+    {110,
+     "ODCMREFVNO1",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {285, 48, 53, 12},
+     kEdit,
+     "Reference Voucher No-Query"},
+    {111,
+     "ODCMREFVNO2",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {285, 63, 53, 12},
+     kEdit,
+     "Reference Voucher No-Query"},
+    {112,
+     "ODCMDEBITAMT1",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {366, 48, 53, 12},
+     kEdit,
+     "Dr Balance Range-Query"},
+    {113,
+     "ODCMDEBITAMT2",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {366, 63, 53, 12},
+     kEdit,
+     "Dr Balance Range-Query"},
+    {114,
+     "ODCMCREDITAMT1",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {436, 48, 53, 12},
+     kEdit,
+     "Credit Balance-Query"},
+    {115,
+     "ODCMCREDITAMT2",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {436, 63, 53, 12},
+     kEdit,
+     "Credit Balance-Query"},
+    {116, "ODCCOMPNARRATION", "TBCOMBOBOXCOMPARISON", ControlKind::ComboBox, "", {44, 79, 30, 72}, kList, ""},
+    {117, "ODCMNARRATION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 79, 415, 12}, kEdit, "Narration-Query"},
+    {118,
+     "OCCSHOWDETAILS",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "S&how Details",
+     {359, 97, 72, 12},
+     0,
+     "Show Details Button"},
+    {119,
+     "ODCFTTRAN",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Transaction for A/c Name :",
+     {42, 6, 106, 12},
+     0,
+     "Transaction for A/c Name :"},
+    {120, "ODCFTLINE1", "TBFIXEDTEXT", ControlKind::Text, IT_LINE, {5, 17, 505, 10}, 0, ""},
+    {121, "ODCFTDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {53, 28, 32, 10}, 0, "Date"},
+    {122, "ODCFTVOUCHERNO", "TBFIXEDTEXT", ControlKind::Text, "Voucher No.", {154, 28, 50, 10}, 0, "Voucher No."},
+    {123, "ODCFTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No.", {284, 28, 48, 12}, 0, "Ref. V. No."},
+    {124, "ODCFTDEBITAMT", "TBFIXEDTEXT", ControlKind::Text, "Debit Amount", {363, 28, 53, 10}, 0, "Debit Amount"},
+    {125, "ODCFTCREDITAMT", "TBFIXEDTEXT", ControlKind::Text, "Credit Amount", {433, 28, 56, 10}, 0, "Credit Amount"},
+    {126, "ODCFTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration:", {6, 79, 37, 12}, 0, "Narration:"},
+    {127, "ODCFTLINE2", "TBFIXEDTEXT", ControlKind::Text, IT_LINE, {4, 39, 505, 9}, 0, ""},
+    {128, "ODCFTSEP1", "TBFIXEDTEXT", ControlKind::Text, "__", {196, 48, 9, 11}, 0, "__"},
+    {129, "ODCFTSEP2", "TBFIXEDTEXT", ControlKind::Text, "__", {196, 63, 9, 12}, 0, "__"},
+    {130, "ODCFTOPBAL", "TBFIXEDTEXT", ControlKind::Text, "Opening Balance:", {7, 99, 71, 12}, 0, "Opening Balance:"},
+    {131, "ODCMOPBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {80, 97, 66, 12}, kEdit | gui::ES_READONLY, ""},
+    {132,
+     "ODCFTCURBAL",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Current Balance:",
+     {152, 99, 66, 12},
+     0,
+     "Current Balance:"},
+    {133, "ODCMCURBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {219, 97, 67, 12}, kEdit | gui::ES_READONLY, ""},
+    {134, "ODCTRANSACTIONDETAIL", "TBBROWSER", ControlKind::Custom, "", {2, 120, 509, 63}, 0, "Inquire Transaction"},
+    {135, "ODCBALANCEDETAIL", "TBBROWSER", ControlKind::Custom, "", {2, 183, 509, 63}, 0, "Inquire Transaction"},
+    {136,
+     "OCCCHANGEPARAM",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Change",
+     {438, 97, 72, 12},
+     0,
+     "Change Parameters"},
+    {137, "ODCGROUPDETAIL", "TBGROUPBOX", ControlKind::GroupBox, "", {2, 113, 510, 135}, 0, ""},
+    {138, "ODCGROUPPARAM", "TBGROUPBOX", ControlKind::GroupBox, "", {3, 0, 507, 95}, 0, ""},
+    {139,
+     "OCCPBDAILYBAL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F3 - &Daily Balance",
+     {2, 249, 87, 13},
+     0,
+     "F3 - &Daily Balance"},
+    {140,
+     "OCCPBMONTHLYTOT",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F4 - &Monthly Total",
+     {90, 249, 87, 13},
+     0,
+     "F4 - &Monthly Total"},
+    {141,
+     "OCCPBACWISE",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F5 - &Flow A/c Wise",
+     {178, 249, 87, 13},
+     0,
+     "F5 - &Flow A/c Wise"},
+    {142,
+     "OCCPBGPWISE",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "F6 - Flow &Group Wise",
+     {266, 249, 87, 12},
+     0,
+     "F6 - Flow &Group Wise"},
+    {143, "OCCCHANGEBROWSER", "TBPUSHBUTTON", ControlKind::PushButton, "&Back", {378, 249, 42, 13}, 0, "&Back"},
+    {144, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {423, 249, 42, 13}, 0, "&Print"},
+    {145, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {469, 249, 42, 13}, 0, "E&xit"},
+    {146, "ODCCMBBAL", "TBCOMBOBOXCOMPARISON", ControlKind::ComboBox, "", {288, 97, 68, 72}, kList, ""},
+};
+#undef IT_LINE
+constexpr ui::WindowDecl kWindow{
+    "InquireTranWindow", {0, 0, 518, 264}, "Inquire Transaction", {"MS Shell Dlg", 8}, kControls};
+
+constexpr const char* kBold[] = {
+    "OCCSHOWDETAILS",  "ODCFTTRAN",      "ODCFTDATE",   "ODCFTVOUCHERNO",   "ODCFTREFVNO",    "ODCFTDEBITAMT",
+    "ODCFTCREDITAMT",  "ODCFTNARRATION", "ODCFTOPBAL",  "ODCFTCURBAL",      "OCCCHANGEPARAM", "OCCPBDAILYBAL",
+    "OCCPBMONTHLYTOT", "OCCPBACWISE",    "OCCPBGPWISE", "OCCCHANGEBROWSER", "OCCPBPRINT",     "OCCDESTROY"};
+constexpr const char* kQuery[] = {"ODCMDATE1",     "ODCMDATE2",      "ODCMVTYPE1",     "ODCMVTYPE2",
+                                  "ODCMVNO1",      "ODCMVNO2",       "ODCMREFVNO1",    "ODCMREFVNO2",
+                                  "ODCMDEBITAMT1", "ODCMDEBITAMT2",  "ODCMCREDITAMT1", "ODCMCREDITAMT2",
+                                  "ODCMNARRATION", "ODCCOMPARISON1", "ODCCOMPARISON2", "ODCCOMPNARRATION"};
+constexpr const char* kFButtons[] = {"OCCPBDAILYBAL", "OCCPBMONTHLYTOT", "OCCPBACWISE", "OCCPBGPWISE", "ODCCMBBAL"};
+constexpr const char* kAmountPicture = "99999999.99";
+constexpr const char* kTotalPicture = "999999999999.99";
+
+}  // namespace INQUIRETRANWINDOW_decl
+
+namespace inquirytran_cpp {
+
+Value it_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+Value it_value(rt::Object& w, const char* member) {
+    Value c = it_ctl(w, member);
+    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
+}
+
+void it_set(rt::Object& w, const char* member, const Value& v) {
+    Value c = it_ctl(w, member);
+    if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
+}
+
+void it_send(rt::Object& w, const char* member, rt::Symbol msg) {
+    Value c = it_ctl(w, member);
+    if (c.is_object()) rt::send(c, msg);
+}
+
+void it_enable(rt::Object& w, const char* member, bool on) {
+    it_send(w, member, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+
+void it_show(rt::Object& w, const char* member, bool on) {
+    it_send(w, member, on ? gui::msg::SHOW() : gui::msg::HIDE());
+}
+
+gui::LISTBOX* it_list(rt::Object& w, const char* member) {
+    Value c = it_ctl(w, member);
+    return c.is_object() ? dynamic_cast<gui::LISTBOX*>(c.object_value()) : nullptr;
+}
+
+// The value of the chosen entry as stored, "!" kept.
+std::string it_choice(rt::Object& w, const char* member) {
+    gui::LISTBOX* l = it_list(w, member);
+    if (!l) return {};
+    const int n = l->current();
+    if (n < 1 || n > static_cast<int>(l->items().size())) return {};
+    return rt::string_or_text(l->items()[static_cast<size_t>(n - 1)].value);
+}
+
+void it_choose(rt::Object& w, const char* member, const std::string& value) {
+    gui::LISTBOX* l = it_list(w, member);
+    if (!l) return;
+    for (size_t i = 0; i < l->items().size(); ++i)
+        if (rt::string_or_text(l->items()[i].value) == value) {
+            l->select(static_cast<int>(i) + 1, false);
+            return;
+        }
+}
+
+std::string it_text(rt::Object& w, const char* member) { return rt::string_or_text(it_value(w, member)); }
+
+double it_number(rt::Object& w, const char* member) {
+    Value v = it_value(w, member);
+    if (v.is_number()) return v.number_value();
+    return v.is_string() ? std::atof(std::string(v.string_value()).c_str()) : 0.0;
+}
+
+int32_t it_date(rt::Object& w, const char* member) { return rt::date_or_zero(it_value(w, member)); }
+
+ui::TBBROWSER* it_grid(rt::Object& w, const char* member) {
+    Value c = it_ctl(w, member);
+    return c.is_object() ? dynamic_cast<ui::TBBROWSER*>(c.object_value()) : nullptr;
+}
+
+GRLEDGER* it_ledger(rt::Object& w) {
+    ui::TBBROWSER* g = it_grid(w, "ODCTRANSACTIONDETAIL");
+    if (!g) return nullptr;
+    Value s = rt::access(Value(g), gui::msg::SERVER());
+    return s.is_object() ? dynamic_cast<GRLEDGER*>(s.object_value()) : nullptr;
+}
+
+Value it_column(ui::TBBROWSER* g, int n) { return g ? rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(n)}) : Value(); }
+
+void it_footer(const Value& column, const Value& text) {
+    if (auto* c = column.is_object() ? dynamic_cast<gui::BDATACOLUMN*>(column.object_value()) : nullptr)
+        c->footer = text;
+}
+
+rt::Array it_col(const char* caption, const char* field, int width, int align = 0) {
+    rt::Array r{Value(caption), Value(rt::Symbol(field)), Value(width)};
+    if (align) r.add(Value(align));
+    return r;
+}
+
+std::string it_balance(DBFSERVER* accounts, const std::string& code, rt::Symbol field) {
+    double v = 0;
+    if (accounts && accounts->used() && accounts->seek(Value(rt::padr(code, 7)), false))
+        v = accounts->get(field).number_value();
+    return ACTTRANS(Value(v), Value(INQUIRETRANWINDOW_decl::kAmountPicture));
+}
+
+}  // namespace inquirytran_cpp
+
+using namespace inquirytran_cpp;
+
+// ---- DAILYBALSERVER --------------------------------------------------------------------------
+
+Value DAILYBALSERVER::INIT(rt::Args) {
+    rt::Array structure;
+    for (auto [name, len] : {std::pair{"Col1", 40}, {"Col2", 17}, {"Col3", 17}, {"Col4", 17}, {"Col5", 17}})
+        structure.add(Value(rt::Array{Value(name), Value("C"), Value(len), Value(0)}));
+    return ui::MRWLBARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
+const rt::Class& DAILYBALSERVER::static_class() {
+    static const rt::Class& c = rt::ClassDef<DAILYBALSERVER>("DAILYBALSERVER", ui::MRWLBARRAYSERVER::static_class())
+                                    .creatable()
+                                    .method("INIT", &DAILYBALSERVER::INIT)
+                                    .build();
+    return c;
+}
+
+// ---- INQUIRETRANWINDOW -----------------------------------------------------------------------
+
+INQUIRETRANWINDOW::INQUIRETRANWINDOW() = default;
+INQUIRETRANWINDOW::~INQUIRETRANWINDOW() = default;
+
+Value INQUIRETRANWINDOW::INIT(rt::Args a) {
+    using namespace INQUIRETRANWINDOW_decl;
+    begin(kWindow, a);
+    Value bold(rt::create("FONT"_sym, {Value(), Value(8), Value("Microsoft Sans Serif")}));
+    if (bold.is_object()) {
+        rt::assign(bold, "BOLD"_sym, Value(true));
+        for (const char* m : kBold)
+            if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+    }
+    for (const char* m : {"ODCMVNO1", "ODCMVNO2"})
+        if (Value c = it_ctl(*this, m); c.is_object())
+            if (auto* e = dynamic_cast<gui::SINGLELINEEDIT*>(c.object_value())) e->text_limit = 6;
+    for (const char* m : {"ODCMDEBITAMT1", "ODCMDEBITAMT2", "ODCMCREDITAMT1", "ODCMCREDITAMT2"})
+        if (Value c = it_ctl(*this, m); c.is_object())
+            rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create("NUMERIC13_2"_sym)));
+    if (Value c = it_ctl(*this, "ODCMNARRATION"); c.is_object())
+        rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER80"_sym)));
+    // The voucher types, a blank entry first.
+    rt::Array types{Value(rt::Array{Value(std::string(20, ' ')), Value("  ")})};
+    if (rt::Ref<DBFSERVER> vn = tables::open_table("VNTYPE"_sym, {Value(), Value(), Value(true)})) {
+        for (vn->go_top(); !vn->eof(); vn->skip(1))
+            types.add(Value(rt::Array{vn->get("VTNAME"_sym), vn->get("VTSERIES"_sym)}));
+        vn->CLOSE();
+    }
+    for (const char* m : {"ODCMVTYPE1", "ODCMVTYPE2"})
+        if (Value c = it_ctl(*this, m); c.is_object()) rt::send(c, gui::msg::FILLUSING(), {Value(types)});
+    finish(kWindow, a);
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
+    using namespace INQUIRETRANWINDOW_decl;
+    ui::TBDATAWINDOW::POSTINIT(a);
+    STABLE = false;
+    ACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+    for (const char* m : {"ODCTRANSACTIONDETAIL", "ODCBALANCEDETAIL"})
+        if (ui::TBBROWSER* g = it_grid(*this, m)) {
+            for (const char* s : {"COLUMNMOVEABLE", "COLUMNRESIZEABLE", "CAPTIONCLICK", "ROWRESIZEABLE"})
+                rt::try_send(Value(g), rt::Symbol(s), {Value(false)});
+            g->footer_height = 18;
+        }
+    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) {
+        Value ledger(tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true)}));
+        if (ledger.is_object()) {
+            rt::Array cols{Value(it_col("Date", "GLDATE", 12)),
+                           Value(it_col("Voucher No.", "GLVOUCHERNO", 12)),
+                           Value(it_col("Ref.Vh.No.", "GLREFVNO", 13)),
+                           Value(it_col("Debit Amt.", "GLDRAMOUNT", 15, 2)),
+                           Value(it_col("Credit Amt.", "GLCRAMOUNT", 15, 2)),
+                           Value(it_col("Narration", "GLNARRATION", 120))};
+            g->USEWITHFS({ledger, Value(), Value(), Value(), Value(cols)});
+            rt::send(ledger, dbf::msg::SETFILTER(), {Value(), Value("glvtseries=''")});
+            rt::send(ledger, dbf::msg::SETORDER(), {Value("GL_DV")});
+        }
+        TOTNOCOL = it_column(g, 1);
+        TOTDRCOL = it_column(g, 4);
+        TOTCRCOL = it_column(g, 5);
+    }
+    // Show Details stands where Change stands; one of them shows at a time.
+    if (Value sd = it_ctl(*this, "OCCSHOWDETAILS"), ch = it_ctl(*this, "OCCCHANGEPARAM");
+        sd.is_object() && ch.is_object())
+        rt::assign(sd, gui::msg::ORIGIN(), rt::access(ch, gui::msg::ORIGIN()));
+    CHANGEBROWSER(Value(true));
+    UPDATEFOOTER(Value(0), Value(0), Value(0));
+    it_choose(*this, "ODCCOMPARISON1", ">=");
+    it_choose(*this, "ODCCOMPARISON2", "<=");
+    it_choose(*this, "ODCCOMPNARRATION", "$ ");
+    if (Value c = it_ctl(*this, "ODCCMBBAL"); c.is_object()) {
+        rt::Array sides{Value(rt::Array{Value("Credit Bal."), Value("C")}),
+                        Value(rt::Array{Value("Debit Bal."), Value("D")}),
+                        Value(rt::Array{Value("All Bal."), Value("A")})};
+        rt::send(c, gui::msg::FILLUSING(), {Value(sides)});
+        it_choose(*this, "ODCCMBBAL", "A");
+    }
+    for (const char* m : {"ODCMOPBAL", "ODCMCURBAL"}) it_enable(*this, m, false);
+    // Fonts and size for the screen, when the resolution setting is on.
+    // The rules and the separators keep the dialog's font.
+    Value dialog_font(rt::create("FONT"_sym, {Value(), Value(8), Value("MS Shell Dlg")}));
+    ui::SETCONTROLSIZE(Value(this), Value(true), Value(true));
+    if (dialog_font.is_object())
+        for (const char* m : {"ODCFTLINE1", "ODCFTLINE2", "ODCFTSEP1", "ODCFTSEP2"})
+            if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), dialog_font);
+    MYWINDOWSIZE(Value(this));
+    return Value(true);
+}
+
+accounts::inquiry::Query INQUIRETRANWINDOW::query() {
+    accounts::inquiry::Query q;
+    q.op1 = it_choice(*this, "ODCCOMPARISON1");
+    q.op2 = it_choice(*this, "ODCCOMPARISON2");
+    q.op_narration = it_choice(*this, "ODCCOMPNARRATION");
+    q.date1 = it_date(*this, "ODCMDATE1");
+    q.date2 = it_date(*this, "ODCMDATE2");
+    q.vtype1 = it_choice(*this, "ODCMVTYPE1");
+    q.vtype2 = it_choice(*this, "ODCMVTYPE2");
+    if (rt::alltrim(q.vtype1).empty()) q.vtype1.clear();
+    if (rt::alltrim(q.vtype2).empty()) q.vtype2.clear();
+    q.vno1 = it_text(*this, "ODCMVNO1");
+    q.vno2 = it_text(*this, "ODCMVNO2");
+    q.refvno1 = it_text(*this, "ODCMREFVNO1");
+    q.refvno2 = it_text(*this, "ODCMREFVNO2");
+    q.debit1 = it_number(*this, "ODCMDEBITAMT1");
+    q.debit2 = it_number(*this, "ODCMDEBITAMT2");
+    q.credit1 = it_number(*this, "ODCMCREDITAMT1");
+    q.credit2 = it_number(*this, "ODCMCREDITAMT2");
+    q.narration = it_text(*this, "ODCMNARRATION");
+    return q;
+}
+
+Value INQUIRETRANWINDOW::SHOW(rt::Args a) {
+    if (a.has(1) && a[1].is_object()) CALLINGWINDOW = a[1];
+    SHOWINCENTER({});
+    Value r = ui::TBDATAWINDOW::SHOW(a);
+    it_send(*this, "ODCMACISNO", gui::msg::SETFOCUS());
+    if (CALLINGWINDOW.is_object()) {
+        for (const char* m : {"ODCMDATE1", "ODCMDATE2"}) it_set(*this, m, Value::date(0));
+        for (const char* m : {"ODCMVNO1", "ODCMVNO2", "ODCMREFVNO1", "ODCMREFVNO2", "ODCMNARRATION"})
+            it_set(*this, m, Value(""));
+        for (const char* m : {"ODCMVTYPE1", "ODCMVTYPE2"}) it_choose(*this, m, "  ");
+        for (const char* m : {"ODCMDEBITAMT1", "ODCMDEBITAMT2", "ODCMCREDITAMT1", "ODCMCREDITAMT2"})
+            it_set(*this, m, Value(0));
+        SHOWDETAILS();
+    } else {
+        CHANGEPARAM();
+    }
+    return r;
+}
+
+Value INQUIRETRANWINDOW::SHOWDETAILS() {
+    GRLEDGER* l = it_ledger(*this);
+    it_show(*this, "OCCSHOWDETAILS", false);
+    STABLE = false;
+    if (CALLINGWINDOW.is_object())
+        for (const char* m : {"ODCMACISNO", "ODCMACNAME"}) it_enable(*this, m, false);
+    ENADISCONTROLS(Value(false));
+    if (!l) return Value();
+    l->GLNARRATIONOPEN(Value(), Value(), Value(false));
+    l->CLEARFILTER();
+    const std::string code = it_text(*this, "ODCMACISNO");
+    LFORONEACCOUNT = !rt::alltrim(code).empty();
+    condition_ = std::make_unique<accounts::inquiry::INQUIRETRANFILTERCONDITION>(code, *l, [this] { return query(); });
+    const accounts::inquiry::Totals t = accounts::inquiry::query_totals(*condition_);
+    l->SETFILTER(Value(condition_->filter_block()), Value());
+    // The cursor on the latest line, the lines before it above.
+    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) {
+        rt::send(Value(g), gui::msg::REFRESH());
+        rt::send(Value(g), dbf::msg::GOTOP());
+        rt::send(Value(g), dbf::msg::GOBOTTOM());
+    } else {
+        rt::send(Value(l), dbf::msg::GOBOTTOM());
+    }
+    UPDATEFOOTER(Value(static_cast<int64_t>(t.count)), Value(t.debit), Value(t.credit));
+    STABLE = true;
+    TBSHOW();
+    if (LFORONEACCOUNT) {
+        auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
+        it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, "ACOPBAL"_sym)));
+        it_set(*this, "ODCMCURBAL", Value(it_balance(accounts, code, "ACCURBAL"_sym)));
+    }
+    ENADISBUTTONS(Value(true));
+    it_enable(*this, "ODCTRANSACTIONDETAIL", true);
+    it_show(*this, "OCCCHANGEPARAM", true);
+    it_enable(*this, "OCCCHANGEBROWSER", false);
+    it_send(*this, "ODCTRANSACTIONDETAIL", gui::msg::SETFOCUS());
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::TBSHOW() {
+    GRLEDGER* l = it_ledger(*this);
+    if (!STABLE || LFORONEACCOUNT || !l) return Value();
+    auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
+    const std::string code = l->eof() ? std::string() : rt::string_or_empty(l->get("GLACISNO"_sym));
+    it_set(*this, "ODCMOPBAL", Value(it_balance(accounts, code, "ACOPBAL"_sym)));
+    it_set(*this, "ODCMCURBAL", Value(it_balance(accounts, code, "ACCURBAL"_sym)));
+    if (!CALLINGWINDOW.is_object()) {
+        std::string name;
+        if (accounts && accounts->used() && !code.empty() && accounts->seek(Value(code), false))
+            name = rt::string_or_empty(accounts->get("ACNAME"_sym));
+        it_set(*this, "ODCMACISNO", Value(rt::padr(code, 7)));
+        it_set(*this, "ODCMACNAME", Value(rt::padr(name, 30)));
+    }
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::UPDATEFOOTER(const Value& count, const Value& debit, const Value& credit) {
+    using INQUIRETRANWINDOW_decl::kTotalPicture;
+    const long n = count.is_number() ? static_cast<long>(count.number_value()) : 0;
+    it_footer(TOTNOCOL, Value("Total : " + rt::padr(std::to_string(n), 5)));
+    it_footer(TOTDRCOL, Value(util::rtc::transform(debit, Value(kTotalPicture))));
+    it_footer(TOTCRCOL, Value(util::rtc::transform(credit, Value(kTotalPicture))));
+    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) rt::send(Value(g), gui::msg::REFRESH());
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::CELLSELECT(rt::Args) {
+    TBSHOW();
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::CHANGEBROWSER(const Value& first) {
+    ui::TBBROWSER* tran = it_grid(*this, "ODCTRANSACTIONDETAIL");
+    ui::TBBROWSER* bal = it_grid(*this, "ODCBALANCEDETAIL");
+    if (rt::is_true(first)) {
+        Value frame = it_ctl(*this, "ODCGROUPDETAIL");
+        for (ui::TBBROWSER* g : {tran, bal})
+            if (g && frame.is_object()) {
+                // The size first: a new size keeps the top edge, the origin is the bottom-left corner.
+                rt::assign(Value(g), gui::msg::SIZE(), rt::access(frame, gui::msg::SIZE()));
+                rt::assign(Value(g), gui::msg::ORIGIN(), rt::access(frame, gui::msg::ORIGIN()));
+            }
+        CURRENTBROWSER = Value(bal);
+    }
+    if (CURRENTBROWSER.is_object() && CURRENTBROWSER.object_value() == bal) {
+        BROWSEROPT = 1;
+        CURRENTBROWSER = Value(tran);
+        it_show(*this, "ODCBALANCEDETAIL", false);
+        it_show(*this, "OCCCHANGEPARAM", true);
+        ENADISBUTTONS(Value(true));
+        it_show(*this, "OCCSHOWDETAILS", false);
+        it_enable(*this, "OCCCHANGEBROWSER", false);
+    } else {
+        CURRENTBROWSER = Value(bal);
+        it_show(*this, "ODCTRANSACTIONDETAIL", false);
+        ENADISBUTTONS(Value(false));
+    }
+    if (CURRENTBROWSER.is_object()) {
+        rt::send(CURRENTBROWSER, gui::msg::SHOW());
+        rt::send(CURRENTBROWSER, gui::msg::SETFOCUS());
+    }
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::ENADISCONTROLS(const Value& on) {
+    const bool enable = rt::is_true(on);
+    for (const char* m : INQUIRETRANWINDOW_decl::kQuery) it_enable(*this, m, enable);
+    if (!enable || !CALLINGWINDOW.is_object())
+        for (const char* m : {"ODCMACISNO", "ODCMACNAME"}) it_enable(*this, m, enable);
+    if (enable) {
+        // A voucher number only beside a chosen type.
+        it_enable(*this, "ODCMVNO1",
+                  !rt::alltrim(it_choice(*this, "ODCMVTYPE1")).empty() || it_choice(*this, "ODCMVTYPE1").empty());
+        it_enable(*this, "ODCMVNO2",
+                  !rt::alltrim(it_choice(*this, "ODCMVTYPE2")).empty() || it_choice(*this, "ODCMVTYPE2").empty());
+    }
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::CHANGEPARAM() {
+    it_show(*this, "OCCCHANGEPARAM", false);
+    it_show(*this, "OCCSHOWDETAILS", true);
+    it_enable(*this, "OCCCHANGEBROWSER", false);
+    ENADISBUTTONS(Value(false));
+    it_enable(*this, "ODCTRANSACTIONDETAIL", false);
+    if (!CALLINGWINDOW.is_object()) {
+        it_set(*this, "ODCMACISNO", Value(std::string(7, ' ')));
+        it_set(*this, "ODCMACNAME", Value(std::string(30, ' ')));
+    }
+    for (const char* m : {"ODCMDATE1", "ODCMDATE2"}) it_set(*this, m, Value::date(0));
+    for (const char* m : {"ODCMVNO1", "ODCMVNO2", "ODCMREFVNO1", "ODCMREFVNO2", "ODCMNARRATION"})
+        it_set(*this, m, Value(""));
+    for (const char* m : {"ODCMVTYPE1", "ODCMVTYPE2"}) it_choose(*this, m, "  ");
+    for (const char* m : {"ODCMDEBITAMT1", "ODCMDEBITAMT2", "ODCMCREDITAMT1", "ODCMCREDITAMT2"})
+        it_set(*this, m, Value(0));
+    for (const char* m : {"ODCMOPBAL", "ODCMCURBAL"}) it_set(*this, m, Value(0));
+    if (GRLEDGER* l = it_ledger(*this)) {
+        l->SETFILTER(Value(), Value("glvtseries=''"));
+        l->go_top();
+    }
+    condition_.reset();
+    ENADISCONTROLS(Value(true));
+    for (const char* m : {"ODCMVNO1", "ODCMVNO2"}) it_enable(*this, m, true);
+    UPDATEFOOTER(Value(0), Value(0), Value(0));
+    it_send(*this, "ODCMACISNO", gui::msg::SETFOCUS());
+    return Value();
+}
+
+void INQUIRETRANWINDOW::show_balance_rows(const rt::Array& columns, const Value& rows, int debit_col, int credit_col,
+                                          double debit, double credit) {
+    ui::TBBROWSER* g = it_grid(*this, "ODCBALANCEDETAIL");
+    if (!g) return;
+    Value server(rt::create("DAILYBALSERVER"_sym));
+    g->USEWITHFS({server, Value(), Value(), Value(), Value(columns)});
+    TOTALCOL = it_column(g, 1);
+    TOTALDEBITCOL = it_column(g, debit_col);
+    TOTALCREDITCOL = it_column(g, credit_col);
+    rt::send(server, gui::msg::USE(), {rows});
+    rt::send(server, dbf::msg::GOTOP());
+    FOOTERTOTAL(Value(debit), Value(credit));
+    it_show(*this, "OCCSHOWDETAILS", false);
+    it_show(*this, "OCCCHANGEPARAM", false);
+    it_enable(*this, "OCCCHANGEBROWSER", true);
+    CHANGEBROWSER(Value());
+}
+
+namespace inquirytran_cpp {
+
+Value it_rows(const std::vector<std::vector<std::string>>& rows) {
+    rt::Array out;
+    for (const auto& r : rows) {
+        rt::Array row;
+        for (const std::string& t : r) row.add(Value(t));
+        out.add(Value(row));
+    }
+    return Value(out);
+}
+
+}  // namespace inquirytran_cpp
+
+bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
+    namespace iq = accounts::inquiry;
+    BALARRAY = rt::Array();
+    MNARRAY = Value(rt::Array(12));
+    const std::string k = rt::string_or_empty(kind);
+    if (k == "B") {
+        std::string code = it_text(*this, "ODCMACISNO");
+        if (!CALLINGWINDOW.is_object()) {
+            GRLEDGER* l = it_ledger(*this);
+            code = l && !l->eof() ? rt::string_or_empty(l->get("GLACISNO"_sym)) : std::string();
+        }
+        const std::string side = it_choice(*this, "ODCCMBBAL");
+        const iq::Side s = side == "D" ? iq::Side::debit : side == "C" ? iq::Side::credit : iq::Side::all;
+        const iq::View v = iq::daily_balances(code, it_date(*this, "ODCMDATE1"), it_date(*this, "ODCMDATE2"), s);
+        const Value rows = it_rows(v.rows);
+        BALARRAY = rows.array_value();
+        show_balance_rows(
+            rt::Array{Value(it_col("Date", "Col1", 27)), Value(it_col("Opening Bal.", "Col2", 24, 2)),
+                      Value(it_col("Total Debit", "Col3", 24, 2)), Value(it_col("Total Credit", "Col4", 24, 2)),
+                      Value(it_col("Closing Bal.", "Col5", 24, 2))},
+            rows, 3, 4, v.debit, v.credit);
+    } else {
+        iq::View v;
+        if (condition_)
+            v = iq::monthly_totals(*condition_, rt::date_or_zero(core::setting(GOGLOBALCONST, "SDATE"_sym)),
+                                   rt::date_or_zero(core::setting(GOCURCOMPANY, "STARTDT"_sym)));
+        MNARRAY = it_rows(v.rows);
+        show_balance_rows(rt::Array{Value(it_col("Month", "Col1", 73)), Value(it_col("Debit Amount", "Col2", 24, 2)),
+                                    Value(it_col("Credit Amount", "Col3", 24, 2))},
+                          MNARRAY, 2, 3, v.debit, v.credit);
+    }
+    return true;
+}
+
+bool INQUIRETRANWINDOW::CLASSIFIED_TOTALS(const Value& by_account) {
+    namespace iq = accounts::inquiry;
+    const bool accounts = rt::is_true(by_account);
+    const std::string cash = rt::string_or_empty(core::setting(GOGLOBALCONST, "CASH"_sym));
+    iq::View v, ac;
+    if (condition_) v = iq::flow(*condition_, cash, accounts, &ac);
+    MNACARRAY = it_rows(ac.rows);
+    const Value rows = accounts ? MNACARRAY : it_rows(v.rows);
+    show_balance_rows(
+        rt::Array{Value(it_col(accounts ? "A/c Name" : "Schedule Name", "Col1", 75)),
+                  Value(it_col("Debit Amount", "Col2", 24, 2)), Value(it_col("Credit Amount", "Col3", 24, 2))},
+        rows, 2, 3, v.debit, v.credit);
+    return true;
+}
+
+Value INQUIRETRANWINDOW::FOOTERTOTAL(const Value& debit, const Value& credit) {
+    it_footer(TOTALCOL, Value("Total : "));
+    it_footer(TOTALDEBITCOL, debit);
+    it_footer(TOTALCREDITCOL, credit);
+    if (ui::TBBROWSER* g = it_grid(*this, "ODCBALANCEDETAIL")) rt::send(Value(g), gui::msg::REFRESH());
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::PBDAILYBAL() {
+    BROWSEROPT = 2;
+    it_show(*this, "ODCCMBBAL", true);
+    FILLBALANCE(Value("B"));
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::PBMONTHLYTOT() {
+    BROWSEROPT = 3;
+    FILLBALANCE(Value("M"));
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::PBACWISE() {
+    BROWSEROPT = 4;
+    CLASSIFIED_TOTALS(Value(true));
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::PBGPWISE() {
+    BROWSEROPT = 5;
+    CLASSIFIED_TOTALS(Value(false));
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::CELLDOUBLECLICK(rt::Args) {
+    if (BROWSEROPT != 1) return Value();
+    if (GRLEDGER* l = it_ledger(*this)) rt::send(Value(l), "OPENBROWSER"_sym, {Value(this)});
+    return Value();
+}
+
+namespace inquirytran_cpp {
+
+// The table the lookup edit found its account in.
+Value it_found(rt::Object& w, const char* member) {
+    Value edit = it_ctl(w, member);
+    return edit.is_object() && rt::is_access(*edit.object_value(), "TBSERVER"_sym) ? rt::access(edit, "TBSERVER"_sym)
+                                                                                   : Value();
+}
+
+}  // namespace inquirytran_cpp
+
+bool INQUIRETRANWINDOW::TBSLEVALID_MACNAME(rt::Args) {
+    Value server = it_found(*this, "ODCMACNAME");
+    if (server.is_object()) it_set(*this, "ODCMACISNO", rt::send(server, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+    return true;
+}
+
+bool INQUIRETRANWINDOW::TBSLEVALID_MACISNO(rt::Args) {
+    Value server = it_found(*this, "ODCMACISNO");
+    if (server.is_object()) it_set(*this, "ODCMACNAME", rt::send(server, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+    return true;
+}
+
+Value INQUIRETRANWINDOW::PBPRINT() {
+    // The inquiry's report, where the program has it.
+    if (!rt::find_class("INQUIRETRANPRINT"_sym)) return Value();
+    Value report(
+        rt::create("INQUIRETRANPRINT"_sym, {rt::access(Value(this), gui::msg::OWNER()), Value(false), Value(false)}));
+    if (report.is_object()) rt::send(report, gui::msg::EXPOSE(), {Value(this)});
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::ENADISBUTTONS(const Value& on) {
+    for (const char* m : INQUIRETRANWINDOW_decl::kFButtons) it_enable(*this, m, rt::is_true(on));
+    return Value();
+}
+
+Value INQUIRETRANWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    const rt::Symbol name = ce ? ce->NAMESYM() : rt::Symbol();
+    if (name == "MVTYPE1"_sym) it_enable(*this, "ODCMVNO1", !rt::alltrim(it_choice(*this, "ODCMVTYPE1")).empty());
+    if (name == "MVTYPE2"_sym) it_enable(*this, "ODCMVNO2", !rt::alltrim(it_choice(*this, "ODCMVTYPE2")).empty());
+    return r;
+}
+
+Value INQUIRETRANWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce) {
+        const Value got = rt::access(Value(e), "GOTFOCUS"_sym);
+        LASTCONTROLVALIDATION({ce->control, got, Value(this)});
+    }
+    return r;
+}
+
+Value INQUIRETRANWINDOW::KEYDOWN(gui::KEYEVENT* e) {
+    const gui::Model& m = gui::model();
+    if (e && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_SHIFT)) {
+        switch (e->KEYCODE()) {
+            case gui::VK_F3:
+                PBDAILYBAL();
+                break;
+            case gui::VK_F4:
+                PBMONTHLYTOT();
+                break;
+            case gui::VK_F5:
+                PBACWISE();
+                break;
+            case gui::VK_F6:
+                PBGPWISE();
+                break;
+            default:
+                break;
+        }
+    }
+    return ui::TBDATAWINDOW::KEYDOWN(e);
+}
+
+Value INQUIRETRANWINDOW::KEYUP(gui::KEYEVENT* e) {
+    const gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_SHIFT)) {
+        if (CURRENTBROWSER.is_object() && CURRENTBROWSER.object_value() == it_grid(*this, "ODCTRANSACTIONDETAIL"))
+            rt::send(*this, gui::msg::DESTROY());
+        else
+            CHANGEBROWSER(Value(false));
+        return Value(0);
+    }
+    return ui::TBDATAWINDOW::KEYUP(e);
+}
+
+Value INQUIRETRANWINDOW::DESTROY(rt::Args a) {
+    if (ACCOUNT.is_object()) rt::send(ACCOUNT, dbf::msg::CLOSE());
+    ACCOUNT = Value();
+    condition_.reset();
+    if (CALLINGWINDOW.is_object()) {
+        Value caller = CALLINGWINDOW;
+        CALLINGWINDOW = Value();
+        rt::try_send(caller, "INQUIRYCLOSE"_sym);
+    }
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& INQUIRETRANWINDOW::static_class() {
+    using W = INQUIRETRANWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("INQUIRETRANWINDOW", ui::TBDATAWINDOW::static_class(), INQUIRETRANWINDOW_decl::kWindow)
+            .ivar("STABLE", &W::STABLE)
+            .ivar("CURRENTBROWSER", &W::CURRENTBROWSER)
+            .ivar("CALLINGWINDOW", &W::CALLINGWINDOW)
+            .ivar("TOTNOCOL", &W::TOTNOCOL)
+            .ivar("TOTDRCOL", &W::TOTDRCOL)
+            .ivar("TOTCRCOL", &W::TOTCRCOL)
+            .ivar("BALARRAY", &W::BALARRAY)
+            .ivar("MNARRAY", &W::MNARRAY)
+            .ivar("MNACARRAY", &W::MNACARRAY)
+            .ivar("TOTALCOL", &W::TOTALCOL)
+            .ivar("TOTALDEBITCOL", &W::TOTALDEBITCOL)
+            .ivar("TOTALCREDITCOL", &W::TOTALCREDITCOL)
+            .ivar("BROWSEROPT", &W::BROWSEROPT)
+            .ivar("LFORONEACCOUNT", &W::LFORONEACCOUNT)
+            .ivar("ACCOUNT", &W::ACCOUNT)
+            .method("SHOWDETAILS", &W::SHOWDETAILS)
+            .method("TBSHOW", &W::TBSHOW)
+            .method("UPDATEFOOTER", &W::UPDATEFOOTER)
+            .method("CELLSELECT", &W::CELLSELECT)
+            .method("CHANGEBROWSER", &W::CHANGEBROWSER)
+            .method("ENADISCONTROLS", &W::ENADISCONTROLS)
+            .method("CHANGEPARAM", &W::CHANGEPARAM)
+            .method("PBDAILYBAL", &W::PBDAILYBAL)
+            .method("FOOTERTOTAL", &W::FOOTERTOTAL)
+            .method("PBMONTHLYTOT", &W::PBMONTHLYTOT)
+            .method("CLASSIFIED_TOTALS", &W::CLASSIFIED_TOTALS)
+            .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+            .method("PBACWISE", &W::PBACWISE)
+            .method("PBGPWISE", &W::PBGPWISE)
+            .method("TBSLEVALID_MACNAME", &W::TBSLEVALID_MACNAME)
+            .method("PBPRINT", &W::PBPRINT)
+            .method("TBSLEVALID_MACISNO", &W::TBSLEVALID_MACISNO)
+            .method("ENADISBUTTONS", &W::ENADISBUTTONS)
+            .method("FILLBALANCE", &W::FILLBALANCE)
+            .build();
+    return c;
+}

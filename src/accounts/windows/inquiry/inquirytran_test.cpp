@@ -1,0 +1,190 @@
+// The transaction inquiry window driven as a user does: the query view
+// opened from a panel, a query for one account with its footers and stored
+// balances, the daily balances and the flow in the balance grid and back by
+// Esc, the keys with a modifier held, the voucher-number edits beside the
+// voucher types, and "&Change".
+#include "accounts/windows/inquiry/inquirytran.h"
+
+#include "accounts/testkit.h"
+#include "platform/gui/element.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/winconst.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+
+using namespace accountstest;
+
+namespace inquirytrantest {
+
+int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
+
+class InquiryWindow : public PostingFixture {
+protected:
+    gui::test::Robot robot;
+    rt::Ref<INQUIRETRANWINDOW> w;
+
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* t : {"SCHEDULE", "VNTYPE"}) check(t);
+        GOMAINWINDOW = Value();
+        rt::settings().date_format = "DD/MM/YYYY";
+        set_global("CASH"_sym, Value("CASH"));
+        set_global("SDATE"_sym, Value::date(day(2012, 4, 1)));
+        auto vn = open("VNTYPE");
+        for (auto [s, n] : {std::pair{"SI ", "Sales Invoice"}, {"JV ", "Journal"}})
+            add(*vn, {{"VTSERIES", Value(s)}, {"VTNAME", Value(n)}});
+        vn->CLOSE();
+        account("CASH");
+        account("P 1", -2000);
+        account("SAL");
+        post("SI ", "000001", day(2012, 4, 5), {"P 1", "SAL"}, {-1000, 1000});
+        post("CB ", "120410", day(2012, 4, 10), {"P 1", "CASH"}, {600, -600});
+        post("JV ", "000001", day(2012, 5, 2), {"P 1", "SAL"}, {-400, 400});
+        w = rt::ref_cast<INQUIRETRANWINDOW>(rt::create("INQUIRETRANWINDOW"_sym));
+        ASSERT_TRUE(w);
+        rt::send(*w, gui::msg::SHOW());
+    }
+    void TearDown() override {
+        if (w && w->alive()) rt::send(*w, gui::msg::DESTROY());
+        w = nullptr;
+        PostingFixture::TearDown();
+    }
+    void post(const char* series, const char* no, int32_t d, std::vector<const char*> codes, std::vector<double> amts) {
+        rt::Array c, a;
+        for (auto* x : codes) c.add(Value(x));
+        for (double x : amts) a.add(Value(x));
+        ASSERT_TRUE(LEDGERPOST({Value(series), Value(no), Value::date(d), Value(c), Value(a), Value("Entry")}));
+    }
+    Value ctl(const char* m) { return ui::control(*w, rt::Symbol(m)); }
+    gui::Element* element(const char* m) {
+        Value c = ctl(m);
+        return c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr;
+    }
+    bool enabled(const char* m) { return element(m) && element(m)->enabled(); }
+    bool visible(const char* m) { return element(m) && element(m)->visible(); }
+    std::string value(const char* m) { return rt::string_or_text(rt::access(ctl(m), gui::msg::VALUE())); }
+    void set(const char* m, const Value& v) { rt::assign(ctl(m), gui::msg::VALUE(), v); }
+    std::string footer(const char* grid, int col) {
+        auto* g = dynamic_cast<gui::BBROWSER*>(ctl(grid).object_value());
+        auto* c =
+            dynamic_cast<gui::BDATACOLUMN*>(rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(col)}).object_value());
+        return c ? g->footer_text(*c) : "?";
+    }
+    size_t rows(const Value& array) { return array.is_array() ? array.array_value().size() : 0; }
+    gui::test::Dialog driver() { return robot.driver(*w); }
+};
+
+TEST_F(InquiryWindow, FromAPanelTheQueryThenTheDetailsOfOneAccount) {
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(w.get()), gui::msg::CAPTION())), "Inquire Transaction");
+    // The query view.
+    EXPECT_TRUE(visible("OCCSHOWDETAILS"));
+    EXPECT_FALSE(visible("OCCCHANGEPARAM"));
+    for (const char* m : {"OCCPBDAILYBAL", "OCCPBMONTHLYTOT", "OCCPBACWISE", "OCCPBGPWISE", "OCCCHANGEBROWSER"})
+        EXPECT_FALSE(enabled(m)) << m;
+    EXPECT_TRUE(enabled("ODCMACISNO"));
+    EXPECT_EQ(footer("ODCTRANSACTIONDETAIL", 1), "Total : 0    ");
+
+    set("ODCMACISNO", Value("P 1    "));
+    rt::send(*w, "SHOWDETAILS"_sym);
+    EXPECT_TRUE(w->LFORONEACCOUNT);
+    EXPECT_EQ(footer("ODCTRANSACTIONDETAIL", 1), "Total : 3    ");
+    EXPECT_EQ(rt::alltrim(footer("ODCTRANSACTIONDETAIL", 4)), "1400.00");
+    EXPECT_EQ(rt::alltrim(footer("ODCTRANSACTIONDETAIL", 5)), "600.00");
+    EXPECT_EQ(value("ODCMOPBAL"), "    2000.00 Dr");
+    // The detail view: the query locked, the F-buttons open.
+    EXPECT_FALSE(visible("OCCSHOWDETAILS"));
+    EXPECT_TRUE(visible("OCCCHANGEPARAM"));
+    EXPECT_FALSE(enabled("ODCMDATE1"));
+    EXPECT_TRUE(enabled("OCCPBDAILYBAL"));
+    EXPECT_FALSE(enabled("OCCCHANGEBROWSER"));
+
+    // F3: the daily balances in the balance grid.
+    driver().key(gui::VK_F3);
+    EXPECT_EQ(w->BROWSEROPT, 2);
+    EXPECT_EQ(w->BALARRAY.size(), 3u);
+    EXPECT_TRUE(visible("ODCBALANCEDETAIL"));
+    EXPECT_FALSE(visible("ODCTRANSACTIONDETAIL"));
+    EXPECT_TRUE(enabled("OCCCHANGEBROWSER"));
+    EXPECT_FALSE(enabled("OCCPBDAILYBAL"));
+    EXPECT_EQ(rt::alltrim(footer("ODCBALANCEDETAIL", 3)), "1400.00");
+    EXPECT_EQ(rt::alltrim(footer("ODCBALANCEDETAIL", 1)), "Total :");
+    // Esc returns to the lines.
+    driver().key(gui::VK_ESCAPE);
+    EXPECT_TRUE(w->alive());
+    EXPECT_EQ(w->BROWSEROPT, 1);
+    EXPECT_TRUE(visible("ODCTRANSACTIONDETAIL"));
+    EXPECT_FALSE(visible("ODCBALANCEDETAIL"));
+
+    // F5 with Ctrl held starts nothing; without, the flow by account.
+    driver().key(gui::VK_F5, gui::test::kCtrl);
+    EXPECT_EQ(w->BROWSEROPT, 1);
+    driver().key(gui::VK_F5);
+    EXPECT_EQ(w->BROWSEROPT, 4);
+    EXPECT_EQ(rows(w->MNACARRAY), 2u);  // cash and sales
+    rt::send(*w, "CHANGEBROWSER"_sym);
+    driver().click("PBMONTHLYTOT");
+    EXPECT_EQ(w->BROWSEROPT, 3);
+    EXPECT_EQ(rows(w->MNARRAY), 12u);
+    driver().click("CHANGEBROWSER");
+    EXPECT_EQ(w->BROWSEROPT, 1);
+
+    // Change: the query again, the account cleared.
+    rt::send(*w, "CHANGEPARAM"_sym);
+    EXPECT_EQ(value("ODCMACISNO"), "       ");
+    EXPECT_TRUE(enabled("ODCMDATE1"));
+    EXPECT_TRUE(enabled("ODCMVNO1"));
+    EXPECT_EQ(footer("ODCTRANSACTIONDETAIL", 1), "Total : 0    ");
+    // Esc in the query view closes the window.
+    driver().key(gui::VK_ESCAPE);
+    EXPECT_FALSE(w->alive());
+}
+
+TEST_F(InquiryWindow, AllAccountsFollowTheLineUnderTheCursorAndTheVoucherNumberFollowsItsType) {
+    driver().select("MVTYPE1", "Journal");
+    EXPECT_TRUE(enabled("ODCMVNO1"));
+    driver().select("MVTYPE1", std::string(20, ' '));
+    EXPECT_FALSE(enabled("ODCMVNO1"));
+    driver().click("SHOWDETAILS");
+    EXPECT_FALSE(w->LFORONEACCOUNT);
+    EXPECT_EQ(footer("ODCTRANSACTIONDETAIL", 1), "Total : 6    ");
+    // The cursor on the last line, the journal's sales line.
+    EXPECT_EQ(rt::rtrim(value("ODCMACISNO")), "SAL");
+    EXPECT_EQ(rt::rtrim(value("ODCMACNAME")), "Account SAL");
+    // The daily balances follow that line's account: two days of sales.
+    driver().key(gui::VK_F3);
+    ASSERT_EQ(w->BALARRAY.size(), 2u);
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(w->BALARRAY.get(2).array_value().get(5))), "1400.00 Cr");
+}
+
+TEST_F(InquiryWindow, OpenedForOneAccountByAnotherWindowItKeepsTheAccount) {
+    // The caller fills the account and shows the window as its caller.
+    rt::send(*w, gui::msg::DESTROY());
+    auto caller = rt::ref_cast<INQUIRETRANWINDOW>(rt::create("INQUIRETRANWINDOW"_sym));
+    w = rt::ref_cast<INQUIRETRANWINDOW>(rt::create("INQUIRETRANWINDOW"_sym));
+    ASSERT_TRUE(w && caller);
+    set("ODCMACISNO", Value("P 1    "));
+    set("ODCMACNAME", Value("Account P 1"));
+    rt::send(*w, gui::msg::SHOW(), {Value(), Value(caller.get())});
+    // The query ran at once over all dates.
+    EXPECT_TRUE(w->LFORONEACCOUNT);
+    EXPECT_EQ(footer("ODCTRANSACTIONDETAIL", 1), "Total : 3    ");
+    EXPECT_EQ(value("ODCMCURBAL"), "    2800.00 Dr");
+    EXPECT_FALSE(enabled("ODCMACISNO"));
+    // The daily balances of that account, not of the line under the cursor.
+    driver().key(gui::VK_F3);
+    EXPECT_EQ(w->BALARRAY.size(), 3u);
+    driver().key(gui::VK_ESCAPE);
+    // Change keeps the account and its lookups stay disabled.
+    rt::send(*w, "CHANGEPARAM"_sym);
+    EXPECT_EQ(value("ODCMACISNO"), "P 1    ");
+    EXPECT_FALSE(enabled("ODCMACISNO"));
+    EXPECT_FALSE(enabled("ODCMACNAME"));
+    EXPECT_TRUE(enabled("ODCMDATE1"));
+    rt::send(*w, gui::msg::DESTROY());
+    EXPECT_FALSE(w->alive());
+    rt::send(*caller, gui::msg::DESTROY());
+}
+
+}  // namespace inquirytrantest

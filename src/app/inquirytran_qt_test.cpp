@@ -1,0 +1,204 @@
+// The transaction inquiry on the Qt backend over a distributor's ledger: the
+// query with the lines of one account below it, then the balance grid with
+// the account's daily balances, drawn whole at 1024 x 768 and at
+// 1280 x 1024, and on a real X server: every text in its room, no control
+// over another, the window on the screen.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "accounts/windows/inquiry/inquirytran.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "tables/tablekit.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace inquirytran_qt_test {
+
+const char* const kScreenEnv = "VRQ_INQUIRETRAN_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "InquireTranOnQt.DrawnWithItsViews", width, height, x_display);
+}
+
+class QuietUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
+        boxes.push_back(text);
+        return false;
+    }
+    void sleep_ms(unsigned) override {}
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+}
+
+Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
+
+// A table of the company, made when missing.
+rt::Ref<DBFSERVER> table(rt::Symbol cls) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+void row(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> fields) {
+    ASSERT_TRUE(t.APPEND(Value()));
+    for (const auto& [f, v] : fields) t.put(rt::Symbol(f), v);
+    t.COMMITANDUNLOCK();
+}
+
+}  // namespace inquirytran_qt_test
+
+using namespace inquirytran_qt_test;
+
+TEST(InquireTranOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(InquireTranOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(InquireTranOnQt, DrawnWithItsViews) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, day(2012, 4, 1));
+    rt::assign(GOGLOBALCONST, "SDATE"_sym, day(2012, 4, 1));
+    rt::assign(GOGLOBALCONST, "CASH"_sym, Value("CASH"));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+
+    // A party's sale, its receipt in cash and a journal.
+    {
+        auto a = table("ACCOUNT"_sym);
+        row(*a, {{"ACISNO", Value("P 1")}, {"ACNAME", Value("SHREE BALAJI MEDICOS")}, {"ACOPBAL", Value(-2000.0)}});
+        row(*a, {{"ACISNO", Value("SAL")}, {"ACNAME", Value("SALES A/C")}});
+        row(*a, {{"ACISNO", Value("CASH")}, {"ACNAME", Value("CASH A/C")}});
+        a->CLOSE();
+        for (const char* t : {"GLPART", "SCHEDULE"}) table(rt::Symbol(t))->CLOSE();
+        auto v = table("VNTYPE"_sym);
+        row(*v, {{"VTSERIES", Value("SI ")}, {"VTNAME", Value("Sales Invoice")}});
+        v->CLOSE();
+        auto l = table("GRLEDGER"_sym);
+        struct Line {
+            const char *series, *no, *isno, *account;
+            int m, d;
+            double amount;
+        } lines[] = {{"SI ", "000001", "01", "P 1", 4, 5, -1250.5}, {"SI ", "000001", "02", "SAL", 4, 5, 1250.5},
+                     {"CB ", "120410", "01", "P 1", 4, 10, 600},    {"CB ", "120410", "02", "CASH", 4, 10, -600},
+                     {"JV ", "000001", "01", "P 1", 5, 2, -400},    {"JV ", "000001", "02", "SAL", 5, 2, 400}};
+        for (const Line& x : lines)
+            row(*l, {{"GLVTSERIES", Value(x.series)},
+                     {"GLVHNO", Value(x.no)},
+                     {"GLISNO", Value(x.isno)},
+                     {"GLACISNO", Value(x.account)},
+                     {"GLDATE", day(2012, x.m, x.d)},
+                     {"GLAMOUNT", Value(x.amount)},
+                     {"GLREFVNO", Value("BILL/12")}});
+        l->CLOSE();
+    }
+
+    auto w =
+        rt::ref_cast<INQUIRETRANWINDOW>(rt::create("INQUIRETRANWINDOW"_sym, {Value(shell), Value(), Value(), Value()}));
+    ASSERT_TRUE(w);
+    rt::send(*w, "SHOW"_sym);
+    rt::assign(rt::access(Value(w), "ODCMACISNO"_sym), "VALUE"_sym, Value("P 1    "));
+    rt::send(*w, "SHOWDETAILS"_sym);
+    pump();
+    auto keyed = [](const qtgui::DrawnWindow& d) {
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        return by_key;
+    };
+    int lines_y = -1;
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Inquire Transaction");
+        auto by_key = keyed(d);
+        for (const char* key : {"MACISNO", "MACNAME", "MDATE1", "MNARRATION", "CHANGEPARAM", "TRANSACTIONDETAIL",
+                                "PBDAILYBAL", "PBGPWISE", "DESTROY"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        EXPECT_FALSE(by_key["BALANCEDETAIL"].visible);
+        EXPECT_FALSE(by_key["SHOWDETAILS"].visible);
+        lines_y = by_key["TRANSACTIONDETAIL"].rect.y;
+        // The query above the grid, the buttons below it.
+        EXPECT_LE(by_key["MNARRATION"].rect.y + by_key["MNARRATION"].rect.height, by_key["TRANSACTIONDETAIL"].rect.y);
+        EXPECT_GE(by_key["PBDAILYBAL"].rect.y,
+                  by_key["TRANSACTIONDETAIL"].rect.y + by_key["TRANSACTIONDETAIL"].rect.height);
+    }
+    auto* lines = dynamic_cast<ui::TBBROWSER*>(rt::access(Value(w), "ODCTRANSACTIONDETAIL"_sym).object_value());
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->shown_texts().size(), 3u);
+
+    rt::send(*w, "PBDAILYBAL"_sym);
+    pump();
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        expect_drawn_whole(d);
+        auto by_key = keyed(d);
+        EXPECT_TRUE(by_key["BALANCEDETAIL"].visible);
+        EXPECT_FALSE(by_key["TRANSACTIONDETAIL"].visible);
+        // In the place the lines had.
+        EXPECT_EQ(by_key["BALANCEDETAIL"].rect.y, lines_y);
+    }
+    auto* balances = dynamic_cast<ui::TBBROWSER*>(rt::access(Value(w), "ODCBALANCEDETAIL"_sym).object_value());
+    ASSERT_NE(balances, nullptr);
+    EXPECT_EQ(balances->shown_texts().size(), 3u);
+    rt::send(*w, "DESTROY"_sym);
+    pump();
+
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    rt::send(*shell, "DESTROY"_sym);
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
