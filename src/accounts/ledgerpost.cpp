@@ -78,8 +78,8 @@ public:
         before_ = tables::accounts::account_drift(l, a, codes);
     }
     ~LedgerWatch() {
-        if (std::uncaught_exceptions() == exceptions_)
-            VRQ_INVARIANT("ledger", tables::accounts::voucher_write_faults(l_, a_, series_, number_, before_));
+        VRQ_CHECKED_ONLY(if (std::uncaught_exceptions() == exceptions_ && !rt::checked::other_writers()))
+        VRQ_INVARIANT("ledger", tables::accounts::voucher_write_faults(l_, a_, series_, number_, before_));
     }
     LedgerWatch(const LedgerWatch&) = delete;
     LedgerWatch& operator=(const LedgerWatch&) = delete;

@@ -14,6 +14,7 @@
 #include "tables/accounts/chart.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
+#include "platform/runtime/checked.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/testkit.h"
@@ -71,6 +72,20 @@ protected:
     // Faults of the ledger as a whole (tables/accounts/ledgercheck.h):
     // empty when sound.
     std::string ledger_faults() { return tables::accounts::ledger_faults(); }
+};
+
+// While it lives, the checked build's ledger check leaves alone what other
+// processes write meanwhile (a second station, or the half-made voucher of
+// one that was killed); a child made while it lives inherits it.
+class OtherWriters {
+public:
+    OtherWriters() { VRQ_CHECKED_ONLY(was_ = rt::checked::other_writers(); rt::checked::other_writers() = true;) }
+    ~OtherWriters() { VRQ_CHECKED_ONLY(rt::checked::other_writers() = was_;) }
+    OtherWriters(const OtherWriters&) = delete;
+    OtherWriters& operator=(const OtherWriters&) = delete;
+
+private:
+    [[maybe_unused]] bool was_ = false;
 };
 
 // Another station: a child process that holds the lock of one row of a

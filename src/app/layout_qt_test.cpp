@@ -821,6 +821,11 @@ const std::vector<KnownGroup> kKnown = {
      {
          {"CASHBOOKBROWSER", "open", "window", 0},
      }},
+    {"the opening-balance check closes before it shows when last year's company has no difference to list "
+     "(an empty company folder has none)",
+     {
+         {"OPBALDIFFWIN", "open", "window", 0},
+     }},
     {"controls of the voucher line and the cheque entry that share one place and show one at a time by the "
      "voucher's kind: the cheque-leaf list over the reference edits (VOUCHERDETAILWINDOW 'MGLCREFVNO', "
      "'MGLNREFVNO', 'MCHEQUELIST'; PDCHDRWINDOW 'PDCCHQNO', 'MCHEQUELIST'), and the line's '_' marker 2 units into "

@@ -318,6 +318,7 @@ TEST_F(PdcConversion, ChequesGetConsecutiveFreeNumbersAndUnsoundRowsAreLeftAlone
 }
 
 TEST_F(PdcConversion, TwoStationsConvertingAtOnceGetDistinctNumbers) {
+    OtherWriters others;  // the other station writes the same accounts meanwhile
     for (int e = 1; e <= 8; ++e) cheque("Rp ", e, "C1", 10.0 * e, 0, 0, "O", {});
     GLOBALCLOSE();
     int go[2];

@@ -151,6 +151,7 @@ TEST_F(CashBook, APaymentLeavingCashInCreditIsSavedWithAWarning) {
 }
 
 TEST_F(CashBook, TwoStationsSavingOneDayLoseNothing) {
+    OtherWriters others;  // the other station writes the same accounts meanwhile
     constexpr int kEach = 12;
     auto station = [&](const char* account) {
         return testkit::spawn([&] {

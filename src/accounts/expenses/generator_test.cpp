@@ -206,6 +206,7 @@ TEST_F(Generator, RefusedRunsWriteNothing) {
 }
 
 TEST_F(Generator, TwoStationsGeneratingInOneSeriesNeverShareANumber) {
+    OtherWriters others;  // the other station writes the same accounts meanwhile
     add_template(1, "CASH", "C", "Tea", {{"TEA", 10, ""}});
     int go[2];
     ASSERT_EQ(::pipe(go), 0);
@@ -238,6 +239,7 @@ TEST_F(Generator, TwoStationsGeneratingInOneSeriesNeverShareANumber) {
 }
 
 TEST_F(Generator, ARunKilledHalfWayIsTakenOutByTheNextRun) {
+    OtherWriters others;  // the killed run's half-made voucher is taken out
     add_template(4, "CASH", "C", "Tea", {{"TEA", 25, ""}, {"PETROL", 75, ""}});
     const auto dates = ex::daily_dates(day(2025, 4, 1), day(2026, 3, 31));
     for (int delay_ms : {5, 30, 120}) {

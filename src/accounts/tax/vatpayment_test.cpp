@@ -144,6 +144,7 @@ TEST_F(VatPaymentVoucher, TheVatPayableAccountIsAddedWhenMissingAndTheDelayCount
 }
 
 TEST_F(VatPaymentVoucher, TwoStationsMakingVouchersOfOneSeriesGetDistinctNumbers) {
+    OtherWriters others;  // the other station writes the same accounts meanwhile
     // The company's number table exists; each station opens it for itself
     // (an open handle is not inherited across the fork) and makes five
     // vouchers while the other makes its own.

@@ -221,6 +221,7 @@ TEST_F(VoucherEntry, TheNextNumberFollowsTheHighestOfTheSeries) {
 }
 
 TEST_F(VoucherEntry, TwoStationsEnteringOneSeriesAtOnceGetTwoNumbers) {
+    OtherWriters others;  // the other station writes the same accounts meanwhile
     auto h = open("VHEADER");
     add(*h, {{"VHVTSERIES", Value("JV ")}, {"VHNO", Value("000044")}});
     h->CLOSE();

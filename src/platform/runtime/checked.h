@@ -20,6 +20,14 @@
 
 namespace rt::checked {
 
+// Set while other processes write the same tables (another station, or the
+// half-made change of one that was killed): a check of shared state taken
+// from this process alone would then see their changes in the middle.
+inline bool& other_writers() {
+    static bool on = false;
+    return on;
+}
+
 [[noreturn]] inline void fail(const char* invariant, const std::string& what, const char* file, int line) {
     std::fprintf(stderr, "invariant '%s' broken at %s:%d:\n%s\n", invariant, file, line, what.c_str());
     std::fflush(stderr);
