@@ -4,6 +4,7 @@
 #include "accounts/expenses/generator.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,6 +82,21 @@ protected:
             ::closedir(d);
         }
         return found;
+    }
+    // Whether a run's journal names a voucher already (its first line is
+    // written before that voucher).
+    bool journal_noted() {
+        bool noted = false;
+        if (DIR* d = ::opendir(dir.str().c_str())) {
+            while (const dirent* e = ::readdir(d)) {
+                const std::string name = e->d_name;
+                struct stat st {};
+                if (name.rfind("DLYGEN", 0) == 0 && ::stat((dir.str() + "/" + name).c_str(), &st) == 0 && st.st_size > 0)
+                    noted = true;
+            }
+            ::closedir(d);
+        }
+        return noted;
     }
 };
 
@@ -249,8 +265,8 @@ TEST_F(Generator, ARunKilledHalfWayIsTakenOutByTheNextRun) {
             ex::generate(4, "PY", dates, 0);
             ::_exit(0);
         }
-        // Killed once it has begun writing.
-        for (int i = 0; i < 5000 && !journal_left(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        // Killed once it has begun writing (however slow the build is).
+        for (int i = 0; i < 50000 && !journal_noted(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(200));
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
         ::kill(child, SIGKILL);
         int status = 0;
