@@ -39,9 +39,17 @@ std::vector<std::string> principal_codes() {
     return out;
 }
 
+// A table of the principal's files whichever principal is current: the
+// principal argument alone is not taken while the main principal is current,
+// so the current principal is switched for the opening only.
 rt::Ref<DBFSERVER> open_for(const char* cls, const std::string& principal, const Value& order = Value()) {
-    return tables::open_table(rt::Symbol(cls),
-                              {Value(), Value(), Value(false), Value(), order, Value(principal), Value(), Value(2)});
+    const bool switch_current = GOKNCONST.is_object();
+    const Value was = switch_current ? rt::access(GOKNCONST, "PCOMP"_sym) : Value();
+    if (switch_current) rt::assign(GOKNCONST, "PCOMP"_sym, Value(principal));
+    auto t = tables::open_table(rt::Symbol(cls),
+                                {Value(), Value(), Value(false), Value(), order, Value(principal), Value(), Value(2)});
+    if (switch_current) rt::assign(GOKNCONST, "PCOMP"_sym, was);
+    return t;
 }
 
 std::string upper(std::string s) {

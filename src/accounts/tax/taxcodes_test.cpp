@@ -15,11 +15,42 @@ using namespace tradetest;
 
 namespace taxcodestest {
 
+// The principals the tax-code routines walk: one unless a test names more.
+std::vector<std::pair<std::string, std::string>>& principal_list() {
+    static std::vector<std::pair<std::string, std::string>> list{{"1", ""}};
+    return list;
+}
+
+void use_principal_list() {
+    static const bool once = [] {
+        if (!rt::is_function("GETPCOMPANYARRAY"_sym))
+            rt::register_function("GETPCOMPANYARRAY", [](rt::Args) {
+                rt::Array out;
+                for (const auto& [code, alias] : principal_list()) out.add(Value(rt::Array{Value(code), Value(alias)}));
+                return Value(out);
+            });
+        return true;
+    }();
+    (void)once;
+}
+
 class TaxCodes : public TradeFixture {
 protected:
     void SetUp() override {
         TradeFixture::SetUp();
         accounts::register_classes();
+        use_principal_list();
+    }
+    void TearDown() override {
+        principal_list() = {{"1", ""}};
+        TradeFixture::TearDown();
+    }
+    // A table of the principal's files, opened while that principal is current.
+    static rt::Ref<DBFSERVER> of_principal(const char* cls, const char* principal) {
+        set_kn("PCOMP"_sym, Value(principal));
+        auto t = open(cls);
+        set_kn("PCOMP"_sym, Value("1"));
+        return t;
     }
     // A tax type: category, between states, tax rate, I.C. rate, on MRP.
     void type(const char* code, const char* category, bool between, double rate, double ic = 0, bool mrp = false) {
@@ -157,6 +188,37 @@ TEST_F(TaxCodes, ChangeRewritesEveryTableAndTheSettings) {
               (std::vector<std::string>{"IF TAX=\"SV1\" .OR. TAX=\"SV1  \"", "print vat total"}));
     EXPECT_EQ(rt::alltrim(tables::sys_text("STD_TXTYPE"_sym)), "SV1");
     EXPECT_EQ(tables::sys_text("VATINVTXSEQNO"_sym), "/SV1/PV4/");
+}
+
+TEST_F(TaxCodes, EveryPrincipalIsListedOnceAndChangedInItsOwnTables) {
+    set_sys("MULTIPCOMP"_sym, Value(true));
+    principal_list() = {{"1", ""}, {"2", "Bansal"}};
+    type("X", "S", false, 4);
+    add(*open("PRODUCT"), {{"PDSTXSEQNO", Value("X")}});
+    auto taxes2 = of_principal("TAXTYPE", "2");
+    ASSERT_TRUE(taxes2);
+    add(*taxes2, {{"TXSEQNO", Value("X")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(12.5)}});
+    add(*taxes2, {{"TXSEQNO", Value("Q")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(12.5)}});
+    taxes2->CLOSE();
+    auto products2 = of_principal("PRODUCT", "2");
+    add(*products2, {{"PDSTXSEQNO", Value("X")}, {"PDPTXSEQNO", Value("Q")}});
+    products2->CLOSE();
+    // X once, with the first principal's rate; Q of the second.
+    EXPECT_EQ(suggestions(), (std::vector<std::string>{"X->SV1", "Q->SV2"}));  // principal order first
+    ASSERT_TRUE(accounts::change_tax_codes(rt::Array{row("X", "SV1"), row("Q", "SV2")}, nullptr));
+    EXPECT_EQ(codes("PRODUCT", "PDSTXSEQNO"), std::vector<std::string>{"SV1"});
+    auto column = [](const char* cls, const char* field) {
+        auto t = of_principal(cls, "2");
+        std::vector<std::string> out;
+        for (t->go_top(); !t->eof(); t->skip(1))
+            out.push_back(rt::alltrim(rt::string_or_empty(t->get(rt::Symbol(field)))));
+        t->CLOSE();
+        return out;
+    };
+    EXPECT_EQ(column("PRODUCT", "PDSTXSEQNO"), std::vector<std::string>{"SV1"});
+    EXPECT_EQ(column("PRODUCT", "PDPTXSEQNO"), std::vector<std::string>{"SV2"});
+    EXPECT_EQ(column("TAXTYPE", "TXSEQNO"), (std::vector<std::string>{"SV1", "SV2"}));
+    EXPECT_EQ(codes("TAXTYPE", "TXSEQNO"), std::vector<std::string>{"SV1"});
 }
 
 TEST_F(TaxCodes, NoMarkedRowChangesNothing) {
