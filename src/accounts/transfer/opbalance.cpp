@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -267,7 +268,7 @@ bool take_last_years_result(const std::string& source) {
         if (code == "P") pl += num(*last_sc, "SCREPBAL");
     }
     double closing = 0;
-    rt::send(*last_cl, "GOBOTTOM"_sym);
+    rt::send(*last_cl, dbf::msg::GOBOTTOM());
     if (!last_cl->eof()) {
         const Value latest = last_cl->get("ACDATE"_sym);
         const int32_t day = latest.is_date() ? latest.date_value() : 0;
