@@ -30,7 +30,7 @@ namespace UPDATETAXCODE_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTAXBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 1, 504, 243}},
+    {100, "ODCTAXBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 1, 504, 243}, 0, "Tax Codes"},
     {101, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {338, 252, 34, 15}, 0, "Cancel"},
     {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {296, 252, 36, 15}, 0, "ok"},
     {103,

@@ -13,6 +13,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
+#include "platform/os/config.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -87,7 +88,7 @@ constexpr ui::ControlDecl kControls[] = {
      "TBFIXEDTEXT",
      ControlKind::Text,
      "Source Directory :",
-     {232, 7, 68, 7},
+     {232, 7, 68, 9},
      0,
      "Source Directory :"},
     {109,
@@ -216,7 +217,12 @@ std::string program_folder() {
     const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
     if (app.is_object() && rt::is_access(*app.object_value(), "EXECUTABLEDIR"_sym))
         return rt::string_or_text(rt::access(app, "EXECUTABLEDIR"_sym));
-    return std::string();
+    return os::program_dir();
+}
+
+std::string with_slash(std::string f) {
+    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
+    return f;
 }
 
 }  // namespace opbalwins_cpp
@@ -250,7 +256,9 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
     }));
     const Value value(
         rt::make_block([](rt::Args b) { return rt::send(b[0], dbf::msg::FIELDGET(), {Value("COISNO")}); }));
-    FILLUSINGCOMPANY(ui::control(*this, "ODCMCOMPANY"_sym), value, Value(false), condition);
+    // Without the company table there is no company to choose.
+    if (core::file_exists(with_slash(program_folder()) + "COMPANY.DBF"))
+        FILLUSINGCOMPANY(ui::control(*this, "ODCMCOMPANY"_sym), value, Value(false), condition);
     OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure(kRow)), Value(rt::Array())}));
     OARRSERVER1 = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure(kRow)), Value(rt::Array())}));
     for (const auto& [member, server] : {std::pair{"ODCOPBALBROWSER", OARRSERVER}, {"ODCOPBALBROWSER1", OARRSERVER1}}) {
