@@ -118,6 +118,29 @@ TEST_F(UpdateOpBalance, CheckClassifyUpdateAndCloseCarryTheBalances) {
     EXPECT_EQ(openings(), "D1=-2500 K 7=0 OS1=8250 ");
 }
 
+TEST_F(UpdateOpBalance, ExitFromTheScheduleDialogLeavesNoBalanceSheetAccountsAndTheUpdateRunsAtOnce) {
+    auto w = make<UPDATEOPBAL>("UPDATEOPBAL", {Value(), Value(), Value(), Value()});
+    rt::send(*w, "SHOW"_sym);
+    Dialog d = robot->driver(*w);
+    rt::assign(ui::control(*w, "ODCMDIR"_sym), gui::msg::TEXTVALUE(), Value(source));
+    robot->on_modal(Match::cls("MISSINGSCHWIN"), [&](Dialog& m) { m.click("DESTROY"); });
+    d.click("PBCHECKACCOUNT");
+    auto last_sc = in_source("SCHEDULE");
+    last_sc->lib_setorder(Value("SC_SR"));
+    ASSERT_TRUE(last_sc->seek(Value(5), false));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(last_sc->get("SCCODE"_sym))), "");  // still without a code
+    last_sc->CLOSE();
+    // Nothing to list: the update and the stock check ran without a press.
+    EXPECT_EQ(rows(w->OARRSERVER), 0u);
+    EXPECT_EQ(rows(w->OARRSERVER1), 1u);
+    EXPECT_FALSE(on(*w, "OCCPBUPDATE"));
+    EXPECT_TRUE(on(*w, "OCCDESTROY"));
+    EXPECT_EQ(openings(), "D1=-1000 OS1=0 ");
+    d.key('O', gui::test::kAlt);
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(openings(), "D1=-1000 OS1=8250 ");
+}
+
 TEST_F(UpdateOpBalance, ClosingWithoutASourceWritesNothing) {
     auto w = make<UPDATEOPBAL>("UPDATEOPBAL", {Value(), Value(), Value(), Value()});
     rt::send(*w, "SHOW"_sym);
