@@ -23,10 +23,12 @@
 #include "accounts/salesposting.h"
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
+#include "accounts/tax/taxcodes.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/wholesalepost.h"
 #include "core/curcompany.h"
 #include "declared_classes/accounts.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "reports/register.h"
 #include "trade/register.h"
@@ -70,6 +72,9 @@ void register_functions() {
     reg("AADDAT", [](Args a) { return Value(AADDAT(a[0].is_array() ? a[0].array_value() : rt::Array(), a[1], a[2])); });
     reg("HISTORYWINDOW", [](Args a) { return HISTORYWINDOW(a); });
     reg("ACCOUNTPNAME", [](Args a) { return Value(ACCOUNTPNAME(a[0])); });
+    reg("GETTAXARRAY", [](Args) { return Value(GETTAXARRAY()); });
+    reg("GETI", [](Args a) { return Value(GETI(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))); });
+    reg("TAXCLEANUP", [](Args) { return Value(TAXCLEANUP()); });
 }
 
 }  // namespace

@@ -1,0 +1,362 @@
+#include "accounts/tax/taxcodes.h"
+
+#include <cctype>
+#include <vector>
+
+#include "accounts/rewrite.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/taxcodechange.h"
+#include "trade/taxcodes.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace taxcodes_tax_cpp {
+
+const char* const kComposition = "PC0/PC1/PC2/PC3/PC4/SC0/SC1/SC2/SC3/SC4";
+
+// The tables that carry tax codes, in the order they are opened.
+const char* const kTables[] = {"TAXTYPE", "STOCK",   "PRODUCT", "CMHDR",  "SIHDR", "SI2HDR", "TOHDR",
+                               "PACKING", "CRDRDTL", "CR2DTL",  "SVDTL2", "BATCH", "EXBATCH"};
+
+std::vector<std::string> principal_codes() {
+    std::vector<std::string> out;
+    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
+        const Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+        if (list.is_array())
+            for (const Value& row : list.array_value())
+                if (row.is_array()) out.push_back(rt::string_or_empty(row.array_value().get(1)));
+    }
+    if (out.empty()) out.push_back("1");
+    return out;
+}
+
+// A table of the principal's files whichever principal is current: the
+// principal argument alone is not taken while the main principal is current,
+// so the current principal is switched for the opening only.
+rt::Ref<DBFSERVER> open_for(const char* cls, const std::string& principal, const Value& order = Value()) {
+    const bool switch_current = GOKNCONST.is_object();
+    const Value was = switch_current ? rt::access(GOKNCONST, "PCOMP"_sym) : Value();
+    if (switch_current) rt::assign(GOKNCONST, "PCOMP"_sym, Value(principal));
+    auto t = tables::open_table(rt::Symbol(cls),
+                                {Value(), Value(), Value(false), Value(), order, Value(principal), Value(), Value(2)});
+    if (switch_current) rt::assign(GOKNCONST, "PCOMP"_sym, was);
+    return t;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string first3(const std::string& s) { return s.substr(0, std::min<size_t>(3, s.size())); }
+
+std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
+
+// The 13 tables of one principal, all open or none.
+struct PrincipalTables {
+    std::vector<rt::Ref<DBFSERVER>> open;
+    bool complete = false;
+
+    explicit PrincipalTables(const std::string& principal) {
+        for (const char* cls : kTables) {
+            open.push_back(open_for(cls, principal));
+            if (!open.back()) return;
+        }
+        complete = true;
+    }
+    ~PrincipalTables() {
+        for (auto& t : open) tables::close_table(t);
+    }
+    DBFSERVER& operator[](const char* cls) {
+        for (size_t i = 0; i < open.size(); ++i)
+            if (std::string(kTables[i]) == cls) return *open[i];
+        throw std::logic_error(cls);
+    }
+};
+
+bool any_holds(DBFSERVER& t, const char* field, const std::string& code) {
+    const rt::Symbol f(field);
+    for (t.go_top(); !t.eof(); t.skip(1))
+        if (rt::string_or_empty(t.get(f)) == code) return true;
+    return false;
+}
+
+struct Change {
+    std::string from, to;  // five characters each
+};
+
+std::string five(const Value& v) { return rt::padr(rt::string_or_empty(v), 5).substr(0, 5); }
+
+// The value a code field ends with once every marked row has been applied
+// in turn (a later row sees what earlier rows wrote).
+std::string after_changes(std::string v, const std::vector<Change>& changes) {
+    for (const Change& c : changes)
+        if (rt::rtrim(v) == rt::rtrim(c.from)) v = c.to;
+    return v;
+}
+
+void plan_field(accounts::Rewrite& run, DBFSERVER& t, const char* field, const std::vector<Change>& changes) {
+    const rt::Symbol f(field);
+    tables::each_record_natural(t, [&] {
+        const std::string was = rt::string_or_empty(t.get(f));
+        const std::string now = after_changes(was, changes);
+        if (rt::rtrim(now) != rt::rtrim(was)) run.change(t, f, Value(now));
+    });
+}
+
+}  // namespace taxcodes_tax_cpp
+
+namespace accounts {
+
+int GETI(const std::string& code, const std::string& principal) {
+    auto t = taxcodes_tax_cpp::open_for("TAXTYPE", principal, Value("TX_NO"));
+    if (!t) return 0;
+    int result = 0;
+    if (t->seek(Value(code + "  "), false)) {
+        while (!t->eof() && taxcodes_tax_cpp::first3(taxcodes_tax_cpp::text(*t, "TXSEQNO")) == code) t->skip(1);
+        t->skip(-1);
+        const std::string last = taxcodes_tax_cpp::text(*t, "TXSEQNO");
+        const char digit = last.size() >= 5 ? last[4] : ' ';
+        result = (std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : 0) + 1;
+    }
+    tables::close_table(t);
+    return result;
+}
+
+rt::Array GETTAXARRAY() {
+    using namespace taxcodes_tax_cpp;
+    rt::Array rows;
+    for (const std::string& principal : principal_codes()) {
+        auto t = open_for("TAXTYPE", principal);
+        if (!t) continue;
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            const std::string stored = text(*t, "TXSEQNO");
+            const std::string code = rt::alltrim(stored);
+            const std::string category = text(*t, "TXFLAG");
+            const trade::CodeParts parts = trade::standard_code_of(*t);
+            const std::string& list = category == "S" ? trade::standard_sale_codes() : trade::standard_purchase_codes();
+            std::string suggestion;
+            if (!rt::alltrim(first3(stored)).empty() &&
+                std::string(kComposition).find(first3(stored)) != std::string::npos)
+                suggestion = code;
+            else if (list.find(first3(code)) != std::string::npos)
+                suggestion = code;
+            else
+                suggestion = parts.code;
+            if (first3(rt::alltrim(suggestion)) == first3(code)) continue;
+            int n = GETI(suggestion, principal);
+            for (const Value& row : rows) {
+                const std::string s = rt::string_or_empty(row.array_value().get(10));
+                if (!suggestion.empty() && s.compare(0, suggestion.size(), suggestion) == 0) ++n;
+            }
+            if (n > 0) suggestion += "_" + std::to_string(n);
+            bool listed = false;
+            for (const Value& row : rows)
+                if (rt::string_or_empty(row.array_value().get(2)) == stored) listed = true;
+            if (listed) continue;
+            rows.add(Value(rt::Array{Value(false), Value(stored), Value(parts.type), Value(parts.slab),
+                                     t->get("TXCSTFLAG"_sym), Value(parts.form), Value(parts.rate_digit),
+                                     t->get("TXABTRATE"_sym), t->get("TXRSTRATE"_sym), Value(suggestion),
+                                     Value(category), t->get("TXMRPFLAG"_sym),
+                                     Value(suggestion.empty() ? "Insufficient Data to Suggest Code" : "")}));
+        }
+        tables::close_table(t);
+    }
+    return rows;
+}
+
+bool TAXCLEANUP() {
+    using namespace taxcodes_tax_cpp;
+    struct Use {
+        const char* suffix;
+        const char* table;
+        const char* field;
+    };
+    static const Use uses[] = {
+        {" In Stock", "STOCK", "STTXSEQNO"},
+        {" In Product", "PRODUCT", "PDSTXSEQNO"},
+        {" In Product", "PRODUCT", "PDPTXSEQNO"},
+        {" In Batch", "BATCH", "BHSTXSEQNO"},
+        {" In Batch", "BATCH", "BHPTXSEQNO"},
+        {" In ExBatch", "EXBATCH", "BHSTXSEQNO"},
+        {" In ExBatch", "EXBATCH", "BHPTXSEQNO"},
+        {" In Invoice", "CMHDR", "SITXSEQNO"},
+        {" In Invoice", "SIHDR", "SITXSEQNO"},
+        {" In Invoice", "SI2HDR", "SITXSEQNO"},
+        {" In Invoice", "TOHDR", "SITXSEQNO"},
+        {" In Packing Slip", "PACKING", "PKTXSEQNO"},
+        {" In Stock Valuation", "SVDTL2", "SV2TXSEQNO"},
+        {" In Credit Debit Note ", "CRDRDTL", "CDTXSEQNO"},
+        {" In Credit Debit Note ", "CR2DTL", "CDTXSEQNO"},
+        {" In TaxType ", "TAXTYPE", "TXCSTSEQNO"},
+        {" In Tax Type ", "TAXTYPE", "TXNTSEQNO"},
+    };
+    util::ui().run_progress(GOMAINWINDOW, "", false, [&](util::Progress& progress) {
+        progress.update(1, 15, "Checking Tax Type. . .", false);
+        for (const std::string& principal : principal_codes()) {
+            PrincipalTables open(principal);
+            // A table that did not open would make every tax type look unused.
+            if (!open.complete) continue;
+            DBFSERVER& taxes = open["TAXTYPE"];
+            for (taxes.go_top(); !taxes.eof(); taxes.skip(1)) {
+                const std::string code = text(taxes, "TXSEQNO");
+                tables::send_status("Checking TaxType " + code);
+                const long at = taxes.recno();
+                bool found = false;
+                for (const Use& u : uses) {
+                    tables::send_status("Checking TaxType " + code + u.suffix);
+                    if (!found) found = any_holds(open[u.table], u.field, code);
+                }
+                taxes.go_to(at);
+                if (!found && taxes.rlock_current()) {
+                    taxes.delete_record();
+                    taxes.commit();
+                    taxes.unlock();
+                }
+            }
+        }
+    });
+    return true;
+}
+
+bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
+    using namespace taxcodes_tax_cpp;
+    std::vector<Change> changes;
+    for (const Value& row : rows) {
+        if (!row.is_array() || !rt::is_true(row.array_value().get(1))) continue;
+        changes.push_back({five(row.array_value().get(2)), five(row.array_value().get(10))});
+    }
+    if (changes.empty()) return true;
+    const std::vector<std::string> principals = principal_codes();
+
+    Rewrite run;
+    std::vector<rt::Ref<DBFSERVER>> held;
+    auto keep = [&](rt::Ref<DBFSERVER> t) -> DBFSERVER* {
+        if (!t) return nullptr;
+        held.push_back(t);
+        return t.get();
+    };
+    bool all_open = true;
+    const long total = 2 + 14 * static_cast<long>(principals.size());
+    long step = 0;
+
+    run.step(++step, total, "Changing TaxType In Format");
+    if (DBFSERVER* formats = keep(tables::open_checked("FORMAT"_sym, Value()))) {
+        tables::each_record_natural(*formats, [&] {
+            const std::string was = text(*formats, "FMTLINE");
+            std::string now = was;
+            for (const Change& c : changes) now = trade::format_line_with_new_code(now, c.from, c.to);
+            if (now != was) run.change(*formats, "FMTLINE"_sym, Value(now));
+        });
+    } else {
+        all_open = false;
+    }
+
+    struct Step {
+        const char* text;
+        const char* table;
+        const char* field;
+    };
+    static const Step steps[] = {
+        {"Changing TaxType In Product", "PRODUCT", "PDSTXSEQNO"},
+        {"Changing TaxType In Product", "PRODUCT", "PDPTXSEQNO"},
+        {"Changing TaxType In Product", "BATCH", "BHSTXSEQNO"},
+        {"Changing TaxType In Product", "BATCH", "BHPTXSEQNO"},
+        {"Changing TaxType In Product", "EXBATCH", "BHSTXSEQNO"},
+        {"Changing TaxType In Product", "EXBATCH", "BHPTXSEQNO"},
+        {"Changing TaxType In Whole Sale Invoice", "CMHDR", "SITXSEQNO"},
+        {"Changing TaxType In Distribution Invoice", "SIHDR", "SITXSEQNO"},
+        {"Changing TaxType In Third Type Invoice", "SI2HDR", "SITXSEQNO"},
+        {"Changing TaxType In Transfer Out Invoice", "TOHDR", "SITXSEQNO"},
+        {"Changing TaxType In Packing Slip", "PACKING", "PKTXSEQNO"},
+        {"Changing TaxType In Stock", "STOCK", "STTXSEQNO"},
+        {"Changing TaxType In Cr/Dr. Note", "CRDRDTL", "CDTXSEQNO"},
+        {"Changing TaxType In Cr/Dr. Note", "CR2DTL", "CDTXSEQNO"},
+        {"Changing TaxType In Stock Valuation", "SVDTL2", "SV2TXSEQNO"},
+        {"Changing TaxType In Tax ", "TAXTYPE", "TXCSTSEQNO"},
+        {"Changing TaxType In Tax ", "TAXTYPE", "TXNTSEQNO"},
+        {"Changing TaxType In Tax ", "TAXTYPE", "TXSEQNO"},
+    };
+    for (const std::string& principal : principals) {
+        std::vector<std::pair<std::string, DBFSERVER*>> open;
+        for (const char* cls : kTables) {
+            DBFSERVER* t = keep(open_for(cls, principal));
+            if (!t) all_open = false;
+            open.push_back({cls, t});
+        }
+        if (!all_open) break;
+        std::string last;
+        for (const Step& s : steps) {
+            if (last != s.text) run.step(++step, total, s.text);
+            last = s.text;
+            for (auto& [name, t] : open)
+                if (name == s.table) plan_field(run, *t, s.field, changes);
+        }
+    }
+
+    // The VAT invoice headers' code lists, once per principal pass and row.
+    if (all_open && tables::kn_flag("DBLINVOPT"_sym)) {
+        run.step(++step, total, "Changing TaxType In VinVhdr ");
+        if (DBFSERVER* inv = keep(tables::open_checked("VINVHDR"_sym, Value()))) {
+            tables::each_record_natural(*inv, [&] {
+                const std::string was = text(*inv, "VIHTXSEQNO");
+                std::string now = was;
+                for (size_t p = 0; p < principals.size(); ++p)
+                    for (const Change& c : changes) now = trade::code_list_with_new_code(now, c.from, c.to);
+                if (rt::alltrim(now) != rt::alltrim(was)) run.change(*inv, "VIHTXSEQNO"_sym, Value(now));
+            });
+        }
+    }
+
+    bool done = false;
+    if (!all_open) {
+        util::ui().info_box(GOMAINWINDOW, "Tax Code",
+                            "The tax-code tables could not all be opened; no code was changed.");
+    } else if (run.apply(progress)) {
+        run.commit();
+        done = true;
+    }
+    for (auto& t : held) tables::close_table(t);
+    if (!done) return false;
+
+    // The settings of each principal's constants store.
+    const bool multi = tables::sys_flag("MULTIPCOMP"_sym);
+    const std::string kept = tables::kn_text("CONSTDBF"_sym);
+    auto reload = [] {
+        if (rt::is_function("RESKNCONST"_sym)) rt::call_function("RESKNCONST"_sym, {});
+    };
+    for (const std::string& principal : principals) {
+        const std::string store = ::GETPCODE(Value(principal)) + "WUCONST.DBF";
+        if (multi && tables::kn_text("CONSTDBF"_sym) != store && GOKNCONST.is_object()) {
+            rt::assign(GOKNCONST, "CONSTDBF"_sym, Value(store));
+            reload();
+        }
+        for (const Change& c : changes) {
+            if (rt::rtrim(tables::sys_text("STD_TXTYPE"_sym)) == rt::rtrim(c.from))
+                rt::assign(GOSYSCONST, "STD_TXTYPE"_sym, Value(c.to));
+            const std::string list = upper(tables::sys_text("VATINVTXSEQNO"_sym));
+            std::string out = list;
+            const std::string from = "/" + upper(first3(c.from)) + "/", to = "/" + upper(first3(c.to)) + "/";
+            for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
+                out.replace(at, from.size(), to);
+            rt::assign(GOSYSCONST, "VATINVTXSEQNO"_sym, Value(out));
+        }
+        if (rt::is_function("SAVEKNCONST"_sym)) rt::call_function("SAVEKNCONST"_sym, {});
+        if (multi && GOKNCONST.is_object()) {
+            rt::assign(GOKNCONST, "CONSTDBF"_sym, Value(kept));
+            reload();
+        }
+    }
+    return true;
+}
+
+}  // namespace accounts

@@ -1,0 +1,313 @@
+#include "accounts/transfer/opbalance.h"
+
+#include <cmath>
+#include <map>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace opbalance_cpp {
+
+const char* const kSuspense = "ZZZZZZZ";
+const char* const kProfitAndLoss = "MRWLPL";
+
+// Last year's table in its own folder (no structure change there), or the
+// current company's.
+rt::Ref<DBFSERVER> table(const char* cls, const char* order, const std::string& folder = {}) {
+    if (folder.empty()) return tables::open_checked(rt::Symbol(cls), Value(order));
+    return tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(false), Value(), Value(order), Value(), Value(),
+                                                Value(true), Value(folder)});
+}
+
+struct Tables {
+    std::vector<rt::Ref<DBFSERVER>> held;
+    bool ok = true;
+    DBFSERVER* add(rt::Ref<DBFSERVER> t) {
+        if (!t) ok = false;
+        held.push_back(t);
+        return t.get();
+    }
+    ~Tables() {
+        for (auto& t : held) tables::close_table(t);
+    }
+};
+
+std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+int whole(DBFSERVER& t, const char* f) { return static_cast<int>(std::lround(num(t, f))); }
+double round2(double v) { return std::round(v * 100) / 100; }
+
+int setting_int(const char* name, int dflt) {
+    const Value v = core::setting(GOGLOBALCONST, rt::Symbol(name));
+    return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : dflt;
+}
+std::string suspense_account() {
+    const Value v = core::setting(GOGLOBALCONST, "SUSOB"_sym);
+    return v.is_string() ? rt::padr(std::string(v.string_value()), 7) : std::string(kSuspense);
+}
+int32_t start_of_year() {
+    const Value v = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+    return v.is_date() ? v.date_value() : 0;
+}
+
+// The code of a schedule of the table (blank when there is none).
+std::string code_of(DBFSERVER& schedules, int number) {
+    if (!schedules.seek(Value(number), false)) return " ";
+    return text(schedules, "SCCODE");
+}
+
+bool find_account(DBFSERVER& accounts, const std::string& no) { return accounts.seek(Value(rt::padr(no, 7)), false); }
+
+void status(const std::string& t) { tables::send_status(t); }
+
+}  // namespace opbalance_cpp
+
+namespace accounts::carry {
+
+using namespace opbalance_cpp;
+
+std::vector<BlankSchedule> blank_schedules(const std::string& source) {
+    std::vector<BlankSchedule> out;
+    const struct {
+        const char* text;
+        char year;
+        std::string folder;
+    } passes[] = {{"Check Empty Schedule in Old Dir  Please Wait.. ", 'O', source},
+                  {"Check Empty Schedule in Current Dir  Please Wait.. ", 'N', std::string()}};
+    for (const auto& p : passes) {
+        status(p.text);
+        auto s = table("SCHEDULE", "SC_SR", p.folder);
+        if (!s) continue;
+        for (s->go_top(); !s->eof(); s->skip(1))
+            if (rt::alltrim(text(*s, "SCCODE")).empty())
+                out.push_back({text(*s, "SCNAME"), text(*s, "SCCODE"), whole(*s, "SCISNO"), p.year});
+        tables::close_table(s);
+    }
+    return out;
+}
+
+void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::string& source) {
+    auto last = table("SCHEDULE", "SC_SR", source);
+    auto current = table("SCHEDULE", "SC_SR");
+    for (const BlankSchedule& r : rows) {
+        DBFSERVER* s = r.year == 'O' ? last.get() : current.get();
+        if (!s || !s->seek(Value(r.number), false) || !s->RECLOCK(Value())) continue;
+        const std::string code = rt::alltrim(r.code);
+        s->put("SCCODE"_sym, Value(code.empty() ? std::string("B") : code));
+        s->COMMITANDUNLOCK();
+    }
+    tables::close_table(last);
+    tables::close_table(current);
+}
+
+std::vector<OpBalRow> account_rows(const std::string& source) {
+    std::vector<OpBalRow> out;
+    Tables t;
+    DBFSERVER* last = t.add(table("ACCOUNT", "AC_SR", source));
+    DBFSERVER* last_sc = t.add(table("SCHEDULE", "SC_SR", source));
+    DBFSERVER* cur = t.add(table("ACCOUNT", "AC_SR"));
+    if (!t.ok) return out;
+    const int opstk = setting_int("OPSTKSNO", 14), clstk = setting_int("CLSTKSNO", 15);
+    status("Check Schedule No From Last Year in Account Details  Please Wait.. ");
+    auto right = [&](OpBalRow& r) {
+        r.no = text(*cur, "ACISNO");
+        r.name = text(*cur, "ACNAME");
+        r.schedule = whole(*cur, "ACSCISNO");
+        r.balance = num(*cur, "ACOPBAL");
+    };
+    auto balance_sheet = [&] { return code_of(*last_sc, whole(*last, "ACSCISNO")) == "B"; };
+    for (last->go_top(); !last->eof(); last->skip(1)) {
+        if (!balance_sheet()) continue;
+        const std::string no = text(*last, "ACISNO");
+        if (!find_account(*cur, no) || whole(*cur, "ACSCISNO") == whole(*last, "ACSCISNO")) continue;
+        OpBalRow r{no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), num(*last, "ACOPBAL")};
+        right(r);
+        out.push_back(r);
+    }
+    status("Check New Account with Opening Balance Please Wait.. ");
+    for (cur->go_top(); !cur->eof(); cur->skip(1)) {
+        const std::string no = text(*cur, "ACISNO");
+        if (find_account(*last, no)) continue;
+        if (num(*cur, "ACOPBAL") == 0 || whole(*cur, "ACSCISNO") == opstk || rt::rtrim(no) == kSuspense) continue;
+        OpBalRow r{"Not", "Found A/c", 0, 0};
+        right(r);
+        out.push_back(r);
+    }
+    for (last->go_top(); !last->eof(); last->skip(1)) {
+        if (!balance_sheet()) continue;
+        const std::string no = text(*last, "ACISNO");
+        OpBalRow r{no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), num(*last, "ACCURBAL")};
+        if (find_account(*cur, no)) {
+            const int sc = whole(*cur, "ACSCISNO");
+            if (num(*last, "ACCURBAL") == num(*cur, "ACOPBAL") || sc == opstk || sc == clstk ||
+                rt::rtrim(text(*cur, "ACISNO")) == kSuspense)
+                continue;
+            right(r);
+        } else {
+            r.no = no;
+            r.name = rt::padr(text(*last, "ACNAME"), 40);
+            r.schedule = r.last_schedule;
+            r.balance = 0;
+            r.add_new = true;
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+int update_accounts(const std::vector<OpBalRow>& rows) {
+    status("Update Account");
+    auto cur = table("ACCOUNT", "AC_SR");
+    if (!cur) return 0;
+    int written = 0;
+    for (const OpBalRow& r : rows) {
+        ++written;
+        if (find_account(*cur, r.no)) {
+            if (!cur->RECLOCK(Value())) continue;
+            cur->put("ACOPBAL"_sym, Value(r.last_balance));
+            cur->COMMITANDUNLOCK();
+        } else if (cur->APPEND(Value())) {
+            cur->put("ACNAME"_sym, Value(r.name));
+            cur->put("ACISNO"_sym, Value(r.no));
+            cur->put("ACSCISNO"_sym, Value(r.schedule));
+            cur->put("ACOPBAL"_sym, Value(r.balance));
+            cur->COMMITANDUNLOCK();
+        }
+    }
+    tables::close_table(cur);
+    if (written > 0) validate_balances();
+    status("");
+    return written;
+}
+
+std::vector<OpBalRow> stock_rows(const std::string& source) {
+    std::vector<OpBalRow> out;
+    Tables t;
+    DBFSERVER* last = t.add(table("ACCOUNT", "AC_SR", source));
+    DBFSERVER* last_sc = t.add(table("SCHEDULE", "SC_SR", source));
+    DBFSERVER* last_cl = t.add(table("CLDTL", "CL_DT", source));
+    DBFSERVER* cur = t.add(table("ACCOUNT", "AC_SR"));
+    DBFSERVER* cur_sc = t.add(table("SCHEDULE", "SC_SR"));
+    if (!t.ok) return out;
+    status("Check Closing Stock Value / Opening Stock Value Please Wait.. ");
+    const int opstk = setting_int("OPSTKSNO", 14);
+    const std::string last_day = rt::dtos(start_of_year() - 1);
+    auto stock = [&](DBFSERVER& a, DBFSERVER& s) {
+        if (whole(a, "ACSCISNO") != opstk) return false;
+        const std::string code = code_of(s, opstk);
+        return code == "T" || code == "B";
+    };
+    for (last->go_top(); !last->eof(); last->skip(1)) {
+        if (!stock(*last, *last_sc)) continue;
+        const std::string no = text(*last, "ACISNO");
+        const double value = last_cl->seek(Value(last_day + rt::padr(no, 7)), false) ? num(*last_cl, "ACBAL") : 0.0;
+        out.push_back({no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), value, "", "", 0, 0});
+    }
+    size_t k = 0;
+    for (cur->go_top(); !cur->eof() && k < out.size(); cur->skip(1)) {
+        if (!stock(*cur, *cur_sc)) continue;
+        OpBalRow& r = out[k++];
+        r.last_no = text(*cur, "ACISNO");
+        r.no = r.last_no;
+        r.name = text(*cur, "ACNAME");
+        r.schedule = whole(*cur, "ACSCISNO");
+        r.balance = num(*cur, "ACOPBAL");
+    }
+    status("");
+    return out;
+}
+
+void update_opening_stock(const std::vector<OpBalRow>& rows) {
+    Tables t;
+    DBFSERVER* cur = t.add(table("ACCOUNT", "AC_SR"));
+    DBFSERVER* cl = t.add(table("CLDTL", "CL_DT"));
+    if (!t.ok) return;
+    status("Update Account Opening");
+    const int32_t first_day = start_of_year();
+    for (const OpBalRow& r : rows) {
+        if (cl->seek(Value(rt::dtos(first_day) + rt::padr(r.last_no, 7)), false)) {
+            if (cl->RECLOCK(Value())) {
+                cl->put("ACBAL"_sym, Value(r.last_balance));
+                cl->COMMITANDUNLOCK();
+            }
+        } else if (cl->APPEND(Value())) {
+            cl->put("ACDATE"_sym, Value::date(first_day));
+            cl->put("ACISNO"_sym, Value(r.last_no));
+            cl->put("ACBAL"_sym, Value(r.last_balance));
+            cl->COMMITANDUNLOCK();
+        }
+        if (!rt::alltrim(r.no).empty() && find_account(*cur, r.no) && cur->RECLOCK(Value())) {
+            cur->put("ACOPBAL"_sym, Value(r.last_balance));
+            cur->COMMITANDUNLOCK();
+        }
+    }
+    status("");
+}
+
+bool take_last_years_result(const std::string& source) {
+    Tables t;
+    DBFSERVER* last_sc = t.add(table("SCHEDULE", "SC_SR", source));
+    DBFSERVER* last_cl = t.add(table("CLDTL", "CL_DT", source));
+    DBFSERVER* cur = t.add(table("ACCOUNT", "AC_SR"));
+    if (!t.ok) return false;
+    status("Check P&L Amount in Last Year  Please Wait.. ");
+    double trading = 0, pl = 0;
+    for (last_sc->go_top(); !last_sc->eof(); last_sc->skip(1)) {
+        const std::string code = text(*last_sc, "SCCODE");
+        if (code == "T") trading += num(*last_sc, "SCREPBAL");
+        if (code == "P") pl += num(*last_sc, "SCREPBAL");
+    }
+    double closing = 0;
+    rt::send(*last_cl, dbf::msg::GOBOTTOM());
+    if (!last_cl->eof()) {
+        const Value latest = last_cl->get("ACDATE"_sym);
+        const int32_t day = latest.is_date() ? latest.date_value() : 0;
+        for (last_cl->go_top(); !last_cl->eof(); last_cl->skip(1)) {
+            const Value d = last_cl->get("ACDATE"_sym);
+            if ((d.is_date() ? d.date_value() : 0) == day) closing += num(*last_cl, "ACBAL");
+        }
+    }
+    const double result = round2(closing - (trading + pl));
+    const double difference = find_account(*cur, suspense_account()) ? round2(num(*cur, "ACOPBAL")) : 0.0;
+    bool made = false;
+    if (result != 0 && std::fabs(difference) == std::fabs(result)) {
+        if (find_account(*cur, kProfitAndLoss)) {
+            core::ui().info_box(GOMAINWINDOW, "Error",
+                                "I Am Unable to Create P&L A/c in Current Year Please remove the code MRWLPL From "
+                                "Account Master");
+        } else if (cur->APPEND(Value())) {
+            const int year = rt::day_to_ymd(start_of_year()).year;
+            auto yy = [](int y) {
+                const int v = ((y % 100) + 100) % 100;
+                return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
+            };
+            const std::string name = "P&L A/c (" + yy(year - 1) + "-" + yy(year) + ")";
+            cur->put("ACISNO"_sym, Value(rt::padr(kProfitAndLoss, 7)));
+            cur->put("ACNAME"_sym, Value(name));
+            cur->put("ACPNAME"_sym, Value(name));
+            cur->put("ACSCISNO"_sym, Value(1));
+            cur->put("ACOPBAL"_sym, Value(-result));
+            cur->COMMITANDUNLOCK();
+            made = true;
+        }
+        for (auto& h : t.held) tables::close_table(h);
+        t.held.clear();
+        validate_balances();
+    }
+    status("");
+    return made;
+}
+
+void validate_balances() { rt::try_send(GOMAINWINDOW, "BAL_VALID"_sym, {Value(true)}); }
+
+}  // namespace accounts::carry

@@ -1,0 +1,188 @@
+#include "accounts/transfer/opbalance.h"
+
+#include "accounts/register.h"
+#include "platform/runtime/date.h"
+#include "tables/tablekit.h"
+#include "tables/testkit.h"
+#include "util/testkit.h"
+
+using namespace tablestest;
+
+namespace opbalancetest {
+
+class CarryForward : public AccountsFixture {
+protected:
+    testkit::TempDir last_year;
+    std::string source;
+
+    void SetUp() override {
+        AccountsFixture::SetUp();
+        accounts::register_classes();
+        source = last_year.win();
+        set_global("STARTFY"_sym, date(2007, 4, 1));
+        set_global("OPSTKSNO"_sym, Value(14));
+        set_global("CLSTKSNO"_sym, Value(15));
+        set_global("SUSOB"_sym, Value("ZZZZZZZ"));
+        struct Sc {
+            int no;
+            const char* name;
+            const char* code;
+            double rep;
+        };
+        const Sc schedules[] = {{1, "Capital", "B", 0},        {5, "Sundry Debtors", "B", 0},
+                                {9, "Bank", "B", 0},           {14, "Opening Stock", "T", 10000},
+                                {15, "Closing Stock", "B", 0}, {20, "Sales", "T", -50000},
+                                {30, "Expenses", "P", 8000},   {40, "Misc Groups", " ", 0}};
+        auto last_sc = in_source("SCHEDULE");
+        auto cur_sc = open("SCHEDULE");
+        for (const Sc& s : schedules) {
+            add(*last_sc, {{"SCISNO", Value(s.no)},
+                           {"SCNAME", Value(s.name)},
+                           {"SCCODE", Value(s.code)},
+                           {"SCREPBAL", Value(s.rep)}});
+            add(*cur_sc, {{"SCISNO", Value(s.no)}, {"SCNAME", Value(s.name)}, {"SCCODE", Value(s.code)}});
+        }
+        add(*cur_sc, {{"SCISNO", Value(41)}, {"SCNAME", Value("New Group")}});
+        last_sc->CLOSE();
+        cur_sc->CLOSE();
+        auto last = in_source("ACCOUNT");
+        account(*last, "D1", "Alpha Pharma", 5, -1000, -2500);
+        account(*last, "D2", "Mehta Stores", 5, -300, -700);
+        account(*last, "B1", "State Bank", 9, 0, -5000);
+        account(*last, "OS1", "Opening Stock", 14, 10000, 10000);
+        account(*last, "OS9", "Stock Old Godown", 14, 0, 0);
+        account(*last, "CS", "Closing Stock", 15, 0, 300);
+        account(*last, "S 1", "Sales", 20, 0, -50000);
+        last->CLOSE();
+        auto cur = open("ACCOUNT");
+        account(*cur, "D1", "Alpha Pharma", 5, -1000, -1000);
+        account(*cur, "D2", "Mehta Stores", 9, -700, -700);
+        account(*cur, "N1", "Om Medicos", 5, 450, 450);
+        account(*cur, "ZZZZZZZ", "Opening Balance Difference A/c", 1, -44000, -44000);
+        account(*cur, "OS1", "Opening Stock", 14, 0, 0);
+        account(*cur, "OS2", "Stock Godown 2", 14, 5, 5);
+        account(*cur, "CS", "Closing Stock", 15, 100, 100);
+        cur->CLOSE();
+        auto cl = in_source("CLDTL");
+        add(*cl, {{"ACDATE", date(2006, 4, 1)}, {"ACISNO", Value("OS1")}, {"ACBAL", Value(10000)}});
+        add(*cl, {{"ACDATE", date(2007, 3, 31)}, {"ACISNO", Value("OS1")}, {"ACBAL", Value(12000)}});
+        cl->CLOSE();
+    }
+
+    rt::Ref<DBFSERVER> in_source(const char* cls) {
+        return tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(false), Value(), Value(), Value(), Value(),
+                                                    Value(2), Value(source)});
+    }
+    static void account(DBFSERVER& t, const char* no, const char* name, int sc, double op, double cur) {
+        add(t, {{"ACISNO", Value(no)},
+                {"ACNAME", Value(name)},
+                {"ACSCISNO", Value(sc)},
+                {"ACOPBAL", Value(op)},
+                {"ACCURBAL", Value(cur)}});
+    }
+    static std::string row_text(const accounts::carry::OpBalRow& r) {
+        auto n = [](double v) { return std::to_string(static_cast<long>(v)); };
+        return rt::alltrim(r.last_no) + "," + rt::alltrim(r.last_name) + "," + n(r.last_schedule) + "," +
+               n(r.last_balance) + "|" + rt::alltrim(r.no) + "," + rt::alltrim(r.name) + "," + n(r.schedule) + "," +
+               n(r.balance) + (r.add_new ? " new" : "");
+    }
+    static std::vector<std::string> texts(const std::vector<accounts::carry::OpBalRow>& rows) {
+        std::vector<std::string> out;
+        for (const auto& r : rows) out.push_back(row_text(r));
+        return out;
+    }
+    // Opening balance of every current account "no=balance" in number order.
+    std::string openings() {
+        auto t = open("ACCOUNT", Value(2));
+        t->lib_setorder(Value("AC_SR"));
+        std::string out;
+        for (t->go_top(); !t->eof(); t->skip(1))
+            out += rt::alltrim(rt::string_or_empty(t->get("ACISNO"_sym))) + "=" +
+                   std::to_string(static_cast<long>(tables::num(t->get("ACOPBAL"_sym)))) + " ";
+        t->CLOSE();
+        return out;
+    }
+};
+
+TEST_F(CarryForward, BlankSchedulesOfBothYearsAndTheirCodes) {
+    auto rows = accounts::carry::blank_schedules(source);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].number, 40);
+    EXPECT_EQ(rows[0].year, 'O');
+    EXPECT_EQ(rows[1].number, 40);
+    EXPECT_EQ(rows[1].year, 'N');
+    EXPECT_EQ(rt::alltrim(rows[2].name), "New Group");
+    rows[0].code = "P";  // last year's chosen; this year's 40 and 41 left without a choice
+    accounts::carry::write_schedule_codes(rows, source);
+    EXPECT_TRUE(accounts::carry::blank_schedules(source).empty());
+    auto last = in_source("SCHEDULE");
+    last->lib_setorder(Value("SC_SR"));
+    ASSERT_TRUE(last->seek(Value(40), false));
+    EXPECT_EQ(rt::string_or_empty(last->get("SCCODE"_sym)), "P");
+    last->CLOSE();
+    auto cur = open("SCHEDULE", Value(2));
+    cur->lib_setorder(Value("SC_SR"));
+    ASSERT_TRUE(cur->seek(Value(40), false));
+    EXPECT_EQ(rt::string_or_empty(cur->get("SCCODE"_sym)), "B");  // no choice: balance sheet
+    cur->CLOSE();
+}
+
+TEST_F(CarryForward, AccountRowsAndTheirUpdate) {
+    const auto rows = accounts::carry::account_rows(source);
+    EXPECT_EQ(texts(rows), (std::vector<std::string>{
+                               "D2,Mehta Stores,5,-300|D2,Mehta Stores,9,-700",    // schedule changed
+                               "Not,Found A/c,0,0|N1,Om Medicos,5,450",            // new with a balance
+                               "B1,State Bank,9,-5000|B1,State Bank,9,0 new",      // missing this year
+                               "D1,Alpha Pharma,5,-2500|D1,Alpha Pharma,5,-1000",  // closing differs
+                           }));
+    EXPECT_EQ(rows[2].name.size(), 40u);
+    EXPECT_EQ(accounts::carry::update_accounts(rows), 4);
+    EXPECT_EQ(openings(), "B1=0 CS=100 D1=-2500 D2=-300 N1=0 OS1=0 OS2=5 ZZZZZZZ=-44000 ");
+}
+
+TEST_F(CarryForward, OpeningStockPairsByPositionAndLastYearsResultMakesTheProfitAndLossAccount) {
+    const auto rows = accounts::carry::stock_rows(source);
+    EXPECT_EQ(texts(rows), (std::vector<std::string>{
+                               "OS1,Opening Stock,14,12000|OS1,Opening Stock,14,0",
+                               "OS2,Stock Old Godown,14,0|OS2,Stock Godown 2,14,5",
+                           }));
+    accounts::carry::update_opening_stock(rows);
+    EXPECT_EQ(openings(), "CS=100 D1=-1000 D2=-700 N1=450 OS1=12000 OS2=0 ZZZZZZZ=-44000 ");
+    auto cl = open("CLDTL", Value(2));
+    std::string written;
+    for (cl->go_top(); !cl->eof(); cl->skip(1))
+        written += rt::dtos(cl->get("ACDATE"_sym).date_value()) +
+                   rt::alltrim(rt::string_or_empty(cl->get("ACISNO"_sym))) + "=" +
+                   std::to_string(static_cast<long>(tables::num(cl->get("ACBAL"_sym)))) + " ";
+    EXPECT_EQ(written, "20070401OS1=12000 20070401OS2=0 ");
+    cl->CLOSE();
+    // Closing stock 12000 less trading -40000 and profit and loss 8000: 44000,
+    // the opening-balance difference.
+    EXPECT_TRUE(accounts::carry::take_last_years_result(source));
+    auto a = open("ACCOUNT", Value(2));
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value("MRWLPL "), false));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(a->get("ACNAME"_sym))), "P&L A/c (06-07)");
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(a->get("ACPNAME"_sym))), "P&L A/c (06-07)");
+    EXPECT_EQ(tables::num(a->get("ACOPBAL"_sym)), -44000);
+    EXPECT_EQ(tables::num(a->get("ACSCISNO"_sym)), 1);
+    a->CLOSE();
+    EXPECT_FALSE(accounts::carry::take_last_years_result(source));  // it exists now
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Error");
+    EXPECT_EQ(ui.shown[0].text,
+              "I Am Unable to Create P&L A/c in Current Year Please remove the code MRWLPL From Account Master");
+    ui.shown.clear();
+}
+
+TEST_F(CarryForward, NoProfitAndLossAccountWhenTheDifferenceIsAnotherAmount) {
+    auto cur = open("ACCOUNT", Value(2));
+    cur->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(cur->seek(Value("ZZZZZZZ"), false));
+    edit(*cur, {{"ACOPBAL", Value(-43999.99)}});
+    cur->CLOSE();
+    EXPECT_FALSE(accounts::carry::take_last_years_result(source));
+    EXPECT_EQ(openings().find("MRWLPL"), std::string::npos);
+}
+
+}  // namespace opbalancetest

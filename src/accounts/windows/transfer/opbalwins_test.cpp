@@ -1,0 +1,153 @@
+#include "accounts/windows/transfer/opbalwins.h"
+
+#include <string>
+
+#include "accounts/windows/register.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/element.h"
+#include "platform/gui/messages.h"
+#include "tables/tablekit.h"
+#include "trade/windows/testkit.h"
+#include "ui/windecl.h"
+#include "util/testkit.h"
+
+using namespace tradewintest;
+
+namespace opbalwinstest {
+
+class UpdateOpBalance : public TradeWindowFixture {
+protected:
+    testkit::TempDir last_year;
+    std::string source;
+
+    void SetUp() override {
+        TradeWindowFixture::SetUp();
+        accounts_windows::register_classes();
+        source = last_year.win();
+        set_global("STARTFY"_sym, date(2007, 4, 1));
+        set_global("SDATE"_sym, date(2007, 4, 1));
+        set_global("OPSTKSNO"_sym, Value(14));
+        set_global("CLSTKSNO"_sym, Value(15));
+        set_global("SUSOB"_sym, Value("ZZZZZZZ"));
+        auto last_sc = in_source("SCHEDULE");
+        auto cur_sc = open("SCHEDULE");
+        add(*last_sc, {{"SCISNO", Value(5)}, {"SCNAME", Value("Sundry Debtors")}});  // no code yet
+        add(*last_sc, {{"SCISNO", Value(14)},
+                       {"SCNAME", Value("Opening Stock")},
+                       {"SCCODE", Value("T")},
+                       {"SCREPBAL", Value(0)}});
+        add(*cur_sc, {{"SCISNO", Value(5)}, {"SCNAME", Value("Sundry Debtors")}, {"SCCODE", Value("B")}});
+        add(*cur_sc, {{"SCISNO", Value(14)}, {"SCNAME", Value("Opening Stock")}, {"SCCODE", Value("T")}});
+        last_sc->CLOSE();
+        cur_sc->CLOSE();
+        auto last = in_source("ACCOUNT");
+        account(*last, "D1", "Alpha Pharma", 5, -1000, -2500);
+        account(*last, "K 7", "Kumar Medical Hall", 5, 0, -640);
+        account(*last, "OS1", "Opening Stock", 14, 0, 0);
+        last->CLOSE();
+        auto cur = open("ACCOUNT");
+        account(*cur, "D1", "Alpha Pharma", 5, -1000, -1000);
+        account(*cur, "OS1", "Opening Stock", 14, 0, 0);
+        cur->CLOSE();
+        auto cl = in_source("CLDTL");
+        add(*cl, {{"ACDATE", date(2007, 3, 31)}, {"ACISNO", Value("OS1")}, {"ACBAL", Value(8250)}});
+        cl->CLOSE();
+        taxes->CLOSE();
+        batches->CLOSE();
+    }
+    rt::Ref<DBFSERVER> in_source(const char* cls) {
+        return tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(false), Value(), Value(), Value(), Value(),
+                                                    Value(2), Value(source)});
+    }
+    static void account(DBFSERVER& t, const char* no, const char* name, int sc, double op, double cur) {
+        add(t, {{"ACISNO", Value(no)},
+                {"ACNAME", Value(name)},
+                {"ACSCISNO", Value(sc)},
+                {"ACOPBAL", Value(op)},
+                {"ACCURBAL", Value(cur)}});
+    }
+    static size_t rows(const Value& server) {
+        auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value());
+        return s ? s->rows().size() : 0;
+    }
+    static bool on(UPDATEOPBAL& w, const char* member) {
+        auto* e = dynamic_cast<gui::Element*>(ui::control(w, rt::Symbol(member)).object_value());
+        return e && e->enabled();
+    }
+    std::string openings() {
+        auto t = open("ACCOUNT");
+        t->lib_setorder(Value("AC_SR"));
+        std::string out;
+        for (t->go_top(); !t->eof(); t->skip(1))
+            out += rt::alltrim(rt::string_or_empty(t->get("ACISNO"_sym))) + "=" +
+                   std::to_string(static_cast<long>(tables::num(t->get("ACOPBAL"_sym)))) + " ";
+        t->CLOSE();
+        return out;
+    }
+};
+
+TEST_F(UpdateOpBalance, CheckClassifyUpdateAndCloseCarryTheBalances) {
+    auto w = make<UPDATEOPBAL>("UPDATEOPBAL", {Value(), Value(), Value(), Value()});
+    rt::send(*w, "SHOW"_sym);
+    EXPECT_EQ(w->caption(), "Update Op Balance");
+    Dialog d = robot->driver(*w);
+    EXPECT_FALSE(on(*w, "OCCPBUPDATE"));
+    EXPECT_FALSE(on(*w, "OCCDESTROY"));
+    // Checking without a source company.
+    robot->answer_box(Match::cls("TBINFOBOX").caption("Error").text("Please Select Any Company"), "&Ok");
+    d.click("PBCHECKACCOUNT");
+    EXPECT_TRUE(robot->all_expectations_met());
+    rt::assign(ui::control(*w, "ODCMDIR"_sym), gui::msg::TEXTVALUE(), Value(source));
+    // Last year's Sundry Debtors has no code: classified as balance sheet
+    // when nothing is chosen.
+    robot->on_modal(Match::cls("MISSINGSCHWIN").caption("Missing Schedule"), [&](Dialog& m) {
+        EXPECT_EQ(m.text("SC_SOURCECOMPANY"), "Last Year Missing Schedule Information");
+        m.click("PBUPDATE");
+    });
+    d.click("PBCHECKACCOUNT");
+    EXPECT_EQ(rows(w->OARRSERVER), 2u);  // D1's closing balance, K 7 to be added
+    EXPECT_FALSE(on(*w, "OCCPBCHECKACCOUNT"));
+    EXPECT_TRUE(on(*w, "OCCPBUPDATE"));
+    d.click("PBUPDATE");
+    EXPECT_EQ(rows(w->OARRSERVER), 0u);
+    EXPECT_EQ(rows(w->OARRSERVER1), 1u);
+    EXPECT_TRUE(on(*w, "OCCDESTROY"));
+    EXPECT_EQ(openings(), "D1=-2500 K 7=0 OS1=0 ");
+    d.click("DESTROY");
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(openings(), "D1=-2500 K 7=0 OS1=8250 ");
+}
+
+TEST_F(UpdateOpBalance, ExitFromTheScheduleDialogLeavesNoBalanceSheetAccountsAndTheUpdateRunsAtOnce) {
+    auto w = make<UPDATEOPBAL>("UPDATEOPBAL", {Value(), Value(), Value(), Value()});
+    rt::send(*w, "SHOW"_sym);
+    Dialog d = robot->driver(*w);
+    rt::assign(ui::control(*w, "ODCMDIR"_sym), gui::msg::TEXTVALUE(), Value(source));
+    robot->on_modal(Match::cls("MISSINGSCHWIN"), [&](Dialog& m) { m.click("DESTROY"); });
+    d.click("PBCHECKACCOUNT");
+    auto last_sc = in_source("SCHEDULE");
+    last_sc->lib_setorder(Value("SC_SR"));
+    ASSERT_TRUE(last_sc->seek(Value(5), false));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(last_sc->get("SCCODE"_sym))), "");  // still without a code
+    last_sc->CLOSE();
+    // Nothing to list: the update and the stock check ran without a press.
+    EXPECT_EQ(rows(w->OARRSERVER), 0u);
+    EXPECT_EQ(rows(w->OARRSERVER1), 1u);
+    EXPECT_FALSE(on(*w, "OCCPBUPDATE"));
+    EXPECT_TRUE(on(*w, "OCCDESTROY"));
+    EXPECT_EQ(openings(), "D1=-1000 OS1=0 ");
+    d.key('O', gui::test::kAlt);
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(openings(), "D1=-1000 OS1=8250 ");
+}
+
+TEST_F(UpdateOpBalance, ClosingWithoutASourceWritesNothing) {
+    auto w = make<UPDATEOPBAL>("UPDATEOPBAL", {Value(), Value(), Value(), Value()});
+    rt::send(*w, "SHOW"_sym);
+    Dialog d = robot->driver(*w);
+    d.key(gui::VK_ESCAPE);
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(openings(), "D1=-1000 OS1=0 ");
+}
+
+}  // namespace opbalwinstest

@@ -1,0 +1,167 @@
+// The first edition's "Update Tax Codes" window over improper tax codes,
+// and "Update Op Balance" with its account and stock grids, on the Qt
+// backend: drawn whole at 1024 x 768 and at 1280 x 1024, and on a real X
+// server: every text in its room, no control over another.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "accounts/windows/tax/updatetaxcode.h"
+#include "accounts/windows/transfer/opbalwins.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/element.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace taxopbal_qt_test {
+
+const char* const kScreenEnv = "VRQ_TAXOPBAL_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "TaxCodesAndOpBalanceOnQt.DrawnWithTheirRows", width, height,
+                                    x_display);
+}
+
+class QuietUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
+        boxes.push_back(text);
+        return false;
+    }
+    void sleep_ms(unsigned) override {}
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+}
+
+Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
+
+rt::Ref<DBFSERVER> table(rt::Symbol cls) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+void row(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> fields) {
+    ASSERT_TRUE(t.APPEND(Value()));
+    for (const auto& [f, v] : fields) t.put(rt::Symbol(f), v);
+    t.COMMITANDUNLOCK();
+}
+
+void expect_shown(gui::Element& w, std::initializer_list<const char*> keys) {
+    const qtgui::DrawnWindow d = qtgui::drawn_window(w);
+    expect_drawn_whole(d);
+    std::map<std::string, qtgui::DrawnControl> by_key;
+    for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+    for (const char* key : keys) EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+}
+
+}  // namespace taxopbal_qt_test
+
+using namespace taxopbal_qt_test;
+
+TEST(TaxCodesAndOpBalanceOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(TaxCodesAndOpBalanceOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(TaxCodesAndOpBalanceOnQt, DrawnWithTheirRows) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    QuietUi quiet;
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, day(2012, 4, 1));
+    rt::assign(GOGLOBALCONST, "SDATE"_sym, day(2012, 4, 1));
+    rt::assign(GOSYSCONST, "CLEANTAX"_sym, Value(false));
+    // The company's constants store, which the tax-code window reloads.
+    ASSERT_TRUE(rt::is_true(rt::call_function("SAVEKNCONST"_sym, {})));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+
+    {
+        auto t = table("TAXTYPE"_sym);
+        row(*t, {{"TXSEQNO", Value("VAT4")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(4.0)}});
+        row(*t, {{"TXSEQNO", Value("CST2")},
+                 {"TXFLAG", Value("S")},
+                 {"TXCSTFLAG", Value(true)},
+                 {"TXRSTRATE", Value(2.0)}});
+        row(*t, {{"TXSEQNO", Value("P 12")},
+                 {"TXFLAG", Value("P")},
+                 {"TXRSTRATE", Value(12.5)},
+                 {"TXMRPFLAG", Value(true)}});
+        t->CLOSE();
+        for (const char* c : {"ACCOUNT", "SCHEDULE", "CLDTL"}) table(rt::Symbol(c))->CLOSE();
+    }
+
+    auto taxes =
+        rt::ref_cast<UPDATETAXCODE>(rt::create("UPDATETAXCODE"_sym, {Value(shell), Value(), Value(), Value()}));
+    rt::send(*taxes, "SHOW"_sym);
+    pump();
+    EXPECT_EQ(taxes->ATAXARRAY.array_value().size(), 3u);
+    expect_shown(*taxes, {"TAXBROWSER", "PBSELECT", "PBSELECTALL", "PBINVERTALL", "PBDESELECTALL", "PBOK", "PBEXIT"});
+    rt::send(*taxes, "PBEXIT"_sym);
+    pump();
+
+    auto carry = rt::ref_cast<UPDATEOPBAL>(rt::create("UPDATEOPBAL"_sym, {Value(shell), Value(), Value(), Value()}));
+    rt::send(*carry, "SHOW"_sym);
+    pump();
+    expect_shown(*carry, {"MCOMPANY", "MDIR", "PBCHECKACCOUNT", "OPBALBROWSER", "PBUPDATE", "OPBALBROWSER1", "DESTROY",
+                          "SC_SOURCECOMPANY", "SC_SOURCEDIR", "SC_SOURCEDIR1", "SC_SOURCEDIR2"});
+    rt::send(*carry, "DESTROY"_sym);
+    pump();
+
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    rt::send(*shell, "DESTROY"_sym);
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
