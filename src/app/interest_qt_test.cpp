@@ -8,6 +8,7 @@
 
 #include "accounts/interest/intrprint.h"
 #include "accounts/windows/interest/interestlist.h"
+#include "app/qtcompany_testkit.h"
 #include "app/screens_testkit.h"
 #include "app/start.h"
 #include "app/x11_testkit.h"
@@ -39,38 +40,12 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "InterestOnQt.DrawnAndPrinted", width, height, x_display);
 }
 
-class QuietUi : public util::Ui {
-public:
-    std::vector<std::string> boxes;
-    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
-    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
-    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
-        boxes.push_back(text);
-        return false;
-    }
-    void sleep_ms(unsigned) override {}
-};
-
-void pump() {
-    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
-}
-
 Value iday(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
-
-rt::Ref<DBFSERVER> table(rt::Symbol cls) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-}
-
-void row(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> fields) {
-    ASSERT_TRUE(t.APPEND(Value()));
-    for (const auto& [f, v] : fields) t.put(rt::Symbol(f), v);
-    t.COMMITANDUNLOCK();
-}
 
 }  // namespace interest_qt_test
 
 using namespace interest_qt_test;
+using namespace qtcompany;
 
 TEST(InterestOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -91,30 +66,13 @@ TEST(InterestOnQt, OnAnXServer) {
 
 TEST(InterestOnQt, DrawnAndPrinted) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
-    rt::SettingsScope settings_scope;
-    testkit::TempDir folder;
-    rt::register_library();
-    app::register_start();
-    gui::Model::reset(qtgui::make_qt_backend());
-    QuietUi quiet;
-    util::UiScope ui_scope(quiet);
-    rt::settings().default_dir = folder.win();
-    rt::settings().date_format = "DD/MM/YYYY";
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    const gui::Size screen = gui::model().backend().screen_size();
-    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
-    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    qtcompany::Company company;
+    auto& quiet = company.quiet;
+    auto& shell = company.shell;
+    [[maybe_unused]] const gui::Size screen = company.screen;
+    [[maybe_unused]] auto& folder = company.folder;
     rt::assign(GOGLOBALCONST, "SDATE"_sym, iday(2012, 4, 1));
     rt::assign(GOGLOBALCONST, "PRINTVNO"_sym, Value(true));
-    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
-    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
-    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
-    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
-    rt::send(*shell, "SHOW"_sym);
-    GOMAINWINDOW = Value(shell);
 
     // Two statements of a distributor's customers; the second has lines.
     {
@@ -194,7 +152,4 @@ TEST(InterestOnQt, DrawnAndPrinted) {
 
     rt::send(*list, "TBEXIT"_sym);
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
-    rt::send(*shell, "DESTROY"_sym);
-    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
-    gui::Model::reset(gui::make_headless_backend());
 }
