@@ -821,6 +821,11 @@ const std::vector<KnownGroup> kKnown = {
      {
          {"CASHBOOKBROWSER", "open", "window", 0},
      }},
+    {"the tax-code update window reads a principal's tax tables, which an empty company folder lacks: it is "
+     "drawn over a company's tables in taxopbal_qt_test",
+     {
+         {"UPDATETAXCODE", "open", "window", 0},
+     }},
     {"the opening-balance check closes before it shows when last year's company has no difference to list "
      "(an empty company folder has none)",
      {
