@@ -131,6 +131,19 @@ inline int run_on(const std::string& display, std::vector<std::string> args, int
 class WindowManager {
 public:
     explicit WindowManager(const std::string& display) {
+        // A manager that quits at once (the display still settling on a
+        // loaded machine) is started again, a few times.
+        for (int attempt = 0; attempt < 3 && !up_; ++attempt) start(display);
+    }
+    ~WindowManager() {
+        if (!pid_) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool up() const { return up_; }
+
+private:
+    void start(const std::string& display) {
         pid_t p = ::fork();
         if (p == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -146,6 +159,7 @@ public:
         for (int i = 0; i < 100; ++i) {
             if (::waitpid(p, nullptr, WNOHANG) == p) {
                 pid_ = 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
                 return;
             }
             if (run_on(display, {"xdotool", "get_desktop"}, 2000) == 0) {
@@ -154,15 +168,12 @@ public:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        // Never answered: stopped before another is started.
+        ::kill(p, SIGTERM);
+        ::waitpid(p, nullptr, 0);
+        pid_ = 0;
     }
-    ~WindowManager() {
-        if (!pid_) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    bool up() const { return up_; }
 
-private:
     pid_t pid_ = 0;
     bool up_ = false;
 };
