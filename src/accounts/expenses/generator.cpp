@@ -98,6 +98,19 @@ bool undo_noted(const std::vector<Noted>& noted) {
         h->delete_record();
         h->COMMITANDUNLOCK();
     }
+    // A run killed between appending a header row and filling it left the
+    // row blank; no voucher has a blank series and number, and in number
+    // order such rows come first.
+    for (h->go_top(); !h->eof(); h->skip(1)) {
+        if (!rt::alltrim(field_text(*h, "VHVTSERIES"_sym)).empty() || !rt::alltrim(field_text(*h, "VHNO"_sym)).empty())
+            break;
+        if (!h->RECLOCK(Value())) {
+            all = false;
+            continue;
+        }
+        h->delete_record();
+        h->COMMITANDUNLOCK();
+    }
     return all;
 }
 
