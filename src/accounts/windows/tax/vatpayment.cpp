@@ -115,7 +115,7 @@ constexpr ui::FieldBinding kBindings[] = {
     {"ODCMVTSR", "VPVHVTSR", ui::kBound, "CHARACTER20"},  // shows the voucher made
     {"ODCMVTNO", "VPVHNO", ui::kBound, "CHARACTER20"},
     // The account name has no field of its own; the voucher type's
-    // series edit takes no spec.
+    // series edit takes no field spec.
     {"ODCMACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
 };
 constexpr ui::FieldsDecl kFields{"VATPAY", kBindings};

@@ -133,7 +133,7 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"LinkWIndow", {0, 0, 458, 28}, "Adjustments", {"Microsoft Sans Serif", 8}, kControls};
 
 // None of the strip's edits is a link field under its own name: each takes
-// the spec of what it holds.
+// the field spec of what it holds.
 constexpr ui::FieldBinding kBindings[] = {
     {"ODCMLINKEDNUMBER", nullptr, ui::kOwnValue, "CHARACTER15"},
     {"ODCMLINKEDACISNO", nullptr, ui::kOwnValue, "CHARACTER7"},
