@@ -35,6 +35,7 @@
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
 #include "formats/exchange/register.h"
+#include "designer/windows/register.h"
 #include "formats/windows/register.h"
 #include "platform/ado/ado.h"
 #include "platform/gui/app.h"
@@ -395,6 +396,7 @@ void register_start() {
         accounts_windows::register_classes();
         reports_windows::register_classes();
         formats_windows::register_classes();
+        designer_windows::register_classes();
         // The program's classes, the main window's among them, before the
         // areas that add their commands to it.
         declared_classes::register_app();

@@ -1,0 +1,18 @@
+#include "designer/register.h"
+
+#include <mutex>
+
+#include "declared_classes/designer.h"
+#include "reports/register.h"
+
+namespace designer {
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        reports::register_classes();
+        declared_classes::register_designer();
+    });
+}
+
+}  // namespace designer
