@@ -1,19 +1,14 @@
 #include "accounts/tax/vatpayment.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "platform/dbf/messages.h"
-#include "platform/os/paths.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -48,54 +43,19 @@ long next_number(const std::string& series) {
     return next.is_number() ? std::max(1L, static_cast<long>(next.number_value())) : 1L;
 }
 
-// The station's turn at the series' numbers: a lock file of the company
-// folder held (with waits) while the number is chosen and the voucher
-// written, so that a station choosing at the same time sees the voucher.
-// A number another station holds in the number table for a voucher in entry
-// is passed over.
-class NumberTurn {
-public:
-    NumberTurn() {
-        table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
-        if (table_ && !table_->used()) table_ = nullptr;
-        std::string folder = os::resolve(rt::settings().default_dir);
-        if (folder.empty()) folder = ".";
-        if (folder.back() != '/') folder += '/';
-        fd_ = ::open((folder + "VOUCHERS.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
-        if (fd_ < 0) return;
-        for (int tries = 0; tries < 300 && !held_; ++tries) {
-            held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-            if (!held_) ::usleep(20 * 1000);
-        }
-        if (held_ && table_) table_->refresh();
-    }
-    ~NumberTurn() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    NumberTurn(const NumberTurn&) = delete;
-    NumberTurn& operator=(const NumberTurn&) = delete;
-    bool held() const { return held_; }
-    // The first number of the series that no voucher has and no other
-    // station holds for a voucher in entry. (Registering it would release
-    // the table's lock: the lock itself keeps it until the voucher is
-    // written.)
-    std::string number(const std::string& series) {
-        for (long n = next_number(series);; ++n) {
-            const std::string number = rt::padl(std::to_string(n), 6, '0');
-            if (!vouchers::number_free(series, number)) continue;
-            if (table_ &&
-                !table_->SEEKINGLOBAL(Value(), Value(true), Value(series), Value(number), Value(), Value(false)))
-                continue;
-            return number;
-        }
-    }
+// The station's name in the number table.
+std::string station() {
+    const Value id = core::setting(GOGLOBALCONST, "MACHINEID"_sym);
+    return rt::padr(id.is_string() ? std::string(id.string_value()) : core::network_name(), 15);
+}
 
-private:
-    GLOBALTABLE* table_ = nullptr;
-    int fd_ = -1;
-    bool held_ = false;
-};
-
+// Gives the series' number held for this station back to the number table:
+// used when the voucher was written, free again when not.
+void give_back(const std::string& series, const std::string& number, bool written) {
+    auto* g = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+    if (g && g->used())
+        g->DELREC(Value(station()), Value(true), Value(series), Value(number), Value(written), Value("T"));
+}
 
 }  // namespace vatpayment_cpp
 
@@ -143,15 +103,19 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
     v.date = Value::date(p.due);
     v.narration = p.remark;
     v.serials_given = true;
-    v.lines.push_back({item(129), rt::padr(p.bank, 7), paid, p.remark});
+    v.lines.push_back({item(129), rt::padr(p.bank, 7), paid, p.remark, {}, {}, false});
     v.lines.push_back({item(130), vat_payable_code(), -p.deposit,
-                       "Vat Amount deposted date " + rt::dtoc(p.from) + " to " + rt::dtoc(p.to)});
+                       "Vat Amount deposted date " + rt::dtoc(p.from) + " to " + rt::dtoc(p.to), {}, {}, false});
     if (std::fabs(interest) > 0)
         v.lines.push_back({item(131), interest_ac, -interest,
                            std::string("Interst ") + (p.late_fee > 0 ? "& Late Fee " : "") +
-                               "Amount change against vat deposit"});
-    NumberTurn turn;
-    number = turn.held() ? turn.number(series) : std::string();
+                               "Amount change against vat deposit", {}, {}, false});
+    // The number is held for this station in the number table before the
+    // table of vouchers is looked at, and kept until the voucher and its
+    // header are written: another station choosing meanwhile passes it
+    // over, and one that wrote its voucher first is seen.
+    const int64_t held = vouchers::reserve_number(series, station());
+    number = held > 0 ? vouchers::six(Value(static_cast<double>(held))) : std::string();
     if (number.empty()) {
         if (error) *error = "Could not lock Global Table to generate new no.";
         return false;
@@ -171,6 +135,7 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
             headers->CLOSE();
         }
     }
+    give_back(series, number, written);
     if (!written) number.clear();
     return written;
 }

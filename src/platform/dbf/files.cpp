@@ -293,6 +293,12 @@ bool lock_with_retries(const File& f, uint64_t start, uint64_t len, bool exclusi
     return with_retries(tries, [&] { return try_lock(f, start, len, exclusive); });
 }
 
+bool still_named(int fd, const std::string& path) {
+    struct stat open_file{}, named{};
+    if (::fstat(fd, &open_file) != 0 || ::stat(path.c_str(), &named) != 0) return false;
+    return open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+}
+
 bool lock_open_mode(int fd, bool exclusive, bool writable, int tries) {
     if (exclusive && !writable) return false;
     // Where whole-file locks become byte ranges over the whole file (network

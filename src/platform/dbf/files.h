@@ -126,6 +126,11 @@ bool lock_with_retries(const File& f, uint64_t start, uint64_t len, bool exclusi
 // lock_with_retries; false when another handle's mode excludes this one.
 // An exclusive mode needs a descriptor open for writing.
 bool lock_open_mode(int fd, bool exclusive, bool writable, int tries);
+// Whether `path` still names the file open on `fd` (same device and inode).
+// A table packed by the station that held it alone is a new file under the
+// old name: a handle that waited for its open lock meanwhile holds the old,
+// unlinked file.
+bool still_named(int fd, const std::string& path);
 
 // Whether a file lies on a disk of this machine. Other stations' writes to
 // such a file are seen by every read at once, and whole-file locks there are

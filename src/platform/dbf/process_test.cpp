@@ -487,3 +487,50 @@ TEST(Processes, LockWaitsEndInTheQuestion) {
     set_lock_wait_question(previous);
     set_lock_wait_ms(10000);
 }
+
+// A station that waits to open a table while another holds it alone and
+// packs it opens the packed file, not the one the pack unlinked: what it
+// then writes is what every other station reads.
+TEST(Processes, AnOpenThatWaitedThroughAPackUsesThePackedTable) {
+    TempDir dir;
+    const std::string p = make_shared_table(dir);
+    dbf::register_library();
+    // The station starts before the table is held, so that it shares none
+    // of this process's open files.
+    int go[2], ready[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t station = spawn([&] {
+        rt::settings().lock_tries = 400;
+        char c = 'r';
+        if (::read(go[0], &c, 1) != 1 || ::write(ready[1], &c, 1) != 1) return 2;
+        auto a = WorkArea::open(p, OpenOptions{true, false, true, {}});
+        while (!a->append()) std::this_thread::yield();
+        a->put(1, Value("B"));
+        a->commit();
+        a->unlock();
+        a->close();
+        return 0;
+    });
+    auto owner = WorkArea::open(p, OpenOptions{false, false, true, {}});
+    for (const char* who : {"A", "X", "C"}) {
+        ASSERT_TRUE(owner->append());
+        owner->put(1, Value(who));
+    }
+    owner->go_to(2);
+    owner->delete_record();
+    owner->commit();
+    char c = 'g';
+    ASSERT_EQ(::write(go[1], &c, 1), 1);
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    // The station is now waiting for its open lock on the file as it was.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    owner->pack();
+    owner->close();
+    EXPECT_EQ(wait_for(station), 0);
+    auto t = WorkArea::open(p, OpenOptions{false, true, true, {}});
+    std::string whos;
+    for (t->go_top(); !t->eof(); t->skip()) whos += t->get(1).string_value();
+    EXPECT_EQ(whos, "ACB");
+    for (int fd : {go[0], go[1], ready[0], ready[1]}) ::close(fd);
+}

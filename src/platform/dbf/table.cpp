@@ -109,18 +109,27 @@ uint32_t header_date_bytes(unsigned char* p) {
 
 std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool readonly) {
     std::unique_ptr<Table> t(new Table);
-    t->file_ = File::open(path, !readonly);
     t->shared_ = shared;
     t->readonly_ = readonly;
-    if (!readonly && !t->file_.writable()) {
-        throw table_error(rt::EG_OPEN, path, "Cannot open for writing", 13);
-    }
     const int tries = rt::settings().lock_tries;
-    if (!lock_open_mode(t->file_.fd(), !shared, t->file_.writable(), tries)) {
+    auto in_use = [&] {
         rt::Error e = table_error(rt::EG_OPEN, path, shared ? "File is in exclusive use by another" : "File is in use by another", 32);
         e.candefault = true;
         e.canretry = true;
-        throw e;
+        return e;
+    };
+    for (int attempt = 1;; ++attempt) {
+        t->file_ = File::open(path, !readonly);
+        if (!readonly && !t->file_.writable()) {
+            throw table_error(rt::EG_OPEN, path, "Cannot open for writing", 13);
+        }
+        if (!lock_open_mode(t->file_.fd(), !shared, t->file_.writable(), tries)) throw in_use();
+        // While this handle waited for its lock, the station holding the
+        // table alone may have packed it into a new file under the name:
+        // the file now named is opened instead of the unlinked one, which
+        // no other station would ever see written.
+        if (still_named(t->file_.fd(), path)) break;
+        if (attempt == 20) throw in_use();
     }
     t->read_header();
     // A record count that the file cannot hold: reported, and when the
