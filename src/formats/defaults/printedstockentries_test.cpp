@@ -1,6 +1,7 @@
 // The first edition's stock entries printed end to end through their
-// default formats to DOS text: a sample distribution to a party, and a
-// shortage adjustment long enough for two pages.
+// default formats to DOS text: a sample distribution to a party, a
+// shortage adjustment long enough for two pages, and the other adjustments
+// (surplus, breakage/expiry, hold) that share the shortage's format.
 #include <gtest/gtest.h>
 
 #include "formats/defaults/printedtrade_testkit.h"
@@ -145,6 +146,52 @@ Total Items: 20 Total Qty:    67.00 Total Amount :     1822.80)~"),
 |
 Less Tax Amount          8.25
 Total Items: 20 Total Qty:    67.00 Total Amount :     1822.80)~")});
+}
+
+// Surplus, breakage/expiry and hold print through the shortage's format;
+// the title follows the entry's series letter (centred in its 19 columns),
+// and a tax added shows as such.
+TEST_F(PrintedStockEntry, TheOtherAdjustmentsPrintTheirOwnTitleThroughTheSharedFormat) {
+    struct Case {
+        const char* type;
+        const char* letter;
+        const char* title;  // the 19 columns of the title cell
+    };
+    const Case cases[] = {{"SU", "U", "      Surplus      "},
+                          {"EB", "B", "  Brk/Exp.Details  "},
+                          {"HD", "D", "   Hold-Release    "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const int32_t id = create_format(c.type, kPlain, {});
+        const Pages pages = print_dos(id, c.type, {Document{}}, 79, 36,
+                                      entry_run({kLines[0]}, {{"STKSR", Value(c.letter)},
+                                                              {"MSSERIES", Value(c.letter)},
+                                                              {"mseqno", Value("12")},
+                                                              {"mDATE", tablestest::date(2024, 6, 3)},
+                                                              {"madtaxamt", Value(3.55)},
+                                                              {"mtotqty", Value(5)},
+                                                              {"mtotamt", Value(71.0)}}));
+        const std::string number = std::string(c.letter) + "12    ";
+        expect_dos(pages, {page(std::string(R"~(
+┌─────────────────────────────────────────────────────────────────────────────┐
+│C.S.T.  : 27/1234/C          )~") + c.title + R"~(      PHONE:(O) 2571234      │
+│LST No: 27/1234/V                                           (R) 2579876      │
+│D.L.No. : 20B-NSK-101                                 FAX NO.2571299         │
+│      SHREE GANESH DISTRIBUTORS        │
+│                         12, Main Road,Canada Corner                         │
+│                                Nashik-422005                                │
+├─────────────────────────────────────────┬───────────────────────────────────┤
+│                                         │No.         )~" + number + R"~(                │
+│                                         │Date        03/06/2024             │
+│                                         │                                   │
+├─────────────────────────────────────────┴───────────────────────────────────┤
+│Sno PRODUCT.                      Packing Batch No.    M.R.P. Qty.+F/R  A M O U N T│
+└─────────────────────────────────────────────────────────────────────────────┘
+ 1   PARACET 500 TAB               10x10   B2301         18.50   5+1           71.00
+|
+ Add Tax Amount          3.55
+Total Items:  1 Total Qty:     5.00 Total Amount :       71.00)~")});
+    }
 }
 
 }  // namespace printedstockentries_test_cpp
