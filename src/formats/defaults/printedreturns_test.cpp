@@ -1,7 +1,7 @@
 // The second edition's sales return and NAC issue printed end to end
 // through their default formats to DOS text: the single copy at normal
 // width carried over a page, the compressed copy, and two copies side by
-// side.
+// side, for both documents.
 #include <gtest/gtest.h>
 
 #include "formats/defaults/printedtrade_testkit.h"
@@ -171,6 +171,89 @@ Total   245.00                                 NetAmt.    245.00       Total   2
 |
 |
 Issued against ward indent 77                                          Issued against ward indent 77)~")});
+}
+
+// A NAC issue in one copy at normal width on plain stationery, carried over
+// a page: the company heading, the NAC's number, date and time, the doctor
+// and patient, the employee, the rows without amounts, the total carried
+// and brought forward, the closing remarks and the note on the last page.
+TEST_F(PrintedReturns, ASingleCopyNacIssueCarriedOverAPage) {
+    for (const char* t : {"C_NCHDR", "C_NOTE"}) open(t, Value(2))->CLOSE();
+    const int32_t id = create_qx_format("NA", kPlain, {"Single Copy"}, {});
+    TradeDoc d;
+    d.tables = {{"PD1MSTTBL", "C_PD1MST"}, {"STOCKTBL", "C_STOCK"}, {"SHTBL", "C_NCHDR"}, {"NOTETBL", "C_NOTE"}};
+    d.table_rows["SHTBL"] = {{"SHSSR", Value("N")}, {"SHINVNO", Value(27)}};
+    d.table_rows["NOTETBL"] = {{"NOTE", Value("Issued against ward indent 77")}};
+    d.rows = returned_rows(7);
+    d.page = "InvPg";
+    d.items = "mItems";
+    double total = 0;
+    for (const TradeRow& r : d.rows) total += r.amount;
+    d.values = {{"mInvDate", tablestest::date(2024, 5, 14)},
+                {"mInvTime", Value("11:45")},
+                {"mPatient", Value("R. K.  JOSHI")},
+                {"mDtName", Value("DR. S.  KULKARNI")},
+                {"mEmpName", Value("ANIL  MORE")},
+                {"mEmpDept", Value("WARD 3")},
+                {"mNetAmt", Value(std::round(total))}};
+    const Pages pages = print_doc(id, "NA", d, 80, 22);
+    expect_dos(pages, {page(R"~(
+SHREE GANESH DISTRIBUTORS       LST No.  27/1234/V
+12, Main Road, Canada Corner, Ph.(O)2571234(R)25798      DL No.    20B-NSK-101
+N.A.C. NAC No.: N000027  Date:14/05/2024 Time 11:45Doctor:   DR. S.  KULKA Patient:  R. K.  JOSHI
+Emp.Name: ANIL  MORE
+Emp.Dept: WARD 3
+────────────────────────────────────────────────────────────────────────────────
+S.No. Qty.   Product Name          Packing    Batch No.     Expiry
+────────────────────────────────────────────────────────────────────────────────
+  1     10   PARACET 500 TAB       10x10      B2301       06/2025
+  2     2    COUGH SYRUP 100ML     100ML                    /
+  3     3    VIT B  COMPLEX CAP    1x10       VB 12       03/2024
+  4     10   PARACET 500 TAB       10x10      B2301       06/2025
+  5     2    COUGH SYRUP 100ML     100ML                    /
+  6     3    VIT B  COMPLEX CAP    1x10       VB 12       03/2024
+Items:  6                                                            -----------
+Continued On...2                                           Total c/f      691.60
+────────────────────────────────────────────────────────────────────────────────
+E. & O. E.Goods once sold will not be taken back.Subject to Nashik Jurisdiction.)~"),
+                       page(R"~(
+SHREE GANESH DISTRIBUTORS       LST No.  27/1234/V
+12, Main Road, Canada Corner, Ph.(O)2571234(R)25798      DL No.    20B-NSK-101
+N.A.C. NAC No.: N000027  Date:14/05/2024 Time 11:45Doctor:   DR. S.  KULKA Patient:  R. K.  JOSHI
+Emp.Name: ANIL  MORE
+Emp.Dept: WARD 3
+────────────────────────────────────────────────────────────────────────────────
+S.No. Qty.   Product Name          Packing    Batch No.     Expiry
+────────────────────────────────────────────────────────────────────────────────
+Continued From... 1                                      Total b/f       691.60
+  7     10   PARACET 500 TAB       10x10      B2301       06/2025
+Items:  7                                                            -----------
+Total   833.60                                              Net Amount    834.00
+────────────────────────────────────────────────────────────────────────────────
+E. & O. E.Goods once sold will not be taken back.Subject to Nashik Jurisdiction.
+Issued against ward indent 77)~")});
+}
+
+// The sales return in two compressed copies side by side: each row of the
+// compressed copy, then after a gap the same row of the second copy.
+TEST_F(PrintedReturns, ASalesReturnInTwoCopiesSideBySide) {
+    const int32_t id = create_qx_format("SR", kPlain, {"Double Copy"}, {});
+    const Pages pages = print_doc(id, "SR", sales_return(3), 80, 24);
+    expect_dos(pages, {page(R"~(
+SHREE GANESH DISTRIBULST No. 27/1234/V         SHREE GANESH DISTRIBULST No. 27/1234/V
+12, Main Road, Canada Corner,Ph.2571234           Reg:20B-NSK-10       12, Main Road, Canada Corner,Ph.2571234           Reg:20B-NSK-10
+Patient   :R. K.  JOSHI      Sale Rtn No:R000042  Dt:14/05/2024        Patient   :R. K.  JOSHI      Sale Rtn No:R000042  Dt:14/05/2024
+                             Ref. No : A/1187     Dt:02/05/2024                                     Ref. No : A/1187     Dt:02/05/2024
+────────────────────────────────────────────────────────────────       ────────────────────────────────────────────────────────────────
+ Qty.  Product Name        Packing Batch No.  Expiry      Amount        Qty.  Product Name        Packing Batch No.  Expiry      Amount
+────────────────────────────────────────────────────────────────       ────────────────────────────────────────────────────────────────
+    10 PARACET 500 TAB     10x10   B2301      06/25       142.00           10 PARACET 500 TAB     10x10   B2301      06/25       142.00
+     2 COUGH SYRUP 100ML   100ML                /         103.00            2 COUGH SYRUP 100ML   100ML                /         103.00
+     3 VIT B  COMPLEX CAP  1x10    VB 12      03/24       100.80            3 VIT B  COMPLEX CAP  1x10    VB 12      03/24       100.80
+Items:  3                   Credit                   -----------       Items:  3                   Credit                   -----------
+Total   345.80 Disc. 17.29 Tax  16.43          NetAmt.    345.00       Total   345.80 Disc. 17.29 Tax  16.43          NetAmt.    345.00
+────────────────────────────────────────────────────────────────       ────────────────────────────────────────────────────────────────
+ E.& O. E.                         Subject to Nashik Jurisdiction.     E.& O. E.                         Subject to Nashik Jurisdiction.)~")});
 }
 
 }  // namespace printedreturns_test_cpp
