@@ -8,11 +8,17 @@
 // with the tax on the sales account, PV1 4 %.
 #include "accounts/tax/vatdata.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <sstream>
 
 #include "accounts/testkit.h"
+#include "platform/dbf/table.h"
 #include "reports/tbwinreport.h"
 #include "tables/accounts/vat.h"
+#include "tables/tablekit.h"
 #include "trade/vatwork.h"
 #include "util/params.h"
 
@@ -160,7 +166,7 @@ protected:
         // A wholesale memo without cash: on credit, no LR.
         sale("CMHDR", "C", 3, date(2024, 5, 2), "K1", 520, {{"SIMTRNO", Value("LR1")}});
         stock("C", 3, "SV1", 5);
-        sale("TOHDR", "O", 5, date(2024, 5, 2), "K1", 208, {{"SIPOSTING", Value(false)}});
+        sale("TOHDR", "O", 5, date(2024, 5, 2), "K1", 208, {{"SIPOSTING", Value(false)}, {"SICASHCR", Value("R")}});
         stock("O", 5, "SV1", 2);
         // Outside the period.
         sale("SIHDR", "S", 8, date(2024, 6, 1), "K2", 104);
@@ -197,11 +203,25 @@ protected:
         }
         vn->CLOSE();
     }
-    bool build(bool include, const Value& generate = Value(true)) {
+    bool build(bool include, const Value& generate = Value(true), bool purchases = true, bool returns = true) {
         ui.yes_no_answers.push_back(include);
         return rt::is_true(rt::send(*report, "KNTRNDATATOVATHDR"_sym,
-                                    {date(2024, 5, 1), date(2024, 5, 31), Value(true), Value(true), Value(true),
-                                     Value(true), Value(true), Value(true), generate}));
+                                    {date(2024, 5, 1), date(2024, 5, 31), Value(true), Value(purchases), Value(returns),
+                                     Value(returns), Value(true), Value(true), generate}));
+    }
+    void tick_all() {
+        ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+            for (const Value& r : rows) r.array_value().at(2) = Value(true);
+            return true;
+        };
+    }
+    // The header rows "type series number" of the work file.
+    std::string records() {
+        std::istringstream in(work_file());
+        std::string line, out;
+        while (std::getline(in, line))
+            if (line.rfind("  ", 0) != 0) out += line.substr(0, 13) + "\n";
+        return out;
     }
     std::vector<std::string> saved_choice() {
         Value v[5];
@@ -294,4 +314,146 @@ TEST_F(KnVatData, TheRebuildAsksEachKindAndWritesTheFiguresWorkedOutByHand) {
               "PR 1tA 000002 20240506 SUPAC|Account SUPAC|Nashik 520.00 R [                    ]  1tA000002 20240506 "
               "[                    ] |Ret.to Sup. Note No. A000002|\n"
               "  PV1 500.00 20.00 500.00 4.00\n");
+}
+
+TEST_F(KnVatData, ACancelledPickerBuildsTheSavedCodesOfItsKindAndKeepsTheChoice) {
+    voucher_types();
+    // "1PB" is no sales series: kept in the choice, not built.
+    SAVEPARAMSREP(Value("VatFrmSR.REP"), {Value("1SA/1PB/"), Value(""), Value(""), Value(""), Value("")});
+    ASSERT_TRUE(build(false, Value(true), false, false));
+    EXPECT_EQ(ui.count("select"), 1u);
+    ui.shown.clear();
+    EXPECT_EQ(report->TRNVATSERIES, "1SA/");
+    EXPECT_EQ(records(), "SI 1SA 000007\n");
+    EXPECT_EQ(saved_choice(), (std::vector<std::string>{"1SA/1PB/", "", "", "", "1SA/"}));
+}
+
+TEST_F(KnVatData, DocumentsNotYetPostedComeInWhenAskedFor) {
+    voucher_types();
+    tick_all();
+    ASSERT_TRUE(build(true));
+    ui.shown.clear();
+    const std::string file = work_file();
+    // The transfer-out of 2 at 4 %.
+    EXPECT_NE(file.find("SI 1OA 000005 20240502 K1AC|Account K1AC| 208.00 R [                    ]  OA000005 20240502 "
+                        "[27KUM               ] ||\n  SV1 200.00 8.00 200.00 4.00\n"),
+              std::string::npos)
+        << file;
+    // The transfer-in has no voucher: only its taxable value is there.
+    EXPECT_NE(file.find("PI 1IA 000002 20240504 SUPAC|Account SUPAC|Nashik 312.00 R [                    ]    "
+                        "[                    ] |Transfer In|\n  PV1 0.00 0.00 300.00 4.00\n"),
+              std::string::npos)
+        << file;
+    // The period's documents of June stay out.
+    EXPECT_EQ(file.find("000008"), std::string::npos);
+}
+
+TEST_F(KnVatData, WithTheBuildingOffTheWorkFileStaysAndTheChoiceIsSaved) {
+    voucher_types();
+    tick_all();
+    ASSERT_TRUE(build(false));
+    const std::string before = work_file();
+    ASSERT_FALSE(before.empty());
+    ui.shown.clear();
+    // A document changed since is not built again.
+    auto h = open("SIHDR");
+    for (h->go_top(); !h->eof(); h->skip(1))
+        if (h->RECLOCK(Value())) {
+            h->put("SINETAMT"_sym, Value(1.0));
+            h->COMMITANDUNLOCK();
+        }
+    h->CLOSE();
+    ASSERT_TRUE(build(false, Value(false)));
+    EXPECT_EQ(work_file(), before);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().caption + ":" + ui.shown.back().text, "Regenerate Data:Completed");
+    ui.shown.clear();
+    EXPECT_EQ(saved_choice()[4], "1SA/1CA/1OA/1PA/1IA/1oA/1tA/1SA/1CA/1OA/1PA/1IA/1oA/1tA/");
+}
+
+TEST_F(KnVatData, AWorkFileHeldByAnotherStationIsRefusedAndNothingIsSaved) {
+    voucher_types();
+    tick_all();
+    ASSERT_TRUE(build(false));
+    const std::string before = work_file();
+    std::remove(dir.file("VatFrmSR.REP").c_str());
+    ui.shown.clear();
+    int hold[2], release[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const std::string path = dir.file("VATHDR.DBF");
+    const pid_t child = testkit::spawn([&] {
+        auto t = dbf::Table::open(path, false, false);
+        char c = 'h';
+        if (::write(hold[1], &c, 1) != 1 || ::read(release[0], &c, 1) != 1) return 2;
+        return 0;
+    });
+    char c;
+    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+    EXPECT_FALSE(build(false));
+    c = 'r';
+    ASSERT_EQ(::write(release[1], &c, 1), 1);
+    EXPECT_EQ(testkit::wait_for(child), 0);
+    for (int fd : {hold[0], hold[1], release[0], release[1]}) ::close(fd);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "Report file is being generated at other node, can't continue");
+    ui.shown.clear();
+    EXPECT_EQ(work_file(), before);
+    EXPECT_FALSE(dir.exists("VatFrmSR.REP"));
+}
+
+TEST_F(KnVatData, ASplitInvoiceGivesItsVatAndMrpPartsEachWithItsOwnLines) {
+    check("VINVHDR");
+    check("SERIES");
+    set_kn("DBLINVOPT"_sym, Value(true));
+    auto sr = open("SERIES");
+    for (const char* letter : {"A", "B"}) add(*sr, {{"SRSERIES", Value(letter)}, {"SRLOCCODE", Value("01")}});
+    sr->CLOSE();
+    auto v = open("VINVHDR");
+    add(*v, {{"VIHVTSR", Value("1S")},
+             {"VIHVTSSR", Value("A")},
+             {"VIHVHNO", Value(7)},
+             {"VIHVATNO", Value(21)},
+             {"VIHVATAMT", Value(1040)},
+             {"VIHMRPNO", Value(22)},
+             {"VIHMRPAMT", Value(450)},
+             {"VIHTXSEQNO", Value("/SV1/")}});
+    v->CLOSE();
+    voucher_types();
+    tick_all();
+    ASSERT_TRUE(build(false, Value(true), false, false));
+    ui.shown.clear();
+    EXPECT_EQ(report->TRNVATSERIES, "1SA/1CA/1OA/1VA/1MA/1VB/1MB/");
+    // The memo has no split record: no row. The VAT part without the other
+    // adjustment, the MRP part with it.
+    EXPECT_EQ(work_file(),
+              "SI 1MA 000022 20240503 K2|Shree Ganesh Medicals|Kolhapur 450.50 R [LR55                ] 20240503 "
+              "1MA000007 20240503 [                    ] RP9||\n"
+              "  SV2 450.00 50.00 400.00 12.50\n"
+              "SI 1VA 000021 20240503 K2|Shree Ganesh Medicals|Kolhapur 1040.00 R [LR55                ] 20240503 "
+              "1VA000007 20240503 [                    ] RP9||\n"
+              "  SV1 1000.00 40.00 1000.00 4.00\n");
+}
+
+TEST_F(KnVatData, ANoteOfNegativeNetIsADebitAndAPrincipalWithoutSettingsIsPassedOver) {
+    note("o", 5, -104, "K2");
+    note_line("o", 5, goods(1, "SV1", "SALES", "OUTVAT"));
+    voucher("1oA", "000005", {{"K2", -104}, {"SALES", 100}, {"OUTVAT", 4}});
+    ASSERT_TRUE(
+        UPDVATCRDRDATA({date(2024, 5, 1), date(2024, 5, 31), Value(rt::Array{Value("1oA")}), Value(0), Value(true)}));
+    EXPECT_NE(work_file().find("SI 1oA 000005 20240506 K2|Shree Ganesh Medicals|Kolhapur -104.00 R "
+                               "[                    ]  1oA000005 20240506 [27GAN               ] "
+                               "|Dr. Note No. A000005|\n  SV1 100.00 4.00 100.00 4.00\n"),
+              std::string::npos)
+        << work_file();
+    // Several principals: the second has no rows of its own in the
+    // parameter table, so its series is passed over and the first stays
+    // current.
+    check("KNPARAM");
+    set_sys("MULTIPCOMP"_sym, Value(true));
+    const std::string before = work_file();
+    ASSERT_TRUE(UPDVATSIDATA(
+        {date(2024, 5, 1), date(2024, 5, 31), Value(rt::Array{Value("2SA")}), Value(0), Value(false), Value(true)}));
+    EXPECT_EQ(work_file(), before);
+    EXPECT_EQ(tables::kn_text("PCOMP"_sym), "1");
 }
