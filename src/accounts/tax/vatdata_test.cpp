@@ -457,3 +457,28 @@ TEST_F(KnVatData, ANoteOfNegativeNetIsADebitAndAPrincipalWithoutSettingsIsPassed
     EXPECT_EQ(work_file(), before);
     EXPECT_EQ(tables::kn_text("PCOMP"_sym), "1");
 }
+
+// The accounts a tax type was matched on are its own: a type whose goods
+// found no ledger line does not take the goods account of the type before
+// it, so its tax, gone to another account than its posting account, is not
+// counted as posted there.
+TEST_F(KnVatData, ATaxTypeIsMatchedOnItsOwnAccountsOnly) {
+    account("PUR12");
+    account("PUR18");
+    account("PURGEN");
+    tax("PV2", "P", 12.5, "PUR12", "PUR12");
+    tax("PV3", "P", 5, "PUR18", "PUR12");
+    purchase("PIHDR", 13, 1110, {{"PIINVNO", Value("B-800")}});
+    stock("P", 13, "PV2", 8);
+    stock("P", 13, "PV3", 2);
+    // PV3's goods went to another account than its own.
+    voucher("1PA", "000013", {{"SUPAC", 1110}, {"PUR12", -910}, {"PURGEN", -200}});
+    ASSERT_TRUE(UPDVATPIDATA(
+        {date(2024, 5, 1), date(2024, 5, 31), Value(rt::Array{Value("1PA")}), Value(0), Value(false), Value(true)}));
+    const std::string file = work_file();
+    EXPECT_NE(file.find("|Bill No. B-800|\n"
+                        "  PV2 900.00 100.00 800.00 12.50\n"
+                        "  PV3 0.00 10.00 200.00 5.00\n"),
+              std::string::npos)
+        << file;
+}
