@@ -482,3 +482,24 @@ TEST_F(KnVatData, ATaxTypeIsMatchedOnItsOwnAccountsOnly) {
               std::string::npos)
         << file;
 }
+
+// A return adjusted against the sale invoice comes off its tax type; one
+// valued MRP to MRP does not.
+TEST_F(KnVatData, NoteLinesAdjustedAgainstAnInvoiceComeOffItsTaxType) {
+    for (const char* rate_type : {"", "M"}) {
+        Row g = goods(1, "SV1", "SALES", "OUTVAT");
+        g.push_back({"CDSICMSR", Value("S")});
+        g.push_back({"CDSICMSERI", Value("A")});
+        g.push_back({"CDSICMNO", Value(7)});
+        g.push_back({"CDRTTYPE", Value(rate_type)});
+        note_line("m", std::string(rate_type).empty() ? 9 : 10, g);
+    }
+    ASSERT_TRUE(CREATEVATHDRFILE(date(2024, 5, 1), date(2024, 5, 31)));
+    ASSERT_TRUE(UPDVATSIDATA(
+        {date(2024, 5, 1), date(2024, 5, 31), Value(rt::Array{Value("1SA")}), Value(0), Value(false), Value(true)}));
+    EXPECT_EQ(work_file(),
+              "SI 1SA 000007 20240503 K2|Shree Ganesh Medicals|Kolhapur 1490.50 R [LR55                ] 20240503 "
+              "SA000007 20240503 [                    ] RP9||\n"
+              "  SV1 900.00 36.00 900.00 4.00\n"
+              "  SV2 450.00 50.00 400.00 12.50\n");
+}
