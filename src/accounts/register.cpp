@@ -24,6 +24,7 @@
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
 #include "accounts/tax/taxcodes.h"
+#include "accounts/tax/vatdata.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/wholesalepost.h"
 #include "core/curcompany.h"
@@ -31,6 +32,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "reports/register.h"
+#include "reports/tbwinreport.h"
 #include "trade/register.h"
 
 namespace accounts {
@@ -75,6 +77,13 @@ void register_functions() {
     reg("GETTAXARRAY", [](Args) { return Value(GETTAXARRAY()); });
     reg("GETI", [](Args a) { return Value(GETI(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))); });
     reg("TAXCLEANUP", [](Args) { return Value(TAXCLEANUP()); });
+    reg("UPDVATSIDATA", [](Args a) { return Value(UPDVATSIDATA(a)); });
+    reg("UPDVATPIDATA", [](Args a) { return Value(UPDVATPIDATA(a)); });
+    reg("UPDVATCRDRDATA", [](Args a) { return Value(UPDVATCRDRDATA(a)); });
+    reg("GETTAXAC", [](Args a) {
+        rt::Array rows = a[1].is_array() ? a[1].array_value() : rt::Array();
+        return Value(GETTAXAC(a[0], rows));
+    });
 }
 
 }  // namespace
@@ -85,6 +94,7 @@ void register_classes() {
         trade::register_classes();
         reports::register_classes();
         register_functions();
+        add_vat_work_methods(TBWINREPORT::static_class());
         core::set_company_opening([] {
             bank::UndoLog::recover_cut_short();
             finish_cut_short_on_opening();
