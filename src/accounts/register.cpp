@@ -23,6 +23,7 @@
 #include "accounts/salesposting.h"
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
+#include "accounts/tax/reportlookups.h"
 #include "accounts/tax/taxcodes.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/wholesalepost.h"
@@ -31,6 +32,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "reports/register.h"
+#include "reports/tbwinreport.h"
 #include "trade/register.h"
 
 namespace accounts {
@@ -93,6 +95,7 @@ void register_classes() {
             pdc::finish_cut_short_conversions_on_opening();
         });
         declared_classes::register_accounts();
+        taxlookups::add_report_lookups(TBWINREPORT::static_class());
     });
 }
 
