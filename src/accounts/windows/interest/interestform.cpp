@@ -1,5 +1,6 @@
 #include "accounts/windows/interest/interestform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "accounts/interest/statement.h"

@@ -348,3 +348,26 @@ TEST_F(InterestForm, RefusalsAndAStoredStatementOpenedAgain) {
     EXPECT_FALSE(number->enabled());
     rt::send(*f, "TBCANCEL"_sym);
 }
+
+TEST_F(InterestForm, DeletingAStatementTakesItsLinesWithIt) {
+    INTERESTCALCWINDOW* f = add_statement();
+    ASSERT_NE(f, nullptr);
+    fill(*f);
+    rt::send(*f, "INTEREST_REFRESH"_sym);
+    rt::assign(Value(f), "LASTCONTROLOK"_sym, Value(true));
+    rt::send(*f, "TBOK"_sym);
+    if (auto* next = dynamic_cast<INTERESTCALCWINDOW*>(list->TBWINDOW.object_value());
+        next && next->visible() && next->LAPPENDMODE)
+        rt::send(*next, "TBCANCEL"_sym);
+    ASSERT_NE(lines_of(1), "");
+    rt::send(list->server(), "GOTOP"_sym);
+    rt::send(*list, "TBREMOVE"_sym);
+    f = dynamic_cast<INTERESTCALCWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->LDELETEMODE);
+    ui.yes_no_answers.push_back(true);
+    rt::send(*f, "TBDEL"_sym);
+    ui.shown.clear();
+    EXPECT_EQ(lines_of(1), "");
+    EXPECT_EQ(header_of(1), "none");
+}
