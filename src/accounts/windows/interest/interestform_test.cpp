@@ -254,18 +254,31 @@ TEST_F(InterestForm, DateShiftMovesOneSeriesAndALineIsEnteredByHand) {
         d->CLOSE();
         EXPECT_TRUE(found);
     }
+    // The same line edited: the credit was 2000.
+    rt::send(f->IDETAIL, "GOBOTTOM"_sym);
+    rt::send(*f, "TBMODIFY"_sym);
+    line = dynamic_cast<INTERESTCALCDETAILWINDOW*>(f->TBDETAILWINDOW.object_value());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(rt::rtrim(rt::string_or_text(get(*line, "ODCMIDREFVNO"))), "ADJ 1");
+    EXPECT_EQ(get(*line, "ODCMIDAMOUNT").number_value(), 1000);
+    set(*line, "ODCMIDAMOUNT", Value(2000.0));
+    rt::assign(Value(line), "LASTCONTROLOK"_sym, Value(true));
+    rt::send(*line, "TBOK"_sym);
+    if (line->alive() && line->visible()) rt::send(*line, "TBCANCEL"_sym);
+    for (auto& s : ui.shown) ADD_FAILURE() << s.kind << ": " << s.text;
+    ui.shown.clear();
     // Refresh keeps the lines as they stand and recalculates them:
-    // -5000 for 20 days, -7000 for 0, -4000 for 45, -5500 for 11, -4500 for 15.
+    // -5000 for 20 days, -7000 for 0, -4000 for 45, -5500 for 11, -3500 for 15.
     rt::send(*f, "INTEREST_REFRESH"_sym);
     EXPECT_EQ(lines_of(1),
               "20120331|-5000.00|-5000.00|20|18.00|\n"
               "20120420|-2000.00|-7000.00|0|18.00|SA\n"
               "20120420|3000.00|-4000.00|45|18.00|RC\n"
               "20120604|-1500.00|-5500.00|11|18.00|SA\n"
-              "20120615|1000.00|-4500.00|15|18.00|\n");
-    // 100000 + 0 + 180000 + 60500 + 67500; 49.32 + 88.77 + 29.84 + 33.29.
-    EXPECT_EQ(shown_text(*f, "ODCTIHPRODUCT"), "408000.00 Dr");
-    EXPECT_EQ(shown_text(*f, "ODCTIHINTEREST"), "201.22 Dr");
+              "20120615|2000.00|-3500.00|15|18.00|\n");
+    // 100000 + 0 + 180000 + 60500 + 52500; 49.32 + 88.77 + 29.84 + 25.89.
+    EXPECT_EQ(shown_text(*f, "ODCTIHPRODUCT"), "393000.00 Dr");
+    EXPECT_EQ(shown_text(*f, "ODCTIHINTEREST"), "193.82 Dr");
 
     // Recreate clears them; the next Refresh builds them afresh.
     rt::send(*f, "INTEREST_RECREATE"_sym);
