@@ -23,6 +23,7 @@
 #include "accounts/salesposting.h"
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
+#include "accounts/tax/reportlookups.h"
 #include "accounts/tax/taxcodes.h"
 #include "accounts/tax/vatdata.h"
 #include "accounts/vouchers/entry.h"
@@ -103,6 +104,7 @@ void register_classes() {
             pdc::finish_cut_short_conversions_on_opening();
         });
         declared_classes::register_accounts();
+        taxlookups::add_report_lookups(TBWINREPORT::static_class());
     });
 }
 

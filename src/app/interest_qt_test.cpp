@@ -1,5 +1,6 @@
-// The interest statements on the Qt backend: the list of statements drawn
-// whole at 1024 x 768, at 1280 x 1024 and on a real X server, and a
+// The interest statements on the Qt backend: the list of statements, the
+// statement form and its line form drawn whole at 1024 x 768, at
+// 1280 x 1024 and on a real X server, and a
 // statement printed from it to PDF on 80 columns with its figures read back
 // by pdftotext.
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <map>
 
 #include "accounts/interest/intrprint.h"
+#include "accounts/windows/interest/interestform.h"
 #include "accounts/windows/interest/interestlist.h"
 #include "app/qtcompany_testkit.h"
 #include "app/screens_testkit.h"
@@ -21,8 +23,10 @@
 #include "platform/gui/shell.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
 #include "ui/grid/browser.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -72,6 +76,8 @@ TEST(InterestOnQt, DrawnAndPrinted) {
     [[maybe_unused]] const gui::Size screen = company.screen;
     [[maybe_unused]] auto& folder = company.folder;
     rt::assign(GOGLOBALCONST, "SDATE"_sym, iday(2012, 4, 1));
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, iday(2012, 4, 1));
+    rt::assign(GOGLOBALCONST, "ENDFY"_sym, iday(2013, 3, 31));
     rt::assign(GOGLOBALCONST, "PRINTVNO"_sym, Value(true));
 
     // Two statements of a distributor's customers; the second has lines.
@@ -81,6 +87,9 @@ TEST(InterestOnQt, DrawnAndPrinted) {
         row(*a, {{"ACISNO", Value("SHAH")}, {"ACNAME", Value("SHAH MEDICALS")}});
         a->CLOSE();
         table("ACADDRES"_sym)->CLOSE();
+        // The statement form's own tables: the schedules and the bank ledger.
+        table("SCHEDULE"_sym)->CLOSE();
+        table("BLEDGER"_sym)->CLOSE();
         auto h = table("IHEADER"_sym);
         for (auto [no, code, rate, product, interest] :
              {std::tuple{1, "SHAH", 2.0, 7667.0, 153.34}, std::tuple{2, "RAM K", 18.0, -549000.0, -270.74}})
@@ -138,6 +147,38 @@ TEST(InterestOnQt, DrawnAndPrinted) {
     }
     // The list stands on the last statement: the one printed.
     EXPECT_EQ(rt::send(list->server(), "FIELDGET"_sym, {Value("IHNO")}).as_long(), 2);
+
+    // The statement form on it, with its four lines, and the line form over it.
+    rt::send(*list, "TBMODIFY"_sym);
+    pump();
+    auto* form = dynamic_cast<INTERESTCALCWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(form, nullptr) << (quiet.boxes.empty() ? std::string("no box") : quiet.boxes.front())
+                             << rt::string_or_text(list->TBWINDOW);
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*form);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Interest Calculation Statement");
+        auto* lines =
+            dynamic_cast<ui::TBBROWSER*>(ui::control(*form, "ODCINTERESTCALCDETAILBROWSER"_sym).object_value());
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->shown_texts().size(), 4u);
+        EXPECT_EQ(rt::alltrim(rt::string_or_text(rt::access(ui::control(*form, "ODCTIHINTEREST"_sym), "VALUE"_sym))),
+                  "270.74 Dr");
+    }
+    rt::send(*form, "TBADD"_sym);
+    pump();
+    auto* line = dynamic_cast<INTERESTCALCDETAILWINDOW*>(form->TBDETAILWINDOW.object_value());
+    ASSERT_NE(line, nullptr) << (quiet.boxes.empty() ? std::string("no box") : quiet.boxes.front());
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*line);
+        // Its close box is the toolkit's small title-bar glyph.
+        expect_drawn_whole(d, {"TBCANCEL"});
+        EXPECT_EQ(d.title, "EDIT DETAIL INFORMATION");
+    }
+    rt::send(*line, "TBCANCEL"_sym);
+    pump();
+    rt::send(*form, "TBCANCEL"_sym);
+    pump();
 
     auto report = rt::ref_cast<INTRPRINT>(rt::create("INTRPRINT"_sym, {Value(list), Value(false), Value(false)}));
     report->IHNO = 2;

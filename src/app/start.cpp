@@ -12,6 +12,7 @@
 #include "accounts/windows/codecommands.h"
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
+#include "accounts/windows/tax/vatcommands.h"
 #include "accounts/windows/transfer/opbaldiffwin.h"
 #include "accounts/windows/vouchers/commands.h"
 #include "accounts/windows/vouchers/voucherlist.h"
@@ -413,6 +414,7 @@ void register_start() {
         accounts::add_opening_check_command(MAINWINDOW::static_class());
         accounts::add_transfer_commands(MAINWINDOW::static_class());
         accounts_windows::add_missing_codes_command(MAINWINDOW::static_class(), TEMPCLASS::static_class());
+        accounts_windows::add_vat_form_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
         accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
         accounts::add_pdc_commands(MAINWINDOW::static_class());

@@ -1,5 +1,6 @@
 #include "accounts/windows/interest/interestlist.h"
 
+#include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -33,6 +34,7 @@ Value INTERESTCALCBROWSER::POSTINIT(rt::Args a) {
         ui::use_columns(Value(g), headers, INTERESTCALCBROWSER_decl::kColumns);
     if (headers.is_object()) rt::send(headers, dbf::msg::GOBOTTOM());
     if (a[3].is_logical()) LBANKRECON = a[3].logical_value();
+    TBDIRECTADDFLAG = core::flag(GOGLOBALCONST, "DIRECTADDMODE"_sym);
     return ui::TBTABLE::POSTINIT({a[0], a[1], headers, Value()});
 }
 

@@ -1,0 +1,274 @@
+#include "accounts/tax/reportlookups.h"
+
+#include <cstdio>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace reportlookups_cpp {
+
+// One table opened for one lookup and closed when the lookup ends.
+class Opened {
+public:
+    Opened(const char* cls, const char* order, const Value& prefix = {})
+        : t_(tables::open_table(
+              rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), *order ? Value(order) : Value(), prefix})) {
+    }
+    ~Opened() { tables::close_table(t_); }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    DBFSERVER* operator->() const { return t_.get(); }
+    explicit operator bool() const { return t_ && t_->used(); }
+    // The field of the row the key finds; the empty end-of-file record's
+    // value (blank, zero) when it is not found.
+    Value at(const Value& key, rt::Symbol field) const {
+        if (!*this) return Value();
+        // A seek that misses leaves the table at its end.
+        t_->seek(key, false);
+        return t_->get(field);
+    }
+
+private:
+    rt::Ref<DBFSERVER> t_;
+};
+
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+bool blank(const Value& v) { return rt::alltrim(rt::string_or_text(v)).empty(); }
+
+Value tax_field(const Value& tax_type, rt::Symbol field) {
+    Opened t("TAXTYPE", "TX_NO");
+    return t.at(tax_type, field);
+}
+
+// The company's principals as {code, alias} pairs; the main principal alone
+// where the program keeps no list.
+rt::Array principals() {
+    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
+        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+        if (list.is_array() && !list.array_value().empty()) return list.array_value();
+    }
+    return rt::Array{Value(rt::Array{Value("1"), Value("")})};
+}
+
+// Makes a principal current: its code, its constants' file names and the
+// first edition's constants.
+void make_current(const Value& code) {
+    if (!GOKNCONST.is_object()) return;
+    rt::assign(GOKNCONST, "PCOMP"_sym, code);
+    rt::try_send(GOKNCONST, "INITFILENAME"_sym, {code});
+    RESKNCONST();
+}
+
+std::string rate_text(double r) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4f", r);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+}  // namespace reportlookups_cpp
+
+namespace accounts::taxlookups {
+
+using namespace reportlookups_cpp;
+
+std::string customer_tin(const Value& code) {
+    Opened t("CUSTOMER", "CU_CD");
+    return text(t.at(code, "CUSTNO"_sym));
+}
+
+std::string supplier_tin(const Value& code) {
+    Opened t("SUPPLIER", "SU_CD");
+    return text(t.at(code, "SUSTNO"_sym));
+}
+
+std::string item_description(const Value& tax_type) {
+    const Value d = tax_field(tax_type, "TXITEMDESC"_sym);
+    return blank(d) ? tables::global_text("COMMODITY"_sym) : text(d);
+}
+
+double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, "TXRSTRATE"_sym)); }
+
+Value schedule_no(const Value& tax_type) {
+    const Value v = tax_field(tax_type, "TXSCHNO"_sym);
+    return blank(v) ? core::setting(GOGLOBALCONST, "VATSCHNAME"_sym) : v;
+}
+
+Value schedule_serial(const Value& tax_type) {
+    const Value v = tax_field(tax_type, "TXSCHSRNO"_sym);
+    return blank(v) ? core::setting(GOGLOBALCONST, "VATSCHSRNO"_sym) : v;
+}
+
+double surcharge_rate(const Value& tax_type) { return tables::num(tax_field(tax_type, "TXSCHRG"_sym)); }
+
+bool print_alias(const Value& principal, std::string& alias) {
+    if (!tables::sys_flag("MULTIPCOMP"_sym)) return false;
+    Opened t("PCOMPANY", "PC_CD");
+    if (!t || !t->seek(principal, false)) return false;
+    alias = text(t->get("PCALIAS"_sym));
+    return true;
+}
+
+void tax_accounts(const std::string& flags, rt::Array& rows) {
+    Opened t("TAXTYPE", "");
+    if (!t) return;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        const std::string flag = text(t->get("TXFLAG"_sym));
+        if (flag.empty() || flags.find(flag) == std::string::npos) continue;
+        rows.add(Value(rt::Array{t->get("TXSEQNO"_sym), t->get("TXPOSTAC"_sym), t->get("TXTAXAC"_sym), Value(flag)}));
+    }
+}
+
+rt::Array rate_rows(const std::string& flag, const std::string& kinds) {
+    rt::Array out;
+    Opened t("TAXTYPE", "");
+    if (!t) return out;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        const std::string code = text(t->get("TXSEQNO"_sym));
+        if (text(t->get("TXFLAG"_sym)) != flag || code.size() < 2 || kinds.find(code[1]) == std::string::npos) continue;
+        const char* name = code[1] == 'V' ? "VAT" : code[1] == 'M' ? "MRP" : "";
+        out.add(
+            Value(rt::Array{Value(0), Value(0), Value(0), Value(rate_text(tables::num(t->get("TXRSTRATE"_sym))) + "%"),
+                            Value(std::string()), Value(name)}));
+    }
+    return out;
+}
+
+double invoice_quantity(const std::string& principal, const std::string& letter, const Value& number,
+                        const std::string& type, const std::string& series) {
+    const char* classes = type == "PI"   ? "PR1/PR2/PR3/PR4/PV1/PV2/PV3/PV4/PM1/PM2/PM3/PM4/"
+                          : type == "SI" ? "SR1/SR2/SR3/SR4/SV1/SV2/SV3/SV4/SM1/SM2/SM3/SM4/"
+                                         : nullptr;
+    if (!classes) return 0;
+    const bool current = rt::alltrim(principal) == "1";
+    Opened stock("STOCK", "ST_NO", current ? Value() : Value(principal));
+    if (!stock) return 0;
+    const std::string no = rt::padl(rt::alltrim(rt::string_or_text(number)), 6, '0');
+    double total = 0;
+    const std::string want_sr = rt::left(letter, 1), want_series = rt::left(series, 1);
+    for (stock->seek(Value(want_sr + want_series + no), false);
+         !stock->eof() && text(stock->get("STSR"_sym)) == want_sr &&
+         rt::padl(rt::alltrim(rt::string_or_text(stock->get("STSEQNO"_sym))), 6, '0') == no &&
+         text(stock->get("STSERIES"_sym)) == want_series;
+         stock->skip(1)) {
+        const std::string cls = rt::left(text(stock->get("STTXSEQNO"_sym)), 3);
+        if (cls.size() == 3 && std::string(classes).find(cls + "/") != std::string::npos)
+            total += tables::num(rt::access(Value(stock.operator->()), "STCHARGEDQTY"_sym));
+    }
+    return total;
+}
+
+void tax_type_lists(rt::Array (&lists)[6]) {
+    for (rt::Array& l : lists) l = rt::Array();
+    const Value remembered = core::setting(GOKNCONST, "PCOMP"_sym);
+    const bool multi = tables::sys_flag("MULTIPCOMP"_sym);
+    for (const Value& p : principals()) {
+        if (!p.is_array()) continue;
+        const rt::Array& pair = p.array_value();
+        const Value code = pair.get(1);
+        const std::string alias = text(pair.get(2));
+        if (multi) make_current(code);
+        const std::string label = ::GETPCODE(Value(alias + " (" + rt::alltrim(text(code)) + ")"));
+        Opened t("TAXTYPE", "", multi ? Value(code) : Value());
+        if (!t) continue;
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            const std::string flag = text(t->get("TXFLAG"_sym));
+            const std::string seq = text(t->get("TXSEQNO"_sym));
+            const std::string shown = text(t->get("TXDESC"_sym)) + " " + seq + " " + label;
+            auto row = [&](const std::string& kind) {
+                return Value(rt::Array{t->get("TXSEQNO"_sym), Value(false), t->get("TXDESC"_sym),
+                                       t->get("TXPOSTAC"_sym), t->get("TXABTAC"_sym), t->get("TXTAXAC"_sym),
+                                       t->get("TXSCHAC"_sym), t->get("TXADSCHAC"_sym), Value(kind), code});
+            };
+            const bool sales = flag == "S";
+            lists[sales ? 0 : 2].add(Value(rt::Array{Value(shown)}));
+            lists[sales ? 1 : 3].add(row(sales ? "S" : "P"));
+            const Value self(t.operator->());
+            if (tables::num(rt::access(self, "RSTRATE"_sym)) != 0 ||
+                tables::num(rt::access(self, "CSTRATE"_sym)) != 0) {
+                lists[4].add(Value(rt::Array{Value(std::string(sales ? "Sales   " : "Purchase") + " => " + shown)}));
+                lists[5].add(row(flag));
+            }
+            tables::let_window_events_run();
+        }
+    }
+    if (multi) make_current(remembered);
+}
+
+void add_report_lookups(const rt::Class& report_class) {
+    rt::Class& c = const_cast<rt::Class&>(report_class);
+    auto add = [&](const char* name, rt::MethodFn fn) {
+        if (!c.find_method(rt::Symbol(name))) c.add_method(rt::Symbol(name), std::move(fn));
+    };
+    add("GETCUTIN", [](rt::Object&, rt::Args a) {
+        rt::store(a, 1, Value(customer_tin(a[0])));
+        return Value(true);
+    });
+    add("GETSUTIN", [](rt::Object&, rt::Args a) {
+        rt::store(a, 1, Value(supplier_tin(a[0])));
+        return Value(true);
+    });
+    add("GETTXITEM", [](rt::Object&, rt::Args a) {
+        rt::store(a, 1, Value(item_description(a[0])));
+        return Value(true);
+    });
+    add("GETTXRATE", [](rt::Object&, rt::Args a) {
+        rt::store(a, 1, Value(rate(a[0])));
+        rt::store(a, 2, Value(item_description(a[0])));
+        return Value(true);
+    });
+    add("GETTXSCH", [](rt::Object&, rt::Args a) {
+        rt::store(a, 1, schedule_no(a[0]));
+        return Value(true);
+    });
+    add("GETTXSCHSRNO", [](rt::Object&, rt::Args a) {
+        rt::store(a, 1, schedule_serial(a[0]));
+        return Value(true);
+    });
+    add("GETSCRATE", [](rt::Object&, rt::Args a) {
+        rt::store(a, 1, Value(surcharge_rate(a[0])));
+        return Value(true);
+    });
+    add("CODETOPRINT", [](rt::Object&, rt::Args a) {
+        std::string alias;
+        if (!print_alias(a[0], alias)) return Value(false);
+        rt::store(a, 1, Value(alias));
+        return Value(true);
+    });
+    add("GETTAXAC", [](rt::Object&, rt::Args a) {
+        // The rows go into the array the caller gave (arrays are shared).
+        rt::Array rows = a[1].is_array() ? a[1].array_value() : rt::Array();
+        tax_accounts(text(a[0]), rows);
+        rt::store(a, 1, Value(rows));
+        return Value(true);
+    });
+    add("TAXELEARRAY", [](rt::Object&, rt::Args a) {
+        rt::store(a, 2, Value(rate_rows(text(a[0]), text(a[1]))));
+        return Value(true);
+    });
+    add("GETTOTINVQTY", [](rt::Object&, rt::Args a) {
+        const double before = tables::num(a[4]);
+        rt::store(a, 4, Value(before + invoice_quantity(text(a[0]), text(a[1]), a[2], text(a[3]), text(a[5]))));
+        return Value(true);
+    });
+    add("GETTAXTYPEARRVAT", [](rt::Object&, rt::Args a) {
+        rt::Array lists[6];
+        tax_type_lists(lists);
+        for (size_t i = 0; i < 6; ++i) rt::store(a, i, Value(lists[i]));
+        return Value(true);
+    });
+}
+
+}  // namespace accounts::taxlookups

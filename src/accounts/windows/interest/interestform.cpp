@@ -1,0 +1,754 @@
+#include "accounts/windows/interest/interestform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "accounts/interest/statement.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/fieldtypes.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/tablesle.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+namespace interest = accounts::interest;
+
+namespace INTERESTCALCWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kUpper = kEdit | gui::ES_UPPERCASE;
+constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
+constexpr uint32_t kShown = kRight | gui::ES_READONLY;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMIHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {52, 4, 40, 12}, kRight, "No.:"},
+    {101, "ODCMIHDATE", "TBDATESLE", ControlKind::Edit, "", {136, 4, 60, 12}, kEdit, "Date:"},
+    {102, "ODCMIHSCISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {52, 20, 24, 12}, kRight, "Schedule"},
+    {103, "ODCMIHSCNAME", "ESCHEDULENAMESLE", ControlKind::Edit, "", {80, 20, 170, 12}, kUpper, "Schedule Name"},
+    {104, "ODCMIHACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {52, 36, 44, 12}, kUpper, "Account Code"},
+    {105, "ODCMIHACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {100, 36, 170, 12}, kUpper, "Account Name"},
+    {106,
+     "ODCMPLACE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {312, 36, 100, 12},
+     kEdit | gui::ES_READONLY,
+     "Station"},
+    {107,
+     "ODCMIHBASIS",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Basis",
+     {4, 52, 140, 26},
+     gui::WS_GROUP,
+     "Basis"},
+    {108, "OCCRBMONTHLY", "TBRADIOBUTTON", ControlKind::RadioButton, "Monthly", {10, 62, 56, 11}, 0, "Monthly"},
+    {109, "OCCRBANNUAL", "TBRADIOBUTTON", ControlKind::RadioButton, "Annual", {74, 62, 56, 11}, 0, "Annual"},
+    {110,
+     "ODCMIHETYPE",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Calculate Interest On",
+     {150, 52, 262, 26},
+     gui::WS_GROUP,
+     "Calculate Interest On"},
+    {111,
+     "OCCCRTYPE",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Credit Balances",
+     {156, 62, 84, 11},
+     0,
+     "Credit Balances"},
+    {112,
+     "OCCDRTYPE",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Debit Balances",
+     {246, 62, 84, 11},
+     0,
+     "Debit Balances"},
+    {113, "OCCALLTYPE", "TBRADIOBUTTON", ControlKind::RadioButton, "All", {336, 62, 60, 11}, 0, "All"},
+    {114, "ODCMIHDATEFROM", "TBDATESLE", ControlKind::Edit, "", {52, 84, 60, 12}, kEdit, "Date From:"},
+    {115, "ODCMIHDATEUPTO", "TBDATESLE", ControlKind::Edit, "", {150, 84, 60, 12}, kEdit, "UpTo:"},
+    {116, "ODCMIHRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {246, 84, 44, 12}, kRight, "Rate:"},
+    {117,
+     "ODCINTERESTCALCDETAILBROWSER",
+     "TBBROWSER",
+     ControlKind::Custom,
+     "",
+     {4, 102, 500, 112},
+     0,
+     "INTERESTCALCDETAILBROWSER",
+     "Interest Calculation"},
+    {118, "ODCIDPRODUCT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {52, 224, 90, 12}, kShown, "Product:"},
+    {119, "ODCIDINTEREST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {196, 224, 90, 12}, kShown, "Interest:"},
+    {120, "ODCTIHPRODUCT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {352, 220, 110, 12}, kShown, "Total Product:"},
+    {121, "ODCTIHINTEREST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {352, 236, 110, 12}, kShown, "Total Interest:"},
+    {122, "ODCMIHPRODUCT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {470, 220, 10, 12}, kRight, nullptr},
+    {123, "ODCMIHINTEREST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {470, 236, 10, 12}, kRight, nullptr},
+    {124, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "", {292, 214, 212, 38}},
+    {125, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 216, 6, 10}},
+    {126, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 240, 6, 10}},
+    {127, "ODCSC_MIHNO", "TBFIXEDTEXT", ControlKind::Text, "Entry No.:", {4, 6, 46, 10}},
+    {128, "ODCSC_MIHDATE", "TBFIXEDTEXT", ControlKind::Text, "Date :", {104, 6, 30, 10}},
+    {129, "ODCSC_MIHSCISNO", "TBFIXEDTEXT", ControlKind::Text, "Schedule:", {4, 22, 46, 10}},
+    {130, "ODCSC_MIHACISNO", "TBFIXEDTEXT", ControlKind::Text, "Name:", {4, 38, 46, 10}},
+    {131, "ODCFTSTATION", "TBFIXEDTEXT", ControlKind::Text, "Station:", {276, 38, 34, 10}},
+    {132, "ODCSC_MIHDATEFROM", "TBFIXEDTEXT", ControlKind::Text, "Date From:", {4, 86, 46, 10}},
+    {133, "ODCSC_MIHDATEUPTO", "TBFIXEDTEXT", ControlKind::Text, "UpTo:", {120, 86, 28, 10}},
+    {134, "ODCSC_MIHRATE", "TBFIXEDTEXT", ControlKind::Text, "Rate:", {220, 86, 24, 10}},
+    {135, "ODCSC_IDPRODUCT", "TBFIXEDTEXT", ControlKind::Text, "Product:", {14, 226, 36, 10}},
+    {136, "ODCSC_IDINTEREST", "TBFIXEDTEXT", ControlKind::Text, "Interest:", {152, 226, 42, 10}},
+    {137, "ODCSC_TIHPRODUCT", "TBFIXEDTEXT", ControlKind::Text, "Total Product:", {296, 222, 54, 10}},
+    {138, "ODCSC_TIHINTEREST", "TBFIXEDTEXT", ControlKind::Text, "Total Interest:", {296, 238, 54, 10}},
+};
+constexpr ui::WindowDecl kWindow{
+    "InterestCalcWindow", {0, 0, 508, 256}, "Interest Calculation Statement", {"Microsoft Sans Serif", 8}, kControls};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMIHNO", "IHNO"},
+    {"ODCMIHDATE", "IHDATE"},
+    {"ODCMIHSCISNO", "IHSCISNO"},
+    {"ODCMIHBASIS", "IHBASIS", ui::kNoSpec},
+    {"ODCMIHETYPE", "IHETYPE", ui::kNoSpec},
+    {"ODCMIHDATEFROM", "IHDATEFROM"},
+    {"ODCMIHDATEUPTO", "IHDATEUPTO"},
+    {"ODCMIHRATE", "IHRATE"},
+    {"ODCMIHPRODUCT", "IHPRODUCT"},
+    {"ODCMIHINTEREST", "IHINTEREST"},
+};
+constexpr ui::FieldsDecl kFields{"IHEADER", kBindings};
+
+constexpr ui::ColumnDecl kLineColumns[] = {
+    {"Sr.", "IDGLSERIES", 5},          {"V.No.", "IDGLVHNO", 8},    {"Ref.V.No.", "IDREFVNO", 9},
+    {"Date", "IDGLDATE", 11},          {"Eff.Date", "IDDATE", 11},  {"Amount", "IDGLAMOUNT", 10},
+    {"Eff.Amount", "IDAMOUNT", 12},    {"Intr.Rate", "IDRATE", 10}, {"Particulars", "IDPART", 23},
+    {"Balance Amt.", "IDBALANCE", 14}, {"Days", "IDDAYS", 6},
+};
+
+}  // namespace INTERESTCALCWINDOW_decl
+
+namespace INTERESTCALCDETAILWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMIDREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 14, 56, 12}, kEdit, "Ref. V. No.:"},
+    {101, "ODCMIDDATE", "TBDATESLE", ControlKind::Edit, "", {64, 14, 60, 12}, kEdit, "Eff. Date:"},
+    {102, "ODCMIDAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {128, 14, 70, 12}, kRight, "Eff. Amount:"},
+    {103, "ODCMIDRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {202, 14, 50, 12}, kRight, "Interest Rate:"},
+    {104, "ODCMIDPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {256, 14, 244, 12}, kEdit, "Particulars:"},
+    {105, "ODCSC_MIDREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No.:", {4, 3, 56, 10}},
+    {106, "ODCSC_MIDDATE", "TBFIXEDTEXT", ControlKind::Text, "Eff. Date:", {64, 3, 60, 10}},
+    {107, "ODCSC_MIDAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Eff. Amount:", {128, 3, 70, 10}},
+    {108, "ODCSC_MIDRATE", "TBFIXEDTEXT", ControlKind::Text, "Interest Rate:", {202, 3, 54, 10}},
+    {109, "ODCSC_MIDPART", "TBFIXEDTEXT", ControlKind::Text, "Particulars:", {256, 3, 80, 10}},
+};
+constexpr ui::WindowDecl kWindow{"InterestCalcDetailWindow",  {0, 0, 504, 30}, "EDIT DETAIL INFORMATION",
+                                 {"Microsoft Sans Serif", 8}, kControls,       "IDETAIL"};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMIDREFVNO", "IDREFVNO"}, {"ODCMIDDATE", "IDDATE"}, {"ODCMIDAMOUNT", "IDAMOUNT"},
+    {"ODCMIDRATE", "IDRATE"},     {"ODCMIDPART", "IDPART"},
+};
+constexpr ui::FieldsDecl kFields{"IDETAIL", kBindings};
+
+}  // namespace INTERESTCALCDETAILWINDOW_decl
+
+namespace INTERESTDATEWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMIHSERIES",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {84, 8, 30, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Enter Series"},
+    {101,
+     "ODCMIHDAYS",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {84, 26, 30, 12},
+     kEdit | gui::ES_RIGHT,
+     "Enter No. of Days"},
+    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {20, 48, 50, 16}, 0, "OK"},
+    {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {80, 48, 50, 16}, 0, "Exit"},
+    {104, "ODCSC_MIHSERIES", "TBFIXEDTEXT", ControlKind::Text, "Enter Series", {8, 10, 72, 10}},
+    {105, "ODCSC_MIHDAYS", "TBFIXEDTEXT", ControlKind::Text, "Enter No. of Days", {8, 28, 72, 10}},
+};
+constexpr ui::WindowDecl kWindow{
+    "InterestDateWindow", {0, 0, 150, 72}, "Interest Calculation Date \u00b1", {"Microsoft Sans Serif", 8}, kControls};
+
+}  // namespace INTERESTDATEWINDOW_decl
+
+namespace interestform_cpp {
+
+Value ctl(rt::Object& w, const char* m) { return ui::control(w, rt::Symbol(m)); }
+Value get(rt::Object& w, const char* m) {
+    Value c = ctl(w, m);
+    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
+}
+void put(rt::Object& w, const char* m, const Value& v) {
+    if (Value c = ctl(w, m); c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
+}
+void enable(rt::Object& w, const char* m, bool on) {
+    if (Value c = ctl(w, m); c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+void focus(rt::Object& w, const char* m) {
+    if (Value c = ctl(w, m); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+}
+double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+std::string text_of(const Value& v) { return rt::string_or_empty(v); }
+DBFSERVER* served(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+
+// The row a lookup edit's pick list stands on, when it has one.
+DBFSERVER* lookup_row(rt::Object& w, const char* m) {
+    Value c = ctl(w, m);
+    if (!c.is_object() || !rt::is_access(*c.object_value(), "TBSERVER"_sym)) return nullptr;
+    DBFSERVER* t = served(rt::access(c, "TBSERVER"_sym));
+    return t && !t->eof() ? t : nullptr;
+}
+
+// A field of the row a key finds in an open table, else blank.
+std::string field_at(const Value& t, const Value& key, rt::Symbol field) {
+    DBFSERVER* s = served(t);
+    if (!s || !s->used() || !s->seek(key, false)) return {};
+    return tables::field_text(*s, field);
+}
+
+std::string line_figure(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+}  // namespace interestform_cpp
+
+using namespace interestform_cpp;
+namespace iw = INTERESTCALCWINDOW_decl;
+
+// ---- INTERESTCALCWINDOW ----------------------------------------------------------------------
+
+Value INTERESTCALCWINDOW::INIT(rt::Args a) {
+    begin(iw::kWindow, a);
+    const Value bold = ui::bold_font(8);
+    for (const ui::ControlDecl& c : iw::kControls)
+        if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
+            rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
+    rt::send(ctl(*this, "ODCMIHBASIS"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(*this, "OCCRBMONTHLY"), Value("M")}),
+                              Value(rt::Array{ctl(*this, "OCCRBANNUAL"), Value("A")})})});
+    rt::send(ctl(*this, "ODCMIHETYPE"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(*this, "OCCCRTYPE"), Value("C")}),
+                              Value(rt::Array{ctl(*this, "OCCDRTYPE"), Value("D")}),
+                              Value(rt::Array{ctl(*this, "OCCALLTYPE"), Value("B")})})});
+    ui::give_field_specs(*this, iw::kFields);
+    for (const char* m : {"ODCMIHPRODUCT", "ODCMIHINTEREST"}) rt::send(ctl(*this, m), gui::msg::HIDE());
+    finish(iw::kWindow, a);
+    return Value();
+}
+
+int64_t INTERESTCALCWINDOW::number() { return static_cast<int64_t>(number_of(get(*this, "ODCMIHNO"))); }
+
+interest::Statement INTERESTCALCWINDOW::statement() {
+    interest::Statement s;
+    s.number = number();
+    s.account = text_of(get(*this, "ODCMIHACISNO"));
+    s.from = day_of(get(*this, "ODCMIHDATEFROM"));
+    s.upto = day_of(get(*this, "ODCMIHDATEUPTO"));
+    s.rate = number_of(get(*this, "ODCMIHRATE"));
+    s.basis = rt::alltrim(text_of(get(*this, "ODCMIHBASIS")));
+    s.etype = rt::alltrim(text_of(get(*this, "ODCMIHETYPE")));
+    if (s.basis.empty()) s.basis = "M";
+    if (s.etype.empty()) s.etype = "B";
+    return s;
+}
+
+void INTERESTCALCWINDOW::show_totals(double product, double interest_total) {
+    put(*this, "ODCMIHPRODUCT", Value(product));
+    put(*this, "ODCMIHINTEREST", Value(interest_total));
+    put(*this, "ODCTIHPRODUCT", Value(interest::total_text(product)));
+    put(*this, "ODCTIHINTEREST", Value(interest::total_text(interest_total)));
+}
+
+Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
+    ISDETAIL = true;
+    if (a[3].is_object() && rt::is_access(*a[3].object_value(), "LBANKRECON"_sym))
+        LBANKRECON = rt::is_true(rt::access(a[3], "LBANKRECON"_sym));
+    auto open = [](const char* cls, const char* order) {
+        Value t(tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(), Value(), Value(order)}));
+        if (DBFSERVER* s = served(t)) s->go_top();
+        return t;
+    };
+    ACCOUNT = open("ACCOUNT", "AC_SR");
+    SCHEDULE = open("SCHEDULE", "SC_SR");
+    GRLEDGER = LBANKRECON ? open("BLEDGER", "BGL_AC") : open("GRLEDGER", "GL_AC");
+    IDETAIL = open("IDETAIL", "ID_SR");
+    TBDETAILWINDOWSYM = Value("INTERESTCALCDETAILWINDOW"_sym);
+    TBDETAILBROWSER = ctl(*this, "ODCINTERESTCALCDETAILBROWSER");
+    if (IDETAIL.is_object()) ui::use_columns(TBDETAILBROWSER, IDETAIL, iw::kLineColumns);
+    Value r = ui::TBFORM::POSTINIT(a);
+    // The name lookups share the list of the code lookup.
+    if (rt::is_class("SCHEDULEBROWSER"_sym)) rt::send(ctl(*this, "ODCMIHSCNAME"), "CREATETABLE"_sym);
+    if (rt::is_class("ACCOUNTBROWSER"_sym)) {
+        rt::send(ctl(*this, "ODCMIHACISNO"), "CREATETABLE"_sym);
+        rt::send(ctl(*this, "ODCMIHACNAME"), "CREATETABLE"_sym,
+                 {rt::access(ctl(*this, "ODCMIHACISNO"), "TBTABLE"_sym)});
+    }
+    return r;
+}
+
+Value INTERESTCALCWINDOW::SETSCOPE(rt::Args a) {
+    if (IDETAIL.is_object()) {
+        const Value key(interest::line_key(number()));
+        rt::assign(IDETAIL, dbf::msg::ORDERTOPSCOPE(), key);
+        rt::assign(IDETAIL, dbf::msg::ORDERBOTTOMSCOPE(), key);
+        rt::send(IDETAIL, dbf::msg::GOTOP());
+        rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
+    }
+    return ui::TBFORM::SETSCOPE(a);
+}
+
+Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
+    enable(*this, "ODCMIHNO", true);
+    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                              return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value("IHNO"_sym)})) + 1);
+                          })),
+                          Value("IH_SR"));
+    put(*this, "ODCMIHNO", Value(std::max(1.0, number_of(next))));
+    put(*this, "ODCMIHDATE", Value::date(util::current_date()));
+    put(*this, "ODCMIHBASIS", Value("M"));
+    put(*this, "ODCMIHSCISNO", Value(0));
+    put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
+    put(*this, "ODCMIHACISNO", Value(std::string(7, ' ')));
+    put(*this, "ODCMIHACNAME", Value(std::string(40, ' ')));
+    put(*this, "ODCMPLACE", Value(std::string()));
+    const Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    put(*this, "ODCMIHDATEFROM", start.is_date() ? start : Value::date(util::current_date()));
+    put(*this, "ODCMIHDATEUPTO", Value::date(util::current_date()));
+    put(*this, "ODCMIHRATE", Value(0.0));
+    show_totals(0, 0);
+    put(*this, "ODCMIHETYPE", Value("B"));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
+    enable(*this, "ODCMIHNO", false);
+    Value s = server_value();
+    ui::read_fields(*this, iw::kFields, s);
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value("IHACISNO"_sym)});
+    put(*this, "ODCMIHACISNO", code);
+    put(*this, "ODCMIHACNAME", Value(field_at(ACCOUNT, code, "ACNAME"_sym)));
+    const Value schedule = rt::send(s, dbf::msg::FIELDGET(), {Value("IHSCISNO"_sym)});
+    put(*this, "ODCMIHSCNAME",
+        Value(number_of(schedule) != 0 ? field_at(SCHEDULE, schedule, "SCNAME"_sym) : std::string()));
+    GETCUSTDTLS({});
+    show_totals(number_of(get(*this, "ODCMIHPRODUCT")), number_of(get(*this, "ODCMIHINTEREST")));
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value INTERESTCALCWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    ui::write_fields(*this, iw::kFields, s);
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("IHACISNO"_sym), get(*this, "ODCMIHACISNO")});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
+    const std::string code = rt::alltrim(text_of(get(*this, "ODCMIHACISNO")));
+    if (code.empty()) {
+        focus(*this, "ODCMIHACISNO");
+        return Value("Empty Account");
+    }
+    DBFSERVER* accounts = served(ACCOUNT);
+    if (!accounts || !accounts->seek(Value(rt::padr(code, 7)), false)) {
+        focus(*this, "ODCMIHACISNO");
+        return Value("Invalid Account");
+    }
+    if (number_of(get(*this, "ODCMIHRATE")) == 0) {
+        focus(*this, "ODCMIHRATE");
+        return Value("Empty Interest Rate");
+    }
+    return Value("");
+}
+
+Value INTERESTCALCWINDOW::GETCUSTDTLS(rt::Args) {
+    Value fresh(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    put(*this, "ODCMPLACE", Value(field_at(fresh, get(*this, "ODCMIHACISNO"), "ACSTATION"_sym)));
+    if (DBFSERVER* t = served(fresh)) t->CLOSE();
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
+    const Value typed = a[0].is_nil() ? get(*this, "ODCMIHSCISNO") : a[0];
+    const double n = number_of(typed);
+    if (n != 0) {
+        DBFSERVER* s = served(SCHEDULE);
+        if (!s || !s->seek(Value(n), false)) {
+            core::ui().error_box(Value(this), "Schedule Code Doesn't Exist");
+            put(*this, "ODCMIHSCISNO", Value(0));
+            put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
+            return Value(true);
+        }
+        put(*this, "ODCMIHSCNAME", Value(tables::field_text(*s, "SCNAME"_sym)));
+    } else {
+        put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
+    }
+    FILTERACCOUNT({});
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::TBSLEVALID_MIHSCNAME(rt::Args) {
+    if (DBFSERVER* s = lookup_row(*this, "ODCMIHSCNAME")) put(*this, "ODCMIHSCISNO", s->get("SCISNO"_sym));
+    FILTERACCOUNT({});
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
+    const long n = static_cast<long>(number_of(get(*this, "ODCMIHSCISNO")));
+    Value names = ctl(*this, "ODCMIHACNAME");
+    if (names.is_object() && rt::is_assign(*names.object_value(), dbf::msg::FILTER()))
+        rt::assign(names, dbf::msg::FILTER(), n == 0 ? Value() : Value("ACSCISNO==" + std::to_string(n)));
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
+    if (DBFSERVER* s = lookup_row(*this, "ODCMIHACISNO"))
+        put(*this, "ODCMIHACNAME", Value(tables::field_text(*s, "ACNAME"_sym)));
+    GETCUSTDTLS({});
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
+    const Value v = a[0].is_nil() ? get(*this, "ODCMIHACNAME") : a[0];
+    if (rt::alltrim(text_of(v)).empty()) {
+        put(*this, "ODCMPLACE", Value(std::string()));
+        return Value(true);
+    }
+    if (DBFSERVER* s = lookup_row(*this, "ODCMIHACNAME")) {
+        put(*this, "ODCMIHACISNO", s->get("ACISNO"_sym));
+        put(*this, "ODCMPLACE", s->get("ACSTATION"_sym));
+    }
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::DESTROY(rt::Args a) {
+    for (Value* t : {&ACCOUNT, &SCHEDULE, &GRLEDGER, &IDETAIL}) {
+        if (DBFSERVER* s = served(*t)) s->CLOSE();
+        *t = Value();
+    }
+    return ui::TBFORM::DESTROY(a);
+}
+
+Value INTERESTCALCWINDOW::ADDTOOLBAR_(rt::Args a) {
+    // Wider than the usual 50 so that "Recreate" and "Date ±" fit the
+    // program's bold captions.
+    TBTBWIDTH = 56;
+    Value r = ui::TBFORM::ADDTOOLBAR(a);
+    if (!LDELETEMODE && !LVIEWMODE) {
+        TBTOOLBARADDGAP({});
+        TBTOOLBARADD({Value("Refresh"), Value("INTEREST_REFRESH"_sym), Value("Refresh")});
+        TBTOOLBARADD({Value("Recreate"), Value("INTEREST_RECREATE"_sym), Value("Recreate")});
+        TBTOOLBARADD({Value("Date \u00b1"), Value("INTEREST_CHANGEDATE"_sym), Value("Date \u00b1")});
+        TBTOOLBARSHOW({});
+    }
+    return r;
+}
+
+Value INTERESTCALCWINDOW::TBSHOW(rt::Args a) {
+    double product = 0, line_interest = 0;
+    DBFSERVER* lines = served(IDETAIL);
+    const bool has_server = TBDETAILBROWSER.is_object() && rt::access(TBDETAILBROWSER, gui::msg::SERVER()).is_object();
+    if (lines && has_server && detail_count() > 0 && !lines->eof()) {
+        const std::string basis = statement().basis;
+        product = interest::line_product(number_of(lines->get("IDBALANCE"_sym)),
+                                         static_cast<int64_t>(number_of(lines->get("IDDAYS"_sym))), basis);
+        line_interest = interest::line_interest(product, number_of(lines->get("IDRATE"_sym)), basis);
+    }
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", product);
+    put(*this, "ODCIDPRODUCT", Value(std::string(buf)));
+    put(*this, "ODCIDINTEREST", Value(line_figure(line_interest)));
+    return ui::TBFORM::TBSHOW(a);
+}
+
+Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
+    DBFSERVER* lines = served(IDETAIL);
+    DBFSERVER* ledger = served(GRLEDGER);
+    DBFSERVER* accounts = served(ACCOUNT);
+    if (!lines || !ledger || !accounts) return Value(false);
+    rt::Ref<INTERESTCALCWINDOW> keep(this);
+    const Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    const Value eps = core::setting(GOGLOBALCONST, "EPSILON"_sym, Value(0.01));
+    // A new statement's header row is stored before its first line.
+    auto store_header = [this] {
+        if (!APPENDRECORD) return true;
+        return rt::is_true(rt::send(Value(this), "TBAPPEND"_sym)) && !APPENDRECORD;
+    };
+    const auto built = interest::build_lines(*lines, *ledger, *accounts, statement(), day_of(start),
+                                             number_of(eps) > 0 ? number_of(eps) : 0.01, store_header);
+    return Value(built.has_value());
+}
+
+Value INTERESTCALCWINDOW::INTR_CALC(rt::Args) {
+    DBFSERVER* lines = served(IDETAIL);
+    if (!lines) return Value(false);
+    const Value eps = core::setting(GOGLOBALCONST, "EPSILON"_sym, Value(0.01));
+    const auto totals = interest::calculate(*lines, statement(), number_of(eps) > 0 ? number_of(eps) : 0.01);
+    if (!totals) return Value(false);
+    show_totals(totals->product, totals->interest);
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::INTEREST_REFRESH(rt::Args) {
+    rt::Ref<INTERESTCALCWINDOW> keep(this);
+    INTEREST_DETAIL({});
+    INTR_CALC({});
+    SETSCOPE({Value(true)});
+    int count = 0;
+    if (DBFSERVER* lines = served(IDETAIL))
+        for (lines->go_top(); !lines->eof(); lines->skip(1)) ++count;
+    set_detail_count(count);
+    if (count > 0) rt::send(Value(this), "DISABLECANCELBUTTON"_sym);
+    // The header as stored, under the totals just calculated.
+    rt::send(server_value(), dbf::msg::SKIP(), {Value(0)});
+    rt::send(IDETAIL, dbf::msg::GOBOTTOM());
+    rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
+    TBSHOW({});
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::INTEREST_RECREATE(rt::Args) {
+    if (DBFSERVER* lines = served(IDETAIL)) interest::clear_lines(*lines, number());
+    set_detail_count(0);
+    put(*this, "ODCIDPRODUCT", Value("0"));
+    put(*this, "ODCIDINTEREST", Value(line_figure(0)));
+    show_totals(0, 0);
+    SETSCOPE({Value(true)});
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
+    rt::Ref<INTERESTCALCWINDOW> keep(this);
+    rt::Ref<INTERESTDATEWINDOW> dialog =
+        rt::ref_cast<INTERESTDATEWINDOW>(rt::create("INTERESTDATEWINDOW"_sym, {Value(this)}));
+    if (!dialog) return Value(false);
+    rt::send(*dialog, gui::msg::SHOW());
+    if (dialog->OKPRESSED) {
+        const std::string series = text_of(get(*dialog, "ODCMIHSERIES"));
+        const double days = std::clamp(std::floor(number_of(get(*dialog, "ODCMIHDAYS"))), 0.0, 999.0);
+        if (DBFSERVER* lines = served(IDETAIL))
+            interest::shift_dates(*lines, number(), rt::upper(series), static_cast<int64_t>(days));
+    }
+    if (dialog->alive()) rt::send(*dialog, gui::msg::DESTROY());
+    SETSCOPE({Value(true)});
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::TBFORMAT(rt::Args a) { return ui::TBFORM::TBFORMAT(a); }
+
+Value INTERESTCALCWINDOW::TBSETFOCUS(rt::Args) {
+    focus(*this, LAPPENDMODE ? "ODCMIHNO" : "ODCMIHDATE");
+    return Value(true);
+}
+
+Value INTERESTCALCWINDOW::TBFORMLOAD(rt::Args) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())),
+                     ctl(*this, "ODCMIHNO")});
+}
+
+Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(
+        GOGLOBALTABLE, "DELREC"_sym,
+        {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())), a[0], Value("T")});
+}
+
+Value INTERESTCALCWINDOW::TBVALID_MIHNO(rt::Args a) {
+    const Value typed = a[0].is_nil() ? get(*this, "ODCMIHNO") : a[0];
+    if (!UNIQUECHECKNEW(typed, ctl(*this, "ODCMIHNO"), server_value(), Value("IH_SR"), Value(true)))
+        return Value(false);
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return Value(rt::is_true(
+        rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                 {Value(MACHINEID), Value(false), Value("INTR"), Value(number_of(typed)), ctl(*this, "ODCMIHNO")})));
+}
+
+const rt::Class& INTERESTCALCWINDOW::static_class() {
+    using W = INTERESTCALCWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("INTERESTCALCWINDOW", ui::TBFORM::static_class(), iw::kWindow)
+            .ivar("ACCOUNT", &W::ACCOUNT)
+            .ivar("SCHEDULE", &W::SCHEDULE)
+            .ivar("GRLEDGER", &W::GRLEDGER)
+            .ivar("IDETAIL", &W::IDETAIL)
+            .ivar("LBANKRECON", &W::LBANKRECON)
+            .method("GETCUSTDTLS", &W::GETCUSTDTLS)
+            .method("TbSLEValid_MIHACNAME", &W::TBSLEVALID_MIHACNAME)
+            .method("TBValid_MIHSCISNO", &W::TBVALID_MIHSCISNO)
+            .method("TbSLEValid_MIHACISNO", &W::TBSLEVALID_MIHACISNO)
+            .method("TbSLEValid_MIHSCNAME", &W::TBSLEVALID_MIHSCNAME)
+            .method("FILTERACCOUNT", &W::FILTERACCOUNT)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
+            .method("INTEREST_DETAIL", &W::INTEREST_DETAIL)
+            .method("INTR_CALC", &W::INTR_CALC)
+            .method("INTEREST_CHANGEDATE", &W::INTEREST_CHANGEDATE)
+            .method("INTEREST_REFRESH", &W::INTEREST_REFRESH)
+            .method("INTEREST_RECREATE", &W::INTEREST_RECREATE)
+            .method("TBValid_MIHNO", &W::TBVALID_MIHNO)
+            .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("INTR"); }))
+            .access("TBDETAILWINDOWATTOP", std::function<Value(W&)>([](W&) { return Value(true); }))
+            .build();
+    return c;
+}
+
+// ---- INTERESTCALCDETAILWINDOW ----------------------------------------------------------------
+
+namespace idw = INTERESTCALCDETAILWINDOW_decl;
+
+Value INTERESTCALCDETAILWINDOW::INIT(rt::Args a) {
+    begin(idw::kWindow, a);
+    const Value bold = ui::bold_font(8);
+    for (const ui::ControlDecl& c : idw::kControls)
+        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
+    ui::give_field_specs(*this, idw::kFields);
+    finish(idw::kWindow, a);
+    return Value();
+}
+
+Value INTERESTCALCDETAILWINDOW::POSTINIT(rt::Args a) { return ui::TBFORM::POSTINIT(a); }
+
+Value INTERESTCALCDETAILWINDOW::TBINIT(rt::Args a) {
+    ui::blank_fields(*this, idw::kFields);
+    // The latest effective date of the statement's lines; the lines stay on
+    // the record they were on.
+    auto* master = dynamic_cast<INTERESTCALCWINDOW*>(TBMASTERWINDOW.object_value());
+    if (master) {
+        if (DBFSERVER* lines = served(master->IDETAIL)) {
+            const long at = lines->recno();
+            int32_t latest = 0;
+            for (lines->go_top(); !lines->eof(); lines->skip(1))
+                latest = std::max(latest, day_of(lines->get("IDDATE"_sym)));
+            lines->go_to(at);
+            if (latest != 0) put(*this, "ODCMIDDATE", Value::date(latest));
+        }
+        put(*this, "ODCMIDRATE", get(*master, "ODCMIHRATE"));
+    }
+    put(*this, "ODCMIDAMOUNT", Value(0.0));
+    focus(*this, "ODCMIDREFVNO");
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value INTERESTCALCDETAILWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, idw::kFields, server_value());
+    focus(*this, "ODCMIDREFVNO");
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value INTERESTCALCDETAILWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    ui::write_fields(*this, idw::kFields, s);
+    if (auto* master = dynamic_cast<INTERESTCALCWINDOW*>(TBMASTERWINDOW.object_value()))
+        rt::send(s, dbf::msg::FIELDPUT(), {Value("IDIHNO"_sym), Value(static_cast<double>(master->number()))});
+    if (LAPPENDMODE) rt::send(s, dbf::msg::FIELDPUT(), {Value("IDGLDATE"_sym), get(*this, "ODCMIDDATE")});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value INTERESTCALCDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (day_of(get(*this, "ODCMIDDATE")) == 0) {
+        focus(*this, "ODCMIDDATE");
+        return Value("Empty Date");
+    }
+    if (rt::alltrim(text_of(get(*this, "ODCMIDREFVNO"))).empty()) {
+        focus(*this, "ODCMIDREFVNO");
+        return Value("Empty Ref.V.NO.");
+    }
+    if (number_of(get(*this, "ODCMIDAMOUNT")) == 0) {
+        focus(*this, "ODCMIDAMOUNT");
+        return Value("Empty Amount");
+    }
+    return Value("");
+}
+
+const rt::Class& INTERESTCALCDETAILWINDOW::static_class() {
+    using W = INTERESTCALCDETAILWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("INTERESTCALCDETAILWINDOW", ui::TBFORM::static_class(), idw::kWindow).build();
+    return c;
+}
+
+// ---- INTERESTDATEWINDOW ----------------------------------------------------------------------
+
+namespace dw = INTERESTDATEWINDOW_decl;
+
+Value INTERESTDATEWINDOW::INIT(rt::Args a) {
+    begin(dw::kWindow, a);
+    const Value bold = ui::bold_font(8);
+    for (const ui::ControlDecl& c : dw::kControls)
+        if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::PushButton)
+            rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
+    // Three digits, no more.
+    rt::assign(ctl(*this, "ODCMIHDAYS"), dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
+    put(*this, "ODCMIHSERIES", Value(std::string(3, ' ')));
+    put(*this, "ODCMIHDAYS", Value(0));
+    finish(dw::kWindow, a);
+    return Value();
+}
+
+Value INTERESTDATEWINDOW::SHOW(rt::Args a) {
+    OKPRESSED = false;
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDIALOGWINDOW::SHOW({a[0]});
+}
+
+Value INTERESTDATEWINDOW::PBOK(rt::Args) {
+    OKPRESSED = true;
+    rt::send(*this, gui::msg::ENDDIALOG(), {Value(1)});
+    return Value(true);
+}
+
+Value INTERESTDATEWINDOW::PBEXIT(rt::Args) {
+    OKPRESSED = false;
+    rt::send(*this, gui::msg::ENDDIALOG(), {Value(0)});
+    return Value(true);
+}
+
+const rt::Class& INTERESTDATEWINDOW::static_class() {
+    using W = INTERESTDATEWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("INTERESTDATEWINDOW", ui::TBDIALOGWINDOW::static_class(), dw::kWindow)
+            .ivar("OKPRESSED", &W::OKPRESSED)
+            .method("SHOW", &W::SHOW)
+            .method("PBOK", &W::PBOK)
+            .method("PBEXIT", &W::PBEXIT)
+            .build();
+    return c;
+}

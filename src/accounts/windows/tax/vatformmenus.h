@@ -1,0 +1,37 @@
+// The way to the first edition's state VAT forms: the gates that first
+// check the tax codes (DIRIVOZI, DIRIVOZIFORCNF, DIRIVOZIFORKOV,
+// DIRIVOZIFORYOM, methods of the main window's command class) and the three
+// "Vat Forms" button menus of the agents' editions. Each form button is
+// named after the main-window command it issues; "E&xit" closes the menu,
+// and so does Escape without Shift, Ctrl or Alt.
+#pragma once
+
+#include "accounts/windows/tax/vatcommands.h"
+#include "ui/framework/datawin.h"
+
+class DIRIVOZIFORCNF : public ui::TBDATAWINDOW {
+    RT_CLASS(DIRIVOZIFORCNF)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value ENDWINDOW(rt::Args a);
+};
+
+class DIRIVOZIFORKOV : public ui::TBDATAWINDOW {
+    RT_CLASS(DIRIVOZIFORKOV)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value ENDWINDOW(rt::Args a);
+};
+
+class DIRIVOZIFORYOM : public ui::TBDATAWINDOW {
+    RT_CLASS(DIRIVOZIFORYOM)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value ENDWINDOW(rt::Args a);
+};
