@@ -1,5 +1,7 @@
 #include "accounts/tax/reportlookups.h"
 
+#include "accounts/tax/vatdata.h"
+
 #include <cstdio>
 
 #include "core/context.h"
@@ -121,16 +123,6 @@ bool print_alias(const Value& principal, std::string& alias) {
     return true;
 }
 
-void tax_accounts(const std::string& flags, rt::Array& rows) {
-    Opened t("TAXTYPE", "");
-    if (!t) return;
-    for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string flag = text(t->get("TXFLAG"_sym));
-        if (flag.empty() || flags.find(flag) == std::string::npos) continue;
-        rows.add(Value(rt::Array{t->get("TXSEQNO"_sym), t->get("TXPOSTAC"_sym), t->get("TXTAXAC"_sym), Value(flag)}));
-    }
-}
-
 rt::Array rate_rows(const std::string& flag, const std::string& kinds) {
     rt::Array out;
     Opened t("TAXTYPE", "");
@@ -250,7 +242,7 @@ void add_report_lookups(const rt::Class& report_class) {
     add("GETTAXAC", [](rt::Object&, rt::Args a) {
         // The rows go into the array the caller gave (arrays are shared).
         rt::Array rows = a[1].is_array() ? a[1].array_value() : rt::Array();
-        tax_accounts(text(a[0]), rows);
+        GETTAXAC(a[0], rows);
         rt::store(a, 1, Value(rows));
         return Value(true);
     });
