@@ -17,9 +17,9 @@
 
 namespace script_test {
 
-using rt::Value;
 using designer::MYCOMPILER;
 using designer::TEXTSERVER;
+using rt::Value;
 
 struct Seen {
     std::string description;
@@ -323,8 +323,9 @@ TEST_F(TextServerTest, ScriptFromAFileOrAReader) {
     EXPECT_TRUE(rt::access(*r, rt::Symbol("USED")).logical_value());
     frame.declare(rt::Symbol("OTBR"), Value(r));
     frame.declare(rt::Symbol("NLINES"), Value(0));
-    auto count = MYCOMPILER::make("oTBR:GoTop()\r\nDO WHILE !oTBR:Eof\r\nnLines := nLines + 1\r\nIF oTBR:Skip(1) == 0\r\n"
-                                  "oTBR:RecNo := 99999\r\nENDIF\r\nENDDO\r\nnLines");
+    auto count = MYCOMPILER::make(
+        "oTBR:GoTop()\r\nDO WHILE !oTBR:Eof\r\nnLines := nLines + 1\r\nIF oTBR:Skip(1) == 0\r\n"
+        "oTBR:RecNo := 99999\r\nENDIF\r\nENDDO\r\nnLines");
     EXPECT_EQ(count->RUN().number_value(), 5);
 }
 
