@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
+#include "designer/report/commands.h"
 #include "designer/report/lists.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
@@ -421,9 +422,9 @@ Value REP_PRINT::START(rt::Args) {
         rt::RecoveryScope recovery;
         try {
             rt::send(*this, "UPDATEFORFORMAT"_sym, {Value(true)});
-            if (MYCOMPILER* pre = compiler(Value(MYCOMPILER::make(note("P", 0))))) pre->RUN();
+            MYCOMPILER::make(note("P", 0))->RUN();
             rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
-            if (MYCOMPILER* end = compiler(Value(MYCOMPILER::make(note("E", 0))))) end->RUN();
+            MYCOMPILER::make(note("E", 0))->RUN();
         } catch (const rt::Break& b) {
             // An undeclared name abandons the run; any other break (the
             // error handler's Quit) ends it without delivery, at the engine.

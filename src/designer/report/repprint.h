@@ -63,12 +63,3 @@ private:
     size_t find_variable(rt::Symbol name) const;
     void set_variable(rt::Symbol name, const rt::Value& v);
 };
-
-namespace designer {
-
-// The main window's commands REP_PRINT(report code, client code) and
-// ONEREPUTLPRINT(client code + report code). A method the class has
-// already is left as it is.
-void add_report_commands(const rt::Class& main_window);
-
-}  // namespace designer
