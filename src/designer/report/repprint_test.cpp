@@ -119,7 +119,7 @@ protected:
     }
 
     // The definition KN / SALE1: parties (level 1) and their bills (level 2).
-    void write_definition(const std::string& pre_report, const std::string& variables) {
+    void write_definition(const std::string& pre_report, const std::string& variables, bool choose_parties = false) {
         auto mast = open("REPMAST");
         tablestest::add(*mast, {{"REPCODE", Value("SALE1")},
                                 {"REPCLCODE", Value("KN")},
@@ -188,6 +188,16 @@ protected:
                                   {"VARTYPE", Value("TBSingleLineEdit")},
                                   {"WIDTH", Value(10)},
                                   {"FIELDSPC", Value("NUMERIC10_2")}});
+        if (choose_parties)
+            tablestest::add(*params, {{"REPCODE", Value("SALE1")},
+                                      {"REPCLCODE", Value("KN")},
+                                      {"ROW", Value(2.0)},
+                                      {"COLUMN", Value(2.0)},
+                                      {"CAPTION", Value("Parties")},
+                                      {"CAPWIDTH", Value(16)},
+                                      {"VARTYPE", Value("TBPushButton")},
+                                      {"WIDTH", Value(10)},
+                                      {"UEXTRA", Value("RPTPARTY,PT_CD,aParties,PTNAME,PTCODE")}});
         params->CLOSE();
         auto n = rt::ref_cast<REPNOTE>(open("REPNOTE"));
         n->lib_setorder(Value("Rep_No"));
@@ -197,7 +207,10 @@ protected:
                  "oTBR:PrintTotals(1)\r\noTBR:QOut(oTBR:cTitle + ' /' + Str(oTBR:nCount, 2) + ' bills read,' + "
                  "Str(oTBR:nLoops, 2) + ' passes')");
         n->store("SALE1", "KN", "L", 1, "!oTBR:RPTPARTY:Eof");
-        n->store("SALE1", "KN", "R", 1, "oTBR:RPTBILL:Seek(oTBR:RPTPARTY:Fieldget('PTCODE'))");
+        n->store("SALE1", "KN", "R", 1,
+                 choose_parties ? "oTBR:RPTBILL:Seek(oTBR:RPTPARTY:Fieldget('PTCODE'))\r\n"
+                                  "AScan(oTBR:aParties, {|p| p[2] .and. p[1] == oTBR:RPTPARTY:Fieldget('PTCODE')}) > 0"
+                                : "oTBR:RPTBILL:Seek(oTBR:RPTPARTY:Fieldget('PTCODE'))");
         n->store("SALE1", "KN", "S", 1, "oTBR:RPTPARTY:Skip(1)");
         n->store("SALE1", "KN", "L", 2,
                  "!oTBR:RPTBILL:Eof .and. oTBR:RPTBILL:Fieldget('BLPTCODE') == oTBR:RPTPARTY:Fieldget('PTCODE')");
@@ -347,6 +360,45 @@ TEST_F(RepPrint, AFileRowNotDeclaredStopsTheReadingThere) {
     Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
     EXPECT_TRUE(d.has("NMINAMT"));
     rt::send(*r, "DESTROY"_sym, {Value()});
+}
+
+TEST_F(RepPrint, AMultiSelectionMustBeMadeAndFiltersTheParties) {
+    write_definition(pre_report(), std::string(variables()) + ", aParties", true);
+    rt::send(GOMAINWINDOW, "REP_PRINT"_sym, {Value("SALE1"), Value("KN")});
+    Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    d.set("NMINAMT", "100");
+    d.click("ZZONFILE");
+    // OK before the parties were chosen: refused, the window stays.
+    d.click("PUSHREPOKBUTTON");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Please Select from Parties");
+    EXPECT_TRUE(d.is_open());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("BILLS.TXT")));
+    // The list offers every party, all ticked; CASH is unticked.
+    std::vector<std::string> offered;
+    ui.on_select = [&](const rt::Array& choices, const rt::Array& rows) {
+        for (const Value& c : choices) offered.push_back(rt::alltrim(rt::string_or_empty(c.array_value().get(1))));
+        for (const Value& r : rows) {
+            EXPECT_TRUE(r.array_value().get(2).logical_value());
+            if (rt::alltrim(rt::string_or_empty(r.array_value().get(1))).empty()) r.array_value().at(2) = Value(false);
+        }
+        return true;
+    };
+    d.click("PB1");
+    EXPECT_EQ(offered, (std::vector<std::string>{"CASH", "SHAH  MEDICALS", "A B AGENCIES"}));
+    robot->answer_save_file(dir.win() + "BILLS.TXT");
+    d.click("PUSHREPOKBUTTON");
+    const std::string out = read("BILLS.TXT");
+    auto row = [](const char* name, const char* no, const char* amount) {
+        return rt::padr(name, 20) + rt::padl(no, 6) + rt::padl(amount, 10) + "\r\n";
+    };
+    EXPECT_NE(out.find(row("SHAH  MEDICALS", "12", "1250.50") + row("SHAH  MEDICALS", "20", "100.00") +
+                       row("A B AGENCIES", "9", "310.75")),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("CASH"), std::string::npos);
+    EXPECT_NE(out.find(std::string(26, ' ') + rt::padl("1661.25", 10)), std::string::npos);
+    EXPECT_NE(out.find("/ 5 bills read"), std::string::npos);
 }
 
 TEST_F(RepPrint, OneReportCommandTakesTheKeyOfTwelve) {
