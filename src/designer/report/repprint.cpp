@@ -160,7 +160,10 @@ void REP_PRINT::build_files(DBFSERVER& files) {
         const std::string name = rt::alltrim(text(files, "FILENAME"));
         const Value order = files.get("INDEXORDER"_sym);
         if (!name.empty()) {
-            rt::Ref<rt::Object> obj = rt::try_create(rt::Symbol(name));
+            // Only a table class is created for a file row: the name comes
+            // from the definition, and no other class is made from it.
+            const rt::Class* c = rt::find_class(rt::Symbol(name));
+            rt::Ref<rt::Object> obj = c && c->is("DBFSERVER"_sym) ? rt::try_create(rt::Symbol(name)) : nullptr;
             DBFSERVER* t = obj ? dynamic_cast<DBFSERVER*>(obj.get()) : nullptr;
             if (!t) {
                 util::ui().error_box(GOMAINWINDOW, name + " : Not a Table of the Company");
@@ -237,7 +240,9 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
                 initial = rt::access(GOGLOBALCONST, "CURRENTDATE"_sym);
             else if (spec == "LOGICALFS")
                 initial = Value(false);
-            Value fs = spec.empty() ? Value() : Value(rt::try_create(rt::Symbol(spec)));
+            const rt::Class* spec_class = spec.empty() ? nullptr : rt::find_class(rt::Symbol(spec));
+            Value fs =
+                spec_class && spec_class->is("FIELDSPEC"_sym) ? Value(rt::try_create(rt::Symbol(spec))) : Value();
             Value choices;
             if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
                 choices = evaluate(rt::alltrim(extra));

@@ -401,6 +401,27 @@ TEST_F(RepPrint, AMultiSelectionMustBeMadeAndFiltersTheParties) {
     EXPECT_NE(out.find("/ 5 bills read"), std::string::npos);
 }
 
+TEST_F(RepPrint, AFileRowOpensOnlyATableClass) {
+    write_definition(pre_report(), std::string(variables()) + ", TBARRAY");
+    // A class that is no table, named in a file row before the others.
+    auto files = open("REPFILES");
+    tablestest::add(*files, {{"REPCODE", Value("SALE1")},
+                             {"REPCLCODE", Value("KN")},
+                             {"FILENAME", Value("TBARRAY")},
+                             {"ISLOOP", Value(false)},
+                             {"LOOPLEVEL", Value(0)}});
+    files->CLOSE();
+    rt::send(GOMAINWINDOW, "REP_PRINT"_sym, {Value("SALE1"), Value("KN")});
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "TBARRAY : Not a Table of the Company");
+    auto* r = dynamic_cast<REP_PRINT*>(rt::access(GOMAINWINDOW, "CALLCLASS"_sym).object_value());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->OMASTTBL.size(), 2u);
+    EXPECT_EQ(r->LOOPARRAY.size(), 2u);
+    EXPECT_TRUE(r->IVARARRAY.get(7).array_value().get(2).is_nil());
+    rt::send(*r, "DESTROY"_sym, {Value()});
+}
+
 TEST_F(RepPrint, OneReportCommandTakesTheKeyOfTwelve) {
     rt::send(GOMAINWINDOW, "ONEREPUTLPRINT"_sym, {Value("")});
     rt::send(GOMAINWINDOW, "ONEREPUTLPRINT"_sym, {Value(12)});
