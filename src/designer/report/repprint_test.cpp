@@ -18,6 +18,7 @@
 #include "platform/gui/rawport.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/testkit.h"
 #include "ui/register.h"
@@ -419,6 +420,58 @@ TEST_F(RepPrint, AFileRowOpensOnlyATableClass) {
     EXPECT_EQ(r->OMASTTBL.size(), 2u);
     EXPECT_EQ(r->LOOPARRAY.size(), 2u);
     EXPECT_TRUE(r->IVARARRAY.get(7).array_value().get(2).is_nil());
+    rt::send(*r, "DESTROY"_sym, {Value()});
+}
+
+TEST_F(RepPrint, ParameterRowsStartTheirVariables) {
+    write_definition(pre_report(), std::string(variables()) + ", dFrom, lDetail, cKind, cBad");
+    const int32_t working = rt::ymd_to_day(2026, 3, 31);
+    set_global("CURRENTDATE"_sym, Value::date(working));
+    auto params = open("REPPARAM");
+    auto row = [&](double r, const char* var, const char* type, const char* spec, const char* extra) {
+        tablestest::add(*params, {{"REPCODE", Value("SALE1")},
+                                  {"REPCLCODE", Value("KN")},
+                                  {"ROW", Value(r)},
+                                  {"COLUMN", Value(2.5)},
+                                  {"CAPTION", Value(var)},
+                                  {"CAPWIDTH", Value(16)},
+                                  {"VARNAME", Value(var)},
+                                  {"VARTYPE", Value(type)},
+                                  {"WIDTH", Value(10)},
+                                  {"FIELDSPC", Value(spec)},
+                                  {"UEXTRA", Value(extra)}});
+    };
+    row(2, "dFrom", "TBSingleLineEdit", "DATEFS", "");
+    row(3, "lDetail", "TBCheckBox", "LOGICALFS", "");
+    row(4, "cKind", "TBComboBox", "", "{{'Cash','C'},{'Credit','R'}}");
+    // A choice list may not reach the file system either.
+    row(5, "cBad", "TBComboBox", "", "{{FErase('BILLS.TXT'),'X'}}");
+    params->CLOSE();
+    rt::send(GOMAINWINDOW, "REP_PRINT"_sym, {Value("SALE1"), Value("KN")});
+    auto* r = dynamic_cast<REP_PRINT*>(rt::access(GOMAINWINDOW, "CALLCLASS"_sym).object_value());
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->PARAMARRAY.size(), 5u);
+    auto var = [&](const char* n) {
+        for (const Value& v : r->IVARARRAY)
+            if (v.array_value().get(1).symbol_value() == rt::Symbol(n)) return v.array_value().get(2);
+        return Value("undeclared");
+    };
+    EXPECT_EQ(var("DFROM").as_date(), working);
+    EXPECT_FALSE(var("LDETAIL").logical_value());
+    EXPECT_TRUE(var("CKIND").is_nil());
+    const rt::Array kind = r->PARAMARRAY.get(4).array_value();
+    EXPECT_EQ(kind.get(1).number_value(), 4);
+    EXPECT_EQ(kind.get(2).number_value(), 2);
+    EXPECT_EQ(kind.get(10).array_value().size(), 2u);
+    EXPECT_EQ(rt::string_or_empty(kind.get(10).array_value().get(2).array_value().get(2)), "R");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].gencode, rt::EG_UNSUPPORTED);
+    EXPECT_TRUE(r->PARAMARRAY.get(5).array_value().get(10).is_nil());
+    // The window shows the working date in its date row.
+    Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_TRUE(d.has("DFROM"));
+    EXPECT_TRUE(d.has("CKIND"));
+    errors.clear();
     rt::send(*r, "DESTROY"_sym, {Value()});
 }
 
