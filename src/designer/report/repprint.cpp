@@ -8,7 +8,9 @@
 #include "designer/report/lists.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
+#include "platform/gui/app.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -450,8 +452,11 @@ bool REP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
     MYCOMPILER* cond = compiler(row.get(5));
     MYCOMPILER* record = compiler(row.get(4));
     MYCOMPILER* skip = compiler(row.get(6));
-    for (;;) {
+    for (uint64_t pass = 1;; ++pass) {
         if (!CONTINUED) return true;
+        // A pass that prints nothing lets the wait window's Quit in too, so
+        // that a long walk over records that do not pass can be cancelled.
+        if (pass % 64 == 0 && gui::model().on_window_thread()) gui::pump_events();
         Value go = cond ? cond->RUN() : Value();
         if (!go.is_logical()) {
             // A loop needs a logical condition at every pass, or it would never end.

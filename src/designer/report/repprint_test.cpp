@@ -475,6 +475,28 @@ TEST_F(RepPrint, ParameterRowsStartTheirVariables) {
     rt::send(*r, "DESTROY"_sym, {Value()});
 }
 
+TEST_F(RepPrint, AQuitDuringTheLoopsDeliversWhatWasPrinted) {
+    write_definition(pre_report(), variables());
+    // The wait window's Quit, pressed while the fourth bill is read.
+    auto n = rt::ref_cast<REPNOTE>(open("REPNOTE"));
+    n->lib_setorder(Value("Rep_No"));
+    n->store("SALE1", "KN", "R", 2,
+             "oTBR:nCount := oTBR:nCount + 1\r\nIF oTBR:nCount == 4\r\noTBR:WaitQuit()\r\nENDIF\r\n"
+             "oTBR:RPTBILL:Fieldget('BLAMT') >= oTBR:nMinAmt");
+    n->CLOSE();
+    run_to_file("BILLS.TXT", "100");
+    const std::string out = read("BILLS.TXT");
+    auto row = [](const char* name, const char* no, const char* amount) {
+        return rt::padr(name, 20) + rt::padl(no, 6) + rt::padl(amount, 10);
+    };
+    // CASH 1 and SHAH 12 were printed (bills 1 and 3 of the walk); the end block did not run.
+    EXPECT_NE(out.find(row("CASH", "1", "500.00")), std::string::npos);
+    EXPECT_NE(out.find(row("SHAH  MEDICALS", "12", "1250.50")), std::string::npos);
+    EXPECT_EQ(out.find(row("SHAH  MEDICALS", "20", "100.00")), std::string::npos);
+    EXPECT_EQ(out.find("bills read"), std::string::npos);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(RepPrint, OneReportCommandTakesTheKeyOfTwelve) {
     rt::send(GOMAINWINDOW, "ONEREPUTLPRINT"_sym, {Value("")});
     rt::send(GOMAINWINDOW, "ONEREPUTLPRINT"_sym, {Value(12)});
