@@ -11,6 +11,7 @@
 class REPMAST : public DBFSERVER {
     RT_CLASS(REPMAST)
 public:
+    std::string INDEXFILENAME() const override { return "RepMast.CDX"; }
     // The report font's symbol from FONTNAME (FONTNORMAL for any other code).
     rt::Symbol SYMFONTNAME();
     static rt::Symbol font_symbol(std::string_view code);
@@ -21,6 +22,7 @@ class REPDTL : public DBFSERVER {
 public:
     rt::Value NOTETBL;  // the open REPNOTE the note accesses read
 
+    std::string INDEXFILENAME() const override { return "RepDtl.CDX"; }
     std::string COLUMN();
     rt::Value DATAFS();
     int32_t DWALIGNMENT();
@@ -44,6 +46,8 @@ private:
 
 class REPPARAM : public DBFSERVER {
     RT_CLASS(REPPARAM)
+public:
+    std::string INDEXFILENAME() const override { return "RepParam.CDX"; }
 };
 
 class REPNOTE : public DBFSERVER {
@@ -51,6 +55,7 @@ class REPNOTE : public DBFSERVER {
 public:
     static constexpr size_t kPiece = 255;
 
+    std::string INDEXFILENAME() const override { return "RepNote.CDX"; }
     // GETNOTE(report code, client code, block code, level): the block's text,
     // 255 blanks when it has no record. The table must be in order "Rep_No".
     rt::Value GETNOTE(const rt::Value& rep, const rt::Value& client, const rt::Value& block, const rt::Value& level);

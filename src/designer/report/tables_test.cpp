@@ -3,6 +3,8 @@
 // computed accesses the grids and runners read.
 #include "designer/report/tables.h"
 
+#include <filesystem>
+
 #include "designer/register.h"
 #include "platform/runtime/convert.h"
 #include "tables/testkit.h"
@@ -159,7 +161,9 @@ TEST_F(RepTablesTest, ComputedAccesses) {
         EXPECT_EQ(files->PERRECCOND(), loop ? std::string(255, ' ') : "");
     }
     files->CLOSE();
-    EXPECT_TRUE(dir.exists("RepFileDtl.CDX"));
+    // Each table's index file carries the name the definition gives it.
+    for (const char* f : {"RepMast.CDX", "RepDtl.CDX", "RepFileDtl.CDX", "RepParam.CDX", "RepNote.CDX"})
+        EXPECT_TRUE(std::filesystem::exists(dir.file(f))) << f;
 }
 
 }  // namespace reptables_test
