@@ -1,0 +1,201 @@
+// A report definition's parameter window on the Qt backend: the rows the
+// definition's parameter rows give (a date, a check box, a combo box and
+// an amount) below the report engine's own, drawn whole at 1024 x 768 and
+// at 1280 x 1024 and on a real X server; then the definition printed to
+// PDF, read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/qtcompany_testkit.h"
+#include "app/screens_testkit.h"
+#include "app/x11_testkit.h"
+#include "designer/report/repprint.h"
+#include "designer/report/tables.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/convert.h"
+#include "reports/kit.h"
+
+using rt::Value;
+
+namespace repprint_qt_test {
+
+const char* const kScreenEnv = "VRQ_REPPRINT_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+void definition() {
+    using qtcompany::row;
+    using qtcompany::table;
+    auto a = table("ACCOUNT"_sym);
+    row(*a, {{"ACISNO", Value("C1")}, {"ACNAME", Value("SHREE BALAJI MEDICOS")}, {"ACOPBAL", Value(1250.5)}});
+    row(*a, {{"ACISNO", Value("C2")}, {"ACNAME", Value("OM  DISTRIBUTORS")}, {"ACOPBAL", Value(40.0)}});
+    row(*a, {{"ACISNO", Value("C10")}, {"ACNAME", Value("A B AGENCIES")}, {"ACOPBAL", Value(310.75)}});
+    a->CLOSE();
+    auto m = table("REPMAST"_sym);
+    row(*m, {{"REPCODE", Value("BAL1")},
+             {"REPCLCODE", Value("KN")},
+             {"REPNAME", Value("Opening Balances")},
+             {"FONTNAME", Value("N")}});
+    m->CLOSE();
+    auto f = table("REPFILES"_sym);
+    row(*f, {{"REPCODE", Value("BAL1")},
+             {"REPCLCODE", Value("KN")},
+             {"FILENAME", Value("ACCOUNT")},
+             {"INDEXORDER", Value("AC_SR")},
+             {"ISLOOP", Value(true)},
+             {"LOOPLEVEL", Value(1)}});
+    f->CLOSE();
+    auto c = table("REPDTL"_sym);
+    row(*c, {{"REPCODE", Value("BAL1")},
+             {"REPCLCODE", Value("KN")},
+             {"COLUMNNO", Value(1)},
+             {"TYPE", Value("F")},
+             {"FIELDNAME", Value("ACCOUNT->ACNAME")},
+             {"CAPTION", Value("Party")},
+             {"FIELDTYPE", Value("C")},
+             {"WIDTH", Value(30)},
+             {"ALIGNMENT", Value("L")},
+             {"CDBLOCK", Value("{||oTBR:ACCOUNT:Fieldget('ACNAME')}")},
+             {"PRINT", Value("{||.t.}")}});
+    row(*c, {{"REPCODE", Value("BAL1")},
+             {"REPCLCODE", Value("KN")},
+             {"COLUMNNO", Value(2)},
+             {"TYPE", Value("F")},
+             {"FIELDNAME", Value("ACCOUNT->ACOPBAL")},
+             {"CAPTION", Value("Balance")},
+             {"FIELDTYPE", Value("N")},
+             {"WIDTH", Value(12)},
+             {"DECIMALS", Value(2)},
+             {"ALIGNMENT", Value("R")},
+             {"CDBLOCK", Value("{||oTBR:ACCOUNT:Fieldget('ACOPBAL')}")},
+             {"PRINT", Value("{||.t.}")},
+             {"PRINTTOTAL", Value(true)}});
+    c->CLOSE();
+    auto p = table("REPPARAM"_sym);
+    auto param = [&](double r, const char* caption, const char* var, const char* type, const char* spec,
+                     const char* extra) {
+        row(*p, {{"REPCODE", Value("BAL1")},
+                 {"REPCLCODE", Value("KN")},
+                 {"ROW", Value(r)},
+                 {"COLUMN", Value(2.0)},
+                 {"CAPTION", Value(caption)},
+                 {"CAPWIDTH", Value(18)},
+                 {"VARNAME", Value(var)},
+                 {"VARTYPE", Value(type)},
+                 {"WIDTH", Value(12)},
+                 {"FIELDSPC", Value(spec)},
+                 {"UEXTRA", Value(extra)}});
+    };
+    param(1, "As on", "dAsOn", "TBSingleLineEdit", "DATEFS", "");
+    param(2, "Minimum Balance", "nMinAmt", "TBSingleLineEdit", "NUMERIC12_2", "");
+    param(3, "Kind of Party", "cKind", "TBComboBox", "", "{{'Customers','C'},{'Suppliers','S'}}");
+    param(4, "With Details", "lDetail", "TBCheckBox", "LOGICALFS", "");
+    p->CLOSE();
+    auto n = rt::ref_cast<REPNOTE>(table("REPNOTE"_sym));
+    n->lib_setorder(Value("Rep_No"));
+    n->store("BAL1", "KN", "V", 0, "ACCOUNT, dAsOn, nMinAmt, cKind, lDetail");
+    n->store("BAL1", "KN", "P", 0, "oTBR:ACCOUNT:GoTop()");
+    n->store("BAL1", "KN", "L", 1, "!oTBR:ACCOUNT:Eof");
+    n->store("BAL1", "KN", "R", 1, "oTBR:ACCOUNT:Fieldget('ACOPBAL') >= oTBR:nMinAmt");
+    n->store("BAL1", "KN", "S", 1, "oTBR:ACCOUNT:Skip(1)");
+    n->CLOSE();
+}
+
+ChildRun run_child(const char* test, int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, test, width, height, x_display);
+}
+
+}  // namespace repprint_qt_test
+
+using namespace repprint_qt_test;
+using qtcompany::pump;
+
+TEST(RepPrintOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child("RepPrintOnQt.ParameterWindowDrawn", width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(RepPrintOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child("RepPrintOnQt.ParameterWindowDrawn", 1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(RepPrintOnQt, ToPdf) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    const ChildRun r = run_child("RepPrintOnQt.PrintedToPdf", 1024, 768);
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(RepPrintOnQt, ParameterWindowDrawn) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    definition();
+    auto r = rt::ref_cast<REP_PRINT>(rt::create("REP_PRINT"_sym, {Value(company.shell), Value(false), Value(false)}));
+    rt::send(*r, "EXPOSE"_sym, {Value("BAL1"), Value("KN")});
+    pump();
+    {
+        Value page = r->PARAMWINDOW();
+        auto* w = page.is_object() ? dynamic_cast<gui::WINDOW*>(page.object_value()) : nullptr;
+        ASSERT_NE(w, nullptr);
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Opening Balances");
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        for (const char* key : {"DASON", "NMINAMT", "CKIND", "LDETAIL", "PUSHREPOKBUTTON"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        // The rows keep the order of their row numbers.
+        EXPECT_LT(by_key["DASON"].rect.y, by_key["NMINAMT"].rect.y);
+        EXPECT_LT(by_key["NMINAMT"].rect.y, by_key["CKIND"].rect.y);
+        EXPECT_LT(by_key["CKIND"].rect.y, by_key["LDETAIL"].rect.y);
+    }
+    rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
+    pump();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}
+
+TEST(RepPrintOnQt, PrintedToPdf) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by ToPdf";
+    qtcompany::Company company;
+    definition();
+    auto r = rt::ref_cast<REP_PRINT>(rt::create("REP_PRINT"_sym, {Value(company.shell), Value(false), Value(false)}));
+    rt::send(*r, "EXPOSE"_sym, {Value("BAL1"), Value("KN")});
+    pump();
+    // The amount as the window hands it over on OK.
+    rt::assign(*r, "NMINAMT"_sym, Value(100.0));
+    const std::string pdf = company.folder.file("BAL.PDF");
+    ASSERT_TRUE(reports::run_to(*r, 6, company.folder.win() + "BAL.PDF"));
+    const std::string txt = company.folder.file("BAL.TXT");
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
+    std::ostringstream s;
+    s << std::ifstream(txt).rdbuf();
+    const std::string text = s.str();
+    // C1 and C10 have 100.00 and more, C2 has not; in code order C1, C10.
+    const size_t shree = text.find("SHREE BALAJI MEDICOS");
+    const size_t ab = text.find("A B AGENCIES");
+    EXPECT_NE(shree, std::string::npos) << text;
+    EXPECT_NE(ab, std::string::npos) << text;
+    EXPECT_LT(shree, ab);
+    EXPECT_EQ(text.find("DISTRIBUTORS"), std::string::npos) << text;
+    EXPECT_NE(text.find("1250.50"), std::string::npos) << text;
+    EXPECT_NE(text.find("310.75"), std::string::npos) << text;
+    EXPECT_NE(text.find("Opening Balances"), std::string::npos) << text;
+    rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
+    pump();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}

@@ -1,0 +1,583 @@
+#include "designer/report/repprint.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/dbfserver.h"
+#include "designer/report/commands.h"
+#include "designer/report/lists.h"
+#include "designer/report/script.h"
+#include "designer/report/tables.h"
+#include "platform/gui/app.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace repprint_cpp {
+
+using designer::MYCOMPILER;
+
+DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order) {
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
+    if (t && t->used()) {
+        t->lib_setorder(Value(order));
+        t->go_top();
+    }
+    return t;
+}
+
+std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
+int number(DBFSERVER& t, const char* field) {
+    Value v = t.get(rt::Symbol(field));
+    return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : 0;
+}
+
+// The definition key: client code and report code, each in its six places,
+// so that codes given shorter than their field find their rows.
+std::string key(const std::string& client, const std::string& rep) {
+    return rt::padr(rt::rtrim(client), 6) + rt::padr(rt::rtrim(rep), 6);
+}
+
+bool same_definition(DBFSERVER& t, const std::string& rep, const std::string& client) {
+    return !t.eof() && rt::alltrim(text(t, "REPCODE")) == rt::alltrim(rep) &&
+           rt::alltrim(text(t, "REPCLCODE")) == rt::alltrim(client);
+}
+
+MYCOMPILER* compiler(const Value& v) { return v.is_object() ? dynamic_cast<MYCOMPILER*>(v.object_value()) : nullptr; }
+
+// An expression text of the definition evaluated once (a code block text
+// gives the block), its errors named by the text.
+Value evaluate(const std::string& text) {
+    rt::Ref<MYCOMPILER> c = MYCOMPILER::make("");
+    return c->EVALUATE(Value(text));
+}
+
+bool on(const Value& v) { return v.is_logical() && v.logical_value(); }
+
+const char* const kRunVariables[] = {
+    "OTBR",          "MSTATION",  "MNAME",      "MADDRESS",  "MADDRESS1",    "MADDRESS2",   "MPHONE1",
+    "MPHONE2",       "MTELEX",    "MFAX",       "MSIGNAUTH", "MRSTNO",       "MCSTNO",      "MLICNO",
+    "MRESPHONE",     "MPIN",      "COPIES",     "OFONT",     "GCONST",       "CCOMPANY",    "GLCONST",
+    "SCONST",        "UCONST",    "CPCOMPANY",  "CCONST",    "_LEFT",        "_RIGHT",      "_CENTER",
+    "_FONTCONTINUE", "_COMPRESS", "_COMP_UL",   "_ELITE",    "_ELITE_UL",    "_ELITE_COMP", "_ELITE_COMP_UL",
+    "_EMPH",         "_EMPH_DS",  "_EXP",       "_EXP_COMP", "_EXP_COMP_UL", "_EXP_UL",     "_EXPLARGE",
+    "_EXPLARGE_UL",  "_NORMAL",   "_NORMAL_UL", "_DS",       "_UL",          "_EMPH_UL",    "_EMPH_DS_UL",
+    "_TLCBAR",       "_HZBAR",    "_TBAR",      "_TRCBAR",   "_BAR",         "_LMCONNECT",  "_PLUSBAR",
+    "_RMCONNECT",    "_BLCBAR",   "_INVTBAR",   "_BRCBAR",
+};
+
+void declare_cargo(rt::dyn::PrivateFrame& frame, int n) {
+    for (int i = 1; i <= n; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
+}
+
+}  // namespace repprint_cpp
+
+using namespace repprint_cpp;
+using designer::MYCOMPILER;
+
+rt::Symbol REP_PRINT::abandon_symbol() { return "REPABANDON"_sym; }
+
+// ---- Variables -------------------------------------------------------------------
+
+size_t REP_PRINT::find_variable(rt::Symbol name) const {
+    size_t i = 0;
+    for (const Value& row : IVARARRAY) {
+        ++i;
+        if (!row.is_array()) continue;
+        const Value& n = row.array_value().get(1);
+        if (n.is_symbol() && n.symbol_value() == name) return i;
+    }
+    return 0;
+}
+
+Value REP_PRINT::NOIVARGET(rt::Symbol name) {
+    if (size_t i = find_variable(name)) return IVARARRAY.get(i).array_value().get(2);
+    util::ui().error_box(GOMAINWINDOW, "No Exported Variable : " + rt::upper(name.name()));
+    return Value();
+}
+
+Value REP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) {
+    if (size_t i = find_variable(name)) {
+        IVARARRAY.get(i).array_value().at(2) = v;
+        return v;
+    }
+    if (LDECLARINGLOCALS) {
+        IVARARRAY.add(Value(rt::Array{Value(name), v}));
+        return v;
+    }
+    util::ui().error_box(GOMAINWINDOW,
+                         rt::upper(name.name()) + " : Variable Not Declared\r\nDeclare Variable Before Use");
+    // The step is abandoned up to its recovery point (the definition's
+    // reading or the run); outside both nothing is assigned.
+    if (rt::recovery_active()) throw rt::Break{Value(abandon_symbol())};
+    return Value();
+}
+
+void REP_PRINT::set_variable(rt::Symbol name, const Value& v) { rt::assign(*this, name, v); }
+
+Value REP_PRINT::ASPTR(const Value& name) {
+    size_t i = find_variable(rt::Symbol(rt::upper(rt::string_or_empty(name))));
+    if (!i) return Value::pointer(nullptr);
+    return Value::pointer(&IVARARRAY.get(i).array_value().at(2));
+}
+
+void REP_PRINT::declare_variables() {
+    LDECLARINGLOCALS = true;
+    for (const Value& n : designer::VARLIST(note("V", 0))) {
+        rt::Symbol name(n.string_value());
+        // A name that is a member of the runner stays the member's.
+        if (rt::is_access(*this, name)) continue;
+        NOIVARPUT(name, Value());
+    }
+    LDECLARINGLOCALS = false;
+}
+
+// ---- Reading the definition -------------------------------------------------------
+
+std::string REP_PRINT::note(const char* block, int level) {
+    auto* notes = NOTETBL.is_object() ? dynamic_cast<REPNOTE*>(NOTETBL.object_value()) : nullptr;
+    if (!notes || !notes->used()) return std::string();
+    return rt::alltrim(notes->note(MREPCODE, MREPCLCODE, block, level));
+}
+
+Value REP_PRINT::script(const char* block, int level) {
+    std::string text = note(block, level);
+    if (text.empty()) return Value();
+    return Value(MYCOMPILER::make(text));
+}
+
+void REP_PRINT::build_files(DBFSERVER& files) {
+    while (same_definition(files, MREPCODE, MREPCLCODE)) {
+        const std::string name = rt::alltrim(text(files, "FILENAME"));
+        const Value order = files.get("INDEXORDER"_sym);
+        if (!name.empty()) {
+            // Only a table class is created for a file row: the name comes
+            // from the definition, and no other class is made from it.
+            const rt::Class* c = rt::find_class(rt::Symbol(name));
+            rt::Ref<rt::Object> obj = c && c->is("DBFSERVER"_sym) ? rt::try_create(rt::Symbol(name)) : nullptr;
+            DBFSERVER* t = obj ? dynamic_cast<DBFSERVER*>(obj.get()) : nullptr;
+            if (!t) {
+                util::ui().error_box(GOMAINWINDOW, name + " : Not a Table of the Company");
+                files.skip(1);
+                continue;
+            }
+            OMASTTBL.add(Value(obj));
+            if (t->used()) {
+                if (!rt::alltrim(rt::string_or_empty(order)).empty())
+                    t->lib_setorder(Value(rt::alltrim(rt::string_or_empty(order))));
+                t->go_top();
+            }
+            set_variable(rt::Symbol(name), Value(obj));
+        }
+        if (on(files.get("ISLOOP"_sym))) {
+            const int level = number(files, "LOOPLEVEL");
+            LOOPARRAY.add(Value(rt::Array{Value(name), order, Value(level), script("R", level), script("L", level),
+                                          script("S", level)}));
+        }
+        files.skip(1);
+    }
+}
+
+Value REP_PRINT::EXPOSE(rt::Args a) {
+    LDECLARINGLOCALS = true;
+    MREPCODE = rt::string_or_empty(a[0]);
+    MREPCLCODE = rt::string_or_empty(a[1]);
+    rt::Ref<DBFSERVER> mast = open_table("REPMAST"_sym, "Rep_CD");
+    REPONAME.clear();
+    if (mast && mast->used() && mast->seek(Value(key(MREPCLCODE, MREPCODE)), false))
+        REPONAME = rt::alltrim(text(*mast, "REPNAME"));
+    LPRINTLINE = false;
+    auto* m = dynamic_cast<REPMAST*>(mast.get());
+    SYMFONTNAME = Value(m && m->used() && !m->eof() ? m->SYMFONTNAME() : REPMAST::font_symbol(""));
+    rt::Ref<DBFSERVER> notes = open_table("REPNOTE"_sym, "Rep_No");
+    NOTETBL = Value(notes);
+    rt::Ref<DBFSERVER> files = open_table("REPFILES"_sym, "Rep_Cd");
+    if (files && files->used()) files->seek(Value(key(MREPCLCODE, MREPCODE)), true);
+    declare_variables();
+    rt::recover([&] {
+        if (files && files->used()) build_files(*files);
+        return Value();
+    });
+    if (mast) mast->CLOSE();
+    if (files) files->CLOSE();
+    return TBWINREPORT::EXPOSE({Value(REPONAME), gui::make_point({0, 0})});
+}
+
+// ---- The parameter window ------------------------------------------------------------
+
+namespace repprint_cpp {
+bool owns_value(const std::string& type) {
+    return type != "TBPushButton" && type != "TBRadioButtonGroup" && type != "TBGroupBox";
+}
+int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
+}  // namespace repprint_cpp
+
+Value REP_PRINT::DRAWWINDOW(rt::Args a) {
+    PARAMARRAY = rt::Array();
+    rt::Ref<DBFSERVER> params = open_table("REPPARAM"_sym, "Rep_Cd");
+    if (params && params->used()) {
+        params->seek(Value(key(MREPCLCODE, MREPCODE)), false);
+        int buttons = 0;
+        while (same_definition(*params, MREPCODE, MREPCLCODE) && CONTINUED) {
+            const std::string type_text = text(*params, "VARTYPE");
+            const std::string type = rt::alltrim(type_text);
+            const std::string spec = rt::alltrim(text(*params, "FIELDSPC"));
+            const std::string extra = text(*params, "UEXTRA");
+            const std::string act = rt::alltrim(text(*params, "ACTCLASS"));
+            std::string name = rt::alltrim(text(*params, "VARNAME"));
+            if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
+            Value initial;
+            if (spec == "DATEFS")
+                initial = rt::access(GOGLOBALCONST, "CURRENTDATE"_sym);
+            else if (spec == "LOGICALFS")
+                initial = Value(false);
+            const rt::Class* spec_class = spec.empty() ? nullptr : rt::find_class(rt::Symbol(spec));
+            Value fs =
+                spec_class && spec_class->is("FIELDSPEC"_sym) ? Value(rt::try_create(rt::Symbol(spec))) : Value();
+            Value choices;
+            if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
+                choices = evaluate(rt::alltrim(extra));
+            const bool lookup = type == "TBSingleLineEdit" && !act.empty();
+            rt::Array entry{Value(whole(params->get("ROW"_sym))),
+                            Value(whole(params->get("COLUMN"_sym))),
+                            Value(rt::alltrim(text(*params, "CAPTION"))),
+                            Value(name),
+                            Value(rt::Symbol(name)),
+                            Value(type_text),
+                            Value(number(*params, "WIDTH")),
+                            initial,
+                            fs,
+                            choices,
+                            lookup ? Value(rt::Symbol(act)) : Value(),
+                            Value(extra),
+                            lookup ? params->get("LRETVAL"_sym) : Value(),
+                            (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? Value(1.2) : Value(),
+                            Value(number(*params, "CAPWIDTH"))};
+            PARAMARRAY.add(Value(entry));
+            if (owns_value(type)) set_variable(rt::Symbol(name), initial);
+            params->skip(1);
+        }
+        params->CLOSE();
+    }
+    for (const Value& e : PARAMARRAY) {
+        const rt::Array p = e.array_value();
+        rt::send(
+            *this, "ADDPARAM"_sym,
+            {p.get(1), p.get(2), p.get(3), p.get(15), p.get(5), p.get(7), p.get(8), p.get(9),
+             Value(rt::Symbol(rt::alltrim(rt::string_or_empty(p.get(6))))), p.get(10), p.get(14), Value(), p.get(11)});
+    }
+    return TBWINREPORT::DRAWWINDOW(a);
+}
+
+Value REP_PRINT::POSTINIT(rt::Args a) {
+    for (const Value& e : PARAMARRAY) {
+        const rt::Array p = e.array_value();
+        if (p.get(11).is_nil() || rt::alltrim(rt::string_or_empty(p.get(6))) != "TBSingleLineEdit") continue;
+        Value control = rt::send(*this, "GETCONTROL"_sym, {p.get(5)});
+        if (control.is_object()) rt::try_send(control, "CREATETABLE"_sym);
+    }
+    return TBWINREPORT::POSTINIT(a);
+}
+
+Value REP_PRINT::UPDATEPARAM(rt::Args a) {
+    for (const Value& e : PARAMARRAY) {
+        const rt::Array p = e.array_value();
+        const std::string type = rt::alltrim(rt::string_or_empty(p.get(6)));
+        if (type == "TBPushButton") {
+            const rt::Array items = designer::STREXTRACT(rt::string_or_empty(p.get(12)));
+            const Value chosen = rt::access(*this, rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))));
+            if (!chosen.is_array() || chosen.array_value().empty()) {
+                util::ui().error_box(GOMAINWINDOW, "Please Select from " + rt::string_or_empty(p.get(3)));
+                return Value(false);
+            }
+            continue;
+        }
+        if (!owns_value(type)) continue;
+        set_variable(p.get(5).symbol_value(), rt::send(*this, "GETPARAMVALUE"_sym, {p.get(5)}));
+        if (on(p.get(13))) {
+            Value control = rt::send(*this, "GETCONTROL"_sym, {p.get(5)});
+            set_variable(rt::Symbol(rt::string_or_empty(p.get(4)) + "Ret"),
+                         control.is_object() ? rt::access(control, "RETURNVALUE"_sym) : Value());
+        }
+    }
+    return TBWINREPORT::UPDATEPARAM(a);
+}
+
+Value REP_PRINT::PB(int n) {
+    const std::string name = "PB" + std::to_string(n);
+    size_t i = 0;
+    for (const Value& e : PARAMARRAY) {
+        ++i;
+        if (rt::string_or_empty(e.array_value().get(4)) == name) return PBMETHOD(Value(static_cast<int64_t>(i)));
+    }
+    return Value();
+}
+
+Value REP_PRINT::PBMETHOD(const Value& position) {
+    const rt::Array p = PARAMARRAY.get(static_cast<size_t>(whole(position))).array_value();
+    if (p.empty()) return Value();
+    const rt::Array items = designer::STREXTRACT(rt::string_or_empty(p.get(12)));
+    const std::string cls = rt::alltrim(rt::string_or_empty(items.get(1)));
+    const rt::Class* c = rt::find_class(rt::Symbol(cls));
+    if (cls.empty() || !c || !c->is("DBFSERVER"_sym)) {
+        util::ui().error_box(GOMAINWINDOW, cls + " : Not a Table of the Company");
+        return Value();
+    }
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls)));
+    rt::Array display, selection;
+    if (t && t->used()) {
+        t->lib_setorder(items.get(2));
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            display.add(Value(rt::Array{t->get(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(4)))))}));
+            selection.add(
+                Value(rt::Array{t->get(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(5))))), Value(true)}));
+        }
+    }
+    Value window = PARAMWINDOW();
+    int right = 0;
+    if (window.is_object()) right = gui::to_size(rt::access(window, gui::msg::SIZE())).width;
+    if (!util::ui().select_rows_at(OOWNER, display, selection, rt::string_or_empty(p.get(3)),
+                                   gui::make_point({right, 0}), 12, 1))
+        selection = rt::Array();
+    set_variable(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))), Value(selection));
+    if (t) t->CLOSE();
+    return Value();
+}
+
+// ---- Columns and the run ----------------------------------------------------------------
+
+Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OTBR"_sym, Value(this));
+    frame.declare("OFONT"_sym, FONT);
+    frame.declare("GLCONST"_sym, GOGLOBALCONST);
+    declare_cargo(frame, 10);
+    CHANGEPAGEWIDTH = true;
+    const rt::Symbol font = SYMFONTNAME.is_symbol() ? SYMFONTNAME.symbol_value() : "FONTNORMAL"_sym;
+    if (font == "FONTSMALL"_sym || font == "FONTSMALLUL"_sym) SET_COLCOMPRESS(Value(true));
+    rt::send(*this, "CLEARCOLUMNLIST"_sym);
+    DTLARRAY = rt::Array();
+    rt::Ref<DBFSERVER> cols = open_table("REPDTL"_sym, "Rep_Cd");
+    if (!cols || !cols->used()) return Value(true);
+    auto* dtl = dynamic_cast<REPDTL*>(cols.get());
+    cols->seek(Value(key(MREPCLCODE, MREPCODE)), false);
+    int p = 0;
+    while (same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
+        ++p;
+        const rt::Array captions = designer::STREXTRACT(rt::rtrim(text(*cols, "CAPTION")));
+        const std::string type = text(*cols, "TYPE");
+        const std::string column_note = note("C", number(*cols, "COLUMNNO"));
+        Value evaluator =
+            type == "F" ? evaluate(rt::alltrim(text(*cols, "CDBLOCK"))) : Value(MYCOMPILER::make(column_note));
+        const std::string picture = rt::alltrim(text(*cols, "PICTBLOCK"));
+        Value pict = picture.empty() ? Value() : evaluate(picture);
+        const std::string print_text = rt::alltrim(text(*cols, "PRINT"));
+        Value print(true);
+        if (!print_text.empty()) {
+            Value block = evaluate(print_text);
+            if (block.is_block()) {
+                Value r = rt::eval(block);
+                print = Value(!r.is_logical() || r.logical_value());
+            } else if (block.is_logical()) {
+                print = block;
+            }
+        }
+        const std::string value_text = rt::alltrim(text(*cols, "VALBLOCK"));
+        Value valblock = value_text.empty() ? Value() : evaluate(value_text);
+        const std::string role = rt::alltrim(text(*cols, "SHOWINGR"));
+        const std::string cls = rt::alltrim(text(*cols, "SYMTBCOL"));
+        char name[16];
+        std::snprintf(name, sizeof name, "Col%04d", p);
+        Value column =
+            rt::send(*this, "ADDCOLUMN"_sym,
+                     {Value(rt::Symbol(name)), Value(captions), dtl ? dtl->DATAFS() : Value(), Value(),
+                      Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print, cols->get("PRINTTOTAL"_sym),
+                      valblock, role.empty() ? Value() : Value(rt::Symbol(role)), cols->get("EXTRASPACE"_sym),
+                      cols->get("DRAWBAR"_sym), cls.empty() ? Value() : Value(rt::Symbol(cls))});
+        DTLARRAY.add(Value(rt::Array{Value(type), evaluator, column}));
+        cols->skip(1);
+    }
+    cols->CLOSE();
+    return Value(true);
+}
+
+Value REP_PRINT::STARTPRINTING(rt::Args) {
+    rt::dyn::PrivateFrame frame;
+    for (const char* n : kRunVariables) frame.declare(rt::Symbol(n));
+    declare_cargo(frame, 20);
+    frame.declare("USEDOSLENGTH"_sym, Value(true));
+    frame.declare("LDOSBASED"_sym, Value(true));
+    rt::dyn::set("GLCONST"_sym, GOGLOBALCONST);
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "INITFORREPUTILITYPRINTING"_sym))
+        rt::send(GOMAINWINDOW, "INITFORREPUTILITYPRINTING"_sym, {Value(this)});
+    return rt::send(*this, "START"_sym);
+}
+
+Value REP_PRINT::START(rt::Args) {
+    {
+        rt::RecoveryScope recovery;
+        try {
+            rt::send(*this, "UPDATEFORFORMAT"_sym, {Value(true)});
+            MYCOMPILER::make(note("P", 0))->RUN();
+            rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
+            MYCOMPILER::make(note("E", 0))->RUN();
+        } catch (const rt::Break& b) {
+            // An undeclared name abandons the run; any other break (the
+            // error handler's Quit) ends it without delivery, at the engine.
+            if (!(b.value.is_symbol() && b.value.symbol_value() == abandon_symbol())) throw;
+        } catch (const RunPrintOff&) {
+            // The wait window's Quit: what was made is delivered.
+        }
+    }
+    rt::send(*this, "PRINTOFF"_sym, {Value(), Value(true)});
+    return Value(true);
+}
+
+bool REP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
+    const int64_t l = whole(level);
+    const int64_t n = whole(levels);
+    if (n <= 0 || l < 1 || l > static_cast<int64_t>(LOOPARRAY.size())) return true;
+    const rt::Array row = LOOPARRAY.get(static_cast<size_t>(l)).array_value();
+    MYCOMPILER* cond = compiler(row.get(5));
+    MYCOMPILER* record = compiler(row.get(4));
+    MYCOMPILER* skip = compiler(row.get(6));
+    for (uint64_t pass = 1;; ++pass) {
+        if (!CONTINUED) return true;
+        // A pass that prints nothing lets the wait window's Quit in too, so
+        // that a long walk over records that do not pass can be cancelled.
+        if (pass % 64 == 0 && gui::model().on_window_thread()) gui::pump_events();
+        Value go = cond ? cond->RUN() : Value();
+        if (!go.is_logical()) {
+            // A loop needs a logical condition at every pass, or it would never end.
+            util::ui().error_box(GOMAINWINDOW, "Loop Condition of Level " + std::to_string(whole(row.get(3))) +
+                                                   (cond ? " is not logical" : " is missing"));
+            return true;
+        }
+        if (!go.logical_value()) return true;
+        if (FIRSTTIME) {
+            rt::send(*this, "PRINTHEADING"_sym);
+            FIRSTTIME = false;
+        }
+        Value passed = record ? record->RUN() : Value();
+        if (!passed.is_logical() || passed.logical_value()) {
+            if (l < n)
+                rt::send(*this, "LOOPNESTING"_sym, {Value(l + 1), Value(n)});
+            else
+                rt::send(*this, "PRINTCOLUMNS"_sym);
+        }
+        if (skip) skip->RUN();
+    }
+}
+
+bool REP_PRINT::PRINTCOLUMNS() {
+    if (DTLARRAY.empty()) return true;
+    for (const Value& d : DTLARRAY) {
+        const rt::Array row = d.array_value();
+        Value v;
+        if (rt::string_or_empty(row.get(1)) == "F") {
+            if (row.get(2).is_block()) v = row.get(2).block_value()->eval({Value(this)});
+        } else if (MYCOMPILER* s = compiler(row.get(2))) {
+            v = s->RUN();
+        }
+        if (row.get(3).is_object()) rt::assign(row.get(3), gui::msg::VALUE(), v);
+    }
+    rt::send(*this, "QOUTCOLS"_sym, {Value("DATA"_sym)});
+    return true;
+}
+
+Value REP_PRINT::QOUT(rt::Args a) { return base("QOUTROW"_sym, a); }
+Value REP_PRINT::QQOUT(rt::Args a) { return base("QQOUTROW"_sym, a); }
+
+Value REP_PRINT::DESTROY(rt::Args a) {
+    for (const Value& t : OMASTTBL)
+        if (DBFSERVER* s = table(t)) s->CLOSE();
+    if (DBFSERVER* n = table(NOTETBL)) n->CLOSE();
+    return TBWINREPORT::DESTROY(a);
+}
+
+const rt::Class& REP_PRINT::static_class() {
+    using T = REP_PRINT;
+    static const rt::Class& c =
+        rt::ClassDef<T>("REP_PRINT", TBWINFMTREPORT::static_class())
+            .creatable()
+            .ivar("MREPCODE", &T::MREPCODE)
+            .ivar("MREPCLCODE", &T::MREPCLCODE)
+            .ivar("LOOPARRAY", &T::LOOPARRAY)
+            .ivar("DTLARRAY", &T::DTLARRAY)
+            .ivar("PARAMARRAY", &T::PARAMARRAY)
+            .ivar("DTLRNGARRAY", &T::DTLRNGARRAY)
+            .ivar("OMASTTBL", &T::OMASTTBL)
+            .ivar("LOADARRAY", &T::LOADARRAY)
+            .ivar("LDECLARINGLOCALS", &T::LDECLARINGLOCALS)
+            .ivar("NOTETBL", &T::NOTETBL)
+            .ivar("REPFLAG", &T::REPFLAG)
+            .ivar("BALIGN_LEFT", &T::BALIGN_LEFT)
+            .ivar("BALIGN_RIGHT", &T::BALIGN_RIGHT)
+            .ivar("BALIGN_CENTER", &T::BALIGN_CENTER)
+            .ivar("SYMFONTNAME", &T::SYMFONTNAME)
+            .method("EXPOSE", &T::EXPOSE)
+            .method("PRINTCOLUMNS", &T::PRINTCOLUMNS)
+            .method("DRAWWINDOW", &T::DRAWWINDOW)
+            .method("UPDATEPARAM", &T::UPDATEPARAM)
+            .method("POSTINIT", &T::POSTINIT)
+            .method("PB1", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(1); }))
+            .method("PB2", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(2); }))
+            .method("PB3", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(3); }))
+            .method("PB4", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(4); }))
+            .method("PB5", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(5); }))
+            .method("PBMETHOD", &T::PBMETHOD)
+            .method("LOOPNESTING", &T::LOOPNESTING)
+            .method("DESTROY", &T::DESTROY)
+            .method("ASPTR", &T::ASPTR)
+            .method("DEFINECOLUMNS", &T::DEFINECOLUMNS)
+            .method("START", &T::START)
+            .method("QOUT", &T::QOUT)
+            .method("QQOUT", &T::QQOUT)
+            .method("STARTPRINTING", &T::STARTPRINTING)
+            // The page width follows the columns, as in every report of the engine.
+            .method("COLSPRNWIDTH",
+                    std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) { return r.base("COLSPRNWIDTH"_sym, a); }))
+            .method("COLSPRNWIDTHRESET", std::function<Value(T&, rt::Args)>(
+                                             [](T& r, rt::Args a) { return r.base("COLSPRNWIDTHRESET"_sym, a); }))
+            .build();
+    return c;
+}
+
+// ---- Main-window commands ----------------------------------------------------------------
+
+namespace designer {
+
+void add_report_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    if (!main.find_method("REP_PRINT"_sym)) {
+        main.add_method("REP_PRINT"_sym, [](rt::Object& m, rt::Args a) {
+            if (!rt::is_class("REP_PRINT"_sym)) return Value(&m);
+            rt::Ref<rt::Object> r = rt::create("REP_PRINT"_sym, {Value(&m), Value(false), Value(false)});
+            if (rt::is_assign(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(r));
+            return rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1]});
+        });
+    }
+    if (!main.find_method("ONEREPUTLPRINT"_sym)) {
+        main.add_method("ONEREPUTLPRINT"_sym, [](rt::Object& m, rt::Args a) {
+            if (!a[0].is_string() || rt::alltrim(a[0].string_value()).empty()) {
+                util::ui().error_box(Value(&m), "Invalid Argument");
+                return Value(&m);
+            }
+            const std::string s(a[0].string_value());
+            return rt::send(m, "REP_PRINT"_sym, {Value(rt::right(s, 6)), Value(rt::left(s, 6))});
+        });
+    }
+}
+
+}  // namespace designer

@@ -1,0 +1,289 @@
+#include "designer/report/tables.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/tabledecl.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+
+using rt::Value;
+
+namespace REPMAST_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"REPCODE", "RepCode", "CHARACTER6"},      {"REPNAME", "RepName", "CHARACTER80"},
+    {"REPCLCODE", "RepClCode", "CHARACTER6"},  {"MODIFYDATE", "ModifyDate", "DATEFS"},
+    {"REMARK", "Remark", "CHARACTER255"},      {"FONTNAME", "FontName", "CHARACTER2"},
+    {"CREATEMENU", "CreateMenu", "LOGICALFS"},
+};
+constexpr core::TagDecl kTags[] = {{"REP_CD", "REPCLCODE+REPCODE", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"RepMast.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace REPMAST_decl
+
+namespace REPDTL_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"REPCODE", "RepCode", "CHARACTER6"},       {"REPCLCODE", "RepClCode", "CHARACTER6"},
+    {"COLUMNNO", "ColumnNo", "NUMERIC3"},       {"TYPE", "Type", "CHARACTER1"},
+    {"FIELDNAME", "FieldName", "CHARACTER25"},  {"CAPTION", "Caption", "CHARACTER30"},
+    {"FIELDTYPE", "FieldType", "CHARACTER1"},   {"WIDTH", "Width", "NUMERIC3"},
+    {"DECIMALS", "Decimals", "NUMERIC2"},       {"EXTRASPACE", "ExtraSpace", "NUMERIC2"},
+    {"ALIGNMENT", "Alignment", "CHARACTER1"},   {"CDBLOCK", "CDBlock", "CHARACTER255"},
+    {"PRINT", "Print", "CHARACTER255"},         {"PRINTTOTAL", "PrintTotal", "LOGICALFS"},
+    {"DRAWBAR", "DrawBar", "LOGICALFS"},        {"SYMTBCOL", "SymTbCol", "CHARACTER40"},
+    {"PICTBLOCK", "PictBlock", "CHARACTER255"}, {"VALBLOCK", "ValBlock", "CHARACTER255"},
+    {"SHOWINGR", "ShowInGr", "CHARACTER5"},
+};
+constexpr core::TagDecl kTags[] = {{"REP_CD", "REPCLCODE+REPCODE+Str(COLUMNNO)", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"RepDtl.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace REPDTL_decl
+
+namespace REPFILES_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"REPCODE", "RepCode", "CHARACTER6"},   {"REPCLCODE", "RepClCode", "CHARACTER6"},
+    {"FILENAME", "FileName", "CHARACTER8"}, {"INDEXORDER", "IndexOrder", "CHARACTER10"},
+    {"ISLOOP", "IsLoop", "LOGICALFS"},      {"LOOPLEVEL", "LoopLevel", "NUMERIC3"},
+};
+constexpr core::TagDecl kTags[] = {{"REP_CD", "REPCLCODE+REPCODE+PadL(LoopLevel,3,\"0\")", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"RepFileDtl.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace REPFILES_decl
+
+namespace REPPARAM_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"REPCODE", "RepCode", "CHARACTER6"},  {"REPCLCODE", "RepClCode", "CHARACTER6"},
+    {"ROW", "Row", "NUMERIC5_2"},          {"COLUMN", "Column", "NUMERIC5_2"},
+    {"CAPTION", "Caption", "CHARACTER30"}, {"CAPWIDTH", "CapWidth", "NUMERIC3"},
+    {"VARNAME", "VarName", "CHARACTER30"}, {"VARTYPE", "VarType", "CHARACTER20"},
+    {"WIDTH", "Width", "NUMERIC3"},        {"FIELDSPC", "FieldSpc", "CHARACTER40"},
+    {"UEXTRA", "uExtra", "CHARACTER255"},  {"ACTCLASS", "ActClass", "CHARACTER40"},
+    {"LRETVAL", "lRetVal", "LOGICALFS"},
+};
+constexpr core::TagDecl kTags[] = {{"REP_CD", "REPCLCODE+REPCODE", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"RepParam.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace REPPARAM_decl
+
+namespace REPNOTE_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"REPCODE", "RepCode", "CHARACTER6"},   {"REPCLCODE", "RepClCode", "CHARACTER6"},
+    {"REPBLOCK", "RepBlock", "CHARACTER1"}, {"LEVEL", "Level", "NUMERIC3"},
+    {"NOTE", "Note", "CHARACTER255"},
+};
+constexpr core::TagDecl kTags[] = {{"Rep_No", "RepClCode+RepCode+RepBlock+PadL(Level,3,\"0\")", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"RepNote.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace REPNOTE_decl
+
+namespace designer {
+std::string flattened(std::string_view note) { return rt::strtran(note, "\r\n", ";"); }
+}  // namespace designer
+
+namespace {
+
+std::string text_of(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
+int number_of(DBFSERVER& t, rt::Symbol f) {
+    Value v = t.get(f);
+    return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : 0;
+}
+int level_arg(const Value& v) { return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : 0; }
+
+REPNOTE* note_table(const Value& v) { return v.is_object() ? dynamic_cast<REPNOTE*>(v.object_value()) : nullptr; }
+
+}  // namespace
+
+// ---- REPMAST -------------------------------------------------------------------
+
+rt::Symbol REPMAST::font_symbol(std::string_view code) {
+    static const std::pair<const char*, const char*> fonts[] = {
+        {"N", "FONTNORMAL"},    {"M", "FONTMEDIUM"},    {"L", "FONTLARGE"},        {"S", "FONTSMALL"},
+        {"V", "FONTVERYLARGE"}, {"A", "FONTVERYSMALL"}, {"NU", "FONTNORMALUL"},    {"MU", "FONTMEDIUMUL"},
+        {"LU", "FONTLARGEUL"},  {"SU", "FONTSMALLUL"},  {"VU", "FONTVERYLARGEUL"}, {"AU", "FONTVERYSMALLUL"},
+    };
+    for (const auto& [c, sym] : fonts)
+        if (code == c) return rt::Symbol(sym);
+    return rt::Symbol("FONTNORMAL");
+}
+
+rt::Symbol REPMAST::SYMFONTNAME() { return font_symbol(rt::alltrim(text_of(*this, "FONTNAME"_sym))); }
+
+const rt::Class& REPMAST::static_class() {
+    static const rt::Class& c = core::table_class<REPMAST>("REPMAST", DBFSERVER::static_class(), REPMAST_decl::kTable)
+                                    .access("SYMFONTNAME", &REPMAST::SYMFONTNAME)
+                                    .build();
+    return c;
+}
+
+// ---- REPDTL --------------------------------------------------------------------
+
+std::string REPDTL::COLUMN() {
+    if (text_of(*this, "TYPE"_sym) == "C") return "Code Block";
+    return text_of(*this, "FIELDNAME"_sym);
+}
+
+Value REPDTL::DATAFS() {
+    std::string type = text_of(*this, "FIELDTYPE"_sym);
+    int width = number_of(*this, "WIDTH"_sym);
+    int decimals = number_of(*this, dbf::msg::DECIMALS());
+    char buf[64];
+    if (type == "N") {
+        std::snprintf(buf, sizeof buf, "NUMERICFS(%d,%d)", width, decimals);
+        return spec(buf);
+    }
+    if (type == "D") return spec("DATEFSYY");
+    if (type == "L") return spec("LOGICALFS");
+    // "C", and any other letter, as text of the column's width.
+    std::snprintf(buf, sizeof buf, "CHARACTERFS(%d)", width > 0 ? width : 1);
+    return spec(buf);
+}
+
+int32_t REPDTL::DWALIGNMENT() {
+    std::string a = text_of(*this, "ALIGNMENT"_sym);
+    if (a == "R") return 2;
+    if (a == "C") return 3;
+    return 1;
+}
+
+std::string REPDTL::BLOCK() {
+    if (text_of(*this, "TYPE"_sym) != "C") return text_of(*this, "CDBLOCK"_sym);
+    REPNOTE* notes = note_table(NOTETBL);
+    if (!notes) return std::string();
+    return designer::flattened(notes->note(text_of(*this, "REPCODE"_sym), text_of(*this, "REPCLCODE"_sym), "C",
+                                           number_of(*this, "COLUMNNO"_sym)));
+}
+
+const rt::Class& REPDTL::static_class() {
+    using T = REPDTL;
+    static const rt::Class& c = core::table_class<T>("REPDTL", DBFSERVER::static_class(), REPDTL_decl::kTable)
+                                    .ivar("NOTETBL", &T::NOTETBL)
+                                    .access("COLUMN", &T::COLUMN)
+                                    .access("DATAFS", &T::DATAFS)
+                                    .access("DWALIGNMENT", &T::DWALIGNMENT)
+                                    .access("BLOCK", &T::BLOCK)
+                                    .build();
+    return c;
+}
+
+// ---- REPFILES ------------------------------------------------------------------
+
+std::string REPFILES::loop_note(const char* block) {
+    Value loop = get("ISLOOP"_sym);
+    if (!loop.is_logical() || !loop.logical_value()) return std::string();
+    REPNOTE* notes = note_table(NOTETBL);
+    if (!notes) return std::string();
+    return designer::flattened(notes->note(text_of(*this, "REPCODE"_sym), text_of(*this, "REPCLCODE"_sym), block,
+                                           number_of(*this, "LOOPLEVEL"_sym)));
+}
+
+std::string REPFILES::PERRECCOND() { return loop_note("R"); }
+std::string REPFILES::LOOPSKIPCOND() { return loop_note("S"); }
+std::string REPFILES::LOOPCOND() { return loop_note("L"); }
+
+const rt::Class& REPFILES::static_class() {
+    using T = REPFILES;
+    static const rt::Class& c = core::table_class<T>("REPFILES", DBFSERVER::static_class(), REPFILES_decl::kTable)
+                                    .ivar("NOTETBL", &T::NOTETBL)
+                                    .access("PERRECCOND", &T::PERRECCOND)
+                                    .access("LOOPSKIPCOND", &T::LOOPSKIPCOND)
+                                    .access("LOOPCOND", &T::LOOPCOND)
+                                    .build();
+    return c;
+}
+
+// ---- REPPARAM ------------------------------------------------------------------
+
+const rt::Class& REPPARAM::static_class() {
+    static const rt::Class& c =
+        core::table_class<REPPARAM>("REPPARAM", DBFSERVER::static_class(), REPPARAM_decl::kTable).build();
+    return c;
+}
+
+// ---- REPNOTE -------------------------------------------------------------------
+
+std::string REPNOTE::seek_key(std::string_view rep, std::string_view client, std::string_view block, int level) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", level);
+    return rt::padr(client, 6) + rt::padr(rep, 6) + std::string(block) + digits;
+}
+
+bool REPNOTE::same_block(std::string_view rep, std::string_view client, std::string_view block, int level) {
+    return !eof() && rt::rtrim(text_of(*this, "REPCODE"_sym)) == rt::rtrim(rep) &&
+           rt::rtrim(text_of(*this, "REPCLCODE"_sym)) == rt::rtrim(client) &&
+           rt::rtrim(text_of(*this, "REPBLOCK"_sym)) == rt::rtrim(block) && number_of(*this, "LEVEL"_sym) == level;
+}
+
+std::string REPNOTE::note(std::string_view rep, std::string_view client, std::string_view block, int level) {
+    if (!seek(Value(seek_key(rep, client, block, level)), false)) return std::string(kPiece, ' ');
+    std::string text;
+    std::string r = rt::alltrim(rep), c = rt::alltrim(client);
+    while (!eof() && rt::alltrim(text_of(*this, "REPCODE"_sym)) == r &&
+           rt::alltrim(text_of(*this, "REPCLCODE"_sym)) == c && text_of(*this, "REPBLOCK"_sym) == block &&
+           number_of(*this, "LEVEL"_sym) == level) {
+        text += rt::padr(text_of(*this, "NOTE"_sym), kPiece);
+        skip(1);
+    }
+    return text;
+}
+
+void REPNOTE::store(std::string_view rep, std::string_view client, std::string_view block, int level,
+                    std::string_view text, int old_level) {
+    std::string rest = rt::rtrim(text);
+    if (old_level == 0) old_level = level;
+    const std::string old_key = seek_key(rep, client, block, old_level);
+    seek(Value(old_key), false);
+    while (same_block(rep, client, block, old_level)) {
+        bool left_key = old_level != level;
+        if (RECLOCK(Value())) {
+            if (rest.empty()) {
+                delete_record();
+            } else {
+                if (old_level != level) put("LEVEL"_sym, Value(level));
+                put("NOTE"_sym, Value(rest.substr(0, std::min(kPiece, rest.size()))));
+                rest.erase(0, std::min(kPiece, rest.size()));
+            }
+            COMMITANDUNLOCK();
+        } else {
+            // A piece held by another station cannot be rewritten: leave it and go on.
+            skip(1);
+            continue;
+        }
+        // A record moved to the new level has left the old key: seeking it
+        // again finds the next piece.
+        if (left_key)
+            seek(Value(old_key), false);
+        else
+            skip(1);
+    }
+    while (!rest.empty()) {
+        if (!APPEND(Value())) break;
+        put("REPCODE"_sym, Value(rep));
+        put("REPCLCODE"_sym, Value(client));
+        put("REPBLOCK"_sym, Value(block));
+        put("LEVEL"_sym, Value(level));
+        put("NOTE"_sym, Value(rest.substr(0, std::min(kPiece, rest.size()))));
+        rest.erase(0, std::min(kPiece, rest.size()));
+        COMMITANDUNLOCK();
+    }
+}
+
+Value REPNOTE::GETNOTE(const Value& rep, const Value& client, const Value& block, const Value& level) {
+    return Value(
+        note(rt::string_or_empty(rep), rt::string_or_empty(client), rt::string_or_empty(block), level_arg(level)));
+}
+
+Value REPNOTE::UPDATENOTE(rt::Args a) {
+    store(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::string_or_empty(a[2]), level_arg(a[3]),
+          rt::string_or_empty(a[4]), level_arg(a[5]));
+    return Value();
+}
+
+const rt::Class& REPNOTE::static_class() {
+    using T = REPNOTE;
+    static const rt::Class& c = core::table_class<T>("REPNOTE", DBFSERVER::static_class(), REPNOTE_decl::kTable)
+                                    .method("GETNOTE", &T::GETNOTE)
+                                    .method("UPDATENOTE", &T::UPDATENOTE)
+                                    .build();
+    return c;
+}
