@@ -20,8 +20,29 @@ const std::vector<std::string_view>& refused_routines() {
         "FOPEN",   "FCREATE",  "FCLOSE",   "FREAD",        "FREADSTR", "FREADLINE",     "FWRITE",    "FWRITELINE",
         "FSEEK",   "FTELL",    "FEOF",     "FCOMMIT",      "FFLUSH",   "FERASE",        "FRENAME",   "FCOPY",
         "FILE",    "MEMOREAD", "MEMOWRIT", "DIRECTORY",    "DIRMAKE",  "DIRREMOVE",     "DIRCHANGE", "SETDEFAULT",
-        "SETPATH", "RUN",      "RUNDLLS",  "SHELLEXECUTE", "WINEXEC",  "CREATEPROCESS", "EMAILFILE", "OPENBROWSER"};
+        "SETPATH", "RUN",      "RUNDLLS",  "SHELLEXECUTE", "WINEXEC",  "CREATEPROCESS", "EMAILFILE", "OPENBROWSER",
+        // Tables and indexes opened, made or copied by a file name of the
+        // text's choosing, and arrays or settings saved to files.
+        "DBUSEAREA", "DBCREATE", "DBCOPY", "DBCOPYSTRUCT", "DBAPP", "__DBAPP", "__DBCOPY", "__DBCOPYSTRUCT",
+        "DBCREATEINDEX", "DBCREATEORDER", "ORDCREATE", "DBSETINDEX", "ORDLISTADD", "SAVEARRAY", "SAVEFILE",
+        "RESTOREFILE"};
     return names;
+}
+
+const std::vector<std::string_view>& refused_messages() {
+    // The same for the messages of a table object: another file opened,
+    // made, copied to or appended from.
+    static const std::vector<std::string_view> names{"OPEN",        "OPENNEW",      "CREATE",     "CREATEIFNOTEXIST",
+                                                     "DBFCREATE",   "COPYDB",       "APPENDDB",   "COPYSTRUCTURE",
+                                                     "CREATEINDEX", "CREATEORDER", "ORDERCREATE"};
+    return names;
+}
+
+bool is_refused_message(rt::Symbol name) {
+    if (name.is_null()) return false;
+    std::string n = rt::upper(name.name());
+    const auto& list = refused_messages();
+    return std::find(list.begin(), list.end(), n) != list.end();
 }
 
 bool is_refused_routine(rt::Symbol name) {
@@ -47,6 +68,15 @@ public:
         }
         return {};
     }
+    void message(rt::Symbol name) override {
+        if (!is_refused_message(name)) return;
+        std::string n = rt::upper(name.name());
+        rt::Error e = rt::Error::make(rt::EG_UNSUPPORTED, n, n + " is not allowed in a report or query definition");
+        e.subsystem = "DESIGNER";
+        e.subcode = 2;
+        e.subcodetext = e.description;
+        throw e;
+    }
 };
 
 bool blank(std::string_view s) {
@@ -59,7 +89,7 @@ bool starts_upper(std::string_view line, std::string_view word) {
 }
 
 std::string three_digits(int n) {
-    char buf[8];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "%03d", n);
     return buf;
 }

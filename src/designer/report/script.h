@@ -9,8 +9,9 @@
 // Every text of a definition (scripts, print conditions, pictures, value
 // blocks, choice lists) is compiled with definition_options(): a definition
 // reads company data through its tables and may not call the file, process
-// and mail routines that refused_routines() lists; such a call is refused
-// when the text is compiled.
+// and mail routines that refused_routines() lists, nor send a table the
+// messages of refused_messages() that open or make other files; such a call
+// is refused when the text is compiled.
 #pragma once
 
 #include <string>
@@ -30,6 +31,9 @@ namespace designer {
 // The routines a definition's text may not call, in upper case.
 const std::vector<std::string_view>& refused_routines();
 bool is_refused_routine(rt::Symbol name);
+// The messages a definition's text may not send, in upper case.
+const std::vector<std::string_view>& refused_messages();
+bool is_refused_message(rt::Symbol name);
 // Compile options for a definition's texts (the refusing scope).
 const rt::CompileOptions& definition_options();
 // Compiles one stored text of a definition; raises the compiler's error, or

@@ -230,6 +230,11 @@ TEST_F(ScriptTest, FileAndProgramRoutinesAreRefused) {
         "IF FRename('" + victim + "', 'gone.txt') == 0",
         "nA := &('FERASE(\"" + victim + "\")')",
         "RunDlls()",
+        "DbUseArea(.T.,, '" + victim + "')",
+        "DbCopy('" + dir.file("copy.dbf") + "')",
+        "nA := oTBR:ACCOUNT:DBFCreate('" + dir.file("made.dbf") + "')",
+        "nA := oTBR:ACCOUNT:CopyDB('" + dir.file("copy.dbf") + "')",
+        "nA := &('oTBR:ACCOUNT:AppendDB(\"" + victim + "\")')",
     };
     for (const std::string& c : calls) {
         errors.clear();
@@ -238,6 +243,8 @@ TEST_F(ScriptTest, FileAndProgramRoutinesAreRefused) {
         EXPECT_EQ(errors[0].gencode, rt::EG_UNSUPPORTED) << c;
     }
     EXPECT_TRUE(dir.exists("keep.txt"));
+    EXPECT_FALSE(dir.exists("copy.dbf"));
+    EXPECT_FALSE(dir.exists("made.dbf"));
     EXPECT_EQ(testkit::read_file(victim), "data");
     // Reading company data through functions of the language stays allowed.
     errors.clear();
@@ -245,6 +252,8 @@ TEST_F(ScriptTest, FileAndProgramRoutinesAreRefused) {
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(designer::is_refused_routine(rt::Symbol("fopen")));
     EXPECT_FALSE(designer::is_refused_routine(rt::Symbol("LEFT")));
+    EXPECT_TRUE(designer::is_refused_message(rt::Symbol("dbfcreate")));
+    EXPECT_FALSE(designer::is_refused_message(rt::Symbol("FIELDGET")));
 }
 
 // ---- The text line reader --------------------------------------------------

@@ -123,6 +123,9 @@ public:
     // A function for NAME(...): evaluated with the arguments by position,
     // or null to leave the name to the function table.
     virtual Ref<Block> function(Symbol name);
+    // Told of every message the text sends (obj:NAME(...)); may raise an
+    // Error to refuse the text.
+    virtual void message(Symbol name);
 };
 
 // ---- Compiling -----------------------------------------------------------------

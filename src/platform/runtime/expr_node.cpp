@@ -28,6 +28,7 @@ WorkAreas* workareas() noexcept {
 
 Ref<Variable> Resolver::variable(Symbol) { return {}; }
 Ref<Block> Resolver::function(Symbol) { return {}; }
+void Resolver::message(Symbol) {}
 
 // ---- Guards of evaluation -------------------------------------------------------
 

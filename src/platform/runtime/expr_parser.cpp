@@ -236,6 +236,7 @@ private:
                 if (n.kind != Tok::Ident) syntax_error(n.pos, "name expected after ':'");
                 Symbol member(n.text);
                 if (lx_.peek(false).kind == Tok::LParen) {
+                    if (options_.resolver) options_.resolver->message(member);
                     lx_.take(false);
                     NodeList args = arguments(Tok::RParen, "')'", true);
                     e = std::make_unique<SendNode>(n.pos + 1, std::move(e), member, std::move(args));
