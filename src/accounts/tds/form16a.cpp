@@ -10,6 +10,7 @@
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -244,8 +245,10 @@ Value FORMTDS16A::PBACLIST(rt::Args a) {
     if (show) {
         const Value window = rt::access(*this, "PARAMWINDOW"_sym);
         Value origin;
-        if (window.is_object() && rt::is_access(*window.object_value(), "WIDTH"_sym) && rt::is_class("POINT"_sym))
-            origin = Value(rt::create("POINT"_sym, {rt::access(window, "WIDTH"_sym), Value(0)}));
+        // The list beside the parameter window.
+        if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()) && rt::is_class("POINT"_sym))
+            origin = Value(
+                rt::create("POINT"_sym, {Value(gui::to_size(rt::access(window, gui::msg::SIZE())).width), Value(0)}));
         ok = util::ui().select_rows_at(window, list.names, list.ticks, "ACCOUNT LIST", origin, 20, 40);
     }
     if (ok) {
