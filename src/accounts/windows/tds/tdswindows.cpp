@@ -607,7 +607,8 @@ Value TDSHDRBROWSER::GETBROWSERCOL(rt::Args) { return Value(ui::column_rows(TDSH
 
 Value TDSHDRBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
-    TBTBWIDTH = 40;
+    // Narrower buttons would cut "Remove" in the program's bold captions.
+    TBTBWIDTH = 52;
     ui::TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADD({Value("Ctrl+T"), Value("KEYCTRLT"_sym), Value("Ctrl+T => Print TDS Register"), Value(), Value(true),
                   Value(true)});
