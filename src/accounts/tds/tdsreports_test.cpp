@@ -138,7 +138,11 @@ protected:
 using namespace tdsreports_test;
 
 TEST_F(TdsReports, TheRegisterListsThePeriodByDateAndAccountWithItsChallans) {
+    // The register orders the entries itself: the shared index another
+    // station reads meanwhile is left as it was.
+    const std::string index = read("TDSDTL.CDX");
     const auto lines = lines_of(run_register(rday(2008, 4, 1), rday(2008, 6, 30)));
+    EXPECT_EQ(read("TDSDTL.CDX"), index);
     EXPECT_TRUE(has(lines, "Page No.1        TDS Return (From 01/04/2008 Upto 30/06/2008)      Sep 30,2008"))
         << joined(lines);
     // On 10 May RK01 comes before SH MED; 30 June (the last day) is in,
@@ -371,4 +375,30 @@ TEST_F(Form16A, TheAccountListIsInNameOrderOfTheScheduleOrOfAll) {
               "RAM KUMAR AGENCIES,PUNE|RK01|T\n"
               "SHAH MEDICALS|SH MED|T\n"
               "|SBI|T\n");
+}
+
+TEST_F(Form16A, TheAccountListIsBuiltAfreshAtEachPressAndCancelKeepsTheLastAccepted) {
+    auto r = report();
+    std::vector<std::string> offered;
+    ui.on_select = [&](const rt::Array& choices, const rt::Array& rows) {
+        offered.clear();
+        for (const Value& c : choices) offered.push_back(rt::rtrim(rt::string_or_empty(c.array_value().get(1))));
+        for (const Value& row : rows) EXPECT_FALSE(rt::is_true(row.array_value().get(2)));  // nothing ticked
+        rt::Array first = rows.get(1).array_value();
+        first.at(2) = Value(true);
+        return true;
+    };
+    EXPECT_TRUE(rt::is_true(rt::send(*r, "PBACLIST"_sym, {Value()})));
+    EXPECT_EQ(offered, (std::vector<std::string>{"RAM KUMAR AGENCIES,PUNE", "SHAH MEDICALS", ""}));
+    ASSERT_EQ(r->ACFLGARRAY.size(), 3u);
+    EXPECT_TRUE(rt::is_true(r->ACFLGARRAY.get(1).array_value().get(2)));
+    // A second press shows a fresh list; Cancel keeps the first one's ticks.
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& row : rows) EXPECT_FALSE(rt::is_true(row.array_value().get(2)));
+        return false;
+    };
+    EXPECT_TRUE(rt::is_true(rt::send(*r, "PBACLIST"_sym, {Value()})));
+    ASSERT_EQ(r->ACFLGARRAY.size(), 3u);
+    EXPECT_TRUE(rt::is_true(r->ACFLGARRAY.get(1).array_value().get(2)));
+    ui.shown.clear();
 }
