@@ -402,3 +402,28 @@ TEST_F(Form16A, TheAccountListIsBuiltAfreshAtEachPressAndCancelKeepsTheLastAccep
     EXPECT_TRUE(rt::is_true(r->ACFLGARRAY.get(1).array_value().get(2)));
     ui.shown.clear();
 }
+
+TEST_F(Form16A, TheCertificateListsPrintOpensTheCertificateDirectly) {
+    auto r = report();
+    // As the list's print command calls it; the output goes to a file here.
+    rt::send(*r, "SETPRINTINGDEVICE"_sym);
+    r->PRINTOPT = 3;
+    r->kit_output_file = "DIRECT.TXT";
+    EXPECT_TRUE(rt::is_true(rt::send(*r, "EXPOSE"_sym, {Value(true), Value("RK01   "), Value(3)})));
+    r->kit_output_file.clear();
+    EXPECT_TRUE(r->LDIRECT);
+    EXPECT_EQ(r->MSEQNO, 3);
+    // The year is the report's range; the account's table is closed again.
+    EXPECT_EQ(shown(r->DATEFROM), "20080401");
+    EXPECT_EQ(shown(r->DATEUPTO), "20090331");
+    EXPECT_TRUE(r->OACCOUNT.is_nil());
+    ASSERT_EQ(r->ACARRAY.size(), 1u);
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(r->ACARRAY.get(1).array_value().get(1))), "RAM KUMAR AGENCIES,PUNE");
+    const auto lines = lines_of(read("DIRECT.TXT"));
+    // Certificate 3 holds the entries of 20 April and 10 May.
+    EXPECT_TRUE(has(lines, "Certified that a sum of Rs.(in words) [ONE THOUSAND SEVEN HUNDRED EIGHTY SEVEN ONLY]"))
+        << joined(lines);
+    EXPECT_TRUE(has(lines, rt::padr("AAACO9876Q", 44) + "\xB3" + rt::space(44) + "\xB3" +
+                               rt::padr("20/04/2008 To 10/05/2008", 44) + "\xB3"))
+        << joined(lines);
+}
