@@ -7,6 +7,7 @@
 #include "accounts/bank/pdcrepost.h"
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
+#include "accounts/tds/commands.h"
 #include "accounts/transfer/commands.h"
 #include "accounts/transfer/importdata.h"
 #include "accounts/windows/codecommands.h"
@@ -420,6 +421,7 @@ void register_start() {
         accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
         accounts::add_pdc_commands(MAINWINDOW::static_class());
         designer::add_report_commands(MAINWINDOW::static_class());
+        accounts::add_tds_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();

@@ -43,20 +43,6 @@ long next_number(const std::string& series) {
     return next.is_number() ? std::max(1L, static_cast<long>(next.number_value())) : 1L;
 }
 
-// The station's name in the number table.
-std::string station() {
-    const Value id = core::setting(GOGLOBALCONST, "MACHINEID"_sym);
-    return rt::padr(id.is_string() ? std::string(id.string_value()) : core::network_name(), 15);
-}
-
-// Gives the series' number held for this station back to the number table:
-// used when the voucher was written, free again when not.
-void give_back(const std::string& series, const std::string& number, bool written) {
-    auto* g = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
-    if (g && g->used())
-        g->DELREC(Value(station()), Value(true), Value(series), Value(number), Value(written), Value("T"));
-}
-
 }  // namespace vatpayment_cpp
 
 using namespace vatpayment_cpp;
@@ -114,7 +100,7 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
     // table of vouchers is looked at, and kept until the voucher and its
     // header are written: another station choosing meanwhile passes it
     // over, and one that wrote its voucher first is seen.
-    const int64_t held = vouchers::reserve_number(series, station());
+    const int64_t held = vouchers::reserve_number(series, vouchers::number_holder());
     number = held > 0 ? vouchers::six(Value(static_cast<double>(held))) : std::string();
     if (number.empty()) {
         if (error) *error = "Could not lock Global Table to generate new no.";
@@ -135,7 +121,7 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
             headers->CLOSE();
         }
     }
-    give_back(series, number, written);
+    vouchers::give_back_number(series, number, written);
     if (!written) number.clear();
     return written;
 }

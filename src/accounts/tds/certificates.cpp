@@ -1,0 +1,94 @@
+#include "accounts/tds/certificates.h"
+
+#include "accounts/tds/fieldvalues.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/words.h"
+
+using rt::Value;
+using namespace accounts::tds::fields;
+
+namespace certificates_cpp {
+
+rt::Ref<DBFSERVER> entries(const char* order) {
+    return tables::open_table("TDSDTL"_sym, {Value(), Value(true), Value(false), Value(), Value(order)});
+}
+
+// Sets the entry's certificate number under its record lock.
+bool relink(DBFSERVER& t, int64_t certificate) {
+    if (!t.RECLOCK(Value())) return false;
+    t.put("TFRMSEQNO"_sym, Value(static_cast<double>(certificate)));
+    t.COMMITANDUNLOCK();
+    return true;
+}
+
+}  // namespace certificates_cpp
+
+using namespace certificates_cpp;
+
+namespace accounts::tds {
+
+std::vector<FreeEntry> free_entries(const std::string& party_in, int32_t from, int32_t to) {
+    std::vector<FreeEntry> out;
+    rt::Ref<DBFSERVER> t = entries("TDS_AC");
+    if (!t) return out;
+    const std::string party = rt::padr(party_in, 7);
+    for (t->seek(Value(party + rt::dtos(from)), true); !t->eof(); t->skip(1)) {
+        if (text_of(t->get("ACISNO"_sym)) != party || date_of(t->get("TDSDATE"_sym)) > to) break;
+        if (number_of(t->get("TFRMSEQNO"_sym)) != 0) continue;
+        FreeEntry e;
+        e.party = party;
+        e.series = rt::padr(text_of(t->get("TDSVHVTSR"_sym)), 3);
+        e.number = rt::padr(text_of(t->get("TDSVHNO"_sym)), 6);
+        bool listed = false;
+        for (const FreeEntry& o : out) listed = listed || (o.series == e.series && o.number == e.number);
+        if (listed) continue;
+        e.amount = number_of(t->get("WDAMOUNT"_sym));
+        e.entry_no = static_cast<int64_t>(number_of(t->get("TDSSEQNO"_sym)));
+        e.text = party + " " + e.series + "-" + e.number + TRAN(Value(e.amount), Value("99999999.99"));
+        out.push_back(e);
+    }
+    t->CLOSE();
+    return out;
+}
+
+int link_entries(const std::vector<FreeEntry>& list, int64_t certificate) {
+    rt::Ref<DBFSERVER> t = entries("TDS_NO");
+    if (!t) return 0;
+    int linked = 0;
+    for (const FreeEntry& e : list)
+        if (e.picked && t->seek(Value(rt::padl(std::to_string(e.entry_no), 6, '0')), false) && relink(*t, certificate))
+            ++linked;
+    t->CLOSE();
+    return linked;
+}
+
+int release_entries(int64_t certificate) {
+    if (certificate == 0) return 0;
+    rt::Ref<DBFSERVER> t = entries("TDS_FR");
+    if (!t) return 0;
+    int freed = 0;
+    const std::string key = rt::padl(std::to_string(certificate), 6, '0');
+    // Each freed entry leaves the certificate's keys: seek the next anew.
+    // One that cannot be locked is passed over.
+    std::vector<uint32_t> refused;
+    for (t->seek(Value(key), false);
+         !t->eof() && static_cast<int64_t>(number_of(t->get("TFRMSEQNO"_sym))) == certificate;) {
+        const uint32_t rec = static_cast<uint32_t>(t->recno());
+        bool skip = false;
+        for (uint32_t r : refused) skip = skip || r == rec;
+        if (!skip && relink(*t, 0)) {
+            ++freed;
+            t->seek(Value(key), false);
+            continue;
+        }
+        if (!skip) refused.push_back(rec);
+        t->skip(1);
+    }
+    t->CLOSE();
+    return freed;
+}
+
+}  // namespace accounts::tds

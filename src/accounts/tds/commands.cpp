@@ -1,0 +1,25 @@
+#include "accounts/tds/commands.h"
+
+#include "platform/gui/messages.h"
+#include "platform/runtime/value.h"
+
+using rt::Value;
+
+namespace accounts {
+
+void add_tds_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    for (const char* name : {"FORMTDS16A", "TDSREGISTER"}) {
+        const rt::Symbol command(name);
+        if (main.find_method(command)) continue;
+        main.add_method(command, [command](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> r = rt::try_create(command, {Value(&m), Value(false), Value(false)});
+            if (!r) return Value(true);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(r));
+            rt::send(*r, gui::msg::EXPOSE(), {Value(false), Value("")});
+            return Value(true);
+        });
+    }
+}
+
+}  // namespace accounts

@@ -1,0 +1,501 @@
+#include "accounts/tds/form16a.h"
+
+#include <cmath>
+#include <vector>
+
+#include "accounts/tds/fieldvalues.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/fieldtypes.h"
+#include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+#include "util/words.h"
+
+using rt::Value;
+using namespace accounts::tds::fields;
+
+namespace form16a_cpp {
+
+using reports::ColumnKind;
+
+constexpr const char* kSmall = "FONTSMALL";
+
+const reports::ReportDecl kDeductor{
+    .title = "",
+    .columns = {{.name = "NAME1COL",
+                 .caption = "Name and address of the person deducting tax;;;",
+                 .spec = "CHARACTERFS(44)",
+                 .alignment = 1,
+                 .font = kSmall,
+                 .bar = true},
+                {.name = "ACKCOL",
+                 .caption = "Acknowledgement Nos. of All Quarterly;Statements of TDS under sub-section(3) of;"
+                            "section 200 as provided by TIN Facilitation;Center of NSDL Web-site",
+                 .spec = "CHARACTERFS(44)",
+                 .alignment = 1,
+                 .font = kSmall,
+                 .bar = true},
+                {.name = "NAME2COL",
+                 .caption = "Name and address of the person to whom;payment made or in whose account;it is credited;",
+                 .spec = "CHARACTERFS(44)",
+                 .alignment = 1,
+                 .font = kSmall,
+                 .bar = true}},
+    .date_range = true,
+    .total_line = false,
+};
+
+reports::ColumnDecl amount(const char* name, const char* caption) {
+    return {.name = name,
+            .caption = caption,
+            .spec = "NUMERICFS(14,2)",
+            .total = true,
+            .kind = ColumnKind::Amount,
+            .alignment = 2,
+            .font = kSmall,
+            .bar = true};
+}
+reports::ColumnDecl text(const char* name, const char* caption, const char* spec) {
+    return {.name = name, .caption = caption, .spec = spec, .alignment = 1, .font = kSmall, .bar = true};
+}
+
+const reports::ReportDecl kPayment{
+    .title = "",
+    .columns = {amount("AMTCOL", "Amount Paid/;Credited(Rs.);;"),
+                text("DOPCOL", "Date;/Date of;Payment/;Credit", "CHARACTERFS(10)"), amount("TDSCOL", "TDS;(Rs.);;"),
+                amount("SCCOL", "Surcharge;(Rs.);;"), amount("EDUCOL", "Education;Cess;(Rs.);"),
+                amount("TOTTAXCOL", "Total Tax;Deposited;(Rs.);"),
+                text("CHEQUECOL", "Cheque/DD No;if any;;", "CHARACTERFS(13)"),
+                text("BSRCOL", "BSR Code of;Bank branch;;", "CHARACTERFS(12)"),
+                text("DODCOL", "Date on;which tax;deposited;", "CHARACTERFS(10)"),
+                text("CHLNNOCOL", "Transfer;Voucher/;Challan;Id. No.", "CHARACTERFS(10)")},
+    .total_line = false,
+    .compressed = true,
+};
+
+const char* const kStatute[] = {
+    "For interest on securities; dividends; interest other than 'interest on securities'; winnings from lottery or "
+    "crosswordpuzzle ;winnings ",
+    "from horse race; payments to contractors and sub-contractors; insurance commission; payments to nonresident "
+    "sportsmen/sports",
+    "associations;payments in respect of deposits under National Saving Scheme; payments on account of repurchase of "
+    "units by Mutual",
+    "Fund or Unit Trust of India; commission, remuneration or prize on sale of lottery tickets; commission or "
+    "brokerage;rent; fees for",
+    "professional or technical services; royalty and any sum under section 28(va);income in repect of units; payment "
+    "of compensation on",
+    "acquisition of certain immovable property; other sums under section 195; income in respect of units of "
+    "non-residents referred to",
+    "in section 196A; income from units referred to in section 196B; income from foreign currency bonds or shares of "
+    "an Indain",
+    "company referred to in section 196C; income of Foreign Institutional Investors from securitis reffered to in "
+    "section 196D",
+};
+
+std::string trimmed(DBFSERVER* t, bool found, const char* field) {
+    return found ? rt::alltrim(text_of(t->get(rt::Symbol(field)))) : std::string();
+}
+std::string six(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
+std::string centred(const std::string& s, int width) { return NPADC(Value(s), Value(width)); }
+
+// The account's line in the list: print name cut to 30 and trimmed, then
+// "," and the station as stored when it has one.
+std::string list_text(DBFSERVER& a) {
+    const std::string station = text_of(a.get("ACSTATION"_sym));
+    std::string t = rt::alltrim(rt::left(text_of(a.get("ACPNAME"_sym)), 30));
+    if (!rt::alltrim(station).empty()) t += "," + station;
+    return t;
+}
+
+}  // namespace form16a_cpp
+
+using namespace form16a_cpp;
+
+namespace accounts::tds {
+
+AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
+    AccountList out;
+    rt::Ref<DBFSERVER> schedules =
+        tables::open_table("SCHEDULE"_sym, {Value(), Value(true), Value(true), Value(), Value("SC_SR")});
+    rt::Ref<DBFSERVER> a =
+        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_NM")});
+    if (!a) return out;
+    auto add = [&] {
+        out.names.add(Value(rt::Array{Value(list_text(*a))}));
+        out.ticks.add(Value(rt::Array{a->get("ACISNO"_sym), Value(initial_tick), a->get("ACOPBAL"_sym)}));
+    };
+    if (schedule == 0) {
+        for (a->go_top(); !a->eof(); a->skip(1)) {
+            if (gl_only && schedules) {
+                const bool found = schedules->seek(a->get("ACSCISNO"_sym), false);
+                if (found && !rt::is_true(schedules->get("SCGLFLAG"_sym))) continue;
+            }
+            add();
+        }
+    } else {
+        a->lib_setorder(Value("AC_SC"));
+        for (a->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
+             !a->eof() && static_cast<int64_t>(number_of(a->get("ACSCISNO"_sym))) == schedule; a->skip(1))
+            add();
+    }
+    a->CLOSE();
+    if (schedules) schedules->CLOSE();
+    return out;
+}
+
+}  // namespace accounts::tds
+
+const reports::ReportDecl* FORMTDS16A::declared_report() const { return &kDeductor; }
+
+void FORMTDS16A::open_accounts() {
+    if (table(OACCOUNT) && table(OACCOUNT)->used()) return;
+    OACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
+}
+
+Value FORMTDS16A::EXPOSE(rt::Args a) {
+    PAGEWIDTH = 79;
+    LDIRECT = a[0].is_logical() && a[0].logical_value();
+    if (LDIRECT) {
+        open_accounts();
+        ACARRAY = rt::Array();
+        ACFLGARRAY = rt::Array();
+        DBFSERVER* t = table(OACCOUNT);
+        const std::string code = rt::padr(text_of(a[1]), 7);
+        if (t && t->seek(Value(code), false)) {
+            ACARRAY.add(Value(rt::Array{Value(list_text(*t))}));
+            ACFLGARRAY.add(Value(rt::Array{t->get("ACISNO"_sym), Value(true), t->get("ACOPBAL"_sym)}));
+        } else {
+            // An account gone from the chart still has its certificate.
+            ACARRAY.add(Value(rt::Array{Value("")}));
+            ACFLGARRAY.add(Value(rt::Array{Value(code), Value(true), Value(0.0)}));
+        }
+        MSEQNO = static_cast<int64_t>(number_of(a[2]));
+        DATEFROM = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+        DATEUPTO = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+        rt::send(*this, "DIRECTRUN"_sym);
+        rt::send(*this, gui::msg::DESTROY());
+        return Value(true);
+    }
+    return TBWINREPORT::EXPOSE({Value("FORM TDS-16A"), Value(rt::create("POINT"_sym, {Value(0), Value(0)})), Value(),
+                                Value(), Value(), Value(true)});
+}
+
+Value FORMTDS16A::DRAWWINDOW(rt::Args a) {
+    DOSBASED = rt::is_true(core::setting(GOGLOBALCONST, "LUSEDOTMATRIX"_sym));
+    LADDGRID = false;
+    if (LDIRECT) return Value(true);
+    LGETDATERANGE = true;
+    return TBWINREPORT::DRAWWINDOW(a);
+}
+
+std::vector<core::ParamRow> FORMTDS16A::request_rows() {
+    if (LDIRECT) return {};
+    return {{.row = 1,
+             .col = 2,
+             .caption = Value("Schedule"),
+             .caption_width = 8,
+             .field = "MSCNAME",
+             .field_width = 30,
+             .value = Value(MSCNAME),
+             .spec = core::make_field_spec("CHARACTER40"),
+             .kind = core::ParamKind::Edit,
+             .actual = "ESCHEDULENAMESLE",
+             .help = Value("Report Parameters, Schedule Name")},
+            {.row = 2,
+             .col = 2,
+             .caption = Value("&Account List..."),
+             .caption_width = 13,
+             .field = "PBACLIST",
+             .field_width = 0,
+             .kind = core::ParamKind::PushButton,
+             .help = Value("Report Parameters, Customer List")}};
+}
+
+Value FORMTDS16A::POSTINIT(rt::Args a) {
+    if (!LDIRECT) {
+        const Value edit = rt::send(*this, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
+        if (edit.is_object() && rt::is_method(*edit.object_value(), "CREATETABLE"_sym)) {
+            rt::send(edit, "CREATETABLE"_sym);
+            rt::assign(edit, "DISPLAYVALUE"_sym, Value(rt::space(40)));
+        }
+        open_accounts();
+    }
+    return TBWINREPORT::POSTINIT(a);
+}
+
+Value FORMTDS16A::PBACLIST(rt::Args a) {
+    const bool show = !(a[0].is_logical() && !a[0].logical_value());
+    const bool tick = a[1].is_logical() && a[1].logical_value();
+    const Value edit = rt::send(*this, "GETCONTROL"_sym, {Value("MSCNAME"_sym)});
+    if (edit.is_object()) {
+        MSCNAME = text_of(rt::access(edit, "DISPLAYVALUE"_sym));
+        MSCISNO = static_cast<int64_t>(number_of(rt::access(edit, "RETURNVALUE"_sym)));
+    }
+    accounts::tds::AccountList list = accounts::tds::account_list(MSCISNO, false, tick);
+    bool ok = true;
+    if (show) {
+        const Value window = rt::access(*this, "PARAMWINDOW"_sym);
+        Value origin;
+        // The list beside the parameter window.
+        if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()) && rt::is_class("POINT"_sym))
+            origin = Value(
+                rt::create("POINT"_sym, {Value(gui::to_size(rt::access(window, gui::msg::SIZE())).width), Value(0)}));
+        ok = util::ui().select_rows_at(window, list.names, list.ticks, "ACCOUNT LIST", origin, 20, 40);
+    }
+    if (ok) {
+        ACARRAY = list.names;
+        ACFLGARRAY = list.ticks;
+    }
+    return Value(true);
+}
+
+Value FORMTDS16A::UPDATEPARAM(rt::Args a) {
+    bool any = false;
+    for (const Value& row : ACFLGARRAY) any = any || (row.is_array() && rt::is_true(row.array_value().get(2)));
+    if (!any) {
+        util::ui().error_box(GOMAINWINDOW, "Please Select Account From Account List");
+        return Value(false);
+    }
+    return TBWINREPORT::UPDATEPARAM(a);
+}
+
+Value FORMTDS16A::DESTROY(rt::Args a) {
+    if (DBFSERVER* t = table(OACCOUNT)) t->CLOSE();
+    OACCOUNT = Value();
+    return TBWINREPORT::DESTROY(a);
+}
+
+Value FORMTDS16A::DEFINECOLUMNS_(rt::Args) {
+    SET_COLCOMPRESS(Value(!DOSBASED));
+    if (number_of(core::setting(GOGLOBALCONST, "PRINTERCOL"_sym)) > 80) PAGEWIDTH = 85;
+    reports::define_columns(*this, kDeductor);
+    CHANGEPAGEWIDTH = false;
+    return Value(true);
+}
+
+Value FORMTDS16A::DEFINECOLUMNSPYMTDTL(rt::Args) {
+    SET_COLCOMPRESS(Value(true));
+    if (number_of(core::setting(GOGLOBALCONST, "PRINTERCOL"_sym)) > 80) PAGEWIDTH = 85;
+    reports::define_columns(*this, kPayment);
+    CHANGEPAGEWIDTH = false;
+    return Value(true);
+}
+
+Value FORMTDS16A::DETAILLINE(rt::Args a) {
+    reports::Rows(*this).add({a[0], a[1], a[2]});
+    return Value(true);
+}
+
+Value FORMTDS16A::DETAILLINEPYMTDTL(rt::Args a) {
+    // The surcharge column is 0 and the education cess column holds both
+    // cesses.
+    reports::Rows(*this).add(
+        {a[0], a[1], a[2], Value(0.0), Value(number_of(a[3]) + number_of(a[4])), a[5], a[6], a[7], a[8], a[9]});
+    return Value(true);
+}
+
+void FORMTDS16A::out_cell(const std::string& s, double width, int alignment, const char* attribute) {
+    Value font("FONTNORMAL"_sym);
+    if (attribute && *attribute) {
+        const rt::Array attr = this->attribute(rt::Symbol(attribute));
+        if (attr.size() >= 3 && attr.get(3).is_symbol()) font = attr.get(3);
+    }
+    const int64_t n = static_cast<int64_t>(std::floor(width));
+    const std::string t = alignment == 2   ? rt::padl(s, n)
+                          : alignment == 3 ? centred(s, static_cast<int>(n))
+                                           : rt::padr(s, n);
+    rt::send(*this, "QQOUTROW"_sym, {Value(t), Value(n), Value(alignment), font});
+}
+
+void FORMTDS16A::out_row(const std::string& s, double width, int alignment, const char* attribute) {
+    rt::send(*this, "QOUTROW"_sym, {Value(""), Value(0)});
+    out_cell(s, width, alignment, attribute);
+}
+
+Value FORMTDS16A::START(rt::Args) {
+    REPONAME.clear();
+    UPDATEFORFORMAT(Value());
+    open_accounts();
+    rt::Ref<DBFSERVER> headers = tables::open_table(
+        "TFRMHDR"_sym, {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TFR_NO" : "TFR_AC")});
+    rt::Ref<DBFSERVER> entries = tables::open_table(
+        "TDSDTL"_sym, {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TDS_FR" : "TDS_AC")});
+    rt::Ref<DBFSERVER> addresses =
+        tables::open_table("ACADDRES"_sym, {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
+    DBFSERVER* accounts = table(OACCOUNT);
+    const Value company = GOCURCOMPANY;
+    auto company_text = [&](const char* field) {
+        return company.is_object() && rt::is_access(*company.object_value(), rt::Symbol(field))
+                   ? rt::alltrim(text_of(rt::access(company, rt::Symbol(field))))
+                   : std::string();
+    };
+
+    std::vector<std::string> codes;
+    for (const Value& row : ACFLGARRAY)
+        if (row.is_array() && rt::is_true(row.array_value().get(2)))
+            codes.push_back(rt::padr(text_of(row.array_value().get(1)), 7));
+
+    const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO);
+    for (size_t n = 0; n < codes.size() && CONTINUED; ++n) {
+        const std::string& code = codes[n];
+        if (n > 0) rt::send(*this, "DEFINECOLUMNS"_sym);
+        HEADLINE = rt::Array();
+
+        const bool has_header = headers && headers->seek(Value(LDIRECT ? six(MSEQNO) : code), false);
+        DBFSERVER* h = headers.get();
+        const bool has_account = accounts && accounts->seek(Value(code), false);
+        const bool has_address = addresses && addresses->seek(Value(code), false);
+
+        const double width = PAGEWIDTH;
+        out_row("FORM NO. 16A" + rt::space(10) + "Certificate No. 57", std::floor(width / 2), 3, "_EXP");
+        out_row("[See rule 31(1)(b)]", width * 1.7, 3, "_COMPRESS");
+        rt::send(*this, "QOUTROW"_sym);
+        out_row("Certificate of deduction of tax at source under section 203 of the Income-tax Act, 1961", width * 1.2,
+                3, "_COMPRESS");
+        for (const char* line : kStatute) out_row(line, width * 1.7, 1, "_COMPRESS");
+
+        rt::send(*this, "PRINTHEADLINE"_sym);
+        auto ack = [&](const char* quarter, int w, const char* field) {
+            return centred(quarter, w) + centred(trimmed(h, has_header, field), 20);
+        };
+        auto deductee = [&](DBFSERVER* t, bool found, const char* field) { return trimmed(t, found, field); };
+        auto line = [&](const std::string& a, const std::string& b, const std::string& c) {
+            rt::send(*this, "DETAILLINE"_sym, {Value(a), Value(b), Value(c)});
+        };
+        line(company_text("NAME"), centred("Quarter", 21) + centred("Acknowledgement No.", 21),
+             deductee(accounts, has_account, "ACNAME"));
+        line(company_text("ADDRESS1"), "", deductee(addresses.get(), has_address, "ACADDRESS1"));
+        line(company_text("ADDRESS2"), ack("First Quarter", 20, "FRTACKOW"),
+             deductee(addresses.get(), has_address, "ACADDRESS2"));
+        line(company_text("STATION"), ack("Second Quarter", 19, "SECACKOW"),
+             deductee(addresses.get(), has_address, "ACSTATION"));
+        line(company_text("STATE"), ack("Third Quarter", 20, "TRDACKOW"),
+             deductee(addresses.get(), has_address, "ACPINCODE"));
+        line(company_text("PIN"), ack("Fourth Quarter", 19, "FTHACKOW"), "");
+        line("", "", "");
+        rt::send(*this, "QOUTCOLHZLINE"_sym);
+        line("TAX DEDUCTION A/C NO.", "NATURE OF PAYMENT", "PAN NO. OF THE PAYEE");
+        line("OF THE DEDUCTOR", "", "");
+        line(company_text("TDSACNO"), trimmed(h, has_header, "NATURE"),
+             deductee(addresses.get(), has_address, "ACPAN"));
+        rt::send(*this, "QOUTCOLHZLINE"_sym);
+        line("PAN NO. OF THE DEDUCTOR", "", "For the Period");
+
+        // The payments: of the period in parameter mode; in direct mode the
+        // entries linked to the certificate, whose period is that of their
+        // first and last dates (the year when it has none).
+        struct Payment {
+            Value paid, date, tds, higher, edu, cheque, bsr, deposited, challan;
+        };
+        std::vector<Payment> payments;
+        int32_t first = 0, last = 0;
+        if (entries) {
+            auto take = [&] {
+                const int32_t d = date_of(entries->get("TDSDATE"_sym));
+                if (first == 0 || (d != 0 && d < first)) first = d;
+                if (d > last) last = d;
+                payments.push_back(
+                    {entries->get("WDAMOUNT"_sym), entries->get("TDSDATE"_sym), entries->get("TDSAMT"_sym),
+                     entries->get("TDSSCAMT"_sym), entries->get("TDSEDUCESS"_sym), entries->get("CHEQUENO"_sym),
+                     entries->get("BSRCODE"_sym), entries->get("DEPOSITDT"_sym), entries->get("TRNCHLNNO"_sym)});
+            };
+            if (LDIRECT) {
+                for (entries->seek(Value(six(MSEQNO)), false);
+                     !entries->eof() && static_cast<int64_t>(number_of(entries->get("TFRMSEQNO"_sym))) == MSEQNO;
+                     entries->skip(1))
+                    take();
+            } else {
+                for (entries->seek(Value(code + rt::dtos(from)), true);
+                     !entries->eof() && text_of(entries->get("ACISNO"_sym)) == code &&
+                     date_of(entries->get("TDSDATE"_sym)) <= upto;
+                     entries->skip(1))
+                    take();
+            }
+        }
+        const std::string period = LDIRECT && first != 0 ? rt::dtoc(first) + " To " + rt::dtoc(last)
+                                                         : rt::dtoc(from) + " To " + rt::dtoc(upto);
+        line(company_text("PANNO"), "", period);
+        rt::send(*this, "QOUTCOLHZLINE"_sym, {Value(), Value("NONE"_sym)});
+        rt::send(*this, "CLEARCOLUMNLIST"_sym);
+        rt::send(*this, "QOUTROW"_sym, {Value(""), Value(0)});
+
+        HEADLINE = rt::Array();
+        for (const char* title :
+             {"Details of payment, tax deduction and deposited of tax into Central", "Government Account"})
+            HEADLINE.add(Value(
+                rt::Array{Value(centred(title, PAGEWIDTH)), Value(PAGEWIDTH), Value(3), Value("FONTMEDIUM"_sym)}));
+        rt::send(*this, "DEFINECOLUMNSPYMTDTL"_sym);
+        rt::send(*this, "PRINTHEADLINE"_sym);
+        double certified = 0;
+        for (const Payment& p : payments) {
+            const double total = number_of(p.tds) + number_of(p.higher) + number_of(p.edu);
+            certified += total;
+            rt::send(*this, "DETAILLINEPYMTDTL"_sym,
+                     {p.paid, Value(rt::dtoc(date_of(p.date))), p.tds, p.higher, p.edu, Value(total),
+                      Value(rt::alltrim(text_of(p.cheque))), Value(rt::alltrim(text_of(p.bsr))),
+                      Value(rt::dtoc(date_of(p.deposited))), Value(rt::alltrim(text_of(p.challan)))});
+        }
+        rt::send(*this, "PRINTTOTALS"_sym, {Value(1)});
+        rt::send(*this, "QOUTCOLHZLINE"_sym, {Value(), Value("NONE"_sym)});
+        rt::send(*this, "CLEARCOLUMNLIST"_sym);
+
+        out_row("Certified that a sum of Rs.(in words) [" + rt::upper(rt::alltrim(AMTW(Value(certified)))) + " ONLY]",
+                width * 1.7, 1, "_COMPRESS");
+        out_row("has been deducted at source and paid to the credit of the Central Government", width * 1.7, 1,
+                "_COMPRESS");
+        out_row("as per details given above", width * 1.7, 1, "_COMPRESS");
+        rt::send(*this, "QOUTROW"_sym, {Value(""), Value(0)});
+        const std::string issued = has_header ? rt::dtoc(date_of(h->get("TFRISDATE"_sym))) : std::string();
+        const std::pair<std::string, std::string> signature[] = {
+            {"", "Signature of person responsible for the deuction of Tax"},
+            {"Place:" + trimmed(h, has_header, "TFRPLACE"), "Full Name   :" + trimmed(h, has_header, "TFRNAME")},
+            {"Date:" + issued, "Designation :" + trimmed(h, has_header, "TFRDESIG")},
+        };
+        for (const auto& [left, right] : signature) {
+            out_row(left, 30, 1, "");
+            out_cell(right, 60, 1, "_COMPRESS");
+        }
+        rt::send(*this, "QOUTROW"_sym, {Value(""), Value(0)});
+        if (n + 1 < codes.size()) rt::send(*this, "SKIPPAGE"_sym);
+    }
+    if (headers) headers->CLOSE();
+    if (entries) entries->CLOSE();
+    if (addresses) addresses->CLOSE();
+    rt::send(*this, "PRINTOFF"_sym, {Value(true), Value(false), Value(false)});
+    return Value(true);
+}
+
+const rt::Class& FORMTDS16A::static_class() {
+    using R = FORMTDS16A;
+    static const rt::Class& c = rt::ClassDef<R>("FORMTDS16A", TBWINFMTREPORT::static_class())
+                                    .creatable()
+                                    .ivar("LDIRECT", &R::LDIRECT)
+                                    .ivar("MSEQNO", &R::MSEQNO)
+                                    .ivar("MSCNAME", &R::MSCNAME)
+                                    .ivar("MSCISNO", &R::MSCISNO)
+                                    .ivar("ACARRAY", &R::ACARRAY)
+                                    .ivar("ACFLGARRAY", &R::ACFLGARRAY)
+                                    .ivar("OACCOUNT", &R::OACCOUNT)
+                                    .method("EXPOSE", &R::EXPOSE)
+                                    .method("DRAWWINDOW", &R::DRAWWINDOW)
+                                    .method("POSTINIT", &R::POSTINIT)
+                                    .method("PBACLIST", &R::PBACLIST)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .method("START", &R::START)
+                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS_)
+                                    .method("DEFINECOLUMNSPYMTDTL", &R::DEFINECOLUMNSPYMTDTL)
+                                    .method("DETAILLINE", &R::DETAILLINE)
+                                    .method("DETAILLINEPYMTDTL", &R::DETAILLINEPYMTDTL)
+                                    .method("DESTROY", &R::DESTROY)
+                                    .build();
+    return c;
+}

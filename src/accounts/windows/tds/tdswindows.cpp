@@ -1,0 +1,814 @@
+#include "accounts/windows/tds/tdswindows.h"
+
+#include <cctype>
+
+#include "accounts/tds/certificates.h"
+#include "accounts/tds/tdsentry.h"
+#include "accounts/windows/tax/formkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace TDSENTRYWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
+
+// Labels at the left, codes and amounts in the middle, account names to
+// the right of their codes; a row every 14 dialog units.
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMENTRYNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {124, 4, 40, 12}, kEdit, "Entry No"},
+    {101, "ODCMDATE", "TBDATESLE", ControlKind::Edit, "", {230, 4, 52, 12}, kEdit, "Date"},
+    {102, "ODCMPARTYAC", "EACCOUNTCODESLE", ControlKind::Edit, "", {124, 18, 40, 12}, kCaps, "Party A/c"},
+    {103, "ODCMPARTYACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {166, 18, 160, 12}, kCaps, "Party A/c"},
+    {104,
+     "ODCMAMOUNT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {124, 32, 60, 12},
+     kEdit,
+     "Amount Paid/Credited.(Rs)"},
+    {105, "ODCMTAXAC", "EACCOUNTCODESLE", ControlKind::Edit, "", {124, 46, 40, 12}, kCaps, "Tax A/c"},
+    {106, "ODCMTAXACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {166, 46, 160, 12}, kCaps, "Tax A/c"},
+    {107, "ODCMTDSPER", "TBSINGLELINEEDIT", ControlKind::Edit, "", {124, 60, 28, 12}, kEdit, "TDS %"},
+    {108, "ODCMTDSAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {162, 60, 60, 12}, kEdit, "TDS Amount"},
+    {109, "ODCMEDUCESSAC", "EACCOUNTCODESLE", ControlKind::Edit, "", {124, 74, 40, 12}, kCaps, "Education Cess A/c"},
+    {110,
+     "ODCMEDUCESSACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {166, 74, 160, 12},
+     kCaps,
+     "Education Cess A/c"},
+    {111, "ODCMEDUPER", "TBSINGLELINEEDIT", ControlKind::Edit, "", {124, 88, 28, 12}, kEdit, "Education Cess %"},
+    {112, "ODCMEDUCESS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {162, 88, 60, 12}, kEdit, "Education Cess Amount"},
+    {113,
+     "ODCMSURCHARGEAC",
+     "EACCOUNTCODESLE",
+     ControlKind::Edit,
+     "",
+     {124, 102, 40, 12},
+     kCaps,
+     "Higher Education Cess A/c"},
+    {114,
+     "ODCMSURCHARGEACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {166, 102, 160, 12},
+     kCaps,
+     "Higher Education Cess A/c"},
+    {115,
+     "ODCMHEDUPER",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {124, 116, 28, 12},
+     kEdit,
+     "Higher Education Cess %"},
+    {116,
+     "ODCMSCHAMOUNT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {162, 116, 60, 12},
+     kEdit,
+     "Higher Education Cess Amount"},
+    {117, "ODCMBANKAC", "EACCOUNTCODESLE", ControlKind::Edit, "", {124, 130, 40, 12}, kCaps, "Cash and Bank A/c"},
+    {118, "ODCMBANKACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {166, 130, 160, 12}, kCaps, "Cash and Bank A/c"},
+    {119,
+     "ODCMCHEQUENO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {124, 144, 100, 12},
+     kEdit,
+     "Cheque/DD No(if any)"},
+    {120,
+     "ODCMBSRCODE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {124, 158, 100, 12},
+     kEdit,
+     "BSR Code of Bank Branch"},
+    {121,
+     "ODCMDEPOSITDATE",
+     "TBDATESLE",
+     ControlKind::Edit,
+     "",
+     {124, 172, 52, 12},
+     kEdit,
+     "Date on which Tax Deposited"},
+    {122,
+     "ODCMTRNCHLNNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {124, 186, 100, 12},
+     kEdit,
+     "Transfer Voucher/Challan No"},
+    {123,
+     "OCCPBCREATEVOUCHER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Create Voucher",
+     {230, 185, 70, 14},
+     0,
+     "Create Voucher"},
+    {124, "ODCMVTSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {124, 200, 30, 12}, kEdit, "Voucher Series"},
+    {125, "ODCMVTNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {158, 200, 60, 12}, kEdit, "Voucher No"},
+    {126, "ODCMREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {124, 214, 244, 12}, kEdit, "Remarks"},
+    {127, "", nullptr, ControlKind::Text, "Entry No.", {4, 6, 118, 10}},
+    {128, "", nullptr, ControlKind::Text, "Date:", {200, 6, 28, 10}},
+    {129, "", nullptr, ControlKind::Text, "Party A/c", {4, 20, 118, 10}},
+    {130, "", nullptr, ControlKind::Text, "Amount Paid/Credited.(Rs)", {4, 34, 118, 10}},
+    {131, "", nullptr, ControlKind::Text, "Tax A/c", {4, 48, 118, 10}},
+    {132, "", nullptr, ControlKind::Text, "TDS Amount", {4, 62, 118, 10}},
+    {133, "", nullptr, ControlKind::Text, "%", {153, 62, 8, 10}},
+    {134, "", nullptr, ControlKind::Text, "( % Of Amount Paid/Credited)", {224, 62, 140, 10}},
+    {135, "", nullptr, ControlKind::Text, "Education Cess A/c", {4, 76, 118, 10}},
+    {136, "", nullptr, ControlKind::Text, "Education Cess Amount", {4, 90, 118, 10}},
+    {137, "", nullptr, ControlKind::Text, "%", {153, 90, 8, 10}},
+    {138, "", nullptr, ControlKind::Text, "( % Of TDS Amount)", {224, 90, 140, 10}},
+    {139, "", nullptr, ControlKind::Text, "Higher Education Cess A/c", {4, 104, 118, 10}},
+    {140, "", nullptr, ControlKind::Text, "Higher Education Cess Amount", {4, 118, 118, 10}},
+    {141, "", nullptr, ControlKind::Text, "%", {153, 118, 8, 10}},
+    {142, "", nullptr, ControlKind::Text, "( % Of TDS Amount)", {224, 118, 140, 10}},
+    {143, "", nullptr, ControlKind::Text, "Cash and Bank A/c", {4, 132, 118, 10}},
+    {144, "", nullptr, ControlKind::Text, "Cheque/DD No(if any)", {4, 146, 118, 10}},
+    {145, "", nullptr, ControlKind::Text, "BSR Code of Bank Branch", {4, 160, 118, 10}},
+    {146, "", nullptr, ControlKind::Text, "Date on which Tax Deposited", {4, 174, 118, 10}},
+    {147, "", nullptr, ControlKind::Text, "Transfer Voucher/Challan No", {4, 188, 118, 10}},
+    {148, "", nullptr, ControlKind::Text, "Voucher No", {4, 202, 118, 10}},
+    {149, "", nullptr, ControlKind::Text, "Remarks", {4, 216, 118, 10}},
+};
+constexpr ui::WindowDecl kWindow{"TDSEntryWindow", {0, 0, 372, 242}, "TDS Entry", {"Microsoft Sans Serif", 8},
+                                 kControls,        "TDSDTL"};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMENTRYNO", "TDSSEQNO"},
+    {"ODCMDATE", "TDSDATE"},
+    {"ODCMPARTYAC", "ACISNO"},
+    {"ODCMTAXAC", "TAXACISNO"},
+    {"ODCMTDSAMOUNT", "TDSAMT"},
+    {"ODCMSURCHARGEAC", "TDSSCCODE"},
+    {"ODCMSCHAMOUNT", "TDSSCAMT"},
+    {"ODCMEDUCESSAC", "TDSEDUCODE"},
+    {"ODCMEDUCESS", "TDSEDUCESS"},
+    {"ODCMBANKAC", "WDACISNO"},
+    {"ODCMAMOUNT", "WDAMOUNT"},
+    {"ODCMCHEQUENO", "CHEQUENO"},
+    {"ODCMBSRCODE", "BSRCODE"},
+    {"ODCMDEPOSITDATE", "DEPOSITDT"},
+    {"ODCMTRNCHLNNO", "TRNCHLNNO"},
+    {"ODCMREMARK", "REMARK"},
+    // The percentages are not stored; the names have no field; the
+    // voucher's series and number show what the form keeps in MTDSVTSR and
+    // MTDSVHNO, written by TBUPDATE itself.
+    {"ODCMTDSPER", nullptr, ui::kOwnValue, "NUMERIC5_2"},
+    {"ODCMEDUPER", nullptr, ui::kOwnValue, "NUMERIC5_2"},
+    {"ODCMHEDUPER", nullptr, ui::kOwnValue, "NUMERIC5_2"},
+    {"ODCMPARTYACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+    {"ODCMTAXACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+    {"ODCMEDUCESSACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+    {"ODCMSURCHARGEACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+    {"ODCMBANKACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+    {"ODCMVTSR", nullptr, ui::kOwnValue, "CHARACTER20"},
+    {"ODCMVTNO", nullptr, ui::kOwnValue, "CHARACTER20"},
+};
+constexpr ui::FieldsDecl kFields{"TDSDTL", kBindings};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Entry No", "TDSSEQNO", 10},
+    {"Date", "TDSDATE", 10},
+    {"Party Code", "ACISNO", 10},
+    {"Amount Paid/Credited", "WDAMOUNT", 15},
+    {"Tax Code", "TAXACISNO", 10},
+    {"TDS Amount", "TDSAMT", 11},
+    {"Edu.Cess A/c", "TDSEDUCODE", 15},
+    {"Edu. Cess", "TDSEDUCESS", 15},
+    {"H.Edu.Cess A/c", "TDSSCCODE", 14},
+    {"H.Edu.Cess Amount", "TDSSCAMT", 15},
+    {"Cash and Bank A/c", "WDACISNO", 15},
+    {"Cheque No", "CHEQUENO", 20},
+    {"Bank", "BSRCODE", 10},
+    {"Deposit Date", "DEPOSITDT", 10},
+    {"Challan No", "TRNCHLNNO", 10},
+    {"Sr", "TDSVHVTSR", 3},
+    {"Voucher No", "TDSVHNO", 10},
+    {"Remarks", "REMARK", 80},
+    {"", "TFRMSEQNO", 0},
+};
+
+// The five account pairs: code edit, name edit, whether the name edit
+// opens its list on Enter.
+struct Pair {
+    const char *code, *name;
+    bool enter;
+};
+constexpr Pair kPairs[] = {
+    {"ODCMPARTYAC", "ODCMPARTYACNAME", true},     {"ODCMTAXAC", "ODCMTAXACNAME", true},
+    {"ODCMEDUCESSAC", "ODCMEDUCESSACNAME", true}, {"ODCMSURCHARGEAC", "ODCMSURCHARGEACNAME", false},
+    {"ODCMBANKAC", "ODCMBANKACNAME", true},
+};
+
+}  // namespace TDSENTRYWINDOW_decl
+
+namespace TDSHDRWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMENTRYNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 4, 40, 12}, kEdit, "Entry No"},
+    {101, "ODCMPARTYAC", "EACCOUNTCODESLE", ControlKind::Edit, "", {84, 18, 40, 12}, kCaps, "Party A/c"},
+    {102, "ODCMPARTYACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {126, 18, 148, 12}, kCaps, "Party A/c"},
+    {103, "ODCMPANNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 32, 80, 12}, kEdit, "Pan No"},
+    {104, "ODCMNATURE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 46, 100, 12}, kEdit, "Nature of Payment"},
+    {105, "ODCMISSUEDATE", "TBDATESLE", ControlKind::Edit, "", {84, 60, 52, 12}, kEdit, "Issue Date"},
+    {106, "ODCMPLACE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {170, 60, 104, 12}, kEdit, "Place"},
+    {107, "ODCMNAME", "SINGLELINEEDIT", ControlKind::Edit, "", {84, 74, 190, 12}, kEdit, "Name"},
+    {108, "ODCMDESIGNATION", "SINGLELINEEDIT", ControlKind::Edit, "", {84, 88, 190, 12}, kEdit, "Designation"},
+    {109, "ODCMFIRST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 114, 100, 12}, kEdit, "First Quarter"},
+    {110, "ODCMSECOND", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 128, 100, 12}, kEdit, "Second Quarter"},
+    {111, "ODCMTHIRD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 142, 100, 12}, kEdit, "Third Quarter"},
+    {112, "ODCMFOURTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 156, 100, 12}, kEdit, "Fourth Quarter"},
+    {113, "ODCMFROMDATE", "TBDATESLE", ControlKind::Edit, "", {54, 194, 52, 12}, kEdit, "From Date"},
+    {114, "ODCMTODATE", "TBDATESLE", ControlKind::Edit, "", {140, 194, 52, 12}, kEdit, "To Date"},
+    {115,
+     "OCCPBCREATETDSFORM",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Create TDS Form",
+     {200, 193, 70, 14},
+     0,
+     "Create TDS Form"},
+    {116, "", nullptr, ControlKind::Text, "Entry No.", {4, 6, 78, 10}},
+    {117, "", nullptr, ControlKind::Text, "Party A/c", {4, 20, 78, 10}},
+    {118, "", nullptr, ControlKind::Text, "Pan No", {4, 34, 78, 10}},
+    {119, "", nullptr, ControlKind::Text, "Nature of Payment", {4, 48, 78, 10}},
+    {120, "", nullptr, ControlKind::Text, "Issue Date", {4, 62, 78, 10}},
+    {121, "", nullptr, ControlKind::Text, "Place", {142, 62, 26, 10}},
+    {122, "", nullptr, ControlKind::Text, "Name", {4, 76, 78, 10}},
+    {123, "", nullptr, ControlKind::Text, "Designation", {4, 90, 78, 10}},
+    {124, "", "TBGROUPBOX", ControlKind::GroupBox, "Acknowledgement", {2, 102, 274, 70}},
+    {125, "", nullptr, ControlKind::Text, "First Quarter ", {8, 116, 74, 10}},
+    {126, "", nullptr, ControlKind::Text, "Second Quarter", {8, 130, 74, 10}},
+    {127, "", nullptr, ControlKind::Text, "Third Quarter ", {8, 144, 74, 10}},
+    {128, "", nullptr, ControlKind::Text, "Fourth Quarter", {8, 158, 74, 10}},
+    {129, "", "TBGROUPBOX", ControlKind::GroupBox, "Create TDS Form", {2, 180, 274, 40}},
+    {130, "", nullptr, ControlKind::Text, "From Date:", {8, 196, 44, 10}},
+    {131, "", nullptr, ControlKind::Text, "To Date:", {108, 196, 30, 10}},
+};
+constexpr ui::WindowDecl kWindow{"TDSHDRWindow", {0, 0, 278, 224}, "TDS FORM", {"Microsoft Sans Serif", 8},
+                                 kControls,      "TFRMHDR"};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMENTRYNO", "TFRMSEQNO"},
+    {"ODCMPARTYAC", "TFRMACISNO"},
+    {"ODCMNATURE", "NATURE"},
+    {"ODCMFIRST", "FRTACKOW"},
+    {"ODCMSECOND", "SECACKOW"},
+    {"ODCMTHIRD", "TRDACKOW"},
+    {"ODCMFOURTH", "FTHACKOW"},
+    {"ODCMISSUEDATE", "TFRISDATE"},
+    {"ODCMPLACE", "TFRPLACE"},
+    // Plain edits without a field spec.
+    {"ODCMNAME", "TFRNAME", ui::kNoSpec},
+    {"ODCMDESIGNATION", "TFRDESIG", ui::kNoSpec},
+    {"ODCMPARTYACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+    {"ODCMPANNO", nullptr, ui::kOwnValue, "CHARACTER20"},
+    {"ODCMFROMDATE", nullptr, ui::kOwnValue, "DATEFSYY"},
+    {"ODCMTODATE", nullptr, ui::kOwnValue, "DATEFSYY"},
+};
+constexpr ui::FieldsDecl kFields{"TFRMHDR", kBindings};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Entry No.", "TFRMSEQNO", 7}, {"Acisno", "TFRMACISNO", 10}, {"Issue Date", "TFRISDATE", 10},
+    {"Place", "TFRPLACE", 20},     {"Name", "TFRNAME", 20},      {"Designation", "TFRDESIG", 20},
+    {"First Ack", "FRTACKOW", 20}, {"Sec.Ack", "SECACKOW", 20},  {"Third Ack", "TRDACKOW", 20},
+    {"Fourth", "FTHACKOW", 20},    {"Nature", "NATURE", 20},
+};
+
+}  // namespace TDSHDRWINDOW_decl
+
+namespace tdswindows_cpp {
+
+using namespace taxforms;
+
+std::string six(const Value& v) { return rt::padl(std::to_string(static_cast<long>(number(v))), 6, '0'); }
+
+// The lookup lists of a code edit and the name edit that shares it.
+void pair_lists(rt::Object& w, const char* code, const char* name, bool enter) {
+    Value c = ctl(w, code), n = ctl(w, name);
+    if (!has_list(c)) return;
+    rt::send(c, "CREATETABLE"_sym);
+    if (has_list(n)) rt::send(n, "CREATETABLE"_sym, {rt::access(c, "TBTABLE"_sym), Value(), Value(enter)});
+}
+
+Value today() { return core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today())); }
+
+}  // namespace tdswindows_cpp
+
+using namespace tdswindows_cpp;
+
+// ---- the entry list ---------------------------------------------------------------------------
+
+Value TDSENTRYBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("TDSENTRYWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Entry Information"));
+    Value s(tables::open_table("TDSDTL"_sym, {Value(), Value(), Value(false), Value(), Value("TDS_NO")}));
+    if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSENTRYWINDOW_decl::kColumns);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
+}
+
+Value TDSENTRYBROWSER::GETBROWSERCOL(rt::Args) { return Value(ui::column_rows(TDSENTRYWINDOW_decl::kColumns)); }
+
+Value TDSENTRYBROWSER::TBREMOVE_(rt::Args a) {
+    const Value s = server();
+    if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())) &&
+        !accounts::tds::entry_removable(
+            static_cast<int64_t>(number(rt::send(s, dbf::msg::FIELDGET(), {Value("TFRMSEQNO"_sym)}))))) {
+        util::ui().info_box(GOMAINWINDOW, "Error", "TDS Form Entry Exist,First Remove Entry");
+        return Value(false);
+    }
+    return ui::TBTABLE::TBREMOVE(a);
+}
+
+const rt::Class& TDSENTRYBROWSER::static_class() {
+    using B = TDSENTRYBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("TDSENTRYBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("GETBROWSERCOL", &B::GETBROWSERCOL)
+                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .build();
+    return c;
+}
+
+// ---- the entry form ---------------------------------------------------------------------------
+
+Value TDSENTRYWINDOW::INIT(rt::Args a) {
+    using namespace TDSENTRYWINDOW_decl;
+    begin(kWindow, a);
+    ui::give_field_specs(*this, kFields);
+    for (const char* m : {"ODCMVTSR", "ODCMVTNO"}) enable(*this, m, false);
+    finish(kWindow, a);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Entry"));
+    return Value();
+}
+
+Value TDSENTRYWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    for (const auto& p : TDSENTRYWINDOW_decl::kPairs) pair_lists(*this, p.code, p.name, p.enter);
+    // The entry date is not held to the data lock: a deduction is entered
+    // when its certificate comes.
+    LLOCKOVERRIDE = true;
+    return r;
+}
+
+bool TDSENTRYWINDOW::ENABLECONTROLS(const Value& on) {
+    const bool yes = rt::is_true(on);
+    for (const auto& p : TDSENTRYWINDOW_decl::kPairs) {
+        enable(*this, p.code, yes);
+        enable(*this, p.name, yes);
+    }
+    for (const char* m : {"ODCMTDSAMOUNT", "ODCMEDUCESS", "ODCMSCHAMOUNT", "ODCMAMOUNT"}) enable(*this, m, yes);
+    return true;
+}
+
+Value TDSENTRYWINDOW::TBINIT(rt::Args a) {
+    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("TDSSEQNO"_sym)})) + 1);
+                          })),
+                          Value("TDS_NO"));
+    put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
+    put(*this, "ODCMDATE", today());
+    put(*this, "ODCMDEPOSITDATE", today());
+    for (const char* m : {"ODCMAMOUNT", "ODCMTDSAMOUNT", "ODCMEDUCESS", "ODCMSCHAMOUNT"}) put(*this, m, Value(0));
+    put(*this, "ODCMTDSPER", Value(10.0));
+    put(*this, "ODCMEDUPER", Value(2.0));
+    put(*this, "ODCMHEDUPER", Value(1.0));
+    for (const char* m : {"ODCMPARTYAC", "ODCMTAXAC", "ODCMBANKAC"}) put(*this, m, Value(rt::space(7)));
+    for (const char* m : {"ODCMPARTYACNAME", "ODCMTAXACNAME", "ODCMBANKACNAME"}) put(*this, m, Value(rt::space(40)));
+    const std::string higher = rt::padr(text(core::setting(GOGLOBALCONST, "HEDUCESSAC"_sym)), 7);
+    const std::string edu = rt::padr(text(core::setting(GOGLOBALCONST, "EDUCESSAC"_sym)), 7);
+    put(*this, "ODCMSURCHARGEAC", Value(higher));
+    put(*this, "ODCMSURCHARGEACNAME", Value(rt::padr(ACCOUNTNAME(Value(higher)), 40)));
+    put(*this, "ODCMEDUCESSAC", Value(edu));
+    put(*this, "ODCMEDUCESSACNAME", Value(rt::padr(ACCOUNTNAME(Value(edu)), 40)));
+    for (const char* m : {"ODCMCHEQUENO", "ODCMBSRCODE", "ODCMTRNCHLNNO", "ODCMVTNO"})
+        put(*this, m, Value(rt::space(20)));
+    put(*this, "ODCMVTSR", Value(rt::space(3)));
+    put(*this, "ODCMREMARK", Value(rt::space(80)));
+    MTDSVTSR.clear();
+    MTDSVHNO.clear();
+    ENABLECONTROLS(Value(true));
+    for (const char* m : {"OCCPBCREATEVOUCHER", "ODCMTDSPER", "ODCMEDUPER", "ODCMHEDUPER"}) enable(*this, m, true);
+    focus(*this, "ODCMDATE");
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value TDSENTRYWINDOW::TBREAD(rt::Args a) {
+    using namespace TDSENTRYWINDOW_decl;
+    Value s = server_value();
+    ui::read_fields(*this, kFields, s);
+    for (const auto& p : kPairs) put(*this, p.name, Value(rt::padr(ACCOUNTNAME(get(*this, p.code)), 40)));
+    MTDSVTSR = text(rt::send(s, dbf::msg::FIELDGET(), {Value("TDSVHVTSR"_sym)}));
+    MTDSVHNO = text(rt::send(s, dbf::msg::FIELDGET(), {Value("TDSVHNO"_sym)}));
+    put(*this, "ODCMVTSR", Value(MTDSVTSR));
+    put(*this, "ODCMVTNO", Value(MTDSVHNO));
+    const bool has_voucher = !rt::alltrim(MTDSVTSR).empty() && !rt::alltrim(MTDSVHNO).empty();
+    ENABLECONTROLS(Value(!has_voucher));
+    enable(*this, "OCCPBCREATEVOUCHER", !has_voucher);
+    // The percentages are not kept: an entry read back shows its amounts
+    // as stored.
+    for (const char* m :
+         {"ODCMTDSPER", "ODCMEDUPER", "ODCMHEDUPER", "ODCMAMOUNT", "ODCMTDSAMOUNT", "ODCMEDUCESS", "ODCMSCHAMOUNT"})
+        enable(*this, m, false);
+    for (const char* m : {"ODCMTDSPER", "ODCMEDUPER", "ODCMHEDUPER"}) put(*this, m, Value(0.0));
+    focus(*this, "ODCMENTRYNO");
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value TDSENTRYWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    ui::write_fields(*this, TDSENTRYWINDOW_decl::kFields, s);
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("TDSVHVTSR"_sym), Value(MTDSVTSR)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("TDSVHNO"_sym), Value(MTDSVHNO)});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value TDSENTRYWINDOW::TBFORMLOAD(rt::Args) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    if (LAPPENDMODE)
+        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TDS")});
+    return rt::send(
+        GOGLOBALTABLE, "ADDREC"_sym,
+        {Value(MACHINEID), Value(false), Value("TDS"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
+}
+
+Value TDSENTRYWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TDS"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
+}
+
+Value TDSENTRYWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], Value("TDS_NO")});
+}
+
+bool TDSENTRYWINDOW::CALCULATEAMOUNT() {
+    const auto amounts = accounts::tds::calculate(number(get(*this, "ODCMAMOUNT")), number(get(*this, "ODCMTDSPER")),
+                                                  number(get(*this, "ODCMEDUPER")), number(get(*this, "ODCMHEDUPER")));
+    put(*this, "ODCMTDSAMOUNT", Value(amounts.tds));
+    put(*this, "ODCMSCHAMOUNT", Value(amounts.higher_cess));
+    put(*this, "ODCMEDUCESS", Value(amounts.edu_cess));
+    return true;
+}
+
+Value TDSENTRYWINDOW::TBVALID_AMOUNT(rt::Args) { return Value(CALCULATEAMOUNT()); }
+
+Value TDSENTRYWINDOW::TBVALID_MEDUPER(rt::Args) {
+    put(*this, "ODCMEDUCESS",
+        Value(accounts::tds::percent_of(number(get(*this, "ODCMTDSAMOUNT")), number(get(*this, "ODCMEDUPER")))));
+    return Value(true);
+}
+
+Value TDSENTRYWINDOW::TBVALID_MHEDUPER(rt::Args) {
+    put(*this, "ODCMSCHAMOUNT",
+        Value(accounts::tds::percent_of(number(get(*this, "ODCMTDSAMOUNT")), number(get(*this, "ODCMHEDUPER")))));
+    return Value(true);
+}
+
+void TDSENTRYWINDOW::code_validated(const char* code, const char* name) {
+    if (Value s = lookup_row(*this, code); s.is_object())
+        put(*this, name, rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+}
+
+void TDSENTRYWINDOW::name_validated(const char* code, const char* name) {
+    if (Value s = lookup_row(*this, name); s.is_object())
+        put(*this, code, rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+}
+
+bool TDSENTRYWINDOW::PBCREATEVOUCHER() {
+    accounts::tds::TdsVoucherInput in;
+    in.entry_no = static_cast<int64_t>(number(get(*this, "ODCMENTRYNO")));
+    in.date = day(get(*this, "ODCMDATE"));
+    in.party = text(get(*this, "ODCMPARTYAC"));
+    in.tax = text(get(*this, "ODCMTAXAC"));
+    in.higher_account = text(get(*this, "ODCMSURCHARGEAC"));
+    in.edu_account = text(get(*this, "ODCMEDUCESSAC"));
+    in.amount = number(get(*this, "ODCMAMOUNT"));
+    in.amounts.tds = number(get(*this, "ODCMTDSAMOUNT"));
+    in.amounts.higher_cess = number(get(*this, "ODCMSCHAMOUNT"));
+    in.amounts.edu_cess = number(get(*this, "ODCMEDUCESS"));
+    std::string series, number_made, error;
+    const auto result = accounts::tds::make_voucher(in, series, number_made, &error);
+    if (result == accounts::tds::VoucherResult::NoJournalType) {
+        util::ui().info_box(GOMAINWINDOW, "Error", error);
+        return false;
+    }
+    // A refusal was shown by the ledger's writer.
+    if (result != accounts::tds::VoucherResult::Made) return false;
+    MTDSVTSR = series;
+    MTDSVHNO = number_made;
+    put(*this, "ODCMVTSR", Value(series));
+    put(*this, "ODCMVTNO", Value(number_made));
+    enable(*this, "OCCPBCREATEVOUCHER", false);
+    focus(*this, "ODCMREMARK");
+    return true;
+}
+
+const rt::Class& TDSENTRYWINDOW::static_class() {
+    using W = TDSENTRYWINDOW;
+    auto code = [](const char* c, const char* n) {
+        return std::function<Value(W&, rt::Args)>([c, n](W& w, rt::Args) {
+            w.code_validated(c, n);
+            return Value(true);
+        });
+    };
+    auto name = [](const char* c, const char* n) {
+        return std::function<Value(W&, rt::Args)>([c, n](W& w, rt::Args) {
+            w.name_validated(c, n);
+            return Value(true);
+        });
+    };
+    static const rt::Class& c =
+        ui::window_class<W>("TDSENTRYWINDOW", ui::TBFORM::static_class(), TDSENTRYWINDOW_decl::kWindow)
+            .ivar("MTDSVTSR", &W::MTDSVTSR)
+            .ivar("MTDSVHNO", &W::MTDSVHNO)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("TBINIT", &W::TBINIT)
+            .method("TBREAD", &W::TBREAD)
+            .method("TBUPDATE", &W::TBUPDATE)
+            .method("TBFORMLOAD", &W::TBFORMLOAD)
+            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
+            .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
+            .method("CALCULATEAMOUNT",
+                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.CALCULATEAMOUNT()); }))
+            .method("ENABLECONTROLS", &W::ENABLECONTROLS)
+            .method("PBCREATEVOUCHER",
+                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.PBCREATEVOUCHER()); }))
+            .method("TBVALID_MAMOUNT", &W::TBVALID_AMOUNT)
+            .method("TBVALID_MTDSPER", &W::TBVALID_AMOUNT)
+            .method("TBVALID_MEDUPER", &W::TBVALID_MEDUPER)
+            .method("TBVALID_MHEDUPER", &W::TBVALID_MHEDUPER)
+            .method("TBSLEVALID_MPARTYAC", code("ODCMPARTYAC", "ODCMPARTYACNAME"))
+            .method("TBSLEVALID_MTAXAC", code("ODCMTAXAC", "ODCMTAXACNAME"))
+            .method("TBSLEVALID_MEDUCESSAC", code("ODCMEDUCESSAC", "ODCMEDUCESSACNAME"))
+            .method("TBSLEVALID_MSURCHARGEAC", code("ODCMSURCHARGEAC", "ODCMSURCHARGEACNAME"))
+            .method("TBSLEVALID_MBANKAC", code("ODCMBANKAC", "ODCMBANKACNAME"))
+            .method("TBSLEVALID_MPARTYACNAME", name("ODCMPARTYAC", "ODCMPARTYACNAME"))
+            .method("TBSLEVALID_MTAXACNAME", name("ODCMTAXAC", "ODCMTAXACNAME"))
+            .method("TBSLEVALID_MEDUCESSACNAME", name("ODCMEDUCESSAC", "ODCMEDUCESSACNAME"))
+            .method("TBSLEVALID_MSURCHARGEACNAME", name("ODCMSURCHARGEAC", "ODCMSURCHARGEACNAME"))
+            .method("TBSLEVALID_MBANKACNAME", name("ODCMBANKAC", "ODCMBANKACNAME"))
+            .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("TDS"); }))
+            .build();
+    return c;
+}
+
+// ---- the certificate list ---------------------------------------------------------------------
+
+Value TDSHDRBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("TDSHDRWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Window"));
+    Value s(tables::open_table("TFRMHDR"_sym, {Value(), Value(), Value(false), Value(), Value("TFR_NO")}));
+    if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSHDRWINDOW_decl::kColumns);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
+}
+
+Value TDSHDRBROWSER::GETBROWSERCOL(rt::Args) { return Value(ui::column_rows(TDSHDRWINDOW_decl::kColumns)); }
+
+Value TDSHDRBROWSER::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return Value(true);
+    // Narrower buttons would cut "Remove" in the program's bold captions.
+    TBTBWIDTH = 52;
+    ui::TBTABLE::ADDTOOLBAR(a);
+    TBTOOLBARADD({Value("Ctrl+T"), Value("KEYCTRLT"_sym), Value("Ctrl+T => Print TDS Register"), Value(), Value(true),
+                  Value(true)});
+    TBTOOLBARSHOW({});
+    return Value(true);
+}
+
+Value TDSHDRBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<TDSHDRBROWSER> keep(this);
+    const int key = e ? e->KEYCODE() : 0;
+    const bool ctrl = gui::model().key_down(gui::VK_CONTROL);
+    Value r = ui::TBTABLE::KEYDOWN(e);
+    if (e && ctrl && !e->is_up() && std::toupper(key & 0xFF) == 'T' && alive()) KEYCTRLT({});
+    return r;
+}
+
+Value TDSHDRBROWSER::KEYCTRLT(rt::Args) {
+    if (!rt::is_class("TDSREGISTER"_sym)) return Value(true);
+    Value r(rt::create("TDSREGISTER"_sym, {Value(this), Value(false), Value(false)}));
+    rt::send(r, gui::msg::EXPOSE(), {Value(false), Value("")});
+    return Value(true);
+}
+
+Value TDSHDRBROWSER::TBPRINT_(rt::Args) {
+    const Value s = server();
+    if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_())) || !rt::is_class("FORMTDS16A"_sym))
+        return Value(true);
+    Value r(rt::create("FORMTDS16A"_sym, {GOMAINWINDOW, Value(true)}));
+    rt::send(r, gui::msg::EXPOSE(),
+             {Value(true), rt::send(s, dbf::msg::FIELDGET(), {Value("TFRMACISNO"_sym)}),
+              rt::send(s, dbf::msg::FIELDGET(), {Value("TFRMSEQNO"_sym)})});
+    return Value(true);
+}
+
+const rt::Class& TDSHDRBROWSER::static_class() {
+    using B = TDSHDRBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("TDSHDRBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("GETBROWSERCOL", &B::GETBROWSERCOL)
+                                    .method("ADDTOOLBAR", &B::ADDTOOLBAR)
+                                    .method("KEYCTRLT", &B::KEYCTRLT)
+                                    .method("TBPRINT", &B::TBPRINT_)
+                                    .build();
+    return c;
+}
+
+// ---- the certificate form ---------------------------------------------------------------------
+
+Value TDSHDRWINDOW::INIT(rt::Args a) {
+    using namespace TDSHDRWINDOW_decl;
+    begin(kWindow, a);
+    ui::give_field_specs(*this, kFields);
+    enable(*this, "ODCMPANNO", false);
+    finish(kWindow, a);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS FORM"));
+    return Value();
+}
+
+Value TDSHDRWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    ACADDRESS =
+        Value(tables::open_table("ACADDRES"_sym, {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")}));
+    pair_lists(*this, "ODCMPARTYAC", "ODCMPARTYACNAME", true);
+    LLOCKOVERRIDE = true;
+    return r;
+}
+
+Value TDSHDRWINDOW::DESTROY(rt::Args a) {
+    if (auto* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value())) t->CLOSE();
+    ACADDRESS = Value();
+    return ui::TBFORM::DESTROY(a);
+}
+
+void TDSHDRWINDOW::show_pan() {
+    std::string pan;
+    if (auto* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
+        t && t->seek(Value(rt::padr(text(get(*this, "ODCMPARTYAC")), 7)), false))
+        pan = text(t->get("ACPAN"_sym));
+    put(*this, "ODCMPANNO", Value(rt::padr(pan, 20)));
+}
+
+Value TDSHDRWINDOW::TBINIT(rt::Args a) {
+    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                              return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("TFRMSEQNO"_sym)})) + 1);
+                          })),
+                          Value("TFR_NO"));
+    put(*this, "ODCMENTRYNO", next.is_number() ? next : Value(1));
+    put(*this, "ODCMPARTYAC", Value(rt::space(7)));
+    put(*this, "ODCMPARTYACNAME", Value(rt::space(40)));
+    for (const char* m : {"ODCMPANNO", "ODCMNATURE", "ODCMFIRST", "ODCMSECOND", "ODCMTHIRD", "ODCMFOURTH"})
+        put(*this, m, Value(rt::space(20)));
+    put(*this, "ODCMFROMDATE", core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    put(*this, "ODCMTODATE", today());
+    put(*this, "ODCMISSUEDATE", today());
+    put(*this, "ODCMPLACE", Value(rt::space(30)));
+    put(*this, "ODCMNAME", Value(rt::space(50)));
+    put(*this, "ODCMDESIGNATION", Value(rt::space(30)));
+    enable(*this, "OCCPBCREATETDSFORM", true);
+    focus(*this, "ODCMPARTYAC");
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value TDSHDRWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, TDSHDRWINDOW_decl::kFields, server_value());
+    put(*this, "ODCMPARTYACNAME", Value(rt::padr(ACCOUNTNAME(get(*this, "ODCMPARTYAC")), 40)));
+    show_pan();
+    put(*this, "ODCMFROMDATE", core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    put(*this, "ODCMTODATE", today());
+    focus(*this, "ODCMPARTYAC");
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value TDSHDRWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, TDSHDRWINDOW_decl::kFields, server_value());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value TDSHDRWINDOW::TBDELETE(rt::Args a) {
+    accounts::tds::release_entries(static_cast<int64_t>(number(get(*this, "ODCMENTRYNO"))));
+    return ui::TBFORM::TBDELETE(a);
+}
+
+Value TDSHDRWINDOW::TBFORMLOAD(rt::Args) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    if (LAPPENDMODE)
+        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"), Value("TFR")});
+    return rt::send(
+        GOGLOBALTABLE, "ADDREC"_sym,
+        {Value(MACHINEID), Value(false), Value("TFR"), get(*this, "ODCMENTRYNO"), ctl(*this, "ODCMENTRYNO")});
+}
+
+Value TDSHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TFR"), get(*this, "ODCMENTRYNO"), a[0], Value("T")});
+}
+
+Value TDSHDRWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], Value("TFR_NO")});
+}
+
+Value TDSHDRWINDOW::TBSLEVALID_MPARTYAC(rt::Args) {
+    if (Value s = lookup_row(*this, "ODCMPARTYAC"); s.is_object())
+        put(*this, "ODCMPARTYACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+    show_pan();
+    return Value(true);
+}
+
+Value TDSHDRWINDOW::TBSLEVALID_MPARTYACNAME(rt::Args) {
+    if (Value s = lookup_row(*this, "ODCMPARTYACNAME"); s.is_object())
+        put(*this, "ODCMPARTYAC", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+    show_pan();
+    return Value(true);
+}
+
+bool TDSHDRWINDOW::PBCREATETDSFORM() {
+    std::vector<accounts::tds::FreeEntry> list = accounts::tds::free_entries(
+        text(get(*this, "ODCMPARTYAC")), day(get(*this, "ODCMFROMDATE")), day(get(*this, "ODCMTODATE")));
+    MARRAY = rt::Array();
+    MRNGARRAY = rt::Array();
+    for (const auto& e : list) {
+        MARRAY.add(Value(rt::Array{Value(e.text)}));
+        MRNGARRAY.add(Value(rt::Array{Value(e.party), Value(true), Value(e.series), Value(e.number), Value(e.amount),
+                                      Value(static_cast<double>(e.entry_no))}));
+    }
+    // The list beside the form: at the form's width from the left.
+    Value origin;
+    if (rt::is_class("POINT"_sym))
+        origin = Value(
+            rt::create("POINT"_sym, {Value(gui::to_size(rt::access(Value(this), gui::msg::SIZE())).width), Value(0)}));
+    if (!util::ui().select_rows_at(GOMAINWINDOW, MARRAY, MRNGARRAY, "Journal Voucher List", origin, 20, 40))
+        return true;
+    for (size_t i = 0; i < list.size(); ++i) list[i].picked = rt::is_true(MRNGARRAY.get(i + 1).array_value().get(2));
+    accounts::tds::link_entries(list, static_cast<int64_t>(number(get(*this, "ODCMENTRYNO"))));
+    return true;
+}
+
+const rt::Class& TDSHDRWINDOW::static_class() {
+    using W = TDSHDRWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("TDSHDRWINDOW", ui::TBFORM::static_class(), TDSHDRWINDOW_decl::kWindow)
+            .ivar("ACADDRESS", &W::ACADDRESS)
+            .ivar("MARRAY", &W::MARRAY)
+            .ivar("MRNGARRAY", &W::MRNGARRAY)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("DESTROY", &W::DESTROY)
+            .method("TBINIT", &W::TBINIT)
+            .method("TBREAD", &W::TBREAD)
+            .method("TBUPDATE", &W::TBUPDATE)
+            .method("TBDELETE", &W::TBDELETE)
+            .method("TBFORMLOAD", &W::TBFORMLOAD)
+            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
+            .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
+            .method("TBSLEVALID_MPARTYAC", &W::TBSLEVALID_MPARTYAC)
+            .method("TBSLEVALID_MPARTYACNAME", &W::TBSLEVALID_MPARTYACNAME)
+            .method("PBCREATETDSFORM",
+                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.PBCREATETDSFORM()); }))
+            .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("TFR"); }))
+            .build();
+    return c;
+}
