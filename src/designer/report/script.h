@@ -1,0 +1,90 @@
+// The script interpreter of the designers' note blocks: a multi-line text
+// of statements, each compiled by the runtime's expression compiler, run
+// with IF / ELSE / ENDIF and DO WHILE / ENDDO. A one-line script is an
+// expression whose value the caller uses.
+//
+//   rt::Ref<MYCOMPILER> s = MYCOMPILER::make("nTot := 0\r\nDO WHILE nTot < 3\r\nnTot := nTot + 1\r\nENDDO");
+//   rt::Value v = s->RUN();
+//
+// Every text of a definition (scripts, print conditions, pictures, value
+// blocks, choice lists) is compiled with definition_options(): a definition
+// reads company data through its tables and may not call the file, process
+// and mail routines that refused_routines() lists; such a call is refused
+// when the text is compiled.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/block.h"
+#include "platform/runtime/object.h"
+
+namespace rt {
+struct CompileOptions;
+class Error;
+}  // namespace rt
+
+namespace designer {
+
+// The routines a definition's text may not call, in upper case.
+const std::vector<std::string_view>& refused_routines();
+bool is_refused_routine(rt::Symbol name);
+// Compile options for a definition's texts (the refusing scope).
+const rt::CompileOptions& definition_options();
+// Compiles one stored text of a definition; raises the compiler's error, or
+// the refusal of a routine.
+rt::Ref<rt::Block> compile_definition_text(std::string_view text);
+
+class MYCOMPILER : public rt::Object {
+    RT_CLASS(MYCOMPILER)
+public:
+    // One statement: its marker ("", "DOWHILE001", "ENDDO001", "IF001",
+    // "ELSE001", "ENDIF001"), its compiled block, the text compiled and the
+    // number of the script line it starts on (from 1).
+    struct Statement {
+        std::string marker;
+        rt::Ref<rt::Block> block;
+        std::string text;
+        int line = 0;
+    };
+
+    rt::Value ADATA;         // {marker, block, text} per statement
+    int64_t CURLINENO = 0;   // statement being run, from 1
+    int64_t TOTALLINES = 0;  // statements in ADATA
+
+    // INIT(source, from-file flag): a script text, a file name (flag true),
+    // an open TEXTSERVER, or an array of lines.
+    rt::Value INIT(rt::Args a);
+    rt::Value RUN();
+    // __RUN(first, last): runs statements first..last (defaults CURLINENO, TOTALLINES).
+    rt::Value RUN_RANGE(const rt::Value& first, const rt::Value& last);
+    int64_t IFSTATEMENT();
+    int64_t WHILESTATEMENT();
+    rt::Value EVAL(const rt::Value& block, const rt::Value& text);
+    rt::Value EVALUATE(const rt::Value& text);
+    static std::string CHECKLINE(std::string_view line);
+    static rt::Array LINESARRAY(const rt::Value& text);
+
+    // C++ callers.
+    static rt::Ref<MYCOMPILER> make(std::string_view script);
+    const std::vector<Statement>& statements() const { return stmts_; }
+    // The script line (from 1) of the statement being run, 0 before a run.
+    int current_line() const;
+    // The lines of a script text with their line numbers, blank lines left out.
+    static std::vector<std::pair<std::string, int>> numbered_lines(std::string_view text);
+
+private:
+    void build(const std::vector<std::pair<std::string, int>>& lines);
+    rt::Value run_range(int64_t first, int64_t last);
+    rt::Value eval_statement(const Statement& s);
+    rt::Value eval_block(const rt::Block& b, const std::string& text, int line);
+    rt::Ref<rt::Block> compile_statement(const std::string& text, int line);
+    bool condition(const Statement& s);
+    int64_t find_marker(int64_t from, int64_t to, const std::string& marker) const;
+    void missing_end(const Statement& s, const char* what) const;
+
+    std::vector<Statement> stmts_;
+};
+
+}  // namespace designer

@@ -1,0 +1,331 @@
+// The note blocks' interpreter and the text line reader: statements and
+// their two control structures, line joining and normalising, the errors
+// that name their statement and line, and the routines a definition may
+// not call.
+#include "designer/report/script.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "designer/register.h"
+#include "designer/report/textserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
+#include "util/testkit.h"
+
+namespace script_test {
+
+using rt::Value;
+using designer::MYCOMPILER;
+using designer::TEXTSERVER;
+
+struct Seen {
+    std::string description;
+    std::string routine;
+    int line = 0;
+    int gencode = 0;
+    bool canretry = true;
+};
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        designer::register_classes();
+        for (const char* n : {"NTOT", "NA", "NB", "CLOG", "OTBR"}) vars.declare(rt::Symbol(n), Value());
+    }
+    rt::dyn::PrivateFrame vars;
+    std::vector<Seen> errors;
+    rt::ErrorHandlerScope handler{[this](rt::Error& e) {
+        errors.push_back({e.description, rt::proc_name(0), rt::proc_line(0), e.gencode, e.canretry});
+        return Value(false);
+    }};
+
+    static Value run(const std::string& script) { return MYCOMPILER::make(script)->RUN(); }
+    static Value var(const char* n) { return rt::dyn::get(rt::Symbol(n)); }
+};
+
+TEST_F(ScriptTest, OneLineScriptIsAnExpression) {
+    EXPECT_EQ(run("1 + 2").number_value(), 3);
+    EXPECT_TRUE(run("").is_nil());
+    EXPECT_TRUE(run("\r\n   \r\n* only a comment\r\n// another\r\n&& and one more").is_nil());
+    EXPECT_EQ(MYCOMPILER::make("\r\n* x\r\n")->TOTALLINES, 0);
+}
+
+TEST_F(ScriptTest, IfElseTakesOneBranch) {
+    const char* script =
+        "nA := 0\r\n"
+        "IF nTot > 5\r\n"
+        "  nA := 1\r\n"
+        "ELSE\r\n"
+        "  nA := 2\r\n"
+        "ENDIF";
+    struct Case {
+        int tot;
+        int a;
+    } cases[] = {{9, 1}, {1, 2}};
+    rt::Ref<MYCOMPILER> s = MYCOMPILER::make(script);
+    for (const Case& c : cases) {
+        rt::dyn::set(rt::Symbol("NTOT"), Value(c.tot));
+        // The last outermost element is the IF block: the value is the statement before it.
+        EXPECT_EQ(s->RUN().number_value(), 0);
+        EXPECT_EQ(var("NA").number_value(), c.a) << c.tot;
+    }
+    // Without ELSE a false condition runs nothing of the block.
+    rt::dyn::set(rt::Symbol("NA"), Value(7));
+    EXPECT_TRUE(run("IF .f.\r\nnA := 1\r\nENDIF").is_nil());
+    EXPECT_EQ(var("NA").number_value(), 7);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ScriptTest, NestedBlocksPairWithTheInnermost) {
+    // if a then (if b then 1 else 2) else 3; the ELSE after the inner ENDIF belongs to the outer IF.
+    const char* script =
+        "if nA\r\n"
+        "If nB\r\n"
+        "cLog := cLog + '1'\r\n"
+        "else\r\n"
+        "cLog := cLog + '2'\r\n"
+        "endif\r\n"
+        "ELSE\r\n"
+        "cLog := cLog + '3'\r\n"
+        "ENDIF\r\n"
+        "cLog";
+    rt::Ref<MYCOMPILER> s = MYCOMPILER::make(script);
+    std::vector<std::string> markers;
+    for (const auto& st : s->statements()) markers.push_back(st.marker);
+    EXPECT_EQ(markers, (std::vector<std::string>{"IF001", "IF002", "", "ELSE002", "", "ENDIF002", "ELSE001", "",
+                                                 "ENDIF001", ""}));
+    struct Case {
+        bool a, b;
+        const char* log;
+    } cases[] = {{true, true, "1"}, {true, false, "2"}, {false, true, "3"}, {false, false, "3"}};
+    for (const Case& c : cases) {
+        rt::dyn::set(rt::Symbol("NA"), Value(c.a));
+        rt::dyn::set(rt::Symbol("NB"), Value(c.b));
+        rt::dyn::set(rt::Symbol("CLOG"), Value(""));
+        EXPECT_EQ(rt::string_or_empty(s->RUN()), c.log);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ScriptTest, DoWhileLoopsUntilItsConditionFails) {
+    const char* script =
+        "nTot := 0\r\n"
+        "nA := 0\r\n"
+        "DO WHILE nA < 4\r\n"
+        "\tnA := nA + 1\r\n"
+        "\tnB := 0\r\n"
+        "\tdo while nB < nA\r\n"
+        "\t\tnB := nB + 1\r\n"
+        "\t\tnTot := nTot + 1\r\n"
+        "\tenddo\r\n"
+        "ENDDO\r\n"
+        "nTot";
+    EXPECT_EQ(run(script).number_value(), 1 + 2 + 3 + 4);
+    // False at once: nothing runs, the run goes on after ENDDO.
+    EXPECT_EQ(run("nA := 5\r\nDO WHILE .f.\r\nnA := 6\r\nENDDO\r\nnA + 1").number_value(), 6);
+    // Two blanks between DO and WHILE make an ordinary statement, which does not compile.
+    run("DO  WHILE .f.");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].gencode, rt::EG_SYNTAX);
+}
+
+TEST_F(ScriptTest, LinesAreJoinedAndNormalised) {
+    // A ";" at a line's end joins the next line directly, with no blank.
+    EXPECT_EQ(run("nA := 'ab' +;\r\n  'cd'\r\nnA").as_string(), "abcd");
+    EXPECT_EQ(MYCOMPILER::make("nA := 1 +;\r\n   2")->statements()[0].text, "{|| nA := 1 +2 }");
+    // A whole code block is taken as the statement inside it.
+    EXPECT_EQ(MYCOMPILER::make("{|| nA := 4 }")->statements()[0].text, "{|| nA := 4 }");
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"\tx := SELF:Name", "x := oTBR:Name"},
+        {"MYSELF:a := Self:b + self:c", "MYoTBR:a := oTBR:b + oTBR:c"},
+        {"sElF:a", "sElF:a"},
+        {"  {||nA}  ", "nA"},
+        {"{||nA", "nA"},
+        {"a\x1a b", "a b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MYCOMPILER::CHECKLINE(c.in), c.out) << c.in;
+    // Keywords in any case; a comment mark after code stays in the text
+    // (where the expression language then refuses it).
+    rt::Ref<MYCOMPILER> s = MYCOMPILER::make("iF .t.\r\nnA := 1 // set\r\nEndIf");
+    EXPECT_EQ(s->statements()[1].text, "{|| nA := 1 // set }");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].line, 2);
+    errors.clear();
+    EXPECT_EQ(s->statements()[0].marker, "IF001");
+    EXPECT_EQ(s->statements()[2].marker, "ENDIF001");
+    // An ENDIF with no open IF is harmless.
+    EXPECT_EQ(MYCOMPILER::make("ENDIF")->statements()[0].marker, "ENDIF000");
+    EXPECT_TRUE(run("ENDIF").logical_value());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ScriptTest, AnErrorNamesItsStatementAndLine) {
+    // Line 4 fails to evaluate: the handler sees the statement and its script line.
+    const char* script =
+        "nA := 1\r\n"
+        "\r\n"
+        "* comment\r\n"
+        "nA := nA + 'x'\r\n"
+        "nA := 3";
+    rt::Ref<MYCOMPILER> s = MYCOMPILER::make(script);
+    ASSERT_TRUE(errors.empty());
+    s->RUN();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].description, " nA := nA + 'x' ");
+    EXPECT_EQ(errors[0].routine, "MYCOMPILER");
+    EXPECT_EQ(errors[0].line, 4);
+    EXPECT_FALSE(errors[0].canretry);
+    // The handler returned: the run went on.
+    EXPECT_EQ(var("NA").number_value(), 3);
+
+    // A compile error shows when the interpreter is made, naming its line.
+    errors.clear();
+    MYCOMPILER::make("nA := 1\r\nnA := (2 +\r\nnA := 3");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].gencode, rt::EG_SYNTAX);
+    EXPECT_EQ(errors[0].line, 2);
+    EXPECT_EQ(errors[0].description, " nA := (2 + ");
+
+    // An IF without ENDIF is found when reached, before anything of it runs.
+    errors.clear();
+    rt::dyn::set(rt::Symbol("NA"), Value(0));
+    run("nA := 1\r\nIF .t.\r\nnA := 2");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].gencode, rt::EG_BOUND);
+    EXPECT_EQ(errors[0].line, 2);
+    EXPECT_EQ(var("NA").number_value(), 1);
+
+    // A condition that is not logical.
+    errors.clear();
+    run("IF 1\r\nnA := 9\r\nENDIF");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].gencode, rt::EG_DATATYPE);
+    EXPECT_EQ(var("NA").number_value(), 1);
+}
+
+TEST_F(ScriptTest, ABreakOutOfAStatementIsNoScriptError) {
+    rt::Ref<MYCOMPILER> s = MYCOMPILER::make("nA := 1\r\nBREAK_NOW()\r\nnA := 2");
+    // BREAK_NOW is no function: that is an error, so the break is made by the handler.
+    rt::ErrorHandlerScope breaking{[](rt::Error&) -> Value { throw rt::Break{Value("stop")}; }};
+    Value got = rt::recover([&] { return s->RUN(); });
+    EXPECT_EQ(rt::string_or_empty(got), "stop");
+    EXPECT_EQ(s->CURLINENO, 2);
+    EXPECT_EQ(var("NA").number_value(), 1);
+}
+
+TEST_F(ScriptTest, FileAndProgramRoutinesAreRefused) {
+    testkit::TempDir dir;
+    std::string victim = dir.file("keep.txt");
+    std::ofstream(victim) << "data";
+    const std::string calls[] = {
+        "FErase('" + victim + "')",
+        "MemoWrit('" + victim + "', 'x')",
+        "nA := FCreate('" + victim + "')",
+        "IF FRename('" + victim + "', 'gone.txt') == 0",
+        "nA := &('FERASE(\"" + victim + "\")')",
+        "RunDlls()",
+    };
+    for (const std::string& c : calls) {
+        errors.clear();
+        MYCOMPILER::make(c + "\r\nENDIF")->RUN();
+        ASSERT_FALSE(errors.empty()) << c;
+        EXPECT_EQ(errors[0].gencode, rt::EG_UNSUPPORTED) << c;
+    }
+    EXPECT_TRUE(dir.exists("keep.txt"));
+    EXPECT_EQ(testkit::read_file(victim), "data");
+    // Reading company data through functions of the language stays allowed.
+    errors.clear();
+    EXPECT_EQ(run("Upper(Left('abc', 2))").as_string(), "AB");
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(designer::is_refused_routine(rt::Symbol("fopen")));
+    EXPECT_FALSE(designer::is_refused_routine(rt::Symbol("LEFT")));
+}
+
+// ---- The text line reader --------------------------------------------------
+
+class TextServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { designer::register_classes(); }
+    testkit::TempDir dir;
+    rt::Ref<TEXTSERVER> reader(const std::string& bytes) {
+        std::string path = dir.file("t" + std::to_string(++n) + ".txt");
+        std::ofstream(path, std::ios::binary) << bytes;
+        auto r = rt::make<TEXTSERVER>();
+        r->open(path);
+        return r;
+    }
+    int n = 0;
+};
+
+TEST_F(TextServerTest, ReadsLinesBothWays) {
+    auto r = reader("A\r\nB\r\n");
+    EXPECT_EQ(r->lines(), (std::vector<std::string>{"A", "B"}));
+    r->GOBOTTOM();
+    EXPECT_EQ(r->VALUE(), "B");
+    EXPECT_EQ(r->RECNO(), 3);
+
+    auto open_end = reader("A\r\nB");
+    open_end->GOTOP();
+    EXPECT_TRUE(open_end->GONEXTLN());
+    EXPECT_EQ(open_end->VALUE(), "B" + std::string(539, ' '));
+    open_end->GOBOTTOM();
+    EXPECT_EQ(open_end->VALUE(), "B");
+
+    auto three = reader("one\r\n\r\nthree\r\n");
+    EXPECT_EQ(three->lines(), (std::vector<std::string>{"one", "", "three"}));
+    three->GOTOP();
+    EXPECT_EQ(three->SKIP(Value(5)), 2);
+    EXPECT_EQ(three->VALUE(), "three");
+    EXPECT_EQ(three->SKIP(Value(-5)), -2);
+    EXPECT_EQ(three->VALUE(), "one");
+    EXPECT_FALSE(three->GOPREVLN());
+    EXPECT_EQ(three->VALUE(), "one");
+    EXPECT_EQ(three->RECNO(), 0);
+}
+
+TEST_F(TextServerTest, EndOfFile) {
+    auto empty = reader("");
+    EXPECT_TRUE(empty->USED());
+    EXPECT_TRUE(empty->EOF_());
+    EXPECT_EQ(empty->VALUE(), std::string(540, ' '));
+    EXPECT_EQ(empty->SKIP(Value(1)), 0);
+    EXPECT_EQ(empty->lines(), std::vector<std::string>{std::string(540, ' ')});
+
+    auto ctrl_z = reader("A\r\n\x1a");
+    EXPECT_FALSE(ctrl_z->EOF_());
+    ctrl_z->GONEXTLN();
+    EXPECT_TRUE(ctrl_z->EOF_());
+
+    auto none = rt::make<TEXTSERVER>();
+    none->open(dir.file("missing.txt"));
+    EXPECT_FALSE(none->USED());
+    EXPECT_TRUE(none->EOF_());
+    EXPECT_FALSE(none->GONEXTLN());
+}
+
+TEST_F(TextServerTest, ScriptFromAFileOrAReader) {
+    std::string path = dir.file("script.prg");
+    std::ofstream(path, std::ios::binary) << "nX := 2\r\nIF nX > 1\r\nnX := nX * 10\r\nENDIF\r\nnX + 1\r\n";
+    rt::dyn::PrivateFrame frame;
+    frame.declare(rt::Symbol("NX"));
+    rt::Ref<rt::Object> from_file = rt::create(rt::Symbol("MYCOMPILER"), {Value(path), Value(true)});
+    EXPECT_EQ(rt::send(*from_file, rt::Symbol("RUN")).number_value(), 21);
+    // An open reader is left open; the loop condition reads the reader through oTBR.
+    rt::Ref<rt::Object> r = rt::create(rt::Symbol("TEXTSERVER"), {Value(path)});
+    rt::Ref<rt::Object> from_reader = rt::create(rt::Symbol("MYCOMPILER"), {Value(r)});
+    EXPECT_EQ(rt::access(*from_reader, rt::Symbol("TOTALLINES")).number_value(), 5);
+    EXPECT_TRUE(rt::access(*r, rt::Symbol("USED")).logical_value());
+    frame.declare(rt::Symbol("OTBR"), Value(r));
+    frame.declare(rt::Symbol("NLINES"), Value(0));
+    auto count = MYCOMPILER::make("oTBR:GoTop()\r\nDO WHILE !oTBR:Eof\r\nnLines := nLines + 1\r\nIF oTBR:Skip(1) == 0\r\n"
+                                  "oTBR:RecNo := 99999\r\nENDIF\r\nENDDO\r\nnLines");
+    EXPECT_EQ(count->RUN().number_value(), 5);
+}
+
+}  // namespace script_test
