@@ -5,6 +5,8 @@
 // index.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "designer/query/lists.h"
 #include "designer/query/query_testkit.h"
 #include "designer/query/runner.h"
@@ -153,8 +155,7 @@ protected:
         std::vector<std::string> out;
         for (const Value& r : runner->ADATA) {
             std::string line;
-            for (const Value& v : r.array_value())
-                line += (line.empty() ? "" : "|") + rt::rtrim(rt::string_or_empty(v));
+            for (const Value& v : r.array_value()) line += (line.empty() ? "" : "|") + tablestest::shown(v);
             out.push_back(line);
         }
         return out;
@@ -209,6 +210,48 @@ TEST_F(QueryRun, AWriteToAnUndeclaredNameStopsTheSetUp) {
     // A blank code runs nothing.
     Value blank = runner->SHOW({Value(), GOMAINWINDOW, Value("  ")});
     EXPECT_TRUE(blank.is_logical() && !blank.logical_value());
+}
+
+TEST_F(QueryRun, ScriptColumnsAndTheClickEventReachTheRunnerThroughOtbr) {
+    products_query("CQ");
+    column("CQ", 4, "", "Row No", "N", 5, "C");
+    note("CQ", "C", 4, "nDummy := 0\r\nOTBR:NROWS := IIF(OTBR:NROWS == NIL, 1, OTBR:NROWS + 1)");
+    note("CQ", "B", 0, "OTBR:NCLICKS := OTBR:NROWS * 10");
+    note("CQ", "V", 0, "PRODUCT,GROUP;\r\nLPDCODE,GPDCODE,LPDGPCODE\r\nNROWS,NCLICKS");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("CQ")});
+    ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+    enter("lPDGPCODE", "G2");
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"P01|CROCIN  650|SUN PHARMA|1", "P10|ZINCOVIT|SUN PHARMA|2"}));
+    runner->CELLDOUBLECLICK(runner->OPARAMWINDOW, Value());
+    EXPECT_EQ(runner->NOIVARGET("NCLICKS"_sym).as_int(), 20);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(QueryRun, AFailingScriptStopsTheRunWithoutRows) {
+    products_query("EQ");
+    column("EQ", 4, "", "Flag", "C", 5, "C");
+    note("EQ", "C", 4, "OTBR:NOSUCH := 1");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("EQ")});
+    ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+    runner->PBSHOWDETAILS();
+    EXPECT_TRUE(runner->ADATA.empty());
+    EXPECT_EQ(caption(), "Show Details");
+    EXPECT_FALSE(errors.empty());
+    bool told = false;
+    for (const auto& s : ui.shown) told |= s.text.find("NOSUCH : Variable Not Declared") == 0;
+    EXPECT_TRUE(told);
+}
+
+TEST_F(QueryRun, AScriptCallingAFileRoutineIsRefusedBeforeTheWindowOpens) {
+    products_query("FQ");
+    column("FQ", 4, "", "Gone", "L", 1, "C");
+    note("FQ", "C", 4, "FERASE('PRODUCT.DBF')");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("FQ")});
+    EXPECT_FALSE(runner->OPARAMWINDOW.is_object());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().description.find("FERASE"), std::string::npos) << errors.back().description;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("PRODUCT.DBF")));
 }
 
 }  // namespace query_test

@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "designer/query/lists.h"
 #include "designer/query/tables.h"
+#include "designer/report/script.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -48,7 +49,23 @@ Value open_table(const std::string& name) {
 
 // A stored text of the definition compiled (a relation, a choice list, the
 // filter built from the prompts).
-rt::Ref<rt::Block> compile_text(const std::string& text) { return rt::compile(text); }
+rt::Ref<rt::Block> compile_text(const std::string& text) { return compile_definition_text(text); }
+
+// Runs the work with every error that reaches the program's handler (a
+// script reports its failing line there and goes on) also noted: FALSE when
+// one did, so that a run stops instead of showing half its rows.
+template <class F>
+bool without_errors(F&& work) {
+    bool failed = false;
+    rt::ErrorHandler outer = rt::error_handler();
+    rt::ErrorHandlerScope scope([&failed, &outer](rt::Error& e) {
+        failed = true;
+        if (!outer) throw e;
+        return outer(e);
+    });
+    work(failed);
+    return !failed;
+}
 
 // Numbers of the fixed width the grid's structure wants.
 Value number(double d) { return Value(d); }
@@ -202,7 +219,11 @@ bool QRY_PRINT::set_up() {
                 name = rt::strtran(caption, " ", "");
                 const std::string text =
                     rt::alltrim(note->GETNOTE(Value(MQRYCODE), Value("C"), dtl->get("COLUMNNO"_sym)));
-                script = Value(rt::create("MYCOMPILER"_sym, {Value(text), Value(false)}));
+                const bool compiled = without_errors([&](const bool&) {
+                    script = Value(rt::create("MYCOMPILER"_sym, {Value(text), Value(false)}));
+                });
+                if (!compiled)
+                    throw rt::Error::make(rt::EG_NOVARMETHOD, "QRY_PRINT", "");  // reported by the interpreter
             }
             DTLARRAY.add(Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get("WIDTH"_sym),
                                          dtl->get(dbf::msg::DECIMALS()), dtl->get("PRINT"_sym),
@@ -504,23 +525,29 @@ void QRY_PRINT::run_query() {
         auto walk = [&](util::Progress* progress) {
             long done = 0;
             const long total = static_cast<long>(num(rt::send(main, dbf::msg::LASTREC())));
-            while (!rt::is_true(rt::send(main, dbf::msg::EOF_()))) {
-                rt::Array row(DTLARRAY.size());
-                for (size_t i = 1; i <= DTLARRAY.size(); ++i) {
-                    const rt::Array c = DTLARRAY.get(i).array_value();
-                    if (txt(c.get(8)) == "F")
-                        row.at(i) = rt::send(table_of(txt(c.get(7))), dbf::msg::FIELDGET(), {c.get(2)});
-                    else
-                        row.at(i) = rt::send(c.get(9), "RUN"_sym);
+            bool failed_now = false;
+            const bool clean = without_errors([&](const bool& failed) {
+                while (!failed && !rt::is_true(rt::send(main, dbf::msg::EOF_()))) {
+                    rt::Array row(DTLARRAY.size());
+                    for (size_t i = 1; i <= DTLARRAY.size(); ++i) {
+                        const rt::Array c = DTLARRAY.get(i).array_value();
+                        if (txt(c.get(8)) == "F")
+                            row.at(i) = rt::send(table_of(txt(c.get(7))), dbf::msg::FIELDGET(), {c.get(2)});
+                        else
+                            row.at(i) = rt::send(c.get(9), "RUN"_sym);
+                    }
+                    rows.add(Value(row));
+                    rt::send(main, dbf::msg::SKIP(), {Value(1)});
+                    if (progress != nullptr) {
+                        progress->update(++done, total, CAPTION, false);
+                        if (!progress->ok()) {
+                            failed_now = true;
+                            return;
+                        }
+                    }
                 }
-                rows.add(Value(row));
-                rt::send(main, dbf::msg::SKIP(), {Value(1)});
-                if (progress != nullptr) {
-                    progress->update(++done, total, CAPTION, false);
-                    if (!progress->ok()) return false;
-                }
-            }
-            return true;
+            });
+            return clean && !failed_now;
         };
         bool whole = true;
         if (num(rt::send(main, dbf::msg::LASTREC())) > 2000)
