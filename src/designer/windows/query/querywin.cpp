@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "designer/query/lists.h"
 #include "designer/query/tables.h"
+#include "designer/windows/query/formkit.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -122,17 +123,11 @@ constexpr ui::WindowDecl kWindow{
 
 namespace querywin_cpp {
 
-std::string txt(const Value& v) { return rt::string_or_empty(v); }
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-Value get(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
-void put(rt::Object& w, const char* member, const Value& v) { rt::assign(ctl(w, member), gui::msg::VALUE(), v); }
-void spec(rt::Object& w, const char* member, const char* cls) {
-    rt::assign(ctl(w, member), dbf::msg::FIELDSPEC(), Value(rt::create(rt::Symbol(cls))));
-}
+using namespace queryforms;
+
 void enable(rt::Object& w, const char* member, bool on) {
     rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-void focus(rt::Object& w, const char* member) { rt::send(ctl(w, member), gui::msg::SETFOCUS()); }
 Value field(const Value& server, const char* f) {
     return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
 }
@@ -155,6 +150,7 @@ bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const V
 
 }  // namespace querywin_cpp
 
+using namespace queryforms;
 using namespace querywin_cpp;
 
 // ---- QUERYMASTBROWSER -------------------------------------------------------------
