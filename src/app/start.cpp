@@ -7,8 +7,8 @@
 #include "accounts/bank/pdcrepost.h"
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
-#include "accounts/transfer/importdata.h"
 #include "accounts/transfer/commands.h"
+#include "accounts/transfer/importdata.h"
 #include "accounts/windows/codecommands.h"
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
@@ -34,8 +34,9 @@
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
-#include "formats/exchange/register.h"
+#include "designer/query/commands.h"
 #include "designer/windows/register.h"
+#include "formats/exchange/register.h"
 #include "formats/windows/register.h"
 #include "platform/ado/ado.h"
 #include "platform/gui/app.h"
@@ -416,6 +417,7 @@ void register_start() {
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());
         accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
         accounts::add_pdc_commands(MAINWINDOW::static_class());
+        designer::add_query_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();

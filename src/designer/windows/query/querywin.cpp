@@ -17,6 +17,7 @@
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/seqno.h"
 
 using rt::Value;
 
@@ -394,9 +395,7 @@ Value QUERYWIN::TBFORMLOAD(rt::Args) {
 }
 
 bool QUERYWIN::TBVALID_QRYCODE(const Value& value, const Value& control) {
-    if (!rt::is_true(
-            rt::call_function("UNIQUECHECKNEW"_sym, {value, control, server_value(), Value("QRY_CD"), Value(true)})))
-        return false;
+    if (!UNIQUECHECKNEW(value, control, server_value(), Value("QRY_CD"), Value(true))) return false;
     return registry_add(*this, Value(LAPPENDMODE), value, control);
 }
 
@@ -526,8 +525,7 @@ bool QRYFILESDETAILWINDOW::TBVALID_FILELEVEL(const Value& value, const Value& co
     QUERYWIN* m = master();
     if (m == nullptr) return true;
     const std::string key = m->code() + three(num(value));
-    return rt::is_true(
-        rt::call_function("UNIQUECHECKNEW"_sym, {Value(key), control, server_value(), Value("Qry_CD"), Value(true)}));
+    return UNIQUECHECKNEW(Value(key), control, server_value(), Value("Qry_CD"), Value(true));
 }
 
 Value QRYFILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
@@ -767,33 +765,37 @@ const rt::Class& QUERYMASTBROWSER::static_class() {
 
 const rt::Class& QUERYWIN::static_class() {
     using T = QUERYWIN;
-    static const rt::Class& c = ui::window_class<T>("QUERYWIN", ui::TBFORM::static_class(), QUERYWIN_decl::kWindow)
-                                    .ivar("AFIELDS", &T::AFIELDS)
-                                    .ivar("FIELDSDETAIL", &T::FIELDSDETAIL)
-                                    .ivar("MVARIABLES", &T::MVARIABLES)
-                                    .ivar("COLUMNBLOCK", &T::COLUMNBLOCK)
-                                    .ivar("CLICKEVENTBLOCK", &T::CLICKEVENTBLOCK)
-                                    .ivar("ISFILEBROWSER", &T::ISFILEBROWSER)
-                                    .ivar("ODCFILEWINDOW", &T::ODCFILEWINDOW)
-                                    .ivar("ODCFIELDWINDOW", &T::ODCFIELDWINDOW)
-                                    .ivar("NOTETBL", &T::NOTETBL)
-                                    .method("TBValid_QRYCODE", &T::TBVALID_QRYCODE)
-                                    .method("TBDETAILDESTROY", &T::TBDETAILDESTROY_)
-                                    .access("DETAILCOUNT", &T::DETAILCOUNT_)
-                                    .assign("DETAILCOUNT", ui::Setter<T>([](T&, const Value& v) { return v; }))
-                                    .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
-                                    .access("GLOBALQRYCD", ui::Getter<T>([](T&) { return Value("QRYCD"); }))
-                                    .method("CHANGEBROWSER", &T::CHANGEBROWSER)
-                                    .method("CHECKVARIABLE", ui::Method<T>([](T& w, rt::Args a) {
-                                                w.CHECKVARIABLE(a[0]);
-                                                return Value();
-                                            }))
-                                    .method("INFOWINDOWSHOW", &T::INFOWINDOWSHOW)
-                                    .method("INFOSAVE", &T::INFOSAVE)
-                                    .method("PBVARIABLES", &T::PBVARIABLES)
-                                    .method("PBCLICKEVENT", &T::PBCLICKEVENT)
-                                    .method("PBPARAMETERS", &T::PBPARAMETERS)
-                                    .build();
+    static const rt::Class& c =
+        ui::window_class<T>("QUERYWIN", ui::TBFORM::static_class(), QUERYWIN_decl::kWindow)
+            .ivar("AFIELDS", &T::AFIELDS)
+            .ivar("FIELDSDETAIL", &T::FIELDSDETAIL)
+            .ivar("MVARIABLES", &T::MVARIABLES)
+            .ivar("COLUMNBLOCK", &T::COLUMNBLOCK)
+            .ivar("CLICKEVENTBLOCK", &T::CLICKEVENTBLOCK)
+            .ivar("ISFILEBROWSER", &T::ISFILEBROWSER)
+            .ivar("ODCFILEWINDOW", &T::ODCFILEWINDOW)
+            .ivar("ODCFIELDWINDOW", &T::ODCFIELDWINDOW)
+            .ivar("NOTETBL", &T::NOTETBL)
+            .method("TBValid_QRYCODE", &T::TBVALID_QRYCODE)
+            .method("TBDETAILDESTROY", &T::TBDETAILDESTROY_)
+            .access("DETAILCOUNT", &T::DETAILCOUNT_)
+            .assign("DETAILCOUNT", ui::Setter<T>([](T& w, const Value& v) {
+                        w.set_detail_count(v.is_number() ? static_cast<int32_t>(v.as_int()) : 0);
+                        return v;
+                    }))
+            .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
+            .access("GLOBALQRYCD", ui::Getter<T>([](T&) { return Value("QRYCD"); }))
+            .method("CHANGEBROWSER", &T::CHANGEBROWSER)
+            .method("CHECKVARIABLE", ui::Method<T>([](T& w, rt::Args a) {
+                        w.CHECKVARIABLE(a[0]);
+                        return Value();
+                    }))
+            .method("INFOWINDOWSHOW", &T::INFOWINDOWSHOW)
+            .method("INFOSAVE", &T::INFOSAVE)
+            .method("PBVARIABLES", &T::PBVARIABLES)
+            .method("PBCLICKEVENT", &T::PBCLICKEVENT)
+            .method("PBPARAMETERS", &T::PBPARAMETERS)
+            .build();
     return c;
 }
 
