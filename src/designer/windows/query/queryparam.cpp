@@ -40,42 +40,42 @@ constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCROW", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 5, 30, 12}, 0, "Row"},
     {101, "ODCCOLUMN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {130, 5, 30, 12}, 0, "Column"},
-    {102, "ODCCAPTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {210, 5, 110, 12}, 0, "Caption"},
-    {103, "ODCCAPTIONWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {360, 5, 25, 12}, 0, "Width"},
-    {104, "ODCVARTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {50, 21, 90, 100}, kList, "Type"},
-    {105, "ODCVARNAME", "COMBOBOX", ControlKind::ComboBox, "", {210, 21, 110, 100}, kList, "Variable Name"},
-    {106, "ODCARRAYNAME", "SINGLELINEEDIT", ControlKind::Edit, "", {210, 21, 110, 12}, 0, "Array Name"},
+    {102, "ODCCAPTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {210, 5, 120, 12}, 0, "Caption"},
+    {103, "ODCCAPTIONWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {372, 5, 25, 12}, 0, "Width"},
+    {104, "ODCVARTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {50, 21, 95, 100}, kList, "Type"},
+    {105, "ODCVARNAME", "COMBOBOX", ControlKind::ComboBox, "", {210, 21, 120, 100}, kList, "Variable Name"},
+    {106, "ODCARRAYNAME", "SINGLELINEEDIT", ControlKind::Edit, "", {210, 21, 120, 12}, 0, "Array Name"},
     {107,
      "ODCPARAMTYPE",
      "COMBOBOX",
      ControlKind::ComboBox,
      "",
-     {360, 21, 60, 40},
+     {400, 21, 54, 40},
      gui::CBS_DROPDOWNLIST,
      "Parameter Type"},
-    {108, "ODCFILENAME", "FILESLE", ControlKind::Edit, "", {50, 37, 50, 12}, 0, "File Name"},
-    {109, "ODCINDEXORDER", "TBCOMBOBOX", ControlKind::ComboBox, "", {190, 53, 50, 80}, kList, "Index Order"},
-    {110, "ODCWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 37, 25, 12}, 0, "Width"},
+    {108, "ODCFILENAME", "FILESLE", ControlKind::Edit, "", {50, 37, 90, 12}, 0, "File Name"},
+    {109, "ODCINDEXORDER", "TBCOMBOBOX", ControlKind::ComboBox, "", {190, 53, 70, 80}, kList, "Index Order"},
+    {110, "ODCWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 37, 30, 12}, 0, "Width"},
     {111, "ODCFIELDSPC", "TBCOMBOBOX", ControlKind::ComboBox, "", {130, 53, 110, 100}, kList, "Field Spec"},
-    {112, "ODCACTCLASS", "TBCOMBOBOX", ControlKind::ComboBox, "", {290, 53, 100, 100}, kList, "Actual Class"},
-    {113, "ODCUEXTRA", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 69, 340, 12}, 0, "Extra"},
-    {114, "ODCDISPLAYFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {310, 53, 60, 80}, kList, "Display Field"},
-    {115, "ODCRETURNFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {450, 53, 60, 80}, kList, "Return Field"},
-    {116, "ODCRETVAL", "CHECKBOX", ControlKind::CheckBox, "Return Value", {395, 53, 60, 12}, 0, "Return Value"},
+    {112, "ODCACTCLASS", "TBCOMBOBOX", ControlKind::ComboBox, "", {250, 53, 140, 100}, kList, "Actual Class"},
+    {113, "ODCUEXTRA", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 69, 400, 12}, 0, "Extra"},
+    {114, "ODCDISPLAYFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {270, 53, 60, 80}, kList, "Display Field"},
+    {115, "ODCRETURNFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {410, 53, 40, 80}, kList, "Return Field"},
+    {116, "ODCRETVAL", "CHECKBOX", ControlKind::CheckBox, "Return Value", {394, 53, 60, 12}, 0, "Return Value"},
     {117, "ODCTXTROW", "TBFIXEDTEXT", ControlKind::Text, "Row", {5, 6, 40, 10}},
     {118, "ODCTXTCAPTION", "TBFIXEDTEXT", ControlKind::Text, "Caption", {168, 6, 40, 10}},
     {119, "ODCTXLCOL", "TBFIXEDTEXT", ControlKind::Text, "Column", {88, 6, 40, 10}},
     {120, "ODCTXTVARTYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {5, 22, 40, 10}},
-    {121, "ODCTXTVARNAME", "TBFIXEDTEXT", ControlKind::Text, "Variable Name", {148, 22, 60, 10}},
+    {121, "ODCTXTVARNAME", "TBFIXEDTEXT", ControlKind::Text, "Variable Name", {150, 22, 58, 10}},
     {122, "ODCTXTWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {5, 38, 40, 10}},
-    {123, "ODCTXTFIELDSPEC", "TBFIXEDTEXT", ControlKind::Text, "Field Spec", {88, 54, 40, 10}},
+    {123, "ODCTXTFIELDSPEC", "TBFIXEDTEXT", ControlKind::Text, "Field Spec", {84, 54, 44, 10}},
     {124, "ODCTXTEXTRA", "TBFIXEDTEXT", ControlKind::Text, "Extra", {5, 70, 40, 10}},
-    {125, "ODCTXTRETURNFIELD", "TBFIXEDTEXT", ControlKind::Text, "Return Field", {400, 54, 48, 10}},
-    {126, "ODCTXTCAPTIONWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {325, 6, 32, 10}},
-    {127, "ODCTXTPARAMTYPE", "TBFIXEDTEXT", ControlKind::Text, "Parameter Type", {325, 22, 34, 10}},
+    {125, "ODCTXTRETURNFIELD", "TBFIXEDTEXT", ControlKind::Text, "Return Field", {400, 41, 54, 10}},
+    {126, "ODCTXTCAPTIONWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {336, 6, 34, 10}},
+    {127, "ODCTXTPARAMTYPE", "TBFIXEDTEXT", ControlKind::Text, "Parameter Type", {336, 22, 62, 10}},
 };
 constexpr ui::WindowDecl kWindow{
-    "ParamDetailWin", {0, 0, 520, 86}, "Parameter Information", {"MS Shell Dlg", 8}, kControls};
+    "ParamDetailWin", {0, 0, 458, 86}, "Parameter Information", {"MS Shell Dlg", 8}, kControls};
 }  // namespace PARAMDETAILWIN_decl
 
 namespace queryparam_cpp {
@@ -188,6 +188,7 @@ Value PARAMDETAILWIN::POSTINIT(rt::Args a) {
     fill(*this, "ODCFIELDSPC", AFIELDSPC);
     fill(*this, "ODCACTCLASS", ASYMCLASS);
     rt::send(ctl(*this, "ODCFILENAME"), "CREATETABLE"_sym, {Value()});
+    HIDESHOWCONTROL();
     return r;
 }
 
@@ -335,18 +336,37 @@ void PARAMDETAILWIN::INDEXLIST() {
 
 void PARAMDETAILWIN::HIDESHOWCONTROL() {
     const std::string type = rt::alltrim(txt(get(*this, "ODCVARTYPE")));
-    // Places follow the layout's own fields: a field takes the place of
-    // another (moved right and widened by dialog units, scaled as the
-    // layout was).
-    auto take = [this](const char* member, const char* like, int dx, int dwidth) {
-        gui::Element* e = element(*this, member);
-        gui::Element* ref = element(*this, like);
-        const gui::Rect du = place_of(like);
-        if (e == nullptr || ref == nullptr || du.width <= 0) return;
-        const double scale = static_cast<double>(ref->size().width) / du.width;
-        e->set_origin({ref->origin().x + static_cast<int>(dx * scale), ref->origin().y});
-        e->set_size({ref->size().width + static_cast<int>(dwidth * scale), e->size().height});
+    // Every field's place as the layout made it (pixels), taken once.
+    if (home_.empty())
+        for (const ui::ControlDecl& c : PARAMDETAILWIN_decl::kControls)
+            if (gui::Element* e = element(*this, c.member))
+                home_[c.member] = gui::Rect{e->origin().x, e->origin().y, e->size().width, e->size().height};
+    auto home = [this](const char* member) {
+        auto it = home_.find(member);
+        return it == home_.end() ? gui::Rect{} : it->second;
     };
+    // Dialog units across, as the layout scaled them.
+    const double sx = place_of("ODCCAPTION").width > 0
+                          ? static_cast<double>(home("ODCCAPTION").width) / place_of("ODCCAPTION").width
+                          : 1.5;
+    auto place = [this](const char* member, gui::Rect px) {
+        gui::Element* e = element(*this, member);
+        if (e == nullptr) return;
+        e->set_origin({px.x, px.y});
+        e->set_size({px.width, px.height});
+    };
+    // The place of `like` moved right by dx and widened by dw dialog units,
+    // with the member's own height.
+    auto at = [&](const char* member, const char* like, int dx, int dw) {
+        const gui::Rect r = home(like);
+        return gui::Rect{r.x + static_cast<int>(dx * sx), r.y, r.width + static_cast<int>(dw * sx),
+                         home(member).height};
+    };
+    auto over = [&](const char* label, const gui::Rect& field) {
+        const int h = home(label).height;
+        return gui::Rect{field.x, field.y - h - 2, field.width, h};
+    };
+    for (const auto& [member, r] : home_) place(member.c_str(), r);
     const bool button = type == "TBPushButton";
     for (const char* m : {"ODCVARNAME", "ODCFIELDSPC", "ODCWIDTH"}) queryparam_cpp::shown(*this, m, !button);
     for (const char* m :
@@ -361,22 +381,39 @@ void PARAMDETAILWIN::HIDESHOWCONTROL() {
         queryparam_cpp::shown(*this, "ODCACTCLASS", edit);
         queryparam_cpp::shown(*this, "ODCRETVAL", edit);
         queryparam_cpp::shown(*this, "ODCUEXTRA", !edit);
+        queryparam_cpp::shown(*this, "ODCTXTEXTRA", !edit);
         // Any other class: Extra where the lookup class and the return-value
-        // box are, as wide as both and 3 more.
-        if (!edit) take("ODCUEXTRA", "ODCACTCLASS", 0, place_of("ODCRETVAL").width + 3);
+        // box are, as wide as both and 3 more, its label over it.
+        if (!edit) {
+            const gui::Rect extra = at("ODCUEXTRA", "ODCACTCLASS", 0,
+                                       place_of("ODCRETVAL").width + 3 + place_of("ODCRETVAL").x -
+                                           place_of("ODCACTCLASS").x - place_of("ODCACTCLASS").width);
+            gui::Rect wide = extra;
+            wide.width = home("ODCRETVAL").x + home("ODCRETVAL").width - extra.x + static_cast<int>(3 * sx);
+            place("ODCUEXTRA", wide);
+            place("ODCTXTEXTRA", over("ODCTXTEXTRA", wide));
+        }
         return;
     }
     for (const char* m : {"ODCUEXTRA", "ODCACTCLASS", "ODCRETVAL"}) queryparam_cpp::shown(*this, m, false);
+    queryparam_cpp::shown(*this, "ODCTXTEXTRA", true);
     queryparam_cpp::caption(*this, "ODCTXTVARNAME", "Array Name");
     queryparam_cpp::caption(*this, "ODCTXTWIDTH", "File Name");
     queryparam_cpp::caption(*this, "ODCTXTFIELDSPEC", "Index Order");
     queryparam_cpp::caption(*this, "ODCTXTEXTRA", "Display Field");
-    take("ODCARRAYNAME", "ODCVARNAME", 0, 0);
-    take("ODCFILENAME", "ODCWIDTH", 0, 60);
-    take("ODCINDEXORDER", "ODCFIELDSPC", 60, -40);
-    take("ODCDISPLAYFIELD", "ODCACTCLASS", 20, -100);
-    take("ODCRETURNFIELD", "ODCACTCLASS", 160, -75);
-    take("ODCTXTWIDTH", "ODCWIDTH", -45, 45);
+    // The five settings in the places of the hidden fields, their labels
+    // over them.
+    place("ODCARRAYNAME", at("ODCARRAYNAME", "ODCVARNAME", 0, 0));
+    place("ODCFILENAME", at("ODCFILENAME", "ODCWIDTH", 0, 60));
+    const gui::Rect index = at("ODCINDEXORDER", "ODCFIELDSPC", 60, -40);
+    const gui::Rect display = at("ODCDISPLAYFIELD", "ODCACTCLASS", 20, -100);
+    const gui::Rect ret = at("ODCRETURNFIELD", "ODCACTCLASS", 160, -100);
+    place("ODCINDEXORDER", index);
+    place("ODCDISPLAYFIELD", display);
+    place("ODCRETURNFIELD", ret);
+    place("ODCTXTFIELDSPEC", over("ODCTXTFIELDSPEC", index));
+    place("ODCTXTEXTRA", over("ODCTXTEXTRA", display));
+    place("ODCTXTRETURNFIELD", over("ODCTXTRETURNFIELD", ret));
 }
 
 const rt::Class& QRYPARAMBROWSER::static_class() {

@@ -6,8 +6,10 @@
 // query's variable list.
 #pragma once
 
+#include <map>
 #include <string>
 
+#include "platform/gui/types.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 
@@ -41,4 +43,7 @@ public:
     void INDEXLIST();
 
     QRYPARAMBROWSER* list();
+
+private:
+    std::map<std::string, gui::Rect> home_;
 };
