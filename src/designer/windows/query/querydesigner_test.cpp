@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/query/commands.h"
+#include "designer/query/lists.h"
 #include "designer/query/query_testkit.h"
 #include "designer/query/runner.h"
 #include "designer/windows/query/queryparam.h"
@@ -210,6 +211,136 @@ TEST_F(QueryDesigner, AQueryDefinedThroughItsFormsRunsFromTheList) {
     rd.click("PBEXIT");
     for (const auto& e : errors) ADD_FAILURE() << "error: " << e.description << " " << e.operation;
     for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+}
+
+// The stored products query opened in its form for modification.
+class StoredQuery : public QueryDesigner {
+protected:
+    QUERYWIN* q = nullptr;
+    void SetUp() override {
+        QueryDesigner::SetUp();
+        products_query();
+        QueryFixture::column("PQ", 4, "", "Row No", "N", 5, "C");
+        note("PQ", "C", 4, "OTBR:NROWS := 1");
+        list = rt::ref_cast<QUERYMASTBROWSER>(rt::create("QUERYMASTBROWSER"_sym, {GOMAINWINDOW}));
+        rt::send(*list, "SHOW"_sym);
+        rt::send(list->server(), "GOTOP"_sym);
+        rt::send(*list, "TBMODIFY"_sym);
+        q = &form();
+        ASSERT_TRUE(q->visible());
+    }
+    template <class W>
+    W* detail(const char* which, const char* command) {
+        q->CHANGEBROWSER(Value(which));
+        rt::send(*q, rt::Symbol(command));
+        return dynamic_cast<W*>(q->TBDETAILWINDOW.object_value());
+    }
+    static bool enabled(rt::Object& w, const char* member) {
+        return dynamic_cast<gui::Element*>(ui::control(w, rt::Symbol(member)).object_value())->enabled();
+    }
+    static bool visible(rt::Object& w, const char* member) {
+        return dynamic_cast<gui::Element*>(ui::control(w, rt::Symbol(member)).object_value())->visible();
+    }
+    static void put(rt::Object& w, const char* member, const Value& v) {
+        rt::assign(ui::control(w, rt::Symbol(member)), "VALUE"_sym, v);
+    }
+    static Value get(rt::Object& w, const char* member) {
+        return rt::access(ui::control(w, rt::Symbol(member)), "VALUE"_sym);
+    }
+    std::string script(int column) {
+        auto t = rt::ref_cast<QRYNOTE>(open("QRYNOTE"));
+        t->SETORDER(Value("Qry_No"), Value());
+        std::string text = rt::rtrim(t->GETNOTE(Value("PQ"), Value("C"), Value(column)));
+        t->CLOSE();
+        return text;
+    }
+};
+
+TEST_F(StoredQuery, TheColumnFormProposesTheNextNumberFollowsItsTypeAndMovesAScript) {
+    EXPECT_EQ(q->MVARIABLES, "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE");
+    EXPECT_EQ(q->AFIELDS.size(), designer::field_list("PRODUCT").size() + designer::field_list("GROUP").size());
+    auto* c = detail<QRYFIELDSDETAILWINDOW>("E", "TBADD");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(get(*c, "ODCSNO").as_int(), 5);
+    // A date field: width 8, width and decimals closed.
+    put(*c, "ODCFIELDTYPE", Value("D"));
+    c->ENDISCONTROL();
+    EXPECT_EQ(get(*c, "ODCWIDTH").as_int(), 8);
+    EXPECT_FALSE(enabled(*c, "ODCWIDTH") || enabled(*c, "ODCDECIMALS"));
+    // A script column: no field name, the "Code Block" button open.
+    put(*c, "ODCTYPE", Value("C"));
+    c->ENABLEDISABLECONTROL();
+    EXPECT_FALSE(enabled(*c, "ODCFIELDNAME"));
+    EXPECT_TRUE(enabled(*c, "OCCPBCODEBLOCK"));
+    // Without a script the row is refused.
+    EXPECT_EQ(rt::string_or_empty(c->TBVALIDATERECORD({})), "Blank Field");
+    rt::send(*c, "TBCANCEL"_sym);
+
+    // Column 4, a script column, renumbered to 6 takes its script along.
+    auto dtl = q->FIELDSDETAIL;
+    Value grid = ui::control(*q, "ODCQRYFIELDSBROWSER"_sym);
+    Value s = rt::access(grid, "SERVER"_sym);
+    rt::send(s, "GOBOTTOM"_sym);
+    EXPECT_EQ(rt::send(s, "FIELDGET"_sym, {Value("COLUMNNO"_sym)}).as_int(), 4);
+    c = detail<QRYFIELDSDETAILWINDOW>("E", "TBMODIFY");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(q->COLUMNBLOCK, "OTBR:NROWS := 1");
+    put(*c, "ODCSNO", Value(6));
+    rt::send(*c, "TBOK"_sym);
+    EXPECT_EQ(script(6), "OTBR:NROWS := 1");
+    EXPECT_EQ(script(4), "");
+}
+
+TEST_F(StoredQuery, AFileWhoseFieldsAreShownCannotBeDeleted) {
+    Value grid = ui::control(*q, "ODCQRYFILESBROWSER"_sym);
+    rt::send(rt::access(grid, "SERVER"_sym), "GOTOP"_sym);
+    auto* f = detail<QRYFILESDETAILWINDOW>("I", "TBREMOVE");
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(rt::is_true(rt::send(*f, "TBDEL"_sym)));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "Fields of this file is selected, You can't delete a File");
+    EXPECT_EQ(column("QRYFILES", "FILENAME").size(), 2u);
+    // Level 1 closes the relation; a level the query has is refused.
+    EXPECT_FALSE(enabled(*f, "ODCRELATEDFILE"));
+    rt::send(*f, "TBCANCEL"_sym);
+    f = detail<QRYFILESDETAILWINDOW>("I", "TBADD");
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->TBVALID_FILELEVEL(Value(2), ui::control(*f, "ODCFILELEVEL"_sym)));
+    EXPECT_TRUE(f->TBVALID_FILELEVEL(Value(3), ui::control(*f, "ODCFILELEVEL"_sym)));
+    rt::send(*f, "TBCANCEL"_sym);
+}
+
+TEST_F(StoredQuery, APushButtonPromptPacksItsSettingsAndDeclaresItsArray) {
+    q->PBPARAMETERS();
+    auto* params = dynamic_cast<QRYPARAMBROWSER*>(&robot->find(Match::cls("QRYPARAMBROWSER")).window());
+    ASSERT_NE(params, nullptr);
+    // The list shows this query's prompts only.
+    EXPECT_EQ(params->QRYCODE, "PQ    ");
+    rt::send(*params, "TBADD"_sym);
+    auto* p = dynamic_cast<PARAMDETAILWIN*>(params->TBWINDOW.object_value());
+    ASSERT_NE(p, nullptr);
+    put(*p, "ODCVARTYPE", Value("TBPushButton"));
+    p->HIDESHOWCONTROL();
+    EXPECT_FALSE(visible(*p, "ODCVARNAME"));
+    EXPECT_TRUE(visible(*p, "ODCARRAYNAME"));
+    EXPECT_TRUE(visible(*p, "ODCFILENAME"));
+    put(*p, "ODCROW", Value(0));
+    put(*p, "ODCCOLUMN", Value(2));
+    put(*p, "ODCFILENAME", Value("GROUP   "));
+    p->TBSLEVALID_FILENAME();
+    put(*p, "ODCINDEXORDER", Value("GP_CD"));
+    put(*p, "ODCARRAYNAME", Value("aGroups"));
+    put(*p, "ODCDISPLAYFIELD", Value("GPNAME"));
+    put(*p, "ODCRETURNFIELD", Value("GPCODE"));
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "Blank Row No.");
+    put(*p, "ODCROW", Value(2.5));
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "");
+    rt::send(*p, "TBOK"_sym);
+    EXPECT_EQ(column("QRYPARAM", "UEXTRA").back(), "GROUP,GP_CD,aGroups,GPNAME,GPCODE");
+    EXPECT_EQ(q->MVARIABLES, "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE,AGROUPS");
+    rt::send(*p, "TBCANCEL"_sym);
+    rt::send(*params, "TBEXIT"_sym);
+    EXPECT_TRUE(q->enabled());
 }
 
 }  // namespace querydesigner_test
