@@ -254,4 +254,39 @@ TEST_F(QueryRun, AScriptCallingAFileRoutineIsRefusedBeforeTheWindowOpens) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("PRODUCT.DBF")));
 }
 
+TEST_F(QueryRun, ARelationToAFileOutsideTheCompanyIsRefused) {
+    products_query("RQ");
+    file("RQ", "GROUP", "GP_CD", 3, "..\\..\\AC", "{||PDGPCODE}");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("RQ")});
+    EXPECT_FALSE(runner->OPARAMWINDOW.is_object());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "Relation With of GROUP is no table name: ..\\..\\AC");
+}
+
+TEST_F(QueryRun, ALongWalkShowsProgressAndCanBeCancelledWithoutRows) {
+    {
+        auto p = open("PRODUCT");
+        for (int i = 0; i < 2100; ++i) {
+            char code[16];
+            std::snprintf(code, sizeof code, "X%04d", i);
+            tablestest::add(*p, {{"PDCODE", Value(code)}, {"PDNAME", Value("SAMPLE")}, {"PDGPCODE", Value("G2")}});
+        }
+        p->CLOSE();
+    }
+    products_query();
+    runner->SHOW({Value(), GOMAINWINDOW, Value("PQ")});
+    ui.progress_ok_rows = 50;
+    runner->PBSHOWDETAILS();
+    EXPECT_TRUE(ui.progress_quit_allowed);
+    EXPECT_EQ(ui.progress_caption, "PRODUCTS BY GROUP");
+    EXPECT_TRUE(runner->ADATA.empty());
+    EXPECT_EQ(caption(), "Show Details");
+    ui.progress_ok_rows = -1;
+    ui.progress_texts.clear();
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(runner->ADATA.size(), 2106u);
+    EXPECT_EQ(ui.progress_texts.size(), 2106u);
+    EXPECT_EQ(caption(), "Done");
+}
+
 }  // namespace query_test

@@ -180,7 +180,13 @@ bool QRY_PRINT::set_up() {
                         break;
                     }
                 if (found.is_nil()) {
-                    // The parent is no file of the query: its table by file name.
+                    // The parent is no file of the query: its table by file name,
+                    // a plain name in the company's folder and nowhere else.
+                    if (parent.empty() ||
+                        parent.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                 "0123456789_") != std::string::npos)
+                        throw rt::Error::make(rt::EG_ARG, "QRY_PRINT",
+                                              "Relation With of " + file + " is no table name: " + parent);
                     found = Value(rt::create("DBFSERVER"_sym, {Value(parent + ".DBF")}));
                     rt::send(found, dbf::msg::GOTOP());
                     NOIVARPUT(rt::Symbol(rt::upper(parent)), found);

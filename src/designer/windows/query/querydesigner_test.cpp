@@ -343,4 +343,24 @@ TEST_F(StoredQuery, APushButtonPromptPacksItsSettingsAndDeclaresItsArray) {
     EXPECT_TRUE(q->enabled());
 }
 
+TEST_F(QueryDesigner, RemovingAQueryRemovesEveryRowOfIt) {
+    products_query("PQ");
+    products_query("PQ2");
+    QueryFixture::column("PQ", 4, "", "Row No", "N", 5, "C");
+    note("PQ", "C", 4, "OTBR:NROWS := 1");
+    note("PQ", "B", 0, "OTBR:NROWS := 0");
+    list = rt::ref_cast<QUERYMASTBROWSER>(rt::create("QUERYMASTBROWSER"_sym, {GOMAINWINDOW}));
+    rt::send(*list, "SHOW"_sym);
+    rt::send(list->server(), "GOTOP"_sym);
+    rt::send(*list, "TBREMOVE"_sym);
+    QUERYWIN& q = form();
+    ASSERT_TRUE(q.visible());
+    rt::send(q, "TBDEL"_sym);
+    EXPECT_EQ(column("QRYMAST", "QRYCODE"), (std::vector<std::string>{"PQ2"}));
+    for (const char* t : {"QRYFILES", "QRYDTL", "QRYPARAM", "QRYNOTE"}) {
+        for (const std::string& code : column(t, "QRYCODE")) EXPECT_EQ(code, "PQ2") << t;
+        EXPECT_FALSE(column(t, "QRYCODE").empty()) << t;
+    }
+}
+
 }  // namespace querydesigner_test
