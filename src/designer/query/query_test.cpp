@@ -263,6 +263,31 @@ TEST_F(QueryRun, ARelationToAFileOutsideTheCompanyIsRefused) {
     EXPECT_EQ(ui.shown.back().text, "Relation With of GROUP is no table name: ..\\..\\AC");
 }
 
+TEST_F(QueryRun, DatesAndNumbersAreWrittenInTheFilterLanguage) {
+    header("DQ", "DISCONTINUED");
+    file("DQ", "PRODUCT", "PD_CD", 1);
+    column("DQ", 1, "PRODUCT->PDCODE", "Code", "C", 12);
+    prompt("DQ", 1, "Discontinued", "PRODUCT->PDDISDT", "R", "TBSingleLineEdit", "DATEFS", 10);
+    prompt("DQ", 4, "Print Order", "PRODUCT->PDPRINTORD", "S", "TBSingleLineEdit", "NUMERIC2", 2);
+    note("DQ", "V", 0, "PRODUCT,LPDDISDT,GPDDISDT,LPDPRINTORD");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("DQ")});
+    ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+    rt::settings().date_format = "DD/MM/YYYY";
+    Value low = rt::send(runner->OPARAMWINDOW, "GETCONTROL"_sym, {Value("lPDDISDT"_sym)});
+    Value high = rt::send(runner->OPARAMWINDOW, "GETCONTROL"_sym, {Value("gPDDISDT"_sym)});
+    rt::assign(low, "VALUE"_sym, tablestest::date(2014, 4, 1));
+    rt::assign(high, "VALUE"_sym, tablestest::date(2015, 3, 31));
+    // The print order left at 0 adds nothing.
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(runner->QUERYSTRING, "PRODUCT->PDDISDT>=CToD('01/04/2014') .and. PRODUCT->PDDISDT<=CToD('31/03/2015')");
+    EXPECT_TRUE(runner->ADATA.empty());
+    runner->PBSHOWDETAILS();
+    Value order = rt::send(runner->OPARAMWINDOW, "GETCONTROL"_sym, {Value("lPDPRINTORD"_sym)});
+    rt::assign(order, "VALUE"_sym, Value(3));
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(runner->QUERYSTRING, "PRODUCT->PDPRINTORD=         3");
+}
+
 TEST_F(QueryRun, ALongWalkShowsProgressAndCanBeCancelledWithoutRows) {
     {
         auto p = open("PRODUCT");

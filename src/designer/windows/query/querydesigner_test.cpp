@@ -291,6 +291,26 @@ TEST_F(StoredQuery, TheColumnFormProposesTheNextNumberFollowsItsTypeAndMovesAScr
     EXPECT_EQ(script(4), "");
 }
 
+TEST_F(StoredQuery, TheVariablesAreEditedInTheNoteEditor) {
+    robot->on_modal(Match::cls("INFOWINDOW"), [](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Variables");
+        EXPECT_EQ(d.text("MINFO"), "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE");
+        d.set("MINFO", "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE,NTOTAL");
+        d.click("PBOK");
+    });
+    Dialog qd = robot->driver(*q);
+    qd.click("PBVARIABLES");
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(q->MVARIABLES, "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE,NTOTAL");
+    // Cancel keeps the text.
+    robot->on_modal(Match::cls("INFOWINDOW"), [](Dialog& d) {
+        d.set("MINFO", "");
+        d.click("PBCANCEL");
+    });
+    qd.click("PBVARIABLES");
+    EXPECT_EQ(q->MVARIABLES, "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE,NTOTAL");
+}
+
 TEST_F(StoredQuery, AFileWhoseFieldsAreShownCannotBeDeleted) {
     Value grid = ui::control(*q, "ODCQRYFILESBROWSER"_sym);
     rt::send(rt::access(grid, "SERVER"_sym), "GOTOP"_sym);
