@@ -7,7 +7,9 @@
 // query through the main window's command with its rows as worked out by
 // hand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "core/globaltable.h"
 #include "designer/query/commands.h"
 #include "designer/query/lists.h"
 #include "designer/query/query_testkit.h"
@@ -361,6 +363,52 @@ TEST_F(StoredQuery, APushButtonPromptPacksItsSettingsAndDeclaresItsArray) {
     rt::send(*p, "TBCANCEL"_sym);
     rt::send(*params, "TBEXIT"_sym);
     EXPECT_TRUE(q->enabled());
+}
+
+TEST_F(QueryDesigner, AQueryAnotherStationEditsDoesNotOpenForModification) {
+    products_query("PQ");
+    products_query("PQ2");
+    ASSERT_TRUE(GLOBALOPEN());
+    set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    pid_t other = testkit::spawn([&] {
+        GLOBALCLOSE();
+        if (!GLOBALOPEN()) return 1;
+        Value t = GOGLOBALTABLE;
+        Value claimed =
+            rt::send(t, "ADDREC"_sym, {Value(rt::padr("PC2", 15)), Value(false), Value("QRYCD"), Value("PQ    "), t});
+        char c = rt::is_true(claimed) ? 'y' : 'n';
+        if (::write(done[1], &c, 1) != 1) return 2;
+        if (::read(go[0], &c, 1) != 1) return 3;
+        GLOBALCLOSE();
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(done[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+
+    list = rt::ref_cast<QUERYMASTBROWSER>(rt::create("QUERYMASTBROWSER"_sym, {GOMAINWINDOW}));
+    rt::send(*list, "SHOW"_sym);
+    rt::send(list->server(), "GOTOP"_sym);
+    rt::send(*list, "TBMODIFY"_sym);
+    auto* q = dynamic_cast<QUERYWIN*>(list->TBWINDOW.object_value());
+    EXPECT_TRUE(q == nullptr || !q->visible());
+    bool told = false;
+    for (const auto& b : ui.shown) told |= b.text.find("Same Value is being used at other node") == 0;
+    EXPECT_TRUE(told);
+    // The other query is free.
+    rt::send(list->server(), "SKIP"_sym, {Value(1)});
+    rt::send(*list, "TBMODIFY"_sym);
+    q = dynamic_cast<QUERYWIN*>(list->TBWINDOW.object_value());
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->visible());
+    EXPECT_EQ(q->code(), "PQ2   ");
+    rt::send(*q, "TBCANCEL"_sym);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    GLOBALCLOSE();
 }
 
 TEST_F(QueryDesigner, RemovingAQueryRemovesEveryRowOfIt) {
