@@ -180,6 +180,12 @@ TEST(QueryDesignerOnQt, DefinedThroughItsFormsAndRun) {
     pump();
     expect_drawn_whole(qtgui::drawn_window(*p), {"TBCANCEL"});
     rt::send(*p, "TBOK"_sym);
+    // A push-button prompt's five settings in the places of the fields it
+    // does not need.
+    put(*p, "ODCVARTYPE", Value("TBPushButton"));
+    p->HIDESHOWCONTROL();
+    pump();
+    expect_drawn_whole(qtgui::drawn_window(*p), {"TBCANCEL"});
     rt::send(*p, "TBCANCEL"_sym);
     rt::send(*params, "TBEXIT"_sym);
     rt::send(*form, "TBOK"_sym);
