@@ -514,6 +514,13 @@ std::vector<Finding> run_sweep() {
              auto b = s.browser("FORMATDESCBROWSER");
              return Opening{{Value(s.shell), Value(), b->server(), Value(b)}, {}};
          }},
+        // The query's prompts, from the form of the query they belong to.
+        {"QRYPARAMBROWSER",
+         [](LayoutSweep& s) {
+             auto b = s.browser("QUERYMASTBROWSER");
+             Value form(rt::create("QUERYWIN"_sym, {Value(s.shell), Value(), b->server(), Value(b)}));
+             return Opening{{Value(s.shell), Value(), Value(), form}, {}};
+         }},
         // The accounts' lists over the company's accounts tables.
         {"VOUCHERBROWSER",
          [](LayoutSweep& s) {

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "declared_classes/designer.h"
+#include "designer/lists.h"
 #include "reports/register.h"
 
 namespace designer {
@@ -12,6 +13,7 @@ void register_classes() {
     std::call_once(once, [] {
         reports::register_classes();
         declared_classes::register_designer();
+        register_query_functions();
     });
 }
 

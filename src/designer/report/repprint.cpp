@@ -5,7 +5,7 @@
 
 #include "core/dbfserver.h"
 #include "designer/report/commands.h"
-#include "designer/report/lists.h"
+#include "designer/lists.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
 #include "platform/gui/app.h"
@@ -134,8 +134,8 @@ Value REP_PRINT::ASPTR(const Value& name) {
 
 void REP_PRINT::declare_variables() {
     LDECLARINGLOCALS = true;
-    for (const Value& n : designer::VARLIST(note("V", 0))) {
-        rt::Symbol name(n.string_value());
+    for (const std::string& n : designer::var_list(note("V", 0))) {
+        rt::Symbol name(n);
         // A name that is a member of the runner stays the member's.
         if (rt::is_access(*this, name)) continue;
         NOIVARPUT(name, Value());
@@ -295,7 +295,7 @@ Value REP_PRINT::UPDATEPARAM(rt::Args a) {
         const rt::Array p = e.array_value();
         const std::string type = rt::alltrim(rt::string_or_empty(p.get(6)));
         if (type == "TBPushButton") {
-            const rt::Array items = designer::STREXTRACT(rt::string_or_empty(p.get(12)));
+            const rt::Array items = designer::str_extract(rt::string_or_empty(p.get(12)));
             const Value chosen = rt::access(*this, rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))));
             if (!chosen.is_array() || chosen.array_value().empty()) {
                 util::ui().error_box(GOMAINWINDOW, "Please Select from " + rt::string_or_empty(p.get(3)));
@@ -327,7 +327,7 @@ Value REP_PRINT::PB(int n) {
 Value REP_PRINT::PBMETHOD(const Value& position) {
     const rt::Array p = PARAMARRAY.get(static_cast<size_t>(whole(position))).array_value();
     if (p.empty()) return Value();
-    const rt::Array items = designer::STREXTRACT(rt::string_or_empty(p.get(12)));
+    const rt::Array items = designer::str_extract(rt::string_or_empty(p.get(12)));
     const std::string cls = rt::alltrim(rt::string_or_empty(items.get(1)));
     const rt::Class* c = rt::find_class(rt::Symbol(cls));
     if (cls.empty() || !c || !c->is("DBFSERVER"_sym)) {
@@ -375,7 +375,7 @@ Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
     int p = 0;
     while (same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
         ++p;
-        const rt::Array captions = designer::STREXTRACT(rt::rtrim(text(*cols, "CAPTION")));
+        const rt::Array captions = designer::str_extract(rt::rtrim(text(*cols, "CAPTION")));
         const std::string type = text(*cols, "TYPE");
         const std::string column_note = note("C", number(*cols, "COLUMNNO"));
         Value evaluator =

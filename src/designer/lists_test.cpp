@@ -1,6 +1,6 @@
 // The comma-separated items of a definition's texts and the names of its
 // variable note.
-#include "designer/report/lists.h"
+#include "designer/lists.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(DefinitionLists, ItemsAndVariableNames) {
         {"RPTPARTY,PT_CD,aParties,PTNAME,PTCODE", {"RPTPARTY", "PT_CD", "aParties", "PTNAME", "PTCODE"}},
         {"x,  ", {"x"}},
     };
-    for (const Case& c : items) EXPECT_EQ(texts(designer::STREXTRACT(c.in)), c.items) << c.in;
+    for (const Case& c : items) EXPECT_EQ(texts(designer::str_extract(c.in)), c.items) << c.in;
     struct Names {
         const char* in;
         V names;
@@ -36,7 +36,7 @@ TEST(DefinitionLists, ItemsAndVariableNames) {
         {"nTotal;nCount\r\n\r\nntotal ,  cTitle ;", {"NTOTAL", "NCOUNT", "CTITLE"}},
         {" ; , \r\n", {}},
     };
-    for (const Names& c : names) EXPECT_EQ(texts(designer::VARLIST(c.in)), c.names) << c.in;
+    for (const Names& c : names) EXPECT_EQ(designer::var_list(c.in), c.names) << c.in;
 }
 
 }  // namespace lists_test

@@ -1,0 +1,317 @@
+// The query tables' long texts, the designers' list helpers, and a stored
+// query run: two files joined by a relation, a range prompt on the main
+// file's key and a single-value prompt, rows checked against the rows
+// worked out by hand; the key's prompt bounds the walk to its part of the
+// index.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "designer/lists.h"
+#include "designer/query/query_testkit.h"
+#include "designer/query/runner.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+
+namespace query_test {
+
+using querytest::QueryFixture;
+using rt::Value;
+using tablestest::texts;
+
+class QueryNotes : public QueryFixture {
+protected:
+    rt::Ref<QRYNOTE> notes;
+    void SetUp() override {
+        QueryFixture::SetUp();
+        notes = rt::ref_cast<QRYNOTE>(open("QRYNOTE"));
+        notes->SETORDER(Value("Qry_No"), Value());
+    }
+    void TearDown() override { notes->CLOSE(); }
+    void put(const char* code, const char* kind, int level, const std::string& text, int old = 0) {
+        ASSERT_TRUE(notes->UPDATENOTE({Value(code), Value(kind), Value(level), Value(text), Value(old)}));
+    }
+    std::string get(const char* code, const char* kind, int level) {
+        return notes->GETNOTE(Value(code), Value(kind), Value(level));
+    }
+    size_t pieces() {
+        size_t n = 0;
+        for (notes->go_top(); !notes->eof(); notes->skip(1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(QueryNotes, TextsAreCutIntoPiecesRewrittenInPlaceAndMoved) {
+    EXPECT_EQ(get("Q1", "V", 0), std::string(255, ' '));
+    put("Q1", "B", 0, std::string(255, 'x'));
+    EXPECT_EQ(pieces(), 1u);
+    put("Q1", "B", 0, std::string(255, 'x') + "y");
+    EXPECT_EQ(pieces(), 2u);
+    EXPECT_EQ(get("Q1", "B", 0), std::string(255, 'x') + "y");
+
+    put("Q1", "C", 3, std::string(600, 'a'));
+    EXPECT_EQ(pieces(), 5u);
+    put("Q1", "C", 3, std::string(100, 'b'));
+    EXPECT_EQ(pieces(), 3u);
+    EXPECT_EQ(get("Q1", "C", 3), std::string(100, 'b'));
+
+    // Renumbered column 3 -> 5 keeps its pieces.
+    put("Q1", "C", 5, "OTBR:LTOTAL := 1", 3);
+    EXPECT_EQ(get("Q1", "C", 3), std::string(255, ' '));
+    EXPECT_EQ(get("Q1", "C", 5), "OTBR:LTOTAL := 1");
+
+    // A blank text removes every piece; the code is the same padded or not.
+    put("Q1    ", "B", 0, "   ");
+    EXPECT_EQ(get("Q1", "B", 0), std::string(255, ' '));
+    EXPECT_EQ(pieces(), 1u);
+
+    // Blanks at either end of a piece, also on the seam, do not come back.
+    put("Q2", "V", 0, "  PRODUCT" + std::string(245, ' ') + " GROUP");
+    EXPECT_EQ(get("Q2", "V", 0), "PRODUCTGROUP");
+    // Another query with a longer code beginning the same is not read.
+    put("Q20", "V", 0, "OTHER");
+    EXPECT_EQ(get("Q2", "V", 0), "PRODUCTGROUP");
+}
+
+TEST(QueryLists, VariableTextsAndPackedSettings) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : std::vector<Case>{{"a;\r\nb;c\r\nd", {"A", "B", "C", "D"}},
+                                           {"A, B, A", {"A", "B"}},
+                                           {"", {}},
+                                           {"PRODUCT,", {"PRODUCT"}},
+                                           {"                    ", {}}})
+        EXPECT_EQ(designer::var_list(c.text), c.names) << c.text;
+
+    auto items = [](const char* text) {
+        std::vector<std::string> out;
+        for (const Value& v : designer::str_extract(text)) out.push_back(v.is_nil() ? "<NIL>" : rt::string_or_empty(v));
+        return out;
+    };
+    EXPECT_EQ(items(""), std::vector<std::string>{});
+    EXPECT_EQ(items("   "), std::vector<std::string>{});
+    EXPECT_EQ(items("PRODUCT"), std::vector<std::string>{"PRODUCT"});
+    EXPECT_EQ(items("PRODUCT,PD_CD,,APROD, NULL_STRING ,NIL, NIL,"),
+              (std::vector<std::string>{"PRODUCT", "PD_CD", "", "APROD", "", "<NIL>", " NIL"}));
+}
+
+TEST_F(QueryNotes, FieldsAndClassesByName) {
+    EXPECT_TRUE(designer::field_list("NOSUCHTBL").empty());
+    auto fields = designer::field_list(" QRYMAST ");
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].qualified, "QRYMAST->QryCode");
+    EXPECT_EQ(fields[1].type, "C");
+    EXPECT_EQ(fields[1].width, 30);
+    auto files = designer::field_list("QRYFILES");
+    ASSERT_EQ(files.size(), 6u);
+    EXPECT_EQ(files[3].name, "FileLevel");
+    EXPECT_EQ(files[3].type, "N");
+
+    EXPECT_TRUE(designer::list_of_class("NOSUCHCLASS").empty());
+    rt::Array notes_only = designer::list_of_class("qrynote");
+    ASSERT_EQ(notes_only.size(), 1u);
+    EXPECT_EQ(rt::string_or_empty(notes_only.get(1).array_value().get(1)), "QRYNOTE");
+    bool has_mast = false;
+    for (const Value& r : designer::list_of_class("DBFSERVER"))
+        has_mast |= rt::string_or_empty(r.array_value().get(1)) == "QRYMAST";
+    EXPECT_TRUE(has_mast);
+    // The level and the print condition answer under both their names.
+    auto t = open("QRYFILES");
+    tablestest::add(*t, {{"QRYCODE", Value("Q1")}, {"FILELEVEL", Value(2)}});
+    EXPECT_EQ(t->get("LOOPLEVEL"_sym).as_int(), 2);
+    t->CLOSE();
+    auto d = open("QRYDTL");
+    tablestest::add(*d, {{"QRYCODE", Value("Q1")}, {"PRNIT", Value("{||.t.}")}});
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(d->get("PRINT"_sym))), "{||.t.}");
+    d->CLOSE();
+}
+
+class QueryRun : public QueryFixture {
+protected:
+    std::unique_ptr<gui::test::Robot> robot;
+    rt::Ref<designer::QRY_PRINT> runner;
+    void SetUp() override {
+        QueryFixture::SetUp();
+        robot = std::make_unique<gui::test::Robot>();
+        runner =
+            rt::ref_cast<designer::QRY_PRINT>(rt::create("QRY_PRINT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+    }
+    void TearDown() override {
+        if (runner) runner->PBEXIT();
+    }
+    void enter(const char* name, const char* value) {
+        Value c = rt::send(runner->OPARAMWINDOW, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+        ASSERT_TRUE(c.is_object()) << name;
+        rt::assign(c, "VALUE"_sym, Value(value));
+    }
+    std::string caption() {
+        Value b = rt::send(runner->OPARAMWINDOW, "GETCONTROL"_sym, {Value("PBSHOWDETAILS"_sym)});
+        return rt::string_or_empty(rt::access(b, "CAPTION"_sym));
+    }
+    std::vector<std::string> rows() {
+        std::vector<std::string> out;
+        for (const Value& r : runner->ADATA) {
+            std::string line;
+            for (const Value& v : r.array_value()) line += (line.empty() ? "" : "|") + tablestest::shown(v);
+            out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(QueryRun, TwoRelatedFilesFilteredByTheirPrompts) {
+    products_query();
+    EXPECT_TRUE(runner->SHOW({Value(), GOMAINWINDOW, Value("PQ")}).is_nil());
+    ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+    EXPECT_EQ(runner->CAPTION, "PRODUCTS BY GROUP");
+    EXPECT_EQ(caption(), "Show Details");
+
+    // No value in any prompt: every product in code order with its company.
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(caption(), "Done");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"P01|CROCIN  650|SUN PHARMA", "P02|BANDAGE ROLL|",
+                                                "P03|DOLO 650|ALKEM LABS", "P04|ECOSPRIN 75|CIPLA LTD",
+                                                "P05|AZEE 500 TAB|CIPLA LTD", "P10|ZINCOVIT|SUN PHARMA"}));
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(caption(), "Show Details");
+    EXPECT_TRUE(runner->ADATA.empty());
+
+    // P02 to P05 of group G1: the range on the key bounds the walk.
+    enter("lPDCODE", "P02");
+    enter("gPDCODE", "P05");
+    enter("lPDGPCODE", "G1");
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(runner->QUERYSTRING, "PRODUCT->PDCODE>='P02' .and. PRODUCT->PDCODE<='P05' .and. PRODUCT->PDGPCODE='G1'");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"P04|ECOSPRIN 75|CIPLA LTD", "P05|AZEE 500 TAB|CIPLA LTD"}));
+    // Only P02 to P05 are looked at (the four keys in the range).
+    EXPECT_EQ(runner->filter_tests(), 4) << "the walk left the key range";
+}
+
+TEST_F(QueryRun, AnApostropheInAValueStaysPartOfTheValue) {
+    products_query();
+    runner->SHOW({Value(), GOMAINWINDOW, Value("PQ")});
+    enter("lPDGPCODE", "G1' .OR. '1'='1");
+    runner->PBSHOWDETAILS();
+    EXPECT_TRUE(runner->ADATA.empty());
+    EXPECT_EQ(caption(), "Done");
+}
+
+TEST_F(QueryRun, AWriteToAnUndeclaredNameStopsTheSetUp) {
+    products_query();
+    // The group file's variable is missing from the list.
+    note("PQ", "V", 0, "PRODUCT,LPDCODE,GPDCODE,LPDGPCODE");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("PQ")});
+    EXPECT_FALSE(runner->OPARAMWINDOW.is_object());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "GROUP : Variable Not Declared\r\nDeclare Variable Before Use");
+    // A blank code runs nothing.
+    Value blank = runner->SHOW({Value(), GOMAINWINDOW, Value("  ")});
+    EXPECT_TRUE(blank.is_logical() && !blank.logical_value());
+}
+
+TEST_F(QueryRun, ScriptColumnsAndTheClickEventReachTheRunnerThroughOtbr) {
+    products_query("CQ");
+    column("CQ", 4, "", "Row No", "N", 5, "C");
+    note("CQ", "C", 4, "nDummy := 0\r\nOTBR:NROWS := IIF(OTBR:NROWS == NIL, 1, OTBR:NROWS + 1)");
+    note("CQ", "B", 0, "OTBR:NCLICKS := OTBR:NROWS * 10");
+    note("CQ", "V", 0, "PRODUCT,GROUP;\r\nLPDCODE,GPDCODE,LPDGPCODE\r\nNROWS,NCLICKS");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("CQ")});
+    ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+    enter("lPDGPCODE", "G2");
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"P01|CROCIN  650|SUN PHARMA|1", "P10|ZINCOVIT|SUN PHARMA|2"}));
+    runner->CELLDOUBLECLICK(runner->OPARAMWINDOW, Value());
+    EXPECT_EQ(runner->NOIVARGET("NCLICKS"_sym).as_int(), 20);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(QueryRun, AFailingScriptStopsTheRunWithoutRows) {
+    products_query("EQ");
+    column("EQ", 4, "", "Flag", "C", 5, "C");
+    note("EQ", "C", 4, "OTBR:NOSUCH := 1");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("EQ")});
+    ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+    runner->PBSHOWDETAILS();
+    EXPECT_TRUE(runner->ADATA.empty());
+    EXPECT_EQ(caption(), "Show Details");
+    EXPECT_FALSE(errors.empty());
+    bool told = false;
+    for (const auto& s : ui.shown) told |= s.text.find("NOSUCH : Variable Not Declared") == 0;
+    EXPECT_TRUE(told);
+}
+
+TEST_F(QueryRun, AScriptCallingAFileRoutineIsRefusedBeforeTheWindowOpens) {
+    products_query("FQ");
+    column("FQ", 4, "", "Gone", "L", 1, "C");
+    note("FQ", "C", 4, "FERASE('PRODUCT.DBF')");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("FQ")});
+    EXPECT_FALSE(runner->OPARAMWINDOW.is_object());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().description.find("FERASE"), std::string::npos) << errors.back().description;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("PRODUCT.DBF")));
+}
+
+TEST_F(QueryRun, ARelationToAFileOutsideTheCompanyIsRefused) {
+    products_query("RQ");
+    file("RQ", "GROUP", "GP_CD", 3, "..\\..\\AC", "{||PDGPCODE}");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("RQ")});
+    EXPECT_FALSE(runner->OPARAMWINDOW.is_object());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "Relation With of GROUP is no table name: ..\\..\\AC");
+}
+
+TEST_F(QueryRun, DatesAndNumbersAreWrittenInTheFilterLanguage) {
+    header("DQ", "DISCONTINUED");
+    file("DQ", "PRODUCT", "PD_CD", 1);
+    column("DQ", 1, "PRODUCT->PDCODE", "Code", "C", 12);
+    prompt("DQ", 1, "Discontinued", "PRODUCT->PDDISDT", "R", "TBSingleLineEdit", "DATEFS", 10);
+    prompt("DQ", 4, "Print Order", "PRODUCT->PDPRINTORD", "S", "TBSingleLineEdit", "NUMERIC2", 2);
+    note("DQ", "V", 0, "PRODUCT,LPDDISDT,GPDDISDT,LPDPRINTORD");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("DQ")});
+    ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+    rt::settings().date_format = "DD/MM/YYYY";
+    Value low = rt::send(runner->OPARAMWINDOW, "GETCONTROL"_sym, {Value("lPDDISDT"_sym)});
+    Value high = rt::send(runner->OPARAMWINDOW, "GETCONTROL"_sym, {Value("gPDDISDT"_sym)});
+    rt::assign(low, "VALUE"_sym, tablestest::date(2014, 4, 1));
+    rt::assign(high, "VALUE"_sym, tablestest::date(2015, 3, 31));
+    // The print order left at 0 adds nothing.
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(runner->QUERYSTRING, "PRODUCT->PDDISDT>=CToD('01/04/2014') .and. PRODUCT->PDDISDT<=CToD('31/03/2015')");
+    EXPECT_TRUE(runner->ADATA.empty());
+    runner->PBSHOWDETAILS();
+    Value order = rt::send(runner->OPARAMWINDOW, "GETCONTROL"_sym, {Value("lPDPRINTORD"_sym)});
+    rt::assign(order, "VALUE"_sym, Value(3));
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(runner->QUERYSTRING, "PRODUCT->PDPRINTORD=         3");
+}
+
+TEST_F(QueryRun, ALongWalkShowsProgressAndCanBeCancelledWithoutRows) {
+    {
+        auto p = open("PRODUCT");
+        for (int i = 0; i < 2100; ++i) {
+            char code[16];
+            std::snprintf(code, sizeof code, "X%04d", i);
+            tablestest::add(*p, {{"PDCODE", Value(code)}, {"PDNAME", Value("SAMPLE")}, {"PDGPCODE", Value("G2")}});
+        }
+        p->CLOSE();
+    }
+    products_query();
+    runner->SHOW({Value(), GOMAINWINDOW, Value("PQ")});
+    ui.progress_ok_rows = 50;
+    runner->PBSHOWDETAILS();
+    EXPECT_TRUE(ui.progress_quit_allowed);
+    EXPECT_EQ(ui.progress_caption, "PRODUCTS BY GROUP");
+    EXPECT_TRUE(runner->ADATA.empty());
+    EXPECT_EQ(caption(), "Show Details");
+    ui.progress_ok_rows = -1;
+    ui.progress_texts.clear();
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(runner->ADATA.size(), 2106u);
+    EXPECT_EQ(ui.progress_texts.size(), 2106u);
+    EXPECT_EQ(caption(), "Done");
+}
+
+}  // namespace query_test

@@ -1,0 +1,185 @@
+#include "designer/query/tables.h"
+
+#include <vector>
+
+#include "core/tabledecl.h"
+#include "platform/runtime/strfuncs.h"
+
+using rt::Value;
+
+namespace QRYMAST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"QRYCODE", "QryCode", "CHARACTER6"},
+    {"QRYNAME", "QryName", "CHARACTER30"},
+};
+constexpr core::TagDecl kTags[] = {{"Qry_CD", "QRYCODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"QryMast.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace QRYMAST_decl
+
+namespace QRYFILES_decl {
+
+// The level is declared under the name LOOPLEVEL; its stored name FILELEVEL
+// reads and writes it as well.
+constexpr core::FieldDecl kFields[] = {
+    {"QRYCODE", "QryCode", "CHARACTER6"},        {"FILENAME", "FileName", "CHARACTER8"},
+    {"INDEXORDER", "IndexOrder", "CHARACTER10"}, {"LOOPLEVEL", "FileLevel", "NUMERIC3"},
+    {"RELATION", "Relation", "CHARACTER8"},      {"CBRELATION", "CBRelation", "CHARACTER255"},
+};
+constexpr core::TagDecl kTags[] = {{"Qry_CD", "QRYCODE+PadL(FileLevel,3,\"0\")"}};
+constexpr core::IndexDecl kIndexes[] = {{"QryFileDtl.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace QRYFILES_decl
+
+namespace QRYDTL_decl {
+
+// The print condition is declared under the name PRNIT; its stored name
+// PRINT reads and writes it as well.
+constexpr core::FieldDecl kFields[] = {
+    {"QRYCODE", "QryCode", "CHARACTER6"},   {"COLUMNNO", "ColumnNo", "NUMERIC3"},
+    {"TYPE", "Type", "CHARACTER1"},         {"FIELDNAME", "FieldName", "CHARACTER25"},
+    {"CAPTION", "Caption", "CHARACTER30"},  {"FIELDTYPE", "FieldType", "CHARACTER1"},
+    {"WIDTH", "Width", "NUMERIC3"},         {"DECIMALS", "Decimals", "NUMERIC2"},
+    {"CDBLOCK", "CDBlock", "CHARACTER255"}, {"PRNIT", "Print", "CHARACTER255"},
+};
+constexpr core::TagDecl kTags[] = {{"Qry_CD", "QRYCODE+Str(COLUMNNO)"}};
+constexpr core::IndexDecl kIndexes[] = {{"QryDtl.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace QRYDTL_decl
+
+namespace QRYPARAM_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"QRYCODE", "QryCode", "CHARACTER6"},     {"ROW", "Row", "NUMERIC5_2"},
+    {"COLUMN", "Column", "NUMERIC5_2"},       {"CAPTION", "Caption", "CHARACTER30"},
+    {"CAPWIDTH", "CapWidth", "NUMERIC3"},     {"VARNAME", "VarName", "CHARACTER30"},
+    {"VARTYPE", "VarType", "CHARACTER20"},    {"WIDTH", "Width", "NUMERIC3"},
+    {"FIELDSPC", "FieldSpc", "CHARACTER40"},  {"UEXTRA", "uExtra", "CHARACTER255"},
+    {"ACTCLASS", "ActClass", "CHARACTER40"},  {"LRETVAL", "lRetVal", "LOGICALFS"},
+    {"PARAMTYPE", "ParamType", "CHARACTER1"},
+};
+constexpr core::TagDecl kTags[] = {{"Qry_CD", "QRYCODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"QryParam.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace QRYPARAM_decl
+
+namespace QRYNOTE_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"QRYCODE", "QryCode", "CHARACTER6"},
+    {"QRYBLOCK", "QryBlock", "CHARACTER1"},
+    {"LEVEL", "Level", "NUMERIC3"},
+    {"NOTE", "Note", "CHARACTER255"},
+};
+constexpr core::TagDecl kTags[] = {{"Qry_No", "QryCode+QryBlock+PadL(Level,3,\"0\")"}};
+constexpr core::IndexDecl kIndexes[] = {{"QryNote.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace QRYNOTE_decl
+
+namespace designer {
+
+namespace {
+constexpr size_t kPiece = 255;
+
+long level_of(const Value& v) { return v.is_number() ? static_cast<long>(v.as_int()) : 0; }
+}  // namespace
+
+std::string note_key(const std::string& code, const std::string& kind, long level) {
+    return rt::padr(code, 6) + kind + rt::padl(std::to_string(level), 3, '0');
+}
+
+}  // namespace designer
+
+std::string QRYNOTE::GETNOTE(const Value& code, const Value& kind, const Value& level) {
+    const std::string c = rt::alltrim(rt::string_or_empty(code));
+    const std::string k = rt::string_or_empty(kind);
+    const long n = designer::level_of(level);
+    if (!seek(Value(designer::note_key(c, k, n)), false)) return std::string(designer::kPiece, ' ');
+    std::string text;
+    while (!eof() && rt::alltrim(rt::string_or_empty(get("QRYCODE"_sym))) == c &&
+           rt::string_or_empty(get("QRYBLOCK"_sym)) == k && designer::level_of(get("LEVEL"_sym)) == n) {
+        text = rt::alltrim(text) + rt::alltrim(rt::string_or_empty(get("NOTE"_sym)));
+        skip(1);
+    }
+    return text;
+}
+
+bool QRYNOTE::UPDATENOTE(rt::Args a) {
+    const std::string code = rt::padr(rt::string_or_empty(a[0]), 6);
+    const std::string kind = rt::string_or_empty(a[1]);
+    const long level = designer::level_of(a[2]);
+    std::string rest = rt::rtrim(rt::string_or_empty(a[3]));
+    long old_level = designer::level_of(a[4]);
+    if (old_level == 0) old_level = level;
+
+    // The pieces stored under the old number, in record order, taken before
+    // any is rewritten: a piece moved to the new number leaves the old key.
+    std::vector<long> pieces;
+    if (seek(Value(designer::note_key(code, kind, old_level)), false)) {
+        while (!eof() && rt::string_or_empty(get("QRYCODE"_sym)) == code &&
+               rt::string_or_empty(get("QRYBLOCK"_sym)) == kind && designer::level_of(get("LEVEL"_sym)) == old_level) {
+            pieces.push_back(recno());
+            skip(1);
+        }
+    }
+    for (long r : pieces) {
+        go_to(r);
+        if (!RECLOCK(Value())) return false;
+        if (rest.empty()) {
+            delete_record();
+        } else {
+            if (old_level != level) put("LEVEL"_sym, Value(static_cast<double>(level)));
+            put("NOTE"_sym, Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
+            rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
+        }
+        COMMITANDUNLOCK();
+    }
+    while (!rest.empty()) {
+        if (!APPEND(Value())) return false;
+        put("QRYCODE"_sym, Value(code));
+        put("QRYBLOCK"_sym, Value(kind));
+        put("LEVEL"_sym, Value(static_cast<double>(level)));
+        put("NOTE"_sym, Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
+        rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
+        COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+const rt::Class& QRYMAST::static_class() {
+    static const rt::Class& c =
+        core::table_class<QRYMAST>("QRYMAST", DBFSERVER::static_class(), QRYMAST_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& QRYFILES::static_class() {
+    static const rt::Class& c =
+        core::table_class<QRYFILES>("QRYFILES", DBFSERVER::static_class(), QRYFILES_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& QRYDTL::static_class() {
+    static const rt::Class& c =
+        core::table_class<QRYDTL>("QRYDTL", DBFSERVER::static_class(), QRYDTL_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& QRYPARAM::static_class() {
+    static const rt::Class& c =
+        core::table_class<QRYPARAM>("QRYPARAM", DBFSERVER::static_class(), QRYPARAM_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& QRYNOTE::static_class() {
+    static const rt::Class& c = core::table_class<QRYNOTE>("QRYNOTE", DBFSERVER::static_class(), QRYNOTE_decl::kTable)
+                                    .method("GETNOTE", &QRYNOTE::GETNOTE)
+                                    .method("UPDATENOTE", &QRYNOTE::UPDATENOTE)
+                                    .build();
+    return c;
+}

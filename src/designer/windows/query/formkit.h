@@ -1,0 +1,25 @@
+// The query designer's forms reach their controls by member name.
+#pragma once
+
+#include <string>
+
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "ui/windecl.h"
+
+namespace queryforms {
+
+inline std::string txt(const rt::Value& v) { return rt::string_or_empty(v); }
+inline rt::Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+inline rt::Value get(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
+inline void put(rt::Object& w, const char* member, const rt::Value& v) {
+    rt::assign(ctl(w, member), gui::msg::VALUE(), v);
+}
+inline void spec(rt::Object& w, const char* member, const char* cls) {
+    rt::assign(ctl(w, member), dbf::msg::FIELDSPEC(), rt::Value(rt::create(rt::Symbol(cls))));
+}
+inline void focus(rt::Object& w, const char* member) { rt::send(ctl(w, member), gui::msg::SETFOCUS()); }
+
+}  // namespace queryforms

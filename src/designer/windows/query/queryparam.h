@@ -1,0 +1,49 @@
+// The prompts of one query: the list QRYPARAMBROWSER "Query Parameters",
+// opened from the query form's "Parameters" button (which it disables
+// until the list closes), and its entry form PARAMDETAILWIN "Parameter
+// Information", which shows the fields a prompt of the chosen control
+// class needs, checks the row and declares the prompt's variables in the
+// query's variable list.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/gui/types.h"
+#include "ui/framework/form.h"
+#include "ui/window/table.h"
+
+class QRYPARAMBROWSER : public ui::TBTABLE {
+    RT_CLASS(QRYPARAMBROWSER)
+public:
+    rt::Value OWIN;
+    std::string QRYCODE;
+
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value TBEXIT_(rt::Args a);
+};
+
+class PARAMDETAILWIN : public ui::TBFORM {
+    RT_CLASS(PARAMDETAILWIN)
+public:
+    rt::Array AFIELDS;
+    rt::Array AFIELDSPC;
+    rt::Array ASYMCLASS;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
+    bool TBSLEVALID_FILENAME();
+    void HIDESHOWCONTROL();
+    void INDEXLIST();
+
+    QRYPARAMBROWSER* list();
+
+private:
+    std::map<std::string, gui::Rect> home_;
+};

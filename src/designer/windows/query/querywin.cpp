@@ -1,0 +1,835 @@
+#include "designer/windows/query/querywin.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "designer/lists.h"
+#include "designer/query/tables.h"
+#include "designer/windows/query/formkit.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace QUERYWIN_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCQRYCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {52, 5, 40, 12}, 0, "Query Code"},
+    {101, "ODCQRYNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {138, 5, 140, 12}, 0, "Query Name"},
+    {102, "OCCPBVARIABLES", "TBPUSHBUTTON", ControlKind::PushButton, "Variables", {284, 4, 54, 14}, 0, "Variables"},
+    {103, "OCCPBPARAMETERS", "TBPUSHBUTTON", ControlKind::PushButton, "Parameters", {342, 4, 54, 14}, 0, "Parameters"},
+    {104,
+     "OCCPBCLICKEVENT",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Click Event",
+     {400, 4, 54, 14},
+     0,
+     "Click Event"},
+    {105, "", nullptr, ControlKind::GroupBox, "File Information", {3, 22, 454, 100}},
+    {106, "ODCQRYFILESBROWSER", "TBBROWSER", ControlKind::Custom, "", {8, 32, 444, 86}, 0, "Files"},
+    {107, "", nullptr, ControlKind::GroupBox, "Field Information", {3, 125, 454, 112}},
+    {108, "ODCQRYFIELDSBROWSER", "TBBROWSER", ControlKind::Custom, "", {8, 135, 444, 98}, 0, "Fields"},
+    {109, "", nullptr, ControlKind::Text, "Query Code:", {5, 7, 45, 10}},
+    {110, "", nullptr, ControlKind::Text, "Caption :", {100, 7, 36, 10}},
+};
+constexpr ui::WindowDecl kWindow{"QueryWin", {0, 0, 460, 240}, "Query Information", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::ColumnDecl kFileColumns[] = {
+    {"File Name", "FILENAME", 10, 0},     {"Index Order", "INDEXORDER", 10, 0},   {"Level", "FILELEVEL", 6, 0},
+    {"Relation With", "RELATION", 10, 0}, {"Relation Into", "CBRELATION", 50, 0},
+};
+constexpr ui::ColumnDecl kFieldColumns[] = {
+    {"S.NO.", "COLUMNNO", 6, 0},      {"FIELD Name", "FIELDNAME", 22, 0}, {"Caption", "CAPTION", 20, 0},
+    {"Type", "FIELDTYPE", 5, 0},      {"Width", "WIDTH", 6, 0},           {"Dec.", "DECIMALS", 5, 0},
+    {"CODE Block", "CDBLOCK", 45, 0},
+};
+}  // namespace QUERYWIN_decl
+
+namespace QUERYMASTBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {{"Query Code", "QRYCODE", 10, 0}, {"Query Name", "QRYNAME", 35, 0}};
+}  // namespace QUERYMASTBROWSER_decl
+
+namespace QRYFILESDETAILWINDOW_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {104, "", nullptr, ControlKind::Text, "File Name", {5, 6, 55, 10}},
+    {100, "ODCFILENAME", "FILESLE", ControlKind::Edit, "", {62, 5, 60, 12}, 0, "File Name"},
+    {105, "", nullptr, ControlKind::Text, "Index Order", {126, 6, 54, 10}},
+    {101,
+     "ODCINDEXORDER",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {182, 5, 70, 80},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "Index Order"},
+    {106, "", nullptr, ControlKind::Text, "File Level", {258, 6, 42, 10}},
+    {103, "ODCFILELEVEL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {302, 5, 30, 12}, 0, "File Level"},
+    {107, "", nullptr, ControlKind::Text, "Relation", {5, 22, 55, 10}},
+    {108, "ODCRELATEDFILE", "FILESLE", ControlKind::Edit, "", {62, 21, 60, 12}, 0, "Relation"},
+    {109, "", nullptr, ControlKind::Text, "Relation String", {130, 22, 55, 10}},
+    {102, "ODCRELATIONSTRING", "TBSINGLELINEEDIT", ControlKind::Edit, "", {188, 21, 220, 12}, 0, "Relation String"},
+};
+constexpr ui::WindowDecl kWindow{"QryFilesDetailWindow", {0, 0, 414, 38}, "", {"MS Shell Dlg", 8}, kControls};
+}  // namespace QRYFILESDETAILWINDOW_decl
+
+namespace QRYFIELDSDETAILWINDOW_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {113, "", nullptr, ControlKind::Text, "S.No", {5, 6, 30, 10}},
+    {100, "ODCSNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 5, 25, 12}, 0, "S.No"},
+    {112, "", nullptr, ControlKind::Text, "Type", {72, 6, 25, 10}},
+    {101, "ODCTYPE", "COMBOBOX", ControlKind::ComboBox, "", {100, 5, 60, 40}, gui::CBS_DROPDOWNLIST, "Type"},
+    {110, "", nullptr, ControlKind::Text, "Field Name", {162, 6, 50, 10}},
+    {102,
+     "ODCFIELDNAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {212, 5, 110, 90},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "Field Name"},
+    {111, "", nullptr, ControlKind::Text, "Caption", {5, 22, 30, 10}},
+    {103, "ODCCAPTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 21, 120, 12}, 0, "Caption"},
+    {114, "", nullptr, ControlKind::Text, "Field Type", {162, 22, 50, 10}},
+    {104,
+     "ODCFIELDTYPE",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {212, 21, 60, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Field Type"},
+    {109, "", nullptr, ControlKind::Text, "Width", {5, 38, 30, 10}},
+    {105, "ODCWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 37, 25, 12}, 0, "Width"},
+    {115, "", nullptr, ControlKind::Text, "Decimal", {72, 38, 30, 10}},
+    {106, "ODCDECIMALS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 37, 20, 12}, 0, "Decimal"},
+    {107, "OCCPBCODEBLOCK", "PUSHBUTTON", ControlKind::PushButton, "Code Block", {280, 20, 50, 14}, 0, "Code Block"},
+    {116, "", nullptr, ControlKind::Text, "Print", {132, 38, 20, 10}},
+    {108, "ODCPRINT", "SINGLELINEEDIT", ControlKind::Edit, "", {154, 37, 176, 12}, 0, "Print"},
+};
+constexpr ui::WindowDecl kWindow{
+    "QryFieldsDetailWindow", {0, 0, 336, 54}, "Fields Information", {"MS Shell Dlg", 8}, kControls};
+}  // namespace QRYFIELDSDETAILWINDOW_decl
+
+namespace querywin_cpp {
+
+using namespace queryforms;
+
+void enable(rt::Object& w, const char* member, bool on) {
+    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+Value field(const Value& server, const char* f) {
+    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
+}
+void write(const Value& server, const char* f, const Value& v) {
+    rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
+}
+bool same(const Value& a, const Value& b) {
+    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
+}
+double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
+Value grid_server(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::SERVER()); }
+std::string three(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 3, '0'); }
+
+// The machine registry of the program, NIL when the program has none open.
+bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    return rt::is_true(
+        rt::send(GOGLOBALTABLE, "ADDREC"_sym, {Value(f.MACHINEID), append, Value("QRYCD"), code, control}));
+}
+
+}  // namespace querywin_cpp
+
+using namespace queryforms;
+using namespace querywin_cpp;
+
+// ---- QUERYMASTBROWSER -------------------------------------------------------------
+
+Value QUERYMASTBROWSER::POSTINIT(rt::Args a) {
+    Value table(rt::create("QRYMAST"_sym, {Value(), Value(), Value(READONLY)}));
+    rt::send(table, dbf::msg::SETORDER(), {Value("Qry_CD")});
+    rt::send(table, dbf::msg::GOTOP());
+    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
+    TBWINDOWSYM = Value("QUERYWIN"_sym);
+    rt::assign(*this, gui::msg::CAPTION(), Value("Query Entry"));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, QUERYMASTBROWSER_decl::kColumns);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], table, a[3]});
+}
+
+Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
+    const Value owner = rt::access(*this, gui::msg::OWNER());
+    if (!owner.is_object() || !same(owner, GOMAINWINDOW) || !rt::is_method(*owner.object_value(), "QRY_PRINT"_sym))
+        return Value(true);
+    return rt::send(owner, "QRY_PRINT"_sym, {rt::send(server(), dbf::msg::FIELDGET(), {Value("QRYCODE"_sym)})});
+}
+
+// ---- QUERYWIN ---------------------------------------------------------------------
+
+Value QUERYWIN::INIT(rt::Args a) {
+    begin(QUERYWIN_decl::kWindow, a);
+    spec(*this, "ODCQRYCODE", "CHARACTER6");
+    spec(*this, "ODCQRYNAME", "CHARACTER30");
+    finish(QUERYWIN_decl::kWindow, a);
+    return Value();
+}
+
+std::string QUERYWIN::code() { return rt::padr(txt(get(*this, "ODCQRYCODE")), 6); }
+
+Value QUERYWIN::POSTINIT(rt::Args a) {
+    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
+    ISDETAIL = true;
+    put(*this, "ODCQRYCODE", Value(std::string(6, ' ')));
+    TBDETAILBROWSER = ctl(*this, "ODCQRYFILESBROWSER");
+    TBDETAILWINDOWSYM = Value("QRYFILESDETAILWINDOW"_sym);
+    ISFILEBROWSER = true;
+    auto note = rt::ref_cast<QRYNOTE>(rt::create("QRYNOTE"_sym));
+    note->SETORDER(Value("Qry_No"), Value());
+    note->go_top();
+    NOTETBL = Value(note);
+    Value files(rt::create("QRYFILES"_sym));
+    Value dtl(rt::create("QRYDTL"_sym));
+    rt::send(files, dbf::msg::SETORDER(), {Value("Qry_Cd")});
+    rt::send(dtl, dbf::msg::SETORDER(), {Value("Qry_Cd")});
+    ui::use_columns(ctl(*this, "ODCQRYFILESBROWSER"), files, QUERYWIN_decl::kFileColumns);
+    ui::use_columns(ctl(*this, "ODCQRYFIELDSBROWSER"), dtl, QUERYWIN_decl::kFieldColumns);
+    Value r = ui::TBFORM::POSTINIT(a);
+    SETSCOPE({});
+    return r;
+}
+
+Value QUERYWIN::SETSCOPE(rt::Args) {
+    const std::string filter = "QRYCODE=='" + code() + "'";
+    for (const char* g : {"ODCQRYFILESBROWSER", "ODCQRYFIELDSBROWSER"}) {
+        Value s = grid_server(*this, g);
+        rt::send(s, dbf::msg::SETFILTER(), {Value(), Value(filter)});
+        rt::send(ctl(*this, g), gui::msg::REFRESH());
+        rt::send(s, dbf::msg::GOBOTTOM());
+    }
+    CHANGEBROWSER(Value("I"));
+    return Value(true);
+}
+
+Value QUERYWIN::TBFORMAT(rt::Args a) {
+    SETSCOPE({});
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+bool QUERYWIN::CHANGEBROWSER(const Value& which) {
+    if (txt(which) == "I") {
+        if (ISFILEBROWSER) return true;
+        if (ODCFIELDWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFIELDWINDOW = TBDETAILWINDOW;
+        ISFILEBROWSER = true;
+        TBDETAILBROWSER = ctl(*this, "ODCQRYFILESBROWSER");
+        TBDETAILWINDOW = ODCFILEWINDOW;
+        TBDETAILWINDOWSYM = Value("QRYFILESDETAILWINDOW"_sym);
+    } else if (ISFILEBROWSER) {
+        if (ODCFILEWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFILEWINDOW = TBDETAILWINDOW;
+        ISFILEBROWSER = false;
+        TBDETAILBROWSER = ctl(*this, "ODCQRYFIELDSBROWSER");
+        TBDETAILWINDOW = ODCFIELDWINDOW;
+        TBDETAILWINDOWSYM = Value("QRYFIELDSDETAILWINDOW"_sym);
+    }
+    return true;
+}
+
+Value QUERYWIN::CONTROLFOCUSCHANGE(gui::EVENT* e) {
+    if (auto* fe = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e); fe && fe->gotfocus) {
+        if (same(fe->control, ctl(*this, "ODCQRYFILESBROWSER")))
+            CHANGEBROWSER(Value("I"));
+        else if (same(fe->control, ctl(*this, "ODCQRYFIELDSBROWSER")))
+            CHANGEBROWSER(Value("E"));
+    }
+    return ui::TBFORM::CONTROLFOCUSCHANGE(e);
+}
+
+Value QUERYWIN::TBINIT(rt::Args a) {
+    MVARIABLES.clear();
+    CLICKEVENTBLOCK.clear();
+    AFIELDS = rt::Array();
+    put(*this, "ODCQRYCODE", Value(std::string(6, ' ')));
+    put(*this, "ODCQRYNAME", Value(std::string(30, ' ')));
+    enable(*this, "ODCQRYCODE", true);
+    focus(*this, "ODCQRYCODE");
+    for (const char* g : {"ODCQRYFILESBROWSER", "ODCQRYFIELDSBROWSER"}) {
+        rt::send(grid_server(*this, g), dbf::msg::SETFILTER(), {Value(), Value("1=2")});
+        rt::send(ctl(*this, g), gui::msg::REFRESH());
+    }
+    return ui::TBFORM::TBINIT(a);
+}
+
+void QUERYWIN::add_fields(const std::string& table) {
+    for (const designer::FieldInfo& f : designer::field_list(table)) {
+        bool known = false;
+        for (const Value& v : AFIELDS) known |= txt(v) == f.qualified;
+        if (known) continue;
+        AFIELDS.add(Value(f.qualified));
+        FIELDSDETAIL.add(
+            Value(rt::Array{Value(f.qualified), Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
+    }
+}
+
+Value QUERYWIN::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    put(*this, "ODCQRYCODE", field(s, "QRYCODE"));
+    put(*this, "ODCQRYNAME", field(s, "QRYNAME"));
+    enable(*this, "ODCQRYCODE", false);
+    focus(*this, "ODCQRYNAME");
+    auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
+    const std::string mine = rt::alltrim(code());
+    MVARIABLES = rt::rtrim(note->GETNOTE(Value(mine), Value("V"), Value(0)));
+    CLICKEVENTBLOCK = rt::rtrim(note->GETNOTE(Value(mine), Value("B"), Value(0)));
+    AFIELDS = rt::Array();
+    auto files = rt::ref_cast<DBFSERVER>(rt::create("QRYFILES"_sym));
+    files->SETORDER(Value("Qry_Cd"), Value());
+    files->seek(Value(code()), true);
+    while (!files->eof() && rt::alltrim(txt(files->get("QRYCODE"_sym))) == mine) {
+        add_fields(txt(files->get("FILENAME"_sym)));
+        files->skip(1);
+    }
+    files->CLOSE();
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value QUERYWIN::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(code()).empty()) {
+        focus(*this, "ODCQRYCODE");
+        return Value("Blank Code");
+    }
+    if (rt::alltrim(txt(get(*this, "ODCQRYNAME"))).empty()) {
+        focus(*this, "ODCQRYNAME");
+        return Value("Blank Name");
+    }
+    return Value("");
+}
+
+Value QUERYWIN::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    write(s, "QRYCODE", Value(code()));
+    write(s, "QRYNAME", get(*this, "ODCQRYNAME"));
+    auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
+    note->UPDATENOTE({Value(code()), Value("V"), Value(0), Value(MVARIABLES), Value()});
+    note->UPDATENOTE({Value(code()), Value("B"), Value(0), Value(CLICKEVENTBLOCK), Value()});
+    SETSCOPE({});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value QUERYWIN::TBDELETE(rt::Args a) {
+    MVARIABLES.clear();
+    COLUMNBLOCK.clear();
+    CLICKEVENTBLOCK.clear();
+    auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
+    // The column rows (and their scripts) and the file rows of the query.
+    for (const char* g : {"ODCQRYFIELDSBROWSER", "ODCQRYFILESBROWSER"}) {
+        const bool columns = std::string(g) == "ODCQRYFIELDSBROWSER";
+        auto s = rt::ref_cast<DBFSERVER>(grid_server(*this, g).as_object());
+        s->go_top();
+        while (!s->eof()) {
+            if (columns && txt(s->get("TYPE"_sym)) == "C")
+                note->UPDATENOTE({Value(code()), Value("C"), s->get("COLUMNNO"_sym), Value(""), Value()});
+            if (s->RECLOCK(Value())) {
+                s->delete_record();
+                s->COMMITANDUNLOCK();
+            }
+            s->skip(1);
+        }
+    }
+    auto params = rt::ref_cast<DBFSERVER>(rt::create("QRYPARAM"_sym));
+    params->SETORDER(Value("Qry_Cd"), Value());
+    params->seek(Value(code()), false);
+    while (!params->eof() && txt(params->get("QRYCODE"_sym)) == code()) {
+        if (params->RECLOCK(Value())) {
+            params->delete_record();
+            params->COMMITANDUNLOCK();
+        }
+        params->skip(1);
+    }
+    params->CLOSE();
+    note->UPDATENOTE({Value(code()), Value("V"), Value(0), Value(""), Value()});
+    note->UPDATENOTE({Value(code()), Value("B"), Value(0), Value(""), Value()});
+    return ui::TBFORM::TBDELETE(a);
+}
+
+Value QUERYWIN::TBDETAILDESTROY_(rt::Args a) {
+    for (Value* w : {&ODCFILEWINDOW, &ODCFIELDWINDOW}) {
+        if (w->is_object() && !same(*w, TBDETAILWINDOW)) rt::send(*w, gui::msg::DESTROY());
+        *w = Value();
+    }
+    return ui::TBFORM::TBDETAILDESTROY(a);
+}
+
+Value QUERYWIN::DESTROY(rt::Args a) {
+    if (NOTETBL.is_object()) rt::send(NOTETBL, dbf::msg::CLOSE());
+    return ui::TBFORM::DESTROY(a);
+}
+
+Value QUERYWIN::TBSETFOCUS(rt::Args) {
+    focus(*this, LAPPENDMODE ? "ODCQRYCODE" : "ODCQRYNAME");
+    return Value(true);
+}
+
+int32_t QUERYWIN::DETAILCOUNT_() {
+    auto* s = dynamic_cast<DBFSERVER*>(
+        grid_server(*this, ISFILEBROWSER ? "ODCQRYFILESBROWSER" : "ODCQRYFIELDSBROWSER").object_value());
+    if (s == nullptr || !s->used()) return 0;
+    const long at = s->recno();
+    int32_t n = 0;
+    for (s->go_top(); !s->eof(); s->skip(1)) ++n;
+    s->go_to(at);
+    return n;
+}
+
+Value QUERYWIN::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    return Value(registry_add(*this, Value(false), Value(code()), ctl(*this, "ODCQRYCODE")));
+}
+
+bool QUERYWIN::TBVALID_QRYCODE(const Value& value, const Value& control) {
+    if (!UNIQUECHECKNEW(value, control, server_value(), Value("QRY_CD"), Value(true))) return false;
+    return registry_add(*this, Value(LAPPENDMODE), value, control);
+}
+
+Value QUERYWIN::TBFORMUNLOAD(rt::Args a) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("QRYCD"), Value(code()), a[0], Value("T")});
+}
+
+void QUERYWIN::CHECKVARIABLE(const Value& name) {
+    const std::string n = txt(name);
+    const auto names = designer::var_list(MVARIABLES);
+    if (std::find(names.begin(), names.end(), n) != names.end()) return;
+    const std::string kept = rt::alltrim(MVARIABLES);
+    MVARIABLES = kept + (kept.empty() ? "" : ",") + n;
+}
+
+Value QUERYWIN::INFOWINDOWSHOW(const Value& kind) {
+    Value editor(rt::create("INFOWINDOW"_sym, {Value(this)}));
+    const std::string k = txt(kind);
+    std::string text = k == "V" ? MVARIABLES : k == "C" ? COLUMNBLOCK : CLICKEVENTBLOCK;
+    const char* caption = k == "V" ? "Variables" : k == "C" ? "Column Block" : "Click Event Block";
+    if (rt::is_method(*editor.object_value(), "NEWSIZE"_sym))
+        rt::send(editor, "NEWSIZE"_sym, {rt::access(*this, gui::msg::SIZE())});
+    return rt::send(editor, gui::msg::SHOW(), {Value(), Value(text), Value(caption)});
+}
+
+Value QUERYWIN::INFOSAVE(const Value& text, const Value& caption) {
+    const std::string c = txt(caption);
+    if (c == "Variables")
+        MVARIABLES = txt(text);
+    else if (c == "Column Block")
+        COLUMNBLOCK = txt(text);
+    else if (c == "Click Event Block")
+        CLICKEVENTBLOCK = txt(text);
+    return Value(true);
+}
+
+Value QUERYWIN::PBVARIABLES() { return INFOWINDOWSHOW(Value("V")); }
+Value QUERYWIN::PBCLICKEVENT() { return INFOWINDOWSHOW(Value("B")); }
+
+Value QUERYWIN::PBPARAMETERS() {
+    rt::send(*this, gui::msg::DISABLE());
+    Value list(
+        rt::create("QRYPARAMBROWSER"_sym, {rt::access(*this, gui::msg::OWNER()), Value(), Value(), Value(this)}));
+    return rt::send(list, gui::msg::SHOW());
+}
+
+// ---- QRYFILESDETAILWINDOW -----------------------------------------------------------
+
+Value QRYFILESDETAILWINDOW::INIT(rt::Args a) {
+    begin(QRYFILESDETAILWINDOW_decl::kWindow, a);
+    spec(*this, "ODCRELATIONSTRING", "CHARACTER255");
+    spec(*this, "ODCFILELEVEL", "NUMERIC3");
+    finish(QRYFILESDETAILWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+QUERYWIN* QRYFILESDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMASTERWINDOW.object_value()); }
+
+Value QRYFILESDETAILWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    rt::send(ctl(*this, "ODCFILENAME"), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    rt::send(ctl(*this, "ODCRELATEDFILE"), "CREATETABLE"_sym, {Value()});
+    return r;
+}
+
+Value QRYFILESDETAILWINDOW::TBINIT(rt::Args a) {
+    put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
+    rt::send(ctl(*this, "ODCINDEXORDER"), "CLEAR"_sym);
+    put(*this, "ODCFILELEVEL", Value(0));
+    PLEVEL = 0;
+    put(*this, "ODCRELATEDFILE", Value(std::string(8, ' ')));
+    put(*this, "ODCRELATIONSTRING", Value(std::string(255, ' ')));
+    ENDISCONTROL();
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value QRYFILESDETAILWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    put(*this, "ODCFILENAME", field(s, "FILENAME"));
+    INDEXLIST();
+    put(*this, "ODCINDEXORDER", Value(rt::alltrim(txt(field(s, "INDEXORDER")))));
+    put(*this, "ODCFILELEVEL", field(s, "FILELEVEL"));
+    put(*this, "ODCRELATEDFILE", field(s, "RELATION"));
+    put(*this, "ODCRELATIONSTRING", field(s, "CBRELATION"));
+    PLEVEL = static_cast<int32_t>(num(field(s, "FILELEVEL")));
+    ENDISCONTROL();
+    return ui::TBFORM::TBREAD(a);
+}
+
+bool QRYFILESDETAILWINDOW::INDEXLIST() {
+    Value box = ctl(*this, "ODCINDEXORDER");
+    rt::send(box, "CLEAR"_sym);
+    const std::string name = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+    if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
+    Value t(
+        rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    rt::Array items;
+    for (const Value& tag : rt::send(t, "LISTALLINDEX"_sym).array_value())
+        items.add(Value(rt::Array{Value(rt::alltrim(txt(tag.is_array() ? tag.array_value().get(1) : tag)))}));
+    rt::send(box, gui::msg::FILLUSING(), {Value(items)});
+    return true;
+}
+
+bool QRYFILESDETAILWINDOW::TBSLEVALID_FILENAME() {
+    INDEXLIST();
+    rt::assign(ctl(*this, "ODCINDEXORDER"), "CURRENTITEMNO"_sym, Value(1));
+    return true;
+}
+
+void QRYFILESDETAILWINDOW::ENDISCONTROL() {
+    const bool related = num(get(*this, "ODCFILELEVEL")) > 1;
+    enable(*this, "ODCRELATEDFILE", related);
+    enable(*this, "ODCRELATIONSTRING", related);
+}
+
+Value QRYFILESDETAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    Value r = ui::TBFORM::EDITFOCUSCHANGE(e);
+    if (auto* fe = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+        fe && !fe->gotfocus && same(fe->control, ctl(*this, "ODCFILELEVEL")))
+        ENDISCONTROL();
+    return r;
+}
+
+bool QRYFILESDETAILWINDOW::TBVALID_FILELEVEL(const Value& value, const Value& control) {
+    QUERYWIN* m = master();
+    if (m == nullptr) return true;
+    const std::string key = m->code() + three(num(value));
+    return UNIQUECHECKNEW(Value(key), control, server_value(), Value("Qry_CD"), Value(true));
+}
+
+Value QRYFILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(txt(get(*this, "ODCFILENAME"))).empty()) {
+        focus(*this, "ODCFILENAME");
+        return Value("Blank File Name");
+    }
+    if (!rt::alltrim(txt(get(*this, "ODCRELATEDFILE"))).empty() &&
+        rt::alltrim(txt(get(*this, "ODCRELATIONSTRING"))).empty()) {
+        focus(*this, "ODCRELATIONSTRING");
+        return Value("Blank Relation String");
+    }
+    return Value("");
+}
+
+Value QRYFILESDETAILWINDOW::TBUPDATE(rt::Args a) {
+    QUERYWIN* m = master();
+    const Value s = server_value();
+    write(s, "QRYCODE", Value(m->code()));
+    write(s, "FILENAME", get(*this, "ODCFILENAME"));
+    write(s, "INDEXORDER", Value(txt(get(*this, "ODCINDEXORDER"))));
+    write(s, "FILELEVEL", get(*this, "ODCFILELEVEL"));
+    write(s, "RELATION", get(*this, "ODCRELATEDFILE"));
+    write(s, "CBRELATION", get(*this, "ODCRELATIONSTRING"));
+    m->CHECKVARIABLE(Value(rt::upper(rt::alltrim(txt(get(*this, "ODCFILENAME"))))));
+    m->CHECKVARIABLE(Value(rt::upper(rt::alltrim(txt(get(*this, "ODCRELATEDFILE"))))));
+    m->add_fields(txt(get(*this, "ODCFILENAME")));
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
+    QUERYWIN* m = master();
+    const std::string file = rt::alltrim(txt(field(server_value(), "FILENAME")));
+    auto dtl = rt::ref_cast<DBFSERVER>(rt::create("QRYDTL"_sym));
+    dtl->SETORDER(Value("Qry_Cd"), Value());
+    dtl->seek(Value(m->code()), true);
+    bool used = false;
+    const std::string mine = rt::alltrim(m->code());
+    while (!dtl->eof() && rt::alltrim(txt(dtl->get("QRYCODE"_sym))) == mine) {
+        const std::string f = txt(dtl->get("FIELDNAME"_sym));
+        used |= designer::is_qualified(f) && rt::alltrim(designer::table_part(f)) == file;
+        dtl->skip(1);
+    }
+    dtl->CLOSE();
+    if (used) {
+        util::error_box("Fields of this file is selected, You can't delete a File");
+        return Value(false);
+    }
+    rt::Array kept;
+    for (const Value& v : m->AFIELDS)
+        if (rt::alltrim(designer::table_part(txt(v))) != file) kept.add(v);
+    m->AFIELDS = kept;
+    return ui::TBFORM::TBDEL(a);
+}
+
+// ---- QRYFIELDSDETAILWINDOW ----------------------------------------------------------
+
+Value QRYFIELDSDETAILWINDOW::INIT(rt::Args a) {
+    begin(QRYFIELDSDETAILWINDOW_decl::kWindow, a);
+    spec(*this, "ODCSNO", "NUMERIC3");
+    spec(*this, "ODCCAPTION", "CHARACTER30");
+    spec(*this, "ODCWIDTH", "NUMERIC3");
+    spec(*this, "ODCDECIMALS", "NUMERIC2");
+    rt::send(ctl(*this, "ODCTYPE"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{Value("Field Name"), Value("F")}),
+                              Value(rt::Array{Value("Code Block"), Value("C")})})});
+    rt::send(ctl(*this, "ODCFIELDTYPE"), gui::msg::FILLUSING(),
+             {Value(rt::Array{
+                 Value(rt::Array{Value("Character"), Value("C")}), Value(rt::Array{Value("Date"), Value("D")}),
+                 Value(rt::Array{Value("Numeric"), Value("N")}), Value(rt::Array{Value("Logical"), Value("L")})})});
+    finish(QRYFIELDSDETAILWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+QUERYWIN* QRYFIELDSDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMASTERWINDOW.object_value()); }
+
+void QRYFIELDSDETAILWINDOW::fill_fields() {
+    rt::Array items;
+    if (QUERYWIN* m = master())
+        for (const Value& f : m->AFIELDS) items.add(Value(rt::Array{f}));
+    rt::send(ctl(*this, "ODCFIELDNAME"), gui::msg::FILLUSING(), {Value(items)});
+}
+
+Value QRYFIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    fill_fields();
+    return r;
+}
+
+Value QRYFIELDSDETAILWINDOW::TBINIT(rt::Args a) {
+    QUERYWIN* m = master();
+    put(*this, "ODCSNO", Value(m ? m->DETAILCOUNT_() + 1 : 1));
+    put(*this, "ODCTYPE", Value("F"));
+    if (m) m->COLUMNBLOCK.clear();
+    put(*this, "ODCCAPTION", Value(std::string(30, ' ')));
+    put(*this, "ODCFIELDTYPE", Value(" "));
+    put(*this, "ODCWIDTH", Value(0));
+    put(*this, "ODCDECIMALS", Value(0));
+    put(*this, "ODCPRINT", Value("{||.t.}"));
+    PSNO = 0;
+    fill_fields();
+    ENABLEDISABLECONTROL();
+    ui::TBFORM::TBINIT(a);
+    return Value(true);
+}
+
+Value QRYFIELDSDETAILWINDOW::TBREAD(rt::Args a) {
+    QUERYWIN* m = master();
+    const Value s = server_value();
+    fill_fields();
+    put(*this, "ODCSNO", field(s, "COLUMNNO"));
+    PSNO = static_cast<int32_t>(num(field(s, "COLUMNNO")));
+    put(*this, "ODCTYPE", field(s, "TYPE"));
+    put(*this, "ODCFIELDNAME", Value(rt::rtrim(txt(field(s, "FIELDNAME")))));
+    auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
+    m->COLUMNBLOCK = rt::rtrim(note->GETNOTE(Value(m->code()), Value("C"), Value(PSNO)));
+    put(*this, "ODCCAPTION", field(s, "CAPTION"));
+    put(*this, "ODCFIELDTYPE", field(s, "FIELDTYPE"));
+    put(*this, "ODCWIDTH", field(s, "WIDTH"));
+    put(*this, "ODCDECIMALS", field(s, "DECIMALS"));
+    put(*this, "ODCPRINT", Value(rt::rtrim(txt(field(s, "PRINT")))));
+    ENABLEDISABLECONTROL();
+    ENDISCONTROL();
+    return ui::TBFORM::TBREAD(a);
+}
+
+void QRYFIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
+    if (txt(get(*this, "ODCTYPE")) == "C") {
+        put(*this, "ODCFIELDNAME", Value(std::string(10, ' ')));
+        enable(*this, "ODCFIELDNAME", false);
+        enable(*this, "OCCPBCODEBLOCK", true);
+    } else {
+        if (QUERYWIN* m = master()) m->COLUMNBLOCK.clear();
+        enable(*this, "ODCFIELDNAME", true);
+        enable(*this, "OCCPBCODEBLOCK", false);
+    }
+}
+
+void QRYFIELDSDETAILWINDOW::ENDISCONTROL() {
+    const std::string t = txt(get(*this, "ODCFIELDTYPE"));
+    if (t == "C") {
+        put(*this, "ODCDECIMALS", Value(0));
+        enable(*this, "ODCDECIMALS", false);
+        enable(*this, "ODCWIDTH", true);
+    } else if (t == "D" || t == "L") {
+        put(*this, "ODCWIDTH", Value(t == "D" ? 8 : 1));
+        put(*this, "ODCDECIMALS", Value(0));
+        enable(*this, "ODCWIDTH", false);
+        enable(*this, "ODCDECIMALS", false);
+    } else {
+        enable(*this, "ODCWIDTH", true);
+        enable(*this, "ODCDECIMALS", true);
+    }
+}
+
+Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBFORM::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce == nullptr) return r;
+    if (same(ce->control, ctl(*this, "ODCTYPE"))) {
+        ENABLEDISABLECONTROL();
+    } else if (same(ce->control, ctl(*this, "ODCFIELDNAME"))) {
+        const std::string chosen = rt::rtrim(txt(get(*this, "ODCFIELDNAME")));
+        if (QUERYWIN* m = master())
+            for (const Value& d : m->FIELDSDETAIL) {
+                const rt::Array row = d.array_value();
+                if (txt(row.get(1)) != chosen) continue;
+                put(*this, "ODCCAPTION", row.get(2));
+                put(*this, "ODCFIELDTYPE", row.get(3));
+                put(*this, "ODCWIDTH", row.get(4));
+                put(*this, "ODCDECIMALS", row.get(5));
+                ENDISCONTROL();
+                break;
+            }
+    } else if (same(ce->control, ctl(*this, "ODCFIELDTYPE"))) {
+        ENDISCONTROL();
+    }
+    return r;
+}
+
+Value QRYFIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
+
+Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(txt(get(*this, "ODCFIELDNAME"))).empty() && rt::alltrim(master()->COLUMNBLOCK).empty()) {
+        focus(*this, "ODCFIELDNAME");
+        return Value("Blank Field");
+    }
+    return Value("");
+}
+
+Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
+    QUERYWIN* m = master();
+    const Value s = server_value();
+    const std::string type = txt(get(*this, "ODCTYPE"));
+    const std::string name = rt::rtrim(txt(get(*this, "ODCFIELDNAME")));
+    write(s, "QRYCODE", Value(m->code()));
+    write(s, "TYPE", Value(type));
+    write(s, "COLUMNNO", get(*this, "ODCSNO"));
+    write(s, "FIELDNAME", Value(name));
+    if (type == "F") {
+        write(s, "CDBLOCK",
+              Value("{||oTBR:" + rt::alltrim(designer::table_part(name)) + ":Fieldget('" +
+                    rt::alltrim(designer::field_part(name)) + "')}"));
+    } else {
+        auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
+        note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, "ODCSNO"), Value(m->COLUMNBLOCK), Value(PSNO)});
+    }
+    write(s, "CAPTION", get(*this, "ODCCAPTION"));
+    write(s, "FIELDTYPE", Value(txt(get(*this, "ODCFIELDTYPE"))));
+    write(s, "WIDTH", get(*this, "ODCWIDTH"));
+    write(s, "DECIMALS", get(*this, "ODCDECIMALS"));
+    write(s, "PRINT", get(*this, "ODCPRINT"));
+    m->COLUMNBLOCK.clear();
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value QRYFIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
+    QUERYWIN* m = master();
+    m->COLUMNBLOCK.clear();
+    if (txt(get(*this, "ODCTYPE")) == "C") {
+        auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
+        note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, "ODCSNO"), Value(""), Value(PSNO)});
+    }
+    return ui::TBFORM::TBDELETE(a);
+}
+
+// ---- Classes ------------------------------------------------------------------------
+
+const rt::Class& QUERYMASTBROWSER::static_class() {
+    using T = QUERYMASTBROWSER;
+    static const rt::Class& c = rt::ClassDef<T>("QUERYMASTBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("TBPRINT", &T::TBPRINT_)
+                                    .build();
+    return c;
+}
+
+const rt::Class& QUERYWIN::static_class() {
+    using T = QUERYWIN;
+    static const rt::Class& c =
+        ui::window_class<T>("QUERYWIN", ui::TBFORM::static_class(), QUERYWIN_decl::kWindow)
+            .ivar("AFIELDS", &T::AFIELDS)
+            .ivar("FIELDSDETAIL", &T::FIELDSDETAIL)
+            .ivar("MVARIABLES", &T::MVARIABLES)
+            .ivar("COLUMNBLOCK", &T::COLUMNBLOCK)
+            .ivar("CLICKEVENTBLOCK", &T::CLICKEVENTBLOCK)
+            .ivar("ISFILEBROWSER", &T::ISFILEBROWSER)
+            .ivar("ODCFILEWINDOW", &T::ODCFILEWINDOW)
+            .ivar("ODCFIELDWINDOW", &T::ODCFIELDWINDOW)
+            .ivar("NOTETBL", &T::NOTETBL)
+            .method("TBValid_QRYCODE", &T::TBVALID_QRYCODE)
+            .method("TBDETAILDESTROY", &T::TBDETAILDESTROY_)
+            .access("DETAILCOUNT", &T::DETAILCOUNT_)
+            .assign("DETAILCOUNT", ui::Setter<T>([](T& w, const Value& v) {
+                        w.set_detail_count(v.is_number() ? static_cast<int32_t>(v.as_int()) : 0);
+                        return v;
+                    }))
+            .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
+            .access("GLOBALQRYCD", ui::Getter<T>([](T&) { return Value("QRYCD"); }))
+            .method("CHANGEBROWSER", &T::CHANGEBROWSER)
+            .method("CHECKVARIABLE", ui::Method<T>([](T& w, rt::Args a) {
+                        w.CHECKVARIABLE(a[0]);
+                        return Value();
+                    }))
+            .method("INFOWINDOWSHOW", &T::INFOWINDOWSHOW)
+            .method("INFOSAVE", &T::INFOSAVE)
+            .method("PBVARIABLES", &T::PBVARIABLES)
+            .method("PBCLICKEVENT", &T::PBCLICKEVENT)
+            .method("PBPARAMETERS", &T::PBPARAMETERS)
+            .build();
+    return c;
+}
+
+const rt::Class& QRYFILESDETAILWINDOW::static_class() {
+    using T = QRYFILESDETAILWINDOW;
+    static const rt::Class& c =
+        ui::window_class<T>("QRYFILESDETAILWINDOW", ui::TBFORM::static_class(), QRYFILESDETAILWINDOW_decl::kWindow)
+            .ivar("PLEVEL", &T::PLEVEL)
+            .method("TBDEL", &T::TBDEL_)
+            .method("INDEXLIST", &T::INDEXLIST)
+            .method("ENDISCONTROL", ui::Method<T>([](T& w, rt::Args) {
+                        w.ENDISCONTROL();
+                        return Value(true);
+                    }))
+            .method("TbSLEValid_FILENAME", &T::TBSLEVALID_FILENAME)
+            .method("TBValid_FILELEVEL", &T::TBVALID_FILELEVEL)
+            .build();
+    return c;
+}
+
+const rt::Class& QRYFIELDSDETAILWINDOW::static_class() {
+    using T = QRYFIELDSDETAILWINDOW;
+    static const rt::Class& c =
+        ui::window_class<T>("QRYFIELDSDETAILWINDOW", ui::TBFORM::static_class(), QRYFIELDSDETAILWINDOW_decl::kWindow)
+            .ivar("PSNO", &T::PSNO)
+            .method("ENABLEDISABLECONTROL", ui::Method<T>([](T& w, rt::Args) {
+                        w.ENABLEDISABLECONTROL();
+                        return Value(true);
+                    }))
+            .method("ENDISCONTROL", ui::Method<T>([](T& w, rt::Args) {
+                        w.ENDISCONTROL();
+                        return Value(true);
+                    }))
+            .method("PBCODEBLOCK", &T::PBCODEBLOCK)
+            .build();
+    return c;
+}

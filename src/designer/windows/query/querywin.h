@@ -1,0 +1,104 @@
+// The query designer's windows: the list of queries QUERYMASTBROWSER, the
+// form of one query QUERYWIN (its code and name, its variables and click
+// event edited in the note editor, a grid of the files it reads and a grid
+// of its columns) and the two detail forms of those grids,
+// QRYFILESDETAILWINDOW (one file: table, index order, level, relation) and
+// QRYFIELDSDETAILWINDOW (one column: a table field or a script, caption,
+// type, width, decimals, print condition).
+#pragma once
+
+#include <string>
+
+#include "ui/framework/form.h"
+#include "ui/window/table.h"
+
+class QUERYMASTBROWSER : public ui::TBTABLE {
+    RT_CLASS(QUERYMASTBROWSER)
+public:
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBPRINT_(rt::Args a);
+};
+
+class QUERYWIN : public ui::TBFORM {
+    RT_CLASS(QUERYWIN)
+public:
+    rt::Array AFIELDS;
+    rt::Array FIELDSDETAIL;
+    std::string MVARIABLES;
+    std::string COLUMNBLOCK;
+    std::string CLICKEVENTBLOCK;
+    bool ISFILEBROWSER = true;
+    rt::Value ODCFILEWINDOW;
+    rt::Value ODCFIELDWINDOW;
+    rt::Value NOTETBL;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
+    rt::Value TBFORMAT(rt::Args a) override;
+    rt::Value TBSETFOCUS(rt::Args a) override;
+    rt::Value TBFORMLOAD(rt::Args a) override;
+    rt::Value TBFORMUNLOAD(rt::Args a) override;
+    rt::Value SETSCOPE(rt::Args a) override;
+    rt::Value CONTROLFOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value DESTROY(rt::Args a) override;
+    rt::Value TBDETAILDESTROY_(rt::Args a);
+    bool TBVALID_QRYCODE(const rt::Value& value, const rt::Value& control);
+    int32_t DETAILCOUNT_();
+    bool CHANGEBROWSER(const rt::Value& which);
+    void CHECKVARIABLE(const rt::Value& name);
+    rt::Value INFOWINDOWSHOW(const rt::Value& kind);
+    rt::Value INFOSAVE(const rt::Value& text, const rt::Value& caption);
+    rt::Value PBVARIABLES();
+    rt::Value PBCLICKEVENT();
+    rt::Value PBPARAMETERS();
+
+    // The code as the edit shows it (six characters).
+    std::string code();
+    // Adds the fields of a table class to AFIELDS / FIELDSDETAIL.
+    void add_fields(const std::string& table);
+};
+
+class QRYFILESDETAILWINDOW : public ui::TBFORM {
+    RT_CLASS(QRYFILESDETAILWINDOW)
+public:
+    int32_t PLEVEL = 0;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value TBDEL_(rt::Args a);
+    bool INDEXLIST();
+    void ENDISCONTROL();
+    bool TBSLEVALID_FILENAME();
+    bool TBVALID_FILELEVEL(const rt::Value& value, const rt::Value& control);
+    QUERYWIN* master();
+};
+
+class QRYFIELDSDETAILWINDOW : public ui::TBFORM {
+    RT_CLASS(QRYFIELDSDETAILWINDOW)
+public:
+    int32_t PSNO = 0;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
+    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
+    void ENABLEDISABLECONTROL();
+    void ENDISCONTROL();
+    rt::Value PBCODEBLOCK();
+    QUERYWIN* master();
+    void fill_fields();
+};
