@@ -1026,8 +1026,15 @@ bool CdxFile::unchanged() {
     // Read without the lock, the header may be caught while another station
     // rebuilds the file (cut to nothing, then written again): anything
     // short or failed is "changed", and the read goes under the lock.
+    // The header is looked at through a view of the first page, which shows
+    // what a read would; a page the file no longer holds is "changed" too.
     uint8_t h[kHdrBusy + 4];
-    if (::pread(im.fd, h, sizeof h, 0) != ssize_t(sizeof h)) return false;
+    if (!im.head.mapped() && !im.head_off) im.head_off = !im.head.map(im.fd, kHeader);
+    if (im.head.mapped()) {
+        if (!im.head.copy(0, h, sizeof h)) return false;
+    } else if (::pread(im.fd, h, sizeof h, 0) != ssize_t(sizeof h)) {
+        return false;
+    }
     return get32(h + kHdrCounter) == im.counter && get32(h + kHdrBusy) != kBusyMark &&
            std::memcmp(h, im.fh, kHdrCounter) == 0;
 }
