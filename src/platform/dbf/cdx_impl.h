@@ -117,6 +117,10 @@ struct CdxImpl {
     // file's first page (head_off: the system refused the mapping).
     FileView head;
     bool head_off = false;
+    bool local = false;           // on a disk of this machine (the view shows what a read would)
+    // The first n bytes of the header through the view when the file is
+    // local; false when they cannot be had so (the caller reads them).
+    bool view_header(uint8_t* h, size_t n);
 
     CdxTag dir;                                    // the tag directory (header at 0)
     std::vector<std::unique_ptr<CdxTag>> tags;     // in tag order
