@@ -2,7 +2,6 @@
 // the other, then build the interior levels bottom-up.
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "platform/dbf/cdx_impl.h"
 #include "platform/runtime/error.h"
@@ -35,52 +34,6 @@ inline uint64_t word_at(const uint8_t* k, size_t from, size_t kl) {
 
 inline void put_word(uint8_t* out, uint64_t w, size_t n) {
     for (size_t b = 0; b < n; ++b) out[b] = uint8_t(w >> (56 - 8 * b));
-}
-
-// Fewer items are sorted by comparison.
-constexpr size_t kRadixItems = 4096;
-
-// Sorts items by (w0, w1), keeping the order of items with equal words: a
-// radix sort from the last byte to the first, over the bytes that are not
-// the same in every item (a key of digits after a common prefix varies in
-// few of them). Each pass moves every item once; a comparison sort of a
-// million items compares each about twenty times.
-void radix_sort(std::vector<Item>& items) {
-    const size_t n = items.size();
-    uint64_t all0 = ~uint64_t(0), any0 = 0, all1 = ~uint64_t(0), any1 = 0;
-    for (const Item& it : items) {
-        all0 &= it.w0;
-        any0 |= it.w0;
-        all1 &= it.w1;
-        any1 |= it.w1;
-    }
-    const uint64_t vary[2] = {all0 ^ any0, all1 ^ any1};
-    // The counts of every pass, from one look at the items.
-    std::vector<uint32_t> counts(16 * 256, 0);
-    for (const Item& it : items)
-        for (int b = 0; b < 8; ++b) {
-            ++counts[size_t(b) * 256 + ((it.w0 >> (56 - 8 * b)) & 0xFF)];
-            ++counts[size_t(8 + b) * 256 + ((it.w1 >> (56 - 8 * b)) & 0xFF)];
-        }
-    std::vector<Item> other(n);
-    Item* from = items.data();
-    Item* to = other.data();
-    for (int pass = 15; pass >= 0; --pass) {
-        const int word = pass / 8, b = pass % 8, shift = 56 - 8 * b;
-        if (((vary[word] >> shift) & 0xFF) == 0) continue;
-        uint32_t at[256];
-        uint32_t sum = 0;
-        for (int v = 0; v < 256; ++v) {
-            at[v] = sum;
-            sum += counts[size_t(pass) * 256 + size_t(v)];
-        }
-        for (size_t i = 0; i < n; ++i) {
-            const uint64_t w = word ? from[i].w1 : from[i].w0;
-            to[at[(w >> shift) & 0xFF]++] = from[i];
-        }
-        std::swap(from, to);
-    }
-    if (from != items.data()) std::copy(from, from + n, items.data());
 }
 
 // Pages made by the build, written in runs of neighbouring offsets (a
@@ -141,13 +94,7 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         const uint8_t* k = kd + i * kl;
         items.push_back({word_at(k, lcp, kl), word_at(k, lcp + 8, kl), keys.recs_[i], uint32_t(i)});
     }
-    // Items come in the order of their record numbers when the keys were
-    // collected from the table in its order: a sort that keeps the order
-    // of equal keys then orders them by record too.
-    const bool by_records = std::adjacent_find(keys.recs_.begin(), keys.recs_.end(), std::greater_equal<uint32_t>()) ==
-                            keys.recs_.end();
-    if (direct && by_records && n >= kRadixItems) radix_sort(items);
-    else std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
         if (a.w0 != b.w0) return a.w0 < b.w0;
         if (a.w1 != b.w1) return a.w1 < b.w1;
         if (!direct) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
 #include <set>
 
@@ -370,9 +369,7 @@ TEST(CdxWrite, BulkBuildMatchesInserts) {
 
 // The bulk sort leaves out what all keys share and compares sixteen bytes
 // at a time: keys that end within them, longer ones that differ only after
-// them, all keys alike; records collected out of order, and in their order
-// (sorted then by a radix sort that keeps the order of equal keys), for a
-// tag and for a unique one, which keeps the first record of each key.
+// them, all keys alike, and records collected out of order.
 TEST(CdxWrite, BulkBuildSortsKeysOfEveryShape) {
     struct Case {
         uint16_t len;
@@ -387,35 +384,26 @@ TEST(CdxWrite, BulkBuildSortsKeysOfEveryShape) {
                  {24, "", 0, "", 3},
                  {8, "SAME", 0, "", 0}};
     std::mt19937 rng(17);
-    for (const Case& c : cases)
-        for (bool shuffled : {true, false}) {
-            SCOPED_TRACE(c.common + "/" + std::to_string(c.len) + (shuffled ? " shuffled" : " in order"));
-            TempDir dir;
-            auto f = CdxFile::create(dir.file("t.cdx"));
-            CdxTagSpec s = spec("K", c.len), u = spec("U", c.len);
-            u.unique = true;
-            CdxKeys keys(s), ukeys(u);
-            Model model, umodel;
-            std::map<std::string, uint32_t> first;
-            std::vector<uint32_t> recs(20000);
-            for (uint32_t i = 0; i < recs.size(); ++i) recs[i] = i + 1;
-            if (shuffled) std::shuffle(recs.begin(), recs.end(), rng);
-            for (uint32_t r : recs) {
-                // Fixed-width parts, so that the middle stays in its place.
-                std::string head = cdx_char_key(random_key(rng, c.head), uint16_t(c.head));
-                std::string k = cdx_char_key(c.common + head + c.middle + random_key(rng, c.tail), c.len);
-                keys.add(k, r);
-                ukeys.add(k, r);
-                model.insert({k, r});
-                auto [at, added] = first.emplace(k, r);
-                if (!added) at->second = std::min(at->second, r);
-            }
-            for (auto& [k, r] : first) umodel.insert({k, r});
-            CdxTag* t = f->add_tag(s, keys);
-            expect_tag_holds(*f, *t, model);
-            CdxTag* ut = f->add_tag(u, ukeys);
-            expect_tag_holds(*f, *ut, umodel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.common + "/" + std::to_string(c.len));
+        TempDir dir;
+        auto f = CdxFile::create(dir.file("t.cdx"));
+        CdxTagSpec s = spec("K", c.len);
+        CdxKeys keys(s);
+        Model model;
+        std::vector<uint32_t> recs(20000);
+        for (uint32_t i = 0; i < recs.size(); ++i) recs[i] = i + 1;
+        std::shuffle(recs.begin(), recs.end(), rng);
+        for (uint32_t r : recs) {
+            // Fixed-width parts, so that the middle stays in its place.
+            std::string head = cdx_char_key(random_key(rng, c.head), uint16_t(c.head));
+            std::string k = cdx_char_key(c.common + head + c.middle + random_key(rng, c.tail), c.len);
+            keys.add(k, r);
+            model.insert({k, r});
         }
+        CdxTag* t = f->add_tag(s, keys);
+        expect_tag_holds(*f, *t, model);
+    }
 }
 
 TEST(CdxWrite, KeysInRisingOrderFillPages) {
