@@ -974,7 +974,7 @@ bool CdxFile::refresh() {
         return true;
     }
     uint8_t h[kHdrBusy + 4];
-    im.read_at(0, h, sizeof h, nullptr);
+    if (!im.view_header(h, sizeof h)) im.read_at(0, h, sizeof h, nullptr);
     if (get32(h + kHdrCounter) == im.counter && get32(h + kHdrBusy) != kBusyMark &&
         std::memcmp(h, im.fh, kHdrCounter) == 0)
         return false;
@@ -1020,6 +1020,19 @@ void CdxFile::discard() {
 
 bool CdxFile::has_held_changes() const { return impl_->pending; }
 
+// The header through a view of the first page shows what a read would on
+// a local disk. A page the file no longer holds (cut short while another
+// station rebuilds it) is read with a system call, which sees the file as
+// it is: short, or written again.
+bool CdxImpl::view_header(uint8_t* h, size_t n) {
+    if (!local || head_off) return false;
+    if (!head.mapped() && !head.map(fd, kHeader)) {
+        head_off = true;
+        return false;
+    }
+    return head.copy(0, h, n);
+}
+
 bool CdxFile::unchanged() {
     CdxImpl& im = *impl_;
     if (im.broken || im.stale || im.pending) return false;
@@ -1027,7 +1040,7 @@ bool CdxFile::unchanged() {
     // rebuilds the file (cut to nothing, then written again): anything
     // short or failed is "changed", and the read goes under the lock.
     uint8_t h[kHdrBusy + 4];
-    if (::pread(im.fd, h, sizeof h, 0) != ssize_t(sizeof h)) return false;
+    if (!im.view_header(h, sizeof h) && ::pread(im.fd, h, sizeof h, 0) != ssize_t(sizeof h)) return false;
     return get32(h + kHdrCounter) == im.counter && get32(h + kHdrBusy) != kBusyMark &&
            std::memcmp(h, im.fh, kHdrCounter) == 0;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/cdx_node.h"
+#include "platform/dbf/files.h"
 
 namespace dbf {
 
@@ -112,6 +113,14 @@ struct CdxImpl {
     uint64_t map_len = 0;
     uint64_t disk_size = 0;
     bool stale = false;           // the tag list must be read again before use
+    // The header as unchanged() looks at it without the lock: a view of the
+    // file's first page (head_off: the system refused the mapping).
+    FileView head;
+    bool head_off = false;
+    bool local = false;           // on a disk of this machine (the view shows what a read would)
+    // The first n bytes of the header through the view when the file is
+    // local; false when they cannot be had so (the caller reads them).
+    bool view_header(uint8_t* h, size_t n);
 
     CdxTag dir;                                    // the tag directory (header at 0)
     std::vector<std::unique_ptr<CdxTag>> tags;     // in tag order

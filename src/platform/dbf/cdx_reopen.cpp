@@ -17,6 +17,7 @@ void CdxImpl::open_file(const std::string& p, int flags, CdxShare how, int tries
     fd = ::open(p.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
         io_error(gencode, gencode == rt::EG_CREATE ? "Cannot create the index" : "Cannot open the index", errno);
+    local = on_local_disk(fd);
     if (how != CdxShare::None && !lock_open_mode(fd, how == CdxShare::Exclusive, writable, tries)) {
         rt::Error e = rt::Error::file(gencode, path, "File is in use by another", 32);
         e.subsystem = "DBFCDX";

@@ -485,13 +485,19 @@ namespace {
 // directly when both are of the classes defined here (a row read field by
 // field asks this of every data field for every field it reads), else
 // through their NAME as any class of compiled text may answer it.
-bool data_field_named(const Value& field, rt::Symbol name) {
+// The two classes are looked up once for a whole scan of the fields.
+struct FieldClasses {
+    const rt::Class* field = &DATAFIELD::static_class();
+    const rt::Class* label = &HYPERLABEL::static_class();
+};
+
+bool data_field_named(const Value& field, rt::Symbol name, const FieldClasses& classes) {
     const rt::Object* f = field.object_value();
-    if (&f->rt_class() == &DATAFIELD::static_class()) {
+    if (&f->rt_class() == classes.field) {
         const Value& label = static_cast<const DATAFIELD*>(f)->HYPERLABEL_;
         if (!label.is_object()) return false;
         const rt::Object* l = label.object_value();
-        if (&l->rt_class() == &HYPERLABEL::static_class()) {
+        if (&l->rt_class() == classes.label) {
             const Value& n = static_cast<const HYPERLABEL*>(l)->NAME;
             return n.is_symbol() && n.symbol_value() == name;
         }
@@ -519,8 +525,9 @@ size_t DBSERVER::field_pos(const Value& field) const {
         sym = rt::Symbol(name);
     }
     if (!sym) return 0;
+    const FieldClasses classes;
     for (size_t i = 0; i < datafields_.size(); ++i)
-        if (datafields_[i].is_object() && data_field_named(datafields_[i], sym)) return i + 1;
+        if (datafields_[i].is_object() && data_field_named(datafields_[i], sym, classes)) return i + 1;
     return a->field_pos_sym(sym);
 }
 

@@ -1,7 +1,10 @@
 #include "platform/dbf/files.h"
 
 #include <fcntl.h>
+#include <setjmp.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -154,6 +157,89 @@ void File::truncate(uint64_t size) const {
 
 void File::sync() const {
     if (::fdatasync(fd_) != 0 && errno != EINVAL) fail(rt::EG_WRITE, path_, "Cannot flush", errno);
+}
+
+// ---- Views ----------------------------------------------------------------------
+
+namespace {
+
+// The copy under way on this thread out of a view: a fault on its source
+// (the page left the file) jumps back to it.
+struct CopyGuard {
+    sigjmp_buf back;
+    const char* lo;
+    const char* hi;
+};
+__attribute__((tls_model("initial-exec"))) thread_local CopyGuard* t_copy = nullptr;
+struct sigaction g_prev_bus;
+bool g_bus_handler = false;
+
+void on_bus(int sig, siginfo_t* info, void* ctx) {
+    CopyGuard* g = t_copy;
+    const char* at = static_cast<const char*>(info->si_addr);
+    if (g && at >= g->lo && at < g->hi) {
+        t_copy = nullptr;
+        siglongjmp(g->back, 1);
+    }
+    // Not a copy of ours: what was there before handles it, or the fault
+    // comes again under the default action and ends the process.
+    if ((g_prev_bus.sa_flags & SA_SIGINFO) && g_prev_bus.sa_sigaction) {
+        g_prev_bus.sa_sigaction(sig, info, ctx);
+        return;
+    }
+    if (!(g_prev_bus.sa_flags & SA_SIGINFO) && g_prev_bus.sa_handler != SIG_DFL && g_prev_bus.sa_handler != SIG_IGN) {
+        g_prev_bus.sa_handler(sig);
+        return;
+    }
+    ::signal(SIGBUS, SIG_DFL);
+}
+
+bool bus_handler_ready() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction sa {};
+        sa.sa_sigaction = on_bus;
+        sa.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
+        sigemptyset(&sa.sa_mask);
+        g_bus_handler = ::sigaction(SIGBUS, &sa, &g_prev_bus) == 0;
+    });
+    return g_bus_handler;
+}
+
+__attribute__((noinline)) bool guarded_copy(void* dst, const char* src, size_t n) noexcept {
+    CopyGuard g;
+    g.lo = src;
+    g.hi = src + n;
+    if (sigsetjmp(g.back, 0) != 0) return false;
+    t_copy = &g;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(dst, src, n);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    t_copy = nullptr;
+    return true;
+}
+
+}  // namespace
+
+bool FileView::map(int fd, uint64_t len) noexcept {
+    unmap();
+    if (len == 0 || !bus_handler_ready()) return false;
+    void* p = ::mmap(nullptr, len, PROT_READ, MAP_SHARED, fd, 0);
+    if (p == MAP_FAILED) return false;
+    base_ = static_cast<char*>(p);
+    len_ = len;
+    return true;
+}
+
+void FileView::unmap() noexcept {
+    if (base_) ::munmap(base_, len_);
+    base_ = nullptr;
+    len_ = 0;
+}
+
+bool FileView::copy(uint64_t off, void* buf, size_t n) const noexcept {
+    if (!base_ || off > len_ || n > len_ - off) return false;
+    return guarded_copy(buf, base_ + off, n);
 }
 
 // ---- Locks --------------------------------------------------------------------

@@ -69,6 +69,34 @@ private:
     std::string path_;
 };
 
+// A read-only shared mapping of a file that other programs may change, cut
+// short or rebuild at any moment. On a local disk a copy out of it shows
+// what a read call would show at that moment, without the call. A page that
+// no longer lies in the file (another program truncated it) is caught: the
+// copy answers false, and the caller reads with a system call, which reports
+// the file as it now is. The mapping may reach past the end of the file;
+// its pages there answer false until the file grows over them.
+class FileView {
+public:
+    FileView() = default;
+    ~FileView() { unmap(); }
+    FileView(const FileView&) = delete;
+    FileView& operator=(const FileView&) = delete;
+    // Maps the first len bytes of fd; false when the system refuses.
+    bool map(int fd, uint64_t len) noexcept;
+    void unmap() noexcept;
+    bool mapped() const noexcept { return base_ != nullptr; }
+    uint64_t length() const noexcept { return len_; }
+    // Copies n bytes from off; false when the view does not reach that far
+    // or the file no longer holds them. Bytes of the file's last page past
+    // its end read as zeros, as the system gives them.
+    bool copy(uint64_t off, void* buf, size_t n) const noexcept;
+
+private:
+    char* base_ = nullptr;
+    uint64_t len_ = 0;
+};
+
 // ---- Locks ------------------------------------------------------------------
 //
 // The locks of a shared table follow the convention of the FoxPro-family

@@ -506,7 +506,9 @@ template <class F>
 auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
     OrderSet::Impl& im = *set.impl;
     Table& t = a.table();
-    if (t.shared() && !t.in_update() && im.lock_free_ok && !im.bags.empty()) {
+    // A handle of its own takes no index lock and keeps no count of misses.
+    if (!t.shared()) return body();
+    if (!t.in_update() && im.lock_free_ok && !im.bags.empty()) {
         bool usable = true;
         for (auto& bag : im.bags) usable = usable && bag->local && bag->file->unchanged();
         if (usable) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -131,6 +132,7 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
         if (still_named(t->file_.fd(), path)) break;
         if (attempt == 20) throw in_use();
     }
+    t->local_ = shared && on_local_disk(t->file_.fd());
     t->read_header();
     // A record count that the file cannot hold: reported, and when the
     // handler lets it pass the table opens with the records present and
@@ -299,6 +301,7 @@ void Table::close() {
         throw;
     }
     unmap();
+    view_.unmap();
     unlock_all();
     file_.close();  // closing the descriptor drops its remaining locks
     memo_.reset();
@@ -517,9 +520,34 @@ void Table::read_record(uint32_t recno, char* buf) const {
             return;
         }
     }
+    // A record read through the view starts with its deletion flag and
+    // ends in a byte that is not zero; else it may lie past a new end of
+    // the file (the system shows zeros there) and is read again.
+    if (local_ && recno <= count_ && (view_.mapped() || ++single_reads_ > kReadsBeforeMap) && read_view(off, buf) &&
+        (buf[0] == kLive || buf[0] == kDeleted) && buf[reclen_ - 1] != 0)
+        return;
     size_t n = file_.read_at(off, buf, reclen_);
     if (n < reclen_)
         throw table_error(rt::EG_READ, path(), "Record " + std::to_string(recno) + " lies past the end of the file");
+}
+
+bool Table::read_view(uint64_t off, char* buf) const noexcept {
+    if (view_off_) return false;
+    if (off + reclen_ > view_.length()) {
+        // Mapped with room to grow: appends of other stations land inside
+        // the view, whose pages past the end of the file answer "not read"
+        // until the file reaches them.
+        struct stat st;
+        const long page = ::sysconf(_SC_PAGESIZE);
+        uint64_t len = off + reclen_;
+        if (::fstat(file_.fd(), &st) == 0) len = std::max<uint64_t>(len, uint64_t(st.st_size));
+        len = (len + kViewHeadroom + uint64_t(page) - 1) / uint64_t(page) * uint64_t(page);
+        if (!view_.map(file_.fd(), len)) {
+            view_off_ = true;
+            return false;
+        }
+    }
+    return view_.copy(off, buf, reclen_);
 }
 
 void Table::prefetch_record(uint32_t recno) const noexcept {

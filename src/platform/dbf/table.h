@@ -252,6 +252,16 @@ private:
     // under way, and the flags are read by runs of blocks into flag_buf_.
     mutable uint32_t lone_reads_ = 0;
     mutable std::vector<char> flag_buf_;
+    // A shared handle on a local disk reads records through a read-only
+    // view of the file once it has read many one by one (a walk): each is
+    // then what a read call would give at that moment, without the call.
+    // A record the view cannot give (the file was cut short, or grew past
+    // the view and the view cannot follow) is read with a system call.
+    bool read_view(uint64_t off, char* buf) const noexcept;
+    static constexpr uint64_t kViewHeadroom = 64u << 20;
+    bool local_ = false;
+    mutable FileView view_;
+    mutable bool view_off_ = false;
 };
 
 // The structure of a field list as a runtime array of {name, type, len, dec}.

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "platform/dbf/files.h"
@@ -615,4 +617,133 @@ TEST(Table, ExclusiveDeletionFlagsFollowTheHandlesWrites) {
     auto check = Table::open(p, true, true);
     for (uint32_t r : {5u, 7u, 2500u, 2600u, 2999u})
         EXPECT_EQ(check->deleted(r), r == 5 || r == 2999) << "record " << r;
+}
+
+namespace {
+
+// Runs body in a child process (another program at the file) and answers
+// whether it ended well.
+bool in_other_process(const std::function<bool()>& body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(30);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool write_bytes(const std::string& path, off_t at, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY);
+    bool ok = fd >= 0 && ::pwrite(fd, bytes.data(), bytes.size(), at) == ssize_t(bytes.size());
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
+bool cut_file(const std::string& path, off_t size) {
+    int fd = ::open(path.c_str(), O_WRONLY);
+    bool ok = fd >= 0 && ::ftruncate(fd, size) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+// A view shows what the file holds now: what another program wrote, and
+// nothing (no fault) where that program cut the file short.
+TEST(FileView, CopiesFollowWritesCutsAndGrowthOfTheFile) {
+    TempDir dir;
+    const std::string p = dir.file("view.bin");
+    const std::string first(3 * 4096, 'a');
+    {
+        File f = File::create(p);
+        f.write_at(0, first.data(), first.size());
+    }
+    File f = File::open(p, false);
+    FileView v;
+    ASSERT_TRUE(v.map(f.fd(), 8 * 4096));  // room past the end
+    char buf[16] = {};
+    ASSERT_TRUE(v.copy(4096, buf, sizeof buf));
+    EXPECT_EQ(std::string(buf, sizeof buf), std::string(16, 'a'));
+    EXPECT_FALSE(v.copy(5 * 4096, buf, sizeof buf));  // past the end of the file
+    EXPECT_FALSE(v.copy(8 * 4096 - 8, buf, sizeof buf));  // past the end of the view
+
+    ASSERT_TRUE(in_other_process([&] { return write_bytes(p, 4096, "bbbb"); }));
+    ASSERT_TRUE(v.copy(4096, buf, 4));
+    EXPECT_EQ(std::string(buf, 4), "bbbb");
+
+    ASSERT_TRUE(in_other_process([&] { return cut_file(p, 100); }));
+    EXPECT_FALSE(v.copy(4096, buf, sizeof buf));  // a page the file no longer has
+    EXPECT_FALSE(v.copy(4090, buf, sizeof buf));  // running into it
+    ASSERT_TRUE(v.copy(90, buf, sizeof buf));     // the last page: zeros past the end
+    EXPECT_EQ(std::string(buf, 10), std::string(10, 'a'));
+    EXPECT_EQ(std::string(buf + 10, 6), std::string(6, '\0'));
+
+    ASSERT_TRUE(in_other_process([&] { return write_bytes(p, 6 * 4096, "cccc"); }));
+    ASSERT_TRUE(v.copy(6 * 4096, buf, 4));  // grown over: the view reaches it
+    EXPECT_EQ(std::string(buf, 4), "cccc");
+    ASSERT_TRUE(v.copy(4096, buf, 4));  // the hole between reads as zeros
+    EXPECT_EQ(std::string(buf, 4), std::string(4, '\0'));
+}
+
+// A shared handle that walked many records reads them through a view of
+// the file. Another program's rewrites and appends are seen at the next
+// read, a record it cut off or cut in half is an error (never a record of
+// zeros, never a fault), and a file it wrote again whole reads as written.
+TEST(Table, SharedReadsFollowAnotherProgramsWritesCutsAndRebuilds) {
+    TempDir dir;
+    const std::string p = dir.file("shared.dbf");
+    Table::create(p, {{"CODE", 'C', 6, 0}, {"NAME", 'C', 93, 0}});
+    const auto rec_of = [](uint32_t r, char name) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%-6u", r);
+        return std::string(" ") + code + std::string(93, name);
+    };
+    const uint32_t n = 3000;
+    {
+        auto w = Table::open(p, false, false);
+        for (uint32_t r = 1; r <= n; ++r) w->append_record(rec_of(r, 'A').data());
+        w->commit();
+    }
+    const std::string whole = dbf::test::read_file(p);
+    auto t = Table::open(p, true, true);
+    const uint32_t hdr = t->header_length(), len = t->record_length();
+    ASSERT_EQ(len, 100u);
+    std::vector<char> buf(len);
+    const auto read = [&](uint32_t r) {
+        t->read_record(r, buf.data());
+        return std::string(buf.data(), len);
+    };
+    for (uint32_t r = 1; r <= n; ++r) ASSERT_EQ(read(r), rec_of(r, 'A')) << r;
+
+    // A record rewritten, and records appended (the end mark after them).
+    ASSERT_TRUE(in_other_process([&] { return write_bytes(p, hdr + 9 * len, rec_of(10, 'B')); }));
+    EXPECT_EQ(read(10), rec_of(10, 'B'));
+    ASSERT_TRUE(in_other_process([&] {
+        std::string more;
+        for (uint32_t r = n + 1; r <= n + 50; ++r) more += rec_of(r, 'C');
+        return write_bytes(p, hdr + off_t(n) * len, more + "\x1a");
+    }));
+    ASSERT_EQ(t->refresh_count(), n + 50);
+    EXPECT_EQ(read(n + 50), rec_of(n + 50, 'C'));
+    EXPECT_EQ(read(n + 1), rec_of(n + 1, 'C'));
+
+    // Cut in the middle of record 1001, which shares its page with the
+    // records before it.
+    ASSERT_TRUE(in_other_process([&] { return cut_file(p, hdr + 1000 * len + 40); }));
+    EXPECT_EQ(read(1000), rec_of(1000, 'A'));
+    for (uint32_t r : {1001u, 1002u, 2500u, n + 50}) {
+        try {
+            read(r);
+            ADD_FAILURE() << "record " << r << " read from a file cut before it";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.gencode, rt::EG_READ) << r;
+        }
+    }
+
+    // Written again whole, as a program that rebuilds the file does.
+    ASSERT_TRUE(in_other_process([&] { return cut_file(p, 0) && write_bytes(p, 0, whole); }));
+    EXPECT_EQ(read(2500), rec_of(2500, 'A'));
+    EXPECT_EQ(read(10), rec_of(10, 'A'));
 }
