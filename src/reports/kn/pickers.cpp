@@ -219,7 +219,7 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
         display = rt::Array();
         selection = rt::Array();
         walk_customers(table, true, display, selection,
-                       [&](DBFSERVER& t) { return text(t, "CUSPCODE"_sym) == sales_person; });
+                       [&](DBFSERVER& t) { return rt::rtrim(text(t, "CUSPCODE"_sym)) == rt::rtrim(sales_person); });
     } else if (schedule != as_uint(util::setting_of(GOKNCONST, "REPSCISNO"_sym, Value())) || display.empty() ||
                schedule_name.empty()) {
         display = rt::Array();
@@ -315,7 +315,7 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
                                 (!p.groups.is_array() || ticked_code(p.groups, text(*t, "PDGPCODE"_sym), true)) &&
                                 CHKPDFORLIST(product, at, p.attributes) &&
                                 (!p.generics.is_array() || p.generics.as_array().empty() ||
-                                 ticked_code(p.generics, text(*t, "PDGENCODE"_sym), false)) &&
+                                 ticked_code(p.generics, text(*t, "PDGENCODE"_sym), true)) &&
                                 (!by_category || ticked_code(Value(cats), text(*t, "PDCATCD"_sym), false));
             if (listed) {
                 display.add(one(p.text_block.is_block() ? rt::string_or_empty(rt::eval(p.text_block, {product}))
@@ -513,7 +513,8 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
         display = rt::Array();
         selection = rt::Array();
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (text(t, "SUSPCODE"_sym) == sales_person) add_supplier(t, true, false, display, selection);
+            if (rt::rtrim(text(t, "SUSPCODE"_sym)) == rt::rtrim(sales_person))
+                add_supplier(t, true, false, display, selection);
         });
     } else if (schedule != as_uint(util::setting_of(GOKNCONST, "REPSSCISNO"_sym, Value())) || display.empty() ||
                schedule_name.empty()) {
