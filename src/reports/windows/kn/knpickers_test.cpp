@@ -5,14 +5,19 @@
 // leaves in the report.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/paramrows.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kit.h"
 #include "reports/kn/pickers.h"
 #include "reports/tbwinreport.h"
 #include "reports/windows/register.h"
@@ -24,6 +29,36 @@ using rt::Value;
 using tablestest::add;
 using tablestest::date;
 using Texts = std::vector<std::string>;
+
+// A first-edition report that lists the customers ticked with its picker
+// button, as the reports narrowed to customers read them.
+class KNPICKTESTREP : public TBWINREPORTKN {
+    RT_CLASS(KNPICKTESTREP)
+public:
+    const reports::ReportDecl* declared_report() const override {
+        static const reports::ReportDecl decl{"Chosen Customers",
+                                              {{"CODE", "Code", "CHARACTER6"}, {"NAME", "Name", "CHARACTER20"}}};
+        return &decl;
+    }
+    std::vector<core::ParamRow> request_rows() override {
+        return {{.row = 1,
+                 .col = 2,
+                 .caption = Value("&Customer List..."),
+                 .caption_width = 16,
+                 .field = "PBCUSTLIST",
+                 .kind = core::ParamKind::PushButton}};
+    }
+    void produce(reports::Rows& rows) override {
+        for (const Value& r : CURNGARRAY.as_array())
+            if (rt::is_true(r.as_array().get(2))) rows.add({r.as_array().get(1), r.as_array().get(3)});
+    }
+};
+
+const rt::Class& KNPICKTESTREP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<KNPICKTESTREP>("KNPICKTESTREP", TBWINREPORTKN::static_class()).creatable().build();
+    return c;
+}
 
 namespace knpickers_test {
 
@@ -51,6 +86,7 @@ protected:
     void SetUp() override {
         TablesFixture::SetUp();
         reports_windows::register_classes();
+        KNPICKTESTREP::static_class();
         robot = std::make_unique<gui::test::Robot>();
         set_global("IDATE"_sym, date(2024, 6, 10));
         report = rt::ref_cast<TBWINREPORTKN>(rt::create("TBWINREPORTKN"_sym, {Value()}));
@@ -514,6 +550,37 @@ TEST_F(KnPickerTest, NoteTypesValueBasesShelvesAndGenericNames) {
     EXPECT_EQ(captions.back(), "Genric List");
     EXPECT_EQ(col(report->GENRNGARRAY, 1), (Texts{"G01", "G02"}));
     EXPECT_EQ(ticks(report->GENRNGARRAY), (Texts{"F", "T"}));
+    EXPECT_TRUE(robot->all_expectations_met());
+}
+
+// The button of the report's parameter window runs the picker on the
+// report; the customers ticked in the selection window are the report's rows.
+TEST_F(KnPickerTest, TheCustomersTickedThroughTheButtonAreTheReportsRows) {
+    auto cu = open("CUSTOMER", Value(2), Value("CU_NM"));
+    for (auto [code, name] : {std::pair{"C1", "RAJ MEDICALS"}, std::pair{"C22", "APOLLO  PHARMACY"},
+                              std::pair{"", "COUNTER SALE"}, std::pair{"C3", "NEW INDIA STORES"}})
+        add(*cu, {{"CUCODE", Value(code)}, {"CUNAME", Value(name)}, {"CUSTATION", Value("PUNE")}});
+    auto r = rt::ref_cast<KNPICKTESTREP>(rt::create("KNPICKTESTREP"_sym, {Value(), Value(false), Value(false)}));
+    r->CUSTTBL = Value(cu);
+    rt::send(*r, gui::msg::EXPOSE(), {Value("Chosen Customers")});
+    gui::test::Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(r->PARAMWINDOW().object_value()));
+    ASSERT_TRUE(d.is_open());
+    // By name: APOLLO, COUNTER SALE, NEW INDIA, RAJ; the second and last ticked.
+    answer({2, 4});
+    d.click("PBCUSTLIST");
+    EXPECT_EQ(captions, Texts{"Customer List"});
+    EXPECT_EQ(ticks(r->CURNGARRAY), (Texts{"F", "T", "F", "T"}));
+
+    for (const auto& b : ui.shown) ADD_FAILURE() << b.caption << ": " << b.text;
+    ASSERT_TRUE(reports::run_to(*r, 3, "CHOSEN.TXT"));
+    std::ostringstream text;
+    text << std::ifstream(dir.file("CHOSEN.TXT"), std::ios::binary).rdbuf();
+    const std::string out = text.str();
+    EXPECT_NE(out.find("COUNTER SALE"), std::string::npos) << out;
+    EXPECT_NE(out.find("C1     RAJ MEDICALS"), std::string::npos) << out;
+    EXPECT_EQ(out.find("APOLLO"), std::string::npos) << out;
+    EXPECT_EQ(out.find("NEW INDIA"), std::string::npos) << out;
+    if (d.is_open()) d.click("PUSHREPEXITBUTTON");
     EXPECT_TRUE(robot->all_expectations_met());
 }
 
