@@ -608,6 +608,13 @@ public:
     rt::Value PBSHELFLIST(rt::Args a);
     rt::Value PBGENRICLIST(rt::Args a);
 
+    // ---- pack, quantity and rate columns (kn/kncolumns.cpp): the thirteen
+    // arguments of ADDCOLUMN; the quantity and rate columns take a
+    // fourteenth (not used) and the pack column to tie to.
+    rt::Value ADDPACKCOLUMN(rt::Args a);
+    rt::Value ADDQTYCOLUMN(rt::Args a);
+    rt::Value ADDRATECOLUMN(rt::Args a);
+
 private:
     // The point just right of the parameter window, level with its top.
     rt::Value list_origin();
