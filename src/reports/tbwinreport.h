@@ -607,6 +607,10 @@ public:
     rt::Value FILLVALUEARRAY(rt::Args a);  // (caption, code): {caption, code} pairs
     rt::Value PBSHELFLIST(rt::Args a);
     rt::Value PBGENRICLIST(rt::Args a);
+    // The advanced product pickers: (window, selection-row block, show = TRUE).
+    rt::Value PBADVPRODLIST(rt::Args a);
+    rt::Value PBADVGROUPPRODLIST(rt::Args a);
+    rt::Value PBADVGROUPCATPRODLIST(rt::Args a);
 
     // ---- pack, quantity and rate columns (kn/kncolumns.cpp): the thirteen
     // arguments of ADDCOLUMN; the quantity and rate columns take a
@@ -622,6 +626,7 @@ private:
     // The common shape of a picker over a pair: the list function gets the
     // display list and a copy of the selection; on OK a changed selection
     // empties the product pair before the two are stored.
+    rt::Value advanced_pick(rt::Args a, bool by_group, bool category_window);
     template <class F>
     void pick_pair(rt::Value& display, rt::Value& selection, F list_function);
 };

@@ -330,6 +330,102 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
     return result;
 }
 
+namespace {
+
+bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, rt::Array& display,
+              rt::Array& selection, rt::Array& group_rows, bool by_group) {
+    bool result = true;
+    group_rows = rt::Array();
+    Table t = as_table(product);
+    Table g = as_table(groups);
+    if (!t || !g) return false;
+    KeptOrder kept(*t);
+    if (by_group || display.empty() || selection.empty() || p.rebuild) {
+        std::optional<Opened> atlist;
+        if (attributes_mode()) atlist.emplace("ATLIST"_sym, "AL_PDAT");
+        const Value at = atlist ? atlist->value() : Value();
+        display = rt::Array();
+        selection = rt::Array();
+        t->lib_setorder(Value(p.order == 1 ? "PD_CD" : p.order == 2 ? "PD_NM" : "PD_GP"));
+        rt::Array cats;
+        bool by_category = false;
+        if (by_group ? p.category_window : p.rebuild)
+            by_category = preselect_categories(p.window, 20, 40, cats, result);
+        auto passes = [&](DBFSERVER& r) {
+            if (discontinued(r)) return false;
+            if (p.generics.is_array() && !p.generics.as_array().empty() &&
+                !ticked_code(p.generics, text(r, "PDGENCODE"_sym), true))
+                return false;
+            if (by_category && !ticked_code(Value(cats), text(r, "PDCATCD"_sym), false)) return false;
+            if (by_group && !p.category_window && p.categories.is_array() && !p.categories.as_array().empty() &&
+                !ticked_code(p.categories, text(r, "PDCATCD"_sym), true))
+                return false;
+            return CHKPDFORLIST(product, at, p.attributes);
+        };
+        auto list = [&](DBFSERVER& r, const Value& code) {
+            display.add(row({p.text_block.is_block() ? rt::eval(p.text_block, {product, code})
+                                                     : Value(rt::padr(text(r, "PDNAME"_sym), 29) + " " +
+                                                             rt::padr(text(r, "PDPACKING"_sym), 10))}));
+            if (p.row_block.is_block()) {
+                selection.add(rt::eval(p.row_block, {product, code}));
+                return;
+            }
+            rt::Array sel{r.get("PDCODE"_sym), Value(p.tick), code, r.get("PDGPCODE"_sym), r.get("PDGENCODE"_sym)};
+            if (by_group) sel.add(r.get("PDCATCD"_sym));
+            selection.add(Value(sel));
+        };
+        const rt::Array rows = p.selection.is_array() ? p.selection.as_array() : rt::Array();
+        for (const Value& r : rows) {
+            if (!is_ticked(r)) continue;
+            const Value code = r.as_array().get(1);
+            // The groups that qualify for the row, in the group table's order.
+            std::vector<std::pair<std::string, Value>> qualifying;
+            for (g->go_top(); !g->eof(); g->skip(1))
+                if (rt::alltrim(text(*g, by_group ? "GPCODE"_sym : "GPMGPCODE"_sym)) ==
+                    rt::alltrim(rt::string_or_empty(code)))
+                    qualifying.emplace_back(text(*g, "GPCODE"_sym), g->get("GPNAME"_sym));
+            if (p.order != 1 && p.order != 2) {
+                for (const auto& [gp, name] : qualifying) {
+                    if (p.products) {
+                        for (t->seek(Value(gp), true);
+                             !t->eof() && rt::alltrim(text(*t, "PDGPCODE"_sym)) == rt::alltrim(gp); t->skip(1)) {
+                            if (passes(*t)) list(*t, code);
+                            pump();
+                        }
+                    } else {
+                        rt::Array gr{Value(gp), name, Value(0), Value(0), Value(0), Value(0), Value(""), Value("")};
+                        if (by_group) gr.add(Value(rt::Array()));
+                        group_rows.add(Value(gr));
+                    }
+                    pump();
+                }
+            } else {
+                for (t->go_top(); !t->eof(); t->skip(1)) {
+                    const std::string gp = rt::alltrim(text(*t, "PDGPCODE"_sym));
+                    const bool in = std::any_of(qualifying.begin(), qualifying.end(),
+                                                [&](const auto& q) { return rt::alltrim(q.first) == gp; });
+                    if (in && passes(*t)) list(*t, code);
+                    pump();
+                }
+            }
+        }
+    }
+    if (p.products && p.window.show) result = select(p.window, display, selection, "PRODUCT LIST", 20, 40);
+    return result;
+}
+
+}  // namespace
+
+bool GETADVPDLIST(const Value& product, const Value& groups, const AdvancedPick& p, rt::Array& display,
+                  rt::Array& selection, rt::Array& group_rows) {
+    return advanced(product, groups, p, display, selection, group_rows, false);
+}
+
+bool GETADVGROUPPDLIST(const Value& product, const Value& groups, const AdvancedPick& p, rt::Array& display,
+                       rt::Array& selection, rt::Array& group_rows) {
+    return advanced(product, groups, p, display, selection, group_rows, true);
+}
+
 bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, rt::Array& display, rt::Array& selection,
                    const Shown& w) {
     if (display.empty() || selection.empty()) {

@@ -68,6 +68,34 @@ struct ProductPick {
 };
 bool GETPDLIST(const rt::Value& product, rt::Array& display, rt::Array& selection, const ProductPick& p);
 
+// The advanced product pickers: the products of the groups that qualify
+// for the ticked rows of `selection` (master groups: a group's GPMGPCODE;
+// groups: its GPCODE, both trimmed), walked group by group in print order
+// (order 3) or in code (1) or name (2) order; discontinued products are
+// always left out. Each product row records the code of the row it was
+// listed under. With `products` FALSE (order 3) one group row per group.
+struct AdvancedPick {
+    rt::Value selection;   // rows {code, tick, ...}
+    rt::Value attributes;  // for CHKPDFORLIST
+    bool products = true;
+    bool tick = false;  // element 2 of the default product row
+    int order = 3;
+    rt::Value text_block;          // (product table, code): the display text; NIL: name and packing
+    rt::Value row_block;           // (product table, code): the selection row; NIL: the default
+    rt::Value generics;            // generic selection rows, or NIL
+    Shown window;                  // caption "PRODUCT LIST"
+    bool rebuild = true;           // masters: lists present and FALSE: shown as they are
+    rt::Value categories;          // groups: the report's category selection
+    bool category_window = false;  // groups: the category pre-selection instead
+};
+// By master groups (rows {PDCODE, tick, master group, PDGPCODE, PDGENCODE}).
+bool GETADVPDLIST(const rt::Value& product, const rt::Value& groups, const AdvancedPick& p, rt::Array& display,
+                  rt::Array& selection, rt::Array& group_rows);
+// By groups (rows {PDCODE, tick, group, PDGPCODE, PDGENCODE, PDCATCD}); the
+// lists are always rebuilt.
+bool GETADVGROUPPDLIST(const rt::Value& product, const rt::Value& groups, const AdvancedPick& p, rt::Array& display,
+                       rt::Array& selection, rt::Array& group_rows);
+
 // Regional managers (kind "R"), managers ("D") or representatives (any
 // other kind), every row ticked.
 bool GETRMDMMRLIST(const rt::Value& dm, const rt::Value& msr, const std::string& kind, rt::Array& display,

@@ -410,6 +410,36 @@ Value TBWINREPORTKN::PBGENRICLIST(rt::Args) {
     return Value(true);
 }
 
+// The master-group picker's choice list is left as it is: the product
+// builders hand back no master-group rows, and emptying it would make the
+// next master-group pick forget the user's ticks. The group pickers list
+// the products of the ticked groups of the group picker.
+Value TBWINREPORTKN::advanced_pick(rt::Args a, bool by_group, bool category_window) {
+    rt::Array d = array_of(PDARRAY), s = array_of(PDRNGARRAY), group_rows;
+    reports::kn::AdvancedPick p;
+    p.selection = by_group ? GPRNGARRAY : MGRNGARRAY;
+    p.attributes = ATRNGARRAY;
+    p.tick = PRODSELECTEDFLAG;
+    p.order = ADVPRODLISTORDER;
+    p.row_block = a[1];
+    p.window.show = flag_or(a[2], true);
+    p.window.origin = list_origin();
+    p.window.owner = param_window();
+    p.category_window = category_window;
+    if (by_group && !category_window) p.categories = CATRNGARRAY;
+    const bool ok = by_group ? reports::kn::GETADVGROUPPDLIST(PRODTBL, GROUPTBL, p, d, s, group_rows)
+                             : reports::kn::GETADVPDLIST(PRODTBL, GROUPTBL, p, d, s, group_rows);
+    if (ok) {
+        PDARRAY = Value(d);
+        PDRNGARRAY = Value(s);
+    }
+    return Value(true);
+}
+
+Value TBWINREPORTKN::PBADVPRODLIST(rt::Args a) { return advanced_pick(a, false, false); }
+Value TBWINREPORTKN::PBADVGROUPPRODLIST(rt::Args a) { return advanced_pick(a, true, true); }
+Value TBWINREPORTKN::PBADVGROUPCATPRODLIST(rt::Args a) { return advanced_pick(a, true, false); }
+
 const rt::Class& TBWINREPORTKN::static_class() {
     using T = TBWINREPORTKN;
     static const rt::Class& c = []() -> const rt::Class& {
@@ -444,6 +474,7 @@ const rt::Class& TBWINREPORTKN::static_class() {
             .method("ADDRATECOLUMN", &T::ADDRATECOLUMN)
             .method("PBASMLIST", &T::PBASMLIST)
             .method("INIT", &T::INIT)
+            .method("PBADVPRODLIST", &T::PBADVPRODLIST)
             .method("PBMSGROUPLIST", &T::PBMSGROUPLIST)
             .method("PBPRODUCTLIST", &T::PBPRODUCTLIST)
             .method("PBSCACLIST", &T::PBSCACLIST)
@@ -454,8 +485,10 @@ const rt::Class& TBWINREPORTKN::static_class() {
             .method("PBCDTYPELIST", &T::PBCDTYPELIST)
             .method("PBSHELFLIST", &T::PBSHELFLIST)
             .method("PBGENRICLIST", &T::PBGENRICLIST)
+            .method("PBADVGROUPPRODLIST", &T::PBADVGROUPPRODLIST)
             .method("PBCATEGORYLIST", &T::PBCATEGORYLIST)
-            .method("PBPOSTINGACLIST", &T::PBPOSTINGACLIST);
+            .method("PBPOSTINGACLIST", &T::PBPOSTINGACLIST)
+            .method("PBADVGROUPCATPRODLIST", &T::PBADVGROUPCATPRODLIST);
         return d.build();
     }();
     return c;

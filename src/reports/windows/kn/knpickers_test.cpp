@@ -584,4 +584,60 @@ TEST_F(KnPickerTest, TheCustomersTickedThroughTheButtonAreTheReportsRows) {
     EXPECT_TRUE(robot->all_expectations_met());
 }
 
+// The advanced pickers list by group, each group's products in print
+// order, discontinued ones always left out.
+TEST_F(KnPickerTest, AdvancedPickersListByGroupInPrintOrder) {
+    auto p = products();
+    for (auto [code, order] : {std::pair{"P22", 1}, std::pair{"P1", 2}, std::pair{"P4", 2}, std::pair{"A 7", 1}}) {
+        p->lib_setorder(Value("PD_CD"));
+        ASSERT_TRUE(p->seek(Value(code), false)) << code;
+        tablestest::edit(*p, {{"PDPRINTORD", Value(order)}});
+    }
+    auto g = open("GROUP", Value(2), Value("GP_CD"));
+    add(*g, {{"GPCODE", Value("G1")}, {"GPNAME", Value("MANKIND")}, {"GPMGPCODE", Value("M1")}});
+    add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("ALKEM")}, {"GPMGPCODE", Value("M2")}});
+    add(*g, {{"GPCODE", Value("G3")}, {"GPNAME", Value("EMPTY CO")}, {"GPMGPCODE", Value("M1")}});
+    report->PRODTBL = Value(p);
+    report->GROUPTBL = Value(g);
+    report->MGRNGARRAY =
+        Value(rt::Array{Value(rt::Array{Value("M1"), Value(true)}), Value(rt::Array{Value("M2"), Value(false)})});
+    report->PRODSELECTEDFLAG = false;
+    answer();  // the category window, all ticked
+    answer({1});
+    send("PBADVPRODLIST");
+    EXPECT_EQ(captions, (Texts{"Select Category", "PRODUCT LIST"}));
+    // G1: print order 1, then 2 by name; AZEE, dropped only from the day
+    // after the report date, is listed.
+    EXPECT_EQ(col(report->PDRNGARRAY, 1), (Texts{"P22", "P4", "P1"}));
+    EXPECT_EQ(ticks(report->PDRNGARRAY), (Texts{"T", "F", "F"}));
+    EXPECT_EQ(col(report->PDRNGARRAY, 3), (Texts{"M1", "M1", "M1"}));
+
+    // Group rows instead of products, and no window; by name, products.
+    reports::kn::AdvancedPick pick;
+    pick.selection = report->MGRNGARRAY;
+    pick.products = false;
+    rt::Array d, s, groups;
+    ASSERT_TRUE(reports::kn::GETADVPDLIST(Value(p), Value(g), pick, d, s, groups));
+    EXPECT_EQ(col(Value(groups), 1), (Texts{"G1", "G3"}));
+    EXPECT_EQ(groups.get(1).as_array().size(), 8u);
+    pick.products = true;
+    pick.order = 2;
+    pick.selection = Value(rt::Array{Value(rt::Array{Value("M2"), Value(true)})});
+    ASSERT_TRUE(reports::kn::GETADVPDLIST(Value(p), Value(g), pick, d, s, groups));
+    EXPECT_EQ(col(Value(s), 1), Texts{"A 7"});  // ATORVA of M2 is discontinued
+
+    // The group pickers list the ticked groups' products; with the report's
+    // categories the "Others" row (blank code) keeps the blank category.
+    report->GPRNGARRAY = Value(rt::Array{Value(rt::Array{Value("G1"), Value(true), Value("MANKIND")})});
+    report->CATRNGARRAY = Value(rt::Array{Value(rt::Array{Value(""), Value(true), Value("Others")}),
+                                          Value(rt::Array{Value("T"), Value(false), Value("TABLETS")})});
+    report->PRODSELECTEDFLAG = true;
+    answer();
+    send("PBADVGROUPCATPRODLIST");
+    EXPECT_EQ(captions.back(), "PRODUCT LIST");  // no category window
+    EXPECT_EQ(col(report->PDRNGARRAY, 1), Texts{"P22"});
+    EXPECT_EQ(report->PDRNGARRAY.as_array().get(1).as_array().size(), 6u);
+    EXPECT_TRUE(robot->all_expectations_met());
+}
+
 }  // namespace knpickers_test
