@@ -612,6 +612,27 @@ public:
     rt::Value PBADVGROUPPRODLIST(rt::Args a);
     rt::Value PBADVGROUPCATPRODLIST(rt::Args a);
 
+    // ---- customer and supplier group rows (kn/grouprows.cpp): an edit for
+    // a group value of the kind CUSTLISTOPT / SUPLISTOPT names (schedule,
+    // station, area, region, sales person, locality, MSR; "UD" asks) and a
+    // button listing the group's parties.
+    // (row, column, caption width, field width, button row, column, width,
+    // report schedules = TRUE, posting accounts = FALSE)
+    rt::Value CUSTLISTGROUPADDPARAM(rt::Args a);
+    rt::Value CUSTLISTGROUPPOSTINIT(rt::Args a);
+    rt::Value CUSTLISTGROUPUPDATEPARAM(rt::Args a);
+    std::string CUSTLISTGROUPPROMPT() const;
+    int32_t CUSTLISTGROUPNAMEWIDTH() const;
+    rt::Value CUSTLISTOPTWINUPDATEPARAM(rt::Args a);
+    rt::Value PBCUSTLISTBYGROUP(rt::Args a);     // (window, show = TRUE)
+    rt::Value SUPLISTGROUPADDPARAM(rt::Args a);  // as the customers' without posting accounts
+    rt::Value SUPLISTGROUPPOSTINIT(rt::Args a);
+    rt::Value SUPLISTGROUPUPDATEPARAM(rt::Args a);
+    std::string SUPLISTGROUPPROMPT() const;
+    int32_t SUPLISTGROUPNAMEWIDTH() const;
+    rt::Value SUPLISTOPTWINUPDATEPARAM(rt::Args a);
+    rt::Value PBSUPLISTBYGROUP(rt::Args a);
+
     // ---- pack, quantity and rate columns (kn/kncolumns.cpp): the thirteen
     // arguments of ADDCOLUMN; the quantity and rate columns take a
     // fourteenth (not used) and the pack column to tie to.
@@ -627,6 +648,10 @@ private:
     // display list and a copy of the selection; on OK a changed selection
     // empties the product pair before the two are stored.
     rt::Value advanced_pick(rt::Args a, bool by_group, bool category_window);
+    void group_add_param(rt::Args a, bool customers);
+    void group_post_init(bool customers);
+    void group_update_param(bool customers);
+    void list_by_group(bool customers, bool show);
     template <class F>
     void pick_pair(rt::Value& display, rt::Value& selection, F list_function);
 };
