@@ -64,7 +64,7 @@ protected:
               std::tuple{"C3", "NEW INDIA STORES", "PUNE"}, std::tuple{"C4", "HILL TRADER", "SATARA"}})
             row(*customers, {{"CUCODE", Value(code)}, {"CUNAME", Value(name)}, {"CUSTATION", Value(station)}});
         // The masters the lookup edits open.
-        for (const char* t : {"REGION", "LOCALITY"}) table(t)->CLOSE();
+        for (const char* t : {"REGION", "LOCALITY", "SCHEDULE"}) table(t)->CLOSE();
         auto areas = table("AREA");
         for (const char* a : {"NORTH", "WEST", "EAST"}) row(*areas, {{"ARNAME", Value(a)}});
         areas->CLOSE();
@@ -124,6 +124,45 @@ TEST_F(GroupRows, StationAreaAndBlankRows) {
     EXPECT_EQ(shown.substr(0, 16), "NEW INDIA STORES");
     EXPECT_NE(shown.find(" ( C3 "), std::string::npos) << shown;
     EXPECT_EQ(rt::rtrim(shown).substr(rt::rtrim(shown).size() - 5), ")PUNE") << shown;
+}
+
+// "UD" asks for the kind once, when the row is added: Exit leaves a
+// schedule row, a chosen kind stays.
+TEST_F(GroupRows, AUserDefinedKindIsAskedFirst) {
+    using gui::test::Match;
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Customer List Option"),
+                    [](gui::test::Dialog& d) { d.click("PUSHEXITBUTTON"); });
+    auto r = report("UD", 15);
+    EXPECT_EQ(r->CUSTLISTOPT, "SC");
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Customer List Option"), [](gui::test::Dialog& d) {
+        d.select("CUSTLISTOPT", "Station");
+        d.click("PUSHOKBUTTON");
+    });
+    auto r2 = report("UD", 15);
+    EXPECT_EQ(r2->CUSTLISTOPT, "SN");
+    EXPECT_TRUE(robot->all_expectations_met());
+}
+
+// The supplier twin: the suppliers of a station, ticked.
+TEST_F(GroupRows, SuppliersOfAStation) {
+    auto su = table("SUPPLIER");
+    su->lib_setorder(Value("SU_NM"));
+    row(*su, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ZEN AGENCIES")}, {"SUSTATION", Value("PUNE")}});
+    row(*su, {{"SUCODE", Value("S2")}, {"SUNAME", Value("ALPHA DISTRIBUTORS")}, {"SUSTATION", Value("NASHIK")}});
+    auto r = rt::ref_cast<TBWINREPORTKN>(rt::create("TBWINREPORTKN"_sym, {Value(), Value(false), Value(false)}));
+    r->SUPTBL = Value(su);
+    r->SUPLISTOPT = "SN";
+    rt::send(*r, "SUPLISTGROUPADDPARAM"_sym, {Value(1), Value(2), Value(15), Value(15), Value(2), Value(2), Value(16)});
+    const Value window = rt::access(Value(r), "PARAMWINDOW"_sym);
+    rt::send(window, "DRAWPARAM"_sym, {Value("Purchase By Party"), Value(), Value(r)});
+    rt::send(*r, "SUPLISTGROUPPOSTINIT"_sym);
+    EXPECT_TRUE(rt::send(window, "GETCONTROL"_sym, {Value("PBSUPLISTBYGROUP"_sym)}).is_object());
+    rt::assign(rt::send(window, "GETCONTROL"_sym, {Value("SUPLISTGROUP"_sym)}), "VALUE"_sym,
+               Value(rt::padr("NASHIK", 15)));
+    rt::send(*r, "PBSUPLISTBYGROUP"_sym, {Value(), Value(false)});
+    EXPECT_EQ(codes(r->SURNGARRAY), Texts{"S2"});
+    EXPECT_TRUE(rt::is_true(r->SURNGARRAY.as_array().get(1).as_array().get(2)));
+    su->CLOSE();
 }
 
 }  // namespace kngrouprows_test
