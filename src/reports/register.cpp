@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "declared_classes/reports.h"
+#include "reports/kn/pickers.h"
 #include "reports/pages/pageblocks.h"
 #include "trade/register.h"
 
@@ -14,6 +15,7 @@ void register_classes() {
         trade::register_classes();
         declared_classes::register_reports();
         register_page_functions();
+        kn::register_functions();
     });
 }
 

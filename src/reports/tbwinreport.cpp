@@ -280,14 +280,3 @@ const rt::Class& TBWINREPORT::static_class() {
     }();
     return c;
 }
-
-const rt::Class& TBWINREPORTKN::static_class() {
-    using T = TBWINREPORTKN;
-    static const rt::Class& c = rt::ClassDef<T>("TBWINREPORTKN", TBWINREPORT::static_class())
-                                    .creatable()
-                                    .ivar("COPTFILENAME", &T::COPTFILENAME)
-                                    .ivar("LMAILFLAG", &T::LMAILFLAG)
-                                    .ivar("REPORTINBOX", &T::REPORTINBOX)
-                                    .build();
-    return c;
-}

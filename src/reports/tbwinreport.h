@@ -542,12 +542,116 @@ protected:
 };
 
 // The first edition's report base: the file a report writes when asked to
-// (COPTFILENAME), whether it was asked for a mailing (LMAILFLAG) and
-// whether it prints in a box (REPORTINBOX, set in the print options).
+// (COPTFILENAME), whether it was asked for a mailing (LMAILFLAG), and what
+// its reports share: for each kind of master a report can be narrowed to,
+// the list pair offered (display rows) and chosen (selection rows
+// {code, tick, ...}), built by the picker method of the push button of the
+// same name in the parameter window (the button calls it with the window),
+// and the master tables the deriving report opens for them. The pickers are
+// in reports/kn/ (their list functions in kn/pickers.h).
 class TBWINREPORTKN : public TBWINREPORT {
     RT_CLASS(TBWINREPORTKN)
 public:
+    TBWINREPORTKN();
+
     std::string COPTFILENAME;
     bool LMAILFLAG = false;
+#define TBWINREPORTKN_LISTS(X)                                                                                        \
+    X(ATARRAY)                                                                                                        \
+    X(ATRNGARRAY) X(PDARRAY) X(PDRNGARRAY) X(GPARRAY) X(GPRNGARRAY) X(MGARRAY) X(MGRNGARRAY) X(CUARRAY) X(CURNGARRAY) \
+        X(SUARRAY) X(SURNGARRAY) X(USARRAY) X(USRNGARRAY) X(CATARRAY) X(CATRNGARRAY) X(GENARRAY) X(GENRNGARRAY)       \
+            X(MNTHARRAY) X(MNTHRNGARRAY) X(MRARRAY) X(MRRNGARRAY) X(DMARRAY) X(DMRNGARRAY) X(SHELFARRAY)              \
+                X(SHELFRNGARRAY) X(POSTACARRAY) X(POSTACRNGARRAY)
+#define TBWINREPORTKN_TABLES(X) \
+    X(PRODTBL) X(GROUPTBL) X(MGRPTBL) X(CUSTTBL) X(SUPTBL) X(MSRTBL) X(DMTBL) X(USERTBL) X(CATTBL) X(__PACKINGCOLUMN)
+#define TBWINREPORTKN_MEMBER(N) rt::Value N;
+    TBWINREPORTKN_LISTS(TBWINREPORTKN_MEMBER)
+    TBWINREPORTKN_TABLES(TBWINREPORTKN_MEMBER)
+#undef TBWINREPORTKN_MEMBER
+    int32_t PRODLISTORDER = 2;
+    int32_t ADVPRODLISTORDER = 3;
+    bool PRODLISTBYGROUP = false;
+    bool PRODSELECTEDFLAG = true;
+    bool SUPLISTOFMASTERAC = false;
     bool REPORTINBOX = false;
+    std::string CUSTLISTOPT;
+    std::string CUSTLISTGROUP;
+    std::string SUPLISTOPT;
+    std::string SUPLISTGROUP;
+    std::string MSCNAME;
+    uint32_t MSCISNO = 0;
+    std::string SALERTNTYPES;
+
+    // (owner, three parameter-window switches): the box setting, the base
+    // report's creation, then the group kinds and the schedule memory.
+    rt::Value INIT(rt::Args a);
+
+    // ---- pickers (kn/tbwinreportkn.cpp); each takes the parameter window
+    // first and answers TRUE.
+    rt::Value PBATTRIBLIST(rt::Args a);
+    rt::Value FILLATARRAY(rt::Args a);
+    rt::Value PBGROUPLIST(rt::Args a);  // (window, show = TRUE, first tick = FALSE)
+    rt::Value PBCUSTLIST(rt::Args a);
+    rt::Value PBMONTHLIST(rt::Args a);
+    rt::Value PBMSRLIST(rt::Args a);
+    rt::Value PBASMLIST(rt::Args a);
+    rt::Value PBMSGROUPLIST(rt::Args a);  // (window, show = TRUE, first tick = FALSE)
+    rt::Value PBPRODUCTLIST(rt::Args a);  // (window, show = TRUE)
+    rt::Value PBSCACLIST(rt::Args a);
+    rt::Value PBCATEGORYLIST(rt::Args a);
+    rt::Value PBPOSTINGACLIST(rt::Args a);  // (window, show = TRUE)
+    rt::Value PBSCSUPLIST(rt::Args a);
+    rt::Value PBSUPLIST(rt::Args a);
+    rt::Value PBCDTYPELIST(rt::Args a);  // (window, credit/debit = FALSE, purchase = FALSE)
+    rt::Value PBCDTYPELISTWITHCRDR(rt::Args a);
+    rt::Value FILLVALUEARRAY(rt::Args a);  // (caption, code): {caption, code} pairs
+    rt::Value PBSHELFLIST(rt::Args a);
+    rt::Value PBGENRICLIST(rt::Args a);
+    // The advanced product pickers: (window, selection-row block, show = TRUE).
+    rt::Value PBADVPRODLIST(rt::Args a);
+    rt::Value PBADVGROUPPRODLIST(rt::Args a);
+    rt::Value PBADVGROUPCATPRODLIST(rt::Args a);
+
+    // ---- customer and supplier group rows (kn/grouprows.cpp): an edit for
+    // a group value of the kind CUSTLISTOPT / SUPLISTOPT names (schedule,
+    // station, area, region, sales person, locality, MSR; "UD" asks) and a
+    // button listing the group's parties.
+    // (row, column, caption width, field width, button row, column, width,
+    // report schedules = TRUE, posting accounts = FALSE)
+    rt::Value CUSTLISTGROUPADDPARAM(rt::Args a);
+    rt::Value CUSTLISTGROUPPOSTINIT(rt::Args a);
+    rt::Value CUSTLISTGROUPUPDATEPARAM(rt::Args a);
+    std::string CUSTLISTGROUPPROMPT() const;
+    int32_t CUSTLISTGROUPNAMEWIDTH() const;
+    rt::Value CUSTLISTOPTWINUPDATEPARAM(rt::Args a);
+    rt::Value PBCUSTLISTBYGROUP(rt::Args a);     // (window, show = TRUE)
+    rt::Value SUPLISTGROUPADDPARAM(rt::Args a);  // as the customers' without posting accounts
+    rt::Value SUPLISTGROUPPOSTINIT(rt::Args a);
+    rt::Value SUPLISTGROUPUPDATEPARAM(rt::Args a);
+    std::string SUPLISTGROUPPROMPT() const;
+    int32_t SUPLISTGROUPNAMEWIDTH() const;
+    rt::Value SUPLISTOPTWINUPDATEPARAM(rt::Args a);
+    rt::Value PBSUPLISTBYGROUP(rt::Args a);
+
+    // ---- pack, quantity and rate columns (kn/kncolumns.cpp): the thirteen
+    // arguments of ADDCOLUMN; the quantity and rate columns take a
+    // fourteenth (not used) and the pack column to tie to.
+    rt::Value ADDPACKCOLUMN(rt::Args a);
+    rt::Value ADDQTYCOLUMN(rt::Args a);
+    rt::Value ADDRATECOLUMN(rt::Args a);
+
+private:
+    // The point just right of the parameter window, level with its top.
+    rt::Value list_origin();
+    rt::Value param_window();
+    // The common shape of a picker over a pair: the list function gets the
+    // display list and a copy of the selection; on OK a changed selection
+    // empties the product pair before the two are stored.
+    rt::Value advanced_pick(rt::Args a, bool by_group, bool category_window);
+    void group_add_param(rt::Args a, bool customers);
+    void group_post_init(bool customers);
+    void group_update_param(bool customers);
+    void list_by_group(bool customers, bool show);
+    template <class F>
+    void pick_pair(rt::Value& display, rt::Value& selection, F list_function);
 };

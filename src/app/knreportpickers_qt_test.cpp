@@ -1,0 +1,167 @@
+// A first-edition report's parameter window with its picker buttons on the
+// Qt backend, drawn whole at 1024 x 768 and at 1280 x 1024 and on a real X
+// server.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/paramrows.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "reports/kit.h"
+#include "reports/tbwinreport.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+// A report narrowed to customers, products, groups and months.
+class KNQTPICKREP : public TBWINREPORTKN {
+    RT_CLASS(KNQTPICKREP)
+public:
+    const reports::ReportDecl* declared_report() const override {
+        static const reports::ReportDecl decl{
+            "Sales By Party", {{"CODE", "Code", "CHARACTER6"}, {"NAME", "Name", "CHARACTER30"}}, true};
+        return &decl;
+    }
+    std::vector<core::ParamRow> request_rows() override {
+        auto button = [](double row, int col, const char* caption, const char* method) {
+            return core::ParamRow{.row = row,
+                                  .col = col,
+                                  .caption = Value(caption),
+                                  .caption_width = 16,
+                                  .field = method,
+                                  .kind = core::ParamKind::PushButton};
+        };
+        return {button(3, 2, "&Customer List...", "PBCUSTLIST"), button(3, 22, "&Product List...", "PBPRODUCTLIST"),
+                button(4, 2, "&Group List...", "PBGROUPLIST"), button(4, 22, "&Month List...", "PBMONTHLIST")};
+    }
+    void produce(reports::Rows&) override {}
+};
+
+const rt::Class& KNQTPICKREP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<KNQTPICKREP>("KNQTPICKREP", TBWINREPORTKN::static_class()).creatable().build();
+    return c;
+}
+
+namespace knreportpickers_qt_test {
+
+const char* const kScreenEnv = "VRQ_KNPICKERS_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "KnReportPickersOnQt.DrawnWhole", width, height, x_display);
+}
+
+class QuietUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
+        boxes.push_back(text);
+        return false;
+    }
+    void sleep_ms(unsigned) override {}
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+}
+
+Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
+
+}  // namespace knreportpickers_qt_test
+
+using namespace knreportpickers_qt_test;
+
+TEST(KnReportPickersOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(KnReportPickersOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(KnReportPickersOnQt, DrawnWhole) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    QuietUi quiet;
+    rt::register_library();
+    app::register_start();
+    KNQTPICKREP::static_class();
+    gui::Model::reset(qtgui::make_qt_backend());
+    util::UiScope ui_scope(quiet);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    for (const auto& [k, v] :
+         std::initializer_list<std::pair<const char*, Value>>{{"SCREENWIDTH", Value(screen.width)},
+                                                              {"SCREENHEIGHT", Value(screen.height)},
+                                                              {"MACHINEID", Value("")},
+                                                              {"PRINTERPORT", Value("")},
+                                                              {"F2PRINTERPORT", Value("")},
+                                                              {"PRINTMODE", Value("D")},
+                                                              {"STARTFY", day(2024, 4, 1)},
+                                                              {"SDATE", day(2024, 4, 1)},
+                                                              {"IDATE", day(2024, 6, 10)},
+                                                              {"CURRENTDATE", day(2024, 6, 10)}})
+        rt::assign(GOGLOBALCONST, rt::Symbol(k), v);
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Shree Ganesh Medical Agencies"));
+    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+    rt::send(*shell, "SHOW"_sym);
+    GOMAINWINDOW = Value(shell);
+    {
+        auto report =
+            rt::ref_cast<KNQTPICKREP>(rt::create("KNQTPICKREP"_sym, {Value(shell), Value(false), Value(false)}));
+        rt::send(*report, "EXPOSE"_sym, {Value("Sales By Party")});
+        pump();
+        auto* page = dynamic_cast<gui::WINDOW*>(rt::access(Value(report), "PARAMWINDOW"_sym).object_value());
+        ASSERT_NE(page, nullptr);
+        {
+            const qtgui::DrawnWindow d = qtgui::drawn_window(*page);
+            expect_drawn_whole(d, {"TBCANCEL"});
+            std::map<std::string, qtgui::DrawnControl> by_key;
+            for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+            for (const char* key : {"PBCUSTLIST", "PBPRODUCTLIST", "PBGROUPLIST", "PBMONTHLIST"})
+                EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+            // The buttons keep their row: customer and product side by side.
+            EXPECT_EQ(by_key["PBCUSTLIST"].rect.y, by_key["PBPRODUCTLIST"].rect.y);
+            EXPECT_LT(by_key["PBCUSTLIST"].rect.x + by_key["PBCUSTLIST"].rect.width, by_key["PBPRODUCTLIST"].rect.x);
+            EXPECT_GT(by_key["PBMONTHLIST"].rect.y, by_key["PBCUSTLIST"].rect.y);
+        }
+        rt::send(*report, "STOPREPORT"_sym, {Value(false)});
+        pump();
+    }
+    rt::send(*shell, "DESTROY"_sym);
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}

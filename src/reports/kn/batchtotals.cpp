@@ -1,0 +1,56 @@
+// SSTBHARRAY, the batch stock totals of the first edition's stock reports.
+#include "reports/kn/batchtotals.h"
+
+#include <string_view>
+
+#include "platform/runtime/error.h"
+
+using rt::Value;
+
+SSTBHARRAY::SSTBHARRAY()
+    : BHNO(Value("")), EXPIRY(Value::empty_date()), STOCKDT(Value::empty_date()), PISTKDATE(Value::empty_date()) {}
+
+bool SSTBHARRAY::INITWITHZERO() {
+#define SSTBHARRAY_ZERO(N) N = 0;
+    SSTBHARRAY_FIGURES(SSTBHARRAY_ZERO, SSTBHARRAY_ZERO)
+#undef SSTBHARRAY_ZERO
+    PISTKDATE = Value::empty_date();
+    BOXSIZE = 1;
+    return true;
+}
+
+Value SSTBHARRAY::UPDATETOTALS(rt::Args a) {
+    auto* batch = a[0].is_object() ? dynamic_cast<SSTBHARRAY*>(a[0].as_object().get()) : nullptr;
+    if (!batch) throw rt::Error::arg("UPDATETOTALS", {a[0]}, "Argument error: object of class SSTBHARRAY expected");
+#define SSTBHARRAY_ADD(N) N += batch->N;
+#define SSTBHARRAY_KEEP(N)
+    SSTBHARRAY_FIGURES(SSTBHARRAY_ADD, SSTBHARRAY_KEEP)
+#undef SSTBHARRAY_ADD
+#undef SSTBHARRAY_KEEP
+    KTSOPVAL += batch->OPQTY * batch->KTSRATE();
+    KTSOPFVAL += batch->OPFRQTY * batch->KTSRATE();
+    KTSCLVAL += batch->CLQTY * batch->KTSRATE();
+    return Value(true);
+}
+
+const rt::Class& SSTBHARRAY::static_class() {
+    using T = SSTBHARRAY;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<T> d("SSTBHARRAY");
+        d.creatable();
+        d.ivar("BHNO", &T::BHNO).ivar("EXPIRY", &T::EXPIRY).ivar("MRP", &T::MRP).ivar("BOXSIZE", &T::BOXSIZE);
+        d.ivar("STOCKDT", &T::STOCKDT).ivar("EXDUTY", &T::EXDUTY);
+        // MRP and EXDUTY are entered above, in their place among the fields.
+#define SSTBHARRAY_REST(N) \
+    if (std::string_view(#N) != "MRP" && std::string_view(#N) != "EXDUTY") d.ivar(#N, &T::N);
+        SSTBHARRAY_FIGURES(SSTBHARRAY_REST, SSTBHARRAY_REST)
+#undef SSTBHARRAY_REST
+        d.ivar("PISTKDATE", &T::PISTKDATE);
+        d.method("INITWITHZERO", &T::INITWITHZERO)
+            .access("KTSRATE", &T::KTSRATE)
+            .assign("KTSRATE", &T::set_KTSRATE)
+            .method("UPDATETOTALS", &T::UPDATETOTALS);
+        return d.build();
+    }();
+    return c;
+}

@@ -1,0 +1,293 @@
+// TBWINREPORTKN's customer and supplier group rows: the group kind, the
+// group edit and the button that lists the group's parties.
+#include <optional>
+#include <string>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/kn/pickers.h"
+#include "reports/tbwinreport.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace grouprows_cpp {
+
+struct Kind {
+    const char* code;
+    const char* option;
+    const char* prompt;
+    int width;
+    const char* caption;
+    const char* spec;
+    const char* lookup;
+};
+
+constexpr Kind kKinds[] = {
+    {"SC", "Schedule", "A/c Group", 40, "A/c Group ", "CHARACTER40", "ESCHEDULENAMESLE"},
+    {"SN", "Station", "Station", 15, "Station ", "CHARACTER15", "ESTATIONSLE"},
+    {"AR", "Area", "Area", 15, "Area ", "CHARACTER15", "EAREASLE"},
+    {"RG", "Region", "Region", 15, "Region ", "CHARACTER15", "EREGIONSLE"},
+    {"SP", "Sales Person", "Sales Person", 5, "Sales Man ", "CHARACTER5", "ESALESPERSONSLE"},
+    {"LC", "Locality", "Locality", 20, "Locality ", "CHARACTER20", "ELOCALITYSLE"},
+    {"MR", "MSR", "MSR", 30, nullptr, "CHARACTER30", "EMSRNAMESLE"},
+};
+
+// The kind of a code; any other code (and "UD") is shown as a schedule.
+const Kind& kind_of(const std::string& code) {
+    for (const Kind& k : kKinds)
+        if (code == k.code) return k;
+    return kKinds[0];
+}
+bool is_schedule(const std::string& code) {
+    return code != "SN" && code != "AR" && code != "RG" && code != "SP" && code != "LC" && code != "MR";
+}
+std::string gr_sys_text(const char* name) {
+    return rt::string_or_empty(util::setting_of(GOSYSCONST, rt::Symbol(name), Value("")));
+}
+std::string row_caption(const Kind& k) { return k.caption ? k.caption : gr_sys_text("MSRPRMPT") + " Name "; }
+bool gr_flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_value() : fallback; }
+Value gr_read(const Value& o, rt::Symbol name) {
+    return o.is_object() && rt::is_access(*o.as_object(), name) ? rt::access(o, name) : Value();
+}
+uint32_t gr_uint_of(const Value& v) {
+    return v.is_number() && v.number_value() > 0 ? static_cast<uint32_t>(v.number_value()) : 0;
+}
+
+}  // namespace grouprows_cpp
+
+using namespace grouprows_cpp;
+
+std::string TBWINREPORTKN::CUSTLISTGROUPPROMPT() const { return kind_of(CUSTLISTOPT).prompt; }
+int32_t TBWINREPORTKN::CUSTLISTGROUPNAMEWIDTH() const { return kind_of(CUSTLISTOPT).width; }
+std::string TBWINREPORTKN::SUPLISTGROUPPROMPT() const { return kind_of(SUPLISTOPT).prompt; }
+int32_t TBWINREPORTKN::SUPLISTGROUPNAMEWIDTH() const { return kind_of(SUPLISTOPT).width; }
+
+void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
+    std::string& option = customers ? CUSTLISTOPT : SUPLISTOPT;
+    const int caption_width = a[2].is_number() ? static_cast<int>(a[2].number_value()) : 0;
+    const std::string suffix =
+        caption_width >= 15 ? (customers ? "For Customer List" : "For Supplier List") : std::string();
+    if (option == "UD") {
+        // The kind is asked once per window.
+        const Value window(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+        rt::Array items;
+        for (const Kind& k : kKinds) items.add(Value(rt::Array{Value(k.option), Value(k.code)}));
+        const char* field = customers ? "CUSTLISTOPT" : "SUPLISTOPT";
+        core::add_param_rows(
+            window,
+            {{.row = 1,
+              .col = 2,
+              .caption = Value(customers ? "Customer List For" : "Supplier List For"),
+              .caption_width = 15,
+              .field = field,
+              .field_width = 12,
+              .value = Value("SC"),
+              .spec = core::make_field_spec("CHARACTER1"),
+              .kind = core::ParamKind::ComboBox,
+              .extra = Value(items),
+              .help = Value(customers ? "Report PARAMETERS, Customer Option" : "Report PARAMETERS, Supplier Option")}});
+        rt::send(window, "DRAWPARAM"_sym,
+                 {Value(customers ? "Customer List Option" : "Supplier List Option"), gui::make_point({0, 0}),
+                  Value(this), Value(), Value(customers ? "CustListOptWin" : "SupListOptWin")});
+        rt::send(window, gui::msg::SHOW());
+        if (option == "UD") option = "SC";
+    }
+    const Kind& k = kind_of(option);
+    const bool schedules = gr_flag_or(a[7], true);
+    const char* lookup = k.lookup;
+    if (is_schedule(option) && schedules) lookup = customers ? "EREPCUSTSCHEDULENAMESLE" : "EREPSUPSCHEDULENAMESLE";
+    const bool posting = customers && gr_flag_or(a[8], false);
+    const core::ParamRow rows[] = {
+        {.row = a[0].is_number() ? std::optional<double>(a[0].number_value()) : std::nullopt,
+         .col = a[1].is_number() ? static_cast<int>(a[1].number_value()) : 2,
+         .caption = Value(row_caption(k) + suffix),
+         .caption_width = caption_width,
+         .field = customers ? "CUSTLISTGROUP" : "SUPLISTGROUP",
+         .field_width = a[3].is_number() ? static_cast<int>(a[3].number_value()) : k.width,
+         .value = Value(customers ? CUSTLISTGROUP : SUPLISTGROUP),
+         .spec = core::make_field_spec(k.spec),
+         .kind = core::ParamKind::Edit,
+         .actual = lookup},
+        {.row = a[4].is_number() ? std::optional<double>(a[4].number_value()) : std::nullopt,
+         .col = a[5].is_number() ? static_cast<int>(a[5].number_value()) : 2,
+         .caption = Value(!customers ? "Supplier List..."
+                          : posting  ? "PostAc. List..."
+                                     : "Customer List..."),
+         .caption_width = a[6].is_number() ? std::optional<int>(static_cast<int>(a[6].number_value())) : std::nullopt,
+         .field = !customers ? "PBSUPLISTBYGROUP"
+                  : posting  ? "PBPOSTINGACLIST"
+                             : "PBCUSTLISTBYGROUP",
+         .kind = core::ParamKind::PushButton},
+    };
+    for (const core::ParamRow& r : rows) {
+        const auto args = core::param_args(r);
+        rt::send(*this, "ADDPARAM"_sym, rt::Args(args.data(), args.size()));
+    }
+}
+
+namespace grouprows_cpp {
+
+Value group_edit(TBWINREPORTKN& r, bool customers) {
+    const Value w = rt::access(r, "PARAMWINDOW"_sym);
+    if (!w.is_object() || !rt::is_method(*w.as_object(), "GETCONTROL"_sym)) return Value();
+    return rt::send(w, "GETCONTROL"_sym, {Value(customers ? "CUSTLISTGROUP"_sym : "SUPLISTGROUP"_sym)});
+}
+
+}  // namespace grouprows_cpp
+
+void TBWINREPORTKN::group_post_init(bool customers) {
+    const Value edit = group_edit(*this, customers);
+    if (!edit.is_object()) return;
+    rt::try_send(edit, "CREATETABLE"_sym);
+    const std::string& option = customers ? CUSTLISTOPT : SUPLISTOPT;
+    if (is_schedule(option))
+        rt::assign(edit, "RETURNVALUE"_sym, Value(static_cast<int64_t>(MSCISNO)));
+    else
+        rt::assign(edit, gui::msg::VALUE(), Value(std::string(static_cast<size_t>(kind_of(option).width), ' ')));
+}
+
+void TBWINREPORTKN::group_update_param(bool customers) {
+    const Value edit = group_edit(*this, customers);
+    if (!edit.is_object()) return;
+    const bool empty = rt::alltrim(rt::string_or_empty(gr_read(edit, gui::msg::VALUE()))).empty();
+    std::string& group = customers ? CUSTLISTGROUP : SUPLISTGROUP;
+    group = empty ? std::string() : rt::string_or_empty(gr_read(edit, "DISPLAYVALUE"_sym));
+    if (is_schedule(customers ? CUSTLISTOPT : SUPLISTOPT)) {
+        MSCNAME = group;
+        MSCISNO = empty ? 0 : gr_uint_of(gr_read(edit, "RETURNVALUE"_sym));
+    }
+}
+
+void TBWINREPORTKN::list_by_group(bool customers, bool show) {
+    const Value edit = group_edit(*this, customers);
+    const std::string option = customers ? CUSTLISTOPT : SUPLISTOPT;
+    const std::string value = rt::string_or_empty(gr_read(edit, gui::msg::VALUE()));
+    const bool empty = rt::alltrim(value).empty();
+    const Value window = rt::access(*this, "PARAMWINDOW"_sym);
+    Value origin = gui::make_point({0, 0});
+    if (window.is_object()) origin = gui::make_point({gui::to_size(rt::access(window, gui::msg::SIZE())).width, 0});
+    rt::Array d, s;
+    if (is_schedule(option)) {
+        reports::kn::Shown w;
+        w.show = show;
+        w.caption = Value(customers ? "CUSTOMER LIST" : "Supplier LIST");
+        w.origin = origin;
+        w.width = Value(customers ? 60 : 50);
+        w.owner = window;
+        const uint32_t schedule = empty ? 0 : gr_uint_of(gr_read(edit, "RETURNVALUE"_sym));
+        const std::string name = empty ? std::string() : rt::string_or_empty(gr_read(edit, "DISPLAYVALUE"_sym));
+        const bool ok = customers ? reports::kn::GETSCACCU(schedule, name, "", CUSTTBL, d, s, w)
+                                  : reports::kn::GETSCACSU(schedule, name, "", SUPTBL, d, s, w);
+        if (ok) {
+            (customers ? CUARRAY : SUARRAY) = Value(d);
+            (customers ? CURNGARRAY : SURNGARRAY) = Value(s);
+        }
+        return;
+    }
+    std::string group = value;
+    if (customers && option == "MR")
+        group = empty ? std::string() : rt::string_or_empty(gr_read(edit, "RETURNVALUE"_sym));
+    std::optional<rt::Ref<DBFSERVER>> stations, shares;
+    if (option == "AR" || option == "RG") stations = tables::open_checked("STATION"_sym, Value("SN_NM"), true);
+    if (customers && option == "MR") {
+        shares = tables::open_checked("MS"_sym, Value("MS_CU"), true);
+        if (*shares) rt::send(**shares, dbf::msg::SUSPENDNOTIFICATION());
+    }
+    rt::Ref<DBFSERVER> t = tables::attached(customers ? CUSTTBL : SUPTBL);
+    const char* p = customers ? "CU" : "SU";
+    auto field = [&](const char* f) { return rt::string_or_empty(t->get(rt::Symbol(std::string(p) + f))); };
+    if (t) {
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            bool belongs = rt::alltrim(group).empty();
+            if (!belongs) {
+                if (option == "SN")
+                    belongs = group == field("STATION");
+                else if (option == "SP")
+                    belongs = group == field("SPCODE");
+                else if (option == "LC")
+                    belongs = group == field("LOCALITY");
+                else if ((option == "AR" || option == "RG") && stations && *stations) {
+                    DBFSERVER& st = **stations;
+                    if (st.seek(Value(rt::upper(field("STATION"))), false))
+                        belongs =
+                            group == rt::string_or_empty(st.get(option == "AR" ? "SNARNAME"_sym : "SNRGNAME"_sym));
+                } else if (option == "MR" && shares && *shares) {
+                    DBFSERVER& ms = **shares;
+                    const std::string code = field("CODE");
+                    for (ms.seek(Value(code), true);
+                         !ms.eof() && rt::string_or_empty(ms.get("MSCUCODE"_sym)) == code && !belongs; ms.skip(1))
+                        belongs = group == rt::string_or_empty(ms.get("MSMRCODE"_sym));
+                }
+            }
+            if (belongs) {
+                d.add(Value(rt::Array{Value(field("NAME") + "( " + field("CODE") + ")" + field("STATION"))}));
+                s.add(Value(rt::Array{t->get(rt::Symbol(std::string(p) + "CODE")), Value(true)}));
+            }
+            tables::let_window_events_run();
+        }
+    }
+    if (stations) tables::close_table(*stations);
+    if (shares) tables::close_table(*shares);
+    bool ok = true;
+    if (show) {
+        reports::kn::Shown w;
+        w.origin = origin;
+        w.owner = window;
+        ok = reports::kn::select(w, d, s, customers ? "CUSTOMER LIST" : "Supplier LIST", 20, 50);
+    }
+    if (ok) {
+        (customers ? CUARRAY : SUARRAY) = Value(d);
+        (customers ? CURNGARRAY : SURNGARRAY) = Value(s);
+    }
+}
+
+Value TBWINREPORTKN::CUSTLISTGROUPADDPARAM(rt::Args a) {
+    group_add_param(a, true);
+    return Value(true);
+}
+Value TBWINREPORTKN::SUPLISTGROUPADDPARAM(rt::Args a) {
+    std::vector<Value> v(a.begin(), a.end());
+    v.resize(8);
+    group_add_param(rt::Args(v.data(), v.size()), false);
+    return Value(true);
+}
+Value TBWINREPORTKN::CUSTLISTGROUPPOSTINIT(rt::Args) {
+    group_post_init(true);
+    return Value(true);
+}
+Value TBWINREPORTKN::SUPLISTGROUPPOSTINIT(rt::Args) {
+    group_post_init(false);
+    return Value(true);
+}
+Value TBWINREPORTKN::CUSTLISTGROUPUPDATEPARAM(rt::Args) {
+    group_update_param(true);
+    return Value(true);
+}
+Value TBWINREPORTKN::SUPLISTGROUPUPDATEPARAM(rt::Args) {
+    group_update_param(false);
+    return Value(true);
+}
+Value TBWINREPORTKN::CUSTLISTOPTWINUPDATEPARAM(rt::Args a) {
+    CUSTLISTOPT = rt::alltrim(rt::string_or_empty(rt::send(a[0], "GETPARAMVALUE"_sym, {Value("CUSTLISTOPT"_sym)})));
+    return Value(true);
+}
+Value TBWINREPORTKN::SUPLISTOPTWINUPDATEPARAM(rt::Args a) {
+    SUPLISTOPT = rt::alltrim(rt::string_or_empty(rt::send(a[0], "GETPARAMVALUE"_sym, {Value("SUPLISTOPT"_sym)})));
+    return Value(true);
+}
+Value TBWINREPORTKN::PBCUSTLISTBYGROUP(rt::Args a) {
+    list_by_group(true, gr_flag_or(a[1], true));
+    return Value();
+}
+Value TBWINREPORTKN::PBSUPLISTBYGROUP(rt::Args a) {
+    list_by_group(false, gr_flag_or(a[1], true));
+    return Value();
+}

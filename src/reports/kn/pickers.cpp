@@ -1,0 +1,765 @@
+// The first edition's report list functions.
+#include "reports/kn/pickers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace kn_pickers_cpp {
+
+using Table = rt::Ref<DBFSERVER>;
+
+Table as_table(const Value& v) { return tables::attached(v); }
+std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
+double number(DBFSERVER& t, rt::Symbol f) {
+    const Value v = t.get(f);
+    return v.is_number() ? v.number_value() : 0;
+}
+Value row(std::initializer_list<Value> l) { return Value(rt::Array(l)); }
+Value one(const std::string& s) { return row({Value(s)}); }
+
+// A table opened for one call: read-only, notifications suspended, in the
+// order named; closed when the call ends.
+class Opened {
+public:
+    Opened(rt::Symbol cls, const char* order) : t_(tables::open_checked(cls, order ? Value(order) : Value(), true)) {
+        if (t_) rt::send(*t_, dbf::msg::SUSPENDNOTIFICATION());
+    }
+    ~Opened() { tables::close_table(t_); }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    DBFSERVER* get() const { return t_.get(); }
+    Value value() const { return t_ ? Value(t_) : Value(); }
+    explicit operator bool() const { return static_cast<bool>(t_); }
+
+private:
+    Table t_;
+};
+
+// Keeps a table's index order over a walk in another order.
+class KeptOrder {
+public:
+    explicit KeptOrder(DBFSERVER& t) : t_(t), saved_(rt::send(t, dbf::msg::INDEXORD())) {}
+    ~KeptOrder() { t_.lib_setorder(saved_); }
+    KeptOrder(const KeptOrder&) = delete;
+    KeptOrder& operator=(const KeptOrder&) = delete;
+
+private:
+    DBFSERVER& t_;
+    Value saved_;
+};
+
+void pump() { tables::let_window_events_run(); }
+
+std::string sys_setting(const char* name) {
+    return rt::string_or_empty(util::setting_of(GOSYSCONST, rt::Symbol(name), Value("")));
+}
+bool attributes_mode() { return rt::alltrim(sys_setting("REPPRODLISTOPT")) == "ATT"; }
+
+bool is_ticked(const Value& r) { return r.is_array() && rt::is_true(r.as_array().get(2)); }
+std::string code_of(const Value& r) { return r.is_array() ? rt::string_or_empty(r.as_array().get(1)) : std::string(); }
+
+// Whether a ticked row's code equals the value (trimmed both sides when asked).
+bool ticked_code(const Value& rows, const std::string& value, bool trimmed) {
+    if (!rows.is_array()) return false;
+    for (const Value& r : rows.as_array())
+        if (is_ticked(r) && (trimmed ? rt::alltrim(code_of(r)) == rt::alltrim(value) : code_of(r) == value))
+            return true;
+    return false;
+}
+
+bool discontinued(DBFSERVER& p) {
+    const int32_t dropped = rt::date_or_zero(p.get("PDDISDT"_sym));
+    const int32_t today = rt::date_or_zero(util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value()));
+    return dropped != 0 && dropped <= today;
+}
+
+std::string party_text(DBFSERVER& t, const char* name, const char* code, const char* station) {
+    return text(t, rt::Symbol(name)) + " " + text(t, rt::Symbol(code)) + " " + text(t, rt::Symbol(station));
+}
+
+uint32_t as_uint(const Value& v) {
+    return v.is_number() && v.number_value() > 0 ? static_cast<uint32_t>(v.number_value()) : 0;
+}
+
+}  // namespace kn_pickers_cpp
+
+using namespace kn_pickers_cpp;
+
+namespace reports::kn {
+
+bool select(const Shown& w, rt::Array& display, rt::Array& selection, const char* caption, int rows, int width) {
+    rt::Ref<rt::Object> win = rt::try_create("SELECTIONWINDOW"_sym, {w.owner});
+    if (!win) return false;
+    return rt::is_true(
+        rt::send(*win, gui::msg::SHOW(),
+                 {Value(), Value(display), Value(selection), w.caption.is_nil() ? Value(caption) : w.caption,
+                  w.origin.is_nil() ? gui::make_point({200, 15}) : w.origin, w.rows.is_nil() ? Value(rows) : w.rows,
+                  w.width.is_nil() ? Value(width) : w.width}));
+}
+
+namespace {
+
+void collect_schedules(DBFSERVER& t, uint32_t number, rt::Array& list, bool pairs, std::set<uint32_t>& seen) {
+    t.seek(Value(static_cast<int64_t>(number)), false);
+    while (!t.eof() && as_uint(t.get("SCMISNO"_sym)) == number) {
+        const uint32_t child = as_uint(t.get("SCISNO"_sym));
+        const long here = t.recno();
+        // A schedule that is its own ancestor would be walked for ever.
+        if (child != number && seen.insert(child).second) {
+            list.add(pairs ? row({Value(static_cast<int64_t>(child)), Value(true)})
+                           : Value(static_cast<int64_t>(child)));
+            collect_schedules(t, child, list, pairs, seen);
+            t.go_to(here);
+        }
+        t.skip(1);
+    }
+}
+
+}  // namespace
+
+bool POPSCHEDULE(uint32_t number, rt::Array& list, bool pairs) {
+    list = rt::Array();
+    {
+        Opened t("SCHEDULE"_sym, "SC_SC");
+        std::set<uint32_t> seen{number};
+        if (t) collect_schedules(*t.get(), number, list, pairs, seen);
+    }
+    list.add(pairs ? row({Value(static_cast<int64_t>(number)), Value(true)}) : Value(static_cast<int64_t>(number)));
+    return true;
+}
+
+bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
+    const bool att = attributes_mode();
+    if (display.empty() || selection.empty()) {
+        display = rt::Array();
+        selection = rt::Array();
+        Opened t(att ? "ATTRIBS"_sym : "GENMAST"_sym, att ? "AT_CD" : "GEN_NM");
+        for (DBFSERVER* s = t.get(); s && !s->eof(); s->skip(1)) {
+            if (att) {
+                display.add(one(rt::padr(text(*s, "ATNAME"_sym), 40) + " " + rt::padr(text(*s, "ATCODE"_sym), 3)));
+                selection.add(row({s->get("ATCODE"_sym), Value(true)}));
+            } else {
+                display.add(one(rt::padr(text(*s, "GENNAME"_sym), 50) + " " + rt::padr(text(*s, "GENCODE"_sym), 5)));
+                selection.add(row({s->get("GENCODE"_sym), Value(true)}));
+            }
+            pump();
+        }
+        if (att) {
+            display.add(one(rt::padr("Others", 40) + " 000"));
+            selection.add(row({Value("Others"), Value(true), Value("000")}));
+        } else {
+            display.add(one(rt::padr("Others", 40) + " " + std::string(5, ' ')));
+            selection.add(row({Value(std::string(5, ' ')), Value(true)}));
+        }
+    }
+    if (!w.show) return true;
+    const std::string prompt = rt::alltrim(sys_setting("REPPRODLISTOPT")) == "GEN" ? "Generic List" : "Attributes List";
+    return select(w, display, selection, prompt.c_str(), 20, att ? 40 : 55);
+}
+
+namespace {
+
+// The customers of the table (or of CUSTOMER opened by name) that pass.
+template <class Keep>
+void walk_customers(const Value& table, bool tick, rt::Array& display, rt::Array& selection, Keep keep) {
+    Table given = as_table(table);
+    std::optional<Opened> own;
+    DBFSERVER* t = given.get();
+    if (!t) {
+        own.emplace("CUSTOMER"_sym, "CU_NM");
+        t = own->get();
+    }
+    if (!t) return;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        if (keep(*t)) {
+            display.add(one(party_text(*t, "CUNAME", "CUCODE", "CUSTATION")));
+            selection.add(row({t->get("CUCODE"_sym), Value(tick), t->get("CUNAME"_sym), t->get("CUSTATION"_sym)}));
+        }
+        pump();
+    }
+}
+
+std::set<uint32_t> schedules_below(uint32_t schedule) {
+    rt::Array list;
+    POPSCHEDULE(schedule, list);
+    std::set<uint32_t> out;
+    for (const Value& v : list) out.insert(as_uint(v));
+    return out;
+}
+
+}  // namespace
+
+bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::string& sales_person, const Value& table,
+               rt::Array& display, rt::Array& selection, const Shown& w) {
+    auto cached = [](const char* name) {
+        const Value v = util::setting_of(GOKNCONST, rt::Symbol(name), Value());
+        return v.is_array() ? v.as_array() : rt::Array();
+    };
+    display = cached("CUARRAY");
+    selection = cached("CURNGARRAY");
+    if (!sales_person.empty()) {
+        display = rt::Array();
+        selection = rt::Array();
+        walk_customers(table, true, display, selection,
+                       [&](DBFSERVER& t) { return rt::rtrim(text(t, "CUSPCODE"_sym)) == rt::rtrim(sales_person); });
+    } else if (schedule != as_uint(util::setting_of(GOKNCONST, "REPSCISNO"_sym, Value())) || display.empty() ||
+               schedule_name.empty()) {
+        display = rt::Array();
+        selection = rt::Array();
+        std::set<uint32_t> wanted;
+        if (schedule != 0) wanted = schedules_below(schedule);
+        walk_customers(table, false, display, selection,
+                       [&](DBFSERVER& t) { return schedule == 0 || wanted.count(as_uint(t.get("CUSCISNO"_sym))) > 0; });
+        if (GOKNCONST.is_object()) {
+            rt::assign(GOKNCONST, "REPSCISNO"_sym, Value(static_cast<int64_t>(schedule)));
+            rt::assign(GOKNCONST, "CUARRAY"_sym, Value(display));
+            rt::assign(GOKNCONST, "CURNGARRAY"_sym, Value(selection));
+        }
+    }
+    if (!w.show) return true;
+    return select(w, display, selection, "CUSTOMER LIST", 20, 40);
+}
+
+bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attributes) {
+    if (!attributes.is_array() || attributes.as_array().empty()) return true;
+    Table p = as_table(product);
+    if (!p) return false;
+    const std::string code = text(*p, "PDCODE"_sym);
+    if (!attributes_mode()) return ticked_code(attributes, text(*p, "PDGENCODE"_sym), false);
+    Table at = as_table(atlist);
+    for (const Value& r : attributes.as_array()) {
+        if (!is_ticked(r)) continue;
+        bool pass = false;
+        if (at) {
+            if (code_of(r) == "Others")
+                pass = !at->seek(Value(code), false);
+            else
+                pass = at->seek(Value(code + code_of(r)), false);
+        } else {
+            pass = code_of(r) == "Others";
+        }
+        pump();
+        if (pass) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The category pre-selection: the blank row first, then CATMST by code;
+// whether any row is unticked afterwards (category filtering on).
+bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_selection, bool& result) {
+    rt::Array display;
+    cat_selection = rt::Array();
+    display.add(one("   "));
+    cat_selection.add(row({Value("   "), Value(true), Value("   ")}));
+    {
+        Opened c("CATMST"_sym, "CT_CD");
+        for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
+            display.add(one(text(*t, "PDCATCD"_sym) + " " + text(*t, "PDCATNAME"_sym)));
+            cat_selection.add(row({t->get("PDCATCD"_sym), Value(true), t->get("PDCATNAME"_sym)}));
+        }
+    }
+    if (w.show) {
+        Shown cw = w;
+        cw.caption = Value("Select Category");
+        result = select(cw, display, cat_selection, "Select Category", rows, width);
+    }
+    return std::any_of(cat_selection.begin(), cat_selection.end(), [](const Value& r) { return !is_ticked(r); });
+}
+
+std::string default_product_text(DBFSERVER& t, int order) {
+    const std::string code = text(t, "PDCODE"_sym).substr(0, 5);
+    const std::string name = rt::padr(text(t, "PDNAME"_sym), 29), pack = rt::padr(text(t, "PDPACKING"_sym), 10);
+    return order == 1 ? code + " " + name + " " + pack : name + " " + pack + " " + code;
+}
+
+}  // namespace
+
+bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, const ProductPick& p) {
+    bool result = true;
+    Table t = as_table(product);
+    if (!t) return false;
+    KeptOrder kept(*t);
+    if (display.empty() || selection.empty() || p.categories) {
+        std::optional<Opened> atlist;
+        if (attributes_mode()) atlist.emplace("ATLIST"_sym, "AL_PDAT");
+        const Value at = atlist ? atlist->value() : Value();
+        rt::Array cats;
+        bool by_category = false;
+        if (p.categories) by_category = preselect_categories(p.window, 20, 40, cats, result);
+        display = rt::Array();
+        selection = rt::Array();
+        static const char* const kOrders[] = {"PD_CD", "PD_NM", "PD_GP"};
+        t->lib_setorder(Value(kOrders[std::clamp(p.order, 1, 3) - 1]));
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            const bool listed = (p.discontinued || !discontinued(*t)) &&
+                                (!p.groups.is_array() || ticked_code(p.groups, text(*t, "PDGPCODE"_sym), true)) &&
+                                CHKPDFORLIST(product, at, p.attributes) &&
+                                (!p.generics.is_array() || p.generics.as_array().empty() ||
+                                 ticked_code(p.generics, text(*t, "PDGENCODE"_sym), true)) &&
+                                (!by_category || ticked_code(Value(cats), text(*t, "PDCATCD"_sym), false));
+            if (listed) {
+                display.add(one(p.text_block.is_block() ? rt::string_or_empty(rt::eval(p.text_block, {product}))
+                                                        : default_product_text(*t, p.order)));
+                selection.add(row({t->get("PDCODE"_sym), Value(true), t->get("PDGPCODE"_sym), t->get("PDNAME"_sym),
+                                   t->get("PDGENCODE"_sym)}));
+            }
+            pump();
+        }
+    }
+    if (p.window.show) result = select(p.window, display, selection, "PRODUCT LIST", 20, 40);
+    return result;
+}
+
+namespace {
+
+bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, rt::Array& display,
+              rt::Array& selection, rt::Array& group_rows, bool by_group) {
+    bool result = true;
+    group_rows = rt::Array();
+    Table t = as_table(product);
+    Table g = as_table(groups);
+    if (!t || !g) return false;
+    KeptOrder kept(*t);
+    if (by_group || display.empty() || selection.empty() || p.rebuild) {
+        std::optional<Opened> atlist;
+        if (attributes_mode()) atlist.emplace("ATLIST"_sym, "AL_PDAT");
+        const Value at = atlist ? atlist->value() : Value();
+        display = rt::Array();
+        selection = rt::Array();
+        t->lib_setorder(Value(p.order == 1 ? "PD_CD" : p.order == 2 ? "PD_NM" : "PD_GP"));
+        rt::Array cats;
+        bool by_category = false;
+        if (by_group ? p.category_window : p.rebuild)
+            by_category = preselect_categories(p.window, 20, 40, cats, result);
+        auto passes = [&](DBFSERVER& r) {
+            if (discontinued(r)) return false;
+            if (p.generics.is_array() && !p.generics.as_array().empty() &&
+                !ticked_code(p.generics, text(r, "PDGENCODE"_sym), true))
+                return false;
+            if (by_category && !ticked_code(Value(cats), text(r, "PDCATCD"_sym), false)) return false;
+            if (by_group && !p.category_window && p.categories.is_array() && !p.categories.as_array().empty() &&
+                !ticked_code(p.categories, text(r, "PDCATCD"_sym), true))
+                return false;
+            return CHKPDFORLIST(product, at, p.attributes);
+        };
+        auto list = [&](DBFSERVER& r, const Value& code) {
+            display.add(row({p.text_block.is_block() ? rt::eval(p.text_block, {product, code})
+                                                     : Value(rt::padr(text(r, "PDNAME"_sym), 29) + " " +
+                                                             rt::padr(text(r, "PDPACKING"_sym), 10))}));
+            if (p.row_block.is_block()) {
+                selection.add(rt::eval(p.row_block, {product, code}));
+                return;
+            }
+            rt::Array sel{r.get("PDCODE"_sym), Value(p.tick), code, r.get("PDGPCODE"_sym), r.get("PDGENCODE"_sym)};
+            if (by_group) sel.add(r.get("PDCATCD"_sym));
+            selection.add(Value(sel));
+        };
+        const rt::Array rows = p.selection.is_array() ? p.selection.as_array() : rt::Array();
+        for (const Value& r : rows) {
+            if (!is_ticked(r)) continue;
+            const Value code = r.as_array().get(1);
+            // The groups that qualify for the row, in the group table's order.
+            std::vector<std::pair<std::string, Value>> qualifying;
+            for (g->go_top(); !g->eof(); g->skip(1))
+                if (rt::alltrim(text(*g, by_group ? "GPCODE"_sym : "GPMGPCODE"_sym)) ==
+                    rt::alltrim(rt::string_or_empty(code)))
+                    qualifying.emplace_back(text(*g, "GPCODE"_sym), g->get("GPNAME"_sym));
+            if (p.order != 1 && p.order != 2) {
+                for (const auto& [gp, name] : qualifying) {
+                    if (p.products) {
+                        for (t->seek(Value(gp), true);
+                             !t->eof() && rt::alltrim(text(*t, "PDGPCODE"_sym)) == rt::alltrim(gp); t->skip(1)) {
+                            if (passes(*t)) list(*t, code);
+                            pump();
+                        }
+                    } else {
+                        rt::Array gr{Value(gp), name, Value(0), Value(0), Value(0), Value(0), Value(""), Value("")};
+                        if (by_group) gr.add(Value(rt::Array()));
+                        group_rows.add(Value(gr));
+                    }
+                    pump();
+                }
+            } else {
+                for (t->go_top(); !t->eof(); t->skip(1)) {
+                    const std::string gp = rt::alltrim(text(*t, "PDGPCODE"_sym));
+                    const bool in = std::any_of(qualifying.begin(), qualifying.end(),
+                                                [&](const auto& q) { return rt::alltrim(q.first) == gp; });
+                    if (in && passes(*t)) list(*t, code);
+                    pump();
+                }
+            }
+        }
+    }
+    if (p.products && p.window.show) result = select(p.window, display, selection, "PRODUCT LIST", 20, 40);
+    return result;
+}
+
+}  // namespace
+
+bool GETADVPDLIST(const Value& product, const Value& groups, const AdvancedPick& p, rt::Array& display,
+                  rt::Array& selection, rt::Array& group_rows) {
+    return advanced(product, groups, p, display, selection, group_rows, false);
+}
+
+bool GETADVGROUPPDLIST(const Value& product, const Value& groups, const AdvancedPick& p, rt::Array& display,
+                       rt::Array& selection, rt::Array& group_rows) {
+    return advanced(product, groups, p, display, selection, group_rows, true);
+}
+
+bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, rt::Array& display, rt::Array& selection,
+                   const Shown& w) {
+    if (display.empty() || selection.empty()) {
+        display = rt::Array();
+        selection = rt::Array();
+        if (kind == "R" || kind == "D") {
+            Table t = as_table(dm);
+            if (t) {
+                KeptOrder kept(*t);
+                t->lib_setorder(Value("DM_NM"));
+                for (t->go_top(); !t->eof(); t->skip(1)) {
+                    if (kind == "D") {
+                        selection.add(row({t->get("DMCODE"_sym), Value(true)}));
+                        display.add(one(text(*t, "DMNAME"_sym)));
+                    } else {
+                        const std::string rm = text(*t, "DMRM"_sym);
+                        const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
+                            return rt::upper(code_of(r)) == rt::upper(rm);
+                        });
+                        if (!listed) {
+                            selection.add(row({Value(rm), Value(true)}));
+                            display.add(one(rm));
+                        }
+                    }
+                    pump();
+                }
+                if (kind == "R") {
+                    auto by_text = [](const Value& a, const Value& b) {
+                        return rt::upper(code_of(a)) < rt::upper(code_of(b));
+                    };
+                    std::vector<Value> s(selection.begin(), selection.end());
+                    std::stable_sort(s.begin(), s.end(), by_text);
+                    selection = rt::Array(std::vector<Value>(s));
+                    display = rt::Array();
+                    for (const Value& r : s) display.add(one(code_of(r)));
+                }
+            }
+        } else if (Table t = as_table(msr)) {
+            KeptOrder kept(*t);
+            t->lib_setorder(Value("MR_NM"));
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                selection.add(row({t->get("MRCODE"_sym), Value(true), t->get("MRNAME"_sym)}));
+                display.add(one(text(*t, "MRNAME"_sym)));
+                pump();
+            }
+        }
+    }
+    if (!w.show) return true;
+    const std::string caption = sys_setting("MSRPRMPT") + " LIST";
+    return select(w, display, selection, caption.c_str(), 20, 40);
+}
+
+bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
+    if (display.empty() || selection.empty()) {
+        display = rt::Array();
+        selection = rt::Array();
+        display.add(one(rt::padr("Others", 30) + " " + std::string(3, ' ')));
+        selection.add(row({Value(""), Value(true), Value("Others")}));
+        Opened c("CATMST"_sym, "CT_NM");
+        for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
+            display.add(one(rt::padr(text(*t, "PDCATNAME"_sym), 30) + " " + rt::padr(text(*t, "PDCATCD"_sym), 3)));
+            selection.add(row({t->get("PDCATCD"_sym), Value(true), t->get("PDCATNAME"_sym)}));
+        }
+    }
+    if (!w.show) return true;
+    return select(w, display, selection, "Category List", 20, 40);
+}
+
+bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, const Shown& w) {
+    Opened accounts("ACCOUNT"_sym, "AC_SC");
+    Opened customers("CUSTOMER"_sym, "CU_AC");
+    rt::Array acc_display, acc_rows;
+    rt::Array schedules;
+    if (schedule != 0) POPSCHEDULE(schedule, schedules);
+    DBFSERVER* a = accounts.get();
+    DBFSERVER* c = customers.get();
+    if (a && c) {
+        for (const Value& sv : schedules) {
+            const uint32_t s = as_uint(sv);
+            a->seek(Value(rt::padl(std::to_string(s), 3, '0')), true);
+            for (; !a->eof() && as_uint(a->get("ACSCISNO"_sym)) == s; a->skip(1)) {
+                const std::string acisno = text(*a, "ACISNO"_sym);
+                if (!c->seek(Value(acisno), false)) continue;
+                const std::string posting = text(*c, "CUACISNO"_sym);
+                const bool listed = std::any_of(acc_rows.begin(), acc_rows.end(), [&](const Value& r) {
+                    return rt::string_or_empty(r.as_array().get(3)) == posting;
+                });
+                if (listed) continue;
+                acc_display.add(one(text(*a, "ACNAME"_sym) + " " + text(*a, "ACSTATION"_sym)));
+                acc_rows.add(row({Value(acisno), Value(true), Value(posting)}));
+            }
+        }
+    }
+    bool result = true;
+    if (w.show) result = select(w, acc_display, acc_rows, "", 20, 40);
+    if (result && c) {
+        display = rt::Array();
+        selection = rt::Array();
+        for (const Value& r : acc_rows) {
+            if (!is_ticked(r)) continue;
+            const std::string posting = rt::string_or_empty(r.as_array().get(3));
+            for (c->seek(Value(posting), false); !c->eof() && text(*c, "CUACISNO"_sym) == posting; c->skip(1)) {
+                display.add(one(party_text(*c, "CUNAME", "CUCODE", "CUSTATION")));
+                selection.add(row({c->get("CUCODE"_sym), Value(true), c->get("CUNAME"_sym), c->get("CUSTATION"_sym)}));
+            }
+        }
+    }
+    return result;
+}
+
+namespace {
+
+template <class Each>
+void walk_suppliers(const Value& table, Each each) {
+    Table given = as_table(table);
+    std::optional<Opened> own;
+    DBFSERVER* t = given.get();
+    if (!t) {
+        own.emplace("SUPPLIER"_sym, "SU_NM");
+        t = own->get();
+    }
+    if (!t) return;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        each(*t);
+        pump();
+    }
+}
+
+void add_supplier(DBFSERVER& t, bool tick, bool with_account, rt::Array& display, rt::Array& selection) {
+    display.add(one(party_text(t, "SUNAME", "SUCODE", "SUSTATION")));
+    rt::Array r{t.get("SUCODE"_sym), Value(tick), t.get("SUNAME"_sym), t.get("SUSTATION"_sym)};
+    if (with_account) r.add(t.get("SUACISNO"_sym));
+    selection.add(Value(r));
+}
+
+}  // namespace
+
+bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value& table, rt::Array& display,
+                rt::Array& selection, bool posting_accounts, const Shown& w) {
+    display = rt::Array();
+    selection = rt::Array();
+    if (!rt::rtrim(sales_person).empty()) {
+        walk_suppliers(table, [&](DBFSERVER& t) {
+            if (rt::rtrim(text(t, "SUSPCODE"_sym)) == rt::rtrim(sales_person))
+                add_supplier(t, true, true, display, selection);
+        });
+    } else {
+        std::set<uint32_t> wanted;
+        if (schedule != 0) wanted = schedules_below(schedule);
+        std::optional<Opened> accounts;
+        if (posting_accounts) accounts.emplace("ACCOUNT"_sym, "AC_SR");
+        walk_suppliers(table, [&](DBFSERVER& t) {
+            if (schedule != 0 && wanted.count(as_uint(t.get("SUSCISNO"_sym))) == 0) return;
+            if (!posting_accounts) return add_supplier(t, false, true, display, selection);
+            const std::string acisno = text(t, "SUACISNO"_sym);
+            const bool listed =
+                std::any_of(selection.begin(), selection.end(), [&](const Value& r) { return code_of(r) == acisno; });
+            if (listed) return;
+            DBFSERVER* a = accounts->get();
+            const bool found = a && a->seek(Value(acisno), false);
+            auto field = [&](rt::Symbol f) { return found ? a->get(f) : Value(""); };
+            display.add(one(rt::string_or_empty(field("ACNAME"_sym)) + " " + rt::string_or_empty(field("ACISNO"_sym)) +
+                            " " + rt::string_or_empty(field("ACSTATION"_sym))));
+            selection.add(
+                row({field("ACISNO"_sym), Value(false), field("ACNAME"_sym), field("ACSTATION"_sym), Value(acisno)}));
+        });
+    }
+    if (!w.show) return true;
+    return select(w, display, selection, "SUPPLIER LIST", 20, 40);
+}
+
+bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::string& sales_person, const Value& table,
+               rt::Array& display, rt::Array& selection, const Shown& w) {
+    auto cached = [](const char* name) {
+        const Value v = util::setting_of(GOKNCONST, rt::Symbol(name), Value());
+        return v.is_array() ? v.as_array() : rt::Array();
+    };
+    display = cached("SUARRAY");
+    selection = cached("SURNGARRAY");
+    if (!sales_person.empty()) {
+        display = rt::Array();
+        selection = rt::Array();
+        walk_suppliers(table, [&](DBFSERVER& t) {
+            if (rt::rtrim(text(t, "SUSPCODE"_sym)) == rt::rtrim(sales_person))
+                add_supplier(t, true, false, display, selection);
+        });
+    } else if (schedule != as_uint(util::setting_of(GOKNCONST, "REPSSCISNO"_sym, Value())) || display.empty() ||
+               schedule_name.empty()) {
+        display = rt::Array();
+        selection = rt::Array();
+        std::set<uint32_t> wanted;
+        if (schedule != 0) wanted = schedules_below(schedule);
+        walk_suppliers(table, [&](DBFSERVER& t) {
+            if (schedule == 0 || wanted.count(as_uint(t.get("SUSCISNO"_sym))) > 0)
+                add_supplier(t, false, false, display, selection);
+        });
+        if (GOKNCONST.is_object()) {
+            rt::assign(GOKNCONST, "REPSSCISNO"_sym, Value(static_cast<int64_t>(schedule)));
+            rt::assign(GOKNCONST, "SUARRAY"_sym, Value(display));
+            rt::assign(GOKNCONST, "SURNGARRAY"_sym, Value(selection));
+        }
+    }
+    if (!w.show) return true;
+    return select(w, display, selection, "SUPPLIER LIST", 20, 40);
+}
+
+bool GETSHELFLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
+    {
+        Opened products("PRODUCT"_sym, nullptr);
+        if (DBFSERVER* t = products.get()) {
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                const std::string shelf = text(*t, "PDSHELFID"_sym);
+                const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
+                    return rt::alltrim(code_of(r)) == rt::alltrim(shelf);
+                });
+                if (listed) continue;
+                display.add(one(shelf));
+                selection.add(row({Value(shelf), Value(false)}));
+            }
+        }
+    }
+    if (!w.show) return true;
+    return select(w, display, selection, "SHELF LIST", 20, 40);
+}
+
+bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, const Shown& w) {
+    display = rt::Array();
+    selection = rt::Array();
+    Table given = as_table(table);
+    std::optional<Opened> own;
+    DBFSERVER* t = given.get();
+    if (!t) {
+        own.emplace("GENMAST"_sym, "GEN_CD");
+        t = own->get();
+    }
+    if (t) t->go_top();
+    for (; t && !t->eof(); t->skip(1)) {
+        display.add(one(text(*t, "GENNAME"_sym) + " " + text(*t, "GENCODE"_sym)));
+        selection.add(row({t->get("GENCODE"_sym), Value(true), t->get("GENNAME"_sym)}));
+    }
+    own.reset();
+    if (!w.show) return true;
+    return select(w, display, selection, "GENRIC LIST", 20, 40);
+}
+
+std::string SCHEDULENAME(uint32_t number) {
+    Opened t("SCHEDULE"_sym, "SC_SR");
+    if (!t || !t.get()->seek(Value(static_cast<int64_t>(number)), false)) return {};
+    std::string out;
+    for (char ch : rt::alltrim(text(*t.get(), "SCNAME"_sym))) {
+        const unsigned char u = static_cast<unsigned char>(ch);
+        if (u >= 128 || std::isalnum(u) || ch == ' ') out += ch;
+    }
+    return out;
+}
+
+namespace {
+
+Shown shown_from(rt::Args a, size_t show, size_t caption) {
+    Shown w;
+    w.show = rt::is_true(a[show]);
+    w.caption = a[caption].is_string() ? a[caption] : Value();
+    w.origin = a[caption + 1].is_object() ? a[caption + 1] : Value();
+    w.rows = a[caption + 2].is_number() ? a[caption + 2] : Value();
+    w.width = a[caption + 3].is_number() ? a[caption + 3] : Value();
+    w.owner = a[caption + 4];
+    return w;
+}
+rt::Array array_arg(const Value& v) { return v.is_array() ? v.as_array() : rt::Array(); }
+
+}  // namespace
+
+void register_functions() {
+    if (rt::is_function("GETSCACCU"_sym)) return;
+    // GETSCACCU(schedule, name, sales person, table, @display, @selection, show, caption, origin, rows, width, owner)
+    rt::register_function(
+        "GETSCACCU",
+        [](rt::Args a) {
+            rt::Array d = array_arg(a[4]), s = array_arg(a[5]);
+            Shown w = shown_from(a, 6, 7);
+            if (!a[6].is_logical()) w.show = true;
+            const bool r =
+                GETSCACCU(as_uint(a[0]), rt::string_or_empty(a[1]), rt::string_or_empty(a[2]), a[3], d, s, w);
+            rt::store(a, 4, Value(d));
+            rt::store(a, 5, Value(s));
+            return Value(r);
+        },
+        0, 12);
+    // GETSCACSUP(schedule, name, sales person, table, @display, @selection, show, posting, caption, origin, rows,
+    // width, owner)
+    rt::register_function(
+        "GETSCACSUP",
+        [](rt::Args a) {
+            rt::Array d = array_arg(a[4]), s = array_arg(a[5]);
+            Shown w = shown_from(a, 6, 8);
+            if (!a[6].is_logical()) w.show = true;
+            const bool r = GETSCACSUP(as_uint(a[0]), rt::string_or_empty(a[2]), a[3], d, s, rt::is_true(a[7]), w);
+            rt::store(a, 4, Value(d));
+            rt::store(a, 5, Value(s));
+            return Value(r);
+        },
+        0, 13);
+    // GETPDLIST(product, @display, @selection, order, groups, attributes, text block, show, caption, origin,
+    //           rows, width, owner, discontinued, generics, categories)
+    rt::register_function(
+        "GETPDLIST",
+        [](rt::Args a) {
+            rt::Array d = array_arg(a[1]), s = array_arg(a[2]);
+            ProductPick p;
+            p.order = a[3].is_number() ? static_cast<int>(a[3].number_value()) : 1;
+            p.groups = a[4];
+            p.attributes = a[5];
+            p.text_block = a[6];
+            p.window = shown_from(a, 7, 8);
+            p.discontinued = rt::is_true(a[13]);
+            p.generics = a[14];
+            p.categories = a[15].is_logical() ? a[15].logical_value() : true;
+            const bool r = GETPDLIST(a[0], d, s, p);
+            rt::store(a, 1, Value(d));
+            rt::store(a, 2, Value(s));
+            return Value(r);
+        },
+        1, 16);
+    rt::register_function(
+        "POPSCHEDULE",
+        [](rt::Args a) {
+            rt::Array list;
+            POPSCHEDULE(as_uint(a[0]), list, rt::is_true(a[2]));
+            rt::store(a, 1, Value(list));
+            return Value(true);
+        },
+        1, 4);
+    rt::register_function(
+        "SCHEDULENAME", [](rt::Args a) { return Value(SCHEDULENAME(as_uint(a[0]))); }, 1, 1);
+}
+
+}  // namespace reports::kn

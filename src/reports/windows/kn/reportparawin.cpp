@@ -1,0 +1,46 @@
+#include "reports/windows/kn/reportparawin.h"
+
+#include "platform/gui/messages.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+
+using rt::Value;
+
+namespace REPORTPARAWIN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMINVCHLNQTY",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Include Challan Quantity",
+     {8, 7, 112, 11},
+     0,
+     "Include Challan Quantity"},
+    {101, "OCCPBDEFAULT", "TBPUSHBUTTON", ControlKind::PushButton, "Set Default", {52, 66, 56, 13}, 0, "Set Default"},
+    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {112, 66, 56, 13}, 0, "&OK"},
+    {103, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {172, 66, 56, 12}, 0, "&Cancel"},
+};
+constexpr ui::WindowDecl kWindow{
+    "ReportParaWin", {0, 0, 247, 84}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace REPORTPARAWIN_decl
+
+Value REPORTPARAWIN::INIT(rt::Args a) {
+    begin(REPORTPARAWIN_decl::kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (rt::Symbol m : {"ODCMINVCHLNQTY"_sym, "OCCPBDEFAULT"_sym, "OCCPBOK"_sym, "OCCPBCANCEL"_sym})
+        rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
+    rt::send(ui::control(*this, "OCCPBDEFAULT"_sym), gui::msg::HIDE());
+    finish(REPORTPARAWIN_decl::kWindow, a);
+    return Value();
+}
+
+const rt::Class& REPORTPARAWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<REPORTPARAWIN>("REPORTPARAWIN", ui::TBDATAWINDOW::static_class(), REPORTPARAWIN_decl::kWindow)
+            .build();
+    return c;
+}
