@@ -1,0 +1,295 @@
+#include "accounts/tax/depprint.h"
+
+#include <array>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/reportcol.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace depprint_cpp {
+
+std::string dpp_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+
+// How a column prints its value: the amount with Dr or Cr, blanks for a
+// zero, or the serial number.
+enum class Shown { DrCr, BlankZero, Serial, Plain };
+
+struct Column {
+    Value DEPPRINT::*member;
+    const char* name;
+    const char* lines[4];  // nullptr: the year's end; "" an empty line; "@" the previous year's end
+    const char* spec;
+    const char* font;
+    int alignment;
+    Shown shown;
+    const char* picture;
+    bool total;
+    const char* field;  // the DEPDTL field of a row's value
+};
+
+constexpr const char* kEnd = nullptr;
+const Column kColumns[] = {
+    {&DEPPRINT::SNOCOL,
+     "SNOCOL",
+     {"", "S.No.", "", ""},
+     "NUMERICFS(5)",
+     "FONTSMALL",
+     2,
+     Shown::Serial,
+     "9999",
+     false,
+     nullptr},
+    {&DEPPRINT::PARTCOL,
+     "PARTCOL",
+     {"", "Particular", "", ""},
+     "CHARACTERFS(30)",
+     "FONTCONTINUE",
+     1,
+     Shown::Plain,
+     nullptr,
+     false,
+     nullptr},
+    {&DEPPRINT::BALCOL,
+     "BALCOL",
+     {"", "I.T.", "Op.Bal", ""},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDOPBAL"},
+    {&DEPPRINT::ADDCOL,
+     "ADDCOL",
+     {"GROSS", "Addition", "Dur. The", "Year/Adj"},
+     "NUMERICFS(13,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "9999999999.99",
+     true,
+     "DPDDR"},
+    {&DEPPRINT::DEDUCTCOL,
+     "DEDUCTCOL",
+     {"BLOCK", "Deduction", "Dur. The", "Year/Adj"},
+     "NUMERICFS(13,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "9999999999.99",
+     true,
+     "DPDCR"},
+    {&DEPPRINT::ASONCOL,
+     "ASONCOL",
+     {"", "As On ", "", kEnd},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDBALAMT"},
+    {&DEPPRINT::ITDEPCOL1,
+     "ITDEPCOL1",
+     {"", "I.T.", "Depr. Upto", "@"},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDDPOPBAL"},
+    {&DEPPRINT::ITDEPCOL2,
+     "ITDEPCOL2",
+     {"DEPRECIATION", "I.T.", "Depr.", "Year/Adj"},
+     "NUMERICFS(18,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "999999999999999.99",
+     true,
+     "DPDDPPROV"},
+    {&DEPPRINT::DEDADJCOL,
+     "DEDADJCOL",
+     {"", "Deduction", "Adujst.", ""},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDDEDADJ"},
+    {&DEPPRINT::TOTALCOL,
+     "TOTALCOL",
+     {"", "Total", "Dep.Upto", kEnd},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDTDPAMT"},
+    {&DEPPRINT::WDVCOL1,
+     "WDVCOL1",
+     {"NET", "WDV As On", kEnd, ""},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDCURBAL"},
+    {&DEPPRINT::WDVCOL2,
+     "WDVCOL2",
+     {"BLOCK", "WDV As On", kEnd, ""},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDLCURBAL"},
+    {&DEPPRINT::RATECOL,
+     "RATECOL",
+     {"", "Rate", "", ""},
+     "NUMERICFS(6,2)",
+     "FONTCONTINUE",
+     2,
+     Shown::BlankZero,
+     "999.99",
+     false,
+     "DPDDPRATE"},
+};
+
+std::string setting_text(const char* name, int shift) {
+    const Value d = core::setting(GOGLOBALCONST, rt::Symbol(name));
+    return rt::dtoc(d.is_date() ? d.date_value() + shift : 0);
+}
+
+Value text_block(Shown shown, const char* picture) {
+    if (shown == Shown::Plain) return Value();
+    const std::string pic = picture;
+    return Value(rt::make_block([shown, pic](rt::Args b) {
+        switch (shown) {
+            case Shown::DrCr:
+                return Value(ACTTRANS(b[0], Value(pic)));
+            case Shown::BlankZero:
+                return Value(TRANSFORMZ(b[0], Value(pic)));
+            default:
+                return Value(TRAN(b[0], Value(pic)));
+        }
+    }));
+}
+
+}  // namespace depprint_cpp
+
+using namespace depprint_cpp;
+
+Value DEPPRINT::EXPOSE(rt::Args a) {
+    MDEPNO = a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 0;
+    MSR = dpp_text(a[1]);
+    return TBWINREPORT::EXPOSE({Value("Depreciation Chart")});
+}
+
+Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
+    // The captions' dates are the financial year's as it stands now.
+    const std::string end = setting_text("ENDFY", 0), before = setting_text("STARTFY", -1);
+    captions_.clear();
+    captions_.reserve(std::size(kColumns));
+    decl_.columns.clear();
+    decl_.compressed = true;
+    for (const Column& c : kColumns) {
+        std::string caption;
+        for (int i = 0; i < 4; ++i) {
+            const char* l = c.lines[i];
+            caption += (i ? ";" : "") + (l == kEnd ? end : std::string(l) == "@" ? before : std::string(l));
+        }
+        captions_.push_back(std::move(caption));
+        decl_.columns.push_back({.name = c.name,
+                                 .caption = captions_.back().c_str(),
+                                 .spec = c.spec,
+                                 .total = c.total,
+                                 .alignment = c.alignment,
+                                 .font = c.font});
+    }
+    reports::define_columns(*this, decl_);
+    const Value count = rt::access(COLUMNLIST, "COUNT"_sym);
+    const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
+    // The list's first entry is the engine's own special row.
+    for (size_t i = 0; i < std::size(kColumns) && static_cast<int64_t>(i) + 2 <= n; ++i) {
+        const Column& c = kColumns[i];
+        Value col = rt::send(COLUMNLIST, "GET"_sym, {Value(static_cast<int64_t>(i) + 2)});
+        this->*c.member = col;
+        if (auto* rc = dynamic_cast<TBREPORTCOL*>(col.object_value())) {
+            rc->CBTEXTBLOCK = text_block(c.shown, c.picture);
+            if (c.member == &DEPPRINT::PARTCOL) rc->SHOWINGRAPH = "NO"_sym;
+        }
+    }
+    return Value(true);
+}
+
+Value DEPPRINT::START(rt::Args) {
+    rt::Ref<DBFSERVER> lines =
+        tables::open_table("DEPDTL"_sym, {Value(), Value(true), Value(true), Value(), Value("DPD_NO")});
+    rt::Ref<DBFSERVER> accounts =
+        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    REPONAME = "Depreciation Chart";
+    CONTINUED = rt::is_true(rt::send(*this, "PRINTGROUPHEADING"_sym, {Value(true)}));
+    reports::Rows rows(*this);
+    if (lines) {
+        const std::string series = rt::padr(MSR, 2);
+        lines->seek(Value(series + rt::padl(std::to_string(MDEPNO), 6, '0')), false);
+        int64_t n = 1;
+        for (; !lines->eof() && rows.going(); lines->skip(1), ++n) {
+            if (dpp_text(lines->get("DPDSR"_sym)) != series) break;
+            const Value no = lines->get("DPDNO"_sym);
+            if (!no.is_number() || static_cast<int64_t>(no.number_value()) != MDEPNO) break;
+            std::string particular;
+            if (accounts && accounts->seek(lines->get("DPDACISNO"_sym), false))
+                particular = dpp_text(accounts->get("ACPNAME"_sym));
+            std::vector<Value> values{Value(n), Value(rt::padr(particular, 20))};
+            for (size_t i = 2; i < std::size(kColumns); ++i)
+                values.push_back(lines->get(rt::Symbol(kColumns[i].field)));
+            rows.add(values);
+        }
+    }
+    rt::send(*this, "PRINTTOTALS"_sym, {Value(1)});
+    if (lines) lines->CLOSE();
+    if (accounts) accounts->CLOSE();
+    rt::send(*this, "PRINTOFF"_sym, {Value(), Value(true), Value(false)});
+    return Value(true);
+}
+
+const rt::Class& DEPPRINT::static_class() {
+    using R = DEPPRINT;
+    static const rt::Class& c = rt::ClassDef<R>("DEPPRINT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("MDEPNO", &R::MDEPNO)
+                                    .ivar("MSR", &R::MSR)
+                                    .ivar("SNOCOL", &R::SNOCOL)
+                                    .ivar("PARTCOL", &R::PARTCOL)
+                                    .ivar("BALCOL", &R::BALCOL)
+                                    .ivar("ADDCOL", &R::ADDCOL)
+                                    .ivar("DEDUCTCOL", &R::DEDUCTCOL)
+                                    .ivar("ASONCOL", &R::ASONCOL)
+                                    .ivar("ITDEPCOL1", &R::ITDEPCOL1)
+                                    .ivar("ITDEPCOL2", &R::ITDEPCOL2)
+                                    .ivar("DEDADJCOL", &R::DEDADJCOL)
+                                    .ivar("TOTALCOL", &R::TOTALCOL)
+                                    .ivar("WDVCOL1", &R::WDVCOL1)
+                                    .ivar("WDVCOL2", &R::WDVCOL2)
+                                    .ivar("RATECOL", &R::RATECOL)
+                                    .method("EXPOSE", &R::EXPOSE)
+                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS)
+                                    .method("START", &R::START)
+                                    .build();
+    return c;
+}
