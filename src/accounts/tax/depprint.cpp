@@ -203,7 +203,7 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
     // The captions' dates are the financial year's as it stands now.
     const std::string end = setting_text("ENDFY", 0), before = setting_text("STARTFY", -1);
     captions_.clear();
-    captions_.reserve(std::size(kColumns));
+    captions_.reserve(2 * std::size(kColumns));
     decl_.columns.clear();
     decl_.compressed = true;
     for (const Column& c : kColumns) {
@@ -213,9 +213,17 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
             caption += (i ? ";" : "") + (l == kEnd ? end : std::string(l) == "@" ? before : std::string(l));
         }
         captions_.push_back(std::move(caption));
+        const char* shown_caption = captions_.back().c_str();
+        // An amount's column is as wide as its text with the Dr or Cr after
+        // it, which would be cut off at the picture's width.
+        const char* spec = c.spec;
+        if (c.shown == Shown::DrCr) {
+            captions_.push_back("NUMERICFS(" + std::to_string(ACTTRANS(Value(0), Value(c.picture)).size()) + ",2)");
+            spec = captions_.back().c_str();
+        }
         decl_.columns.push_back({.name = c.name,
-                                 .caption = captions_.back().c_str(),
-                                 .spec = c.spec,
+                                 .caption = shown_caption,
+                                 .spec = spec,
                                  .total = c.total,
                                  .alignment = c.alignment,
                                  .font = c.font});

@@ -106,13 +106,20 @@ protected:
         s << std::ifstream(dir.file(file), std::ios::binary).rdbuf();
         return s.str();
     }
-    // The printed lines that hold a figure, trailing blanks dropped.
+    // The printed lines with their runs of blanks made one, box-drawing
+    // rules and empty lines left out.
     static std::vector<std::string> lines_of(const std::string& text) {
         std::vector<std::string> out;
         std::istringstream in(text);
         for (std::string l; std::getline(in, l);) {
-            while (!l.empty() && (l.back() == '\r' || l.back() == ' ' || l.back() == '\f')) l.pop_back();
-            out.push_back(l);
+            std::string c;
+            for (char ch : l) {
+                if (ch == '\r' || ch == '\f' || ch == '\xC4') continue;
+                if (ch == ' ' && (c.empty() || c.back() == ' ')) continue;
+                c += ch;
+            }
+            while (!c.empty() && c.back() == ' ') c.pop_back();
+            if (!c.empty()) out.push_back(c);
         }
         return out;
     }
@@ -216,4 +223,65 @@ TEST_F(Depreciation, ARateBelowAPaisaKeepsTheTypedDepreciation) {
     dep::Line r{.opening = 33333, .rate = 10};
     dep::calculate(r, 0.25);
     EXPECT_DOUBLE_EQ(r.depreciation, 3334);
+}
+
+TEST_F(Depreciation, TheChartPrintsItsOwnLinesWithTotals) {
+    auto a = open("ACCOUNT");
+    a->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(a->seek(Value(rt::padr("FURN", 7)), false));
+    ASSERT_TRUE(a->RECLOCK(Value()));
+    a->put("ACPNAME"_sym, Value("Furniture and Fixtures of the Godown"));
+    a->COMMITANDUNLOCK();
+    a->CLOSE();
+    dep::Line furniture{.opening = 100000, .additions = 33000, .deductions = 10000, .upto = 40000, .rate = 15};
+    dep::calculate(furniture, 3975);
+    // A vehicle no longer in the chart of accounts, at no rate.
+    dep::Line vehicle{.opening = 5000, .upto = 4000, .rate = 0, .depreciation = 1500};
+    dep::calculate(vehicle, 0);
+    chart("BK", 7);
+    chart("IT", 7);
+    line("IT", 7, "FURN", furniture);
+    line("BK", 7, "FURN", dep::Line{.opening = 1, .rate = 99});
+    line("IT", 7, "OLD CAR", vehicle);
+    line("IT", 8, "FURN", dep::Line{.opening = 2, .rate = 98});
+    const std::vector<std::string> printed = lines_of(print("IT", 7, 3, "DEP.TXT"));
+    // The heading, the four caption lines with the year's dates, two rows
+    // (the unknown account's particular blank, its negative WDVs as Dr and
+    // its rate of zero as blanks) and the totals.
+    ASSERT_EQ(printed.size(), 8u) << ::testing::PrintToString(printed);
+    EXPECT_NE(printed[0].find("Depreciation Chart"), std::string::npos);
+    EXPECT_EQ(printed[1], "GROSS BLOCK DEPRECIATION NET BLOCK");
+    EXPECT_EQ(printed[2],
+              "S.No. Particular I.T. Addition Deduction As On I.T. I.T. Deduction Total WDV As On WDV As On Rate");
+    EXPECT_EQ(printed[3], "Op.Bal Dur. The Dur. The Depr. Upto Depr. Adujst. Dep.Upto 31/03/2016 31/03/2016");
+    EXPECT_EQ(printed[4], "Year/Adj Year/Adj 31/03/2016 31/03/2015 Year/Adj 31/03/2016");
+    EXPECT_EQ(printed[5],
+              "1 Furniture and Fixtur 100000.00 Cr 33000.00 Cr 10000.00 Cr 123000.00 Cr 40000.00 Cr 11475.00 Cr "
+              "0.00 Cr 51475.00 Cr 71525.00 Cr 71525.00 Cr 15.00");
+    EXPECT_EQ(printed[6],
+              "2 5000.00 Cr 0.00 Cr 0.00 Cr 5000.00 Cr 4000.00 Cr 1500.00 Cr 0.00 Cr 5500.00 Cr 500.00 Dr 500.00 Dr");
+    EXPECT_EQ(printed[7],
+              "105000.00 Cr 33000.00 Cr 10000.00 Cr 128000.00 Cr 44000.00 Cr 12975.00 Cr 0.00 Cr 56975.00 Cr "
+              "71025.00 Cr 71025.00 Cr");
+
+    // Printed again the serials start at 1; the books' chart of the same
+    // number is its own.
+    const std::vector<std::string> books = lines_of(print("BK", 7, 3, "DEPBK.TXT"));
+    ASSERT_EQ(books.size(), 7u) << ::testing::PrintToString(books);
+    EXPECT_EQ(books[5].substr(0, 23), "1 Furniture and Fixtur ");
+    EXPECT_NE(books[5].find(" 1.00 Cr "), std::string::npos);
+    EXPECT_NE(books[5].find(" 99.00"), std::string::npos);
+}
+
+TEST_F(Depreciation, AChartWithoutLinesPrintsZeroTotals) {
+    chart("BK", 3);
+    const std::vector<std::string> printed = lines_of(print("BK", 3, 3, "DEP3.TXT"));
+    ASSERT_EQ(printed.size(), 6u) << ::testing::PrintToString(printed);
+    EXPECT_EQ(printed[5], "0.00 Cr 0.00 Cr 0.00 Cr 0.00 Cr 0.00 Cr 0.00 Cr 0.00 Cr 0.00 Cr 0.00 Cr 0.00 Cr");
+    // The captions follow the company's year as it is now.
+    set_global("STARTFY"_sym, Value::date(depday(2016, 4, 1)));
+    set_global("ENDFY"_sym, Value::date(depday(2017, 3, 31)));
+    const std::vector<std::string> next = lines_of(print("BK", 3, 3, "DEP4.TXT"));
+    ASSERT_GE(next.size(), 5u);
+    EXPECT_EQ(next[4], "Year/Adj Year/Adj 31/03/2017 31/03/2016 Year/Adj 31/03/2017");
 }
