@@ -126,7 +126,7 @@ Value VATCREDITWINDOW::TBINIT(rt::Args a) {
     put(*this, "ODCMVSMONTHAMT", Value(0));
     put(*this, "ODCMVSDATEFROM", today);
     // Left empty, so that leaving the from-date works it out.
-    put(*this, "ODCMVSDATEUPTO", Value::date(0));
+    put(*this, "ODCMVSDATEUPTO", Value::empty_date());
     return ui::TBFORM::TBINIT(a);
 }
 
