@@ -179,8 +179,10 @@ Value text_block(Shown shown, const char* picture) {
     const std::string pic = picture;
     return Value(rt::make_block([shown, pic](rt::Args b) {
         switch (shown) {
+            // Without the picture's leading blanks, so that the Dr or Cr
+            // stays inside the column's width.
             case Shown::DrCr:
-                return Value(ACTTRANS(b[0], Value(pic)));
+                return Value(rt::alltrim(ACTTRANS(b[0], Value(pic))));
             case Shown::BlankZero:
                 return Value(TRANSFORMZ(b[0], Value(pic)));
             default:
@@ -203,7 +205,7 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
     // The captions' dates are the financial year's as it stands now.
     const std::string end = setting_text("ENDFY", 0), before = setting_text("STARTFY", -1);
     captions_.clear();
-    captions_.reserve(2 * std::size(kColumns));
+    captions_.reserve(std::size(kColumns));
     decl_.columns.clear();
     decl_.compressed = true;
     for (const Column& c : kColumns) {
@@ -214,16 +216,9 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
         }
         captions_.push_back(std::move(caption));
         const char* shown_caption = captions_.back().c_str();
-        // An amount's column is as wide as its text with the Dr or Cr after
-        // it, which would be cut off at the picture's width.
-        const char* spec = c.spec;
-        if (c.shown == Shown::DrCr) {
-            captions_.push_back("NUMERICFS(" + std::to_string(ACTTRANS(Value(0), Value(c.picture)).size()) + ",2)");
-            spec = captions_.back().c_str();
-        }
         decl_.columns.push_back({.name = c.name,
                                  .caption = shown_caption,
-                                 .spec = spec,
+                                 .spec = c.spec,
                                  .total = c.total,
                                  .alignment = c.alignment,
                                  .font = c.font});

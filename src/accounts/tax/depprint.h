@@ -28,5 +28,5 @@ public:
 
 private:
     reports::ReportDecl decl_{"Depreciation Chart", {}};
-    std::vector<std::string> captions_;  // the captions' and specs' storage decl_ points into
+    std::vector<std::string> captions_;  // the captions' storage decl_ points into
 };

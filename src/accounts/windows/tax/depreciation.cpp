@@ -98,60 +98,60 @@ constexpr uint32_t kAmount = kEdit | gui::ES_RIGHT;
 constexpr uint32_t kShown = kAmount | gui::WS_DISABLED;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMASACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {0, 14, 44, 13}, kCaps, "Glacisno:", "Particular"},
-    {101, "ODCMASACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {44, 14, 144, 13}, kCaps},
+    {100, "ODCMASACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {0, 23, 44, 13}, kCaps, "Glacisno:", "Particular"},
+    {101, "ODCMASACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {44, 23, 144, 13}, kCaps},
     {102,
      "ODCMDPACISNO",
      "EACCOUNTCODESLE",
      ControlKind::Edit,
      "",
-     {192, 14, 52, 13},
+     {192, 23, 52, 13},
      kCaps,
      "Glacisno:",
      "Particular"},
-    {103, "ODCMDPACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {244, 14, 156, 13}, kCaps},
-    {104, "ODCMOPBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {400, 14, 56, 13}, kAmount, "Price:"},
-    {105, "ODCMADDITION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 48, 44, 12}, kAmount, "Price:"},
-    {106, "ODCMDEDUCTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {44, 48, 44, 12}, kAmount, "Price:"},
-    {107, "ODCMIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {88, 48, 44, 12}, kAmount, "Price:", "Charged Rate"},
-    {108, "ODCMDEPRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {132, 48, 44, 12}, kAmount, "Price:"},
+    {103, "ODCMDPACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {244, 23, 156, 13}, kCaps},
+    {104, "ODCMOPBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {400, 23, 56, 13}, kAmount, "Price:"},
+    {105, "ODCMADDITION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 61, 44, 12}, kAmount, "Price:"},
+    {106, "ODCMDEDUCTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {44, 61, 44, 12}, kAmount, "Price:"},
+    {107, "ODCMIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {88, 61, 44, 12}, kAmount, "Price:", "Charged Rate"},
+    {108, "ODCMDEPRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {132, 61, 44, 12}, kAmount, "Price:"},
     {109,
      "ODCMDEPAMT",
      "TBSINGLELINEEDIT",
      ControlKind::Edit,
      "",
-     {176, 48, 48, 12},
+     {176, 61, 48, 12},
      kAmount,
      "Price:",
      "Charged Rate"},
-    {110, "ODCMDEDADJ", "TBSINGLELINEEDIT", ControlKind::Edit, "", {224, 48, 44, 12}, kAmount, "Price:"},
-    {111, "ODCSC_CDPRICE", "TBFIXEDTEXT", ControlKind::Text, "I.T. Op Bal", {368, 3, 41, 8}},
-    {112, "ODCSC_CDPRICE1", "TBFIXEDTEXT", ControlKind::Text, "Add. Dur. The Year", {0, 29, 40, 19}},
-    {113, "ODCSC_CDPRICE2", "TBFIXEDTEXT", ControlKind::Text, "I.T.UpTo", {88, 29, 42, 11}},
-    {114, "ODCSC_CDPRICE3", "TBFIXEDTEXT", ControlKind::Text, "I.T. Dep. Rate", {132, 29, 42, 19}},
-    {115, "ODCSC_CDPRICE4", "TBFIXEDTEXT", ControlKind::Text, "I.T. Dep Amt", {176, 29, 42, 19}},
-    {116, "ODCSC_CDPRICE5", "TBFIXEDTEXT", ControlKind::Text, "Deduction /Adj", {220, 29, 44, 19}},
-    {117, "ODCSC_CDPRICE6", "TBFIXEDTEXT", ControlKind::Text, "Assets A/c ", {0, 3, 48, 8}},
-    {118, "ODCSC_CDPRICE7", "TBFIXEDTEXT", ControlKind::Text, "Assets A/c Name", {68, 3, 78, 8}},
-    {119, "ODCSC_CDPRICE8", "TBFIXEDTEXT", ControlKind::Text, "Dep. A/c", {200, 3, 42, 8}},
-    {120, "ODCSC_CDPRICE9", "TBFIXEDTEXT", ControlKind::Text, "Dep. A/c Name", {292, 3, 72, 8}},
-    {121, "ODCMBALAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {268, 48, 44, 12}, kShown, "Price:"},
-    {122, "ODCSC_CDPRICE10", "TBFIXEDTEXT", ControlKind::Text, "Bal As On", {268, 29, 44, 11}},
-    {123, "ODCMDEPTOTAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {316, 48, 44, 12}, kShown, "Price:"},
-    {124, "ODCSC_CDPRICE11", "TBFIXEDTEXT", ControlKind::Text, "Tot Dep Upto", {312, 29, 52, 11}},
-    {125, "ODCMCURWDV", "TBSINGLELINEEDIT", ControlKind::Edit, "", {364, 48, 44, 12}, kShown, "Price:"},
-    {126, "ODCSC_CDPRICE12", "TBFIXEDTEXT", ControlKind::Text, "Wdv As On", {364, 29, 44, 11}},
-    {127, "ODCMLASTWDV", "TBSINGLELINEEDIT", ControlKind::Edit, "", {412, 48, 44, 12}, kShown, "Price:"},
-    {128, "ODCSC_CDPRICE13", "TBFIXEDTEXT", ControlKind::Text, "Wdv As On", {412, 29, 48, 11}},
-    {129, "ODCSC_CDPRICE14", "TBFIXEDTEXT", ControlKind::Text, "Ded.Dur. The Year", {40, 29, 48, 19}},
-    {130, "ODCMITDATE", "TBFIXEDTEXT", ControlKind::Text, "", {88, 36, 42, 12}},
-    {131, "ODCMDATE1", "TBFIXEDTEXT", ControlKind::Text, "", {268, 40, 44, 11}},
-    {132, "ODCMDATE2", "TBFIXEDTEXT", ControlKind::Text, "", {312, 40, 52, 11}},
-    {133, "ODCMDATE3", "TBFIXEDTEXT", ControlKind::Text, "", {364, 40, 44, 11}},
-    {134, "ODCMDATE4", "TBFIXEDTEXT", ControlKind::Text, "", {412, 40, 48, 11}},
-    {135, "ODCMDATEOP", "TBFIXEDTEXT", ControlKind::Text, "", {412, 3, 45, 8}},
+    {110, "ODCMDEDADJ", "TBSINGLELINEEDIT", ControlKind::Edit, "", {224, 61, 44, 12}, kAmount, "Price:"},
+    {111, "ODCSC_CDPRICE", "TBFIXEDTEXT", ControlKind::Text, "I.T. Op Bal", {400, 2, 56, 10}},
+    {112, "ODCSC_CDPRICE1", "TBFIXEDTEXT", ControlKind::Text, "Add. Dur. The Year", {0, 40, 44, 20}},
+    {113, "ODCSC_CDPRICE2", "TBFIXEDTEXT", ControlKind::Text, "I.T.UpTo", {88, 40, 44, 10}},
+    {114, "ODCSC_CDPRICE3", "TBFIXEDTEXT", ControlKind::Text, "I.T. Dep. Rate", {132, 40, 44, 20}},
+    {115, "ODCSC_CDPRICE4", "TBFIXEDTEXT", ControlKind::Text, "I.T. Dep Amt", {176, 40, 48, 20}},
+    {116, "ODCSC_CDPRICE5", "TBFIXEDTEXT", ControlKind::Text, "Deduction /Adj", {224, 40, 44, 20}},
+    {117, "ODCSC_CDPRICE6", "TBFIXEDTEXT", ControlKind::Text, "Assets A/c ", {0, 2, 44, 10}},
+    {118, "ODCSC_CDPRICE7", "TBFIXEDTEXT", ControlKind::Text, "Assets A/c Name", {46, 2, 100, 10}},
+    {119, "ODCSC_CDPRICE8", "TBFIXEDTEXT", ControlKind::Text, "Dep. A/c", {192, 2, 52, 10}},
+    {120, "ODCSC_CDPRICE9", "TBFIXEDTEXT", ControlKind::Text, "Dep. A/c Name", {246, 2, 100, 10}},
+    {121, "ODCMBALAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {268, 61, 44, 12}, kShown, "Price:"},
+    {122, "ODCSC_CDPRICE10", "TBFIXEDTEXT", ControlKind::Text, "Bal As On", {268, 40, 44, 10}},
+    {123, "ODCMDEPTOTAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {316, 61, 44, 12}, kShown, "Price:"},
+    {124, "ODCSC_CDPRICE11", "TBFIXEDTEXT", ControlKind::Text, "Tot Dep Upto", {312, 40, 52, 10}},
+    {125, "ODCMCURWDV", "TBSINGLELINEEDIT", ControlKind::Edit, "", {364, 61, 44, 12}, kShown, "Price:"},
+    {126, "ODCSC_CDPRICE12", "TBFIXEDTEXT", ControlKind::Text, "Wdv As On", {364, 40, 48, 10}},
+    {127, "ODCMLASTWDV", "TBSINGLELINEEDIT", ControlKind::Edit, "", {412, 61, 44, 12}, kShown, "Price:"},
+    {128, "ODCSC_CDPRICE13", "TBFIXEDTEXT", ControlKind::Text, "Wdv As On", {412, 40, 48, 10}},
+    {129, "ODCSC_CDPRICE14", "TBFIXEDTEXT", ControlKind::Text, "Ded.Dur. The Year", {44, 40, 44, 20}},
+    {130, "ODCMITDATE", "TBFIXEDTEXT", ControlKind::Text, "", {88, 50, 44, 10}},
+    {131, "ODCMDATE1", "TBFIXEDTEXT", ControlKind::Text, "", {268, 50, 44, 10}},
+    {132, "ODCMDATE2", "TBFIXEDTEXT", ControlKind::Text, "", {312, 50, 52, 10}},
+    {133, "ODCMDATE3", "TBFIXEDTEXT", ControlKind::Text, "", {364, 50, 48, 10}},
+    {134, "ODCMDATE4", "TBFIXEDTEXT", ControlKind::Text, "", {412, 50, 48, 10}},
+    {135, "ODCMDATEOP", "TBFIXEDTEXT", ControlKind::Text, "", {400, 12, 56, 10}},
 };
-constexpr ui::WindowDecl kWindow{"DepDetailWindow",   {0, 0, 462, 73}, "EDIT DETAIL INFORMATION",
+constexpr ui::WindowDecl kWindow{"DepDetailWindow",   {0, 0, 462, 76}, "EDIT DETAIL INFORMATION",
                                  {"MS Shell Dlg", 8}, kControls,       "DEPDTL"};
 
 constexpr ui::FieldBinding kBindings[] = {
@@ -384,12 +384,18 @@ Value DEPWINDOW::DESTROY(rt::Args a) {
     return ui::TBFORM::DESTROY(a);
 }
 
+Value DEPWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
 const rt::Class& DEPWINDOW::static_class() {
     using W = DEPWINDOW;
     static const rt::Class& c = ui::window_class<W>("DEPWINDOW", ui::TBFORM::static_class(), DEPWINDOW_decl::kWindow)
                                     .ivar("MSR", &W::MSR)
                                     .ivar("ACCOUNTTBL", &W::ACCOUNTTBL)
                                     .ivar("GRLEDGER", &W::GRLEDGER)
+                                    .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
                                     .method("INIT", &W::INIT)
                                     .method("POSTINIT", &W::POSTINIT)
                                     .method("TBINIT", &W::TBINIT)
@@ -537,10 +543,16 @@ Value DEPDETAILWINDOW::CALCBALAMT(rt::Args) {
     return Value(true);
 }
 
+Value DEPDETAILWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
 const rt::Class& DEPDETAILWINDOW::static_class() {
     using W = DEPDETAILWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("DEPDETAILWINDOW", ui::TBFORM::static_class(), DEPDETAILWINDOW_decl::kWindow)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
             .method("INIT", &W::INIT)
             .method("POSTINIT", &W::POSTINIT)
             .method("TBINIT", &W::TBINIT)

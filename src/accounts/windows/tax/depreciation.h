@@ -39,6 +39,8 @@ public:
 class DEPWINDOW : public ui::TBFORM {
     RT_CLASS(DEPWINDOW)
 public:
+    // The toolbar with room for "Remove" in the program's bold captions.
+    rt::Value ADDTOOLBAR_(rt::Args a);
     std::string MSR;
     rt::Value ACCOUNTTBL, GRLEDGER;
 
@@ -58,6 +60,8 @@ public:
 class DEPDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(DEPDETAILWINDOW)
 public:
+    // The toolbar with room for "Remove" in the program's bold captions.
+    rt::Value ADDTOOLBAR_(rt::Args a);
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;

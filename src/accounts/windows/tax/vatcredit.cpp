@@ -214,10 +214,16 @@ Value VATCREDITWINDOW::TBVALID_MVSDATEFROM(rt::Args) {
     return Value(true);
 }
 
+Value VATCREDITWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
 const rt::Class& VATCREDITWINDOW::static_class() {
     using W = VATCREDITWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("VATCREDITWINDOW", ui::TBFORM::static_class(), VATCREDITWINDOW_decl::kWindow)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
             .method("INIT", &W::INIT)
             .method("POSTINIT", &W::POSTINIT)
             .method("TBINIT", &W::TBINIT)

@@ -18,6 +18,8 @@ public:
 class VATCREDITWINDOW : public ui::TBFORM {
     RT_CLASS(VATCREDITWINDOW)
 public:
+    // The toolbar with room for "Remove" in the program's bold captions.
+    rt::Value ADDTOOLBAR_(rt::Args a);
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;
