@@ -3,10 +3,13 @@
 // monthly amount and range worked out as the focus leaves its fields and
 // saved; a chart entered with a line fetched from the ledger; the lists of
 // the two series; the drill-down's month, date and voucher lists.
+#include <unistd.h>
+
 #include "accounts/testkit.h"
 #include "accounts/windows/tax/depreciation.h"
 #include "accounts/windows/tax/vatcredit.h"
 #include "accounts/windows/tax/vatsumlink.h"
+#include "core/globaltable.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -319,4 +322,75 @@ TEST_F(VatReturnWindows, TheDrillDownListsMonthsDatesAndVouchers) {
     // The distribution list is no class of these tests: nothing opens.
     EXPECT_TRUE(rt::is_true(rt::send(*w, "CELLDOUBLECLICK"_sym, {Value(ev)})));
     rt::send(*w, gui::msg::DESTROY());
+}
+
+TEST_F(VatReturnWindows, TwoStationsShareTheEntriesAndTheChartNumbers) {
+    auto v = open("VATSUM");
+    add(*v, {{"VSTYPE", Value("CG")},
+             {"VSDATE", Value::date(vrday(2005, 4, 10))},
+             {"VSDESC", Value("Cold room compressor")},
+             {"VSTOTALAMT", Value(36000.0)},
+             {"VSMONTHS", Value(36)},
+             {"VSMONTHAMT", Value(1000.0)},
+             {"VSDATEFROM", Value::date(vrday(2005, 4, 1))},
+             {"VSDATEUPTO", Value::date(vrday(2008, 3, 31))}});
+    v->CLOSE();
+    set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
+    ASSERT_TRUE(GLOBALOPEN());
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    // The other station has the entry open for change and a new chart of
+    // the books on its screen.
+    const pid_t station = testkit::spawn([&] {
+        GLOBALCLOSE();
+        set_global("MACHINEID"_sym, Value(rt::padr("PC2", 15)));
+        if (!GLOBALOPEN()) return 1;
+        list = open_list("VATCREDITBROWSER");
+        rt::send(list->server(), "GOTOP"_sym);
+        rt::send(*list, "TBMODIFY"_sym);
+        auto* f = ui::as<VATCREDITWINDOW>(list->TBWINDOW);
+        if (!f || !f->visible()) return 2;
+        other = open_list("DEPBOOKSBROWSER");
+        rt::send(*other, "TBADD"_sym);
+        auto* c = ui::as<DEPWINDOW>(other->TBWINDOW);
+        if (!c) return 3;
+        const char n = static_cast<char>(get(*c, "ODCMDPSEQNO").number_value());
+        if (::write(done[1], &n, 1) != 1) return 4;
+        char g;
+        if (::read(go[0], &g, 1) != 1) return 5;
+        rt::send(*c, "TBCANCEL"_sym);
+        rt::send(*f, "TBCANCEL"_sym);
+        GLOBALCLOSE();
+        return 0;
+    });
+    char theirs = 0;
+    ASSERT_EQ(::read(done[0], &theirs, 1), 1);
+    EXPECT_EQ(theirs, 1);
+
+    list = open_list("VATCREDITBROWSER");
+    rt::send(list->server(), "GOTOP"_sym);
+    rt::send(*list, "TBMODIFY"_sym);
+    auto* held = ui::as<VATCREDITWINDOW>(list->TBWINDOW);
+    EXPECT_TRUE(!held || !held->visible()) << "an entry open on another station is not opened here";
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(ui.shown[0].text.find("PC2"), std::string::npos) << ui.shown[0].text;
+    ui.shown.clear();
+    // A new entry may be added meanwhile.
+    rt::send(*list, "TBADD"_sym);
+    auto* added = ui::as<VATCREDITWINDOW>(list->TBWINDOW);
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->visible());
+    rt::send(*added, "TBCANCEL"_sym);
+
+    other = open_list("DEPBOOKSBROWSER");
+    rt::send(*other, "TBADD"_sym);
+    auto* chart = ui::as<DEPWINDOW>(other->TBWINDOW);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(get(*chart, "ODCMDPSEQNO").number_value(), 2) << "the number the other station holds is passed over";
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(testkit::wait_for(station), 0);
+    rt::send(*chart, "TBCANCEL"_sym);
+    ui.shown.clear();
+    GLOBALCLOSE();
 }
