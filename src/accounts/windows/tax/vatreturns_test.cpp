@@ -13,6 +13,8 @@
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/window.h"
 #include "tables/accounts/returns.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
@@ -74,6 +76,21 @@ protected:
         ASSERT_TRUE(s.post(v)) << series << no;
     }
     rt::Ref<ui::TBTABLE> list, other;
+};
+
+// The same with the robot typing as a user: the hooks run as the focus
+// leaves each edit.
+class VatReturnKeys : public VatReturnWindows {
+protected:
+    std::unique_ptr<gui::test::Robot> robot;
+    void SetUp() override {
+        robot = std::make_unique<gui::test::Robot>();
+        VatReturnWindows::SetUp();
+    }
+    void TearDown() override {
+        VatReturnWindows::TearDown();
+        robot.reset();
+    }
 };
 
 }  // namespace vatreturns_test
@@ -393,4 +410,40 @@ TEST_F(VatReturnWindows, TwoStationsShareTheEntriesAndTheChartNumbers) {
     rt::send(*chart, "TBCANCEL"_sym);
     ui.shown.clear();
     GLOBALCLOSE();
+}
+
+TEST_F(VatReturnKeys, LeavingTheFieldsWorksOutTheEntryAndTheDateRulesHold) {
+    list = open_list("VATCREDITBROWSER");
+    rt::send(*list, "TBADD"_sym);
+    auto* f = ui::as<VATCREDITWINDOW>(list->TBWINDOW);
+    ASSERT_NE(f, nullptr);
+    gui::test::Dialog d = robot->driver(*f);
+    d.set("MVSTOTALAMT", "100000");
+    d.key(gui::VK_TAB);
+    // Not rounded by the form; stored with the field's two decimals.
+    EXPECT_NEAR(get(*f, "ODCMVSMONTHAMT").number_value(), 2777.7778, 1e-4);
+    d.set("MVSDESC", "Delivery van body");
+    d.focus("MVSDATEFROM");
+    d.key(gui::VK_TAB);
+    EXPECT_EQ(date_of(*f, "ODCMVSDATEUPTO"), "31/03/2008");
+    // Dated before the financial year: the first-date rule refuses on OK.
+    set(*f, "ODCMVSDATE", Value::date(vrday(2005, 3, 31)));
+    rt::send(*f, "TBOK"_sym);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0].text, "Invalid Date. Date out of financial year.");
+    ui.shown.clear();
+    auto t = open("VATSUM");
+    t->go_top();
+    EXPECT_TRUE(t->eof());
+    t->CLOSE();
+    set(*f, "ODCMVSDATE", Value::date(vrday(2005, 4, 2)));
+    rt::send(*f, "TBOK"_sym);
+    for (const auto& b : ui.shown) ADD_FAILURE() << b.caption << ": " << b.text;
+    ui.shown.clear();
+    t = open("VATSUM");
+    t->go_top();
+    ASSERT_FALSE(t->eof());
+    EXPECT_EQ(number(*t, "VSMONTHAMT"), 2777.78);
+    EXPECT_EQ(rt::dtoc(t->get("VSDATEUPTO"_sym).date_value()), "31/03/2008");
+    t->CLOSE();
 }
