@@ -64,6 +64,8 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
     const Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym);
     const int first_year = start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0;
     const std::string key = rt::padr(asset, 7), contra = rt::rtrim(depreciation_account);
+    // No account, no movements: lines without an account are nobody's.
+    if (rt::alltrim(asset).empty()) return 0;
     // One second view of the ledger for the vouchers' other lines.
     rt::Ref<DBFSERVER> vouchers = ledger_in("GL_SR");
     double result = 0;
@@ -76,7 +78,7 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
     ledger.lib_setorder(Value("GL_AC"));
     ledger.seek(Value(key), true);
     for (; !ledger.eof() && dep_text(ledger.get("GLACISNO"_sym)) == key; ledger.skip(1)) {
-        if (vouchers &&
+        if (vouchers && !contra.empty() &&
             !clear_of(*vouchers, dep_text(ledger.get("GLVTSERIES"_sym)), dep_text(ledger.get("GLVHNO"_sym)), contra))
             continue;
         const double amount = dep_number(ledger.get("GLAMOUNT"_sym));
