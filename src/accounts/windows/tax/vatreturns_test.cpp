@@ -275,6 +275,8 @@ TEST_F(VatReturnWindows, TheDrillDownListsMonthsDatesAndVouchers) {
         {"1C1", "000011", vrday(2005, 5, 3), 60},
         {"1C1", "000012", vrday(2005, 6, 9), 25},
         {"1S1", "000123", vrday(2005, 4, 15), 400},
+        // After the working date.
+        {"1S1", "000124", vrday(2005, 7, 5), 70},
     };
     for (const V& v : vouchers) {
         add(*h, {{"GLVTSERIES", Value(v.series)},
@@ -290,6 +292,16 @@ TEST_F(VatReturnWindows, TheDrillDownListsMonthsDatesAndVouchers) {
                  {"GLACISNO", Value("C 01")},
                  {"GLAMOUNT", Value(-v.vat)}});
     }
+    // A voucher of August whose VAT lines net off.
+    add(*h, {{"GLVTSERIES", Value("1S1")},
+             {"GLVHNO", Value("000130")},
+             {"GLACISNO", Value("C 01")},
+             {"GLDATE", Value::date(vrday(2005, 8, 1))}});
+    for (double a : {30.0, -30.0})
+        add(*d, {{"GLVTSERIES", Value("1S1")},
+                 {"GLVHNO", Value("000130")},
+                 {"GLACISNO", Value("VAT4")},
+                 {"GLAMOUNT", Value(a)}});
     h->CLOSE();
     d->CLOSE();
     set_global("CURRENTDATE"_sym, Value::date(vrday(2005, 6, 30)));
@@ -321,16 +333,26 @@ TEST_F(VatReturnWindows, TheDrillDownListsMonthsDatesAndVouchers) {
         return out;
     };
     EXPECT_EQ(rows_of(1), (std::vector<std::string>{"May-      2005|100.00|5|1C1", "June-      2005|25.00|6|1C1",
-                                                    "April-      2005|400.00|4|1S1"}));
+                                                    "April-      2005|400.00|4|1S1", "July-      2005|70.00|7|1S1",
+                                                    "August-      2005|0.00|8|1S1"}));
     EXPECT_EQ(rows_of(2), (std::vector<std::string>{"20050503|100.00||1C1"}));
     EXPECT_EQ(rows_of(3),
               (std::vector<std::string>{"1C1-000010|20050503|C 01|40.00", "1C1-000011|20050503|C 01|60.00"}));
 
     // April chosen: its one date and that date's voucher.
     const Value g1 = ui::control(*w, "ODCVATSUMBROWSER1"_sym);
-    rt::send(rt::access(g1, gui::msg::SERVER()), "GOBOTTOM"_sym);
+    const Value months = rt::access(g1, gui::msg::SERVER());
     rt::Ref<gui::CONTROLEVENT> ev(new gui::CONTROLEVENT);
     ev->control = g1;
+    // August's net nothing leaves the dates as they were; July lies after
+    // the working date, so its dates are none.
+    rt::send(months, "GOTO"_sym, {Value(5)});
+    rt::send(*w, "CELLSELECT"_sym, {Value(ev)});
+    EXPECT_EQ(rows_of(2), (std::vector<std::string>{"20050503|100.00||1C1"}));
+    rt::send(months, "GOTO"_sym, {Value(4)});
+    rt::send(*w, "CELLSELECT"_sym, {Value(ev)});
+    EXPECT_TRUE(rows_of(2).empty());
+    rt::send(months, "GOTO"_sym, {Value(3)});
     rt::send(*w, "CELLSELECT"_sym, {Value(ev)});
     EXPECT_EQ(rows_of(2), (std::vector<std::string>{"20050415|400.00||1S1"}));
     ev->control = ui::control(*w, "ODCVATSUMBROWSER2"_sym);
