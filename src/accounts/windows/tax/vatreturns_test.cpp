@@ -258,6 +258,11 @@ TEST_F(VatReturnWindows, AChartIsEnteredWithALineFetchedFromTheLedger) {
     ASSERT_NE(it, nullptr);
     EXPECT_EQ(it->MSR, "IT");
     EXPECT_EQ(get(*it, "ODCMDPSEQNO").number_value(), 5);
+    // A number is unique within its own series only.
+    const Value number_edit = ui::control(*it, "ODCMDPSEQNO"_sym);
+    EXPECT_FALSE(rt::is_true(rt::send(*it, "GLOBALUNIQUECHECK"_sym, {Value(4), number_edit, Value(false)})));
+    EXPECT_TRUE(rt::is_true(rt::send(*it, "GLOBALUNIQUECHECK"_sym, {Value(1), number_edit, Value(false)})));
+    EXPECT_TRUE(rt::is_true(rt::send(*it, "GLOBALUNIQUECHECK"_sym, {Value(5), number_edit, Value(false)})));
     rt::send(*it, "TBCANCEL"_sym);
     ui.shown.clear();
 }
