@@ -20,30 +20,30 @@ std::string dpp_text(const Value& v) { return v.is_string() ? std::string(v.stri
 
 // How a column prints its value: the amount with Dr or Cr, blanks for a
 // zero, or the serial number.
-enum class Shown { DrCr, BlankZero, Serial, Plain };
+enum class DepShown { DrCr, BlankZero, Serial, Plain };
 
-struct Column {
+struct DepColumn {
     Value DEPPRINT::*member;
     const char* name;
     const char* lines[4];  // nullptr: the year's end; "" an empty line; "@" the previous year's end
     const char* spec;
     const char* font;
     int alignment;
-    Shown shown;
+    DepShown shown;
     const char* picture;
     bool total;
     const char* field;  // the DEPDTL field of a row's value
 };
 
-constexpr const char* kEnd = nullptr;
-const Column kColumns[] = {
+constexpr const char* kDepYearEnd = nullptr;
+const DepColumn kDepColumns[] = {
     {&DEPPRINT::SNOCOL,
      "SNOCOL",
      {"", "S.No.", "", ""},
      "NUMERICFS(5)",
      "FONTSMALL",
      2,
-     Shown::Serial,
+     DepShown::Serial,
      "9999",
      false,
      nullptr},
@@ -53,7 +53,7 @@ const Column kColumns[] = {
      "CHARACTERFS(30)",
      "FONTCONTINUE",
      1,
-     Shown::Plain,
+     DepShown::Plain,
      nullptr,
      false,
      nullptr},
@@ -63,7 +63,7 @@ const Column kColumns[] = {
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "999999999999.99",
      true,
      "DPDOPBAL"},
@@ -73,7 +73,7 @@ const Column kColumns[] = {
      "NUMERICFS(13,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "9999999999.99",
      true,
      "DPDDR"},
@@ -83,17 +83,17 @@ const Column kColumns[] = {
      "NUMERICFS(13,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "9999999999.99",
      true,
      "DPDCR"},
     {&DEPPRINT::ASONCOL,
      "ASONCOL",
-     {"", "As On ", "", kEnd},
+     {"", "As On ", "", kDepYearEnd},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "999999999999.99",
      true,
      "DPDBALAMT"},
@@ -103,7 +103,7 @@ const Column kColumns[] = {
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "999999999999.99",
      true,
      "DPDDPOPBAL"},
@@ -113,7 +113,7 @@ const Column kColumns[] = {
      "NUMERICFS(18,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "999999999999999.99",
      true,
      "DPDDPPROV"},
@@ -123,37 +123,37 @@ const Column kColumns[] = {
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "999999999999.99",
      true,
      "DPDDEDADJ"},
     {&DEPPRINT::TOTALCOL,
      "TOTALCOL",
-     {"", "Total", "Dep.Upto", kEnd},
+     {"", "Total", "Dep.Upto", kDepYearEnd},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "999999999999.99",
      true,
      "DPDTDPAMT"},
     {&DEPPRINT::WDVCOL1,
      "WDVCOL1",
-     {"NET", "WDV As On", kEnd, ""},
+     {"NET", "WDV As On", kDepYearEnd, ""},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "999999999999.99",
      true,
      "DPDCURBAL"},
     {&DEPPRINT::WDVCOL2,
      "WDVCOL2",
-     {"BLOCK", "WDV As On", kEnd, ""},
+     {"BLOCK", "WDV As On", kDepYearEnd, ""},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
      2,
-     Shown::DrCr,
+     DepShown::DrCr,
      "999999999999.99",
      true,
      "DPDLCURBAL"},
@@ -163,27 +163,27 @@ const Column kColumns[] = {
      "NUMERICFS(6,2)",
      "FONTCONTINUE",
      2,
-     Shown::BlankZero,
+     DepShown::BlankZero,
      "999.99",
      false,
      "DPDDPRATE"},
 };
 
-std::string setting_text(const char* name, int shift) {
+std::string dpp_setting_text(const char* name, int shift) {
     const Value d = core::setting(GOGLOBALCONST, rt::Symbol(name));
     return rt::dtoc(d.is_date() ? d.date_value() + shift : 0);
 }
 
-Value text_block(Shown shown, const char* picture) {
-    if (shown == Shown::Plain) return Value();
+Value dpp_text_block(DepShown shown, const char* picture) {
+    if (shown == DepShown::Plain) return Value();
     const std::string pic = picture;
     return Value(rt::make_block([shown, pic](rt::Args b) {
         switch (shown) {
             // Without the picture's leading blanks, so that the Dr or Cr
             // stays inside the column's width.
-            case Shown::DrCr:
+            case DepShown::DrCr:
                 return Value(rt::alltrim(ACTTRANS(b[0], Value(pic))));
-            case Shown::BlankZero:
+            case DepShown::BlankZero:
                 return Value(TRANSFORMZ(b[0], Value(pic)));
             default:
                 return Value(TRAN(b[0], Value(pic)));
@@ -203,16 +203,16 @@ Value DEPPRINT::EXPOSE(rt::Args a) {
 
 Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
     // The captions' dates are the financial year's as it stands now.
-    const std::string end = setting_text("ENDFY", 0), before = setting_text("STARTFY", -1);
+    const std::string end = dpp_setting_text("ENDFY", 0), before = dpp_setting_text("STARTFY", -1);
     captions_.clear();
-    captions_.reserve(std::size(kColumns));
+    captions_.reserve(std::size(kDepColumns));
     decl_.columns.clear();
     decl_.compressed = true;
-    for (const Column& c : kColumns) {
+    for (const DepColumn& c : kDepColumns) {
         std::string caption;
         for (int i = 0; i < 4; ++i) {
             const char* l = c.lines[i];
-            caption += (i ? ";" : "") + (l == kEnd ? end : std::string(l) == "@" ? before : std::string(l));
+            caption += (i ? ";" : "") + (l == kDepYearEnd ? end : std::string(l) == "@" ? before : std::string(l));
         }
         captions_.push_back(std::move(caption));
         const char* shown_caption = captions_.back().c_str();
@@ -227,12 +227,12 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
     const Value count = rt::access(COLUMNLIST, "COUNT"_sym);
     const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
     // The list's first entry is the engine's own special row.
-    for (size_t i = 0; i < std::size(kColumns) && static_cast<int64_t>(i) + 2 <= n; ++i) {
-        const Column& c = kColumns[i];
+    for (size_t i = 0; i < std::size(kDepColumns) && static_cast<int64_t>(i) + 2 <= n; ++i) {
+        const DepColumn& c = kDepColumns[i];
         Value col = rt::send(COLUMNLIST, "GET"_sym, {Value(static_cast<int64_t>(i) + 2)});
         this->*c.member = col;
         if (auto* rc = dynamic_cast<TBREPORTCOL*>(col.object_value())) {
-            rc->CBTEXTBLOCK = text_block(c.shown, c.picture);
+            rc->CBTEXTBLOCK = dpp_text_block(c.shown, c.picture);
             if (c.member == &DEPPRINT::PARTCOL) rc->SHOWINGRAPH = "NO"_sym;
         }
     }
@@ -259,8 +259,8 @@ Value DEPPRINT::START(rt::Args) {
             if (accounts && accounts->seek(lines->get("DPDACISNO"_sym), false))
                 particular = dpp_text(accounts->get("ACPNAME"_sym));
             std::vector<Value> values{Value(n), Value(rt::padr(particular, 20))};
-            for (size_t i = 2; i < std::size(kColumns); ++i)
-                values.push_back(lines->get(rt::Symbol(kColumns[i].field)));
+            for (size_t i = 2; i < std::size(kDepColumns); ++i)
+                values.push_back(lines->get(rt::Symbol(kDepColumns[i].field)));
             rows.add(values);
         }
     }

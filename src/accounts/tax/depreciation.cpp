@@ -17,13 +17,13 @@ namespace depreciation_cpp {
 std::string dep_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 double dep_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
-rt::Ref<DBFSERVER> ledger_in(const char* order) {
+rt::Ref<DBFSERVER> dep_ledger_in(const char* order) {
     return tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value(order)});
 }
 
 // Whether no line of the voucher, read from `lines` (order GL_SR), is posted
 // to the account.
-bool clear_of(DBFSERVER& lines, const std::string& series, const std::string& number, const std::string& account) {
+bool dep_clear_of(DBFSERVER& lines, const std::string& series, const std::string& number, const std::string& account) {
     lines.seek(Value(series + number), true);
     for (; !lines.eof(); lines.skip(1)) {
         if (dep_text(lines.get("GLVTSERIES"_sym)) != series || dep_text(lines.get("GLVHNO"_sym)) != number) break;
@@ -50,9 +50,9 @@ int64_t GENDEPNO(const Value& series) {
 }
 
 bool CHKCONTRAACEXIST(const Value& series, const Value& number, const Value& account) {
-    rt::Ref<DBFSERVER> l = ledger_in("GL_SR");
+    rt::Ref<DBFSERVER> l = dep_ledger_in("GL_SR");
     if (!l) return true;
-    const bool clear = clear_of(*l, dep_text(series), dep_text(number), rt::rtrim(dep_text(account)));
+    const bool clear = dep_clear_of(*l, dep_text(series), dep_text(number), rt::rtrim(dep_text(account)));
     l->CLOSE();
     return clear;
 }
@@ -67,7 +67,7 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
     // No account, no movements: lines without an account are nobody's.
     if (rt::alltrim(asset).empty()) return 0;
     // One second view of the ledger for the vouchers' other lines.
-    rt::Ref<DBFSERVER> vouchers = ledger_in("GL_SR");
+    rt::Ref<DBFSERVER> vouchers = dep_ledger_in("GL_SR");
     double result = 0;
     auto share = [&](double amount, const Value& date) {
         double d = amount * rate / 100;
@@ -79,7 +79,8 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
     ledger.seek(Value(key), true);
     for (; !ledger.eof() && dep_text(ledger.get("GLACISNO"_sym)) == key; ledger.skip(1)) {
         if (vouchers && !contra.empty() &&
-            !clear_of(*vouchers, dep_text(ledger.get("GLVTSERIES"_sym)), dep_text(ledger.get("GLVHNO"_sym)), contra))
+            !dep_clear_of(*vouchers, dep_text(ledger.get("GLVTSERIES"_sym)), dep_text(ledger.get("GLVHNO"_sym)),
+                          contra))
             continue;
         const double amount = dep_number(ledger.get("GLAMOUNT"_sym));
         if (amount > 0) {

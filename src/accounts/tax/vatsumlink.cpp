@@ -16,18 +16,18 @@ std::string vsl_text(const Value& v) { return v.is_string() ? std::string(v.stri
 double vsl_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 int32_t vsl_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-std::string month_label(int32_t day) {
+std::string vsl_month_label(int32_t day) {
     const rt::Ymd d = rt::day_to_ymd(day);
     char year[16];
     std::snprintf(year, sizeof year, "%10d", d.year);
     return std::string(rt::month_name(d.month)) + "-" + year;
 }
 
-struct Lists {
+struct VslLists {
     const char* letters;
     const char* list;
 };
-constexpr Lists kLists[] = {
+constexpr VslLists kVslLists[] = {
     {"Ccw", "WHOLESALEBROWSER"},   {"Ssd", "DISTRIBUTIONBROWSER"}, {"Aab", "THIRDINVOICEBROWSER"},
     {"Ouv", "TRANSFEROUTBROWSER"}, {"Kkl", "PKHDRBROWSER"},        {"Pet", "PURCHASEBROWSER"},
     {"Iij", "TRANSFERINBROWSER"},  {"p", "CHLNHDRBROWSER"},        {"or", "CRDRNOTEBROWSER"},
@@ -83,7 +83,7 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
                 r.amount = amount;
                 if (kind == Kind::Month) {
                     r.month = month;
-                    r.label = month_label(date);
+                    r.label = vsl_month_label(date);
                     r.series = series;
                 } else if (kind == Kind::Date) {
                     r.date = date;
@@ -105,7 +105,7 @@ std::optional<Document> document_of(const std::string& voucher_text) {
     const std::string v = rt::alltrim(voucher_text);
     if (v.size() < 3) return std::nullopt;
     const char letter = v[1];
-    for (const Lists& l : kLists)
+    for (const VslLists& l : kVslLists)
         for (const char* c = l.letters; *c; ++c)
             if (*c == letter)
                 return Document{l.list, std::string(1, v[2]) + rt::padl(v.size() > 4 ? v.substr(4) : "", 6, '0')};

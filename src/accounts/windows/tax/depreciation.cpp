@@ -178,7 +178,7 @@ constexpr ui::FieldsDecl kFields{"DEPDTL", kBindings};
 namespace depwindows_cpp {
 
 using namespace taxforms;
-namespace dep = accounts::depreciation;
+namespace depw_calc = accounts::depreciation;
 
 std::string depw_key(const std::string& series, double number) {
     return rt::padr(series, 2) + rt::padl(std::to_string(static_cast<int64_t>(number)), 6, '0');
@@ -512,15 +512,15 @@ Value DEPDETAILWINDOW::GETACDTL(rt::Args) {
     };
     put(*this, "ODCMOPBAL", Value::number(opening(asset), 2));
     put(*this, "ODCMIT", Value::number(opening(contra), 2));
-    dep::Movements moved;
-    if (ledger && !asset.empty()) dep::ledger_movements(*ledger, asset, contra, moved, 0);
+    depw_calc::Movements moved;
+    if (ledger && !asset.empty()) depw_calc::ledger_movements(*ledger, asset, contra, moved, 0);
     put(*this, "ODCMADDITION", Value::number(moved.additions, 2));
     put(*this, "ODCMDEDUCTION", Value::number(moved.deductions, 2));
     return CALCBALAMT({});
 }
 
 Value DEPDETAILWINDOW::CALCBALAMT(rt::Args) {
-    dep::Line l;
+    depw_calc::Line l;
     l.opening = number(get(*this, "ODCMOPBAL"));
     l.additions = number(get(*this, "ODCMADDITION"));
     l.deductions = number(get(*this, "ODCMDEDUCTION"));
@@ -532,9 +532,9 @@ Value DEPDETAILWINDOW::CALCBALAMT(rt::Args) {
     auto* ledger = m ? tables::table_of(m->GRLEDGER) : nullptr;
     const std::string asset = rt::rtrim(text(get(*this, "ODCMASACISNO")));
     if (ledger && !asset.empty())
-        dep::calculate(l, *ledger, asset, rt::rtrim(text(get(*this, "ODCMDPACISNO"))));
+        depw_calc::calculate(l, *ledger, asset, rt::rtrim(text(get(*this, "ODCMDPACISNO"))));
     else
-        dep::calculate(l, 0);
+        depw_calc::calculate(l, 0);
     put(*this, "ODCMDEPAMT", Value::number(l.depreciation, 2));
     put(*this, "ODCMBALAMT", Value::number(l.balance, 2));
     put(*this, "ODCMDEPTOTAMT", Value::number(l.total, 2));

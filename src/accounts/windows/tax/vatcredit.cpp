@@ -62,7 +62,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace vatcreditwin_cpp {
 
 using namespace taxforms;
-namespace vc = accounts::vatcredit;
+namespace vcw_calc = accounts::vatcredit;
 
 Value vcw_working_date() { return core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today())); }
 
@@ -111,7 +111,7 @@ Value VATCREDITWINDOW::INIT(rt::Args a) {
 
 Value VATCREDITWINDOW::POSTINIT(rt::Args a) {
     rt::Array kinds;
-    for (const vc::Kind& k : vc::kinds()) kinds.add(Value(rt::Array{Value(k.text), Value(k.code)}));
+    for (const vcw_calc::Kind& k : vcw_calc::kinds()) kinds.add(Value(rt::Array{Value(k.text), Value(k.code)}));
     rt::send(ctl(*this, "ODCMVSTYPE"), gui::msg::FILLUSING(), {Value(kinds)});
     return ui::TBFORM::POSTINIT(a);
 }
@@ -148,13 +148,13 @@ Value VATCREDITWINDOW::TBFORMAT(rt::Args a) {
 }
 
 Value VATCREDITWINDOW::TBVALIDATERECORD(rt::Args) {
-    vc::Entry e;
+    vcw_calc::Entry e;
     e.date = day(get(*this, "ODCMVSDATE"));
     e.description = text(get(*this, "ODCMVSDESC"));
     e.total = number(get(*this, "ODCMVSTOTALAMT"));
     e.monthly = number(get(*this, "ODCMVSMONTHAMT"));
     e.from = day(get(*this, "ODCMVSDATEFROM"));
-    const vc::Refusal r = vc::check(e);
+    const vcw_calc::Refusal r = vcw_calc::check(e);
     if (r.message.empty()) return Value("");
     focus(*this, (std::string("ODCM") + r.field).c_str());
     return Value(r.message);
@@ -180,16 +180,17 @@ Value VATCREDITWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 void VATCREDITWINDOW::set_monthly() {
     put(*this, "ODCMVSMONTHAMT",
-        Value::number(vc::monthly_amount(number(get(*this, "ODCMVSTOTALAMT")), number(get(*this, "ODCMVSMONTHS"))), 2));
+        Value::number(
+            vcw_calc::monthly_amount(number(get(*this, "ODCMVSTOTALAMT")), number(get(*this, "ODCMVSMONTHS"))), 2));
 }
 
 Value VATCREDITWINDOW::TBVALID_MVSTYPE(rt::Args) {
     const double total = number(get(*this, "ODCMVSTOTALAMT")), months = number(get(*this, "ODCMVSMONTHS"));
     // Whether the monthly amount still is the one worked out, as shown.
     const bool derived = rt::round_half_away(number(get(*this, "ODCMVSMONTHAMT")), 2) ==
-                         rt::round_half_away(vc::monthly_amount(total, months), 2);
+                         rt::round_half_away(vcw_calc::monthly_amount(total, months), 2);
     if (months == 0) {
-        put(*this, "ODCMVSMONTHS", Value(vc::default_months(text(get(*this, "ODCMVSTYPE")))));
+        put(*this, "ODCMVSMONTHS", Value(vcw_calc::default_months(text(get(*this, "ODCMVSTYPE")))));
         if (derived) set_monthly();
     }
     return Value(true);
@@ -209,8 +210,8 @@ Value VATCREDITWINDOW::TBVALID_MVSDATEFROM(rt::Args) {
     if (day(get(*this, "ODCMVSDATEFROM")) == 0) put(*this, "ODCMVSDATEFROM", vcw_working_date());
     if (day(get(*this, "ODCMVSDATEUPTO")) == 0)
         put(*this, "ODCMVSDATEUPTO",
-            Value::date(vc::range_end(day(get(*this, "ODCMVSDATEFROM")),
-                                      static_cast<int>(number(get(*this, "ODCMVSMONTHS"))))));
+            Value::date(vcw_calc::range_end(day(get(*this, "ODCMVSDATEFROM")),
+                                            static_cast<int>(number(get(*this, "ODCMVSMONTHS"))))));
     return Value(true);
 }
 

@@ -62,13 +62,13 @@ constexpr ui::ColumnDecl kVoucherColumns[] = {
 
 namespace vatsumlinkwin_cpp {
 
-namespace vs = accounts::vatsumlink;
-using namespace VATSUMLINKWIN_decl;
+namespace vslw_sums = accounts::vatsumlink;
+namespace vslw_decl = VATSUMLINKWIN_decl;
 
 template <size_t N>
-rt::Array vslw_structure(const Field (&fields)[N]) {
+rt::Array vslw_structure(const vslw_decl::Field (&fields)[N]) {
     rt::Array s;
-    for (const Field& f : fields)
+    for (const vslw_decl::Field& f : fields)
         s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.length), Value(f.decimals)}));
     return s;
 }
@@ -98,11 +98,11 @@ std::vector<std::string> vslw_codes(const Value& a) {
 }
 
 // A row as GETRECDETAILS gives it: {key, amount, third, fourth}.
-Value vslw_row(vs::Kind kind, const vs::Row& r) {
+Value vslw_row(vslw_sums::Kind kind, const vslw_sums::Row& r) {
     switch (kind) {
-        case vs::Kind::Month:
+        case vslw_sums::Kind::Month:
             return Value(rt::Array{Value(r.month), Value::number(r.amount, 2), Value(r.label), Value(r.series)});
-        case vs::Kind::Date:
+        case vslw_sums::Kind::Date:
             return Value(rt::Array{Value::date(r.date), Value::number(r.amount, 2), Value(std::string(10, ' ')),
                                    Value(r.series)});
         default:
@@ -111,14 +111,14 @@ Value vslw_row(vs::Kind kind, const vs::Row& r) {
 }
 
 void vslw_show(rt::Object& w, int n, rt::Array rows) {
-    const Value server = n == 1 ? Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(kMonths)), Value(rows)}))
-                         : n == 2
-                             ? Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(kDates)), Value(rows)}))
-                             : Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(kVouchers)), Value(rows)}));
+    const Value server =
+        n == 1   ? Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(vslw_decl::kMonths)), Value(rows)}))
+        : n == 2 ? Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(vslw_decl::kDates)), Value(rows)}))
+                 : Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(vslw_decl::kVouchers)), Value(rows)}));
     const Value grid = vslw_grid(w, n);
-    if (n == 1) ui::use_columns(grid, server, kMonthColumns);
-    if (n == 2) ui::use_columns(grid, server, kDateColumns);
-    if (n == 3) ui::use_columns(grid, server, kVoucherColumns);
+    if (n == 1) ui::use_columns(grid, server, vslw_decl::kMonthColumns);
+    if (n == 2) ui::use_columns(grid, server, vslw_decl::kDateColumns);
+    if (n == 3) ui::use_columns(grid, server, vslw_decl::kVoucherColumns);
     rt::send(server, dbf::msg::GOTOP());
     rt::send(grid, gui::msg::REFRESH());
 }
@@ -128,12 +128,12 @@ void vslw_show(rt::Object& w, int n, rt::Array rows) {
 using namespace vatsumlinkwin_cpp;
 
 Value VATSUMLINKWIN::INIT(rt::Args a) {
-    begin(kWindow, a);
+    begin(vslw_decl::kWindow, a);
     const Value bold = ui::bold_font(9, "Microsoft Sans Serif");
     for (rt::Symbol t : {"ODCFIXEDTEXT1"_sym, "ODCFIXEDTEXT2"_sym, "ODCFIXEDTEXT3"_sym})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), bold);
     for (int n = 1; n <= 3; ++n) rt::try_send(vslw_grid(*this, n), "SETOPTION"_sym, {Value(20), Value(true)});
-    finish(kWindow, a);
+    finish(vslw_decl::kWindow, a);
     return Value();
 }
 
@@ -149,7 +149,7 @@ Value VATSUMLINKWIN::POSTINIT(rt::Args a) {
         MACISNO = vslw_text(rt::send(source, dbf::msg::FIELDGET(), {Value("ACISNOCOL"_sym)}));
     }
     rt::Array codes;
-    for (const std::string& c : vs::series_codes(MACSR, vslw_text(args.get(2)))) codes.add(Value(c));
+    for (const std::string& c : vslw_sums::series_codes(MACSR, vslw_text(args.get(2)))) codes.add(Value(c));
     MINVSR = Value(codes);
     const Value account(MACISNO), from = args.get(3), upto = args.get(4);
     FILLBROWSER({Value(1), account, MINVSR, GLHDR, GLDTL, from, upto});
@@ -163,9 +163,9 @@ Value VATSUMLINKWIN::GETRECDETAILS(rt::Args a) {
     auto* lines = tables::table_of(a[4]);
     rt::Array out;
     if (!headers || !lines) return Value(out);
-    const auto kind = static_cast<vs::Kind>(std::clamp<int64_t>(static_cast<int64_t>(tables::num(a[0])), 1, 3));
-    for (const vs::Row& r :
-         vs::summed_rows(kind, vslw_text(a[1]), vslw_codes(a[2]), *headers, *lines, vslw_day(a[5]), vslw_day(a[6])))
+    const auto kind = static_cast<vslw_sums::Kind>(std::clamp<int64_t>(static_cast<int64_t>(tables::num(a[0])), 1, 3));
+    for (const vslw_sums::Row& r : vslw_sums::summed_rows(kind, vslw_text(a[1]), vslw_codes(a[2]), *headers, *lines,
+                                                          vslw_day(a[5]), vslw_day(a[6])))
         out.add(vslw_row(kind, r));
     return Value(out);
 }
@@ -221,7 +221,7 @@ Value VATSUMLINKWIN::CELLSELECT(rt::Args a) {
 Value VATSUMLINKWIN::CELLDOUBLECLICK(rt::Args) {
     const Value voucher = vslw_current(*this, 3, "MINVNO"_sym);
     if (!voucher.is_string()) return Value(true);
-    const auto doc = vs::document_of(std::string(voucher.string_value()));
+    const auto doc = vslw_sums::document_of(std::string(voucher.string_value()));
     if (!doc || !rt::is_class(rt::Symbol(doc->list))) return Value(true);
     rt::Ref<rt::Object> list = rt::try_create(rt::Symbol(doc->list), {GOMAINWINDOW});
     if (!list) return Value(true);
