@@ -474,3 +474,21 @@ TEST_F(VatReturnKeys, LeavingTheFieldsWorksOutTheEntryAndTheDateRulesHold) {
     EXPECT_EQ(rt::dtoc(t->get("VSDATEUPTO"_sym).date_value()), "31/03/2008");
     t->CLOSE();
 }
+
+TEST_F(VatReturnKeys, TheDrillDownClosesOnEscapeButNotWithAModifier) {
+    auto w = rt::ref_cast<VATSUMLINKWIN>(rt::create(
+        "VATSUMLINKWIN"_sym,
+        {Value(), Value(), Value(),
+         Value(rt::Array{Value(), Value("1"), Value::date(vrday(2005, 4, 1)), Value::date(vrday(2006, 3, 31))})}));
+    ASSERT_TRUE(w);
+    rt::send(*w, gui::msg::SHOW());
+    ASSERT_TRUE(w->visible());
+    // No row source: no class, no series, empty lists.
+    EXPECT_TRUE(w->MINVSR.array_value().empty());
+    gui::test::Dialog d = robot->driver(*w);
+    d.focus("VATSUMBROWSER1");
+    d.key(gui::VK_ESCAPE, gui::test::kShift);
+    EXPECT_TRUE(w->alive() && w->visible());
+    d.key(gui::VK_ESCAPE);
+    EXPECT_FALSE(w->alive() && w->visible());
+}
