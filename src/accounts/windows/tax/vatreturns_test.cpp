@@ -156,6 +156,18 @@ TEST_F(VatReturnWindows, ACreditEntryWorksOutItsMonthlyAmountAndRange) {
     EXPECT_EQ(number(*t, "VSMONTHAMT"), 50);
     EXPECT_EQ(t->VSDATERNG(), "01/04/2005-31/03/2008");
     t->CLOSE();
+    // Opened again for change, the row reads back whole.
+    if (f->visible()) rt::send(*f, "TBCANCEL"_sym);
+    ui.shown.clear();
+    rt::send(list->server(), "GOTOP"_sym);
+    rt::send(*list, "TBMODIFY"_sym);
+    f = ui::as<VATCREDITWINDOW>(list->TBWINDOW);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(get(*f, "ODCMVSTYPE"))), "OS");
+    EXPECT_EQ(get(*f, "ODCMVSMONTHS").number_value(), 6);
+    EXPECT_EQ(date_of(*f, "ODCMVSDATEUPTO"), "31/03/2008");
+    rt::send(*f, "TBCANCEL"_sym);
+    ui.shown.clear();
 }
 
 TEST_F(VatReturnWindows, AChartIsEnteredWithALineFetchedFromTheLedger) {
