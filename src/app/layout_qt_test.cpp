@@ -482,6 +482,14 @@ Opening selection_rows() {
     return Opening{{Value()}, {Value(), Value(display), Value(returns), Value("Select Parties")}};
 }
 
+// A depreciation chart list: its charts and the accounts its forms read,
+// the list itself shown rather than a new chart at once.
+Opening dep_list(LayoutSweep& s) {
+    for (const char* t : {"ACCOUNT", "GRLEDGER", "DEPHDR", "DEPDTL"}) s.open(t, Value(2))->CLOSE();
+    s.set_global("DIRECTADDMODE"_sym, Value(false));
+    return Opening{{Value(s.shell)}, {}};
+}
+
 std::vector<Finding> run_sweep() {
     std::vector<Finding> out;
     LayoutSweep s;
@@ -530,6 +538,11 @@ std::vector<Finding> run_sweep() {
              s.set_global("DIRECTADDMODE"_sym, Value(false));
              return Opening{{Value(s.shell)}, {}};
          }},
+        // The depreciation chart lists over the company's charts and
+        // accounts.
+        {"DEPBROWSER", [](LayoutSweep& s) { return dep_list(s); }},
+        {"DEPBOOKSBROWSER", [](LayoutSweep& s) { return dep_list(s); }},
+        {"DEPITBROWSER", [](LayoutSweep& s) { return dep_list(s); }},
         // The voucher form, from the voucher list it belongs to.
         {"VOUCHERWINDOW",
          [](LayoutSweep& s) {

@@ -1,0 +1,298 @@
+#include "accounts/tax/depprint.h"
+
+#include <array>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/reportcol.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace depprint_cpp {
+
+std::string dpp_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+
+// How a column prints its value: the amount with Dr or Cr, blanks for a
+// zero, or the serial number.
+enum class DepShown { DrCr, BlankZero, Serial, Plain };
+
+struct DepColumn {
+    Value DEPPRINT::*member;
+    const char* name;
+    const char* lines[4];  // nullptr: the year's end; "" an empty line; "@" the previous year's end
+    const char* spec;
+    const char* font;
+    int alignment;
+    DepShown shown;
+    const char* picture;
+    bool total;
+    const char* field;  // the DEPDTL field of a row's value
+};
+
+constexpr const char* kDepYearEnd = nullptr;
+const DepColumn kDepColumns[] = {
+    {&DEPPRINT::SNOCOL,
+     "SNOCOL",
+     {"", "S.No.", "", ""},
+     "NUMERICFS(5)",
+     "FONTSMALL",
+     2,
+     DepShown::Serial,
+     "9999",
+     false,
+     nullptr},
+    {&DEPPRINT::PARTCOL,
+     "PARTCOL",
+     {"", "Particular", "", ""},
+     "CHARACTERFS(30)",
+     "FONTCONTINUE",
+     1,
+     DepShown::Plain,
+     nullptr,
+     false,
+     nullptr},
+    {&DEPPRINT::BALCOL,
+     "BALCOL",
+     {"", "I.T.", "Op.Bal", ""},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDOPBAL"},
+    {&DEPPRINT::ADDCOL,
+     "ADDCOL",
+     {"GROSS", "Addition", "Dur. The", "Year/Adj"},
+     "NUMERICFS(13,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "9999999999.99",
+     true,
+     "DPDDR"},
+    {&DEPPRINT::DEDUCTCOL,
+     "DEDUCTCOL",
+     {"BLOCK", "Deduction", "Dur. The", "Year/Adj"},
+     "NUMERICFS(13,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "9999999999.99",
+     true,
+     "DPDCR"},
+    {&DEPPRINT::ASONCOL,
+     "ASONCOL",
+     {"", "As On ", "", kDepYearEnd},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDBALAMT"},
+    {&DEPPRINT::ITDEPCOL1,
+     "ITDEPCOL1",
+     {"", "I.T.", "Depr. Upto", "@"},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDDPOPBAL"},
+    {&DEPPRINT::ITDEPCOL2,
+     "ITDEPCOL2",
+     {"DEPRECIATION", "I.T.", "Depr.", "Year/Adj"},
+     "NUMERICFS(18,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "999999999999999.99",
+     true,
+     "DPDDPPROV"},
+    {&DEPPRINT::DEDADJCOL,
+     "DEDADJCOL",
+     {"", "Deduction", "Adujst.", ""},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDDEDADJ"},
+    {&DEPPRINT::TOTALCOL,
+     "TOTALCOL",
+     {"", "Total", "Dep.Upto", kDepYearEnd},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDTDPAMT"},
+    {&DEPPRINT::WDVCOL1,
+     "WDVCOL1",
+     {"NET", "WDV As On", kDepYearEnd, ""},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDCURBAL"},
+    {&DEPPRINT::WDVCOL2,
+     "WDVCOL2",
+     {"BLOCK", "WDV As On", kDepYearEnd, ""},
+     "NUMERICFS(15,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::DrCr,
+     "999999999999.99",
+     true,
+     "DPDLCURBAL"},
+    {&DEPPRINT::RATECOL,
+     "RATECOL",
+     {"", "Rate", "", ""},
+     "NUMERICFS(6,2)",
+     "FONTCONTINUE",
+     2,
+     DepShown::BlankZero,
+     "999.99",
+     false,
+     "DPDDPRATE"},
+};
+
+std::string dpp_setting_text(const char* name, int shift) {
+    const Value d = core::setting(GOGLOBALCONST, rt::Symbol(name));
+    return rt::dtoc(d.is_date() ? d.date_value() + shift : 0);
+}
+
+Value dpp_text_block(DepShown shown, const char* picture) {
+    if (shown == DepShown::Plain) return Value();
+    const std::string pic = picture;
+    return Value(rt::make_block([shown, pic](rt::Args b) {
+        switch (shown) {
+            // Without the picture's leading blanks, so that the Dr or Cr
+            // stays inside the column's width.
+            case DepShown::DrCr:
+                return Value(rt::alltrim(ACTTRANS(b[0], Value(pic))));
+            case DepShown::BlankZero:
+                return Value(TRANSFORMZ(b[0], Value(pic)));
+            default:
+                return Value(TRAN(b[0], Value(pic)));
+        }
+    }));
+}
+
+}  // namespace depprint_cpp
+
+using namespace depprint_cpp;
+
+Value DEPPRINT::EXPOSE(rt::Args a) {
+    MDEPNO = a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 0;
+    MSR = dpp_text(a[1]);
+    return TBWINREPORT::EXPOSE({Value("Depreciation Chart")});
+}
+
+Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
+    // The captions' dates are the financial year's as it stands now.
+    const std::string end = dpp_setting_text("ENDFY", 0), before = dpp_setting_text("STARTFY", -1);
+    captions_.clear();
+    captions_.reserve(std::size(kDepColumns));
+    decl_.columns.clear();
+    decl_.compressed = true;
+    for (const DepColumn& c : kDepColumns) {
+        std::string caption;
+        for (int i = 0; i < 4; ++i) {
+            const char* l = c.lines[i];
+            caption += (i ? ";" : "") + (l == kDepYearEnd ? end : std::string(l) == "@" ? before : std::string(l));
+        }
+        captions_.push_back(std::move(caption));
+        const char* shown_caption = captions_.back().c_str();
+        decl_.columns.push_back({.name = c.name,
+                                 .caption = shown_caption,
+                                 .spec = c.spec,
+                                 .total = c.total,
+                                 .alignment = c.alignment,
+                                 .font = c.font});
+    }
+    reports::define_columns(*this, decl_);
+    const Value count = rt::access(COLUMNLIST, "COUNT"_sym);
+    const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
+    // The list's first entry is the engine's own special row.
+    for (size_t i = 0; i < std::size(kDepColumns) && static_cast<int64_t>(i) + 2 <= n; ++i) {
+        const DepColumn& c = kDepColumns[i];
+        Value col = rt::send(COLUMNLIST, "GET"_sym, {Value(static_cast<int64_t>(i) + 2)});
+        this->*c.member = col;
+        if (auto* rc = dynamic_cast<TBREPORTCOL*>(col.object_value())) {
+            rc->CBTEXTBLOCK = dpp_text_block(c.shown, c.picture);
+            if (c.member == &DEPPRINT::PARTCOL) rc->SHOWINGRAPH = "NO"_sym;
+        }
+    }
+    return Value(true);
+}
+
+Value DEPPRINT::START(rt::Args) {
+    rt::Ref<DBFSERVER> lines =
+        tables::open_table("DEPDTL"_sym, {Value(), Value(true), Value(true), Value(), Value("DPD_NO")});
+    rt::Ref<DBFSERVER> accounts =
+        tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")});
+    REPONAME = "Depreciation Chart";
+    CONTINUED = rt::is_true(rt::send(*this, "PRINTGROUPHEADING"_sym, {Value(true)}));
+    reports::Rows rows(*this);
+    if (lines) {
+        const std::string series = rt::padr(MSR, 2);
+        lines->seek(Value(series + rt::padl(std::to_string(MDEPNO), 6, '0')), false);
+        int64_t n = 1;
+        for (; !lines->eof() && rows.going(); lines->skip(1), ++n) {
+            if (dpp_text(lines->get("DPDSR"_sym)) != series) break;
+            const Value no = lines->get("DPDNO"_sym);
+            if (!no.is_number() || static_cast<int64_t>(no.number_value()) != MDEPNO) break;
+            std::string particular;
+            if (accounts && accounts->seek(lines->get("DPDACISNO"_sym), false))
+                particular = dpp_text(accounts->get("ACPNAME"_sym));
+            std::vector<Value> values{Value(n), Value(rt::padr(particular, 20))};
+            for (size_t i = 2; i < std::size(kDepColumns); ++i)
+                values.push_back(lines->get(rt::Symbol(kDepColumns[i].field)));
+            rows.add(values);
+        }
+    }
+    rt::send(*this, "PRINTTOTALS"_sym, {Value(1)});
+    if (lines) lines->CLOSE();
+    if (accounts) accounts->CLOSE();
+    rt::send(*this, "PRINTOFF"_sym, {Value(), Value(true), Value(false)});
+    return Value(true);
+}
+
+const rt::Class& DEPPRINT::static_class() {
+    using R = DEPPRINT;
+    static const rt::Class& c = rt::ClassDef<R>("DEPPRINT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("MDEPNO", &R::MDEPNO)
+                                    .ivar("MSR", &R::MSR)
+                                    .ivar("SNOCOL", &R::SNOCOL)
+                                    .ivar("PARTCOL", &R::PARTCOL)
+                                    .ivar("BALCOL", &R::BALCOL)
+                                    .ivar("ADDCOL", &R::ADDCOL)
+                                    .ivar("DEDUCTCOL", &R::DEDUCTCOL)
+                                    .ivar("ASONCOL", &R::ASONCOL)
+                                    .ivar("ITDEPCOL1", &R::ITDEPCOL1)
+                                    .ivar("ITDEPCOL2", &R::ITDEPCOL2)
+                                    .ivar("DEDADJCOL", &R::DEDADJCOL)
+                                    .ivar("TOTALCOL", &R::TOTALCOL)
+                                    .ivar("WDVCOL1", &R::WDVCOL1)
+                                    .ivar("WDVCOL2", &R::WDVCOL2)
+                                    .ivar("RATECOL", &R::RATECOL)
+                                    .method("EXPOSE", &R::EXPOSE)
+                                    .method("DEFINECOLUMNS", &R::DEFINECOLUMNS)
+                                    .method("START", &R::START)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,115 @@
+#include "accounts/tax/vatsumlink.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/value.h"
+
+using rt::Value;
+
+namespace vatsumlink_cpp {
+
+std::string vsl_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+double vsl_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+int32_t vsl_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+
+std::string vsl_month_label(int32_t day) {
+    const rt::Ymd d = rt::day_to_ymd(day);
+    char year[16];
+    std::snprintf(year, sizeof year, "%10d", d.year);
+    return std::string(rt::month_name(d.month)) + "-" + year;
+}
+
+struct VslLists {
+    const char* letters;
+    const char* list;
+};
+constexpr VslLists kVslLists[] = {
+    {"Ccw", "WHOLESALEBROWSER"},   {"Ssd", "DISTRIBUTIONBROWSER"}, {"Aab", "THIRDINVOICEBROWSER"},
+    {"Ouv", "TRANSFEROUTBROWSER"}, {"Kkl", "PKHDRBROWSER"},        {"Pet", "PURCHASEBROWSER"},
+    {"Iij", "TRANSFERINBROWSER"},  {"p", "CHLNHDRBROWSER"},        {"or", "CRDRNOTEBROWSER"},
+    {"ET", "RETURNTOSUPBROWSER"},  {"mM", "REPLNOTEBROWSER"},
+};
+
+}  // namespace vatsumlink_cpp
+
+using namespace vatsumlink_cpp;
+
+namespace accounts::vatsumlink {
+
+std::vector<std::string> series_codes(const std::string& tax_class, const std::string& principal) {
+    const std::string kind = tax_class.substr(0, 2);
+    const char* letters = kind == "SI" ? "CSAOom" : kind == "PI" ? "PIt" : "";
+    std::vector<std::string> out;
+    for (const char* l = letters; *l; ++l) out.push_back(principal + *l);
+    return out;
+}
+
+std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::vector<std::string>& codes,
+                             DBFSERVER& headers, DBFSERVER& lines, int32_t from, int32_t to) {
+    std::vector<Row> out;
+    const std::string wanted = rt::rtrim(account);
+    headers.lib_setorder(Value("GLHDV"));
+    lines.lib_setorder(Value("GLDNO"));
+    for (const std::string& code : codes) {
+        headers.seek(Value(rt::dtos(from)), true);
+        for (; !headers.eof(); headers.skip(1)) {
+            const int32_t date = vsl_day(headers.get("GLDATE"_sym));
+            if (date > to) break;
+            const std::string series = vsl_text(headers.get("GLVTSERIES"_sym));
+            if (series.substr(0, 2) != code) continue;
+            const std::string number = vsl_text(headers.get("GLVHNO"_sym));
+            const std::string voucher = series + "-" + number;
+            const int month = rt::day_to_ymd(date).month;
+            lines.seek(Value(series + number), true);
+            for (; !lines.eof(); lines.skip(1)) {
+                if (vsl_text(lines.get("GLVTSERIES"_sym)) != series || vsl_text(lines.get("GLVHNO"_sym)) != number)
+                    break;
+                if (rt::rtrim(vsl_text(lines.get("GLACISNO"_sym))) != wanted) continue;
+                const double amount = vsl_number(lines.get("GLAMOUNT"_sym));
+                auto same = [&](const Row& r) {
+                    return kind == Kind::Month  ? r.month == month
+                           : kind == Kind::Date ? r.date == date
+                                                : r.voucher == voucher;
+                };
+                if (auto it = std::find_if(out.begin(), out.end(), same); it != out.end()) {
+                    it->amount += amount;
+                    continue;
+                }
+                Row r;
+                r.amount = amount;
+                if (kind == Kind::Month) {
+                    r.month = month;
+                    r.label = vsl_month_label(date);
+                    r.series = series;
+                } else if (kind == Kind::Date) {
+                    r.date = date;
+                    r.month = month;
+                    r.series = series;
+                } else {
+                    r.voucher = voucher;
+                    r.date = date;
+                    r.party = vsl_text(headers.get("GLACISNO"_sym));
+                }
+                out.push_back(std::move(r));
+            }
+        }
+    }
+    return out;
+}
+
+std::optional<Document> document_of(const std::string& voucher_text) {
+    const std::string v = rt::alltrim(voucher_text);
+    if (v.size() < 3) return std::nullopt;
+    const char letter = v[1];
+    for (const VslLists& l : kVslLists)
+        for (const char* c = l.letters; *c; ++c)
+            if (*c == letter)
+                return Document{l.list, std::string(1, v[2]) + rt::padl(v.size() > 4 ? v.substr(4) : "", 6, '0')};
+    return std::nullopt;
+}
+
+}  // namespace accounts::vatsumlink

@@ -1,0 +1,576 @@
+#include "accounts/windows/tax/depreciation.h"
+
+#include <cmath>
+
+#include "accounts/tax/depreciation.h"
+#include "accounts/windows/tax/formkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/tablesle.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace DEPWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kShown = kEdit | gui::ES_RIGHT | gui::WS_DISABLED;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMDPSEQNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {80, 7, 49, 13}, kEdit, "Entry No."},
+    {101, "ODCMDPDATE", "TBDATESLE", ControlKind::Edit, "", {157, 7, 45, 13}, kEdit, "Date:"},
+    {102, "ODCMDPFROMDATE", "TBDATESLE", ControlKind::Edit, "", {266, 7, 46, 13}, kEdit, "Date:"},
+    {103, "ODCMDPTODATE", "TBDATESLE", ControlKind::Edit, "", {350, 7, 46, 13}, kEdit, "Date:"},
+    {104, "ODCDEPDETAILBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 33, 456, 159}, 0, "DEPDETAILBROWSER"},
+    {105, "ODCSC_ADSEQNO", "TBFIXEDTEXT", ControlKind::Text, "Entry No.:", {12, 7, 38, 10}},
+    {106, "ODCSC_ADDATE", "TBFIXEDTEXT", ControlKind::Text, "Date:", {132, 7, 24, 10}},
+    {107, "ODCSC_ADDOCDATE", "TBFIXEDTEXT", ControlKind::Text, "Start-(FY)", {212, 7, 53, 12}},
+    {108, "ODCSC_ADDOCDATE1", "TBFIXEDTEXT", ControlKind::Text, "End-(FY)", {316, 7, 33, 12}},
+    {109, "ODCSC_ADDOCDATE2", "TBFIXEDTEXT", ControlKind::Text, "Balance As ON", {4, 210, 68, 12}},
+    {110, "ODCSC_ADDOCDATE3", "TBFIXEDTEXT", ControlKind::Text, "Total Dep.UpTo", {220, 195, 68, 11}},
+    {111, "ODCSC_ADDOCDATE4", "TBFIXEDTEXT", ControlKind::Text, "WDV As On", {220, 210, 68, 11}},
+    {112, "ODCSC_ADDOCDATE5", "TBFIXEDTEXT", ControlKind::Text, "WDV As On", {220, 225, 68, 11}},
+    {113, "ODCMBALAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {124, 210, 72, 12}, kShown, "Amount "},
+    {114, "ODCMDEPTOTAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {344, 195, 72, 13}, kShown, "Amount "},
+    {115, "ODCMCURWDV", "TBSINGLELINEEDIT", ControlKind::Edit, "", {344, 210, 72, 12}, kShown, "Amount "},
+    {116, "ODCMLASTWDV", "TBSINGLELINEEDIT", ControlKind::Edit, "", {344, 225, 72, 12}, kShown, "Amount "},
+    {117, "ODCMDATE1", "TBFIXEDTEXT", ControlKind::Text, "", {72, 210, 48, 11}},
+    {118, "ODCMDATE2", "TBFIXEDTEXT", ControlKind::Text, "", {292, 195, 48, 11}},
+    {119, "ODCMDATE3", "TBFIXEDTEXT", ControlKind::Text, "", {292, 210, 48, 11}},
+    {120, "ODCMDATE4", "TBFIXEDTEXT", ControlKind::Text, "", {292, 225, 48, 11}},
+    {121,
+     "ODCMDEPACNAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {48, 195, 168, 13},
+     kEdit | gui::WS_DISABLED,
+     "Amount "},
+    {122, "ODCSC_ADDOCDATE6", "TBFIXEDTEXT", ControlKind::Text, "Dep.A/C", {4, 195, 44, 13}},
+};
+constexpr ui::WindowDecl kWindow{"DepWindow",         {0, 0, 464, 255}, "Depreciation Chart",
+                                 {"MS Shell Dlg", 8}, kControls,        "DEPHDR"};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMDPSEQNO", "DPHNO"},
+    {"ODCMDPDATE", "DPHDATE"},
+    {"ODCMDPFROMDATE", "DPHFRDATE"},
+    {"ODCMDPTODATE", "DPHTODATE"},
+    // The footer shows the line under the grid's cursor.
+    {"ODCMDEPACNAME", nullptr, ui::kOwnValue, "CHARACTER35"},
+    {"ODCMBALAMT", nullptr, ui::kOwnValue, "NUMERIC15_2"},
+    {"ODCMDEPTOTAMT", nullptr, ui::kOwnValue, "NUMERIC15_2"},
+    {"ODCMCURWDV", nullptr, ui::kOwnValue, "NUMERIC15_2"},
+    {"ODCMLASTWDV", nullptr, ui::kOwnValue, "NUMERIC15_2"},
+};
+constexpr ui::FieldsDecl kFields{"DEPHDR", kBindings};
+
+constexpr ui::ColumnDecl kListColumns[] = {
+    {"Entry No.", "DPHNO", 6}, {"Date", "DPHDATE", 12}, {"Start-(FY)", "DPHFRDATE", 12}, {"End-(FY)", "DPHTODATE", 12}};
+constexpr ui::ColumnDecl kLineColumns[] = {
+    {"Code", "DPDACISNO", 7},       {"Name", "DPACNAME", 20},      {"Dep Ac", "DEPACISNO", 7},
+    {"Bal as On", "DPDOPBAL", 12},  {"Addition", "DPDDR", 12},     {"Deduction", "DPDCR", 12},
+    {"Dep Upto", "DPDDPOPBAL", 10}, {"Ded.Rate", "DPDDPRATE", 10}, {"Provide", "DPDDPPROV", 10},
+    {"Adjust", "DPDDEDADJ", 10},
+};
+
+}  // namespace DEPWINDOW_decl
+
+namespace DEPDETAILWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
+constexpr uint32_t kAmount = kEdit | gui::ES_RIGHT;
+constexpr uint32_t kShown = kAmount | gui::WS_DISABLED;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMASACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {0, 23, 44, 13}, kCaps, "Glacisno:", "Particular"},
+    {101, "ODCMASACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {44, 23, 144, 13}, kCaps},
+    {102,
+     "ODCMDPACISNO",
+     "EACCOUNTCODESLE",
+     ControlKind::Edit,
+     "",
+     {192, 23, 52, 13},
+     kCaps,
+     "Glacisno:",
+     "Particular"},
+    {103, "ODCMDPACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {244, 23, 156, 13}, kCaps},
+    {104, "ODCMOPBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {400, 23, 56, 13}, kAmount, "Price:"},
+    {105, "ODCMADDITION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 61, 44, 12}, kAmount, "Price:"},
+    {106, "ODCMDEDUCTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {44, 61, 44, 12}, kAmount, "Price:"},
+    {107, "ODCMIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {88, 61, 44, 12}, kAmount, "Price:", "Charged Rate"},
+    {108, "ODCMDEPRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {132, 61, 44, 12}, kAmount, "Price:"},
+    {109,
+     "ODCMDEPAMT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {176, 61, 48, 12},
+     kAmount,
+     "Price:",
+     "Charged Rate"},
+    {110, "ODCMDEDADJ", "TBSINGLELINEEDIT", ControlKind::Edit, "", {224, 61, 44, 12}, kAmount, "Price:"},
+    {111, "ODCSC_CDPRICE", "TBFIXEDTEXT", ControlKind::Text, "I.T. Op Bal", {400, 2, 56, 10}},
+    {112, "ODCSC_CDPRICE1", "TBFIXEDTEXT", ControlKind::Text, "Add. Dur. The Year", {0, 40, 44, 20}},
+    {113, "ODCSC_CDPRICE2", "TBFIXEDTEXT", ControlKind::Text, "I.T.UpTo", {88, 40, 44, 10}},
+    {114, "ODCSC_CDPRICE3", "TBFIXEDTEXT", ControlKind::Text, "I.T. Dep. Rate", {132, 40, 44, 20}},
+    {115, "ODCSC_CDPRICE4", "TBFIXEDTEXT", ControlKind::Text, "I.T. Dep Amt", {176, 40, 48, 20}},
+    {116, "ODCSC_CDPRICE5", "TBFIXEDTEXT", ControlKind::Text, "Deduction /Adj", {224, 40, 44, 20}},
+    {117, "ODCSC_CDPRICE6", "TBFIXEDTEXT", ControlKind::Text, "Assets A/c ", {0, 2, 44, 10}},
+    {118, "ODCSC_CDPRICE7", "TBFIXEDTEXT", ControlKind::Text, "Assets A/c Name", {46, 2, 100, 10}},
+    {119, "ODCSC_CDPRICE8", "TBFIXEDTEXT", ControlKind::Text, "Dep. A/c", {192, 2, 52, 10}},
+    {120, "ODCSC_CDPRICE9", "TBFIXEDTEXT", ControlKind::Text, "Dep. A/c Name", {246, 2, 100, 10}},
+    {121, "ODCMBALAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {268, 61, 44, 12}, kShown, "Price:"},
+    {122, "ODCSC_CDPRICE10", "TBFIXEDTEXT", ControlKind::Text, "Bal As On", {268, 40, 44, 10}},
+    {123, "ODCMDEPTOTAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {316, 61, 44, 12}, kShown, "Price:"},
+    {124, "ODCSC_CDPRICE11", "TBFIXEDTEXT", ControlKind::Text, "Tot Dep Upto", {312, 40, 52, 10}},
+    {125, "ODCMCURWDV", "TBSINGLELINEEDIT", ControlKind::Edit, "", {364, 61, 44, 12}, kShown, "Price:"},
+    {126, "ODCSC_CDPRICE12", "TBFIXEDTEXT", ControlKind::Text, "Wdv As On", {364, 40, 48, 10}},
+    {127, "ODCMLASTWDV", "TBSINGLELINEEDIT", ControlKind::Edit, "", {412, 61, 44, 12}, kShown, "Price:"},
+    {128, "ODCSC_CDPRICE13", "TBFIXEDTEXT", ControlKind::Text, "Wdv As On", {412, 40, 48, 10}},
+    {129, "ODCSC_CDPRICE14", "TBFIXEDTEXT", ControlKind::Text, "Ded.Dur. The Year", {44, 40, 44, 20}},
+    {130, "ODCMITDATE", "TBFIXEDTEXT", ControlKind::Text, "", {88, 50, 44, 10}},
+    {131, "ODCMDATE1", "TBFIXEDTEXT", ControlKind::Text, "", {268, 50, 44, 10}},
+    {132, "ODCMDATE2", "TBFIXEDTEXT", ControlKind::Text, "", {312, 50, 52, 10}},
+    {133, "ODCMDATE3", "TBFIXEDTEXT", ControlKind::Text, "", {364, 50, 48, 10}},
+    {134, "ODCMDATE4", "TBFIXEDTEXT", ControlKind::Text, "", {412, 50, 48, 10}},
+    {135, "ODCMDATEOP", "TBFIXEDTEXT", ControlKind::Text, "", {400, 12, 56, 10}},
+};
+constexpr ui::WindowDecl kWindow{"DepDetailWindow",   {0, 0, 462, 76}, "EDIT DETAIL INFORMATION",
+                                 {"MS Shell Dlg", 8}, kControls,       "DEPDTL"};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMASACISNO", "DPDACISNO"},
+    {"ODCMDPACISNO", "DEPACISNO"},
+    {"ODCMOPBAL", "DPDOPBAL"},
+    {"ODCMADDITION", "DPDDR"},
+    {"ODCMDEDUCTION", "DPDCR"},
+    {"ODCMBALAMT", "DPDBALAMT"},
+    {"ODCMIT", "DPDDPOPBAL"},
+    {"ODCMDEPAMT", "DPDDPPROV"},
+    {"ODCMDEDADJ", "DPDDEDADJ"},
+    {"ODCMDEPTOTAMT", "DPDTDPAMT"},
+    {"ODCMCURWDV", "DPDCURBAL"},
+    {"ODCMLASTWDV", "DPDLCURBAL"},
+    {"ODCMDEPRATE", "DPDDPRATE"},
+    {"ODCMASACNAME", nullptr, ui::kOwnValue, "CHARACTER30"},
+    {"ODCMDPACNAME", nullptr, ui::kOwnValue, "CHARACTER30"},
+};
+constexpr ui::FieldsDecl kFields{"DEPDTL", kBindings};
+
+}  // namespace DEPDETAILWINDOW_decl
+
+namespace depwindows_cpp {
+
+using namespace taxforms;
+namespace depw_calc = accounts::depreciation;
+
+std::string depw_key(const std::string& series, double number) {
+    return rt::padr(series, 2) + rt::padl(std::to_string(static_cast<int64_t>(number)), 6, '0');
+}
+
+std::string depw_day(const char* setting, int shift) {
+    const Value d = core::setting(GOGLOBALCONST, rt::Symbol(setting));
+    return d.is_date() ? rt::dtoc(d.date_value() + shift) : std::string();
+}
+
+void depw_set_text(rt::Object& w, const char* m, const std::string& t) {
+    if (Value c = ctl(w, m); c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(t));
+}
+
+void depw_bold(rt::Object& w, std::span<const ui::ControlDecl> controls) {
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const ui::ControlDecl& c : controls)
+        if (c.kind == gui::ControlKind::Text && std::string(c.member).rfind("ODCSC_", 0) == 0)
+            rt::assign(ctl(w, c.member), gui::msg::FONT(), bold);
+}
+
+// The account's name in the chart form's account table; blank when unknown.
+std::string depw_account_name(const Value& accounts, const Value& code) {
+    auto* t = tables::table_of(accounts);
+    if (!t || rt::alltrim(text(code)).empty()) return {};
+    return t->seek(Value(rt::padr(text(code), 7)), false) ? text(t->get("ACNAME"_sym)) : std::string();
+}
+
+}  // namespace depwindows_cpp
+
+using namespace depwindows_cpp;
+
+// ---- the lists --------------------------------------------------------------------------------
+
+Value DEPBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("DEPWINDOW"_sym);
+    MSR = text(a[4]);
+    rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(MSR));
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Depreciation Window"));
+    Value s(tables::open_table("DEPHDR"_sym, {Value(), Value(), Value(READONLY), Value(), Value("DPH_NO")}));
+    if (s.is_object()) {
+        rt::assign(s, dbf::msg::ORDERTOPSCOPE(), Value(MSR));
+        rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), Value(MSR));
+        rt::send(s, dbf::msg::GOBOTTOM());
+        if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DEPWINDOW_decl::kListColumns);
+    }
+    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, "DIRECTADDMODE"_sym));
+    return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
+}
+
+Value DEPBROWSER::TBPRINT_(rt::Args) {
+    const Value s = server();
+    if (!s.is_object()) return Value(false);
+    rt::Ref<rt::Object> r = rt::try_create("DEPPRINT"_sym, {Value(this), Value(false), Value(false)});
+    if (!r) return Value(false);
+    rt::send(*r, gui::msg::EXPOSE(),
+             {rt::send(s, dbf::msg::FIELDGET(), {Value("DPHNO"_sym)}),
+              rt::send(s, dbf::msg::FIELDGET(), {Value("DPHSR"_sym)})});
+    return Value(true);
+}
+
+const rt::Class& DEPBROWSER::static_class() {
+    using B = DEPBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("DEPBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("MSR", &B::MSR)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("TBPRINT", &B::TBPRINT_)
+                                    .build();
+    return c;
+}
+
+Value DEPBOOKSBROWSER::POSTINIT(rt::Args a) {
+    return DEPBROWSER::POSTINIT({a[0], a[1], a[2], a[3], Value("BK"), Value("Books")});
+}
+
+const rt::Class& DEPBOOKSBROWSER::static_class() {
+    static const rt::Class& c = rt::ClassDef<DEPBOOKSBROWSER>("DEPBOOKSBROWSER", DEPBROWSER::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &DEPBOOKSBROWSER::POSTINIT)
+                                    .build();
+    return c;
+}
+
+Value DEPITBROWSER::POSTINIT(rt::Args a) {
+    return DEPBROWSER::POSTINIT({a[0], a[1], a[2], a[3], Value("IT"), Value("IT")});
+}
+
+const rt::Class& DEPITBROWSER::static_class() {
+    static const rt::Class& c = rt::ClassDef<DEPITBROWSER>("DEPITBROWSER", DEPBROWSER::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &DEPITBROWSER::POSTINIT)
+                                    .build();
+    return c;
+}
+
+// ---- the chart form ---------------------------------------------------------------------------
+
+Value DEPWINDOW::INIT(rt::Args a) {
+    using namespace DEPWINDOW_decl;
+    begin(kWindow, a);
+    depw_bold(*this, kControls);
+    ui::give_field_specs(*this, kFields);
+    finish(kWindow, a);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Depreciation Chart"));
+    return Value();
+}
+
+Value DEPWINDOW::POSTINIT(rt::Args a) {
+    ISDETAIL = true;
+    // Charts stay editable whatever the data lock date.
+    LLOCKOVERRIDE = true;
+    ACCOUNTTBL = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
+    GRLEDGER = Value(tables::open_table("GRLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value("GL_AC")}));
+    Value lines(rt::create("DEPDTLSERVER"_sym, {Value(), Value(), Value(), Value(), Value("DPD_NO")}));
+    if (auto* t = dynamic_cast<DEPDTLSERVER*>(lines.object_value())) t->OACCOUNT = ACCOUNTTBL;
+    if (auto* list = dynamic_cast<DEPBROWSER*>(a[3].object_value())) MSR = list->MSR;
+    TBDETAILWINDOWSYM = Value("DEPDETAILWINDOW"_sym);
+    TBDETAILBROWSER = ctl(*this, "ODCDEPDETAILBROWSER");
+    if (lines.is_object()) ui::use_columns(TBDETAILBROWSER, lines, DEPWINDOW_decl::kLineColumns);
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value DEPWINDOW::SETSCOPE(rt::Args a) {
+    Value g = ctl(*this, "ODCDEPDETAILBROWSER");
+    Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
+    if (s.is_object()) {
+        const Value key(depw_key(MSR, number(get(*this, "ODCMDPSEQNO"))));
+        rt::assign(s, dbf::msg::ORDERTOPSCOPE(), key);
+        rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), key);
+        rt::send(s, dbf::msg::GOTOP());
+    }
+    return ui::TBFORM::SETSCOPE(a);
+}
+
+Value DEPWINDOW::TBINIT(rt::Args a) {
+    put(*this, "ODCMDPSEQNO", Value(GENDEPNO(Value(MSR))));
+    enable(*this, "ODCMDPSEQNO", true);
+    put(*this, "ODCMDPDATE", Value::date(rt::today()));
+    put(*this, "ODCMDPFROMDATE", core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    put(*this, "ODCMDPTODATE", core::setting(GOGLOBALCONST, "ENDFY"_sym));
+    put(*this, "ODCMDEPACNAME", Value(std::string(35, ' ')));
+    for (const char* m : {"ODCMDATE1", "ODCMDATE2", "ODCMDATE3", "ODCMDATE4"}) depw_set_text(*this, m, "");
+    for (const char* m : {"ODCMBALAMT", "ODCMDEPTOTAMT", "ODCMCURWDV", "ODCMLASTWDV"}) put(*this, m, Value(0));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value DEPWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    MSR = text(rt::send(s, dbf::msg::FIELDGET(), {Value("DPHSR"_sym)}));
+    ui::read_fields(*this, DEPWINDOW_decl::kFields, s);
+    // A saved chart keeps its number.
+    enable(*this, "ODCMDPSEQNO", false);
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value DEPWINDOW::TBSHOW(rt::Args a) {
+    Value g = ctl(*this, "ODCDEPDETAILBROWSER");
+    Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
+    if (s.is_object()) {
+        auto field = [&](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
+        put(*this, "ODCMBALAMT", field("DPDBALAMT"));
+        put(*this, "ODCMDEPTOTAMT", field("DPDTDPAMT"));
+        put(*this, "ODCMCURWDV", field("DPDCURBAL"));
+        put(*this, "ODCMLASTWDV", field("DPDLCURBAL"));
+        put(*this, "ODCMDEPACNAME", rt::access(s, "DEPACNAME"_sym));
+        for (const char* m : {"ODCMDATE1", "ODCMDATE2", "ODCMDATE3"}) depw_set_text(*this, m, depw_day("ENDFY", 0));
+        depw_set_text(*this, "ODCMDATE4", depw_day("STARTFY", -1));
+    }
+    return ui::TBFORM::TBSHOW(a);
+}
+
+Value DEPWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("DPHSR"_sym), Value(MSR)});
+    ui::write_fields(*this, DEPWINDOW_decl::kFields, s);
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value DEPWINDOW::TBFORMLOAD(rt::Args) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    if (LAPPENDMODE)
+        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl(*this, "ODCMDPSEQNO"), Value(MSR)});
+    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                    {Value(MACHINEID), Value(false), Value(MSR), get(*this, "ODCMDPSEQNO"), ctl(*this, "ODCMDPSEQNO")});
+}
+
+Value DEPWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value(MSR), get(*this, "ODCMDPSEQNO"), a[0], Value("T")});
+}
+
+Value DEPWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+    return ui::TBFORM::GLOBALUNIQUECHECK({Value(depw_key(MSR, number(a[0]))), a[1], a[2], Value("DPH_NO")});
+}
+
+Value DEPWINDOW::DESTROY(rt::Args a) {
+    for (Value* t : {&ACCOUNTTBL, &GRLEDGER}) {
+        if (auto* s = tables::table_of(*t)) s->CLOSE();
+        *t = Value();
+    }
+    return ui::TBFORM::DESTROY(a);
+}
+
+Value DEPWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
+const rt::Class& DEPWINDOW::static_class() {
+    using W = DEPWINDOW;
+    static const rt::Class& c = ui::window_class<W>("DEPWINDOW", ui::TBFORM::static_class(), DEPWINDOW_decl::kWindow)
+                                    .ivar("MSR", &W::MSR)
+                                    .ivar("ACCOUNTTBL", &W::ACCOUNTTBL)
+                                    .ivar("GRLEDGER", &W::GRLEDGER)
+                                    .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("TBINIT", &W::TBINIT)
+                                    .method("TBREAD", &W::TBREAD)
+                                    .method("TBSHOW", &W::TBSHOW)
+                                    .method("TBUPDATE", &W::TBUPDATE)
+                                    .method("TBFORMLOAD", &W::TBFORMLOAD)
+                                    .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
+                                    .method("SETSCOPE", &W::SETSCOPE)
+                                    .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK_)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .access("GLOBALSR", std::function<Value(W&)>([](W& w) { return Value(w.MSR); }))
+                                    .build();
+    return c;
+}
+
+// ---- the line form ----------------------------------------------------------------------------
+
+DEPWINDOW* DEPDETAILWINDOW::master() { return dynamic_cast<DEPWINDOW*>(TBMASTERWINDOW.object_value()); }
+
+Value DEPDETAILWINDOW::INIT(rt::Args a) {
+    using namespace DEPDETAILWINDOW_decl;
+    begin(kWindow, a);
+    depw_bold(*this, kControls);
+    ui::give_field_specs(*this, kFields);
+    finish(kWindow, a);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("EDIT DETAIL INFORMATION"));
+    return Value();
+}
+
+Value DEPDETAILWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    for (const char* m : {"ODCMASACISNO", "ODCMDPACISNO"})
+        if (Value e = ctl(*this, m); has_list(e)) rt::send(e, "CREATETABLE"_sym);
+    // The name edits open their list on Enter.
+    for (const char* m : {"ODCMASACNAME", "ODCMDPACNAME"})
+        if (Value e = ctl(*this, m); has_list(e)) rt::send(e, "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    return r;
+}
+
+Value DEPDETAILWINDOW::TBINIT(rt::Args a) {
+    for (const char* m : {"ODCMASACISNO", "ODCMDPACISNO"}) put(*this, m, Value(std::string(7, ' ')));
+    for (const char* m : {"ODCMASACNAME", "ODCMDPACNAME"}) put(*this, m, Value(std::string(30, ' ')));
+    for (const char* m : {"ODCMOPBAL", "ODCMADDITION", "ODCMDEDUCTION", "ODCMIT", "ODCMDEPRATE", "ODCMDEPAMT",
+                          "ODCMDEDADJ", "ODCMBALAMT", "ODCMDEPTOTAMT", "ODCMCURWDV", "ODCMLASTWDV"})
+        put(*this, m, Value(0));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value DEPDETAILWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, DEPDETAILWINDOW_decl::kFields, server_value());
+    const Value accounts = master() ? master()->ACCOUNTTBL : Value();
+    put(*this, "ODCMASACNAME", Value(depw_account_name(accounts, get(*this, "ODCMASACISNO"))));
+    put(*this, "ODCMDPACNAME", Value(depw_account_name(accounts, get(*this, "ODCMDPACISNO"))));
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value DEPDETAILWINDOW::TBFORMAT(rt::Args a) {
+    depw_set_text(*this, "ODCMDATEOP", depw_day("STARTFY", 0));
+    depw_set_text(*this, "ODCMITDATE", depw_day("STARTFY", -1));
+    for (const char* m : {"ODCMDATE1", "ODCMDATE2", "ODCMDATE3"}) depw_set_text(*this, m, depw_day("ENDFY", 0));
+    depw_set_text(*this, "ODCMDATE4", depw_day("STARTFY", -1));
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value DEPDETAILWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    if (DEPWINDOW* m = master()) {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value("DPDSR"_sym), Value(m->MSR)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value("DPDNO"_sym), get(*m, "ODCMDPSEQNO")});
+    }
+    ui::write_fields(*this, DEPDETAILWINDOW_decl::kFields, s);
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value DEPDETAILWINDOW::TBSLEVALID_MASACISNO(rt::Args) {
+    if (Value s = lookup_row(*this, "ODCMASACISNO"); s.is_object())
+        put(*this, "ODCMASACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+    return GETACDTL({});
+}
+
+Value DEPDETAILWINDOW::TBSLEVALID_MASACNAME(rt::Args) {
+    if (Value s = lookup_row(*this, "ODCMASACNAME"); s.is_object())
+        put(*this, "ODCMASACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+    return GETACDTL({});
+}
+
+Value DEPDETAILWINDOW::TBSLEVALID_MDPACISNO(rt::Args) {
+    if (Value s = lookup_row(*this, "ODCMDPACISNO"); s.is_object())
+        put(*this, "ODCMDPACNAME", rt::send(s, dbf::msg::FIELDGET(), {Value("ACNAME"_sym)}));
+    return GETACDTL({});
+}
+
+Value DEPDETAILWINDOW::TBSLEVALID_MDPACNAME(rt::Args) {
+    if (Value s = lookup_row(*this, "ODCMDPACNAME"); s.is_object())
+        put(*this, "ODCMDPACISNO", rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO"_sym)}));
+    return GETACDTL({});
+}
+
+Value DEPDETAILWINDOW::TBVALID_AMOUNT(rt::Args) {
+    CALCBALAMT({});
+    return Value(true);
+}
+
+Value DEPDETAILWINDOW::GETACDTL(rt::Args) {
+    DEPWINDOW* m = master();
+    auto* accounts = m ? tables::table_of(m->ACCOUNTTBL) : nullptr;
+    auto* ledger = m ? tables::table_of(m->GRLEDGER) : nullptr;
+    const std::string asset = rt::rtrim(text(get(*this, "ODCMASACISNO")));
+    const std::string contra = rt::rtrim(text(get(*this, "ODCMDPACISNO")));
+    auto opening = [&](const std::string& code) {
+        if (!accounts || code.empty() || !accounts->seek(Value(rt::padr(code, 7)), false)) return 0.0;
+        return std::fabs(number(accounts->get("ACOPBAL"_sym)));
+    };
+    put(*this, "ODCMOPBAL", Value::number(opening(asset), 2));
+    put(*this, "ODCMIT", Value::number(opening(contra), 2));
+    depw_calc::Movements moved;
+    if (ledger && !asset.empty()) depw_calc::ledger_movements(*ledger, asset, contra, moved, 0);
+    put(*this, "ODCMADDITION", Value::number(moved.additions, 2));
+    put(*this, "ODCMDEDUCTION", Value::number(moved.deductions, 2));
+    return CALCBALAMT({});
+}
+
+Value DEPDETAILWINDOW::CALCBALAMT(rt::Args) {
+    depw_calc::Line l;
+    l.opening = number(get(*this, "ODCMOPBAL"));
+    l.additions = number(get(*this, "ODCMADDITION"));
+    l.deductions = number(get(*this, "ODCMDEDUCTION"));
+    l.upto = number(get(*this, "ODCMIT"));
+    l.rate = number(get(*this, "ODCMDEPRATE"));
+    l.depreciation = number(get(*this, "ODCMDEPAMT"));
+    l.adjustment = number(get(*this, "ODCMDEDADJ"));
+    DEPWINDOW* m = master();
+    auto* ledger = m ? tables::table_of(m->GRLEDGER) : nullptr;
+    const std::string asset = rt::rtrim(text(get(*this, "ODCMASACISNO")));
+    if (ledger && !asset.empty())
+        depw_calc::calculate(l, *ledger, asset, rt::rtrim(text(get(*this, "ODCMDPACISNO"))));
+    else
+        depw_calc::calculate(l, 0);
+    put(*this, "ODCMDEPAMT", Value::number(l.depreciation, 2));
+    put(*this, "ODCMBALAMT", Value::number(l.balance, 2));
+    put(*this, "ODCMDEPTOTAMT", Value::number(l.total, 2));
+    put(*this, "ODCMCURWDV", Value::number(l.wdv, 2));
+    put(*this, "ODCMLASTWDV", Value::number(l.block_wdv, 2));
+    return Value(true);
+}
+
+Value DEPDETAILWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
+const rt::Class& DEPDETAILWINDOW::static_class() {
+    using W = DEPDETAILWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("DEPDETAILWINDOW", ui::TBFORM::static_class(), DEPDETAILWINDOW_decl::kWindow)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("TBINIT", &W::TBINIT)
+            .method("TBREAD", &W::TBREAD)
+            .method("TBUPDATE", &W::TBUPDATE)
+            .method("TBFORMAT", &W::TBFORMAT)
+            .method("TBSLEVALID_MASACISNO", &W::TBSLEVALID_MASACISNO)
+            .method("TBSLEVALID_MASACNAME", &W::TBSLEVALID_MASACNAME)
+            .method("TBSLEVALID_MDPACISNO", &W::TBSLEVALID_MDPACISNO)
+            .method("TBSLEVALID_MDPACNAME", &W::TBSLEVALID_MDPACNAME)
+            .method("TBValid_MOPBAL", &W::TBVALID_AMOUNT)
+            .method("TBValid_MADDITION", &W::TBVALID_AMOUNT)
+            .method("TBValid_MDEDUCTION", &W::TBVALID_AMOUNT)
+            .method("TBValid_MDEPRATE", &W::TBVALID_AMOUNT)
+            .method("TBValid_MDEPAMT", &W::TBVALID_AMOUNT)
+            .method("TBValid_MDEDADJ", &W::TBVALID_AMOUNT)
+            .method("GETACDTL", &W::GETACDTL)
+            .method("CALCBALAMT", &W::CALCBALAMT)
+            .build();
+    return c;
+}

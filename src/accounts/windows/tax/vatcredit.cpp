@@ -1,0 +1,244 @@
+#include "accounts/windows/tax/vatcredit.h"
+
+#include "accounts/tax/vatcredit.h"
+#include "accounts/windows/tax/formkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/element.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace VATCREDITWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kAmount = kEdit | gui::ES_RIGHT;
+
+// One row without labels: the edits side by side under the list's columns.
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMVSDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 46, 13}, kEdit, "Entry Date"},
+    {101, "ODCMVSTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {46, 0, 27, 60}, gui::CBS_DROPDOWNLIST, "Entry Type"},
+    {102, "ODCMVSDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {73, 0, 204, 13}, kEdit, "Description"},
+    {103, "ODCMVSTOTALAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {277, 0, 48, 13}, kAmount, "Total Amt"},
+    {104, "ODCMVSMONTHS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {325, 0, 28, 13}, kEdit, "Total Months"},
+    {105, "ODCMVSMONTHAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {353, 0, 48, 13}, kAmount, "Monthly Amt."},
+    {106, "ODCMVSDATEFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {401, 0, 46, 13}, kEdit, "Adjustable Date From"},
+    {107, "ODCMVSDATEUPTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {447, 0, 47, 13}, kEdit, "Adjustable Date Upto"},
+};
+constexpr ui::WindowDecl kWindow{"VATCreditWindow",   {0, 0, 506, 13}, "VAT Credit Entry Window",
+                                 {"MS Shell Dlg", 8}, kControls,       "VATSUM"};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMVSDATE", "VSDATE"},         {"ODCMVSTYPE", "VSTYPE", ui::kNoSpec}, {"ODCMVSDESC", "VSDESC"},
+    {"ODCMVSTOTALAMT", "VSTOTALAMT"}, {"ODCMVSMONTHS", "VSMONTHS"},          {"ODCMVSMONTHAMT", "VSMONTHAMT"},
+    {"ODCMVSDATEFROM", "VSDATEFROM"}, {"ODCMVSDATEUPTO", "VSDATEUPTO"},
+};
+constexpr ui::FieldsDecl kFields{"VATSUM", kBindings};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Date", "VSDATE", 11},
+    {"Type", "VSTYPE", 6},
+    {"Description", "VSDESC", 51},
+    {"Total Amt", "VSTOTALAMT", 12},
+    {"Months", "VSMONTHS", 7},
+    {"Monthly Amt.", "VSMONTHAMT", 12},
+    {"Adjustable Between", "VSDATERNG", 18},
+};
+
+}  // namespace VATCREDITWINDOW_decl
+
+namespace vatcreditwin_cpp {
+
+using namespace taxforms;
+namespace vcw_calc = accounts::vatcredit;
+
+Value vcw_working_date() { return core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today())); }
+
+}  // namespace vatcreditwin_cpp
+
+using namespace vatcreditwin_cpp;
+
+// ---- the list ---------------------------------------------------------------------------------
+
+Value VATCREDITBROWSER::POSTINIT(rt::Args a) {
+    if (ui::TBBROWSER* g = grid()) {
+        rt::try_send(Value(g), "SETOPTION"_sym, {Value(22), Value(true)});
+        rt::try_send(Value(g), "ENABLECOLUMNRESIZE"_sym, {Value(false)});
+        rt::try_send(Value(g), "ENABLECOLUMNMOVE"_sym, {Value(false)});
+    }
+    DBLIBSTYLE = true;
+    TBWINDOWSYM = Value("VATCREDITWINDOW"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Credit Data List"));
+    Value s(tables::open_table("VATSUM"_sym, {Value(), Value(), Value(READONLY)}));
+    if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, VATCREDITWINDOW_decl::kColumns);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3], Value(790)});
+}
+
+const rt::Class& VATCREDITBROWSER::static_class() {
+    using B = VATCREDITBROWSER;
+    static const rt::Class& c =
+        rt::ClassDef<B>("VATCREDITBROWSER", ui::TBTABLE::static_class())
+            .creatable()
+            .method("POSTINIT", &B::POSTINIT)
+            .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
+            .access("TBWINDOWATTOPONGRID", std::function<Value(B&)>([](B&) { return Value(true); }))
+            .build();
+    return c;
+}
+
+// ---- the form ---------------------------------------------------------------------------------
+
+Value VATCREDITWINDOW::INIT(rt::Args a) {
+    using namespace VATCREDITWINDOW_decl;
+    begin(kWindow, a);
+    ui::give_field_specs(*this, kFields);
+    finish(kWindow, a);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Credit Entry Window"));
+    return Value();
+}
+
+Value VATCREDITWINDOW::POSTINIT(rt::Args a) {
+    rt::Array kinds;
+    for (const vcw_calc::Kind& k : vcw_calc::kinds()) kinds.add(Value(rt::Array{Value(k.text), Value(k.code)}));
+    rt::send(ctl(*this, "ODCMVSTYPE"), gui::msg::FILLUSING(), {Value(kinds)});
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value VATCREDITWINDOW::TBINIT(rt::Args a) {
+    const Value today = vcw_working_date();
+    put(*this, "ODCMVSDATE", today);
+    put(*this, "ODCMVSTYPE", Value("CG"));
+    put(*this, "ODCMVSDESC", Value(std::string(255, ' ')));
+    put(*this, "ODCMVSTOTALAMT", Value(0));
+    put(*this, "ODCMVSMONTHS", Value(36));
+    put(*this, "ODCMVSMONTHAMT", Value(0));
+    put(*this, "ODCMVSDATEFROM", today);
+    // Left empty, so that leaving the from-date works it out.
+    put(*this, "ODCMVSDATEUPTO", Value::empty_date());
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value VATCREDITWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, VATCREDITWINDOW_decl::kFields, server_value());
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value VATCREDITWINDOW::TBUPDATE(rt::Args a) {
+    ui::write_fields(*this, VATCREDITWINDOW_decl::kFields, server_value());
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value VATCREDITWINDOW::TBFORMAT(rt::Args a) {
+    focus(*this, "ODCMVSDATE");
+    if (auto* kind = dynamic_cast<gui::Element*>(ctl(*this, "ODCMVSTYPE").object_value()))
+        kind->post(gui::CB_SETDROPPEDWIDTH, 200, 0);
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value VATCREDITWINDOW::TBVALIDATERECORD(rt::Args) {
+    vcw_calc::Entry e;
+    e.date = day(get(*this, "ODCMVSDATE"));
+    e.description = text(get(*this, "ODCMVSDESC"));
+    e.total = number(get(*this, "ODCMVSTOTALAMT"));
+    e.monthly = number(get(*this, "ODCMVSMONTHAMT"));
+    e.from = day(get(*this, "ODCMVSDATEFROM"));
+    const vcw_calc::Refusal r = vcw_calc::check(e);
+    if (r.message.empty()) return Value("");
+    focus(*this, (std::string("ODCM") + r.field).c_str());
+    return Value(r.message);
+}
+
+// The entry's key in the number table: its record number, ten wide.
+Value VATCREDITWINDOW::entry_key() {
+    auto* s = dynamic_cast<DBFSERVER*>(server_value().object_value());
+    return Value(rt::upper(rt::padl(std::to_string(s ? s->recno() : 0), 10)));
+}
+
+Value VATCREDITWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                    {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), ctl(*this, "ODCMVSDATE")});
+}
+
+Value VATCREDITWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), a[0], Value("T")});
+}
+
+void VATCREDITWINDOW::set_monthly() {
+    put(*this, "ODCMVSMONTHAMT",
+        Value::number(
+            vcw_calc::monthly_amount(number(get(*this, "ODCMVSTOTALAMT")), number(get(*this, "ODCMVSMONTHS"))), 2));
+}
+
+Value VATCREDITWINDOW::TBVALID_MVSTYPE(rt::Args) {
+    const double total = number(get(*this, "ODCMVSTOTALAMT")), months = number(get(*this, "ODCMVSMONTHS"));
+    // Whether the monthly amount still is the one worked out, as shown.
+    const bool derived = rt::round_half_away(number(get(*this, "ODCMVSMONTHAMT")), 2) ==
+                         rt::round_half_away(vcw_calc::monthly_amount(total, months), 2);
+    if (months == 0) {
+        put(*this, "ODCMVSMONTHS", Value(vcw_calc::default_months(text(get(*this, "ODCMVSTYPE")))));
+        if (derived) set_monthly();
+    }
+    return Value(true);
+}
+
+Value VATCREDITWINDOW::TBVALID_MVSMONTHS(rt::Args) {
+    set_monthly();
+    return Value(true);
+}
+
+Value VATCREDITWINDOW::TBVALID_MVSTOTALAMT(rt::Args) {
+    set_monthly();
+    return Value(true);
+}
+
+Value VATCREDITWINDOW::TBVALID_MVSDATEFROM(rt::Args) {
+    if (day(get(*this, "ODCMVSDATEFROM")) == 0) put(*this, "ODCMVSDATEFROM", vcw_working_date());
+    if (day(get(*this, "ODCMVSDATEUPTO")) == 0)
+        put(*this, "ODCMVSDATEUPTO",
+            Value::date(vcw_calc::range_end(day(get(*this, "ODCMVSDATEFROM")),
+                                            static_cast<int>(number(get(*this, "ODCMVSMONTHS"))))));
+    return Value(true);
+}
+
+Value VATCREDITWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
+const rt::Class& VATCREDITWINDOW::static_class() {
+    using W = VATCREDITWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("VATCREDITWINDOW", ui::TBFORM::static_class(), VATCREDITWINDOW_decl::kWindow)
+            .method("ADDTOOLBAR", &W::ADDTOOLBAR_)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("TBINIT", &W::TBINIT)
+            .method("TBREAD", &W::TBREAD)
+            .method("TBUPDATE", &W::TBUPDATE)
+            .method("TBFORMAT", &W::TBFORMAT)
+            .method("TBVALIDATERECORD", &W::TBVALIDATERECORD)
+            .method("TBFORMLOAD", &W::TBFORMLOAD)
+            .method("TBFORMUNLOAD", &W::TBFORMUNLOAD)
+            .method("TBValid_MVSTYPE", &W::TBVALID_MVSTYPE)
+            .method("TBValid_MVSMONTHS", &W::TBVALID_MVSMONTHS)
+            .method("TBValid_MVSTOTALAMT", &W::TBVALID_MVSTOTALAMT)
+            .method("TBValid_MVSDATEFROM", &W::TBVALID_MVSDATEFROM)
+            .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("VSSM"); }))
+            .build();
+    return c;
+}

@@ -1,0 +1,287 @@
+#include "accounts/windows/tax/vatsumlink.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "accounts/tax/vatsumlink.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/element.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace VATSUMLINKWIN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCVATSUMBROWSER1", "TBBROWSER", ControlKind::Custom, "", {4, 14, 204, 107}, 0, "VATSUMBROWSER1"},
+    {101, "ODCVATSUMBROWSER2", "TBBROWSER", ControlKind::Custom, "", {216, 14, 184, 107}, 0, "VATSUMBROWSER2"},
+    {102, "ODCVATSUMBROWSER3", "TBBROWSER", ControlKind::Custom, "", {4, 138, 408, 111}, 0, "VATSUMBROWSER3"},
+    {103, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Month Wise Summary", {4, 2, 204, 11}},
+    {104, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Date Wise Summary", {216, 2, 184, 11}},
+    {105, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Voucher Wise Summary", {4, 126, 408, 11}},
+};
+constexpr ui::WindowDecl kWindow{
+    "VatSumLinkWin", {0, 0, 504, 270}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+
+struct Field {
+    const char* name;
+    const char* type;
+    int length, decimals;
+};
+constexpr Field kMonths[] = {
+    {"MMonth", "C", 30, 0}, {"MAMT", "N", 13, 2}, {"MNMONTH", "C", 30, 0}, {"GLSR", "C", 2, 0}};
+constexpr Field kDates[] = {{"MDate", "D", 10, 0}, {"MAMT", "N", 13, 2}, {"MNMONTH", "C", 30, 0}, {"GLSR", "C", 2, 0}};
+constexpr Field kVouchers[] = {
+    {"MINVNO", "C", 10, 0}, {"MDATE", "D", 10, 0}, {"MACISNO", "C", 10, 0}, {"MAMOUNT", "N", 13, 2}};
+
+// The month number stays in the server (MNMONTH) without a column.
+constexpr ui::ColumnDecl kMonthColumns[] = {{"Month", "MMONTH", 30}, {"Amount", "MAMT", 14}};
+constexpr ui::ColumnDecl kDateColumns[] = {{"Date", "MDATE", 30}, {"Amount", "MAMT", 14}};
+constexpr ui::ColumnDecl kVoucherColumns[] = {
+    {"Invoice No", "MINVNO", 30}, {"Date", "MDATE", 14}, {"Account", "MACISNO", 14}, {"Amount", "MAMOUNT", 14}};
+
+}  // namespace VATSUMLINKWIN_decl
+
+namespace vatsumlinkwin_cpp {
+
+namespace vslw_sums = accounts::vatsumlink;
+namespace vslw_decl = VATSUMLINKWIN_decl;
+
+template <size_t N>
+rt::Array vslw_structure(const vslw_decl::Field (&fields)[N]) {
+    rt::Array s;
+    for (const vslw_decl::Field& f : fields)
+        s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.length), Value(f.decimals)}));
+    return s;
+}
+
+Value vslw_grid(rt::Object& w, int n) {
+    static const rt::Symbol names[] = {"ODCVATSUMBROWSER1"_sym, "ODCVATSUMBROWSER2"_sym, "ODCVATSUMBROWSER3"_sym};
+    return ui::control(w, names[std::clamp(n, 1, 3) - 1]);
+}
+
+// The current record's field of a grid's server; NIL without a record.
+Value vslw_current(rt::Object& w, int n, rt::Symbol field) {
+    const Value s = rt::access(vslw_grid(w, n), gui::msg::SERVER());
+    if (!s.is_object() || tables::num(rt::access(s, dbf::msg::RECCOUNT())) < 1 ||
+        rt::is_true(rt::access(s, dbf::msg::EOF_())))
+        return Value();
+    return rt::send(s, dbf::msg::FIELDGET(), {Value(field)});
+}
+
+int32_t vslw_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+std::string vslw_text(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+
+std::vector<std::string> vslw_codes(const Value& a) {
+    std::vector<std::string> out;
+    if (a.is_array())
+        for (const Value& v : a.array_value()) out.push_back(vslw_text(v));
+    return out;
+}
+
+// A row as GETRECDETAILS gives it: {key, amount, third, fourth}.
+Value vslw_row(vslw_sums::Kind kind, const vslw_sums::Row& r) {
+    switch (kind) {
+        case vslw_sums::Kind::Month:
+            return Value(rt::Array{Value(r.month), Value::number(r.amount, 2), Value(r.label), Value(r.series)});
+        case vslw_sums::Kind::Date:
+            return Value(rt::Array{Value::date(r.date), Value::number(r.amount, 2), Value(std::string(10, ' ')),
+                                   Value(r.series)});
+        default:
+            return Value(rt::Array{Value(r.voucher), Value::number(r.amount, 2), Value::date(r.date), Value(r.party)});
+    }
+}
+
+void vslw_show(rt::Object& w, int n, rt::Array rows) {
+    const Value server =
+        n == 1   ? Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(vslw_decl::kMonths)), Value(rows)}))
+        : n == 2 ? Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(vslw_decl::kDates)), Value(rows)}))
+                 : Value(rt::create("BARRAYSERVER"_sym, {Value(vslw_structure(vslw_decl::kVouchers)), Value(rows)}));
+    const Value grid = vslw_grid(w, n);
+    if (n == 1) ui::use_columns(grid, server, vslw_decl::kMonthColumns);
+    if (n == 2) ui::use_columns(grid, server, vslw_decl::kDateColumns);
+    if (n == 3) ui::use_columns(grid, server, vslw_decl::kVoucherColumns);
+    rt::send(server, dbf::msg::GOTOP());
+    rt::send(grid, gui::msg::REFRESH());
+}
+
+}  // namespace vatsumlinkwin_cpp
+
+using namespace vatsumlinkwin_cpp;
+
+Value VATSUMLINKWIN::INIT(rt::Args a) {
+    begin(vslw_decl::kWindow, a);
+    const Value bold = ui::bold_font(9, "Microsoft Sans Serif");
+    for (rt::Symbol t : {"ODCFIXEDTEXT1"_sym, "ODCFIXEDTEXT2"_sym, "ODCFIXEDTEXT3"_sym})
+        rt::assign(ui::control(*this, t), gui::msg::FONT(), bold);
+    for (int n = 1; n <= 3; ++n) rt::try_send(vslw_grid(*this, n), "SETOPTION"_sym, {Value(20), Value(true)});
+    finish(vslw_decl::kWindow, a);
+    return Value();
+}
+
+Value VATSUMLINKWIN::POSTINIT(rt::Args a) {
+    OACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value(1)}));
+    OGLPART = Value(tables::open_table("GLPART"_sym, {Value(), Value(true), Value(true), Value(), Value(1)}));
+    GLHDR = Value(tables::open_table("GLHDR"_sym, {Value(), Value(true), Value(true), Value(), Value("GLHDV")}));
+    GLDTL = Value(tables::open_table("GLDTL"_sym, {Value(), Value(true), Value(true), Value(), Value("GLDNO")}));
+    const rt::Array args = a[3].is_array() ? a[3].array_value() : rt::Array();
+    const Value source = args.get(1);
+    if (source.is_object()) {
+        MACSR = vslw_text(rt::send(source, dbf::msg::FIELDGET(), {Value("TAXVARCOL"_sym)})).substr(0, 2);
+        MACISNO = vslw_text(rt::send(source, dbf::msg::FIELDGET(), {Value("ACISNOCOL"_sym)}));
+    }
+    rt::Array codes;
+    for (const std::string& c : vslw_sums::series_codes(MACSR, vslw_text(args.get(2)))) codes.add(Value(c));
+    MINVSR = Value(codes);
+    const Value account(MACISNO), from = args.get(3), upto = args.get(4);
+    FILLBROWSER({Value(1), account, MINVSR, GLHDR, GLDTL, from, upto});
+    FILLBROWSER({Value(2), account, MINVSR, GLHDR, GLDTL, from, upto});
+    FILLBROWSER({Value(3), account, MINVSR, GLHDR, GLDTL, from, upto});
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value VATSUMLINKWIN::GETRECDETAILS(rt::Args a) {
+    auto* headers = tables::table_of(a[3]);
+    auto* lines = tables::table_of(a[4]);
+    rt::Array out;
+    if (!headers || !lines) return Value(out);
+    const auto kind = static_cast<vslw_sums::Kind>(std::clamp<int64_t>(static_cast<int64_t>(tables::num(a[0])), 1, 3));
+    for (const vslw_sums::Row& r : vslw_sums::summed_rows(kind, vslw_text(a[1]), vslw_codes(a[2]), *headers, *lines,
+                                                          vslw_day(a[5]), vslw_day(a[6])))
+        out.add(vslw_row(kind, r));
+    return Value(out);
+}
+
+Value VATSUMLINKWIN::FILLBROWSER(rt::Args a) {
+    const int n = static_cast<int>(tables::num(a[0]));
+    if (n == 1) {
+        rt::Array rows;
+        for (const Value& r : GETRECDETAILS({Value(1), a[1], a[2], a[3], a[4], a[5], a[6]}).array_value()) {
+            const rt::Array& x = r.array_value();
+            // The month's amount is shown without its sign.
+            rows.add(Value(rt::Array{x.get(3), Value::number(std::fabs(tables::num(x.get(2))), 2),
+                                     Value(std::to_string(static_cast<int64_t>(tables::num(x.get(1))))), x.get(4)}));
+        }
+        vslw_show(*this, 1, rows);
+    } else if (n == 2) {
+        MDATEARRAY = GETRECDETAILS({Value(2), a[1], a[2], a[3], a[4], core::setting(GOGLOBALCONST, "STARTFY"_sym),
+                                    core::setting(GOGLOBALCONST, "CURRENTDATE"_sym)});
+        const Value month = vslw_current(*this, 1, "MNMONTH"_sym);
+        const int64_t wanted = month.is_string() ? std::atoll(rt::alltrim(month.string_value()).c_str()) : -1;
+        rt::Array shown;
+        for (const Value& r : MDATEARRAY.array_value())
+            if (rt::day_to_ymd(vslw_day(r.array_value().get(1))).month == wanted) shown.add(r);
+        TDATEARRAY = Value(shown);
+        vslw_show(*this, 2, shown);
+    } else if (n == 3) {
+        const Value date = vslw_current(*this, 2, "MDATE"_sym);
+        rt::Array rows;
+        if (vslw_day(date) != 0) rows = GETRECDETAILS({Value(3), a[1], a[2], a[3], a[4], date, date}).array_value();
+        MINVARRAY = Value(rows);
+        rt::Array shown;
+        for (const Value& r : rows) {
+            const rt::Array& x = r.array_value();
+            shown.add(Value(rt::Array{x.get(1), x.get(3), x.get(4), x.get(2)}));
+        }
+        TINVARRAY = Value(shown);
+        vslw_show(*this, 3, shown);
+    }
+    return Value(true);
+}
+
+Value VATSUMLINKWIN::CELLSELECT(rt::Args a) {
+    auto* ev = dynamic_cast<gui::CONTROLEVENT*>(a[0].object_value());
+    const Value grid = ev ? ev->control : Value();
+    const Value account(MACISNO);
+    for (int n = 1; n <= 2; ++n)
+        if (grid.is_object() && grid.object_value() == vslw_grid(*this, n).object_value() &&
+            tables::num(vslw_current(*this, n, "MAMT"_sym)) != 0)
+            FILLBROWSER({Value(n + 1), account, MINVSR, GLHDR, GLDTL, Value(), Value()});
+    return Value(true);
+}
+
+Value VATSUMLINKWIN::CELLDOUBLECLICK(rt::Args) {
+    const Value voucher = vslw_current(*this, 3, "MINVNO"_sym);
+    if (!voucher.is_string()) return Value(true);
+    const auto doc = vslw_sums::document_of(std::string(voucher.string_value()));
+    if (!doc || !rt::is_class(rt::Symbol(doc->list))) return Value(true);
+    rt::Ref<rt::Object> list = rt::try_create(rt::Symbol(doc->list), {GOMAINWINDOW});
+    if (!list) return Value(true);
+    rt::try_send(Value(list), dbf::msg::SEEK(), {Value(doc->key)});
+    if (auto* main = dynamic_cast<gui::Element*>(GOMAINWINDOW.object_value())) {
+        const gui::Size ms = gui::to_size(rt::access(GOMAINWINDOW, gui::msg::SIZE()));
+        const gui::Size own = gui::to_size(rt::access(Value(list), gui::msg::SIZE()));
+        rt::assign(Value(list), gui::msg::SIZE(),
+                   gui::make_dimension({std::max(ms.width, own.width), std::max(ms.height / 2, 250)}));
+        rt::assign(Value(list), gui::msg::ORIGIN(), gui::make_point(main->origin()));
+    }
+    rt::try_send(Value(list), "TBVIEW"_sym);
+    return Value(true);
+}
+
+Value VATSUMLINKWIN::SHOW(rt::Args a) {
+    rt::send(*this, gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value VATSUMLINKWIN::KEYUP(gui::KEYEVENT* e) {
+    ui::TBDATAWINDOW::KEYDOWN(e);
+    if (!e || e->KEYCODE() != gui::VK_ESCAPE) return Value();
+    const gui::Model& m = gui::model();
+    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
+        rt::send(*this, gui::msg::DESTROY());
+    return Value();
+}
+
+Value VATSUMLINKWIN::DESTROY(rt::Args a) {
+    for (Value* t : {&OACCOUNT, &OGLPART, &GLHDR, &GLDTL}) {
+        if (auto* s = tables::table_of(*t)) s->CLOSE();
+        *t = Value();
+    }
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& VATSUMLINKWIN::static_class() {
+    using W = VATSUMLINKWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("VATSUMLINKWIN", ui::TBDATAWINDOW::static_class(), VATSUMLINKWIN_decl::kWindow)
+            .ivar("OACCOUNT", &W::OACCOUNT)
+            .ivar("OGLPART", &W::OGLPART)
+            .ivar("GLHDR", &W::GLHDR)
+            .ivar("GLDTL", &W::GLDTL)
+            .ivar("MACSR", &W::MACSR)
+            .ivar("MACISNO", &W::MACISNO)
+            .ivar("MDATEARRAY", &W::MDATEARRAY)
+            .ivar("TDATEARRAY", &W::TDATEARRAY)
+            .ivar("MINVARRAY", &W::MINVARRAY)
+            .ivar("TINVARRAY", &W::TINVARRAY)
+            .ivar("MINVSR", &W::MINVSR)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("FILLBROWSER", &W::FILLBROWSER)
+            .method("GETRECDETAILS", &W::GETRECDETAILS)
+            .method("CELLSELECT", &W::CELLSELECT)
+            .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}

@@ -1,0 +1,29 @@
+// VATSUMLINKWIN: the drill-down of a VAT summary amount. For the clicked
+// row's account and the sales or purchase series of one principal it lists
+// the amounts month by month, the chosen month's dates (from the start of
+// the financial year to the working date) and the chosen date's vouchers;
+// a double click opens the voucher's document list in view mode on it. The
+// sums are accounts/tax/vatsumlink.h.
+#pragma once
+
+#include "ui/framework/datawin.h"
+
+class VATSUMLINKWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(VATSUMLINKWIN)
+public:
+    rt::Value OACCOUNT, OGLPART, GLHDR, GLDTL;
+    std::string MACSR, MACISNO;
+    rt::Value MDATEARRAY{rt::Array()}, TDATEARRAY{rt::Array()}, MINVARRAY{rt::Array()}, TINVARRAY{rt::Array()},
+        MINVSR{rt::Array()};
+
+    rt::Value INIT(rt::Args a) override;
+    // POSTINIT(a1, a2, a3, {row source, principal, first date, last date}).
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value FILLBROWSER(rt::Args a);
+    rt::Value GETRECDETAILS(rt::Args a);
+    rt::Value CELLSELECT(rt::Args a);
+    rt::Value CELLDOUBLECLICK(rt::Args a);
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value DESTROY(rt::Args a) override;
+};
