@@ -54,6 +54,6 @@ public:
 private:
     void transactions(reports::Rows& rows);
     void other(reports::Rows& rows);
-    reports::ReportDecl decl_{.title = "Transactions Detail"};
+    reports::ReportDecl decl_{.title = "Transactions Detail", .columns = {}};
     std::string desc_caption_;
 };

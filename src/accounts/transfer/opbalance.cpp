@@ -130,7 +130,7 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
         if (!balance_sheet()) continue;
         const std::string no = text(*last, "ACISNO");
         if (!find_account(*cur, no) || whole(*cur, "ACSCISNO") == whole(*last, "ACSCISNO")) continue;
-        OpBalRow r{no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), num(*last, "ACOPBAL")};
+        OpBalRow r{no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), num(*last, "ACOPBAL"), {}, {}, 0, 0, false};
         right(r);
         out.push_back(r);
     }
@@ -139,14 +139,14 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
         const std::string no = text(*cur, "ACISNO");
         if (find_account(*last, no)) continue;
         if (num(*cur, "ACOPBAL") == 0 || whole(*cur, "ACSCISNO") == opstk || rt::rtrim(no) == kSuspense) continue;
-        OpBalRow r{"Not", "Found A/c", 0, 0};
+        OpBalRow r{"Not", "Found A/c", 0, 0, {}, {}, 0, 0, false};
         right(r);
         out.push_back(r);
     }
     for (last->go_top(); !last->eof(); last->skip(1)) {
         if (!balance_sheet()) continue;
         const std::string no = text(*last, "ACISNO");
-        OpBalRow r{no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), num(*last, "ACCURBAL")};
+        OpBalRow r{no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), num(*last, "ACCURBAL"), {}, {}, 0, 0, false};
         if (find_account(*cur, no)) {
             const int sc = whole(*cur, "ACSCISNO");
             if (num(*last, "ACCURBAL") == num(*cur, "ACOPBAL") || sc == opstk || sc == clstk ||
