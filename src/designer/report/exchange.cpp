@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -203,6 +204,11 @@ std::string report_code(const ExchangeRows& x, const std::vector<Value>& values)
     return std::string();
 }
 }  // namespace
+
+bool ask_overwrite(const rt::Value& owner, const std::string& rep, const std::string& name) {
+    return util::ui().yes_no_box(owner, "Import Data",
+                                 "Report Code " + rep + " (" + name + ") already exists\r\nOverwrite it?", false);
+}
 
 ImportResult import_definitions(const std::string& folder, std::string_view client,
                                 const std::function<bool(const std::string&, const std::string&)>& overwrite) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/value.h"
+
 namespace designer {
 
 // The five exchange files, heads first.
@@ -51,6 +53,9 @@ struct ImportResult {
 // decides: false keeps the company's definition and its rows untouched.
 // The company's rows of an imported definition become exactly its rows in
 // the files, in their order.
+// The question before an existing definition is overwritten (Yes overwrites).
+bool ask_overwrite(const rt::Value& owner, const std::string& rep, const std::string& name);
+
 ImportResult import_definitions(const std::string& folder, std::string_view client,
                                 const std::function<bool(const std::string&, const std::string&)>& overwrite);
 

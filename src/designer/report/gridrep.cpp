@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "designer/report/runcore.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/dynvars.h"
 
 using rt::Value;
-using namespace designer::runcore;
+namespace rc = designer::runcore;
 using designer::MYCOMPILER;
 
-Value GRIDREP_PRINT::NOIVARGET(rt::Symbol name) { return get_variable(*this, name); }
-Value GRIDREP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) { return put_variable(*this, name, v); }
+Value GRIDREP_PRINT::NOIVARGET(rt::Symbol name) { return rc::get_variable(*this, name); }
+Value GRIDREP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put_variable(*this, name, v); }
 
 Value GRIDREP_PRINT::control(const char* name) const {
     if (!OPARAMWINDOW.is_object()) return Value();
@@ -18,7 +20,7 @@ Value GRIDREP_PRINT::control(const char* name) const {
 }
 
 bool GRIDREP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
-    return loop_nesting(*this, level, levels, false);
+    return rc::loop_nesting(*this, level, levels, false);
 }
 
 bool GRIDREP_PRINT::PRINTCOLUMNS() {
@@ -26,8 +28,8 @@ bool GRIDREP_PRINT::PRINTCOLUMNS() {
     rt::Array row;
     for (const Value& e : DTLARRAY) {
         const rt::Array d = e.array_value();
-        const bool print = prints(d.get(7));
-        const Value v = column_value(d, nullptr);
+        const bool print = rc::prints(d.get(7));
+        const Value v = rc::column_value(d, nullptr);
         row.add(print ? v : Value());
     }
     COLARRAY.add(Value(row));
@@ -41,36 +43,36 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
     OOWNER = a[1];
     MREPCODE = rt::string_or_empty(a[2]);
     LDECLARINGLOCALS = true;
-    rt::Ref<DBFSERVER> mast = open_table("REPMAST"_sym, "Rep_CD");
+    rt::Ref<DBFSERVER> mast = rc::open_table("REPMAST"_sym, "Rep_CD");
     // The main window hands over a report code only: without a client code
     // the first definition of that report code is the one shown.
     client_ = rt::string_or_empty(a[3]);
     if (!a[3].is_string() && mast && mast->used()) {
         for (mast->go_top(); !mast->eof(); mast->skip(1))
-            if (rt::alltrim(text(*mast, "REPCODE")) == rt::alltrim(MREPCODE)) {
-                client_ = text(*mast, "REPCLCODE");
+            if (rt::alltrim(rc::text(*mast, "REPCODE")) == rt::alltrim(MREPCODE)) {
+                client_ = rc::text(*mast, "REPCLCODE");
                 break;
             }
         mast->go_top();
     }
-    const std::string k = key(client_, MREPCODE);
-    if (mast && mast->used() && mast->seek(Value(k), false)) CAPTION = rt::alltrim(text(*mast, "REPNAME"));
-    NOTETBL = Value(open_table("REPNOTE"_sym, "Rep_No"));
-    rt::Ref<DBFSERVER> files = open_table("REPFILES"_sym, "Rep_Cd");
-    rt::Ref<DBFSERVER> cols = open_table("REPDTL"_sym, "Rep_Cd");
-    declare_variables(*this, client_);
+    const std::string k = rc::key(client_, MREPCODE);
+    if (mast && mast->used() && mast->seek(Value(k), false)) CAPTION = rt::alltrim(rc::text(*mast, "REPNAME"));
+    NOTETBL = Value(rc::open_table("REPNOTE"_sym, "Rep_No"));
+    rt::Ref<DBFSERVER> files = rc::open_table("REPFILES"_sym, "Rep_Cd");
+    rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
+    rc::declare_variables(*this, client_);
     rt::recover([&] {
         if (files && files->used()) {
             files->seek(Value(k), true);
-            build_files(*this, client_, *files);
+            rc::build_files(*this, client_, *files);
         }
         DTLARRAY = rt::Array();
         int width = 0;
         if (cols && cols->used()) {
             cols->seek(Value(k), false);
-            while (same_definition(*cols, MREPCODE, client_)) {
-                DTLARRAY.add(Value(detail_row(*this, client_, *cols)));
-                width += number(*cols, "WIDTH");
+            while (rc::same_definition(*cols, MREPCODE, client_)) {
+                DTLARRAY.add(Value(rc::detail_row(*this, client_, *cols)));
+                width += rc::number(*cols, "WIDTH");
                 cols->skip(1);
             }
         }
@@ -88,15 +90,15 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
 }
 
 Value GRIDREP_PRINT::DRAWWINDOW(int width) {
-    parameter_rows(*this, client_);
+    rc::parameter_rows(*this, client_);
     int w = width, last = 1;
     for (const Value& e : PARAMARRAY) {
         const rt::Array p = e.array_value();
-        w = std::max(w, whole(p.get(2)) + whole(p.get(15)) + whole(p.get(7)));
-        last = std::max(last, whole(p.get(1)));
+        w = std::max(w, rc::whole(p.get(2)) + rc::whole(p.get(15)) + rc::whole(p.get(7)));
+        last = std::max(last, rc::whole(p.get(1)));
     }
     w = std::min(w, 100);
-    add_parameter_rows(PARAMARRAY, OPARAMWINDOW);
+    rc::add_parameter_rows(PARAMARRAY, OPARAMWINDOW);
     auto button = [&](int row, int column, const char* caption, const char* name) {
         rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
                  {Value(row), Value(column), Value(caption), Value(10), Value(rt::Symbol(name)), Value(), Value(),
@@ -112,7 +114,7 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
 }
 
 Value GRIDREP_PRINT::POSTINIT(rt::Args) {
-    create_lookups(*this, [&](const Value& name) {
+    rc::create_lookups(*this, [&](const Value& name) {
         return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {name}) : Value();
     });
     ASTRU = rt::Array();
@@ -126,8 +128,8 @@ Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     // A definition without columns shows an empty grid without columns.
     if (ASTRU.empty()) return Value(this);
     OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(ASTRU), Value(COLARRAY)}));
-    Value order = rt::send(OARRSERVER, "CREATEORDER"_sym, {ASTRU.get(1).array_value().get(1)});
-    rt::send(OARRSERVER, "SETORDER"_sym, {order});
+    Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {ASTRU.get(1).array_value().get(1)});
+    rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
     Value grid = control("MBROWSER");
     if (grid.is_object()) rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(this);
@@ -139,12 +141,12 @@ Value GRIDREP_PRINT::UPDATEPARAM(rt::Args) {
             return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, rt::Symbol(m), {name}) : Value();
         };
     };
-    read_parameters(*this, get("GETPARAMVALUE"), get("GETCONTROL"));
+    rc::read_parameters(*this, get("GETPARAMVALUE"), get("GETCONTROL"));
     return Value(false);
 }
 
 Value GRIDREP_PRINT::PB(int n) {
-    pick(*this, n, OPARAMWINDOW);
+    rc::pick(*this, n, OPARAMWINDOW);
     return Value();
 }
 
@@ -168,9 +170,9 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
             if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, "CLEARALL"_sym);
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Show Details"));
         } else {
-            MYCOMPILER::make(note(*this, client_, "P", 0))->RUN();
+            MYCOMPILER::make(rc::note(*this, client_, "P", 0))->RUN();
             rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
-            MYCOMPILER::make(note(*this, client_, "E", 0))->RUN();
+            MYCOMPILER::make(rc::note(*this, client_, "E", 0))->RUN();
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Done"));
         }
         done = true;
@@ -185,7 +187,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
         COLCOUNT = count;
         return Value(true);
     }
-    if (OARRSERVER.is_object()) rt::send(OARRSERVER, "USE"_sym, {Value(COLARRAY)});
+    if (OARRSERVER.is_object()) rt::send(OARRSERVER, gui::msg::USE(), {Value(COLARRAY)});
     Value grid = control("MBROWSER");
     if (grid.is_object()) rt::try_send(grid, gui::msg::REFRESH());
     return Value(true);
@@ -205,8 +207,8 @@ Value GRIDREP_PRINT::PBEXIT(rt::Args) {
 
 Value GRIDREP_PRINT::DESTROY(rt::Args) {
     for (const Value& t : OMASTTBL)
-        if (DBFSERVER* s = table(t)) s->CLOSE();
-    if (DBFSERVER* n = table(NOTETBL)) n->CLOSE();
+        if (DBFSERVER* s = rc::table(t)) s->CLOSE();
+    if (DBFSERVER* n = rc::table(NOTETBL)) n->CLOSE();
     // The window calls back here as it goes: it is let go of first.
     Value w = OPARAMWINDOW;
     OPARAMWINDOW = Value();

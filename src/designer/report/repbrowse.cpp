@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "designer/report/runcore.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/paths.h"
@@ -11,7 +12,7 @@
 #include "util/words.h"
 
 using rt::Value;
-using namespace designer::runcore;
+namespace rc = designer::runcore;
 using designer::MYCOMPILER;
 
 namespace repbrowse_cpp {
@@ -35,11 +36,11 @@ std::vector<size_t> printed_columns(const rt::Array& astru, const rt::Array& dtl
 
 }  // namespace repbrowse_cpp
 
-Value REP_PRINTBROWSE::NOIVARGET(rt::Symbol name) { return get_variable(*this, name); }
-Value REP_PRINTBROWSE::NOIVARPUT(rt::Symbol name, const Value& v) { return put_variable(*this, name, v); }
+Value REP_PRINTBROWSE::NOIVARGET(rt::Symbol name) { return rc::get_variable(*this, name); }
+Value REP_PRINTBROWSE::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put_variable(*this, name, v); }
 
 std::string REP_PRINTBROWSE::cell(const Value& v, int width, int decimals) {
-    if (v.is_date()) return util::DTOC2(v);
+    if (v.is_date()) return DTOC2(v);
     if (v.is_number()) return rt::str(v, width, decimals);
     if (v.is_logical()) return rt::transform(v, "@L");
     return rt::padr(rt::string_or_text(v), static_cast<size_t>(width < 0 ? 0 : width));
@@ -52,7 +53,7 @@ void REP_PRINTBROWSE::first_pass() {
 }
 
 bool REP_PRINTBROWSE::LOOPNESTING(const Value& level, const Value& levels) {
-    return loop_nesting(*this, level, levels, true);
+    return rc::loop_nesting(*this, level, levels, true);
 }
 
 bool REP_PRINTBROWSE::PRINTCOLUMNS() {
@@ -60,9 +61,9 @@ bool REP_PRINTBROWSE::PRINTCOLUMNS() {
     rt::Array row;
     for (const Value& e : DTLARRAY) {
         const rt::Array d = e.array_value();
-        const bool print = prints(d.get(7));
-        const Value v = column_value(d, this);
-        row.add(Value(print ? cell(v, whole(d.get(3)), whole(d.get(4))) : std::string()));
+        const bool print = rc::prints(d.get(7));
+        const Value v = rc::column_value(d, this);
+        row.add(Value(print ? cell(v, rc::whole(d.get(3)), rc::whole(d.get(4))) : std::string()));
     }
     COLARRAY.add(Value(row));
     ++ROWCOUNT;
@@ -79,26 +80,26 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     LDECLARINGLOCALS = true;
     MREPCODE = rt::string_or_empty(a[0]);
     MREPCLCODE = rt::string_or_empty(a[1]);
-    const std::string k = key(MREPCLCODE, MREPCODE);
-    rt::Ref<DBFSERVER> mast = open_table("REPMAST"_sym, "Rep_CD");
+    const std::string k = rc::key(MREPCLCODE, MREPCODE);
+    rt::Ref<DBFSERVER> mast = rc::open_table("REPMAST"_sym, "Rep_CD");
     REPONAME.clear();
-    if (mast && mast->used() && mast->seek(Value(k), false)) REPONAME = rt::alltrim(text(*mast, "REPNAME"));
+    if (mast && mast->used() && mast->seek(Value(k), false)) REPONAME = rt::alltrim(rc::text(*mast, "REPNAME"));
     LPRINTLINE = false;
-    NOTETBL = Value(open_table("REPNOTE"_sym, "Rep_No"));
-    rt::Ref<DBFSERVER> files = open_table("REPFILES"_sym, "Rep_Cd");
+    NOTETBL = Value(rc::open_table("REPNOTE"_sym, "Rep_No"));
+    rt::Ref<DBFSERVER> files = rc::open_table("REPFILES"_sym, "Rep_Cd");
     if (files && files->used()) files->seek(Value(k), true);
-    declare_variables(*this, MREPCLCODE);
+    rc::declare_variables(*this, MREPCLCODE);
     bool read = false;
     rt::recover([&] {
-        if (files && files->used()) build_files(*this, MREPCLCODE, *files);
+        if (files && files->used()) rc::build_files(*this, MREPCLCODE, *files);
         // Every column's blocks are compiled once here, so that a faulty
         // one fails before the parameter window opens.
-        rt::Ref<DBFSERVER> cols = open_table("REPDTL"_sym, "Rep_Cd");
+        rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
         DTLARRAY = rt::Array();
         if (cols && cols->used()) {
             cols->seek(Value(k), false);
-            while (same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
-                DTLARRAY.add(Value(detail_row(*this, MREPCLCODE, *cols)));
+            while (rc::same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
+                DTLARRAY.add(Value(rc::detail_row(*this, MREPCLCODE, *cols)));
                 cols->skip(1);
             }
             cols->CLOSE();
@@ -115,23 +116,23 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
 }
 
 Value REP_PRINTBROWSE::DRAWWINDOW(rt::Args) {
-    parameter_rows(*this, MREPCLCODE);
-    add_parameter_rows(PARAMARRAY, Value(this));
+    rc::parameter_rows(*this, MREPCLCODE);
+    rc::add_parameter_rows(PARAMARRAY, Value(this));
     return Value(true);
 }
 
 Value REP_PRINTBROWSE::POSTINIT(rt::Args a) {
-    create_lookups(*this, [&](const Value& name) { return GETCONTROL({name}); });
+    rc::create_lookups(*this, [&](const Value& name) { return GETCONTROL({name}); });
     return TBREPORT::POSTINIT(a);
 }
 
 Value REP_PRINTBROWSE::PB(int n) {
-    pick(*this, n, PARAMWINDOW());
+    rc::pick(*this, n, PARAMWINDOW());
     return Value();
 }
 
 Value REP_PRINTBROWSE::UPDATEPARAM(rt::Args a) {
-    read_parameters(
+    rc::read_parameters(
         *this, [&](const Value& name) { return GETPARAMVALUE({name}); },
         [&](const Value& name) { return GETCONTROL({name}); });
     // OK never closes the window itself: a started output runs the report.
@@ -150,12 +151,12 @@ Value REP_PRINTBROWSE::RUN() {
     {
         rt::RecoveryScope recovery;
         try {
-            rt::Ref<DBFSERVER> cols = open_table("REPDTL"_sym, "Rep_Cd");
+            rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
             DTLARRAY = rt::Array();
             if (cols && cols->used()) {
-                cols->seek(Value(key(MREPCLCODE, MREPCODE)), false);
-                while (same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
-                    DTLARRAY.add(Value(detail_row(*this, MREPCLCODE, *cols)));
+                cols->seek(Value(rc::key(MREPCLCODE, MREPCODE)), false);
+                while (rc::same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
+                    DTLARRAY.add(Value(rc::detail_row(*this, MREPCLCODE, *cols)));
                     cols->skip(1);
                 }
                 cols->CLOSE();
@@ -165,9 +166,9 @@ Value REP_PRINTBROWSE::RUN() {
             std::string t1, t2;
             for (const Value& e : DTLARRAY) {
                 const rt::Array d = e.array_value();
-                if (!prints(d.get(7))) continue;
+                if (!rc::prints(d.get(7))) continue;
                 const std::string caption = rt::string_or_empty(d.get(1));
-                const int w = whole(d.get(3));
+                const int w = rc::whole(d.get(3));
                 const size_t width = static_cast<size_t>(w < 1 ? 1 : w);
                 const bool split = caption.size() > width && !rt::alltrim(caption.substr(width)).empty();
                 t1 += rt::padr(split ? caption.substr(0, width - 1) + "-" : caption, width + 1);
@@ -190,13 +191,13 @@ Value REP_PRINTBROWSE::RUN() {
             HEADLINE = Value(head);
             COLARRAY = rt::Array();
             ROWCOUNT = 1;
-            MYCOMPILER::make(note(*this, MREPCLCODE, "P", 0))->RUN();
+            MYCOMPILER::make(rc::note(*this, MREPCLCODE, "P", 0))->RUN();
             rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
-            MYCOMPILER::make(note(*this, MREPCLCODE, "E", 0))->RUN();
+            MYCOMPILER::make(rc::note(*this, MREPCLCODE, "E", 0))->RUN();
         } catch (const rt::Break& b) {
             // An undeclared name (said already) ends the collection and the
             // rows so far are delivered; a script that failed delivers nothing.
-            failed = !is_abandon(b);
+            failed = !rc::is_abandon(b);
         }
     }
     if (failed) {
@@ -244,9 +245,9 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
     OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(ASTRU), Value(rows)}));
     if (!ASTRU.empty()) {
         const std::string first = rt::alltrim(rt::string_or_name(ASTRU.get(1).array_value().get(1)));
-        Value order = rt::send(OARRSERVER, "CREATEORDER"_sym, {Value(first)});
-        rt::send(OARRSERVER, "SETORDER"_sym, {order});
-        rt::send(OARRSERVER, "GOTOP"_sym);
+        Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {Value(first)});
+        rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
+        rt::send(OARRSERVER, dbf::msg::GOTOP());
     }
     OPARAMWINDOW = Value(rt::try_create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
     if (!OPARAMWINDOW.is_object()) return Value(true);
@@ -263,7 +264,7 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
     Value grid = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("MBROWSER"_sym)});
     if (grid.is_object()) {
         rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
-        rt::try_send(grid, "REFRESH"_sym);
+        rt::try_send(grid, gui::msg::REFRESH());
     }
     rt::send(OPARAMWINDOW, gui::msg::SHOW());
     return Value(true);
@@ -286,8 +287,8 @@ Value REP_PRINTBROWSE::PBEXIT(rt::Args) {
 
 Value REP_PRINTBROWSE::DESTROY(rt::Args a) {
     for (const Value& t : OMASTTBL)
-        if (DBFSERVER* s = table(t)) s->CLOSE();
-    if (DBFSERVER* n = table(NOTETBL)) n->CLOSE();
+        if (DBFSERVER* s = rc::table(t)) s->CLOSE();
+    if (DBFSERVER* n = rc::table(NOTETBL)) n->CLOSE();
     return TBREPORT::DESTROY(a);
 }
 

@@ -13,6 +13,7 @@
 #include "designer/report/lists.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
+#include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"

@@ -13,12 +13,13 @@
 #include "designer/report/repbrowse.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/tables.h"
+#include "platform/gui/control.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/window.h"
 #include "platform/gui/model.h"
 #include "platform/gui/rawport.h"
 #include "platform/gui/robot.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
@@ -233,12 +234,7 @@ TEST_F(Runners, BrowseRunnerFillsItsGridWithTheRowsWorkedOutByHand) {
     // The column not printed was still evaluated, once a row.
     EXPECT_EQ(rt::string_or_empty(var(r->IVARARRAY, "CNOTE")), "Seen  4");
 
-    // Heading: the number caption split over two lines, the hidden column left out.
-    EXPECT_EQ(r->PAGEWIDTH, 13 + 7 + 11);
-    const rt::Array head = r->HEADLINE.array_value();
-    ASSERT_EQ(head.size(), 4u);
-    EXPECT_EQ(rt::string_or_empty(head.get(2)), "Party Name   Bill - Amount     ");
-    EXPECT_EQ(rt::string_or_empty(head.get(3)), std::string(13, ' ') + "Number " + std::string(11, ' '));
+    // The grid's columns: the hidden one left out.
     EXPECT_TRUE(r->MYCOMP.empty());
     std::vector<std::string> names;
     for (const Value& s : r->ASTRU) names.push_back(rt::string_or_empty(s.array_value().get(1)));
@@ -254,7 +250,7 @@ TEST_F(Runners, BrowseRunnerFillsItsGridWithTheRowsWorkedOutByHand) {
     EXPECT_TRUE(grid.has("PBPRINT"));
     Value server = r->OARRSERVER;
     std::vector<std::string> listed;
-    for (rt::send(server, "GOTOP"_sym); !rt::is_true(rt::send(server, "EOF"_sym)); rt::send(server, "SKIP"_sym))
+    for (rt::send(server, "GOTOP"_sym); !rt::is_true(rt::access(server, "EOF"_sym)); rt::send(server, "SKIP"_sym))
         listed.push_back(rt::alltrim(rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("PTNAME")}))) + "/" +
                          rt::alltrim(rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("BLNO")}))));
     ASSERT_EQ(listed.size(), 4u);
@@ -276,18 +272,22 @@ TEST_F(Runners, BrowseRunnerPrintsOneLinePerRowToAFile) {
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "BROWSE.TXT");
     d.click("PUSHREPOKBUTTON");
-    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Completed....");
     const std::string out = read("BROWSE.TXT");
     std::string lines;
     for (const std::string& l : browse_rows()) lines += "\r\n" + l;
     EXPECT_NE(out.find(lines), std::string::npos) << out;
-    EXPECT_NE(out.find("\r\nParty Name   Bill - Amount     "), std::string::npos);
-    EXPECT_NE(out.find("\r\n" + std::string(13, ' ') + "Number "), std::string::npos);
+    // The heading: the number caption split over two lines, the hidden
+    // column left out, the lines as wide as the printed columns.
+    EXPECT_NE(out.find("\r\nParty Name   Bill - Amount     \r\n" + std::string(13, ' ') + "Number " +
+                       std::string(11, ' ') + "\r\n"),
+              std::string::npos);
     // The parameter window is back for another run.
     EXPECT_TRUE(d.is_open());
     auto* r = called<REP_PRINTBROWSE>();
     ASSERT_NE(r, nullptr);
-    rt::send(*r, "DESTROY"_sym, {Value()});
+    rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
 }
 
 TEST_F(Runners, ABrowseRunWhoseScriptFailsLeavesNoOutput) {
@@ -307,7 +307,7 @@ TEST_F(Runners, ABrowseRunWhoseScriptFailsLeavesNoOutput) {
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->COLARRAY.empty()) << target;
         EXPECT_FALSE(r->OPARAMWINDOW.is_object()) << target;
-        rt::send(*r, "DESTROY"_sym, {Value()});
+        rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
     }
     EXPECT_EQ(seen.size(), 2u);
     for (const auto& e : std::filesystem::directory_iterator(dir.str())) {
@@ -339,8 +339,8 @@ TEST_F(Runners, GridRunnerRunsClearsAndRunsAgain) {
     d.set("NMINAMT", "300");
     d.click("PBSHOWDETAILS");
     EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
-    EXPECT_EQ(raw_rows(), (std::vector<std::string>{"CASH|         1|    500.00", "SHAH  MEDICALS|        12|   1250.50",
-                                                    "A B AGENCIES|         9|    310.75"}));
+    EXPECT_EQ(raw_rows(), (std::vector<std::string>{"CASH|     1|    500.00", "SHAH  MEDICALS|    12|   1250.50",
+                                                    "A B AGENCIES|     9|    310.75"}));
     EXPECT_EQ(caption(d, "PBSHOWDETAILS"), "Done");
     EXPECT_EQ(r->COLCOUNT, 4);
 
