@@ -35,6 +35,7 @@
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
 #include "designer/report/commands.h"
+#include "designer/report/runcommands.h"
 #include "designer/windows/register.h"
 #include "formats/exchange/register.h"
 #include "formats/windows/register.h"
@@ -418,6 +419,7 @@ void register_start() {
         accounts::bank::add_cheque_commands(MAINWINDOW::static_class());
         accounts::add_pdc_commands(MAINWINDOW::static_class());
         designer::add_report_commands(MAINWINDOW::static_class());
+        designer::add_runner_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();
