@@ -497,6 +497,29 @@ TEST_F(RepPrint, AQuitDuringTheLoopsDeliversWhatWasPrinted) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(RepPrint, ColumnsAreNamedByPositionInTheReportsFont) {
+    write_definition(pre_report(), variables());
+    auto mast = open("REPMAST");
+    tablestest::edit(*mast, {{"FONTNAME", Value("SU")}});
+    mast->CLOSE();
+    rt::send(GOMAINWINDOW, "REP_PRINT"_sym, {Value("SALE1"), Value("KN")});
+    auto* r = dynamic_cast<REP_PRINT*>(rt::access(GOMAINWINDOW, "CALLCLASS"_sym).object_value());
+    ASSERT_NE(r, nullptr);
+    // The columns as the engine has them defined for a run.
+    rt::send(*r, "DEFINECOLUMNS"_sym);
+    EXPECT_TRUE(r->COLCOMPRESS());
+    ASSERT_EQ(r->DTLARRAY.size(), 3u);
+    // Column numbers 1, 5 and 7 give Col0001 to Col0003, each in the report's font.
+    for (const char* name : {"Col0001", "Col0002", "Col0003"}) {
+        Value col = r->GETCOLUMN(Value(rt::Symbol(name)));
+        ASSERT_TRUE(col.is_object()) << name;
+        EXPECT_EQ(rt::access(col, "FONTNAME"_sym).symbol_value(), "FONTSMALLUL"_sym) << name;
+    }
+    EXPECT_TRUE(rt::is_true(rt::access(r->GETCOLUMN(Value("Col0003"_sym)), "LPRINTTOTAL"_sym)));
+    EXPECT_FALSE(rt::is_true(rt::access(r->GETCOLUMN(Value("Col0001"_sym)), "LPRINTTOTAL"_sym)));
+    rt::send(*r, "DESTROY"_sym, {Value()});
+}
+
 TEST_F(RepPrint, OneReportCommandTakesTheKeyOfTwelve) {
     rt::send(GOMAINWINDOW, "ONEREPUTLPRINT"_sym, {Value("")});
     rt::send(GOMAINWINDOW, "ONEREPUTLPRINT"_sym, {Value(12)});
