@@ -397,3 +397,48 @@ TEST_F(Runners, AFileNotDeclaredShowsNoGridWindow) {
 }
 
 }  // namespace runners_test
+
+namespace runners_test {
+
+TEST_F(Runners, ARowWiderThanSeventyNineIsPrintedCompressed) {
+    // The printed columns' widths: each takes its width and one blank.
+    struct Case {
+        int name, number, amount;
+        bool compressed;
+    };
+    for (const Case& c : {Case{30, 30, 16, false}, Case{30, 30, 17, true}}) {
+        SCOPED_TRACE(c.amount);
+        auto cols = open("REPDTL");
+        for (cols->go_top(); !cols->eof(); cols->skip(1)) {
+            const int no = static_cast<int>(cols->get("COLUMNNO"_sym).number_value());
+            cols->RECLOCK(Value());
+            cols->put("WIDTH"_sym, Value(no == 1 ? c.name : no == 2 ? c.number : no == 4 ? c.amount : 5));
+            cols->COMMITANDUNLOCK();
+        }
+        cols->CLOSE();
+        rt::send(GOMAINWINDOW, "REP_PRINTBROWSE"_sym, {Value("SALE2"), Value("KN")});
+        auto* r = called<REP_PRINTBROWSE>();
+        ASSERT_NE(r, nullptr);
+        Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(r->PARAMWINDOW().object_value()));
+        d.set("NMINAMT", "1000");
+        d.click("ZZONFILE");
+        robot->answer_save_file(dir.win() + "WIDE.TXT");
+        d.click("PUSHREPOKBUTTON");
+        const std::string on = rt::string_or_empty(rt::access(r->FONT, "COMPRESS"_sym));
+        const std::string off = rt::string_or_empty(rt::access(r->FONT, "COMP_OFF"_sym));
+        ASSERT_FALSE(on.empty());
+        EXPECT_EQ(r->MYCOMP, c.compressed ? on : "");
+        EXPECT_EQ(r->MYCOMPOFF, c.compressed ? off : "");
+        // The one bill of 1000.00 and more, its line between the codes.
+        const std::string line = rt::padr("SHAH  MEDICALS", static_cast<size_t>(c.name)) +
+                                 rt::padl("12", static_cast<size_t>(c.number)) +
+                                 rt::padl("1250.50", static_cast<size_t>(c.amount));
+        const std::string out = read("WIDE.TXT");
+        EXPECT_NE(out.find("\r\n" + (c.compressed ? on : "") + line + (c.compressed ? off : "")), std::string::npos)
+            << out;
+        rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
+        std::filesystem::remove(dir.file("WIDE.TXT"));
+    }
+}
+
+}  // namespace runners_test
