@@ -219,27 +219,26 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
     std::map<std::string, bool> take;
     rt::Ref<DBFSERVER> mast = open_table("REPMAST", "Rep_CD");
     if (!mast || !mast->used()) return result;
+    // Whether a definition comes in: one the company has under the client
+    // code comes in only when the user says so, asked once.
+    auto decide = [&](const std::string& rep) {
+        auto known = take.find(rep);
+        if (known != take.end()) return known->second;
+        const bool found = mast->seek(Value(code + rep), false);
+        const bool yes = !found || !overwrite || overwrite(rt::alltrim(rep), rt::alltrim(text(*mast, "REPNAME")));
+        take[rep] = yes;
+        ++(yes ? result.imported : result.kept);
+        return yes;
+    };
     for (const auto& [k, values] : heads.rows) {
         const std::string rep = report_code(heads, values);
-        if (take.count(rep)) {
-            // A second head of the same report code writes over the first.
-            if (!take[rep]) continue;
-        } else {
-            const bool found = mast->seek(Value(code + rep), false);
-            const bool yes = !found || !overwrite || overwrite(rt::alltrim(rep), rt::alltrim(text(*mast, "REPNAME")));
-            take[rep] = yes;
-            if (!yes) {
-                ++result.kept;
-                continue;
-            }
-            ++result.imported;
-        }
+        // A second head of the same report code writes over the first.
+        if (!decide(rep)) continue;
         const bool found = mast->seek(Value(code + rep), false);
         if (found ? !mast->RECLOCK(Value()) : !mast->APPEND(Value())) continue;
         copy_row(*mast, heads, values, code);
         mast->COMMITANDUNLOCK();
     }
-    mast->CLOSE();
     for (size_t p = 1; p < std::size(kPairs); ++p) {
         ExchangeRows x = read_exchange(path(folder, kPairs[p].file));
         rt::Ref<DBFSERVER> t = open_table(kPairs[p].table, kPairs[p].order);
@@ -248,10 +247,9 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
             size_t end = g;
             while (end < x.rows.size() && x.rows[end].first == x.rows[g].first) ++end;
             const std::string rep = report_code(x, x.rows[g].second);
-            auto decided = take.find(rep);
-            // Rows of a definition without a head in the files come in as well;
-            // a definition kept by the user is left alone.
-            if (decided != take.end() && !decided->second) {
+            // A definition kept by the user is left alone, also where the
+            // files hold its rows without its head.
+            if (!decide(rep)) {
                 g = end;
                 continue;
             }
@@ -284,6 +282,7 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
         }
         t->CLOSE();
     }
+    mast->CLOSE();
     return result;
 }
 

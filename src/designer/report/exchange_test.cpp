@@ -210,3 +210,29 @@ TEST_F(Exchange, AFolderWithoutExchangeFilesIsRefused) {
 }
 
 }  // namespace exchange_test
+
+namespace exchange_test {
+
+TEST_F(Exchange, RowsWithoutTheirHeadStillAskBeforeTheyOverwrite) {
+    const std::string a = folder("EXPA");
+    ASSERT_TRUE(designer::export_definitions(a, {"KN    SALE1 "}, "KN"));
+    std::filesystem::remove(dir.file("EXPA/EXRepMst.Dbf"));
+    auto cols = open("REPDTL");
+    tablestest::add(
+        *cols,
+        {{"REPCODE", Value("SALE1")}, {"REPCLCODE", Value("KN")}, {"COLUMNNO", Value(9)}, {"CAPTION", Value("Kept")}});
+    cols->CLOSE();
+    const auto before = rows("REPDTL", "Rep_CD", "CAPTION");
+    int asked = 0;
+    const auto r = designer::import_definitions(a, "KN", [&](const std::string& rep, const std::string& name) {
+        ++asked;
+        EXPECT_EQ(rep, "SALE1");
+        EXPECT_EQ(name, "Party Bills");
+        return false;
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(r.kept, 1);
+    EXPECT_EQ(rows("REPDTL", "Rep_CD", "CAPTION"), before);
+}
+
+}  // namespace exchange_test

@@ -61,6 +61,7 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
     rt::Ref<DBFSERVER> files = rc::open_table("REPFILES"_sym, "Rep_Cd");
     rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
     rc::declare_variables(*this, client_);
+    bool shown = false;
     rt::recover([&] {
         if (files && files->used()) {
             files->seek(Value(k), true);
@@ -82,8 +83,15 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
         DRAWWINDOW(width);
         rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {Value(CAPTION), gui::make_point({0, 0}), Value(this), Value(false)});
         rt::send(OPARAMWINDOW, gui::msg::SHOW());
+        shown = true;
         return Value();
     });
+    // A reading that broke off shows no window.
+    if (!shown && OPARAMWINDOW.is_object()) {
+        Value w = OPARAMWINDOW;
+        OPARAMWINDOW = Value();
+        rt::try_send(w, gui::msg::DESTROY());
+    }
     for (auto* t : {mast.get(), files.get(), cols.get()})
         if (t) t->CLOSE();
     return Value();

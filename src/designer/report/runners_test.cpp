@@ -385,15 +385,24 @@ TEST_F(Runners, AGridRunThatBreaksOffKeepsNoneOfItsRows) {
     rt::send(*r, "PBEXIT"_sym);
 }
 
-TEST_F(Runners, AFileNotDeclaredShowsNoGridWindow) {
-    store("V", 0, "BRWPARTY, nMinAmt, nSeen, cNote");
-    rt::send(GOMAINWINDOW, "GRIDREP_PRINT"_sym, {Value("SALE2"), Value("KN")});
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "BRWBILL : Variable Not Declared\r\nDeclare Variable Before Use");
-    auto* r = called<GRIDREP_PRINT>();
-    ASSERT_NE(r, nullptr);
-    EXPECT_FALSE(r->OPARAMWINDOW.is_object());
-    rt::send(*r, "DESTROY"_sym);
+TEST_F(Runners, AnUndeclaredFileOrParameterShowsNoGridWindow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"BRWPARTY, nMinAmt, nSeen, cNote", "BRWBILL"},
+        {"BRWPARTY, BRWBILL, nSeen, cNote", "NMINAMT"},
+    };
+    for (const auto& [variables, missing] : cases) {
+        SCOPED_TRACE(missing);
+        ui.shown.clear();
+        store("V", 0, variables);
+        rt::send(GOMAINWINDOW, "GRIDREP_PRINT"_sym, {Value("SALE2"), Value("KN")});
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, std::string(missing) + " : Variable Not Declared\r\nDeclare Variable Before Use");
+        auto* r = called<GRIDREP_PRINT>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(r->OPARAMWINDOW.is_object());
+        for (gui::WINDOW* w : gui::model().top_windows()) EXPECT_NE(w->class_name().name(), "PARAMETERDATAWINDOW");
+        rt::send(*r, "DESTROY"_sym);
+    }
 }
 
 }  // namespace runners_test
