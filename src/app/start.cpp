@@ -38,6 +38,7 @@
 #include "declared_classes/app.h"
 #include "designer/report/commands.h"
 #include "designer/query/commands.h"
+#include "designer/report/runcommands.h"
 #include "designer/windows/register.h"
 #include "formats/exchange/register.h"
 #include "formats/windows/register.h"
@@ -424,6 +425,7 @@ void register_start() {
         designer::add_report_commands(MAINWINDOW::static_class());
         accounts::add_tds_commands(MAINWINDOW::static_class());
         designer::add_query_commands(MAINWINDOW::static_class());
+        designer::add_runner_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();

@@ -1,0 +1,270 @@
+#include "designer/report/gridrep.h"
+
+#include <algorithm>
+
+#include "designer/report/runcore.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/dynvars.h"
+
+using rt::Value;
+namespace rc = designer::runcore;
+using designer::MYCOMPILER;
+
+Value GRIDREP_PRINT::NOIVARGET(rt::Symbol name) { return rc::get_variable(*this, name); }
+Value GRIDREP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put_variable(*this, name, v); }
+
+Value GRIDREP_PRINT::control(const char* name) const {
+    if (!OPARAMWINDOW.is_object()) return Value();
+    return rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+}
+
+bool GRIDREP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
+    return rc::loop_nesting(*this, level, levels, false);
+}
+
+bool GRIDREP_PRINT::PRINTCOLUMNS() {
+    if (DTLARRAY.empty()) return true;
+    rt::Array row;
+    for (const Value& e : DTLARRAY) {
+        const rt::Array d = e.array_value();
+        const bool print = rc::prints(d.get(7));
+        const Value v = rc::column_value(d, nullptr);
+        row.add(print ? v : Value());
+    }
+    COLARRAY.add(Value(row));
+    ++COLCOUNT;
+    return true;
+}
+
+// ---- Reading the definition -------------------------------------------------------
+
+Value GRIDREP_PRINT::SHOW(rt::Args a) {
+    OOWNER = a[1];
+    MREPCODE = rt::string_or_empty(a[2]);
+    LDECLARINGLOCALS = true;
+    rt::Ref<DBFSERVER> mast = rc::open_table("REPMAST"_sym, "Rep_CD");
+    // The main window hands over a report code only: without a client code
+    // the first definition of that report code is the one shown.
+    client_ = rt::string_or_empty(a[3]);
+    if (!a[3].is_string() && mast && mast->used()) {
+        for (mast->go_top(); !mast->eof(); mast->skip(1))
+            if (rt::alltrim(rc::text(*mast, "REPCODE")) == rt::alltrim(MREPCODE)) {
+                client_ = rc::text(*mast, "REPCLCODE");
+                break;
+            }
+        mast->go_top();
+    }
+    const std::string k = rc::key(client_, MREPCODE);
+    if (mast && mast->used() && mast->seek(Value(k), false)) CAPTION = rt::alltrim(rc::text(*mast, "REPNAME"));
+    NOTETBL = Value(rc::open_table("REPNOTE"_sym, "Rep_No"));
+    rt::Ref<DBFSERVER> files = rc::open_table("REPFILES"_sym, "Rep_Cd");
+    rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
+    rc::declare_variables(*this, client_);
+    bool shown = false;
+    rt::recover([&] {
+        if (files && files->used()) {
+            files->seek(Value(k), true);
+            rc::build_files(*this, client_, *files);
+        }
+        DTLARRAY = rt::Array();
+        int width = 0;
+        if (cols && cols->used()) {
+            cols->seek(Value(k), false);
+            while (rc::same_definition(*cols, MREPCODE, client_)) {
+                DTLARRAY.add(Value(rc::detail_row(*this, client_, *cols)));
+                width += rc::number(*cols, "WIDTH");
+                cols->skip(1);
+            }
+        }
+        Value window(rt::try_create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
+        if (!window.is_object()) return Value();
+        OPARAMWINDOW = window;
+        DRAWWINDOW(width);
+        rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {Value(CAPTION), gui::make_point({0, 0}), Value(this), Value(false)});
+        rt::send(OPARAMWINDOW, gui::msg::SHOW());
+        shown = true;
+        return Value();
+    });
+    // A reading that broke off shows no window.
+    if (!shown && OPARAMWINDOW.is_object()) {
+        Value w = OPARAMWINDOW;
+        OPARAMWINDOW = Value();
+        rt::try_send(w, gui::msg::DESTROY());
+    }
+    for (auto* t : {mast.get(), files.get(), cols.get()})
+        if (t) t->CLOSE();
+    return Value();
+}
+
+Value GRIDREP_PRINT::DRAWWINDOW(int width) {
+    rc::parameter_rows(*this, client_);
+    int w = width, last = 1;
+    for (const Value& e : PARAMARRAY) {
+        const rt::Array p = e.array_value();
+        w = std::max(w, rc::whole(p.get(2)) + rc::whole(p.get(15)) + rc::whole(p.get(7)));
+        last = std::max(last, rc::whole(p.get(1)));
+    }
+    w = std::min(w, 100);
+    rc::add_parameter_rows(PARAMARRAY, OPARAMWINDOW);
+    auto button = [&](int row, int column, const char* caption, const char* name) {
+        rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
+                 {Value(row), Value(column), Value(caption), Value(10), Value(rt::Symbol(name)), Value(), Value(),
+                  Value(), Value("TBPUSHBUTTON"_sym)});
+    };
+    button(last + 1, w - 8, "Show Details", "PBSHOWDETAILS");
+    rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
+             {Value(last + 2), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(w), Value(), Value(),
+              Value("TBBROWSER"_sym), Value(), Value(10)});
+    button(last + 12, w - 18, "Print", "PBPRINT");
+    button(last + 12, w - 8, "Exit", "PBEXIT");
+    return Value();
+}
+
+Value GRIDREP_PRINT::POSTINIT(rt::Args) {
+    rc::create_lookups(*this, [&](const Value& name) {
+        return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {name}) : Value();
+    });
+    ASTRU = rt::Array();
+    ACOL = rt::Array();
+    for (const Value& e : DTLARRAY) {
+        const rt::Array d = e.array_value();
+        ASTRU.add(Value(rt::Array{d.get(9), d.get(10), d.get(3), d.get(4)}));
+        ACOL.add(Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(d.get(1)))),
+                                 Value(rt::Symbol(rt::string_or_empty(d.get(9)))), d.get(3)}));
+    }
+    // A definition without columns shows an empty grid without columns.
+    if (ASTRU.empty()) return Value(this);
+    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(ASTRU), Value(COLARRAY)}));
+    Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {ASTRU.get(1).array_value().get(1)});
+    rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
+    Value grid = control("MBROWSER");
+    if (grid.is_object()) rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+    return Value(this);
+}
+
+Value GRIDREP_PRINT::UPDATEPARAM(rt::Args) {
+    auto get = [&](const char* m) {
+        return [this, m](const Value& name) {
+            return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, rt::Symbol(m), {name}) : Value();
+        };
+    };
+    rc::read_parameters(*this, get("GETPARAMVALUE"), get("GETCONTROL"));
+    return Value(false);
+}
+
+Value GRIDREP_PRINT::PB(int n) {
+    rc::pick(*this, n, OPARAMWINDOW);
+    return Value();
+}
+
+// ---- Running into the grid ---------------------------------------------------------
+
+Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OTBR"_sym, Value(this));
+    frame.declare("GLCONST"_sym, GOGLOBALCONST);
+    const Value button = control("PBSHOWDETAILS");
+    const size_t before = COLARRAY.size();
+    const int32_t count = COLCOUNT;
+    bool done = false;
+    rt::recover([&] {
+        UPDATEPARAM({});
+        const bool clearing =
+            button.is_object() && rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) == "Done";
+        if (clearing) {
+            COLARRAY = rt::Array();
+            COLCOUNT = 1;
+            if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, "CLEARALL"_sym);
+            if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Show Details"));
+        } else {
+            MYCOMPILER::make(rc::note(*this, client_, "P", 0))->RUN();
+            rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
+            MYCOMPILER::make(rc::note(*this, client_, "E", 0))->RUN();
+            if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Done"));
+        }
+        done = true;
+        return Value();
+    });
+    if (!done) {
+        // A run that broke off leaves none of its rows behind: the grid
+        // keeps what it showed before.
+        rt::Array kept;
+        for (size_t i = 1; i <= before && i <= COLARRAY.size(); ++i) kept.add(COLARRAY.get(i));
+        COLARRAY = kept;
+        COLCOUNT = count;
+        return Value(true);
+    }
+    if (OARRSERVER.is_object()) rt::send(OARRSERVER, gui::msg::USE(), {Value(COLARRAY)});
+    Value grid = control("MBROWSER");
+    if (grid.is_object()) rt::try_send(grid, gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value GRIDREP_PRINT::PBPRINT(rt::Args) {
+    Value grid = control("MBROWSER");
+    if (grid.is_object()) rt::send(grid, "TBBROWSERPRINT"_sym, {OOWNER, Value(CAPTION)});
+    return Value();
+}
+
+Value GRIDREP_PRINT::PBEXIT(rt::Args) {
+    COLARRAY = rt::Array();
+    rt::send(*this, gui::msg::DESTROY());
+    return Value();
+}
+
+Value GRIDREP_PRINT::DESTROY(rt::Args) {
+    for (const Value& t : OMASTTBL)
+        if (DBFSERVER* s = rc::table(t)) s->CLOSE();
+    if (DBFSERVER* n = rc::table(NOTETBL)) n->CLOSE();
+    // The window calls back here as it goes: it is let go of first.
+    Value w = OPARAMWINDOW;
+    OPARAMWINDOW = Value();
+    if (w.is_object()) rt::try_send(w, gui::msg::DESTROY());
+    return Value(this);
+}
+
+const rt::Class& GRIDREP_PRINT::static_class() {
+    using T = GRIDREP_PRINT;
+    static const rt::Class& c =
+        rt::ClassDef<T>("GRIDREP_PRINT")
+            .creatable()
+            .ivar("OOWNER", &T::OOWNER)
+            .ivar("MREPCODE", &T::MREPCODE)
+            .ivar("MYCOMP", &T::MYCOMP)
+            .ivar("MYCOMPOFF", &T::MYCOMPOFF)
+            .ivar("CAPTION", &T::CAPTION)
+            .ivar("LOOPARRAY", &T::LOOPARRAY)
+            .ivar("DTLARRAY", &T::DTLARRAY)
+            .ivar("PARAMARRAY", &T::PARAMARRAY)
+            .ivar("DTLRNGARRAY", &T::DTLRNGARRAY)
+            .ivar("OMASTTBL", &T::OMASTTBL)
+            .ivar("LOADARRAY", &T::LOADARRAY)
+            .ivar("COLARRAY", &T::COLARRAY)
+            .ivar("ASTRU", &T::ASTRU)
+            .ivar("ACOL", &T::ACOL)
+            .ivar("IVARARRAY", &T::IVARARRAY)
+            .ivar("COLCOUNT", &T::COLCOUNT)
+            .ivar("REPFLAG", &T::REPFLAG)
+            .ivar("LDECLARINGLOCALS", &T::LDECLARINGLOCALS)
+            .ivar("NOTETBL", &T::NOTETBL)
+            .ivar("MBROWSER", &T::MBROWSER)
+            .ivar("OARRSERVER", &T::OARRSERVER)
+            .ivar("OPARAMWINDOW", &T::OPARAMWINDOW)
+            .method("SHOW", &T::SHOW)
+            .method("POSTINIT", &T::POSTINIT)
+            .method("UPDATEPARAM", &T::UPDATEPARAM)
+            .method("PBSHOWDETAILS", &T::PBSHOWDETAILS)
+            .method("PBPRINT", &T::PBPRINT)
+            .method("PBEXIT", &T::PBEXIT)
+            .method("DESTROY", &T::DESTROY)
+            .method("LOOPNESTING", &T::LOOPNESTING)
+            .method("PRINTCOLUMNS", &T::PRINTCOLUMNS)
+            .method("PB1", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(1); }))
+            .method("PB2", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(2); }))
+            .method("PB3", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(3); }))
+            .method("PB4", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(4); }))
+            .method("PB5", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(5); }))
+            .build();
+    return c;
+}

@@ -1,0 +1,62 @@
+// GRIDREP_PRINT: a report definition shown as rows of a grid inside its own
+// parameter window. "Show Details" runs the definition's scripts and file
+// loops into the grid (one row of raw values per innermost pass), "Done"
+// clears the grid and the parameters, "Print" prints the grid under the
+// report's name and "Exit" closes the window and the definition's tables.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/object.h"
+
+class GRIDREP_PRINT : public rt::Object {
+    RT_CLASS(GRIDREP_PRINT)
+public:
+    rt::Value OOWNER{};
+    std::string MREPCODE{};
+    std::string MYCOMP{};
+    std::string MYCOMPOFF{};
+    std::string CAPTION{};
+    rt::Array LOOPARRAY{};
+    rt::Array DTLARRAY{};
+    rt::Array PARAMARRAY{};
+    rt::Array DTLRNGARRAY{};
+    rt::Array OMASTTBL{};
+    rt::Array LOADARRAY{};
+    rt::Array COLARRAY{};
+    rt::Array ASTRU{};
+    rt::Array ACOL{};
+    rt::Array IVARARRAY{};
+    int32_t COLCOUNT = 1;
+    bool REPFLAG = true;
+    bool LDECLARINGLOCALS = true;
+    rt::Value NOTETBL{};
+    rt::Value MBROWSER{};
+    rt::Value OARRSERVER{};
+    rt::Value OPARAMWINDOW{};
+
+    // SHOW(ignored, owner, report code, client code): the client code may
+    // be left out, when the first definition of that report code is shown.
+    rt::Value SHOW(rt::Args a);
+    rt::Value DRAWWINDOW(int width);
+    rt::Value POSTINIT(rt::Args a);
+    rt::Value UPDATEPARAM(rt::Args a);
+    rt::Value PBSHOWDETAILS(rt::Args a);
+    rt::Value PBPRINT(rt::Args a);
+    rt::Value PBEXIT(rt::Args a);
+    rt::Value DESTROY(rt::Args a);
+    rt::Value PB(int n);
+    bool LOOPNESTING(const rt::Value& level, const rt::Value& levels);
+    bool PRINTCOLUMNS();
+    rt::Value NOIVARGET(rt::Symbol name) override;
+    rt::Value NOIVARPUT(rt::Symbol name, const rt::Value& v) override;
+
+    // For the shared loop engine.
+    bool going() const { return true; }
+    void first_pass() {}
+    const std::string& client_code() const { return client_; }
+
+private:
+    rt::Value control(const char* name) const;
+    std::string client_;
+};

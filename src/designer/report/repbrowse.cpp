@@ -1,0 +1,339 @@
+#include "designer/report/repbrowse.h"
+
+#include <cstdio>
+
+#include "designer/report/runcore.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/transform.h"
+#include "util/words.h"
+
+using rt::Value;
+namespace rc = designer::runcore;
+using designer::MYCOMPILER;
+
+namespace repbrowse_cpp {
+
+// The window's printed columns: the positions (from 1) of the detail rows
+// whose print block let them through at the start of the run.
+std::vector<size_t> printed_columns(const rt::Array& astru, const rt::Array& dtl) {
+    std::vector<size_t> out;
+    size_t i = 0, next = 1;
+    for (const Value& d : dtl) {
+        ++i;
+        if (next > astru.size()) break;
+        const rt::Array s = astru.get(next).array_value();
+        if (rt::string_or_name(s.get(1)) == rt::string_or_empty(d.array_value().get(9))) {
+            out.push_back(i);
+            ++next;
+        }
+    }
+    return out;
+}
+
+}  // namespace repbrowse_cpp
+
+Value REP_PRINTBROWSE::NOIVARGET(rt::Symbol name) { return rc::get_variable(*this, name); }
+Value REP_PRINTBROWSE::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put_variable(*this, name, v); }
+
+std::string REP_PRINTBROWSE::cell(const Value& v, int width, int decimals) {
+    if (v.is_date()) return DTOC2(v);
+    if (v.is_number()) return rt::str(v, width, decimals);
+    if (v.is_logical()) return rt::transform(v, "@L");
+    return rt::padr(rt::string_or_text(v), static_cast<size_t>(width < 0 ? 0 : width));
+}
+
+void REP_PRINTBROWSE::first_pass() {
+    if (!FIRSTTIME) return;
+    rt::send(*this, "PRINTHEADING"_sym);
+    FIRSTTIME = false;
+}
+
+bool REP_PRINTBROWSE::LOOPNESTING(const Value& level, const Value& levels) {
+    return rc::loop_nesting(*this, level, levels, true);
+}
+
+bool REP_PRINTBROWSE::PRINTCOLUMNS() {
+    if (DTLARRAY.empty()) return true;
+    rt::Array row;
+    for (const Value& e : DTLARRAY) {
+        const rt::Array d = e.array_value();
+        const bool print = rc::prints(d.get(7));
+        const Value v = rc::column_value(d, this);
+        row.add(Value(print ? cell(v, rc::whole(d.get(3)), rc::whole(d.get(4))) : std::string()));
+    }
+    COLARRAY.add(Value(row));
+    ++ROWCOUNT;
+    return true;
+}
+
+// ---- Reading the definition -------------------------------------------------------
+
+Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OTBR"_sym, Value(this));
+    frame.declare("OFONT"_sym, FONT);
+    frame.declare("GLCONST"_sym, GOGLOBALCONST);
+    LDECLARINGLOCALS = true;
+    MREPCODE = rt::string_or_empty(a[0]);
+    MREPCLCODE = rt::string_or_empty(a[1]);
+    const std::string k = rc::key(MREPCLCODE, MREPCODE);
+    rt::Ref<DBFSERVER> mast = rc::open_table("REPMAST"_sym, "Rep_CD");
+    REPONAME.clear();
+    if (mast && mast->used() && mast->seek(Value(k), false)) REPONAME = rt::alltrim(rc::text(*mast, "REPNAME"));
+    LPRINTLINE = false;
+    NOTETBL = Value(rc::open_table("REPNOTE"_sym, "Rep_No"));
+    rt::Ref<DBFSERVER> files = rc::open_table("REPFILES"_sym, "Rep_Cd");
+    if (files && files->used()) files->seek(Value(k), true);
+    rc::declare_variables(*this, MREPCLCODE);
+    bool read = false;
+    rt::recover([&] {
+        if (files && files->used()) rc::build_files(*this, MREPCLCODE, *files);
+        // Every column's blocks are compiled once here, so that a faulty
+        // one fails before the parameter window opens.
+        rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
+        DTLARRAY = rt::Array();
+        if (cols && cols->used()) {
+            cols->seek(Value(k), false);
+            while (rc::same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
+                DTLARRAY.add(Value(rc::detail_row(*this, MREPCLCODE, *cols)));
+                cols->skip(1);
+            }
+            cols->CLOSE();
+        }
+        rt::send(*this, "DRAWWINDOW"_sym);
+        read = true;
+        return Value();
+    });
+    // The definition's tables are closed whether or not the reading ended early.
+    if (mast) mast->CLOSE();
+    if (files) files->CLOSE();
+    if (read) READPARAM({Value(REPONAME), gui::make_point({0, 0})});
+    return Value();
+}
+
+Value REP_PRINTBROWSE::DRAWWINDOW(rt::Args) {
+    rc::parameter_rows(*this, MREPCLCODE);
+    rc::add_parameter_rows(PARAMARRAY, Value(this));
+    return Value(true);
+}
+
+Value REP_PRINTBROWSE::POSTINIT(rt::Args a) {
+    rc::create_lookups(*this, [&](const Value& name) { return GETCONTROL({name}); });
+    return TBREPORT::POSTINIT(a);
+}
+
+Value REP_PRINTBROWSE::PB(int n) {
+    rc::pick(*this, n, PARAMWINDOW());
+    return Value();
+}
+
+Value REP_PRINTBROWSE::UPDATEPARAM(rt::Args a) {
+    rc::read_parameters(
+        *this, [&](const Value& name) { return GETPARAMVALUE({name}); },
+        [&](const Value& name) { return GETCONTROL({name}); });
+    // OK never closes the window itself: a started output runs the report.
+    if (rt::is_true(TBREPORT::UPDATEPARAM(a))) RUN();
+    return Value(false);
+}
+
+// ---- One run ------------------------------------------------------------------------
+
+Value REP_PRINTBROWSE::RUN() {
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OTBR"_sym, Value(this));
+    frame.declare("OFONT"_sym, FONT);
+    frame.declare("GLCONST"_sym, GOGLOBALCONST);
+    bool failed = false;
+    {
+        rt::RecoveryScope recovery;
+        try {
+            rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
+            DTLARRAY = rt::Array();
+            if (cols && cols->used()) {
+                cols->seek(Value(rc::key(MREPCLCODE, MREPCODE)), false);
+                while (rc::same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
+                    DTLARRAY.add(Value(rc::detail_row(*this, MREPCLCODE, *cols)));
+                    cols->skip(1);
+                }
+                cols->CLOSE();
+            }
+            ACOL = rt::Array();
+            ASTRU = rt::Array();
+            std::string t1, t2;
+            for (const Value& e : DTLARRAY) {
+                const rt::Array d = e.array_value();
+                if (!rc::prints(d.get(7))) continue;
+                const std::string caption = rt::string_or_empty(d.get(1));
+                const int w = rc::whole(d.get(3));
+                const size_t width = static_cast<size_t>(w < 1 ? 1 : w);
+                const bool split = caption.size() > width && !rt::alltrim(caption.substr(width)).empty();
+                t1 += rt::padr(split ? caption.substr(0, width - 1) + "-" : caption, width + 1);
+                t2 += rt::padr(split ? caption.substr(width - 1) : std::string(), width + 1);
+                ASTRU.add(Value(rt::Array{d.get(9), d.get(10), d.get(3), d.get(4)}));
+                ACOL.add(Value(rt::Array{Value(rt::alltrim(caption)), Value(rt::Symbol(rt::string_or_empty(d.get(9)))),
+                                         d.get(3)}));
+            }
+            PAGEWIDTH = static_cast<int32_t>(t1.size());
+            MYCOMP.clear();
+            MYCOMPOFF.clear();
+            if (PAGEWIDTH > 79 && FONT.is_object()) {
+                MYCOMP = rt::string_or_empty(rt::access(FONT, "COMPRESS"_sym));
+                MYCOMPOFF = rt::string_or_empty(rt::access(FONT, "COMP_OFF"_sym));
+            }
+            const std::string rule = UNDERLINE({Value(PAGEWIDTH)});
+            rt::Array head{Value(rule), Value(MYCOMP + t1 + MYCOMPOFF)};
+            if (!rt::alltrim(t2).empty()) head.add(Value(MYCOMP + t2 + MYCOMPOFF));
+            head.add(Value(rule));
+            HEADLINE = Value(head);
+            COLARRAY = rt::Array();
+            ROWCOUNT = 1;
+            MYCOMPILER::make(rc::note(*this, MREPCLCODE, "P", 0))->RUN();
+            rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
+            MYCOMPILER::make(rc::note(*this, MREPCLCODE, "E", 0))->RUN();
+        } catch (const rt::Break& b) {
+            // An undeclared name (said already) ends the collection and the
+            // rows so far are delivered; a script that failed delivers nothing.
+            failed = !rc::is_abandon(b);
+        }
+    }
+    if (failed) {
+        const bool spool = !ONFILE();
+        const std::string file = OUTPUTFILE;
+        STOPREPORT({});
+        if (spool && !file.empty()) std::remove(os::resolve(file).c_str());
+        COLARRAY = rt::Array();
+        REINIT();
+        if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::SHOW());
+        return Value(true);
+    }
+    rt::send(*this, "PRINTOFF"_sym, {Value(), Value(true)});
+    return Value(true);
+}
+
+Value REP_PRINTBROWSE::PRINTOFF(rt::Args a) {
+    if (ONSCREEN()) {
+        // The screen's rows go to the grid: the text spool begun for them is dropped.
+        const std::string file = OUTPUTFILE;
+        STOPREPORT({});
+        if (!file.empty()) std::remove(os::resolve(file).c_str());
+        return SHOWBROWSER();
+    }
+    for (const Value& r : COLARRAY) {
+        rt::send(*this, "QOUT"_sym, {Value(MYCOMP)});
+        for (const Value& c : r.array_value()) rt::send(*this, "QQOUT"_sym, {c});
+        rt::send(*this, "QQOUT"_sym, {Value(MYCOMPOFF)});
+    }
+    return Value(TBREPORT::PRINTOFF(a));
+}
+
+// ---- The result window --------------------------------------------------------------
+
+Value REP_PRINTBROWSE::SHOWBROWSER() {
+    // The server's rows hold the printed columns' cells only, so that each
+    // grid column shows its own column's cells.
+    const std::vector<size_t> printed = repbrowse_cpp::printed_columns(ASTRU, DTLARRAY);
+    rt::Array rows;
+    for (const Value& r : COLARRAY) {
+        rt::Array row;
+        for (size_t i : printed) row.add(r.array_value().get(i));
+        rows.add(Value(row));
+    }
+    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(ASTRU), Value(rows)}));
+    if (!ASTRU.empty()) {
+        const std::string first = rt::alltrim(rt::string_or_name(ASTRU.get(1).array_value().get(1)));
+        Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {Value(first)});
+        rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
+        rt::send(OARRSERVER, dbf::msg::GOTOP());
+    }
+    OPARAMWINDOW = Value(rt::try_create("PARAMETERDATAWINDOW"_sym, {OOWNER}));
+    if (!OPARAMWINDOW.is_object()) return Value(true);
+    rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
+             {Value(1), Value(1), Value(""), Value(0), Value("MBROWSER"_sym), Value(100), Value(), Value(),
+              Value("TBBROWSER"_sym), Value(), Value(21)});
+    rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
+             {Value(21), Value(82), Value("Print"), Value(10), Value("PBPRINT"_sym), Value(), Value(), Value(),
+              Value("TBPUSHBUTTON"_sym)});
+    rt::send(OPARAMWINDOW, "ADDPARAM"_sym,
+             {Value(21), Value(92), Value("Exit"), Value(10), Value("PBEXIT"_sym), Value(), Value(), Value(),
+              Value("TBPUSHBUTTON"_sym)});
+    rt::send(OPARAMWINDOW, "DRAWPARAM"_sym, {Value(REPONAME), gui::make_point({0, 0}), Value(this), Value(false)});
+    Value grid = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("MBROWSER"_sym)});
+    if (grid.is_object()) {
+        rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+        rt::try_send(grid, gui::msg::REFRESH());
+    }
+    rt::send(OPARAMWINDOW, gui::msg::SHOW());
+    return Value(true);
+}
+
+Value REP_PRINTBROWSE::PBPRINT(rt::Args) {
+    if (!OPARAMWINDOW.is_object()) return Value();
+    Value grid = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("MBROWSER"_sym)});
+    return grid.is_object() ? rt::send(grid, "TBBROWSERPRINT"_sym, {OOWNER, Value(REPONAME)}) : Value();
+}
+
+Value REP_PRINTBROWSE::PBEXIT(rt::Args) {
+    COLARRAY = rt::Array();
+    Value w = OPARAMWINDOW;
+    OPARAMWINDOW = Value();
+    if (w.is_object()) rt::try_send(w, gui::msg::DESTROY());
+    DESTROY({w});
+    return Value();
+}
+
+Value REP_PRINTBROWSE::DESTROY(rt::Args a) {
+    for (const Value& t : OMASTTBL)
+        if (DBFSERVER* s = rc::table(t)) s->CLOSE();
+    if (DBFSERVER* n = rc::table(NOTETBL)) n->CLOSE();
+    return TBREPORT::DESTROY(a);
+}
+
+const rt::Class& REP_PRINTBROWSE::static_class() {
+    using T = REP_PRINTBROWSE;
+    static const rt::Class& c =
+        rt::ClassDef<T>("REP_PRINTBROWSE", TBFMTREPORT::static_class())
+            .creatable()
+            .ivar("MREPCODE", &T::MREPCODE)
+            .ivar("MREPCLCODE", &T::MREPCLCODE)
+            .ivar("MYCOMP", &T::MYCOMP)
+            .ivar("MYCOMPOFF", &T::MYCOMPOFF)
+            .ivar("LOOPARRAY", &T::LOOPARRAY)
+            .ivar("DTLARRAY", &T::DTLARRAY)
+            .ivar("PARAMARRAY", &T::PARAMARRAY)
+            .ivar("DTLRNGARRAY", &T::DTLRNGARRAY)
+            .ivar("OMASTTBL", &T::OMASTTBL)
+            .ivar("LOADARRAY", &T::LOADARRAY)
+            .ivar("LDECLARINGLOCALS", &T::LDECLARINGLOCALS)
+            .ivar("NOTETBL", &T::NOTETBL)
+            .ivar("REPFLAG", &T::REPFLAG)
+            .ivar("ASTRU", &T::ASTRU)
+            .ivar("ACOL", &T::ACOL)
+            .ivar("OARRSERVER", &T::OARRSERVER)
+            .ivar("COLARRAY", &T::COLARRAY)
+            .ivar("ROWCOUNT", &T::ROWCOUNT)
+            .ivar("MBROWSER", &T::MBROWSER)
+            .ivar("OPARAMWINDOW", &T::OPARAMWINDOW)
+            .method("EXPOSE", &T::EXPOSE)
+            .method("RUN", &T::RUN)
+            .method("PRINTOFF", &T::PRINTOFF)
+            .method("SHOWBROWSER", &T::SHOWBROWSER)
+            .method("PBPRINT", &T::PBPRINT)
+            .method("PBEXIT", &T::PBEXIT)
+            .method("DESTROY", &T::DESTROY)
+            .method("DRAWWINDOW", &T::DRAWWINDOW)
+            .method("UPDATEPARAM", &T::UPDATEPARAM)
+            .method("POSTINIT", &T::POSTINIT)
+            .method("PB1", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(1); }))
+            .method("PB2", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(2); }))
+            .method("PB3", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(3); }))
+            .method("PB4", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(4); }))
+            .method("PB5", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(5); }))
+            .method("LOOPNESTING", &T::LOOPNESTING)
+            .method("PRINTCOLUMNS", &T::PRINTCOLUMNS)
+            .build();
+    return c;
+}

@@ -1,0 +1,59 @@
+// REP_PRINTBROWSE: a report definition run as a text-mode report. Each
+// innermost loop pass that its record blocks let through becomes one row
+// of text cells; when the run is over the rows go into a grid window
+// (print option screen, with "Print" and "Exit") or out as plain lines to
+// the printer or a file, under a heading of the columns' captions.
+#pragma once
+
+#include <string>
+
+#include "reports/tbreport.h"
+
+class REP_PRINTBROWSE : public TBFMTREPORT {
+    RT_CLASS(REP_PRINTBROWSE)
+public:
+    std::string MREPCODE{};
+    std::string MREPCLCODE{};
+    std::string MYCOMP{};
+    std::string MYCOMPOFF{};
+    rt::Array LOOPARRAY{};
+    rt::Array DTLARRAY{};  // ten elements per column row
+    rt::Array PARAMARRAY{};
+    rt::Array DTLRNGARRAY{};
+    rt::Array OMASTTBL{};
+    rt::Array LOADARRAY{};
+    bool LDECLARINGLOCALS = true;
+    rt::Value NOTETBL{};
+    bool REPFLAG = true;
+    rt::Array ASTRU{};  // {column name, field type, width, decimals} per printed column
+    rt::Array ACOL{};   // {caption, column name as symbol, width} per printed column
+    rt::Value OARRSERVER{};
+    rt::Array COLARRAY{};  // one array of text cells per output row
+    int32_t ROWCOUNT = 1;
+    rt::Value MBROWSER{};
+    rt::Value OPARAMWINDOW{};
+
+    // EXPOSE(report code, client code).
+    rt::Value EXPOSE(rt::Args a);
+    rt::Value RUN();
+    rt::Value PRINTOFF(rt::Args a);
+    rt::Value SHOWBROWSER();
+    rt::Value PBPRINT(rt::Args a);
+    rt::Value PBEXIT(rt::Args a);
+    rt::Value DESTROY(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value UPDATEPARAM(rt::Args a);
+    rt::Value POSTINIT(rt::Args a);
+    rt::Value PB(int n);  // PB1 ... PB5: the multi-selection buttons
+    bool LOOPNESTING(const rt::Value& level, const rt::Value& levels);
+    bool PRINTCOLUMNS();
+    rt::Value NOIVARGET(rt::Symbol name) override;
+    rt::Value NOIVARPUT(rt::Symbol name, const rt::Value& v) override;
+
+    // For the shared loop engine.
+    bool going() const { return CONTINUED; }
+    void first_pass();
+    // A cell of the output: a value as text by its type at the width and
+    // decimals of its column.
+    static std::string cell(const rt::Value& v, int width, int decimals);
+};

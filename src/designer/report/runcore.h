@@ -1,0 +1,382 @@
+// The run-time core the browse and grid runners share: report variables in
+// IVARARRAY, the note blocks read through NOTETBL, the file objects and
+// loop rows, the loop engine and the parameter rows of the definition.
+// Included only by the runners' own sources; R is the runner class, which
+// holds the members of the same names.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "designer/lists.h"
+#include "designer/report/script.h"
+#include "designer/report/tables.h"
+#include "platform/gui/app.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace designer::runcore {
+
+inline DBFSERVER* table(const rt::Value& v) {
+    return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr;
+}
+inline MYCOMPILER* compiler(const rt::Value& v) {
+    return v.is_object() ? dynamic_cast<MYCOMPILER*>(v.object_value()) : nullptr;
+}
+inline std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
+inline int number(DBFSERVER& t, const char* field) {
+    rt::Value v = t.get(rt::Symbol(field));
+    return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : 0;
+}
+inline int whole(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
+inline bool on(const rt::Value& v) { return v.is_logical() && v.logical_value(); }
+
+// The definition key: each code in its six places, so that codes given
+// shorter than their field find their rows.
+inline std::string key(const std::string& client, const std::string& rep) {
+    return rt::padr(rt::rtrim(client), 6) + rt::padr(rt::rtrim(rep), 6);
+}
+inline bool same_definition(DBFSERVER& t, const std::string& rep, const std::string& client) {
+    return !t.eof() && rt::alltrim(text(t, "REPCODE")) == rt::alltrim(rep) &&
+           rt::alltrim(text(t, "REPCLCODE")) == rt::alltrim(client);
+}
+inline rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order) {
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
+    if (t && t->used()) {
+        t->lib_setorder(rt::Value(order));
+        t->go_top();
+    }
+    return t;
+}
+// A stored expression text evaluated once (a code block text gives the block).
+inline rt::Value evaluate(const std::string& text) { return MYCOMPILER::make("")->EVALUATE(rt::Value(text)); }
+
+// The symbol an abandoned step carries to its recovery point.
+inline rt::Symbol abandon_symbol() { return rt::Symbol("REPABANDON"); }
+inline bool is_abandon(const rt::Break& b) { return b.value.is_symbol() && b.value.symbol_value() == abandon_symbol(); }
+
+template <class R>
+size_t find_variable(const R& r, rt::Symbol name) {
+    size_t i = 0;
+    for (const rt::Value& row : r.IVARARRAY) {
+        ++i;
+        if (!row.is_array()) continue;
+        const rt::Value& n = row.array_value().get(1);
+        if (n.is_symbol() && n.symbol_value() == name) return i;
+    }
+    return 0;
+}
+
+template <class R>
+rt::Value get_variable(R& r, rt::Symbol name) {
+    if (size_t i = find_variable(r, name)) return r.IVARARRAY.get(i).array_value().get(2);
+    util::ui().error_box(GOMAINWINDOW, "No Exported Variable : " + rt::upper(name.name()));
+    return rt::Value();
+}
+
+template <class R>
+rt::Value put_variable(R& r, rt::Symbol name, const rt::Value& v) {
+    if (size_t i = find_variable(r, name)) {
+        r.IVARARRAY.get(i).array_value().at(2) = v;
+        return v;
+    }
+    if (r.LDECLARINGLOCALS) {
+        r.IVARARRAY.add(rt::Value(rt::Array{rt::Value(name), v}));
+        return v;
+    }
+    util::ui().error_box(GOMAINWINDOW,
+                         rt::upper(name.name()) + " : Variable Not Declared\r\nDeclare Variable Before Use");
+    if (rt::recovery_active()) throw rt::Break{rt::Value(abandon_symbol())};
+    return rt::Value();
+}
+
+template <class R>
+std::string note(R& r, const std::string& client, const char* block, int level) {
+    auto* notes = r.NOTETBL.is_object() ? dynamic_cast<REPNOTE*>(r.NOTETBL.object_value()) : nullptr;
+    if (!notes || !notes->used()) return std::string();
+    return rt::alltrim(notes->note(r.MREPCODE, client, block, level));
+}
+
+// The variable note declares its names; a name that is a member of the
+// runner stays the member's, with its value.
+template <class R>
+void declare_variables(R& r, const std::string& client) {
+    r.LDECLARINGLOCALS = true;
+    for (const std::string& name_text : var_list(note(r, client, "V", 0))) {
+        const rt::Value n(name_text);
+        rt::Symbol name(n.string_value());
+        if (rt::is_access(r, name)) continue;
+        put_variable(r, name, rt::Value());
+    }
+    r.LDECLARINGLOCALS = false;
+}
+
+// The file objects and loop rows. A file row opens only a table class of
+// the company: the name comes from the definition, and neither another
+// class nor a path is made of it.
+template <class R>
+void build_files(R& r, const std::string& client, DBFSERVER& files) {
+    auto script = [&](const char* block, int level) {
+        std::string t = note(r, client, block, level);
+        return t.empty() ? rt::Value() : rt::Value(MYCOMPILER::make(t));
+    };
+    while (same_definition(files, r.MREPCODE, client)) {
+        const std::string name = rt::alltrim(text(files, "FILENAME"));
+        const rt::Value order = files.get(rt::Symbol("INDEXORDER"));
+        if (!name.empty()) {
+            const rt::Class* c = rt::find_class(rt::Symbol(name));
+            rt::Ref<rt::Object> obj = c && c->is(rt::Symbol("DBFSERVER")) ? rt::try_create(rt::Symbol(name)) : nullptr;
+            DBFSERVER* t = obj ? dynamic_cast<DBFSERVER*>(obj.get()) : nullptr;
+            if (!t) {
+                util::ui().error_box(GOMAINWINDOW, name + " : Not a Table of the Company");
+                files.skip(1);
+                continue;
+            }
+            r.OMASTTBL.add(rt::Value(obj));
+            if (t->used()) {
+                const std::string o = rt::alltrim(rt::string_or_empty(order));
+                if (!o.empty()) t->lib_setorder(rt::Value(o));
+                t->go_top();
+            }
+            rt::assign(r, rt::Symbol(name), rt::Value(obj));
+        }
+        if (on(files.get(rt::Symbol("ISLOOP")))) {
+            const int level = number(files, "LOOPLEVEL");
+            r.LOOPARRAY.add(rt::Value(rt::Array{rt::Value(name), order, rt::Value(level), script("R", level),
+                                                script("L", level), script("S", level)}));
+        }
+        files.skip(1);
+    }
+}
+
+// One column row of ten elements read from the current REPDTL row.
+template <class R>
+rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
+    const std::string type = text(cols, "TYPE");
+    const std::string caption = text(cols, "CAPTION");
+    std::string source, name;
+    rt::Value evaluator;
+    if (type == "F") {
+        source = rt::alltrim(text(cols, "CDBLOCK"));
+        evaluator = evaluate(source);
+        const std::string field = text(cols, "FIELDNAME");
+        const size_t at = field.find("->");
+        name = rt::alltrim(at == std::string::npos ? field : field.substr(at + 2));
+    } else {
+        source = note(r, client, "C", number(cols, "COLUMNNO"));
+        evaluator = rt::Value(MYCOMPILER::make(source));
+        for (char ch : caption)
+            if (ch != ' ') name += ch;
+        name = rt::alltrim(name);
+    }
+    const std::string print = text(cols, "PRINT");
+    const std::string print_text = rt::alltrim(print);
+    return rt::Array{rt::Value(caption),
+                     rt::Value(source),
+                     rt::Value(number(cols, "WIDTH")),
+                     rt::Value(number(cols, "DECIMALS")),
+                     rt::Value(print),
+                     evaluator,
+                     print_text.empty() ? rt::Value() : evaluate(print_text),
+                     rt::Value(type),
+                     rt::Value(name),
+                     rt::Value(rt::alltrim(text(cols, "FIELDTYPE")))};
+}
+
+// Whether a column's print block lets it through (a missing or non-logical
+// result prints).
+inline bool prints(const rt::Value& block) {
+    if (block.is_logical()) return block.logical_value();
+    if (!block.is_block()) return true;
+    rt::Value v = rt::eval(block);
+    return !v.is_logical() || v.logical_value();
+}
+
+// A column's value: a field column's block (with the runner as argument
+// when given), or the column's script.
+inline rt::Value column_value(const rt::Array& d, rt::Object* runner) {
+    if (rt::string_or_empty(d.get(8)) == "F") {
+        if (!d.get(6).is_block()) return rt::Value();
+        return runner ? d.get(6).block_value()->eval({rt::Value(runner)}) : d.get(6).block_value()->eval({});
+    }
+    if (MYCOMPILER* s = compiler(d.get(6))) return s->RUN();
+    return rt::Value();
+}
+
+// The loop engine: level l of n; each innermost pass that passes its
+// record blocks calls PRINTCOLUMNS. A page heading goes out before the
+// first pass when asked.
+template <class R>
+bool loop_nesting(R& r, const rt::Value& level, const rt::Value& levels, bool heading) {
+    const int64_t l = whole(level);
+    const int64_t n = whole(levels);
+    if (n <= 0 || l < 1 || l > static_cast<int64_t>(r.LOOPARRAY.size())) return true;
+    const rt::Array row = r.LOOPARRAY.get(static_cast<size_t>(l)).array_value();
+    MYCOMPILER* cond = compiler(row.get(5));
+    MYCOMPILER* record = compiler(row.get(4));
+    MYCOMPILER* skip = compiler(row.get(6));
+    for (uint64_t pass = 1;; ++pass) {
+        if (!r.going()) return true;
+        // Waiting window messages come in now and then, so that a long walk can be cancelled.
+        if (pass % 64 == 0 && gui::model().on_window_thread()) gui::pump_events();
+        rt::Value go = cond ? cond->RUN() : rt::Value();
+        if (!go.is_logical()) {
+            util::ui().error_box(GOMAINWINDOW, "Loop Condition of Level " + std::to_string(whole(row.get(3))) +
+                                                   (cond ? " is not logical" : " is missing"));
+            return true;
+        }
+        if (!go.logical_value()) return true;
+        if (heading) r.first_pass();
+        rt::Value passed = record ? record->RUN() : rt::Value();
+        if (!passed.is_logical() || passed.logical_value()) {
+            if (l < n)
+                rt::send(r, rt::Symbol("LOOPNESTING"), {rt::Value(l + 1), rt::Value(n)});
+            else
+                rt::send(r, rt::Symbol("PRINTCOLUMNS"));
+        }
+        if (skip) skip->RUN();
+    }
+}
+
+// The parameter entries of the definition's parameter rows (15 elements
+// each), their variables started; each is added to the window through the
+// runner's ADDPARAM.
+template <class R>
+void parameter_rows(R& r, const std::string& client) {
+    r.PARAMARRAY = rt::Array();
+    rt::Ref<DBFSERVER> params = open_table(rt::Symbol("REPPARAM"), "Rep_Cd");
+    if (!params || !params->used()) return;
+    params->seek(rt::Value(key(client, r.MREPCODE)), false);
+    int buttons = 0;
+    auto owns_value = [](const std::string& t) {
+        return t != "TBPushButton" && t != "TBRadioButtonGroup" && t != "TBGroupBox";
+    };
+    while (same_definition(*params, r.MREPCODE, client)) {
+        const std::string type_text = text(*params, "VARTYPE");
+        const std::string type = rt::alltrim(type_text);
+        const std::string spec = rt::alltrim(text(*params, "FIELDSPC"));
+        const std::string extra = text(*params, "UEXTRA");
+        const std::string act = rt::alltrim(text(*params, "ACTCLASS"));
+        std::string name = rt::alltrim(text(*params, "VARNAME"));
+        if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
+        rt::Value initial;
+        if (spec == "DATEFS")
+            initial = rt::access(GOGLOBALCONST, rt::Symbol("CURRENTDATE"));
+        else if (spec == "LOGICALFS")
+            initial = rt::Value(false);
+        const rt::Class* spec_class = spec.empty() ? nullptr : rt::find_class(rt::Symbol(spec));
+        rt::Value fs = spec_class && spec_class->is(rt::Symbol("FIELDSPEC")) ? rt::Value(rt::try_create(rt::Symbol(spec)))
+                                                                             : rt::Value();
+        rt::Value choices;
+        if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
+            choices = evaluate(rt::alltrim(extra));
+        const bool lookup = type == "TBSingleLineEdit" && !act.empty();
+        rt::Array entry{rt::Value(whole(params->get(rt::Symbol("ROW")))),
+                        rt::Value(whole(params->get(rt::Symbol("COLUMN")))),
+                        rt::Value(rt::alltrim(text(*params, "CAPTION"))),
+                        rt::Value(name),
+                        rt::Value(rt::Symbol(name)),
+                        rt::Value(type_text),
+                        rt::Value(number(*params, "WIDTH")),
+                        initial,
+                        fs,
+                        choices,
+                        lookup ? rt::Value(rt::Symbol(act)) : rt::Value(),
+                        rt::Value(extra),
+                        lookup ? params->get(rt::Symbol("LRETVAL")) : rt::Value(),
+                        (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? rt::Value(1.2) : rt::Value(),
+                        rt::Value(number(*params, "CAPWIDTH"))};
+        r.PARAMARRAY.add(rt::Value(entry));
+        if (owns_value(type)) rt::assign(r, rt::Symbol(name), initial);
+        params->skip(1);
+    }
+    params->CLOSE();
+}
+
+// The parameter entries added to a parameter window through target's
+// ADDPARAM (the runner's, or the window's own).
+inline void add_parameter_rows(const rt::Array& rows, const rt::Value& target) {
+    for (const rt::Value& e : rows) {
+        const rt::Array p = e.array_value();
+        const std::vector<rt::Value> args{p.get(1),  p.get(2),  p.get(3), p.get(15), p.get(5),
+                                          p.get(7),  p.get(8),  p.get(9),
+                                          rt::Value(rt::Symbol(rt::alltrim(rt::string_or_empty(p.get(6))))),
+                                          p.get(10), p.get(14), rt::Value(), p.get(11)};
+        rt::send(target, rt::Symbol("ADDPARAM"), rt::Args(args.data(), args.size()));
+    }
+}
+
+// The parameter values into their variables (an empty multi-selection is
+// taken as it is); a lookup row with its return flag fills its "Ret"
+// variable too.
+template <class R, class Get, class Control>
+void read_parameters(R& r, Get value_of, Control control_of) {
+    for (const rt::Value& e : r.PARAMARRAY) {
+        const rt::Array p = e.array_value();
+        const std::string type = rt::alltrim(rt::string_or_empty(p.get(6)));
+        if (type == "TBPushButton" || type == "TBRadioButtonGroup" || type == "TBGroupBox") continue;
+        rt::assign(r, p.get(5).symbol_value(), value_of(p.get(5)));
+        if (on(p.get(13))) {
+            rt::Value control = control_of(p.get(5));
+            rt::assign(r, rt::Symbol(rt::string_or_empty(p.get(4)) + "Ret"),
+                       control.is_object() ? rt::access(control, rt::Symbol("RETURNVALUE")) : rt::Value());
+        }
+    }
+}
+
+// The lookup edits of the parameter rows open their tables.
+template <class R, class Control>
+void create_lookups(R& r, Control control_of) {
+    for (const rt::Value& e : r.PARAMARRAY) {
+        const rt::Array p = e.array_value();
+        if (p.get(11).is_nil() || rt::alltrim(rt::string_or_empty(p.get(6))) != "TBSingleLineEdit") continue;
+        rt::Value control = control_of(p.get(5));
+        if (control.is_object()) rt::try_send(control, rt::Symbol("CREATETABLE"));
+    }
+}
+
+// The multi-selection button PBn: a check list over the table named by the
+// row's first item, all ticked, kept in the variable of its third item.
+// Only a table class of the company is opened.
+template <class R>
+void pick(R& r, int n, const rt::Value& window) {
+    const std::string name = "PB" + std::to_string(n);
+    for (const rt::Value& e : r.PARAMARRAY) {
+        const rt::Array p = e.array_value();
+        if (rt::string_or_empty(p.get(4)) != name) continue;
+        const rt::Array items = str_extract(rt::string_or_empty(p.get(12)));
+        const std::string cls = rt::alltrim(rt::string_or_empty(items.get(1)));
+        const rt::Class* c = cls.empty() ? nullptr : rt::find_class(rt::Symbol(cls));
+        if (!c || !c->is(rt::Symbol("DBFSERVER"))) {
+            util::ui().error_box(GOMAINWINDOW, cls + " : Not a Table of the Company");
+            return;
+        }
+        rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls)));
+        rt::Array display, selection;
+        if (t && t->used()) {
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                display.add(rt::Value(rt::Array{t->get(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(4)))))}));
+                selection.add(rt::Value(
+                    rt::Array{t->get(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(5))))), rt::Value(true)}));
+            }
+        }
+        int right = 0;
+        if (window.is_object()) right = gui::to_size(rt::access(window, gui::msg::SIZE())).width;
+        if (!util::ui().select_rows_at(r.OOWNER, display, selection, rt::string_or_empty(p.get(3)),
+                                       gui::make_point({right, 0}), 12, 1))
+            selection = rt::Array();
+        rt::assign(r, rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))), rt::Value(selection));
+        if (t) t->CLOSE();
+        return;
+    }
+}
+
+}  // namespace designer::runcore
