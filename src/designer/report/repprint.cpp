@@ -1,5 +1,7 @@
 #include "designer/report/repprint.h"
 
+#include "designer/report/runcore.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -26,44 +28,15 @@ namespace repprint_cpp {
 
 using designer::MYCOMPILER;
 
-DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
-
-rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order) {
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
-    if (t && t->used()) {
-        t->lib_setorder(Value(order));
-        t->go_top();
-    }
-    return t;
-}
-
-std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
-int number(DBFSERVER& t, const char* field) {
-    Value v = t.get(rt::Symbol(field));
-    return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : 0;
-}
-
-// The definition key: client code and report code, each in its six places,
-// so that codes given shorter than their field find their rows.
-std::string key(const std::string& client, const std::string& rep) {
-    return rt::padr(rt::rtrim(client), 6) + rt::padr(rt::rtrim(rep), 6);
-}
-
-bool same_definition(DBFSERVER& t, const std::string& rep, const std::string& client) {
-    return !t.eof() && rt::alltrim(text(t, "REPCODE")) == rt::alltrim(rep) &&
-           rt::alltrim(text(t, "REPCLCODE")) == rt::alltrim(client);
-}
-
-MYCOMPILER* compiler(const Value& v) { return v.is_object() ? dynamic_cast<MYCOMPILER*>(v.object_value()) : nullptr; }
-
-// An expression text of the definition evaluated once (a code block text
-// gives the block), its errors named by the text.
-Value evaluate(const std::string& text) {
-    rt::Ref<MYCOMPILER> c = MYCOMPILER::make("");
-    return c->EVALUATE(Value(text));
-}
-
-bool on(const Value& v) { return v.is_logical() && v.logical_value(); }
+using designer::runcore::compiler;
+using designer::runcore::evaluate;
+using designer::runcore::key;
+using designer::runcore::number;
+using designer::runcore::on;
+using designer::runcore::open_table;
+using designer::runcore::same_definition;
+using designer::runcore::table;
+using designer::runcore::text;
 
 const char* const kRunVariables[] = {
     "OTBR",          "MSTATION",  "MNAME",      "MADDRESS",  "MADDRESS1",    "MADDRESS2",   "MPHONE1",
@@ -86,42 +59,20 @@ void declare_cargo(rt::dyn::PrivateFrame& frame, int n) {
 using namespace repprint_cpp;
 using designer::MYCOMPILER;
 
-rt::Symbol REP_PRINT::abandon_symbol() { return "REPABANDON"_sym; }
+rt::Symbol REP_PRINT::abandon_symbol() { return designer::runcore::abandon_symbol(); }
 
 // ---- Variables -------------------------------------------------------------------
 
 size_t REP_PRINT::find_variable(rt::Symbol name) const {
-    size_t i = 0;
-    for (const Value& row : IVARARRAY) {
-        ++i;
-        if (!row.is_array()) continue;
-        const Value& n = row.array_value().get(1);
-        if (n.is_symbol() && n.symbol_value() == name) return i;
-    }
-    return 0;
+    return designer::runcore::find_variable(*this, name);
 }
 
 Value REP_PRINT::NOIVARGET(rt::Symbol name) {
-    if (size_t i = find_variable(name)) return IVARARRAY.get(i).array_value().get(2);
-    util::ui().error_box(GOMAINWINDOW, "No Exported Variable : " + rt::upper(name.name()));
-    return Value();
+    return designer::runcore::get_variable(*this, name);
 }
 
 Value REP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) {
-    if (size_t i = find_variable(name)) {
-        IVARARRAY.get(i).array_value().at(2) = v;
-        return v;
-    }
-    if (LDECLARINGLOCALS) {
-        IVARARRAY.add(Value(rt::Array{Value(name), v}));
-        return v;
-    }
-    util::ui().error_box(GOMAINWINDOW,
-                         rt::upper(name.name()) + " : Variable Not Declared\r\nDeclare Variable Before Use");
-    // The step is abandoned up to its recovery point (the definition's
-    // reading or the run); outside both nothing is assigned.
-    if (rt::recovery_active()) throw rt::Break{Value(abandon_symbol())};
-    return Value();
+    return designer::runcore::put_variable(*this, name, v);
 }
 
 void REP_PRINT::set_variable(rt::Symbol name, const Value& v) { rt::assign(*this, name, v); }
@@ -133,60 +84,17 @@ Value REP_PRINT::ASPTR(const Value& name) {
 }
 
 void REP_PRINT::declare_variables() {
-    LDECLARINGLOCALS = true;
-    for (const std::string& n : designer::var_list(note("V", 0))) {
-        rt::Symbol name(n);
-        // A name that is a member of the runner stays the member's.
-        if (rt::is_access(*this, name)) continue;
-        NOIVARPUT(name, Value());
-    }
-    LDECLARINGLOCALS = false;
+    designer::runcore::declare_variables(*this, MREPCLCODE);
 }
 
 // ---- Reading the definition -------------------------------------------------------
 
 std::string REP_PRINT::note(const char* block, int level) {
-    auto* notes = NOTETBL.is_object() ? dynamic_cast<REPNOTE*>(NOTETBL.object_value()) : nullptr;
-    if (!notes || !notes->used()) return std::string();
-    return rt::alltrim(notes->note(MREPCODE, MREPCLCODE, block, level));
-}
-
-Value REP_PRINT::script(const char* block, int level) {
-    std::string text = note(block, level);
-    if (text.empty()) return Value();
-    return Value(MYCOMPILER::make(text));
+    return designer::runcore::note(*this, MREPCLCODE, block, level);
 }
 
 void REP_PRINT::build_files(DBFSERVER& files) {
-    while (same_definition(files, MREPCODE, MREPCLCODE)) {
-        const std::string name = rt::alltrim(text(files, "FILENAME"));
-        const Value order = files.get("INDEXORDER"_sym);
-        if (!name.empty()) {
-            // Only a table class is created for a file row: the name comes
-            // from the definition, and no other class is made from it.
-            const rt::Class* c = rt::find_class(rt::Symbol(name));
-            rt::Ref<rt::Object> obj = c && c->is("DBFSERVER"_sym) ? rt::try_create(rt::Symbol(name)) : nullptr;
-            DBFSERVER* t = obj ? dynamic_cast<DBFSERVER*>(obj.get()) : nullptr;
-            if (!t) {
-                util::ui().error_box(GOMAINWINDOW, name + " : Not a Table of the Company");
-                files.skip(1);
-                continue;
-            }
-            OMASTTBL.add(Value(obj));
-            if (t->used()) {
-                if (!rt::alltrim(rt::string_or_empty(order)).empty())
-                    t->lib_setorder(Value(rt::alltrim(rt::string_or_empty(order))));
-                t->go_top();
-            }
-            set_variable(rt::Symbol(name), Value(obj));
-        }
-        if (on(files.get("ISLOOP"_sym))) {
-            const int level = number(files, "LOOPLEVEL");
-            LOOPARRAY.add(Value(rt::Array{Value(name), order, Value(level), script("R", level), script("L", level),
-                                          script("S", level)}));
-        }
-        files.skip(1);
-    }
+    designer::runcore::build_files(*this, MREPCLCODE, files);
 }
 
 Value REP_PRINT::EXPOSE(rt::Args a) {

@@ -58,7 +58,6 @@ private:
     void declare_variables();
     void build_files(DBFSERVER& files);
     std::string note(const char* block, int level);
-    rt::Value script(const char* block, int level);
     // The position of a variable in IVARARRAY (from 1), 0 when undeclared.
     size_t find_variable(rt::Symbol name) const;
     void set_variable(rt::Symbol name, const rt::Value& v);
