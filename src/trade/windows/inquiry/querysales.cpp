@@ -1,5 +1,6 @@
 #include "trade/windows/inquiry/querysales.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -303,21 +304,31 @@ Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
     auto* grid = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCQUERYBROWSER"_sym).object_value());
     if (!grid) return Value();
     const Value server = OSTARRSERVER;
-    auto condition = [&](const std::string& text, int r, int g, int b) {
+    using Test = std::function<bool(const Value&)>;
+    // A field of the row the grid draws, read through the server.
+    auto field = [](const Value& s, const char* name) {
+        return rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))}));
+    };
+    auto condition = [&](Test t, int r, int g, int b) {
+        Value block(rt::make_block([t](rt::Args args) { return Value(t(args[0])); }, {}, 1));
         Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(r, g, b))}));
-        return Value(rt::create("BCOLORCONDITION"_sym, {Value(text), server, Value(), brush}));
+        return Value(rt::create("BCOLORCONDITION"_sym, {block, server, Value(), brush}));
     };
     grid->color_conditions->items = rt::Array();
     if (auto* first = grid->open_column(Value(1))) {
         first->color_conditions->items = rt::Array();
-        if (!rt::alltrim(MCURPARTYCODE).empty())
-            first->color_conditions->items.add(
-                condition("Alltrim(Upper(Server:FIELDGET('STCODE'))) =='" + rt::upper(rt::alltrim(MCURPARTYCODE)) + "'",
-                          251, 26, 0));
+        const std::string party = rt::upper(rt::alltrim(MCURPARTYCODE));
+        if (!party.empty())
+            first->color_conditions->items.add(condition(
+                [=](const Value& s) { return rt::alltrim(rt::upper(field(s, "STCODE"))) == party; }, 251, 26, 0));
     }
-    const std::string rows[] = {"'Expiry' $ Server:FIELDGET('STTRNTYPE')", "'Break' $ Server:FIELDGET('STTRNTYPE')",
-                                std::string("Server:FIELDGET('STSR') $ '") + kReturnKinds + "'",
-                                std::string("Server:FIELDGET('STSR') $ '") + kReplacementKinds + "'"};
+    auto kind_has = [=](const char* word) {
+        return Test([=](const Value& s) { return field(s, "STTRNTYPE").find(word) != std::string::npos; });
+    };
+    auto letter_in = [=](const char* set) {
+        return Test([=](const Value& s) { return in_set(field(s, "STSR"), set); });
+    };
+    const Test rows[] = {kind_has("Expiry"), kind_has("Break"), letter_in(kReturnKinds), letter_in(kReplacementKinds)};
     const int colours[][3] = {{146, 173, 147}, {146, 173, 147}, {125, 231, 236}, {167, 203, 239}};
     for (size_t i = 0; i < 4; ++i) {
         grid->color_conditions->items.add(condition(rows[i], colours[i][0], colours[i][1], colours[i][2]));
