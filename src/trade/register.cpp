@@ -14,6 +14,7 @@
 #include "trade/cdnotes.h"
 #include "trade/codesuggest.h"
 #include "trade/discounts.h"
+#include "trade/inquiry/history.h"
 #include "trade/inquiry/rows.h"
 #include "trade/inquiry/txnquery.h"
 #include "trade/lastpurchase.h"
@@ -100,6 +101,7 @@ void register_functions() {
         return Value(margin);
     });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
+    reg("NETSOLDQTY", [](Args a) { return Value(NETSOLDQTY(a[0], a[1], a[2], a[3], a[4])); });
     reg("_FILLSTARRSERVER", [](Args a) { return Value(FILLSTARRSERVER(a)); });
     reg("SETCOMPANY", [](Args a) {
         Value folder, start, end;

@@ -430,3 +430,28 @@ HistoryResult update_history(const HistoryUpdate& u) {
 }
 
 }  // namespace trade
+
+namespace trade {
+
+double NETSOLDQTY(const Value& strip, const Value& sold, const Value& returned, const Value& expired,
+                  const Value& broken) {
+    const double size = tables::num(strip);
+    const double parts[] = {tables::num(returned), tables::num(expired), tables::num(broken)};
+    double net = tables::num(sold);
+    double loose = 0;
+    for (double p : parts) {
+        net -= std::trunc(p);
+        loose += tables::num(DECPART(Value(p)));
+    }
+    double fraction = 0;
+    if (loose > 0) {
+        const double units = std::round(loose * 100);
+        // One box broken open, or as many as the loose units need.
+        const double boxes = size > 0 ? std::max(1.0, std::ceil(units / size)) : 1.0;
+        net -= boxes;
+        fraction = (boxes * size - units) / 100;
+    }
+    return std::trunc(net) + fraction;
+}
+
+}  // namespace trade

@@ -43,3 +43,14 @@ std::string history_question(double records);
 extern void (*history_step_hook)(int step, int32_t day);
 
 }  // namespace trade
+
+namespace trade {
+
+// NETSOLDQTY(strip size, sold, returned, expired, broken): the sold
+// quantity net of the returned, expired and broken ones, all in the
+// box-and-loose form (3.07 is 3 boxes and 7 loose units); loose units taken
+// away break boxes open.
+double NETSOLDQTY(const rt::Value& strip, const rt::Value& sold, const rt::Value& returned, const rt::Value& expired,
+                  const rt::Value& broken);
+
+}  // namespace trade

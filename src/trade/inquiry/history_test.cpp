@@ -164,3 +164,17 @@ TEST_F(SalesHistory, AnInterruptedRunFinishesWithTheSameTable) {
         EXPECT_EQ(marker(), date(2026, 4, 6).date_value());
     }
 }
+
+TEST(NetSoldQuantity, LooseUnitsBreakBoxesOpen) {
+    struct Case {
+        double strip, sold, ret, exp, brk, net;
+    } cases[] = {
+        {10, 5, 0, 0, 0, 5},    {10, 5, 1.03, 0, 0, 3.07}, {10, 5, 0.05, 0.03, 0, 4.02}, {10, 5, 2, 1, 0, 2},
+        {10, 5.04, 0, 0, 0, 5}, {10, 5, 0, 0, 0.10, 4},    {10, 5, 0.06, 0.07, 0, 3.07},  // 13 loose units open two
+                                                                                          // boxes of 10
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(trade::NETSOLDQTY(Value(c.strip), Value(c.sold), Value(c.ret), Value(c.exp), Value(c.brk)), c.net,
+                    1e-9)
+            << c.sold << " " << c.ret << " " << c.exp << " " << c.brk;
+}

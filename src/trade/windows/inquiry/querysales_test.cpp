@@ -6,6 +6,7 @@
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
 #include "platform/gui/winconst.h"
+#include "trade/windows/inquiry/historymsg.h"
 #include "trade/windows/testkit.h"
 
 using namespace tradewintest;
@@ -68,7 +69,10 @@ protected:
     }
     static void year(Value day, int first_no, std::initializer_list<std::pair<const char*, const char*>> lines) {
         auto products = open("PRODUCT", Value(2));
-        add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Cough Syrup")}, {"PDPACKING", Value("100ML")}});
+        add(*products, {{"PDCODE", Value("P1")},
+                        {"PDNAME", Value("Cough Syrup")},
+                        {"PDPACKING", Value("100ML")},
+                        {"PDLOWUNIT", Value(10)}});
         auto customers = open("CUSTOMER", Value(2));
         add(*customers, {{"CUCODE", Value("C1")}, {"CUNAME", Value("Apex Stores")}});
         add(*customers, {{"CUCODE", Value("C10")}, {"CUNAME", Value("Bharat Medicals")}});
@@ -181,4 +185,57 @@ TEST(SetCaption, BlankYearsAreNone) {
     EXPECT_EQ(SETCAPTION(Value("2012-2013")), "2012-2013");
     EXPECT_EQ(SETCAPTION(Value("    -    ")), "N/A");
     EXPECT_EQ(SETCAPTION(Value("")), "N/A");
+}
+
+// ---- The sales history message over the same company.
+
+TEST_F(SalesQueryWindow, HistoryOfABatchThenOfTheProduct) {
+    auto history = open("HISTORY", Value(2));
+    auto h = [&](const char* cu, const char* pd, const char* bh, double sold, double rtn) {
+        add(*history, {{"HTCUCODE", Value(cu)},
+                       {"HTPDCODE", Value(pd)},
+                       {"HTBHNO", Value(bh)},
+                       {"HTSALEQTY", Value(sold)},
+                       {"HTRTNQTY", Value(rtn)}});
+    };
+    h("C1", "P1", "B 1", 13, 1.03);
+    h("C1", "P1", "B2", 5, 0);
+    h("C1", "P10", "B 1", 99, 0);  // another product beginning alike
+    h("C10", "P1", "B 1", 7, 0);
+    history->CLOSE();
+    robot->on_modal(Match::cls("HISTORYMSG"), [&](Dialog& d) {
+        auto& w = dynamic_cast<HISTORYMSG&>(d.window());
+        EXPECT_EQ(w.caption(), "History of B 1");
+        EXPECT_EQ(d.text("TXTSOLD"), "       13.00");
+        EXPECT_EQ(d.text("TXTNETSOLD"), "       11.07");
+        EXPECT_EQ(rt::alltrim(d.text("TXTBATCHNOTFOUND")), "");
+        d.click("PBPRODUCT");
+        EXPECT_EQ(w.caption(), "History of P1");
+        EXPECT_EQ(d.text("TXTSOLD"), "       18.00");
+        EXPECT_EQ(d.text("TXTNETSOLD"), "       16.07");  // 18 less 1 box and 3 loose units of 10
+        EXPECT_EQ(d.text("TXTRTN"), "        1.03");
+        d.click("PBF6");
+        d.click("PBEXIT");
+    });
+    robot->on_modal(Match::cls("QUERYFORSALESWINDOW"), [&](Dialog& d) {
+        auto& q = dynamic_cast<QUERYFORSALESWINDOW&>(d.window());
+        EXPECT_EQ(q.BHNOPASSED, "");  // the product's every batch
+        EXPECT_EQ(numbers(q), (std::vector<int>{101}));
+        d.click("DESTROY");
+    });
+    auto w = make<HISTORYMSG>("HISTORYMSG", {Value()});
+    rt::send(*w, "SHOW"_sym,
+             {Value("C1     "), Value("P1          "), Value("B 1"), Value(11.07), Value(13), Value(1.03), Value(0),
+              Value(0), Value()});
+}
+
+TEST_F(SalesQueryWindow, HistoryOfABatchNeverSold) {
+    robot->on_modal(Match::cls("HISTORYMSG"), [&](Dialog& d) {
+        EXPECT_EQ(d.text("TXTBATCHNOTFOUND"), "Sales Not Found For Batch B12");
+        d.click("PBEXIT");
+    });
+    auto w = make<HISTORYMSG>("HISTORYMSG", {Value()});
+    rt::send(*w, "SHOW"_sym,
+             {Value("C1     "), Value("P1          "), Value(" B12 "), Value(0), Value(0), Value(0), Value(0), Value(0),
+              Value()});
 }
