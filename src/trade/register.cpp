@@ -102,6 +102,7 @@ void register_functions() {
     });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
     reg("NETSOLDQTY", [](Args a) { return Value(NETSOLDQTY(a[0], a[1], a[2], a[3], a[4])); });
+    reg("GETLASTSIPIDTL", [](Args a) { return Value(GETLASTSIPIDTL(a)); });
     reg("_FILLSTARRSERVER", [](Args a) { return Value(FILLSTARRSERVER(a)); });
     reg("SETCOMPANY", [](Args a) {
         Value folder, start, end;

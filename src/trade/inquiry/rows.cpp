@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -231,6 +232,113 @@ Value STSERVER::UPDATEDATA(rt::Args a) {
     return Value();
 }
 
+Value LASTTRNARRSERVER::INIT(rt::Args) {
+    const bool boxes = sales_in_box();
+    int disc_len = 8;
+    if (auto* fs = dynamic_cast<FIELDSPEC*>(DBFSERVER::spec("STDISCOUNTFS").object_value())) disc_len = fs->length();
+    const rt::Array s =
+        ::inquiry_rows_cpp::structure({{"STTRNTYPE", "C", 5, 0},
+                                       {"STSEQNO", "N", 6, 0},
+                                       {"STDATE", "D", 8, 0},
+                                       {"STNAME", "C", 15, 0},
+                                       {"STBHNO", "C", tables::bhno_width(), 0},
+                                       {"STMRP", "N", 13, 2},
+                                       boxes ? Column{"STCQTYIN", "C", 13, 0} : Column{"STQTYIN", "N", 8, 1},
+                                       boxes ? Column{"STCFREEQTY", "C", 13, 0} : Column{"STFREEQTY", "N", 8, 1},
+                                       {"STRATE", "N", 13, 2},
+                                       {"STDISCOUNT", "N", disc_len, 2},
+                                       {"STAMT", "N", 13, 2},
+                                       {"STTXSEQNO", "C", 7, 0},
+                                       {"STPDNAME", "C", 50, 0},
+                                       {"STDISCTPR", "C", 8, 0},
+                                       {"STREPLQTY", "N", 7, 0},
+                                       {"STCREPLQTY", "C", 13, 0},
+                                       {"STCODE", "C", 6, 0},
+                                       {"STSR", "C", 1, 0},
+                                       {"STDUEDATE", "D", 8, 0},
+                                       {"STEXTRASEQ", "C", 40, 0},
+                                       {"STSDISCOUN", "N", 8, 2},
+                                       {"STLOTDISC", "N", 8, 2},
+                                       {"STINVNO", "C", 20, 0},
+                                       {"STINVDATE", "D", 8, 0}});
+    return gui::BARRAYSERVER::INIT({Value(s), Value(rt::Array())});
+}
+
+// A ledger table of the company when its file is there (no empty file is
+// made for a company that never had a stock history).
+static rt::Ref<DBFSERVER> open_if_there(const char* cls, const Value& order) {
+    auto t = rt::ref_cast<DBFSERVER>(rt::try_create(
+        rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), order, Value(), Value(), Value(false)}));
+    if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return {};
+    rt::send(*t, "OPEN"_sym, {order});
+    if (!t->used()) return {};
+    rt::try_send(Value(t.get()), dbf::msg::SUSPENDNOTIFICATION());
+    return t;
+}
+
+rt::Array GETLASTSIPIDTL(rt::Args a) {
+    const bool sales =
+        arg(a, 4).is_symbol() ? arg(a, 4).as_symbol() == "SALES"_sym : rt::string_or_text(arg(a, 4)) == "SALES";
+    const Value target = arg(a, 3);
+    auto* rows = target.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(target.object_value()) : nullptr;
+    rt::Array texts;
+    auto customers = tables::open_checked("CUSTOMER"_sym, Value("CU_CD"), true);
+    auto suppliers = tables::open_checked("SUPPLIER"_sym, Value("SU_CD"), true);
+    auto product = tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true);
+    const bool any_party =
+        rt::is_true(util::setting_of(GOSYSCONST, sales ? "ANYCUST"_sym : "ANYSUP"_sym, Value(false)));
+    const std::string code = rt::padr(rt::string_or_text(arg(a, 1)), 12);
+    std::string tail = code.substr(0, 11);
+    tail += static_cast<char>(static_cast<unsigned char>(code[11]) + 1);
+    const std::string party = rt::string_or_text(arg(a, 0));
+    const char* kinds = sales ? "CSAOK" : "PpI";
+    auto count = [&] { return rows ? rows->last_rec() : static_cast<int>(texts.size()); };
+
+    // Walks one table back from the end of the product's keys.
+    auto walk = [&](const char* cls, const char* order, const char* source, bool by_party) {
+        auto t = open_if_there(cls, Value(order));
+        if (!t) return;
+        const std::string party_key = rt::padr(party, std::max<size_t>(7, party.size()));
+        t->seek(Value(by_party ? party_key + tail : tail), true);
+        for (t->skip(-1); !t->bof(); t->skip(-1)) {
+            if (by_party && rt::rtrim(tables::field_text(*t, "STSTOCKIST"_sym)) != rt::rtrim(party)) break;
+            if (rt::alltrim(tables::field_text(*t, "STPDCODE"_sym)) != rt::alltrim(code)) break;
+            const double box = std::max(tables::num(t->get("STBOXSIZE"_sym)), 1.0);
+            const double amount =
+                tables::num(rt::access(Value(t.get()), "STCHARGEDQTY"_sym)) * tables::num(t->get("STRATE"_sym)) / box;
+            std::string pd_code, pd_name, pack;
+            if (product) {
+                product->seek(t->get("STPDCODE"_sym), false);
+                pd_code = tables::field_text(*product, "PDCODE"_sym);
+                pd_name = tables::field_text(*product, "PDNAME"_sym);
+                pack = rt::string_or_text(
+                    rt::send(Value(product.get()), "GETPACKSIZE"_sym, {Value(), Value(box), Value()}));
+            }
+            std::string party_name;
+            if (auto& p = sales ? customers : suppliers) {
+                p->seek(t->get("STSTOCKIST"_sym), false);
+                party_name = tables::field_text(*p, sales ? "CUNAME"_sym : "SUNAME"_sym);
+            }
+            const std::string sr = tables::field_text(*t, "STSR"_sym);
+            if (sr.size() == 1 && std::string(kinds).find(sr) != std::string::npos)
+                trade::FILLSTARRSERVER({Value(source), target, Value(texts), Value(t.get()), Value(pd_code),
+                                        Value(pd_name), Value(pack), Value(amount), Value(""), Value(t.get()),
+                                        t->get("STSTOCKIST"_sym), Value(party_name)});
+            if (count() > 3) break;
+        }
+        t->CLOSE();
+    };
+    if (!any_party) {
+        walk("STOCK", "St_St", "ST", true);
+        if (count() < 3) walk("STHIST", "StL_St", "HI", true);
+    } else {
+        walk("STOCK", "ST_DT", "ST", false);
+        if (count() < 3) walk("STHIST", "StL_DT", "HI", false);
+    }
+    for (auto* t : {&product, &customers, &suppliers}) tables::close_table(*t);
+    return rows ? rt::Array() : texts;
+}
+
 Value PDLINKARRAYSERVER::INIT(rt::Args) {
     const rt::Array s = inquiry_rows_cpp::structure({{"SUPPDCD", "C", 20, 0},
                                                      {"SUPPDNM", "C", 40, 0},
@@ -337,6 +445,14 @@ const rt::Class& STSERVER::static_class() {
                                     .creatable()
                                     .method("INIT", &STSERVER::INIT)
                                     .method("UPDATEDATA", &STSERVER::UPDATEDATA)
+                                    .build();
+    return c;
+}
+
+const rt::Class& LASTTRNARRSERVER::static_class() {
+    static const rt::Class& c = rt::ClassDef<LASTTRNARRSERVER>("LASTTRNARRSERVER", STSERVER::static_class())
+                                    .creatable()
+                                    .method("INIT", &LASTTRNARRSERVER::INIT)
                                     .build();
     return c;
 }

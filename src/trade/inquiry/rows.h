@@ -24,6 +24,22 @@ public:
     rt::Value UPDATEDATA(rt::Args a);
 };
 
+// The rows of the last-transactions grid: the columns it shows first, then
+// the rest of a transaction row; UPDATEDATA as STSERVER's (writes to the
+// columns it does not carry are dropped).
+class LASTTRNARRSERVER : public STSERVER {
+    RT_CLASS(LASTTRNARRSERVER)
+public:
+    rt::Value INIT(rt::Args a) override;
+};
+
+// GETLASTSIPIDTL(party, product (full width), -, rows, kind SALES or
+// PURCHASE): the latest sale or purchase lines of the product (of the
+// party, or of any party when ANYCUST / ANYSUP is on) into rows, newest
+// first, at most four; from the stock history when the ledger gives fewer
+// than three. The texts array handed to the builder (empty with rows).
+rt::Array GETLASTSIPIDTL(rt::Args a);
+
 // Rows of seven character fields; asked for an order it keeps the rows in
 // the order they were added.
 class PDLINKARRAYSERVER : public gui::BARRAYSERVER {

@@ -388,3 +388,59 @@ TEST_F(InquiryCompany, BuilderTextLines) {
     EXPECT_NE(with_code.find("   100.00"), std::string::npos);  // the rate as stored
     EXPECT_NE(without.find(" Cough Syrup Sugar Fr "), std::string::npos) << without;
 }
+
+// ---- The last lines of a product for the entry windows.
+
+namespace inquiry_query_test {
+
+class LastTransactions : public InquiryCompany {
+protected:
+    std::vector<int> last(const char* party, const char* kind) {
+        Value target(rt::create("LASTTRNARRSERVER"_sym));
+        const rt::Array texts =
+            trade::GETLASTSIPIDTL({Value(party), Value("P1          "), Value(), target, Value(rt::Symbol(kind))});
+        EXPECT_EQ(texts.size(), 0u);
+        const std::vector<Seen> r = seen(target);
+        names.clear();
+        for (const Seen& s : r) names.push_back(s.name);
+        return numbers(r);
+    }
+    std::vector<std::string> names;
+};
+
+}  // namespace inquiry_query_test
+
+TEST_F(LastTransactions, TheFourLatestNewestFirst) {
+    for (int d = 1; d <= 5; ++d) line(*stock, "S", 10 + d, date(2026, 5, d), "P1", "B 1", "C1");
+    line(*stock, "P", 99, date(2026, 5, 9), "P1", "B 1", "C1");   // the latest line is no sale
+    line(*stock, "S", 77, date(2026, 5, 8), "P10", "B 1", "C1");  // another product
+    stock->commit();
+    EXPECT_EQ(last("C1", "SALES"), (std::vector<int>{15, 14, 13, 12}));
+    EXPECT_EQ(names.front(), "Apex Stores");
+    EXPECT_EQ(last("C10", "SALES"), (std::vector<int>{}));  // never bought it
+}
+
+TEST_F(LastTransactions, TheHistoryMakesUpAShortLedger) {
+    line(*stock, "S", 21, date(2026, 5, 1), "P1", "B 1", "C1");
+    line(*stock, "S", 22, date(2026, 5, 2), "P1", "B 1", "C1");
+    stock->commit();
+    auto history = open("STHIST", Value(2));
+    for (int d = 1; d <= 3; ++d) line(*history, "C", 30 + d, date(2025, 6, d), "P1", "B 1", "C1");
+    history->commit();
+    EXPECT_EQ(last("C1", "SALES"), (std::vector<int>{22, 21, 33, 32}));
+    // Three in the ledger: the history is not read.
+    line(*stock, "S", 23, date(2026, 5, 3), "P1", "B 1", "C1");
+    stock->commit();
+    EXPECT_EQ(last("C1", "SALES"), (std::vector<int>{23, 22, 21}));
+}
+
+TEST_F(LastTransactions, AnyCustomerWhenTheSettingsSaySo) {
+    line(*stock, "S", 41, date(2026, 5, 1), "P1", "B 1", "C1");
+    line(*stock, "A", 42, date(2026, 5, 2), "P1", "B 1", "C10");
+    line(*stock, "P", 43, date(2026, 5, 3), "P1", "B 1", "S1");
+    stock->commit();
+    set_sys("ANYCUST"_sym, Value(true));
+    EXPECT_EQ(last("C1", "SALES"), (std::vector<int>{42, 41}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bharat Medicals", "Apex Stores"}));
+    EXPECT_EQ(last("S1", "PURCHASE"), (std::vector<int>{43}));
+}
