@@ -5,9 +5,11 @@
 #include "admin/register.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
 #include "trade/windows/inquiry/historymsg.h"
 #include "trade/windows/testkit.h"
+#include "ui/grid/browser.h"
 
 using namespace tradewintest;
 
@@ -238,4 +240,38 @@ TEST_F(SalesQueryWindow, HistoryOfABatchNeverSold) {
     rt::send(*w, "SHOW"_sym,
              {Value("C1     "), Value("P1          "), Value(" B12 "), Value(0), Value(0), Value(0), Value(0), Value(0),
               Value()});
+}
+
+TEST_F(SalesQueryWindow, RefreshTakesTheOptions) {
+    auto notes = open("CRDRDTL", Value(2));
+    add(*notes, {{"CDTYPE", Value("R")},
+                 {"CDSERIES", Value("s")},
+                 {"CDSSR", Value("A")},
+                 {"CDSEQNO", Value(1)},
+                 {"CDDATE", date(2026, 4, 12)},
+                 {"CDSTOCKIST", Value("C1")},
+                 {"CDPDCODE", Value("P1")},
+                 {"CDBHNO", Value("B 1")},
+                 {"CDQTY", Value(2)},
+                 {"CDBOXSIZE", Value(10)}});
+    notes->CLOSE();
+    robot->on_modal(Match::cls("QUERYFORSALESWINDOW"), [&](Dialog& d) {
+        auto& w = dynamic_cast<QUERYFORSALESWINDOW&>(d.window());
+        EXPECT_EQ(numbers(w), (std::vector<int>{101}));
+        d.click("INCRETURNS");  // takes effect on Refresh only
+        EXPECT_EQ(numbers(w), (std::vector<int>{101}));
+        d.click("MREFRESH");
+        EXPECT_TRUE(w.INCRETURNFLAG);
+        EXPECT_EQ(numbers(w), (std::vector<int>{101, 1}));  // "S" sorts before the return's "s"
+        EXPECT_EQ(d.text("TXTCAPTION1"), "Tot.Issue:13 Total Ret.:2");
+        auto* grid = dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCQUERYBROWSER"_sym).object_value());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->color_conditions->items.size(), 4u);
+        auto* first = grid->open_column(Value(1));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->color_conditions->items.size(), 1u);  // the party's own rows
+        d.click("DESTROY");
+    });
+    robot->answer_box(Match::cls("TBINFOBOX").text("Please Press Refresh"), "&Ok");
+    show("CUST");
 }
