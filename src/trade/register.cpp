@@ -14,6 +14,9 @@
 #include "trade/cdnotes.h"
 #include "trade/codesuggest.h"
 #include "trade/discounts.h"
+#include "trade/inquiry/history.h"
+#include "trade/inquiry/rows.h"
+#include "trade/inquiry/txnquery.h"
 #include "trade/lastpurchase.h"
 #include "trade/margin.h"
 #include "trade/mrpamounts.h"
@@ -98,6 +101,17 @@ void register_functions() {
         return Value(margin);
     });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
+    reg("NETSOLDQTY", [](Args a) { return Value(NETSOLDQTY(a[0], a[1], a[2], a[3], a[4])); });
+    reg("GETLASTSIPIDTL", [](Args a) { return Value(GETLASTSIPIDTL(a)); });
+    reg("_FILLSTARRSERVER", [](Args a) { return Value(FILLSTARRSERVER(a)); });
+    reg("SETCOMPANY", [](Args a) {
+        Value folder, start, end;
+        SETCOMPANY(a[0], folder, start, end);
+        rt::store(a, 1, folder);
+        rt::store(a, 2, start);
+        rt::store(a, 3, end);
+        return Value(true);
+    });
     reg("CDIRIVOZI", [](Args) { return Value(CDIRIVOZI()); });
     reg("DIRIVOZIFORYOM", [](Args) { return Value(DIRIVOZIFORYOM()); });
     reg("NEWTAXCODE", [](Args a) { return Value(NEWTAXCODE(a[0])); });

@@ -1,0 +1,134 @@
+// The transaction query window on the Qt backend over a distributor's
+// sales of one product: the grid with its eighteen columns, the totals line
+// and the option row below it, drawn whole at 1024 x 768 and at
+// 1280 x 1024, and on a real X server.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/qtcompany_testkit.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "tables/tablekit.h"
+#include "trade/windows/inquiry/querysales.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace querysales_qt_test {
+
+const char* const kScreenEnv = "VRQ_QUERYSALES_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "SalesQueryOnQt.DrawnWithItsRows", width, height, x_display);
+}
+
+}  // namespace querysales_qt_test
+
+using namespace querysales_qt_test;
+using namespace qtcompany;
+
+TEST(SalesQueryOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(SalesQueryOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(SalesQueryOnQt, DrawnWithItsRows) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    auto& quiet = company.quiet;
+    auto& shell = company.shell;
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, day(2026, 4, 1));
+    rt::assign(GOGLOBALCONST, "LDATE"_sym, day(2027, 3, 31));
+    rt::assign(GOSYSCONST, "BTNAME"_sym, Value("Batch No. "));
+
+    // A syrup sold to a chemist whose code is shorter than its field, and
+    // to a second one; a return of the first.
+    {
+        auto p = table("PRODUCT"_sym);
+        row(*p, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Cough Syrup Sugar Free")}, {"PDPACKING", Value("100ML")}});
+        p->CLOSE();
+        auto c = table("CUSTOMER"_sym);
+        row(*c, {{"CUCODE", Value("C1")}, {"CUNAME", Value("Shree Balaji Medicos")}});
+        row(*c, {{"CUCODE", Value("C10")}, {"CUNAME", Value("Om Medical Hall")}});
+        c->CLOSE();
+        table("CRDRDTL"_sym)->CLOSE();
+        auto s = table("STOCK"_sym);
+        int no = 101;
+        for (const char* party : {"C1", "C10", "C1"})
+            row(*s, {{"STSR", Value("S")},
+                     {"STSERIES", Value("A")},
+                     {"STSEQNO", Value(no++)},
+                     {"STDATE", day(2026, 4, 10)},
+                     {"STPDCODE", Value("P1")},
+                     {"STBHNO", Value("BX 21")},
+                     {"STSTOCKIST", Value(party)},
+                     {"STQTYIN", Value(24)},
+                     {"STRATE", Value(480)},
+                     {"STBOXSIZE", Value(10)},
+                     {"STMRP", Value(650)}});
+        s->CLOSE();
+    }
+
+    auto w = rt::ref_cast<QUERYFORSALESWINDOW>(rt::create("QUERYFORSALESWINDOW"_sym, {Value(shell)}));
+    ASSERT_TRUE(w);
+    bool looked = false;
+    rt::Ref<QUERYFORSALESWINDOW> keep = w;
+    qtgui::after(0, [&, keep] {
+        looked = true;
+        pump();
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*keep);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "History Window");
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        for (const char* key : {"QUERYBROWSER", "PBLASTYEAR", "ALLPARTIES", "INCRETURNS", "INCEXPBREAK", "DESTROY",
+                                "MREFRESH", "TXTCAPTION1"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        EXPECT_EQ(by_key["TXTCAPTION1"].text, "Tot.Issue:48 Total Ret.:0");
+        EXPECT_EQ(by_key["PBLASTYEAR"].text, "N/A");
+        // The options below the grid.
+        EXPECT_GE(by_key["ALLPARTIES"].rect.y, by_key["QUERYBROWSER"].rect.y + by_key["QUERYBROWSER"].rect.height);
+        auto* rows = dynamic_cast<gui::BARRAYSERVER*>(keep->OSTARRSERVER.object_value());
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->last_rec(), 2);
+        rt::send(*keep, "DESTROY"_sym);
+    });
+    qtgui::after(10000, [keep] {
+        if (keep->alive()) rt::send(*keep, "DESTROY"_sym);
+    });
+    rt::send(*w, "SHOW"_sym,
+             {Value("CURRENT"_sym), Value(), Value("C1"), Value("P1"), Value(""), Value("CUST"_sym), Value(""),
+              Value("SALES"_sym)});
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
+}

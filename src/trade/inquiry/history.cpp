@@ -1,0 +1,457 @@
+#include "trade/inquiry/history.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/ui.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace trade {
+void (*history_step_hook)(int step, int32_t day) = nullptr;
+}
+
+namespace inquiry_history_cpp {
+
+using Table = rt::Ref<DBFSERVER>;
+
+void step(int n, int32_t day) {
+    if (trade::history_step_hook) trade::history_step_hook(n, day);
+}
+
+Table open_here(const char* cls, const char* order, const Value& mode = Value(true)) {
+    Table t = tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(), Value(),
+                                                   order ? Value(order) : Value(), Value(), Value(), mode, Value()});
+    if (!t || !t->used()) return nullptr;
+    rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
+    return t;
+}
+
+int width_of(DBFSERVER& t, const char* f) {
+    dbf::WorkArea* area = t.area();
+    const size_t pos = area ? area->field_pos(f) : 0;
+    return pos ? static_cast<int>(area->table().fields()[pos - 1].len) : 0;
+}
+std::string text(DBFSERVER& t, const char* f) { return rt::string_or_text(t.get(rt::Symbol(f))); }
+double number(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+
+int32_t saved_marker() {
+    RESKNCONST();
+    const Value v = util::setting_of(GOSYSCONST, "HISTORYDT"_sym, Value::empty_date());
+    return v.is_date() ? v.date_value() : 0;
+}
+void save_marker(int32_t day) {
+    RESKNCONST();
+    rt::assign(GOSYSCONST, "HISTORYDT"_sym, day ? Value::date(day) : Value::empty_date());
+    SAVEKNCONST();
+}
+
+// A temporary order on day + product, built for the run in the table's own
+// compound index and removed at its end.
+struct DayOrder {
+    Table t;
+    std::string tag, file;
+    DayOrder(Table table, const char* tag_name, const char* index_file, const std::string& key)
+        : t(std::move(table)), tag(tag_name), file(index_file) {
+        if (!t) return;
+        file = t->DBFPATH() + file;
+        rt::send(Value(t), dbf::msg::CREATEORDER(),
+                 {Value(tag), Value(file), Value(key), Value(rt::compile(key)), Value(false)});
+        t->lib_setorder(Value(tag));
+    }
+    ~DayOrder() {
+        if (!t) return;
+        t->lib_setorder(Value(0));
+        rt::try_send(Value(t), "DELETEORDER"_sym, {Value(tag), t->PCOMPFILE(Value(file))});
+        t->CLOSE();
+    }
+};
+
+struct Header {
+    const char *letter, *cls, *order, *customer;
+};
+constexpr Header kHeaders[] = {{"C", "CMHDR", "CM_NO", "CMSTOCKIST"},
+                               {"S", "SIHDR", "SI_NO", "SISTOCKIST"},
+                               {"A", "SI2HDR", "S2_NO", "SISTOCKIST"},
+                               {"O", "TOHDR", "TO_NO", "SISTOCKIST"},
+                               {"K", "PKHDR", "PH_NO", "PHSTOCKIST"}};
+
+// The day's writes: absolute values of existing rows and the new rows, and
+// the marker after the day.
+struct Change {
+    long recno;
+    double q[4];
+};
+struct NewRow {
+    std::string cust, prod, batch;
+    double q[4];
+};
+struct Day {
+    std::string folder;  // where the settings with the marker are kept
+    int32_t day = 0, marker = 0;
+    long rows_at_start = 0;
+    std::vector<Change> changes;
+    std::vector<NewRow> rows;
+};
+
+constexpr const char* kQty[4] = {"HTSALEQTY", "HTRTNQTY", "HTBKGQTY", "HTEXPQTY"};
+
+class Journal {
+public:
+    explicit Journal(DBFSERVER& history) {
+        const std::string base(os::base_name(history.pcomp_file("HISTORY.JNL")));
+        path_ = os::resolve(history.DBFPATH()) + "/" + base;
+    }
+    void write(const Day& d) const {
+        std::ostringstream o;
+        o.precision(17);
+        o << "FOLDER\n" << d.folder << "\nDAY " << d.day << "\nMARK " << d.marker << "\nN " << d.rows_at_start << "\n";
+        for (const Change& c : d.changes)
+            o << "U " << c.recno << " " << c.q[0] << " " << c.q[1] << " " << c.q[2] << " " << c.q[3] << "\n";
+        for (const NewRow& r : d.rows)
+            o << "A " << r.q[0] << " " << r.q[1] << " " << r.q[2] << " " << r.q[3] << "\n"
+              << r.cust << "\n"
+              << r.prod << "\n"
+              << r.batch << "\n";
+        o << "END\n";
+        const std::string tmp = path_ + ".new";
+        const std::string s = o.str();
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) throw std::runtime_error("The day journal " + tmp + " cannot be written");
+        bool ok = ::write(fd, s.data(), s.size()) == static_cast<ssize_t>(s.size()) && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0)
+            throw std::runtime_error("The day journal " + path_ + " cannot be written");
+        sync_folder();
+    }
+    // The journal of a day that was not finished; false when there is none
+    // (or it was cut short before it was complete: nothing was written then).
+    bool read(Day& d) const {
+        std::ifstream in(path_);
+        if (!in) return false;
+        std::string word;
+        bool complete = false;
+        while (in >> word) {
+            if (word == "FOLDER") {
+                in.ignore(1);
+                std::getline(in, d.folder);
+            } else if (word == "DAY")
+                in >> d.day;
+            else if (word == "MARK")
+                in >> d.marker;
+            else if (word == "N")
+                in >> d.rows_at_start;
+            else if (word == "U") {
+                Change c{};
+                in >> c.recno >> c.q[0] >> c.q[1] >> c.q[2] >> c.q[3];
+                d.changes.push_back(c);
+            } else if (word == "A") {
+                NewRow r{};
+                in >> r.q[0] >> r.q[1] >> r.q[2] >> r.q[3];
+                in.ignore(1);
+                std::getline(in, r.cust);
+                std::getline(in, r.prod);
+                std::getline(in, r.batch);
+                d.rows.push_back(r);
+            } else if (word == "END") {
+                complete = true;
+            }
+        }
+        if (!complete) remove();
+        return complete;
+    }
+    void remove() const {
+        std::remove(path_.c_str());
+        sync_folder();
+    }
+
+private:
+    void sync_folder() const {
+        const std::string folder = path_.substr(0, path_.find_last_of('/'));
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    std::string path_;
+};
+
+// Writes a day from its journal. Written twice (a run stopped while writing
+// it, then finished) it gives the same rows: values are absolute and the new
+// rows take the records after rows_at_start, appended only where missing.
+void apply(DBFSERVER& history, const Day& d) {
+    const size_t half = (d.changes.size() + d.rows.size()) / 2;
+    size_t done = 0;
+    auto written = [&] {
+        if (++done == half) step(2, d.day);
+    };
+    for (const Change& c : d.changes) {
+        history.go_to(c.recno);
+        if (history.RECLOCK(Value())) {
+            for (int i = 0; i < 4; ++i) history.put(rt::Symbol(kQty[i]), Value(c.q[i]));
+            history.COMMITANDUNLOCK();
+        }
+        written();
+    }
+    long target = d.rows_at_start;
+    for (const NewRow& r : d.rows) {
+        ++target;
+        const long count = history.area() ? static_cast<long>(history.area()->lastrec()) : 0;
+        bool ok = false;
+        if (count >= target) {
+            history.go_to(target);
+            ok = history.RECLOCK(Value());
+        } else {
+            ok = history.APPEND(Value());
+        }
+        if (!ok) continue;  // a row that cannot be appended is dropped
+        history.put("HTCUCODE"_sym, Value(r.cust));
+        history.put("HTPDCODE"_sym, Value(r.prod));
+        history.put("HTBHNO"_sym, Value(r.batch));
+        for (int i = 0; i < 4; ++i) history.put(rt::Symbol(kQty[i]), Value(r.q[i]));
+        history.COMMITANDUNLOCK();
+        written();
+    }
+    history.commit();
+    step(3, d.day);
+}
+
+void finish(DBFSERVER& history, const Journal& j, const Day& d) {
+    apply(history, d);
+    const std::string here = rt::settings().default_dir;
+    if (!d.folder.empty()) rt::settings().default_dir = d.folder;
+    save_marker(d.marker);
+    rt::settings().default_dir = here;
+    step(4, d.day);
+    j.remove();
+}
+
+// A restore of the default folder on every way out.
+struct FolderSwitch {
+    std::string saved;
+    bool active = false;
+    explicit FolderSwitch(const std::string& folder) {
+        if (folder.empty()) return;
+        saved = rt::settings().default_dir;
+        std::string f = rt::alltrim(folder);
+        if (f.back() != '\\' && f.back() != '/') f += '\\';
+        rt::settings().default_dir = f;
+        active = true;
+    }
+    ~FolderSwitch() {
+        if (active) rt::settings().default_dir = saved;
+    }
+};
+
+}  // namespace inquiry_history_cpp
+
+namespace trade {
+
+using namespace inquiry_history_cpp;
+
+long history_minutes(double records) {
+    const double minutes = records / 10000;
+    return minutes == 0 ? 1 : static_cast<long>(std::floor(minutes));
+}
+
+std::string history_question(double records) {
+    return "This Process Will Take Approx." + std::to_string(history_minutes(records)) + "  Minutes" +
+           " ,Are You Sure To Continue";
+}
+
+HistoryResult update_history(const HistoryUpdate& u) {
+    HistoryResult result;
+    // The history is made when the company has none yet.
+    Table history = open_here("HISTORY", "HT_CUPD", Value(2));
+    if (!history) return result;
+    const Journal journal(*history);
+    {
+        // A day a stopped run left half written is finished first.
+        Day left;
+        if (journal.read(left)) finish(*history, journal, left);
+    }
+    FolderSwitch in_year(u.direct ? std::string() : u.folder);
+    DayOrder stock(open_here("STOCK", nullptr), "ST_DT2", "STOCK.CDX", "Dtos(STDATE)+STPDCODE");
+    DayOrder notes(open_here("CRDRDTL", nullptr), "CD_DT2", "CRDRDTL.CDX", "Dtos(CDDATE)+CDPDCODE");
+    std::vector<Table> headers;
+    for (const Header& h : kHeaders) headers.push_back(open_here(h.cls, h.order));
+    struct Closer {
+        std::vector<Table>& t;
+        ~Closer() {
+            for (Table& x : t) tables::close_table(x);
+        }
+    } closer{headers};
+    if (!stock.t) {
+        history->CLOSE();
+        return result;
+    }
+
+    const int cw = width_of(*history, "HTCUCODE"), pw = width_of(*history, "HTPDCODE"),
+              bw = width_of(*history, "HTBHNO");
+    auto key = [&](const std::string& c, const std::string& p, const std::string& b) {
+        return rt::padr(rt::rtrim(c), cw) + rt::padr(rt::rtrim(p), pw) + rt::padr(rt::rtrim(b), bw);
+    };
+    const int32_t last = rt::date_or_zero(u.last);
+    stock.t->go_top();
+    const int32_t first_line = stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get("STDATE"_sym));
+    int32_t current = u.direct ? rt::date_or_zero(u.first) : first_line;
+    int32_t last_done = 0;
+    if (current && first_line && current >= first_line) last_done = first_line;
+
+    for (; current && current <= last; ++current, ++result.days) {
+        util::ui().status_text("Updating File for Date " + rt::dtoc(current, rt::settings().date_format) +
+                               " Please Wait...");
+        Day d;
+        d.day = current;
+        // The marker never moves back: a day up to it was counted already
+        // (only keys the history does not hold yet are added for it).
+        const int32_t saved = saved_marker();
+        const bool counted = saved && current <= saved;
+        d.rows_at_start = history->area() ? static_cast<long>(history->area()->lastrec()) : 0;
+        const std::string day_key = rt::dtos(current);
+        const bool sales_day = stock.t->seek(Value(day_key), false);
+        if (sales_day) {
+            for (; !stock.t->eof() && rt::date_or_zero(stock.t->get("STDATE"_sym)) == current; stock.t->skip(1)) {
+                const std::string sr = text(*stock.t, "STSR");
+                std::string customer;
+                for (size_t i = 0; i < std::size(kHeaders); ++i) {
+                    if (sr != kHeaders[i].letter || !headers[i]) continue;
+                    const std::string doc =
+                        text(*stock.t, "STSERIES") +
+                        rt::padl(std::to_string(static_cast<long long>(number(*stock.t, "STSEQNO"))), 6, '0');
+                    if (headers[i]->seek(Value(doc), false)) customer = text(*headers[i], kHeaders[i].customer);
+                }
+                if (rt::alltrim(customer).empty()) continue;
+                const std::string product = text(*stock.t, "STPDCODE"), batch = text(*stock.t, "STBHNO");
+                const double free = number(*stock.t, "STFREEQTY");
+                const double qty = number(*stock.t, "STQTYIN") - tables::num(DECPART(Value(free))) + free;
+                const std::string k = key(customer, product, batch);
+                NewRow* pending = nullptr;
+                for (NewRow& r : d.rows)
+                    if (key(r.cust, r.prod, r.batch) == k) pending = &r;
+                if (history->seek(Value(k), false)) {
+                    if (counted) continue;
+                    const long rec = history->recno();
+                    Change* c = nullptr;
+                    for (Change& x : d.changes)
+                        if (x.recno == rec) c = &x;
+                    if (!c) {
+                        d.changes.push_back({rec,
+                                             {number(*history, "HTSALEQTY"), number(*history, "HTRTNQTY"),
+                                              number(*history, "HTBKGQTY"), number(*history, "HTEXPQTY")}});
+                        c = &d.changes.back();
+                    }
+                    c->q[0] += qty;
+                } else if (pending) {
+                    pending->q[0] += qty;
+                } else {
+                    d.rows.push_back({rt::rtrim(customer), rt::rtrim(product), rt::rtrim(batch), {qty, 0, 0, 0}});
+                }
+            }
+        }
+        // Returns, breakage and expiry of the day, for keys the history
+        // holds (the day's new rows among them); a day without sales
+        // counts its notes too, else they would never be counted.
+        if (notes.t && notes.t->seek(Value(day_key), false)) {
+            for (; !notes.t->eof() && rt::date_or_zero(notes.t->get("CDDATE"_sym)) == current; notes.t->skip(1)) {
+                const std::string customer = text(*notes.t, "CDSTOCKIST");
+                if (number(*notes.t, "CDSEQNO") <= 0 || rt::alltrim(customer).empty()) continue;
+                const std::string type = rt::alltrim(text(*notes.t, "CDTYPE"));
+                const int slot = type == "R" ? 1 : type == "B" ? 2 : type == "E" ? 3 : 0;
+                if (!slot) continue;
+                const std::string k = key(customer, text(*notes.t, "CDPDCODE"), text(*notes.t, "CDBHNO"));
+                const double qty = number(*notes.t, "CDQTY");
+                NewRow* pending = nullptr;
+                for (NewRow& r : d.rows)
+                    if (key(r.cust, r.prod, r.batch) == k) pending = &r;
+                if (pending) {
+                    pending->q[slot] += qty;
+                } else if (!counted && history->seek(Value(k), false)) {
+                    const long rec = history->recno();
+                    Change* c = nullptr;
+                    for (Change& x : d.changes)
+                        if (x.recno == rec) c = &x;
+                    if (!c) {
+                        d.changes.push_back({rec,
+                                             {number(*history, "HTSALEQTY"), number(*history, "HTRTNQTY"),
+                                              number(*history, "HTBKGQTY"), number(*history, "HTEXPQTY")}});
+                        c = &d.changes.back();
+                    }
+                    c->q[slot] += qty;
+                }
+            }
+        }
+        if (d.changes.empty() && d.rows.empty()) {
+            if (!sales_day && !counted) {
+                save_marker(current);
+            } else if (sales_day && !saved) {
+                save_marker(current);
+                last_done = current;
+            }
+            continue;
+        }
+        // A day that wrote anything is complete up to its end: the marker
+        // moves to it, so that a later run does not count its notes again.
+        d.marker = std::max(saved, current);
+        last_done = current;
+        d.folder = rt::settings().default_dir;
+        journal.write(d);
+        step(1, current);
+        finish(*history, journal, d);
+    }
+    util::ui().status_text("");
+    const int32_t marker = saved_marker();
+    if (last_done && (!marker || marker <= last_done)) save_marker(last_done);
+    history->CLOSE();
+    result.last_done = last_done;
+    return result;
+}
+
+}  // namespace trade
+
+namespace trade {
+
+double NETSOLDQTY(const Value& strip, const Value& sold, const Value& returned, const Value& expired,
+                  const Value& broken) {
+    const double size = tables::num(strip);
+    const double parts[] = {tables::num(returned), tables::num(expired), tables::num(broken)};
+    double net = tables::num(sold);
+    double loose = 0;
+    for (double p : parts) {
+        net -= std::trunc(p);
+        loose += tables::num(DECPART(Value(p)));
+    }
+    double fraction = 0;
+    if (loose > 0) {
+        const double units = std::round(loose * 100);
+        // One box broken open, or as many as the loose units need.
+        const double boxes = size > 0 ? std::max(1.0, std::ceil(units / size)) : 1.0;
+        net -= boxes;
+        fraction = (boxes * size - units) / 100;
+    }
+    return std::trunc(net) + fraction;
+}
+
+}  // namespace trade

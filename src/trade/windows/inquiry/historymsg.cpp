@@ -1,0 +1,161 @@
+#include "trade/windows/inquiry/historymsg.h"
+
+#include <string>
+
+#include "core/dbfserver.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/tablekit.h"
+#include "trade/inquiry/history.h"
+#include "trade/windows/inquiry/querysales.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+
+using rt::Value;
+
+namespace HISTORYMSG_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTNETSOLD", "TBFIXEDTEXT", ControlKind::Text, "NetSold", {70, 8, 70, 11}, 0, ""},
+    {101, "ODCTXTSOLD", "TBFIXEDTEXT", ControlKind::Text, "Sold", {70, 22, 70, 11}, 0, ""},
+    {102, "ODCTXTRTN", "TBFIXEDTEXT", ControlKind::Text, "Rtn", {70, 36, 70, 11}, 0, ""},
+    {103, "ODCTXTEXP", "TBFIXEDTEXT", ControlKind::Text, "Exp", {70, 50, 70, 11}, 0, ""},
+    {104,
+     "OCCPBPRODUCT",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Product Detail",
+     {6, 96, 64, 14},
+     0,
+     "Product Detail"},
+    {105, "OCCPBF6", "TBPUSHBUTTON", ControlKind::PushButton, "Go To Detail", {76, 96, 64, 14}, 0, "Go To Detail"},
+    {106, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::DefPushButton, "&Ok", {146, 96, 50, 14}, 0, "&Ok"},
+    {107, "ODCFIXEDTEXT7", "TBFIXEDTEXT", ControlKind::Text, "Net Sold Qty", {6, 8, 60, 11}, 0, ""},
+    {108, "ODCFIXEDTEXT8", "TBFIXEDTEXT", ControlKind::Text, "Sold Qty", {6, 22, 60, 11}, 0, ""},
+    {109, "ODCFIXEDTEXT9", "TBFIXEDTEXT", ControlKind::Text, "Ret. Qty", {6, 36, 60, 11}, 0, ""},
+    {110, "ODCFIXEDTEXT10", "TBFIXEDTEXT", ControlKind::Text, "Exp. Qty", {6, 50, 60, 11}, 0, ""},
+    {111, "ODCFIXEDTEXT11", "TBFIXEDTEXT", ControlKind::Text, "Brk. Qty", {6, 64, 60, 11}, 0, ""},
+    {112, "ODCTXTBRK", "TBFIXEDTEXT", ControlKind::Text, "Brk", {70, 64, 70, 11}, 0, ""},
+    {113,
+     "ODCTXTBATCHNOTFOUND",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "This Batch Batch No Sales Not Found for Customer",
+     {6, 80, 196, 12},
+     0,
+     ""},
+};
+constexpr ui::WindowDecl kWindow{"HistoryMsg", {0, 0, 208, 116}, "History", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace HISTORYMSG_decl
+
+namespace historymsg_cpp {
+
+void put_text(rt::Object& w, const char* member, const std::string& text) {
+    rt::assign(ui::control(w, rt::Symbol(member)), gui::msg::CAPTION(), Value(text));
+}
+
+std::string figure(double x) { return rt::transform(Value(x), "999999999.99"); }
+
+}  // namespace historymsg_cpp
+
+using namespace historymsg_cpp;
+
+Value HISTORYMSG::INIT(rt::Args a) {
+    using namespace HISTORYMSG_decl;
+    begin(kWindow, a, true);
+    const Value bold9 = ui::bold_font(9, "Microsoft Sans Serif");
+    const Value plain9(rt::create("FONT"_sym, {Value(), Value(9), Value("Microsoft Sans Serif")}));
+    const Value bold8 = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* m : {"ODCTXTNETSOLD", "ODCTXTBATCHNOTFOUND"})
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold9);
+    for (const char* m : {"ODCTXTSOLD", "ODCTXTRTN", "ODCTXTEXP", "ODCTXTBRK", "ODCFIXEDTEXT7", "ODCFIXEDTEXT8",
+                          "ODCFIXEDTEXT9", "ODCFIXEDTEXT10", "ODCFIXEDTEXT11"})
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), plain9);
+    for (const char* m : {"OCCPBPRODUCT", "OCCPBF6", "OCCPBEXIT"})
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold8);
+    finish(kWindow, a);
+    return Value();
+}
+
+Value HISTORYMSG::SHOW(rt::Args a) {
+    BATCHNO = rt::string_or_text(a[2]);
+    rt::assign(*this, gui::msg::CAPTION(), Value("History of " + rt::alltrim(BATCHNO)));
+    CUSTCODE = rt::string_or_text(a[0]);
+    PRODCODE = rt::string_or_text(a[1]);
+    OCALLINGWIN = a[8];
+    PRODUCTFLAG = false;
+    const char* members[] = {"ODCTXTNETSOLD", "ODCTXTSOLD", "ODCTXTRTN", "ODCTXTEXP", "ODCTXTBRK"};
+    for (size_t i = 0; i < 5; ++i) put_text(*this, members[i], figure(tables::num(a[3 + i])));
+    put_text(*this, "ODCTXTBATCHNOTFOUND",
+             tables::num(a[4]) == 0 ? "Sales Not Found For Batch " + rt::alltrim(BATCHNO) : std::string());
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    rt::Ref<HISTORYMSG> keep(this);
+    return ui::TBDIALOGWINDOW::SHOW({});
+}
+
+bool HISTORYMSG::PBPRODUCT() {
+    auto history = tables::open_checked("HISTORY"_sym, Value("HT_CUPD"), true);
+    auto product = tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true);
+    double strip = 0;
+    if (product && product->seek(Value(PRODCODE), false)) strip = tables::num(product->get("PDLOWUNIT"_sym));
+    PRODUCTFLAG = true;
+    double q[4] = {0, 0, 0, 0};  // sold, returned, breakage, expiry
+    const bool found = history && history->seek(Value(CUSTCODE + PRODCODE), false);
+    if (found) {
+        const std::string code = rt::alltrim(PRODCODE);
+        for (; !history->eof() && tables::field_text(*history, "HTCUCODE"_sym) == CUSTCODE &&
+               rt::alltrim(tables::field_text(*history, "HTPDCODE"_sym)) == code;
+             history->skip(1)) {
+            const char* fields[] = {"HTSALEQTY", "HTRTNQTY", "HTBKGQTY", "HTEXPQTY"};
+            for (int i = 0; i < 4; ++i) q[i] += tables::num(history->get(rt::Symbol(fields[i])));
+        }
+        const double net = trade::NETSOLDQTY(Value(strip), Value(q[0]), Value(q[1]), Value(q[3]), Value(q[2]));
+        rt::assign(*this, gui::msg::CAPTION(), Value("History of " + rt::alltrim(PRODCODE)));
+        put_text(*this, "ODCTXTNETSOLD", figure(net));
+        put_text(*this, "ODCTXTSOLD", figure(q[0]));
+        put_text(*this, "ODCTXTRTN", figure(q[1]));
+        put_text(*this, "ODCTXTEXP", figure(q[3]));
+        put_text(*this, "ODCTXTBRK", figure(q[2]));
+    }
+    put_text(*this, "ODCTXTBATCHNOTFOUND", q[0] == 0 ? "Sales Not Found For " + rt::alltrim(PRODCODE) : std::string());
+    tables::close_table(history);
+    tables::close_table(product);
+    return true;
+}
+
+bool HISTORYMSG::PBF6() {
+    Value query(rt::create("QUERYFORSALESWINDOW"_sym, {Value(this)}));
+    rt::send(query, gui::msg::SHOW(),
+             {Value("CURRENT"_sym), OCALLINGWIN, Value(CUSTCODE), Value(PRODCODE),
+              Value(PRODUCTFLAG ? std::string() : BATCHNO), Value("CUST"_sym), Value(""), Value("SALES"_sym)});
+    return true;
+}
+
+Value HISTORYMSG::PBEXIT() {
+    rt::Ref<HISTORYMSG> keep(this);
+    return DESTROY({});
+}
+
+const rt::Class& HISTORYMSG::static_class() {
+    using W = HISTORYMSG;
+    static const rt::Class& c =
+        ui::window_class<W>("HISTORYMSG", ui::TBDIALOGWINDOW::static_class(), HISTORYMSG_decl::kWindow)
+            .ivar("CUSTCODE", &W::CUSTCODE)
+            .ivar("PRODCODE", &W::PRODCODE)
+            .ivar("BATCHNO", &W::BATCHNO)
+            .ivar("OCALLINGWIN", &W::OCALLINGWIN)
+            .ivar("PRODUCTFLAG", &W::PRODUCTFLAG)
+            .method("INIT", &W::INIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBPRODUCT", &W::PBPRODUCT)
+            .method("PBF6", &W::PBF6)
+            .method("PBEXIT", &W::PBEXIT)
+            .build();
+    return c;
+}

@@ -1,0 +1,94 @@
+#include "trade/windows/inquiry/lasttrans.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/element.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/inquiry/rows.h"
+#include "ui/formdecl.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace lasttrans_cpp {
+
+bool boxes() { return rt::is_true(util::setting_of(GOSYSCONST, "SALESINBOX"_sym, Value(false))); }
+
+}  // namespace lasttrans_cpp
+
+using namespace lasttrans_cpp;
+
+Value LASTTRNBROWSER::INIT(rt::Args a) {
+    ui::TBBROWSER::INIT(a);
+    const bool b = boxes();
+    static std::string batch;
+    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, "BTNAME"_sym, Value(""))));
+    const ui::ColumnDecl cols[] = {{"Type", "STTRNTYPE", 7, 0},
+                                   {"No.", "STSEQNO", 6, 0},
+                                   {"Date", "STDATE", 11, 0},
+                                   {"Party Name", "STNAME", 11, 0},
+                                   {batch.c_str(), "STBHNO", tables::bhno_width(), 0},
+                                   {"MRP", "STMRP", 9, 0},
+                                   {"ChrgQty", b ? "STCQTYIN" : "STQTYIN", b ? 13 : 9, 0},
+                                   {"FreeQty", b ? "STCFREEQTY" : "STFREEQTY", b ? 13 : 9, 0},
+                                   {"Rate", "STRATE", 9, 0},
+                                   {"Disc.", "STDISCOUNT", 6, 0},
+                                   {"Amount", "STAMT", 10, 0}};
+    ui::use_columns(Value(this), Value(rt::create("LASTTRNARRSERVER"_sym)), cols);
+    rt::try_send(Value(this), gui::msg::HIDE());
+    rt::try_send(Value(this), "SETOPTION"_sym, {Value(20)});  // read-only
+    return Value();
+}
+
+bool LASTTRNBROWSER::show_last(rt::Args a, rt::Symbol kind) {
+    Value collected(rt::create("LASTTRNARRSERVER"_sym));
+    trade::GETLASTSIPIDTL({a[0], a[1], a[2], collected, Value(kind)});
+    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(collected.object_value());
+    const Value group = rt::access(owner(), "ODCLASTRCPTGROUP"_sym);
+    if (rows && rows->last_rec() > 0) {
+        const bool b = boxes();
+        rt::Array shown;
+        for (rows->go_top(); !rows->eof(); rows->skip(1)) {
+            auto f = [&](const char* name) { return rows->NOIVARGET(rt::Symbol(name)); };
+            shown.add(Value(rt::Array{f("STTRNTYPE"), f("STSEQNO"), f("STDATE"), f("STNAME"), f("STBHNO"), f("STMRP"),
+                                      f(b ? "STCQTYIN" : "STQTYIN"), f(b ? "STCFREEQTY" : "STFREEQTY"), f("STRATE"),
+                                      f("STDISCOUNT"), f("STAMT")}));
+        }
+        if (auto* own = dynamic_cast<gui::BARRAYSERVER*>(server_object().object_value())) own->use(shown);
+        rt::try_send(Value(this), gui::msg::REFRESH());
+        if (auto* g = dynamic_cast<gui::Element*>(group.is_object() ? group.object_value() : nullptr)) {
+            // Sized first, then placed on the group box's origin (a change of
+            // size after it would move the grid off it).
+            rt::assign(Value(this), gui::msg::SIZE(),
+                       gui::make_dimension({g->size().width, std::max(g->size().height - 10, 0)}));
+            rt::assign(Value(this), gui::msg::ORIGIN(), rt::access(group, gui::msg::ORIGIN()));
+        }
+        if (group.is_object()) rt::try_send(group, gui::msg::SHOW());
+        rt::try_send(Value(this), gui::msg::SHOW());
+    } else {
+        if (group.is_object()) rt::try_send(group, gui::msg::HIDE());
+        rt::try_send(Value(this), gui::msg::HIDE());
+    }
+    return true;
+}
+
+bool LASTTRNBROWSER::SHOWLASTPIDTL(rt::Args a) { return show_last(a, "PURCHASE"_sym); }
+bool LASTTRNBROWSER::SHOWLASTSIDTL(rt::Args a) { return show_last(a, "SALES"_sym); }
+
+const rt::Class& LASTTRNBROWSER::static_class() {
+    using B = LASTTRNBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("LASTTRNBROWSER", ui::TBBROWSER::static_class())
+                                    .creatable()
+                                    .method("INIT", &B::INIT)
+                                    .method("SHOWLASTPIDTL", &B::SHOWLASTPIDTL)
+                                    .method("SHOWLASTSIDTL", &B::SHOWLASTSIDTL)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,450 @@
+#include "trade/windows/inquiry/querysales.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/element.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/tablekit.h"
+#include "trade/inquiry/rows.h"
+#include "trade/inquiry/txnquery.h"
+#include "ui/classdef.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace QUERYFORSALESWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCQUERYBROWSER", "TBBROWSER", ControlKind::Custom, "", {0, 17, 446, 135}, 0, ""},
+    {101,
+     "OCCPBLASTYEAR",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Query Window",
+     {5, 158, 109, 13},
+     0,
+     "Query Window"},
+    {102, "ODCALLPARTIES", "TBCHECKBOX", ControlKind::CheckBox, "All Parties", {120, 160, 44, 11}, 0, "All Parties"},
+    {103,
+     "ODCINCRETURNS",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Include Returns",
+     {168, 160, 65, 11},
+     0,
+     "Include Returns"},
+    {104,
+     "ODCINCEXPBREAK",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Include Exp./Breakage",
+     {236, 160, 85, 11},
+     0,
+     "Include Exp./Breakage"},
+    {105, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {394, 158, 53, 12}, 0, "Exit"},
+    {106, "ODCTXTCAPTION", "TBFIXEDTEXT", ControlKind::Text, "", {1, 3, 272, 13}, 0, ""},
+    {107, "", nullptr, ControlKind::GroupBox, "", {116, 152, 274, 22}},
+    {108, "OCCMREFRESH", "TBPUSHBUTTON", ControlKind::PushButton, "Refresh", {330, 158, 54, 13}, 0, "Refresh"},
+    {109, "ODCTXTCAPTION1", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {274, 3, 170, 13}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{
+    "QueryForSalesWindow", {0, 0, 452, 179}, "History Window", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace QUERYFORSALESWINDOW_decl
+
+namespace querysales_cpp {
+
+constexpr const char* kReturnKinds = "E\\e\\R\\c\\s\\a\\k\\o\\m\\i";
+constexpr const char* kReplacementKinds = "r\\M\\w\\d\\b\\l\\N\\T\\t\\j";
+constexpr const char* kIssueKinds = "C\\S\\A\\O\\K\\L\\P\\p\\I\\B\\r\\M\\w\\d\\b\\l\\N\\T\\t\\v\\j";
+
+// One earlier year: its company code setting, the caption setting that
+// offers it, the caption offered after it, and its two messages.
+struct Year {
+    const char *symbol, *code, *caption, *next, *no_code, *no_folder;
+};
+constexpr Year kYears[] = {
+    {"PREVIOUS", "LASTYEARCOIS", "SLASTYEARCO", "SSECLASTYEARCO", "Path For Last Year Company Not Found",
+     "Path For Last Year Company Not Found"},
+    {"PREVIOUS2", "SECLASTYEARCOIS", "SSECLASTYEARCO", "STHILASTYEARCO", "Path For 2nd Year Company Not Found",
+     "Path For 2nd Last Year Company Not Found"},
+    {"PREVIOUS3", "THILASTYEARCOIS", "STHILASTYEARCO", "SFOULASTYEARCO", "Path For 3rd Year Company Not Found",
+     "Path For 3rd Last Year Company Not Found"},
+    {"PREVIOUS4", "FOULASTYEARCOIS", "SFOULASTYEARCO", "SFIVLASTYEARCO", "Path For 4th Year Company Not Found",
+     "Path For 4th Last Year Company Not Found"},
+    {"PREVIOUS5", "FIVLASTYEARCOIS", "SFIVLASTYEARCO", nullptr, "Path For 5th Year Company Not Found",
+     "Path For 5th Last Year Company Not Found"},
+};
+
+std::string sys_text(const char* name) {
+    return rt::string_or_text(util::setting_of(GOSYSCONST, rt::Symbol(name), Value("")));
+}
+
+bool in_set(const std::string& letter, const char* set) {
+    return !letter.empty() && std::string(set).find(letter) != std::string::npos;
+}
+
+gui::BARRAYSERVER* rows_of(const Value& v) {
+    return v.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(v.object_value()) : nullptr;
+}
+
+// A total as plain text: whole numbers without decimals, else up to two.
+std::string plain(double x) {
+    std::string t = rt::alltrim(rt::format_number(x, 20, 2));
+    while (t.find('.') != std::string::npos && (t.back() == '0' || t.back() == '.')) {
+        const bool point = t.back() == '.';
+        t.pop_back();
+        if (point) break;
+    }
+    return t;
+}
+
+}  // namespace querysales_cpp
+
+using namespace querysales_cpp;
+
+std::string SETCAPTION(const Value& caption) {
+    const std::string c = rt::string_or_text(caption);
+    const bool same_halves = c.size() == 9 && c[4] == '-' && c.substr(0, 4) == c.substr(5, 4);
+    return rt::alltrim(c).empty() || same_halves ? std::string("N/A") : c;
+}
+
+Value QUERYFORSALESWINDOW::INIT(rt::Args a) {
+    using namespace QUERYFORSALESWINDOW_decl;
+    begin(kWindow, a, true);
+    for (rt::Symbol t : {"ODCTXTCAPTION"_sym, "ODCTXTCAPTION1"_sym})
+        rt::assign(ui::control(*this, t), gui::msg::FONT(), ui::bold_font(10, "Microsoft Sans Serif"));
+    rt::assign(ui::control(*this, "ODCTXTCAPTION1"_sym), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(225, 63, 45)));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value QUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBDIALOGWINDOW::POSTINIT(a);
+    OSTARRSERVER = Value(rt::create("STSERVER"_sym));
+    std::vector<ui::ColumnDecl> cols;
+    static std::vector<std::string> captions;
+    const rt::Array c = GETBROWSERCOL();
+    captions.clear();
+    captions.reserve(c.size());
+    for (size_t i = 1; i <= c.size(); ++i) captions.push_back(rt::string_or_text(c.get(i).as_array().get(1)));
+    static std::vector<std::string> fields;
+    fields.clear();
+    fields.reserve(c.size());
+    for (size_t i = 1; i <= c.size(); ++i) fields.push_back(c.get(i).as_array().get(2).as_symbol().name());
+    for (size_t i = 1; i <= c.size(); ++i)
+        cols.push_back({captions[i - 1].c_str(), fields[i - 1].c_str(),
+                        static_cast<int>(c.get(i).as_array().get(3).as_number()), 0});
+    ui::use_columns(ui::control(*this, "ODCQUERYBROWSER"_sym), OSTARRSERVER, cols);
+    return r;
+}
+
+rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
+    const bool boxes = rt::is_true(util::setting_of(GOSYSCONST, "SALESINBOX"_sym, Value(false)));
+    auto col = [](const std::string& caption, const char* field, int width) {
+        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    };
+    return rt::Array{col("Type", "STTRNTYPE", 9),
+                     col("No.", "STSEQNO", 7),
+                     col("Date", "STDATE", 11),
+                     col(rt::alltrim(sys_text("BTNAME")), "STBHNO", tables::bhno_width()),
+                     col("MRP", "STMRP", 9),
+                     col("ChrgQty", boxes ? "STCQTYIN" : "STQTYIN", boxes ? 13 : 9),
+                     col("FreeQty", boxes ? "STCFREEQTY" : "STFREEQTY", boxes ? 13 : 9),
+                     col("Rate", "STRATE", 9),
+                     col("Disc.", "STDISCTPR", 6),
+                     col("S.Disc.", "STSDISCOUN", 8),
+                     col("LotDisc.", "STLOTDISC", 8),
+                     col("Amount", "STAMT", 10),
+                     col("Tax Code", "STTXSEQNO", 10),
+                     col("Product Name", "STPDNAME", 50),
+                     col("Party Name", "STNAME", 15),
+                     col("NetDisc", "STDISCOUNT", 10),
+                     col("ReplQty", "STREPLQTY", 9),
+                     col("Party Code", "STCODE", 10)};
+}
+
+Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {
+    OCALLINGWIN = a[1];
+    MPARTYCODE = rt::string_or_text(a[2]);
+    if (!MPARTYCODE.empty()) MCURPARTYCODE = MPARTYCODE;
+    MPDCODE = rt::string_or_text(a[3]);
+    BHNOPASSED = rt::string_or_text(a[4]);
+    CTXTCAPTION = rt::string_or_text(a[6]);
+    rt::assign(ui::control(*this, "ODCTXTCAPTION"_sym), gui::msg::CAPTION(), Value(rt::alltrim(CTXTCAPTION)));
+    for (rt::Symbol c :
+         {"OCCPBLASTYEAR"_sym, "ODCALLPARTIES"_sym, "ODCINCRETURNS"_sym, "ODCINCEXPBREAK"_sym, "OCCMREFRESH"_sym})
+        rt::try_send(ui::control(*this, c), gui::msg::SHOW());
+    FILLSTDETAILS({a[5], a[7], a[6], a[0]});
+    rt::Ref<QUERYFORSALESWINDOW> keep(this);
+    return ui::TBDIALOGWINDOW::SHOW({});
+}
+
+bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
+    if (OCALLINGWIN.is_object() && rt::is_class("TBTABLE"_sym) &&
+        rt::is_instance_of(*OCALLINGWIN.object_value(), "TBTABLE"_sym)) {
+        const Value lookup = rt::access(OCALLINGWIN, "FOREIGNSLE"_sym);
+        if (lookup.is_object()) OCALLINGWIN = rt::access(lookup, gui::msg::OWNER());
+    }
+    const rt::Symbol year = a[3].is_symbol() ? a[3].as_symbol() : "CURRENT"_sym;
+    std::string code, next;
+    const Year* earlier = nullptr;
+    for (const Year& y : kYears)
+        if (year == rt::Symbol(y.symbol)) earlier = &y;
+    if (earlier) {
+        code = rt::alltrim(sys_text(earlier->code));
+        if (code.empty()) {
+            util::ui().info_box(GOMAINWINDOW, "Information", earlier->no_code);
+            return false;
+        }
+        next = earlier->next ? SETCAPTION(Value(sys_text(earlier->next))) : sys_text(earlier->caption);
+    } else {
+        if (GOCURCOMPANY.is_object()) code = rt::string_or_text(rt::access(GOCURCOMPANY, "ISNO"_sym));
+        next = rt::alltrim(sys_text("LASTYEARCOIS")).empty() ? std::string("N/A")
+                                                             : SETCAPTION(Value(sys_text("SLASTYEARCO")));
+    }
+    Value folder, first, last;
+    trade::SETCOMPANY(Value(code), folder, first, last);
+    std::string dir = rt::alltrim(rt::string_or_text(folder));
+    if (earlier && dir.empty()) {
+        util::ui().info_box(GOMAINWINDOW, "Information", earlier->no_folder);
+        return false;
+    }
+    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (app.is_object() && !dir.empty())
+        dir = rt::string_or_text(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)}));
+    else if (!dir.empty() && !os::has_folder(dir))
+        dir = rt::settings().default_dir + dir;                     // no application object: under the default folder
+    if (!earlier && dir.empty()) dir = rt::settings().default_dir;  // the current company without a list row
+
+    const bool sales = a[1].is_symbol() && a[1].as_symbol() == "SALES"_sym;
+    SYMPARTYFLAG = a[0].is_symbol() ? a[0].as_symbol() : "CUST"_sym;
+    SYMQUERYFLAG = a[1].is_symbol() ? a[1].as_symbol() : "SALES"_sym;
+    TOTALSALE = TOTALRET = 0;
+    auto check = [&](rt::Symbol box, bool v) { rt::assign(ui::control(*this, box), gui::msg::VALUE(), Value(v)); };
+    check("ODCALLPARTIES"_sym, ALLPARTYFLAG);
+    check("ODCINCEXPBREAK"_sym, INCEXPBREAKFLAG);
+    check("ODCINCRETURNS"_sym, INCRETURNFLAG);
+    MLASTYEARCAPTION = next;
+    const bool every_party = (SYMPARTYFLAG == "CUST"_sym && !sales) || (SYMPARTYFLAG == "SUP"_sym && sales);
+    const Value all_box = ui::control(*this, "ODCALLPARTIES"_sym);
+    if (every_party) {
+        ALLPARTYFLAG = true;
+        check("ODCALLPARTIES"_sym, true);
+        rt::try_send(all_box, gui::msg::DISABLE());
+    } else {
+        rt::try_send(all_box, gui::msg::ENABLE());
+    }
+    DROPFORM({Value(SYMPARTYFLAG), Value(MPDCODE), Value(BHNOPASSED), Value(MPARTYCODE), first, last, OSTARRSERVER,
+              Value(SYMQUERYFLAG), Value(dir)});
+    if (gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER)) {
+        const std::string key = "STSR+DTOS(STDATE)";
+        rows->set_order(rows->create_order(Value(key), false, key));
+        for (rows->go_top(); !rows->eof(); rows->skip(1)) {
+            const double q = tables::num(rows->NOIVARGET("STQTYIN"_sym)) +
+                             tables::num(rows->NOIVARGET("STFREEQTY"_sym)) +
+                             tables::num(rows->NOIVARGET("STREPLQTY"_sym));
+            (in_set(rt::string_or_text(rows->NOIVARGET("STSR"_sym)), kIssueKinds) ? TOTALSALE : TOTALRET) += q;
+        }
+        rows->go_top();
+    }
+    rt::assign(ui::control(*this, "ODCTXTCAPTION1"_sym), gui::msg::CAPTION(),
+               Value("Tot." + std::string(sales ? "Issue" : "Receipt") + ":" + plain(TOTALSALE) +
+                     " Total Ret.:" + plain(TOTALRET)));
+    rt::assign(ui::control(*this, "OCCPBLASTYEAR"_sym), gui::msg::CAPTION(),
+               Value(next == "N/A" ? next : std::string(sales ? "Sales" : "Purchase") + " Of " + next + " Year"));
+    SETCOLORFORROW();
+    return true;
+}
+
+bool QUERYFORSALESWINDOW::DROPFORM(rt::Args a) {
+    trade::TransactionQuery q;
+    q.query_kind = a[7].is_symbol() ? a[7].as_symbol().name() : rt::string_or_text(a[7]);
+    q.party_kind = SYMPARTYFLAG.name();
+    q.series = trade::query_series(q.query_kind);
+    q.product = rt::string_or_text(a[1]);
+    q.batch = rt::string_or_text(a[2]);
+    q.party = rt::string_or_text(a[3]);
+    q.first = a[4];
+    q.last = a[5];
+    q.rows = a[6];
+    q.folder = rt::string_or_text(a[8]);
+    q.all_parties = ALLPARTYFLAG;
+    q.include_returns = INCRETURNFLAG;
+    q.include_exp_break = INCEXPBREAKFLAG;
+    trade::GETCUPDDTLS(q);
+    return true;
+}
+
+Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
+    auto* grid = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCQUERYBROWSER"_sym).object_value());
+    if (!grid) return Value();
+    const Value server = OSTARRSERVER;
+    using Test = std::function<bool(const Value&)>;
+    // A field of the row the grid draws, read through the server.
+    auto field = [](const Value& s, const char* name) {
+        return rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))}));
+    };
+    auto condition = [&](Test t, int r, int g, int b) {
+        Value block(rt::make_block([t](rt::Args args) { return Value(t(args[0])); }, {}, 1));
+        Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(r, g, b))}));
+        return Value(rt::create("BCOLORCONDITION"_sym, {block, server, Value(), brush}));
+    };
+    grid->color_conditions->items = rt::Array();
+    if (auto* first = grid->open_column(Value(1))) {
+        first->color_conditions->items = rt::Array();
+        const std::string party = rt::upper(rt::alltrim(MCURPARTYCODE));
+        if (!party.empty())
+            first->color_conditions->items.add(condition(
+                [=](const Value& s) { return rt::alltrim(rt::upper(field(s, "STCODE"))) == party; }, 251, 26, 0));
+    }
+    auto kind_has = [=](const char* word) {
+        return Test([=](const Value& s) { return field(s, "STTRNTYPE").find(word) != std::string::npos; });
+    };
+    auto letter_in = [=](const char* set) {
+        return Test([=](const Value& s) { return in_set(field(s, "STSR"), set); });
+    };
+    const Test rows[] = {kind_has("Expiry"), kind_has("Break"), letter_in(kReturnKinds), letter_in(kReplacementKinds)};
+    const int colours[][3] = {{146, 173, 147}, {146, 173, 147}, {125, 231, 236}, {167, 203, 239}};
+    for (size_t i = 0; i < 4; ++i) {
+        grid->color_conditions->items.add(condition(rows[i], colours[i][0], colours[i][1], colours[i][2]));
+        rt::try_send(Value(grid), gui::msg::REFRESH());
+    }
+    rt::try_send(Value(grid), dbf::msg::GOBOTTOM());
+    return Value(true);
+}
+
+Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!c) return r;
+    const rt::Symbol name = c->NAMESYM();
+    if (name == "PBLASTYEAR"_sym) {
+        for (const Year& y : kYears) {
+            if (MLASTYEARCAPTION != sys_text(y.caption) || MLASTYEARCAPTION == "N/A") continue;
+            FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION), Value(rt::Symbol(y.symbol))});
+            return r;
+        }
+        util::ui().info_box(Value(this), "Information", "Company Not Found");
+    } else if (name == "MREFRESH"_sym) {
+        if (gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER)) rows->use(rt::Array());
+        auto value = [&](rt::Symbol box) {
+            return rt::is_true(rt::access(ui::control(*this, box), gui::msg::VALUE()));
+        };
+        ALLPARTYFLAG = value("ODCALLPARTIES"_sym);
+        INCEXPBREAKFLAG = value("ODCINCEXPBREAK"_sym);
+        INCRETURNFLAG = value("ODCINCRETURNS"_sym);
+        FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION), Value("CURRENT"_sym)});
+    } else if (name == "ALLPARTIES"_sym || name == "INCRETURNS"_sym || name == "INCEXPBREAK"_sym) {
+        util::ui().info_box(Value(this), "Information", "Please Press Refresh");
+    }
+    return r;
+}
+
+Value QUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
+    gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
+    if (!rows || rows->eof()) return Value();
+    const Value sr = rows->NOIVARGET("STSR"_sym), no = rows->NOIVARGET("STSEQNO"_sym),
+                day = rows->NOIVARGET("STDATE"_sym), series = rows->NOIVARGET("STSERIES"_sym);
+    const int32_t start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value()));
+    if (rt::date_or_zero(day) < start) {
+        util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
+        return Value();
+    }
+    rt::Ref<QUERYFORSALESWINDOW> keep(this);
+    const Value self(this);
+    DESTROY({});
+    if (rt::is_function("OPENKNBROWSER"_sym))
+        rt::call_function("OPENKNBROWSER"_sym,
+                          {GOMAINWINDOW, sr, no, self, Value("STPDCODE"), Value(), Value(true), series});
+    return Value();
+}
+
+Value QUERYFORSALESWINDOW::KEYDOWN(gui::KEYEVENT* e) {
+    Value r = ui::TBDIALOGWINDOW::KEYDOWN(e);
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_F9 && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_SHIFT) &&
+        !m.key_down(gui::VK_CONTROL))
+        KEYF9();
+    return r;
+}
+
+Value QUERYFORSALESWINDOW::KEYF9() {
+    if (!OCALLINGWIN.is_object() || !ui::has_method(OCALLINGWIN, "PARTYQUERYUPDATE"_sym)) return Value();
+    const bool own = (SYMPARTYFLAG == "CUST"_sym && SYMQUERYFLAG == "SALES"_sym) ||
+                     (SYMPARTYFLAG == "SUP"_sym && SYMQUERYFLAG == "PURCHASE"_sym);
+    if (!own) return Value();
+    gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
+    if (rows && !rows->eof()) {
+        if (in_set(rt::string_or_text(rows->NOIVARGET("STSR"_sym)), kReturnKinds)) return Value();
+        rt::send(OCALLINGWIN, "PARTYQUERYUPDATE"_sym,
+                 {rows->NOIVARGET("STSR"_sym), rows->NOIVARGET("STSEQNO"_sym), rows->NOIVARGET("STDATE"_sym),
+                  rows->NOIVARGET("STEXTRASEQ"_sym), rows->NOIVARGET("STDISCOUNT"_sym), rows->NOIVARGET("STQTYIN"_sym),
+                  rows->NOIVARGET("STFREEQTY"_sym)});
+    }
+    rt::Ref<QUERYFORSALESWINDOW> keep(this);
+    DESTROY({});
+    return Value();
+}
+
+Value QUERYFORSALESWINDOW::DESTROY(rt::Args a) {
+    if (OCALLINGWIN.is_object()) rt::try_send(OCALLINGWIN, gui::msg::ENABLE());
+    return ui::TBDIALOGWINDOW::DESTROY(a);
+}
+
+const rt::Class& QUERYFORSALESWINDOW::static_class() {
+    using W = QUERYFORSALESWINDOW;
+    static const rt::Class& c = ui::window_class<W>("QUERYFORSALESWINDOW", ui::TBDIALOGWINDOW::static_class(),
+                                                    QUERYFORSALESWINDOW_decl::kWindow)
+                                    .ivar("OCALLINGWIN", &W::OCALLINGWIN)
+                                    .ivar("OSTARRSERVER", &W::OSTARRSERVER)
+                                    .ivar("MPDCODE", &W::MPDCODE)
+                                    .ivar("MPARTYCODE", &W::MPARTYCODE)
+                                    .ivar("BHNOPASSED", &W::BHNOPASSED)
+                                    .ivar("SYMPARTYFLAG", &W::SYMPARTYFLAG)
+                                    .ivar("SYMQUERYFLAG", &W::SYMQUERYFLAG)
+                                    .ivar("CTXTCAPTION", &W::CTXTCAPTION)
+                                    .ivar("TOTALSALE", &W::TOTALSALE)
+                                    .ivar("TOTALRET", &W::TOTALRET)
+                                    .ivar("ALLPARTYFLAG", &W::ALLPARTYFLAG)
+                                    .ivar("INCRETURNFLAG", &W::INCRETURNFLAG)
+                                    .ivar("INCEXPBREAKFLAG", &W::INCEXPBREAKFLAG)
+                                    .ivar("MLASTYEARCAPTION", &W::MLASTYEARCAPTION)
+                                    .ivar("MCURPARTYCODE", &W::MCURPARTYCODE)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("FILLSTDETAILS", &W::FILLSTDETAILS)
+                                    .method("DROPFORM", &W::DROPFORM)
+                                    .method("GETBROWSERCOL", &W::GETBROWSERCOL)
+                                    .method("SETCOLORFORROW", &W::SETCOLORFORROW)
+                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+                                    .method("KEYF9", &W::KEYF9)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}
