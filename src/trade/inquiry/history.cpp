@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -46,6 +47,18 @@ Table open_here(const char* cls, const char* order, const Value& mode = Value(tr
     if (!t || !t->used()) return nullptr;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
+}
+
+// A document header table, or null when the company has no file of that
+// kind of document (it is then passed over, not an error).
+Table open_present(const char* cls, const char* order) {
+    const rt::Symbol name(cls);
+    if (!rt::is_class(name)) return nullptr;
+    auto probe = rt::ref_cast<DBFSERVER>(
+        rt::create(name, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    if (!probe || !core::file_exists(probe->pcomp_file(probe->DBFPATH() + rt::string_or_name(probe->CNAME))))
+        return nullptr;
+    return open_here(cls, order);
 }
 
 int width_of(DBFSERVER& t, const char* f) {
@@ -296,7 +309,7 @@ HistoryResult update_history(const HistoryUpdate& u) {
     DayOrder stock(open_here("STOCK", nullptr), "ST_DT2", "STOCK.CDX", "Dtos(STDATE)+STPDCODE");
     DayOrder notes(open_here("CRDRDTL", nullptr), "CD_DT2", "CRDRDTL.CDX", "Dtos(CDDATE)+CDPDCODE");
     std::vector<Table> headers;
-    for (const Header& h : kHeaders) headers.push_back(open_here(h.cls, h.order));
+    for (const Header& h : kHeaders) headers.push_back(open_present(h.cls, h.order));
     struct Closer {
         std::vector<Table>& t;
         ~Closer() {
