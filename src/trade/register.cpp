@@ -14,6 +14,9 @@
 #include "trade/cdnotes.h"
 #include "trade/codesuggest.h"
 #include "trade/discounts.h"
+#include "trade/inquiryqx/dispqty.h"
+#include "trade/inquiryqx/summary.h"
+#include "trade/inquiryqx/translines.h"
 #include "trade/lastpurchase.h"
 #include "trade/margin.h"
 #include "trade/mrpamounts.h"
@@ -88,6 +91,12 @@ void register_functions() {
     reg("GETRMRPTAXABLE", [](Args a) { return note_line_taxable(a, GETRMRPTAXABLE); });
     reg("GETCDOPT", [](Args a) { return Value(GETCDOPT(a[0])); });
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
+    reg("DISPQTY", [](Args a) { return Value(DISPQTY(a)); });
+    reg("CGETSR", [](Args a) { return Value(CGETSR(a[0], a[1], a[2], a[3])); });
+    reg("FILLSTARRSERVER", [](Args a) { return FILLSTARRSERVER(a); });
+    reg("PDTRANSDTL", [](Args a) { return PDTRANSDTL(a); });
+    reg("ADDDISPARRAY", [](Args a) { return ADDDISPARRAY(a); });
+    reg("GETSUPCUSTPDDTLS", [](Args a) { return GETSUPCUSTPDDTLS(a); });
     reg("CALCBHMARGIN", [](Args a) {
         MarginDetail d;
         const double margin = CALCBHMARGIN(a, &d);
