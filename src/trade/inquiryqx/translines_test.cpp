@@ -200,3 +200,20 @@ TEST_F(ProductLines, UpdateDataTakesTypeBeforeSeriesAndKeepsDueDate) {
     ASSERT_TRUE(due.is_date());
     EXPECT_EQ(due.date_value(), Value::empty_date().date_value());
 }
+
+TEST_F(ProductLines, DocumentLinesAreSoughtNotScanned) {
+    // Only invoice P 1 listed: the walk seeks it by its key, reads its lines
+    // in line order and stops on the first line of the next document (P 4),
+    // short of the end of the table.
+    rt::Array row(8);
+    row.at(1) = Value(am01);
+    row.at(8) = Value(rt::Array{doc("P", 1)});
+    EXPECT_TRUE(PDTRANSDTL({Value(true), Value(am01), Value(1), Value("PKMmTt"), Value("M"), Value(""),
+                            Value(rt::Array{Value(row)}), Value(), Value(products), Value(notes), Value(stock),
+                            Value(grid), Value(false)})
+                    .logical_value());
+    EXPECT_EQ(grid->last_rec(), 2);
+    ASSERT_FALSE(stock->eof());
+    EXPECT_EQ(text(*stock, "STSR"), "P");
+    EXPECT_EQ(number(*stock, "STSEQNO"), 4);
+}
