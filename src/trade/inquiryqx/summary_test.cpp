@@ -209,3 +209,12 @@ TEST_F(PartySummary, AllPartiesAndDetailLines) {
                       rt::alltrim(rt::str(rt::access(*grid, "AMT"_sym))));
     EXPECT_EQ(got, (std::vector<std::string>{"P131.25", "P32.00", "P31.25", "K25.00", "t12.50"}));
 }
+
+TEST_F(PartySummary, ReturnLineWithoutItsStockLineCountsNowhere) {
+    note("03", -99.00);  // no stock line t 3 03
+    rt::Array rows;
+    const auto v = run(Value(rows), Value(), Value(), true);
+    ASSERT_EQ(rows.size(), 2u);  // no row with a blank product
+    EXPECT_DOUBLE_EQ(rows.get(1).array_value().get(7).number_value(), 16.50);
+    EXPECT_DOUBLE_EQ(v[4].number_value(), 16.50);
+}
