@@ -17,6 +17,9 @@
 #include "trade/inquiry/history.h"
 #include "trade/inquiry/rows.h"
 #include "trade/inquiry/txnquery.h"
+#include "trade/inquiryqx/dispqty.h"
+#include "trade/inquiryqx/summary.h"
+#include "trade/inquiryqx/translines.h"
 #include "trade/lastpurchase.h"
 #include "trade/margin.h"
 #include "trade/mrpamounts.h"
@@ -91,6 +94,12 @@ void register_functions() {
     reg("GETRMRPTAXABLE", [](Args a) { return note_line_taxable(a, GETRMRPTAXABLE); });
     reg("GETCDOPT", [](Args a) { return Value(GETCDOPT(a[0])); });
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
+    reg("DISPQTY", [](Args a) { return Value(DISPQTY(a)); });
+    reg("CGETSR", [](Args a) { return Value(CGETSR(a[0], a[1], a[2], a[3])); });
+    reg("FILLSTARRSERVER", [](Args a) { return FILLSTARRSERVER(a); });
+    reg("PDTRANSDTL", [](Args a) { return PDTRANSDTL(a); });
+    reg("ADDDISPARRAY", [](Args a) { return ADDDISPARRAY(a); });
+    reg("GETSUPCUSTPDDTLS", [](Args a) { return GETSUPCUSTPDDTLS(a); });
     reg("CALCBHMARGIN", [](Args a) {
         MarginDetail d;
         const double margin = CALCBHMARGIN(a, &d);
@@ -103,7 +112,7 @@ void register_functions() {
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
     reg("NETSOLDQTY", [](Args a) { return Value(NETSOLDQTY(a[0], a[1], a[2], a[3], a[4])); });
     reg("GETLASTSIPIDTL", [](Args a) { return Value(GETLASTSIPIDTL(a)); });
-    reg("_FILLSTARRSERVER", [](Args a) { return Value(FILLSTARRSERVER(a)); });
+    reg("_FILLSTARRSERVER", [](Args a) { return Value(KNFILLSTARRSERVER(a)); });
     reg("SETCOMPANY", [](Args a) {
         Value folder, start, end;
         SETCOMPANY(a[0], folder, start, end);

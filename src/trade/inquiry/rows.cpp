@@ -321,7 +321,7 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
             }
             const std::string sr = tables::field_text(*t, "STSR"_sym);
             if (sr.size() == 1 && std::string(kinds).find(sr) != std::string::npos)
-                trade::FILLSTARRSERVER({Value(source), target, Value(texts), Value(t.get()), Value(pd_code),
+                trade::KNFILLSTARRSERVER({Value(source), target, Value(texts), Value(t.get()), Value(pd_code),
                                         Value(pd_name), Value(pack), Value(amount), Value(""), Value(t.get()),
                                         t->get("STSTOCKIST"_sym), Value(party_name)});
             if (count() > 3) break;
@@ -384,7 +384,7 @@ std::string transaction_text(rt::Args a) {
     return line;
 }
 
-bool FILLSTARRSERVER(rt::Args a) {
+bool KNFILLSTARRSERVER(rt::Args a) {
     const Kind k = kind_of(arg(a, 0));
     if (k == Kind::None) return true;
     if (!arg(a, 1).is_object()) {

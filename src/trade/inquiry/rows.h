@@ -49,13 +49,13 @@ public:
     bool SETORDER(rt::Args a);
 };
 
-// _FILLSTARRSERVER(kind, rows, texts, line, product code, product name,
+// KNFILLSTARRSERVER, by name _FILLSTARRSERVER (kind, rows, texts, line, product code, product name,
 // pack, amount, extra reference, stock table, party code, party name):
 // kind "ST" (a STOCK line), "HI" (STHIST), "PK" (PACKING), "CD" (CRDRDTL)
 // or "CD2" (CR2DTL). With rows given, one UPDATEDATA of the rows; without,
 // one text line added to texts (a new array when none is given). Any other
 // kind writes nothing. TRUE.
-bool FILLSTARRSERVER(rt::Args a);
+bool KNFILLSTARRSERVER(rt::Args a);
 
 // Text mode's line of the positioned line, for the caller that keeps texts.
 std::string transaction_text(rt::Args a);

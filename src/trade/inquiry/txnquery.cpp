@@ -125,7 +125,7 @@ struct Pass {
             party->seek(Value(party_code), false);
             party_name = text(*party, sales ? "CUNAME" : "SUNAME");
         }
-        trade::FILLSTARRSERVER({Value(kind), q.rows, Value(), Value(&line), Value(code), Value(name), Value(pack),
+        trade::KNFILLSTARRSERVER({Value(kind), q.rows, Value(), Value(&line), Value(code), Value(name), Value(pack),
                                 Value(amount), Value(reference), Value(stock), Value(party_code), Value(party_name)});
     }
 

@@ -328,7 +328,7 @@ TEST_F(InquiryCompany, BuilderRowsOfEachKind) {
     ASSERT_FALSE(stock->eof());
     Value target(rt::create("STSERVER"_sym));
     auto build = [&](const char* kind, DBFSERVER& t, const char* code = "P1") {
-        return trade::FILLSTARRSERVER({Value(kind), target, Value(), Value(&t), Value(code), Value("Cough Syrup"),
+        return trade::KNFILLSTARRSERVER({Value(kind), target, Value(), Value(&t), Value(code), Value("Cough Syrup"),
                                        Value("100ML"), Value(0), Value(""), Value(stock), Value("C1"),
                                        Value("Apex Stores")});
     };
@@ -372,7 +372,7 @@ TEST_F(InquiryCompany, BuilderTextLines) {
     stock->seek(Value("SA000101"), false);
     rt::Array texts;
     auto build = [&](const char* code) {
-        trade::FILLSTARRSERVER({Value("ST"), Value(), Value(texts), Value(stock), Value(code),
+        trade::KNFILLSTARRSERVER({Value("ST"), Value(), Value(texts), Value(stock), Value(code),
                                 Value("Cough Syrup Sugar Free Orange"), Value("100ML"), Value(0), Value(""),
                                 Value(stock), Value("C1"), Value("Apex Stores")});
     };

@@ -1,0 +1,264 @@
+#include "trade/inquiryqx/summary.h"
+
+#include <cmath>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/inquiryqx/dispqty.h"
+#include "trade/inquiryqx/translines.h"
+#include "util/context.h"
+
+namespace summary_cpp {
+
+using rt::Value;
+
+Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
+std::string stext(const Value& v) { return rt::string_or_empty(v); }
+DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+bool contains_any(const std::string& list, const char* letters) {
+    return list.find_first_of(letters) != std::string::npos;
+}
+std::string dtos(const Value& d) { return d.is_date() ? rt::dtos(d.date_value()) : std::string(8, ' '); }
+bool after(const Value& d, const Value& to) { return d.is_date() && to.is_date() && d.date_value() > to.date_value(); }
+
+// Adds to a number passed by reference (or held in the slot).
+void add_to(rt::Args a, size_t i, double amount) {
+    if (i >= a.size()) return;
+    rt::store(a, i, Value(tables::num(a[i]) + amount));
+}
+
+std::string name_of(DBFSERVER* product, const Value& code) {
+    if (product && product->seek(code, false)) return tables::field_text(*product, "PDNAME"_sym);
+    return std::string();
+}
+
+// Makes the temporary tag of the walk in the default folder and selects it.
+void temporary_tag(DBFSERVER& t, const char* tag, const std::string& key) {
+    const std::string file = rt::settings().default_dir + tag + ".CDX";
+    t.CREATEORDER({Value(tag), Value(file), Value(key)});
+    t.SETORDER(Value(tag), Value(file));
+}
+
+}  // namespace summary_cpp
+
+namespace trade {
+
+using rt::Value;
+using summary_cpp::arg;
+using summary_cpp::stext;
+
+}  // namespace trade
+
+namespace summary_cpp {
+
+// The summary row of one counted line; the totals gain its value.
+void add_row(rt::Array rows, const Value& code, bool main, double q1, double q2, double value, const Value& type,
+             const Value& series, const Value& number, const Value& date, const Value& name, double& main_total,
+             double& return_total) {
+    const Value doc(rt::Array{type, series, number, date});
+    const size_t base = main ? 2 : 5;
+    (main ? main_total : return_total) += value;
+    for (size_t i = 1; i <= rows.size(); ++i) {
+        if (!rows.get(i).is_array()) continue;
+        rt::Array row = rows.get(i).array_value();
+        if (stext(row.get(1)) != stext(code)) continue;
+        trade::NCONV_STRIP_TABU(code, q1, q2, Value());
+        row.at(base) = Value(tables::num(row.get(base)) + q1);
+        row.at(base + 1) = Value(tables::num(row.get(base + 1)) + q2);
+        row.at(base + 2) = Value(tables::num(row.get(base + 2)) + value);
+        if (!row.get(8).is_array()) row.at(8) = Value(rt::Array());
+        rt::Array docs = row.get(8).array_value();
+        for (size_t d = 1; d <= docs.size(); ++d) {
+            const rt::Array e = docs.get(d).array_value();
+            if (stext(e.get(1)) == stext(type) && stext(e.get(2)) == stext(series) &&
+                tables::num(e.get(3)) == tables::num(number))
+                return;
+        }
+        docs.add(doc);
+        return;
+    }
+    rt::Array row{code, Value(0), Value(0), Value(0), Value(0), Value(0), Value(0), Value(rt::Array{doc}), name};
+    row.at(base) = Value(q1);
+    row.at(base + 1) = Value(q2);
+    row.at(base + 2) = Value(value);
+    rows.add(Value(row));
+}
+
+}  // namespace summary_cpp
+
+namespace trade {
+
+Value ADDDISPARRAY(rt::Args a) {
+    if (!arg(a, 0).is_array()) return Value(true);
+    double main_total = tables::num(arg(a, 11)), return_total = tables::num(arg(a, 12));
+    summary_cpp::add_row(arg(a, 0).array_value(), arg(a, 1), arg(a, 2).is_logical() && arg(a, 2).logical_value(),
+                         tables::num(arg(a, 3)), tables::num(arg(a, 4)), tables::num(arg(a, 5)), arg(a, 6), arg(a, 7),
+                         arg(a, 8), arg(a, 9), arg(a, 10), main_total, return_total);
+    if (a.size() > 11) rt::store(a, 11, Value(main_total));
+    if (a.size() > 12) rt::store(a, 12, Value(return_total));
+    return Value(true);
+}
+
+Value GETSUPCUSTPDDTLS(rt::Args a) {
+    using summary_cpp::table;
+    const bool sup = arg(a, 0).is_logical() && arg(a, 0).logical_value();
+    const Value rows = arg(a, 1);
+    const std::string party = stext(arg(a, 2));
+    const bool summary = !arg(a, 5).is_logical() || arg(a, 5).logical_value();
+    const Value types = arg(a, 6);
+    const Value ret_types = arg(a, 7);
+    Value from = arg(a, 8), to = arg(a, 9);
+    if (!from.is_date()) from = util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value());
+    if (!to.is_date()) to = util::setting_of(GOGLOBALCONST, "LDATE"_sym, Value());
+    const bool bills = arg(a, 10).is_logical() && arg(a, 10).logical_value();
+    const Value bill_list = arg(a, 11);
+    const std::string code = stext(arg(a, 14));
+    const std::string batch = rt::alltrim(code).empty() ? std::string() : stext(arg(a, 15));
+    const Value stock_v = arg(a, 16), product_v = arg(a, 17), header_v = arg(a, 18), challan_v = arg(a, 19),
+                ret_header_v = arg(a, 20), ret_line_v = arg(a, 21), server = arg(a, 22);
+    DBFSERVER *stock = table(stock_v), *product = table(product_v), *header = table(header_v),
+              *challan = table(challan_v), *ret_header = table(ret_header_v), *ret_line = table(ret_line_v);
+    const bool typed = types.is_string();
+    const std::string type_list = stext(types);
+    const bool all_parties = party.empty();
+    auto belongs = [&](DBFSERVER& t) { return all_parties || stext(rt::access(t, "PARTYCD"_sym)) == party; };
+    const std::string code_trim = rt::alltrim(code), batch_trim = rt::alltrim(batch);
+    double main_total = 0, return_total = 0;
+    // The totals are handed back however the walk ends.
+    struct GiveBack {
+        rt::Args a;
+        double &main, &ret;
+        ~GiveBack() {
+            if (main != 0) summary_cpp::add_to(a, 3, main);
+            if (ret != 0) summary_cpp::add_to(a, 4, ret);
+        }
+    } give_back{a, main_total, return_total};
+
+    // Hands one counted line on: to the summary rows or to the grid.
+    auto count = [&](const char* kind, const Value& line_table, const Value& pd, bool main, const Value& q1,
+                     const Value& q2, double value, const Value& doc_type, const Value& series, const Value& number,
+                     const Value& date) {
+        const std::string name = summary_cpp::name_of(product, pd);
+        if (summary && rows.is_array()) {
+            summary_cpp::add_row(rows.array_value(), pd, main, tables::num(q1), tables::num(q2), value, doc_type,
+                                 series, number, date, Value(name), main_total, return_total);
+        } else {
+            FILLSTARRSERVER(
+                {Value(sup), Value(kind), server, rows, line_table, Value(code), Value(name), Value(value)});
+        }
+    };
+
+    // Invoices with their stock lines.
+    if ((!typed || summary_cpp::contains_any(type_list, "PI")) && header && stock) {
+        const char* tag = sup ? "PHSUP" : "SICU";
+        const char* date_field = sup ? "PHDATE" : "SIDATE";
+        const char* party_field = sup ? "SUPCD" : "CUCD";
+        summary_cpp::temporary_tag(*header, tag,
+                                   all_parties ? "DTOS(" + std::string(date_field) + ")"
+                                               : std::string(party_field) + "+DTOS(" + date_field + ")");
+        header->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
+        const std::string letter = sup ? "P" : "I";
+        while (!header->eof() && belongs(*header) && !summary_cpp::after(rt::access(*header, "INVDATE"_sym), to)) {
+            const Value ssr = rt::access(*header, "INVSSR"_sym), no = rt::access(*header, "INVSEQNO"_sym),
+                        date = rt::access(*header, "INVDATE"_sym);
+            if (bills && bill_list.is_array()) {
+                const double amount = tables::num(header->get("NETAMT"_sym)) + tables::num(header->get("OTHADJ"_sym));
+                const bool cash = tables::field_text(*header, "PYMTMODE"_sym) == "C";
+                rt::Array list = bill_list.array_value();
+                list.add(Value(rt::Array{Value(letter), ssr, no, date, Value(cash ? amount : 0.0),
+                                         Value(cash ? 0.0 : amount), header->get("DUEDT"_sym)}));
+                summary_cpp::add_to(a, cash ? 12 : 13, amount);
+            }
+            const std::string key = letter + stext(ssr) + tables::six_digits(no);
+            stock->seek(Value(key), false);
+            while (!stock->eof() && tables::field_text(*stock, "STSR"_sym) + tables::field_text(*stock, "STSEQSR"_sym) +
+                                            tables::six_digits(stock->get("STSEQNO"_sym)) ==
+                                        key) {
+                const Value pd = stock->get("PDCD"_sym);
+                if ((code.empty() || stext(pd) == code_trim) &&
+                    (batch.empty() || stext(stock->get("BHNO"_sym)) == batch_trim)) {
+                    const double value =
+                        tables::num(rt::access(*stock, "CHARGEQTY"_sym)) * tables::num(stock->get("RATE"_sym));
+                    count("ST", stock_v, pd, true, stock->get("TOTQTY1"_sym), stock->get("TOTQTY2"_sym), value,
+                          Value(letter), ssr, no, date);
+                }
+                stock->skip(1);
+            }
+            header->skip(1);
+        }
+    }
+
+    // Challan lines no invoice has billed yet.
+    if ((!typed || summary_cpp::contains_any(type_list, "KH")) && challan) {
+        const char* tag = sup ? "LDSUP" : "PKCU";
+        const char* date_field = sup ? "LDDATE" : "PKDATE";
+        const char* party_field = sup ? "SUPCD" : "CUCD";
+        summary_cpp::temporary_tag(*challan, tag,
+                                   all_parties ? "DTOS(" + std::string(date_field) + ")"
+                                               : std::string(party_field) + "+DTOS(" + date_field + ")");
+        challan->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
+        const std::string letter = sup ? "K" : "H";
+        while (!challan->eof() && belongs(*challan) && !summary_cpp::after(rt::access(*challan, "CHLNDATE"_sym), to)) {
+            const Value pd = challan->get("PDCD"_sym);
+            if (rt::alltrim(stext(rt::access(*challan, "INVSEQNO"_sym))).empty() &&
+                (code.empty() || stext(pd) == code) && (batch.empty() || stext(challan->get("BHNO"_sym)) == batch)) {
+                const double value =
+                    tables::num(rt::access(*challan, "CHARGEQTY"_sym)) * tables::num(challan->get("RATE"_sym));
+                count("PK", challan_v, pd, true, challan->get("TOTQTY1"_sym), challan->get("TOTQTY2"_sym), value,
+                      Value(letter), rt::access(*challan, "CHLNSSR"_sym), rt::access(*challan, "CHLNSEQNO"_sym),
+                      rt::access(*challan, "CHLNDATE"_sym));
+            }
+            challan->skip(1);
+        }
+    }
+
+    // Returns.
+    if (typed && !summary_cpp::contains_any(type_list, sup ? "tTmM" : "ionN")) return Value(true);
+    if (!ret_header || !ret_line || !stock) return Value(true);
+    const Value old_order = rt::send(*ret_header, dbf::msg::INDEXORD());
+    ret_header->SETORDER(Value(all_parties ? (sup ? "CN_DT" : "RET_DT") : (sup ? "CN_ST" : "RET_CU")), Value());
+    ret_header->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
+    while (!ret_header->eof() && belongs(*ret_header) &&
+           !summary_cpp::after(rt::access(*ret_header, "RETDATE"_sym), to)) {
+        const Value series = rt::access(*ret_header, "RETSERIES"_sym), ssr = rt::access(*ret_header, "RETSSR"_sym),
+                    no = rt::access(*ret_header, "RETSEQNO"_sym), date = rt::access(*ret_header, "RETDATE"_sym);
+        const std::string key = stext(series) + stext(ssr) + tables::six_digits(no);
+        ret_line->seek(Value(key), true);
+        while (!ret_line->eof() && stext(rt::access(*ret_line, "RETSERIES"_sym)) +
+                                           stext(rt::access(*ret_line, "RETSSR"_sym)) +
+                                           tables::six_digits(rt::access(*ret_line, "RETSEQNO"_sym)) ==
+                                       key) {
+            // A return line whose stock line is missing names no product: it is passed over.
+            const bool found = stock->seek(Value(key + stext(rt::access(*ret_line, "RETISEQNO"_sym))), false);
+            const Value pd = stock->get("PDCD"_sym);
+            const std::string s = tables::field_text(*stock, "STISEQSR"_sym);
+            bool counts = found && (code.empty() || stext(pd) == code) &&
+                          (batch.empty() || stext(stock->get("BHNO"_sym)) == batch_trim);
+            if (counts && typed) {
+                if (ret_types.is_string())
+                    counts = s.size() == 1 && stext(ret_types).find(s) != std::string::npos;
+                else
+                    counts = (s.size() == 1 && std::string("B/E/P/R/b/e").find(s) != std::string::npos && s != "/") ||
+                             (s == "M" && summary_cpp::contains_any(type_list, sup ? "Mm" : "Nn"));
+            }
+            if (counts) {
+                const double value = std::fabs(tables::num(ret_line->get("AMOUNT"_sym)));
+                count("CD", ret_line_v, pd, s == "M", stock->get("TOTQTY1"_sym), stock->get("TOTQTY2"_sym), value,
+                      rt::access(*ret_line, "RETSERIES"_sym), ssr, no, date);
+            }
+            ret_line->skip(1);
+        }
+        ret_header->skip(1);
+    }
+    ret_header->SETORDER(old_order, Value());
+    return Value(true);
+}
+
+}  // namespace trade
