@@ -166,8 +166,8 @@ int main(int argc, char** argv) {
     });
     long lines = 0;
     build(s, "GRLEDGER", "GRLEDGER.DBF", [&](dbf::Table& t, std::string& buf) {
-        const size_t sr = t.field_pos("GLVTSERIES") - 1, no = t.field_pos("GLVHNO") - 1,
-                     is = t.field_pos("GLISNO") - 1, dt = t.field_pos("GLDATE") - 1, ac = t.field_pos("GLACISNO") - 1,
+        const size_t sr = t.field_pos("GLVTSERIES") - 1, no = t.field_pos("GLVHNO") - 1, is = t.field_pos("GLISNO") - 1,
+                     dt = t.field_pos("GLDATE") - 1, ac = t.field_pos("GLACISNO") - 1,
                      amt = t.field_pos("GLAMOUNT") - 1;
         auto add = [&](long voucher, int item, const std::string& account, double amount) {
             t.blank_record(buf.data());
@@ -215,11 +215,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The balance inquiry's pass through the whole chart under the one
+    // account's filter, as it read before it sought the account.
+    {
+        iq::BalanceQuery bq;
+        bq.account = code_of(accounts / 2);
+        chart->SETFILTER(Value(), Value(iq::balance_filter(bq)));
+        iq::BalanceTotals bt;
+        const double walked = median(5, [&] { bt = iq::balance_totals(*chart); });
+        chart->CLEARFILTER();
+        std::printf("balance of %s through the whole chart's filter: %.0f us (%ld listed)\n\n", bq.account.c_str(),
+                    walked * 1e6, bt.count);
+    }
+
     bool all_equal = true;
-    std::printf(
-        "%-8s %6s | %9s %9s | %9s %6s | %9s %6s | %9s %6s | %9s %6s | %9s %6s | %9s %6s\n", "account", "lines",
-        "seek+walk", "+open", "balance", "ratio", "totals", "ratio", "rows", "ratio", "daily", "ratio", "monthly",
-        "ratio", "per line", "");
+    std::printf("%-8s %6s | %9s %9s | %9s %6s | %9s %6s | %9s %6s | %9s %6s | %9s %6s | %9s %6s\n", "account", "lines",
+                "seek+walk", "+open", "balance", "ratio", "totals", "ratio", "rows", "ratio", "daily", "ratio",
+                "monthly", "ratio", "per line", "");
     const std::vector<std::string> probes = {code_of(1), code_of(accounts / 2), code_of(accounts), big};
     for (const std::string& code : probes) {
         const Walked ref = engine_walk(*area, code);
@@ -271,8 +283,7 @@ int main(int argc, char** argv) {
             "%6.1f | %7.2fus %s\n",
             code.c_str(), ref.count, us(seek_walk), us(open_walk), us(balance), balance / seek_walk, us(totals),
             totals / seek_walk, us(row_time), row_time / seek_walk, us(daily_time), daily_time / seek_walk,
-            us(monthly_time), monthly_time / seek_walk, us(totals) / std::max(1L, ref.count),
-            equal ? "" : "DIFFERENT");
+            us(monthly_time), monthly_time / seek_walk, us(totals) / std::max(1L, ref.count), equal ? "" : "DIFFERENT");
     }
     std::printf(
         "\nratios: to the engine's seek and walk on an open work area; \"+open\" opens the ledger for the walk,\n"
