@@ -38,6 +38,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/register.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 
 using rt::Value;
 namespace iq = accounts::inquiry;
@@ -124,7 +125,8 @@ std::shared_ptr<dbf::WorkArea> open_ledger_area(const Scratch& s) {
     dbf::OpenOptions o;
     o.shared = true;
     o.readonly = true;
-    o.alias = "GLBENCH";
+    static int opened = 0;
+    o.alias = "GLBENCH" + std::to_string(++opened);
     auto a = dbf::WorkArea::open(s.file("GRLEDGER.DBF"), o);
     dbf::Areas::current().add(a, dbf::Areas::current().free_number());
     a->set_order(Value("GL_AC"));
@@ -229,9 +231,8 @@ int main(int argc, char** argv) {
     }
 
     bool all_equal = true;
-    std::printf("%-8s %6s | %9s %9s | %9s %6s | %9s %6s | %9s %6s | %9s %6s | %9s %6s | %9s %6s\n", "account", "lines",
-                "seek+walk", "+open", "balance", "ratio", "totals", "ratio", "rows", "ratio", "daily", "ratio",
-                "monthly", "ratio", "per line", "");
+    std::printf("%-8s %6s | %9s %9s | %-20s | %-20s | %-20s | %-20s | %-20s | %s\n", "account", "lines", "seek+walk",
+                "+open", "balance", "totals", "rows", "daily", "monthly", "per line");
     const std::vector<std::string> probes = {code_of(1), code_of(accounts / 2), code_of(accounts), big};
     for (const std::string& code : probes) {
         const Walked ref = engine_walk(*area, code);
@@ -278,16 +279,22 @@ int main(int argc, char** argv) {
                            std::fabs(monthly.debit - ref.debit) < 0.005 && std::fabs(daily.credit - ref.credit) < 0.005;
         all_equal = all_equal && equal;
         auto us = [](double sec) { return sec * 1e6; };
-        std::printf(
-            "%-8s %6ld | %7.0fus %7.0fus | %7.0fus %6.1f | %7.0fus %6.1f | %7.0fus %6.1f | %7.0fus %6.1f | %7.0fus "
-            "%6.1f | %7.2fus %s\n",
-            code.c_str(), ref.count, us(seek_walk), us(open_walk), us(balance), balance / seek_walk, us(totals),
-            totals / seek_walk, us(row_time), row_time / seek_walk, us(daily_time), daily_time / seek_walk,
-            us(monthly_time), monthly_time / seek_walk, us(totals) / std::max(1L, ref.count), equal ? "" : "DIFFERENT");
+        // Each time with its ratio to the walk on an open area and to the
+        // walk over an area opened for it.
+        auto cell = [&](double sec) {
+            char b[48];
+            std::snprintf(b, sizeof b, "%7.0fus %5.1f %4.1f", us(sec), sec / seek_walk, sec / open_walk);
+            return std::string(b);
+        };
+        std::printf("%-8s %6ld | %7.0fus %7.0fus | %s | %s | %s | %s | %s | %6.2fus %s\n", code.c_str(), ref.count,
+                    us(seek_walk), us(open_walk), cell(balance).c_str(), cell(totals).c_str(), cell(row_time).c_str(),
+                    cell(daily_time).c_str(), cell(monthly_time).c_str(), us(totals) / std::max(1L, ref.count),
+                    equal ? "" : "DIFFERENT");
     }
     std::printf(
-        "\nratios: to the engine's seek and walk on an open work area; \"+open\" opens the ledger for the walk,\n"
-        "as each inquiry opens its own; per line: the totals' time over the account's lines.\n");
+        "\neach inquiry: its time, its ratio to the engine's seek and walk on an open work area and to the\n"
+        "same over an area opened for it (\"+open\"), as each inquiry opens its own ledger; per line: the\n"
+        "totals' time over the account's lines.\n");
     std::printf("check: the inquiries read the lines the engine walked (%s)\n", all_equal ? "equal" : "DIFFERENT");
 
     area->close();
