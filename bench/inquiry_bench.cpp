@@ -230,6 +230,22 @@ int main(int argc, char** argv) {
                     walked * 1e6, bt.count);
     }
 
+    // The transaction window's own rows: its ledger in date order (GL_DV)
+    // under the query's filter, listed from the top to the end.
+    {
+        const std::string code = code_of(accounts / 2);
+        iq::INQUIRETRANFILTERCONDITION condition(code, *ledger, [] { return iq::Query{}; });
+        ledger->lib_setorder(Value("GL_DV"));
+        ledger->SETFILTER(Value(condition.filter_block()), Value());
+        long listed = 0;
+        Clock::time_point g0 = Clock::now();
+        for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) ++listed;
+        const double grid = seconds_since(g0);
+        ledger->CLEARFILTER();
+        std::printf("rows of %s through the window's filter over GL_DV: %.3f s (%ld listed, once)\n\n", code.c_str(),
+                    grid, listed);
+    }
+
     bool all_equal = true;
     std::printf("%-8s %6s | %9s %9s | %-20s | %-20s | %-20s | %-20s | %-20s | %s\n", "account", "lines", "seek+walk",
                 "+open", "balance", "totals", "rows", "daily", "monthly", "per line");
