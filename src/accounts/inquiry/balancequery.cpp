@@ -2,8 +2,10 @@
 
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -22,6 +24,22 @@ std::string filter_literal(const std::string& text) {
 
 namespace {
 std::string amount15(double v) { return rt::str(Value(v), 15, 2); }
+
+// The controlling order scoped to one key while it lives.
+class OneKey {
+public:
+    OneKey(DBFSERVER& t, const std::string& key) : t_(t) { bound(Value(key)); }
+    ~OneKey() { bound(Value()); }
+    OneKey(const OneKey&) = delete;
+    OneKey& operator=(const OneKey&) = delete;
+
+private:
+    void bound(const Value& v) {
+        rt::assign(t_, dbf::msg::ORDERTOPSCOPE(), v);
+        rt::assign(t_, dbf::msg::ORDERBOTTOMSCOPE(), v);
+    }
+    DBFSERVER& t_;
+};
 }  // namespace
 
 std::string balance_filter(const BalanceQuery& q) {
@@ -45,15 +63,34 @@ std::string balance_filter(const BalanceQuery& q) {
     return f;
 }
 
-BalanceTotals balance_totals(DBFSERVER& a) {
+BalanceTotals balance_totals(DBFSERVER& a, const BalanceQuery& q) {
     BalanceTotals t;
-    for (a.go_top(); !a.eof(); a.skip(1)) {
+    auto add = [&] {
         const double cur = tables::num(a.get("ACCURBAL"_sym)), op = tables::num(a.get("ACOPBAL"_sym));
         ++t.count;
         (cur < 0 ? t.dr_cur : t.cr_cur) += cur < 0 ? -cur : cur;
         (op < 0 ? t.dr_op : t.cr_op) += op < 0 ? -op : op;
+    };
+    if (rt::alltrim(q.account).empty()) {
+        for (a.go_top(); !a.eof(); a.skip(1)) add();
+        rt::send(a, dbf::msg::GOBOTTOM());
+        return t;
     }
-    rt::send(a, dbf::msg::GOBOTTOM());
+    const std::string code = rt::padr(q.account, 7);
+    long last = 0;
+    {
+        tables::accounts::KeepOrder kept(a);
+        a.lib_setorder(Value("AC_SR"));
+        // The order's scope ends the walk by key: a move past the account
+        // does not read every later row only to be refused by the filter.
+        OneKey scoped(a, code);
+        for (a.go_top(); !a.eof(); a.skip(1)) {
+            add();
+            last = a.recno();
+        }
+    }
+    // On the last account listed, else at the end of the table.
+    a.go_to(last);
     return t;
 }
 

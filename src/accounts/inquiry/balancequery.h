@@ -35,8 +35,12 @@ struct BalanceTotals {
 };
 
 // One pass over the rows of the accounts table as its filter shows them;
-// the table is left on its last row.
-BalanceTotals balance_totals(DBFSERVER& accounts);
+// the table is left on its last row. When the query names an account, only
+// that account's rows can pass its filter: they are sought by code (AC_SR,
+// the table's own order given back) rather than read through the whole
+// chart, and the table is left on the last of them (at its end when none
+// passes).
+BalanceTotals balance_totals(DBFSERVER& accounts, const BalanceQuery& q = {});
 
 // The footers of the grid's columns 1, 4, 5, 6 and 7.
 std::array<std::string, 5> balance_footers(const BalanceTotals& t);

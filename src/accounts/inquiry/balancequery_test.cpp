@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "accounts/testkit.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/block.h"
 
 using namespace accountstest;
 using accounts::inquiry::BalanceQuery;
@@ -107,6 +109,48 @@ TEST_F(BalanceInquiry, TotalsFootersAndHeading) {
         "For Account :Party S12Station :Delhi");
     EXPECT_EQ(accounts::inquiry::balance_print_heading({.dr_cur_to = 500, .schedule = 3, .schedule_name = "Debtors"}),
               "For Dr. Balance :<=       500.00Schedule :Debtors");
+}
+
+// One account is sought by its code: the filter is asked about that
+// account's row, not about every row of the chart after it, and the
+// table's order, filter and scopes are as they were.
+TEST_F(BalanceInquiry, OneAccountIsSoughtNotWalkedThroughTheChart) {
+    for (int i = 1; i <= 30; ++i) row(("T" + std::to_string(i)).c_str(), "Agra", 7, i, -i);
+    for (const char* code : {"B 4", "ZZ"}) {
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value(0));
+        BalanceQuery q;
+        q.account = code;
+        const std::string key = rt::padr(code, 7);
+        long asked = 0;
+        auto block = rt::make_block(
+            [&](rt::Args) {
+                ++asked;
+                return Value(text(*a, "ACISNO") == key);
+            },
+            accounts::inquiry::balance_filter(q));
+        a->SETFILTER(Value(block), Value(accounts::inquiry::balance_filter(q)));
+        const auto t = accounts::inquiry::balance_totals(*a, q);
+        if (key == "B 4    ") {
+            EXPECT_EQ(t.count, 1);
+            EXPECT_DOUBLE_EQ(t.cr_op, 250);
+            EXPECT_DOUBLE_EQ(t.cr_cur, 0);
+            EXPECT_EQ(text(*a, "ACISNO"), key);  // left on the account
+        } else {
+            EXPECT_EQ(t.count, 0);
+            EXPECT_TRUE(a->eof());
+        }
+        EXPECT_LE(asked, 2) << code;
+        EXPECT_TRUE(rt::access(Value(a), dbf::msg::ORDERTOPSCOPE()).is_nil());
+        EXPECT_TRUE(rt::access(Value(a), dbf::msg::ORDERBOTTOMSCOPE()).is_nil());
+        // The table's own order and filter again: every row of the code.
+        a->skip(0);
+        long listed = 0;
+        for (a->go_top(); !a->eof(); a->skip(1)) ++listed;
+        EXPECT_EQ(listed, t.count) << code;
+        EXPECT_EQ(rt::access(Value(a), dbf::msg::INDEXORD()).number_value(), 0) << code;
+        a->CLOSE();
+    }
 }
 
 }  // namespace balancequery_test

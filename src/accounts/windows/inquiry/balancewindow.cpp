@@ -215,9 +215,10 @@ Value INQUIREBALANCEWINDOW::SHOWDETAILS(rt::Args) {
     DBFSERVER* a = tables::table_of(ACCOUNTS);
     if (!a) return Value(false);
     a->CLEARFILTER();
-    const std::string f = accounts::inquiry::balance_filter(query());
+    const accounts::inquiry::BalanceQuery q = query();
+    const std::string f = accounts::inquiry::balance_filter(q);
     if (!f.empty()) a->SETFILTER(Value(), Value(f));
-    const auto t = accounts::inquiry::balance_totals(*a);
+    const auto t = accounts::inquiry::balance_totals(*a, q);
     UPDATEFOOTER(
         {Value(static_cast<double>(t.count)), Value(t.dr_cur), Value(t.cr_cur), Value(t.dr_op), Value(t.cr_op)});
     if (Value g = ibw_ctl(*this, "ODCACCOUNTDETAIL"); g.is_object()) {

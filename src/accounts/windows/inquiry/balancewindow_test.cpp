@@ -97,6 +97,14 @@ TEST_F(BalanceWindow, AQueryListsItsAccountsWithTheirTotals) {
     rt::send(*w, "SHOWDETAILS"_sym);
     EXPECT_EQ(listed(), 0);
     EXPECT_EQ(footer("TOTNOCOL"), "Total :     0");
+
+    // One account, its code shorter than the field: the grid lists it alone.
+    rt::send(*w, "SHOWDETAILS"_sym);
+    rt::assign(ctl("ODCMACISNO"), gui::msg::VALUE(), Value("S7"));
+    rt::send(*w, "SHOWDETAILS"_sym);
+    EXPECT_EQ(listed(), 1);
+    EXPECT_EQ(footer("TOTNOCOL"), "Total :     1");
+    EXPECT_EQ(footer("CURCRBALCOL"), "         800.00");
 }
 
 }  // namespace balancewindow_test
