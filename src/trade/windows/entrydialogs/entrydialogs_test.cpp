@@ -358,3 +358,28 @@ TEST_F(EntryDialogs, AutoSelectedBatchesAreListedWithTheirQuantities) {
     });
     rt::send(*w, "SHOW"_sym, {Value(3), Value(rows)});
 }
+
+TEST_F(EntryDialogs, NewBatchHidesWhatTheSettingsLeaveOut) {
+    set_sys("SALESINBOX"_sym, Value(false));
+    set_sys("USEEXPIRY"_sym, Value(false));
+    set_sys("EDTEXDUTY"_sym, Value(true));
+    auto w = new_batch(0);
+    robot->on_modal(Match::cls("NEWBATCHWINDOW"), [&](Dialog& d) {
+        for (const char* n :
+             {"MBHBOX", "MBHLOOSE", "MBHBOXLOOSE", "MBHEXPIRY", "SC_BHEXPIRY", "MBHBOXSIZE", "MBHMFGCD"})
+            EXPECT_FALSE(d.control(n).visible()) << n;
+        EXPECT_EQ(rt::string_or_empty(d.peek("MBHBOXLOOSE")), "L");
+        EXPECT_TRUE(d.control("MBHEXDUTY").enabled());  // the setting overrides its flag
+        // A first MRP for a batch without one clears the rates.
+        d.focus("MBHMRP");
+        d.set("MBHMRP", "150");
+        d.type("\t");
+        for (const char* n : {"MBHTPRICE", "MBHSPRICE", "MBHIPRICE", "MBHPPRICE", "MBHNPRICE", "MBHEXDUTY", "MBHTPR"})
+            EXPECT_EQ(peek_number(d, n), 0) << n;
+        d.click("RETURNTOOWNER");
+    });
+    std::vector<Value> flags = editable();
+    flags[10] = Value(false);  // excise duty
+    rt::send(*w, "SHOW"_sym, flags);
+    EXPECT_EQ(owner->taken, (std::vector<double>{150, 0, 0, 0, 0, 0, 0, 0}));
+}
