@@ -357,6 +357,15 @@ TEST_F(EntryDialogs, AutoSelectedBatchesAreListedWithTheirQuantities) {
         d.click("PBOK");
     });
     rt::send(*w, "SHOW"_sym, {Value(3), Value(rows)});
+
+    auto none = make<AUTOBATCHSELECTIONWINDOW>("AUTOBATCHSELECTIONWINDOW", {Value(), Value(), Value(), Value()});
+    robot->on_modal(Match::cls("AUTOBATCHSELECTIONWINDOW"), [&](Dialog& d) {
+        const Value grid = ui::control(d.window(), "ODCAUTOBATCHSELECTIONBROWSER"_sym);
+        EXPECT_EQ(tables::num(rt::access(grid, "COLUMNCOUNT"_sym)), 8);
+        EXPECT_EQ(tables::num(rt::access(rt::access(grid, "SERVER"_sym), "RECCOUNT"_sym)), 0);
+        d.click("PBOK");
+    });
+    rt::send(*none, "SHOW"_sym, {Value(3), Value(rt::Array())});
 }
 
 TEST_F(EntryDialogs, NewBatchHidesWhatTheSettingsLeaveOut) {
