@@ -604,6 +604,18 @@ std::vector<Finding> run_sweep() {
                                 rt::send(w, "INITRATES"_sym, {Value("P001"), Value("B1"), Value(100.0)});
                             }};
          }},
+        // The scheme dialog of an entry line: prepared over its own edits,
+        // as the sweep has no entry line to lend it the six quantities.
+        {"FREESCHEMEWINDOW",
+         [](LayoutSweep&) {
+             return Opening{{Value(), Value()}, {}, [](rt::Object& w) {
+                                std::vector<Value> a{Value(10)};
+                                for (const char* m : {"ODCMBOXQTY", "ODCMLOOSEQTY", "ODCMBOXQTY", "ODCMLOOSEQTY",
+                                                      "ODCMSCHBASEQTY", "ODCMSCHFREEQTY"})
+                                    a.push_back(rt::access(Value(&w), rt::Symbol(m)));
+                                rt::send(w, "ASSIGNCONTROL"_sym, rt::Args(a.data(), a.size()));
+                            }};
+         }},
         // The page preview of a report's pages.
         {"TBSCREEN",
          [](LayoutSweep& s) {

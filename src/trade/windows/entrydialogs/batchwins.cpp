@@ -1,0 +1,438 @@
+#include "trade/windows/entrydialogs/batchwins.h"
+
+#include <string>
+
+#include "core/context.h"
+#include "core/fieldtypes.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/entrydialogs/entryrates.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+#include "util/boxloose.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace NEWBATCHWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kRate = gui::ES_RIGHT | gui::ES_AUTOHSCROLL;
+constexpr int kX0 = 5, kStep = 48, kW = 46;
+constexpr int col(int i) { return kX0 + i * kStep; }
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMBHNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {46, 4, 60, 12},
+     gui::WS_DISABLED | gui::ES_UPPERCASE,
+     "Batch No.:"},
+    {101, "ODCMBHBOXLOOSE", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {110, 0, 76, 20}, gui::WS_GROUP, ""},
+    {102, "OCCMBHBOX", "TBRADIOBUTTON", ControlKind::RadioButton, "Box", {113, 8, 30, 10}, 0, "Box"},
+    {103, "OCCMBHLOOSE", "TBRADIOBUTTON", ControlKind::RadioButton, "Loose", {145, 8, 40, 10}, 0, "Loose"},
+    {104,
+     "ODCMBHLTI",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Local Tax",
+     {206, 0, 100, 20},
+     gui::WS_GROUP,
+     "Local Tax"},
+    {105, "OCCMLTI", "TBRADIOBUTTON", ControlKind::RadioButton, "Inclusive", {209, 8, 48, 10}, 0, "Inclusive"},
+    {106, "OCCMLTE", "TBRADIOBUTTON", ControlKind::RadioButton, "Exclusive", {258, 8, 47, 10}, 0, "Exclusive"},
+    {107, "ODCMBHSTOCKDT", "TBDATESLE", ControlKind::Edit, "", {394, 4, 50, 12}, gui::WS_DISABLED, "Stock Date:"},
+    {108, "ODCMBHMRP", "TBSINGLELINEEDIT", ControlKind::Edit, "", {col(0), 46, kW, 12}, kRate, "MRP:"},
+    {109, "ODCMBHPPRICE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {col(1), 46, kW, 12}, kRate, "Purchase Rate:"},
+    {110, "ODCMBHTPRICE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {col(2), 46, kW, 12}, kRate, "Trade Rate:"},
+    {111, "ODCMBHSPRICE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {col(3), 46, kW, 12}, kRate, "Sales Rate:"},
+    {112, "ODCMBHIPRICE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {col(4), 46, kW, 12}, kRate, "INST. Rate:"},
+    {113, "ODCMBHNPRICE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {col(5), 46, kW, 12}, kRate, "Net Rate:"},
+    {114, "ODCMBHMFG", "TBEXPIRYSLE", ControlKind::Edit, "", {col(6), 46, kW, 12}, 0, "MFG Date"},
+    {115,
+     "ODCMBHMFGCD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {310, 4, 36, 12},
+     gui::WS_DISABLED | gui::ES_UPPERCASE,
+     ""},
+    {116, "ODCMBHEXPIRY", "TBEXPIRYSLE", ControlKind::Edit, "", {col(7), 46, kW, 12}, 0, "Expiry:"},
+    {117, "ODCMBHEXDUTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {col(8), 46, kW, 12}, kRate, "Excise Duty:"},
+    {118, "ODCMBHTPR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {col(9), 46, kW, 12}, kRate, ""},
+    {119, "OCCRETURNTOOWNER", "TBPUSHBUTTON", ControlKind::DefPushButton, "&OK", {217, 70, 50, 14}, 0, "&OK"},
+    {120, "ODCMBHBOXSIZE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {188, 4, 16, 12}, kRate, "Box Size"},
+    {121,
+     "ODCMGPBATCHDETAIL",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Batch Detail",
+     {2, 24, 484, 42},
+     0,
+     "Batch Detail"},
+    {122, "ODCSC_BHSTOCKDT", "TBFIXEDTEXT", ControlKind::Text, "Stock Date:", {348, 6, 44, 10}, 0, "Stock Date:"},
+    {123, "ODCSC_BHNPRICE", "TBFIXEDTEXT", ControlKind::Text, "Net Rate", {col(5), 35, kW, 10}, 0, "Net Rate"},
+    {124, "ODCSC_BHNO", "TBFIXEDTEXT", ControlKind::Text, "Batch No.:", {4, 6, 40, 10}, 0, "Batch No.:"},
+    {125, "ODCSC_BHEXPIRY", "TBFIXEDTEXT", ControlKind::Text, "Expiry", {col(7), 35, kW, 10}, 0, "Expiry"},
+    {126, "ODCSC_BHMRP", "TBFIXEDTEXT", ControlKind::Text, "M.R.P.", {col(0), 35, kW, 10}, 0, "M.R.P."},
+    {127, "ODCSC_BHPPRICE", "TBFIXEDTEXT", ControlKind::Text, "Purch. Rate", {col(1), 35, kW, 10}, 0, "Purch. Rate"},
+    {128, "ODCSC_BHSPRICE", "TBFIXEDTEXT", ControlKind::Text, "Sales Rate", {col(3), 35, kW, 10}, 0, "Sales Rate"},
+    {129, "ODCSC_BHIPRICE", "TBFIXEDTEXT", ControlKind::Text, "INST. Rate", {col(4), 35, kW, 10}, 0, "INST. Rate"},
+    {130, "ODCSC_BHTPRICE", "TBFIXEDTEXT", ControlKind::Text, "Trade Rate", {col(2), 35, kW, 10}, 0, "Trade Rate"},
+    {131, "ODCSC_BHEXDUTY", "TBFIXEDTEXT", ControlKind::Text, "Excise Duty", {col(8), 35, kW, 10}, 0, "Excise Duty"},
+    {132, "ODCSC_BHTPR", "TBFIXEDTEXT", ControlKind::Text, "TPR", {col(9), 35, kW, 10}, 0, "TPR"},
+    {133, "ODCSC_BHMFG", "TBFIXEDTEXT", ControlKind::Text, "MFG.Date", {col(6), 35, kW, 10}, 0, "MFG.Date"},
+};
+constexpr ui::WindowDecl kWindow{"NewBatchWindow", {0, 0, 488, 90}, "New Batch Entry", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace NEWBATCHWINDOW_decl
+
+namespace DISPBHMARGINWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kFigure = gui::ES_RIGHT | gui::ES_AUTOHSCROLL | gui::WS_DISABLED;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {4, 38, 150, 12}, 0, "Fixed Text"},
+    {101, "ODCTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {4, 54, 150, 12}, 0, "Fixed Text"},
+    {102, "ODCTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {4, 70, 150, 12}, 0, "Fixed Text"},
+    {103, "ODCTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {4, 86, 150, 12}, 0, "Fixed Text"},
+    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::DefPushButton, "&Ok", {58, 104, 48, 14}, 0, "&Ok"},
+    {105, "OCCPBHELP", "TBPUSHBUTTON", ControlKind::PushButton, "&Help", {112, 104, 48, 14}, 0, "&Help"},
+    {106, "ODCTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {4, 22, 60, 12}, 0, "Fixed Text"},
+    {107, "ODCTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {4, 6, 150, 12}, 0, "Fixed Text"},
+    {108, "ODCMARGIN6", "TBSINGLELINEEDIT", ControlKind::Edit, "", {158, 4, 56, 13}, kFigure, "Fixed Text"},
+    {109, "ODCMARGIN5", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 20, 44, 13}, kFigure, "Fixed Text"},
+    {110, "ODCMARGIN1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {158, 36, 56, 13}, kFigure, "Fixed Text"},
+    {111, "ODCMARGIN2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {158, 52, 56, 13}, kFigure, "Fixed Text"},
+    {112, "ODCMARGIN3", "TBSINGLELINEEDIT", ControlKind::Edit, "", {158, 68, 56, 13}, kFigure, "Fixed Text"},
+    {113, "ODCMARGIN4", "TBSINGLELINEEDIT", ControlKind::Edit, "", {158, 84, 56, 13}, kFigure, "Fixed Text"},
+    {114, "ODCTEXT7", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {112, 22, 44, 12}, 0, "Fixed Text"},
+    {115, "ODCMARGIN7", "TBSINGLELINEEDIT", ControlKind::Edit, "", {158, 20, 56, 13}, kFigure, "Fixed Text"},
+};
+constexpr ui::WindowDecl kWindow{
+    "DispBhMarginWindow", {0, 0, 218, 124}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace DISPBHMARGINWINDOW_decl
+
+namespace batchwins_cpp {
+
+Value bw_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
+Value bw_button(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("OCC") + name)); }
+Value bw_value(rt::Object& w, const char* name) { return rt::access(bw_control(w, name), gui::msg::VALUE()); }
+double bw_number(rt::Object& w, const char* name) { return tables::num(bw_value(w, name)); }
+void bw_put(rt::Object& w, const char* name, const Value& v) { rt::assign(bw_control(w, name), gui::msg::VALUE(), v); }
+void bw_send(const Value& c, bool on, rt::Symbol yes, rt::Symbol no) { rt::send(c, on ? yes : no); }
+void bw_enable(rt::Object& w, const char* name, bool on) {
+    bw_send(bw_control(w, name), on, gui::msg::ENABLE(), gui::msg::DISABLE());
+}
+void bw_show(const Value& c, bool on) { bw_send(c, on, gui::msg::SHOW(), gui::msg::HIDE()); }
+void bw_spec(rt::Object& w, const char* name, const char* spec) {
+    rt::assign(bw_control(w, name), dbf::msg::FIELDSPEC(), core::make_field_spec(spec));
+}
+void bw_help(const Value& c, const char* help) {
+    const Value label = rt::access(c, gui::msg::HYPERLABEL());
+    if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(help));
+}
+bool bw_setting(const char* name) { return rt::is_true(util::setting_of(GOSYSCONST, rt::Symbol(name), Value(false))); }
+std::string bw_text_setting(const char* name, const char* fallback) {
+    const Value v = util::setting_of(GOSYSCONST, rt::Symbol(name), Value(fallback));
+    return v.is_string() ? rt::alltrim(std::string(v.string_value())) : std::string(fallback);
+}
+double bw_arg(const Value& v) { return v.is_nil() ? 0.0 : tables::num(v); }
+bool bw_flag(const Value& v) { return rt::is_true(v); }
+
+// The eight values that follow the MRP, in the order of BatchRates.
+constexpr const char* kRateEdits[] = {"MBHMRP",    "MBHTPRICE", "MBHSPRICE", "MBHIPRICE",
+                                      "MBHPPRICE", "MBHEXDUTY", "MBHNPRICE", "MBHTPR"};
+
+trade::entry::BatchRates bw_screen(rt::Object& w) {
+    return {bw_number(w, "MBHMRP"),    bw_number(w, "MBHTPRICE"), bw_number(w, "MBHSPRICE"), bw_number(w, "MBHIPRICE"),
+            bw_number(w, "MBHPPRICE"), bw_number(w, "MBHEXDUTY"), bw_number(w, "MBHNPRICE"), bw_number(w, "MBHTPR")};
+}
+void bw_show_rates(rt::Object& w, const trade::entry::BatchRates& r) {
+    const double v[] = {r.mrp, r.trade, r.sales, r.inst, r.purchase, r.exduty, r.net, r.tpr};
+    for (size_t i = 0; i < 8; ++i) bw_put(w, kRateEdits[i], Value(v[i]));
+}
+
+bool bw_plain(gui::KEYEVENT* e, int vk) {
+    const gui::Model& m = gui::model();
+    return e && e->KEYCODE() == vk && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
+           !m.key_down(gui::VK_MENU);
+}
+
+}  // namespace batchwins_cpp
+
+using namespace batchwins_cpp;
+
+// ---- NEWBATCHWINDOW -----------------------------------------------------------------------
+
+Value NEWBATCHWINDOW::INIT(rt::Args a) {
+    using namespace NEWBATCHWINDOW_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font();
+    for (const char* n : {"MBHNO", "MBHBOXLOOSE", "MBHLTI", "MGPBATCHDETAIL", "SC_BHSTOCKDT", "SC_BHNPRICE", "SC_BHNO",
+                          "SC_BHEXPIRY", "SC_BHMRP", "SC_BHPPRICE", "SC_BHSPRICE", "SC_BHIPRICE", "SC_BHTPRICE",
+                          "SC_BHEXDUTY", "SC_BHTPR", "SC_BHMFG"})
+        if (std::string(n) != "MBHNO") rt::assign(bw_control(*this, n), gui::msg::FONT(), bold);
+    for (const char* n : {"MBHBOX", "MBHLOOSE", "MLTI", "MLTE", "RETURNTOOWNER"})
+        rt::assign(bw_button(*this, n), gui::msg::FONT(), bold);
+    bw_spec(*this, "MBHNO", "BNOWIDTHFS");
+    bw_spec(*this, "MBHSTOCKDT", "DATEFS");
+    for (const char* n : {"MBHMRP", "MBHTPRICE", "MBHSPRICE", "MBHIPRICE", "MBHNPRICE"}) bw_spec(*this, n, "RATEFS");
+    bw_spec(*this, "MBHPPRICE", "RATEFS3DEC");
+    bw_spec(*this, "MBHMFGCD", "CHARACTER7");
+    bw_spec(*this, "MBHTPR", "NUMERIC7_2");
+    bw_spec(*this, "MBHBOXSIZE", "BOXSIZEFS");
+    struct Help {
+        const char* name;
+        const char* help;
+    };
+    static constexpr Help helps[] = {
+        {"MBHNO", "batch_BHNO"},
+        {"MBHLTI", "Local Tax-Product Master"},
+        {"MBHSTOCKDT", "batch_BHSTOCKDT"},
+        {"MBHMRP", "MRP"},
+        {"MBHPPRICE", "Purchase Rate"},
+        {"MBHTPRICE", "Trade Rate"},
+        {"MBHSPRICE", "Sales Rate"},
+        {"MBHIPRICE", "Institution Rate"},
+        {"MBHNPRICE", "Net Rate "},
+        {"MBHMFG", "Mfg. Date"},
+        {"MBHMFGCD", "Group-Batch Master"},
+        {"MBHEXPIRY", "Expiry Date-Product Master"},
+        {"MBHEXDUTY", "Excise Duty"},
+        {"MBHTPR", "Tax Paid Recovery"},
+        {"MBHBOXSIZE", "Box Size-Product Master"},
+    };
+    for (const Help& h : helps) bw_help(bw_control(*this, h.name), h.help);
+    for (const char* n : {"MBHBOX", "MBHLOOSE"}) bw_help(bw_button(*this, n), "Box/Loose");
+    for (const char* n : {"MLTI", "MLTE"}) bw_help(bw_button(*this, n), "Local Tax-Product Master");
+    bw_help(bw_button(*this, "RETURNTOOWNER"), "ok");
+    rt::send(bw_control(*this, "MBHBOXLOOSE"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{bw_button(*this, "MBHBOX"), Value("B")}),
+                              Value(rt::Array{bw_button(*this, "MBHLOOSE"), Value("L")})})});
+    rt::send(bw_control(*this, "MBHLTI"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{bw_button(*this, "MLTI"), Value("I")}),
+                              Value(rt::Array{bw_button(*this, "MLTE"), Value("E")})})});
+    for (const char* n : {"MBHNO", "MBHSTOCKDT", "MBHMFGCD"}) bw_enable(*this, n, false);
+    bw_show(bw_control(*this, "MBHMFGCD"), false);
+    bw_show(bw_control(*this, "MBHBOXSIZE"), false);
+    bw_put(*this, "MBHBOXLOOSE", Value("L"));
+    bw_put(*this, "MBHLTI", Value("I"));
+    // The dialog never writes the batch table it works over: a table object
+    // is opened only when the opener gave none, to be its data server.
+    const Value table = a[2].is_object() ? a[2] : Value(rt::create("BATCH"_sym));
+    finish(kWindow, {a[0], a[1], table, a[3]});
+    return Value();
+}
+
+Value NEWBATCHWINDOW::POSTINIT(rt::Args a) {
+    OWNERWINDOW = a[3];
+    const std::string term = bw_text_setting("BTNAME", "Batch");
+    rt::assign(*this, gui::msg::CAPTION(), Value("New " + term + " Entry"));
+    if (!bw_setting("USEEXPIRY")) {
+        bw_show(bw_control(*this, "MBHEXPIRY"), false);
+        bw_show(bw_control(*this, "SC_BHEXPIRY"), false);
+    }
+    if (!bw_setting("SALESINBOX") && !bw_setting("PURCHINBOX")) {
+        for (const char* n : {"MBHBOX", "MBHLOOSE"}) bw_show(bw_button(*this, n), false);
+        bw_show(bw_control(*this, "MBHBOXLOOSE"), false);
+        bw_put(*this, "MBHBOXLOOSE", Value(GETBOXLOOSEFLAG()));
+    }
+    rt::assign(bw_control(*this, "SC_BHNO"), gui::msg::CAPTION(), Value(term));
+    rt::assign(bw_control(*this, "SC_BHIPRICE"), gui::msg::CAPTION(),
+               Value(bw_text_setting("OTHPRICE", "INST.") + " Rate"));
+    bw_spec(*this, "MBHEXDUTY", "NUMERIC9_4");
+    return ui::TBDATADIALOG::POSTINIT(a);
+}
+
+Value NEWBATCHWINDOW::INITRATES(rt::Args a) {
+    bw_put(*this, "MBHNO", a[0].is_nil() ? Value("") : a[0]);
+    bw_put(*this, "MBHSTOCKDT", a[1].is_nil() ? Value::empty_date() : a[1]);
+    bw_put(*this, "MBHBOXLOOSE", a[2].is_nil() ? Value("L") : a[2]);
+    bw_put(*this, "MBHLTI", Value("I"));
+    const trade::entry::BatchRates r{bw_arg(a[3]), bw_arg(a[4]),  bw_arg(a[5]), bw_arg(a[6]),
+                                     bw_arg(a[7]), bw_arg(a[11]), bw_arg(a[8]), bw_arg(a[12])};
+    bw_show_rates(*this, r);
+    bw_put(*this, "MBHEXPIRY", a[9].is_nil() ? Value::empty_date() : a[9]);
+    bw_put(*this, "MBHMFG", a[10].is_nil() ? Value::empty_date() : a[10]);
+    bw_put(*this, "MBHMFGCD", a[13].is_nil() ? Value("") : a[13]);
+    const trade::entry::BatchRates shown = bw_screen(*this);
+    TMPBHMRP = shown.mrp;
+    TMPBHTPRICE = shown.trade;
+    TMPBHSPRICE = shown.sales;
+    TMPBHIPRICE = shown.inst;
+    TMPBHPPRICE = shown.purchase;
+    TMPBHEXDUTY = shown.exduty;
+    TMPBHNPRICE = shown.net;
+    TMPBHTPR = shown.tpr;
+    return Value(true);
+}
+
+Value NEWBATCHWINDOW::SHOW(rt::Args a) {
+    rt::Ref<NEWBATCHWINDOW> keep(this);
+    rt::send(*this, "ENABLESYSTEMMENU"_sym, {Value(false)});
+    LCHANGENPRICE = a[13].is_nil() || bw_flag(a[13]);
+    struct Flag {
+        const char* name;
+        size_t arg;
+    };
+    static constexpr Flag flags[] = {{"MBHMRP", 2},    {"MBHTPRICE", 3},  {"MBHSPRICE", 4},  {"MBHIPRICE", 5},
+                                     {"MBHPPRICE", 6}, {"MBHEXDUTY", 10}, {"MBHNPRICE", 7},  {"MBHEXPIRY", 8},
+                                     {"MBHMFG", 9},    {"MBHTPR", 11},    {"MBHSTOCKDT", 12}};
+    for (const Flag& f : flags)
+        if (!bw_flag(a[f.arg])) bw_enable(*this, f.name, false);
+    if (bw_setting("EDTEXDUTY")) bw_enable(*this, "MBHEXDUTY", true);
+    LUPDATEMRPRATIO = a[0].is_nil() || bw_flag(a[0]);
+    if (!bw_flag(a[1])) {
+        bw_show(bw_control(*this, "MBHBOXLOOSE"), false);
+        for (const char* n : {"MBHBOX", "MBHLOOSE"}) bw_show(bw_button(*this, n), false);
+    }
+    ui::TBDATADIALOG::SHOW({});
+    return Value(true);
+}
+
+Value NEWBATCHWINDOW::RETURNTOOWNER() {
+    rt::Ref<NEWBATCHWINDOW> keep(this);
+    if (OWNERWINDOW.is_object()) rt::send(OWNERWINDOW, "INITFROMBHWINDOW"_sym, {Value(this)});
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value NEWBATCHWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    rt::Ref<NEWBATCHWINDOW> keep(this);
+    Value r = ui::TBDATADIALOG::BUTTONCLICK(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!c || !alive()) return r;
+    const rt::Symbol name = c->NAMESYM();
+    if ((name == "MBHBOX"_sym || name == "MBHLOOSE"_sym) && OWNERWINDOW.is_object())
+        rt::send(OWNERWINDOW, "ASSIGNRATES"_sym, {Value(true), bw_value(*this, "MBHBOXLOOSE"), Value(this)});
+    return r;
+}
+
+Value NEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<NEWBATCHWINDOW> keep(this);
+    Value r = ui::TBDATADIALOG::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || !alive()) return r;
+    const rt::Symbol name = f->NAMESYM();
+    double* entry[] = {&PBHMRP, &PBHTPRICE, &PBHSPRICE, &PBHIPRICE, &PBHPPRICE, &PBHEXDUTY, &PBHNPRICE, &PBHTPR};
+    if (f->gotfocus) {
+        for (size_t i = 0; i < 8; ++i)
+            if (name == rt::Symbol(kRateEdits[i])) *entry[i] = bw_number(*this, kRateEdits[i]);
+        return r;
+    }
+    if (name != "MBHMRP"_sym) return r;
+    const trade::entry::BatchRates initial{TMPBHMRP,    TMPBHTPRICE, TMPBHSPRICE, TMPBHIPRICE,
+                                           TMPBHPPRICE, TMPBHEXDUTY, TMPBHNPRICE, TMPBHTPR};
+    const trade::entry::BatchRates shown = bw_screen(*this);
+    bw_show_rates(*this,
+                  trade::entry::rates_after_mrp(initial, shown, shown.mrp, PBHMRP, LUPDATEMRPRATIO, LCHANGENPRICE));
+    return r;
+}
+
+const rt::Class& NEWBATCHWINDOW::static_class() {
+    using W = NEWBATCHWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("NEWBATCHWINDOW", ui::TBDATADIALOG::static_class(), NEWBATCHWINDOW_decl::kWindow)
+            .ivar("OWNERWINDOW", &W::OWNERWINDOW)
+            .ivar("LUPDATEMRPRATIO", &W::LUPDATEMRPRATIO)
+            .ivar("LCHANGENPRICE", &W::LCHANGENPRICE)
+            .ivar("TMPBHMRP", &W::TMPBHMRP)
+            .ivar("TMPBHTPRICE", &W::TMPBHTPRICE)
+            .ivar("TMPBHSPRICE", &W::TMPBHSPRICE)
+            .ivar("TMPBHIPRICE", &W::TMPBHIPRICE)
+            .ivar("TMPBHPPRICE", &W::TMPBHPPRICE)
+            .ivar("TMPBHEXDUTY", &W::TMPBHEXDUTY)
+            .ivar("TMPBHNPRICE", &W::TMPBHNPRICE)
+            .ivar("TMPBHTPR", &W::TMPBHTPR)
+            .ivar("PBHMRP", &W::PBHMRP)
+            .ivar("PBHTPRICE", &W::PBHTPRICE)
+            .ivar("PBHSPRICE", &W::PBHSPRICE)
+            .ivar("PBHIPRICE", &W::PBHIPRICE)
+            .ivar("PBHPPRICE", &W::PBHPPRICE)
+            .ivar("PBHEXDUTY", &W::PBHEXDUTY)
+            .ivar("PBHNPRICE", &W::PBHNPRICE)
+            .ivar("PBHTPR", &W::PBHTPR)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("INITRATES", &W::INITRATES)
+            .method("SHOW", &W::SHOW)
+            .method("RETURNTOOWNER", &W::RETURNTOOWNER)
+            .build();
+    return c;
+}
+
+// ---- DISPBHMARGINWINDOW -------------------------------------------------------------------
+
+Value DISPBHMARGINWINDOW::INIT(rt::Args a) {
+    using namespace DISPBHMARGINWINDOW_decl;
+    begin(kWindow, a);
+    const Value label = ui::bold_font(10), button = ui::bold_font(8), figure = [] {
+        gui::FontSpec f;
+        f.face = "Microsoft Sans Serif";
+        f.point_size = 9;
+        return gui::make_font(f);
+    }();
+    for (int i = 1; i <= 7; ++i) {
+        const std::string n = std::to_string(i);
+        rt::assign(bw_control(*this, ("TEXT" + n).c_str()), gui::msg::FONT(), label);
+        rt::assign(bw_control(*this, ("MARGIN" + n).c_str()), gui::msg::FONT(), figure);
+        bw_spec(*this, ("MARGIN" + n).c_str(), "RATEFS");
+        bw_help(bw_control(*this, ("MARGIN" + n).c_str()), "MRP");
+        bw_enable(*this, ("MARGIN" + n).c_str(), false);
+    }
+    for (const char* n : {"PBOK", "PBHELP"}) rt::assign(bw_button(*this, n), gui::msg::FONT(), button);
+    finish(kWindow, a);
+    return Value();
+}
+
+Value DISPBHMARGINWINDOW::PBOK() {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value DISPBHMARGINWINDOW::PBHELP() {
+    if (!HELPTEXT.empty()) core::ui().info_box(GOMAINWINDOW, "Margin Calculation", HELPTEXT);
+    return Value(true);
+}
+
+Value DISPBHMARGINWINDOW::KEYUP(gui::KEYEVENT* e) {
+    rt::Ref<DISPBHMARGINWINDOW> keep(this);
+    Value r = ui::TBDATADIALOG::KEYUP(e);
+    if (!alive()) return r;
+    if (bw_plain(e, gui::VK_ESCAPE)) {
+        rt::send(*this, gui::msg::DESTROY());
+    } else if (bw_plain(e, gui::VK_F2) && core::flag(GOGLOBALCONST, "SUPERUSER"_sym)) {
+        LEDIT = true;
+        bw_enable(*this, "MARGIN7", true);
+        rt::send(bw_control(*this, "MARGIN7"), gui::msg::SETFOCUS());
+    }
+    return r;
+}
+
+const rt::Class& DISPBHMARGINWINDOW::static_class() {
+    using W = DISPBHMARGINWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("DISPBHMARGINWINDOW", ui::TBDATADIALOG::static_class(), DISPBHMARGINWINDOW_decl::kWindow)
+            .ivar("HELPTEXT", &W::HELPTEXT)
+            .ivar("LEDIT", &W::LEDIT)
+            .method("INIT", &W::INIT)
+            .method("PBOK", &W::PBOK)
+            .method("PBHELP", &W::PBHELP)
+            .build();
+    return c;
+}
