@@ -326,7 +326,8 @@ void PRODSALE::produce(reports::Rows& rows) {
     for (const Movement& m : movements(products)) {
         if (!is_sale(m.letter) || m.date < from_ || (to_ != 0 && m.date > to_)) continue;
         const Product& p = products.at(m.product);
-        Key k{p.group};
+        Key k;
+        k.group = p.group;
         if (!by_group_) {
             k.product = m.product;
             k.name = p.name;

@@ -742,19 +742,18 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                 post_account = trim(*taxes, "TXPOSTAC"), tax_account = trim(*taxes, "TXTAXAC");
                         } else {
                             const std::string account = trim(d, "CDPOSTAC");
-                            const rt::Array* found = nullptr;
-                            bool by_post = true;
+                            bool found = false, by_post = true;
                             for (int pass = 0; pass < 2 && !found; ++pass)
                                 for (const Value& r : accounts) {
                                     const rt::Array& row = r.array_value();
                                     if (!account.empty() &&
                                         rt::alltrim(rt::string_or_empty(row.get(pass == 0 ? 2 : 3))) == account) {
-                                        found = &row, by_post = pass == 0;
+                                        found = true, by_post = pass == 0;
+                                        code = rt::string_or_empty(row.get(1));
                                         break;
                                     }
                                 }
                             if (!found) continue;
-                            code = rt::string_or_empty(found->get(1));
                             const double amount = std::fabs(num(d, "CDAMOUNT"));
                             if (by_post)
                                 goods = taxable = amount, post_account = account, tax_account = std::string(7, ' ');

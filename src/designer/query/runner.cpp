@@ -33,7 +33,6 @@ std::string txt(const Value& v) { return rt::string_or_empty(v); }
 std::string trimmed(const Value& v) { return rt::alltrim(txt(v)); }
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
-bool is_control(const std::string& cls, const char* name) { return cls == name; }
 bool takes_no_value(const std::string& cls) {
     return cls == "TBPushButton" || cls == "TBRadioButtonGroup" || cls == "TBGroupBox";
 }
@@ -66,9 +65,6 @@ bool without_errors(F&& work) {
     work(failed);
     return !failed;
 }
-
-// Numbers of the fixed width the grid's structure wants.
-Value number(double d) { return Value(d); }
 
 // A text value as the filter language writes it: in apostrophes, with an
 // apostrophe of the value joined in from a text of its own, so that what
