@@ -143,6 +143,13 @@ protected:
     }
 };
 
+std::string read_spool(const std::string& file) {
+    std::ifstream in(std::filesystem::path(file), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 // The rows of one TSC pass with two labels side by side, 100 dots apart.
 std::string tsc_pass(const std::string& lot, const std::string& bhno, const std::string& expiry,
                      const std::string& mrp) {
@@ -199,6 +206,56 @@ TEST_F(LabelTspl, TvsePrintsTheBarCodeWithItsTextLineLabelByLabel) {
          "TEXT  715,  42,\"3\",180,1,1,\"000000001234\"", "BARCODE  369,  88,\"128M\",38,0,180,1,2,\"000000001234\"",
          "TEXT  415,  42,\"3\",180,1,1,\"000000001234\"", "PRINT 1,1"});
     EXPECT_EQ(out, want);
+}
+
+// A label file of the user's: the passes of a count that does not fill its
+// last row, labels of one row on the same X when the gap is 0, no bar-code
+// and no plain-statement line when both numbers are 0.
+TEST_F(LabelTspl, UsersTscFileGivesOneRowPerLabelAndPass) {
+    {
+        std::ofstream out(std::filesystem::path(dir.file("MINE.PRN")), std::ios::binary);
+        out << "{|| HeadLines:=1,Footer:=1,Detail:=2,BarCodeLineNo:=0,CodePageNo:=0}\r\n"
+               "oTbr:QOut(\"CLS\")\r\n"
+               "{|a,b,c,d,e,f|x:=10,y:=20,',\"1\",0,1,1,\"'+AllTrim(b:FIELDGET(\"PDNAME\"))}\r\n"
+               "{|a,b,c,d,e,f|x:=5,',\"1\",0,1,1,\"'+e}\r\n"
+               "oTbr:QOut(\"PRINT 1\")\r\n";
+    }
+    d->MPRINTERNAME = "TSC";
+    d->LBLFILENAME = "MINE";
+    d->MNOOFLABELS = 3;
+    d->MGAP = 0;
+    ASSERT_TRUE(d->CREATEFMTARR());
+    ASSERT_EQ(d->FMTARR.size(), 5u);
+    d->SETPRINTINGDEVICE();
+    d->SETREPORTPARAM();
+    ASSERT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records({{"B1", 7}}))));
+    rt::file_close(handle);
+    handle = -1;
+    std::string pass = "\r\nCLS";
+    for (int k = 0; k < 3; ++k) pass += "\r\nTEXT 0010,0020,\"1\",0,1,1,\"PARA  500 TAB\"";
+    for (int k = 0; k < 3; ++k) pass += "\r\nTEXT 0005,0020,\"1\",0,1,1,\"S1\"";
+    pass += "\r\nPRINT 1";
+    EXPECT_EQ(read_spool(spool), pass + pass + pass);
+}
+
+// A dimension line that promises more lines than the file has is reported,
+// and nothing is printed from beyond the file.
+TEST_F(LabelTspl, ShortLabelFileIsReportedNotRead) {
+    {
+        std::ofstream out(std::filesystem::path(dir.file("SHORT.PRN")), std::ios::binary);
+        out << "{|| HeadLines:=1,Footer:=1,Detail:=4}\r\noTbr:QOut(\"CLS\")\r\n";
+    }
+    d->MPRINTERNAME = "TVS";
+    d->LBLFILENAME = "SHORT";
+    ASSERT_TRUE(d->CREATEFMTARR());
+    d->SETPRINTINGDEVICE();
+    d->SETREPORTPARAM();
+    ASSERT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records({{"B1", 1}}))));
+    rt::file_close(handle);
+    handle = -1;
+    EXPECT_EQ(read_spool(spool), "");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].text.find("has fewer lines than its first line gives"), std::string::npos);
 }
 
 TEST_F(LabelTspl, PrintingDeviceIsGivenBackAfterTheRun) {
