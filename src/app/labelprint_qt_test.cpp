@@ -1,4 +1,7 @@
-// Bar-code labels reaching a real label printer queue: the second edition's
+// The "Bar Code Label SetUp" dialog drawn whole on the toolkit (at two
+// screen sizes offscreen and on an X server), refusing a first position
+// beyond the labels per line and, accepted, writing the printer type's
+// default label file and the settings file. Bar-code labels reaching a real label printer queue: the second edition's
 // format report with its label device set to the "TSC TTP-244 Plus" type
 // prints a product's two batches (a short product code, a blank batch
 // number, inner blanks in the names) in plain-text mode to the port of a
@@ -10,10 +13,14 @@
 #include <filesystem>
 #include <string>
 
+#include "app/qtcompany_testkit.h"
+#include "app/screens_testkit.h"
 #include "app/start.h"
+#include "app/x11_testkit.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
+#include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
@@ -130,6 +137,76 @@ TEST(LabelPrintOnQt, TscLabelsReachARawQueueByteForByte) {
     }
     for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
+}
+
+const char* const kScreenEnv = "VRQ_LABELSETUP_SCREEN";
+
+screenkit::ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "LabelSetUpOnQt.DrawnAndAccepted", width, height, x_display);
+}
+
+TEST(LabelSetUpOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const screenkit::ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(LabelSetUpOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const screenkit::ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(LabelSetUpOnQt, DrawnAndAccepted) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    LABELPRINTREPORT::static_class();
+    rt::assign(GOSYSCONST, "ITEMBYLOTNO"_sym, Value(true));
+    auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+    auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+    device->INIT({Value(report)});
+    bool looked = false;
+    qtgui::after(0, [&] {
+        looked = true;
+        const Value w = device->OPARAMWIN;
+        ASSERT_TRUE(w.is_object());
+        qtcompany::pump();
+        auto* win = dynamic_cast<gui::WINDOW*>(w.object_value());
+        ASSERT_NE(win, nullptr);
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*win);
+        screenkit::expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Bar Code Label SetUp");
+        auto set = [&](const char* name, const Value& v) {
+            const Value c = rt::send(w, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+            ASSERT_TRUE(c.is_object()) << name;
+            rt::assign(c, "VALUE"_sym, v);
+        };
+        set("MCOMPNAME", Value("SHREE GANESH MEDICALS"));
+        set("MPRINTERNAME", Value("TSC"));
+        set("LBLFILENAME", Value("TSC1"));
+        set("MNOOFLABELS", Value(3));
+        set("NSTARTPOS", Value(4));
+        rt::send(w, "PUSHOKBUTTON"_sym);
+        ASSERT_EQ(company.quiet.boxes.size(), 1u);
+        EXPECT_EQ(company.quiet.boxes[0], "InValid Start Position");
+        set("NSTARTPOS", Value(3));
+        rt::send(w, "PUSHOKBUTTON"_sym);
+        if (win->alive()) rt::send(w, "DESTROY"_sym);
+    });
+    const Value shown = device->SETUP();
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(rt::is_true(shown));
+    EXPECT_EQ(device->MPRINTERNAME, "TSC");
+    EXPECT_EQ(device->MNOOFLABELS, 3);
+    EXPECT_EQ(device->NSTARTPOS, 3);
+    EXPECT_EQ(device->FMTARR.size(), 21u);
+    EXPECT_TRUE(company.folder.exists("TSC1.PRN"));
+    EXPECT_TRUE(company.folder.exists("WPHLabel.DBF"));
 }
 
 }  // namespace labelprint_qt_test
