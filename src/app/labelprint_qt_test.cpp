@@ -1,0 +1,212 @@
+// The "Bar Code Label SetUp" dialog drawn whole on the toolkit (at two
+// screen sizes offscreen and on an X server), refusing a first position
+// beyond the labels per line and, accepted, writing the printer type's
+// default label file and the settings file. Bar-code labels reaching a real label printer queue: the second edition's
+// format report with its label device set to the "TSC TTP-244 Plus" type
+// prints a product's two batches (a short product code, a blank batch
+// number, inner blanks in the names) in plain-text mode to the port of a
+// raw queue of a print server started for the test; the queue receives the
+// spool file byte for byte, and the spool holds the TSPL rows worked out
+// from the default label file, with nothing between the rows of a job.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/qtcompany_testkit.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/cups_test_server.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/library.h"
+#include "platform/runtime/settings.h"
+#include "reports/fmtreportqx.h"
+#include "tables/testkit.h"
+#include "trade/labels/labeldevice.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace labelprint_qt_test {
+
+class LABELPRINTREPORT : public TBWINFMTREPORTQX {
+    RT_CLASS(LABELPRINTREPORT)
+};
+
+const rt::Class& LABELPRINTREPORT::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<LABELPRINTREPORT>("LABELPRINTREPORT", TBWINFMTREPORTQX::static_class()).creatable().build();
+    return c;
+}
+
+class BoxesUi : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    void sleep_ms(unsigned) override {}
+};
+
+TEST(LabelPrintOnQt, TscLabelsReachARawQueueByteForByte) {
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    ASSERT_TRUE(cups.add_queue("LABELS")) << cups.error();
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    LABELPRINTREPORT::static_class();
+    gui::Model::reset(qtgui::make_qt_backend());
+    BoxesUi boxes;
+    util::UiScope ui_scope(boxes);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
+    rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value("LABELS"));
+    rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
+    {
+        auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
+        tablestest::add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+        auto suppliers = tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"));
+        tablestest::add(*suppliers, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ANAND  AGENCIES")}});
+        suppliers->CLOSE();
+        tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"))->CLOSE();
+        auto batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
+        tablestest::add(*batches, {{"PDCD", Value("P7")},
+                                   {"BHNO", Value("B1")},
+                                   {"EXPIRY", tablestest::date(2027, 3, 31)},
+                                   {"MRP", Value(45)},
+                                   {"LOTNO", Value(1234)}});
+        tablestest::add(*batches, {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}});
+
+        auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+        report->PAGELENGTH = 10000;
+        report->PAGEWIDTH = 132;
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+        device->INIT({Value(report)});
+        report->OBLD = Value(device);
+        device->MCOMPNAME = "SHREE GANESH MEDICALS";
+        device->MPRINTERNAME = "TSC";
+        device->LBLFILENAME = "TSC";
+        ASSERT_TRUE(device->CREATEFMTARR());
+        ASSERT_TRUE(device->SETPRINTINGDEVICE());
+        ASSERT_TRUE(report->DOSBASED);
+        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(2)})));
+        device->SETREPORTPARAM();
+        rt::Array records;
+        for (const char* batch : {" B1 ", ""})
+            records.add(Value(
+                rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1), Value(1)}));
+        ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
+        rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
+        const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
+        // One job per batch: header, the label rows, the footer.
+        const std::string b1 =
+            "\r\n<xpml><page quantity='0' pitch='15.0 mm'></xpml>SIZE 34.10 mm,15 mm\r\nDIRECTION 0,0\r\n"
+            "REFERENCE 0,0\r\nOFFSET 0 mm\r\nSET PEEL OFF\r\nSET CUTTER OFF\r\n"
+            "<xpml></page></xpml><xpml><page quantity='1' pitch='15.0 mm'></xpml>SET TEAR ON\r\nCLS\r\n"
+            "BARCODE 0249,0103,\"128M\",38,0,180,2,4,\"000000001234\"\r\nCODEPAGE 850\r\n"
+            "TEXT 0216,0117,\"ROMAN.TTF\",180,1,5,\"SHREE GANESH MEDICALS\"\r\n"
+            "TEXT 0249,0063,\"ROMAN.TTF\",180,1,5,\"000000001234\"\r\n"
+            "TEXT 0145,0063,\"0\",180,11,5,\"B1        \"\r\n"
+            "TEXT 0248,0045,\"ROMAN.TTF\",180,1,5,\"EXP 03/2027\"\r\n"
+            "TEXT 0146,0045,\"ROMAN.TTF\",180,1,5,\" \"\r\n"
+            "TEXT 0250,0028,\"0\",180,4,5,\"ANAND  AGENCIES\"\r\n"
+            "TEXT 0107,0045,\"ROMAN.TTF\",180,1,6,\"45.00\"\r\n"
+            "TEXT 0135,0044,\"ROMAN.TTF\",180,1,5,\"Rs.\"\r\n"
+            "PRINT 1,1\r\n<xpml></page></xpml><xpml><end/></xpml>";
+        EXPECT_NE(spool.find(b1), std::string::npos) << spool;
+        EXPECT_NE(spool.find("TEXT 0145,0063,\"0\",180,11,5,\"          \"\r\n"), std::string::npos) << spool;
+        EXPECT_EQ(cups.wait_output("LABELS"), spool) << cups.log();
+        products->CLOSE();
+        batches->CLOSE();
+    }
+    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
+
+const char* const kScreenEnv = "VRQ_LABELSETUP_SCREEN";
+
+screenkit::ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "LabelSetUpOnQt.DrawnAndAccepted", width, height, x_display);
+}
+
+TEST(LabelSetUpOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const screenkit::ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(LabelSetUpOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const screenkit::ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(LabelSetUpOnQt, DrawnAndAccepted) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    LABELPRINTREPORT::static_class();
+    rt::assign(GOSYSCONST, "ITEMBYLOTNO"_sym, Value(true));
+    auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+    auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+    device->INIT({Value(report)});
+    bool looked = false;
+    qtgui::after(0, [&] {
+        looked = true;
+        const Value w = device->OPARAMWIN;
+        ASSERT_TRUE(w.is_object());
+        qtcompany::pump();
+        auto* win = dynamic_cast<gui::WINDOW*>(w.object_value());
+        ASSERT_NE(win, nullptr);
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*win);
+        screenkit::expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Bar Code Label SetUp");
+        auto set = [&](const char* name, const Value& v) {
+            const Value c = rt::send(w, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+            ASSERT_TRUE(c.is_object()) << name;
+            rt::assign(c, "VALUE"_sym, v);
+        };
+        set("MCOMPNAME", Value("SHREE GANESH MEDICALS"));
+        set("MPRINTERNAME", Value("TSC"));
+        set("LBLFILENAME", Value("TSC1"));
+        set("MNOOFLABELS", Value(3));
+        set("NSTARTPOS", Value(4));
+        rt::send(w, "PUSHOKBUTTON"_sym);
+        ASSERT_EQ(company.quiet.boxes.size(), 1u);
+        EXPECT_EQ(company.quiet.boxes[0], "InValid Start Position");
+        set("NSTARTPOS", Value(3));
+        rt::send(w, "PUSHOKBUTTON"_sym);
+        if (win->alive()) rt::send(w, "DESTROY"_sym);
+    });
+    const Value shown = device->SETUP();
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(rt::is_true(shown));
+    EXPECT_EQ(device->MPRINTERNAME, "TSC");
+    EXPECT_EQ(device->MNOOFLABELS, 3);
+    EXPECT_EQ(device->NSTARTPOS, 3);
+    EXPECT_EQ(device->FMTARR.size(), 21u);
+    EXPECT_TRUE(company.folder.exists("TSC1.PRN"));
+    EXPECT_TRUE(company.folder.exists("WPHLabel.DBF"));
+}
+
+}  // namespace labelprint_qt_test

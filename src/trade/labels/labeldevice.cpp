@@ -1,0 +1,672 @@
+#include "trade/labels/labeldevice.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/paramrows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/fmtload.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace labeldevice_cpp {
+
+const char* const kSettingsFile = "WPHLabel.DBF";
+
+int64_t whole(const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; }
+
+// The variables of one print run with their start values; the report's
+// UPDATEFORFORMAT fills the print attributes, OTBR, SCONST and _ZIPBARFONT.
+void declare_run_variables(rt::dyn::PrivateFrame& frame, const CBARLABELDEVICE& d) {
+    frame.declare("COMPNAME"_sym, Value(d.MCOMPNAME));
+    for (const char* name :
+         {"X",        "Y",          "BARRATE",      "PRINTSTRING", "LINES",      "HEADLINES",   "FOOTER",
+          "DETAIL",   "MFONT",      "MORIENTATION", "MPORTRAIT",   "MLANDSCAPE", "MFONTHEIGHT", "MFONTWIDTH",
+          "MNOOFQTY", "MALIGNMENT", "TOPLINE",      "OTBR",        "SCONST",     "_ZIPBARFONT"})
+        frame.declare(rt::Symbol(name));
+    for (int i = 0; i <= 9; ++i) frame.declare(rt::Symbol("MFONT" + std::to_string(i)));
+    for (const char* name : {"MFONT10", "MFONT11", "MFONT20", "MFONT21", "MFONT30", "MFONT31", "MFONT40"})
+        frame.declare(rt::Symbol(name));
+    for (int i = 1; i <= 10; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
+    frame.declare("LBLWIDTH"_sym, Value(30));
+    frame.declare("HSPACING"_sym, Value(0));
+    frame.declare("VSPACING"_sym, Value(0));
+    frame.declare("BARCODELINENO"_sym, Value(0));
+    frame.declare("BARCODEGAP"_sym, Value(0));
+    frame.declare("CODEPAGENO"_sym, Value(11));
+}
+
+// A coordinate as four characters filled on the left; a longer one is
+// written whole, a negative one keeps its sign in front of the fill.
+std::string coordinate(int64_t v, char fill) {
+    std::string digits = std::to_string(v < 0 ? -v : v);
+    const size_t width = v < 0 ? 3 : 4;
+    if (digits.size() < width) digits.insert(0, width - digits.size(), fill);
+    if (v < 0) digits = (fill == '0' ? "-" + digits : rt::padl("-" + digits, 4, fill));
+    return digits;
+}
+
+rt::Value open_table(const char* cls, const char* order) {
+    rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order)});
+    return t ? Value(t) : Value();
+}
+
+void seek(const Value& table, const std::string& key) {
+    if (table.is_object()) rt::send(table, dbf::msg::SEEK(), {Value(key)});
+}
+
+Value field(const Value& table, const char* name) {
+    if (!table.is_object()) return Value();
+    return rt::send(table, dbf::msg::FIELDGET(), {Value(name)});
+}
+
+// Unchecked, like the default files always were: a file that cannot be
+// made is found missing by the loading that follows.
+bool write_lines(const std::string& file, const std::vector<std::string>& lines) {
+    const int h = rt::file_create(file);
+    if (h < 0) return false;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    const bool ok = rt::file_write(h, text) == static_cast<int64_t>(text.size());
+    rt::file_close(h);
+    return ok;
+}
+
+const char* const kTscDetailArgs = "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,SUPTBL,mSUPCD,mPurchDate|";
+const char* const kTvseDetailArgs = "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|";
+
+}  // namespace labeldevice_cpp
+
+using namespace labeldevice_cpp;
+
+namespace labels {
+
+std::vector<PrinterType> printer_types(bool by_lot_number) {
+    if (!by_lot_number) return {{"InkJet Printer", "INK"}, {"Dot Matrix", "DMP"}};
+    return {{"Zebra Z4000", "ZEB"},      {"Data Max", "DMX"},
+            {"InkJet Printer", "INK"},   {"CX400", "CXP"},
+            {"Argox Printer", "ARG"},    {"Argox Printer-A", "AGX"},
+            {"InterMac Printer", "INM"}, {"Dot Matrix", "DMP"},
+            {"ACE Printer", "ACE"},      {"TCS_TTP244+", "TCS"},
+            {"ZEBRA 2844", "ZE1"},       {"TVSE TT024-60PLUS", "TVS"},
+            {"TSC TTP-244 Plus", "TSC"}};
+}
+
+std::string check_setup(const SetupValues& v) {
+    if (rt::alltrim(v.company).empty()) return "Empty Company Name";
+    if (rt::alltrim(v.printer).empty()) return "Empty Printer Name";
+    if (rt::alltrim(v.file).empty()) return "Empty Label File Name";
+    if (v.per_line <= 0) return "InValid No. Of Labels";
+    if (v.gap < 0) return "InValid Gap Between Labels";
+    if (v.start > v.per_line || v.start < 1) return "InValid Start Position";
+    if (v.per_page < 0 || (v.per_page > 0 && v.per_page < v.per_line)) return "InValid No. Of Labels per Page";
+    if (v.per_page > 0 && v.start > v.per_page) return "InValid Start Position";
+    return {};
+}
+
+}  // namespace labels
+
+Value CBARLABELDEVICE::INIT(rt::Args a) {
+    OTBWINFMTREPORT = a[0];
+    const Value& r = OTBWINFMTREPORT;
+    if (r.is_object()) {
+        TXTFONTFAMILY = PFONTFAMILY = rt::access(r, "FONTFAMILY"_sym);
+        TXTFONTFACE = PFONTFACE = rt::access(r, "FONTFACE"_sym);
+        TXTFONTSIZE = PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, "FONTSIZE"_sym)));
+        DOSBASED = PDOSBASED = rt::is_true(rt::access(r, "DOSBASED"_sym));
+    }
+    Value v[12] = {Value(""), Value(""), Value(""), Value(1),  Value(447),  Value(""),
+                   Value(""), Value(11), Value(""), Value(22), Value(true), Value(0)};
+    std::vector<Value*> vars;
+    for (Value& x : v) vars.push_back(&x);
+    RESTPARAMSREP(Value(kSettingsFile), vars);
+    MCOMPNAME = rt::string_or_empty(v[0]);
+    MPRINTERNAME = rt::string_or_empty(v[1]);
+    LBLFILENAME = rt::string_or_empty(v[2]);
+    MNOOFLABELS = static_cast<int32_t>(whole(v[3]));
+    MGAP = static_cast<int32_t>(whole(v[4]));
+    TXTFONTFAMILY = v[5];
+    TXTFONTFACE = v[6];
+    TXTFONTSIZE = static_cast<int32_t>(whole(v[7]));
+    BARFONTNAME = rt::string_or_empty(v[8]);
+    BARFONTSIZE = static_cast<int32_t>(whole(v[9]));
+    DOSBASED = rt::is_true(v[10]);
+    MNOOFLABELSPERPAGE = static_cast<int32_t>(whole(v[11]));
+    NSTARTPOS = 1;
+    LBLDATAARRAY = rt::Array{};
+    TOTALLBL = 0;
+    FMTARR = rt::Array{};
+    CREATEFMTARR();
+    return Value(this);
+}
+
+Value CBARLABELDEVICE::SETUP() {
+    using core::ParamKind;
+    const bool by_lot = rt::is_true(util::setting_of(GOSYSCONST, "ITEMBYLOTNO"_sym, Value(false)));
+    rt::Array printers;
+    for (const labels::PrinterType& t : labels::printer_types(by_lot))
+        printers.add(Value(rt::Array{Value(t.caption), Value(t.code)}));
+    const std::string face = rt::alltrim(rt::string_or_empty(TXTFONTFACE));
+    TXTFONT = face + "," + rt::alltrim(rt::padl(std::to_string(TXTFONTSIZE), 3));
+    NSTARTPOS = 1;
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    auto spec = [](const char* cls) {
+        rt::Ref<rt::Object> s = rt::try_create(rt::Symbol(cls));
+        return s ? Value(s) : Value();
+    };
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = "Company Name:",
+                                      .caption_width = 18,
+                                      .field = "MCOMPNAME",
+                                      .field_width = 28,
+                                      .value = Value(MCOMPNAME),
+                                      .spec = spec("CHARACTER20"),
+                                      .kind = ParamKind::Edit},
+                                     {.row = 2,
+                                      .col = 2,
+                                      .caption = "Printer Name",
+                                      .caption_width = 18,
+                                      .field = "MPRINTERNAME",
+                                      .field_width = 28,
+                                      .value = Value(MPRINTERNAME),
+                                      .spec = spec("CHARACTER3"),
+                                      .kind = ParamKind::ComboBox,
+                                      .extra = Value(printers)},
+                                     {.row = 3,
+                                      .col = 2,
+                                      .caption = "Label File Name",
+                                      .caption_width = 18,
+                                      .field = "LBLFILENAME",
+                                      .field_width = 28,
+                                      .value = Value(LBLFILENAME),
+                                      .spec = spec("CHARACTER12"),
+                                      .kind = ParamKind::Edit},
+                                     {.row = 4,
+                                      .col = 2,
+                                      .caption = "Text Font",
+                                      .caption_width = 18,
+                                      .field = "TXTFONT",
+                                      .field_width = 28,
+                                      .value = Value(TXTFONT),
+                                      .spec = spec("CHARACTER80"),
+                                      .kind = ParamKind::Edit,
+                                      .actual = "TBFONTDIALOGSLE"},
+                                     {.row = 5,
+                                      .col = 2,
+                                      .caption = "Bar Font ",
+                                      .caption_width = 18,
+                                      .field = "BARFONTNAME",
+                                      .field_width = 25,
+                                      .value = Value(BARFONTNAME),
+                                      .spec = spec("CHARACTER30"),
+                                      .kind = ParamKind::Edit},
+                                     {.row = 6,
+                                      .col = 2,
+                                      .caption = "Bar Font Size",
+                                      .caption_width = 18,
+                                      .field = "BARFONTSIZE",
+                                      .field_width = 8,
+                                      .value = Value(BARFONTSIZE),
+                                      .spec = spec("NUMERIC2"),
+                                      .kind = ParamKind::Edit}});
+    // The "..." button stands half a column right of a whole column.
+    std::array<Value, 14> button = core::param_args(
+        {.row = 5, .caption = "...", .caption_width = 3, .field = "PBFONT", .kind = ParamKind::PushButton});
+    button[1] = Value(46.5);
+    rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(button.data(), button.size()));
+    core::add_param_rows(OPARAMWIN, {{.row = 6,
+                                      .col = 38,
+                                      .caption = "Dos Based",
+                                      .caption_width = 8,
+                                      .field = "DOSBASED",
+                                      .value = Value(DOSBASED),
+                                      .spec = spec("LOGICALFS"),
+                                      .kind = ParamKind::CheckBox},
+                                     {.row = 7,
+                                      .col = 2,
+                                      .caption = "No. Of Labels per Line",
+                                      .caption_width = 18,
+                                      .field = "MNOOFLABELS",
+                                      .field_width = 4,
+                                      .value = Value(MNOOFLABELS),
+                                      .spec = spec("NUMERIC1"),
+                                      .kind = ParamKind::Edit},
+                                     {.row = 7,
+                                      .col = 26,
+                                      .caption = "No. Of Labels per Page",
+                                      .caption_width = 18,
+                                      .field = "MNOOFLABELSPERPAGE",
+                                      .field_width = 4,
+                                      .value = Value(MNOOFLABELSPERPAGE),
+                                      .spec = spec("NUMERIC2"),
+                                      .kind = ParamKind::Edit},
+                                     {.row = 8,
+                                      .col = 2,
+                                      .caption = "Gap Between Labels",
+                                      .caption_width = 16,
+                                      .field = "MGAP",
+                                      .field_width = 6,
+                                      .value = Value(MGAP),
+                                      .spec = spec("NUMERIC4"),
+                                      .kind = ParamKind::Edit},
+                                     {.row = 8,
+                                      .col = 26,
+                                      .caption = "Position of First Label",
+                                      .caption_width = 18,
+                                      .field = "NSTARTPOS",
+                                      .field_width = 6,
+                                      .value = Value(NSTARTPOS),
+                                      .spec = spec("NUMERIC1"),
+                                      .kind = ParamKind::Edit}});
+    // Beside the label window's own parameter window.
+    Value origin(rt::Array{Value(0), Value(0)});
+    const Value params = OTBWINFMTREPORT.is_object() ? rt::access(OTBWINFMTREPORT, "PARAMWINDOW"_sym) : Value();
+    if (params.is_object()) {
+        const gui::Point at = gui::to_point(rt::access(params, gui::msg::ORIGIN()));
+        const gui::Size size = gui::to_size(rt::access(params, gui::msg::SIZE()));
+        origin = gui::make_point({at.x + size.width, at.y});
+    }
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value("Bar Code Label SetUp"), origin, Value(this), Value(), Value(""), Value(), Value(true)});
+    const Value font = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("TXTFONT"_sym)});
+    if (font.is_object()) {
+        rt::assign(font, "FONTFAMILY"_sym, TXTFONTFAMILY);
+        rt::assign(font, "FONTFACE"_sym, TXTFONTFACE);
+        rt::assign(font, "FONTSIZE"_sym, Value(TXTFONTSIZE));
+    }
+    const Value result = rt::send(OPARAMWIN, gui::msg::SHOW());
+    OPARAMWIN = Value();
+    return result;
+}
+
+Value CBARLABELDEVICE::POSTINIT(const Value& dialog) {
+    for (const char* name : {"BARFONTNAME", "BARFONTSIZE"}) {
+        const Value c = rt::send(dialog, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+        if (c.is_object()) rt::send(c, gui::msg::DISABLE());
+    }
+    TFONTNAME = rt::string_or_empty(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("BARFONTNAME"_sym)}));
+    TFONTSIZE = static_cast<int32_t>(whole(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("BARFONTSIZE"_sym)})));
+    return Value(true);
+}
+
+Value CBARLABELDEVICE::PBFONT(const Value& dialog) {
+    Value box(rt::create("STANDARDFONTDIALOG"_sym, {GOMAINWINDOW}));
+    const std::string shown =
+        rt::alltrim(rt::string_or_empty(rt::send(dialog, "GETPARAMVALUE"_sym, {Value("BARFONTNAME"_sym)})));
+    if (!shown.empty()) {
+        gui::FontSpec f;
+        f.face = rt::alltrim(TFONTNAME);
+        f.point_size = TFONTSIZE;
+        rt::assign(box, gui::msg::FONT(), gui::make_font(f));
+    }
+    rt::send(box, gui::msg::SHOW());
+    const Value font = rt::access(box, gui::msg::FONT());
+    if (font.is_object()) {
+        const gui::FontSpec chosen = gui::to_fontspec(font);
+        if (chosen.point_size > 0) {
+            TFONTNAME = chosen.face;
+            TFONTSIZE = chosen.point_size;
+            for (auto [name, v] :
+                 {std::pair{"BARFONTNAME", Value(TFONTNAME)}, std::pair{"BARFONTSIZE", Value(TFONTSIZE)}}) {
+                const Value c = rt::send(dialog, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+                if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
+            }
+        }
+    }
+    rt::try_send(box, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value CBARLABELDEVICE::UPDATEPARAM(const Value& dialog) {
+    auto value = [&](const char* name) { return rt::send(dialog, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    labels::SetupValues v;
+    v.company = rt::string_or_empty(value("MCOMPNAME"));
+    v.printer = rt::string_or_empty(value("MPRINTERNAME"));
+    v.file = rt::string_or_empty(value("LBLFILENAME"));
+    v.per_line = whole(value("MNOOFLABELS"));
+    v.per_page = whole(value("MNOOFLABELSPERPAGE"));
+    v.gap = whole(value("MGAP"));
+    v.start = whole(value("NSTARTPOS"));
+    const std::string refused = labels::check_setup(v);
+    if (!refused.empty()) {
+        util::ui().error_box(GOMAINWINDOW, refused);
+        return Value(false);
+    }
+    MCOMPNAME = v.company;
+    MPRINTERNAME = v.printer;
+    LBLFILENAME = v.file;
+    MNOOFLABELS = static_cast<int32_t>(v.per_line);
+    MNOOFLABELSPERPAGE = static_cast<int32_t>(v.per_page);
+    MGAP = static_cast<int32_t>(v.gap);
+    NSTARTPOS = static_cast<int32_t>(v.start);
+    BARFONTNAME = rt::string_or_empty(value("BARFONTNAME"));
+    BARFONTSIZE = static_cast<int32_t>(whole(value("BARFONTSIZE")));
+    const Value font = rt::send(dialog, "GETCONTROL"_sym, {Value("TXTFONT"_sym)});
+    if (font.is_object()) {
+        TXTFONTFAMILY = rt::access(font, "FONTFAMILY"_sym);
+        TXTFONTFACE = rt::access(font, "FONTFACE"_sym);
+        TXTFONTSIZE = static_cast<int32_t>(whole(rt::access(font, "FONTSIZE"_sym)));
+    }
+    DOSBASED = rt::is_true(value("DOSBASED"));
+    CREATEFMTARR();
+    SAVEPARAM();
+    return Value(true);
+}
+
+bool CBARLABELDEVICE::SAVEPARAM() {
+    SAVEPARAMSREP(Value(kSettingsFile),
+                  {Value(MCOMPNAME), Value(MPRINTERNAME), Value(LBLFILENAME), Value(MNOOFLABELS), Value(MGAP),
+                   TXTFONTFAMILY, TXTFONTFACE, Value(TXTFONTSIZE), Value(BARFONTNAME), Value(BARFONTSIZE),
+                   Value(DOSBASED), Value(MNOOFLABELSPERPAGE)});
+    return true;
+}
+
+bool CBARLABELDEVICE::SETPRINTINGDEVICE() {
+    const Value& r = OTBWINFMTREPORT;
+    if (!r.is_object()) return false;
+    const Value device = rt::access(r, "OPRINTINGDEVICE"_sym);
+    if (device.is_object()) rt::assign(device, "PAPERSIZE"_sym, Value(256));
+    SAVEPARAM();
+    PFONTFAMILY = rt::access(r, "FONTFAMILY"_sym);
+    PFONTFACE = rt::access(r, "FONTFACE"_sym);
+    PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, "FONTSIZE"_sym)));
+    PDOSBASED = rt::is_true(rt::access(r, "DOSBASED"_sym));
+    rt::assign(r, "FONTFAMILY"_sym, TXTFONTFAMILY);
+    rt::assign(r, "FONTFACE"_sym, TXTFONTFACE);
+    rt::assign(r, "FONTSIZE"_sym, Value(TXTFONTSIZE));
+    rt::assign(r, "DOSBASED"_sym, Value(DOSBASED));
+    return true;
+}
+
+bool CBARLABELDEVICE::RESETPRINTINGDEVICE() {
+    const Value& r = OTBWINFMTREPORT;
+    if (!r.is_object()) return false;
+    rt::assign(r, "FONTFAMILY"_sym, PFONTFAMILY);
+    rt::assign(r, "FONTFACE"_sym, PFONTFACE);
+    rt::assign(r, "FONTSIZE"_sym, Value(PFONTSIZE));
+    rt::assign(r, "DOSBASED"_sym, Value(PDOSBASED));
+    return true;
+}
+
+bool CBARLABELDEVICE::SETREPORTPARAM() {
+    const Value& r = OTBWINFMTREPORT;
+    if (r.is_object()) {
+        rt::assign(r, "LPRINTCOMP"_sym, Value(false));
+        rt::assign(r, "LPRINTLINE"_sym, Value(false));
+        rt::assign(r, "PGMARGIN"_sym, Value(0));
+        rt::assign(r, "PAGEPGMARGIN"_sym, Value(0));
+    }
+    LBLDATAARRAY = rt::Array{};
+    TOTALLBL = 0;
+    return true;
+}
+
+std::string CBARLABELDEVICE::label_file() const {
+    return DEFAULTDIR(Value(rt::alltrim(LBLFILENAME)), Value(), Value("PRN"));
+}
+
+bool CBARLABELDEVICE::eval_line(int64_t n, rt::Args args, Value* result) {
+    if (n < 1 || static_cast<size_t>(n) > FMTARR.size()) return false;
+    Value r = rt::eval(FMTARR.get(static_cast<size_t>(n)), args);
+    if (result) *result = r;
+    return true;
+}
+
+bool CBARLABELDEVICE::CREATEFMTARR() {
+    const std::string code = rt::alltrim(MPRINTERNAME);
+    if (code.empty()) return true;
+    FMTARR = rt::Array{};
+    const std::string file = label_file();
+    if (rt::find_file(file).empty()) {
+        if (code == "TSC") CREATEBARTSC(Value(file));
+        if (code == "TVS") CREATEBARTVSE(Value(file));
+    }
+    if (rt::find_file(file).empty()) return true;
+    LOADFMT(Value(file), Value(FMTARR), GOMAINWINDOW);
+    if (FMTARR.size() == 0) {
+        util::ui().error_box(GOMAINWINDOW, "The label format " + file + " has no lines.");
+        return false;
+    }
+    // The dimension line outside a run: its values are set again by each run.
+    rt::dyn::PrivateFrame frame;
+    declare_run_variables(frame, *this);
+    eval_line(1, {});
+    return true;
+}
+
+int32_t CBARLABELDEVICE::INITFROMFMT() {
+    eval_line(1, {});
+    const int64_t lines = whole(rt::dyn::get("LINES"_sym));
+    const int64_t head = whole(rt::dyn::get("HEADLINES"_sym));
+    const int64_t foot = whole(rt::dyn::get("FOOTER"_sym));
+    const int64_t detail = whole(rt::dyn::get("DETAIL"_sym));
+    const int64_t m = lines - head - foot - detail + 1;
+    for (int64_t i = 2; i < m; ++i) eval_line(i, {});
+    for (int64_t i = m; i < m + head; ++i) eval_line(i, {});
+    return static_cast<int32_t>(m + head);
+}
+
+bool CBARLABELDEVICE::render_tspl(rt::Args a, bool tvse) {
+    // Every argument but the label count goes on to the detail lines.
+    const std::vector<Value> args(a.begin(), a.size() > 0 ? a.end() - 1 : a.end());
+    const int64_t count = a.size() > 0 ? whole(a[a.size() - 1]) : 0;
+    if (!eval_line(1, {})) return true;
+    const int64_t head = whole(rt::dyn::get("HEADLINES"_sym));
+    const int64_t detail = whole(rt::dyn::get("DETAIL"_sym));
+    const int64_t foot = whole(rt::dyn::get("FOOTER"_sym));
+    const int64_t barcode = whole(rt::dyn::get("BARCODELINENO"_sym));
+    const Value codepage_v = rt::dyn::get("CODEPAGENO"_sym);
+    const int64_t codepage = tvse ? -1 : (codepage_v.is_number() ? whole(codepage_v) : 11);
+    const int64_t last = head + detail + foot + 1;
+    if (head < 0 || detail < 0 || foot < 0 || last > static_cast<int64_t>(FMTARR.size())) {
+        util::ui().error_box(GOMAINWINDOW,
+                             "The label format " + label_file() + " has fewer lines than its first line gives.");
+        return true;
+    }
+    if (tvse && barcode >= head + 2 && barcode == head + detail + 1) {
+        util::ui().error_box(GOMAINWINDOW,
+                             "The label format " + label_file() + " has no text line after its bar-code line.");
+        return true;
+    }
+    const int64_t per_line = std::max<int64_t>(MNOOFLABELS, 1);
+    const char fill = tvse ? ' ' : '0';
+    auto row = [&](int64_t line, int64_t k, const char* word) {
+        Value r;
+        eval_line(line, rt::Args(args), &r);
+        const int64_t x = whole(rt::dyn::get("X"_sym)) - static_cast<int64_t>(MGAP) * (k - 1);
+        rt::dyn::set("X"_sym, Value(x));
+        const int64_t y = whole(rt::dyn::get("Y"_sym));
+        const std::string text =
+            std::string(word) + coordinate(x, fill) + "," + coordinate(y, fill) + rt::string_or_text(r) + "\"";
+        rt::send(OTBWINFMTREPORT, "QOUTROW"_sym, {Value(text)});
+    };
+    for (int64_t v = 1; v <= count; v += per_line) {
+        for (int64_t j = 2; j <= head + 1; ++j) eval_line(j, {});
+        for (int64_t j = head + 2; j <= head + detail + 1; ++j) {
+            if (!tvse && j == codepage) {
+                for (int64_t k = 1; k <= per_line; ++k) eval_line(j, {});
+                continue;
+            }
+            if (tvse && j == barcode) {
+                for (int64_t k = 1; k <= per_line; ++k) {
+                    row(j, k, "BARCODE ");
+                    row(j + 1, k, "TEXT ");
+                }
+                ++j;
+                continue;
+            }
+            for (int64_t k = 1; k <= per_line; ++k) row(j, k, j == barcode ? "BARCODE " : "TEXT ");
+        }
+        for (int64_t j = head + detail + 2; j <= last; ++j) eval_line(j, {});
+    }
+    return true;
+}
+
+bool CBARLABELDEVICE::ADDLABELTOTSC(rt::Args a) { return render_tspl(a, false); }
+bool CBARLABELDEVICE::ADDLABELTOTVSE(rt::Args a) { return render_tspl(a, true); }
+
+bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, const Value& records) {
+    rt::dyn::PrivateFrame frame;
+    declare_run_variables(frame, *this);
+    const Value suppliers = open_table("SUPPLIER", "SU_CD");
+    const Value short_list = open_table("C_PDMST", "PD_CD");
+    rt::dyn::set("COMPNAME"_sym, Value(MCOMPNAME));
+    if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, "UPDATEFORFORMAT"_sym, {Value()});
+    const std::string code = rt::alltrim(MPRINTERNAME);
+    const int64_t per_line = std::max<int32_t>(MNOOFLABELS, 1);
+    const int64_t width = whole(util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(0)));
+    if (records.is_array() && FMTARR.size() > 0) {
+        const rt::Array list = records.array_value();
+        for (size_t i = 1; i <= list.size(); ++i) {
+            const Value rec = list.get(i);
+            if (!rec.is_array()) continue;
+            const rt::Array r = rec.array_value();
+            const std::string product = rt::string_or_empty(r.get(1));
+            // Negative stock prints no labels.
+            const int64_t count = std::max<int64_t>(whole(r.get(5)), 0);
+            seek(products, product);
+            seek(short_list, product);
+            seek(batches, product + rt::padl(rt::alltrim(rt::string_or_empty(r.get(2))), width));
+            const double mrp = field(batches, "MRP").is_number() ? field(batches, "MRP").number_value() : 0;
+            const Value lt = field(products, "LTRT");
+            rt::dyn::set("BARRATE"_sym, Value(mrp + mrp * (lt.is_number() ? lt.number_value() : 0) / 100));
+            rt::dyn::set("MNOOFQTY"_sym, Value(static_cast<double>(count / per_line + (count % per_line > 0))));
+            const Value supplier_code = r.get(3);
+            seek(suppliers, rt::string_or_empty(supplier_code));
+            if (code == "TSC")
+                ADDLABELTOTSC({short_list, products, batches, suppliers, supplier_code, r.get(4), Value(count)});
+            else if (code == "TVS")
+                ADDLABELTOTVSE({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+        }
+    }
+    for (const Value& t : {suppliers, short_list})
+        if (t.is_object()) rt::try_send(t, dbf::msg::CLOSE());
+    return true;
+}
+
+bool CBARLABELDEVICE::CREATEBARTSC(const Value& file) {
+    const std::string name = DEFAULTDIR(file, Value(), Value("PRN"));
+    const std::string d = kTscDetailArgs;
+    return write_lines(
+        name, {"*Use first line of Label Line block to print barcode",
+               "*Use other lines of Label Line block to print other data on label.",
+               "{|| Lines:=22,HeadLines:=8,Footer:=2,Detail:=10,BarCodeLineNo:=10,CodePageNo:=11}",
+               "*Head Lines for Printing Barcode,Data on Label. ",
+               "oTbr:QOut(\"<xpml><page quantity='0' pitch='15.0 mm'></xpml>SIZE 34.10 mm,15 mm\")",
+               "oTbr:QOut(\"DIRECTION 0,0\")",
+               "oTbr:QOut(\"REFERENCE 0,0\")",
+               "oTbr:QOut(\"OFFSET 0 mm\")",
+               "oTbr:QOut(\"SET PEEL OFF\")",
+               "oTbr:QOut(\"SET CUTTER OFF\")",
+               "oTbr:QOut(\"<xpml></page></xpml><xpml><page quantity='1' pitch='15.0 mm'></xpml>SET TEAR ON\")",
+               "oTbr:QOut(\"CLS\")",
+               "*Detail Lines for Printing Barcode,Data on Label. Please do not use QOut()",
+               d + "x:= 249,y:= 103,',\"128M\",38,0,180,2,4,\"'+PadL(BatchTbl:FIELDGET(\"LOTNO\"),12,\"0\")}",
+               "oTbr:QOut(\"CODEPAGE 850\")",
+               d + "x:= 216,y:= 117,',\"ROMAN.TTF\",180,1,5,\"'+AllTrim(COMPNAME)}",
+               d + "x:= 249,y:= 63 ,',\"ROMAN.TTF\",180,1,5,\"'+PadL(BatchTbl:FIELDGET(\"LOTNO\"),12,\"0\")}",
+               d + "x:= 145,y:= 63 ,',\"0\",180,11,5,\"'+BatchTbl:FIELDGET(\"BHNO\")}",
+               d + "x:= 248,y:= 45 ,',\"ROMAN.TTF\",180,1,5,\"EXP '+SUBSTR(DTOC(BatchTbl:FIELDGET(\"BHEXPIRY\")),4)}",
+               d + "x:= 146,y:= 45,',\"ROMAN.TTF\",180,1,5,\" '}",
+               d + "x:= 250,y:= 28 ,',\"0\",180,4,5,\"'+Alltrim(SUPTBL:FIELDGET(\"SUNAME\"))}",
+               d + "x:= 107,y:= 45 ,',\"ROMAN.TTF\",180,1,6,\"'+Alltrim(Str(BatchTbl:FIELDGET(\"BHMRP\")))}",
+               d + "x:= 135,y:= 44,',\"ROMAN.TTF\",180,1,5,\"Rs.'}",
+               "*Footer Lines for Printing Barcode,Data on Label. ",
+               "oTbr:QOut(\"PRINT 1,1\")",
+               "oTbr:QOut(\"<xpml></page></xpml><xpml><end/></xpml>\")"});
+}
+
+bool CBARLABELDEVICE::CREATEBARTVSE(const Value& file) {
+    const std::string name = DEFAULTDIR(file, Value(), Value("PRN"));
+    const std::string d = kTvseDetailArgs;
+    return write_lines(
+        name, {"*Use first line of Label Line block to print barcode",
+               "*Use other lines of Label Line block to print other data on label.",
+               "{|| Lines:=22,HeadLines:=13,Footer:=1,Detail:=8,BarCodeLineNo:=21}",
+               "*Head Lines for Printing Barcode,Data on Label. ",
+               "oTbr:QOut(\"SIZE 90.2 mm, 19.1 mm\")",
+               "oTbr:QOut(\"GAP 3 mm, 0 mm\")",
+               "oTbr:QOut(\"SPEED 4\")",
+               "oTbr:QOut(\"DENSITY 7\")",
+               "oTbr:QOut(\"DIRECTION 0,0\")",
+               "oTbr:QOut(\"REFERENCE 0,0\")",
+               "oTbr:QOut(\"OFFSET 0 mm\")",
+               "oTbr:QOut(\"SHIFT 0\")",
+               "oTbr:QOut(\"SET PEEL OFF\")",
+               "oTbr:QOut(\"SET CUTTER OFF\")",
+               "oTbr:QOut(\"SET TEAR ON\")",
+               "oTbr:QOut(\"CLS\")",
+               "oTbr:QOut(\"CODEPAGE 850\")",
+               "*Detail Lines for Printing Barcode,Data on Label. Please do not use QOut()",
+               d + "x:= 707,y:= 138,',\"0\",180,7,5,\"'+AllTrim(COMPNAME)}",
+               d + "x:= 707,y:= 125,',\"0\",180,8,4,\"'+AllTrim(PD1MSTTBL:Fieldget(#PDNAME))}",
+               d + "x:= 707,y:= 113,',\"ROMAN.TTF\",180,1,5,\"'+\"MRP: \"}",
+               d + "x:= 669,y:= 113,',\"ROMAN.TTF\",180,1,5,\"'+Alltrim(Str(BatchTbl:FIELDGET(\"MRP\")))}",
+               d + "x:= 606,y:= 113,',\"0\",180,5,5,\"'+\"EXP: \"}",
+               d + "x:= 568,y:= 113,',\"ROMAN.TTF\",180,1,5,\"'+Right(DToC2(BATCHTBL:FIELDGET(\"EXPIRY\")),5)}",
+               d + "x:= 669,y:= 88,',\"128M\",38,0,180,1,2,\"'+PadL(BatchTbl:FIELDGET(\"LOTNO\"),12,\"0\")}",
+               d + "x:= 715,y:= 42,',\"3\",180,1,1,\"'+PadL(BatchTbl:FIELDGET(\"LOTNO\"),12,\"0\")}",
+               "*Footer Lines for Printing Barcode,Data on Label. ",
+               "oTbr:QOut(\"PRINT 1,1\")"});
+}
+
+const rt::Class& CBARLABELDEVICE::static_class() {
+    using T = CBARLABELDEVICE;
+    static const rt::Class& c = rt::ClassDef<T>("CBARLABELDEVICE")
+                                    .creatable()
+                                    .ivar("MCOMPNAME", &T::MCOMPNAME)
+                                    .ivar("MPRINTERNAME", &T::MPRINTERNAME)
+                                    .ivar("LBLFILENAME", &T::LBLFILENAME)
+                                    .ivar("MNOOFLABELS", &T::MNOOFLABELS)
+                                    .ivar("MNOOFLABELSPERPAGE", &T::MNOOFLABELSPERPAGE)
+                                    .ivar("MGAP", &T::MGAP)
+                                    .ivar("BARFONTNAME", &T::BARFONTNAME)
+                                    .ivar("BARFONTSIZE", &T::BARFONTSIZE)
+                                    .ivar("TFONTNAME", &T::TFONTNAME)
+                                    .ivar("TFONTSIZE", &T::TFONTSIZE)
+                                    .ivar("NSTARTPOS", &T::NSTARTPOS)
+                                    .ivar("OPARAMWIN", &T::OPARAMWIN)
+                                    .ivar("OTBWINFMTREPORT", &T::OTBWINFMTREPORT)
+                                    .ivar("TXTFONT", &T::TXTFONT)
+                                    .ivar("TXTFONTFAMILY", &T::TXTFONTFAMILY)
+                                    .ivar("TXTFONTFACE", &T::TXTFONTFACE)
+                                    .ivar("TXTFONTSIZE", &T::TXTFONTSIZE)
+                                    .ivar("DOSBASED", &T::DOSBASED)
+                                    .ivar("LBLDATAARRAY", &T::LBLDATAARRAY)
+                                    .ivar("TOTALLBL", &T::TOTALLBL)
+                                    .ivar("PFONTFAMILY", &T::PFONTFAMILY)
+                                    .ivar("PFONTFACE", &T::PFONTFACE)
+                                    .ivar("PFONTSIZE", &T::PFONTSIZE)
+                                    .ivar("PDOSBASED", &T::PDOSBASED)
+                                    .ivar("FMTARR", &T::FMTARR)
+                                    .method("INIT", &T::INIT)
+                                    .method("SETUP", &T::SETUP)
+                                    .method("POSTINIT", &T::POSTINIT)
+                                    .method("PBFONT", &T::PBFONT)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("SAVEPARAM", &T::SAVEPARAM)
+                                    .method("SETPRINTINGDEVICE", &T::SETPRINTINGDEVICE)
+                                    .method("RESETPRINTINGDEVICE", &T::RESETPRINTINGDEVICE)
+                                    .method("SETREPORTPARAM", &T::SETREPORTPARAM)
+                                    .method("CREATEFMTARR", &T::CREATEFMTARR)
+                                    .method("INITFROMFMT", &T::INITFROMFMT)
+                                    .method("ADDLABEL", &T::ADDLABEL)
+                                    .method("ADDLABELTOTSC", &T::ADDLABELTOTSC)
+                                    .method("ADDLABELTOTVSE", &T::ADDLABELTOTVSE)
+                                    .method("CREATEBARTSC", &T::CREATEBARTSC)
+                                    .method("CREATEBARTVSE", &T::CREATEBARTVSE)
+                                    .build();
+    return c;
+}

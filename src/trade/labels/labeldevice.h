@@ -1,0 +1,116 @@
+// CBARLABELDEVICE: the second edition's label device, one per label window
+// (kept in the window's OBLD). It keeps the label printer set-up in
+// "WPHLabel.DBF" of the company folder, switches its owning format report
+// to the label fonts and output mode and back, loads the label format of
+// its printer type (writing the type's default file when it is missing) and
+// turns label records into the printer's command rows, written as rows of
+// the owning report.
+//
+// The owner is reached by name only (QOUTROW, FONTFACE, UPDATEFORFORMAT
+// ...), and the set-up dialog and font dialog are made by their class
+// names, so that this data library needs nothing of the libraries above it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/object.h"
+
+class CBARLABELDEVICE : public rt::Object {
+    RT_CLASS(CBARLABELDEVICE)
+public:
+    std::string MCOMPNAME{};
+    std::string MPRINTERNAME{};
+    std::string LBLFILENAME{};
+    int32_t MNOOFLABELS{1};
+    int32_t MNOOFLABELSPERPAGE{0};
+    int32_t MGAP{447};
+    std::string BARFONTNAME{};
+    int32_t BARFONTSIZE{22};
+    std::string TFONTNAME{};
+    int32_t TFONTSIZE{0};
+    int32_t NSTARTPOS{1};
+    rt::Value OPARAMWIN{};
+    rt::Value OTBWINFMTREPORT{};
+    std::string TXTFONT{};
+    rt::Value TXTFONTFAMILY{};
+    rt::Value TXTFONTFACE{};
+    int32_t TXTFONTSIZE{11};
+    bool DOSBASED{true};
+    rt::Array LBLDATAARRAY{};
+    int32_t TOTALLBL{0};
+    rt::Value PFONTFAMILY{};
+    rt::Value PFONTFACE{};
+    int32_t PFONTSIZE{0};
+    bool PDOSBASED{false};
+    rt::Array FMTARR{};
+
+    // (owning report): restores the saved set-up and loads the label format.
+    rt::Value INIT(rt::Args a);
+    // The "Bar Code Label SetUp" dialog, a parameter window made by its
+    // class name with the device as its event target; answers its SHOW.
+    rt::Value SETUP();
+    // The dialog's handlers: controls made, the "..." button, OK.
+    rt::Value POSTINIT(const rt::Value& dialog);
+    rt::Value PBFONT(const rt::Value& dialog);
+    rt::Value UPDATEPARAM(const rt::Value& dialog);
+    bool SAVEPARAM();
+    bool SETPRINTINGDEVICE();
+    bool RESETPRINTINGDEVICE();
+    bool SETREPORTPARAM();
+
+    // The label format of the current printer type and file.
+    bool CREATEFMTARR();
+    // Evaluates the dimension, set-up and header lines; the first detail line.
+    int32_t INITFROMFMT();
+    // (product table C_PD1MST, batch table C_BATCH, records {code, batch
+    // number, supplier code, purchase date, count}): prints the labels.
+    bool ADDLABEL(const rt::Value& products, const rt::Value& batches, const rt::Value& records);
+    // (short product list, product table, batch table, supplier table,
+    // supplier code, purchase date, count) and the same without the
+    // supplier table for the TVSE type.
+    bool ADDLABELTOTSC(rt::Args a);
+    bool ADDLABELTOTVSE(rt::Args a);
+    // The default label files of the two TSPL printer types.
+    bool CREATEBARTSC(const rt::Value& file);
+    bool CREATEBARTVSE(const rt::Value& file);
+
+    // The label file's full name: LBLFILENAME in the company folder, ".PRN"
+    // when it has no extension.
+    std::string label_file() const;
+
+private:
+    // Evaluates format line n (1-based); false when the format has no such line.
+    bool eval_line(int64_t n, rt::Args args, rt::Value* result = nullptr);
+    bool render_tspl(rt::Args a, bool tvse);
+};
+
+namespace labels {
+
+// The printer types offered by the set-up, {caption, code}, in list order:
+// all thirteen when items are identified by lot number, else the inkjet
+// and dot-matrix types only.
+struct PrinterType {
+    const char* caption;
+    const char* code;
+};
+std::vector<PrinterType> printer_types(bool by_lot_number);
+
+// The values the set-up dialog gives back.
+struct SetupValues {
+    std::string company;
+    std::string printer;
+    std::string file;
+    int64_t per_line = 1;
+    int64_t per_page = 0;
+    int64_t gap = 447;
+    int64_t start = 1;
+};
+// The first refusal of the values, as the message for the user; empty when
+// they are accepted. A first position below 1 is refused like one beyond
+// the labels per line; so is a page size that cannot take one line of
+// labels, which would carry one record from page to page without end.
+std::string check_setup(const SetupValues& v);
+
+}  // namespace labels

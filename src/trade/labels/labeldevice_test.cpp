@@ -1,0 +1,175 @@
+// The label device without its report: the set-up restored from and saved
+// to the company's settings file, the refusals of the set-up values, the
+// printer list of the second edition and the default label files of the
+// two TSPL printer types, written once and never over a user's edits.
+#include "trade/labels/labeldevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tables/testkit.h"
+#include "trade/register.h"
+
+using rt::Value;
+
+namespace labeldevice_test {
+
+class LabelDevice : public tablestest::CheckedTablesFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+    void SetUp() override {
+        CheckedTablesFixture::SetUp();
+        trade::register_classes();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(errors.empty()) << errors.front().description;
+        CheckedTablesFixture::TearDown();
+    }
+    rt::Ref<CBARLABELDEVICE> device() {
+        auto d = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+        d->INIT({Value()});
+        return d;
+    }
+    std::string read(const std::string& name) {
+        std::ifstream in(dir.file(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(LabelDevice, WithoutSettingsFileTheDefaultsApplyAndNoFormatLoads) {
+    auto d = device();
+    EXPECT_EQ(d->MPRINTERNAME, "");
+    EXPECT_EQ(d->MNOOFLABELS, 1);
+    EXPECT_EQ(d->MGAP, 447);
+    EXPECT_EQ(d->TXTFONTSIZE, 11);
+    EXPECT_EQ(d->BARFONTSIZE, 22);
+    EXPECT_TRUE(d->DOSBASED);
+    EXPECT_EQ(d->MNOOFLABELSPERPAGE, 0);
+    EXPECT_EQ(d->NSTARTPOS, 1);
+    EXPECT_EQ(d->FMTARR.size(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("WPHLabel.DBF")));
+}
+
+TEST_F(LabelDevice, SavedSetUpComesBackButNotTheFirstPosition) {
+    {
+        auto d = device();
+        d->MCOMPNAME = "SHREE GANESH MEDICALS";
+        d->MPRINTERNAME = "TVS";
+        d->LBLFILENAME = "TV1";
+        d->MNOOFLABELS = 2;
+        d->MNOOFLABELSPERPAGE = 6;
+        d->MGAP = 0;
+        d->TXTFONTFACE = Value("Arial");
+        d->TXTFONTSIZE = 10;
+        d->BARFONTNAME = "EAN-13B";
+        d->BARFONTSIZE = 28;
+        d->DOSBASED = false;
+        d->NSTARTPOS = 2;
+        d->SAVEPARAM();
+    }
+    ASSERT_TRUE(std::filesystem::exists(dir.file("WPHLabel.DBF")));
+    auto d = device();
+    EXPECT_EQ(d->MCOMPNAME, "SHREE GANESH MEDICALS");
+    EXPECT_EQ(d->MPRINTERNAME, "TVS");
+    EXPECT_EQ(d->LBLFILENAME, "TV1");
+    EXPECT_EQ(d->MNOOFLABELS, 2);
+    EXPECT_EQ(d->MNOOFLABELSPERPAGE, 6);
+    EXPECT_EQ(d->MGAP, 0);
+    EXPECT_EQ(rt::string_or_empty(d->TXTFONTFACE), "Arial");
+    EXPECT_EQ(d->TXTFONTSIZE, 10);
+    EXPECT_EQ(d->BARFONTNAME, "EAN-13B");
+    EXPECT_EQ(d->BARFONTSIZE, 28);
+    EXPECT_FALSE(d->DOSBASED);
+    EXPECT_EQ(d->NSTARTPOS, 1);
+    // The saved type's default file was written and loaded at creation.
+    EXPECT_EQ(d->FMTARR.size(), 23u);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("TV1.PRN")));
+}
+
+TEST_F(LabelDevice, SetUpValuesAreRefusedWithTheirMessages) {
+    struct Case {
+        labels::SetupValues v;
+        const char* message;
+    };
+    const labels::SetupValues ok{"SHREE GANESH", "TSC", "TSC1", 3, 0, 447, 1};
+    auto with = [&](auto change) {
+        labels::SetupValues v = ok;
+        change(v);
+        return v;
+    };
+    const Case cases[] = {
+        {ok, ""},
+        {with([](auto& v) { v.company = "   "; }), "Empty Company Name"},
+        {with([](auto& v) { v.printer = ""; }), "Empty Printer Name"},
+        {with([](auto& v) { v.file = ""; }), "Empty Label File Name"},
+        {with([](auto& v) { v.per_line = 0; }), "InValid No. Of Labels"},
+        {with([](auto& v) { v.gap = -1; }), "InValid Gap Between Labels"},
+        {with([](auto& v) { v.gap = 0; }), ""},
+        {with([](auto& v) { v.start = 4; }), "InValid Start Position"},
+        {with([](auto& v) { v.start = 3; }), ""},
+        {with([](auto& v) { v.start = 0; }), "InValid Start Position"},
+        // A page that cannot hold one line would carry a record on without end.
+        {with([](auto& v) { v.per_page = 2; }), "InValid No. Of Labels per Page"},
+        {with([](auto& v) { v.per_page = 6; }), ""},
+        // The first message wins.
+        {with([](auto& v) {
+             v.company = "";
+             v.per_line = 0;
+         }),
+         "Empty Company Name"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(labels::check_setup(c.v), c.message) << c.v.start << " " << c.v.per_page;
+}
+
+TEST_F(LabelDevice, PrinterListFollowsItemsByLotNumber) {
+    const auto all = labels::printer_types(true);
+    ASSERT_EQ(all.size(), 13u);
+    EXPECT_STREQ(all.front().caption, "Zebra Z4000");
+    EXPECT_STREQ(all.back().code, "TSC");
+    EXPECT_STREQ(all[11].caption, "TVSE TT024-60PLUS");
+    const auto two = labels::printer_types(false);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_STREQ(two[0].code, "INK");
+    EXPECT_STREQ(two[1].code, "DMP");
+}
+
+TEST_F(LabelDevice, DefaultLabelFilesAreWrittenOnceAndLoaded) {
+    auto d = device();
+    d->MPRINTERNAME = "TSC";
+    d->LBLFILENAME = "tsc1";
+    ASSERT_TRUE(d->CREATEFMTARR());
+    const std::string tsc = read("tsc1.PRN");
+    ASSERT_FALSE(tsc.empty());
+    EXPECT_EQ(std::count(tsc.begin(), tsc.end(), '\n'), 26);
+    EXPECT_EQ(tsc.substr(tsc.size() - 2), "\r\n");
+    EXPECT_NE(tsc.find("{|| Lines:=22,HeadLines:=8,Footer:=2,Detail:=10,BarCodeLineNo:=10,CodePageNo:=11}\r\n"),
+              std::string::npos);
+    EXPECT_NE(tsc.find("{|PDMST_TBL,PD1MSTTBL,BATCHTBL,SUPTBL,mSUPCD,mPurchDate|x:= 146,y:= 45,',\"ROMAN.TTF\","
+                       "180,1,5,\" '}\r\n"),
+              std::string::npos);
+    EXPECT_EQ(d->FMTARR.size(), 21u);
+
+    // The user's edit stays: the file is not written again.
+    {
+        std::ofstream out(dir.file("tsc1.PRN"), std::ios::binary | std::ios::app);
+        out << "* edited by the user\r\n";
+    }
+    ASSERT_TRUE(d->CREATEFMTARR());
+    EXPECT_EQ(read("tsc1.PRN"), tsc + "* edited by the user\r\n");
+
+    d->MPRINTERNAME = "TVS";
+    d->LBLFILENAME = "TVSE.LBL";
+    ASSERT_TRUE(d->CREATEFMTARR());
+    const std::string tvse = read("TVSE.LBL");
+    EXPECT_EQ(std::count(tvse.begin(), tvse.end(), '\n'), 28);
+    EXPECT_NE(tvse.find("+Right(DToC2(BATCHTBL:FIELDGET(\"EXPIRY\")),5)}\r\n"), std::string::npos);
+    EXPECT_EQ(d->FMTARR.size(), 23u);
+}
+
+}  // namespace labeldevice_test
