@@ -86,6 +86,39 @@ Value UNITBROWSER::POSTINIT(rt::Args a) {
 
 bool UNITBROWSER::TBWINDOWATTOP() { return !FOREIGNSLE.is_object(); }
 
+// ---- UNITARRAYBROWSER, UNITDTLSERVER ------------------------------------------------------
+
+rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
+    auto col = [](const char* caption, const char* field, int width) {
+        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    };
+    return rt::Array{col("Upper Unit", "UNIT1", 12), col("Contains", "CONVFACTOR", 10), col("Lower Unit", "UNIT2", 10),
+                     col("Sell Loose", "SELL_LOOSE", 10)};
+}
+
+Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
+    ODBFSERVER = Value(tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
+    Value second(tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
+    OARRAYSERVER = Value(rt::create("UNITDTLSERVER"_sym, {ODBFSERVER, second}));
+    ABROWSERCOL = Value(BROWSERCOLS());
+    std::vector<Value> args(a.begin(), a.begin() + a.size());
+    args.resize(4);
+    args.push_back(Value(580));
+    return ui::FILTERARRAYBROWSER::POSTINIT(rt::Args(args));
+}
+
+Value UNITDTLSERVER::INIT(rt::Args a) {
+    UNITTBL = a[1];
+    if (UNITTBL.is_object()) rt::send(UNITTBL, dbf::msg::SETORDER(), {Value("UN_CD")});
+    return ui::FILTERARRAYSERVER::INIT({a[0]});
+}
+
+Value UNITDTLSERVER::CLOSE() {
+    if (UNITTBL.is_object()) rt::send(UNITTBL, dbf::msg::CLOSE());
+    UNITTBL = Value();
+    return ui::FILTERARRAYSERVER::CLOSE();
+}
+
 // ---- UNITWINDOW ---------------------------------------------------------------------------
 
 Value UNITWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
@@ -252,6 +285,27 @@ const rt::Class& UNITBROWSER::static_class() {
                                     .method("POSTINIT", &B::POSTINIT)
                                     .access("TBWINDOWATTOP", &B::TBWINDOWATTOP)
                                     .access("TBWINDOWATTOPONGRID", &B::TBWINDOWATTOP)
+                                    .build();
+    return c;
+}
+
+const rt::Class& UNITARRAYBROWSER::static_class() {
+    using B = UNITARRAYBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("UNITARRAYBROWSER", ui::FILTERARRAYBROWSER::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .access("BROWSERCOLS", &B::BROWSERCOLS)
+                                    .build();
+    return c;
+}
+
+const rt::Class& UNITDTLSERVER::static_class() {
+    using S = UNITDTLSERVER;
+    static const rt::Class& c = rt::ClassDef<S>("UNITDTLSERVER", ui::FILTERARRAYSERVER::static_class())
+                                    .creatable()
+                                    .ivar("UNITTBL", &S::UNITTBL)
+                                    .method("INIT", &S::INIT)
+                                    .method("CLOSE", &S::CLOSE)
                                     .build();
     return c;
 }

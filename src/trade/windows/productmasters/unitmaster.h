@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/framework/form.h"
+#include "ui/grid/arrays.h"
 #include "ui/window/table.h"
 
 class UNITBROWSER : public ui::TBTABLE {
@@ -15,6 +16,25 @@ class UNITBROWSER : public ui::TBTABLE {
 public:
     rt::Value POSTINIT(rt::Args a) override;
     bool TBWINDOWATTOP();
+};
+
+// The pick list of the unit lookup edit that lists each unit name once:
+// rows over an array (UNITDTLSERVER) that the opening edit fills.
+class UNITARRAYBROWSER : public ui::FILTERARRAYBROWSER {
+    RT_CLASS(UNITARRAYBROWSER)
+public:
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Array BROWSERCOLS();
+};
+
+// The rows of UNITARRAYBROWSER: FILTERARRAYSERVER over a unit table, with a
+// second unit table (UNITTBL, in UN_CD) closed with it.
+class UNITDTLSERVER : public ui::FILTERARRAYSERVER {
+    RT_CLASS(UNITDTLSERVER)
+public:
+    rt::Value UNITTBL;
+    rt::Value INIT(rt::Args a) override;
+    rt::Value CLOSE();
 };
 
 class UNITWINDOW : public ui::TBFORM {

@@ -128,3 +128,26 @@ TEST_F(UnitMaster, TwoStationsSavingNewUnitsAtOnceGetTwoCodes) {
     release = other_station_holds("UNCD", "00003", true);
     EXPECT_EQ(release(), 0);
 }
+
+TEST_F(UnitMaster, ThePickListHoldsItsRowsOverTwoUnitTables) {
+    unit("00001", "STRIP", "TABLET", 10);
+    unit("00002", "BOTTLE", "ML", 100, true);
+    Dialog l = open_list("UNITARRAYBROWSER");
+    auto* rows = dynamic_cast<UNITDTLSERVER*>(list->server().object_value());
+    ASSERT_NE(rows, nullptr);
+    auto* second = dynamic_cast<DBFSERVER*>(rows->UNITTBL.object_value());
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->used());
+    // The rows the opening lookup edit adds: here every unit once.
+    Value units = rt::access(Value(list), "ODBFSERVER"_sym);
+    for (rt::send(units, "GOTOP"_sym); !rt::is_true(rt::access(units, "EOF"_sym)); rt::send(units, "SKIP"_sym))
+        rt::send(Value(rows), "ADDREC"_sym);
+    rt::send(Value(rows), "USEREC"_sym);
+    std::vector<std::string> codes;
+    for (rt::send(Value(rows), "GOTOP"_sym); !rt::is_true(rt::access(Value(rows), "EOF"_sym));
+         rt::send(Value(rows), "SKIP"_sym))
+        codes.push_back(rt::alltrim(rt::string_or_empty(rt::send(Value(rows), "FIELDGET"_sym, {Value("UNITCD")}))));
+    EXPECT_EQ(codes, (std::vector<std::string>{"00001", "00002"}));
+    rows->CLOSE();
+    EXPECT_FALSE(second->used()) << "the second unit table closes with the rows";
+}
