@@ -1,0 +1,115 @@
+#include "trade/productmasters/productlists.h"
+
+#include <cctype>
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace trade::productmasters {
+
+namespace lists_detail {
+
+std::string text(DBFSERVER& t, const char* field) { return tables::field_text(t, rt::Symbol(field)); }
+std::string trimmed(const std::string& s) { return rt::alltrim(s); }
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+template <class Fill>
+std::vector<ListedProduct> group_rows(DBFSERVER& products, const std::vector<std::string>& groups, Fill fill) {
+    std::vector<ListedProduct> rows;
+    products.lib_setorder(Value("PD_GP"));
+    for (const std::string& group : groups) {
+        const std::string code = trimmed(group);
+        if (code.empty()) continue;
+        products.seek(Value(group), true);
+        for (; !products.eof() && trimmed(text(products, "PDGPCODE")) == code; products.skip(1)) {
+            ListedProduct r{text(products, "PDCODE"), text(products, "PDNAME"), text(products, "PDPACKING"), {}, {}};
+            fill(r);
+            rows.push_back(std::move(r));
+        }
+    }
+    return rows;
+}
+
+}  // namespace lists_detail
+
+using namespace lists_detail;
+
+std::vector<ListedProduct> category_rows(DBFSERVER& products, DBFSERVER& categories,
+                                         const std::vector<std::string>& groups) {
+    categories.lib_setorder(Value("CT_CD"));
+    return group_rows(products, groups, [&](ListedProduct& r) {
+        // A blank code would find the first category: it has none.
+        const std::string code = trimmed(text(products, "PDCATCD"));
+        if (!code.empty() && categories.seek(Value(code), false) && trimmed(text(categories, "PDCATCD")) == code)
+            r.value = text(categories, "PDCATNAME");
+    });
+}
+
+std::vector<ListedProduct> upc_rows(DBFSERVER& products, const std::vector<std::string>& groups) {
+    return group_rows(products, groups, [&](ListedProduct& r) {
+        r.value = text(products, "UPCPDNAME");
+        r.upc = text(products, "UPC");
+    });
+}
+
+std::vector<ProductChange> category_changes(DBFSERVER& categories, const std::vector<ListedProduct>& rows) {
+    categories.lib_setorder(Value("CT_NM"));
+    std::vector<ProductChange> out;
+    for (const ListedProduct& r : rows) {
+        const std::string name = upper(trimmed(r.value));
+        std::string code;
+        if (!name.empty() && categories.seek(Value(name), false) &&
+            upper(trimmed(text(categories, "PDCATNAME"))) == name)
+            code = text(categories, "PDCATCD");
+        out.push_back({r.code, {{rt::Symbol("PDCATCD"), Value(code)}}});
+    }
+    return out;
+}
+
+std::vector<ProductChange> upc_changes(const std::vector<ListedProduct>& rows) {
+    std::vector<ProductChange> out;
+    for (const ListedProduct& r : rows) {
+        if (trimmed(r.value).empty() || trimmed(r.upc).empty()) continue;
+        out.push_back({r.code, {{rt::Symbol("UPC"), Value(r.upc)}, {rt::Symbol("UPCPDNAME"), Value(r.value)}}});
+    }
+    return out;
+}
+
+std::string upc_search_key(const std::string& name) {
+    std::string key;
+    const size_t dash = name.find('-');
+    if (dash != std::string::npos && dash > 0) key = name.substr(0, dash);
+    if (key.find_first_not_of(' ') == std::string::npos) {
+        const size_t blank = name.find(' ');
+        key = blank != std::string::npos && blank > 0 ? name.substr(0, blank) : name;
+    }
+    return upper(key);
+}
+
+std::vector<std::pair<std::string, std::string>> upc_candidates(DBFSERVER& catalogue, const std::string& name) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string key = upc_search_key(name);
+    catalogue.lib_setorder(Value("UPC_SKU"));
+    catalogue.seek(Value(key), true);
+    size_t n = key.size();
+    while (!catalogue.eof()) {
+        const std::string sku = text(catalogue, "SKU");
+        if (upper(sku).substr(0, n) == key.substr(0, n)) {
+            out.emplace_back(sku, text(catalogue, "UPC"));
+            catalogue.skip(1);
+        } else if (!out.empty() || n == 0) {
+            break;
+        } else {
+            --n;
+        }
+    }
+    return out;
+}
+
+}  // namespace trade::productmasters

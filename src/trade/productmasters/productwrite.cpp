@@ -1,0 +1,287 @@
+#include "trade/productmasters/productwrite.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/ops.h"
+
+namespace trade::productmasters {
+
+namespace write_detail {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHead = "PRODUCT-WRITE 1";
+constexpr const char* kEnd = "END";
+
+struct SavedRow {
+    uint32_t recno = 0;
+    std::vector<std::pair<std::string, rt::Value>> fields;
+};
+
+std::string trim(std::string_view s) {
+    size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
+}
+
+std::string hex(std::string_view s) {
+    static const char* d = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (unsigned char c : s) {
+        out += d[c >> 4];
+        out += d[c & 15];
+    }
+    return out;
+}
+
+std::string unhex(std::string_view s) {
+    auto v = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+    std::string out;
+    for (size_t i = 0; i + 1 < s.size(); i += 2) out += static_cast<char>(v(s[i]) << 4 | v(s[i + 1]));
+    return out;
+}
+
+std::string encode(const rt::Value& v) {
+    if (v.is_string()) return "C" + hex(v.string_value());
+    if (v.is_number()) {
+        char b[40];
+        std::snprintf(b, sizeof b, "N%.17g", v.number_value());
+        return b;
+    }
+    if (v.is_logical()) return v.logical_value() ? "LT" : "LF";
+    throw std::runtime_error("a product field of this type cannot be journalled");
+}
+
+rt::Value decode(const std::string& s) {
+    if (s.empty()) return {};
+    if (s[0] == 'C') return rt::Value(unhex(std::string_view(s).substr(1)));
+    if (s[0] == 'N') return rt::Value(std::strtod(s.c_str() + 1, nullptr));
+    if (s[0] == 'L') return rt::Value(s.size() > 1 && s[1] == 'T');
+    return {};
+}
+
+void sync_folder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::string table_path(DBFSERVER& t) {
+    dbf::WorkArea* a = t.area();
+    if (!a) throw std::runtime_error("the product table is not open");
+    return a->path();
+}
+
+std::vector<fs::path> journals_of(const std::string& table) {
+    std::vector<fs::path> out;
+    const fs::path p(table);
+    const std::string stem = p.filename().string() + ".";
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(p.parent_path(), ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() > stem.size() + 4 && n.compare(0, stem.size(), stem) == 0 && n.ends_with(".jnl"))
+            out.push_back(e.path());
+    }
+    return out;
+}
+
+// Writes the journal whole and flushes it to disk; nothing of the table has
+// been changed yet when it returns.
+void write_journal(const fs::path& file, const std::vector<SavedRow>& rows) {
+    std::ostringstream text;
+    text << kHead << '\n';
+    for (const SavedRow& r : rows) {
+        text << r.recno;
+        for (const auto& [name, value] : r.fields) text << '\t' << name << '\t' << encode(value);
+        text << '\n';
+    }
+    text << kEnd << '\n';
+    const std::string body = text.str();
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("the journal " + file.string() + " could not be written: " + std::strerror(errno));
+    size_t done = 0;
+    while (done < body.size()) {
+        ssize_t n = ::write(fd, body.data() + done, body.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(file.c_str());
+            throw std::runtime_error("the journal " + file.string() + " could not be written");
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    sync_folder(file.parent_path());
+}
+
+// The rows of a complete journal; empty with complete = false when the
+// journal was cut off while it was written (the table is then untouched).
+std::vector<SavedRow> read_journal(const fs::path& file, bool& complete) {
+    std::ifstream in(file);
+    std::vector<SavedRow> rows;
+    std::string line;
+    complete = false;
+    if (!std::getline(in, line) || line != kHead) return {};
+    while (std::getline(in, line)) {
+        if (line == kEnd) {
+            complete = true;
+            return rows;
+        }
+        std::istringstream parts(line);
+        std::string cell;
+        SavedRow r;
+        if (!std::getline(parts, cell, '\t')) return {};
+        r.recno = static_cast<uint32_t>(std::strtoul(cell.c_str(), nullptr, 10));
+        std::string name, value;
+        while (std::getline(parts, name, '\t') && std::getline(parts, value, '\t'))
+            r.fields.emplace_back(name, decode(value));
+        rows.push_back(std::move(r));
+    }
+    return {};
+}
+
+void put_back(DBFSERVER& t, const std::vector<SavedRow>& rows) {
+    for (const SavedRow& r : rows) {
+        t.go_to(static_cast<long>(r.recno));
+        for (const auto& [name, value] : r.fields) t.put(rt::Symbol(name), value);
+    }
+    t.commit();
+}
+
+std::string own_journal_name(const std::string& table) {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    std::string h;
+    for (const char* c = host; *c; ++c) h += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return table + "." + h + "-" + std::to_string(::getpid()) + ".jnl";
+}
+
+}  // namespace write_detail
+
+using namespace write_detail;
+
+std::string write_report(const ProductWriteResult& r) {
+    if (!r.error.empty()) return r.error;
+    std::string out;
+    if (!r.locked.empty()) {
+        out = "These products are in use on another computer and were not changed:";
+        for (const std::string& c : r.locked) out += "\r\n" + c;
+    }
+    if (!r.missing.empty()) {
+        if (!out.empty()) out += "\r\n";
+        out += "These products are no longer in the product master:";
+        for (const std::string& c : r.missing) out += "\r\n" + c;
+    }
+    return out;
+}
+
+bool recover_products(DBFSERVER& products) {
+    const std::string path = table_path(products);
+    for (const fs::path& j : journals_of(path)) {
+        if (!products.flock()) return false;  // its run is alive, or the table is in use
+        bool complete = false;
+        std::vector<SavedRow> rows = read_journal(j, complete);
+        try {
+            products.refresh();
+            if (complete) put_back(products, rows);
+        } catch (...) {
+            products.unlock();
+            throw;
+        }
+        std::error_code ec;
+        fs::remove(j, ec);
+        sync_folder(j.parent_path());
+        products.unlock();
+    }
+    return true;
+}
+
+ProductWriteResult write_products(DBFSERVER& products, const std::vector<ProductChange>& changes,
+                                  const std::function<void(size_t, size_t)>& progress) {
+    ProductWriteResult result;
+    if (!recover_products(products)) {
+        result.error = "The product master is being updated on another computer. Please try again when it is free.";
+        return result;
+    }
+    dbf::WorkArea* area = products.area();
+    products.lib_setorder(rt::Value("PD_CD"));
+
+    // Every product to change is locked before anything is written.
+    std::vector<std::pair<uint32_t, const ProductChange*>> todo;
+    for (const ProductChange& c : changes) {
+        const std::string code = trim(c.code);
+        if (code.empty() || !products.seek(rt::Value(code), false) ||
+            trim(rt::string_or_empty(products.get(rt::Symbol("PDCODE")))) != code) {
+            result.missing.push_back(code);
+            continue;
+        }
+        const auto recno = static_cast<uint32_t>(products.recno());
+        if (!area->rlock(recno)) {
+            result.locked.push_back(code);
+            continue;
+        }
+        todo.emplace_back(recno, &c);
+    }
+    if (todo.empty()) {
+        area->unlock(0);
+        result.written = true;
+        return result;
+    }
+
+    std::vector<SavedRow> saved;
+    saved.reserve(todo.size());
+    for (const auto& [recno, c] : todo) {
+        products.go_to(static_cast<long>(recno));
+        SavedRow r{recno, {}};
+        for (const auto& [field, value] : c->fields)
+            r.fields.emplace_back(std::string(field.name()), products.get(field));
+        saved.push_back(std::move(r));
+    }
+    const fs::path journal = own_journal_name(table_path(products));
+    try {
+        write_journal(journal, saved);
+    } catch (const std::exception& e) {
+        area->unlock(0);
+        result.error = std::string("The products were not changed: ") + e.what() + ".";
+        return result;
+    }
+
+    try {
+        size_t done = 0;
+        for (const auto& [recno, c] : todo) {
+            products.go_to(static_cast<long>(recno));
+            for (const auto& [field, value] : c->fields) products.put(field, value);
+            if (progress) progress(++done, todo.size());
+        }
+        products.commit();
+    } catch (...) {
+        put_back(products, saved);
+        std::error_code ec;
+        fs::remove(journal, ec);
+        area->unlock(0);
+        throw;
+    }
+    std::error_code ec;
+    fs::remove(journal, ec);
+    sync_folder(journal.parent_path());
+    area->unlock(0);
+    result.written = true;
+    return result;
+}
+
+}  // namespace trade::productmasters

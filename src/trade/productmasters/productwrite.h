@@ -1,0 +1,42 @@
+// Writing a list of products back to the product master in one step: every
+// product that can be locked is changed, or none is. The old values are
+// written to a journal beside the table (and flushed to disk) before the
+// first product is touched, so a run that is cut off, even by the process
+// being killed, is put back by the next run on any station.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/dbfserver.h"
+
+namespace trade::productmasters {
+
+struct ProductChange {
+    std::string code;  // PDCODE as listed
+    std::vector<std::pair<rt::Symbol, rt::Value>> fields;
+};
+
+struct ProductWriteResult {
+    bool written = false;              // the changes of every lockable product are in the table
+    std::vector<std::string> locked;   // codes held by a lock on another station: left unchanged
+    std::vector<std::string> missing;  // codes no longer in the table
+    std::string error;                 // why nothing was written (empty when written)
+};
+
+// The text that tells the user which products were left unchanged; empty
+// when every listed product was written.
+std::string write_report(const ProductWriteResult& r);
+
+// `products` is a PRODUCT table; its order is set to PD_CD. `progress` is
+// told (done, total) after every product written.
+ProductWriteResult write_products(DBFSERVER& products, const std::vector<ProductChange>& changes,
+                                  const std::function<void(size_t, size_t)>& progress = {});
+
+// Puts back what a run cut off half way left in the table. FALSE when a
+// journal is there but cannot be applied yet (the table is in use).
+bool recover_products(DBFSERVER& products);
+
+}  // namespace trade::productmasters

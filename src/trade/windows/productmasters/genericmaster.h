@@ -1,0 +1,50 @@
+// The generic (salt) names of medicines: the list GENERICBROWSER (also the
+// pick list of the generic lookup edits) and the entry form GENERICWINDOW
+// "Generic Information". Code and name (without regard to case) are unique
+// in the table and, while a form holds them, between stations (the number
+// table, series "GENCD" and "GENNM").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/framework/form.h"
+#include "ui/window/table.h"
+
+class GENERICBROWSER : public ui::TBTABLE {
+    RT_CLASS(GENERICBROWSER)
+public:
+    rt::Value POSTINIT(rt::Args a) override;
+};
+
+class GENERICWINDOW : public ui::TBFORM {
+    RT_CLASS(GENERICWINDOW)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBSETFOCUS(rt::Args a) override;
+    rt::Value TBFORMLOAD(rt::Args a) override;
+    rt::Value TBFORMUNLOAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    bool FILLCOMBO();
+    bool TBVALID_MGENCODE(rt::Args a);
+    bool TBVALID_MGENNAME(rt::Args a);
+    std::string GLOBALGENCD() { return "GENCD"; }
+    std::string GLOBALGENNM() { return "GENNM"; }
+
+private:
+    rt::Value ctl(const char* member);
+    rt::Value get(const char* member);
+    void put(const char* member, const rt::Value& v);
+    std::string upper_of(const char* member);
+    bool claim(const std::string& series, const std::string& value, const char* member);
+    bool release(const std::string& series, const std::string& current, bool saved);
+    struct Held {
+        std::string series, value;
+        bool adding;
+    };
+    std::vector<Held> held_;
+};

@@ -1,0 +1,174 @@
+#include "trade/windows/productmasters/schedulemaster.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+
+using rt::Value;
+
+namespace SCH1WIN_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMSCCODE", "SINGLELINEEDIT", ControlKind::Edit, "", {62, 10, 50, 12}, kEdit | gui::ES_UPPERCASE, "Code"},
+    {101, "ODCMDESC", "SINGLELINEEDIT", ControlKind::Edit, "", {62, 28, 200, 12}, kEdit, "Description"},
+    {102, "ODCSC_DESCRIPTION", "TBFIXEDTEXT", ControlKind::Text, "Description", {8, 30, 52, 10}, 0, "Description"},
+    {103, "ODCSC_CODE", "TBFIXEDTEXT", ControlKind::Text, "Code", {8, 12, 52, 10}, 0, "Code"},
+};
+constexpr ui::WindowDecl kWindow{"Sch1Win", {0, 0, 272, 48}, "Schedule Master", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace SCH1WIN_decl
+
+namespace SCH1BROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Sch.Code", "SHDCODE", 30, 0},
+    {"Description", "SHDDESC", 40, 0},
+};
+
+}  // namespace SCH1BROWSER_decl
+
+// ---- SCH1BROWSER --------------------------------------------------------------------------
+
+Value SCH1BROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("SCH1WIN"_sym);
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Schedule List"));
+    Value server(tables::open_table("SHDMAS"_sym, {Value(), Value(), Value(READONLY), Value(), Value("SHD_CD")}));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, SCH1BROWSER_decl::kColumns);
+    std::vector<Value> args(a.begin(), a.begin() + a.size());
+    args.resize(std::max<size_t>(args.size(), 4));
+    if (args[2].is_nil()) args[2] = server;
+    return ui::TBTABLE::POSTINIT(rt::Args(args));
+}
+
+Value SCH1BROWSER::TBREMOVE_(rt::Args a) { return ui::TBTABLE::TBREMOVE(a); }
+
+// ---- SCH1WIN ------------------------------------------------------------------------------
+
+Value SCH1WIN::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value SCH1WIN::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void SCH1WIN::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+// The code as the table keeps it: five characters, upper case.
+std::string SCH1WIN::code() { return rt::padr(rt::upper(rt::string_or_empty(get("ODCMSCCODE"))), 5); }
+
+Value SCH1WIN::INIT(rt::Args a) {
+    begin(SCH1WIN_decl::kWindow, a);
+    // The code is held in five characters: longer text cannot be typed, so
+    // the duplicate check and the table see the same code.
+    if (auto* e = dynamic_cast<gui::EDIT*>(ctl("ODCMSCCODE").object_value())) e->text_limit = 5;
+    if (auto* e = dynamic_cast<gui::EDIT*>(ctl("ODCMDESC").object_value())) e->text_limit = 80;
+    const Value bold = ui::bold_font(8);
+    for (const char* n : {"ODCSC_DESCRIPTION", "ODCSC_CODE"}) rt::assign(ctl(n), gui::msg::FONT(), bold);
+    finish(SCH1WIN_decl::kWindow, a);
+    return Value();
+}
+
+Value SCH1WIN::POSTINIT(rt::Args a) { return ui::TBFORM::POSTINIT(a); }
+
+Value SCH1WIN::TBINIT(rt::Args a) {
+    put("ODCMSCCODE", Value(std::string(5, ' ')));
+    put("ODCMDESC", Value(std::string(50, ' ')));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value SCH1WIN::TBREAD(rt::Args a) {
+    Value s = server_value();
+    put("ODCMSCCODE", rt::send(s, dbf::msg::FIELDGET(), {Value("SHDCODE")}));
+    put("ODCMDESC", rt::send(s, dbf::msg::FIELDGET(), {Value("SHDDESC")}));
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value SCH1WIN::TBFORMAT(rt::Args a) {
+    rt::send(ctl("ODCMSCCODE"), LAPPENDMODE ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value SCH1WIN::TBSETFOCUS(rt::Args) {
+    rt::send(ctl("ODCMSCCODE"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value SCH1WIN::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
+    const bool ok = rt::is_true(
+        rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(code()), ctl("ODCMSCCODE")}));
+    if (ok) held_ = code();
+    return Value(ok);
+}
+
+Value SCH1WIN::TBFORMUNLOAD(rt::Args a) {
+    if (held_.empty() || !GOGLOBALTABLE.is_object()) return Value(true);
+    const std::string held = held_;
+    held_.clear();
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(held),
+                     Value(rt::is_true(a[0]) && held == code()), Value("T")});
+}
+
+Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(code()).empty()) {
+        rt::send(ctl("ODCMSCCODE"), gui::msg::SETFOCUS());
+        return Value("Empty Schedule ");
+    }
+    if (!LAPPENDMODE) return Value("");
+    bool found = false;
+    if (rt::Ref<DBFSERVER> all =
+            tables::open_table("SHDMAS"_sym, {Value(), Value(), Value(true), Value(), Value("SHD_CD")});
+        all && all->used()) {
+        found = all->seek(Value(code()), false);
+        all->CLOSE();
+    }
+    if (found) return Value("Duplicate Entry");
+    // A code another station is adding but has not saved yet: the number
+    // table refuses it with its own message.
+    if (GOGLOBALTABLE.is_object() && held_ != code()) {
+        if (!held_.empty())
+            rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                     {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(held_), Value(false), Value("T")});
+        held_.clear();
+        if (!rt::is_true(
+                rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                         {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(code()), ctl("ODCMSCCODE")})))
+            return Value("Duplicate Entry");
+        held_ = code();
+    }
+    return Value("");
+}
+
+Value SCH1WIN::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("SHDCODE"), Value(code())});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value("SHDDESC"), get("ODCMDESC")});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+const rt::Class& SCH1BROWSER::static_class() {
+    using B = SCH1BROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("SCH1BROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SCH1WIN::static_class() {
+    using W = SCH1WIN;
+    static const rt::Class& c = ui::window_class<W>("SCH1WIN", ui::TBFORM::static_class(), SCH1WIN_decl::kWindow)
+                                    .access("GLOBALSRE", &W::GLOBALSRE)
+                                    .build();
+    return c;
+}

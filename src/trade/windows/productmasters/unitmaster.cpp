@@ -1,0 +1,322 @@
+#include "trade/windows/productmasters/unitmaster.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/category.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace UNITWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMUNITCD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {0, 0, 30, 12},
+     kEdit | gui::ES_UPPERCASE | gui::WS_DISABLED,
+     "Unit Code"},
+    {101, "ODCMUNIT1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {2, 2, 56, 12}, kEdit, "Upper Unit Name"},
+    {102,
+     "ODCMCONVFACTOR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {60, 2, 56, 12},
+     kEdit | gui::ES_RIGHT,
+     "Conversion Factor"},
+    {103, "ODCMUNIT2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {118, 2, 56, 12}, kEdit, "Lower Unit Name"},
+    {104, "ODCMSELL_LOOSE", "CHECKBOX", ControlKind::CheckBox, "Sell Loose", {178, 3, 56, 10}, 0, "Sell Loose"},
+};
+constexpr ui::WindowDecl kWindow{"UnitWindow", {0, 0, 238, 16}, "Unit Master", {"MS Shell Dlg", 8}, kControls};
+
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMUNITCD", "UNITCD"}, {"ODCMUNIT1", "UNIT1"},           {"ODCMCONVFACTOR", "CONVFACTOR"},
+    {"ODCMUNIT2", "UNIT2"},   {"ODCMSELL_LOOSE", "SELL_LOOSE"},
+};
+constexpr ui::FieldsDecl kFields{"C_UNIT", kBindings};
+
+}  // namespace UNITWINDOW_decl
+
+namespace UNITBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Upper Unit", "UNIT1", 10, 0},
+    {"Contains", "CONVFACTOR", 10, 0},
+    {"Lower Unit", "UNIT2", 10, 0},
+    {"Sell Loose", "SELL_LOOSE", 10, 0},
+};
+
+}  // namespace UNITBROWSER_decl
+
+// ---- UNITBROWSER --------------------------------------------------------------------------
+
+Value UNITBROWSER::POSTINIT(rt::Args a) {
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Unit Master"));
+    TBWINDOWSYM = Value("UNITWINDOW"_sym);
+    Value server(tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(READONLY), Value(), Value("UN_NM")}));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UNITBROWSER_decl::kColumns);
+    if (server.is_object()) rt::send(server, dbf::msg::GOBOTTOM());
+    std::vector<Value> args(a.begin(), a.begin() + a.size());
+    args.resize(std::max<size_t>(args.size(), 4));
+    if (args[2].is_nil()) args[2] = server;
+    return ui::TBTABLE::POSTINIT(rt::Args(args));
+}
+
+bool UNITBROWSER::TBWINDOWATTOP() { return !FOREIGNSLE.is_object(); }
+
+// ---- UNITARRAYBROWSER, UNITDTLSERVER ------------------------------------------------------
+
+rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
+    auto col = [](const char* caption, const char* field, int width) {
+        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    };
+    return rt::Array{col("Upper Unit", "UNIT1", 12), col("Contains", "CONVFACTOR", 10), col("Lower Unit", "UNIT2", 10),
+                     col("Sell Loose", "SELL_LOOSE", 10)};
+}
+
+Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
+    ODBFSERVER = Value(tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
+    Value second(tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
+    OARRAYSERVER = Value(rt::create("UNITDTLSERVER"_sym, {ODBFSERVER, second}));
+    ABROWSERCOL = Value(BROWSERCOLS());
+    std::vector<Value> args(a.begin(), a.begin() + a.size());
+    args.resize(4);
+    args.push_back(Value(580));
+    return ui::FILTERARRAYBROWSER::POSTINIT(rt::Args(args));
+}
+
+Value UNITDTLSERVER::INIT(rt::Args a) {
+    UNITTBL = a[1];
+    if (UNITTBL.is_object()) rt::send(UNITTBL, dbf::msg::SETORDER(), {Value("UN_CD")});
+    return ui::FILTERARRAYSERVER::INIT({a[0]});
+}
+
+Value UNITDTLSERVER::CLOSE() {
+    if (UNITTBL.is_object()) rt::send(UNITTBL, dbf::msg::CLOSE());
+    UNITTBL = Value();
+    return ui::FILTERARRAYSERVER::CLOSE();
+}
+
+// ---- UNITWINDOW ---------------------------------------------------------------------------
+
+Value UNITWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value UNITWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
+void UNITWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
+std::string UNITWINDOW::text(const char* member) { return rt::string_or_empty(get(member)); }
+double UNITWINDOW::factor() { return tables::num(get("ODCMCONVFACTOR")); }
+
+Value UNITWINDOW::INIT(rt::Args a) {
+    begin(UNITWINDOW_decl::kWindow, a);
+    ui::give_field_specs(*this, UNITWINDOW_decl::kFields);
+    rt::send(ctl("ODCMUNITCD"), gui::msg::HIDE());
+    rt::assign(ctl("ODCMSELL_LOOSE"), gui::msg::FONT(), ui::bold_font(8));
+    finish(UNITWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value UNITWINDOW::TBINIT(rt::Args a) {
+    put("ODCMUNITCD", Value(std::string(5, ' ')));
+    put("ODCMUNIT1", Value(std::string(10, ' ')));
+    put("ODCMUNIT2", Value(std::string(10, ' ')));
+    put("ODCMCONVFACTOR", Value(1));
+    put("ODCMSELL_LOOSE", Value(true));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value UNITWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, UNITWINDOW_decl::kFields, server_value());
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value UNITWINDOW::TBFORMAT(rt::Args a) {
+    rt::send(ctl("ODCMUNIT1"), gui::msg::SETFOCUS());
+    // Units are kept whatever the lock date.
+    LLOCKOVERRIDE = true;
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value UNITWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
+    const std::string code = text("ODCMUNITCD");
+    const bool ok = rt::is_true(
+        rt::send(GOGLOBALTABLE, "ADDREC"_sym,
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(code), ctl("ODCMUNITCD")}));
+    if (ok) held_ = code;
+    return Value(ok);
+}
+
+Value UNITWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (held_.empty() || !GOGLOBALTABLE.is_object()) return Value(true);
+    const std::string held = held_;
+    held_.clear();
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(held), a[0], Value("T")});
+}
+
+bool UNITWINDOW::TBVALID_MCONVFACTOR(rt::Args a) {
+    if (tables::num(a[0]) < 1) {
+        util::ui().error_box(GOMAINWINDOW, "Conversion Factor should not be less than 1");
+        return false;
+    }
+    return true;
+}
+
+bool UNITWINDOW::TBVALID_MUNIT2(rt::Args a) {
+    if (LAPPENDMODE && rt::upper(rt::alltrim(rt::string_or_empty(a[0]))) == "ML") put("ODCMSELL_LOOSE", Value(true));
+    return true;
+}
+
+Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
+    const std::string upper = rt::alltrim(text("ODCMUNIT1")), lower = rt::alltrim(text("ODCMUNIT2"));
+    if (upper.empty()) {
+        rt::send(ctl("ODCMUNIT1"), gui::msg::SETFOCUS());
+        return Value("Empty Upper Unit Value");
+    }
+    if (lower.empty()) {
+        rt::send(ctl("ODCMUNIT2"), gui::msg::SETFOCUS());
+        return Value("Empty Lower Unit Value");
+    }
+    const double f = factor();
+    if (f == 0) {
+        rt::send(ctl("ODCMCONVFACTOR"), gui::msg::SETFOCUS());
+        return Value(upper + " must contain some thing");
+    }
+    const double fraction = std::round((f - std::trunc(f)) * 100) / 100;
+    if (rt::is_true(get("ODCMSELL_LOOSE")) && std::fabs(fraction) > 0)
+        return Value(upper + " Contains " + lower + " in fractions\r\nwhich is not allowed to sale loose");
+    char number[32];
+    std::snprintf(number, sizeof number, "%9.4f", f);
+    const std::string key =
+        rt::upper(rt::padr(text("ODCMUNIT1"), 10)) + rt::upper(rt::padr(text("ODCMUNIT2"), 10)) + number;
+    const long own = LAPPENDMODE ? 0 : tables::num(rt::send(server_value(), dbf::msg::RECNO()));
+    bool duplicate = false;
+    if (rt::Ref<DBFSERVER> all =
+            tables::open_table("C_UNIT"_sym, {Value(), Value(), Value(true), Value(), Value("UN_NM")});
+        all && all->used()) {
+        for (all->seek(Value(key), true); !all->eof(); all->skip(1)) {
+            const std::string found =
+                rt::upper(tables::field_text(*all, "UNIT1"_sym)) + rt::upper(tables::field_text(*all, "UNIT2"_sym));
+            char n[32];
+            std::snprintf(n, sizeof n, "%9.4f", tables::num(all->get("CONVFACTOR"_sym)));
+            if (found + n != key) break;
+            if (all->recno() != own) duplicate = true;
+        }
+        all->CLOSE();
+    }
+    if (duplicate) {
+        rt::send(ctl("ODCMUNIT1"), gui::msg::SETFOCUS());
+        return Value("Duplicate Entry");
+    }
+    return Value("");
+}
+
+Value UNITWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    auto* units = dynamic_cast<C_UNIT*>(s.object_value());
+    if (LAPPENDMODE && units) {
+        // The code after the highest saved, passed over while another
+        // station holds it in the number table for a unit it is saving.
+        std::string code = units->NEWUNITCD();
+        if (auto* numbers = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value())) {
+            for (int tries = 0; tries < 100; ++tries) {
+                const Value user(MACHINEID), series(GLOBALUNCD()), no(code);
+                if (numbers->SEEKINGLOBAL(user, Value(true), series, no, ctl("ODCMUNITCD"), Value(false)) &&
+                    numbers->ADDINGLOBAL(user, Value(true), series, no)) {
+                    held_ = code;
+                    break;
+                }
+                code = rt::padl(std::to_string(std::atol(code.c_str()) + 1), 5, '0');
+            }
+        }
+        put("ODCMUNITCD", Value(code));
+    }
+    if (units)
+        units->UPDATEDATA(get("ODCMUNITCD"), get("ODCMUNIT1"), get("ODCMUNIT2"), get("ODCMCONVFACTOR"),
+                          get("ODCMSELL_LOOSE"));
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value UNITWINDOW::TBDEL_(rt::Args a) {
+    const std::string code = text("ODCMUNITCD");
+    bool used = false;
+    if (rt::Ref<DBFSERVER> products = tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(true)});
+        products && products->used()) {
+        for (products->go_top(); !used && !products->eof(); products->skip(1)) {
+            rt::send(Value(this), gui::msg::STATUSMESSAGE(),
+                     {Value("Checking Product " + tables::field_text(*products, "PDNAME"_sym))});
+            used = tables::field_text(*products, "UNITCD"_sym) == code;
+        }
+        products->CLOSE();
+    }
+    rt::send(Value(this), gui::msg::STATUSMESSAGE(), {Value("")});
+    if (used) {
+        util::ui().info_box(GOMAINWINDOW, "Message", "Products Exist for this Unit. Can't Delete");
+        return Value(false);
+    }
+    return ui::TBFORM::TBDEL(a);
+}
+
+const rt::Class& UNITBROWSER::static_class() {
+    using B = UNITBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("UNITBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .access("TBWINDOWATTOP", &B::TBWINDOWATTOP)
+                                    .access("TBWINDOWATTOPONGRID", &B::TBWINDOWATTOP)
+                                    .build();
+    return c;
+}
+
+const rt::Class& UNITARRAYBROWSER::static_class() {
+    using B = UNITARRAYBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("UNITARRAYBROWSER", ui::FILTERARRAYBROWSER::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .access("BROWSERCOLS", &B::BROWSERCOLS)
+                                    .build();
+    return c;
+}
+
+const rt::Class& UNITDTLSERVER::static_class() {
+    using S = UNITDTLSERVER;
+    static const rt::Class& c = rt::ClassDef<S>("UNITDTLSERVER", ui::FILTERARRAYSERVER::static_class())
+                                    .creatable()
+                                    .ivar("UNITTBL", &S::UNITTBL)
+                                    .method("INIT", &S::INIT)
+                                    .method("CLOSE", &S::CLOSE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& UNITWINDOW::static_class() {
+    using W = UNITWINDOW;
+    static const rt::Class& c = ui::window_class<W>("UNITWINDOW", ui::TBFORM::static_class(), UNITWINDOW_decl::kWindow)
+                                    .method("TBDEL", &W::TBDEL_)
+                                    .method("TBValid_MCONVFACTOR", &W::TBVALID_MCONVFACTOR)
+                                    .method("TBValid_MUNIT2", &W::TBVALID_MUNIT2)
+                                    .access("GLOBALUNCD", &W::GLOBALUNCD)
+                                    .build();
+    return c;
+}

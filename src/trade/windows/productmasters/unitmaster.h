@@ -1,0 +1,63 @@
+// The units of measure: the list UNITBROWSER "Unit Master" (also the pick
+// list of the unit lookup edits) and its one-row entry form UNITWINDOW. A
+// new unit takes the code after the highest when it is saved, held in the
+// number table (series "UNCD") while it is written, so that two stations
+// saving new units at once do not give both the same code.
+#pragma once
+
+#include <string>
+
+#include "ui/framework/form.h"
+#include "ui/grid/arrays.h"
+#include "ui/window/table.h"
+
+class UNITBROWSER : public ui::TBTABLE {
+    RT_CLASS(UNITBROWSER)
+public:
+    rt::Value POSTINIT(rt::Args a) override;
+    bool TBWINDOWATTOP();
+};
+
+// The pick list of the unit lookup edit that lists each unit name once:
+// rows over an array (UNITDTLSERVER) that the opening edit fills.
+class UNITARRAYBROWSER : public ui::FILTERARRAYBROWSER {
+    RT_CLASS(UNITARRAYBROWSER)
+public:
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Array BROWSERCOLS();
+};
+
+// The rows of UNITARRAYBROWSER: FILTERARRAYSERVER over a unit table, with a
+// second unit table (UNITTBL, in UN_CD) closed with it.
+class UNITDTLSERVER : public ui::FILTERARRAYSERVER {
+    RT_CLASS(UNITDTLSERVER)
+public:
+    rt::Value UNITTBL;
+    rt::Value INIT(rt::Args a) override;
+    rt::Value CLOSE();
+};
+
+class UNITWINDOW : public ui::TBFORM {
+    RT_CLASS(UNITWINDOW)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBFORMAT(rt::Args a) override;
+    rt::Value TBFORMLOAD(rt::Args a) override;
+    rt::Value TBFORMUNLOAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDEL_(rt::Args a);
+    bool TBVALID_MCONVFACTOR(rt::Args a);
+    bool TBVALID_MUNIT2(rt::Args a);
+    std::string GLOBALUNCD() { return "UNCD"; }
+
+private:
+    rt::Value ctl(const char* member);
+    rt::Value get(const char* member);
+    void put(const char* member, const rt::Value& v);
+    std::string text(const char* member);
+    double factor();
+    std::string held_;
+};

@@ -1,0 +1,49 @@
+#include "trade/windows/productmasters/upclist.h"
+
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "tables/tablekit.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+
+using rt::Value;
+
+namespace UPCBROWSER_decl {
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Product Name", "SKU", 20, 0},
+    {"Group Name", "MFGNAME", 50, 0},
+    {"UPC", "UPC", 20, 0},
+};
+
+}  // namespace UPCBROWSER_decl
+
+Value UPCBROWSER::POSTINIT(rt::Args a) {
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("UPC List"));
+    // No entry form: the catalogue is not kept here.
+    TBWINDOWSYM = Value("UPCWINDOW"_sym);
+    std::vector<Value> args(a.begin(), a.begin() + a.size());
+    const bool missing = args.size() < 4;
+    args.resize(std::max<size_t>(args.size(), 4));
+    if (args[3].is_nil() || (args[3].is_array() && args[3].array_value().size() == 0)) BROWSERPOS = 10;
+    if (missing) args[3] = Value(rt::Array{Value(true), Value(false), Value(), Value("UPC_SKU")});
+    Value server(tables::open_table("UPC"_sym, {Value(), Value(), Value(READONLY), Value(), Value("UPC_SKU")}));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UPCBROWSER_decl::kColumns);
+    if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
+    if (args[2].is_nil()) args[2] = server;
+    // Width, height, frozen columns, grid mode and search column as the
+    // framework has them; no Add, Modify or Remove.
+    args.resize(4);
+    for (int i = 0; i < 5; ++i) args.push_back(Value());
+    for (int i = 0; i < 3; ++i) args.push_back(Value(false));
+    return ui::TBTABLE::POSTINIT(rt::Args(args));
+}
+
+const rt::Class& UPCBROWSER::static_class() {
+    static const rt::Class& c = rt::ClassDef<UPCBROWSER>("UPCBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &UPCBROWSER::POSTINIT)
+                                    .build();
+    return c;
+}
