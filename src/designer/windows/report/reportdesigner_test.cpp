@@ -1,0 +1,337 @@
+// The report designer's list and form on the robot over a distributor's
+// company: a stored definition (two clients with the same report code, a
+// table listed twice, a loop file, a code-block column, parameter rows and
+// report-level notes) opened, changed through the note editor and saved,
+// removed with all its rows and notes; a new definition's defaults, head
+// checks and code check; the note editor's pick list and sizing.
+#include <gtest/gtest.h>
+
+#include "core/globaltable.h"
+#include "designer/lists.h"
+#include "designer/register.h"
+#include "designer/report/commands.h"
+#include "designer/report/tables.h"
+#include "designer/windows/register.h"
+#include "designer/windows/report/infowindow.h"
+#include "designer/windows/report/reportwin.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/testkit.h"
+#include "ui/picklists/register.h"
+#include "ui/register.h"
+#include "util/context.h"
+
+using gui::test::Dialog;
+using gui::test::kAlt;
+using gui::test::Match;
+using rt::Value;
+using tablestest::add;
+
+namespace reportdesigner_test {
+
+class REPDESIGNMAIN : public gui::SHELLWINDOW {
+    RT_CLASS(REPDESIGNMAIN)
+};
+
+const rt::Class& REPDESIGNMAIN::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<REPDESIGNMAIN>("REPDESIGNMAIN", gui::SHELLWINDOW::static_class()).creatable().build();
+    return c;
+}
+
+class ReportDesigner : public tablestest::TablesFixture {
+protected:
+    std::unique_ptr<gui::test::Robot> robot;
+    rt::Ref<gui::SHELLWINDOW> shell;
+    rt::Ref<REPMASTBROWSER> list;
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        ui::register_classes();
+        ui::register_picklist_classes();
+        designer_windows::register_classes();
+        designer::add_report_commands(REPDESIGNMAIN::static_class());
+        for (const char* t : {"REPMAST", "REPFILES", "REPDTL", "REPPARAM", "REPNOTE", "GROUP", "PRODUCT"}) check(t);
+        robot = std::make_unique<gui::test::Robot>();
+        set_global("MACHINEID"_sym, Value(""));
+        set_global("LSETRESOLUTION"_sym, Value(false));
+        shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("REPDESIGNMAIN"_sym));
+        rt::send(*shell, "SHOW"_sym);
+        GOMAINWINDOW = Value(shell);
+    }
+    void TearDown() override {
+        if (list && list->alive()) list->TBEXIT({});
+        TablesFixture::TearDown();
+    }
+    REPORTWINDOW& form() { return *dynamic_cast<REPORTWINDOW*>(list->TBWINDOW.object_value()); }
+    void open_list() {
+        list = rt::ref_cast<REPMASTBROWSER>(rt::create("REPMASTBROWSER"_sym, {GOMAINWINDOW}));
+        rt::send(*list, "SHOW"_sym);
+    }
+
+    static void head(const char* client, const char* code, const char* name) {
+        auto t = open("REPMAST");
+        add(*t, {{"REPCLCODE", Value(client)},
+                 {"REPCODE", Value(code)},
+                 {"REPNAME", Value(name)},
+                 {"MODIFYDATE", Value::date(util::current_date())},
+                 {"FONTNAME", Value("M")},
+                 {"CREATEMENU", Value(false)}});
+        t->CLOSE();
+    }
+    static void file(const char* client, const char* code, const char* name, bool loop, int level) {
+        auto t = open("REPFILES");
+        add(*t, {{"REPCLCODE", Value(client)},
+                 {"REPCODE", Value(code)},
+                 {"FILENAME", Value(name)},
+                 {"ISLOOP", Value(loop)},
+                 {"LOOPLEVEL", Value(level)}});
+        t->CLOSE();
+    }
+    static void column(const char* client, const char* code, int no, const char* kind, int width) {
+        auto t = open("REPDTL");
+        add(*t, {{"REPCLCODE", Value(client)},
+                 {"REPCODE", Value(code)},
+                 {"COLUMNNO", Value(no)},
+                 {"TYPE", Value(kind)},
+                 {"FIELDNAME", Value(std::string(kind) == "F" ? "PRODUCT->PDNAME" : "")},
+                 {"WIDTH", Value(width)}});
+        t->CLOSE();
+    }
+    static void param(const char* client, const char* code, int row) {
+        auto t = open("REPPARAM");
+        add(*t, {{"REPCLCODE", Value(client)}, {"REPCODE", Value(code)}, {"ROW", Value(row)}});
+        t->CLOSE();
+    }
+    static void note(const char* client, const char* code, const char* block, int level, const std::string& text) {
+        auto t = rt::ref_cast<REPNOTE>(open("REPNOTE"));
+        t->SETORDER(Value("Rep_No"), Value());
+        t->UPDATENOTE({Value(code), Value(client), Value(block), Value(level), Value(text), Value()});
+        t->CLOSE();
+    }
+    // The stock report of client "K1" ("STK": shorter than its field) and
+    // a report of another client under the same code.
+    static void stock_report() {
+        head("K1", "STK", "STOCK STATEMENT");
+        file("K1", "STK", "PRODUCT", true, 1);
+        file("K1", "STK", "GROUP", false, 2);
+        file("K1", "STK", "PRODUCT", false, 3);
+        column("K1", "STK", 1, "F", 30);
+        column("K1", "STK", 2, "C", 12);
+        param("K1", "STK", 1);
+        param("K1", "STK", 2);
+        param("K1", "STK", 3);
+        note("K1", "STK", "P", 0, "oTBR:nTotal := 0");
+        note("K1", "STK", "V", 0, "PRODUCT,GROUP,NTOTAL");
+        note("K1", "STK", "C", 2, "oTBR:PRODUCT:PDCODE");
+        note("K1", "STK", "L", 1, "!oTBR:PRODUCT:Eof()");
+        note("K1", "STK", "R", 1, "oTBR:nTotal += 1");
+        head("K2", "STK", "STOCK OF K2");
+        file("K2", "STK", "GROUP", false, 1);
+        param("K2", "STK", 1);
+        note("K2", "STK", "V", 0, "GROUP");
+    }
+    static size_t rows_of(const char* table, const char* client) {
+        auto t = open(table);
+        size_t n = 0;
+        for (const std::string& c : tablestest::texts(*t, "REPCLCODE")) n += rt::alltrim(c) == client;
+        t->CLOSE();
+        return n;
+    }
+    static std::string stored_note(const char* client, const char* code, const char* block, int level) {
+        auto t = rt::ref_cast<REPNOTE>(open("REPNOTE"));
+        t->SETORDER(Value("Rep_No"), Value());
+        std::string s = rt::alltrim(rt::string_or_empty(
+            t->GETNOTE(Value(rt::padr(code, 6)), Value(rt::padr(client, 6)), Value(block), Value(level))));
+        t->CLOSE();
+        return s;
+    }
+    void go_to(const char* client, const char* code) {
+        rt::send(list->server(), "SEEK"_sym, {Value(rt::padr(client, 6) + rt::padr(code, 6))});
+    }
+    std::string last_box() { return ui.shown.empty() ? "" : ui.shown.back().text; }
+};
+
+TEST_F(ReportDesigner, AStoredDefinitionIsReadChangedThroughTheNoteEditorAndSaved) {
+    stock_report();
+    open_list();
+    EXPECT_EQ(list->caption(), "Report Entry");
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K1", "STK");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(f.caption(), "Report Information");
+    Dialog fd = robot->driver(f);
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(ui::control(f, "ODCREPNAME"_sym), "VALUE"_sym))),
+              "STOCK STATEMENT");
+    EXPECT_FALSE(rt::is_true(rt::send(ui::control(f, "ODCREPCODE"_sym), "ISENABLED"_sym)));
+    EXPECT_FALSE(rt::is_true(rt::send(ui::control(f, "ODCREPCLCODE"_sym), "ISENABLED"_sym)));
+    EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(f, "ODCFONTNAME"_sym), "VALUE"_sym)), "M");
+    EXPECT_EQ(rt::alltrim(f.PREREPORT), "oTBR:nTotal := 0");
+    EXPECT_EQ(rt::alltrim(f.ENDREPORT), "");
+    EXPECT_EQ(f.MTOTWIDTH, 42);
+    // PRODUCT is listed twice and GROUP once: each field offered once.
+    const size_t expected = designer::field_list("PRODUCT").size() + designer::field_list("GROUP").size();
+    EXPECT_EQ(f.AFIELDS.size(), expected);
+    EXPECT_EQ(f.FIELDSDETAIL.size(), expected);
+    EXPECT_EQ(rt::string_or_empty(f.AFIELDS.get(1)), "PRODUCT->" + designer::field_list("PRODUCT")[0].name);
+    // The lists show this client's rows only.
+    EXPECT_EQ(f.DETAILCOUNT_(), 3);
+    f.CHANGEBROWSER(Value("E"));
+    EXPECT_EQ(f.DETAILCOUNT_(), 2);
+    f.CHANGEBROWSER(Value("I"));
+
+    // A cleared name is refused on OK.
+    fd.focus("REPNAME");
+    fd.key(gui::VK_HOME);
+    fd.key(gui::VK_END, gui::test::kShift);
+    fd.key(gui::VK_DELETE);
+    fd.key('O', kAlt);
+    EXPECT_EQ(last_box(), "Blank Name");
+    ui.shown.clear();
+    fd.set("REPNAME", "STOCK  STATEMENT 2026");
+
+    // The variables in the note editor: as wide as the form, captioned by the block.
+    robot->on_modal(Match::cls("INFOWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Variables");
+        EXPECT_EQ(d.window().size().width, f.size().width);
+        EXPECT_TRUE(rt::is_true(rt::access(d.window(), "REQUIRELIST"_sym)));
+        d.set("MLEINFORMATION", "PRODUCT,GROUP,NTOTAL,NCOUNT");
+        d.click("PBOK");
+    });
+    fd.click("PBVARIABLES");
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT,GROUP,NTOTAL,NCOUNT");
+    // Cancel hands nothing back.
+    robot->on_modal(Match::cls("INFOWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "End Report Block");
+        d.set("MLEINFORMATION", "? oTBR:nTotal");
+        d.click("PBCANCEL");
+    });
+    fd.click("ENDREPORTBLOCK");
+    EXPECT_EQ(rt::alltrim(f.ENDREPORT), "");
+    EXPECT_TRUE(robot->all_expectations_met());
+
+    fd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    auto m = open("REPMAST");
+    EXPECT_EQ(tablestest::texts(*m, "REPNAME"), (std::vector<std::string>{"STOCK  STATEMENT 2026", "STOCK OF K2"}));
+    m->CLOSE();
+    EXPECT_EQ(stored_note("K1", "STK", "V", 0), "PRODUCT,GROUP,NTOTAL,NCOUNT");
+    EXPECT_EQ(stored_note("K1", "STK", "P", 0), "oTBR:nTotal := 0");
+    EXPECT_EQ(stored_note("K2", "STK", "V", 0), "GROUP");
+}
+
+TEST_F(ReportDesigner, RemovingADefinitionLeavesNoneOfItsRowsAndNotes) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K1", "STK");
+    l.key('R', kAlt);
+    REPORTWINDOW* f = dynamic_cast<REPORTWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->visible());
+    robot->driver(*f).key('D', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    for (const char* t : {"REPMAST", "REPFILES", "REPDTL", "REPPARAM", "REPNOTE"}) {
+        EXPECT_EQ(rows_of(t, "K1"), 0u) << t;
+        EXPECT_GE(rows_of(t, "K2"), t == std::string("REPDTL") ? 0u : 1u) << t;
+    }
+}
+
+TEST_F(ReportDesigner, ANewDefinitionStartsBlankAndItsHeadIsChecked) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    l.key('A', kAlt);
+    REPORTWINDOW& f = form();
+    ASSERT_TRUE(f.visible());
+    Dialog fd = robot->driver(f);
+    auto value = [&](const char* m) { return rt::access(ui::control(f, rt::Symbol(m)), "VALUE"_sym); };
+    EXPECT_EQ(rt::string_or_empty(value("ODCREPCODE")), std::string(6, ' '));
+    EXPECT_EQ(rt::string_or_empty(value("ODCREPCLCODE")), std::string(6, ' '));
+    EXPECT_TRUE(rt::is_true(value("ODCCREATEMENU")));
+    EXPECT_EQ(rt::string_or_empty(value("ODCFONTNAME")), "N");
+    EXPECT_TRUE(rt::is_true(rt::send(ui::control(f, "ODCREPCODE"_sym), "ISENABLED"_sym)));
+    EXPECT_EQ(f.DETAILCOUNT_(), 0);
+    EXPECT_TRUE(f.AFIELDS.empty());
+
+    // The head check, in its order.
+    struct Case {
+        const char *code, *client, *name, *answer;
+    } cases[] = {{"", "", "", "Blank Code"},
+                 {"ST", "", "", "Blank Client Code"},
+                 {"ST", "K1", "", "Blank Name"},
+                 {"ST", "K1", "STOCK", ""}};
+    for (const Case& c : cases) {
+        rt::assign(ui::control(f, "ODCREPCODE"_sym), "VALUE"_sym, Value(rt::padr(c.code, 6)));
+        rt::assign(ui::control(f, "ODCREPCLCODE"_sym), "VALUE"_sym, Value(rt::padr(c.client, 6)));
+        rt::assign(ui::control(f, "ODCREPNAME"_sym), "VALUE"_sym, Value(rt::padr(c.name, 80)));
+        EXPECT_EQ(rt::string_or_empty(f.TBVALIDATERECORD({})), c.answer) << c.code << "/" << c.client;
+    }
+    // The parameter list asks for the client code first.
+    for (const char* m : {"ODCREPCODE", "ODCREPCLCODE", "ODCREPNAME"})
+        rt::assign(ui::control(f, rt::Symbol(m)), "VALUE"_sym, Value(std::string(6, ' ')));
+    EXPECT_FALSE(rt::is_true(f.PBPARAMETERS()));
+    EXPECT_EQ(last_box(), "Blank Client Code");
+    ui.shown.clear();
+
+    // A taken key is refused; the same report code under another client passes.
+    rt::assign(ui::control(f, "ODCREPCLCODE"_sym), "VALUE"_sym, Value(rt::padr("K1", 6)));
+    EXPECT_TRUE(f.LAPPENDMODE && f.APPENDRECORD);
+    EXPECT_FALSE(f.TBVALID_REPCODE(Value(rt::padr("STK", 6)), ui::control(f, "ODCREPCODE"_sym)));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(last_box().find("Duplicate"), std::string::npos) << last_box();
+    ui.shown.clear();
+    rt::assign(ui::control(f, "ODCREPCLCODE"_sym), "VALUE"_sym, Value(rt::padr("K3", 6)));
+    EXPECT_TRUE(f.TBVALID_REPCODE(Value(rt::padr("STK", 6)), ui::control(f, "ODCREPCODE"_sym)));
+    EXPECT_TRUE(ui.shown.empty()) << last_box();
+
+    // The variable list and the note blocks the detail forms edit.
+    f.MVARIABLES = " ";
+    f.CHECKVARIABLE(Value("PRODUCT"));
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT");
+    f.CHECKVARIABLE(Value("PRODUCT"));
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT");
+    f.CHECKVARIABLE(Value("GROUP"));
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT,GROUP");
+    f.INFOSAVE(Value("!Eof()"), Value("Loop Condition"));
+    f.INFOSAVE(Value("x"), Value("Some Other Block"));
+    EXPECT_EQ(f.LOOPBLOCK, "!Eof()");
+    EXPECT_EQ(f.RECORDBLOCK, "");
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT,GROUP");
+
+    // OK without a detail row.
+    fd.set("REPNAME", "STOCK");
+    fd.key('O', kAlt);
+    EXPECT_EQ(last_box(), "No Detail Record Exist");
+}
+
+TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {
+    designer_windows::register_classes();
+    const std::vector<std::string> vars{"A", "B", "REPMAST"};
+    struct Case {
+        const char* text;
+        bool opens;
+    } cases[] = {{"x := self", true}, {"oTBR", true},    {"y := OTBR ", true}, {"xotbr", false},
+                 {"oTBR:C", false},   {"oTBR:A", false}, {"", false},          {"(otbr", true}};
+    for (const Case& c : cases) {
+        auto r = designer_windows::note_pick_list(c.text, vars);
+        EXPECT_EQ(r.has_value(), c.opens) << c.text;
+        if (r && c.opens) EXPECT_EQ(*r, vars) << c.text;
+    }
+    auto members = designer_windows::note_pick_list("oTBR:REPMAST", vars);
+    ASSERT_TRUE(members.has_value());
+    EXPECT_NE(std::find(members->begin(), members->end(), "GOTOP"), members->end());
+}
+
+}  // namespace reportdesigner_test
