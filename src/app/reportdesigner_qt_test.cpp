@@ -18,6 +18,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/windecl.h"
+#include "util/context.h"
 
 using rt::Value;
 
@@ -73,6 +74,7 @@ TEST(ReportDesignerOnQt, ListAndFormDrawnWhole) {
         row(*m, {{"REPCLCODE", Value("K1")},
                  {"REPCODE", Value("STK")},
                  {"REPNAME", Value("STOCK STATEMENT")},
+                 {"MODIFYDATE", Value::date(util::current_date())},
                  {"FONTNAME", Value("N")}});
         m->CLOSE();
         auto f = table("REPFILES"_sym);

@@ -64,7 +64,7 @@ constexpr ui::ControlDecl kControls[] = {
     {113, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Report Code", {124, 3, 50, 13}},
     {114, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Report Name", {236, 3, 50, 13}},
     {115, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Remark", {125, 17, 39, 13}},
-    {116, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Date Last Modify", {3, 17, 64, 13}},
+    {116, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Date Last Modify", {3, 17, 65, 13}},
     {117, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Client Code", {3, 3, 63, 13}},
     {118, "ODCFIXEDTEXT7", "TBFIXEDTEXT", ControlKind::Text, "Font", {3, 33, 53, 12}},
     {119,
