@@ -6,6 +6,9 @@
 // checks and code check; the note editor's pick list and sizing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "core/globaltable.h"
 #include "designer/lists.h"
 #include "designer/register.h"
@@ -314,6 +317,96 @@ TEST_F(ReportDesigner, ANewDefinitionStartsBlankAndItsHeadIsChecked) {
     fd.set("REPNAME", "STOCK");
     fd.key('O', kAlt);
     EXPECT_EQ(last_box(), "No Detail Record Exist");
+}
+
+TEST_F(ReportDesigner, NotesWrittenInTheFormPrintFromTheList) {
+    auto g = open("GROUP", Value(2));
+    add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});
+    add(*g, {{"GPCODE", Value("")}, {"GPNAME", Value("OTHERS")}});
+    add(*g, {{"GPCODE", Value("G10")}, {"GPNAME", Value("ALKEM  LABS")}});
+    add(*g, {{"GPCODE", Value("G1")}, {"GPNAME", Value("CIPLA LTD")}});
+    g->CLOSE();
+    head("K1", "GRP", "COMPANY LIST");
+    {
+        auto f = open("REPFILES");
+        add(*f, {{"REPCLCODE", Value("K1")},
+                 {"REPCODE", Value("GRP")},
+                 {"FILENAME", Value("GROUP")},
+                 {"INDEXORDER", Value("GP_CD")},
+                 {"ISLOOP", Value(true)},
+                 {"LOOPLEVEL", Value(1)}});
+        f->CLOSE();
+        auto c = open("REPDTL");
+        add(*c, {{"REPCLCODE", Value("K1")},
+                 {"REPCODE", Value("GRP")},
+                 {"COLUMNNO", Value(1)},
+                 {"TYPE", Value("F")},
+                 {"FIELDNAME", Value("GROUP->GPNAME")},
+                 {"CAPTION", Value("Company")},
+                 {"FIELDTYPE", Value("C")},
+                 {"WIDTH", Value(20)},
+                 {"ALIGNMENT", Value("L")},
+                 {"CDBLOCK", Value("{||oTBR:GROUP:Fieldget('GPNAME')}")},
+                 {"PRINT", Value("{||.t.}")}});
+        c->CLOSE();
+    }
+    note("K1", "GRP", "L", 1, "!oTBR:GROUP:Eof");
+    note("K1", "GRP", "S", 1, "oTBR:GROUP:Skip(1)");
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K1", "GRP");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    Dialog fd = robot->driver(f);
+    // The variables, the pre-report and the end-report block written in the note editor.
+    const std::pair<const char*, const char*> blocks[] = {
+        {"PBVARIABLES", "GROUP, nCount"},
+        {"PREREPORTBLOCK", "oTBR:nCount := 0\r\noTBR:GROUP:GoTop()"},
+        {"ENDREPORTBLOCK", "oTBR:QOut(Str(oTBR:nCount, 2) + ' companies')"},
+    };
+    for (const auto& [button, text] : blocks) {
+        robot->on_modal(Match::cls("INFOWINDOW"), [text = text](Dialog& d) {
+            d.set("MLEINFORMATION", text);
+            d.click("PBOK");
+        });
+        fd.click(button);
+    }
+    EXPECT_TRUE(robot->all_expectations_met());
+    note("K1", "GRP", "R", 1, "oTBR:nCount := oTBR:nCount + 1");
+    fd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    if (f.visible()) fd.key(gui::VK_ESCAPE);
+    EXPECT_EQ(stored_note("K1", "GRP", "V", 0), "GROUP, nCount");
+
+    // Print in the list runs the definition to a file.
+    l.focus("BROWSER");
+    go_to("K1", "GRP");
+    l.key('P', kAlt);
+    Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(d.window().caption(), "COMPANY LIST");
+    d.click("ZZONFILE");
+    robot->answer_save_file(dir.win() + "GRP.TXT");
+    d.click("PUSHREPOKBUTTON");
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
+    std::ostringstream s;
+    s << std::ifstream(dir.file("GRP.TXT"), std::ios::binary).rdbuf();
+    const std::string out = s.str();
+    std::vector<std::string> lines;
+    for (size_t pos = 0, at; (at = out.find("\r\n", pos)) != std::string::npos || pos < out.size();
+         pos = at == std::string::npos ? out.size() : at + 2)
+        lines.push_back(out.substr(pos, at == std::string::npos ? std::string::npos : at - pos));
+    // The companies in code order (the blank code first, G10 before G2),
+    // the end block's line and the closing rule; no totals are asked for.
+    const std::string rule(79, '\xc4');
+    const std::vector<std::string> expected{
+        rule, "Company", rule, "OTHERS", "CIPLA LTD", "ALKEM  LABS", "SUN PHARMA", " 4 companies", rule,
+    };
+    ASSERT_GT(lines.size(), 6u + expected.size()) << out;
+    std::vector<std::string> got;
+    for (size_t i = 6; i < 6 + expected.size(); ++i) got.push_back(rt::rtrim(lines[i]));
+    EXPECT_EQ(got, expected) << out;
 }
 
 TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {
