@@ -200,7 +200,10 @@ bool REPMULTILINEEDIT::LIST() {
     auto* editor = dynamic_cast<INFOWINDOW*>(rt::access(*this, gui::msg::OWNER()).object_value());
     if (editor == nullptr) return true;
     const std::string text = text_value();
-    const int upto = std::max(0, std::min<int>(curpos() - 1, static_cast<int>(text.size())));
+    int upto = std::max(0, std::min<int>(curpos() - 1, static_cast<int>(text.size())));
+    // The colon that opened the list is already in the text: what counts
+    // is what stands before it.
+    if (upto > 0 && text[upto - 1] == ':') --upto;
     auto entries = designer_windows::note_pick_list(std::string_view(text).substr(0, upto), editor->variables());
     if (!entries) return true;
     rt::Array items;

@@ -409,6 +409,42 @@ TEST_F(ReportDesigner, NotesWrittenInTheFormPrintFromTheList) {
     EXPECT_EQ(got, expected) << out;
 }
 
+TEST_F(ReportDesigner, AColonAfterOtbrOffersTheDeclaredVariables) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K1", "STK");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    std::vector<std::string> offered;
+    robot->on_modal(Match::cls("INFOWINDOW"), [&](Dialog& d) {
+        d.focus("MLEINFORMATION");
+        d.key(gui::VK_HOME, gui::test::kCtrl);
+        d.key(gui::VK_END, gui::test::kCtrl | gui::test::kShift);
+        d.key(gui::VK_DELETE);
+        d.type("MLEINFORMATION", "x := oTBR:");
+        d.type("MLEINFORMATION", " + self:");
+        d.type("MLEINFORMATION", "1");
+        // Unticked, a colon is only a colon.
+        d.click("REQUIRELIST");
+        d.type("MLEINFORMATION", " + oTBR:");
+        d.click("PBOK");
+    });
+    // The first pick list: Enter takes the first name in alphabetical order.
+    robot->on_modal(Match::cls("LISTWINDOW"), [&](Dialog& d) {
+        auto* box = dynamic_cast<gui::LISTBOX*>(ui::control(d.window(), "ODCMLISTBOX"_sym).object_value());
+        for (const auto& i : box->items()) offered.push_back(i.text);
+        d.key(gui::VK_RETURN);
+    });
+    // The second: Esc leaves the colon alone.
+    robot->on_modal(Match::cls("LISTWINDOW"), [&](Dialog& d) { d.key(gui::VK_ESCAPE); });
+    robot->driver(f).click("PBVARIABLES");
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(offered, (std::vector<std::string>{"GROUP", "NTOTAL", "PRODUCT"}));
+    EXPECT_EQ(f.MVARIABLES, "x := oTBR:GROUP + self:1 + oTBR:");
+}
+
 TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {
     designer_windows::register_classes();
     const std::vector<std::string> vars{"A", "B", "REPMAST"};
