@@ -215,6 +215,7 @@ TEST_F(ReportDesigner, AStoredDefinitionIsReadChangedThroughTheNoteEditorAndSave
     // Cancel hands nothing back.
     robot->on_modal(Match::cls("INFOWINDOW"), [&](Dialog& d) {
         EXPECT_EQ(d.window().caption(), "End Report Block");
+        d.click("REQUIRELIST");  // typed whole, without the pick list
         d.set("MLEINFORMATION", "? oTBR:nTotal");
         d.click("PBCANCEL");
     });
@@ -367,6 +368,7 @@ TEST_F(ReportDesigner, NotesWrittenInTheFormPrintFromTheList) {
     };
     for (const auto& [button, text] : blocks) {
         robot->on_modal(Match::cls("INFOWINDOW"), [text = text](Dialog& d) {
+            d.click("REQUIRELIST");  // typed whole, without the pick list
             d.set("MLEINFORMATION", text);
             d.click("PBOK");
         });
