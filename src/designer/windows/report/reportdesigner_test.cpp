@@ -15,6 +15,7 @@
 #include "designer/report/commands.h"
 #include "designer/report/tables.h"
 #include "designer/windows/register.h"
+#include "designer/windows/report/filesdetail.h"
 #include "designer/windows/report/infowindow.h"
 #include "designer/windows/report/reportwin.h"
 #include "platform/gui/messages.h"
@@ -445,6 +446,47 @@ TEST_F(ReportDesigner, AColonAfterOtbrOffersTheDeclaredVariables) {
     EXPECT_TRUE(robot->all_expectations_met());
     EXPECT_EQ(offered, (std::vector<std::string>{"GROUP", "NTOTAL", "PRODUCT"}));
     EXPECT_EQ(f.MVARIABLES, "x := oTBR:GROUP + self:1 + oTBR:");
+}
+
+TEST_F(ReportDesigner, AFileRowAddedInItsFormIsALoopWithItsConditions) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K2", "STK");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    Dialog fd = robot->driver(f);
+    fd.focus("REPFILESBROWSER");
+    auto* files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (files == nullptr || !files->visible()) {
+        fd.key('A', kAlt);
+        files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(files->visible());
+    Dialog dd = robot->driver(*files);
+    EXPECT_FALSE(rt::is_true(rt::send(ui::control(*files, "ODCLOOPLEVEL"_sym), "ISENABLED"_sym)));
+    // A condition loop needs a level.
+    dd.click("CONDITION");
+    dd.key('O', kAlt);
+    EXPECT_EQ(last_box(), "Please Enter Loop Level");
+    ui.shown.clear();
+    dd.click("FILE");
+    rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("PRODUCT", 8)));
+    files->TBSLEVALID_FILENAME();
+    dd.click("ISLOOP");
+    EXPECT_EQ(f.LOOPBLOCK, "{||!oTbr:PRODUCT:EOF}");
+    EXPECT_EQ(f.LOOPSKIPBLOCK, "{||oTbr:PRODUCT:Skip()}");
+    dd.set("LOOPLEVEL", "2");
+    dd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    EXPECT_EQ(stored_note("K2", "STK", "L", 2), "{||!oTbr:PRODUCT:EOF}");
+    EXPECT_EQ(stored_note("K2", "STK", "S", 2), "{||oTbr:PRODUCT:Skip()}");
+    EXPECT_EQ(rt::alltrim(f.MVARIABLES), "GROUP,PRODUCT");
+    EXPECT_EQ(f.AFIELDS.size(), designer::field_list("GROUP").size() + designer::field_list("PRODUCT").size());
+    EXPECT_EQ(rows_of("REPFILES", "K2"), 2u);
+    EXPECT_EQ(rows_of("REPFILES", "K1"), 3u);
 }
 
 TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {
