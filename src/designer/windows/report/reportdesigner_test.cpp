@@ -15,6 +15,7 @@
 #include "designer/report/commands.h"
 #include "designer/report/tables.h"
 #include "designer/windows/register.h"
+#include "designer/windows/report/fieldsdetail.h"
 #include "designer/windows/report/filesdetail.h"
 #include "designer/windows/report/infowindow.h"
 #include "designer/windows/report/reportwin.h"
@@ -487,6 +488,63 @@ TEST_F(ReportDesigner, AFileRowAddedInItsFormIsALoopWithItsConditions) {
     EXPECT_EQ(f.AFIELDS.size(), designer::field_list("GROUP").size() + designer::field_list("PRODUCT").size());
     EXPECT_EQ(rows_of("REPFILES", "K2"), 2u);
     EXPECT_EQ(rows_of("REPFILES", "K1"), 3u);
+}
+
+TEST_F(ReportDesigner, ColumnsAddedInTheirFormReadAFieldOrRunAScript) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K2", "STK");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    Dialog fd = robot->driver(f);
+    fd.focus("REPFIELDSBROWSER");
+    auto* cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (cols == nullptr || !cols->visible()) {
+        fd.key('A', kAlt);
+        cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(cols, nullptr);
+    ASSERT_TRUE(cols->visible());
+    Dialog cd = robot->driver(*cols);
+    // A field picked from the file presets caption, type and width.
+    cd.select("FIELDNAME", "GROUP->GPNAME");
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(ui::control(*cols, "ODCCAPTION"_sym), "VALUE"_sym))),
+              "GPNAME");
+    cd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    ASSERT_TRUE(cols->visible());
+    // A script column: no field, the script in the note editor.
+    cd.select("TYPE", "Code Block");
+    cd.key('O', kAlt);
+    EXPECT_EQ(last_box(), "Blank Field");
+    ui.shown.clear();
+    robot->on_modal(Match::cls("INFOWINDOW"), [](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Column Block");
+        d.click("REQUIRELIST");
+        d.set("MLEINFORMATION", "oTBR:GROUP:Fieldget('GPCODE')");
+        d.click("PBOK");
+    });
+    cd.click("PBCODEBLOCK");
+    cd.set("CAPTION", "Code");
+    cd.select("FIELDTYPE", "Character");
+    cd.set("WIDTH", "6");
+    cd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    auto t = open("REPDTL");
+    std::vector<std::string> rows;
+    for (t->go_top(); !t->eof(); t->skip(1))
+        if (rt::alltrim(rt::string_or_empty(t->get("REPCLCODE"_sym))) == "K2")
+            rows.push_back(rt::alltrim(rt::string_or_empty(t->get("TYPE"_sym))) + "|" +
+                           rt::alltrim(rt::string_or_empty(t->get("CAPTION"_sym))) + "|" +
+                           rt::alltrim(rt::string_or_empty(t->get("CDBLOCK"_sym))));
+    t->CLOSE();
+    EXPECT_EQ(rows, (std::vector<std::string>{"F|GPNAME|{||oTBR:GROUP:Fieldget('GPNAME')}", "C|Code|"}));
+    EXPECT_EQ(stored_note("K2", "STK", "C", 2), "oTBR:GROUP:Fieldget('GPCODE')");
+    const int gpname = designer::field_list("GROUP")[1].width;
+    EXPECT_EQ(f.MTOTWIDTH, gpname + 6);
+    EXPECT_EQ(rt::access(f.TOTWIDTH, "FOOTER"_sym).as_int(), gpname + 6);
 }
 
 TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {

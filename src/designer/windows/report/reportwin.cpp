@@ -546,8 +546,9 @@ Value REPORTWINDOW::INFOSAVE(const Value& text, const Value& caption) {
 }
 
 Value REPORTWINDOW::UPDATEFOOTER(const Value& width) {
+    // The footer is drawn with the grid; a refresh here would move the
+    // column table off the row being saved.
     if (TOTWIDTH.is_object()) rt::assign(TOTWIDTH, "FOOTER"_sym, width);
-    rt::send(ctl(*this, kColumns), gui::msg::REFRESH());
     return Value(true);
 }
 
