@@ -547,6 +547,110 @@ TEST_F(ReportDesigner, ColumnsAddedInTheirFormReadAFieldOrRunAScript) {
     EXPECT_EQ(rt::access(f.TOTWIDTH, "FOOTER"_sym).as_int(), gpname + 6);
 }
 
+TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHand) {
+    auto g = open("GROUP", Value(2));
+    add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});
+    add(*g, {{"GPCODE", Value("")}, {"GPNAME", Value("OTHERS")}});
+    add(*g, {{"GPCODE", Value("G10")}, {"GPNAME", Value("ALKEM  LABS")}});
+    g->CLOSE();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    l.key('A', kAlt);
+    REPORTWINDOW& f = form();
+    Dialog fd = robot->driver(f);
+    fd.set("REPCLCODE", "K3");
+    fd.key(gui::VK_TAB);
+    fd.set("REPCODE", "CO");
+    fd.key(gui::VK_TAB);
+    fd.set("REPNAME", "COMPANIES");
+    auto note_editor = [&](const char* caption, std::string text) {
+        robot->on_modal(Match::cls("INFOWINDOW"), [caption, text](Dialog& d) {
+            EXPECT_EQ(d.window().caption(), caption);
+            d.click("REQUIRELIST");
+            d.set("MLEINFORMATION", text);
+            d.click("PBOK");
+        });
+    };
+    note_editor("Variables", "nCount");
+    fd.click("PBVARIABLES");
+    note_editor("Pre Report Block", "oTBR:nCount := 0\r\noTBR:GROUP:GoTop()");
+    fd.click("PREREPORTBLOCK");
+    note_editor("End Report Block", "oTBR:QOut(Str(oTBR:nCount, 2) + ' companies')");
+    fd.click("ENDREPORTBLOCK");
+
+    // The company file, looped at level 1, with its scripts.
+    fd.focus("REPFILESBROWSER");
+    auto* files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (files == nullptr || !files->visible()) {
+        fd.key('A', kAlt);
+        files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(files, nullptr);
+    Dialog dd = robot->driver(*files);
+    rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("GROUP", 8)));
+    files->TBSLEVALID_FILENAME();
+    dd.select("INDEXORDER", "GP_CD");
+    dd.click("ISLOOP");
+    dd.set("LOOPLEVEL", "1");
+    note_editor("Loop Condition", "!oTBR:GROUP:Eof");
+    dd.click("PBLOOPBLOCK");
+    note_editor("Loop Skip Condition", "oTBR:GROUP:Skip(1)");
+    dd.click("PBLOOPSKIPBLOCK");
+    note_editor("Record Block", "oTBR:nCount := oTBR:nCount + 1");
+    dd.click("PBRECORDBLOCK");
+    dd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    dd.key(gui::VK_ESCAPE);
+
+    // One column: the company's name.
+    fd.focus("REPFIELDSBROWSER");
+    auto* cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (cols == nullptr || !cols->visible()) {
+        fd.key('A', kAlt);
+        cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(cols, nullptr);
+    Dialog cd = robot->driver(*cols);
+    cd.select("FIELDNAME", "GROUP->GPNAME");
+    cd.set("CAPTION", "Company");
+    cd.set("WIDTH", "20");
+    cd.key('O', kAlt);
+    cd.key(gui::VK_ESCAPE);
+    fd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    if (f.visible()) fd.key('X', kAlt);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(stored_note("K3", "CO", "V", 0), "nCount,GROUP");
+
+    l.focus("BROWSER");
+    go_to("K3", "CO");
+    l.key('P', kAlt);
+    Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(d.window().caption(), "COMPANIES");
+    d.click("ZZONFILE");
+    robot->answer_save_file(dir.win() + "CO.TXT");
+    d.click("PUSHREPOKBUTTON");
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
+    std::ostringstream s;
+    s << std::ifstream(dir.file("CO.TXT"), std::ios::binary).rdbuf();
+    const std::string out = s.str();
+    std::vector<std::string> lines;
+    for (size_t pos = 0, at; (at = out.find("\r\n", pos)) != std::string::npos || pos < out.size();
+         pos = at == std::string::npos ? out.size() : at + 2)
+        lines.push_back(out.substr(pos, at == std::string::npos ? std::string::npos : at - pos));
+    // The companies in code order, the blank code first and G10 before G2.
+    const std::string rule(79, '\xc4');
+    const std::vector<std::string> expected{
+        rule, "Company", rule, "OTHERS", "ALKEM  LABS", "SUN PHARMA", " 3 companies", rule,
+    };
+    ASSERT_GT(lines.size(), 6u + expected.size()) << out;
+    std::vector<std::string> got;
+    for (size_t i = 6; i < 6 + expected.size(); ++i) got.push_back(rt::rtrim(lines[i]));
+    EXPECT_EQ(got, expected) << out;
+}
+
 TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {
     designer_windows::register_classes();
     const std::vector<std::string> vars{"A", "B", "REPMAST"};
