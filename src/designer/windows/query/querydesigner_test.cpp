@@ -296,8 +296,8 @@ TEST_F(StoredQuery, TheColumnFormProposesTheNextNumberFollowsItsTypeAndMovesAScr
 TEST_F(StoredQuery, TheVariablesAreEditedInTheNoteEditor) {
     robot->on_modal(Match::cls("INFOWINDOW"), [](Dialog& d) {
         EXPECT_EQ(d.window().caption(), "Variables");
-        EXPECT_EQ(d.text("MINFO"), "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE");
-        d.set("MINFO", "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE,NTOTAL");
+        EXPECT_EQ(d.text("MLEINFORMATION"), "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE");
+        d.set("MLEINFORMATION", "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE,NTOTAL");
         d.click("PBOK");
     });
     Dialog qd = robot->driver(*q);
@@ -306,7 +306,7 @@ TEST_F(StoredQuery, TheVariablesAreEditedInTheNoteEditor) {
     EXPECT_EQ(q->MVARIABLES, "PRODUCT,GROUP,LPDCODE,GPDCODE,LPDGPCODE,NTOTAL");
     // Cancel keeps the text.
     robot->on_modal(Match::cls("INFOWINDOW"), [](Dialog& d) {
-        d.set("MINFO", "");
+        d.set("MLEINFORMATION", "");
         d.click("PBCANCEL");
     });
     qd.click("PBVARIABLES");

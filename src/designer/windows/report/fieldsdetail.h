@@ -1,0 +1,29 @@
+// FIELDSDETAILWINDOW, the detail form of the report designer's column
+// list: one REPDTL row, a field of one of the report's files or a column
+// whose value a script (written in the note editor) gives; its caption,
+// type, width, decimals, alignment, print condition, total and graph role.
+#pragma once
+
+#include "ui/framework/form.h"
+
+class REPORTWINDOW;
+
+class FIELDSDETAILWINDOW : public ui::TBFORM {
+    RT_CLASS(FIELDSDETAILWINDOW)
+public:
+    int32_t PSNO = 0;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
+    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
+    void ENABLEDISABLECONTROL();
+    void ENDISCONTROL();
+    rt::Value PBCODEBLOCK();
+    REPORTWINDOW* master();
+    void fill_fields();
+};

@@ -1,0 +1,333 @@
+#include "designer/windows/report/filesdetail.h"
+
+#include "designer/lists.h"
+#include "designer/report/tables.h"
+#include "designer/windows/query/formkit.h"
+#include "designer/windows/report/reportwin.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/control.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace FILESDETAILWINDOW_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCLOOPCRITERIA", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Loop Criteria", {2, 0, 70, 32}, 0, ""},
+    {101, "ODCFILE", "TBRADIOBUTTON", ControlKind::RadioButton, "File", {6, 9, 60, 10}, 0, "File"},
+    {102, "ODCCONDITION", "TBRADIOBUTTON", ControlKind::RadioButton, "Condition", {6, 20, 60, 10}, 0, "Condition"},
+    {103, "ODCFILEGROUP", "TBGROUPBOX", ControlKind::GroupBox, "", {75, 0, 200, 32}},
+    {104, "ODCTXTMASTERFILE", "TBFIXEDTEXT", ControlKind::Text, "File Name", {79, 4, 60, 9}},
+    {105, "ODCFILENAME", "FILESLE", ControlKind::Edit, "", {79, 14, 60, 12}, 0, ""},
+    {106, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Index Order", {143, 4, 66, 9}},
+    {107,
+     "ODCINDEXORDER",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {143, 14, 66, 80},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     ""},
+    {108, "ODCISLOOP", "TBCHECKBOX", ControlKind::CheckBox, "Run Loop", {213, 14, 58, 11}, 0, "Run Loop"},
+    {109, "ODCLOOPGROUP", "TBGROUPBOX", ControlKind::GroupBox, "", {278, 0, 185, 32}},
+    {110, "OCCPBRECORDBLOCK", "TBPUSHBUTTON", ControlKind::PushButton, "Per Record  Block", {281, 5, 70, 12}, 0, ""},
+    {111, "OCCPBLOOPBLOCK", "TBPUSHBUTTON", ControlKind::PushButton, "Loop Condition", {281, 18, 70, 12}, 0, ""},
+    {112,
+     "OCCPBLOOPSKIPBLOCK",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Loop Skip Condition",
+     {353, 5, 84, 12},
+     0,
+     ""},
+    {113, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Loop Level", {353, 19, 40, 10}},
+    {114, "ODCLOOPLEVEL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {396, 18, 30, 12}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{
+    "FilesDetailWindow", {0, 0, 465, 34}, "Files Information", {"MS Shell Dlg", 8}, kControls};
+}  // namespace FILESDETAILWINDOW_decl
+
+namespace filesdetail_cpp {
+using namespace queryforms;
+void fd_enable(rt::Object& w, const char* member, bool on) {
+    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+Value fd_field(const Value& server, const char* f) {
+    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
+}
+void fd_write(const Value& server, const char* f, const Value& v) {
+    rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
+}
+bool fd_same(const Value& a, const Value& b) {
+    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
+}
+int fd_level(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
+REPNOTE* fd_notes(REPORTWINDOW& m) { return dynamic_cast<REPNOTE*>(m.NOTETBL.object_value()); }
+}  // namespace filesdetail_cpp
+
+using namespace queryforms;
+using namespace filesdetail_cpp;
+
+Value FILESDETAILWINDOW::INIT(rt::Args a) {
+    begin(FILESDETAILWINDOW_decl::kWindow, a);
+    spec(*this, "ODCLOOPCRITERIA", "CHARACTER1");
+    spec(*this, "ODCISLOOP", "LOGICALFS");
+    spec(*this, "ODCLOOPLEVEL", "NUMERIC3");
+    rt::send(ctl(*this, "ODCLOOPCRITERIA"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(*this, "ODCFILE"), Value("F")}),
+                              Value(rt::Array{ctl(*this, "ODCCONDITION"), Value("C")})})});
+    gui::FontSpec f;
+    f.face = "Microsoft Sans Serif";
+    f.point_size = 8;
+    f.bold = true;
+    const Value bold = gui::make_font(f);
+    for (const char* m : {"ODCFILE", "ODCCONDITION", "ODCISLOOP", "OCCPBRECORDBLOCK", "OCCPBLOOPBLOCK",
+                          "OCCPBLOOPSKIPBLOCK", "ODCTXTMASTERFILE", "ODCFIXEDTEXT2", "ODCFIXEDTEXT6"})
+        if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+    finish(FILESDETAILWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+REPORTWINDOW* FILESDETAILWINDOW::master() { return dynamic_cast<REPORTWINDOW*>(TBMASTERWINDOW.object_value()); }
+bool FILESDETAILWINDOW::condition() { return txt(get(*this, "ODCLOOPCRITERIA")) == "C"; }
+bool FILESDETAILWINDOW::looping() { return condition() || rt::is_true(get(*this, "ODCISLOOP")); }
+
+void FILESDETAILWINDOW::loop_box(bool on) {
+    for (const char* m : {"ODCLOOPGROUP", "OCCPBRECORDBLOCK", "OCCPBLOOPBLOCK", "OCCPBLOOPSKIPBLOCK", "ODCLOOPLEVEL"})
+        fd_enable(*this, m, on);
+}
+void FILESDETAILWINDOW::file_box(bool on) {
+    for (const char* m : {"ODCFILEGROUP", "ODCFILENAME", "ODCINDEXORDER", "ODCISLOOP"}) fd_enable(*this, m, on);
+}
+
+void FILESDETAILWINDOW::preset_conditions() {
+    REPORTWINDOW* m = master();
+    if (m == nullptr) return;
+    const std::string file = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+    m->LOOPBLOCK = "{||!oTbr:" + file + ":EOF" + "}";
+    m->LOOPSKIPBLOCK = "{||oTbr:" + file + ":Skip()" + "}";
+}
+
+Value FILESDETAILWINDOW::POSTINIT(rt::Args a) {
+    ui::TBFORM::POSTINIT(a);
+    put(*this, "ODCLOOPCRITERIA", Value("F"));
+    rt::send(ctl(*this, "ODCFILENAME"), "CREATETABLE"_sym, {Value(), Value(), Value(true)});
+    return Value(true);
+}
+
+Value FILESDETAILWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    ui::TBFORM::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce == nullptr) return Value(true);
+    REPORTWINDOW* m = master();
+    if (fd_same(ce->control, ctl(*this, "ODCFILE"))) {
+        file_box(true);
+        loop_box(false);
+    } else if (fd_same(ce->control, ctl(*this, "ODCCONDITION"))) {
+        file_box(false);
+        loop_box(true);
+    } else if (fd_same(ce->control, ctl(*this, "ODCISLOOP"))) {
+        if (rt::is_true(get(*this, "ODCISLOOP"))) {
+            loop_box(true);
+            preset_conditions();
+        } else {
+            if (m) m->LOOPBLOCK = m->LOOPSKIPBLOCK = m->RECORDBLOCK = " ";
+            put(*this, "ODCLOOPLEVEL", Value(0));
+            loop_box(false);
+        }
+    }
+    return Value(true);
+}
+
+bool FILESDETAILWINDOW::INDEXLIST() {
+    Value box = ctl(*this, "ODCINDEXORDER");
+    rt::send(box, "CLEAR"_sym);
+    const std::string name = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+    if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
+    Value t(
+        rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    std::vector<std::string> tags;
+    for (const Value& tag : rt::send(t, "LISTALLINDEX"_sym).array_value())
+        tags.push_back(rt::alltrim(txt(tag.is_array() ? tag.array_value().get(1) : tag)));
+    rt::send(t, dbf::msg::CLOSE());
+    std::sort(tags.begin(), tags.end());
+    rt::Array items;
+    for (const std::string& s : tags) items.add(Value(rt::Array{Value(s)}));
+    rt::send(box, gui::msg::FILLUSING(), {Value(items)});
+    return true;
+}
+
+bool FILESDETAILWINDOW::TBSLEVALID_FILENAME() {
+    INDEXLIST();
+    rt::assign(ctl(*this, "ODCINDEXORDER"), "CURRENTITEMNO"_sym, Value(1));
+    if (rt::is_true(get(*this, "ODCISLOOP"))) preset_conditions();
+    return true;
+}
+
+Value FILESDETAILWINDOW::PBRECORDBLOCK() { return master()->INFOWINDOWSHOW(Value("R")); }
+Value FILESDETAILWINDOW::PBLOOPBLOCK() { return master()->INFOWINDOWSHOW(Value("L")); }
+Value FILESDETAILWINDOW::PBLOOPSKIPBLOCK() { return master()->INFOWINDOWSHOW(Value("S")); }
+
+Value FILESDETAILWINDOW::TBINIT(rt::Args a) {
+    REPORTWINDOW* m = master();
+    put(*this, "ODCLOOPCRITERIA", Value("F"));
+    put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
+    rt::send(ctl(*this, "ODCINDEXORDER"), "CLEAR"_sym);
+    put(*this, "ODCISLOOP", Value(false));
+    if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
+    put(*this, "ODCLOOPLEVEL", Value(0));
+    PLEVEL = 0;
+    file_box(true);
+    loop_box(false);
+    focus(*this, "ODCFILENAME");
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
+    REPORTWINDOW* m = master();
+    const Value s = server_value();
+    const std::string file = rt::alltrim(txt(fd_field(s, "FILENAME")));
+    if (file.empty()) {
+        put(*this, "ODCLOOPCRITERIA", Value("C"));
+        put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
+        rt::send(ctl(*this, "ODCINDEXORDER"), "CLEAR"_sym);
+        put(*this, "ODCISLOOP", Value(true));
+        file_box(false);
+    } else {
+        put(*this, "ODCLOOPCRITERIA", Value("F"));
+        put(*this, "ODCFILENAME", fd_field(s, "FILENAME"));
+        INDEXLIST();
+        put(*this, "ODCINDEXORDER", Value(rt::alltrim(txt(fd_field(s, "INDEXORDER")))));
+        put(*this, "ODCISLOOP", Value(rt::is_true(fd_field(s, "ISLOOP"))));
+        file_box(true);
+    }
+    put(*this, "ODCLOOPLEVEL", fd_field(s, "LOOPLEVEL"));
+    PLEVEL = fd_level(fd_field(s, "LOOPLEVEL"));
+    if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
+    const bool loop = rt::is_true(get(*this, "ODCISLOOP"));
+    loop_box(loop);
+    if (loop && m) {
+        const Value rep(m->report_code()), client(m->client_code()), level(PLEVEL);
+        m->RECORDBLOCK = txt(fd_notes(*m)->GETNOTE(rep, client, Value("R"), level));
+        m->LOOPBLOCK = txt(fd_notes(*m)->GETNOTE(rep, client, Value("L"), level));
+        m->LOOPSKIPBLOCK = txt(fd_notes(*m)->GETNOTE(rep, client, Value("S"), level));
+    }
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value FILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (!condition() && rt::alltrim(txt(get(*this, "ODCFILENAME"))).empty()) {
+        focus(*this, "ODCFILENAME");
+        return Value("Blank File Name");
+    }
+    if (!condition() && rt::alltrim(txt(get(*this, "ODCINDEXORDER"))).empty()) {
+        focus(*this, "ODCFILENAME");
+        return Value("Blank Index Order");
+    }
+    if (looping() && fd_level(get(*this, "ODCLOOPLEVEL")) == 0) {
+        focus(*this, "ODCLOOPLEVEL");
+        return Value("Please Enter Loop Level");
+    }
+    return Value("");
+}
+
+bool FILESDETAILWINDOW::TBVALID_LOOPLEVEL(const Value& value, const Value& control) {
+    REPORTWINDOW* m = master();
+    if (m == nullptr) return true;
+    const std::string key = m->client_code() + m->report_code() + rt::padl(std::to_string(fd_level(value)), 3, '0');
+    return UNIQUECHECKNEW(Value(key), control, server_value(), Value("Rep_CD"), Value(true));
+}
+
+Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
+    REPORTWINDOW* m = master();
+    const Value s = server_value();
+    fd_write(s, "REPCODE", Value(m->report_code()));
+    fd_write(s, "REPCLCODE", Value(m->client_code()));
+    const std::string file = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+    if (condition()) {
+        fd_write(s, "FILENAME", Value(std::string(8, ' ')));
+        fd_write(s, "INDEXORDER", Value(std::string(10, ' ')));
+        fd_write(s, "ISLOOP", Value(true));
+    } else {
+        fd_write(s, "FILENAME", Value(file));
+        fd_write(s, "INDEXORDER", Value(txt(get(*this, "ODCINDEXORDER"))));
+        fd_write(s, "ISLOOP", Value(rt::is_true(get(*this, "ODCISLOOP"))));
+        m->CHECKVARIABLE(Value(rt::upper(file)));
+    }
+    fd_write(s, "LOOPLEVEL", get(*this, "ODCLOOPLEVEL"));
+    if (looping()) {
+        const Value rep(m->report_code()), client(m->client_code()), level = get(*this, "ODCLOOPLEVEL");
+        const std::pair<const char*, std::string*> blocks[] = {
+            {"R", &m->RECORDBLOCK}, {"L", &m->LOOPBLOCK}, {"S", &m->LOOPSKIPBLOCK}};
+        for (const auto& [code, text] : blocks)
+            fd_notes(*m)->UPDATENOTE({rep, client, Value(code), level, Value(rt::alltrim(*text)), Value(PLEVEL)});
+    }
+    m->RECORDBLOCK.clear();
+    m->LOOPBLOCK.clear();
+    m->LOOPSKIPBLOCK.clear();
+    if (!condition()) m->add_fields(file);
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
+    REPORTWINDOW* m = master();
+    const std::string file = rt::alltrim(txt(fd_field(server_value(), "FILENAME")));
+    auto dtl = rt::ref_cast<DBFSERVER>(rt::create("REPDTL"_sym));
+    dtl->SETORDER(Value("Rep_Cd"), Value());
+    dtl->seek(Value(m->client_code() + m->report_code()), true);
+    const std::string rep = rt::alltrim(m->report_code()), client = rt::alltrim(m->client_code());
+    bool used = false;
+    for (; !dtl->eof() && rt::alltrim(txt(dtl->get("REPCODE"_sym))) == rep &&
+           rt::alltrim(txt(dtl->get("REPCLCODE"_sym))) == client;
+         dtl->skip(1)) {
+        const std::string f = txt(dtl->get("FIELDNAME"_sym));
+        used |= designer::is_qualified(f) && designer::table_part(f) == file;
+    }
+    dtl->CLOSE();
+    if (used) {
+        util::error_box("Fields of this file is selected, You can't delete a File");
+        return Value(false);
+    }
+    return ui::TBFORM::TBDEL(a);
+}
+
+Value FILESDETAILWINDOW::TBDELETE(rt::Args a) {
+    REPORTWINDOW* m = master();
+    m->RECORDBLOCK.clear();
+    m->LOOPBLOCK.clear();
+    m->LOOPSKIPBLOCK.clear();
+    const Value rep(m->report_code()), client(m->client_code()), level = get(*this, "ODCLOOPLEVEL");
+    for (const char* code : {"R", "L", "S"})
+        fd_notes(*m)->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
+    const std::string file = rt::alltrim(txt(fd_field(server_value(), "FILENAME")));
+    rt::Array kept;
+    for (const Value& v : m->AFIELDS)
+        if (designer::table_part(txt(v)) != file) kept.add(v);
+    m->AFIELDS = kept;
+    return ui::TBFORM::TBDELETE(a);
+}
+
+const rt::Class& FILESDETAILWINDOW::static_class() {
+    using T = FILESDETAILWINDOW;
+    static const rt::Class& c =
+        ui::window_class<T>("FILESDETAILWINDOW", ui::TBFORM::static_class(), FILESDETAILWINDOW_decl::kWindow)
+            .ivar("PLEVEL", &T::PLEVEL)
+            .method("TBDEL", &T::TBDEL_)
+            .method("TBDELETEALL", ui::Method<T>([](T&, rt::Args) { return Value(false); }))
+            .method("INDEXLIST", &T::INDEXLIST)
+            .method("TbSLEValid_FILENAME", &T::TBSLEVALID_FILENAME)
+            .method("TBValid_LOOPLEVEL", &T::TBVALID_LOOPLEVEL)
+            .method("PBRECORDBLOCK", &T::PBRECORDBLOCK)
+            .method("PBLOOPBLOCK", &T::PBLOOPBLOCK)
+            .method("PBLOOPSKIPBLOCK", &T::PBLOOPSKIPBLOCK)
+            .build();
+    return c;
+}

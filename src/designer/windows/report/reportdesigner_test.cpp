@@ -1,0 +1,672 @@
+// The report designer's list and form on the robot over a distributor's
+// company: a stored definition (two clients with the same report code, a
+// table listed twice, a loop file, a code-block column, parameter rows and
+// report-level notes) opened, changed through the note editor and saved,
+// removed with all its rows and notes; a new definition's defaults, head
+// checks and code check; the note editor's pick list and sizing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/globaltable.h"
+#include "designer/lists.h"
+#include "designer/register.h"
+#include "designer/report/commands.h"
+#include "designer/report/tables.h"
+#include "designer/windows/register.h"
+#include "designer/windows/report/fieldsdetail.h"
+#include "designer/windows/report/filesdetail.h"
+#include "designer/windows/report/infowindow.h"
+#include "designer/windows/report/reportwin.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/testkit.h"
+#include "ui/picklists/register.h"
+#include "ui/register.h"
+#include "util/context.h"
+
+using gui::test::Dialog;
+using gui::test::kAlt;
+using gui::test::Match;
+using rt::Value;
+using tablestest::add;
+
+namespace reportdesigner_test {
+
+class REPDESIGNMAIN : public gui::SHELLWINDOW {
+    RT_CLASS(REPDESIGNMAIN)
+};
+
+const rt::Class& REPDESIGNMAIN::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<REPDESIGNMAIN>("REPDESIGNMAIN", gui::SHELLWINDOW::static_class()).creatable().build();
+    return c;
+}
+
+class ReportDesigner : public tablestest::TablesFixture {
+protected:
+    std::unique_ptr<gui::test::Robot> robot;
+    rt::Ref<gui::SHELLWINDOW> shell;
+    rt::Ref<REPMASTBROWSER> list;
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        ui::register_classes();
+        ui::register_picklist_classes();
+        designer_windows::register_classes();
+        designer::add_report_commands(REPDESIGNMAIN::static_class());
+        for (const char* t : {"REPMAST", "REPFILES", "REPDTL", "REPPARAM", "REPNOTE", "GROUP", "PRODUCT"}) check(t);
+        robot = std::make_unique<gui::test::Robot>();
+        set_global("MACHINEID"_sym, Value(""));
+        set_global("LSETRESOLUTION"_sym, Value(false));
+        shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("REPDESIGNMAIN"_sym));
+        rt::send(*shell, "SHOW"_sym);
+        GOMAINWINDOW = Value(shell);
+    }
+    void TearDown() override {
+        if (list && list->alive()) list->TBEXIT({});
+        TablesFixture::TearDown();
+    }
+    REPORTWINDOW& form() { return *dynamic_cast<REPORTWINDOW*>(list->TBWINDOW.object_value()); }
+    void open_list() {
+        list = rt::ref_cast<REPMASTBROWSER>(rt::create("REPMASTBROWSER"_sym, {GOMAINWINDOW}));
+        rt::send(*list, "SHOW"_sym);
+    }
+
+    static void head(const char* client, const char* code, const char* name) {
+        auto t = open("REPMAST");
+        add(*t, {{"REPCLCODE", Value(client)},
+                 {"REPCODE", Value(code)},
+                 {"REPNAME", Value(name)},
+                 {"MODIFYDATE", Value::date(util::current_date())},
+                 {"FONTNAME", Value("M")},
+                 {"CREATEMENU", Value(false)}});
+        t->CLOSE();
+    }
+    static void file(const char* client, const char* code, const char* name, bool loop, int level) {
+        auto t = open("REPFILES");
+        add(*t, {{"REPCLCODE", Value(client)},
+                 {"REPCODE", Value(code)},
+                 {"FILENAME", Value(name)},
+                 {"ISLOOP", Value(loop)},
+                 {"LOOPLEVEL", Value(level)}});
+        t->CLOSE();
+    }
+    static void column(const char* client, const char* code, int no, const char* kind, int width) {
+        auto t = open("REPDTL");
+        add(*t, {{"REPCLCODE", Value(client)},
+                 {"REPCODE", Value(code)},
+                 {"COLUMNNO", Value(no)},
+                 {"TYPE", Value(kind)},
+                 {"FIELDNAME", Value(std::string(kind) == "F" ? "PRODUCT->PDNAME" : "")},
+                 {"WIDTH", Value(width)}});
+        t->CLOSE();
+    }
+    static void param(const char* client, const char* code, int row) {
+        auto t = open("REPPARAM");
+        add(*t, {{"REPCLCODE", Value(client)}, {"REPCODE", Value(code)}, {"ROW", Value(row)}});
+        t->CLOSE();
+    }
+    static void note(const char* client, const char* code, const char* block, int level, const std::string& text) {
+        auto t = rt::ref_cast<REPNOTE>(open("REPNOTE"));
+        t->SETORDER(Value("Rep_No"), Value());
+        t->UPDATENOTE({Value(code), Value(client), Value(block), Value(level), Value(text), Value()});
+        t->CLOSE();
+    }
+    // The stock report of client "K1" ("STK": shorter than its field) and
+    // a report of another client under the same code.
+    static void stock_report() {
+        head("K1", "STK", "STOCK STATEMENT");
+        file("K1", "STK", "PRODUCT", true, 1);
+        file("K1", "STK", "GROUP", false, 2);
+        file("K1", "STK", "PRODUCT", false, 3);
+        column("K1", "STK", 1, "F", 30);
+        column("K1", "STK", 2, "C", 12);
+        param("K1", "STK", 1);
+        param("K1", "STK", 2);
+        param("K1", "STK", 3);
+        note("K1", "STK", "P", 0, "oTBR:nTotal := 0");
+        note("K1", "STK", "V", 0, "PRODUCT,GROUP,NTOTAL");
+        note("K1", "STK", "C", 2, "oTBR:PRODUCT:PDCODE");
+        note("K1", "STK", "L", 1, "!oTBR:PRODUCT:Eof()");
+        note("K1", "STK", "R", 1, "oTBR:nTotal += 1");
+        head("K2", "STK", "STOCK OF K2");
+        file("K2", "STK", "GROUP", false, 1);
+        param("K2", "STK", 1);
+        note("K2", "STK", "V", 0, "GROUP");
+    }
+    static size_t rows_of(const char* table, const char* client) {
+        auto t = open(table);
+        size_t n = 0;
+        for (const std::string& c : tablestest::texts(*t, "REPCLCODE")) n += rt::alltrim(c) == client;
+        t->CLOSE();
+        return n;
+    }
+    static std::string stored_note(const char* client, const char* code, const char* block, int level) {
+        auto t = rt::ref_cast<REPNOTE>(open("REPNOTE"));
+        t->SETORDER(Value("Rep_No"), Value());
+        std::string s = rt::alltrim(rt::string_or_empty(
+            t->GETNOTE(Value(rt::padr(code, 6)), Value(rt::padr(client, 6)), Value(block), Value(level))));
+        t->CLOSE();
+        return s;
+    }
+    void go_to(const char* client, const char* code) {
+        rt::send(list->server(), "SEEK"_sym, {Value(rt::padr(client, 6) + rt::padr(code, 6))});
+    }
+    std::string last_box() { return ui.shown.empty() ? "" : ui.shown.back().text; }
+};
+
+TEST_F(ReportDesigner, AStoredDefinitionIsReadChangedThroughTheNoteEditorAndSaved) {
+    stock_report();
+    open_list();
+    EXPECT_EQ(list->caption(), "Report Entry");
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K1", "STK");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(f.caption(), "Report Information");
+    Dialog fd = robot->driver(f);
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(ui::control(f, "ODCREPNAME"_sym), "VALUE"_sym))),
+              "STOCK STATEMENT");
+    EXPECT_FALSE(rt::is_true(rt::send(ui::control(f, "ODCREPCODE"_sym), "ISENABLED"_sym)));
+    EXPECT_FALSE(rt::is_true(rt::send(ui::control(f, "ODCREPCLCODE"_sym), "ISENABLED"_sym)));
+    EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(f, "ODCFONTNAME"_sym), "VALUE"_sym)), "M");
+    EXPECT_EQ(rt::alltrim(f.PREREPORT), "oTBR:nTotal := 0");
+    EXPECT_EQ(rt::alltrim(f.ENDREPORT), "");
+    EXPECT_EQ(f.MTOTWIDTH, 42);
+    // PRODUCT is listed twice and GROUP once: each field offered once.
+    const size_t expected = designer::field_list("PRODUCT").size() + designer::field_list("GROUP").size();
+    EXPECT_EQ(f.AFIELDS.size(), expected);
+    EXPECT_EQ(f.FIELDSDETAIL.size(), expected);
+    EXPECT_EQ(rt::string_or_empty(f.AFIELDS.get(1)), "PRODUCT->" + designer::field_list("PRODUCT")[0].name);
+    // The lists show this client's rows only.
+    EXPECT_EQ(f.DETAILCOUNT_(), 3);
+    f.CHANGEBROWSER(Value("E"));
+    EXPECT_EQ(f.DETAILCOUNT_(), 2);
+    f.CHANGEBROWSER(Value("I"));
+
+    // A cleared name is refused on OK.
+    fd.focus("REPNAME");
+    fd.key(gui::VK_HOME);
+    fd.key(gui::VK_END, gui::test::kShift);
+    fd.key(gui::VK_DELETE);
+    fd.key('O', kAlt);
+    EXPECT_EQ(last_box(), "Blank Name");
+    ui.shown.clear();
+    fd.set("REPNAME", "STOCK  STATEMENT 2026");
+
+    // The variables in the note editor: as wide as the form, captioned by the block.
+    robot->on_modal(Match::cls("INFOWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Variables");
+        EXPECT_EQ(d.window().size().width, f.size().width);
+        EXPECT_TRUE(rt::is_true(rt::access(d.window(), "REQUIRELIST"_sym)));
+        d.set("MLEINFORMATION", "PRODUCT,GROUP,NTOTAL,NCOUNT");
+        d.click("PBOK");
+    });
+    fd.click("PBVARIABLES");
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT,GROUP,NTOTAL,NCOUNT");
+    // Cancel hands nothing back.
+    robot->on_modal(Match::cls("INFOWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "End Report Block");
+        d.click("REQUIRELIST");  // typed whole, without the pick list
+        d.set("MLEINFORMATION", "? oTBR:nTotal");
+        d.click("PBCANCEL");
+    });
+    fd.click("ENDREPORTBLOCK");
+    EXPECT_EQ(rt::alltrim(f.ENDREPORT), "");
+    EXPECT_TRUE(robot->all_expectations_met());
+
+    fd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    auto m = open("REPMAST");
+    EXPECT_EQ(tablestest::texts(*m, "REPNAME"), (std::vector<std::string>{"STOCK  STATEMENT 2026", "STOCK OF K2"}));
+    m->CLOSE();
+    EXPECT_EQ(stored_note("K1", "STK", "V", 0), "PRODUCT,GROUP,NTOTAL,NCOUNT");
+    EXPECT_EQ(stored_note("K1", "STK", "P", 0), "oTBR:nTotal := 0");
+    EXPECT_EQ(stored_note("K2", "STK", "V", 0), "GROUP");
+}
+
+TEST_F(ReportDesigner, RemovingADefinitionLeavesNoneOfItsRowsAndNotes) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K1", "STK");
+    l.key('R', kAlt);
+    REPORTWINDOW* f = dynamic_cast<REPORTWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->visible());
+    robot->driver(*f).key('D', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    for (const char* t : {"REPMAST", "REPFILES", "REPDTL", "REPPARAM", "REPNOTE"}) {
+        EXPECT_EQ(rows_of(t, "K1"), 0u) << t;
+        EXPECT_GE(rows_of(t, "K2"), t == std::string("REPDTL") ? 0u : 1u) << t;
+    }
+}
+
+TEST_F(ReportDesigner, ANewDefinitionStartsBlankAndItsHeadIsChecked) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    l.key('A', kAlt);
+    REPORTWINDOW& f = form();
+    ASSERT_TRUE(f.visible());
+    Dialog fd = robot->driver(f);
+    auto value = [&](const char* m) { return rt::access(ui::control(f, rt::Symbol(m)), "VALUE"_sym); };
+    EXPECT_EQ(rt::string_or_empty(value("ODCREPCODE")), std::string(6, ' '));
+    EXPECT_EQ(rt::string_or_empty(value("ODCREPCLCODE")), std::string(6, ' '));
+    EXPECT_TRUE(rt::is_true(value("ODCCREATEMENU")));
+    EXPECT_EQ(rt::string_or_empty(value("ODCFONTNAME")), "N");
+    EXPECT_TRUE(rt::is_true(rt::send(ui::control(f, "ODCREPCODE"_sym), "ISENABLED"_sym)));
+    EXPECT_EQ(f.DETAILCOUNT_(), 0);
+    EXPECT_TRUE(f.AFIELDS.empty());
+
+    // The head check, in its order.
+    struct Case {
+        const char *code, *client, *name, *answer;
+    } cases[] = {{"", "", "", "Blank Code"},
+                 {"ST", "", "", "Blank Client Code"},
+                 {"ST", "K1", "", "Blank Name"},
+                 {"ST", "K1", "STOCK", ""}};
+    for (const Case& c : cases) {
+        rt::assign(ui::control(f, "ODCREPCODE"_sym), "VALUE"_sym, Value(rt::padr(c.code, 6)));
+        rt::assign(ui::control(f, "ODCREPCLCODE"_sym), "VALUE"_sym, Value(rt::padr(c.client, 6)));
+        rt::assign(ui::control(f, "ODCREPNAME"_sym), "VALUE"_sym, Value(rt::padr(c.name, 80)));
+        EXPECT_EQ(rt::string_or_empty(f.TBVALIDATERECORD({})), c.answer) << c.code << "/" << c.client;
+    }
+    // The parameter list asks for the client code first.
+    for (const char* m : {"ODCREPCODE", "ODCREPCLCODE", "ODCREPNAME"})
+        rt::assign(ui::control(f, rt::Symbol(m)), "VALUE"_sym, Value(std::string(6, ' ')));
+    EXPECT_FALSE(rt::is_true(f.PBPARAMETERS()));
+    EXPECT_EQ(last_box(), "Blank Client Code");
+    ui.shown.clear();
+
+    // A taken key is refused; the same report code under another client passes.
+    rt::assign(ui::control(f, "ODCREPCLCODE"_sym), "VALUE"_sym, Value(rt::padr("K1", 6)));
+    EXPECT_TRUE(f.LAPPENDMODE && f.APPENDRECORD);
+    EXPECT_FALSE(f.TBVALID_REPCODE(Value(rt::padr("STK", 6)), ui::control(f, "ODCREPCODE"_sym)));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(last_box().find("Duplicate"), std::string::npos) << last_box();
+    ui.shown.clear();
+    rt::assign(ui::control(f, "ODCREPCLCODE"_sym), "VALUE"_sym, Value(rt::padr("K3", 6)));
+    EXPECT_TRUE(f.TBVALID_REPCODE(Value(rt::padr("STK", 6)), ui::control(f, "ODCREPCODE"_sym)));
+    EXPECT_TRUE(ui.shown.empty()) << last_box();
+
+    // The variable list and the note blocks the detail forms edit.
+    f.MVARIABLES = " ";
+    f.CHECKVARIABLE(Value("PRODUCT"));
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT");
+    f.CHECKVARIABLE(Value("PRODUCT"));
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT");
+    f.CHECKVARIABLE(Value("GROUP"));
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT,GROUP");
+    f.INFOSAVE(Value("!Eof()"), Value("Loop Condition"));
+    f.INFOSAVE(Value("x"), Value("Some Other Block"));
+    EXPECT_EQ(f.LOOPBLOCK, "!Eof()");
+    EXPECT_EQ(f.RECORDBLOCK, "");
+    EXPECT_EQ(f.MVARIABLES, "PRODUCT,GROUP");
+
+    // OK without a detail row.
+    fd.set("REPNAME", "STOCK");
+    fd.key('O', kAlt);
+    EXPECT_EQ(last_box(), "No Detail Record Exist");
+}
+
+TEST_F(ReportDesigner, NotesWrittenInTheFormPrintFromTheList) {
+    auto g = open("GROUP", Value(2));
+    add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});
+    add(*g, {{"GPCODE", Value("")}, {"GPNAME", Value("OTHERS")}});
+    add(*g, {{"GPCODE", Value("G10")}, {"GPNAME", Value("ALKEM  LABS")}});
+    add(*g, {{"GPCODE", Value("G1")}, {"GPNAME", Value("CIPLA LTD")}});
+    g->CLOSE();
+    head("K1", "GRP", "COMPANY LIST");
+    {
+        auto f = open("REPFILES");
+        add(*f, {{"REPCLCODE", Value("K1")},
+                 {"REPCODE", Value("GRP")},
+                 {"FILENAME", Value("GROUP")},
+                 {"INDEXORDER", Value("GP_CD")},
+                 {"ISLOOP", Value(true)},
+                 {"LOOPLEVEL", Value(1)}});
+        f->CLOSE();
+        auto c = open("REPDTL");
+        add(*c, {{"REPCLCODE", Value("K1")},
+                 {"REPCODE", Value("GRP")},
+                 {"COLUMNNO", Value(1)},
+                 {"TYPE", Value("F")},
+                 {"FIELDNAME", Value("GROUP->GPNAME")},
+                 {"CAPTION", Value("Company")},
+                 {"FIELDTYPE", Value("C")},
+                 {"WIDTH", Value(20)},
+                 {"ALIGNMENT", Value("L")},
+                 {"CDBLOCK", Value("{||oTBR:GROUP:Fieldget('GPNAME')}")},
+                 {"PRINT", Value("{||.t.}")}});
+        c->CLOSE();
+    }
+    note("K1", "GRP", "L", 1, "!oTBR:GROUP:Eof");
+    note("K1", "GRP", "S", 1, "oTBR:GROUP:Skip(1)");
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K1", "GRP");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    Dialog fd = robot->driver(f);
+    // The variables, the pre-report and the end-report block written in the note editor.
+    const std::pair<const char*, const char*> blocks[] = {
+        {"PBVARIABLES", "GROUP, nCount"},
+        {"PREREPORTBLOCK", "oTBR:nCount := 0\r\noTBR:GROUP:GoTop()"},
+        {"ENDREPORTBLOCK", "oTBR:QOut(Str(oTBR:nCount, 2) + ' companies')"},
+    };
+    for (const auto& [button, text] : blocks) {
+        robot->on_modal(Match::cls("INFOWINDOW"), [text = text](Dialog& d) {
+            d.click("REQUIRELIST");  // typed whole, without the pick list
+            d.set("MLEINFORMATION", text);
+            d.click("PBOK");
+        });
+        fd.click(button);
+    }
+    EXPECT_TRUE(robot->all_expectations_met());
+    note("K1", "GRP", "R", 1, "oTBR:nCount := oTBR:nCount + 1");
+    fd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    if (f.visible()) fd.key(gui::VK_ESCAPE);
+    EXPECT_EQ(stored_note("K1", "GRP", "V", 0), "GROUP, nCount");
+
+    // Print in the list runs the definition to a file.
+    l.focus("BROWSER");
+    go_to("K1", "GRP");
+    l.key('P', kAlt);
+    Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(d.window().caption(), "COMPANY LIST");
+    d.click("ZZONFILE");
+    robot->answer_save_file(dir.win() + "GRP.TXT");
+    d.click("PUSHREPOKBUTTON");
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
+    std::ostringstream s;
+    s << std::ifstream(dir.file("GRP.TXT"), std::ios::binary).rdbuf();
+    const std::string out = s.str();
+    std::vector<std::string> lines;
+    for (size_t pos = 0, at; (at = out.find("\r\n", pos)) != std::string::npos || pos < out.size();
+         pos = at == std::string::npos ? out.size() : at + 2)
+        lines.push_back(out.substr(pos, at == std::string::npos ? std::string::npos : at - pos));
+    // The companies in code order (the blank code first, G10 before G2),
+    // the end block's line and the closing rule; no totals are asked for.
+    const std::string rule(79, '\xc4');
+    const std::vector<std::string> expected{
+        rule, "Company", rule, "OTHERS", "CIPLA LTD", "ALKEM  LABS", "SUN PHARMA", " 4 companies", rule,
+    };
+    ASSERT_GT(lines.size(), 6u + expected.size()) << out;
+    std::vector<std::string> got;
+    for (size_t i = 6; i < 6 + expected.size(); ++i) got.push_back(rt::rtrim(lines[i]));
+    EXPECT_EQ(got, expected) << out;
+}
+
+TEST_F(ReportDesigner, AColonAfterOtbrOffersTheDeclaredVariables) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K1", "STK");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    std::vector<std::string> offered;
+    robot->on_modal(Match::cls("INFOWINDOW"), [&](Dialog& d) {
+        d.focus("MLEINFORMATION");
+        d.key(gui::VK_HOME, gui::test::kCtrl);
+        d.key(gui::VK_END, gui::test::kCtrl | gui::test::kShift);
+        d.key(gui::VK_DELETE);
+        d.type("MLEINFORMATION", "x := oTBR:");
+        d.type("MLEINFORMATION", " + self:");
+        d.type("MLEINFORMATION", "1");
+        // Unticked, a colon is only a colon.
+        d.click("REQUIRELIST");
+        d.type("MLEINFORMATION", " + oTBR:");
+        d.click("PBOK");
+    });
+    // The first pick list: Enter takes the first name in alphabetical order.
+    robot->on_modal(Match::cls("LISTWINDOW"), [&](Dialog& d) {
+        auto* box = dynamic_cast<gui::LISTBOX*>(ui::control(d.window(), "ODCMLISTBOX"_sym).object_value());
+        for (const auto& i : box->items()) offered.push_back(i.text);
+        d.key(gui::VK_RETURN);
+    });
+    // The second: Esc leaves the colon alone.
+    robot->on_modal(Match::cls("LISTWINDOW"), [&](Dialog& d) { d.key(gui::VK_ESCAPE); });
+    robot->driver(f).click("PBVARIABLES");
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(offered, (std::vector<std::string>{"GROUP", "NTOTAL", "PRODUCT"}));
+    EXPECT_EQ(f.MVARIABLES, "x := oTBR:GROUP + self:1 + oTBR:");
+}
+
+TEST_F(ReportDesigner, AFileRowAddedInItsFormIsALoopWithItsConditions) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K2", "STK");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    Dialog fd = robot->driver(f);
+    fd.focus("REPFILESBROWSER");
+    auto* files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (files == nullptr || !files->visible()) {
+        fd.key('A', kAlt);
+        files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(files->visible());
+    Dialog dd = robot->driver(*files);
+    EXPECT_FALSE(rt::is_true(rt::send(ui::control(*files, "ODCLOOPLEVEL"_sym), "ISENABLED"_sym)));
+    // A condition loop needs a level.
+    dd.click("CONDITION");
+    dd.key('O', kAlt);
+    EXPECT_EQ(last_box(), "Please Enter Loop Level");
+    ui.shown.clear();
+    dd.click("FILE");
+    rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("PRODUCT", 8)));
+    files->TBSLEVALID_FILENAME();
+    dd.click("ISLOOP");
+    EXPECT_EQ(f.LOOPBLOCK, "{||!oTbr:PRODUCT:EOF}");
+    EXPECT_EQ(f.LOOPSKIPBLOCK, "{||oTbr:PRODUCT:Skip()}");
+    dd.set("LOOPLEVEL", "2");
+    dd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    EXPECT_EQ(stored_note("K2", "STK", "L", 2), "{||!oTbr:PRODUCT:EOF}");
+    EXPECT_EQ(stored_note("K2", "STK", "S", 2), "{||oTbr:PRODUCT:Skip()}");
+    EXPECT_EQ(rt::alltrim(f.MVARIABLES), "GROUP,PRODUCT");
+    EXPECT_EQ(f.AFIELDS.size(), designer::field_list("GROUP").size() + designer::field_list("PRODUCT").size());
+    EXPECT_EQ(rows_of("REPFILES", "K2"), 2u);
+    EXPECT_EQ(rows_of("REPFILES", "K1"), 3u);
+}
+
+TEST_F(ReportDesigner, ColumnsAddedInTheirFormReadAFieldOrRunAScript) {
+    stock_report();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    go_to("K2", "STK");
+    l.key('M', kAlt);
+    REPORTWINDOW& f = form();
+    Dialog fd = robot->driver(f);
+    fd.focus("REPFIELDSBROWSER");
+    auto* cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (cols == nullptr || !cols->visible()) {
+        fd.key('A', kAlt);
+        cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(cols, nullptr);
+    ASSERT_TRUE(cols->visible());
+    Dialog cd = robot->driver(*cols);
+    // A field picked from the file presets caption, type and width.
+    cd.select("FIELDNAME", "GROUP->GPNAME");
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(ui::control(*cols, "ODCCAPTION"_sym), "VALUE"_sym))),
+              "GPNAME");
+    cd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    ASSERT_TRUE(cols->visible());
+    // A script column: no field, the script in the note editor.
+    cd.select("TYPE", "Code Block");
+    cd.key('O', kAlt);
+    EXPECT_EQ(last_box(), "Blank Field");
+    ui.shown.clear();
+    robot->on_modal(Match::cls("INFOWINDOW"), [](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Column Block");
+        d.click("REQUIRELIST");
+        d.set("MLEINFORMATION", "oTBR:GROUP:Fieldget('GPCODE')");
+        d.click("PBOK");
+    });
+    cd.click("PBCODEBLOCK");
+    cd.set("CAPTION", "Code");
+    cd.select("FIELDTYPE", "Character");
+    cd.set("WIDTH", "6");
+    cd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    auto t = open("REPDTL");
+    std::vector<std::string> rows;
+    for (t->go_top(); !t->eof(); t->skip(1))
+        if (rt::alltrim(rt::string_or_empty(t->get("REPCLCODE"_sym))) == "K2")
+            rows.push_back(rt::alltrim(rt::string_or_empty(t->get("TYPE"_sym))) + "|" +
+                           rt::alltrim(rt::string_or_empty(t->get("CAPTION"_sym))) + "|" +
+                           rt::alltrim(rt::string_or_empty(t->get("CDBLOCK"_sym))));
+    t->CLOSE();
+    EXPECT_EQ(rows, (std::vector<std::string>{"F|GPNAME|{||oTBR:GROUP:Fieldget('GPNAME')}", "C|Code|"}));
+    EXPECT_EQ(stored_note("K2", "STK", "C", 2), "oTBR:GROUP:Fieldget('GPCODE')");
+    const int gpname = designer::field_list("GROUP")[1].width;
+    EXPECT_EQ(f.MTOTWIDTH, gpname + 6);
+    EXPECT_EQ(rt::access(f.TOTWIDTH, "FOOTER"_sym).as_int(), gpname + 6);
+}
+
+TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHand) {
+    auto g = open("GROUP", Value(2));
+    add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});
+    add(*g, {{"GPCODE", Value("")}, {"GPNAME", Value("OTHERS")}});
+    add(*g, {{"GPCODE", Value("G10")}, {"GPNAME", Value("ALKEM  LABS")}});
+    g->CLOSE();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    l.key('A', kAlt);
+    REPORTWINDOW& f = form();
+    Dialog fd = robot->driver(f);
+    fd.set("REPCLCODE", "K3");
+    fd.key(gui::VK_TAB);
+    fd.set("REPCODE", "CO");
+    fd.key(gui::VK_TAB);
+    fd.set("REPNAME", "COMPANIES");
+    auto note_editor = [&](const char* caption, std::string text) {
+        robot->on_modal(Match::cls("INFOWINDOW"), [caption, text](Dialog& d) {
+            EXPECT_EQ(d.window().caption(), caption);
+            d.click("REQUIRELIST");
+            d.set("MLEINFORMATION", text);
+            d.click("PBOK");
+        });
+    };
+    note_editor("Variables", "nCount");
+    fd.click("PBVARIABLES");
+    note_editor("Pre Report Block", "oTBR:nCount := 0\r\noTBR:GROUP:GoTop()");
+    fd.click("PREREPORTBLOCK");
+    note_editor("End Report Block", "oTBR:QOut(Str(oTBR:nCount, 2) + ' companies')");
+    fd.click("ENDREPORTBLOCK");
+
+    // The company file, looped at level 1, with its scripts.
+    fd.focus("REPFILESBROWSER");
+    auto* files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (files == nullptr || !files->visible()) {
+        fd.key('A', kAlt);
+        files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(files, nullptr);
+    Dialog dd = robot->driver(*files);
+    rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("GROUP", 8)));
+    files->TBSLEVALID_FILENAME();
+    dd.select("INDEXORDER", "GP_CD");
+    dd.click("ISLOOP");
+    dd.set("LOOPLEVEL", "1");
+    note_editor("Loop Condition", "!oTBR:GROUP:Eof");
+    dd.click("PBLOOPBLOCK");
+    note_editor("Loop Skip Condition", "oTBR:GROUP:Skip(1)");
+    dd.click("PBLOOPSKIPBLOCK");
+    note_editor("Record Block", "oTBR:nCount := oTBR:nCount + 1");
+    dd.click("PBRECORDBLOCK");
+    dd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    dd.key(gui::VK_ESCAPE);
+
+    // One column: the company's name.
+    fd.focus("REPFIELDSBROWSER");
+    auto* cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (cols == nullptr || !cols->visible()) {
+        fd.key('A', kAlt);
+        cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(cols, nullptr);
+    Dialog cd = robot->driver(*cols);
+    cd.select("FIELDNAME", "GROUP->GPNAME");
+    cd.set("CAPTION", "Company");
+    cd.set("WIDTH", "20");
+    cd.key('O', kAlt);
+    cd.key(gui::VK_ESCAPE);
+    fd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    if (f.visible()) fd.key('X', kAlt);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(stored_note("K3", "CO", "V", 0), "nCount,GROUP");
+
+    l.focus("BROWSER");
+    go_to("K3", "CO");
+    l.key('P', kAlt);
+    Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(d.window().caption(), "COMPANIES");
+    d.click("ZZONFILE");
+    robot->answer_save_file(dir.win() + "CO.TXT");
+    d.click("PUSHREPOKBUTTON");
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
+    std::ostringstream s;
+    s << std::ifstream(dir.file("CO.TXT"), std::ios::binary).rdbuf();
+    const std::string out = s.str();
+    std::vector<std::string> lines;
+    for (size_t pos = 0, at; (at = out.find("\r\n", pos)) != std::string::npos || pos < out.size();
+         pos = at == std::string::npos ? out.size() : at + 2)
+        lines.push_back(out.substr(pos, at == std::string::npos ? std::string::npos : at - pos));
+    // The companies in code order, the blank code first and G10 before G2.
+    const std::string rule(79, '\xc4');
+    const std::vector<std::string> expected{
+        rule, "Company", rule, "OTHERS", "ALKEM  LABS", "SUN PHARMA", " 3 companies", rule,
+    };
+    ASSERT_GT(lines.size(), 6u + expected.size()) << out;
+    std::vector<std::string> got;
+    for (size_t i = 6; i < 6 + expected.size(); ++i) got.push_back(rt::rtrim(lines[i]));
+    EXPECT_EQ(got, expected) << out;
+}
+
+TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {
+    designer_windows::register_classes();
+    const std::vector<std::string> vars{"A", "B", "REPMAST"};
+    struct Case {
+        const char* text;
+        bool opens;
+    } cases[] = {{"x := self", true}, {"oTBR", true},    {"y := OTBR ", true}, {"xotbr", false},
+                 {"oTBR:C", false},   {"oTBR:A", false}, {"", false},          {"(otbr", true}};
+    for (const Case& c : cases) {
+        auto r = designer_windows::note_pick_list(c.text, vars);
+        EXPECT_EQ(r.has_value(), c.opens) << c.text;
+        if (r && c.opens) EXPECT_EQ(*r, vars) << c.text;
+    }
+    auto members = designer_windows::note_pick_list("oTBR:REPMAST", vars);
+    ASSERT_TRUE(members.has_value());
+    EXPECT_NE(std::find(members->begin(), members->end(), "GOTOP"), members->end());
+}
+
+}  // namespace reportdesigner_test

@@ -1,0 +1,651 @@
+#include "designer/windows/report/reportwin.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "designer/lists.h"
+#include "designer/report/tables.h"
+#include "designer/windows/query/formkit.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace REPORTWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kUpper = gui::ES_UPPERCASE;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCREPCLCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {68, 3, 55, 13}, kUpper, ""},
+    {101, "ODCREPCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {176, 3, 56, 13}, kUpper, ""},
+    {102, "ODCREPNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {287, 3, 183, 13}, 0, ""},
+    {103, "ODCMODIFYDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {68, 17, 55, 13}, kUpper, ""},
+    {104, "ODCREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {176, 17, 294, 13}, 0, ""},
+    {105, "OCCPBVARIABLES", "TBPUSHBUTTON", ControlKind::PushButton, "&Variables", {126, 33, 70, 12}, 0, "&Variables"},
+    {106,
+     "OCCPBPARAMETERS",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Parameters",
+     {196, 33, 70, 12},
+     0,
+     "&Parameters"},
+    {107,
+     "OCCPREREPORTBLOCK",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Pre Report &Block",
+     {267, 33, 70, 12},
+     0,
+     "Pre Report &Block"},
+    {108,
+     "OCCENDREPORTBLOCK",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&EndReportBlock",
+     {338, 33, 70, 12},
+     0,
+     "&EndReportBlock"},
+    {109, "ODCFILEGROUP", "TBGROUPBOX", ControlKind::GroupBox, "File Information", {3, 44, 467, 111}},
+    {110, "ODCREPFILESBROWSER", "TBBROWSER", ControlKind::Custom, "", {7, 52, 457, 101}, 0, ""},
+    {111, "ODCFIELDGROUP", "TBGROUPBOX", ControlKind::GroupBox, "Field Information", {2, 156, 467, 111}},
+    {112, "ODCREPFIELDSBROWSER", "TBBROWSER", ControlKind::Custom, "", {8, 165, 456, 100}, 0, ""},
+    {113, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Report Code", {124, 3, 50, 13}},
+    {114, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Report Name", {236, 3, 50, 13}},
+    {115, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Remark", {125, 17, 39, 13}},
+    {116, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Date Last Modify", {3, 17, 65, 13}},
+    {117, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Client Code", {3, 3, 63, 13}},
+    {118, "ODCFIXEDTEXT7", "TBFIXEDTEXT", ControlKind::Text, "Font", {3, 33, 53, 12}},
+    {119,
+     "ODCFONTNAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {68, 32, 55, 72},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     ""},
+    {120, "ODCCREATEMENU", "CHECKBOX", ControlKind::CheckBox, "Create Menu", {408, 35, 62, 11}, 0, "Create Menu"},
+};
+constexpr ui::WindowDecl kWindow{
+    "ReportWindow", {0, 0, 472, 270}, "Report Information", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::ColumnDecl kFileColumns[] = {
+    {"File Name", "FILENAME", 10, 0},
+    {"Index Order", "INDEXORDER", 10, 0},
+    {"Is Loop", "ISLOOP", 8, 0},
+    {"Level", "LOOPLEVEL", 6, 0},
+    {"Loop Condition", "LOOPCOND", 30, 0},
+    {"Loop Skip Condition", "LOOPSKIPCOND", 25, 0},
+    {"Per Record Block", "PERRECCOND", 20, 0},
+};
+constexpr ui::ColumnDecl kFieldColumns[] = {
+    {"S.NO.", "COLUMNNO", 6, 0},      {"Column", "COLUMN", 22, 0}, {"Caption", "CAPTION", 20, 0},
+    {"Data Type", "FIELDTYPE", 5, 0}, {"Width", "WIDTH", 6, 0},    {"Dec.", "DECIMALS", 5, 0},
+    {"Code Block", "BLOCK", 45, 0},
+};
+// The report fonts, {shown text, stored code}.
+constexpr const char* kFonts[][2] = {
+    {"Normal", "N"},    {"Medium", "M"},     {"Large", "L"},        {"Small", "S"},
+    {"VeryLarge", "V"}, {"Very Small", "A"}, {"NormalUL", "NU"},    {"MediumUL", "MU"},
+    {"LargeUL", "LU"},  {"SmallUL", "SU"},   {"VeryLargeUL", "VU"}, {"VerySmallUL", "AU"},
+};
+}  // namespace REPORTWINDOW_decl
+
+namespace REPMASTBROWSER_decl {
+constexpr ui::ColumnDecl kColumns[] = {{"Report Code", "REPCODE", 10, 0},
+                                       {"Report Name", "REPNAME", 35, 0},
+                                       {"Last Modified", "MODIFYDATE", 10, 0},
+                                       {"Remark", "REMARK", 40, 0},
+                                       {"Client Code", "REPCLCODE", 10, 0}};
+}  // namespace REPMASTBROWSER_decl
+
+namespace reportwin_cpp {
+
+using namespace queryforms;
+
+constexpr const char* kFiles = "ODCREPFILESBROWSER";
+constexpr const char* kColumns = "ODCREPFIELDSBROWSER";
+
+void enable(rt::Object& w, const char* member, bool on) {
+    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+Value field(const Value& server, const char* f) {
+    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
+}
+void write(const Value& server, const char* f, const Value& v) {
+    rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
+}
+bool same(const Value& a, const Value& b) {
+    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
+}
+Value grid_server(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::SERVER()); }
+REPNOTE* notes(const Value& v) { return dynamic_cast<REPNOTE*>(v.object_value()); }
+
+// The registry of entries in progress, when the program has one open.
+bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    return rt::is_true(
+        rt::send(GOGLOBALTABLE, "ADDREC"_sym, {Value(f.MACHINEID), append, Value("REPCD"), code, control}));
+}
+
+// A filter that keeps the rows of one definition: the stored codes are
+// compared with the two keys as data, never as part of an expression.
+Value definition_filter(rt::Object* server, const std::string& client, const std::string& report) {
+    return Value(rt::make_block([server, client, report](rt::Args) {
+        const Value s(server);
+        return Value(rt::padr(txt(field(s, "REPCLCODE")), 6) == client &&
+                     rt::padr(txt(field(s, "REPCODE")), 6) == report);
+    }));
+}
+
+void delete_current(DBFSERVER& s) {
+    if (s.RECLOCK(Value())) {
+        s.delete_record();
+        s.COMMITANDUNLOCK();
+    }
+}
+
+}  // namespace reportwin_cpp
+
+using namespace queryforms;
+using namespace reportwin_cpp;
+
+// ---- REPMASTBROWSER ---------------------------------------------------------------
+
+Value REPMASTBROWSER::POSTINIT(rt::Args a) {
+    Value table(rt::create("REPMAST"_sym, {Value(), Value(), Value(READONLY)}));
+    rt::send(table, dbf::msg::SETORDER(), {Value("Rep_CD")});
+    rt::send(table, dbf::msg::GOTOP());
+    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
+    TBWINDOWSYM = Value("REPORTWINDOW"_sym);
+    rt::assign(*this, gui::msg::CAPTION(), Value("Report Entry"));
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, REPMASTBROWSER_decl::kColumns);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], table, a[3]});
+}
+
+Value REPMASTBROWSER::TBPRINT_(rt::Args) {
+    const Value owner = rt::access(*this, gui::msg::OWNER());
+    if (!owner.is_object() || !same(owner, GOMAINWINDOW) || !rt::is_method(*owner.object_value(), "REP_PRINT"_sym))
+        return Value(true);
+    return rt::send(owner, "REP_PRINT"_sym, {field(server(), "REPCODE"), field(server(), "REPCLCODE")});
+}
+
+Value REPMASTBROWSER::TBEXIT_(rt::Args a) {
+    if (TBWINDOW.is_object() && GOMAINWINDOW.is_object() && rt::is_function("GETMAINMENU"_sym))
+        rt::assign(GOMAINWINDOW, gui::msg::MENU(), rt::call_function("GETMAINMENU"_sym, {}));
+    return ui::TBTABLE::TBEXIT(a);
+}
+
+// ---- REPORTWINDOW -----------------------------------------------------------------
+
+Value REPORTWINDOW::INIT(rt::Args a) {
+    begin(REPORTWINDOW_decl::kWindow, a);
+    spec(*this, "ODCREPCLCODE", "CHARACTER6");
+    spec(*this, "ODCREPCODE", "CHARACTER6");
+    spec(*this, "ODCREPNAME", "CHARACTER80");
+    spec(*this, "ODCMODIFYDATE", "DATEFS");
+    spec(*this, "ODCREMARK", "CHARACTER255");
+    // The list shows the fonts sorted by their text.
+    std::vector<std::pair<std::string, std::string>> sorted;
+    for (const auto& f : REPORTWINDOW_decl::kFonts) sorted.emplace_back(f[0], f[1]);
+    std::sort(sorted.begin(), sorted.end());
+    rt::Array fonts;
+    for (const auto& [text, code] : sorted) fonts.add(Value(rt::Array{Value(text), Value(code)}));
+    rt::send(ctl(*this, "ODCFONTNAME"), gui::msg::FILLUSING(), {Value(fonts)});
+    auto font = [](const char* face, bool bold) {
+        gui::FontSpec f;
+        f.face = face;
+        f.point_size = 8;
+        f.bold = bold;
+        return gui::make_font(f);
+    };
+    const Value bold = font("Microsoft Sans Serif", true);
+    for (const char* m :
+         {"ODCFIXEDTEXT2", "ODCFIXEDTEXT3", "ODCFIXEDTEXT4", "ODCFIXEDTEXT5", "ODCFIXEDTEXT6", "ODCFIXEDTEXT7",
+          "OCCPBVARIABLES", "OCCPBPARAMETERS", "OCCPREREPORTBLOCK", "OCCENDREPORTBLOCK", "ODCCREATEMENU"})
+        if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
+    const Value group = font("MS Sans Serif", true);
+    for (const char* m : {"ODCFILEGROUP", "ODCFIELDGROUP"})
+        if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), group);
+    finish(REPORTWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+std::string REPORTWINDOW::report_code() { return rt::padr(txt(get(*this, "ODCREPCODE")), 6); }
+std::string REPORTWINDOW::client_code() { return rt::padr(txt(get(*this, "ODCREPCLCODE")), 6); }
+
+Value REPORTWINDOW::POSTINIT(rt::Args a) {
+    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
+    ISDETAIL = true;
+    put(*this, "ODCREPCODE", Value(std::string(6, ' ')));
+    put(*this, "ODCREPCLCODE", Value(std::string(6, ' ')));
+    TBDETAILBROWSER = ctl(*this, kFiles);
+    TBDETAILWINDOWSYM = Value("FILESDETAILWINDOW"_sym);
+    ISFILEBROWSER = true;
+    auto note = rt::ref_cast<REPNOTE>(rt::create("REPNOTE"_sym));
+    note->SETORDER(Value("Rep_No"), Value());
+    note->go_top();
+    NOTETBL = Value(note);
+    auto files = rt::ref_cast<REPFILES>(rt::create("REPFILES"_sym));
+    auto dtl = rt::ref_cast<REPDTL>(rt::create("REPDTL"_sym));
+    files->NOTETBL = NOTETBL;
+    dtl->NOTETBL = NOTETBL;
+    ui::use_columns(ctl(*this, kFiles), Value(files), REPORTWINDOW_decl::kFileColumns);
+    ui::use_columns(ctl(*this, kColumns), Value(dtl), REPORTWINDOW_decl::kFieldColumns);
+    files->SETORDER(Value("Rep_Cd"), Value());
+    dtl->SETORDER(Value("Rep_Cd"), Value());
+    Value grid = ctl(*this, kColumns);
+    TOTWIDTH = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
+    rt::assign(grid, "FOOTERHEIGHT"_sym, Value(18));
+    Value r = ui::TBFORM::POSTINIT(a);
+    SETSCOPE({});
+    return r;
+}
+
+Value REPORTWINDOW::SETSCOPE(rt::Args) {
+    const std::string client = client_code();
+    const std::string report = report_code();
+    for (const char* g : {kFiles, kColumns}) {
+        Value s = grid_server(*this, g);
+        rt::send(s, dbf::msg::SETFILTER(), {definition_filter(s.object_value(), client, report)});
+        rt::send(ctl(*this, g), gui::msg::REFRESH());
+        rt::send(s, dbf::msg::GOBOTTOM());
+    }
+    CHANGEBROWSER(Value("I"));
+    return Value(true);
+}
+
+Value REPORTWINDOW::TBFORMAT(rt::Args a) {
+    SETSCOPE({});
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+bool REPORTWINDOW::CHANGEBROWSER(const Value& which) {
+    if (txt(which) == "I") {
+        if (ISFILEBROWSER) return true;
+        if (ODCFIELDWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFIELDWINDOW = TBDETAILWINDOW;
+        ISFILEBROWSER = true;
+        TBDETAILBROWSER = ctl(*this, kFiles);
+        TBDETAILWINDOW = ODCFILEWINDOW;
+        TBDETAILWINDOWSYM = Value("FILESDETAILWINDOW"_sym);
+    } else if (ISFILEBROWSER) {
+        if (ODCFILEWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFILEWINDOW = TBDETAILWINDOW;
+        ISFILEBROWSER = false;
+        TBDETAILBROWSER = ctl(*this, kColumns);
+        TBDETAILWINDOW = ODCFIELDWINDOW;
+        TBDETAILWINDOWSYM = Value("FIELDSDETAILWINDOW"_sym);
+    }
+    return true;
+}
+
+Value REPORTWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
+    if (auto* fe = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e); fe && fe->gotfocus) {
+        if (same(fe->control, ctl(*this, kFiles)))
+            CHANGEBROWSER(Value("I"));
+        else if (same(fe->control, ctl(*this, kColumns)))
+            CHANGEBROWSER(Value("E"));
+    }
+    return ui::TBFORM::CONTROLFOCUSCHANGE(e);
+}
+
+Value REPORTWINDOW::TBINIT(rt::Args a) {
+    PREREPORT = ENDREPORT = MVARIABLES = CBLOCK = " ";
+    AFIELDS = rt::Array();
+    FIELDSDETAIL = rt::Array();
+    MTOTWIDTH = 0;
+    put(*this, "ODCREPCODE", Value(std::string(6, ' ')));
+    put(*this, "ODCREPCLCODE", Value(std::string(6, ' ')));
+    put(*this, "ODCREPNAME", Value(std::string(80, ' ')));
+    put(*this, "ODCMODIFYDATE", Value::date(util::current_date()));
+    put(*this, "ODCREMARK", Value(std::string(255, ' ')));
+    put(*this, "ODCCREATEMENU", Value(true));
+    put(*this, "ODCFONTNAME", Value("N"));
+    enable(*this, "ODCREPCODE", true);
+    enable(*this, "ODCREPCLCODE", true);
+    focus(*this, "ODCREPCLCODE");
+    for (const char* g : {kFiles, kColumns}) {
+        rt::send(grid_server(*this, g), dbf::msg::SETFILTER(),
+                 {Value(rt::make_block([](rt::Args) { return Value(false); }))});
+        rt::send(ctl(*this, g), gui::msg::REFRESH());
+    }
+    return ui::TBFORM::TBINIT(a);
+}
+
+void REPORTWINDOW::add_fields(const std::string& table) {
+    for (const designer::FieldInfo& f : designer::field_list(table)) {
+        bool known = false;
+        for (const Value& v : AFIELDS) known |= txt(v) == f.qualified;
+        if (known) continue;
+        AFIELDS.add(Value(f.qualified));
+        FIELDSDETAIL.add(
+            Value(rt::Array{Value(f.qualified), Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
+    }
+}
+
+Value REPORTWINDOW::TBREAD(rt::Args a) {
+    const Value s = server_value();
+    if (!dynamic_cast<REPMAST*>(s.object_value()))
+        throw rt::Error::arg("REPORTWINDOW:TBREAD", a, "the form reads a REPMAST");
+    auto files = rt::ref_cast<DBFSERVER>(rt::create("REPFILES"_sym));
+    files->SETORDER(Value("Rep_Cd"), Value());
+    files->go_top();
+    auto dtl = rt::ref_cast<DBFSERVER>(rt::create("REPDTL"_sym));
+    dtl->SETORDER(Value("Rep_CD"), Value());
+    dtl->go_top();
+    PREREPORT = ENDREPORT = MVARIABLES = CBLOCK = " ";
+    MTOTWIDTH = 0;
+    put(*this, "ODCREPCLCODE", field(s, "REPCLCODE"));
+    put(*this, "ODCREPCODE", field(s, "REPCODE"));
+    put(*this, "ODCREPNAME", field(s, "REPNAME"));
+    put(*this, "ODCMODIFYDATE", field(s, "MODIFYDATE"));
+    put(*this, "ODCREMARK", field(s, "REMARK"));
+    put(*this, "ODCFONTNAME", Value(rt::alltrim(txt(field(s, "FONTNAME")))));
+    put(*this, "ODCCREATEMENU", Value(rt::is_true(field(s, "CREATEMENU"))));
+    auto* note = notes(NOTETBL);
+    const Value rep(report_code()), client(client_code());
+    PREREPORT = txt(note->GETNOTE(rep, client, Value("P"), Value(0)));
+    ENDREPORT = txt(note->GETNOTE(rep, client, Value("E"), Value(0)));
+    MVARIABLES = txt(note->GETNOTE(rep, client, Value("V"), Value(0)));
+    CBLOCK = txt(note->GETNOTE(rep, client, Value("B"), Value(0)));
+    enable(*this, "ODCREPCODE", false);
+    enable(*this, "ODCREPCLCODE", false);
+    focus(*this, "ODCREPNAME");
+    AFIELDS = rt::Array();
+    FIELDSDETAIL = rt::Array();
+    const std::string mine_rep = rt::alltrim(report_code()), mine_client = rt::alltrim(client_code());
+    auto ours = [&](DBFSERVER& t) {
+        return rt::alltrim(txt(t.get("REPCODE"_sym))) == mine_rep &&
+               rt::alltrim(txt(t.get("REPCLCODE"_sym))) == mine_client;
+    };
+    files->seek(Value(client_code() + report_code()), true);
+    for (; !files->eof() && ours(*files); files->skip(1)) add_fields(rt::alltrim(txt(files->get("FILENAME"_sym))));
+    dtl->seek(Value(client_code() + report_code()), true);
+    for (; !dtl->eof() && ours(*dtl); dtl->skip(1)) {
+        const Value w = dtl->get("WIDTH"_sym);
+        MTOTWIDTH += w.is_number() ? static_cast<int32_t>(w.number_value()) : 0;
+    }
+    files->CLOSE();
+    dtl->CLOSE();
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value REPORTWINDOW::TBVALIDATERECORD(rt::Args) {
+    const struct {
+        const char* member;
+        const char* message;
+    } checks[] = {{"ODCREPCODE", "Blank Code"}, {"ODCREPCLCODE", "Blank Client Code"}, {"ODCREPNAME", "Blank Name"}};
+    for (const auto& c : checks)
+        if (rt::alltrim(txt(get(*this, c.member))).empty()) {
+            focus(*this, c.member);
+            return Value(c.message);
+        }
+    return Value("");
+}
+
+Value REPORTWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    write(s, "REPCODE", Value(report_code()));
+    write(s, "REPCLCODE", Value(client_code()));
+    write(s, "REPNAME", get(*this, "ODCREPNAME"));
+    write(s, "MODIFYDATE", get(*this, "ODCMODIFYDATE"));
+    write(s, "REMARK", get(*this, "ODCREMARK"));
+    write(s, "FONTNAME", Value(txt(get(*this, "ODCFONTNAME"))));
+    write(s, "CREATEMENU", Value(rt::is_true(get(*this, "ODCCREATEMENU"))));
+    auto* note = notes(NOTETBL);
+    const Value rep(report_code()), client(client_code());
+    const std::pair<const char*, std::string*> blocks[] = {
+        {"P", &PREREPORT}, {"E", &ENDREPORT}, {"V", &MVARIABLES}, {"B", &CBLOCK}};
+    for (const auto& [code, text] : blocks)
+        note->UPDATENOTE({rep, client, Value(code), Value(0), Value(rt::alltrim(*text)), Value()});
+    SETSCOPE({});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value REPORTWINDOW::TBDELETE(rt::Args a) {
+    for (std::string* b :
+         {&PREREPORT, &ENDREPORT, &MVARIABLES, &CBLOCK, &RECORDBLOCK, &LOOPBLOCK, &LOOPSKIPBLOCK, &COLUMNBLOCK})
+        b->clear();
+    auto* note = notes(NOTETBL);
+    const Value rep(report_code()), client(client_code());
+    auto blank = [&](const char* code, const Value& level) {
+        note->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
+    };
+    auto cols = rt::ref_cast<DBFSERVER>(grid_server(*this, kColumns).as_object());
+    for (cols->go_top(); !cols->eof(); cols->skip(1)) {
+        if (txt(cols->get("TYPE"_sym)) == "C") blank("C", cols->get("COLUMNNO"_sym));
+        delete_current(*cols);
+    }
+    auto files = rt::ref_cast<DBFSERVER>(grid_server(*this, kFiles).as_object());
+    for (files->go_top(); !files->eof(); files->skip(1)) {
+        if (rt::is_true(files->get("ISLOOP"_sym)))
+            for (const char* code : {"L", "S", "R"}) blank(code, files->get("LOOPLEVEL"_sym));
+        delete_current(*files);
+    }
+    auto params = rt::ref_cast<DBFSERVER>(rt::create("REPPARAM"_sym));
+    params->SETORDER(Value("Rep_Cd"), Value());
+    params->go_top();
+    params->seek(Value(client_code() + report_code()), false);
+    while (!params->eof() && txt(params->get("REPCODE"_sym)) == report_code() &&
+           txt(params->get("REPCLCODE"_sym)) == client_code()) {
+        delete_current(*params);
+        params->skip(1);
+    }
+    params->CLOSE();
+    for (const char* code : {"P", "E", "V", "B"}) blank(code, Value(0));
+    return ui::TBFORM::TBDELETE(a);
+}
+
+Value REPORTWINDOW::TBDETAILDESTROY_(rt::Args a) {
+    for (Value* w : {&ODCFILEWINDOW, &ODCFIELDWINDOW}) {
+        if (w->is_object() && !same(*w, TBDETAILWINDOW)) rt::send(*w, gui::msg::DESTROY());
+        *w = Value();
+    }
+    return ui::TBFORM::TBDETAILDESTROY(a);
+}
+
+Value REPORTWINDOW::DESTROY(rt::Args a) {
+    if (NOTETBL.is_object()) rt::send(NOTETBL, dbf::msg::CLOSE());
+    return ui::TBFORM::DESTROY(a);
+}
+
+Value REPORTWINDOW::TBSETFOCUS(rt::Args) {
+    focus(*this, LAPPENDMODE ? "ODCREPCLCODE" : "ODCREPNAME");
+    return Value(true);
+}
+
+int32_t REPORTWINDOW::DETAILCOUNT_() {
+    auto* s = dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? kFiles : kColumns).object_value());
+    if (s == nullptr || !s->used()) return 0;
+    const long at = s->recno();
+    int32_t n = 0;
+    for (s->go_top(); !s->eof(); s->skip(1)) ++n;
+    s->go_to(at);
+    return n;
+}
+
+Value REPORTWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    return Value(registry_add(*this, Value(false), Value(report_code()), ctl(*this, "ODCREPCODE")));
+}
+
+Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+    // The key of the head: the client code, then the report code being checked.
+    return ui::TBFORM::GLOBALUNIQUECHECK({Value(client_code() + rt::padr(txt(a[0]), 6)), a[1], Value(true)});
+}
+
+bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
+    if (!rt::is_true(GLOBALUNIQUECHECK_({value, control, server_value(), Value("REP_CD"), Value(true)}))) return false;
+    return registry_add(*this, Value(LAPPENDMODE), value, control);
+}
+
+Value REPORTWINDOW::TBFORMUNLOAD(rt::Args a) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, "DELREC"_sym,
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("REPCD"), Value(report_code()), a[0], Value("T")});
+}
+
+bool REPORTWINDOW::CHECKVARIABLE(const Value& name) {
+    const std::string n = txt(name);
+    const auto names = designer::var_list(MVARIABLES);
+    if (std::find(names.begin(), names.end(), n) != names.end()) return true;
+    const std::string kept = rt::alltrim(MVARIABLES);
+    MVARIABLES = kept.empty() ? n : kept + "," + n;
+    return true;
+}
+
+namespace reportwin_cpp {
+struct BlockKind {
+    const char* code;
+    const char* caption;
+    std::string REPORTWINDOW::*text;
+};
+constexpr BlockKind kBlocks[] = {
+    {"P", "Pre Report Block", &REPORTWINDOW::PREREPORT},
+    {"E", "End Report Block", &REPORTWINDOW::ENDREPORT},
+    {"V", "Variables", &REPORTWINDOW::MVARIABLES},
+    {"B", "Code Block", &REPORTWINDOW::CBLOCK},
+    {"R", "Record Block", &REPORTWINDOW::RECORDBLOCK},
+    {"L", "Loop Condition", &REPORTWINDOW::LOOPBLOCK},
+    {"S", "Loop Skip Condition", &REPORTWINDOW::LOOPSKIPBLOCK},
+    {"C", "Column Block", &REPORTWINDOW::COLUMNBLOCK},
+};
+}  // namespace reportwin_cpp
+
+std::string* REPORTWINDOW::block_of_caption(const std::string& caption) {
+    for (const auto& b : kBlocks)
+        if (caption == b.caption) return &(this->*b.text);
+    return nullptr;
+}
+
+Value REPORTWINDOW::INFOWINDOWSHOW(const Value& kind) {
+    const BlockKind* chosen = &kBlocks[7];
+    for (const auto& b : kBlocks)
+        if (txt(kind) == b.code) chosen = &b;
+    Value editor(rt::create("INFOWINDOW"_sym, {Value(this)}));
+    const gui::Size mine = size();
+    auto* ed = dynamic_cast<gui::Element*>(editor.object_value());
+    const int height = ed ? ed->size().height : 0;
+    rt::send(editor, "NEWSIZE"_sym, {gui::make_dimension({mine.width, height})});
+    rt::send(editor, gui::msg::SHOW(), {Value(), Value(this->*chosen->text), Value(chosen->caption)});
+    return Value();
+}
+
+Value REPORTWINDOW::INFOSAVE(const Value& text, const Value& caption) {
+    if (std::string* b = block_of_caption(txt(caption))) *b = txt(text);
+    return Value(true);
+}
+
+Value REPORTWINDOW::UPDATEFOOTER(const Value& width) {
+    // The footer is drawn with the grid; a refresh here would move the
+    // column table off the row being saved.
+    if (TOTWIDTH.is_object()) rt::assign(TOTWIDTH, "FOOTER"_sym, width);
+    return Value(true);
+}
+
+Value REPORTWINDOW::PBVARIABLES() { return INFOWINDOWSHOW(Value("V")); }
+Value REPORTWINDOW::PREREPORTBLOCK() { return INFOWINDOWSHOW(Value("P")); }
+Value REPORTWINDOW::ENDREPORTBLOCK() { return INFOWINDOWSHOW(Value("E")); }
+Value REPORTWINDOW::PBCODEBLOCK() { return INFOWINDOWSHOW(Value("B")); }
+
+Value REPORTWINDOW::PBPARAMETERS() {
+    const struct {
+        const char* member;
+        const char* message;
+    } checks[] = {{"ODCREPCLCODE", "Blank Client Code"},
+                  {"ODCREPCODE", "Blank Report Code"},
+                  {"ODCREPNAME", "Blank Report Name"}};
+    for (const auto& c : checks)
+        if (rt::alltrim(txt(get(*this, c.member))).empty()) {
+            util::error_box(c.message, Value(this));
+            focus(*this, c.member);
+            return Value(false);
+        }
+    if (!rt::is_class("PARAMBROWSER"_sym)) return Value(false);
+    rt::send(*this, gui::msg::DISABLE());
+    Value list(rt::create("PARAMBROWSER"_sym, {rt::access(*this, gui::msg::OWNER()), Value(), Value(), Value(this)}));
+    rt::send(list, gui::msg::SHOW());
+    return Value(true);
+}
+
+// ---- ETBREPCODE -------------------------------------------------------------------
+
+Value ETBREPCODE::PREINIT(rt::Args a) {
+    TBTABLESYM = Value("REPMASTBROWSER"_sym);
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create("CHARACTER6"_sym)));
+    set_index_order(Value("Rep_CD"));
+    return ui::EMPTYTBTABLESLE::PREINIT(a);
+}
+
+// ---- Classes ------------------------------------------------------------------------
+
+const rt::Class& REPMASTBROWSER::static_class() {
+    using T = REPMASTBROWSER;
+    static const rt::Class& c = rt::ClassDef<T>("REPMASTBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("TBPRINT", &T::TBPRINT_)
+                                    .method("TBEXIT", &T::TBEXIT_)
+                                    .build();
+    return c;
+}
+
+const rt::Class& REPORTWINDOW::static_class() {
+    using T = REPORTWINDOW;
+    static const rt::Class& c =
+        ui::window_class<T>("REPORTWINDOW", ui::TBFORM::static_class(), REPORTWINDOW_decl::kWindow)
+            .ivar("AFIELDS", &T::AFIELDS)
+            .ivar("FIELDSDETAIL", &T::FIELDSDETAIL)
+            .ivar("PREREPORT", &T::PREREPORT)
+            .ivar("ENDREPORT", &T::ENDREPORT)
+            .ivar("MVARIABLES", &T::MVARIABLES)
+            .ivar("CBLOCK", &T::CBLOCK)
+            .ivar("RECORDBLOCK", &T::RECORDBLOCK)
+            .ivar("LOOPBLOCK", &T::LOOPBLOCK)
+            .ivar("LOOPSKIPBLOCK", &T::LOOPSKIPBLOCK)
+            .ivar("COLUMNBLOCK", &T::COLUMNBLOCK)
+            .ivar("ISFILEBROWSER", &T::ISFILEBROWSER)
+            .ivar("ODCFIELDWINDOW", &T::ODCFIELDWINDOW)
+            .ivar("ODCFILEWINDOW", &T::ODCFILEWINDOW)
+            .ivar("NOTETBL", &T::NOTETBL)
+            .ivar("TOTWIDTH", &T::TOTWIDTH)
+            .ivar("MTOTWIDTH", &T::MTOTWIDTH)
+            .method("TBValid_REPCODE", &T::TBVALID_REPCODE)
+            .method("GLOBALUNIQUECHECK", &T::GLOBALUNIQUECHECK_)
+            .method("TBDETAILDESTROY", &T::TBDETAILDESTROY_)
+            .access("DETAILCOUNT", &T::DETAILCOUNT_)
+            .assign("DETAILCOUNT", ui::Setter<T>([](T& w, const Value& v) {
+                        w.set_detail_count(v.is_number() ? static_cast<int32_t>(v.as_int()) : 0);
+                        return v;
+                    }))
+            .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
+            .access("GLOBALREPCD", ui::Getter<T>([](T&) { return Value("REPCD"); }))
+            .method("CHANGEBROWSER", &T::CHANGEBROWSER)
+            .method("CHECKVARIABLE", &T::CHECKVARIABLE)
+            .method("INFOWINDOWSHOW", &T::INFOWINDOWSHOW)
+            .method("INFOSAVE", &T::INFOSAVE)
+            .method("UPDATEFOOTER", &T::UPDATEFOOTER)
+            .method("PBVARIABLES", &T::PBVARIABLES)
+            .method("PBPARAMETERS", &T::PBPARAMETERS)
+            .method("PREREPORTBLOCK", &T::PREREPORTBLOCK)
+            .method("ENDREPORTBLOCK", &T::ENDREPORTBLOCK)
+            .method("PBCODEBLOCK", &T::PBCODEBLOCK)
+            .build();
+    return c;
+}
+
+const rt::Class& ETBREPCODE::static_class() {
+    static const rt::Class& c = rt::ClassDef<ETBREPCODE>("ETBREPCODE", ui::EMPTYTBTABLESLE::static_class())
+                                    .creatable()
+                                    .method("PREINIT", &ETBREPCODE::PREINIT)
+                                    .build();
+    return c;
+}
