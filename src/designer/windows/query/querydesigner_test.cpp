@@ -293,6 +293,23 @@ TEST_F(StoredQuery, TheColumnFormProposesTheNextNumberFollowsItsTypeAndMovesAScr
     EXPECT_EQ(script(4), "");
 }
 
+// The detail grids are scoped to the query's code by value: a code holding
+// quotes cannot widen the filter to other queries' rows.
+TEST_F(StoredQuery, TheDetailGridsAreScopedToTheCodeAsAValue) {
+    auto rows = [this](const char* grid) {
+        Value s = rt::access(ui::control(*q, rt::Symbol(grid)), "SERVER"_sym);
+        int n = 0;
+        for (rt::send(s, "GOTOP"_sym); !rt::is_true(rt::access(s, "EOF"_sym)); rt::send(s, "SKIP"_sym)) ++n;
+        return n;
+    };
+    ASSERT_GT(rows("ODCQRYFILESBROWSER"), 0);
+    ASSERT_GT(rows("ODCQRYFIELDSBROWSER"), 0);
+    put(*q, "ODCQRYCODE", Value("x'.or."));
+    q->SETSCOPE({});
+    EXPECT_EQ(rows("ODCQRYFILESBROWSER"), 0);
+    EXPECT_EQ(rows("ODCQRYFIELDSBROWSER"), 0);
+}
+
 TEST_F(StoredQuery, TheVariablesAreEditedInTheNoteEditor) {
     robot->on_modal(Match::cls("INFOWINDOW"), [](Dialog& d) {
         EXPECT_EQ(d.window().caption(), "Variables");

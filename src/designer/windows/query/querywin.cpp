@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "designer/lists.h"
 #include "designer/query/tables.h"
 #include "designer/windows/query/formkit.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -209,10 +211,18 @@ Value QUERYWIN::POSTINIT(rt::Args a) {
 }
 
 Value QUERYWIN::SETSCOPE(rt::Args) {
-    const std::string filter = "QRYCODE=='" + code() + "'";
+    // The code is compared as a value, never put into the text of an
+    // expression: a code holding a quote cannot change the filter.
+    const std::string wanted = code();
     for (const char* g : {"ODCQRYFILESBROWSER", "ODCQRYFIELDSBROWSER"}) {
         Value s = grid_server(*this, g);
-        rt::send(s, dbf::msg::SETFILTER(), {Value(), Value(filter)});
+        auto* table = s.is_object() ? dynamic_cast<DBFSERVER*>(s.object_value()) : nullptr;
+        if (!table) continue;
+        // The block holds the table by pointer: the table keeps its filter.
+        Value filter(rt::make_block([table, wanted](rt::Args) {
+            return Value(rt::string_or_empty(table->get("QRYCODE"_sym)) == wanted);
+        }));
+        rt::send(s, dbf::msg::SETFILTER(), {filter, Value()});
         rt::send(ctl(*this, g), gui::msg::REFRESH());
         rt::send(s, dbf::msg::GOBOTTOM());
     }
