@@ -728,6 +728,44 @@ void register_functions() {
             return Value(r);
         },
         0, 13);
+    // GETADVPDLIST(product, groups, master-group selection, attributes, @display, @selection, products,
+    //              @group rows, tick, order, show, text block, caption, origin, rows, width, owner,
+    //              row block, generics, rebuild)
+    rt::register_function(
+        "GETADVPDLIST",
+        [](rt::Args a) {
+            rt::Array d = array_arg(a[4]), s = array_arg(a[5]), g;
+            AdvancedPick p;
+            p.selection = a[2];
+            p.attributes = a[3];
+            p.products = a[6].is_logical() ? a[6].logical_value() : true;
+            p.tick = rt::is_true(a[8]);
+            p.order = a[9].is_number() ? static_cast<int>(a[9].number_value()) : 3;
+            p.text_block = a[11];
+            p.window = shown_from(a, 10, 12);
+            if (!a[10].is_logical()) p.window.show = true;
+            p.row_block = a[17];
+            p.generics = a[18];
+            p.rebuild = a[19].is_logical() ? a[19].logical_value() : true;
+            const bool r = GETADVPDLIST(a[0], a[1], p, d, s, g);
+            rt::store(a, 4, Value(d));
+            rt::store(a, 5, Value(s));
+            rt::store(a, 7, Value(g));
+            return Value(r);
+        },
+        2, 20);
+    // GETRMDMMRLIST(manager table, representative table, kind, @display, @selection, show, caption,
+    //               origin, rows, width, owner)
+    rt::register_function(
+        "GETRMDMMRLIST",
+        [](rt::Args a) {
+            rt::Array d = array_arg(a[3]), s = array_arg(a[4]);
+            const bool r = GETRMDMMRLIST(a[0], a[1], rt::string_or_empty(a[2]), d, s, shown_from(a, 5, 6));
+            rt::store(a, 3, Value(d));
+            rt::store(a, 4, Value(s));
+            return Value(r);
+        },
+        3, 11);
     // GETPDLIST(product, @display, @selection, order, groups, attributes, text block, show, caption, origin,
     //           rows, width, owner, discontinued, generics, categories)
     rt::register_function(

@@ -5,6 +5,10 @@
 // leaves in the report.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/dynvars.h"
+
+#include "platform/runtime/compiler.h"
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -396,6 +400,16 @@ TEST_F(KnPickerTest, ManagersAndRepresentatives) {
     d = s = rt::Array();
     reports::kn::GETRMDMMRLIST(Value(dm), Value(msr), "D", d, s, quiet);
     EXPECT_EQ(col(Value(d), 1), (Texts{"ANAND", "MEERA", "SURESH"}));
+    // Format text calls it by name, the lists passed by reference.
+    {
+        rt::dyn::PrivateFrame frame;
+        frame.declare("ODM"_sym, Value(dm));
+        frame.declare("OMSR"_sym, Value(msr));
+        frame.declare("ASHOWN"_sym, Value());
+        frame.declare("AROWS"_sym, Value());
+        EXPECT_TRUE(rt::is_true(rt::compile("GETRMDMMRLIST(ODM, OMSR, 'R', @ASHOWN, @AROWS)")->eval({})));
+        EXPECT_EQ(col(rt::dyn::get("AROWS"_sym), 1), (Texts{"JOSHI", "PATIL"}));
+    }
 
     report->MSRTBL = Value(msr);
     report->DMTBL = Value(dm);
@@ -625,6 +639,19 @@ TEST_F(KnPickerTest, AdvancedPickersListByGroupInPrintOrder) {
     pick.selection = Value(rt::Array{Value(rt::Array{Value("M2"), Value(true)})});
     ASSERT_TRUE(reports::kn::GETADVPDLIST(Value(p), Value(g), pick, d, s, groups));
     EXPECT_EQ(col(Value(s), 1), Texts{"A 7"});  // ATORVA of M2 is discontinued
+    // By name from format text, in name order, without windows.
+    {
+        rt::dyn::PrivateFrame frame;
+        frame.declare("OPD"_sym, Value(p));
+        frame.declare("OGP"_sym, Value(g));
+        frame.declare("AMG"_sym, pick.selection);
+        frame.declare("ASHOWN"_sym, Value());
+        frame.declare("AROWS"_sym, Value());
+        frame.declare("AGROUPS"_sym, Value());
+        EXPECT_TRUE(rt::is_true(
+            rt::compile("GETADVPDLIST(OPD, OGP, AMG, , @ASHOWN, @AROWS, .T., @AGROUPS, , 2, .F.)")->eval({})));
+        EXPECT_EQ(col(rt::dyn::get("AROWS"_sym), 1), Texts{"A 7"});
+    }
 
     // The group pickers list the ticked groups' products; with the report's
     // categories the "Others" row (blank code) keeps the blank category.
