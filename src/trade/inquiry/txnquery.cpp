@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -241,6 +242,13 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     folder = Value("");
     start = Value::date(0);
     end = Value::date(0);
+    // Without a company list (a program folder that holds none) no earlier
+    // year is known: the answers stay empty.
+    if (!rt::is_class("COMPANY"_sym)) return true;
+    auto probe = rt::ref_cast<DBFSERVER>(
+        rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    if (!probe || !core::file_exists(probe->pcomp_file(probe->DBFPATH() + rt::string_or_name(probe->CNAME))))
+        return true;
     rt::Ref<rt::Object> list = rt::try_create("COMPANY"_sym, {Value(), Value(), Value(true)});
     auto* t = dynamic_cast<DBFSERVER*>(list.get());
     if (!t || !t->used()) return true;
