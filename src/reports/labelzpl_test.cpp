@@ -268,4 +268,36 @@ TEST_F(LabelZpl, UsersEplFilesWithoutBarCodeLine) {
     EXPECT_EQ(s.str(), form + form);
 }
 
+// A user's Data Max file: a height below 10 keeps its blank in the
+// two-character field, and a detail line that sets no rotation or type
+// keeps those of the line before.
+TEST_F(LabelZpl, UsersDplFileInheritsTheVariablesOfTheLineBefore) {
+    {
+        std::ofstream out(std::filesystem::path(dir.file("MYDMX.PRN")), std::ios::binary);
+        out << "{|| Lines:=6,HeadLines:=1,Footer:=1,Detail:=2}\r\n"
+               "{||mFont10:=\"2\"}\r\n"
+               "oTbr:QOut(\"L\")\r\n"
+               "{|a,b,c,d,e| mFont0:=mFont10, mFont1:=\"000\", mFontHeight:=9, mOrientation:=3, x:=7, y:=1200, d}\r\n"
+               "{|a,b,c,d,e| x:=130, y:=8, AllTrim(c:FIELDGET(\"BHNO\"))}\r\n"
+               "oTbr:QOut(\"E\")\r\n";
+    }
+    d->MPRINTERNAME = "DMX";
+    d->LBLFILENAME = "MYDMX";
+    d->MNOOFLABELS = 1;
+    d->MGAP = 447;
+    ASSERT_TRUE(d->CREATEFMTARR());
+    d->SETPRINTINGDEVICE();
+    d->SETREPORTPARAM();
+    rt::Array records;
+    records.add(
+        Value(rt::Array{Value("P7          "), Value("B1"), Value("S 1"), tablestest::date(2026, 12, 1), Value(1)}));
+    ASSERT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records)));
+    rt::file_close(handle);
+    handle = -1;
+    std::ifstream in(std::filesystem::path(spool), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str(), rows({"L", "32 900012000007S 1", "32 900000080130B1", "E"}));
+}
+
 }  // namespace labelzpl_test
