@@ -139,6 +139,88 @@ TEST(LabelPrintOnQt, TscLabelsReachARawQueueByteForByte) {
     gui::Model::reset(gui::make_headless_backend());
 }
 
+// The DPL stream of the "Data Max" type, with its STX system commands,
+// reaches the raw queue unchanged.
+TEST(LabelPrintOnQt, DataMaxLabelsReachARawQueueByteForByte) {
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    ASSERT_TRUE(cups.add_queue("DPL")) << cups.error();
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    LABELPRINTREPORT::static_class();
+    gui::Model::reset(qtgui::make_qt_backend());
+    BoxesUi boxes;
+    util::UiScope ui_scope(boxes);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
+    rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value("DPL"));
+    rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
+    {
+        auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
+        tablestest::add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+        auto short_list = tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"));
+        tablestest::add(*short_list, {{"PDCD", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+        short_list->CLOSE();
+        tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
+        auto batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
+        tablestest::add(*batches, {{"PDCD", Value("P7")},
+                                   {"BHNO", Value("B1")},
+                                   {"EXPIRY", tablestest::date(2027, 3, 31)},
+                                   {"MRP", Value(45)},
+                                   {"LOTNO", Value(1234)}});
+        tablestest::add(*batches, {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}});
+
+        auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+        report->PAGELENGTH = 10000;
+        report->PAGEWIDTH = 132;
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+        device->INIT({Value(report)});
+        report->OBLD = Value(device);
+        device->MCOMPNAME = "SHREE GANESH MEDICALS";
+        device->MPRINTERNAME = "DMX";
+        device->LBLFILENAME = "DMX";
+        device->MNOOFLABELS = 1;
+        ASSERT_TRUE(device->CREATEFMTARR());
+        ASSERT_TRUE(device->SETPRINTINGDEVICE());
+        ASSERT_TRUE(report->DOSBASED);
+        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(2)})));
+        device->SETREPORTPARAM();
+        rt::Array records;
+        for (const char* batch : {" B1 ", ""})
+            records.add(Value(
+                rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1), Value(1)}));
+        ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
+        rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
+        const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
+        const std::string head =
+            "\r\n\x02O0210\r\n\x02"
+            "f300\r\n\x02L\r\nD11\r\nH10\r\nR0005\r\nC0001";
+        const std::string name = "PARA  500 TAB" + std::string(27, ' ');
+        const std::string b1 = head + "\r\n191100100470005SHREE GANESH MEDICALS\r\n191100100470050" + "01/12/2026" +
+                               "\r\n191100100380003" + name + "\r\n1f2202500140005000000001234" +
+                               "\r\n111100100040005P7          \r\n111200000010033B1        " +
+                               "\r\n191100100010072Rs.   45.00\r\n491100100160127S1" +
+                               "\r\n49110010005013431/03/2027\r\nQ0001\r\nE";
+        ASSERT_NE(spool.find(head), std::string::npos) << spool;
+        EXPECT_EQ(spool.substr(spool.find(head), b1.size()), b1);
+        EXPECT_NE(spool.find("\r\n111200000010033          \r\n"), std::string::npos) << spool;
+        EXPECT_EQ(cups.wait_output("DPL"), spool) << cups.log();
+        products->CLOSE();
+        batches->CLOSE();
+    }
+    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
+
 const char* const kScreenEnv = "VRQ_LABELSETUP_SCREEN";
 
 screenkit::ChildRun run_child(int width, int height, const std::string& x_display = {}) {

@@ -115,6 +115,16 @@ std::string check_setup(const SetupValues& v) {
     return {};
 }
 
+bool write_label_file(const std::string& file, const std::vector<std::string>& lines) {
+    return write_lines(file, lines);
+}
+
+void emit_row(const Value& report, const std::string& text) {
+    if (report.is_object()) rt::send(report, "QOUTROW"_sym, {Value(text)});
+}
+
+std::string whole_text(const Value& v) { return std::to_string(whole(v)); }
+
 }  // namespace labels
 
 Value CBARLABELDEVICE::INIT(rt::Args a) {
@@ -432,6 +442,11 @@ bool CBARLABELDEVICE::CREATEFMTARR() {
     if (rt::find_file(file).empty()) {
         if (code == "TSC") CREATEBARTSC(Value(file));
         if (code == "TVS") CREATEBARTVSE(Value(file));
+        if (code == "ZEB") CREATEBARPRINT(Value(file));
+        if (code == "ZE1") CREATEBARZEB2844(Value(file));
+        if (code == "AGX") CREATEBARAGX(Value(file));
+        if (code == "DMX") CREATEBARDMAX(Value(file));
+        if (code == "ARG") CREATEBARARG(Value(file));
     }
     if (rt::find_file(file).empty()) return true;
     LOADFMT(Value(file), Value(FMTARR), GOMAINWINDOW);
@@ -517,6 +532,27 @@ bool CBARLABELDEVICE::render_tspl(rt::Args a, bool tvse) {
 bool CBARLABELDEVICE::ADDLABELTOTSC(rt::Args a) { return render_tspl(a, false); }
 bool CBARLABELDEVICE::ADDLABELTOTVSE(rt::Args a) { return render_tspl(a, true); }
 
+bool CBARLABELDEVICE::side_by_side(rt::Args a, DetailWriter row) {
+    if (FMTARR.size() == 0) return true;
+    // Every argument but the label count goes on to the detail lines.
+    const std::vector<Value> args(a.begin(), a.size() > 0 ? a.end() - 1 : a.end());
+    const int64_t m = INITFROMFMT();
+    const int64_t detail = whole(rt::dyn::get("DETAIL"_sym));
+    const int64_t lines = whole(rt::dyn::get("LINES"_sym));
+    const int64_t per_line = std::max<int64_t>(MNOOFLABELS, 1);
+    for (int64_t i = 1; i <= per_line; ++i) {
+        for (int64_t j = m; j < m + detail; ++j) {
+            Value e;
+            if (!eval_line(j, rt::Args(args), &e)) continue;
+            const int64_t x = whole(rt::dyn::get("X"_sym)) + static_cast<int64_t>(MGAP) * (i - 1);
+            rt::dyn::set("X"_sym, Value(x));
+            row(*this, j, m, e);
+        }
+    }
+    for (int64_t j = m + detail; j <= lines; ++j) eval_line(j, {});
+    return true;
+}
+
 bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, const Value& records) {
     rt::dyn::PrivateFrame frame;
     declare_run_variables(frame, *this);
@@ -542,13 +578,24 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             const double mrp = field(batches, "MRP").is_number() ? field(batches, "MRP").number_value() : 0;
             const Value lt = field(products, "LTRT");
             rt::dyn::set("BARRATE"_sym, Value(mrp + mrp * (lt.is_number() ? lt.number_value() : 0) / 100));
-            rt::dyn::set("MNOOFQTY"_sym, Value(static_cast<double>(count / per_line + (count % per_line > 0))));
+            // A whole number, so that format lines padding it give digits only.
+            rt::dyn::set("MNOOFQTY"_sym, Value(static_cast<int64_t>(count / per_line + (count % per_line > 0))));
             const Value supplier_code = r.get(3);
             seek(suppliers, rt::string_or_empty(supplier_code));
             if (code == "TSC")
                 ADDLABELTOTSC({short_list, products, batches, suppliers, supplier_code, r.get(4), Value(count)});
             else if (code == "TVS")
                 ADDLABELTOTVSE({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+            else if (code == "ZEB")
+                ADDLABELTOZEB({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+            else if (code == "ZE1")
+                ADDLABELTOZEB2844({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+            else if (code == "AGX")
+                ADDLABELTOAGX({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+            else if (code == "DMX")
+                ADDLABELTODMX({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+            else if (code == "ARG")
+                ADDLABELTOARG({short_list, products, batches, supplier_code, r.get(4), Value(count)});
         }
     }
     for (const Value& t : {suppliers, short_list})
@@ -667,6 +714,16 @@ const rt::Class& CBARLABELDEVICE::static_class() {
                                     .method("ADDLABELTOTVSE", &T::ADDLABELTOTVSE)
                                     .method("CREATEBARTSC", &T::CREATEBARTSC)
                                     .method("CREATEBARTVSE", &T::CREATEBARTVSE)
+                                    .method("ADDLABELTOZEB", &T::ADDLABELTOZEB)
+                                    .method("ADDLABELTOZEB2844", &T::ADDLABELTOZEB2844)
+                                    .method("ADDLABELTOAGX", &T::ADDLABELTOAGX)
+                                    .method("ADDLABELTODMX", &T::ADDLABELTODMX)
+                                    .method("ADDLABELTOARG", &T::ADDLABELTOARG)
+                                    .method("CREATEBARPRINT", &T::CREATEBARPRINT)
+                                    .method("CREATEBARZEB2844", &T::CREATEBARZEB2844)
+                                    .method("CREATEBARAGX", &T::CREATEBARAGX)
+                                    .method("CREATEBARDMAX", &T::CREATEBARDMAX)
+                                    .method("CREATEBARARG", &T::CREATEBARARG)
                                     .build();
     return c;
 }

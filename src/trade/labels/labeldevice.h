@@ -75,6 +75,20 @@ public:
     // The default label files of the two TSPL printer types.
     bool CREATEBARTSC(const rt::Value& file);
     bool CREATEBARTVSE(const rt::Value& file);
+    // The ZPL and EPL2 printers "ZEB", "ZE1" and "AGX" and the DPL printers
+    // "DMX" and "ARG": (short product list, product table, batch table,
+    // supplier code, purchase date, count); the first five go on to the
+    // detail lines. Their default label files.
+    bool ADDLABELTOZEB(rt::Args a);
+    bool ADDLABELTOZEB2844(rt::Args a);
+    bool ADDLABELTOAGX(rt::Args a);
+    bool ADDLABELTODMX(rt::Args a);
+    bool ADDLABELTOARG(rt::Args a);
+    bool CREATEBARPRINT(const rt::Value& file);
+    bool CREATEBARZEB2844(const rt::Value& file);
+    bool CREATEBARAGX(const rt::Value& file);
+    bool CREATEBARDMAX(const rt::Value& file);
+    bool CREATEBARARG(const rt::Value& file);
 
     // The label file's full name: LBLFILENAME in the company folder, ".PRN"
     // when it has no extension.
@@ -84,6 +98,12 @@ private:
     // Evaluates format line n (1-based); false when the format has no such line.
     bool eval_line(int64_t n, rt::Args args, rt::Value* result = nullptr);
     bool render_tspl(rt::Args a, bool tvse);
+    // One job of the types that set the labels of a line side by side: the
+    // header lines, then each label's detail lines in turn with X moved on
+    // MGAP per label, `row` writing a detail line's commands from its
+    // result, then the footer lines.
+    using DetailWriter = void (*)(CBARLABELDEVICE& d, int64_t line, int64_t first, const rt::Value& result);
+    bool side_by_side(rt::Args a, DetailWriter row);
 };
 
 namespace labels {
@@ -112,5 +132,12 @@ struct SetupValues {
 // the labels per line; so is a page size that cannot take one line of
 // labels, which would carry one record from page to page without end.
 std::string check_setup(const SetupValues& v);
+
+// Writes a label file of the given lines, each ended by CR LF.
+bool write_label_file(const std::string& file, const std::vector<std::string>& lines);
+// QOUTROW of the text on the report: a new row.
+void emit_row(const rt::Value& report, const std::string& text);
+// A whole number as digits with no blanks.
+std::string whole_text(const rt::Value& v);
 
 }  // namespace labels

@@ -172,4 +172,46 @@ TEST_F(LabelDevice, DefaultLabelFilesAreWrittenOnceAndLoaded) {
     EXPECT_EQ(d->FMTARR.size(), 23u);
 }
 
+TEST_F(LabelDevice, DefaultFilesOfZplEplAndDplPrintersAreWrittenOnlyWhenMissing) {
+    struct Case {
+        const char* type;
+        const char* file;
+        size_t lines;     // counted lines, loaded into the format
+        long comments;    // lines starting with "*"
+        const char* has;  // one line of the file as written
+    };
+    const Case cases[] = {
+        {"ZEB", "zeb", 25, 6,
+         "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|mFont0:=mFont10,mFont1:=mFont11,x:=152,"
+         "y:=206,BATCHTBL:FIELDGET(\"PDCD\")}\r\n"},
+        {"ZE1", "Z2844.LBL", 17, 5, "{|| Lines:=17,HeadLines:=10,Footer:=1,Detail:=5,BarCodeLineNo:=15}\r\n"},
+        {"AGX", "agx", 16, 6, "oTbr:QOut(\"P\"+Alltrim(Trans(mNoOfqty,\"9999\"))+\",1\")\r\noTbr:QOut(\"\")\r\n"},
+        {"DMX", "dmx", 21, 6, "oTbr:QOut(\"\x02O0210\")\r\n"},
+        {"ARG", "arg", 24, 6, "oTbr:QOut(\"^01\")\r\n"},
+    };
+    auto d = device();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        d->MPRINTERNAME = c.type;
+        d->LBLFILENAME = c.file;
+        ASSERT_TRUE(d->CREATEFMTARR());
+        const std::string name =
+            std::string(c.file) + (std::string(c.file).find('.') == std::string::npos ? ".PRN" : "");
+        const std::string text = read(name);
+        EXPECT_EQ(d->FMTARR.size(), c.lines);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(c.lines) + c.comments);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'));
+        EXPECT_NE(text.find(c.has), std::string::npos);
+        // An edited file stays as the user left it.
+        const std::string mine = "{|| Lines:=1,HeadLines:=0,Footer:=0,Detail:=0}\r\n";
+        {
+            std::ofstream out(dir.file(name), std::ios::binary | std::ios::trunc);
+            out << mine;
+        }
+        ASSERT_TRUE(d->CREATEFMTARR());
+        EXPECT_EQ(read(name), mine);
+        EXPECT_EQ(d->FMTARR.size(), 1u);
+    }
+}
+
 }  // namespace labeldevice_test
