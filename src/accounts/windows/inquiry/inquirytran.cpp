@@ -552,6 +552,8 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
         rt::send(Value(g), gui::msg::REFRESH());
         rt::send(Value(g), dbf::msg::GOTOP());
         rt::send(Value(g), dbf::msg::GOBOTTOM());
+    } else {
+        rt::send(Value(l), dbf::msg::GOBOTTOM());
     }
     UPDATEFOOTER(Value(static_cast<int64_t>(t.count)), Value(t.debit), Value(t.credit));
     STABLE = true;
