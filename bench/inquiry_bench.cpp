@@ -239,11 +239,29 @@ int main(int argc, char** argv) {
         ledger->SETFILTER(Value(condition.filter_block()), Value());
         long listed = 0;
         Clock::time_point g0 = Clock::now();
-        for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) ++listed;
+        std::vector<long> in_order;
+        for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
+            ++listed;
+            in_order.push_back(ledger->recno());
+        }
         const double grid = seconds_since(g0);
         ledger->CLEARFILTER();
-        std::printf("rows of %s through the window's filter over GL_DV: %.3f s (%ld listed, once)\n\n", code.c_str(),
+        std::printf("rows of %s through the window's filter over GL_DV: %.3f s (%ld listed, once)\n", code.c_str(),
                     grid, listed);
+        // What the window lists for one account now: the account's lines
+        // by its seek, each row's columns read, put in date order.
+        iq::DatedLines dated;
+        const double gathered = median(21, [&] {
+            dated = iq::lines_in_date_order(condition, [](GRLEDGER& l) {
+                Value v(&l);
+                return Value(rt::Array{l.get("GLDATE"_sym), rt::access(v, "GLVOUCHERNO"_sym), l.get("GLREFVNO"_sym),
+                                       rt::access(v, "GLDRAMOUNT"_sym), rt::access(v, "GLCRAMOUNT"_sym),
+                                       rt::access(v, "GLNARRATION"_sym)});
+            });
+        });
+        std::printf("rows of %s gathered by its seek in GL_AC and put in date order: %.0f us (%zu listed%s)\n\n",
+                    code.c_str(), gathered * 1e6, dated.records.size(),
+                    dated.records == in_order ? ", the same rows in the same order" : ", DIFFERENT");
     }
 
     bool all_equal = true;

@@ -122,6 +122,7 @@ bool INQUIRETRANFILTERCONDITION::EVALONEFIELD(const std::string& op, const Value
 
 bool INQUIRETRANFILTERCONDITION::EVAL(DBFSERVER* on) {
     DBFSERVER& line = on ? *on : static_cast<DBFSERVER&>(*OGRLEDGER);
+    ++asked_;
     alias_ = rt::string_or_empty(rt::access(OGRLEDGER->GLNARTBL, dbf::msg::ALIAS()));
     if (!MACISNO.empty() && text_of(line, "GLACISNO"_sym) != MACISNO) return false;
     const Query q = source_();
@@ -203,19 +204,58 @@ void for_each_line(INQUIRETRANFILTERCONDITION& condition, const std::function<vo
     l->CLOSE();
 }
 
-Totals query_totals(INQUIRETRANFILTERCONDITION& condition) {
-    Totals t;
-    for_each_line(condition, [&](GRLEDGER& l) {
-        ++t.count;
-        const double a = number_of(l, "GLAMOUNT"_sym);
-        if (a < 0)
-            t.debit += -a;
-        else
-            t.credit += a;
-    });
+namespace inquiry_cpp {
+
+void count_line(Totals& t, GRLEDGER& l) {
+    ++t.count;
+    const double a = number_of(l, "GLAMOUNT"_sym);
+    if (a < 0)
+        t.debit += -a;
+    else
+        t.credit += a;
+}
+
+void round_totals(Totals& t) {
     t.debit = shown(t.debit);
     t.credit = shown(t.credit);
+}
+
+}  // namespace inquiry_cpp
+
+Totals query_totals(INQUIRETRANFILTERCONDITION& condition) {
+    Totals t;
+    for_each_line(condition, [&](GRLEDGER& l) { count_line(t, l); });
+    round_totals(t);
     return t;
+}
+
+DatedLines lines_in_date_order(INQUIRETRANFILTERCONDITION& condition, const std::function<Value(GRLEDGER&)>& row) {
+    struct Line {
+        std::string key;
+        long recno;
+        Value row;
+    };
+    std::vector<Line> lines;
+    DatedLines out;
+    for_each_line(condition, [&](GRLEDGER& l) {
+        count_line(out.totals, l);
+        const int32_t d = date_of(l, "GLDATE"_sym);
+        std::string key = d ? rt::dtos(d) : std::string(8, ' ');
+        key += text_of(l, "GLVTSERIES"_sym);
+        key += text_of(l, "GLVHNO"_sym);
+        lines.push_back({std::move(key), l.recno(), row ? row(l) : Value()});
+    });
+    round_totals(out.totals);
+    // Equal keys stand in record order in the date order's index as well.
+    std::sort(lines.begin(), lines.end(),
+              [](const Line& a, const Line& b) { return a.key != b.key ? a.key < b.key : a.recno < b.recno; });
+    out.records.reserve(lines.size());
+    out.rows.reserve(lines.size());
+    for (Line& x : lines) {
+        out.records.push_back(x.recno);
+        out.rows.push_back(std::move(x.row));
+    }
+    return out;
 }
 
 View daily_balances(const std::string& code, int32_t from, int32_t upto, Side side) {

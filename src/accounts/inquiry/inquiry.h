@@ -69,6 +69,8 @@ public:
     // A code block that answers EVAL on its ledger, for the ledger's filter.
     rt::Ref<rt::Block> filter_block();
     const std::string& account() const { return MACISNO; }
+    // How many ledger lines EVAL was asked about.
+    long lines_asked() const { return asked_; }
     Query query() const { return source_(); }
 
 private:
@@ -76,6 +78,7 @@ private:
     GRLEDGER* OGRLEDGER;
     Source source_;
     std::string alias_;  // of the narration table, read at each evaluation
+    long asked_ = 0;
     std::map<std::string, rt::Ref<rt::Block>> compiled_;
 };
 
@@ -97,6 +100,19 @@ struct Totals {
 };
 // The count of the admitted lines and their debit and credit totals.
 Totals query_totals(INQUIRETRANFILTERCONDITION& condition);
+
+// The admitted lines of a query in the ledger's date order (GL_DV: date,
+// series, voucher number, then record number), found by the same seek as
+// for_each_line and so read once: their record numbers, what `row` read
+// of each line as it was walked (nil without it) and their count and
+// totals as query_totals gives them.
+struct DatedLines {
+    std::vector<long> records;
+    std::vector<rt::Value> rows;
+    Totals totals;
+};
+DatedLines lines_in_date_order(INQUIRETRANFILTERCONDITION& condition,
+                               const std::function<rt::Value(GRLEDGER&)>& row = {});
 
 // Rows of the balance grid: texts for its columns Col1..Col5, with the
 // debit and credit sums of its footer.

@@ -77,6 +77,11 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
     accounts = rt::access(w, "ACCOUNT"_sym);
     const Value grid = ctl("ODCTRANSACTIONDETAIL");
     ledger = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
+    line_rows = Value();
+    if (ledger.is_object() && rt::is_access(*ledger.object_value(), "ATTECHEDSERVER"_sym)) {
+        line_rows = ledger;
+        ledger = rt::access(line_rows, "ATTECHEDSERVER"_sym);
+    }
     summary.clear();
     if (q.option != 1) {
         const Value browser = ctl("CURRENTBROWSER");
@@ -268,8 +273,25 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
     if (l) {
         rt::send(ledger, dbf::msg::SUSPENDNOTIFICATION());
         const long at = l->recno();
+        const Value rows_at = line_rows.is_object() ? rt::access(line_rows, dbf::msg::RECNO()) : Value();
+        if (line_rows.is_object()) rt::send(line_rows, dbf::msg::SUSPENDNOTIFICATION());
+        // Each move of the rows puts the ledger on the row's line.
+        const bool by_rows = line_rows.is_object();
+        auto top = [&] {
+            if (by_rows)
+                rt::send(line_rows, dbf::msg::GOTOP());
+            else
+                l->go_top();
+        };
+        auto next = [&] {
+            if (by_rows)
+                rt::send(line_rows, dbf::msg::SKIP(), {Value(1)});
+            else
+                l->skip(1);
+        };
+        auto end = [&] { return by_rows ? rt::is_true(rt::access(line_rows, dbf::msg::EOF_())) : l->eof(); };
         const bool narr_query = !rt::alltrim(query.narration).empty();
-        for (l->go_top(); !l->eof() && rows.going(); l->skip(1)) {
+        for (top(); !end() && rows.going(); next()) {
             std::string desc;
             if (!query.one_account && a) {
                 a->lib_setorder(Value("AC_SR"));
@@ -286,6 +308,10 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
             for (size_t k = 1; k < parts.size(); ++k)
                 if (!rt::alltrim(parts[k]).empty()) rows.add({Value(), Value(), Value(), Value(parts[k])});
             ++count;
+        }
+        if (line_rows.is_object()) {
+            rt::send(line_rows, dbf::msg::GOTO(), {rows_at});
+            rt::send(line_rows, dbf::msg::RESETNOTIFICATION());
         }
         l->go_to(at);
         rt::send(ledger, dbf::msg::RESETNOTIFICATION());

@@ -39,6 +39,9 @@ public:
     // the inquiry's accounts table and the summary rows (COL1 to COL5).
     accounts::inquiry::TranQuery query;
     rt::Value ledger, accounts;
+    // The rows of one account the grid lists instead of the whole ledger
+    // (record numbers leading back to `ledger`), when it does.
+    rt::Value line_rows;
     std::vector<std::array<std::string, 5>> summary;
     // For several accounts, the name of the account of the transaction
     // grid's current line (the daily balances' report name).

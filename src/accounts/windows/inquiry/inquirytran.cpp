@@ -280,12 +280,9 @@ ui::TBBROWSER* it_grid(rt::Object& w, const char* member) {
     return c.is_object() ? dynamic_cast<ui::TBBROWSER*>(c.object_value()) : nullptr;
 }
 
-GRLEDGER* it_ledger(rt::Object& w) {
-    ui::TBBROWSER* g = it_grid(w, "ODCTRANSACTIONDETAIL");
-    if (!g) return nullptr;
-    Value s = rt::access(Value(g), gui::msg::SERVER());
-    return s.is_object() ? dynamic_cast<GRLEDGER*>(s.object_value()) : nullptr;
-}
+// The columns of the lines grid; the rows of one account carry the same
+// names after their record number.
+rt::Array it_line_columns();
 
 Value it_column(ui::TBBROWSER* g, int n) { return g ? rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(n)}) : Value(); }
 
@@ -325,6 +322,34 @@ const rt::Class& DAILYBALSERVER::static_class() {
                                     .creatable()
                                     .method("INIT", &DAILYBALSERVER::INIT)
                                     .build();
+    return c;
+}
+
+// ---- INQUIRETRANROWSERVER --------------------------------------------------------------------
+
+Value INQUIRETRANROWSERVER::INIT(rt::Args a) {
+    Value r = ui::TBARRAYSERVER::INIT(a);
+    rt::Array structure;
+    auto field = [&](const char* name, const char* type, int len, int dec) {
+        structure.add(Value(rt::Array{Value(name), Value(type), Value(len), Value(dec)}));
+    };
+    field("NRECNO", "N", 10, 0);
+    field("GLDATE", "D", 8, 0);
+    field("GLVOUCHERNO", "C", 12, 0);
+    field("GLREFVNO", "C", 12, 0);
+    field("GLDRAMOUNT", "N", 15, 2);
+    field("GLCRAMOUNT", "N", 15, 2);
+    field("GLNARRATION", "C", 254, 0);
+    set_structure(structure);
+    return r;
+}
+
+const rt::Class& INQUIRETRANROWSERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<INQUIRETRANROWSERVER>("INQUIRETRANROWSERVER", ui::TBARRAYSERVER::static_class())
+            .creatable()
+            .method("INIT", &INQUIRETRANROWSERVER::INIT)
+            .build();
     return c;
 }
 
@@ -374,23 +399,15 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
                 rt::try_send(Value(g), rt::Symbol(s), {Value(false)});
             g->footer_height = 18;
         }
-    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) {
-        Value ledger(tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true)}));
-        if (ledger.is_object()) {
-            rt::Array cols{Value(it_col("Date", "GLDATE", 12)),
-                           Value(it_col("Voucher No.", "GLVOUCHERNO", 12)),
-                           Value(it_col("Ref.Vh.No.", "GLREFVNO", 13)),
-                           Value(it_col("Debit Amt.", "GLDRAMOUNT", 15, 2)),
-                           Value(it_col("Credit Amt.", "GLCRAMOUNT", 15, 2)),
-                           Value(it_col("Narration", "GLNARRATION", 120))};
-            g->USEWITHFS({ledger, Value(), Value(), Value(), Value(cols)});
-            rt::send(ledger, dbf::msg::SETFILTER(), {Value(), Value("glvtseries=''")});
-            rt::send(ledger, dbf::msg::SETORDER(), {Value("GL_DV")});
-        }
-        TOTNOCOL = it_column(g, 1);
-        TOTDRCOL = it_column(g, 4);
-        TOTCRCOL = it_column(g, 5);
+    // The grid changes between the ledger and the rows of one account: the
+    // window closes the ledger, not the grid.
+    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) rt::assign(Value(g), "AUTOCLOSE"_sym, Value(false));
+    ledger_ = Value(tables::open_table("GRLEDGER"_sym, {Value(), Value(), Value(true)}));
+    if (ledger_.is_object()) {
+        rt::send(ledger_, dbf::msg::SETFILTER(), {Value(), Value("glvtseries=''")});
+        rt::send(ledger_, dbf::msg::SETORDER(), {Value("GL_DV")});
     }
+    use_lines(ledger_);
     // Show Details stands where Change stands; one of them shows at a time.
     if (Value sd = it_ctl(*this, "OCCSHOWDETAILS"), ch = it_ctl(*this, "OCCCHANGEPARAM");
         sd.is_object() && ch.is_object())
@@ -461,8 +478,48 @@ Value INQUIRETRANWINDOW::SHOW(rt::Args a) {
     return r;
 }
 
+namespace inquirytran_cpp {
+
+rt::Array it_line_columns() {
+    return rt::Array{Value(it_col("Date", "GLDATE", 12)),
+                     Value(it_col("Voucher No.", "GLVOUCHERNO", 12)),
+                     Value(it_col("Ref.Vh.No.", "GLREFVNO", 13)),
+                     Value(it_col("Debit Amt.", "GLDRAMOUNT", 15, 2)),
+                     Value(it_col("Credit Amt.", "GLCRAMOUNT", 15, 2)),
+                     Value(it_col("Narration", "GLNARRATION", 120))};
+}
+
+// One row of the rows server: the line's record number and the grid's columns.
+Value it_line_row(GRLEDGER& l) {
+    Value ledger(&l);
+    return Value(rt::Array{Value(static_cast<int64_t>(l.recno())), l.get("GLDATE"_sym),
+                           rt::access(ledger, "GLVOUCHERNO"_sym), l.get("GLREFVNO"_sym),
+                           rt::access(ledger, "GLDRAMOUNT"_sym), rt::access(ledger, "GLCRAMOUNT"_sym),
+                           rt::access(ledger, "GLNARRATION"_sym)});
+}
+
+}  // namespace inquirytran_cpp
+
+GRLEDGER* INQUIRETRANWINDOW::ledger() {
+    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) {
+        Value s = rt::access(Value(g), gui::msg::SERVER());
+        if (auto* rows = s.is_object() ? dynamic_cast<ui::TBARRAYSERVER*>(s.object_value()) : nullptr)
+            rows->POSITIONSERVER();
+    }
+    return ledger_.is_object() ? dynamic_cast<GRLEDGER*>(ledger_.object_value()) : nullptr;
+}
+
+void INQUIRETRANWINDOW::use_lines(const Value& server) {
+    ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL");
+    if (!g || !server.is_object()) return;
+    g->USEWITHFS({server, Value(), Value(), Value(), Value(it_line_columns())});
+    TOTNOCOL = it_column(g, 1);
+    TOTDRCOL = it_column(g, 4);
+    TOTCRCOL = it_column(g, 5);
+}
+
 Value INQUIRETRANWINDOW::SHOWDETAILS() {
-    GRLEDGER* l = it_ledger(*this);
+    GRLEDGER* l = ledger();
     it_show(*this, "OCCSHOWDETAILS", false);
     STABLE = false;
     if (CALLINGWINDOW.is_object())
@@ -474,8 +531,22 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
     const std::string code = it_text(*this, "ODCMACISNO");
     LFORONEACCOUNT = !rt::alltrim(code).empty();
     condition_ = std::make_unique<accounts::inquiry::INQUIRETRANFILTERCONDITION>(code, *l, [this] { return query(); });
-    const accounts::inquiry::Totals t = accounts::inquiry::query_totals(*condition_);
-    l->SETFILTER(Value(condition_->filter_block()), Value());
+    accounts::inquiry::Totals t;
+    if (LFORONEACCOUNT) {
+        // One account's lines by its seek, in the order of the date order's
+        // index, instead of the whole ledger through the query.
+        accounts::inquiry::DatedLines lines = accounts::inquiry::lines_in_date_order(*condition_, it_line_row);
+        t = lines.totals;
+        rt::Array rows;
+        for (Value& r : lines.rows) rows.add(std::move(r));
+        Value server(rt::create("INQUIRETRANROWSERVER"_sym, {ledger_}));
+        use_lines(server);
+        rt::send(server, gui::msg::USE(), {Value(rows)});
+    } else {
+        use_lines(ledger_);
+        t = accounts::inquiry::query_totals(*condition_);
+        l->SETFILTER(Value(condition_->filter_block()), Value());
+    }
     // The cursor on the latest line, the lines before it above.
     if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) {
         rt::send(Value(g), gui::msg::REFRESH());
@@ -501,7 +572,7 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
 }
 
 Value INQUIRETRANWINDOW::TBSHOW() {
-    GRLEDGER* l = it_ledger(*this);
+    GRLEDGER* l = ledger();
     if (!STABLE || LFORONEACCOUNT || !l) return Value();
     auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
     const std::string code = l->eof() ? std::string() : rt::string_or_empty(l->get("GLACISNO"_sym));
@@ -597,7 +668,8 @@ Value INQUIRETRANWINDOW::CHANGEPARAM() {
     for (const char* m : {"ODCMDEBITAMT1", "ODCMDEBITAMT2", "ODCMCREDITAMT1", "ODCMCREDITAMT2"})
         it_set(*this, m, Value(0));
     for (const char* m : {"ODCMOPBAL", "ODCMCURBAL"}) it_set(*this, m, Value(0));
-    if (GRLEDGER* l = it_ledger(*this)) {
+    if (GRLEDGER* l = ledger()) {
+        use_lines(ledger_);
         l->SETFILTER(Value(), Value("glvtseries=''"));
         l->go_top();
     }
@@ -649,7 +721,7 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
     if (k == "B") {
         std::string code = it_text(*this, "ODCMACISNO");
         if (!CALLINGWINDOW.is_object()) {
-            GRLEDGER* l = it_ledger(*this);
+            GRLEDGER* l = ledger();
             code = l && !l->eof() ? rt::string_or_empty(l->get("GLACISNO"_sym)) : std::string();
         }
         const std::string side = it_choice(*this, "ODCCMBBAL");
@@ -725,7 +797,7 @@ Value INQUIRETRANWINDOW::PBGPWISE() {
 
 Value INQUIRETRANWINDOW::CELLDOUBLECLICK(rt::Args) {
     if (BROWSEROPT != 1) return Value();
-    if (GRLEDGER* l = it_ledger(*this)) rt::send(Value(l), "OPENBROWSER"_sym, {Value(this)});
+    if (GRLEDGER* l = ledger()) rt::send(Value(l), "OPENBROWSER"_sym, {Value(this)});
     return Value();
 }
 
@@ -825,6 +897,9 @@ Value INQUIRETRANWINDOW::DESTROY(rt::Args a) {
     if (ACCOUNT.is_object()) rt::send(ACCOUNT, dbf::msg::CLOSE());
     ACCOUNT = Value();
     condition_.reset();
+    if (ui::TBBROWSER* g = it_grid(*this, "ODCTRANSACTIONDETAIL")) rt::send(Value(g), gui::msg::USE(), {Value()});
+    if (ledger_.is_object()) rt::send(ledger_, dbf::msg::CLOSE());
+    ledger_ = Value();
     if (CALLINGWINDOW.is_object()) {
         Value caller = CALLINGWINDOW;
         CALLINGWINDOW = Value();

@@ -11,6 +11,11 @@
 // is accounts/inquiry/inquiry.h.
 //
 // DAILYBALSERVER: the balance grid's rows, five texts Col1..Col5.
+//
+// INQUIRETRANROWSERVER(ledger): the lines grid's rows for one account,
+// gathered by the account's seek and put in date order: each row the
+// line's record number (NRECNO) and the columns the grid shows; a move by
+// its methods, or POSITIONSERVER, puts the ledger on the row's line.
 #pragma once
 
 #include <memory>
@@ -22,9 +27,16 @@ namespace accounts::inquiry {
 class INQUIRETRANFILTERCONDITION;
 struct Query;
 }  // namespace accounts::inquiry
+class GRLEDGER;
 
 class DAILYBALSERVER : public ui::MRWLBARRAYSERVER {
     RT_CLASS(DAILYBALSERVER)
+public:
+    rt::Value INIT(rt::Args a) override;
+};
+
+class INQUIRETRANROWSERVER : public ui::TBARRAYSERVER {
+    RT_CLASS(INQUIRETRANROWSERVER)
 public:
     rt::Value INIT(rt::Args a) override;
 };
@@ -74,9 +86,16 @@ public:
 
     // The query as the controls hold it now.
     accounts::inquiry::Query query();
+    // The query of the details shown, null in the query view.
+    const accounts::inquiry::INQUIRETRANFILTERCONDITION* condition() const { return condition_.get(); }
 
 private:
+    // The ledger of the lines grid, on the line of the grid's current row.
+    GRLEDGER* ledger();
+    // The lines grid over `server` (the ledger or the rows of one account).
+    void use_lines(const rt::Value& server);
     void show_balance_rows(const rt::Array& columns, const rt::Value& rows, int debit_col, int credit_col, double debit,
                            double credit);
     std::unique_ptr<accounts::inquiry::INQUIRETRANFILTERCONDITION> condition_;
+    rt::Value ledger_;
 };

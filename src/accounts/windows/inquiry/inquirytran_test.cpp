@@ -5,12 +5,20 @@
 // voucher types, and "&Change".
 #include "accounts/windows/inquiry/inquirytran.h"
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "accounts/inquiry/inquiry.h"
+#include "accounts/inquiry/tranprint.h"
 #include "accounts/testkit.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
+#include "reports/kit.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 
@@ -185,6 +193,121 @@ TEST_F(InquiryWindow, OpenedForOneAccountByAnotherWindowItKeepsTheAccount) {
     rt::send(*w, gui::msg::DESTROY());
     EXPECT_FALSE(w->alive());
     rt::send(*caller, gui::msg::DESTROY());
+}
+
+// The record numbers the lines grid lists, top to bottom, and its ledger.
+std::vector<long> listed(INQUIRETRANWINDOW& w, Value* ledger = nullptr) {
+    std::vector<long> out;
+    Value g = ui::control(w, "ODCTRANSACTIONDETAIL"_sym);
+    Value s = rt::access(g, gui::msg::SERVER());
+    const bool rows = rt::is_access(*s.object_value(), "ATTECHEDSERVER"_sym);
+    Value l = rows ? rt::access(s, "ATTECHEDSERVER"_sym) : s;
+    if (ledger) *ledger = l;
+    for (rt::send(s, dbf::msg::GOTOP());
+         !rt::is_true(rows ? rt::access(s, dbf::msg::EOF_()) : rt::send(s, dbf::msg::EOF_()));
+         rt::send(s, dbf::msg::SKIP()))
+        out.push_back(rt::access(l, dbf::msg::RECNO()).as_long());
+    return out;
+}
+
+TEST_F(InquiryWindow, OneAccountIsListedInDateOrderFromItsOwnLinesOnly) {
+    // Several vouchers of P 1 on one day in other series, posted out of
+    // the date order, and the lines of other accounts all about them.
+    post("SI ", "000002", day(2012, 4, 20), {"P 1", "SAL"}, {-50, 50});
+    post("JV ", "000002", day(2012, 4, 20), {"P 1", "P 1", "SAL"}, {-20, -30, 50});
+    post("CB ", "120420", day(2012, 4, 20), {"P 1", "CASH"}, {70, -70});
+    post("JV ", "000003", day(2012, 4, 8), {"SAL", "P 1"}, {-5, 5});
+    account("D 22");
+    for (int i = 0; i < 40; ++i) {
+        char no[8];
+        std::snprintf(no, sizeof no, "%06d", 100 + i);
+        post("JV ", no, day(2012, 4, 1 + i % 28), {"D 22", "SAL"}, {-10.0 - i, 10.0 + i});
+    }
+    // The account's lines as the date order lists them.
+    std::vector<long> expected;
+    {
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_DV"));
+        for (l->go_top(); !l->eof(); l->skip(1))
+            if (rt::string_or_empty(l->get("GLACISNO"_sym)) == "P 1    ") expected.push_back(l->recno());
+        l->CLOSE();
+    }
+    ASSERT_EQ(expected.size(), 8u);
+
+    set("ODCMACISNO", Value("P 1    "));
+    rt::send(*w, "SHOWDETAILS"_sym);
+    ASSERT_TRUE(w->condition());
+    // Each of the account's lines asked about once, no line of another.
+    EXPECT_EQ(w->condition()->lines_asked(), 8);
+    EXPECT_EQ(footer("ODCTRANSACTIONDETAIL", 1), "Total : 8    ");
+    EXPECT_EQ(rt::alltrim(footer("ODCTRANSACTIONDETAIL", 4)), "1500.00");
+    EXPECT_EQ(rt::alltrim(footer("ODCTRANSACTIONDETAIL", 5)), "675.00");
+    // The rows as shown: the voucher number, the amounts and the narration
+    // of each line.
+    {
+        auto* g = dynamic_cast<ui::TBBROWSER*>(ctl("ODCTRANSACTIONDETAIL").object_value());
+        std::vector<std::string> shown;
+        for (const auto& r : g->shown_texts()) {
+            std::string t;
+            for (const std::string& c : r) t += rt::alltrim(c) + "|";
+            shown.push_back(t);
+        }
+        const std::vector<std::string> want = {
+            "05/04/2012|SI -000001||1000.00|0.00|Entry|", "08/04/2012|JV -000003||0.00|5.00|Entry|",
+            "10/04/2012|CB -120410||0.00|600.00|Entry|",  "20/04/2012|CB -120420||0.00|70.00|Entry|",
+            "20/04/2012|JV -000002||20.00|0.00|Entry|",   "20/04/2012|JV -000002||30.00|0.00|Entry|",
+            "20/04/2012|SI -000002||50.00|0.00|Entry|",   "02/05/2012|JV -000001||400.00|0.00|Entry|"};
+        EXPECT_EQ(shown, want);
+    }
+    Value ledger;
+    EXPECT_EQ(listed(*w, &ledger), expected);
+    // The grid's current row leads the ledger to its line: the last line
+    // for the daily balances of its account.
+    Value g = ctl("ODCTRANSACTIONDETAIL");
+    rt::send(rt::access(g, gui::msg::SERVER()), dbf::msg::GOBOTTOM());
+    EXPECT_EQ(rt::access(ledger, dbf::msg::RECNO()).as_long(), expected.back());
+    EXPECT_EQ(rt::string_or_empty(rt::access(ledger, "GLVTSERIES"_sym)), "JV ");
+    driver().key(gui::VK_F3);
+    EXPECT_EQ(w->BALARRAY.size(), 5u);  // 5, 8, 10 and 20 April, 2 May
+    driver().key(gui::VK_ESCAPE);
+
+    // The print lists the grid's rows in their order and leaves the grid
+    // on its row.
+    {
+        auto r = rt::ref_cast<INQUIRETRANPRINT>(
+            rt::create("INQUIRETRANPRINT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        ASSERT_TRUE(r);
+        r->query.option = 1;
+        r->query.one_account = true;
+        r->line_rows = rt::access(g, gui::msg::SERVER());
+        r->ledger = ledger;
+        r->accounts = w->ACCOUNT;
+        r->PAGELENGTH = 60;
+        r->prepare();
+        rt::send(r->line_rows, dbf::msg::GOTOP());
+        rt::send(r->line_rows, dbf::msg::SKIP(), {Value(2)});
+        ASSERT_TRUE(reports::run_to(*r, 3, "TRAN.TXT"));
+        std::ostringstream text;
+        text << std::ifstream(dir.file("TRAN.TXT"), std::ios::binary).rdbuf();
+        const std::string out = text.str();
+        size_t at = 0;
+        for (const char* v : {"05/04/2012    SI 000001", "08/04/2012    JV 000003", "10/04/2012    CB 120410",
+                              "20/04/2012    CB 120420", "20/04/2012    JV 000002", "20/04/2012    JV 000002",
+                              "20/04/2012    SI 000002", "02/05/2012    JV 000001"}) {
+            const size_t found = out.find(v, at);
+            ASSERT_NE(found, std::string::npos) << v << "\n" << out;
+            at = found + 1;
+        }
+        EXPECT_NE(out.find("Total            8"), std::string::npos) << out;
+        EXPECT_EQ(rt::access(ledger, dbf::msg::RECNO()).as_long(), expected[2]);
+    }
+
+    // All accounts keep the whole ledger in date order under the query.
+    rt::send(*w, "CHANGEPARAM"_sym);
+    EXPECT_TRUE(listed(*w).empty());
+    rt::send(*w, "SHOWDETAILS"_sym);
+    EXPECT_FALSE(w->LFORONEACCOUNT);
+    EXPECT_EQ(listed(*w).size(), 6u + 9u + 80u);
 }
 
 }  // namespace inquirytrantest
