@@ -61,6 +61,8 @@ TEST(QxQueryOnQt, DrawnWithItsLines) {
     auto& shell = company.shell;
     rt::assign(GOGLOBALCONST, "STARTFY"_sym, day(2024, 4, 1));
     rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, day(2025, 3, 31));
+    rt::assign(GOCURCOMPANY, "STARTDT"_sym, day(2024, 4, 1));
+    rt::assign(GOCURCOMPANY, "ENDDT"_sym, day(2025, 3, 31));
     {
         auto p = table("PRODUCT"_sym);
         row(*p, {{"PDCODE", Value("AM01")}, {"PDNAME", Value("AMOXY 250 CAP")}, {"PDLOWUNIT", Value(10)}});
