@@ -199,7 +199,8 @@ TEST_F(QxQueryWindow, OneProductAndSalesQueryFromAPurchaseEntry) {
     d.click("MREFRESH");
     EXPECT_TRUE(rt::is_true(d.peek("ALLPARTIES")));
     EXPECT_FALSE(d.control("ALLPARTIES").enabled());
-    d.click("DESTROY");
+    d.key(gui::VK_ESCAPE);  // Escape alone closes it
+    EXPECT_FALSE(d.is_open());
 }
 
 TEST_F(QxQueryWindow, LastYearThenRefreshBackToThisYear) {
@@ -265,5 +266,35 @@ TEST_F(QxQueryWindow, EarlierYearRefusals) {
     EXPECT_FALSE(
         rt::is_true(rt::call_function("CUSTSUPQUERY"_sym, {Value("NOTFOUND"_sym), Value(), Value(""), Value(""),
                                                            Value(""), Value(true), Value(""), Value("P"), Value(w)})));
+    d.click("DESTROY");
+}
+
+TEST_F(QxQueryWindow, FiveEarlierYearsThenNone) {
+    const char* serials[] = {"LASTYEARCOIS", "SECONDLASTYEARCOIS", "THIRDLASTYEARCOIS", "FOURTHLASTYEARCOIS",
+                             "FIFTHLASTYEARCOIS"};
+    const char* captions[] = {"LASTYEARFY", "SECONDLASTYEARFY", "THIRDLASTYEARFY", "FOURTHLASTYEARFY",
+                              "FIFTHLASTYEARFY"};
+    const char* years[] = {"2023-2024", "2022-2023", "2021-2022", "2020-2021", "2019-2020"};
+    for (int i = 0; i < 5; ++i) {
+        set_sys(rt::Symbol(serials[i]), Value("7"));  // each reads the one earlier folder of the fixture
+        set_sys(rt::Symbol(captions[i]), Value(years[i]));
+    }
+    robot->answer_box(Match::cls("TBINFOBOX").text("Company Not Found"), "&Ok");
+    auto w = open_query();
+    Dialog d = robot->driver(*w);
+    const char* symbols[] = {"PREVIOUS", "PREVIOUS2", "PREVIOUS3", "PREVIOUS4", "PREVIOUS5"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(years[i]);
+        EXPECT_EQ(d.text("PBLASTYEAR"), std::string("Purchase Of ") + years[i] + " Year");
+        d.click("PBLASTYEAR");
+        EXPECT_EQ(w->CURRENTCOMP.as_symbol(), rt::Symbol(symbols[i]));
+        EXPECT_EQ(rows(*w).size(), 2u * (i + 2));  // each year's two lines added
+    }
+    EXPECT_EQ(d.text("PBLASTYEAR"), "N/A");
+    d.click("PBLASTYEAR");  // names no year: "Company Not Found"
+    EXPECT_EQ(rows(*w).size(), 12u);
+    d.click("MREFRESH");
+    EXPECT_EQ(rows(*w).size(), 2u);
+    EXPECT_EQ(d.text("PBLASTYEAR"), "Purchase Of 2023-2024 Year");
     d.click("DESTROY");
 }
