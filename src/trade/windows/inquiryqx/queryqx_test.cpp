@@ -298,3 +298,38 @@ TEST_F(QxQueryWindow, FiveEarlierYearsThenNone) {
     EXPECT_EQ(d.text("PBLASTYEAR"), "Purchase Of 2023-2024 Year");
     d.click("DESTROY");
 }
+
+TEST_F(QxQueryWindow, SalesQueryOfACustomer) {
+    {
+        auto headers = open("C_INVHDR", Value(2));
+        add(*headers, {{"CUCD", Value("C1")},
+                       {"SISSR", Value("A")},
+                       {"SISEQNO", Value(2)},
+                       {"SIDATE", date(2024, 7, 1)},
+                       {"NETAMT", Value(16)}});
+        auto stock = open("C_STOCK", Value(2));
+        add(*stock, {{"STSR", Value("I")},
+                     {"STSEQSR", Value("A")},
+                     {"STSEQNO", Value(2)},
+                     {"STISEQNO", Value("01")},
+                     {"STDATE", date(2024, 7, 1)},
+                     {"PDCD", Value("PC02")},
+                     {"BHNO", Value("B 01")},
+                     {"TOTQTY1", Value(2)},
+                     {"CONVFACTOR", Value(10)},
+                     {"RATE", Value(8.00)}});
+        for (const char* t : {"C_SPKDTL", "C_RETHDR"}) open(t, Value(2))->CLOSE();
+        headers->CLOSE();
+        stock->CLOSE();
+    }
+    auto w = make<CQUERYFORSALESWINDOW>("CQUERYFORSALESWINDOW", {Value()});
+    EXPECT_TRUE(rt::is_true(rt::call_function(
+        "CUSTSUPQUERY"_sym, {Value("CURRENT"_sym), Value(), Value("C1     "), Value(""), Value(""), Value(false),
+                             Value("Sales to Apex Stores"), Value("S"), Value(w)})));
+    Dialog d = robot->driver(*w);
+    // 2 strips at 8.00.
+    EXPECT_EQ(rows(*w), (std::vector<std::string>{"I2 PARACET 500 16.00"}));
+    EXPECT_EQ(w->caption(), "Issue & Returns Query ");
+    EXPECT_TRUE(d.control("ALLPARTIES").enabled());
+    d.click("DESTROY");
+}
