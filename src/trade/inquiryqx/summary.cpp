@@ -182,8 +182,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                                             tables::six_digits(stock->get("STSEQNO"_sym)) ==
                                         key) {
                 const Value pd = stock->get("PDCD"_sym);
-                if ((code.empty() || stext(pd) == code_trim) &&
-                    (batch.empty() || stext(stock->get("BHNO"_sym)) == batch_trim)) {
+                // Trailing blanks of the stored code and batch do not count.
+                if ((code.empty() || rt::rtrim(stext(pd)) == code_trim) &&
+                    (batch.empty() || rt::alltrim(stext(stock->get("BHNO"_sym))) == batch_trim)) {
                     const double value =
                         tables::num(rt::access(*stock, "CHARGEQTY"_sym)) * tables::num(stock->get("RATE"_sym));
                     count("ST", stock_v, pd, true, stock->get("TOTQTY1"_sym), stock->get("TOTQTY2"_sym), value,

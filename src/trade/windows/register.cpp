@@ -3,8 +3,10 @@
 #include <mutex>
 
 #include "declared_classes/trade_windows.h"
+#include "platform/runtime/functions.h"
 #include "tables/windows/register.h"
 #include "trade/register.h"
+#include "trade/windows/inquiryqx/queryqx.h"
 #include "trade/windows/newbatch.h"
 #include "ui/register.h"
 
@@ -17,6 +19,7 @@ void register_classes() {
         tables_windows::register_classes();
         trade::register_classes();
         declared_classes::register_trade_windows();
+        rt::register_function("CUSTSUPQUERY", &CUSTSUPQUERY);
     });
 }
 

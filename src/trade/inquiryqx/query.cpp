@@ -1,0 +1,54 @@
+#include "trade/inquiryqx/query.h"
+
+#include <iterator>
+
+#include "platform/runtime/convert.h"
+#include "util/context.h"
+
+namespace trade {
+
+namespace {
+
+constexpr QueryYear kYears[] = {
+    {"PREVIOUS", "LASTYEARCOIS", "LASTYEARFY", "SECONDLASTYEARFY", "Path For Last Year Company Not Found"},
+    {"PREVIOUS2", "SECONDLASTYEARCOIS", "SECONDLASTYEARFY", "THIRDLASTYEARFY",
+     "Path For 2nd Last Year Company Not Found"},
+    {"PREVIOUS3", "THIRDLASTYEARCOIS", "THIRDLASTYEARFY", "FOURTHLASTYEARFY",
+     "Path For 3rd Last Year Company Not Found"},
+    {"PREVIOUS4", "FOURTHLASTYEARCOIS", "FOURTHLASTYEARFY", "FIFTHLASTYEARFY",
+     "Path For 4th Last Year Company Not Found"},
+    {"PREVIOUS5", "FIFTHLASTYEARCOIS", "FIFTHLASTYEARFY", nullptr, "Path For 5th Last Year Company Not Found"},
+};
+
+}  // namespace
+
+std::string query_transaction_set(bool supplier) { return supplier ? "PKMmTt" : "IHNnoi"; }
+
+std::string query_return_set(bool returns, bool expiry_breakage) {
+    std::string s = "M";
+    if (returns) s += "R";
+    if (expiry_breakage) s += "BEeb";
+    return s;
+}
+
+const QueryYear* query_years(size_t* count) {
+    if (count) *count = std::size(kYears);
+    return kYears;
+}
+
+const QueryYear* query_year(const rt::Symbol& choice) {
+    for (const QueryYear& y : kYears)
+        if (choice == rt::Symbol(y.symbol)) return &y;
+    return nullptr;
+}
+
+const QueryYear* query_year_offered(const std::string& caption) {
+    for (const QueryYear& y : kYears) {
+        const std::string setting =
+            rt::string_or_text(util::setting_of(GOSYSCONST, rt::Symbol(y.caption), rt::Value("")));
+        if (setting == caption) return &y;
+    }
+    return nullptr;
+}
+
+}  // namespace trade

@@ -1,0 +1,526 @@
+#include "trade/windows/inquiryqx/queryqx.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/serverhelp.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/inquiry/txnquery.h"
+#include "trade/inquiryqx/query.h"
+#include "trade/inquiryqx/servers.h"
+#include "trade/inquiryqx/summary.h"
+#include "trade/inquiryqx/translines.h"
+#include "trade/windows/inquiry/querysales.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace CQUERYFORSALESWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSUPSTQRYDETAIL", "TBBROWSER", ControlKind::Custom, "", {4, 18, 492, 170}, 0, ""},
+    {101,
+     "OCCPBLASTYEAR",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Query Window",
+     {4, 197, 112, 14},
+     0,
+     "Query Window"},
+    {102, "ODCALLPARTIES", "TBCHECKBOX", ControlKind::CheckBox, "All Parties", {126, 200, 58, 11}, 0, "All Parties"},
+    {103,
+     "ODCINCRETURNS",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Include Returns",
+     {188, 200, 72, 11},
+     0,
+     "Include Returns"},
+    {104,
+     "ODCINCEXPBREAK",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Include Exp./Breakage",
+     {264, 200, 96, 11},
+     0,
+     "Include Exp./Breakage"},
+    {105, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {440, 197, 56, 14}, 0, "Exit"},
+    {106, "ODCTXTHEADING", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {4, 3, 492, 13}, 0, "Fixed Text"},
+    {107, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "", {120, 191, 246, 24}, 0, "GROUPBOX1"},
+    {108, "OCCMREFRESH", "TBPUSHBUTTON", ControlKind::PushButton, "Refresh", {376, 197, 56, 14}, 0, "Refresh"},
+};
+constexpr ui::WindowDecl kWindow{
+    "CQueryForSalesWindow", {0, 0, 500, 220}, "Query Window", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace CQUERYFORSALESWINDOW_decl
+
+namespace queryqx_cpp {
+
+std::string sys_text(const char* name) {
+    return rt::string_or_text(util::setting_of(GOSYSCONST, rt::Symbol(name), Value("")));
+}
+
+Value global(const char* name) { return util::setting_of(GOGLOBALCONST, rt::Symbol(name), Value()); }
+
+bool box_value(rt::Object& w, const char* member) {
+    return rt::is_true(rt::access(ui::control(w, rt::Symbol(member)), gui::msg::VALUE()));
+}
+
+void set_box(rt::Object& w, const char* member, bool v) {
+    rt::assign(ui::control(w, rt::Symbol(member)), gui::msg::VALUE(), Value(v));
+}
+
+bool empty_date(const Value& d) { return !d.is_date() || rt::date_or_zero(d) == 0; }
+
+// Puts the run's default folder back however the run ends.
+class DefaultFolder {
+public:
+    DefaultFolder() : saved_(rt::settings().default_dir) {}
+    ~DefaultFolder() { rt::settings().default_dir = saved_; }
+    DefaultFolder(const DefaultFolder&) = delete;
+    DefaultFolder& operator=(const DefaultFolder&) = delete;
+
+private:
+    std::string saved_;
+};
+
+// A company folder below the program folder unless it is absolute.
+std::string complete_folder(const std::string& folder) {
+    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (app.is_object()) return rt::string_or_text(rt::send(app, "ADDEXECPATH"_sym, {Value(folder)}));
+    const bool absolute = folder.starts_with("\\") || folder.starts_with("/") || folder.find(':') != std::string::npos;
+    return absolute ? folder : rt::settings().default_dir + folder;  // no program: the default folder stands for it
+}
+
+}  // namespace queryqx_cpp
+
+using namespace queryqx_cpp;
+
+Value CQUERYFORSALESWINDOW::INIT(rt::Args a) {
+    using namespace CQUERYFORSALESWINDOW_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* m :
+         {"OCCPBLASTYEAR", "ODCALLPARTIES", "ODCINCRETURNS", "ODCINCEXPBREAK", "OCCDESTROY", "OCCMREFRESH"})
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    rt::assign(ui::control(*this, "ODCTXTHEADING"_sym), gui::msg::FONT(), ui::bold_font(10, "Microsoft Sans Serif"));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
+    DISPARRAY = rt::Array();
+    TOTBLARRAY = rt::Array();
+    TRANSARRAY = rt::Array();
+    Value r = ui::TBDATAWINDOW::POSTINIT(a);
+    MSTARTDT = global("STARTFY");
+    MENDDT = global("CURRENTDATE");
+    OSERVER = Value(rt::create("CSTARRAYSERVER"_sym));
+    const std::string batch = rt::alltrim(sys_text("BHPRMPT")), strip = rt::alltrim(sys_text("STRIPPRMPT")),
+                      tab = rt::alltrim(sys_text("TABPRMPT"));
+    const ui::ColumnDecl cols[] = {
+        {"Sr", "STSR", 4},
+        {"Tran.Type", "TRANTYPE", 10},
+        {"Series", "STSEQSR", 6},
+        {"Entry No.", "STSEQNO", 8},
+        {"Date", "STDATE", 12},
+        {"Product Name", "STPDNAME", 21},
+        {batch.c_str(), "BHNO", tables::bhno_width()},
+        {strip.c_str(), "QTY1", 8},
+        {tab.c_str(), "QTY2", 8},
+        {"Sch.Base", "SCHBASEQTY", 10},
+        {"Sch.Free", "SCHFREEQTY", 10},
+        {"Net Rate", "NETRT", 10},
+        {"Amount", "AMT", 10},
+        {"Disc.", "DISC", 6},
+        {"NetDisc.", "NETDISC", 7},
+    };
+    ui::use_columns(ui::control(*this, "ODCSUPSTQRYDETAIL"_sym), OSERVER, cols);
+    if (!rt::string_or_text(a[3]).empty()) MPARTYCODE = rt::string_or_text(a[3]);
+    return r;
+}
+
+Value CQUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
+    const bool supplier = rt::is_true(a[0]);
+    const Value server = OSERVER;
+    const std::string product = a[3].is_nil() ? SELECTEDPD : rt::string_or_text(a[3]);
+    const std::string batch = a[4].is_nil() ? std::string() : rt::string_or_text(a[4]);
+    MPDCODE = product;
+    BHNOPASSED = batch;
+    OCALLINGWIN = a[1];
+    OWIN = a[10];
+    MSTARTDT = a[5].is_nil() ? Value::date(0) : a[5];
+    MENDDT = empty_date(a[6]) ? global("CURRENTDATE") : a[6];
+    // The calling entry's party is no party of the queried side: the first
+    // run already covers every party, as the box will say.
+    const std::string side = rt::string_or_text(a[7]);
+    if ((!supplier && side == "P") || (supplier && side == "S")) ALLPARTYFLAG = true;
+    set_box(*this, "ODCALLPARTIES", ALLPARTYFLAG);
+    set_box(*this, "ODCINCEXPBREAK", INCEXPBREAKFLAG);
+    set_box(*this, "ODCINCRETURNS", INCRETURNFLAG);
+    INITFILES({Value(supplier)});
+    Value state;
+    const Value stock = OPENIT(Value("C_STOCK"_sym), Value("ST_NO"), Value(), Value(), state);
+    const std::string party = rt::string_or_text(a[2]);
+    SUPCUSTQRYUPDATE({Value(supplier), Value(party)});
+    DROPFORM(
+        {Value(supplier), Value(product), Value(batch), Value(ALLPARTYFLAG ? std::string() : party), stock, server});
+    if (stock.is_object()) CLOSEIT(stock, state);
+    rt::try_send(server, dbf::msg::GOTOP());
+    CLOSEFILES({});
+    SHOW({Value(), a[1], a[8], Value(supplier), a[7], a[2], Value(product), Value(batch), PRESDATE, PREEDATE, a[9],
+          a[10]});
+    return Value(true);
+}
+
+Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
+    const std::string product = a[6].is_nil() ? SELECTEDPD : rt::string_or_text(a[6]);
+    const std::string batch = a[7].is_nil() ? std::string() : rt::string_or_text(a[7]);
+    const Value first = a[8].is_nil() ? Value::date(0) : a[8];
+    const Value last = a[9].is_nil() ? global("CURRENTDATE") : a[9];
+    const std::string year = a[10].is_nil() ? sys_text("LASTYEARFY") : rt::string_or_text(a[10]);
+    const bool supplier = rt::is_true(a[3]);
+    const std::string side = rt::string_or_text(a[4]);
+    OCALLINGWIN = a[1];
+    OWIN = a[11];
+    CTXTCAPTION = rt::string_or_text(a[2]);
+    rt::assign(ui::control(*this, "ODCTXTHEADING"_sym), gui::msg::CAPTION(), Value(rt::alltrim(CTXTCAPTION)));
+    const std::string words = supplier ? "Receipt & Returns " : "Issue & Returns ";
+    const std::string kind = supplier ? "Purchase" : "Sales";
+    MLASTYEARCAPTION = year;
+    // The entry's party is no party of the queried side: every party.
+    const Value all_box = ui::control(*this, "ODCALLPARTIES"_sym);
+    if ((!supplier && side == "P") || (supplier && side == "S")) {
+        ALLPARTYFLAG = true;
+        set_box(*this, "ODCALLPARTIES", true);
+        rt::try_send(all_box, gui::msg::DISABLE());
+    } else {
+        set_box(*this, "ODCALLPARTIES", ALLPARTYFLAG);
+        rt::try_send(all_box, gui::msg::ENABLE());
+    }
+    rt::assign(Value(this), gui::msg::CAPTION(), Value(words + "Query "));
+    rt::assign(ui::control(*this, "OCCPBLASTYEAR"_sym), gui::msg::CAPTION(),
+               Value(year == "N/A" ? year : kind + " Of " + year + " Year"));
+    LSUPQUERYFLAG = supplier;
+    MSALEPURCHASEFLAG = side;
+    MPARTYCODE = a[5].is_nil() ? std::string() : rt::string_or_text(a[5]);
+    set_box(*this, "ODCINCRETURNS", INCRETURNFLAG);
+    set_box(*this, "ODCINCEXPBREAK", INCEXPBREAKFLAG);
+    MPDCODE = product;
+    BHNOPASSED = batch;
+    PRESDATE = first;
+    PREEDATE = last;
+    SHOWINCENTER({});
+    return ui::TBDATAWINDOW::SHOW({a[0]});
+}
+
+Value CQUERYFORSALESWINDOW::INITFILES(rt::Args a) {
+    const bool supplier = rt::is_true(a[0]);
+    auto open = [](const char* cls, const char* order) {
+        Value state;
+        return OPENIT(Value(rt::Symbol(cls)), Value(order), Value(), Value(), state);
+    };
+    STOCKTBL = open("C_STOCK", "ST_NO");
+    PD1MSTTBL = open("PRODUCT", "PD_CD");
+    INVHDRTBL = supplier ? open("C_PIHDR", "PH_NO") : open("C_INVHDR", "SI_NO");
+    CHLNDTLTBL = supplier ? open("C_PKDTL", "LD_NO") : open("C_SPKDTL", "PK_NO");
+    RETHDRTBL = supplier ? open("C_CNHDR", "CN_ST") : open("C_RETHDR", "RET_CU");
+    RETDTLTBL = open("C_CNDTL", "CD_NO");
+    return Value(true);
+}
+
+Value CQUERYFORSALESWINDOW::CLOSEFILES(rt::Args) {
+    for (Value* t : {&STOCKTBL, &PD1MSTTBL, &INVHDRTBL, &CHLNDTLTBL, &RETHDRTBL, &RETDTLTBL}) {
+        if (t->is_object()) rt::try_send(*t, dbf::msg::CLOSE());
+        *t = Value();
+    }
+    return Value(true);
+}
+
+Value CQUERYFORSALESWINDOW::SUPCUSTQRYUPDATE(rt::Args a) {
+    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {Value("PD_CD")});
+    DISPARRAY = rt::Array();
+    TOTBLARRAY = rt::Array();
+    std::vector<Value> v{a[0],      Value(DISPARRAY), Value(ALLPARTYFLAG ? std::string() : rt::string_or_text(a[1])),
+                         Value(0),  Value(0),         Value(true),
+                         Value(),   Value(),          MSTARTDT,
+                         MENDDT,    Value(true),      Value(TOTBLARRAY),
+                         Value(0),  Value(0),         Value(MPDCODE),
+                         Value(),   STOCKTBL,         PD1MSTTBL,
+                         INVHDRTBL, CHLNDTLTBL,       RETHDRTBL,
+                         RETDTLTBL};
+    {
+        rt::ByRefCall call(v, {3, 4});
+        trade::GETSUPCUSTPDDTLS(call.args());
+    }
+    std::vector<Value> rows;
+    for (size_t i = 1; i <= DISPARRAY.size(); ++i) rows.push_back(DISPARRAY.get(i));
+    std::stable_sort(rows.begin(), rows.end(), [](const Value& x, const Value& y) {
+        auto name = [](const Value& r) {
+            return r.is_array() ? rt::upper(rt::string_or_text(r.as_array().get(9))) : std::string();
+        };
+        return name(x) < name(y);
+    });
+    DISPARRAY = rt::Array(rows);
+    return Value(true);
+}
+
+Value CQUERYFORSALESWINDOW::DROPFORM(rt::Args a) {
+    const bool supplier = rt::is_true(a[0]);
+    const std::string product = rt::string_or_text(a[1]);
+    const Value types(trade::query_transaction_set(supplier));
+    const Value returns(trade::query_return_set(INCRETURNFLAG, INCEXPBREAKFLAG));
+    if (!product.empty()) {
+        // The product's summary row; its code as the tables hold it.
+        size_t at = 0;
+        Value code(product);
+        for (size_t i = 1; i <= DISPARRAY.size() && at == 0; ++i) {
+            const Value row = DISPARRAY.get(i);
+            if (row.is_array() && rt::rtrim(rt::string_or_text(row.as_array().get(1))) == rt::rtrim(product)) {
+                at = i;
+                code = row.as_array().get(1);
+            }
+        }
+        std::vector<Value> v{a[0],
+                             code,
+                             Value(static_cast<double>(at)),
+                             types,
+                             returns,
+                             a[2],
+                             Value(DISPARRAY),
+                             Value(TRANSARRAY),
+                             PD1MSTTBL,
+                             RETDTLTBL,
+                             a[4],
+                             a[5],
+                             Value(false)};
+        trade::PDTRANSDTL(rt::Args(v.data(), v.size()));
+    } else {
+        std::vector<Value> v{a[0],      Value(TRANSARRAY), a[3],      Value(),   Value(), Value(false),
+                             types,     returns,           MSTARTDT,  MENDDT,    Value(), Value(),
+                             Value(),   Value(),           Value(),   Value(),   a[4],    PD1MSTTBL,
+                             INVHDRTBL, CHLNDTLTBL,        RETHDRTBL, RETDTLTBL, a[5]};
+        trade::GETSUPCUSTPDDTLS(rt::Args(v.data(), v.size()));
+    }
+    return Value(true);
+}
+
+Value CQUERYFORSALESWINDOW::ASSIGNCURRENTCOMPANY(rt::Args a) {
+    const rt::Symbol control =
+        a[0].is_symbol() ? a[0].as_symbol() : rt::Symbol(rt::upper(rt::alltrim(rt::string_or_text(a[0]))));
+    const bool year_button = control == "PBLASTYEAR"_sym;
+    const trade::QueryYear* offered = trade::query_year_offered(MLASTYEARCAPTION);
+    if (!offered && year_button) {
+        util::ui().info_box(Value(this), "Information", "Company Not Found");
+        return Value(true);
+    }
+    CURRENTCOMP = Value(offered && year_button ? rt::Symbol(offered->symbol) : "CURRENT"_sym);
+    CUSTSUPQUERY({CURRENTCOMP, OCALLINGWIN, Value(MPARTYCODE), Value(MPDCODE), Value(BHNOPASSED), Value(LSUPQUERYFLAG),
+                  Value(CTXTCAPTION), Value(MSALEPURCHASEFLAG), OWIN});
+    return Value(true);
+}
+
+Value CQUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    Value r = ui::TBDATAWINDOW::BUTTONCLICK(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!c) return r;
+    const rt::Symbol name = c->NAMESYM();
+    if (name == "PBLASTYEAR"_sym) {
+        ASSIGNCURRENTCOMPANY({Value(name)});
+    } else if (name == "INCRETURNS"_sym || name == "INCEXPBREAK"_sym || name == "ALLPARTIES"_sym) {
+        if (box_value(*this, "ODCALLPARTIES") != ALLPARTYFLAG ||
+            box_value(*this, "ODCINCEXPBREAK") != INCEXPBREAKFLAG || box_value(*this, "ODCINCRETURNS") != INCRETURNFLAG)
+            util::ui().info_box(GOMAINWINDOW, "Information", "Please Press Refresh");
+    } else if (name == "MREFRESH"_sym) {
+        CLOSEFILES({});
+        if (auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OSERVER.object_value())) rows->use(rt::Array());
+        ALLPARTYFLAG = box_value(*this, "ODCALLPARTIES");
+        INCEXPBREAKFLAG = box_value(*this, "ODCINCEXPBREAK");
+        INCRETURNFLAG = box_value(*this, "ODCINCRETURNS");
+        ASSIGNCURRENTCOMPANY({Value(name)});
+    }
+    return r;
+}
+
+Value CQUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
+    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OSERVER.object_value());
+    if (!rows || rows->eof()) return Value();
+    const Value sr = rt::access(OSERVER, "STSR"_sym), no = rt::access(OSERVER, "STSEQNO"_sym),
+                day = rt::access(OSERVER, "STDATE"_sym), series = rt::access(OSERVER, "STSEQSR"_sym);
+    if (rt::date_or_zero(day) < rt::date_or_zero(global("STARTFY"))) {
+        util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
+        return Value();
+    }
+    rt::Ref<CQUERYFORSALESWINDOW> keep(this);
+    DESTROY({});
+    if (!rt::is_function("OPENQXBROWSER"_sym)) {
+        util::ui().info_box(GOMAINWINDOW, "Information",
+                            "The second edition's document lists are not available in this version");
+        return Value();
+    }
+    rt::call_function("OPENQXBROWSER"_sym,
+                      {GOMAINWINDOW, sr, series, no, Value(""), day, Value(), Value(), Value(), GOMAINWINDOW, Value()});
+    return Value();
+}
+
+Value CQUERYFORSALESWINDOW::KEYUP(gui::KEYEVENT* e) {
+    const gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
+        rt::send(*this, gui::msg::DESTROY());
+        return Value(true);
+    }
+    return ui::TBDATAWINDOW::KEYUP(e);
+}
+
+Value CQUERYFORSALESWINDOW::DELETEDETAILRECORDS(rt::Args) {
+    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OSERVER.object_value());
+    if (!rows) return Value(true);
+    rt::try_send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
+    for (rows->go_top(); !rows->eof();) {
+        rt::send(OSERVER, dbf::msg::DELETE());
+        rows->skip(1);
+    }
+    rt::try_send(OSERVER, dbf::msg::RESETNOTIFICATION());
+    rt::try_send(ui::control(*this, "ODCSUPSTQRYDETAIL"_sym), gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value CQUERYFORSALESWINDOW::DESTROY(rt::Args a) {
+    CLOSEFILES({});
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+Value CUSTSUPQUERY(rt::Args a) {
+    Value caller = a[1];
+    if (caller.is_object() && rt::is_class("TBTABLE"_sym) &&
+        rt::is_instance_of(*caller.object_value(), "TBTABLE"_sym)) {
+        const Value lookup = rt::access(caller, "FOREIGNSLE"_sym);
+        if (lookup.is_object()) caller = rt::access(lookup, gui::msg::OWNER());
+    }
+    const rt::Symbol choice = a[0].is_symbol() ? a[0].as_symbol() : "CURRENT"_sym;
+    const bool current = choice == "CURRENT"_sym;
+    Value folder(""), first = Value::date(0), last = Value::date(0);
+    std::string next;
+    if (choice == "SELECTED"_sym) {
+        const Value own = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, "ISNO"_sym) : Value("");
+        const Value others(rt::make_block(
+            [own](rt::Args b) {
+                return Value(rt::alltrim(rt::string_or_text(rt::access(b[0], "COISNO"_sym))) !=
+                             rt::alltrim(rt::string_or_text(own)));
+            },
+            {}, 1));
+        Value chooser(rt::create("SELECTCOMPANY"_sym, {caller, Value(), Value("Select Company For Last Year Data"),
+                                                       Value(""), Value(false), others}));
+        if (!rt::is_true(rt::send(chooser, gui::msg::SHOW()))) return Value(false);
+        const Value row = rt::access(chooser, "OCOMPANY"_sym);
+        folder = rt::send(row, dbf::msg::FIELDGET(), {Value("CODIR"_sym)});
+        first = rt::send(row, dbf::msg::FIELDGET(), {Value("COSTARTDT"_sym)});
+        last = rt::send(row, dbf::msg::FIELDGET(), {Value("COENDDT"_sym)});
+        next = "N/A";  // no year follows a chosen company
+    } else if (const trade::QueryYear* y = trade::query_year(choice)) {
+        const std::string serial = rt::alltrim(sys_text(y->serial));
+        if (serial.empty()) {
+            util::ui().info_box(GOMAINWINDOW, "Information", y->no_serial);
+            return Value(false);
+        }
+        trade::SETCOMPANY(Value(serial), folder, first, last);
+        next = y->next ? SETCAPTION(Value(sys_text(y->next))) : std::string("N/A");
+    } else if (current) {
+        if (GOCURCOMPANY.is_object()) {
+            folder = rt::access(GOCURCOMPANY, "DIR"_sym);
+            first = rt::access(GOCURCOMPANY, "STARTDT"_sym);
+            last = rt::access(GOCURCOMPANY, "ENDDT"_sym);
+            Value f, s, e;
+            trade::SETCOMPANY(rt::access(GOCURCOMPANY, "ISNO"_sym), f, s, e);
+            if (!empty_date(s) || !empty_date(e)) folder = f, first = s, last = e;  // the list's row when it has one
+        }
+        next = SETCAPTION(Value(sys_text("LASTYEARFY")));
+    } else {
+        util::ui().info_box(GOMAINWINDOW, "Information", "Company Not Found");
+        return Value(false);
+    }
+    DefaultFolder restore;
+    if (!current) {
+        std::string dir = complete_folder(rt::alltrim(rt::string_or_text(folder)));
+        if (rt::alltrim(rt::string_or_text(folder)).empty() || !os::is_file(dir + "\\C_STOCK.DBF")) {
+            util::ui().info_box(GOMAINWINDOW, "Run Installation",
+                                "DataBase Doesn't Exist For This Company\r\n        Run Installation...");
+            return Value(false);
+        }
+        if (!dir.ends_with("\\") && !dir.ends_with("/")) dir += "\\";
+        rt::settings().default_dir = dir;
+    }
+    rt::send(a[8], "FILLSTDETAILS"_sym, {a[5], caller, a[2], a[3], a[4], first, last, a[7], a[6], Value(next), a[8]});
+    return Value(true);
+}
+
+const rt::Class& CQUERYFORSALESWINDOW::static_class() {
+    using W = CQUERYFORSALESWINDOW;
+    static const rt::Class& c = ui::window_class<W>("CQUERYFORSALESWINDOW", ui::TBDATAWINDOW::static_class(),
+                                                    CQUERYFORSALESWINDOW_decl::kWindow)
+                                    .ivar("MPDCODE", &W::MPDCODE)
+                                    .ivar("MPARTYCODE", &W::MPARTYCODE)
+                                    .ivar("BHNOPASSED", &W::BHNOPASSED)
+                                    .ivar("LSUPQUERYFLAG", &W::LSUPQUERYFLAG)
+                                    .ivar("MSALEPURCHASEFLAG", &W::MSALEPURCHASEFLAG)
+                                    .ivar("CTXTCAPTION", &W::CTXTCAPTION)
+                                    .ivar("CURRENTCOMP", &W::CURRENTCOMP)
+                                    .ivar("MLASTYEARCAPTION", &W::MLASTYEARCAPTION)
+                                    .ivar("OCALLINGWIN", &W::OCALLINGWIN)
+                                    .ivar("OWIN", &W::OWIN)
+                                    .ivar("ALLPARTYFLAG", &W::ALLPARTYFLAG)
+                                    .ivar("INCRETURNFLAG", &W::INCRETURNFLAG)
+                                    .ivar("INCEXPBREAKFLAG", &W::INCEXPBREAKFLAG)
+                                    .ivar("MSTARTDT", &W::MSTARTDT)
+                                    .ivar("MENDDT", &W::MENDDT)
+                                    .ivar("PRESDATE", &W::PRESDATE)
+                                    .ivar("PREEDATE", &W::PREEDATE)
+                                    .ivar("SELECTEDPD", &W::SELECTEDPD)
+                                    .ivar("DISPARRAY", &W::DISPARRAY)
+                                    .ivar("TOTBLARRAY", &W::TOTBLARRAY)
+                                    .ivar("TRANSARRAY", &W::TRANSARRAY)
+                                    .ivar("STOCKTBL", &W::STOCKTBL)
+                                    .ivar("PD1MSTTBL", &W::PD1MSTTBL)
+                                    .ivar("INVHDRTBL", &W::INVHDRTBL)
+                                    .ivar("CHLNDTLTBL", &W::CHLNDTLTBL)
+                                    .ivar("RETHDRTBL", &W::RETHDRTBL)
+                                    .ivar("RETDTLTBL", &W::RETDTLTBL)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("FILLSTDETAILS", &W::FILLSTDETAILS)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("INITFILES", &W::INITFILES)
+                                    .method("CLOSEFILES", &W::CLOSEFILES)
+                                    .method("SUPCUSTQRYUPDATE", &W::SUPCUSTQRYUPDATE)
+                                    .method("DROPFORM", &W::DROPFORM)
+                                    .method("ASSIGNCURRENTCOMPANY", &W::ASSIGNCURRENTCOMPANY)
+                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+                                    .method("DELETEDETAILRECORDS", &W::DELETEDETAILRECORDS)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}
