@@ -145,7 +145,9 @@ using namespace inquiry_rows_cpp;
 
 Value STSERVER::INIT(rt::Args) {
     int disc_len = 8, disc_dec = 2;
-    if (auto* fs = dynamic_cast<FIELDSPEC*>(DBFSERVER::spec("STDISCOUNTFS").object_value())) {
+    // The spec is held while it is read: it may be made for this call only.
+    const Value disc_spec = DBFSERVER::spec("STDISCOUNTFS");
+    if (auto* fs = disc_spec.is_object() ? dynamic_cast<FIELDSPEC*>(disc_spec.object_value()) : nullptr) {
         disc_len = fs->length();
         disc_dec = fs->decimals();
     }
@@ -235,7 +237,9 @@ Value STSERVER::UPDATEDATA(rt::Args a) {
 Value LASTTRNARRSERVER::INIT(rt::Args) {
     const bool boxes = sales_in_box();
     int disc_len = 8;
-    if (auto* fs = dynamic_cast<FIELDSPEC*>(DBFSERVER::spec("STDISCOUNTFS").object_value())) disc_len = fs->length();
+    const Value disc_spec = DBFSERVER::spec("STDISCOUNTFS");
+    if (auto* fs = disc_spec.is_object() ? dynamic_cast<FIELDSPEC*>(disc_spec.object_value()) : nullptr)
+        disc_len = fs->length();
     const rt::Array s =
         ::inquiry_rows_cpp::structure({{"STTRNTYPE", "C", 5, 0},
                                        {"STSEQNO", "N", 6, 0},
