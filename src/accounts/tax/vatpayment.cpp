@@ -1,14 +1,19 @@
 #include "accounts/tax/vatpayment.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "platform/dbf/messages.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -42,6 +47,55 @@ long next_number(const std::string& series) {
     headers->CLOSE();
     return next.is_number() ? std::max(1L, static_cast<long>(next.number_value())) : 1L;
 }
+
+// The station's turn at the series' numbers: a lock file of the company
+// folder held (with waits) while the number is chosen and the voucher
+// written, so that a station choosing at the same time sees the voucher.
+// A number another station holds in the number table for a voucher in entry
+// is passed over.
+class NumberTurn {
+public:
+    NumberTurn() {
+        table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+        if (table_ && !table_->used()) table_ = nullptr;
+        std::string folder = os::resolve(rt::settings().default_dir);
+        if (folder.empty()) folder = ".";
+        if (folder.back() != '/') folder += '/';
+        fd_ = ::open((folder + "VOUCHERS.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+        if (fd_ < 0) return;
+        for (int tries = 0; tries < 300 && !held_; ++tries) {
+            held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+            if (!held_) ::usleep(20 * 1000);
+        }
+        if (held_ && table_) table_->refresh();
+    }
+    ~NumberTurn() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    NumberTurn(const NumberTurn&) = delete;
+    NumberTurn& operator=(const NumberTurn&) = delete;
+    bool held() const { return held_; }
+    // The first number of the series that no voucher has and no other
+    // station holds for a voucher in entry. (Registering it would release
+    // the table's lock: the lock itself keeps it until the voucher is
+    // written.)
+    std::string number(const std::string& series) {
+        for (long n = next_number(series);; ++n) {
+            const std::string number = rt::padl(std::to_string(n), 6, '0');
+            if (!vouchers::number_free(series, number)) continue;
+            if (table_ &&
+                !table_->SEEKINGLOBAL(Value(), Value(true), Value(series), Value(number), Value(), Value(false)))
+                continue;
+            return number;
+        }
+    }
+
+private:
+    GLOBALTABLE* table_ = nullptr;
+    int fd_ = -1;
+    bool held_ = false;
+};
+
 
 }  // namespace vatpayment_cpp
 
@@ -96,12 +150,8 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
         v.lines.push_back({item(131), interest_ac, -interest,
                            std::string("Interst ") + (p.late_fee > 0 ? "& Late Fee " : "") +
                                "Amount change against vat deposit", {}, {}, false});
-    // The number is held for this station in the number table before the
-    // table of vouchers is looked at, and kept until the voucher and its
-    // header are written: another station choosing meanwhile passes it
-    // over, and one that wrote its voucher first is seen.
-    const int64_t held = vouchers::reserve_number(series, vouchers::number_holder());
-    number = held > 0 ? vouchers::six(Value(static_cast<double>(held))) : std::string();
+    NumberTurn turn;
+    number = turn.held() ? turn.number(series) : std::string();
     if (number.empty()) {
         if (error) *error = "Could not lock Global Table to generate new no.";
         return false;
@@ -121,7 +171,6 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
             headers->CLOSE();
         }
     }
-    vouchers::give_back_number(series, number, written);
     if (!written) number.clear();
     return written;
 }

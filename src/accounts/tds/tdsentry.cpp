@@ -4,6 +4,7 @@
 
 #include "accounts/tds/fieldvalues.h"
 #include "accounts/vouchers/entry.h"
+#include "accounts/vouchers/numberturn.h"
 #include "core/dbfserver.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -99,18 +100,14 @@ VoucherResult make_voucher(const TdsVoucherInput& in, std::string& series, std::
         series.clear();
         return VoucherResult::Refused;
     }
-    // The number is held for this station in the number table (as voucher
-    // entry holds its numbers) until the voucher is written.
-    const int64_t held = vouchers::reserve_number(series, vouchers::number_holder());
-    v.number = held > 0 ? vouchers::six(Value(static_cast<double>(held))) : std::string();
+    vouchers::NumberTurn turn;
+    v.number = turn.number(series);
     if (v.number.empty()) {
         if (error) *error = "Could not lock Global Table to generate new no.";
         series.clear();
         return VoucherResult::Refused;
     }
-    const bool written = vouchers::save_voucher(v, error);
-    vouchers::give_back_number(series, v.number, written);
-    if (!written) {
+    if (!vouchers::save_voucher(v, error)) {
         series.clear();
         return VoucherResult::Refused;
     }

@@ -160,18 +160,6 @@ int64_t reserve_number(const std::string& series, const std::string& user) {
     return 0;
 }
 
-std::string number_holder() {
-    const Value id = core::setting(GOGLOBALCONST, "MACHINEID"_sym);
-    return rt::padr(id.is_string() ? std::string(id.string_value()) : core::network_name(), 15);
-}
-
-void give_back_number(const std::string& series, const std::string& number, bool written) {
-    auto* g = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
-    if (g && g->used())
-        g->DELREC(Value(number_holder()), Value(true), Value(rt::padr(series, 3).substr(0, 3)), Value(number),
-                  Value(written), Value("T"));
-}
-
 Totals totals(const EntryVoucher& v) {
     Totals t;
     for (const EntryLine& l : v.lines) {

@@ -64,12 +64,6 @@ Proposal next_number(const rt::Value& vheader, const std::string& series);
 // given back for reuse), registered under "A" for `user`. 0 when the table
 // could not be locked (its message shown).
 int64_t reserve_number(const std::string& series, const std::string& user);
-// The station's name in the number table (its MACHINEID setting, else the
-// computer's network name), as reserve_number takes it.
-std::string number_holder();
-// Gives a number reserve_number held back to the number table: used when
-// its voucher was written, free for reuse when not.
-void give_back_number(const std::string& series, const std::string& number, bool written);
 
 // Sums of the ordinary lines (absolute debit and credit totals).
 struct Totals {
