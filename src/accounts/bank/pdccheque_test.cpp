@@ -207,6 +207,11 @@ TEST_F(Cheques, TwoStationsNeverReserveMoreOfABillThanItHasPending) {
 }
 
 TEST_F(Cheques, TwoStationsNeverKeepOneEntryNumberTwice) {
+    // Both stations wait for each other's locks rather than giving a save
+    // up (a slow build would otherwise refuse saves): what is checked is
+    // that no number is kept twice.
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     for (int n = 1; n <= 15; ++n) {
@@ -224,4 +229,5 @@ TEST_F(Cheques, TwoStationsNeverKeepOneEntryNumberTwice) {
     h->CLOSE();
     for (const auto& [no, count] : seen) EXPECT_EQ(count, 1) << "entry " << no;
     EXPECT_GE(seen.size(), 8u);
+    rt::settings().lock_tries = tries;
 }
