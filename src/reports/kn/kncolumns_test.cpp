@@ -69,7 +69,7 @@ TEST_F(KnColumns, QuantitiesInBoxesAndLooseUnits) {
     // A plain pack text: one to a box, the plain form.
     shown(p, Value("STRIP"));
     EXPECT_EQ(shown(q, Value(25)), "        25");
-    // Two decimals keep the spec: ten places before them.
+    // Two decimals keep the field picture: ten places before them.
     const Value q2 = add("ADDQTYCOLUMN", "QTY2", spec("NUMERICFS", {Value(12), Value(2)}));
     EXPECT_EQ(rt::access(rt::access(q2, "OFIELDSPEC"_sym), "LENGTH"_sym).number_value(), 12);
     EXPECT_EQ(rt::string_or_empty(rt::access(q2, "LOOSEQTYPICT"_sym)), "999.99");

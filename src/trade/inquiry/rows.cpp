@@ -145,7 +145,7 @@ using namespace inquiry_rows_cpp;
 
 Value STSERVER::INIT(rt::Args) {
     int disc_len = 8, disc_dec = 2;
-    // The spec is held while it is read: it may be made for this call only.
+    // The field picture is held while it is read: it may be made for this call only.
     const Value disc_spec = DBFSERVER::spec("STDISCOUNTFS");
     if (auto* fs = disc_spec.is_object() ? dynamic_cast<FIELDSPEC*>(disc_spec.object_value()) : nullptr) {
         disc_len = fs->length();
