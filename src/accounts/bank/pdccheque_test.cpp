@@ -209,12 +209,15 @@ TEST_F(Cheques, TwoStationsNeverReserveMoreOfABillThanItHasPending) {
 TEST_F(Cheques, TwoStationsNeverKeepOneEntryNumberTwice) {
     // Both stations wait for each other's locks rather than giving a save
     // up (a slow build would otherwise refuse saves): what is checked is
-    // that no number is kept twice.
+    // that no number is kept twice. They take the numbers in opposite
+    // orders: two saves of one number at the same moment may both give it
+    // up, and in step they would do so for every number.
     const int tries = rt::settings().lock_tries;
     rt::settings().lock_tries = 400;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    for (int n = 1; n <= 15; ++n) {
+    for (int i = 1; i <= 15; ++i) {
+        const int n = child == 0 ? i : 16 - i;
         auto c = receipt(n, 100);
         c.type = "O";
         accounts::bank::save_new_cheque(c, {}, nullptr);
@@ -228,6 +231,6 @@ TEST_F(Cheques, TwoStationsNeverKeepOneEntryNumberTwice) {
     for (h->go_top(); !h->eof(); h->skip(1)) ++seen[number(*h, "PDCSEQNO")];
     h->CLOSE();
     for (const auto& [no, count] : seen) EXPECT_EQ(count, 1) << "entry " << no;
-    EXPECT_GE(seen.size(), 8u);
+    EXPECT_GE(seen.size(), 10u);
     rt::settings().lock_tries = tries;
 }
