@@ -2,6 +2,7 @@
 // the other, then build the interior levels bottom-up.
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "platform/dbf/cdx_impl.h"
 #include "platform/runtime/error.h"
@@ -67,6 +68,43 @@ private:
     std::vector<uint8_t> data_;
 };
 
+// Sorts the items on up to four threads: runs sorted side by side, then
+// merged pairwise (into a second buffer and back) until one run is left.
+// A small set, or a machine of one core, is sorted where it stands.
+template <class Less>
+void sort_items(std::vector<Item>& items, Less less) {
+    const size_t n = items.size();
+    const unsigned cores = std::thread::hardware_concurrency();
+    const size_t ways = n < (size_t(1) << 16) || cores < 2 ? 1 : std::min<unsigned>(cores, 4);
+    if (ways == 1) {
+        std::sort(items.begin(), items.end(), less);
+        return;
+    }
+    std::vector<size_t> bounds;
+    for (size_t w = 0; w <= ways; ++w) bounds.push_back(n * w / ways);
+    auto side_by_side = [](size_t count, auto job) {
+        std::vector<std::thread> others;
+        for (size_t i = 1; i < count; ++i) others.emplace_back(job, i);
+        job(0);
+        for (auto& t : others) t.join();
+    };
+    side_by_side(ways, [&](size_t w) { std::sort(items.begin() + long(bounds[w]), items.begin() + long(bounds[w + 1]), less); });
+    std::vector<Item> other(n);
+    while (bounds.size() > 2) {
+        const size_t runs = bounds.size() - 1;
+        std::vector<size_t> merged;
+        for (size_t r = 0; r < runs; r += 2) merged.push_back(bounds[r]);
+        merged.push_back(n);
+        side_by_side((runs + 1) / 2, [&](size_t m) {
+            const size_t a = bounds[2 * m], b = bounds[std::min(2 * m + 1, runs)], c = bounds[std::min(2 * m + 2, runs)];
+            std::merge(items.begin() + long(a), items.begin() + long(b), items.begin() + long(b),
+                       items.begin() + long(c), other.begin() + long(a), less);
+        });
+        items.swap(other);
+        bounds = std::move(merged);
+    }
+}
+
 }  // namespace
 
 uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
@@ -94,7 +132,7 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         const uint8_t* k = kd + i * kl;
         items.push_back({word_at(k, lcp, kl), word_at(k, lcp + 8, kl), keys.recs_[i], uint32_t(i)});
     }
-    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    sort_items(items, [&](const Item& a, const Item& b) {
         if (a.w0 != b.w0) return a.w0 < b.w0;
         if (a.w1 != b.w1) return a.w1 < b.w1;
         if (!direct) {

@@ -14,6 +14,7 @@
 #include "platform/dbf/ordercheck.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/compiler.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/symbol.h"
@@ -51,6 +52,13 @@ struct Bag {
     bool local = false;  // on a local disk: may be read without the lock when unchanged
 };
 
+// One field of a key that joins fields: a character field's bytes, or a
+// date field as DTOS() gives it.
+struct KeyPart {
+    size_t pos = 0;
+    bool date = false;
+};
+
 // One tag as an order of the area.
 struct Order {
     Bag* bag = nullptr;
@@ -63,6 +71,7 @@ struct Order {
     bool text = false;  // the key gives text (not a logical value coded as text)
     uint16_t key_len = 0;
     size_t field = 0;           // key text that is one field: its position (keys taken from the bytes)
+    std::vector<KeyPart> joined;  // key text that joins fields ("DTOS(DT)+CODE"): keys made from the bytes
     rt::Value top, bottom;      // scopes
 };
 
@@ -193,7 +202,27 @@ struct OrderOps {
         rt::Value v = eval_on(a, o.cond, image, a.eval_buf_);
         return !v.is_logical() || v.logical_value();
     }
+    // The key of a joined-fields order, written to out (kJoinedRoom bytes);
+    // gives its length.
+    static constexpr size_t kJoinedRoom = kCdxMaxKeyLen + rt::kDtosMax;
+    static size_t joined_key(const Table& t, const Order& o, const char* image, char* out) {
+        size_t n = 0;
+        for (const KeyPart& p : o.joined) {
+            std::string_view raw = t.raw(image, p.pos - 1);
+            if (p.date) {
+                n += rt::dtos(rt::stod(raw), out + n);
+            } else {
+                std::memcpy(out + n, raw.data(), raw.size());
+                n += raw.size();
+            }
+        }
+        return n;
+    }
     static std::string key(WorkArea& a, const Order& o, const char* image) {
+        if (!o.joined.empty()) {
+            char buf[kJoinedRoom];
+            return std::string(buf, joined_key(*a.table_, o, image, buf));
+        }
         if (o.field) {
             // A key that is one field: the record's bytes (text) or value.
             const Table& t = *a.table_;
@@ -208,6 +237,11 @@ struct OrderOps {
     // a text key is the collection's own).
     static void add_key(WorkArea& a, const Order& o, const char* image, CdxKeys& keys, uint32_t recno) {
         if (o.type == CdxKeyType::Character) {
+            if (!o.joined.empty()) {
+                char buf[kJoinedRoom];
+                keys.add(std::string_view(buf, joined_key(*a.table_, o, image, buf)), recno);
+                return;
+            }
             if (o.field && a.table_->fields()[o.field - 1].type == 'C') {
                 keys.add(a.table_->raw(image, o.field - 1), recno);
                 return;
@@ -232,6 +266,40 @@ struct OrderOps {
         if (!pos) return 0;
         char type = a.table_->fields()[pos - 1].type;
         return type == 'C' || type == 'N' || type == 'F' || type == 'D' ? pos : 0;
+    }
+
+    // A key text that joins character fields and DTOS() of date fields
+    // ("DTOS(DT)+CODE", "code+dtos( dt )"), each named alone: its parts when
+    // their widths make the key's length, none otherwise (the key is then
+    // computed by its compiled text).
+    static std::vector<KeyPart> joined_fields(WorkArea& a, std::string_view text, CdxKeyType type, size_t key_len) {
+        if (type != CdxKeyType::Character) return {};
+        std::vector<KeyPart> parts;
+        size_t width = 0;
+        for (size_t from = 0;;) {
+            const size_t plus = text.find('+', from);
+            std::string_view piece =
+                rt::trim_view(text.substr(from, plus == std::string_view::npos ? std::string_view::npos : plus - from));
+            bool date = false;
+            auto is = [&](size_t i, char c) { return piece[i] == c || piece[i] == c + ('a' - 'A'); };
+            if (piece.size() > 4 && is(0, 'D') && is(1, 'T') && is(2, 'O') && is(3, 'S')) {
+                std::string_view inner = rt::trim_view(piece.substr(4));
+                if (inner.size() < 2 || inner.front() != '(' || inner.back() != ')') return {};
+                piece = rt::trim_view(inner.substr(1, inner.size() - 2));
+                date = true;
+            }
+            if (piece.empty() || (piece[0] >= '0' && piece[0] <= '9')) return {};
+            const size_t pos = single_field(a, piece);
+            if (!pos) return {};
+            const Field& f = a.table_->fields()[pos - 1];
+            if (f.type != (date ? 'D' : 'C')) return {};
+            parts.push_back({pos, date});
+            width += date ? 8 : f.len;
+            if (plus == std::string_view::npos) break;
+            from = plus + 1;
+        }
+        if (width != key_len || (parts.size() < 2 && !parts[0].date)) return {};
+        return parts;
     }
 
     // Compiles a tag's key and condition for the area and learns the key type
@@ -267,6 +335,8 @@ struct OrderOps {
             }
         }
         o.tag->set_type(o.type);
+        o.joined = key_block.is_block() || !o.key.is_block() ? std::vector<KeyPart>{}
+                                                               : joined_fields(a, o.tag->key_expr(), o.type, o.key_len);
     }
     static rt::CompileOptions compile_options(WorkArea& a) {
         rt::CompileOptions opt;
@@ -1033,6 +1103,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
         tmp.key_len = spec.key_len;
         tmp.name = name;
         tmp.field = key_block.is_block() ? 0 : OrderOps::single_field(a, key_text);
+        if (!key_block.is_block()) tmp.joined = OrderOps::joined_fields(a, key_text, spec.type, spec.key_len);
         std::vector<Order*> one{&tmp};
         std::vector<CdxKeys> keys;
         keys.emplace_back(spec);
@@ -1050,6 +1121,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
             impl->orders[i].text = sample.is_string();
             impl->orders[i].key_len = made->key_len();
             impl->orders[i].field = tmp.field;
+            impl->orders[i].joined = tmp.joined;
             made->set_type(spec.type);
             a.order_ = i + 1;
         }

@@ -866,3 +866,79 @@ TEST_F(Orders, OrdersLeftBehindByAnotherProgramAreFound) {
     poke_field(p, 13, 3, "paracetamol 0       ");
     EXPECT_EQ(order_fault(*use(p, true, true), 1), "");
 }
+
+// A key that joins fields ("DTOS(DT)+CODE") is made from the record's bytes
+// rather than by its compiled text: its order must be the order the text
+// gives, for short, blank and lower-case codes, blank dates and date bytes
+// another program left invalid, on the build and on every later change.
+TEST_F(Orders, AKeyJoiningFieldsOrdersAsItsTextDoes) {
+    TempDir dir;
+    const std::string p = dir.file("joined.dbf");
+    Table::create(p, {{"CODE", 'C', 6, 0}, {"DT", 'D', 8, 0}, {"NOTE", 'C', 4, 0}});
+    const char* codes[] = {"C1", "", "A B", "c10", "C1", "ZZZZZZ", " X"};
+    {
+        auto a = use(p, false);
+        for (int i = 0; i < 70; ++i) {
+            ASSERT_TRUE(a->append());
+            a->put(1, Value(codes[i % 7]));
+            if (i % 5) a->put(2, Value::date(rt::stod("20240101") + (i * 37) % 90));
+            a->put(3, Value(std::to_string(i)));
+        }
+        a->commit();
+        a->close();
+    }
+    // Date bytes no date reads as (a writer that does not check them).
+    {
+        const int fd = ::open(p.c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        unsigned char head[12];
+        ASSERT_EQ(::pread(fd, head, sizeof head, 0), ssize_t(sizeof head));
+        const off_t header = head[8] | head[9] << 8, length = head[10] | head[11] << 8;
+        ASSERT_EQ(::pwrite(fd, "20241340", 8, header + 3 * length + 7), 8);
+        ASSERT_EQ(::pwrite(fd, "2024 1 5", 8, header + 8 * length + 7), 8);
+        ::close(fd);
+    }
+    auto a = use(p, false);
+    a->create_order("JOINED", "", "dtos( dt )+code", Value(), false);
+    a->create_order("BYTEXT", "", "DTOS(DT)+CODE+''", Value(), false);
+    a->create_order("CODEDT", "", "CODE + DTOS(DT)", Value(), false);
+    a->create_order("CODEDT2", "", "CODE+DTOS(DT)+''", Value(), false);
+    // The two orders walk alike, and as the keys worked out from the fields.
+    auto same = [&](const char* joined, const char* text, const std::string& when) {
+        std::vector<std::pair<std::string, uint32_t>> want;
+        a->set_order(Value(0));
+        for (a->go_top(); !a->eof(); a->skip(1)) {
+            const std::string code(a->get(1).string_value()), day = rt::dtos(a->get(2).date_value());
+            want.emplace_back(std::string(joined) == "JOINED" ? day + code : code + day, a->recno());
+        }
+        std::sort(want.begin(), want.end());
+        for (const char* tag : {joined, text}) {
+            ASSERT_TRUE(a->set_order(Value(tag)));
+            std::vector<std::pair<std::string, uint32_t>> got;
+            for (a->go_top(); !a->eof(); a->skip(1)) got.emplace_back(a->order_key_value().string_value(), a->recno());
+            EXPECT_EQ(got, want) << tag << " " << when;
+        }
+    };
+    same("JOINED", "BYTEXT", "built");
+    same("CODEDT", "CODEDT2", "built");
+    ASSERT_TRUE(a->set_order(Value("JOINED")));
+    ASSERT_TRUE(a->seek(Value("        "), true));
+    EXPECT_EQ(a->order_key_value().string_value(), "        " + std::string(6, ' ')) << "blank dates, blank code first";
+    // Changes and appends go through the same keys.
+    a->set_order(Value(0));
+    for (uint32_t r = 2; r <= 70; r += 9) {
+        a->go_to(r);
+        a->put(1, Value(codes[(r + 3) % 7]));
+        a->put(2, r % 2 ? Value::empty_date() : Value::date(rt::stod("20230615") + r));
+    }
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(a->append());
+        a->put(1, Value(codes[i]));
+    }
+    a->commit();
+    same("JOINED", "BYTEXT", "changed");
+    same("CODEDT", "CODEDT2", "changed");
+    a->reindex();
+    same("JOINED", "BYTEXT", "reindexed");
+    for (size_t n = 1; n <= 4; ++n) EXPECT_EQ(order_fault(*a, n), "") << n;
+}
