@@ -1,5 +1,7 @@
 // Bulk build of a tag: sort the collected keys, fill leaf pages one after
 // the other, then build the interior levels bottom-up.
+#include <sched.h>
+
 #include <algorithm>
 #include <cstring>
 #include <thread>
@@ -74,7 +76,9 @@ private:
 template <class Less>
 void sort_items(std::vector<Item>& items, Less less) {
     const size_t n = items.size();
-    const unsigned cores = std::thread::hardware_concurrency();
+    cpu_set_t mine;
+    const unsigned cores =
+        ::sched_getaffinity(0, sizeof mine, &mine) == 0 ? unsigned(CPU_COUNT(&mine)) : std::thread::hardware_concurrency();
     const size_t ways = n < (size_t(1) << 16) || cores < 2 ? 1 : std::min<unsigned>(cores, 4);
     if (ways == 1) {
         std::sort(items.begin(), items.end(), less);
