@@ -102,6 +102,8 @@ protected:
         Value d(rt::create("LASTPURCHASEDETAIL"_sym, {Value(), Value(), Value(), Value(taxes), Value(batches)}));
         const std::string s = rt::string_or_empty(rt::send(d, "GETBESTSUPPLIERST"_sym, {Value(am01), day}));
         rt::send(d, "DESTROY"_sym, {Value(true), Value(true), Value(true), Value(false), Value(false)});
+        // The caller's own tables stay open.
+        EXPECT_TRUE(taxes->used() && batches->used());
         return s;
     }
     // Each row as "entry|date|qty1|base|free|rate|mrp|net|supplier".
