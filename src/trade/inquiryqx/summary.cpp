@@ -1,6 +1,10 @@
 #include "trade/inquiryqx/summary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -40,6 +44,36 @@ std::string name_of(DBFSERVER* product, const Value& code) {
 }
 
 // Makes the temporary tag of the walk in the default folder and selects it.
+// The stock lines of one product on one side's invoices, by document key
+// (letter, entry series, six-digit number), each document's lines in the
+// order of its number tag (line number, then record): read through the
+// product's own keys in ST_DT, so that a query of one product reads that
+// product's lines and not every line of every invoice. The table keeps its
+// order and record.
+using DocumentLines = std::unordered_map<std::string, std::vector<std::pair<std::string, long>>>;
+
+DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, const std::string& letter) {
+    DocumentLines lines;
+    const Value order = rt::send(stock, dbf::msg::INDEXORD());
+    const long was = stock.recno();
+    if (stock.SETORDER(Value("ST_DT"), Value())) {
+        const std::string stored = rt::padr(code_trim, 12);
+        stock.seek(Value(stored), true);
+        while (!stock.eof()) {
+            const std::string pd = stext(stock.get("PDCD"_sym));
+            if (rt::rtrim(pd) != code_trim) break;
+            if (tables::field_text(stock, "STSR"_sym) == letter)
+                lines[letter + tables::field_text(stock, "STSEQSR"_sym) + tables::six_digits(stock.get("STSEQNO"_sym))]
+                    .push_back({tables::field_text(stock, "STISEQNO"_sym), stock.recno()});
+            stock.skip(1);
+        }
+    }
+    stock.SETORDER(order, Value());
+    stock.go_to(was);
+    for (auto& [key, list] : lines) std::sort(list.begin(), list.end());
+    return lines;
+}
+
 void temporary_tag(DBFSERVER& t, const char* tag, const std::string& key) {
     const std::string file = rt::settings().default_dir + tag + ".CDX";
     t.CREATEORDER({Value(tag), Value(file), Value(key)});
@@ -165,6 +199,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                                                : std::string(party_field) + "+DTOS(" + date_field + ")");
         header->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
         const std::string letter = sup ? "P" : "I";
+        const bool by_product = !code_trim.empty() && code_trim.size() <= 12 && code_trim == rt::rtrim(code);
+        const summary_cpp::DocumentLines of_product =
+            by_product ? summary_cpp::product_lines(*stock, code_trim, letter) : summary_cpp::DocumentLines();
         while (!header->eof() && belongs(*header) && !summary_cpp::after(rt::access(*header, "INVDATE"_sym), to)) {
             const Value ssr = rt::access(*header, "INVSSR"_sym), no = rt::access(*header, "INVSEQNO"_sym),
                         date = rt::access(*header, "INVDATE"_sym);
@@ -177,10 +214,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                 summary_cpp::add_to(a, cash ? 12 : 13, amount);
             }
             const std::string key = letter + stext(ssr) + tables::six_digits(no);
-            stock->seek(Value(key), false);
-            while (!stock->eof() && tables::field_text(*stock, "STSR"_sym) + tables::field_text(*stock, "STSEQSR"_sym) +
-                                            tables::six_digits(stock->get("STSEQNO"_sym)) ==
-                                        key) {
+            auto line = [&] {
                 const Value pd = stock->get("PDCD"_sym);
                 // Trailing blanks of the stored code and batch do not count.
                 if ((code.empty() || rt::rtrim(stext(pd)) == code_trim) &&
@@ -190,7 +224,24 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                     count("ST", stock_v, pd, true, stock->get("TOTQTY1"_sym), stock->get("TOTQTY2"_sym), value,
                           Value(letter), ssr, no, date);
                 }
-                stock->skip(1);
+            };
+            if (by_product) {
+                const auto found = of_product.find(key);
+                if (found != of_product.end()) {
+                    for (const auto& [item, recno] : found->second) {
+                        stock->go_to(recno);
+                        line();
+                    }
+                }
+            } else {
+                stock->seek(Value(key), false);
+                while (!stock->eof() && tables::field_text(*stock, "STSR"_sym) +
+                                                tables::field_text(*stock, "STSEQSR"_sym) +
+                                                tables::six_digits(stock->get("STSEQNO"_sym)) ==
+                                            key) {
+                    line();
+                    stock->skip(1);
+                }
             }
             header->skip(1);
         }

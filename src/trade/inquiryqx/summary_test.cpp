@@ -104,7 +104,7 @@ protected:
 
     // The summary of a run: slots 3, 4, 12 and 13 (totals) by reference.
     std::vector<Value> run(Value rows, Value types, Value ret_types, bool summary, Value bills = {}, Value server = {},
-                           const char* party = "S01") {
+                           const char* party = "S01", const char* product = "") {
         std::vector<Value> v{Value(true),
                              rows,
                              Value(*party ? rt::padr(party, 7) : std::string()),
@@ -119,7 +119,7 @@ protected:
                              bills,
                              Value(0),
                              Value(0),
-                             Value(""),
+                             Value(product),
                              Value(),
                              Value(stock),
                              Value(products),
@@ -217,4 +217,51 @@ TEST_F(PartySummary, ReturnLineWithoutItsStockLineCountsNowhere) {
     ASSERT_EQ(rows.size(), 2u);  // no row with a blank product
     EXPECT_DOUBLE_EQ(rows.get(1).array_value().get(7).number_value(), 16.50);
     EXPECT_DOUBLE_EQ(v[4].number_value(), 16.50);
+}
+
+// One product's query (its code short or at full width) reads that product's
+// lines through its own keys: the same row, documents and bills as the
+// product's share of the query of every product, a second line of the
+// product in one invoice counted in line order; the stock table keeps its
+// order.
+TEST_F(PartySummary, OneProductsQueryGivesThatProductsShareOfTheWhole) {
+    line("P", " ", 5, "03", "AM01", 2, 0, 10.00);
+    line("P", " ", 5, "02", "PC02", 1, 0, 8.00);
+    rt::Array all_rows;
+    run(Value(all_rows), Value(), Value(), true, Value(), Value(), "");
+    ASSERT_EQ(all_rows.size(), 2u);
+    const rt::Array whole = all_rows.get(1).array_value();
+    const std::string order = rt::str(rt::send(*stock, "INDEXORD"_sym));
+    {
+        // A short code finds the invoices' lines as well (the challans and
+        // returns take the code at full width).
+        rt::Array rows;
+        run(Value(rows), Value(), Value(), true, Value(), Value(), "", "AM01");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(docs_of(rows.get(1).array_value()), "P 1;P 5;PA1;");
+    }
+    {
+        const std::string code = rt::padr("AM01", 12);
+        rt::Array rows, bills;
+        const auto v = run(Value(rows), Value(), Value(), true, Value(bills), Value(), "", code.c_str());
+        ASSERT_EQ(rows.size(), 1u);
+        const rt::Array am = rows.get(1).array_value();
+        EXPECT_EQ(docs_of(am), docs_of(whole));
+        EXPECT_NE(docs_of(am).find("P 5;"), std::string::npos);
+        for (size_t i = 2; i <= 7; ++i) EXPECT_DOUBLE_EQ(am.get(i).number_value(), whole.get(i).number_value()) << i;
+        EXPECT_EQ(bills.size(), 3u);  // every invoice of the period, with the product or not
+        // 10/5, 7 and 2 at 10.00 of S 2, 0/25, the challans 2 and 6.
+        EXPECT_DOUBLE_EQ(v[3].number_value(), 131.25 + 87.50 + 20.00 + 31.25 + 25.00 + 75.00);
+        EXPECT_EQ(rt::str(rt::send(*stock, "INDEXORD"_sym)), order);
+    }
+    // Detail lines of the product for the grid: the invoice's two lines in line order.
+    Value grid(rt::create("CSTARRAYSERVER"_sym));
+    rt::Array none;
+    const std::string full = rt::padr("AM01", 12);
+    run(Value(none), Value("PK"), Value(), false, Value(), grid, "S 2", full.c_str());
+    auto* g = dynamic_cast<gui::BARRAYSERVER*>(grid.object_value());
+    ASSERT_NE(g, nullptr);
+    std::vector<double> qty;
+    for (g->go_top(); !g->eof(); g->skip(1)) qty.push_back(rt::access(grid, "QTY1"_sym).number_value());
+    EXPECT_EQ(qty, (std::vector<double>{7, 2, 6}));
 }

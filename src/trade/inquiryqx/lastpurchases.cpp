@@ -1,0 +1,366 @@
+#include "trade/inquiryqx/lastpurchases.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/os/files.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/tablekit.h"
+#include "trade/inquiry/txnquery.h"
+#include "trade/netrates.h"
+#include "util/context.h"
+
+namespace lastpurchases_cpp {
+
+using rt::Value;
+
+DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+
+Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
+
+// Puts the default folder back however the look-back ends.
+class DefaultFolder {
+public:
+    DefaultFolder() : saved_(rt::settings().default_dir) {}
+    ~DefaultFolder() { rt::settings().default_dir = saved_; }
+    DefaultFolder(const DefaultFolder&) = delete;
+    DefaultFolder& operator=(const DefaultFolder&) = delete;
+
+private:
+    std::string saved_;
+};
+
+// Last year's company folder, completed with the program folder unless it
+// is absolute and ending in a separator; empty when no company of that
+// serial is listed.
+std::string last_year_folder(const Value& serial) {
+    Value folder, first, last;
+    trade::SETCOMPANY(serial, folder, first, last);
+    std::string dir = rt::alltrim(text(folder));
+    if (dir.empty()) return dir;
+    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (app.is_object()) {
+        dir = rt::string_or_text(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)}));
+    } else if (!(dir.starts_with("\\") || dir.starts_with("/") || dir.find(':') != std::string::npos)) {
+        dir = rt::settings().default_dir + dir;  // no program object: the default folder stands for it
+    }
+    if (!dir.ends_with("\\") && !dir.ends_with("/")) dir += "\\";
+    return dir;
+}
+
+bool has_stock_file(const std::string& dir) { return !dir.empty() && os::is_file(dir + "C_STOCK.DBF"); }
+
+std::string sys_serial() {
+    return rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, "LASTYEARCOIS"_sym, Value(""))));
+}
+
+// The supplier code of a document's header, the header table left on its
+// record; seven blanks when the header is missing.
+std::string header_party(DBFSERVER* header, const std::string& key) {
+    if (!header) return std::string(7, ' ');
+    const long was = header->recno();
+    std::string party = header->seek(Value(key), false) ? text(rt::access(*header, "PARTYCD"_sym)) : std::string();
+    header->go_to(was);
+    return rt::padr(party, 7);
+}
+
+std::string entry_key(DBFSERVER& stock) {
+    return tables::field_text(stock, "STSEQSR"_sym) + tables::six_digits(stock.get("STSEQNO"_sym));
+}
+
+// The net purchase rate of one unit of the stock line.
+double net_rate(C_STOCK& stock, const Value& taxes, const Value& batches) {
+    std::vector<Value> a{taxes, batches};
+    const rt::Array line = stock.PCALCARR(Value(1));
+    for (size_t i = 1; i <= line.size(); ++i) a.push_back(line.get(i));
+    a.resize(19);
+    a.push_back(Value(false));
+    a.push_back(Value(0));
+    return trade::CALC_PNETRATE(rt::Args(a));
+}
+
+struct Column {
+    const char* name;
+    const char* type;
+    int length;
+    int decimals;
+};
+
+const Column kReceiptColumns[] = {{"LRQTY1", "N", 7, 0},    {"LRQTY2", "N", 4, 0},    {"LRBASEQTY", "N", 7, 2},
+                                  {"LRFREEQTY", "N", 7, 2}, {"LRBATCH", "C", 0, 0},   {"LRDISCRT", "N", 5, 2},
+                                  {"LRRATE", "N", 8, 2},    {"LRMRP", "N", 8, 2},     {"LRLES", "N", 5, 2},
+                                  {"LRNET", "N", 8, 2},     {"LRENTRYNO", "C", 9, 0}, {"LRDATE", "D", 10, 0},
+                                  {"LRSUPNAME", "C", 25, 0}};
+
+// What one receipts walk works with.
+struct ReceiptWalk {
+    std::string code;     // the product code at 12 characters
+    std::string caller;   // the caller's series
+    DBFSERVER* invoices;  // the caller's invoice headers (this year, caller "P")
+    DBFSERVER* challans;  // the caller's challan headers (this year, caller "K")
+    bool own_headers;     // last year: the headers above serve every line
+    DBFSERVER* suppliers;
+    DBFSERVER* batches;
+    bool free_only;
+    int limit;
+};
+
+std::string receipt_party(const ReceiptWalk& w, DBFSERVER& stock) {
+    const bool invoice = tables::field_text(stock, "STSR"_sym) == "P";
+    const std::string key = entry_key(stock);
+    DBFSERVER* given = invoice ? w.invoices : w.challans;
+    if (w.own_headers || w.caller == (invoice ? "P" : "K")) return header_party(given, key);
+    auto header =
+        tables::open_checked(invoice ? "C_PIHDR"_sym : "C_PKHDR"_sym, Value(invoice ? "PH_NO" : "LH_NO"), true);
+    const std::string party = header_party(header.get(), key);
+    tables::close_table(header);
+    return party;
+}
+
+rt::Array receipt_row(const ReceiptWalk& w, DBFSERVER& stock) {
+    const std::string party = receipt_party(w, stock);
+    std::string name;
+    if (w.suppliers && !rt::alltrim(party).empty() && w.suppliers->seek(Value(party), false))
+        name = text(rt::access(*w.suppliers, "PARTYNAME"_sym));
+    Value mrp(0.0), net(0.0);
+    if (w.batches && w.batches->seek(Value(tables::batch_key(w.code, stock.get("BHNO"_sym))), false)) {
+        mrp = w.batches->get("BHMRP"_sym);
+        net = w.batches->get("BHNPRICE"_sym);
+    }
+    const std::string entry = tables::field_text(stock, "STSR"_sym) + "-" + entry_key(stock);
+    return rt::Array{stock.get("TOTQTY1"_sym),
+                     stock.get("TOTQTY2"_sym),
+                     stock.get("SCHBASEQTY"_sym),
+                     stock.get("SCHFREEQTY"_sym),
+                     stock.get("BHNO"_sym),
+                     stock.get("DISCRT"_sym),
+                     stock.get("RATE"_sym),
+                     mrp,
+                     stock.get("NDISCBASIS"_sym),
+                     net,
+                     Value(entry),
+                     stock.get("STDATE"_sym),
+                     Value(rt::padr(name, 25))};
+}
+
+// Walks the product's lines back from its newest (order ST_DT), adding the
+// purchase receipts wanted until the limit.
+void walk_receipts(const ReceiptWalk& w, DBFSERVER& stock, rt::Array& rows, int& count) {
+    const std::string key = w.code.substr(0, 11) + static_cast<char>(static_cast<unsigned char>(w.code[11]) + 1);
+    stock.seek(Value(key), true);
+    stock.skip(-1);
+    const std::string product = rt::alltrim(w.code);
+    while (!stock.bof() && count < w.limit && rt::alltrim(tables::field_text(stock, "PDCD"_sym)) == product) {
+        const std::string series = tables::field_text(stock, "STSR"_sym);
+        const bool purchase = series == "P" || series == "K" || series == "Q";
+        if (purchase && (!w.free_only || tables::num(stock.get("SCHFREEQTY"_sym)) != 0)) {
+            ++count;
+            rows.add(Value(receipt_row(w, stock)));
+        }
+        stock.skip(-1);
+    }
+}
+
+}  // namespace lastpurchases_cpp
+
+using namespace lastpurchases_cpp;
+using rt::Value;
+
+Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
+    const std::string global =
+        rt::alltrim(rt::string_or_text(util::setting_of(GOGLOBALCONST, "LASTYEARCOIS"_sym, Value(""))));
+    if (!global.empty()) {
+        DefaultFolder restore;
+        const std::string dir = last_year_folder(Value(sys_serial()));
+        if (has_stock_file(dir)) {
+            rt::settings().default_dir = dir;
+            auto open = [](const char* cls, const char* order) {
+                auto t = tables::open_checked(rt::Symbol(cls), Value(order));
+                return t ? Value(t) : Value();
+            };
+            OLDSTOCKTBL = open("C_STOCK", "ST_DT");
+            OLDPHTBL = open("C_PIHDR", "PH_NO");
+            OLDPKHDRTBL = open("C_PKHDR", "LH_NO");
+        } else {
+            core::ui().error_box(GOMAINWINDOW, "Data for Last year Co. not available");
+        }
+    }
+    auto keep_or_open = [](const Value& given, const char* cls, const char* order) {
+        if (table(given)) return given;
+        auto t = tables::open_checked(rt::Symbol(cls), Value(order), true);
+        if (!t) return Value();
+        rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
+        return Value(t);
+    };
+    STOCKTBL = keep_or_open(arg(a, 0), "C_STOCK", "ST_DT");
+    BATCHTBL = keep_or_open(arg(a, 4), "BATCH", "BH_PB");
+    TAXMSTTBL = keep_or_open(arg(a, 3), "TAXTYPE", "TX_NO");
+    PHTBL = keep_or_open(arg(a, 1), "C_PIHDR", "PH_NO");
+    PKHDRTBL = keep_or_open(arg(a, 2), "C_PKHDR", "LH_NO");
+    return Value(this);
+}
+
+void LASTPURCHASEDETAIL::walk(const Value& stock_v, const Value& invoices, const Value& challans,
+                              const std::string& product, const Value& date, std::string& result, double& best,
+                              int& count) {
+    auto* stock = dynamic_cast<C_STOCK*>(table(stock_v));
+    if (!stock) return;
+    const int32_t day = date.is_date() ? date.date_value() : 0;
+    stock->seek(Value(product + rt::dtos(day + 1)), true);
+    stock->skip(-1);
+    while (!stock->bof() && count <= 3 && tables::field_text(*stock, "PDCD"_sym) == product) {
+        const std::string series = tables::field_text(*stock, "STSR"_sym);
+        if (series == "P" || series == "K") {
+            const double rate = net_rate(*stock, TAXMSTTBL, BATCHTBL);
+            if (rate < best) {
+                result = header_party(table(series == "P" ? invoices : challans), entry_key(*stock));
+                best = rate;
+            }
+            ++count;
+        }
+        stock->skip(-1);
+    }
+}
+
+Value LASTPURCHASEDETAIL::GETBESTSUPPLIERST(const Value& product, const Value& date) {
+    std::string result(7, ' ');
+    double best = 999999999.99;
+    int count = 1;
+    const std::string code = text(product);
+    walk(STOCKTBL, PHTBL, PKHDRTBL, code, date, result, best, count);
+    if (count < 3 && table(OLDSTOCKTBL)) walk(OLDSTOCKTBL, OLDPHTBL, OLDPKHDRTBL, code, date, result, best, count);
+    return Value(result);
+}
+
+Value LASTPURCHASEDETAIL::DESTROY(rt::Args a) {
+    auto close = [](Value& t) {
+        if (DBFSERVER* s = table(t)) s->CLOSE();
+        t = Value();
+    };
+    if (table(OLDSTOCKTBL)) {
+        close(OLDSTOCKTBL);
+        close(OLDPHTBL);
+        close(OLDPKHDRTBL);
+    }
+    Value* mine[] = {&STOCKTBL, &PHTBL, &PKHDRTBL, &TAXMSTTBL, &BATCHTBL};
+    for (size_t i = 0; i < 5; ++i) {
+        if (!(arg(a, i).is_logical() && !arg(a, i).logical_value())) close(*mine[i]);
+        *mine[i] = Value();
+    }
+    return Value(true);
+}
+
+const rt::Class& LASTPURCHASEDETAIL::static_class() {
+    using T = LASTPURCHASEDETAIL;
+    static const rt::Class& c = rt::ClassDef<T>("LASTPURCHASEDETAIL")
+                                    .creatable()
+                                    .ivar("OLDSTOCKTBL", &T::OLDSTOCKTBL)
+                                    .ivar("OLDPKHDRTBL", &T::OLDPKHDRTBL)
+                                    .ivar("OLDPHTBL", &T::OLDPHTBL)
+                                    .ivar("PHTBL", &T::PHTBL)
+                                    .ivar("PKHDRTBL", &T::PKHDRTBL)
+                                    .ivar("STOCKTBL", &T::STOCKTBL)
+                                    .ivar("TAXMSTTBL", &T::TAXMSTTBL)
+                                    .ivar("BATCHTBL", &T::BATCHTBL)
+                                    .method("INIT", &T::INIT)
+                                    .method("GETBESTSUPPLIERST", &T::GETBESTSUPPLIERST)
+                                    .method("DESTROY", &T::DESTROY)
+                                    .build();
+    return c;
+}
+
+Value LASTRCPTARRSERVER::INIT(rt::Args) {
+    rt::Array s;
+    for (const Column& c : kReceiptColumns) {
+        const int length = c.length ? c.length : tables::bhno_width();
+        s.add(Value(rt::Array{Value(c.name), Value(c.type), Value(length), Value(c.decimals)}));
+    }
+    return gui::BARRAYSERVER::INIT({Value(s), Value(rt::Array())});
+}
+
+const rt::Class& LASTRCPTARRSERVER::static_class() {
+    using S = LASTRCPTARRSERVER;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<S> def("LASTRCPTARRSERVER", gui::BARRAYSERVER::static_class());
+        def.creatable().method("INIT", &S::INIT);
+        for (const Column& col : kReceiptColumns) {
+            const rt::Symbol sym(col.name);
+            def.assign(col.name, std::function<Value(S&, const Value&)>([sym](S& s, const Value& v) {
+                           if (const int i = s.field_index(sym)) {
+                               s.set_field(i, v);
+                               s.notify(1);
+                           }
+                           return v;
+                       }));
+        }
+        return def.build();
+    }();
+    return c;
+}
+
+namespace trade {
+
+rt::Array GETLASTPIDTL(rt::Args a) {
+    rt::Array rows;
+    DBFSERVER* stock = table(arg(a, 4));
+    if (!stock) return rows;
+    ReceiptWalk w;
+    w.code = rt::padr(text(arg(a, 0)), 12);
+    w.caller = text(arg(a, 1));
+    w.invoices = table(arg(a, 2));
+    w.challans = table(arg(a, 3));
+    w.own_headers = false;
+    w.suppliers = table(arg(a, 5));
+    w.free_only = rt::is_true(arg(a, 6));
+    w.limit = rt::is_true(util::setting_of(GOSYSCONST, "PILAST3HIST"_sym, Value(false))) ? 4 : 3;
+
+    const long was = stock->recno();
+    const Value order = rt::send(*stock, dbf::msg::INDEXORD());
+    stock->SETORDER(Value("ST_DT"), Value());
+    auto batches = tables::open_checked("BATCH"_sym, Value("BH_PB"), true);
+    w.batches = batches.get();
+    int count = 1;
+    walk_receipts(w, *stock, rows, count);
+    tables::close_table(batches);
+
+    const std::string serial = sys_serial();
+    if (!serial.empty() && count < w.limit) {
+        const std::string dir = last_year_folder(Value(serial));
+        if (has_stock_file(dir)) {
+            DefaultFolder restore;
+            rt::settings().default_dir = dir;
+            auto old_invoices = tables::open_checked("C_PIHDR"_sym, Value("PH_NO"), true);
+            auto old_challans = tables::open_checked("C_PKHDR"_sym, Value("LH_NO"), true);
+            auto old_stock = tables::open_checked("C_STOCK"_sym, Value("ST_DT"), true);
+            auto old_suppliers = tables::open_checked("SUPPLIER"_sym, Value("SU_CD"), true);
+            auto old_batches = tables::open_checked("BATCH"_sym, Value("BH_PB"), true);
+            if (old_stock) {
+                ReceiptWalk last = w;
+                last.invoices = old_invoices.get();
+                last.challans = old_challans.get();
+                last.own_headers = true;
+                last.suppliers = old_suppliers.get();
+                last.batches = old_batches.get();
+                walk_receipts(last, *old_stock, rows, count);
+            }
+            for (const auto& t : {old_invoices, old_challans, old_stock, old_suppliers, old_batches})
+                tables::close_table(t);
+        }
+    }
+    stock->SETORDER(order, Value());
+    stock->go_to(was);
+    return rows;
+}
+
+}  // namespace trade

@@ -1,0 +1,75 @@
+#include "trade/windows/inquiryqx/lastreceipts.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/element.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "trade/inquiryqx/lastpurchases.h"
+#include "ui/formdecl.h"
+#include "util/context.h"
+
+using rt::Value;
+
+Value LASTRCPTBROWSER::INIT(rt::Args a) {
+    ui::TBBROWSER::INIT(a);
+    static std::string batch;
+    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, "BHPRMPT"_sym, Value(""))));
+    const ui::ColumnDecl cols[] = {{"Qty1", "LRQTY1", 5, 0},
+                                   {"Qty2", "LRQTY2", 5, 0},
+                                   {"ChrgQty", "LRBASEQTY", 7, 0},
+                                   {"Free Qty", "LRFREEQTY", 7, 0},
+                                   {batch.c_str(), "LRBATCH", 8, 0},
+                                   {"Disc%", "LRDISCRT", 6, 0},
+                                   {"Rate", "LRRATE", 7, 0},
+                                   {"Mrp", "LRMRP", 7, 0},
+                                   {"Lessby", "LRLES", 7, 0},
+                                   {"Net", "LRNET", 7, 0},
+                                   {"Entry No.", "LRENTRYNO", 9, 0},
+                                   {"Date", "LRDATE", 11, 0},
+                                   {"Supplier Name", "LRSUPNAME", 20, 0}};
+    ui::use_columns(Value(this), Value(rt::create("LASTRCPTARRSERVER"_sym)), cols);
+    rt::try_send(Value(this), gui::msg::HIDE());
+    rt::try_send(Value(this), "SETOPTION"_sym, {Value(20)});  // read-only
+    return Value();
+}
+
+bool LASTRCPTBROWSER::SHOWLASTPIDTL(rt::Args a) {
+    std::vector<Value> args(a.begin(), a.end());
+    args.resize(7);
+    if (!args[6].is_logical()) args[6] = Value(true);
+    const rt::Array rows = trade::GETLASTPIDTL(rt::Args(args));
+    const Value group = rt::access(owner(), "ODCLASTRCPTGROUP"_sym);
+    auto* g = dynamic_cast<gui::Element*>(group.is_object() ? group.object_value() : nullptr);
+    if (rows.size() > 0) {
+        if (auto* own = dynamic_cast<gui::BARRAYSERVER*>(server_object().object_value())) own->use(rows);
+        rt::try_send(Value(this), gui::msg::REFRESH());
+        if (g) {
+            // Sized first, then placed on the group box's origin (a change of
+            // size after it would move the grid off it).
+            rt::assign(Value(this), gui::msg::SIZE(),
+                       gui::make_dimension({g->size().width, std::max(g->size().height - 10, 0)}));
+            rt::assign(Value(this), gui::msg::ORIGIN(), rt::access(group, gui::msg::ORIGIN()));
+        }
+        if (group.is_object()) rt::try_send(group, gui::msg::SHOW());
+        rt::try_send(Value(this), gui::msg::SHOW());
+    } else {
+        if (group.is_object()) rt::try_send(group, gui::msg::HIDE());
+        rt::try_send(Value(this), gui::msg::HIDE());
+    }
+    return true;
+}
+
+const rt::Class& LASTRCPTBROWSER::static_class() {
+    using B = LASTRCPTBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("LASTRCPTBROWSER", ui::TBBROWSER::static_class())
+                                    .creatable()
+                                    .method("INIT", &B::INIT)
+                                    .method("SHOWLASTPIDTL", &B::SHOWLASTPIDTL)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,81 @@
+#include "trade/windows/inquiryqx/stockextended.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/tablekit.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+
+Value STOCKEXTENDEDFILTER::column(const char* name) {
+    const int i = field_index(rt::Symbol(name));
+    return i ? field(i) : Value();
+}
+
+double STOCKEXTENDEDFILTER::packs() {
+    return tables::num(column("TOTQTY1")) + tables::num(ADVDIV(column("TOTQTY2"), column("CONVFACTOR")));
+}
+
+double STOCKEXTENDEDFILTER::CHARGEQTY() {
+    const double base = tables::num(column("SCHBASEQTY")), free = tables::num(column("SCHFREEQTY"));
+    return packs() * (base > 0 ? base / (base + free) : 1.0);
+}
+
+double STOCKEXTENDEDFILTER::AMOUNT() { return rt::round_half_away(CHARGEQTY() * tables::num(column("RATE")), 2); }
+
+double STOCKEXTENDEDFILTER::STAMOUNT() { return rt::round_half_away(packs() * tables::num(column("NETRT")), 2); }
+
+int64_t STOCKEXTENDEDFILTER::INTQTY1() { return static_cast<int64_t>(std::trunc(tables::num(column("TOTQTY1")))); }
+
+int64_t STOCKEXTENDEDFILTER::INTQTY2() { return static_cast<int64_t>(std::trunc(tables::num(column("TOTQTY2")))); }
+
+std::string STOCKEXTENDEDFILTER::EXPDT() {
+    const Value expiry = column("EXPIRY");
+    if (!expiry.is_date() || expiry.date_value() == 0) return "  /  ";
+    const std::string s = DTOC2(expiry);
+    return s.size() > 5 ? s.substr(s.size() - 5) : s;
+}
+
+Value STOCKEXTENDEDFILTER::PDNAME() { return tables::attached_field(PD1MSTTBL, column("PDCD"), "PDNAME"_sym); }
+
+double STOCKEXTENDEDFILTER::RATELOOSE() {
+    const double low = tables::num(tables::attached_field(PD1MSTTBL, column("PDCD"), "PDLOWUNIT"_sym));
+    return tables::num(column("RATE")) / std::max(1.0, low);
+}
+
+Value STOCKEXTENDEDFILTER::batch_field(rt::Symbol field) {
+    const std::string code = rt::string_or_empty(column("PDCD"));
+    return tables::attached_field(BATCHTBL, Value(tables::batch_key(code, column("BHNO"))), field);
+}
+
+Value STOCKEXTENDEDFILTER::LOTNO() { return batch_field("LOTNO"_sym); }
+Value STOCKEXTENDEDFILTER::MRP() { return batch_field("BHMRP"_sym); }
+Value STOCKEXTENDEDFILTER::SALRT() { return batch_field("BHSPRICE"_sym); }
+Value STOCKEXTENDEDFILTER::TPR() { return batch_field("BHTPR"_sym); }
+
+const rt::Class& STOCKEXTENDEDFILTER::static_class() {
+    using S = STOCKEXTENDEDFILTER;
+    static const rt::Class& c = rt::ClassDef<S>("STOCKEXTENDEDFILTER", ui::FILTERARRAYSERVER::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &S::PD1MSTTBL)
+                                    .ivar("BATCHTBL", &S::BATCHTBL)
+                                    .access("CHARGEQTY", &S::CHARGEQTY)
+                                    .access("AMOUNT", &S::AMOUNT)
+                                    .access("STAMOUNT", &S::STAMOUNT)
+                                    .access("INTQTY1", &S::INTQTY1)
+                                    .access("INTQTY2", &S::INTQTY2)
+                                    .access("EXPDT", &S::EXPDT)
+                                    .access("PDNAME", &S::PDNAME)
+                                    .access("RATELOOSE", &S::RATELOOSE)
+                                    .access("LOTNO", &S::LOTNO)
+                                    .access("MRP", &S::MRP)
+                                    .access("SALRT", &S::SALRT)
+                                    .access("TPR", &S::TPR)
+                                    .build();
+    return c;
+}
