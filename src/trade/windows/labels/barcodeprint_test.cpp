@@ -104,16 +104,20 @@ protected:
             const char* name;
             const char* group;
             const char* shelf;
-        } rows[] = {{"P7", "PARA  500 TAB", "G1", "r 4"},
-                    {"P10", "AMOXY 250 CAP", "G1", "R 4"},
-                    {"P3", "CROCIN  DROPS", "G2", ""},
-                    {"P6", "DOLO  650", "G3", "A1"}};
+            const char* generic;
+            const char* category;
+        } rows[] = {{"P7", "PARA  500 TAB", "G1", "r 4", "GN1", "C1"},
+                    {"P10", "AMOXY 250 CAP", "G1", "R 4", "GN2", ""},
+                    {"P3", "CROCIN  DROPS", "G2", "", "GN1", "C2"},
+                    {"P6", "DOLO  650", "G3", "A1", "", "C1"}};
         for (const P& p : rows)
             add(*products, {{"PDCODE", Value(p.code)},
                             {"PDNAME", Value(p.name)},
                             {"PDPACKING", Value("10'S")},
                             {"PDGPCODE", Value(p.group)},
-                            {"PDSHELFID", Value(p.shelf)}});
+                            {"PDSHELFID", Value(p.shelf)},
+                            {"PDGENCODE", Value(p.generic)},
+                            {"PDCATCD", Value(p.category)}});
         products->CLOSE();
         auto groups = open("GROUP");
         for (auto [code, name] :
@@ -142,7 +146,15 @@ protected:
                            {"BHMRP", Value(b.mrp)},
                            {"BHEXPIRY", b.expiry}});
         batches->CLOSE();
-        for (const char* t : {"SUPPLIER", "C_PDMST", "GENMAST", "CATMST"}) check(t);
+        for (const char* t : {"SUPPLIER", "C_PDMST"}) check(t);
+        auto generics = open("GENMAST");
+        for (auto [code, name] : {std::pair{"GN2", "amoxycillin"}, std::pair{"GN1", "PARACETAMOL"}})
+            add(*generics, {{"GENCODE", Value(code)}, {"GENNAME", Value(name)}});
+        generics->CLOSE();
+        auto categories = open("CATMST");
+        for (auto [code, name] : {std::pair{"C2", "DROPS"}, std::pair{"C1", "TABLETS"}})
+            add(*categories, {{"PDCATCD", Value(code)}, {"PDCATNAME", Value(name)}});
+        categories->CLOSE();
         // The label set-up the window's device restores: the TSC printer.
         auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym, {Value()}));
         device->MCOMPNAME = "OM  PHARMA DISTRIBUTORS";
@@ -271,6 +283,27 @@ TEST_F(BarcodeLabelWindow, TheListButtonFollowsTheModeAndAChangeDropsTheTicks) {
     EXPECT_EQ(col(w->MPDCDARR, 3), (Texts{"P10", "P6"}));
     EXPECT_EQ(captions.back(), "PRODUCT LIST");
     EXPECT_EQ(captions[captions.size() - 2], "SHELF LIST");
+    // Generic names by name, each ticked, under the system's prompt.
+    d.select("PRINTBY", "Gen.Name Wise");
+    answer();
+    d.click("PBCOMPLIST");
+    EXPECT_EQ(captions.back(), "Salt LIST");
+    EXPECT_EQ(col(w->MGPNMARR, 1), (Texts{"amoxycillin", "PARACETAMOL"}));
+    EXPECT_EQ(col(w->MGPCDARR, 1), (Texts{"GN2", "GN1"}));
+    EXPECT_EQ(col(w->MGPCDARR, 2), (Texts{"T", "T"}));
+    answer();
+    d.click("PBPRODLIST");
+    EXPECT_EQ(col(w->MPDCDARR, 3), (Texts{"P10", "P3", "P7"}));
+    // Categories by code; the one unticked in the dialog gives no products.
+    d.select("PRINTBY", "Category Wise");
+    answer({2});
+    d.click("PBCOMPLIST");
+    EXPECT_EQ(captions.back(), "CATEGORY LIST");
+    EXPECT_EQ(col(w->MGPNMARR, 1), (Texts{"TABLETS", "DROPS"}));
+    EXPECT_EQ(col(w->MGPCDARR, 2), (Texts{"T", "F"}));
+    answer();
+    d.click("PBPRODLIST");
+    EXPECT_EQ(col(w->MPDCDARR, 3), (Texts{"P6", "P7"}));
     d.click("PUSHREPEXITBUTTON");
 }
 
