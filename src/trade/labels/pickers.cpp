@@ -74,7 +74,14 @@ rt::Array REMOVE_UNSELECTED(rt::Array& list) {
     return kept;
 }
 
-bool GETALLPRODLIST(const Value& products, rt::Array& list, const rt::Array& source, const ProductPick& p) {
+}  // namespace labels
+
+namespace labels_pickers {
+
+// The two product pickers' one course: the bar-code picker reads only the
+// companies, lists only products with a bar code and gives no quantity.
+bool pick_products(const Value& products, rt::Array& list, const rt::Array& source, const labels::ProductPick& p,
+                   bool barcoded) {
     list = rt::Array();
     bool result = true;
     const Value record = rt::send(products, dbf::msg::RECNO());
@@ -82,7 +89,7 @@ bool GETALLPRODLIST(const Value& products, rt::Array& list, const rt::Array& sou
     const bool owner_disabled = p.owner.is_object() && rt::is_method(*p.owner.object_value(), gui::msg::DISABLE());
     if (owner_disabled) rt::send(p.owner, gui::msg::DISABLE());
     const int32_t period_start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value()));
-    const Basis b = basis_of(p.by);
+    const Basis b = basis_of(barcoded ? std::string("G") : p.by);
     const bool one_group = b.field == std::string("PDGPCODE");
     bool any_ticked = false;
     for (const Value& s : source) {
@@ -98,9 +105,15 @@ bool GETALLPRODLIST(const Value& products, rt::Array& list, const rt::Array& sou
                 if (one_group) break;
             } else {
                 const int32_t dropped = rt::date_or_zero(fget(products, "PDDISDT"));
-                if (p.discontinued || dropped == 0 || dropped > period_start)
-                    list.add(Value(rt::Array{Value(product_text(products)), Value(p.mark), fget(products, "PDCODE"),
-                                             fget(products, "PDGPCODE")}));
+                const Value lot = barcoded ? fget(products, "LOTNO") : Value();
+                const bool coded = !barcoded || (lot.is_number() && lot.number_value() != 0);
+                if (coded && (p.discontinued || dropped == 0 || dropped > period_start)) {
+                    const std::string text = barcoded ? rt::string_or_empty(fget(products, "PDNAME")) + " " +
+                                                            rt::string_or_empty(fget(products, "PDPACKING"))
+                                                      : product_text(products);
+                    list.add(Value(
+                        rt::Array{Value(text), Value(p.mark), fget(products, "PDCODE"), fget(products, "PDGPCODE")}));
+                }
             }
             skip(products);
             util::ui().status_text("Please Wait Adding " + rt::string_or_empty(fget(products, "PDCODE")));
@@ -130,12 +143,25 @@ bool GETALLPRODLIST(const Value& products, rt::Array& list, const rt::Array& sou
                              list, list);
         if (p.reduce && result) {
             util::ui().status_text("Please Wait..........");
-            REMOVE_UNSELECTED(list);
+            labels::REMOVE_UNSELECTED(list);
             util::ui().status_text("");
         }
     }
     util::ui().status_text("");
     return result;
+}
+
+}  // namespace labels_pickers
+
+namespace labels {
+
+bool GETALLPRODLIST(const Value& products, rt::Array& list, const rt::Array& source, const ProductPick& p) {
+    return pick_products(products, list, source, p, false);
+}
+
+bool GETPRODLISTOFBARCODE(const Value& products, rt::Array& list, const rt::Array& companies,
+                          const BarcodeProductPick& p) {
+    return pick_products(products, list, companies, p, true);
 }
 
 bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, const CompanyPick& p) {

@@ -40,6 +40,16 @@ struct ProductPick {
 // when the dialog was cancelled, or asked for with no source row ticked.
 bool GETALLPRODLIST(const rt::Value& products, rt::Array& list, const rt::Array& source, const ProductPick& p = {});
 
+// The product picker of the bar-code update: the products of the ticked
+// companies (rows {group code, tick}) that have a bar code (LOTNO), as rows
+// {name + " " + packing, tick, PDCODE, PDGPCODE} without the quantity; the
+// selection mode is always the companies, and the dialog 40 wide.
+struct BarcodeProductPick : ProductPick {
+    BarcodeProductPick() { width = 40; }
+};
+bool GETPRODLISTOFBARCODE(const rt::Value& products, rt::Array& list, const rt::Array& companies,
+                          const BarcodeProductPick& p = {});
+
 struct CompanyPick {
     bool mark = false;
     bool show = false;

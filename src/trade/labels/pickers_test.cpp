@@ -60,14 +60,15 @@ protected:
             const char* category;
             int printord;
             Value dropped;
+            double lot;
         };
         const P rows[] = {
-            {"P7", "PARA  500 TAB", "10'S", 12, "G1", "A1", "GN1", "C1", 2, Value()},
-            {"P10", "AMOXY 250 CAP", "15'S", 0, "G1", "a1", "GN1", "C1", 1, Value()},
-            {"P3", "CROCIN  DROPS", "15ML", 7, "G2", "A1", "GN2", "C2", 1, Value()},
-            {"P44", "ZINC  SYRUP", "100ML", 3, "G2", "", "GN1", "", 2, date(2026, 4, 1)},
-            {"P5", "BETA  CREAM", "20GM", 4, "G2", "B 2", "GN1", "C1", 3, date(2026, 4, 2)},
-            {"P6", "DOLO  650", "15'S", 9, "G3", "A1", "GN2", "C1", 1, Value()},
+            {"P7", "PARA  500 TAB", "10'S", 12, "G1", "A1", "GN1", "C1", 2, Value(), 1234},
+            {"P10", "AMOXY 250 CAP", "15'S", 0, "G1", "a1", "GN1", "C1", 1, Value(), 0},
+            {"P3", "CROCIN  DROPS", "15ML", 7, "G2", "A1", "GN2", "C2", 1, Value(), 5678},
+            {"P44", "ZINC  SYRUP", "100ML", 3, "G2", "", "GN1", "", 2, date(2026, 4, 1), 92},
+            {"P5", "BETA  CREAM", "20GM", 4, "G2", "B 2", "GN1", "C1", 3, date(2026, 4, 2), 91},
+            {"P6", "DOLO  650", "15'S", 9, "G3", "A1", "GN2", "C1", 1, Value(), 95},
         };
         for (const P& p : rows)
             add(*products, {{"PDCODE", Value(p.code)},
@@ -79,7 +80,8 @@ protected:
                             {"PDGENCODE", Value(p.generic)},
                             {"PDCATCD", Value(p.category)},
                             {"PDPRINTORD", Value(p.printord)},
-                            {"PDDISDT", p.dropped}});
+                            {"PDDISDT", p.dropped},
+                            {"LOTNO", Value(p.lot)}});
         for (auto [code, name] :
              {std::pair{"G2", "cipla  ltd"}, std::pair{"G1", "ALKEM LABS"}, std::pair{"G3", "Bharat Serums"}})
             add(*groups, {{"GPCODE", Value(code)}, {"GPNAME", Value(name)}});
@@ -135,6 +137,24 @@ TEST_F(LabelPickers, GroupsGiveTheirProductsSortedOrInGroupOrderWithoutTheDiscon
     EXPECT_EQ(rt::send(*products, dbf::msg::INDEXORD()).as_long(), order.as_long());
     EXPECT_EQ(rt::send(*products, dbf::msg::RECNO()).as_long(), record.as_long());
     EXPECT_TRUE(log.boxes.empty());
+}
+
+TEST_F(LabelPickers, TheBarcodePickerListsOnlyProductsWithABarCodeWithoutTheirQuantity) {
+    rt::Array list;
+    labels::BarcodeProductPick p;
+    p.show = false;
+    ASSERT_TRUE(labels::GETPRODLISTOFBARCODE(Value(products), list, ticked({"G2", "G1"}, 7), p));
+    // P10 has no bar code, P44 was discontinued on the period start.
+    EXPECT_EQ(col(list, 3), (Texts{"P5", "P3", "P7"}));
+    EXPECT_EQ(rt::string_or_empty(list.get(3).as_array().get(1)),
+              rt::padr("PARA  500 TAB", 40) + " " + rt::padr("10'S", 10));
+    p.discontinued = true;
+    ASSERT_TRUE(labels::GETPRODLISTOFBARCODE(Value(products), list, ticked({"G2"}, 7), p));
+    EXPECT_EQ(col(list, 3), (Texts{"P5", "P3", "P44"}));
+    labels::BarcodeProductPick shown;
+    EXPECT_FALSE(labels::GETPRODLISTOFBARCODE(Value(products), list, source({{"G1     ", false}}), shown));
+    ASSERT_EQ(log.boxes.size(), 1u);
+    EXPECT_EQ(log.boxes[0].text, "First Select Company(s)\r\n To Select Products");
 }
 
 TEST_F(LabelPickers, ShelvesGenericsAndCategoriesCompareTheirFieldExactly) {
