@@ -41,6 +41,12 @@ gui::WINDOW* find_window(const std::vector<gui::WINDOW*>& windows, const std::st
     return nullptr;
 }
 
+// A table of the class over the company's file of that name, made when missing.
+rt::Ref<DBFSERVER> on_file(const char* cls, const char* file) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(file), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
 // One TSC job of the default label file, the supplier left empty.
 std::string tsc_job(const std::string& lot, const std::string& batch, const std::string& expiry,
                     const std::string& mrp) {
@@ -107,7 +113,7 @@ TEST(LabelWindowOnQt, DrawnAndPrinted) {
     company.set("PRINTERPORT"_sym, Value("LABELS"));
     company.set("PRNSETUPSTR"_sym, Value(""));
     {
-        auto products = table("C_PD1MST"_sym);
+        auto products = on_file("C_PD1MST", "PRODUCT");
         row(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"PDGPCODE", Value("G1")}});
         row(*products, {{"PDCODE", Value("P3")}, {"PDNAME", Value("CROCIN  DROPS")}, {"PDGPCODE", Value("G2")}});
         products->CLOSE();
@@ -115,7 +121,7 @@ TEST(LabelWindowOnQt, DrawnAndPrinted) {
         row(*groups, {{"GPCODE", Value("G2")}, {"GPNAME", Value("CIPLA  LTD")}});
         row(*groups, {{"GPCODE", Value("G1")}, {"GPNAME", Value("ALKEM LABS")}});
         groups->CLOSE();
-        auto batches = table("C_BATCH"_sym);
+        auto batches = on_file("C_BATCH", "BATCH");
         struct B {
             const char* product;
             const char* number;

@@ -23,11 +23,11 @@ Value fget(const Value& table, const char* field) {
 }
 bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::EOF_())); }
 
-// A table by class name opened shared, in the order given; NIL when it
-// could not be opened.
-Value open_shared(const char* cls, const char* order) {
-    rt::Ref<DBFSERVER> t =
-        tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)});
+// A table by class name opened shared, in the order given, on its own file
+// or the one named; NIL when it could not be opened.
+Value open_shared(const char* cls, const char* order, const char* file = nullptr) {
+    rt::Ref<DBFSERVER> t = tables::open_table(
+        rt::Symbol(cls), {file ? Value(file) : Value(), Value(true), Value(true), Value(), Value(order)});
     return t ? Value(t) : Value();
 }
 
@@ -110,8 +110,9 @@ Value CBARCODEPRINT::DRAWWINDOW(rt::Args a) {
 }
 
 Value CBARCODEPRINT::POSTINIT(rt::Args a) {
-    PD1MSTTBL = open_shared("C_PD1MST", "PD_CD");
-    BATCHTBL = open_shared("C_BATCH", "BH_PB");
+    // The second edition's names over the company's product and batch files.
+    PD1MSTTBL = open_shared("C_PD1MST", "PD_CD", "PRODUCT");
+    BATCHTBL = open_shared("C_BATCH", "BH_PB", "Batch");
     GROUPTBL = open_shared("GROUP", "GP_CD");
     const Value combo = control("PRINTBY");
     if (combo.is_object()) rt::assign(combo, gui::msg::VALUE(), Value("G"));

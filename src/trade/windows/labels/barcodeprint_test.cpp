@@ -98,7 +98,7 @@ protected:
         set_global("PRINTERPORT"_sym, Value("LPT1"));
         set_global("PRNSETUPSTR"_sym, Value(""));
         set_sys("GENERICPRMPT"_sym, Value("Salt           "));
-        auto products = open("C_PD1MST");
+        auto products = open("C_PD1MST", Value(2), Value("PRODUCT"));
         struct P {
             const char* code;
             const char* name;
@@ -124,7 +124,7 @@ protected:
              {std::pair{"G2", "CIPLA  LTD"}, std::pair{"G1", "ALKEM LABS"}, std::pair{"G3", "BHARAT SERUMS"}})
             add(*groups, {{"GPCODE", Value(code)}, {"GPNAME", Value(name)}});
         groups->CLOSE();
-        auto batches = open("C_BATCH");
+        auto batches = open("C_BATCH", Value(2), Value("BATCH"));
         struct B {
             const char* product;
             const char* number;
