@@ -155,6 +155,14 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
 
 namespace labels {
 
+void remove_unselected(rt::Array& display, rt::Array& selection) {
+    rt::Array shown;
+    for (size_t i = 1; i <= selection.size(); ++i)
+        if (ticked(selection.get(i))) shown.add(display.get(i));
+    REMOVE_UNSELECTED(selection);
+    display = shown;
+}
+
 bool GETALLPRODLIST(const Value& products, rt::Array& list, const rt::Array& source, const ProductPick& p) {
     return pick_products(products, list, source, p, false);
 }
@@ -204,7 +212,7 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
         if (p.show) {
             result = select_rows(p.owner, p.caption.is_nil() ? Value("COMPANY LIST") : p.caption, p.origin, p.rows,
                                  p.width, display, selection);
-            if (p.reduce) REMOVE_UNSELECTED(selection);
+            if (p.reduce) remove_unselected(display, selection);
         }
     } else {
         result = false;

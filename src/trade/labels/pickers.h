@@ -19,6 +19,9 @@ namespace labels {
 // Keeps the ticked rows of a pick list and answers them; when none is
 // ticked, "No Item Selected." and the list comes back empty.
 rt::Array REMOVE_UNSELECTED(rt::Array& list);
+// REMOVE_UNSELECTED of a pick list whose display list stays parallel to it:
+// the display rows of the rows dropped go too.
+void remove_unselected(rt::Array& display, rt::Array& selection);
 
 struct ProductPick {
     bool mark = false;    // the tick every product row starts with

@@ -250,6 +250,12 @@ TEST_F(LabelPickers, RemoveUnselectedKeepsTheTickedRows) {
     rt::Array list = source({{"A", false}, {"B", true}, {"C", true}});
     EXPECT_EQ(col(labels::REMOVE_UNSELECTED(list), 1), (Texts{"B", "C"}));
     EXPECT_EQ(col(list, 1), (Texts{"B", "C"}));
+    // With its display list: the names of the rows dropped go too.
+    rt::Array names = source({{"ANAND", false}, {"BALAJI", false}, {"CITY", false}});
+    rt::Array codes = source({{"A", false}, {"B", true}, {"C", true}});
+    labels::remove_unselected(names, codes);
+    EXPECT_EQ(col(names, 1), (Texts{"BALAJI", "CITY"}));
+    EXPECT_EQ(col(codes, 1), (Texts{"B", "C"}));
     rt::Array none = source({{"A", false}});
     EXPECT_TRUE(labels::REMOVE_UNSELECTED(none).empty());
     EXPECT_TRUE(none.empty());

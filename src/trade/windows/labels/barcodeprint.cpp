@@ -210,7 +210,7 @@ Value CBARCODEPRINT::PBCOMPLIST(rt::Args a) {
         caption = Value("CATEGORY LIST");
         list_master("CATMST", "CT_CD", "PDCATCD", "PDCATNAME", tick, MGPNMARR, MGPCDARR);
     }
-    if (!MGPCDARR.empty()) labels::REMOVE_UNSELECTED(MGPCDARR);
+    if (!MGPCDARR.empty()) labels::remove_unselected(MGPNMARR, MGPCDARR);
     if (show) {
         if (rt::Ref<rt::Object> w = rt::try_create("SELECTIONWINDOW"_sym, {window}))
             rt::send(*w, gui::msg::SHOW(),
