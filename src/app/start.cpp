@@ -64,6 +64,7 @@
 #include "settings/printer.h"
 #include "tables/register.h"
 #include "tables/windows/register.h"
+#include "trade/windows/labels/commands.h"
 #include "ui/picklists/register.h"
 #include "ui/register.h"
 #include "util/context.h"
@@ -414,6 +415,7 @@ void register_start() {
         accounts_windows::add_voucher_commands(MAINWINDOW::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         accounts::add_bank_commands(MAINWINDOW::static_class());
+        trade_windows::add_label_commands(MAINWINDOW::static_class());
         accounts::add_import_commands(MAINWINDOW::static_class());
         accounts::add_opening_check_command(MAINWINDOW::static_class());
         accounts::add_transfer_commands(MAINWINDOW::static_class());

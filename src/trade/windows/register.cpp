@@ -4,6 +4,7 @@
 
 #include "declared_classes/trade_windows.h"
 #include "platform/runtime/functions.h"
+#include "reports/register.h"
 #include "tables/windows/register.h"
 #include "trade/register.h"
 #include "trade/windows/inquiryqx/queryqx.h"
@@ -18,6 +19,7 @@ void register_classes() {
         ui::register_classes();
         tables_windows::register_classes();
         trade::register_classes();
+        reports::register_classes();
         declared_classes::register_trade_windows();
         rt::register_function("CUSTSUPQUERY", &CUSTSUPQUERY);
     });

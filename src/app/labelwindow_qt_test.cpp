@@ -1,0 +1,189 @@
+// The bar-code label window on the toolkit: opened by the main window's
+// command over a distributor's second-edition masters (short codes, names
+// with inner blanks, batch numbers 9 and 10, a batch out of stock), its
+// parameter window drawn whole at 1024 x 768 and 1280 x 1024 and on an X
+// server; then every company and product picked and OK pressed, and the
+// TSC labels, one job for every unit of stock of each batch, reach the raw
+// queue of a print server started for the test byte for byte as worked out
+// from the default label file.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/mainwindow.h"
+#include "app/qtcompany_testkit.h"
+#include "app/screens_testkit.h"
+#include "app/x11_testkit.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/cups_test_server.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/window.h"
+#include "trade/labels/labeldevice.h"
+#include "trade/windows/labels/barcodeprint.h"
+
+using rt::Value;
+
+namespace labelwindow_qt_test {
+
+const char* const kScreenEnv = "VRQ_LABELWINDOW_SCREEN";
+
+screenkit::ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "LabelWindowOnQt.DrawnAndPrinted", width, height, x_display);
+}
+
+// A window of that caption among the top windows and the windows they own.
+gui::WINDOW* find_window(const std::vector<gui::WINDOW*>& windows, const std::string& caption) {
+    for (gui::WINDOW* w : windows) {
+        if (w->alive() && w->caption() == caption) return w;
+        if (gui::WINDOW* inner = find_window(w->owned_windows(), caption)) return inner;
+    }
+    return nullptr;
+}
+
+// A table of the class over the company's file of that name, made when missing.
+rt::Ref<DBFSERVER> on_file(const char* cls, const char* file) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(file), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+// One TSC job of the default label file, the supplier left empty.
+std::string tsc_job(const std::string& lot, const std::string& batch, const std::string& expiry,
+                    const std::string& mrp) {
+    const std::string rows[] = {
+        "<xpml><page quantity='0' pitch='15.0 mm'></xpml>SIZE 34.10 mm,15 mm",
+        "DIRECTION 0,0",
+        "REFERENCE 0,0",
+        "OFFSET 0 mm",
+        "SET PEEL OFF",
+        "SET CUTTER OFF",
+        "<xpml></page></xpml><xpml><page quantity='1' pitch='15.0 mm'></xpml>SET TEAR ON",
+        "CLS",
+        "BARCODE 0249,0103,\"128M\",38,0,180,2,4,\"" + lot + "\"",
+        "CODEPAGE 850",
+        "TEXT 0216,0117,\"ROMAN.TTF\",180,1,5,\"SHREE  GANESH MEDICALS\"",
+        "TEXT 0249,0063,\"ROMAN.TTF\",180,1,5,\"" + lot + "\"",
+        "TEXT 0145,0063,\"0\",180,11,5,\"" + batch + "\"",
+        "TEXT 0248,0045,\"ROMAN.TTF\",180,1,5,\"EXP " + expiry + "\"",
+        "TEXT 0146,0045,\"ROMAN.TTF\",180,1,5,\" \"",
+        "TEXT 0250,0028,\"0\",180,4,5,\"\"",
+        "TEXT 0107,0045,\"ROMAN.TTF\",180,1,6,\"" + mrp + "\"",
+        "TEXT 0135,0044,\"ROMAN.TTF\",180,1,5,\"Rs.\"",
+        "PRINT 1,1",
+        "<xpml></page></xpml><xpml><end/></xpml>",
+    };
+    std::string s;
+    for (const std::string& r : rows) s += "\r\n" + r;
+    return s;
+}
+
+}  // namespace labelwindow_qt_test
+
+using namespace labelwindow_qt_test;
+using namespace qtcompany;
+
+TEST(LabelWindowOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const screenkit::ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(LabelWindowOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const screenkit::ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(LabelWindowOnQt, DrawnAndPrinted) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    ASSERT_TRUE(cups.add_queue("LABELS")) << cups.error();
+    qtcompany::Company company;
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+    company.set("IDATE"_sym, day(2026, 4, 1));
+    company.set("BHNOWIDTH"_sym, Value(10));
+    company.set("MACHINEID"_sym, Value("LABEL1"));
+    company.set("PRINTERPORT"_sym, Value("LABELS"));
+    company.set("PRNSETUPSTR"_sym, Value(""));
+    {
+        auto products = on_file("C_PD1MST", "PRODUCT");
+        row(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"PDGPCODE", Value("G1")}});
+        row(*products, {{"PDCODE", Value("P3")}, {"PDNAME", Value("CROCIN  DROPS")}, {"PDGPCODE", Value("G2")}});
+        products->CLOSE();
+        auto groups = table("GROUP"_sym);
+        row(*groups, {{"GPCODE", Value("G2")}, {"GPNAME", Value("CIPLA  LTD")}});
+        row(*groups, {{"GPCODE", Value("G1")}, {"GPNAME", Value("ALKEM LABS")}});
+        groups->CLOSE();
+        auto batches = on_file("C_BATCH", "BATCH");
+        struct B {
+            const char* product;
+            const char* number;
+            double stock;
+            int lot;
+            Value expiry;
+        } lots[] = {{"P7", "B1", 2, 1234, day(2027, 3, 31)},
+                    {"P3", "10", 1, 77, day(2026, 12, 31)},
+                    {"P3", "9", 1, 76, day(2026, 11, 30)},
+                    {"P3", "B0", 0, 78, day(2026, 11, 30)}};
+        for (const B& b : lots)
+            row(*batches, {{"BHPDCODE", Value(b.product)},
+                           {"BHNO", Value(b.number)},
+                           {"BHCURQTY", Value(b.stock)},
+                           {"LOTNO", Value(b.lot)},
+                           {"BHMRP", Value(30.5)},
+                           {"BHEXPIRY", b.expiry}});
+        batches->CLOSE();
+        for (const char* t : {"SUPPLIER", "C_PDMST", "GENMAST", "CATMST"}) table(rt::Symbol(t))->CLOSE();
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym, {Value()}));
+        device->MCOMPNAME = "SHREE  GANESH MEDICALS";
+        device->MPRINTERNAME = "TSC";
+        device->LBLFILENAME = "TSC";
+        ASSERT_TRUE(device->SAVEPARAM());
+    }
+
+    // The main window's command opens the window.
+    const rt::MethodFn* command = MAINWINDOW::static_class().find_method("CBARCODEPRINT"_sym);
+    ASSERT_NE(command, nullptr);
+    (*command)(*company.shell, {});
+    pump();
+    gui::WINDOW* win = find_window(gui::model().top_windows(), "Bar Code Labels");
+    ASSERT_NE(win, nullptr);
+    {
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*win);
+        screenkit::expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Bar Code Labels");
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        for (const char* key : {"PRINTBY", "PBCOMPLIST", "PBPRODLIST", "PBBARCODESETUP"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        // The list buttons side by side on the row below the mode.
+        EXPECT_GE(by_key["PBCOMPLIST"].rect.y, by_key["PRINTBY"].rect.y + by_key["PRINTBY"].rect.height);
+        EXPECT_LE(by_key["PBCOMPLIST"].rect.x + by_key["PBCOMPLIST"].rect.width, by_key["PBPRODLIST"].rect.x);
+    }
+
+    // Every company and every product ticked without their dialogs, then OK.
+    const Value window(win);
+    const Value target = rt::access(window, "EVENTTARGET"_sym);
+    ASSERT_TRUE(target.is_object());
+    auto* labels = dynamic_cast<CBARCODEPRINT*>(target.object_value());
+    ASSERT_NE(labels, nullptr);
+    rt::send(*labels, "PBCOMPLIST"_sym, {window, Value(false), Value(true)});
+    rt::send(*labels, "PBPRODLIST"_sym, {window, Value(false), Value(true)});
+    ASSERT_EQ(labels->MPDCDARR.size(), 2u);
+    rt::send(window, "PUSHOKBUTTON"_sym);
+    pump();
+    const std::string expected = tsc_job("000000000076", "9         ", "11/2026", "30.50") +
+                                 tsc_job("000000000077", "10        ", "12/2026", "30.50") +
+                                 tsc_job("000000001234", "B1        ", "03/2027", "30.50") +
+                                 tsc_job("000000001234", "B1        ", "03/2027", "30.50");
+    EXPECT_EQ(cups.wait_output("LABELS"), expected) << cups.log();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+    GOQXCONST = Value();
+}

@@ -1,0 +1,334 @@
+// The second edition's bar-code label window.
+#include "trade/windows/labels/barcodeprint.h"
+
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/labels/labeldevice.h"
+#include "trade/labels/pickers.h"
+#include "trade/windows/labels/commands.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace barcodeprint_cpp {
+
+Value fget(const Value& table, const char* field) {
+    return rt::send(table, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
+}
+bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::EOF_())); }
+
+// A table by class name opened shared, in the order given, on its own file
+// or the one named; NIL when it could not be opened.
+Value open_shared(const char* cls, const char* order, const char* file = nullptr) {
+    rt::Ref<DBFSERVER> t = tables::open_table(
+        rt::Symbol(cls), {file ? Value(file) : Value(), Value(true), Value(true), Value(), Value(order)});
+    return t ? Value(t) : Value();
+}
+
+void close(Value& table) {
+    if (table.is_object()) rt::try_send(table, dbf::msg::CLOSE());
+    table = Value();
+}
+
+bool flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_value() : fallback; }
+
+// The generic-name prompt of the system settings, trimmed.
+std::string generic_prompt() {
+    return rt::alltrim(rt::string_or_empty(util::setting_of(GOSYSCONST, "GENERICPRMPT"_sym, Value("Generic"))));
+}
+
+// Where the pick lists open: at the right edge of the parameter window.
+Value list_origin(const Value& window) {
+    int width = 0;
+    if (window.is_object()) width = gui::to_size(rt::access(window, gui::msg::SIZE())).width;
+    return gui::make_point({width, 0});
+}
+
+// Every row of a master table read in one order: {text} and {code, tick, text}.
+void list_master(const char* cls, const char* order, const char* code, const char* name, bool tick, rt::Array& display,
+                 rt::Array& selection) {
+    Value t = open_shared(cls, order);
+    if (!t.is_object()) return;
+    rt::try_send(t, dbf::msg::SUSPENDNOTIFICATION());
+    for (rt::send(t, dbf::msg::GOTOP()); !at_end(t); rt::send(t, dbf::msg::SKIP(), {Value(1)})) {
+        display.add(Value(rt::Array{fget(t, name)}));
+        selection.add(Value(rt::Array{fget(t, code), Value(tick), fget(t, name)}));
+    }
+    close(t);
+}
+
+}  // namespace barcodeprint_cpp
+
+using namespace barcodeprint_cpp;
+
+Value CBARCODEPRINT::base(rt::Symbol method, rt::Args a) {
+    const rt::MethodFn* m = TBWINFMTREPORTQX::static_class().find_method(method);
+    return m ? (*m)(*this, a) : Value(true);
+}
+
+Value CBARCODEPRINT::control(const char* name) { return rt::send(*this, "GETCONTROL"_sym, {Value(rt::Symbol(name))}); }
+
+std::string CBARCODEPRINT::mode() {
+    const Value c = control("PRINTBY");
+    if (!c.is_object()) return {};
+    return rt::alltrim(rt::string_or_empty(rt::access(c, gui::msg::VALUE())));
+}
+
+Value CBARCODEPRINT::EXPOSE(rt::Args) {
+    OBLD = Value(rt::create("CBARLABELDEVICE"_sym, {Value(this)}));
+    PRINTOPT = 2;
+    return TBWINFMTREPORTQX::EXPOSE({Value("Bar Code Labels"), Value(), Value(), Value(), Value(), Value(true)});
+}
+
+Value CBARCODEPRINT::DRAWWINDOW(rt::Args a) {
+    auto add = [&](int row, int col, const char* caption, int caption_width, const char* field, int width,
+                   const Value& value, const Value& spec, const char* kind, const Value& choices, const char* help) {
+        Value args[14] = {
+            Value(row),   Value(col), Value(caption), Value(caption_width),        Value(rt::Symbol(field)),
+            Value(width), value,      spec,           Value(rt::Symbol(kind)),     choices,
+            Value(),      Value(),    Value(),        help ? Value(help) : Value()};
+        rt::send(*this, "ADDPARAM"_sym, rt::Args(args, 14));
+    };
+    rt::Array modes;
+    for (auto [text, code] : {std::pair{"Group Wise", "G"}, std::pair{"Shelf Wise", "S"},
+                              std::pair{"Gen.Name Wise", "E"}, std::pair{"Category Wise", "Z"}})
+        modes.add(Value(rt::Array{Value(text), Value(code)}));
+    add(1, 2, "Printing By", 15, "PRINTBY", 18, Value(PRINTBY), Value(rt::try_create("CHARACTER1"_sym)), "TBCOMBOBOX",
+        Value(modes), "Report Parameters, Printing By Products");
+    add(2, 2, "Compa&ny List...", 16, "PBCOMPLIST", 0, Value(), Value(), "TBPUSHBUTTON", Value(),
+        "Report Parameters, Company List");
+    add(2, 20, "P&roduct List...", 13, "PBPRODLIST", 0, Value(), Value(), "TBPUSHBUTTON", Value(),
+        "Report Parameters, Product List");
+    add(3, 2, "BarCode Set&Up", 15, "PBBARCODESETUP", 0, Value(), Value(), "TBPUSHBUTTON", Value(), nullptr);
+    return base("DRAWWINDOW"_sym, a);
+}
+
+Value CBARCODEPRINT::POSTINIT(rt::Args a) {
+    // The second edition's names over the company's product and batch files.
+    PD1MSTTBL = open_shared("C_PD1MST", "PD_CD", "PRODUCT");
+    BATCHTBL = open_shared("C_BATCH", "BH_PB", "Batch");
+    GROUPTBL = open_shared("GROUP", "GP_CD");
+    const Value combo = control("PRINTBY");
+    if (combo.is_object()) rt::assign(combo, gui::msg::VALUE(), Value("G"));
+    const Value r = base(gui::msg::POSTINIT(), a);
+    if (combo.is_object()) rt::send(combo, gui::msg::SETFOCUS());
+    return r;
+}
+
+Value CBARCODEPRINT::SETDEFAULTVALUES(rt::Args a) {
+    if (OBLD.is_object()) rt::send(OBLD, "RESETPRINTINGDEVICE"_sym);
+    return base("SETDEFAULTVALUES"_sym, a);
+}
+
+Value CBARCODEPRINT::LISTBOXSELECT(rt::Args a) {
+    const Value c = a[1];
+    if (c.is_object() && rt::is_access(*c.object_value(), "NAMESYM"_sym) &&
+        rt::string_or_text(rt::access(c, "NAMESYM"_sym)) == "PRINTBY")
+        VALIDPRINTORD();
+    return Value(true);
+}
+
+bool CBARCODEPRINT::VALIDPRINTORD() {
+    const std::string code = mode();
+    if (code != TMPPRINTORD) MGPCDARR = rt::Array();
+    const Value button = control("PBCOMPLIST");
+    std::string caption;
+    if (code == "G")
+        caption = "Company List...";
+    else if (code == "S")
+        caption = "Shelf List...";
+    else if (code == "E")
+        caption = generic_prompt() + " List...";
+    else if (code == "Z")
+        caption = "Category List...";
+    if (caption.empty()) {
+        if (button.is_object()) rt::send(button, gui::msg::DISABLE());
+        return true;
+    }
+    if (button.is_object()) {
+        rt::assign(button, gui::msg::CAPTION(), Value(caption));
+        rt::send(button, gui::msg::ENABLE());
+    }
+    TMPPRINTORD = code;
+    return true;
+}
+
+Value CBARCODEPRINT::PBCOMPLIST(rt::Args a) {
+    MGPNMARR = rt::Array();
+    MGPCDARR = rt::Array();
+    const bool show = flag_or(a[1], true);
+    const Value window = rt::access(*this, "PARAMWINDOW"_sym);
+    const Value origin = list_origin(window);
+    const std::string code = mode();
+    if (code == "G") {
+        labels::CompanyPick p;
+        p.mark = flag_or(a[2], false);
+        p.show = show;
+        p.origin = origin;
+        p.owner = window;
+        rt::Array display, selection;
+        if (GROUPTBL.is_object() && labels::GETGPARR(GROUPTBL, display, selection, p)) {
+            MGPNMARR = display;
+            MGPCDARR = selection;
+        }
+        return Value(true);
+    }
+    if (code != "S" && code != "E" && code != "Z") return Value(true);
+    const bool tick = flag_or(a[2], true);
+    Value caption;
+    if (code == "S") {
+        caption = Value("SHELF LIST");
+        if (PD1MSTTBL.is_object()) {
+            rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {Value("PD_CD")});
+            const Value products = PD1MSTTBL;
+            rt::send(PD1MSTTBL, dbf::msg::SETFILTER(), {Value(rt::make_block([products](rt::Args) {
+                         return Value(!rt::alltrim(rt::string_or_empty(fget(products, "PDSHELFID"))).empty());
+                     }))});
+            for (rt::send(PD1MSTTBL, dbf::msg::GOTOP()); !at_end(PD1MSTTBL);
+                 rt::send(PD1MSTTBL, dbf::msg::SKIP(), {Value(1)})) {
+                const std::string shelf = rt::upper(rt::string_or_empty(fget(PD1MSTTBL, "PDSHELFID")));
+                bool listed = false;
+                for (const Value& r : MGPCDARR)
+                    if (rt::rtrim(rt::string_or_empty(r.as_array().get(1))) == rt::rtrim(shelf)) listed = true;
+                if (listed) continue;
+                MGPNMARR.add(Value(rt::Array{Value(shelf)}));
+                MGPCDARR.add(
+                    Value(rt::Array{Value(shelf), Value(tick), fget(PD1MSTTBL, "PDNAME"), fget(PD1MSTTBL, "PDCODE")}));
+            }
+            rt::send(PD1MSTTBL, dbf::msg::CLEARFILTER());
+        }
+    } else if (code == "E") {
+        caption = Value(generic_prompt() + " LIST");
+        list_master("GENMAST", "GEN_NM", "GENCODE", "GENNAME", tick, MGPNMARR, MGPCDARR);
+    } else {
+        caption = Value("CATEGORY LIST");
+        list_master("CATMST", "CT_CD", "PDCATCD", "PDCATNAME", tick, MGPNMARR, MGPCDARR);
+    }
+    if (!MGPCDARR.empty()) labels::remove_unselected(MGPNMARR, MGPCDARR);
+    if (show) {
+        if (rt::Ref<rt::Object> w = rt::try_create("SELECTIONWINDOW"_sym, {window}))
+            rt::send(*w, gui::msg::SHOW(),
+                     {Value(), Value(MGPNMARR), Value(MGPCDARR), caption, origin, Value(10), Value(30)});
+    }
+    return Value(true);
+}
+
+Value CBARCODEPRINT::PBPRODLIST(rt::Args a) {
+    MPDCDARR = rt::Array();
+    if (!PD1MSTTBL.is_object()) return Value(true);
+    labels::ProductPick p;
+    p.mark = flag_or(a[2], false);
+    p.show = flag_or(a[1], true);
+    p.owner = rt::access(*this, "PARAMWINDOW"_sym);
+    p.origin = list_origin(p.owner);
+    p.by = mode();
+    rt::Array list;
+    if (labels::GETALLPRODLIST(PD1MSTTBL, list, MGPCDARR, p)) MPDCDARR = list;
+    return Value(true);
+}
+
+Value CBARCODEPRINT::PBBARCODESETUP(rt::Args) {
+    if (OBLD.is_object()) rt::send(OBLD, "SETUP"_sym);
+    return Value(true);
+}
+
+Value CBARCODEPRINT::UPDATEPARAM(rt::Args a) {
+    PRINTBY = rt::alltrim(rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PRINTBY"_sym)})));
+    if (OBLD.is_object()) rt::send(OBLD, "SETPRINTINGDEVICE"_sym);
+    return TBWINFMTREPORTQX::UPDATEPARAM(a[0]);
+}
+
+Value CBARCODEPRINT::START(rt::Args) {
+    BARCODELABELS();
+    return Value(true);
+}
+
+rt::Array CBARCODEPRINT::label_records() {
+    rt::Array records;
+    if (!BATCHTBL.is_object()) return records;
+    for (const Value& row : MPDCDARR) {
+        if (!row.is_array() || !rt::is_true(row.as_array().get(2))) continue;
+        const Value code = row.as_array().get(3);
+        const std::string product = rt::rtrim(rt::string_or_empty(code));
+        rt::send(BATCHTBL, dbf::msg::SEEK(), {code});
+        while (!at_end(BATCHTBL) && rt::rtrim(rt::string_or_empty(fget(BATCHTBL, "BHPDCODE"))) == product) {
+            records.add(Value(rt::Array{code, fget(BATCHTBL, "BHNO"), Value(""), fget(BATCHTBL, "BHSTOCKDT"),
+                                        fget(BATCHTBL, "BHCURQTY")}));
+            rt::send(BATCHTBL, dbf::msg::SKIP(), {Value(1)});
+        }
+    }
+    return records;
+}
+
+bool CBARCODEPRINT::BARCODELABELS() {
+    if (OBLD.is_object()) rt::send(OBLD, "SETREPORTPARAM"_sym);
+    const rt::Array records = label_records();
+    if (OBLD.is_object()) rt::send(OBLD, "ADDLABEL"_sym, {PD1MSTTBL, BATCHTBL, Value(records)});
+    rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(false), Value(false)});
+    return true;
+}
+
+Value CBARCODEPRINT::BUTTONCLICK(rt::Args a) { return base("BUTTONCLICK"_sym, a); }
+
+Value CBARCODEPRINT::DESTROY(rt::Args a) {
+    OBLD = Value();
+    close(PD1MSTTBL);
+    close(BATCHTBL);
+    close(GROUPTBL);
+    return base(gui::msg::DESTROY(), a);
+}
+
+const rt::Class& CBARCODEPRINT::static_class() {
+    using T = CBARCODEPRINT;
+    static const rt::Class& c = rt::ClassDef<T>("CBARCODEPRINT", TBWINFMTREPORTQX::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .ivar("BATCHTBL", &T::BATCHTBL)
+                                    .ivar("GROUPTBL", &T::GROUPTBL)
+                                    .ivar("MPDCDARR", &T::MPDCDARR)
+                                    .ivar("MGPCDARR", &T::MGPCDARR)
+                                    .ivar("MGPNMARR", &T::MGPNMARR)
+                                    .ivar("PRINTBY", &T::PRINTBY)
+                                    .ivar("TMPPRINTORD", &T::TMPPRINTORD)
+                                    .method("EXPOSE", &T::EXPOSE)
+                                    .method("DRAWWINDOW", &T::DRAWWINDOW)
+                                    .method("POSTINIT", &T::POSTINIT)
+                                    .method("SETDEFAULTVALUES", &T::SETDEFAULTVALUES)
+                                    .method("LISTBOXSELECT", &T::LISTBOXSELECT)
+                                    .method("VALIDPRINTORD", &T::VALIDPRINTORD)
+                                    .method("PBCOMPLIST", &T::PBCOMPLIST)
+                                    .method("PBPRODLIST", &T::PBPRODLIST)
+                                    .method("PBBARCODESETUP", &T::PBBARCODESETUP)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("START", &T::START)
+                                    .method("BARCODELABELS", &T::BARCODELABELS)
+                                    .method("BUTTONCLICK", &T::BUTTONCLICK)
+                                    .method("DESTROY", &T::DESTROY)
+                                    .build();
+    return c;
+}
+
+namespace trade_windows {
+
+void add_label_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    for (const char* name : {"BARCODEPRINT", "CBARCODEPRINT"}) {
+        const rt::Symbol command(name);
+        if (main.find_method(command)) continue;
+        main.add_method(command, [command](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> w = rt::try_create(command, {Value(&m), Value(false), Value(false)});
+            if (!w) return Value(true);
+            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(w));
+            rt::send(*w, gui::msg::EXPOSE());
+            return Value(true);
+        });
+    }
+}
+
+}  // namespace trade_windows
