@@ -7,7 +7,8 @@
 // number, inner blanks in the names) in plain-text mode to the port of a
 // raw queue of a print server started for the test; the queue receives the
 // spool file byte for byte, and the spool holds the TSPL rows worked out
-// from the default label file, with nothing between the rows of a job.
+// from the default label file, with nothing between the rows of a job. The
+// DPL and ACE printers' labels travel the same road.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -214,6 +215,97 @@ TEST(LabelPrintOnQt, DataMaxLabelsReachARawQueueByteForByte) {
         EXPECT_EQ(spool.substr(spool.find(head), b1.size()), b1);
         EXPECT_NE(spool.find("\r\n111200000010033          \r\n"), std::string::npos) << spool;
         EXPECT_EQ(cups.wait_output("DPL"), spool) << cups.log();
+        products->CLOSE();
+        batches->CLOSE();
+    }
+    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
+
+// The ACE printer's set-up commands lead with control bytes; the queue gets
+// them as they stand.
+TEST(LabelPrintOnQt, AceLabelsWithControlBytesReachARawQueueByteForByte) {
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    ASSERT_TRUE(cups.add_queue("ACE")) << cups.error();
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    LABELPRINTREPORT::static_class();
+    gui::Model::reset(qtgui::make_qt_backend());
+    BoxesUi boxes;
+    util::UiScope ui_scope(boxes);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
+    rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value("ACE"));
+    rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
+    {
+        auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
+        tablestest::add(*products,
+                        {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"GPCD", Value("G1")}});
+        auto short_list = tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"));
+        tablestest::add(*short_list, {{"PDCD", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+        short_list->CLOSE();
+        tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
+        auto batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
+        tablestest::add(*batches, {{"PDCD", Value("P7")},
+                                   {"BHNO", Value("B1")},
+                                   {"EXPIRY", tablestest::date(2027, 3, 31)},
+                                   {"MRP", Value(45)},
+                                   {"LOTNO", Value(1234)}});
+        tablestest::add(*batches, {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}});
+
+        auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+        report->PAGELENGTH = 10000;
+        report->PAGEWIDTH = 132;
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+        device->INIT({Value(report)});
+        report->OBLD = Value(device);
+        device->MCOMPNAME = "SHREE GANESH MEDICALS";
+        device->MPRINTERNAME = "ACE";
+        device->LBLFILENAME = "ACE";
+        device->MNOOFLABELS = 1;
+        ASSERT_TRUE(device->CREATEFMTARR());
+        ASSERT_TRUE(device->SETPRINTINGDEVICE());
+        ASSERT_TRUE(report->DOSBASED);
+        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(2)})));
+        device->SETREPORTPARAM();
+        rt::Array records;
+        for (const char* batch : {" B1 ", ""})
+            records.add(Value(
+                rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1), Value(2)}));
+        ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
+        rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
+        const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
+        const std::string head =
+            "\r\n\x11"
+            "13,3\r\n\x17"
+            "62\r\n\x05"
+            "0\r\n\x08"
+            "3\r\n\x10"
+            "1\r\n\x13"
+            "2\r\n\x03"
+            "8\r\n\x12"
+            "6\r\n\x0f"
+            "0\r\n\x04"
+            "0\r\n~R200\r\n\x0c\r\nDy2-me-dd\r\nTh:m:s";
+        const std::string name = "PARA  500 TAB" + std::string(27, ' ');
+        const std::string b1 = head + "\r\nAA,0148,0003,001,1,0,0," + name + "\r\nAA,0148,0023,001,1,0,0,B1        " +
+                               "\r\nAA,0352,0023,001,1,0,0,Rs.   45.00\r\nBQ,0148,0045,002,5,40,0,0,000000001234" +
+                               "\r\nAA,0305,0089,001,1,0,0,03/27\r\nAC,0148,0104,001,1,0,0,G1     " +
+                               "\r\nAB,0148,0104,001,1,0,0,S1\r\nE";
+        ASSERT_NE(spool.find(head), std::string::npos) << spool;
+        EXPECT_EQ(spool.substr(spool.find(head), b1.size()), b1);
+        EXPECT_NE(spool.find("\r\nAA,0148,0023,001,1,0,0,          \r\n"), std::string::npos) << spool;
+        EXPECT_EQ(cups.wait_output("ACE"), spool) << cups.log();
         products->CLOSE();
         batches->CLOSE();
     }
