@@ -341,3 +341,57 @@ TEST_F(LabelTypes, ReceiptPrinterRowsCarryEscPosBarCodesAndWaitForFullRows) {
 }
 
 }  // namespace labeltypes_test
+
+namespace labeltypes_test {
+
+// Three labels a line, six a page: ten labels of B1 fill the first page
+// and take four places of the second (its last row holding one label); the
+// blank batch, with no room left, starts the third page.
+TEST_F(LabelTypes, InkjetSheetsCarryWhatDoesNotFitToTheNextPage) {
+    const std::string c = code("COMPRESS"), o = code("COMP_OFF");
+    const RowLabel b1{"B1" + std::string(16, ' '), "!AAAAAA|012348]", "   45.00"};
+    const RowLabel blank{std::string(18, ' '), "!AAAAAA|000000]", "   30.00"};
+    d->MNOOFLABELSPERPAGE = 6;
+    r->PAGELENGTH = 40;  // a sheet of two rows of labels
+    const std::string out = print("INK", 3, 0, {{"B1", 10}, {"", 1}});
+    const std::string page1 = item_rows(c, o, {b1, b1, b1}, false) + item_rows(c, o, {b1, b1, b1}, false);
+    const std::string page2 = item_rows(c, o, {b1, b1, b1}, false) + item_rows(c, o, {b1}, false);
+    const std::string page3 = item_rows(c, o, {blank}, false);
+    ASSERT_EQ(out.substr(0, page1.size()), page1);
+    ASSERT_EQ(out.substr(out.size() - page3.size()), page3);
+    const size_t at = out.find(page2, page1.size());
+    ASSERT_NE(at, std::string::npos) << out;
+    // Only the ten labels asked for, and a page change before each new page.
+    const std::string skip = out.substr(page1.size(), at - page1.size());
+    EXPECT_FALSE(skip.empty());
+    EXPECT_EQ(skip.find_first_not_of("\r\n\f"), std::string::npos) << testing::PrintToString(skip);
+    EXPECT_EQ(out, page1 + skip + page2 + skip + page3);
+    size_t labels = 0;
+    for (size_t p = out.find("|012348]"); p != std::string::npos; p = out.find("|012348]", p + 1)) ++labels;
+    EXPECT_EQ(labels, 10u);
+}
+
+}  // namespace labeltypes_test
+
+namespace labeltypes_test {
+
+// A user's inkjet file: empty rows at the top of each sheet (one fewer on
+// the first, where the printer starts a line down), no bar-code line, and
+// an item that continues its label's line with no gap.
+TEST_F(LabelTypes, UsersInkjetFileLeavesTopRowsAndGapsOnlyBeforeEachFurtherLabel) {
+    write_file("MYINK.TXT",
+               "{|| Lines:=3,HeadLines:=0,Footer:=0,Detail:=2,HSpacing:=2,VSpacing:=0,BarCodeLineNo:=0,TopLine:=3}\r\n"
+               "{|a,b,c,d,e|mFont0:=NIL,x:=1,y:=1,mAlignment:=1,AllTrim(c:FIELDGET(\"BHNO\"))}\r\n"
+               "{|a,b,c,d,e|x:=2,\"|\"}\r\n");
+    d->MNOOFLABELSPERPAGE = 2;
+    r->PAGELENGTH = 10;
+    const std::string out = print("INK", 2, 0, {{"B1", 3}}, "MYINK.TXT");
+    const std::string first = "\r\n\r\n\r\nB1|  B1|", last = "\r\n\r\n\r\n\r\nB1|";
+    ASSERT_GT(out.size(), first.size() + last.size()) << testing::PrintToString(out);
+    EXPECT_EQ(out.substr(0, first.size()), first);
+    EXPECT_EQ(out.substr(out.size() - last.size()), last);
+    const std::string skip = out.substr(first.size(), out.size() - first.size() - last.size());
+    EXPECT_EQ(skip.find_first_not_of("\r\n\f"), std::string::npos) << testing::PrintToString(out);
+}
+
+}  // namespace labeltypes_test

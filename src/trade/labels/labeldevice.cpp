@@ -588,9 +588,11 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
         first_detail = INITFROMFMT();
         fill_start_positions();
     }
-    // The inkjet sheet's page division: positions used on the page, labels
-    // carried to the next page, the next record to start a new page.
-    int64_t used = per_page > 0 ? std::min<int64_t>(NSTARTPOS - 1, per_page) : NSTARTPOS - 1, carry = 0;
+    // The inkjet sheet's page division: positions used on the page, the
+    // labels of the record that its page had no room for, the next record
+    // to start a new page.
+    int64_t used = per_page > 0 ? std::min<int64_t>(NSTARTPOS - 1, per_page) : NSTARTPOS - 1, left = 0;
+    bool again = false;
     bool page_ends = false, first = true;
     std::vector<Value> last;
     if (records.is_array() && FMTARR.size() > 0) {
@@ -610,26 +612,28 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             const double mrp = field(batches, "MRP").is_number() ? field(batches, "MRP").number_value() : 0;
             const Value lt = field(products, "LTRT");
             rt::dyn::set("BARRATE"_sym, Value(mrp + mrp * (lt.is_number() ? lt.number_value() : 0) / 100));
-            bool again = false;
+            const bool repeat = again;
+            again = false;
+            if (!repeat) left = count;
             if (code == "INK") {
-                if (carry > 0 || page_ends) {
+                if (repeat || page_ends) {
                     if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, "SKIPPAGE"_sym);
                     for (int64_t t = whole(rt::dyn::get("TOPLINE"_sym)); t > 0; --t)
                         rt::call_function("ROUT"_sym, {Value("")});
                     used = 0;
-                    if (!page_ends) count = carry;
+                    if (repeat) count = left;
                     page_ends = false;
-                    carry = 0;
                 }
+                // A record's last row with its empty positions must fit the
+                // page: what does not comes again on the next page, only the
+                // labels asked for, never its empty positions made labels.
                 if (per_page > 0 && used + count + blanks > per_page) {
-                    carry = used + count + blanks - per_page;
-                    count = per_page - used;
-                    if (carry == blanks)
-                        page_ends = true;
-                    else
-                        again = true;
+                    count = std::max<int64_t>(std::min(per_page - used, count), 0);
+                    again = left - count > 0;
+                    page_ends = !again;
                 }
                 used += count + blanks;
+                left -= count;
             }
             // A whole number, so that format lines padding it give digits only.
             rt::dyn::set("MNOOFQTY"_sym, Value(static_cast<int64_t>(count / per_line + (count % per_line > 0))));
