@@ -401,7 +401,9 @@ bool CBARLABELDEVICE::SETPRINTINGDEVICE() {
     PFONTFACE = rt::access(r, "FONTFACE"_sym);
     PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, "FONTSIZE"_sym)));
     PDOSBASED = rt::is_true(rt::access(r, "DOSBASED"_sym));
-    rt::assign(r, "FONTFAMILY"_sym, TXTFONTFAMILY);
+    // A set-up never given a text font keeps its family as an empty text,
+    // which no page printer can make a font of: the report keeps its own.
+    rt::assign(r, "FONTFAMILY"_sym, TXTFONTFAMILY.is_number() ? TXTFONTFAMILY : PFONTFAMILY);
     rt::assign(r, "FONTFACE"_sym, TXTFONTFACE);
     rt::assign(r, "FONTSIZE"_sym, Value(TXTFONTSIZE));
     rt::assign(r, "DOSBASED"_sym, Value(DOSBASED));
