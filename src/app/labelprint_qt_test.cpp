@@ -7,9 +7,11 @@
 // number, inner blanks in the names) in plain-text mode to the port of a
 // raw queue of a print server started for the test; the queue receives the
 // spool file byte for byte, and the spool holds the TSPL rows worked out
-// from the default label file, with nothing between the rows of a job.
+// from the default label file, with nothing between the rows of a job. The
+// DPL and ACE printers' labels travel the same road.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +26,7 @@
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/library.h"
 #include "platform/runtime/settings.h"
 #include "reports/fmtreportqx.h"
@@ -214,6 +217,191 @@ TEST(LabelPrintOnQt, DataMaxLabelsReachARawQueueByteForByte) {
         EXPECT_EQ(spool.substr(spool.find(head), b1.size()), b1);
         EXPECT_NE(spool.find("\r\n111200000010033          \r\n"), std::string::npos) << spool;
         EXPECT_EQ(cups.wait_output("DPL"), spool) << cups.log();
+        products->CLOSE();
+        batches->CLOSE();
+    }
+    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
+
+// The ACE printer's set-up commands lead with control bytes; the queue gets
+// them as they stand.
+TEST(LabelPrintOnQt, AceLabelsWithControlBytesReachARawQueueByteForByte) {
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    ASSERT_TRUE(cups.add_queue("ACE")) << cups.error();
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    LABELPRINTREPORT::static_class();
+    gui::Model::reset(qtgui::make_qt_backend());
+    BoxesUi boxes;
+    util::UiScope ui_scope(boxes);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
+    rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value("ACE"));
+    rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
+    {
+        auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
+        tablestest::add(*products,
+                        {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"GPCD", Value("G1")}});
+        auto short_list = tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"));
+        tablestest::add(*short_list, {{"PDCD", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+        short_list->CLOSE();
+        tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
+        auto batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
+        tablestest::add(*batches, {{"PDCD", Value("P7")},
+                                   {"BHNO", Value("B1")},
+                                   {"EXPIRY", tablestest::date(2027, 3, 31)},
+                                   {"MRP", Value(45)},
+                                   {"LOTNO", Value(1234)}});
+        tablestest::add(*batches, {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}});
+
+        auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+        report->PAGELENGTH = 10000;
+        report->PAGEWIDTH = 132;
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+        device->INIT({Value(report)});
+        report->OBLD = Value(device);
+        device->MCOMPNAME = "SHREE GANESH MEDICALS";
+        device->MPRINTERNAME = "ACE";
+        device->LBLFILENAME = "ACE";
+        device->MNOOFLABELS = 1;
+        ASSERT_TRUE(device->CREATEFMTARR());
+        ASSERT_TRUE(device->SETPRINTINGDEVICE());
+        ASSERT_TRUE(report->DOSBASED);
+        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(2)})));
+        device->SETREPORTPARAM();
+        // As the format report's print run has it.
+        rt::dyn::PrivateFrame run;
+        run.declare("USEDOSLENGTH"_sym, Value(true));
+        rt::Array records;
+        for (const char* batch : {" B1 ", ""})
+            records.add(Value(
+                rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1), Value(2)}));
+        ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
+        rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
+        const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
+        const std::string head =
+            "\r\n\x11"
+            "13,3\r\n\x17"
+            "62\r\n\x05"
+            "0\r\n\x08"
+            "3\r\n\x10"
+            "1\r\n\x13"
+            "2\r\n\x03"
+            "8\r\n\x12"
+            "6\r\n\x0f"
+            "0\r\n\x04"
+            "0\r\n~R200\r\n\x0c\r\nDy2-me-dd\r\nTh:m:s";
+        const std::string name = "PARA  500 TAB" + std::string(27, ' ');
+        const std::string b1 = head + "\r\nAA,0148,0003,001,1,0,0," + name + "\r\nAA,0148,0023,001,1,0,0,B1        " +
+                               "\r\nAA,0352,0023,001,1,0,0,Rs.   45.00\r\nBQ,0148,0045,002,5,40,0,0,000000001234" +
+                               "\r\nAA,0305,0089,001,1,0,0,03/27\r\nAC,0148,0104,001,1,0,0,G1     " +
+                               "\r\nAB,0148,0104,001,1,0,0,S1\r\nE";
+        ASSERT_NE(spool.find(head), std::string::npos) << spool;
+        EXPECT_EQ(spool.substr(spool.find(head), b1.size()), b1);
+        EXPECT_NE(spool.find("\r\nAA,0148,0023,001,1,0,0,          \r\n"), std::string::npos) << spool;
+        EXPECT_EQ(cups.wait_output("ACE"), spool) << cups.log();
+        products->CLOSE();
+        batches->CLOSE();
+    }
+    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
+
+// The inkjet sheet drawn on a page printer (a PDF of the Windows pages):
+// the bar code is the EAN-13 font text in the set-up's bar-code font,
+// beside the label's other lines. The set-up was never given a text font,
+// so its family is an empty text: the report keeps its own.
+TEST(LabelPrintOnQt, InkjetLabelsOnAPagePrinterCarryTheEan13FontText) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    LABELPRINTREPORT::static_class();
+    gui::Model::reset(qtgui::make_qt_backend());
+    BoxesUi boxes;
+    util::UiScope ui_scope(boxes);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
+    {
+        auto products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
+        tablestest::add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+        auto short_list = tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"));
+        tablestest::add(*short_list,
+                        {{"PDCD", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"PACKING", Value("10'S")}});
+        short_list->CLOSE();
+        tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
+        auto batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
+        tablestest::add(
+            *batches,
+            {{"PDCD", Value("P7")}, {"BHNO", Value("B1")}, {"MRP", Value(45)}, {"LOTNO", Value(4006381333931LL)}});
+        tablestest::add(*batches, {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}});
+
+        auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+        report->PAGELENGTH = 60;
+        report->PAGEWIDTH = 80;
+        if (!report->OPRINTINGDEVICE.is_object())
+            report->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym, {Value("")}));
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+        device->INIT({Value(report)});
+        report->OBLD = Value(device);
+        device->MCOMPNAME = "SHREE GANESH MEDICALS";
+        device->MPRINTERNAME = "INK";
+        device->LBLFILENAME = "INK";
+        device->MNOOFLABELS = 2;
+        device->DOSBASED = false;
+        device->TXTFONTFACE = Value("DejaVu Sans Mono");
+        device->TXTFONTSIZE = 10;
+        device->BARFONTNAME = "EAN-13";
+        device->BARFONTSIZE = 22;
+        ASSERT_TRUE(device->CREATEFMTARR());
+        ASSERT_TRUE(device->SETPRINTINGDEVICE());
+        ASSERT_FALSE(report->DOSBASED);
+        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(6), Value("INK.PDF")}))) << boxes.boxes.size();
+        device->SETREPORTPARAM();
+        // As the format report's print run has it.
+        rt::dyn::PrivateFrame run;
+        run.declare("USEDOSLENGTH"_sym, Value(true));
+        rt::Array records;
+        for (const char* batch : {" B1 ", ""})
+            records.add(Value(
+                rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1), Value(2)}));
+        ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
+        rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
+        const std::string pdf = os::resolve(report->OUTPUTFILE);
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+        const std::string text = cupstest::output_of("pdftotext -layout '" + pdf + "' -");
+        // Two labels of each batch side by side: the lot number's first
+        // digit, halves and check digit, and the blank lot's zeros. (The
+        // page cell of the bar-code font's text is measured by the report in
+        // normal columns; its end guard is left to that measure.)
+        auto times = [&](const std::string& s) {
+            size_t n = 0;
+            for (size_t p = text.find(s); p != std::string::npos; p = text.find(s, p + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(times("%AQGDYR|333931"), 2u) << text;
+        EXPECT_EQ(times("!AAAAAA|000000"), 2u) << text;
+        EXPECT_EQ(times("500 TAB"), 4u) << text;
+        EXPECT_EQ(times("45.00"), 2u) << text;
         products->CLOSE();
         batches->CLOSE();
     }

@@ -11,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -124,6 +125,13 @@ void emit_row(const Value& report, const std::string& text) {
 }
 
 std::string whole_text(const Value& v) { return std::to_string(whole(v)); }
+
+std::string digits(int64_t n, size_t width) {
+    std::string d = std::to_string(n < 0 ? -n : n);
+    const size_t w = n < 0 && width > 0 ? width - 1 : width;
+    if (d.size() < w) d.insert(0, w - d.size(), '0');
+    return n < 0 ? "-" + d : d;
+}
 
 }  // namespace labels
 
@@ -393,7 +401,9 @@ bool CBARLABELDEVICE::SETPRINTINGDEVICE() {
     PFONTFACE = rt::access(r, "FONTFACE"_sym);
     PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, "FONTSIZE"_sym)));
     PDOSBASED = rt::is_true(rt::access(r, "DOSBASED"_sym));
-    rt::assign(r, "FONTFAMILY"_sym, TXTFONTFAMILY);
+    // A set-up never given a text font keeps its family as an empty text,
+    // which no page printer can make a font of: the report keeps its own.
+    rt::assign(r, "FONTFAMILY"_sym, TXTFONTFAMILY.is_number() ? TXTFONTFAMILY : PFONTFAMILY);
     rt::assign(r, "FONTFACE"_sym, TXTFONTFACE);
     rt::assign(r, "FONTSIZE"_sym, Value(TXTFONTSIZE));
     rt::assign(r, "DOSBASED"_sym, Value(DOSBASED));
@@ -447,6 +457,13 @@ bool CBARLABELDEVICE::CREATEFMTARR() {
         if (code == "AGX") CREATEBARAGX(Value(file));
         if (code == "DMX") CREATEBARDMAX(Value(file));
         if (code == "ARG") CREATEBARARG(Value(file));
+        if (code == "TCS") CREATEBARTCS(Value(file));
+        if (code == "INK") CREATEINKBARPRINT(Value(file));
+        if (code == "TML") CREATEBARTML90(Value(file));
+        if (code == "DMP") CREATEDMPBARPRINT(Value(file));
+        if (code == "CXP") CREATECXFMT(Value(file));
+        if (code == "ACE") CREATEBARACE(Value(file));
+        if (code == "INM") CREATEBARINM(Value(file));
     }
     if (rt::find_file(file).empty()) return true;
     LOADFMT(Value(file), Value(FMTARR), GOMAINWINDOW);
@@ -562,7 +579,24 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
     if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, "UPDATEFORFORMAT"_sym, {Value()});
     const std::string code = rt::alltrim(MPRINTERNAME);
     const int64_t per_line = std::max<int32_t>(MNOOFLABELS, 1);
+    // A page smaller than a line of labels (an edited settings file) would
+    // carry a record from page to page without end: it holds one line.
+    const int64_t per_page = MNOOFLABELSPERPAGE > 0 ? std::max<int64_t>(MNOOFLABELSPERPAGE, per_line) : 0;
     const int64_t width = whole(util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(0)));
+    // A first position of 0 (an edited settings file) is the first.
+    NSTARTPOS = std::max<int32_t>(NSTARTPOS, 1);
+    int64_t first_detail = 0;
+    if (code == "DMP" && FMTARR.size() > 0) {
+        first_detail = INITFROMFMT();
+        fill_start_positions();
+    }
+    // The inkjet sheet's page division: positions used on the page, the
+    // labels of the record that its page had no room for, the next record
+    // to start a new page.
+    int64_t used = per_page > 0 ? std::min<int64_t>(NSTARTPOS - 1, per_page) : NSTARTPOS - 1, left = 0;
+    bool again = false;
+    bool page_ends = false, first = true;
+    std::vector<Value> last;
     if (records.is_array() && FMTARR.size() > 0) {
         const rt::Array list = records.array_value();
         for (size_t i = 1; i <= list.size(); ++i) {
@@ -571,36 +605,117 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             const rt::Array r = rec.array_value();
             const std::string product = rt::string_or_empty(r.get(1));
             // Negative stock prints no labels.
-            const int64_t count = std::max<int64_t>(whole(r.get(5)), 0);
+            int64_t count = std::max<int64_t>(whole(r.get(5)), 0);
+            const int64_t rows = count / per_line + (count % per_line > 0);
+            const int64_t blanks = rows * per_line - count;
             seek(products, product);
             seek(short_list, product);
             seek(batches, product + rt::padl(rt::alltrim(rt::string_or_empty(r.get(2))), width));
             const double mrp = field(batches, "MRP").is_number() ? field(batches, "MRP").number_value() : 0;
             const Value lt = field(products, "LTRT");
             rt::dyn::set("BARRATE"_sym, Value(mrp + mrp * (lt.is_number() ? lt.number_value() : 0) / 100));
+            const bool repeat = again;
+            again = false;
+            if (!repeat) left = count;
+            if (code == "INK") {
+                if (repeat || page_ends) {
+                    if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, "SKIPPAGE"_sym);
+                    for (int64_t t = whole(rt::dyn::get("TOPLINE"_sym)); t > 0; --t)
+                        rt::call_function("ROUT"_sym, {Value("")});
+                    used = 0;
+                    if (repeat) count = left;
+                    page_ends = false;
+                }
+                // A record's last row with its empty positions must fit the
+                // page: what does not comes again on the next page, only the
+                // labels asked for, never its empty positions made labels.
+                if (per_page > 0 && used + count + blanks > per_page) {
+                    count = std::max<int64_t>(std::min(per_page - used, count), 0);
+                    again = left - count > 0;
+                    page_ends = !again;
+                }
+                used += count + blanks;
+                left -= count;
+            }
             // A whole number, so that format lines padding it give digits only.
             rt::dyn::set("MNOOFQTY"_sym, Value(static_cast<int64_t>(count / per_line + (count % per_line > 0))));
             const Value supplier_code = r.get(3);
             seek(suppliers, rt::string_or_empty(supplier_code));
+            last = {short_list, products, batches, supplier_code, r.get(4)};
+            const std::vector<Value> common{short_list, products, batches, supplier_code, r.get(4), Value(count)};
+            const rt::Args args(common);
             if (code == "TSC")
                 ADDLABELTOTSC({short_list, products, batches, suppliers, supplier_code, r.get(4), Value(count)});
             else if (code == "TVS")
-                ADDLABELTOTVSE({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+                ADDLABELTOTVSE(args);
             else if (code == "ZEB")
-                ADDLABELTOZEB({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+                ADDLABELTOZEB(args);
             else if (code == "ZE1")
-                ADDLABELTOZEB2844({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+                ADDLABELTOZEB2844(args);
             else if (code == "AGX")
-                ADDLABELTOAGX({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+                ADDLABELTOAGX(args);
             else if (code == "DMX")
-                ADDLABELTODMX({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+                ADDLABELTODMX(args);
             else if (code == "ARG")
-                ADDLABELTOARG({short_list, products, batches, supplier_code, r.get(4), Value(count)});
+                ADDLABELTOARG(args);
+            else if (code == "TCS")
+                ADDLABELTOTCS(args);
+            else if (code == "CXP")
+                ADDLABELTOCXP(args);
+            else if (code == "ACE")
+                ADDLABELTOACE(args);
+            else if (code == "INM")
+                ADDLABELTOINM(args);
+            else if (code == "TML")
+                ADDLABELTOTML90(args);
+            else if (code == "INK")
+                ADDLABELTOINK({short_list, products, batches, supplier_code, r.get(4), Value(count), Value(first)});
+            else if (code == "DMP")
+                ADDLABELTODMP(
+                    {short_list, products, batches, supplier_code, r.get(4), Value(count), Value(first_detail)});
+            first = false;
+            // The rest of a record that did not fit its inkjet page.
+            if (again) --i;
         }
     }
+    if (FMTARR.size() > 0) finish_rows(last, first_detail, first);
     for (const Value& t : {suppliers, short_list})
         if (t.is_object()) rt::try_send(t, dbf::msg::CLOSE());
     return true;
+}
+
+void CBARLABELDEVICE::fill_start_positions() {
+    NSTARTPOS = std::min<int32_t>(NSTARTPOS, std::max<int32_t>(MNOOFLABELS, 1));
+    TOTALLBL = 0;
+    const int64_t detail = std::max<int64_t>(whole(rt::dyn::get("DETAIL"_sym)), 0);
+    const std::string blank(static_cast<size_t>(std::max<int64_t>(whole(rt::dyn::get("LBLWIDTH"_sym)), 0)) +
+                                static_cast<size_t>(std::max<int64_t>(whole(rt::dyn::get("HSPACING"_sym)), 0)),
+                            ' ');
+    for (int32_t p = 1; p < NSTARTPOS; ++p) {
+        if (TOTALLBL == 0) LBLDATAARRAY = rt::Array(static_cast<size_t>(detail));
+        ++TOTALLBL;
+        for (size_t k = 1; k <= LBLDATAARRAY.size(); ++k)
+            LBLDATAARRAY.at(k) = Value(rt::string_or_text(LBLDATAARRAY.get(k)) + blank);
+    }
+}
+
+void CBARLABELDEVICE::finish_rows(const std::vector<Value>& last, int64_t first_detail, bool first_call) {
+    if (TOTALLBL <= 0) return;
+    const std::string code = rt::alltrim(MPRINTERNAME);
+    std::vector<Value> args = last;
+    args.resize(5);
+    args.push_back(Value(0));
+    if (code == "DMP") {
+        print_text_rows();
+        TOTALLBL = 0;
+        const int64_t detail = whole(rt::dyn::get("DETAIL"_sym));
+        for (int64_t j = first_detail + detail; j <= whole(rt::dyn::get("LINES"_sym)); ++j) eval_line(j, {});
+    } else if (code == "INK") {
+        args.push_back(Value(first_call));
+        ADDLABELTOINK(rt::Args(args));
+    } else if (code == "TML") {
+        ADDLABELTOTML90(rt::Args(args));
+    }
 }
 
 bool CBARLABELDEVICE::CREATEBARTSC(const Value& file) {
@@ -724,6 +839,20 @@ const rt::Class& CBARLABELDEVICE::static_class() {
                                     .method("CREATEBARAGX", &T::CREATEBARAGX)
                                     .method("CREATEBARDMAX", &T::CREATEBARDMAX)
                                     .method("CREATEBARARG", &T::CREATEBARARG)
+                                    .method("ADDLABELTOTCS", &T::ADDLABELTOTCS)
+                                    .method("CREATEBARTCS", &T::CREATEBARTCS)
+                                    .method("ADDLABELTOINK", &T::ADDLABELTOINK)
+                                    .method("ADDLABELTOTML90", &T::ADDLABELTOTML90)
+                                    .method("ADDLABELTODMP", &T::ADDLABELTODMP)
+                                    .method("CREATEINKBARPRINT", &T::CREATEINKBARPRINT)
+                                    .method("CREATEBARTML90", &T::CREATEBARTML90)
+                                    .method("CREATEDMPBARPRINT", &T::CREATEDMPBARPRINT)
+                                    .method("ADDLABELTOCXP", &T::ADDLABELTOCXP)
+                                    .method("ADDLABELTOACE", &T::ADDLABELTOACE)
+                                    .method("ADDLABELTOINM", &T::ADDLABELTOINM)
+                                    .method("CREATECXFMT", &T::CREATECXFMT)
+                                    .method("CREATEBARACE", &T::CREATEBARACE)
+                                    .method("CREATEBARINM", &T::CREATEBARINM)
                                     .build();
     return c;
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/object.h"
@@ -89,6 +90,31 @@ public:
     bool CREATEBARAGX(const rt::Value& file);
     bool CREATEBARDMAX(const rt::Value& file);
     bool CREATEBARARG(const rt::Value& file);
+    // The TSPL printer "TCS" that downloads each line of labels as a small
+    // program: (short product list, product table, batch table, supplier
+    // code, purchase date, count). Its default label file.
+    bool ADDLABELTOTCS(rt::Args a);
+    bool CREATEBARTCS(const rt::Value& file);
+    // The types printed as report rows, labels side by side gathered in
+    // LBLDATAARRAY: the inkjet "INK" (the common six arguments and the
+    // first-call flag), the receipt printer "TML" (the common six) and the
+    // dot-matrix "DMP" (the common six and the first detail line). A count
+    // of 0 prints what the buffer holds ("INK", "TML").
+    bool ADDLABELTOINK(rt::Args a);
+    bool ADDLABELTOTML90(rt::Args a);
+    bool ADDLABELTODMP(rt::Args a);
+    bool CREATEINKBARPRINT(const rt::Value& file);
+    bool CREATEBARTML90(const rt::Value& file);
+    bool CREATEDMPBARPRINT(const rt::Value& file);
+    // The SBPL printer "CXP", the ACE printer "ACE" and the EPL2 InterMac
+    // "INM": the common six arguments, one job per record. Their default
+    // label files.
+    bool ADDLABELTOCXP(rt::Args a);
+    bool ADDLABELTOACE(rt::Args a);
+    bool ADDLABELTOINM(rt::Args a);
+    bool CREATECXFMT(const rt::Value& file);
+    bool CREATEBARACE(const rt::Value& file);
+    bool CREATEBARINM(const rt::Value& file);
 
     // The label file's full name: LBLFILENAME in the company folder, ".PRN"
     // when it has no extension.
@@ -104,6 +130,16 @@ private:
     // result, then the footer lines.
     using DetailWriter = void (*)(CBARLABELDEVICE& d, int64_t line, int64_t first, const rt::Value& result);
     bool side_by_side(rt::Args a, DetailWriter row);
+    // The item-by-item types "INK" and "TML": placing the labels of a
+    // record, and printing the buffered row one report row per text line.
+    bool place_items(rt::Args a, bool ink);
+    bool print_label_row(bool ink);
+    // "DMP": the buffered text lines as report rows, then VSPACING empty rows.
+    bool print_text_rows();
+    // The start of a run of the row types and the end: the dot-matrix blank
+    // labels before the first position, the buffer's last row.
+    void fill_start_positions();
+    void finish_rows(const std::vector<rt::Value>& last, int64_t first_detail, bool first_call);
 };
 
 namespace labels {
@@ -139,5 +175,14 @@ bool write_label_file(const std::string& file, const std::vector<std::string>& l
 void emit_row(const rt::Value& report, const std::string& text);
 // A whole number as digits with no blanks.
 std::string whole_text(const rt::Value& v);
+// A whole number as digits filled on the left with "0" to the width; a
+// longer one is written whole, a negative one with its sign in front.
+std::string digits(int64_t n, size_t width);
+// The text that an EAN-13 bar-code font draws as the symbol of the digits
+// of the text (the first twelve; the check digit is worked out afresh):
+// the first digit with the start guard, the left half in the parity sets
+// the first digit gives, the centre guard "|", the right half with the
+// check digit and the end guard "]". Fewer digits give a shorter text.
+std::string EAN13(std::string_view text);
 
 }  // namespace labels

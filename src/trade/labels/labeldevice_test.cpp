@@ -172,7 +172,7 @@ TEST_F(LabelDevice, DefaultLabelFilesAreWrittenOnceAndLoaded) {
     EXPECT_EQ(d->FMTARR.size(), 23u);
 }
 
-TEST_F(LabelDevice, DefaultFilesOfZplEplAndDplPrintersAreWrittenOnlyWhenMissing) {
+TEST_F(LabelDevice, DefaultFilesOfTheOtherPrintersAreWrittenOnlyWhenMissing) {
     struct Case {
         const char* type;
         const char* file;
@@ -188,6 +188,23 @@ TEST_F(LabelDevice, DefaultFilesOfZplEplAndDplPrintersAreWrittenOnlyWhenMissing)
         {"AGX", "agx", 16, 6, "oTbr:QOut(\"P\"+Alltrim(Trans(mNoOfqty,\"9999\"))+\",1\")\r\noTbr:QOut(\"\")\r\n"},
         {"DMX", "dmx", 21, 6, "oTbr:QOut(\"\x02O0210\")\r\n"},
         {"ARG", "arg", 24, 6, "oTbr:QOut(\"^01\")\r\n"},
+        {"TCS", "tcs", 23, 5,
+         "oTbr:QOut(\"CODEPAGE 850\")\r\n*Detail Lines for Printing Barcode,Data on Label. Please do not use "
+         "QOut()\r\n{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|x:= 575,y:= 171,"},
+        {"INK", "ink.txt", 8, 4,
+         "{|| Lines:=8,HeadLines:=0,Footer:=0,Detail:=6,HSpacing:=4,VSpacing:=1,BarCodeLineNo:=3,BarCodeGap:=4,"
+         "TopLine:=0}\r\n* X is Horizontal,Y is Vertical\r\n"},
+        {"TML", "tml", 8, 5, "+CHR(29)+\"k\"+CHR(73)+CHR(14)+\"{A\"+PadL(FV(BATCHTBL,\"LOTNO\"),12,\"0\")+CHR(0)}\r\n"},
+        {"DMP", "dmp", 4, 2,
+         "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|oFont:COMPRESS+PadR(PDMST_TBL:FIELDGET(\"PDNAME\"),30)+"
+         "oFont:COMP_OFF}\r\n"},
+        {"CXP", "cx400", 19, 11, "oTbr:QOut(CHR(27)+\"Q\"+AllTrim(Str(mNoOfQty,6)))\r\noTbr:QOut(CHR(27)+\"Z\")\r\n"},
+        // The set-up commands hold their control byte as it is.
+        {"ACE", "ace", 25, 6,
+         "oTbr:QOut(\"\x11"
+         "13,3\")\r\noTbr:QOut(\"\x17"
+         "62\")\r\n"},
+        {"INM", "inm", 19, 6, "{||mFont10:=\"A\",mFont11:=\"1\",mFont20:=\"1\",mFont21:=\"4\",mFont31:=\"2\"}\r\n"},
     };
     auto d = device();
     for (const Case& c : cases) {
@@ -211,6 +228,34 @@ TEST_F(LabelDevice, DefaultFilesOfZplEplAndDplPrintersAreWrittenOnlyWhenMissing)
         ASSERT_TRUE(d->CREATEFMTARR());
         EXPECT_EQ(read(name), mine);
         EXPECT_EQ(d->FMTARR.size(), 1u);
+    }
+}
+
+// The font text of an EAN-13 bar-code font: worked out by hand for
+// 000000001234 (check digit 8, all of the left half in the odd set) and the
+// parity sets of the first digits 8 and 4; short and odd inputs as the
+// text goes.
+TEST_F(LabelDevice, Ean13FontTextCarriesGuardsParityAndTheCheckDigit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"000000001234", "!AAAAAA|012348]"},
+        {"890123456789", ")JQBSTE|567890]"},
+        {"8901234567890", ")JQBSTE|567890]"},
+        {"4006381333931", "%AQGDYR|333931]"},
+        {" 12-34 ", "\"CDUI"},
+        {"", "!A"},
+        {"NO DIGITS", "!A"},
+        // One digit: its check digit 3 alone in the set of the first digit 9.
+        {"  9  ", "*D"},
+        // A wrong 13th digit is not taken over: 890103086527 checks to 5.
+        {"8901030865278", ")JQBQTA|865275]"},
+    };
+    for (auto [in, want] : cases) EXPECT_EQ(labels::EAN13(in), want) << in;
+    // Known codes: the last digit before the end guard is their own check digit.
+    for (const char* code : {"4006381333931", "5901234123457", "8901725181222", "8901030865275"}) {
+        const std::string text = labels::EAN13(code);
+        ASSERT_EQ(text.size(), 15u) << code;
+        EXPECT_EQ(text[13], code[12]) << code;
+        EXPECT_EQ(text[0], '!' + (code[0] - '0')) << code;
     }
 }
 
