@@ -649,6 +649,13 @@ std::vector<Finding> run_sweep() {
                                 rt::assign(GOSYSCONST, "MULTIGODOWN"_sym, Value(false));
                             }};
          }},
+        // The detail strip of the product generic update, over its update
+        // window.
+        {"UPDDETAIL",
+         [](LayoutSweep& s) {
+             Value owner(rt::create("UPDGENCATEGORYWIN"_sym, {Value(s.shell), Value(), Value(), Value()}));
+             return Opening{{Value(s.shell), Value(), Value(), owner}, {Value(), Value(true)}};
+         }},
         // The product list over the product rows' array server.
         {"PRODUCTBARRAYBROWSER",
          [](LayoutSweep& s) {
