@@ -20,7 +20,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/kn-stock/location.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 
@@ -403,7 +402,12 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
         j.number = 1;
     }
     std::map<uint32_t, size_t> changed;  // recno -> place in j.changes
-    std::map<std::string, double> added;
+    // The rows the run adds at the target, by key: what they are made from.
+    struct NewRow {
+        const TransferLine* line;
+        double qty = 0;
+    };
+    std::map<std::string, NewRow> added;
     std::vector<const TransferLine*> todo;
     for (const TransferLine& l : lines) {
         if (!l.move || l.qty == 0) continue;
@@ -430,8 +434,12 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
         if (s.seek(Value(to_key), false)) {
             change(l.qty);
         } else {
-            if (!added.count(to_key)) j.new_keys.push_back(to_key);
-            added[to_key] += l.qty;
+            auto it = added.find(to_key);
+            if (it == added.end()) {
+                j.new_keys.push_back(to_key);
+                it = added.emplace(to_key, NewRow{&l, 0}).first;
+            }
+            it->second.qty += l.qty;
         }
         todo.push_back(&l);
     }
@@ -459,16 +467,40 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
         h.put("TODATE"_sym, Value::date(util::current_date()));
         h.put("TOREMARK"_sym, Value("Generating From Transaction"));
         h.commit();
+        // Each row of the stock is written once, straight to its new
+        // quantity, so that a row is either as the run found it or as it
+        // leaves it.
+        for (const Change& c : j.changes) {
+            s.go_to(static_cast<long>(c.recno));
+            s.put("CURQTY"_sym, Value(c.after));
+        }
+        for (const std::string& key : j.new_keys) {
+            const NewRow& n = added.at(key);
+            DBFSERVER& p = *t.products.t;
+            const bool known = p.seek(Value(n.line->code), false);
+            const std::string product = rt::padr(n.line->code, 12);
+            auto* batch_table = t.batches.t.get();
+            const bool batch_found = batch_table->seek(Value(tables::batch_key(product, n.line->batch_no)), false);
+            if (!s.APPEND(Value())) return give_up("The stock could not be changed. Nothing was moved.");
+            s.put("LCLOCCODE"_sym, Value(to));
+            s.put("LCPDCODE"_sym, Value(n.line->code));
+            s.put("LCBHNO"_sym, n.line->batch_no);
+            if (batch_found) {
+                const double box = number(*batch_table, "BHBOXSIZE");
+                s.put("LCBBOXSIZE"_sym, Value(box));
+                s.put("LCBHMRP"_sym, Value(box == 0 ? 0.0 : number(*batch_table, "BHMRP") / box));
+                s.put("LCBHEXPIRY"_sym, batch_table->get("BHEXPIRY"_sym));
+            }
+            s.put("CURQTY"_sym, Value(n.qty));
+            s.put("CURQTY2"_sym, Value(0));
+            s.put("OPFRQTY"_sym, known ? p.get("PDOPFRQTY"_sym) : Value(0));
+            s.put("CURFRQTY"_sym, known ? p.get("PDCURFRQTY"_sym) : Value(0));
+        }
+        s.commit();
         size_t done = 0;
         for (const TransferLine* l : todo) {
             DBFSERVER& p = *t.products.t;
             const bool known = p.seek(Value(l->code), false);
-            const Value op_free = known ? p.get("PDOPFRQTY"_sym) : Value(0);
-            const Value cur_free = known ? p.get("PDCURFRQTY"_sym) : Value(0);
-            if (!tables::UPDSTKLOCWISE({Value(rt::padr(l->from, 2)), Value(to), Value(l->code), l->batch_no,
-                                        Value(l->qty), Value(t.stkloc.t), Value(t.batches.t), Value(false), op_free,
-                                        cur_free}))
-                return give_up("The stock of " + trim(l->code) + " could not be changed. Nothing was moved.");
             DBFSERVER& d = *t.lines.t;
             if (!d.APPEND(Value())) return give_up("The transfer could not be recorded. Nothing was moved.");
             d.put("STKLOCCODE"_sym, Value(to));

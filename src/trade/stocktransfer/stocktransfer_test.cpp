@@ -105,7 +105,8 @@ using namespace stocktransfer_test;
 
 // The other station: runs only when a test below starts this binary again.
 // "shuttle:N" moves stock to and fro N times and then signals; "kill:N"
-// stops for good after N lines of a three-line transfer.
+// stops for good after N lines of a three-line transfer whose first and
+// last lines both bring stock to one row.
 TEST_F(StockTransferStation, Runs) {
     const char* folder = std::getenv(kFolderEnv);
     if (!folder) GTEST_SKIP() << "runs only as the other station of the StockTransfer tests";
@@ -122,7 +123,7 @@ TEST_F(StockTransferStation, Runs) {
     st::write_transfer("01",
                        {{"P1", true, "02", Value("B1"), 50, 1, 5},
                         {"P1", true, "3", Value("7"), 52.5, 1, 2},
-                        {"P1", true, "02", Value("C9"), 55, 1, 8}},
+                        {"P1", true, "3", Value("B1"), 50, 1, 1}},
                        "", [&](size_t done, size_t) {
                            if (static_cast<int>(done) == n) {
                                std::ofstream(signal).put('1');
