@@ -4,6 +4,9 @@
 // strip, every change in the product master at once.
 #include "trade/windows/productmasters/genericupdate.h"
 
+#include <unistd.h>
+
+#include "core/testkit.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
 #include "trade/productmasters/updserver.h"
@@ -172,4 +175,34 @@ TEST_F(GenericUpdate, TheDetailStripAddsProductsToTheChosenEntry) {
     // Closing the update window closes its strips.
     w->PBEXIT();
     EXPECT_FALSE(second.is_open());
+}
+
+TEST_F(GenericUpdate, AProductHeldOnAnotherStationIsNamedAndKeepsItsRow) {
+    Dialog d = robot->find(Match::cls("UPDGENCATEGORYWIN"));
+    choose("Genric", "PARACETAMOL");
+    d.click("PBSHOW");
+    // Another station holds DOLO 650, the row the grid stands on.
+    int held[2], release[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t pid = testkit::spawn([&] {
+        auto p = make_server("PRODUCT", Value(true), Value("PD_CD"));
+        if (!p->seek(Value("P2"), false) || !p->RECLOCK(Value(1))) return 1;
+        char c = 'h';
+        if (::write(held[1], &c, 1) != 1) return 2;
+        if (::read(release[0], &c, 1) != 1) return 3;
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    rt::settings().lock_tries = 1;
+    robot->answer_box(Match::any().text("Keep Trying to lock record ?"), gui::test::Box::No);
+    robot->answer_box(Match::any().text("Transaction not Saved properly"), gui::test::Box::Ok);
+    robot->answer_box(Match::any().text("This product is in use on another computer and was not changed: P2"),
+                      gui::test::Box::Ok);
+    d.click("PBDELETE");
+    ASSERT_EQ(::write(release[1], "r", 1), 1);
+    EXPECT_EQ(testkit::wait_for(pid), 0);
+    EXPECT_EQ(listed(w->OARRSERVER).size(), 2u);
+    EXPECT_EQ(field("P2", "PDGENCODE"), "G1");
 }
