@@ -631,6 +631,31 @@ std::vector<Finding> run_sweep() {
              Value list(rt::create("FORMATDESCBROWSERAC"_sym, {Value(s.shell), Value(), Value(), Value()}));
              return Opening{{Value(s.shell), Value(), rt::access(list, "SERVER"_sym), list}, {}};
          }},
+        // The stock location transfer of a product whose stock lies at
+        // another location, in a company that keeps stock per location
+        // while the dialog is made.
+        {"STOCKTRANSFERWIN",
+         [](LayoutSweep& s) {
+             rt::assign(GOSYSCONST, "MULTIGODOWN"_sym, Value(true));
+             auto rows = s.open("STKLOC", Value(2));
+             tablestest::add(*rows, {{"LCLOCCODE", Value("01")},
+                                     {"LCPDCODE", Value("P001")},
+                                     {"LCBHNO", Value("B1")},
+                                     {"CURQTY", Value(12)}});
+             rows->CLOSE();
+             const rt::Array params{Value("P001"), Value(""), Value("02"), Value(""),    Value(1),
+                                    Value(),       Value(1),  Value(),     Value(false), Value(true)};
+             return Opening{{Value(s.shell), Value(), Value(), Value(params)}, {}, [](rt::Object&) {
+                                rt::assign(GOSYSCONST, "MULTIGODOWN"_sym, Value(false));
+                            }};
+         }},
+        // The detail strip of the product generic update, over its update
+        // window.
+        {"UPDDETAIL",
+         [](LayoutSweep& s) {
+             Value owner(rt::create("UPDGENCATEGORYWIN"_sym, {Value(s.shell), Value(), Value(), Value()}));
+             return Opening{{Value(s.shell), Value(), Value(), owner}, {Value(), Value(true)}};
+         }},
         // The product list over the product rows' array server.
         {"PRODUCTBARRAYBROWSER",
          [](LayoutSweep& s) {

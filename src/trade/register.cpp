@@ -26,6 +26,7 @@
 #include "trade/netrates.h"
 #include "trade/purchase.h"
 #include "trade/standardtaxes.h"
+#include "trade/stocktransfer/stocktransfer.h"
 #include "trade/taxcodechange.h"
 #include "trade/taxcodes.h"
 #include "trade/taxsysitem.h"
@@ -225,6 +226,7 @@ void register_classes() {
     std::call_once(once, [] {
         tables::register_classes();
         register_functions();
+        stocktransfer::register_functions();
         tables::set_purchase_line(&PCALCAMT);
         declared_classes::register_trade();
     });

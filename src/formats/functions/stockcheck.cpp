@@ -200,7 +200,7 @@ Transfer offer_transfer(const Value& owner, const Value& code, const Value& batc
     } destroy{*dialog};
     rt::assign(*dialog, "TRNQTY"_sym, Value(wanted));
     const Value rows = rt::access(*dialog, "OARRSERVER"_sym);
-    if (rows.is_object() && num(rt::send(rows, dbf::msg::RECCOUNT())) > 0) {
+    if (rows.is_object() && num(rt::access(rows, dbf::msg::RECCOUNT())) > 0) {
         rt::send(*dialog, gui::msg::SHOW());
         out.shown = true;
         out.stock = num(rt::access(*dialog, "MPDCURQTY"_sym));

@@ -76,7 +76,7 @@ TransferScript& script() {
 class TESTROWS : public rt::Object {
     RT_CLASS(TESTROWS)
 public:
-    Value RECCOUNT(rt::Args) { return Value(int64_t{script().rows}); }
+    Value RECCOUNT() { return Value(int64_t{script().rows}); }
 };
 
 class STOCKTRANSFERWIN : public rt::Object {
@@ -125,7 +125,7 @@ const rt::Class& PACKINGWINDOW::static_class() {
 }
 const rt::Class& TESTROWS::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<TESTROWS>("TESTROWS").creatable().method("RECCOUNT", &TESTROWS::RECCOUNT).build();
+        rt::ClassDef<TESTROWS>("TESTROWS").creatable().access("RECCOUNT", &TESTROWS::RECCOUNT).build();
     return c;
 }
 const rt::Class& STOCKTRANSFERWIN::static_class() {

@@ -98,12 +98,14 @@ std::vector<std::pair<std::string, std::string>> upc_candidates(DBFSERVER& catal
     catalogue.lib_setorder(Value("UPC_SKU"));
     catalogue.seek(Value(key), true);
     size_t n = key.size();
-    while (!catalogue.eof()) {
+    // No prefix down to the key's first character matching, or a blank
+    // key, offers nothing.
+    while (!catalogue.eof() && n > 0) {
         const std::string sku = text(catalogue, "SKU");
         if (upper(sku).substr(0, n) == key.substr(0, n)) {
             out.emplace_back(sku, text(catalogue, "UPC"));
             catalogue.skip(1);
-        } else if (!out.empty() || n == 0) {
+        } else if (!out.empty() || n == 1) {
             break;
         } else {
             --n;

@@ -129,4 +129,8 @@ TEST_F(ProductLists, SearchKeysAndCatalogueEntries) {
     EXPECT_EQ(rt::alltrim(offered[0].second), "333");
     // Past the end of the catalogue nothing is offered.
     EXPECT_TRUE(pm::upc_candidates(*catalogue, "Zincovit Tab").empty());
+    // Not even the first letter matches where the seek stopped, or the
+    // name is blank: nothing, not the rest of the catalogue.
+    EXPECT_TRUE(pm::upc_candidates(*catalogue, "Aspirin Tab").empty());
+    EXPECT_TRUE(pm::upc_candidates(*catalogue, "").empty());
 }

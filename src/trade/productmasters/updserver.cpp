@@ -1,0 +1,92 @@
+#include "trade/productmasters/updserver.h"
+
+#include <functional>
+#include <iterator>
+
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+
+using rt::Value;
+
+namespace updserver_cpp {
+
+constexpr const char* kColumns[] = {"PDCODE", "PDNAME", "PDPACKING", "PDCATNM", "PDCATNAME"};
+constexpr int kLengths[] = {12, 40, 10, 10, 25};
+
+Value us_get(gui::BARRAYSERVER& s, rt::Symbol name) {
+    const int i = s.field_index(name);
+    return i ? s.field(i) : Value();
+}
+
+Value us_put(gui::BARRAYSERVER& s, rt::Symbol name, const Value& v) {
+    if (const int i = s.field_index(name)) {
+        s.set_field(i, v);
+        s.notify(1);
+    }
+    return v;
+}
+
+}  // namespace updserver_cpp
+
+using namespace updserver_cpp;
+
+Value UPDSERVER::INIT(rt::Args) {
+    rt::Array structure;
+    for (size_t i = 0; i < std::size(kColumns); ++i)
+        structure.add(Value(rt::Array{Value(kColumns[i]), Value("C"), Value(kLengths[i]), Value(0)}));
+    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
+Value UPDSERVER::UPDATEDATA(rt::Args a) {
+    auto arg = [&](size_t i) { return i < a.size() ? a[i] : Value(); };
+    if (rt::is_true(arg(0))) {
+        const int before = last_rec();
+        append(rt::Array());
+        if (last_rec() == before) return Value();
+        notify(9);
+    }
+    if (eof()) return Value();
+    for (size_t i = 0; i < std::size(kColumns); ++i) {
+        const Value v = arg(i + 1);
+        us_put(*this, rt::Symbol(kColumns[i]), v.is_nil() ? Value("") : v);
+    }
+    rt::send(*this, dbf::msg::COMMIT());
+    return Value();
+}
+
+const rt::Class& UPDSERVER::static_class() {
+    using S = UPDSERVER;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<S> def("UPDSERVER", gui::BARRAYSERVER::static_class());
+        def.creatable().method("INIT", &S::INIT).method("UPDATEDATA", &S::UPDATEDATA);
+        for (const char* n : kColumns) {
+            const rt::Symbol sym(n);
+            def.access(n, std::function<Value(S&)>([sym](S& s) { return us_get(s, sym); }));
+            def.assign(
+                n, std::function<Value(S&, const Value&)>([sym](S& s, const Value& v) { return us_put(s, sym, v); }));
+        }
+        return def.build();
+    }();
+    return c;
+}
+
+namespace trade::productmasters {
+
+ProductSet set_product_field(DBFSERVER& products, const std::string& code, rt::Symbol field, const Value& value) {
+    products.lib_setorder(Value("PD_CD"));
+    const std::string wanted = rt::alltrim(code);
+    if (wanted.empty() || !products.seek(Value(code), false) ||
+        rt::alltrim(rt::string_or_empty(products.get("PDCODE"_sym))) != wanted)
+        return ProductSet::Missing;
+    if (!products.RECLOCK(Value())) return ProductSet::Locked;
+    products.put(field, value);
+    products.COMMITANDUNLOCK();
+    return ProductSet::Written;
+}
+
+std::string locked_text(const std::string& code) {
+    return "This product is in use on another computer and was not changed: " + rt::alltrim(code);
+}
+
+}  // namespace trade::productmasters

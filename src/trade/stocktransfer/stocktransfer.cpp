@@ -1,0 +1,575 @@
+#include "trade/stocktransfer/stocktransfer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "core/dbfserver.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace trade::stocktransfer {
+
+namespace transfer_detail {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHead = "STOCK-TRANSFER 1";
+constexpr const char* kEnd = "END";
+constexpr const char* kExt = ".tfr";
+
+std::string trim(const std::string& s) { return rt::alltrim(s); }
+std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+double number(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+bool same(double a, double b) { return std::fabs(a - b) < 5e-4; }
+
+// The principals whose stock the list gathers: {code, alias} pairs.
+rt::Array principals() {
+    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
+        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+        if (list.is_array()) return list.array_value();
+    }
+    return rt::Array{Value(rt::Array{Value("1"), Value("")})};
+}
+
+// The name of a stock location; "" for a code not in LOCATION.
+std::string location_name(DBFSERVER* locations, const std::string& code) {
+    if (!locations || !locations->seek(Value(code), false)) return "";
+    return rt::string_or_empty(locations->get("LOCNAME"_sym));
+}
+
+struct Open {
+    rt::Ref<DBFSERVER> t;
+    ~Open() { tables::close_table(t); }
+    DBFSERVER* operator->() const { return t.get(); }
+    explicit operator bool() const { return t && t->used(); }
+};
+
+rt::Ref<DBFSERVER> open_for(const char* cls, const char* order, const Value& principal) {
+    return tables::open_table(rt::Symbol(cls),
+                              {Value(), Value(true), Value(false), Value(), order ? Value(order) : Value(), principal});
+}
+
+// ---- the journal ----------------------------------------------------------------------------
+
+// A STKLOC row the run changes: its quantity before and after.
+struct Change {
+    uint32_t recno = 0;
+    double before = 0, after = 0;
+};
+
+struct Journal {
+    long stkloc_rows = 0, header_rows = 0, line_rows = 0;
+    std::string series;
+    long number = 0;
+    std::vector<Change> changes;
+    std::vector<std::string> new_keys;  // STK_LC keys of the rows the run adds
+};
+
+std::string hex(const std::string& s) {
+    static const char* d = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        out += d[c >> 4];
+        out += d[c & 15];
+    }
+    return out;
+}
+
+std::string unhex(const std::string& s) {
+    auto v = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+    std::string out;
+    for (size_t i = 0; i + 1 < s.size(); i += 2) out += static_cast<char>(v(s[i]) << 4 | v(s[i + 1]));
+    return out;
+}
+
+void sync_folder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::string path_of(DBFSERVER& t) {
+    dbf::WorkArea* a = t.area();
+    if (!a) throw std::runtime_error("the stock table is not open");
+    return a->path();
+}
+
+long rows_of(DBFSERVER& t) { return t.area() ? static_cast<long>(t.area()->lastrec()) : 0; }
+
+std::vector<fs::path> journals_of(const std::string& table) {
+    std::vector<fs::path> out;
+    const fs::path p(table);
+    const std::string stem = p.filename().string() + ".";
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(p.parent_path(), ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() > stem.size() && n.compare(0, stem.size(), stem) == 0 && n.ends_with(kExt))
+            out.push_back(e.path());
+    }
+    return out;
+}
+
+std::string own_journal(const std::string& table) {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    std::string h;
+    for (const char* c = host; *c; ++c) h += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return table + "." + h + "-" + std::to_string(::getpid()) + kExt;
+}
+
+void write_journal(const fs::path& file, const Journal& j) {
+    std::ostringstream out;
+    char b[80];
+    out << kHead << '\n' << "ROWS " << j.stkloc_rows << ' ' << j.header_rows << ' ' << j.line_rows << '\n';
+    out << "DOC " << hex(j.series) << ' ' << j.number << '\n';
+    for (const Change& c : j.changes) {
+        std::snprintf(b, sizeof b, "QTY %u %.17g %.17g\n", c.recno, c.before, c.after);
+        out << b;
+    }
+    for (const std::string& k : j.new_keys) out << "NEW " << hex(k) << '\n';
+    out << kEnd << '\n';
+    const std::string body = out.str();
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) throw std::runtime_error("the transfer journal " + file.string() + " could not be written");
+    size_t done = 0;
+    while (done < body.size()) {
+        ssize_t n = ::write(fd, body.data() + done, body.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(file.c_str());
+            throw std::runtime_error("the transfer journal " + file.string() + " could not be written");
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    sync_folder(file.parent_path());
+}
+
+// A journal cut off while it was written is incomplete: the tables were
+// not touched yet.
+bool read_journal(const fs::path& file, Journal& j) {
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line) || line != kHead) return false;
+    while (std::getline(in, line)) {
+        if (line == kEnd) return true;
+        std::istringstream p(line);
+        std::string kind;
+        p >> kind;
+        if (kind == "ROWS") {
+            p >> j.stkloc_rows >> j.header_rows >> j.line_rows;
+        } else if (kind == "DOC") {
+            std::string s;
+            p >> s >> j.number;
+            j.series = unhex(s);
+        } else if (kind == "QTY") {
+            Change c;
+            p >> c.recno >> c.before >> c.after;
+            j.changes.push_back(c);
+        } else if (kind == "NEW") {
+            std::string k;
+            p >> k;
+            j.new_keys.push_back(unhex(k));
+        }
+    }
+    return false;
+}
+
+// The three tables of one run, locked as a whole.
+struct Tables {
+    Open stkloc, batches, products, headers, lines;
+    bool open() const { return stkloc && batches && products && headers && lines; }
+    bool lock() {
+        // A transfer on another station holds them for a moment only.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (stkloc->flock()) {
+                if (headers->flock()) {
+                    if (lines->flock()) return true;
+                    headers->unlock();
+                }
+                stkloc->unlock();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100 + 37 * attempt));
+        }
+        return false;
+    }
+    void unlock() {
+        lines->unlock();
+        headers->unlock();
+        stkloc->unlock();
+    }
+};
+
+void open_tables(Tables& t) {
+    t.stkloc.t = tables::open_checked("STKLOC"_sym, Value("STK_LC"));
+    t.batches.t = tables::open_checked("BATCH"_sym, Value("BH_PB"), true);
+    t.products.t = tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true);
+    t.headers.t = tables::open_checked("STTFHDR"_sym, Value());
+    t.lines.t = tables::open_checked("STTFDTL"_sym, Value());
+    if (t.headers) t.headers->lib_setorder(Value(0));
+    if (t.lines) t.lines->lib_setorder(Value(0));
+}
+
+// Puts the tables back as the journal's run found them. The tables are
+// locked by the caller.
+void put_back(Tables& t, const Journal& j) {
+    DBFSERVER& s = *t.stkloc.t;
+    for (const Change& c : j.changes) {
+        if (c.recno < 1 || static_cast<long>(c.recno) > rows_of(s)) continue;
+        s.go_to(static_cast<long>(c.recno));
+        // A row another station changed since is left as it is now.
+        if (same(number(s, "CURQTY"), c.after)) s.put("CURQTY"_sym, Value(c.before));
+    }
+    s.lib_setorder(Value(0));
+    for (long r = j.stkloc_rows + 1, n = rows_of(s); r <= n; ++r) {
+        s.go_to(r);
+        const std::string key =
+            text(s, "LCLOCCODE") + tables::batch_key(rt::padr(text(s, "LCPDCODE"), 12), s.get("LCBHNO"_sym));
+        if (std::find(j.new_keys.begin(), j.new_keys.end(), key) == j.new_keys.end()) continue;
+        s.put("CURQTY"_sym, Value(0));
+        s.delete_record();
+    }
+    s.commit();
+    s.lib_setorder(Value("STK_LC"));
+    auto drop = [&](DBFSERVER& d, long from, const char* series, const char* seqno) {
+        for (long r = from + 1, n = rows_of(d); r <= n; ++r) {
+            d.go_to(r);
+            if (text(d, series) == j.series && static_cast<long>(number(d, seqno)) == j.number) d.delete_record();
+        }
+        d.commit();
+    };
+    drop(*t.headers.t, j.header_rows, "TOSERIES", "TOSEQNO");
+    drop(*t.lines.t, j.line_rows, "STKSERIES", "STKSEQNO");
+}
+
+bool recover(Tables& t) {
+    for (const fs::path& file : journals_of(path_of(*t.stkloc.t))) {
+        if (!t.stkloc->flock()) return false;  // its run is alive, or the table is in use
+        if (!t.headers->flock() || !t.lines->flock()) {
+            t.unlock();
+            return false;
+        }
+        Journal j;
+        try {
+            t.stkloc->refresh();
+            if (read_journal(file, j)) put_back(t, j);
+        } catch (...) {
+            t.unlock();
+            throw;
+        }
+        std::error_code ec;
+        fs::remove(file, ec);
+        sync_folder(file.parent_path());
+        t.unlock();
+    }
+    return true;
+}
+
+}  // namespace transfer_detail
+
+using namespace transfer_detail;
+
+rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, const std::string& target) {
+    const std::string batch = trim(rt::string_or_empty(batch_no));
+    const bool one_batch = !batch.empty();
+    const bool auto_batches = tables::sys_flag("AUTOBATCHSEL"_sym);
+    const std::string wanted = trim(code);
+    rt::Array out;
+    rt::Ref<DBFSERVER> locations = tables::open_table("LOCATION"_sym, {Value(), Value(true), Value(true)});
+    if (locations && locations->used()) locations->lib_setorder(Value("LC_CD"));
+    struct CloseLocations {
+        rt::Ref<DBFSERVER>& t;
+        ~CloseLocations() { tables::close_table(t); }
+    } close_locations{locations};
+    DBFSERVER* names = locations && locations->used() ? locations.get() : nullptr;
+    for (const Value& p : principals().items()) {
+        const Value principal = p.is_array() && p.array_value().size() > 0 ? p.array_value().get(1) : Value("1");
+        Open rows{open_for("STKLOC", "STK_PD", principal)};
+        Open batches{open_for("BATCH", "BH_PB", principal)};
+        if (rows) {
+            std::string key = code;
+            if (one_batch) key = tables::batch_key(rt::padr(code, 12), Value(batch));
+            rows->seek(Value(key), true);
+            while (!rows->eof() && trim(text(*rows.t, "LCPDCODE")) == wanted) {
+                const std::string row_batch = text(*rows.t, "LCBHNO");
+                if (one_batch && !auto_batches && trim(row_batch) != batch) break;
+                const std::string location = text(*rows.t, "LCLOCCODE");
+                const double qty = number(*rows.t, "CURQTY");
+                if ((!trim(target).empty() && location == rt::padr(target, location.size())) || qty == 0) {
+                    rows->skip(1);
+                    continue;
+                }
+                double mrp = 0, box = 0;
+                if (batches &&
+                    batches->seek(Value(tables::batch_key(rt::padr(text(*rows.t, "LCPDCODE"), 12), Value(row_batch))),
+                                  false)) {
+                    mrp = number(*batches.t, "BHMRP");
+                    box = number(*batches.t, "BHBOXSIZE");
+                }
+                out.add(Value(rt::Array{Value(location_name(names, location)), Value(row_batch),
+                                        Value(box > 1 ? qty / box : qty), Value(0), rows->get("LCPDCODE"_sym),
+                                        Value(mrp), Value(location), Value(box)}));
+                rows->skip(1);
+            }
+        }
+        // All rows gathered so far in the order of location name and batch.
+        std::vector<Value> sorted(out.items().begin(), out.items().end());
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Value& a, const Value& b) {
+            auto k = [](const Value& r) {
+                return rt::string_or_empty(r.array_value().get(1)) + rt::string_or_empty(r.array_value().get(2));
+            };
+            return k(a) < k(b);
+        });
+        out = rt::Array();
+        for (const Value& v : sorted) out.add(v);
+    }
+    return out;
+}
+
+bool recover_transfers() {
+    Tables t;
+    open_tables(t);
+    if (!t.open()) return true;
+    return recover(t);
+}
+
+TransferResult write_transfer(const std::string& target, const std::vector<TransferLine>& lines,
+                              const std::string& remark, const std::function<void(size_t, size_t)>& progress) {
+    TransferResult result;
+    if (!tables::sys_flag("MULTIGODOWN"_sym)) {
+        result.error = "Stock is not kept per location.";
+        return result;
+    }
+    Tables t;
+    open_tables(t);
+    if (!t.open()) {
+        result.error = "The stock location tables could not be opened.";
+        return result;
+    }
+    if (!recover(t) || !t.lock()) {
+        result.error =
+            "The stock of the locations is being changed on another computer. Nothing was moved; please "
+            "try again.";
+        return result;
+    }
+    struct Unlock {
+        Tables& t;
+        ~Unlock() {
+            try {
+                t.unlock();
+            } catch (...) {
+                // The tables close with their locks in any case.
+            }
+        }
+    } unlock{t};
+    t.stkloc->refresh();
+    t.headers->refresh();
+    t.lines->refresh();
+    DBFSERVER& s = *t.stkloc.t;
+    const std::string to = rt::padr(target, 2);
+
+    // Every quantity the run will change, worked out before anything is written.
+    Journal j;
+    j.stkloc_rows = rows_of(s);
+    j.header_rows = rows_of(*t.headers.t);
+    j.line_rows = rows_of(*t.lines.t);
+    j.series = rt::padr(tables::sys_text("DEFAULTSSR"_sym), 1).substr(0, 1);
+    if (j.header_rows > 0) {
+        t.headers->go_to(j.header_rows);
+        j.number = static_cast<long>(number(*t.headers.t, "TOSEQNO")) + 1;
+    } else {
+        j.number = 1;
+    }
+    std::map<uint32_t, size_t> changed;  // recno -> place in j.changes
+    // The rows the run adds at the target, by key: what they are made from.
+    struct NewRow {
+        const TransferLine* line;
+        double qty = 0;
+    };
+    std::map<std::string, NewRow> added;
+    std::vector<const TransferLine*> todo;
+    for (const TransferLine& l : lines) {
+        if (!l.move || l.qty == 0) continue;
+        const std::string product = rt::padr(l.code, 12);
+        const std::string from = rt::padr(l.from, 2);
+        const std::string from_key = from + tables::batch_key(product, l.batch_no);
+        const std::string to_key = to + tables::batch_key(product, l.batch_no);
+        if (trim(l.from).empty() || from == to || !s.seek(Value(from_key), false)) {
+            result.error = "The stock of " + trim(l.code) + " batch " + trim(rt::string_or_empty(l.batch_no)) +
+                           " at location " + trim(l.from) + " is no longer there. Nothing was moved.";
+            return result;
+        }
+        auto change = [&](double delta) {
+            const auto recno = static_cast<uint32_t>(s.recno());
+            auto it = changed.find(recno);
+            if (it == changed.end()) {
+                const double now = number(s, "CURQTY");
+                it = changed.emplace(recno, j.changes.size()).first;
+                j.changes.push_back({recno, now, now});
+            }
+            j.changes[it->second].after += delta;
+        };
+        change(-l.qty);
+        if (s.seek(Value(to_key), false)) {
+            change(l.qty);
+        } else {
+            auto it = added.find(to_key);
+            if (it == added.end()) {
+                j.new_keys.push_back(to_key);
+                it = added.emplace(to_key, NewRow{&l, 0}).first;
+            }
+            it->second.qty += l.qty;
+        }
+        todo.push_back(&l);
+    }
+    const fs::path journal = own_journal(path_of(s));
+    try {
+        write_journal(journal, j);
+    } catch (const std::exception& e) {
+        result.error = std::string("Nothing was moved: ") + e.what() + ".";
+        return result;
+    }
+    auto give_up = [&](const std::string& why) {
+        put_back(t, j);
+        std::error_code ec;
+        fs::remove(journal, ec);
+        sync_folder(journal.parent_path());
+        result.error = why;
+        return result;
+    };
+    try {
+        DBFSERVER& h = *t.headers.t;
+        if (!h.APPEND(Value())) return give_up("The transfer could not be recorded. Nothing was moved.");
+        h.put("TOLOCCODE"_sym, Value(to));
+        h.put("TOSERIES"_sym, Value(j.series));
+        h.put("TOSEQNO"_sym, Value(static_cast<double>(j.number)));
+        h.put("TODATE"_sym, Value::date(util::current_date()));
+        h.put("TOREMARK"_sym, Value("Generating From Transaction"));
+        h.commit();
+        // Each row of the stock is written once, straight to its new
+        // quantity, so that a row is either as the run found it or as it
+        // leaves it.
+        for (const Change& c : j.changes) {
+            s.go_to(static_cast<long>(c.recno));
+            s.put("CURQTY"_sym, Value(c.after));
+        }
+        for (const std::string& key : j.new_keys) {
+            const NewRow& n = added.at(key);
+            DBFSERVER& p = *t.products.t;
+            const bool known = p.seek(Value(n.line->code), false);
+            const std::string product = rt::padr(n.line->code, 12);
+            auto* batch_table = t.batches.t.get();
+            const bool batch_found = batch_table->seek(Value(tables::batch_key(product, n.line->batch_no)), false);
+            if (!s.APPEND(Value())) return give_up("The stock could not be changed. Nothing was moved.");
+            s.put("LCLOCCODE"_sym, Value(to));
+            s.put("LCPDCODE"_sym, Value(n.line->code));
+            s.put("LCBHNO"_sym, n.line->batch_no);
+            if (batch_found) {
+                const double box = number(*batch_table, "BHBOXSIZE");
+                s.put("LCBBOXSIZE"_sym, Value(box));
+                s.put("LCBHMRP"_sym, Value(box == 0 ? 0.0 : number(*batch_table, "BHMRP") / box));
+                s.put("LCBHEXPIRY"_sym, batch_table->get("BHEXPIRY"_sym));
+            }
+            s.put("CURQTY"_sym, Value(n.qty));
+            s.put("CURQTY2"_sym, Value(0));
+            s.put("OPFRQTY"_sym, known ? p.get("PDOPFRQTY"_sym) : Value(0));
+            s.put("CURFRQTY"_sym, known ? p.get("PDCURFRQTY"_sym) : Value(0));
+        }
+        s.commit();
+        size_t done = 0;
+        for (const TransferLine* l : todo) {
+            DBFSERVER& p = *t.products.t;
+            const bool known = p.seek(Value(l->code), false);
+            DBFSERVER& d = *t.lines.t;
+            if (!d.APPEND(Value())) return give_up("The transfer could not be recorded. Nothing was moved.");
+            d.put("STKLOCCODE"_sym, Value(to));
+            d.put("STKFRLOCCD"_sym, Value(rt::padr(l->from, 2)));
+            d.put("STKSERIES"_sym, Value(j.series));
+            d.put("STKSEQNO"_sym, Value(static_cast<double>(j.number)));
+            d.put("STKDATE"_sym, Value::date(util::current_date()));
+            d.put("STKPDCODE"_sym, Value(l->code));
+            d.put("STKBHNO"_sym, l->batch_no);
+            d.put("STKBHMRP"_sym, Value(l->mrp));
+            d.put("STKBOXSIZE"_sym, known ? p.get("PDBOXSIZE"_sym) : Value(0));
+            d.put("STKTRNQTY"_sym, Value(l->qty));
+            d.put("STKTRNQTY2"_sym, Value(0));
+            d.put("CONVFACTOR"_sym, known ? p.get("PDLOWUNIT"_sym) : Value(0));
+            d.put("STKREMARK"_sym, Value(remark));
+            d.commit();
+            if (progress) progress(++done, todo.size());
+        }
+        s.commit();
+    } catch (...) {
+        put_back(t, j);
+        std::error_code ec;
+        fs::remove(journal, ec);
+        throw;
+    }
+    std::error_code ec;
+    fs::remove(journal, ec);
+    sync_folder(journal.parent_path());
+    result.written = true;
+    result.number = j.number;
+    return result;
+}
+
+double location_stock(const std::string& location, const std::string& code, const rt::Value& batch_no,
+                      bool all_batches) {
+    Open rows{open_for("STKLOC", "STK_LC", Value())};
+    if (!rows) return 0;
+    const std::string loc = rt::padr(location, 2);
+    if (!all_batches) {
+        if (!rows->seek(Value(loc + tables::batch_key(rt::padr(code, 12), batch_no)), false)) return 0;
+        return number(*rows.t, "CURQTY");
+    }
+    double sum = 0;
+    rows->seek(Value(loc + code), true);
+    while (!rows->eof() && text(*rows.t, "LCLOCCODE") == loc && trim(text(*rows.t, "LCPDCODE")) == trim(code)) {
+        sum += number(*rows.t, "CURQTY");
+        rows->skip(1);
+    }
+    return sum;
+}
+
+void register_functions() {
+    rt::register_function("GETSTOCKARRAY", [](rt::Args a) {
+        return Value(GETSTOCKARRAY(rt::string_or_empty(a[0]), a[1], rt::string_or_empty(a[2])));
+    });
+    // GENAUTOTFR(number, series, date, target, rows, remark): each row
+    // {code, move, from, batch, MRP, box size, quantity}.
+    rt::register_function("GENAUTOTFR", [](rt::Args a) {
+        std::vector<TransferLine> lines;
+        if (a[4].is_array())
+            for (const Value& r : a[4].array_value().items()) {
+                if (!r.is_array()) continue;
+                const rt::Array& row = r.array_value();
+                lines.push_back({rt::string_or_empty(row.get(1)), rt::is_true(row.get(2)),
+                                 rt::string_or_empty(row.get(3)), row.get(4), tables::num(row.get(5)),
+                                 tables::num(row.get(6)), tables::num(row.get(7))});
+            }
+        return Value(write_transfer(rt::string_or_empty(a[3]), lines, rt::string_or_empty(a[5])).written);
+    });
+}
+
+}  // namespace trade::stocktransfer

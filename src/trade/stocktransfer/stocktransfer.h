@@ -1,0 +1,64 @@
+// Moving the stock of product batches between stock locations.
+//
+// GETSTOCKARRAY lists the stock of a product (optionally one batch) that
+// lies at every location other than a target location; GENAUTOTFR moves
+// chosen quantities to the target location and records the move as a stock
+// transfer document (a STTFHDR header and one STTFDTL line per batch).
+//
+// A transfer is whole or not at all: the stock per location and both
+// document tables are locked for the run, the quantities it changes and the
+// row counts are written to a journal beside STKLOC (flushed to disk) before
+// the first write, and a run that fails or is cut off, even by the process
+// being killed, is put back, by itself or by the next run on any station.
+// The sum of a batch's stock over the locations never changes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+namespace trade::stocktransfer {
+
+// One row of the list, in the order of the dialog's array server:
+// location name, batch number, stock (in boxes for a batch whose box size
+// exceeds 1), quantity to move (0), product code, MRP, location code, box
+// size.
+rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, const std::string& target);
+
+// One batch to move: `qty` in single units.
+struct TransferLine {
+    std::string code;
+    bool move = true;
+    std::string from;
+    rt::Value batch_no;
+    double mrp = 0, box = 0, qty = 0;
+};
+
+struct TransferResult {
+    bool written = false;  // the stock moved and the document stands
+    long number = 0;       // the transfer's number
+    std::string error;     // why nothing was moved
+};
+
+// Moves the lines whose move flag is set to `target` and writes the
+// document (series DEFAULTSSR, number after the last header, the working
+// date). `progress` hears (done, total) after every line written.
+TransferResult write_transfer(const std::string& target, const std::vector<TransferLine>& lines,
+                              const std::string& remark, const std::function<void(size_t, size_t)>& progress = {});
+
+// Puts back what a transfer cut off half way left in the tables of the
+// current principal. FALSE when such a run is still alive or the tables are
+// in use.
+bool recover_transfers();
+
+// The stock now at `location`: the product's every batch there when
+// `all_batches`, else the one batch (0 when it has no row there).
+double location_stock(const std::string& location, const std::string& code, const rt::Value& batch_no,
+                      bool all_batches);
+
+// GETSTOCKARRAY and GENAUTOTFR by name.
+void register_functions();
+
+}  // namespace trade::stocktransfer

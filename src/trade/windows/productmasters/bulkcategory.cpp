@@ -1,0 +1,270 @@
+#include "trade/windows/productmasters/bulkcategory.h"
+
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/productmasters/productlists.h"
+#include "ui/fonts.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/grouplist.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace UPDCATEGORYWIN_decl {
+
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCPBGROUPLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Group List", {4, 4, 64, 14}, 0, "Group List"},
+    {101, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "Show Products", {72, 4, 64, 14}, 0, "Show Products"},
+    {102,
+     "ODCPRODUCTLISTBROWSER",
+     "TBBROWSER",
+     ControlKind::Custom,
+     "",
+     {4, 22, 430, 168},
+     gui::WS_BORDER,
+     "ProductListBrowser"},
+    {103,
+     "OCCPBUPDATE",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Update Category To All",
+     {200, 195, 92, 14},
+     0,
+     "Update Category To All"},
+    {104,
+     "OCCPBOK",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Update Category",
+     {296, 195, 80, 14},
+     0,
+     "&Update Category"},
+    {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {380, 195, 54, 14}, 0, "E&xit"},
+    {106,
+     "ODCSC_PDCATEGORY",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Producr Category",
+     {4, 197, 66, 10},
+     0,
+     "SC_PDCATEGORY"},
+    {107,
+     "ODCMCMBCATEGORY",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {72, 196, 124, 80},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "Category"},
+};
+constexpr ui::WindowDecl kWindow{
+    "UpdCategoryWin", {0, 0, 438, 214}, "Update Product Category", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace UPDCATEGORYWIN_decl
+
+namespace bulkcategory_cpp {
+
+namespace pm = trade::productmasters;
+
+ui::TBBROWSER* uc_grid(rt::Object& w) {
+    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCPRODUCTLISTBROWSER"_sym).object_value());
+}
+
+void uc_close(Value& table) {
+    if (auto* t = tables::table_of(table))
+        if (t->used()) t->CLOSE();
+    table = Value();
+}
+
+rt::Array uc_field(const char* name, int length) { return rt::Array{Value(name), Value("C"), Value(length), Value(0)}; }
+
+rt::Array uc_column(const char* caption, const char* field, int width, const Value& align) {
+    return rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), align};
+}
+
+// The listed rows as the product lists hold them.
+std::vector<pm::ListedProduct> uc_rows(const Value& server) {
+    std::vector<pm::ListedProduct> out;
+    auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value());
+    if (!s) return out;
+    for (const Value& r : s->rows().items()) {
+        const rt::Array& row = r.array_value();
+        out.push_back({rt::string_or_empty(row.get(1)),
+                       rt::string_or_empty(row.get(2)),
+                       rt::string_or_empty(row.get(3)),
+                       rt::string_or_empty(row.get(4)),
+                       {}});
+    }
+    return out;
+}
+
+}  // namespace bulkcategory_cpp
+
+using namespace bulkcategory_cpp;
+
+Value UPDCATEGORYWIN::INIT(rt::Args a) {
+    using namespace UPDCATEGORYWIN_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font();
+    for (rt::Symbol c : {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym, "OCCPBUPDATE"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym,
+                         "ODCSC_PDCATEGORY"_sym})
+        rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
+    for (rt::Symbol c : {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym}) {
+        const Value label = rt::access(ui::control(*this, c), gui::msg::HYPERLABEL());
+        if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Delete Master"));
+    }
+    finish(kWindow, a);
+    return Value();
+}
+
+Value UPDCATEGORYWIN::POSTINIT(rt::Args a) {
+    GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_CD"), true));
+    PRODTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_GP")));
+    CATTBL = Value(tables::open_checked("CATMST"_sym, Value("CT_CD"), true));
+    return ui::TBDATADIALOG::POSTINIT(a);
+}
+
+Value UPDCATEGORYWIN::PBGROUPLIST(rt::Args a) {
+    const bool show = a.size() == 0 || a[0].is_nil() || rt::is_true(a[0]);
+    rt::Array display, choice;
+    MACARR = Value(rt::Array());
+    MACRNGARR = Value(rt::Array());
+    rt::Ref<DBFSERVER> groups = tables::open_checked("GROUP"_sym, Value("GP_CD"), true);
+    if (!groups || !groups->used()) return Value(false);
+    struct Close {
+        rt::Ref<DBFSERVER>& t;
+        ~Close() { tables::close_table(t); }
+    } close{groups};
+    const bool chosen = ui::GETMGLIST({Value(groups), Value(display), Value(choice), Value("Group List"), Value(1),
+                                       Value(show), gui::make_point({155, 8}), Value(10), Value(40), Value(this)});
+    if (chosen) {
+        MACARR = Value(display);
+        MACRNGARR = Value(choice);
+    }
+    return Value(chosen);
+}
+
+Value UPDCATEGORYWIN::PBSHOW() {
+    auto* products = tables::table_of(PRODTBL);
+    auto* categories = tables::table_of(CATTBL);
+    if (!products || !categories) return Value(false);
+    std::vector<std::string> groups;
+    for (const Value& g : MACRNGARR.array_value().items())
+        if (g.is_array() && rt::is_true(g.array_value().get(2)))
+            groups.push_back(rt::string_or_empty(g.array_value().get(1)));
+    rt::Array rows;
+    for (const pm::ListedProduct& p : pm::category_rows(*products, *categories, groups))
+        rows.add(Value(rt::Array{Value(p.code), Value(p.name), Value(p.packing), Value(p.value)}));
+    const rt::Array structure{Value(uc_field("PDCODE", 12)), Value(uc_field("PDNAME", 40)),
+                              Value(uc_field("PDPACKING", 10)), Value(uc_field("PDCATNM", 30))};
+    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
+    const rt::Array columns{
+        Value(uc_column("Code", "PDCODE", 13, Value(1))), Value(uc_column("Product Name", "PDNAME", 40, Value(1))),
+        Value(uc_column("Packing", "PDPACKING", 13, Value(2))), Value(uc_column("CateGory", "PDCATNM", 30, Value()))};
+    const Value grid = ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym);
+    rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    if (ui::TBBROWSER* g = uc_grid(*this)) {
+        g->editable = true;
+        for (const auto& c : g->columns()) c->editable = c->field == "PDCATNM"_sym;
+    }
+    const Value combo = ui::control(*this, "ODCMCMBCATEGORY"_sym);
+    categories->lib_setorder(Value("CT_CD"));
+    rt::send(combo, "FILLUSINGBLANK"_sym, {CATTBL, Value("PDCATNAME"_sym), Value("PDCATNAME"_sym)});
+    rt::send(grid, gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value UPDCATEGORYWIN::CELLEDIT(rt::Args a) {
+    auto* e = a[0].is_object() ? dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value()) : nullptr;
+    if (!e) return Value();
+    auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
+    const int column = cell ? cell->COLUMN : 0;
+    if (e->EDITMODE == 1 || e->EDITMODE == 2) return Value(column == 4);
+    if (e->EDITMODE == 5 && column == 4) return Value(true);
+    return Value();
+}
+
+Value UPDCATEGORYWIN::PBUPDATE() {
+    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
+    if (!rows) return Value(false);
+    const Value combo = ui::control(*this, "ODCMCMBCATEGORY"_sym);
+    std::string value = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
+    if (value.empty()) {
+        if (!util::ui().yes_no_box(GOMAINWINDOW, "Continue", "Would you like to empty Category ?")) return Value(true);
+        rt::assign(combo, gui::msg::VALUE(), Value(""));
+    }
+    rt::send(OARRSERVER, dbf::msg::SUSPENDNOTIFICATION());
+    for (rows->go_top(); !rows->eof(); rows->skip(1))
+        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value("PDCATNM"_sym), Value(value)});
+    rows->go_top();
+    rt::send(OARRSERVER, dbf::msg::RESETNOTIFICATION());
+    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value UPDCATEGORYWIN::PBOK() {
+    rt::Ref<UPDCATEGORYWIN> keep(this);
+    if (!OARRSERVER.is_object()) return Value(false);
+    auto* products = tables::table_of(PRODTBL);
+    rt::Ref<DBFSERVER> names = tables::open_checked("CATMST"_sym, Value("CT_NM"), true);
+    if (products && names && names->used()) {
+        const pm::ProductWriteResult r =
+            pm::write_products(*products, pm::category_changes(*names, uc_rows(OARRSERVER)));
+        const std::string report = pm::write_report(r);
+        if (!report.empty()) util::ui().info_box(Value(this), "Update Product Category", report);
+    }
+    tables::close_table(names);
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value UPDCATEGORYWIN::PBEXIT() {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value UPDCATEGORYWIN::DESTROY(rt::Args a) {
+    uc_close(GROUPTBL);
+    uc_close(PRODTBL);
+    uc_close(CATTBL);
+    return ui::TBDATADIALOG::DESTROY(a);
+}
+
+const rt::Class& UPDCATEGORYWIN::static_class() {
+    using W = UPDCATEGORYWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("UPDCATEGORYWIN", ui::TBDATADIALOG::static_class(), UPDCATEGORYWIN_decl::kWindow)
+            .ivar("GROUPTBL", &W::GROUPTBL)
+            .ivar("PRODTBL", &W::PRODTBL)
+            .ivar("CATTBL", &W::CATTBL)
+            .ivar("OARRSERVER", &W::OARRSERVER)
+            .ivar("MACARR", &W::MACARR)
+            .ivar("MACRNGARR", &W::MACRNGARR)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("PBGROUPLIST", &W::PBGROUPLIST)
+            .method("PBSHOW", &W::PBSHOW)
+            .method("PBUPDATE", &W::PBUPDATE)
+            .method("PBOK", &W::PBOK)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("CELLEDIT", &W::CELLEDIT)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}

@@ -1,0 +1,254 @@
+#include "trade/windows/productmasters/bulkupc.h"
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/productmasters/productlists.h"
+#include "ui/fonts.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/grouplist.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace UPDUPCWIN_decl {
+
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCPBGROUPLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Group List", {4, 4, 64, 14}, 0, "Group List"},
+    {101, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "Show Products", {72, 4, 64, 14}, 0, "Show Products"},
+    {102,
+     "ODCPRODUCTLISTBROWSER",
+     "TBBROWSER",
+     ControlKind::Custom,
+     "",
+     {4, 22, 430, 168},
+     gui::WS_BORDER,
+     "ProductListBrowser"},
+    {103, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Update UPC", {322, 195, 56, 14}, 0, "&Update UPC"},
+    {104, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {380, 195, 54, 14}, 0, "E&xit"},
+};
+constexpr ui::WindowDecl kWindow{"UpdUPCWin", {0, 0, 438, 214}, "Update Product UPC", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace UPDUPCWIN_decl
+
+namespace bulkupc_cpp {
+
+namespace pm = trade::productmasters;
+
+ui::TBBROWSER* uu_grid(rt::Object& w) {
+    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCPRODUCTLISTBROWSER"_sym).object_value());
+}
+
+void uu_close(Value& table) {
+    if (auto* t = tables::table_of(table))
+        if (t->used()) t->CLOSE();
+    table = Value();
+}
+
+std::string uu_upper(std::string s) {
+    s = rt::alltrim(s);
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+rt::Array uu_field(const char* name, int length) { return rt::Array{Value(name), Value("C"), Value(length), Value(0)}; }
+
+rt::Array uu_column(const char* caption, const char* field, int width, int align) {
+    return rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), Value(align)};
+}
+
+Value uu_get(const Value& server, const char* field) {
+    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
+}
+
+// The entry of the offered list whose SKU is the text (blank: the blank
+// entry); null when the text is not offered.
+std::optional<rt::Array> uu_entry(const Value& list, const std::string& text) {
+    if (!list.is_array()) return std::nullopt;
+    const std::string wanted = uu_upper(text);
+    for (const Value& e : list.array_value().items())
+        if (e.is_array() && uu_upper(rt::string_or_empty(e.array_value().get(1))) == wanted) return e.array_value();
+    return std::nullopt;
+}
+
+}  // namespace bulkupc_cpp
+
+using namespace bulkupc_cpp;
+
+Value UPDUPCWIN::INIT(rt::Args a) {
+    using namespace UPDUPCWIN_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font();
+    for (rt::Symbol c : {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym})
+        rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
+    for (rt::Symbol c : {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym}) {
+        const Value label = rt::access(ui::control(*this, c), gui::msg::HYPERLABEL());
+        if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Delete Master"));
+    }
+    finish(kWindow, a);
+    return Value();
+}
+
+Value UPDUPCWIN::POSTINIT(rt::Args a) {
+    GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_CD"), true));
+    PRODTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_GP")));
+    UPCTBL = Value(tables::open_checked("UPC"_sym, Value("UPC_SKU"), true));
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value UPDUPCWIN::PBGROUPLIST(rt::Args a) {
+    const bool show = a.size() == 0 || a[0].is_nil() || rt::is_true(a[0]);
+    rt::Array display, choice;
+    MACARR = Value(rt::Array());
+    MACRNGARR = Value(rt::Array());
+    rt::Ref<DBFSERVER> groups = tables::open_checked("GROUP"_sym, Value("GP_CD"), true);
+    if (!groups || !groups->used()) return Value(false);
+    struct Close {
+        rt::Ref<DBFSERVER>& t;
+        ~Close() { tables::close_table(t); }
+    } close{groups};
+    const bool chosen = ui::GETMGLIST({Value(groups), Value(display), Value(choice), Value("Group List"), Value(1),
+                                       Value(show), gui::make_point({155, 8}), Value(10), Value(40), Value(this)});
+    if (chosen) {
+        MACARR = Value(display);
+        MACRNGARR = Value(choice);
+    }
+    return Value(chosen);
+}
+
+Value UPDUPCWIN::PBSHOW() {
+    auto* products = tables::table_of(PRODTBL);
+    if (!products) return Value(false);
+    std::vector<std::string> groups;
+    for (const Value& g : MACRNGARR.array_value().items())
+        if (g.is_array() && rt::is_true(g.array_value().get(2)))
+            groups.push_back(rt::string_or_empty(g.array_value().get(1)));
+    rt::Array rows;
+    for (const pm::ListedProduct& p : pm::upc_rows(*products, groups))
+        rows.add(Value(rt::Array{Value(p.code), Value(p.name), Value(p.packing), Value(p.value), Value(p.upc)}));
+    const rt::Array structure{Value(uu_field("PDCODE", 12)), Value(uu_field("PDNAME", 40)),
+                              Value(uu_field("PDPACKING", 10)), Value(uu_field("PDNM", 150)),
+                              Value(uu_field("UPC", 30))};
+    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
+    const rt::Array columns{Value(uu_column("Code", "PDCODE", 12, 1)),
+                            Value(uu_column("Product Name", "PDNAME", 25, 1)),
+                            Value(uu_column("Packing", "PDPACKING", 8, 2)),
+                            Value(uu_column("Imp.Product", "PDNM", 150, 1)), Value(uu_column("UPC", "UPC", 30, 1))};
+    const Value grid = ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym);
+    rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    if (ui::TBBROWSER* g = uu_grid(*this)) {
+        g->editable = true;
+        for (const auto& c : g->columns()) c->editable = c->field == "PDNM"_sym || c->field == "UPC"_sym;
+    }
+    rt::send(grid, gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value UPDUPCWIN::FILLCOMBO() {
+    rt::Array list{Value(rt::Array{Value(""), Value("")})};
+    auto* catalogue = tables::table_of(UPCTBL);
+    if (catalogue && OARRSERVER.is_object())
+        for (const auto& [sku, upc] : pm::upc_candidates(*catalogue, rt::string_or_empty(uu_get(OARRSERVER, "PDNAME"))))
+            list.add(Value(rt::Array{Value(sku), Value(upc)}));
+    VALUELIST = Value(list);
+    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value UPDUPCWIN::CELLEDIT(rt::Args a) {
+    auto* e = a[0].is_object() ? dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value()) : nullptr;
+    if (!e) return Value();
+    auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
+    const int column = cell ? cell->COLUMN : 0;
+    if (e->EDITMODE == 1 || e->EDITMODE == 2) {
+        if (column != 4) return Value(false);
+        FILLCOMBO();
+        return Value(true);
+    }
+    if (column != 4) return Value();
+    // Only an offered entry (or the blank one) is taken.
+    if (e->EDITMODE == 5) return Value(uu_entry(VALUELIST, rt::string_or_empty(e->VALUE)).has_value());
+    if (e->EDITMODE == 7) {
+        if (const std::optional<rt::Array> entry = uu_entry(VALUELIST, rt::string_or_empty(e->VALUE))) {
+            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value("UPC"_sym), entry->get(2)});
+            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value("PDNM"_sym), entry->get(1)});
+            rt::send(OARRSERVER, dbf::msg::COMMIT());
+            rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::REFRESH());
+        }
+        return Value(true);
+    }
+    return Value();
+}
+
+Value UPDUPCWIN::PBOK() {
+    rt::Ref<UPDUPCWIN> keep(this);
+    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
+    if (!rows) return Value(false);
+    std::vector<pm::ListedProduct> listed;
+    for (const Value& r : rows->rows().items()) {
+        const rt::Array& row = r.array_value();
+        listed.push_back({rt::string_or_empty(row.get(1)), rt::string_or_empty(row.get(2)),
+                          rt::string_or_empty(row.get(3)), rt::string_or_empty(row.get(4)),
+                          rt::string_or_empty(row.get(5))});
+    }
+    if (auto* products = tables::table_of(PRODTBL)) {
+        const pm::ProductWriteResult r = pm::write_products(*products, pm::upc_changes(listed));
+        const std::string report = pm::write_report(r);
+        if (!report.empty()) util::ui().info_box(Value(this), "Update Product UPC", report);
+    }
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value UPDUPCWIN::PBEXIT() {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value UPDUPCWIN::DESTROY(rt::Args a) {
+    uu_close(GROUPTBL);
+    uu_close(PRODTBL);
+    uu_close(UPCTBL);
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& UPDUPCWIN::static_class() {
+    using W = UPDUPCWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("UPDUPCWIN", ui::TBDATAWINDOW::static_class(), UPDUPCWIN_decl::kWindow)
+            .ivar("GROUPTBL", &W::GROUPTBL)
+            .ivar("PRODTBL", &W::PRODTBL)
+            .ivar("UPCTBL", &W::UPCTBL)
+            .ivar("OARRSERVER", &W::OARRSERVER)
+            .ivar("VALUELIST", &W::VALUELIST)
+            .ivar("MACARR", &W::MACARR)
+            .ivar("MACRNGARR", &W::MACRNGARR)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("PBGROUPLIST", &W::PBGROUPLIST)
+            .method("PBSHOW", &W::PBSHOW)
+            .method("PBOK", &W::PBOK)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("FILLCOMBO", &W::FILLCOMBO)
+            .method("CELLEDIT", &W::CELLEDIT)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}

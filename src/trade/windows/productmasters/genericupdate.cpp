@@ -1,0 +1,520 @@
+#include "trade/windows/productmasters/genericupdate.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/productmasters/updserver.h"
+#include "ui/fonts.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace UPDGENCATEGORYWIN_decl {
+
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_PDCATEGORY1", "TBFIXEDTEXT", ControlKind::Text, "Update", {4, 6, 30, 10}, 0, "SC_PDCATEGORY1"},
+    {101,
+     "ODCMCMBUPDATE",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {36, 4, 60, 60},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "MCMBUPDATE"},
+    {102,
+     "ODCSC_PDCATEGORY",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Produc Generic/Category/Schedule",
+     {100, 6, 130, 10},
+     0,
+     "SC_PDCATEGORY"},
+    {103,
+     "ODCMCMBCATEGORY",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {232, 4, 136, 80},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "MCMBCATEGORY"},
+    {104, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "Show Products", {372, 3, 64, 14}, 0, "Show Products"},
+    {105,
+     "ODCPRODUCTLISTBROWSER",
+     "TBBROWSER",
+     ControlKind::Custom,
+     "",
+     {4, 22, 432, 180},
+     gui::WS_BORDER,
+     "ProductListBrowser"},
+    {106, "OCCPBADD", "TBPUSHBUTTON", ControlKind::PushButton, "&Add", {147, 208, 46, 14}, 0, "&Add"},
+    {107, "OCCPBDELETE", "TBPUSHBUTTON", ControlKind::PushButton, "&Delete", {197, 208, 46, 14}, 0, "&Delete"},
+    {108, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {247, 208, 46, 14}, 0, "E&xit"},
+};
+constexpr ui::WindowDecl kWindow{
+    "UpdGenCategoryWin", {0, 0, 440, 226}, "Update Product Category", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace UPDGENCATEGORYWIN_decl
+
+namespace UPDDETAIL_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_STPDCODE", "TBFIXEDTEXT", ControlKind::Text, "Pd.Code", {4, 2, 60, 9}, 0, "SC_STPDCODE"},
+    {101, "ODCMSTPDCODE", "EPRODUCTCODESLE", ControlKind::Edit, "", {4, 12, 60, 12}, kUpper, "Pd.Code"},
+    {102, "ODCSC_STPDNAME", "TBFIXEDTEXT", ControlKind::Text, "Product ", {68, 2, 60, 9}, 0, "SC_STPDNAME"},
+    {103, "ODCMSTPDNAME", "EPRODUCTNAMESLE", ControlKind::Edit, "", {68, 12, 150, 12}, kUpper, "Product "},
+    {104, "ODCSC_PDSHELFID1", "TBFIXEDTEXT", ControlKind::Text, "Generic Name:", {222, 2, 80, 9}, 0, "SC_PDSHELFID1"},
+    {105,
+     "ODCMPDGENNAME",
+     "EGENMASTSLE",
+     ControlKind::Edit,
+     "",
+     {222, 12, 120, 12},
+     gui::WS_DISABLED | gui::ES_AUTOHSCROLL,
+     "Generic Name"},
+    {106, "ODCSC_PDCTCD", "TBFIXEDTEXT", ControlKind::Text, "Category :", {346, 2, 60, 9}, 0, "SC_PDCTCD"},
+    {107,
+     "ODCMPDCATNAME",
+     "EPRODUCTTYPESLE",
+     ControlKind::Edit,
+     "",
+     {346, 12, 90, 12},
+     gui::WS_DISABLED | kUpper,
+     "Category :"},
+    {108, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {440, 11, 40, 14}, 0, "&Ok"},
+};
+constexpr ui::WindowDecl kWindow{"UpdDetail", {0, 0, 484, 28}, "", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace UPDDETAIL_decl
+
+namespace genericupdate_cpp {
+
+namespace pm = trade::productmasters;
+
+std::string gu_upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string gu_trim(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
+std::string gu_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+
+void gu_close(Value& table) {
+    if (auto* t = tables::table_of(table))
+        if (t->used()) t->CLOSE();
+    table = Value();
+}
+
+bool gu_plain_escape(gui::KEYEVENT* e) {
+    const gui::Model& m = gui::model();
+    return e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
+           !m.key_down(gui::VK_MENU);
+}
+
+Value gu_value(rt::Object& w, const char* control) {
+    return rt::access(ui::control(w, rt::Symbol(control)), gui::msg::VALUE());
+}
+void gu_set(rt::Object& w, const char* control, const Value& v) {
+    rt::assign(ui::control(w, rt::Symbol(control)), gui::msg::VALUE(), v);
+}
+
+// The master of a mode in the entry box: a blank entry, then its records.
+void gu_fill_entries(UPDGENCATEGORYWIN& w, const std::string& mode) {
+    Value table = mode == "C" ? w.CATTBL : mode == "S" ? w.SHDMASTBL : w.GENTBL;
+    const char* field = mode == "C" ? "PDCATNAME" : mode == "S" ? "SHDCODE" : "GENNAME";
+    if (mode == "G")
+        if (auto* g = tables::table_of(table)) g->lib_setorder(Value("GEN_NM"));
+    rt::send(ui::control(w, "ODCMCMBCATEGORY"_sym), "FILLUSINGBLANK"_sym,
+             {table, Value(rt::Symbol(field)), Value(rt::Symbol(field))});
+}
+
+// The code of a generic or category by its name; "" when none.
+std::string gu_code_by_name(const Value& table, const char* order, const std::string& name, const char* code_field,
+                            const char* name_field) {
+    auto* t = tables::table_of(table);
+    const std::string wanted = gu_upper(rt::alltrim(name));
+    if (!t || wanted.empty()) return "";
+    t->lib_setorder(Value(order));
+    if (!t->seek(Value(wanted), false) || gu_upper(rt::alltrim(gu_text(*t, name_field))) != wanted) return "";
+    return gu_text(*t, code_field);
+}
+
+UPDGENCATEGORYWIN* gu_owner(const Value& v) { return dynamic_cast<UPDGENCATEGORYWIN*>(v.object_value()); }
+
+}  // namespace genericupdate_cpp
+
+using namespace genericupdate_cpp;
+
+// ---- UPDGENCATEGORYWIN --------------------------------------------------------------------
+
+Value UPDGENCATEGORYWIN::INIT(rt::Args a) {
+    using namespace UPDGENCATEGORYWIN_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font();
+    for (rt::Symbol c : {"OCCPBSHOW"_sym, "OCCPBADD"_sym, "OCCPBDELETE"_sym, "OCCPBEXIT"_sym, "ODCSC_PDCATEGORY"_sym,
+                         "ODCSC_PDCATEGORY1"_sym})
+        rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
+    const Value label = rt::access(ui::control(*this, "OCCPBSHOW"_sym), gui::msg::HYPERLABEL());
+    if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Show Product"));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
+    PRODTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_CD")));
+    CATTBL = Value(tables::open_checked("CATMST"_sym, Value("CT_NM"), true));
+    GENTBL = Value(tables::open_checked("GENMAST"_sym, Value("GEN_NM"), true));
+    SHDMASTBL = Value(tables::open_checked("SHDMAS"_sym, Value("SHD_CD"), true));
+    const Value modes = ui::control(*this, "ODCMCMBUPDATE"_sym);
+    rt::send(
+        modes, gui::msg::FILLUSING(),
+        {Value(rt::Array{Value(rt::Array{Value("Category"), Value("C")}), Value(rt::Array{Value("Genric"), Value("G")}),
+                         Value(rt::Array{Value("Schedule"), Value("S")})})});
+    rt::assign(modes, gui::msg::VALUE(), Value("G"));
+    gu_fill_entries(*this, "G");
+    OARRSERVER = Value(rt::create("UPDSERVER"_sym));
+    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), "USEWITHFS"_sym,
+             {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
+    if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym).object_value())) {
+        g->editable = true;
+        for (const auto& c : g->columns()) c->editable = c->field == "PDCATNM"_sym;
+    }
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value UPDGENCATEGORYWIN::GETBROWSERCOL() {
+    auto col = [](const char* caption, const char* field, int width) {
+        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), Value(1)});
+    };
+    return Value(rt::Array{col("Code", "PDCODE", 13), col("Product Name", "PDNAME", 40),
+                           col("Packing", "PDPACKING", 13), col("Code", "PDCATNM", 10),
+                           col("Category/Genric Name", "PDCATNAME", 25)});
+}
+
+Value UPDGENCATEGORYWIN::SHOW(rt::Args a) {
+    rt::send(*this, gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+std::string UPDGENCATEGORYWIN::mode() { return gu_trim(gu_value(*this, "ODCMCMBUPDATE")); }
+std::string UPDGENCATEGORYWIN::entry() { return rt::string_or_empty(gu_value(*this, "ODCMCMBCATEGORY")); }
+
+Value UPDGENCATEGORYWIN::LISTBOXSELECT(gui::EVENT* e) {
+    rt::Ref<UPDGENCATEGORYWIN> keep(this);
+    Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (alive() && c && c->NAMESYM() == "MCMBUPDATE"_sym) gu_fill_entries(*this, mode());
+    return r;
+}
+
+void UPDGENCATEGORYWIN::refresh_list() {
+    rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
+    const Value grid = ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym);
+    rt::send(grid, gui::msg::REFRESH());
+    if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value())) g->end();
+}
+
+Value UPDGENCATEGORYWIN::PBSHOW() {
+    auto* rows = dynamic_cast<UPDSERVER*>(OARRSERVER.object_value());
+    auto* products = tables::table_of(PRODTBL);
+    if (!rows || !products) return Value(true);
+    rows->use(rt::Array());
+    const std::string m = mode(), value = entry();
+    auto scan = [&](const std::string& code, const std::string& name) {
+        const char* key = m == "C" ? "PDCATCD" : "PDGENCODE";
+        products->go_top();
+        products->seek(Value(code), true);
+        while (!products->eof() && rt::alltrim(gu_text(*products, key)) == rt::alltrim(code)) {
+            rows->UPDATEDATA({Value(true), products->get("PDCODE"_sym), products->get("PDNAME"_sym),
+                              products->get("PDPACKING"_sym), Value(code), Value(name)});
+            products->skip(1);
+        }
+    };
+    if (m == "C") {
+        std::string code, name;
+        if (auto* t = tables::table_of(CATTBL)) {
+            t->lib_setorder(Value("CT_NM"));
+            if (t->seek(Value(gu_upper(value)), false)) code = gu_text(*t, "PDCATCD"), name = gu_text(*t, "PDCATNAME");
+        }
+        products->lib_setorder(Value("PD1_CT"));
+        scan(code, name);
+    } else if (m == "G") {
+        std::string code, name;
+        if (auto* t = tables::table_of(GENTBL)) {
+            t->lib_setorder(Value("GEN_NM"));
+            if (t->seek(Value(gu_upper(value)), false)) code = gu_text(*t, "GENCODE"), name = gu_text(*t, "GENNAME");
+        }
+        products->lib_setorder(Value("PD_GN"));
+        scan(code, name);
+    } else if (auto* t = tables::table_of(GENTBL)) {
+        products->lib_setorder(Value("PD_GN"));
+        t->lib_setorder(Value("GEN_SHD"));
+        t->seek(Value(value), false);
+        while (!t->eof() && gu_text(*t, "GENSHDCD") == rt::padr(value, gu_text(*t, "GENSHDCD").size())) {
+            const long at = t->recno();
+            scan(gu_text(*t, "GENCODE"), gu_text(*t, "GENNAME"));
+            t->go_to(at);
+            t->skip(1);
+        }
+    }
+    refresh_list();
+    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value UPDGENCATEGORYWIN::PBADD() {
+    rt::Ref<rt::Object> d = rt::create("UPDDETAIL"_sym, {GOMAINWINDOW, Value(), Value(), Value(this)});
+    ODETAILS.array_value().add(Value(d));
+    rt::send(*d, gui::msg::SHOW(), {Value(), Value(true)});
+    return Value(true);
+}
+
+Value UPDGENCATEGORYWIN::PBMODIFY() {
+    rt::Ref<rt::Object> d = rt::create("UPDDETAIL"_sym, {GOMAINWINDOW, Value(), Value(), Value(this)});
+    ODETAILS.array_value().add(Value(d));
+    rt::send(*d, gui::msg::SHOW(), {Value(), Value(false)});
+    return Value(true);
+}
+
+Value UPDGENCATEGORYWIN::PBDELETE() {
+    auto* rows = dynamic_cast<UPDSERVER*>(OARRSERVER.object_value());
+    auto* products = tables::table_of(PRODTBL);
+    if (!rows || !products || rows->eof()) return Value(true);
+    const std::string code = rt::string_or_empty(rt::access(OARRSERVER, "PDCODE"_sym));
+    const rt::Symbol field = mode() == "C" ? "PDCATCD"_sym : "PDGENCODE"_sym;
+    switch (pm::set_product_field(*products, code, field, Value(""))) {
+        case pm::ProductSet::Written:
+            rows->remove_current();
+            rows->notify(8);
+            break;
+        case pm::ProductSet::Locked:
+            // The row stays: its product still carries the entry.
+            util::ui().info_box(Value(this), "Update Product Category", pm::locked_text(code));
+            break;
+        case pm::ProductSet::Missing:
+            break;
+    }
+    rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
+    rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), gui::msg::REFRESH());
+    return Value(true);
+}
+
+Value UPDGENCATEGORYWIN::PBEXIT() {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value UPDGENCATEGORYWIN::CELLEDIT(rt::Args a) {
+    auto* e = a[0].is_object() ? dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value()) : nullptr;
+    if (!e) return Value();
+    auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
+    const int column = cell ? cell->COLUMN : 0;
+    if (e->EDITMODE == 1 || e->EDITMODE == 2) return Value(column == 4);
+    if (e->EDITMODE == 5 && column == 4) return Value(true);
+    return Value();
+}
+
+Value UPDGENCATEGORYWIN::KEYUP(gui::KEYEVENT* e) {
+    rt::Ref<UPDGENCATEGORYWIN> keep(this);
+    Value r = ui::TBDATAWINDOW::KEYDOWN(e);
+    if (alive() && gu_plain_escape(e)) rt::send(*this, gui::msg::DESTROY());
+    return r;
+}
+
+Value UPDGENCATEGORYWIN::DESTROY(rt::Args a) {
+    rt::Ref<UPDGENCATEGORYWIN> keep(this);
+    // Its detail windows read it: they close with it.
+    const rt::Array details = ODETAILS.array_value();
+    ODETAILS = Value(rt::Array());
+    for (const Value& d : details.items())
+        if (auto* w = dynamic_cast<gui::WINDOW*>(d.object_value()); w && w->alive()) rt::send(d, gui::msg::DESTROY());
+    gu_close(PRODTBL);
+    gu_close(CATTBL);
+    gu_close(GENTBL);
+    gu_close(SHDMASTBL);
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& UPDGENCATEGORYWIN::static_class() {
+    using W = UPDGENCATEGORYWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("UPDGENCATEGORYWIN", ui::TBDATAWINDOW::static_class(), UPDGENCATEGORYWIN_decl::kWindow)
+            .ivar("PRODTBL", &W::PRODTBL)
+            .ivar("CATTBL", &W::CATTBL)
+            .ivar("GENTBL", &W::GENTBL)
+            .ivar("SHDMASTBL", &W::SHDMASTBL)
+            .ivar("OARRSERVER", &W::OARRSERVER)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBSHOW", &W::PBSHOW)
+            .method("PBADD", &W::PBADD)
+            .method("PBMODIFY", &W::PBMODIFY)
+            .method("PBDELETE", &W::PBDELETE)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("CELLEDIT", &W::CELLEDIT)
+            .method("GETBROWSERCOL", &W::GETBROWSERCOL)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}
+
+// ---- UPDDETAIL ----------------------------------------------------------------------------
+
+Value UPDDETAIL::INIT(rt::Args a) {
+    using namespace UPDDETAIL_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font();
+    for (rt::Symbol c : {"ODCSC_STPDCODE"_sym, "ODCSC_STPDNAME"_sym, "ODCSC_PDSHELFID1"_sym, "ODCSC_PDCTCD"_sym})
+        rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
+    finish(kWindow, a);
+    return Value();
+}
+
+Value UPDDETAIL::POSTINIT(rt::Args a) {
+    MOWNER = a[3];
+    UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
+    if (!owner || !dynamic_cast<UPDSERVER*>(owner->OARRSERVER.object_value()))
+        throw rt::Error::make(rt::EG_ARG, "UPDDETAIL", "The detail window needs its update window's product list");
+    ODARRSERVER = owner->OARRSERVER;
+    PRODTBL = Value(tables::open_checked("PRODUCT"_sym, Value("PD_CD")));
+    GENTBL = Value(tables::open_checked("GENMAST"_sym, Value("GEN_CD"), true));
+    // A lookup whose list is not part of the program works as a plain edit.
+    auto create_list = [](const Value& edit, rt::Args args) {
+        const Value list = rt::access(edit, "TBTABLESYM"_sym);
+        if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, "CREATETABLE"_sym, args);
+    };
+    const Value code = ui::control(*this, "ODCMSTPDCODE"_sym);
+    create_list(code, {});
+    create_list(ui::control(*this, "ODCMSTPDNAME"_sym), {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
+    const Value generic = ui::control(*this, "ODCMPDGENNAME"_sym);
+    create_list(generic, {});
+    const bool by_schedule = owner->mode() == "S";
+    if (by_schedule) rt::assign(generic, "TBFILTER"_sym, Value("GENSHDCD='" + owner->entry() + "'"));
+    create_list(ui::control(*this, "ODCMPDCATNAME"_sym), {});
+    Value r = ui::TBDATAWINDOW::POSTINIT(a);
+    // Only a schedule's generic is picked here; the category never is.
+    rt::send(generic, by_schedule ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ui::control(*this, "ODCMPDCATNAME"_sym), gui::msg::DISABLE());
+    return r;
+}
+
+Value UPDDETAIL::SHOW(rt::Args a) {
+    LADDFLAG = rt::is_true(a[1]);
+    UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
+    if (owner) {
+        if (!LADDFLAG) {
+            gu_set(*this, "ODCMSTPDCODE", rt::access(ODARRSERVER, "PDCODE"_sym));
+            gu_set(*this, "ODCMSTPDNAME", rt::access(ODARRSERVER, "PDNAME"_sym));
+        }
+        if (owner->mode() == "C") gu_set(*this, "ODCMPDCATNAME", Value(owner->entry()));
+        if (owner->mode() == "G") gu_set(*this, "ODCMPDGENNAME", Value(owner->entry()));
+    }
+    return ui::TBDATAWINDOW::SHOW({Value(3)});
+}
+
+Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<UPDDETAIL> keep(this);
+    Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    auto* products = tables::table_of(PRODTBL);
+    UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
+    if (!alive() || !f || f->gotfocus || !products || !owner) return r;
+    const rt::Symbol name = f->NAMESYM();
+    const bool by_code = name == "MSTPDCODE"_sym;
+    if (!by_code && name != "MSTPDNAME"_sym) return r;
+    const std::string typed = gu_trim(gu_value(*this, by_code ? "ODCMSTPDCODE" : "ODCMSTPDNAME"));
+    if (typed.empty()) return r;
+    products->lib_setorder(Value(by_code ? "PD_CD" : "PD_NM"));
+    if (!products->seek(Value(by_code ? typed : gu_upper(typed)), false)) return r;
+    if (by_code)
+        gu_set(*this, "ODCMSTPDNAME", products->get("PDNAME"_sym));
+    else
+        gu_set(*this, "ODCMSTPDCODE", products->get("PDCODE"_sym));
+    if (owner->mode() == "S")
+        if (auto* g = tables::table_of(GENTBL)) {
+            g->lib_setorder(Value("GEN_CD"));
+            const std::string gen = gu_trim(products->get("PDGENCODE"_sym));
+            gu_set(*this, "ODCMPDGENNAME",
+                   !gen.empty() && g->seek(Value(gen), false) ? g->get("GENNAME"_sym) : Value(""));
+        }
+    return r;
+}
+
+Value UPDDETAIL::PBOK() {
+    rt::Ref<UPDDETAIL> keep(this);
+    UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
+    auto* rows = dynamic_cast<UPDSERVER*>(ODARRSERVER.object_value());
+    auto* products = tables::table_of(PRODTBL);
+    if (!owner || !owner->alive() || !rows || !products) return Value(false);
+    const std::string mode = owner->mode();
+    const std::string code = gu_trim(gu_value(*this, "ODCMSTPDCODE"));
+    const Value name = gu_value(*this, "ODCMSTPDNAME");
+    products->lib_setorder(Value("PD_CD"));
+    const Value packing = products->seek(Value(code), false) ? products->get("PDPACKING"_sym) : Value("");
+    const bool category = mode == "C";
+    const std::string value = gu_trim(gu_value(*this, category ? "ODCMPDCATNAME" : "ODCMPDGENNAME"));
+    const std::string key = category ? gu_code_by_name(owner->CATTBL, "CT_NM", value, "PDCATCD", "PDCATNAME")
+                                     : gu_code_by_name(owner->GENTBL, "GEN_NM", value, "GENCODE", "GENNAME");
+    rows->UPDATEDATA({Value(LADDFLAG), Value(code), name, packing, Value(key), Value(value)});
+    pm::ProductSet set = pm::ProductSet::Written;
+    if (category)
+        set = pm::set_product_field(*products, code, "PDCATCD"_sym, Value(value.empty() ? "" : key));
+    else if (!value.empty())
+        set = pm::set_product_field(*products, code, "PDGENCODE"_sym, Value(key));
+    if (set == pm::ProductSet::Locked)
+        util::ui().info_box(Value(this), "Update Product Category", pm::locked_text(code));
+    owner->refresh_list();
+    gu_set(*this, "ODCMSTPDCODE", Value(""));
+    gu_set(*this, "ODCMSTPDNAME", Value(""));
+    rt::send(ui::control(*this, "ODCMSTPDCODE"_sym), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value UPDDETAIL::KEYUP(gui::KEYEVENT* e) {
+    rt::Ref<UPDDETAIL> keep(this);
+    Value r = ui::TBDATAWINDOW::KEYDOWN(e);
+    if (alive() && gu_plain_escape(e)) rt::send(*this, gui::msg::DESTROY());
+    return r;
+}
+
+Value UPDDETAIL::DESTROY(rt::Args a) {
+    gu_close(PRODTBL);
+    gu_close(GENTBL);
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& UPDDETAIL::static_class() {
+    using W = UPDDETAIL;
+    static const rt::Class& c =
+        ui::window_class<W>("UPDDETAIL", ui::TBDATAWINDOW::static_class(), UPDDETAIL_decl::kWindow)
+            .ivar("LADDFLAG", &W::LADDFLAG)
+            .ivar("MOWNER", &W::MOWNER)
+            .ivar("ODARRSERVER", &W::ODARRSERVER)
+            .ivar("PRODTBL", &W::PRODTBL)
+            .ivar("GENTBL", &W::GENTBL)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBOK", &W::PBOK)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}

@@ -1,0 +1,61 @@
+// The product generic, category and schedule update.
+//
+// UPDGENCATEGORYWIN ("Update Product Category"): the user chooses what to
+// update (the mode box: "Category", "Genric" or "Schedule") and one entry of
+// that master, lists the products that carry it ("Show Products"; by
+// schedule, the products of every generic of the schedule), takes products
+// out of it ("&Delete": the product's category or generic code is emptied)
+// and adds products to it through the detail window ("&Add"). Every change
+// is written to the product master at once under the product's record
+// lock; a product another station holds is named and keeps its row. The
+// list itself (an UPDSERVER) is a working copy that is never saved.
+//
+// UPDDETAIL: a one-line strip over the update window in which one product
+// at a time is added to the list and to the chosen entry (or the current
+// row changed); it stays open for the next product and closes on Esc. It
+// reads the mode and the entry from its update window whenever it needs
+// them, and closes with it.
+#pragma once
+
+#include "ui/framework/datawin.h"
+
+class UPDGENCATEGORYWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(UPDGENCATEGORYWIN)
+public:
+    rt::Value PRODTBL, CATTBL, GENTBL, SHDMASTBL, OARRSERVER;
+    rt::Value ODETAILS{rt::Array()};  // the detail windows open on it
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
+    rt::Value PBSHOW();
+    rt::Value PBADD();
+    rt::Value PBMODIFY();
+    rt::Value PBDELETE();
+    rt::Value PBEXIT();
+    rt::Value CELLEDIT(rt::Args a);
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value DESTROY(rt::Args a) override;
+    rt::Value GETBROWSERCOL();
+    // The mode letter and the entry box's value as text.
+    std::string mode();
+    std::string entry();
+    void refresh_list();
+};
+
+class UPDDETAIL : public ui::TBDATAWINDOW {
+    RT_CLASS(UPDDETAIL)
+public:
+    bool LADDFLAG = false;
+    rt::Value MOWNER, ODARRSERVER, PRODTBL, GENTBL;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    // (show state, add flag)
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value PBOK();
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value DESTROY(rt::Args a) override;
+};

@@ -1,0 +1,275 @@
+#include "trade/windows/stocktransfer/stocktransferwin.h"
+
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/tablekit.h"
+#include "trade/stocktransfer/stocktransfer.h"
+#include "ui/fonts.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace STOCKTRANSFERWIN_decl {
+
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCSTOCKTRANSFERBROWSER",
+     "TBBROWSER",
+     ControlKind::Custom,
+     "",
+     {4, 4, 300, 118},
+     gui::WS_BORDER,
+     "StockTransferBrowser"},
+    {101, "OCCPBCHANGEONE", "TBPUSHBUTTON", ControlKind::PushButton, "&Edit", {82, 128, 46, 14}, 0, "&Edit"},
+    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::DefPushButton, "&Ok", {131, 128, 46, 14}, 0, "&Ok"},
+    {103, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {180, 128, 46, 14}, 0, "&Cancel"},
+};
+constexpr ui::WindowDecl kWindow{
+    "StockTransferWin", {0, 0, 308, 148}, "Stock Location Transfer", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace STOCKTRANSFERWIN_decl
+
+namespace stocktransferwin_cpp {
+
+constexpr int kTransferColumn = 4;
+
+rt::Array stw_field(const char* name, const char* type, int length, int decimals) {
+    return rt::Array{Value(name), Value(type), Value(length), Value(decimals)};
+}
+
+rt::Array stw_column(const char* caption, const char* field, int width, int align) {
+    return rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), Value(align)};
+}
+
+ui::TBBROWSER* stw_grid(rt::Object& w) {
+    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCSTOCKTRANSFERBROWSER"_sym).object_value());
+}
+
+bool stw_multi_godown() { return tables::sys_flag("MULTIGODOWN"_sym); }
+
+std::string stw_text(const Value& v) { return rt::string_or_empty(v); }
+
+void stw_close(Value& table) {
+    if (auto* t = tables::table_of(table))
+        if (t->used()) t->CLOSE();
+    table = Value();
+}
+
+}  // namespace stocktransferwin_cpp
+
+using namespace stocktransferwin_cpp;
+
+Value STOCKTRANSFERWIN::INIT(rt::Args a) {
+    using namespace STOCKTRANSFERWIN_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font();
+    for (rt::Symbol b : {"OCCPBCHANGEONE"_sym, "OCCPBOK"_sym, "OCCPBCANCEL"_sym})
+        rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
+    finish(kWindow, a);
+    return Value();
+}
+
+Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
+    const rt::Array params = a[3].is_array() ? a[3].array_value() : rt::Array();
+    MPDCODE = stw_text(params.get(1));
+    MBHNO = stw_text(params.get(2));
+    MLOCATION = stw_text(params.get(3));
+    MSERIES = stw_text(params.get(4));
+    MSEQNO = tables::num(params.get(5));
+    MDATE = params.get(6);
+    MCONVFACTOR = tables::num(params.get(7));
+    MOWNER = params.get(8);
+    LONLYSHOW = rt::is_true(params.get(9));
+    LAUTOTRANSFERUPDATE = rt::is_true(params.get(10));
+
+    OSTOCKLOCATION = Value(tables::open_checked("STKLOC"_sym, Value("STK_PD"), true));
+    rt::Ref<DBFSERVER> products = tables::open_checked("PRODUCT"_sym, Value("PD_CD"), true);
+    OPRODUCT = Value(products);
+    MPDNAME.clear();
+    if (products && products->used() && products->seek(Value(MPDCODE), false))
+        MPDNAME = stw_text(products->get("PDNAME"_sym));
+    // Without stock per location there is nothing to list: the dialog is not shown.
+    if (!stw_multi_godown()) return Value();
+
+    const int bw = tables::bhno_width();
+    const rt::Array structure{
+        Value(stw_field("LCLOCNAME", "C", 50, 0)), Value(stw_field("LCBHNO", "C", bw, 0)),
+        Value(stw_field("CURQTY", "N", 10, 2)),    Value(stw_field("TRNQTY", "N", 10, 2)),
+        Value(stw_field("LCPDCODE", "C", 12, 0)),  Value(stw_field("LCBHMRP", "N", 10, 2)),
+        Value(stw_field("LCLOCCODE", "C", 2, 0)),  Value(stw_field("LCBBOXSIZE", "N", 5, 0)),
+    };
+    OARRSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(trade::stocktransfer::GETSTOCKARRAY(
+                                                                                 MPDCODE, Value(MBHNO), MLOCATION))}));
+    const rt::Array columns{
+        Value(stw_column("Location", "LCLOCNAME", 13, 1)),
+        Value(stw_column("Batch", "LCBHNO", 13, 1)),
+        Value(stw_column("CurQty", "CURQTY", 13, 2)),
+        Value(stw_column(LONLYSHOW ? "" : "TranferQty", "TRNQTY", LONLYSHOW ? 0 : 13, 2)),
+        Value(stw_column("", "LCPDCODE", 0, 1)),
+        Value(stw_column(LONLYSHOW ? "MRP" : "", "LCBHMRP", LONLYSHOW ? 13 : 0, 2)),
+        Value(stw_column("", "LCLOCCODE", 0, 1)),
+        Value(stw_column("", "LCBBOXSIZE", 0, 2)),
+    };
+    const Value grid = ui::control(*this, "ODCSTOCKTRANSFERBROWSER"_sym);
+    rt::send(grid, "USEWITHFS"_sym, {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    if (ui::TBBROWSER* g = stw_grid(*this)) {
+        g->editable = true;
+        for (const auto& c : g->columns()) c->editable = false;
+        if (gui::BDATACOLUMN* c = g->open_column(Value("TRNQTY"_sym))) c->editable = !LONLYSHOW;
+    }
+    rt::send(grid, gui::msg::REFRESH());
+    return ui::TBDATADIALOG::POSTINIT(a);
+}
+
+Value STOCKTRANSFERWIN::SHOW(rt::Args a) {
+    rt::Ref<STOCKTRANSFERWIN> keep(this);
+    // No list was built without stock per location.
+    if (!OARRSERVER.is_object()) {
+        rt::send(*this, gui::msg::DESTROY());
+        return Value();
+    }
+    const Value edit = ui::control(*this, "OCCPBCHANGEONE"_sym);
+    const Value ok = ui::control(*this, "OCCPBOK"_sym);
+    const Value cancel = ui::control(*this, "OCCPBCANCEL"_sym);
+    const std::string product = rt::alltrim(MPDCODE) + "-" + rt::alltrim(MPDNAME);
+    if (LONLYSHOW) {
+        rt::send(edit, gui::msg::HIDE());
+        rt::send(ok, gui::msg::HIDE());
+        rt::assign(cancel, gui::msg::CAPTION(), Value("E&xit"));
+        rt::assign(*this, gui::msg::CAPTION(), Value("Stock Location Detail of Product " + product));
+        rt::send(cancel, gui::msg::SETFOCUS());
+    } else {
+        rt::send(edit, gui::msg::SHOW());
+        rt::send(ok, gui::msg::SHOW());
+        rt::assign(cancel, gui::msg::CAPTION(), Value("&Cancel"));
+        rt::assign(*this, gui::msg::CAPTION(), Value("Stock Location Transfer Detail of Product " + product));
+        rt::send(edit, gui::msg::SETFOCUS());
+    }
+    return ui::TBDATADIALOG::SHOW(a);
+}
+
+Value STOCKTRANSFERWIN::PBCHANGEONE() {
+    ui::TBBROWSER* g = stw_grid(*this);
+    if (!g || !g->enabled()) return Value();
+    g->set_column(kTransferColumn);
+    rt::send(Value(g), gui::msg::SETFOCUS());
+    g->begin_edit(2);
+    return Value(true);
+}
+
+Value STOCKTRANSFERWIN::CELLEDIT(rt::Args a) {
+    auto* e = a[0].is_object() ? dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value()) : nullptr;
+    if (!e) return Value();
+    auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
+    const int column = cell ? cell->COLUMN : 0;
+    if (e->EDITMODE == 1 || e->EDITMODE == 2) return Value(column == kTransferColumn);
+    if (e->EDITMODE == 5 && column == kTransferColumn) {
+        // No more than the location holds.
+        const double typed =
+            e->VALUE.is_number() ? e->VALUE.number_value() : tables::num(rt::val(rt::string_or_empty(e->VALUE)));
+        const double held = tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value("CURQTY"_sym)}));
+        if (held < typed) return Value(false);
+    }
+    return Value();
+}
+
+Value STOCKTRANSFERWIN::PBOK() {
+    rt::Ref<STOCKTRANSFERWIN> keep(this);
+    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
+    std::vector<trade::stocktransfer::TransferLine> lines;
+    if (rows) {
+        auto get = [&](const char* f) { return rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
+        rows->go_top();
+        while (!rows->eof()) {
+            const double qty = tables::num(get("TRNQTY"));
+            if (qty > 0) {
+                const double box = tables::num(get("LCBBOXSIZE"));
+                if (LAUTOTRANSFERUPDATE) {
+                    // The list counts boxes; the stock is kept in units.
+                    lines.push_back({stw_text(get("LCPDCODE")), true, stw_text(get("LCLOCCODE")), get("LCBHNO"),
+                                     tables::num(get("LCBHMRP")), box, box > 1 ? qty * box : qty});
+                } else if (MOWNER.is_object()) {
+                    Value list = rt::access(MOWNER, "AUTOLCBHARRAY"_sym);
+                    if (list.is_array())
+                        list.array_value().add(Value(rt::Array{Value(MSERIES), Value(MSEQNO), MDATE, get("LCLOCCODE"),
+                                                               get("LCPDCODE"), get("LCBHNO"), Value(qty),
+                                                               get("LCBHMRP"), get("LCBBOXSIZE"), Value(MCONVFACTOR)}));
+                }
+            }
+            rows->skip(1);
+        }
+    }
+    if (LAUTOTRANSFERUPDATE && !lines.empty()) {
+        const trade::stocktransfer::TransferResult r =
+            trade::stocktransfer::write_transfer(MLOCATION, lines, "Generate From Transaction");
+        if (!r.written) util::ui().warning_box(Value(this), "Stock Location Transfer", r.error);
+    }
+    const bool all_batches = tables::sys_flag("AUTOBATCHSEL"_sym);
+    MPDCURQTY = trade::stocktransfer::location_stock(MLOCATION, MPDCODE, Value(MBHNO), all_batches);
+    if (all_batches && TRNQTY > MPDCURQTY) TRNQTY = MPDCURQTY;
+    LCANCEL = false;
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value STOCKTRANSFERWIN::PBCANCEL() {
+    rt::Ref<STOCKTRANSFERWIN> keep(this);
+    LCANCEL = true;
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value STOCKTRANSFERWIN::DESTROY(rt::Args a) {
+    stw_close(OPRODUCT);
+    stw_close(OSTOCKLOCATION);
+    return ui::TBDATADIALOG::DESTROY(a);
+}
+
+const rt::Class& STOCKTRANSFERWIN::static_class() {
+    using W = STOCKTRANSFERWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("STOCKTRANSFERWIN", ui::TBDATADIALOG::static_class(), STOCKTRANSFERWIN_decl::kWindow)
+            .ivar("OARRSERVER", &W::OARRSERVER)
+            .ivar("OSTOCKLOCATION", &W::OSTOCKLOCATION)
+            .ivar("OPRODUCT", &W::OPRODUCT)
+            .ivar("MOWNER", &W::MOWNER)
+            .ivar("MDATE", &W::MDATE)
+            .ivar("MAUTOBHARRY", &W::MAUTOBHARRY)
+            .ivar("MPDCODE", &W::MPDCODE)
+            .ivar("MPDNAME", &W::MPDNAME)
+            .ivar("MBHNO", &W::MBHNO)
+            .ivar("MLOCATION", &W::MLOCATION)
+            .ivar("MSERIES", &W::MSERIES)
+            .ivar("MSEQNO", &W::MSEQNO)
+            .ivar("MCONVFACTOR", &W::MCONVFACTOR)
+            .ivar("TRNQTY", &W::TRNQTY)
+            .ivar("MPDCURQTY", &W::MPDCURQTY)
+            .ivar("LONLYSHOW", &W::LONLYSHOW)
+            .ivar("LAUTOTRANSFERUPDATE", &W::LAUTOTRANSFERUPDATE)
+            .ivar("LCANCEL", &W::LCANCEL)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBCHANGEONE", &W::PBCHANGEONE)
+            .method("PBOK", &W::PBOK)
+            .method("PBCANCEL", &W::PBCANCEL)
+            .method("CELLEDIT", &W::CELLEDIT)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}
