@@ -179,13 +179,18 @@ Value OPENQXBROWSER(rt::Args a) {
         table->ODTLSEARCHCOLUMN =
             Value(rt::create("SEARCHCOLUMN"_sym, {column, a[7], a[8], second_column, second_value}));
     }
-    if (gui::Element* placing = element(a[9]); placing && table) {
+    gui::Element* placing = table ? element(a[9]) : nullptr;
+    if (placing) {
         const gui::Size own = table->size(), by = placing->size();
         rt::assign(list, gui::msg::SIZE(),
                    gui::make_dimension({std::max(by.width, own.width), std::max(by.height / 2, 250)}));
         rt::assign(list, gui::msg::ORIGIN(), gui::make_point(placing->origin()));
     }
     rt::send(list, gui::msg::SHOW(), {Value(0)});
+    // A list centres itself as it is shown; placed by a window it stays
+    // where that window is.
+    if (placing && placing->alive() && table->alive())
+        rt::assign(list, gui::msg::ORIGIN(), gui::make_point(placing->origin()));
     if (c.place == Place::Scope && table) {
         const bool sale = kind == "C";
         const Value window = table->TBWINDOW.is_object() ? table->TBWINDOW : list;

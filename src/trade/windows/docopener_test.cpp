@@ -1,7 +1,7 @@
 // The second edition's document lists opened on a document: the invoice
 // list on a series and number or on a day's first invoice (its order kept),
-// its search column, the kinds this edition has no list for, and the
-// two-character numbers.
+// its search column, its place by a calling window, the kinds this edition
+// has no list for, and the two-character numbers.
 #include "trade/windows/docopener.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
 #include "trade/windows/testkit.h"
@@ -114,7 +115,7 @@ TEST_F(DocumentOpener, InvoiceListOnItsSeriesAndNumberOrOnTheDay) {
     EXPECT_EQ(at(by_day), "A45");
 }
 
-TEST_F(DocumentOpener, ProductSearchColumnWithTheNameBeside) {
+TEST_F(DocumentOpener, ProductSearchColumnAndPlacingByTheCallingWindow) {
     const Value list = open_list({GOMAINWINDOW, Value("S"), Value("A"), Value(46), Value(), Value(), Value("PDCD"_sym),
                                   Value("P1"), Value(true), Value(), Value("PARACET")});
     auto* t = dynamic_cast<ui::TBTABLE*>(list.object_value());
@@ -125,6 +126,28 @@ TEST_F(DocumentOpener, ProductSearchColumnWithTheNameBeside) {
     EXPECT_TRUE(rt::is_true(column->LEXACT));
     EXPECT_EQ(rt::string_or_name(column->OPTSYMCOLUMN), "PDNAME");
     EXPECT_EQ(rt::string_or_empty(column->OPTUVALUE), "PARACET");
+
+    // Placed by a calling window: at its origin, as wide as the wider of
+    // the two, half its height but never below 250.
+    auto* by = dynamic_cast<ui::TBTABLE*>(list.object_value());
+    rt::assign(list, gui::msg::SIZE(), gui::make_dimension({900, 700}));
+    rt::assign(list, gui::msg::ORIGIN(), gui::make_point({40, 30}));
+    const Value placed =
+        open_list({GOMAINWINDOW, Value("S"), Value("A"), Value(44), Value(), Value(), Value(), Value(), Value(), list});
+    auto* p = dynamic_cast<ui::TBTABLE*>(placed.object_value());
+    ASSERT_NE(p, by);
+    EXPECT_EQ(p->origin().x, by->origin().x);
+    EXPECT_EQ(p->origin().y, by->origin().y);
+    EXPECT_EQ(p->size().width, 900);
+    EXPECT_EQ(p->size().height, 350);
+    rt::assign(list, gui::msg::SIZE(), gui::make_dimension({100, 300}));
+    rt::send(placed, gui::msg::DESTROY());
+    const Value small =
+        open_list({GOMAINWINDOW, Value("S"), Value("A"), Value(44), Value(), Value(), Value(), Value(), Value(), list});
+    auto* q = dynamic_cast<ui::TBTABLE*>(small.object_value());
+    EXPECT_GE(q->size().width, 100);
+    EXPECT_EQ(q->size().height, 250);
+    rt::send(list, gui::msg::DESTROY());
 }
 
 TEST_F(DocumentOpener, KindsWithoutAListSaySo) {
