@@ -173,8 +173,8 @@ TEST_F(QtTradeDocsPrint, ASalesReturnOverTwoPagesHoldsTheRowsOfTheDosPages) {
     EXPECT_EQ(unblanked(pdf[1][pdf[1].size() - 2]).substr(0, 21), "Total7403.80NetAmount");
 }
 
-// The counter sale, the counter purchase and the wholesale invoice with
-// its sales return, each on one page: the PDF holds the DOS page's rows in
+// The counter sale, the counter purchase, the wholesale invoice with its
+// sales return and the purchase order, each on one page: the PDF holds the DOS page's rows in
 // order, each with the same characters (the rows framed over the full
 // width of the wholesale invoice's box aside, whose last letters a
 // proportional face may cut).
@@ -184,6 +184,7 @@ protected:
         QtTradeDocsPrint::SetUp();
         printedtrade_samples::counter_tables();
         printedtrade_samples::ws_tables();
+        printedtrade_samples::order_tables();
     }
     // The DOS print and then the PDF of the same document: the rows of
     // the two compared, how many of them.
@@ -219,7 +220,7 @@ protected:
     }
 };
 
-TEST_F(QtWholesaleGroupPrint, CounterDocumentsAndAWholesaleInvoiceHoldTheRowsOfTheirDosPages) {
+TEST_F(QtWholesaleGroupPrint, CounterDocumentsAWholesaleInvoiceAndAPurchaseOrderHoldTheRowsOfTheirDosPages) {
     const int32_t sale = create_qx_format("CS", kPlain, {}, {});
     const int32_t purchase = create_qx_format("CP", kPlain, {}, {});
     const int32_t invoice = write_layout("WS", kPlain, "CREATEWSFMT");
@@ -230,6 +231,11 @@ TEST_F(QtWholesaleGroupPrint, CounterDocumentsAndAWholesaleInvoiceHoldTheRowsOfT
     EXPECT_EQ(dos_and_pdf(sale, "CS", printedtrade_samples::counter_sale(3), 80, 24), 7u);
     EXPECT_EQ(dos_and_pdf(purchase, "CP", printedtrade_samples::counter_purchase(), 96, 24), 6u);
     EXPECT_EQ(dos_and_pdf(invoice, "WS", printedtrade_samples::ws_invoice(3), 96, 40), 11u);
+    // Of the purchase order all but its three items, which run past its
+    // page of 80 with the group compressed, and the signature on the page's
+    // full width.
+    const int32_t order = create_qx_format("PO", kPlain, {}, {});
+    EXPECT_EQ(dos_and_pdf(order, "PO", printedtrade_samples::purchase_order(), 80, 30), 11u);
 }
 
 // The first edition's sample distribution: its format sets a page of 79

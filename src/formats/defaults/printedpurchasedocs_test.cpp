@@ -3,7 +3,7 @@
 // from the order form's own view of its header table.
 #include <gtest/gtest.h>
 
-#include "formats/defaults/printedtrade_testkit.h"
+#include "formats/defaults/printedtrade_samples.h"
 
 using rt::Value;
 
@@ -12,13 +12,14 @@ namespace printedpurchasedocs_test_cpp {
 using namespace docprint_kit;
 using namespace printedtrade_kit;
 using printeddocs_kit::page;
+using printedtrade_samples::purchase_order;
 
 class PrintedPurchaseDocs : public PrintedTradeFixture {
 protected:
     void SetUp() override {
         PrintedTradeFixture::SetUp();
-        for (const char* t : {"C_PD1MST", "C_PIHDR", "C_FHHDR", "C_FDDTL", "ACCOUNT", "C_GROUP"})
-            open(t, Value(2))->CLOSE();
+        for (const char* t : {"C_PD1MST", "C_PIHDR"}) open(t, Value(2))->CLOSE();
+        printedtrade_samples::order_tables();
         // The rate columns and the product name fill a page of 96.
         set_sys("STRATEWIDTH"_sym, Value(8));
     }
@@ -144,54 +145,6 @@ Goods 9976.25 + VAT 5% 498.81                                               Net 
 }
 
 // ---- The purchase order -------------------------------------------------------
-
-TradeRow ordered(const char* name, const char* pack, const char* group, const char* qty, double rate, double amount) {
-    return {.values = {{"mQty", Value(qty)}},
-            .tables = {{"PD1MSTTBL", {{"PDNAME", Value(name)}, {"PACKING", Value(pack)}}},
-                       {"GROUPTBL", {{"GPNAME", Value(group)}}},
-                       {"FDTBL", {{"RATE", Value(rate)}}}},
-            .amount = amount};
-}
-
-// An order to MAHAVIR of three products less a discount of 2%: its header
-// under FHTBL is a row of the order forms' supplier view.
-TradeDoc purchase_order(int items = 3) {
-    TradeDoc d;
-    d.tables = {{"FHTBL", "FHHDR_SUPMST"},
-                {"ACCOUNTTBL", "ACCOUNT"},
-                {"PD1MSTTBL", "C_PD1MST"},
-                {"GROUPTBL", "C_GROUP"},
-                {"FDTBL", "C_FDDTL"}};
-    d.table_rows["FHTBL"] = {{"FHSR", Value("F")},
-                             {"FHSSR", Value("A")},
-                             {"FHSEQNO", Value(15)},
-                             {"DOCNAME", Value(" PURCHASE ORDER ")},
-                             {"FHDATE", tablestest::date(2024, 6, 5)},
-                             {"REFNO", Value("Q-88")},
-                             {"REFDATE", tablestest::date(2024, 6, 1)},
-                             {"SUPCD", Value("MAHA")},
-                             {"ADDR1", Value("Plot 4, MIDC")},
-                             {"ADDR2", Value("Hingna Road, Nagpur")},
-                             {"AL1TYPE", Value("L")},
-                             {"AL1DESC", Value("Discount")},
-                             {"AL1AMT", Value(2)},
-                             {"AL1RSPER", Value("%")}};
-    d.table_rows["ACCOUNTTBL"] = {{"ACNAME", Value("MAHAVIR  PHARMA DISTRIBUTORS")}};
-    d.items = "SNo";
-    const TradeRow kinds[] = {ordered("PARACET 500 TAB", "10x10", "SUN LIFE", "100+10", 11.9, 1190),
-                              ordered("COUGH SYRUP 100ML", "100ML", "HERBAL CARE", "24", 41.25, 990),
-                              ordered("VIT B  COMPLEX CAP", "1x10", "NUTRA", "30", 27.3, 819)};
-    for (int i = 0; i < items; ++i) d.rows.push_back(kinds[i % 3]);
-    double total = 0;
-    for (const TradeRow& r : d.rows) total += r.amount;
-    // Less 2% of the total.
-    const double less = round2(total * 0.02), net = round2(total - less);
-    d.values = {{"tAmt", Value(net)},  {"mAmt1", Value(less)},
-                {"mAmt2", Value(0)},   {"mLine1", Value("Less Discount @ 2.00%")},
-                {"mLine2", Value("")}, {"mwAmt", rt::call_function("AMTW"_sym, {Value(net), Value(true)})}};
-    d.foot_values = {{"mAmt", Value(total)}};
-    return d;
-}
 
 // Three items on one page: the order's title, the company in the box, the
 // supplier beside the order's number padded to six and the reference, the

@@ -1,6 +1,7 @@
 // Documents of the second edition's trade prints as their tests print
-// them, to DOS text and to PDF: a counter sale and a counter purchase, and
-// a wholesale invoice to SHAH on credit with one sales return.
+// them, to DOS text and to PDF: a counter sale and a counter purchase, a
+// wholesale invoice to SHAH on credit with one sales return, and a
+// purchase order to MAHAVIR.
 #pragma once
 
 #include <cmath>
@@ -147,6 +148,61 @@ inline TradeDoc ws_invoice(int items) {
                                 {"STATION", Value("Nashik")}};
     d.table_rows["INVHDRTBL"] = {
         {"CUCD", Value("SHAH")}, {"PYMTMODE", Value("R")}, {"DUEDT", tablestest::date(2024, 6, 13)}};
+    return d;
+}
+
+// The tables the purchase order reads.
+inline void order_tables() {
+    for (const char* t : {"C_PD1MST", "C_FHHDR", "C_FDDTL", "ACCOUNT", "C_GROUP"})
+        tablestest::make_server(t, Value(2))->CLOSE();
+}
+
+inline TradeRow ordered(const char* name, const char* pack, const char* group, const char* qty, double rate,
+                        double amount) {
+    return {.values = {{"mQty", Value(qty)}},
+            .tables = {{"PD1MSTTBL", {{"PDNAME", Value(name)}, {"PACKING", Value(pack)}}},
+                       {"GROUPTBL", {{"GPNAME", Value(group)}}},
+                       {"FDTBL", {{"RATE", Value(rate)}}}},
+            .amount = amount};
+}
+
+// An order to MAHAVIR of three products less a discount of 2%: its header
+// under FHTBL is a row of the order forms' supplier view.
+inline TradeDoc purchase_order(int items = 3) {
+    TradeDoc d;
+    d.tables = {{"FHTBL", "FHHDR_SUPMST"},
+                {"ACCOUNTTBL", "ACCOUNT"},
+                {"PD1MSTTBL", "C_PD1MST"},
+                {"GROUPTBL", "C_GROUP"},
+                {"FDTBL", "C_FDDTL"}};
+    d.table_rows["FHTBL"] = {{"FHSR", Value("F")},
+                             {"FHSSR", Value("A")},
+                             {"FHSEQNO", Value(15)},
+                             {"DOCNAME", Value(" PURCHASE ORDER ")},
+                             {"FHDATE", tablestest::date(2024, 6, 5)},
+                             {"REFNO", Value("Q-88")},
+                             {"REFDATE", tablestest::date(2024, 6, 1)},
+                             {"SUPCD", Value("MAHA")},
+                             {"ADDR1", Value("Plot 4, MIDC")},
+                             {"ADDR2", Value("Hingna Road, Nagpur")},
+                             {"AL1TYPE", Value("L")},
+                             {"AL1DESC", Value("Discount")},
+                             {"AL1AMT", Value(2)},
+                             {"AL1RSPER", Value("%")}};
+    d.table_rows["ACCOUNTTBL"] = {{"ACNAME", Value("MAHAVIR  PHARMA DISTRIBUTORS")}};
+    d.items = "SNo";
+    const TradeRow kinds[] = {ordered("PARACET 500 TAB", "10x10", "SUN LIFE", "100+10", 11.9, 1190),
+                              ordered("COUGH SYRUP 100ML", "100ML", "HERBAL CARE", "24", 41.25, 990),
+                              ordered("VIT B  COMPLEX CAP", "1x10", "NUTRA", "30", 27.3, 819)};
+    for (int i = 0; i < items; ++i) d.rows.push_back(kinds[i % 3]);
+    double total = 0;
+    for (const TradeRow& r : d.rows) total += r.amount;
+    // Less 2% of the total.
+    const double less = round2(total * 0.02), net = round2(total - less);
+    d.values = {{"tAmt", Value(net)},  {"mAmt1", Value(less)},
+                {"mAmt2", Value(0)},   {"mLine1", Value("Less Discount @ 2.00%")},
+                {"mLine2", Value("")}, {"mwAmt", rt::call_function("AMTW"_sym, {Value(net), Value(true)})}};
+    d.foot_values = {{"mAmt", Value(total)}};
     return d;
 }
 
