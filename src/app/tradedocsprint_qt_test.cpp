@@ -1,6 +1,7 @@
-// Two of the trade documents printed through their default formats to a
-// PDF on the Qt backend: the second edition's sales return carried over
-// two pages and the first edition's sample distribution. The
+// Trade documents printed through their default formats to a PDF on the
+// Qt backend: the second edition's sales return carried over two pages,
+// its counter sale and counter purchase and its boxed wholesale invoice,
+// and the first edition's sample distribution. The
 // PDF's pages, read back by poppler's pdftotext, hold the rows of the DOS
 // text pages of the same print (whose pages the formats' tests check by
 // hand), the rules drawn rather than written.
@@ -8,7 +9,7 @@
 
 #include <cctype>
 
-#include "formats/defaults/printedtrade_testkit.h"
+#include "formats/defaults/printedtrade_samples.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/runtime/strfuncs.h"
@@ -170,6 +171,71 @@ TEST_F(QtTradeDocsPrint, ASalesReturnOverTwoPagesHoldsTheRowsOfTheDosPages) {
     EXPECT_EQ(unblanked(pdf[0][n - 2]).substr(0, 15), "ContinuedOn...2");
     EXPECT_EQ(unblanked(pdf[1][5]).substr(0, 25), "ContinuedFrom...1Totalb/f");
     EXPECT_EQ(unblanked(pdf[1][pdf[1].size() - 2]).substr(0, 21), "Total7403.80NetAmount");
+}
+
+// The counter sale, the counter purchase, the wholesale invoice with its
+// sales return and the purchase order, each on one page: the PDF holds the DOS page's rows in
+// order, each with the same characters (the rows framed over the full
+// width of the wholesale invoice's box aside, whose last letters a
+// proportional face may cut).
+class QtWholesaleGroupPrint : public QtTradeDocsPrint {
+protected:
+    void SetUp() override {
+        QtTradeDocsPrint::SetUp();
+        printedtrade_samples::counter_tables();
+        printedtrade_samples::ws_tables();
+        printedtrade_samples::order_tables();
+    }
+    // The DOS print and then the PDF of the same document: the rows of
+    // the two compared, how many of them.
+    size_t dos_and_pdf(int32_t id, const char* code, const TradeDoc& doc, int width, int length) {
+        const Pages dos = print_doc(id, code, doc, width, length);
+        EXPECT_EQ(dos.size(), 1u) << code;
+        gui::Model::reset(qtgui::make_qt_backend());
+        const Pages pdf = print_doc_pdf(id, code, doc, width, length);
+        gui::Model::reset(gui::make_headless_backend());
+        EXPECT_EQ(read_file(dir.file("DOC.PDF")).substr(0, 5), "%PDF-") << code;
+        // A row that fills the page keeps its letters in order, but for at
+        // most a few that its cells of capitals lose at their ends.
+        for (size_t p = 0; p < std::min(pdf.size(), dos.size()); ++p) {
+            const std::vector<std::string> want = rows_of(dos[p]);
+            for (size_t i = 0; i < std::min(want.size(), pdf[p].size()); ++i) {
+                if (rt::rtrim(want[i]).size() < static_cast<size_t>(width)) continue;
+                const std::string got = unblanked(pdf[p][i]), full = unblanked(want[i]);
+                size_t at = 0;
+                bool in_order = true;
+                for (char c : got) {
+                    const size_t found = full.find(c, at);
+                    if (found == std::string::npos) {
+                        in_order = false;
+                        break;
+                    }
+                    at = found + 1;
+                }
+                EXPECT_TRUE(in_order) << code << ": " << pdf[p][i] << " / " << want[i];
+                EXPECT_GE(got.size() + 4, full.size()) << code << ": " << want[i];
+            }
+        }
+        return compare(pdf, dos, static_cast<size_t>(width));
+    }
+};
+
+TEST_F(QtWholesaleGroupPrint, CounterDocumentsAWholesaleInvoiceAndAPurchaseOrderHoldTheRowsOfTheirDosPages) {
+    const int32_t sale = create_qx_format("CS", kPlain, {}, {});
+    const int32_t purchase = create_qx_format("CP", kPlain, {}, {});
+    const int32_t invoice = write_layout("WS", kPlain, "CREATEWSFMT");
+    // The rows shorter than the page, compared whole: of the counter
+    // sale's eight all but its number and date, of the counter purchase's
+    // seven all but its captions; of the invoice the heading, the box, the
+    // return and the notes.
+    EXPECT_EQ(dos_and_pdf(sale, "CS", printedtrade_samples::counter_sale(3), 80, 24), 7u);
+    EXPECT_EQ(dos_and_pdf(purchase, "CP", printedtrade_samples::counter_purchase(), 96, 24), 6u);
+    EXPECT_EQ(dos_and_pdf(invoice, "WS", printedtrade_samples::ws_invoice(3), 96, 40), 11u);
+    // Of the purchase order all but its three items, which run past its
+    // page of 80 with the group compressed, and the signature on the page's
+    // full width.
+    const int32_t order = create_qx_format("PO", kPlain, {}, {});
+    EXPECT_EQ(dos_and_pdf(order, "PO", printedtrade_samples::purchase_order(), 80, 30), 11u);
 }
 
 // The first edition's sample distribution: its format sets a page of 79

@@ -12,6 +12,8 @@
 #include "platform/runtime/text.h"
 #include "settings/sysconst.h"
 #include "tables/tablekit.h"
+#include "trade/discounts.h"
+#include "trade/purchase.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
@@ -59,6 +61,52 @@ double unit_tax(rt::Args a) {
 }  // namespace netrates_cpp
 
 namespace trade {
+
+double CALCBHNETRT(rt::Args a) {
+    // The line's own positions of PCALCAMT; 13 to 16 are 0, the quantity
+    // factor 1, the results of 18 to 28 come back in `out`.
+    std::vector<Value> line(34);
+    const int from[34] = {1, 2,  3, 4,  5, 6, 8, 9, 10, 11, 12, 13, 0,  0,  0,  0,  0,
+                          0, 14, 0, 15, 0, 0, 0, 0, 0,  0,  0,  16, 17, 18, 19, 20, 23};
+    for (size_t i = 0; i < line.size(); ++i)
+        if (from[i] > 0) line[i] = a[static_cast<size_t>(from[i] - 1)];
+    for (size_t i = 12; i < 16; ++i) line[i] = Value(0);
+    line[16] = Value(1);
+    if (line[33].is_nil()) line[33] = Value(1);
+    PurchaseLineAmounts out;
+    const double amount = PCALCAMT(rt::Args(line.data(), line.size()), &out);
+    const double tax_total = out.tax + out.surcharge + out.additional;
+
+    DBFSERVER* taxes = tables::table_of(a[0]);
+    if (taxes) taxes->seek(a[2], false);
+    auto num = [&](const char* f) { return taxes ? tables::num(taxes->get(rt::Symbol(f))) : 0.0; };
+    auto text = [&](const char* f) {
+        return taxes ? rt::alltrim(rt::string_or_empty(taxes->get(rt::Symbol(f)))) : std::string();
+    };
+    const bool vat = taxes && rt::is_true(taxes->get("TXVATFLAG"_sym));
+    const std::string posting = text("TXPOSTAC");
+    auto with_purchase = [&](const char* account) {
+        const std::string ac = text(account);
+        return ac.empty() || ac == posting;
+    };
+
+    double cost = amount;
+    if (!(num("TXABTRATE") > 0 && with_purchase("TXABTAC") && !vat)) cost -= out.ic;
+    if (num("TXRSTRATE") > 0 && with_purchase("TXTAXAC") && !vat && rt::is_true(a[20])) cost += tax_total;
+    const double net = cost + out.tpr - out.header;
+
+    const double qty = tables::num(a[3]), free = tables::num(a[4]);
+    if (qty + free <= 0) return 0;
+    const double box = a[6].is_nil() ? 1 : tables::num(a[6]);
+    auto per = [](double v, double divisor) { return divisor == 0 ? 0 : round2(v / divisor); };
+    if (rt::is_true(a[21])) return per(net * box, qty > 0 ? qty - decpart(free) : 0);
+    const double divisor = qty + std::trunc(free);
+    double rate = per(net * box, divisor);
+    const bool free_tax =
+        taxes && rt::is_true(taxes->get("TXFQTYFLAG"_sym)) && rt::is_true(taxes->get("TXMRPFLAG"_sym));
+    if (qty == 0 && free > 0 && free_tax) rate = round2(rate + per(tax_total, divisor));
+    return rate;
+}
 
 double CALC_PNETRATE(rt::Args a, double* tax_per_unit) {
     auto system = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {a[0], Value("P"), a[2]}));

@@ -13,6 +13,15 @@ namespace trade {
 // discount, product, batch no, MRP, mark, basis, basis value, -, rates
 // include tax, amount added); the tax of one unit through `tax_per_unit`.
 double CALC_PNETRATE(rt::Args a, double* tax_per_unit = nullptr);
+// The net cost rate of a batch from one purchase line (23 positions: tax
+// types, batches, tax code, charged and free quantity, rate, box size,
+// excise, trade discount and type, scheme discount and type, quantity
+// discount, TPR per unit, bill discount %, product, batch no, MRP, BHLTI,
+// purchase type (PMINFO), add the tax, divide by the charged quantity only,
+// amount factor): the line through PCALCAMT, the I.C. and the tax kept in
+// the cost only when the tax type posts them with the purchase and is no
+// VAT type, per unit of the box, to 2 decimals; 0 without quantities.
+double CALCBHNETRT(rt::Args a);
 // (rate, local-tax flag, local tax %, TPR, TPR type, VAT amount, tax types,
 // tax code, MRP)
 double CALC_SNETRATE(rt::Args a);

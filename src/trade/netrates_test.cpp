@@ -191,3 +191,114 @@ TEST_F(NetRates, ExpiryTests) {
     EXPECT_FALSE(trade::ISNEAREXPBH(day(as_on + 1), Value(), Value()));
     EXPECT_FALSE(trade::ISCEXPIREDBH(day(as_on - 1), Value()));
 }
+
+namespace {
+
+// Net cost rates of batches worked out by hand from purchase lines of 10
+// units at 10 less 10% trade discount, I.C. 2% after discounts (1.80),
+// tax 5% of 91.80 (4.59).
+class BatchNetRates : public TradeFixture {
+protected:
+    void SetUp() override {
+        TradeFixture::SetUp();
+        auto p = [&](const char* code, Row row) {
+            row.push_back({"TXFLAG", Value("P")});
+            row.push_back({"TXPOSTAC", Value("PURCH ")});
+            tax(code, row);
+        };
+        // I.C. and tax posted with the purchase: both may stay in the cost.
+        p("NA", {{"TXRSTRATE", Value(5)}, {"TXABTRATE", Value(2)}, {"TXABTAC", Value("PURCH")}});
+        // I.C. and tax on accounts of their own.
+        p("NI", {{"TXRSTRATE", Value(5)},
+                 {"TXABTRATE", Value(2)},
+                 {"TXABTAC", Value("IC AC")},
+                 {"TXTAXAC", Value("TAX AC")}});
+        // A VAT type: neither counts whatever the accounts.
+        p("NV", {{"TXRSTRATE", Value(5)}, {"TXABTRATE", Value(2)}, {"TXVATFLAG", Value(true)}});
+        p("NM", {{"TXRSTRATE", Value(10)}, {"TXMRPFLAG", Value(true)}, {"TXFQTYFLAG", Value(true)}});
+    }
+    struct Line {
+        const char* code = "NA";
+        double qty = 10, free = 0, rate = 10;
+        Value box;
+        double td = 10, tpr = 0, bill = 0;
+        Value mrp;
+        bool promotion = false, add_tax = false, charged_only = false;
+        Value count;
+    };
+    double rate(const Line& l) {
+        Value pm(rt::create("PMINFO"_sym));
+        rt::assign(pm, "MEXFLAG"_sym, Value("N"));
+        rt::assign(pm, "MTDFLAG"_sym, Value("R"));
+        rt::assign(pm, "MTPFLAG"_sym, Value(l.promotion));
+        const std::vector<Value> a{Value(taxes),
+                                   Value(batches),
+                                   Value(l.code),
+                                   Value(l.qty),
+                                   Value(l.free),
+                                   Value(l.rate),
+                                   l.box,
+                                   Value(0),
+                                   Value(l.td),
+                                   Value("%"),
+                                   Value(0),
+                                   Value("%"),
+                                   Value(0),
+                                   Value(l.tpr),
+                                   Value(l.bill),
+                                   Value("P1"),
+                                   Value("B1"),
+                                   l.mrp,
+                                   Value(false),
+                                   pm,
+                                   Value(l.add_tax),
+                                   Value(l.charged_only),
+                                   l.count};
+        const double direct = trade::CALCBHNETRT(rt::Args(a));
+        EXPECT_DOUBLE_EQ(rt::call_function("CALCBHNETRT"_sym, rt::Args(a)).number_value(), direct);
+        return direct;
+    }
+};
+
+}  // namespace
+
+TEST_F(BatchNetRates, CostByTheTaxTypesAccountsAndFlags) {
+    struct Case {
+        const char* what;
+        void (*edit)(Line&);
+        double expected;
+    };
+    const Case cases[] = {
+        // 90 + 1.80 I.C. = 91.80 for 10 units.
+        {"I.C. with the purchase", [](Line&) {}, 9.18},
+        {"tax added too", [](Line& l) { l.add_tax = true; }, 9.64},
+        {"own accounts", [](Line& l) { l.code = "NI", l.add_tax = true; }, 9.0},
+        {"VAT type", [](Line& l) { l.code = "NV", l.add_tax = true; }, 9.0},
+        // A box of 10 units: the rate of the box.
+        {"box", [](Line& l) { l.code = "NI", l.box = Value(10); }, 90.0},
+        // TPR of 1 a unit on (91.80 + 10) less a bill discount of 10%:
+        // 90 + 10 - 10.18 = 89.82.
+        {"promotion and bill discount", [](Line& l) { l.code = "NI", l.promotion = true, l.tpr = 1, l.bill = 10; },
+         8.98},
+        // Two free units share the cost: 91.80 / 12.
+        {"free", [](Line& l) { l.free = 2; }, 7.65},
+        {"free, charged only", [](Line& l) { l.free = 2, l.charged_only = true; }, 9.18},
+        // A free fraction of .05 comes off the charged 10: 89.55 + 1.791 =
+        // 91.34; by 9.95 units, or by 12 (the whole free part).
+        {"free fraction, charged only", [](Line& l) { l.free = 2.05, l.charged_only = true; }, 9.18},
+        {"free fraction", [](Line& l) { l.free = 2.05; }, 7.61},
+        // Tax on the MRP: 10 x 20 at 10% = 20 on 100 at the rate.
+        {"mrp", [](Line& l) { l.code = "NM", l.td = 0, l.mrp = Value(20), l.add_tax = true; }, 12.0},
+        // The amounts of a return valued at -1: the rate of the line is negative.
+        {"amount factor", [](Line& l) { l.count = Value(-1); }, -9.18},
+        {"nothing bought", [](Line& l) { l.qty = 0; }, 0},
+        {"quantities cancel", [](Line& l) { l.qty = 2, l.free = -2; }, 0},
+        {"free goods only", [](Line& l) { l.qty = 0, l.free = 5; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Line l;
+        c.edit(l);
+        EXPECT_DOUBLE_EQ(rate(l), c.expected);
+    }
+}

@@ -132,6 +132,7 @@ void register_functions() {
         give_back(a, {{19, tax}});
         return Value(rate);
     });
+    reg("CALCBHNETRT", [](Args a) { return Value::number(CALCBHNETRT(a), 2); });
     reg("CALC_SNETRATE", [](Args a) { return Value(CALC_SNETRATE(a)); });
     reg("CALCPURCHRATE", [](Args a) {
         return Value(CALCPURCHRATE(a[0], tables::num(a[1]), tables::num(a[2]), tables::num(a[3]), a[4], a[5]));

@@ -3,7 +3,7 @@
 // totals carried over a page break.
 #include <gtest/gtest.h>
 
-#include "formats/defaults/printedtrade_testkit.h"
+#include "formats/defaults/printedtrade_samples.h"
 
 using rt::Value;
 
@@ -12,45 +12,15 @@ namespace printedcounter_test_cpp {
 using namespace docprint_kit;
 using namespace printedtrade_kit;
 using printeddocs_kit::page;
+using namespace printedtrade_samples;
 
 class PrintedCounter : public PrintedTradeFixture {
 protected:
     void SetUp() override {
         PrintedTradeFixture::SetUp();
-        for (const char* t : {"C_PD1MST"}) open(t, Value(2))->CLOSE();
+        counter_tables();
     }
 };
-
-// A product row of a counter document.
-TradeRow product_row(const char* code, const char* name, const char* pack, const char* batch, Value expiry,
-                     std::map<std::string, Value> values, double amount) {
-    return {.values = std::move(values),
-            .tables = {{"PD1MSTTBL", {{"PDCD", Value(code)}, {"PDNAME", Value(name)}, {"PACKING", Value(pack)}}},
-                       {"STOCKTBL", {{"BHNO", Value(batch)}, {"EXPIRY", expiry}}}},
-            .amount = amount};
-}
-
-TradeDoc counter_sale(int rows) {
-    TradeDoc d;
-    d.tables = {{"PD1MSTTBL", "C_PD1MST"}, {"STOCKTBL", "C_STOCK"}};
-    d.values = {
-        {"mCsNo", Value(37)}, {"mCsDt", tablestest::date(2024, 5, 14)}, {"mTotPcs", Value(0)}, {"mNetAmt", Value(0)}};
-    const TradeRow kinds[] = {
-        product_row("P1", "PARACET 500 TAB", "10x10", "B2301", tablestest::date(2025, 6, 30), {{"mTabQty", Value(10)}},
-                    185.0),
-        product_row("CGH 12", "COUGH SYRUP 100ML", "100ML", "", Value::date(0), {{"mTabQty", Value(2)}}, 130.0),
-        product_row("VITB", "VIT B  COMPLEX CAP", "1x10", "VB 12", tablestest::date(2024, 3, 31),
-                    {{"mTabQty", Value(3)}}, 126.0)};
-    double total = 0, pcs = 0;
-    for (int i = 0; i < rows; ++i) {
-        d.rows.push_back(kinds[i % 3]);
-        total += d.rows.back().amount;
-        pcs += d.rows.back().values.at("mTabQty").number_value();
-    }
-    d.values["mTotPcs"] = Value(pcs);
-    d.values["mNetAmt"] = Value(std::round(total));
-    return d;
-}
 
 // A counter sale on one page: the heading, the number and date, one row an
 // item with its expiry (a batch without one shows the blank date's
@@ -113,15 +83,7 @@ CGH 12        2    COUGH SYRUP 100ML                          /          130.00
 // without pieces.
 TEST_F(PrintedCounter, CounterPurchaseOfAllNumbers) {
     const int32_t id = create_qx_format("CP", kPlain, {}, {});
-    TradeDoc d;
-    d.tables = {{"PD1MSTTBL", "C_PD1MST"}, {"STOCKTBL", "C_STOCK"}};
-    d.values = {{"mCPNO", Value(0)}, {"mCPDT", tablestest::date(2024, 5, 14)}, {"mNetAmt", Value(1336.0)}};
-    d.rows = {product_row("P1", "PARACET 500 TAB", "10x10", "B2301", tablestest::date(2025, 6, 30),
-                          {{"mQty", Value("50+5")}, {"mRate", Value(12.4)}}, 620.0),
-              product_row("CGH 12", "COUGH SYRUP 100ML", "100ML", "", Value::date(0),
-                          {{"mQty", Value("24")}, {"mRate", Value(29.85)}}, 716.4)};
-    d.rows[0].tables["STOCKTBL"].push_back({"NETDISCRT", Value(2.5)});
-    d.rows[1].tables["STOCKTBL"].push_back({"NETDISCRT", Value(0)});
+    const TradeDoc d = counter_purchase();
     // Its code column takes what the page has beyond 79 characters.
     const Pages pages = print_doc(id, "CP", d, 96, 24);
     expect_dos(pages, {page(R"~(

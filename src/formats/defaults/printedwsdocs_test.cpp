@@ -3,7 +3,7 @@
 // types call for, to DOS text, one page and carried over two.
 #include <gtest/gtest.h>
 
-#include "formats/defaults/printedtrade_testkit.h"
+#include "formats/defaults/printedtrade_samples.h"
 
 using rt::Value;
 
@@ -12,96 +12,15 @@ namespace printedwsdocs_test_cpp {
 using namespace docprint_kit;
 using namespace printedtrade_kit;
 using printeddocs_kit::page;
+using namespace printedtrade_samples;
 
 class PrintedWsDocs : public PrintedTradeFixture {
 protected:
     void SetUp() override {
         PrintedTradeFixture::SetUp();
-        for (const char* t : {"C_PD1MST", "C_CUMST", "C_INVHDR"}) open(t, Value(2))->CLOSE();
-        auto taxes = open("TAXTYPE", Value(2));
-        // A sale tax type with a surcharge, none with an abatement.
-        tablestest::add(*taxes, {{"TXSEQNO", Value("V1")},
-                                 {"TXDESC", Value("VAT")},
-                                 {"TXFLAG", Value("S")},
-                                 {"TXRSTRATE", Value(12.5)},
-                                 {"TXSCHRG", Value(10)}});
-        taxes->CLOSE();
-        set_sys("STRATEWIDTH"_sym, Value(7));
-        set_sys("EDITDISCTYPE"_sym, Value(false));
+        printedtrade_samples::ws_tables();
     }
 };
-
-TradeRow sale(const char* code, const char* name, const char* pack, const char* batch, const char* qty, double mrp,
-              double rate, double disc, double amount, const char* schedule = "") {
-    return {.values = {{"mQty", Value(qty)},
-                       {"mMrp", Value(fixed(mrp, 2))},
-                       {"mRate", Value(fixed(rate, 2))},
-                       {"mShdCode", Value(schedule)}},
-            .tables = {{"PD1MSTTBL", {{"PDCD", Value(code)}, {"PDNAME", Value(name)}, {"PACKING", Value(pack)}}},
-                       {"STOCKTBL", {{"PDCD", Value(code)}, {"BHNO", Value(batch)}, {"NETDISCRT", Value(disc)}}}},
-            .amount = amount};
-}
-
-// A wholesale invoice to SHAH on credit, its items, one sales return,
-// and the footer's values of its total.
-TradeDoc ws_invoice(int items) {
-    TradeDoc d;
-    d.tables = {{"PD1MSTTBL", "C_PD1MST"}, {"STOCKTBL", "C_STOCK"}, {"CUMSTTBL", "C_CUMST"}, {"INVHDRTBL", "C_INVHDR"}};
-    d.total = "TotAmt";
-    d.amount_text = true;
-    const TradeRow kinds[] = {sale("P1", "PARACET 500 TAB", "10x10", "B2301", "20+2", 18.5, 14.2, 0, 284.0),
-                              sale("CGH 12", "COUGH SYRUP 100ML", "100ML", "CS901", "12", 65, 51.5, 5, 587.1, "H"),
-                              sale("A", "ANTACID GEL", "170ML", "", "6", 42, 33.6, 0, 201.6)};
-    double total = 0;
-    for (int i = 0; i < items; ++i) {
-        d.rows.push_back(kinds[i % 3]);
-        total += d.rows.back().amount;
-    }
-    TradeRow ret = sale("VITB", "VIT B  COMPLEX CAP", "1x10", "VB 12", "2", 42, 33.6, 0, 67.2);
-    ret.tables["STOCKTBL"].push_back({"STISEQSR", Value("R")});
-    ret.tables["STOCKTBL"].push_back({"DISCRT", Value(0)});
-    ret.values["mExpDt"] = Value("03/24");
-    ret.values["mScheme"] = Value("");
-    d.sections.push_back({.head = "RetHLines",
-                          .detail = "RetDLines",
-                          .foot = "RetFootLines",
-                          .head_count = "RETHLINES",
-                          .detail_count = "RETDLINES",
-                          .foot_count = "RETFOOTLINES",
-                          .rows = {ret}});
-    total = round2(total - 67.2);
-    const double disc = round2(total * 0.02);
-    const double tax = round2((total - disc) * 0.125);
-    const double sc = round2(tax * 0.1);
-    const double net = std::round(total - disc + tax + sc - 10);
-    d.values = {{"mPymtMode", Value("CREDIT")},
-                {"mInvSeqNo", Value("W/1087")},
-                {"mInvDate", tablestest::date(2024, 5, 14)},
-                {"PartWidth", Value(20)},
-                {"mRetHdrStr", Value("Sales Return")},
-                {"mRetDtlStr", Value("Sales return of 67.20 set off")},
-                {"mNote", Value("Goods checked and received in good condition")},
-                {"mAmtWords", rt::call_function("AMTW"_sym, {Value(net), Value(true)})},
-                {"mAbtAmt", Value(0)},
-                {"mDiscAmt", Value(disc)},
-                {"TaxString", Value("VAT 12.5% on " + fixed(total - disc, 2))},
-                {"mTaxAmt", Value(tax)},
-                {"mScAmt", Value(sc)},
-                {"mOthAdj", Value(-10)},
-                {"mcrdramt", Value(0)},
-                {"mNetAmt", Value(net)}};
-    // The header and the customer, one row each.
-    d.table_rows["CUMSTTBL"] = {{"CUCD", Value("SHAH")},
-                                {"CUNAME", Value("SHAH  MEDICAL STORES")},
-                                {"DLNO", Value("NSK/20B/77")},
-                                {"ADDRESS1", Value("Shop 4, Station Road")},
-                                {"ADDRESS2", Value("Nashik Road")},
-                                {"ADDRESS3", Value("")},
-                                {"STATION", Value("Nashik")}};
-    d.table_rows["INVHDRTBL"] = {
-        {"CUCD", Value("SHAH")}, {"PYMTMODE", Value("R")}, {"DUEDT", tablestest::date(2024, 6, 13)}};
-    return d;
-}
 
 // Three items and a return on one page: the boxed header with the due date
 // of a credit bill, the schedule after an item on a wide page, the return's

@@ -235,16 +235,24 @@ protected:
         static int n = 0;
         return n;
     }
+    rt::Function real{};
+
     void SetUp() override {
         LineAmounts::SetUp();
         seen().clear();
         calls() = 0;
+        if (const rt::Function* f = rt::find_function("CALCBHNETRT"_sym)) real = *f;
         // Records what it was given; answers with a rate.
         rt::register_function("CALCBHNETRT", [](rt::Args a) {
             ++calls();
             seen().assign(a.begin(), a.end());
             return Value(41.25);
         });
+    }
+    // The program's own calculation again for the tests that follow.
+    void TearDown() override {
+        if (real.fn) rt::register_function("CALCBHNETRT", real.fn, real.min_args, real.max_args);
+        LineAmounts::TearDown();
     }
     static Value tax_rows() {
         rt::Array rows;
@@ -294,6 +302,54 @@ TEST_F(NetPurchaseRate, ATaxCodeOutsideTheRowsKeepsTheRateGiven) {
         EXPECT_DOUBLE_EQ(formats::GETPINETRT(rt::Args(v.data(), v.size())).as_number(), 37.5);
     }
     EXPECT_EQ(calls(), 0);
+}
+
+// The net rate of a format line worked out by the program's own
+// calculation: 12 units at 10 less 10% with 3 free, I.C. 2% after the
+// discount (120 - 12 + 2.16 = 110.16 for the line).
+TEST_F(LineAmounts, NetPurchaseRateOfAFormatLine) {
+    auto taxes = open("TAXTYPE", Value(2), Value("TX_NO"));
+    auto batches = open("BATCH", Value(2), Value("BH_PB"));
+    add(*taxes, {{"TXSEQNO", Value("IC")},
+                 {"TXFLAG", Value("P")},
+                 {"TXRSTRATE", Value(5)},
+                 {"TXABTRATE", Value(2)},
+                 {"TXPOSTAC", Value("PURCH")}});
+    add(*taxes, {{"TXSEQNO", Value("OWN")},
+                 {"TXFLAG", Value("P")},
+                 {"TXRSTRATE", Value(5)},
+                 {"TXABTRATE", Value(2)},
+                 {"TXABTAC", Value("IC AC")},
+                 {"TXPOSTAC", Value("PURCH")}});
+    Value pm(rt::create("PMINFO"_sym));
+    rt::assign(pm, "MEXFLAG"_sym, Value("N"));
+    rt::assign(pm, "MTDFLAG"_sym, Value("R"));
+    rt::Array rows;
+    for (const char* code : {"IC", "OWN"}) {
+        Value item(rt::create("KNTAXSYSITEM"_sym));
+        rt::assign(item, "TAXCD"_sym, Value(code));
+        rows.add(item);
+    }
+    auto line = [&](const char* code, double qty, double free, double alternate, bool charged_only) {
+        std::vector<Value> v(27);
+        v[0] = Value(rows), v[1] = Value(taxes), v[2] = Value(batches), v[3] = Value(code);
+        v[4] = Value(qty), v[5] = Value(free), v[6] = Value(alternate), v[7] = Value(10);
+        v[8] = Value(0), v[9] = Value(10), v[10] = Value("%"), v[11] = Value(0), v[20] = Value("%");
+        v[12] = Value(0), v[13] = Value(0), v[14] = Value(0), v[15] = Value("P1"), v[16] = Value("B1");
+        v[18] = Value(false), v[19] = pm, v[22] = Value(1), v[24] = Value(false), v[25] = Value(charged_only);
+        rt::ByRefCall by_ref(v, {21});
+        const double r = formats::GETPINETRT(by_ref.args()).as_number();
+        EXPECT_DOUBLE_EQ(v[21].as_number(), r);
+        return r;
+    };
+    // 110.16 by the 15 units, or by the 12 charged.
+    EXPECT_DOUBLE_EQ(line("IC", 12, 3, 0, false), 7.34);
+    EXPECT_DOUBLE_EQ(line("IC", 12, 3, 0, true), 9.18);
+    // I.C. to an account of its own stays out of the cost: 108 / 15.
+    EXPECT_DOUBLE_EQ(line("OWN", 12, 3, 0, false), 7.2);
+    // No quantity charged: the line's other quantity stands in for it.
+    EXPECT_DOUBLE_EQ(line("IC", 0, 3, 12, false), 7.34);
+    EXPECT_DOUBLE_EQ(line("IC", 0, 0, 0, false), 0);
 }
 
 }  // namespace lineamounts_test

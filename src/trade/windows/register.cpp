@@ -3,10 +3,12 @@
 #include <mutex>
 
 #include "declared_classes/trade_windows.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "reports/register.h"
 #include "tables/windows/register.h"
 #include "trade/register.h"
+#include "trade/windows/docopener.h"
 #include "trade/windows/inquiryqx/queryqx.h"
 #include "trade/windows/newbatch.h"
 #include "ui/register.h"
@@ -22,6 +24,8 @@ void register_classes() {
         reports::register_classes();
         declared_classes::register_trade_windows();
         rt::register_function("CUSTSUPQUERY", &CUSTSUPQUERY);
+        rt::register_function("OPENQXBROWSER", &OPENQXBROWSER, 4, 11);
+        rt::register_function("DECBY128", [](rt::Args a) { return rt::Value(DECBY128(rt::string_or_empty(a[0]))); });
     });
 }
 

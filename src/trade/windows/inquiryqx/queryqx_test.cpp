@@ -232,6 +232,14 @@ TEST_F(QxQueryWindow, LastYearThenRefreshBackToThisYear) {
     // A row of this year: the window closes and the document's list opens
     // on it.
     static rt::Array opened;
+    // The program's opener again once this test is done.
+    struct Restore {
+        rt::Function real{};
+        ~Restore() {
+            if (real.fn) rt::register_function("OPENQXBROWSER", real.fn, real.min_args, real.max_args);
+        }
+    } restore;
+    if (const rt::Function* f = rt::find_function("OPENQXBROWSER"_sym)) restore.real = *f;
     rt::register_function("OPENQXBROWSER", [](rt::Args a) {
         opened = rt::Array(std::vector<Value>(a.begin(), a.end()));
         return Value(true);

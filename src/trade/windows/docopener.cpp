@@ -1,0 +1,204 @@
+#include "trade/windows/docopener.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/element.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/window/table.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace docopener_cpp {
+
+// How a list is put on its document once it is made.
+enum class Place {
+    Key,        // seek the key on the list's server
+    KeyOrDate,  // the key, or with no series and a date the day's first
+    ListSeek,   // the list's own SEEK with series + number
+    ListSeek2,  // the list's own SEEK with series and number apart
+    NumberKey,  // seek the number as a number on the server
+    Scope,      // no seek: the list's own scope of date and number
+};
+
+struct Choice {
+    std::string list;
+    Place place = Place::Key;
+    std::string key;
+    const char* date_order = nullptr;
+};
+
+std::string constant(rt::Symbol name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); }
+
+std::string number_text(const Value& number) {
+    std::string t;
+    if (number.is_number())
+        t = std::to_string(std::llround(number.number_value()));
+    else
+        t = rt::alltrim(rt::string_or_empty(number));
+    return rt::padl(t, 6, '0');
+}
+
+// The list and its positioning for a kind; no list for a kind outside them.
+bool choose(const std::string& kind, const std::string& series, const std::string& number, bool by_date, Choice& c) {
+    const std::string key = series + number;
+    auto set = [&](const char* list, Place place, std::string k) {
+        c.list = list;
+        c.place = place;
+        c.key = std::move(k);
+        return true;
+    };
+    if (kind == "S") {
+        if (by_date) c.date_order = "SH_DT";
+        return set("QZSALESINVOICEBROWSER", Place::KeyOrDate, key);
+    }
+    if (kind == "I") {
+        const char* list = series == constant("TROSR"_sym)      ? "TRANSFEROUTBROWSER"
+                           : series == constant("TROSREXP"_sym) ? "TRANSFEROUTEXPIRYBROWSER"
+                                                                : "WHSALESINVOICEBROWSER";
+        return set(list, Place::Key, key);
+    }
+    if (kind == "H") return set("PKHDRBROWSER", Place::Key, key);
+    if (kind == "P") {
+        const char* list = series == constant("TRISR"_sym)      ? "CTRANSFERINBROWSER"
+                           : series == constant("TRISREXP"_sym) ? "TRANSFERINEXPIRYBROWSER"
+                                                                : "QZPURCHASEINVOICEBROWSER";
+        return set(list, Place::Key, key);
+    }
+    if (kind == "K") return set("PURCHASECHALLANBROWSER", Place::Key, key);
+    if (kind == "R") {
+        if (by_date) c.date_order = "SR_DT";
+        return set("SALESRETURNBROWSER", Place::KeyOrDate, "R" + key);
+    }
+    if (kind == "o") return set("CRDRNOTEBROWSER", Place::ListSeek, key);
+    if (kind == "N") return set("REPLNOTEBROWSER", Place::ListSeek, key);
+    if (kind == "T") return set("PINVRETURNBROWSER", Place::ListSeek2, key);
+    if (kind == "M") return set("PINVREPLNOTEBROWSER", Place::ListSeek, key);
+    if (kind == "U") return set("CSTOCKADJBROWSER", Place::Key, "U" + key);
+    if (kind == "C") {
+        const bool counter = rt::is_true(core::setting(GOQXCONST, "USERCNTSALES"_sym));
+        return set(counter ? "CASHSALEBROWSER" : "CASHSALEOBROWSER", Place::Scope, "");
+    }
+    if (kind == "Q") return set("CASHPURCHASEBROWSER", Place::Scope, "");
+    if (kind == "D") return set("CHOLDRELEASEBROWSER", Place::Key, "D" + key);
+    if (kind == "Rc") return set("CRCHDRBROWSER", Place::NumberKey, number);
+    if (kind == "FH") return set("PURCHASEORDERBROWSER", Place::Key, key);
+    if (kind.size() == 1 && (kind == "Y" || kind == "Z")) return set("PRODCONVBROWSER", Place::Key, number);
+    return false;
+}
+
+// The day's first document under the date order; the list keeps its order.
+void seek_date(DBFSERVER& server, const char* order, const Value& date) {
+    const Value saved = rt::send(Value(&server), dbf::msg::INDEXORD());
+    server.lib_setorder(Value(order));
+    server.seek(Value(rt::dtos(date.date_value())), true);
+    server.lib_setorder(saved);
+}
+
+gui::Element* element(const Value& v) {
+    return v.is_object() ? dynamic_cast<gui::Element*>(v.object_value()) : nullptr;
+}
+
+}  // namespace docopener_cpp
+
+namespace trade_windows {
+
+using namespace docopener_cpp;
+
+int DECBY128(const std::string& text) {
+    if (text.empty()) return 0;
+    if (text.size() >= 3) return 16383;
+    const std::string t = text.size() < 2 ? std::string(1, static_cast<char>(128)) + text : text;
+    const int high = static_cast<unsigned char>(t[0]) - 128, low = static_cast<unsigned char>(t[1]) - 128;
+    return high * 128 + low;
+}
+
+Value OPENQXBROWSER(rt::Args a) {
+    const Value& owner = a[0];
+    const std::string kind = rt::string_or_empty(a[1]);
+    const std::string series = rt::string_or_empty(a[2]);
+    const std::string number = number_text(a[3]);
+    const Value& date = a[5];
+    const bool by_date = series.empty() && date.is_date() && date.date_value() != 0;
+    Choice c;
+    if (!choose(kind, series, number, by_date, c)) {
+        util::ui().info_box(GOMAINWINDOW, "Message", "You cannot Access this entry from here.");
+        return Value(true);
+    }
+    const rt::Symbol cls(c.list);
+    if (!rt::is_class(cls)) {
+        util::ui().info_box(GOMAINWINDOW, "Message", "The list of these documents is not available in this version");
+        return Value(true);
+    }
+    Value list(rt::create(cls, {owner}));
+    auto* table = dynamic_cast<ui::TBTABLE*>(list.object_value());
+    const Value server_v = table ? table->server() : Value();
+    DBFSERVER* server = server_v.is_object() ? dynamic_cast<DBFSERVER*>(server_v.object_value()) : nullptr;
+    switch (c.place) {
+        case Place::KeyOrDate:
+            if (c.date_order && server) {
+                seek_date(*server, c.date_order, date);
+                break;
+            }
+            [[fallthrough]];
+        case Place::Key:
+            if (server && !c.key.empty()) server->seek(Value(c.key), false);
+            break;
+        case Place::NumberKey:
+            if (server) server->seek(Value(std::strtod(c.key.c_str(), nullptr)), false);
+            break;
+        case Place::ListSeek:
+            rt::send(list, dbf::msg::SEEK(), {Value(c.key)});
+            break;
+        case Place::ListSeek2:
+            rt::send(list, dbf::msg::SEEK(), {Value(series), Value(number)});
+            break;
+        case Place::Scope:
+            break;
+    }
+    if (table) table->TBDIRECTADDFLAG = false;
+    const Value& column = a[6];
+    if (table && !column.is_nil()) {
+        Value second_column, second_value;
+        if (rt::upper(rt::alltrim(rt::string_or_name(column))) == "PDCD" && !a[10].is_nil()) {
+            second_column = Value("PDNAME"_sym);
+            second_value = a[10];
+        }
+        table->ODTLSEARCHCOLUMN =
+            Value(rt::create("SEARCHCOLUMN"_sym, {column, a[7], a[8], second_column, second_value}));
+    }
+    gui::Element* placing = table ? element(a[9]) : nullptr;
+    if (placing) {
+        const gui::Size own = table->size(), by = placing->size();
+        rt::assign(list, gui::msg::SIZE(),
+                   gui::make_dimension({std::max(by.width, own.width), std::max(by.height / 2, 250)}));
+        rt::assign(list, gui::msg::ORIGIN(), gui::make_point(placing->origin()));
+    }
+    rt::send(list, gui::msg::SHOW(), {Value(0)});
+    // A list centres itself as it is shown; placed by a window it stays
+    // where that window is.
+    if (placing && placing->alive() && table->alive())
+        rt::assign(list, gui::msg::ORIGIN(), gui::make_point(placing->origin()));
+    if (c.place == Place::Scope && table) {
+        const bool sale = kind == "C";
+        const Value window = table->TBWINDOW.is_object() ? table->TBWINDOW : list;
+        rt::assign(window, sale ? "ODCMCSDATE"_sym : "ODCMCPDATE"_sym, date);
+        rt::assign(window, sale ? "ODCMCSNO"_sym : "ODCMCPNO"_sym, Value(DECBY128(rt::string_or_empty(a[4]))));
+        rt::send(window, "SETSCOPE"_sym, {Value(true)});
+    }
+    return Value(true);
+}
+
+}  // namespace trade_windows
