@@ -24,6 +24,7 @@
 #include "trade/margin.h"
 #include "trade/mrpamounts.h"
 #include "trade/netrates.h"
+#include "trade/productinfo/revalidate.h"
 #include "trade/purchase.h"
 #include "trade/standardtaxes.h"
 #include "trade/taxcodechange.h"
@@ -225,6 +226,7 @@ void register_classes() {
     std::call_once(once, [] {
         tables::register_classes();
         register_functions();
+        productinfo::register_revalidation_functions();
         tables::set_purchase_line(&PCALCAMT);
         declared_classes::register_trade();
     });
