@@ -41,6 +41,20 @@ std::vector<std::string> grid_rows(rt::Object& w, const char* grid, std::initial
     return out;
 }
 
+// An entry window whose detail line takes over what the dialog showed.
+class PDINFOLINE : public rt::Object {
+    RT_CLASS(PDINFOLINE)
+public:
+    std::string shelf, packing;
+    Value TBDETAILWINDOW() { return Value(this); }
+    Value INITFROMPDINFOWINDOW(rt::Args a) {
+        rt::Object& w = *a[0].object_value();
+        shelf = rt::alltrim(rt::string_or_empty(rt::access(ui::control(w, "ODCMSHELFID"_sym), "VALUE"_sym)));
+        packing = rt::alltrim(rt::string_or_empty(rt::access(ui::control(w, "ODCMPACKING"_sym), "VALUE"_sym)));
+        return Value();
+    }
+};
+
 // AM1 (a code shorter than its field), packed '10TAB' with factor 1 and no
 // unit code, in group G1 whose suppliers are S1 and S22 (a blank supplier
 // row between them is passed over); AM10 begins like it.
@@ -154,6 +168,16 @@ protected:
 
 }  // namespace productinfo_wintest
 
+const rt::Class& productinfo_wintest::PDINFOLINE::static_class() {
+    using O = productinfo_wintest::PDINFOLINE;
+    static const rt::Class& c = rt::ClassDef<O>("PDINFOLINE")
+                                    .creatable()
+                                    .method("TBDETAILWINDOW", &O::TBDETAILWINDOW)
+                                    .method("INITFROMPDINFOWINDOW", &O::INITFROMPDINFOWINDOW)
+                                    .build();
+    return c;
+}
+
 using namespace productinfo_wintest;
 
 TEST_F(ProductInfo, ShowsTheProductItsBatchesSuppliersAndSchemes) {
@@ -255,6 +279,21 @@ TEST_F(ProductInfo, OkWithoutTouchingThePackingRebuildsItsTextAndAsksNothing) {
     EXPECT_EQ(product("PDLOWUNIT"), "1.000");
     EXPECT_EQ(product("PDPTXSEQNO"), "PV12");
     EXPECT_EQ(current("B 01"), "99/0");  // no recomputation
+}
+
+TEST_F(ProductInfo, DetailLineTakesWhatTheDialogSaved) {
+    PDINFOLINE::static_class();
+    auto line = rt::ref_cast<PDINFOLINE>(rt::create("PDINFOLINE"_sym));
+    auto w = vat_info();
+    robot->on_modal(Match::cls("QZPRODUCTINFO"), [&](Dialog& d) {
+        d.set("MSHELFID", "RACK 4");
+        d.type("\t");
+        d.click("PBOK");
+    });
+    rt::send(*w, gui::msg::SHOW(), {Value("AM1"), Value(true), Value(line), Value(true)});
+    EXPECT_EQ(line->shelf, "RACK 4");
+    EXPECT_EQ(line->packing, "10 TAB");
+    EXPECT_EQ(product("PDSHELFID"), "RACK 4");
 }
 
 TEST_F(ProductInfo, ViewModeLeavesTheProductAloneAndEscCloses) {
