@@ -381,11 +381,7 @@ bool write_product(const Value& products, const std::string& code,
     if (!p) return false;
     p->lib_setorder(Value("PD_CD"));
     if (!p->seek(Value(code), false)) return false;
-    if (!p->RECLOCK(Value())) {
-        core::ui().info_box(GOMAINWINDOW, "Product Information",
-                            "The product is in use on another computer: its changes were not saved.");
-        return false;
-    }
+    if (!p->RECLOCK(Value())) return false;  // the lock's own question and message told the user
     for (const auto& [f, v] : fields) p->put(f, v);
     p->COMMITANDUNLOCK();
     return true;

@@ -4,7 +4,16 @@
 // question declined, the stock recomputed; view mode; the twin dialog.
 #include "trade/windows/productinfo/productinfo.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dbf/messages.h"
@@ -17,6 +26,9 @@
 using namespace tradewintest;
 
 namespace productinfo_wintest {
+
+constexpr const char* kFolderEnv = "PDINFO_STATION_FOLDER";
+constexpr const char* kSignalEnv = "PDINFO_STATION_SIGNAL";
 
 const char* const kQuestion =
     "Contains in Packing has been changed (1->10)\r\nStock Will be changed according to new packing\r\nAre you sure ?";
@@ -164,6 +176,28 @@ protected:
                rt::alltrim(rt::str(batches->get("BHCURQTY2"_sym)));
     }
     rt::Ref<QZPRODUCTINFO> vat_info() { return make<QZPRODUCTINFO>("QZPRODUCTINFO", {Value()}); }
+    // Another station of this binary that holds AM1's record lock until it
+    // is killed; its pid once it holds it.
+    pid_t holding_station() {
+        const std::string signal = dir.file("held");
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv(kFolderEnv, dir.win().c_str(), 1);
+            ::setenv(kSignalEnv, signal.c_str(), 1);
+            std::error_code ec;
+            const std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+            ::execl(exe.c_str(), exe.c_str(), "--gtest_filter=ProductInfoStation.HoldsTheProduct", nullptr);
+            ::_exit(127);
+        }
+        for (int i = 0; i < 3000 && !std::filesystem::exists(signal); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return std::filesystem::exists(signal) ? pid : -pid;
+    }
+};
+
+class ProductInfoStation : public TradeFixture {
+protected:
+    const char* edition() const override { return "QX"; }
 };
 
 }  // namespace productinfo_wintest
@@ -294,6 +328,36 @@ TEST_F(ProductInfo, DetailLineTakesWhatTheDialogSaved) {
     EXPECT_EQ(line->shelf, "RACK 4");
     EXPECT_EQ(line->packing, "10 TAB");
     EXPECT_EQ(product("PDSHELFID"), "RACK 4");
+}
+
+// Runs only when the test below starts this binary again.
+TEST_F(ProductInfoStation, HoldsTheProduct) {
+    const char* folder = std::getenv(kFolderEnv);
+    if (!folder) GTEST_SKIP() << "runs only as the other station of the ProductInfo tests";
+    rt::settings().default_dir = folder;
+    auto products = make_server("PRODUCT", Value(true), Value("PD_CD"));
+    ASSERT_TRUE(products->seek(Value("AM1"), false));
+    ASSERT_TRUE(products->RECLOCK(Value()));
+    std::ofstream(std::getenv(kSignalEnv)).put('1');
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+TEST_F(ProductInfo, ProductHeldElsewhereIsNotChangedAndTheDialogCloses) {
+    const pid_t pid = holding_station();
+    auto w = vat_info();
+    robot->on_modal(Match::cls("QZPRODUCTINFO"), [&](Dialog& d) {
+        robot->answer_box(Match::any().text("Keep Trying to lock record ?"), "&No");
+        robot->answer_box(Match::any().text("Transaction not Saved properly"), Box::Ok);
+        d.set("MSHELFID", "RACK 9");
+        d.type("\t");
+        d.click("PBOK");
+    });
+    rt::send(*w, gui::msg::SHOW(), {Value("AM1"), Value(true), Value(), Value(false)});
+    ::kill(pid < 0 ? -pid : pid, SIGKILL);
+    ::waitpid(pid < 0 ? -pid : pid, nullptr, 0);
+    ASSERT_GT(pid, 0) << "the other station did not lock the product";
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(product("PDSHELFID"), "R2");
 }
 
 TEST_F(ProductInfo, ViewModeLeavesTheProductAloneAndEscCloses) {
