@@ -366,6 +366,9 @@ TEST_F(ProductInfo, ViewModeLeavesTheProductAloneAndEscCloses) {
         for (const char* n : {"MTXSCD", "MTXPCD", "MSHELFID"}) EXPECT_FALSE(d.control(n).enabled()) << n;
         d.click("PBOK");
         EXPECT_TRUE(d.is_open());
+        // F2 unlocks the packing in view mode as well.
+        d.key(gui::VK_F2);
+        EXPECT_TRUE(d.control("MCONTAINS").enabled());
         d.type("\x1b");
     });
     rt::send(*w, gui::msg::SHOW(), {Value("AM10"), Value(false)});
