@@ -12,11 +12,14 @@
 #include "app/qtcompany_testkit.h"
 #include "app/screens_testkit.h"
 #include "app/x11_testkit.h"
+#include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "trade/windows/productinfo/productinfo.h"
+#include "ui/classdef.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -131,7 +134,7 @@ TEST(ProductInfoOnQt, DrawnWithItsGrids) {
                  {"BHMRP", Value(32.5)},
                  {"BHEXPIRY", day(2016, 3, 31)}});
         b->CLOSE();
-        for (const char* t2 : {"CATMST", "GENMAST", "C_UNIT"}) table(rt::Symbol(t2))->CLOSE();
+        for (const char* t2 : {"CATMST", "GENMAST", "C_UNIT", "C_PDDTL"}) table(rt::Symbol(t2))->CLOSE();
     }
 
     auto w = rt::ref_cast<QZPRODUCTINFO>(rt::create("QZPRODUCTINFO"_sym, {Value(shell)}));
@@ -188,5 +191,35 @@ TEST(ProductInfoOnQt, DrawnWithItsGrids) {
             EXPECT_TRUE(k.count(key) && k[key].visible) << key;
         EXPECT_LE(k["MGENNAME"].rect.y + k["MGENNAME"].rect.height, k["BATCHDISPBROWSER"].rect.y);
     });
+
+    // F11 in the product list opens the sheet of its current row in edit mode.
+    Value rows(rt::create("PD_GPGENBARRAY"_sym));
+    std::vector<Value> a{Value(true),  Value("AMLOSAFE 5 TAB"), Value("AM1"), Value("10 TAB"), Value(""),
+                         Value("5"),   Value("G1"),  Value("CIPRA GROUP"),     Value("R1"),  Value(""),
+                         Value(""),    Value("STRIP"), Value(false), Value(1),  Value(""),    Value(""),
+                         Value(""),    Value(""),    Value(""),    Value(0),    Value(false), Value(""),
+                         Value(0),     Value(0),     Value(0),     Value("")};
+    rt::send(rows, "UPDATEDATA"_sym, rt::Args(a));
+    rt::send(rows, "CREATEORDER"_sym, {Value("PDCODE")});
+    rt::send(rows, "CREATEORDER"_sym, {Value("PDNAME")});
+    rt::send(rows, "GOTOP"_sym);
+    Value list(rt::create("PRODUCTBARRAYBROWSER"_sym, {Value(shell), Value(), rows}));
+    rt::send(list, "SHOW"_sym);
+    pump();
+    bool opened = false;
+    qtgui::after(0, [&] {
+        pump();
+        gui::WINDOW* top = gui::model().modal_top();
+        ASSERT_NE(top, nullptr);
+        opened = ui::is_a(Value(top), "QZPRODUCTINFO"_sym);
+        EXPECT_TRUE(opened) << top->caption();
+        EXPECT_TRUE(rt::is_true(rt::access(Value(top), "EDITFLAG"_sym)));
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(ui::control(*top, "ODCMPDCD"_sym), "VALUE"_sym))), "AM1");
+        expect_drawn_whole(qtgui::drawn_window(*top));
+        rt::send(Value(top), "DESTROY"_sym);
+    });
+    rt::send(list, "KEYF11"_sym);
+    EXPECT_TRUE(opened);
+    rt::send(list, "DESTROY"_sym);
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
