@@ -24,6 +24,7 @@
 #include "trade/margin.h"
 #include "trade/mrpamounts.h"
 #include "trade/netrates.h"
+#include "trade/productinfo/revalidate.h"
 #include "trade/purchase.h"
 #include "trade/standardtaxes.h"
 #include "trade/stocktransfer/stocktransfer.h"
@@ -228,6 +229,7 @@ void register_classes() {
         tables::register_classes();
         register_functions();
         stocktransfer::register_functions();
+        productinfo::register_revalidation_functions();
         tables::set_purchase_line(&PCALCAMT);
         declared_classes::register_trade();
     });

@@ -49,6 +49,10 @@ public:
     // table is left past the product's last line walked. TRUE.
     bool CALCQTY(const rt::Value& product, const rt::Value& batch, const rt::Value& date, rt::Value& qty1,
                  rt::Value& qty2);
+    // The same; with `exact_batch` an empty batch number counts only the
+    // lines of the blank batch, not every batch of the product.
+    bool calc_qty(const rt::Value& product, const rt::Value& batch, const rt::Value& date, rt::Value& qty1,
+                  rt::Value& qty2, bool exact_batch);
     // (series, entry number, reference): whether the document of that series
     // with a blank entry series has a line made from the order or challan
     // line `reference` (STOSEQNO); the table stands on it. Order St_no.

@@ -69,9 +69,14 @@ std::string patient_name(const Value& headers, const Value& key, const Value& pa
 }  // namespace qx_stockcalc
 
 bool C_STOCK::CALCQTY(const Value& product, const Value& batch, const Value& date, Value& qty1, Value& qty2) {
+    return calc_qty(product, batch, date, qty1, qty2, false);
+}
+
+bool C_STOCK::calc_qty(const Value& product, const Value& batch, const Value& date, Value& qty1, Value& qty2,
+                       bool exact_batch) {
     const std::string code = rt::string_or_empty(product);
     const std::string bh = rt::string_or_empty(batch);
-    const bool any_batch = rt::alltrim(bh).empty();
+    const bool any_batch = !exact_batch && rt::alltrim(bh).empty();
     const bool any_date = date.is_empty();
     const int32_t before = rt::date_or_zero(date);
     const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, "STARTFY"_sym));
@@ -85,7 +90,9 @@ bool C_STOCK::CALCQTY(const Value& product, const Value& batch, const Value& dat
         const int32_t day = rt::date_or_zero(get("STDATE"_sym));
         const bool held = qx_stockcalc::high_first(rt::string_or_empty(get("STSEQSR"_sym))) && sq != "M";
         const bool counted =
-            !held && day >= start && day <= end && (any_batch || rt::string_or_empty(get("BHNO"_sym)) == bh);
+            !held && day >= start && day <= end &&
+            (any_batch || (exact_batch ? rt::rtrim(rt::string_or_empty(get("BHNO"_sym))) == rt::rtrim(bh)
+                                       : rt::string_or_empty(get("BHNO"_sym)) == bh));
         if (counted) {
             const bool marked = qx_stockcalc::high_first(rt::string_or_empty(get("STOSEQNO"_sym)));
             const auto kind = second_edition::stock_kind(sr, sq);

@@ -1,0 +1,849 @@
+#include "trade/windows/productinfo/productinfo.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/context.h"
+#include "core/fieldtypes.h"
+#include "core/ui.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/productinfo/packing.h"
+#include "trade/productinfo/revalidate.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace QZPRODUCTINFO_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kRight = gui::ES_RIGHT | gui::ES_AUTOHSCROLL;
+constexpr uint32_t kOff = gui::WS_DISABLED;
+constexpr uint32_t kDropDown = 0x0002;      // CBS_DROPDOWN
+constexpr uint32_t kDropDownList = 0x0003;  // CBS_DROPDOWNLIST
+constexpr uint32_t kSort = 0x0100;          // CBS_SORT
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_GPNAME", "TBFIXEDTEXT", ControlKind::Text, "Group Name :", {4, 6, 52, 10}, 0, "Group Name :"},
+    {101, "ODCMGPNAME", "SINGLELINEEDIT", ControlKind::Edit, "", {58, 4, 150, 12}, kOff, "Group Name"},
+    {102, "ODCSC_PDCATNAME", "TBFIXEDTEXT", ControlKind::Text, "Category :", {216, 6, 40, 10}, 0, "Category :"},
+    {103, "ODCMPDCATNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {258, 4, 80, 12}, kOff, "Category"},
+    {104, "ODCSC_PDNAME", "TBFIXEDTEXT", ControlKind::Text, "Product Name:   ", {4, 22, 52, 10}, 0, "Product Name:"},
+    {105, "ODCMPDNAME", "SINGLELINEEDIT", ControlKind::Edit, "", {58, 20, 200, 12}, kOff, "Product Name"},
+    {106, "ODCSC_PDCD", "TBFIXEDTEXT", ControlKind::Text, "Code :", {264, 22, 26, 10}, 0, "Code :"},
+    {107, "ODCMPDCD", "SINGLELINEEDIT", ControlKind::Edit, "", {292, 20, 46, 12}, kOff, "Code"},
+    {108, "ODCSC_UNIT1", "TBFIXEDTEXT", ControlKind::Text, "Packing:", {4, 38, 52, 10}, 0, "Packing:"},
+    {109,
+     "ODCMUNIT1",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {58, 36, 46, 12},
+     kOff,
+     "Packing",
+     "Upper Unit (Strip,Bottle) (Use F2 to Change in Edit Mode)"},
+    {110, "ODCSC_CONTAINS", "TBFIXEDTEXT", ControlKind::Text, "Contains", {108, 38, 32, 10}, 0, "Contains"},
+    {111,
+     "ODCMCONTAINS",
+     "SINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {142, 36, 40, 12},
+     kOff | kRight,
+     "Contains",
+     "Conversion Factor from upper to lower unit like 10 tbs in one strip,100 ml in one bottle,50 gm in bottle"},
+    {112,
+     "ODCMUNIT2",
+     "SINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {186, 36, 46, 12},
+     kOff,
+     "Lower Unit",
+     "Lower Unit (Tabs,Caps,Gm,ml,vial,pcs etc)"},
+    {113, "ODCMSELL_LOOSE", "TBCHECKBOX", ControlKind::CheckBox, "Sell Loose", {236, 37, 52, 10}, kOff, "Sell Loose"},
+    {114, "ODCSC_SHELFID", "TBFIXEDTEXT", ControlKind::Text, "Shelf ID:", {292, 38, 36, 10}, 0, "Shelf ID:"},
+    {115,
+     "ODCMSHELFID",
+     "SINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {330, 36, 72, 12},
+     0,
+     "Shelf ID",
+     "Use F2 to Change Packing"},
+    {116, "ODCSC_TXSCD", "TBFIXEDTEXT", ControlKind::Text, "Sales Tax:", {4, 58, 52, 10}, 0, "Sales Tax:"},
+    {117,
+     "ODCMTXSCD",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {58, 56, 80, 80},
+     kDropDown | kSort | gui::WS_VSCROLL,
+     "Sales Tax"},
+    {118,
+     "ODCMLT",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Local Tax",
+     {146, 50, 100, 22},
+     gui::WS_GROUP,
+     "Local Tax"},
+    {119, "OCCRDINC", "TBRADIOBUTTON", ControlKind::RadioButton, "Inclusive", {150, 59, 46, 10}, 0, "Inclusive"},
+    {120, "OCCRDEXC", "TBRADIOBUTTON", ControlKind::RadioButton, "Extra", {200, 59, 40, 10}, 0, "Extra"},
+    {121, "ODCMLTRT", "SINGLELINEEDIT", ControlKind::Edit, "", {250, 57, 30, 12}, kRight, "Local Tax Rate"},
+    {122, "ODCSC_LTRT", "TBFIXEDTEXT", ControlKind::Text, "%", {282, 59, 8, 10}, 0, "%"},
+    {123, "ODCSC_CURQTY", "TBFIXEDTEXT", ControlKind::Text, "Cur. Qty:", {292, 59, 36, 10}, 0, "Cur. Qty:"},
+    {124, "ODCMCURQTY1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {330, 57, 32, 12}, kOff | kRight, "Cur. Qty"},
+    {125, "ODCSC_QTYSEP", "TBFIXEDTEXT", ControlKind::Text, "_", {364, 59, 6, 10}, 0, "_"},
+    {126, "ODCMCURQTY2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {370, 57, 32, 12}, kOff | kRight, "Cur. Qty 2"},
+    {127, "ODCSC_TXPCD", "TBFIXEDTEXT", ControlKind::Text, "Purc.Tax:", {4, 76, 52, 10}, 0, "Purc.Tax:"},
+    {128,
+     "ODCMTXPCD",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {58, 74, 80, 80},
+     kDropDownList | kSort | gui::WS_VSCROLL,
+     "Purc.Tax"},
+    {129, "ODCSC_DISDATE", "TBFIXEDTEXT", ControlKind::Text, "Disc. Date:", {292, 76, 36, 10}, 0, "Disc. Date:"},
+    {130, "ODCMDISDATE", "SINGLELINEEDIT", ControlKind::Edit, "", {330, 74, 72, 12}, kOff, "Disc. Date"},
+    {131, "ODCSC_GENNAME", "TBFIXEDTEXT", ControlKind::Text, "Generic Name:", {4, 94, 52, 10}, 0, "Generic Name:"},
+    {132, "ODCMGENNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 92, 230, 12}, kOff, "Generic Name"},
+    {133, "OCCPBOK", "TBPUSHBUTTON", ControlKind::DefPushButton, "&Ok", {300, 91, 48, 14}, 0, "&Ok"},
+    {134, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {354, 91, 48, 14}, 0, "&Cancel"},
+    {135, "ODCMPACKING", "SINGLELINEEDIT", ControlKind::Edit, "", {410, 4, 40, 12}, 0, "Packing"},
+    {136, "ODCMCONVFACTOR", "SINGLELINEEDIT", ControlKind::Edit, "", {410, 20, 40, 12}, 0, "Conversion Factor"},
+    {137, "ODCMUNITCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {410, 36, 40, 12}, 0, "Unit Code"},
+    {138, "ODCBATCHDISPBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 110, 500, 84}, 0, ""},
+    {139, "ODCPDSUPDISPBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 198, 500, 62}, 0, ""},
+    {140,
+     "ODCGROUPSUPSCHEME",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Supplier Scheme",
+     {4, 262, 248, 70},
+     0,
+     "Supplier Scheme"},
+    {141, "ODCSUPSCHEMEBROWSER", "TBBROWSER", ControlKind::Custom, "", {8, 272, 240, 56}, 0, ""},
+    {142,
+     "ODCGROUPCUSTSCHEME",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Customer Scheme",
+     {256, 262, 248, 70},
+     0,
+     "Customer Scheme"},
+    {143, "ODCCUSTSCHEMEBROWSER", "TBBROWSER", ControlKind::Custom, "", {260, 272, 240, 56}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{
+    "QZProductInfo", {0, 0, 508, 336}, "Product Information", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace QZPRODUCTINFO_decl
+
+namespace ZPRODUCTINFO_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kRight = gui::ES_RIGHT | gui::ES_AUTOHSCROLL;
+constexpr uint32_t kOff = gui::WS_DISABLED;
+constexpr uint32_t kDropDownList = 0x0003;  // CBS_DROPDOWNLIST
+constexpr uint32_t kSort = 0x0100;          // CBS_SORT
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_PDCATNAME", "TBFIXEDTEXT", ControlKind::Text, "Type :", {4, 6, 30, 10}, 0, "Type :"},
+    {101, "ODCMPDCATNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 4, 70, 12}, kOff, "Type"},
+    {102, "ODCSC_PDNAME", "TBFIXEDTEXT", ControlKind::Text, "Name  :   ", {112, 6, 30, 10}, 0, "Name  :"},
+    {103, "ODCMPDNAME", "SINGLELINEEDIT", ControlKind::Edit, "", {144, 4, 200, 12}, kOff, "Name"},
+    {104, "ODCSC_PDCD", "TBFIXEDTEXT", ControlKind::Text, "Code  :", {350, 6, 28, 10}, 0, "Code  :"},
+    {105, "ODCMPDCD", "SINGLELINEEDIT", ControlKind::Edit, "", {380, 4, 50, 12}, kOff, "Code"},
+    {106, "ODCSC_PACKING", "TBFIXEDTEXT", ControlKind::Text, "Packing:", {4, 22, 30, 10}, 0, "Packing:"},
+    {107, "ODCMPACKING", "SINGLELINEEDIT", ControlKind::Edit, "", {36, 20, 70, 12}, kOff, "Packing"},
+    {108, "ODCSC_GPNAME", "TBFIXEDTEXT", ControlKind::Text, "Group:", {112, 22, 30, 10}, 0, "Group:"},
+    {109, "ODCMGPNAME", "SINGLELINEEDIT", ControlKind::Edit, "", {144, 20, 150, 12}, kOff, "Group"},
+    {110, "ODCSC_SHELFID", "TBFIXEDTEXT", ControlKind::Text, "Shelf ID:", {300, 22, 34, 10}, 0, "Shelf ID:"},
+    {111, "ODCMSHELFID", "SINGLELINEEDIT", ControlKind::Edit, "", {336, 20, 94, 12}, 0, "Shelf ID"},
+    {112, "ODCMLT", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "L.T.", {4, 34, 100, 22}, gui::WS_GROUP, "L.T."},
+    {113, "OCCRDINC", "TBRADIOBUTTON", ControlKind::RadioButton, "Incl.", {8, 43, 40, 10}, 0, "Incl."},
+    {114, "OCCRDEXC", "TBRADIOBUTTON", ControlKind::RadioButton, "Extra", {52, 43, 40, 10}, 0, "Extra"},
+    {115, "ODCMLTRT", "SINGLELINEEDIT", ControlKind::Edit, "", {108, 41, 30, 12}, kRight, "Local Tax Rate"},
+    {116, "ODCSC_LTRT", "TBFIXEDTEXT", ControlKind::Text, "%", {140, 43, 8, 10}, 0, "%"},
+    {117, "ODCSC_TXSCD", "TBFIXEDTEXT", ControlKind::Text, "Sales Tax :", {154, 43, 40, 10}, 0, "Sales Tax :"},
+    {118,
+     "ODCMTXSCD",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {196, 41, 80, 80},
+     kDropDownList | kSort | gui::WS_VSCROLL,
+     "Sales Tax"},
+    {119, "ODCSC_TXPCD", "TBFIXEDTEXT", ControlKind::Text, "Purch. Tax  :", {284, 43, 48, 10}, 0, "Purch. Tax  :"},
+    {120,
+     "ODCMTXPCD",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {336, 41, 94, 80},
+     kDropDownList | kSort | gui::WS_VSCROLL,
+     "Purch. Tax"},
+    {121,
+     "ODCSC_CONVFACTOR",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Conv.Factor( Upper-->Lower) : ",
+     {4, 62, 104, 10},
+     0,
+     "Conv.Factor( Upper-->Lower) :"},
+    {122, "ODCMCONVFACTOR", "SINGLELINEEDIT", ControlKind::Edit, "", {110, 60, 30, 12}, kRight, "Conv.Factor"},
+    {123, "ODCSC_CURQTY", "TBFIXEDTEXT", ControlKind::Text, "Current Qty:", {154, 62, 44, 10}, 0, "Current Qty:"},
+    {124, "ODCMCURQTY1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {200, 60, 32, 12}, kOff | kRight, "Current Qty"},
+    {125, "ODCSC_QTYSEP", "TBFIXEDTEXT", ControlKind::Text, "_", {234, 62, 6, 10}, 0, "_"},
+    {126, "ODCMCURQTY2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {240, 60, 32, 12}, kOff | kRight, "Current Qty 2"},
+    {127, "ODCSC_DISDATE", "TBFIXEDTEXT", ControlKind::Text, "Disc. Date   :", {284, 62, 48, 10}, 0, "Disc. Date   :"},
+    {128, "ODCMDISDATE", "SINGLELINEEDIT", ControlKind::Edit, "", {336, 60, 94, 12}, kOff, "Disc. Date"},
+    {129, "ODCSC_GENNAME", "TBFIXEDTEXT", ControlKind::Text, "Generic Name  :", {4, 82, 56, 10}, 0, "Generic Name  :"},
+    {130, "ODCMGENNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 80, 232, 12}, kOff, "Generic Name"},
+    {131, "ODCGROUPBOX", "TBGROUPBOX", ControlKind::GroupBox, "", {300, 74, 130, 24}, 0, ""},
+    {132, "OCCPBOK", "TBPUSHBUTTON", ControlKind::DefPushButton, "&OK", {310, 81, 52, 14}, 0, "&OK"},
+    {133, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&CANCEL", {368, 81, 52, 14}, 0, "&CANCEL"},
+    {134, "ODCBATCHDISPBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 104, 500, 84}, 0, ""},
+    {135, "ODCPDSUPDISPBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 192, 500, 62}, 0, ""},
+    {136,
+     "ODCGROUPSUPSCHEME",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Supplier Scheme",
+     {4, 256, 248, 70},
+     0,
+     "Supplier Scheme"},
+    {137, "ODCSUPSCHEMEBROWSER", "TBBROWSER", ControlKind::Custom, "", {8, 266, 240, 56}, 0, ""},
+    {138,
+     "ODCGROUPCUSTSCHEME",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Customer Scheme",
+     {256, 256, 248, 70},
+     0,
+     "Customer Scheme"},
+    {139, "ODCCUSTSCHEMEBROWSER", "TBBROWSER", ControlKind::Custom, "", {260, 266, 240, 56}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{
+    "ZProductInfo", {0, 0, 508, 330}, "Product Information", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace ZPRODUCTINFO_decl
+
+namespace productinfo_cpp {
+
+Value ctl(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
+Value btn(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("OCC") + name)); }
+Value get(rt::Object& w, const char* name) { return rt::access(ctl(w, name), gui::msg::VALUE()); }
+std::string text(rt::Object& w, const char* name) { return rt::string_or_empty(get(w, name)); }
+double number(rt::Object& w, const char* name) { return tables::num(get(w, name)); }
+void put(rt::Object& w, const char* name, const Value& v) { rt::assign(ctl(w, name), gui::msg::VALUE(), v); }
+void enable(const Value& c, bool on) { rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE()); }
+void enable(rt::Object& w, const char* name, bool on) { enable(ctl(w, name), on); }
+void show(const Value& c, bool on) { rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE()); }
+void spec(rt::Object& w, const char* name, const char* s) {
+    rt::assign(ctl(w, name), dbf::msg::FIELDSPEC(), core::make_field_spec(s));
+}
+void help(const Value& c, const char* key) {
+    const Value label = rt::access(c, gui::msg::HYPERLABEL());
+    if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(key));
+}
+void tooltip(rt::Object& w, const char* name, const char* tip) {
+    rt::assign(ctl(w, name), gui::msg::TOOLTIPTEXT(), Value(tip));
+}
+
+bool plain(gui::KEYEVENT* e, int vk, bool shift_counts) {
+    const gui::Model& m = gui::model();
+    return e && e->KEYCODE() == vk && !(shift_counts && m.key_down(gui::VK_SHIFT)) && !m.key_down(gui::VK_CONTROL) &&
+           !m.key_down(gui::VK_MENU);
+}
+
+// A table of the dialog's own in the order given (NIL when it does not open).
+Value open_own(const char* cls, const char* order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(cls), Value(order));
+    return t ? Value(t) : Value();
+}
+DBFSERVER* table(const Value& v) { return tables::table_of(v); }
+void close_own(Value& v) {
+    if (DBFSERVER* t = table(v))
+        if (t->used()) t->CLOSE();
+    v = Value();
+}
+Value field(const Value& t, const char* name) {
+    DBFSERVER* s = table(t);
+    return s ? s->get(rt::Symbol(name)) : Value();
+}
+std::string field_text(const Value& t, const char* name) { return rt::string_or_empty(field(t, name)); }
+bool seek(const Value& t, const std::string& key) {
+    DBFSERVER* s = table(t);
+    return s && s->seek(Value(key), false);
+}
+
+// The tax types of one kind ("P" purchase, "S" sales), in code order.
+void fill_taxes(rt::Object& w, const Value& taxes, const char* combo, const char* flag) {
+    rt::Array entries;
+    if (DBFSERVER* t = table(taxes))
+        for (t->go_top(); !t->eof(); t->skip(1))
+            if (rt::string_or_empty(t->get("TXFLAG"_sym)) == flag) {
+                const Value code = t->get("TXSEQNO"_sym);
+                entries.add(Value(rt::Array{code, code}));
+            }
+    rt::send(ctl(w, combo), gui::msg::FILLUSING(), {Value(entries)});
+}
+
+void bind_grid(rt::Object& w, const char* grid, const Value& server, std::span<const ui::ColumnDecl> cols) {
+    ui::use_columns(ctl(w, grid), server, cols);
+}
+
+constexpr ui::ColumnDecl kSupplierColumns[] = {{"Code", "SUPCD", 10},
+                                               {"Supplier Name", "SUNAME", 35},
+                                               {"Station", "STATION", 15},
+                                               {"Phone", "PHONE", 15},
+                                               {"Mobile No", "MOBILENO", 15}};
+constexpr ui::ColumnDecl kSchemeColumns[] = {
+    {"Start Dt.", "IDATE", 11}, {"End Dt.", "FDATE", 11}, {"Base Qty.", "BASEQTY", 10}, {"Free Qty", "FREEQTY", 10}};
+
+// Grids, group name and suppliers, generic name and tax types: what both
+// dialogs load alike (steps 2 to 7).
+void load_common(rt::Object& w, const std::string& shown_code, const Value& products, const Value& categories,
+                 const Value& groups, const Value& discounts, const Value& suppliers, const Value& generics) {
+    const std::string code = rt::padr(rt::alltrim(shown_code), 12);
+    seek(products, code);
+    put(w, "MPDCD", field(products, "PDCODE"));
+    put(w, "MPDNAME", field(products, "PDNAME"));
+    put(w, "MPACKING", field(products, "PDPACKING"));
+    seek(categories, field_text(products, "PDCATCD"));
+    put(w, "MPDCATNAME", field(categories, "PDCATNAME"));
+    rt::Array rows;
+    const std::string group = field_text(products, "PDGPCODE");
+    if (!rt::alltrim(group).empty() && seek(groups, group)) {
+        put(w, "MGPNAME", field(groups, "GPNAME"));
+        if (DBFSERVER* d = table(discounts)) {
+            d->seek(Value(group), true);
+            while (!d->eof() && rt::string_or_empty(d->get("GPCD"_sym)) == group) {
+                const std::string sup = rt::string_or_empty(d->get("SUPCD"_sym));
+                if (!rt::alltrim(sup).empty()) {
+                    seek(suppliers, sup);
+                    rows.add(
+                        Value(rt::Array{d->get("SUPCD"_sym), field(suppliers, "SUNAME"), field(suppliers, "SUSTATION"),
+                                        field(suppliers, "SUPHONE"), field(suppliers, "SUMOBILE")}));
+                }
+                d->skip(1);
+            }
+        }
+    } else {
+        put(w, "MGPNAME", Value(std::string(30, ' ')));
+    }
+    const Value sup_server = rt::access(ctl(w, "PDSUPDISPBROWSER"), gui::msg::SERVER());
+    if (sup_server.is_object()) {
+        rt::send(sup_server, gui::msg::USE(), {Value(rows)});
+        rt::send(sup_server, dbf::msg::GOBOTTOM());
+    }
+    if (seek(generics, field_text(products, "PDGENCODE")))
+        put(w, "MGENNAME", field(generics, "GENNAME"));
+    else
+        put(w, "MGENNAME", Value(std::string(50, ' ')));
+    put(w, "MTXPCD", field(products, "PDPTXSEQNO"));
+    put(w, "MTXSCD", field(products, "PDSTXSEQNO"));
+}
+
+// The batch grid limited to the product's batches, on its last one.
+void scope_batches(rt::Object& w, const Value& batches, const std::string& shown_code) {
+    DBFSERVER* b = table(batches);
+    if (!b) return;
+    // The whole code field, so that AM10's batches stay out of AM1's.
+    const std::string code = rt::padr(rt::alltrim(shown_code), 12);
+    b->lib_setorder(Value("BH_PB"));
+    rt::assign(batches, dbf::msg::ORDERTOPSCOPE(), Value(code));
+    rt::assign(batches, dbf::msg::ORDERBOTTOMSCOPE(), Value(code));
+    rt::send(batches, dbf::msg::GOBOTTOM());
+    rt::send(ctl(w, "BATCHDISPBROWSER"), gui::msg::REFRESH());
+}
+
+// Writes the fields into the product's locked record; FALSE when the lock
+// was refused (nothing written).
+bool write_product(const Value& products, const std::string& code,
+                   const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+    DBFSERVER* p = table(products);
+    if (!p) return false;
+    p->lib_setorder(Value("PD_CD"));
+    if (!p->seek(Value(code), false)) return false;
+    if (!p->RECLOCK(Value())) return false;  // the lock's own question and message told the user
+    for (const auto& [f, v] : fields) p->put(f, v);
+    p->COMMITANDUNLOCK();
+    return true;
+}
+
+void hand_to_detail(rt::Object& w, bool from_detail, const Value& owin) {
+    if (!from_detail || !owin.is_object()) return;
+    const Value detail = rt::send(owin, "TBDETAILWINDOW"_sym);
+    if (detail.is_object()) rt::send(detail, "INITFROMPDINFOWINDOW"_sym, {Value(&w)});
+}
+
+}  // namespace productinfo_cpp
+
+using namespace productinfo_cpp;
+
+// ---- QZPRODUCTINFO --------------------------------------------------------------------------
+
+Value QZPRODUCTINFO::INIT(rt::Args a) {
+    using namespace QZPRODUCTINFO_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font();
+    for (const ui::ControlDecl& c : kControls) {
+        const std::string m = c.member;
+        if (m.starts_with("ODCSC_") || m.starts_with("OCC") || m == "ODCMSELL_LOOSE" || m == "ODCMLT" ||
+            m.starts_with("ODCGROUP"))
+            rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    }
+    rt::assign(ctl(*this, "SC_QTYSEP"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    static constexpr std::pair<const char*, const char*> kSpecs[] = {
+        {"MGPNAME", "CHARACTER25"}, {"MPDCATNAME", "CHARACTER10"}, {"MPDNAME", "CHARACTER40"},
+        {"MPDCD", "CHARACTER7"},    {"MUNIT1", "CHARACTER10"},     {"MCONTAINS", "NUMERIC9_4"},
+        {"MUNIT2", "CHARACTER10"},  {"MSELL_LOOSE", "LOGICALFS"},  {"MSHELFID", "CHARACTER15"},
+        {"MLT", "CHARACTER1"},      {"MLTRT", "NUMERIC5_2"},       {"MCURQTY1", "NUMERIC6"},
+        {"MCURQTY2", "NUMERIC6"},   {"MDISDATE", "DATEFS"},        {"MGENNAME", "CHARACTER50"},
+        {"MPACKING", "CHARACTER7"}, {"MCONVFACTOR", "NUMERIC4"},   {"MUNITCD", "CHARACTER7"},
+    };
+    for (const auto& [n, s] : kSpecs) spec(*this, n, s);
+    static constexpr std::pair<const char*, const char*> kHelps[] = {
+        {"MGPNAME", "; Product Code-Product Master"},
+        {"MPDCATNAME", "; Product Type-Product Master"},
+        {"MPDNAME", "Product Name-Product Master"},
+        {"MPDCD", "Product Code-Product Master"},
+        {"MUNIT1", "Packing-Product Master"},
+        {"MUNIT2", "Packing-Product Master"},
+        {"MCONTAINS", "Conversion Factor-Product Master"},
+        {"MSHELFID", "Shelf ID-Product Master"},
+        {"MTXSCD", "Sales Tax-Product Master"},
+        {"MTXPCD", "Purchase Tax-Product Master"},
+        {"MCURQTY1", "Current Quantity"},
+        {"MCURQTY2", "Current Quantity"},
+        {"MDISDATE", "Discontinue Date -Product Master"},
+        {"MGENNAME", "Generic Name-Product Master"},
+        {"MLT", "Local Tax-Product Master"},
+        {"MLTRT", "Local Tax-Product Master"},
+        {"MPACKING", "Packing-Product Master"},
+        {"MCONVFACTOR", "Conversion Factor-Product Master"},
+        {"MUNITCD", "Unit Code-Unit Master"},
+    };
+    for (const auto& [n, h] : kHelps) help(ctl(*this, n), h);
+    help(btn(*this, "RDINC"), "Local Tax-Product Master");
+    help(btn(*this, "RDEXC"), "Local Tax-Product Master");
+    help(btn(*this, "PBOK"), "ok");
+    help(btn(*this, "DESTROY"), "cancel");
+    tooltip(*this, "MUNIT1", "Upper Unit (Strip,Bottle) (Use F2 to Change in Edit Mode)");
+    tooltip(*this, "MUNIT2", "Lower Unit (Tabs,Caps,Gm,ml,vial,pcs etc)");
+    tooltip(*this, "MSHELFID", "Use F2 to Change Packing");
+    rt::send(ctl(*this, "MLT"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{btn(*this, "RDINC"), Value("I")}),
+                              Value(rt::Array{btn(*this, "RDEXC"), Value("E")})})});
+    for (const char* n : {"MPACKING", "MCONVFACTOR", "MUNITCD"}) show(ctl(*this, n), false);
+    for (const char* n : {"MGPNAME", "MPDCATNAME", "MPDNAME", "MPDCD", "MUNIT1", "MCONTAINS", "MUNIT2", "MSELL_LOOSE",
+                          "MCURQTY1", "MCURQTY2", "MDISDATE", "MGENNAME"})
+        enable(*this, n, false);
+    finish(kWindow, a);
+    return Value();
+}
+
+Value QZPRODUCTINFO::POSTINIT(rt::Args a) {
+    TAXMSTTBL = open_own("TAXTYPE", "TX_NO");
+    BATCHTBL = open_own("BATCH", "BH_PB");
+    fill_taxes(*this, TAXMSTTBL, "MTXPCD", "P");
+    fill_taxes(*this, TAXMSTTBL, "MTXSCD", "S");
+    OWIN = Value();
+    LCALLFROMDETAIL = false;
+    show(ctl(*this, "GROUPCUSTSCHEME"), false);
+    show(ctl(*this, "CUSTSCHEMEBROWSER"), false);
+    const std::string bh = rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch"));
+    const ui::ColumnDecl batch_cols[] = {
+        {bh.c_str(), "BHNO", 13},     {"Total", "OPQTY", 10},        {"Op.Free", "BHOPFRQTY", 10},
+        {"Stock", "CURQTY", 10},      {"Expiry", "BHEXPIRY", 10},    {"MRP", "BHMRP", 8},
+        {"CSTSuff", "BHTPR", 10},     {"Purchase", "BHPPRICE", 10},  {"VATPerUnit", "VATPERUNIT", 8},
+        {"Net Rate", "BHNPRICE", 10}, {"Sale Rate", "BHSPRICE", 10},
+    };
+    if (BATCHTBL.is_object()) {
+        bind_grid(*this, "BATCHDISPBROWSER", BATCHTBL, batch_cols);
+        if (DBFSERVER* b = table(BATCHTBL)) {
+            b->lib_setorder(Value("BH_PB"));
+            rt::send(BATCHTBL, dbf::msg::GOBOTTOM());
+        }
+    }
+    bind_grid(*this, "PDSUPDISPBROWSER", Value(rt::create("PDSUPARRSERVER"_sym)), kSupplierColumns);
+    bind_grid(*this, "SUPSCHEMEBROWSER", Value(rt::create("SCHEMEARRSERVER"_sym)), kSchemeColumns);
+    bind_grid(*this, "CUSTSCHEMEBROWSER", Value(rt::create("SCHEMEARRSERVER"_sym)), kSchemeColumns);
+    return ui::TBDATADIALOG::POSTINIT(a);
+}
+
+Value QZPRODUCTINFO::SHOW(rt::Args a) {
+    rt::Ref<QZPRODUCTINFO> keep(this);
+    EDITFLAG = a.size() > 1 && rt::is_true(a[1]);
+    LCALLFROMDETAIL = a.size() > 3 && rt::is_true(a[3]);
+    OWIN = a.size() > 2 ? a[2] : Value();
+    if (!EDITFLAG)
+        for (const char* n :
+             {"MTXSCD", "MTXPCD", "MCONVFACTOR", "MSHELFID", "MUNIT1", "MUNIT2", "MCONTAINS", "MSELL_LOOSE"})
+            enable(*this, n, false);
+    DISPINFO(a.size() ? a[0] : Value());
+    return ui::TBDATADIALOG::SHOW({});
+}
+
+Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
+    const std::string code = rt::string_or_empty(code_value);
+    PDTYPETBL = open_own("CATMST", "CT_CD");
+    GENMSTTBL = open_own("GENMAST", "GEN_CD");
+    PD1MSTTBL = open_own("PRODUCT", "PD_CD");
+    GROUPTBL = open_own("GROUP", "GP_CD");
+    DISCMSTTBL = open_own("C_DISMST", "DS_GS");
+    SUPMSTBL = open_own("SUPPLIER", "SU_CD");
+    UNITTBL = open_own("C_UNIT", "UN_CD");
+    SCHMSTTBL = open_own("C_SCHMST", "SC_PD");
+    load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
+
+    const bool inclusive = field_text(PD1MSTTBL, "LT") == "I";
+    put(*this, "MLT", Value(inclusive ? "I" : "E"));
+    put(*this, "MLTRT", field(PD1MSTTBL, "LTRT"));
+    if (inclusive) {
+        put(*this, "MLTRT", Value(0));
+        enable(*this, "MLTRT", false);
+    }
+    const double factor = tables::num(field(PD1MSTTBL, "PDLOWUNIT"));
+    put(*this, "MCONVFACTOR", Value(factor));
+    put(*this, "MSHELFID", field(PD1MSTTBL, "PDSHELFID"));
+    put(*this, "MCURQTY1", field(PD1MSTTBL, "PDCURQTY"));
+    put(*this, "MCURQTY2", field(PD1MSTTBL, "PDCURQTY2"));
+    put(*this, "MDISDATE", field(PD1MSTTBL, "PDDISDT"));
+    put(*this, "MUNITCD", field(PD1MSTTBL, "UNITCD"));
+    std::string unit1, unit2;
+    if (seek(UNITTBL, text(*this, "MUNITCD"))) {
+        unit1 = field_text(UNITTBL, "UNIT1");
+        unit2 = field_text(UNITTBL, "UNIT2");
+    }
+    const trade::productinfo::ShownPacking shown = trade::productinfo::shown_packing(
+        factor, text(*this, "MPACKING"), unit1, unit2, tables::sys_text("STRIPPRMPT"_sym, "Strip"),
+        tables::sys_text("TABPRMPT"_sym, "Tab"));
+    put(*this, "MCONTAINS", Value(shown.contents));
+    put(*this, "MSELL_LOOSE", Value(shown.sell_loose));
+    put(*this, "MUNIT1", Value(shown.upper));
+    put(*this, "MUNIT2", Value(shown.lower));
+
+    scope_batches(*this, BATCHTBL, code);
+    rt::send(ctl(*this, "MTXSCD"), gui::msg::SETFOCUS());
+
+    // Supplier schemes, newest start first.
+    rt::Array rows;
+    if (DBFSERVER* s = table(SCHMSTTBL)) {
+        const std::string want = rt::rtrim(code);
+        s->seek(Value(tables::after_code(rt::padr(code, 12))), true);
+        if (s->eof())
+            rt::send(SCHMSTTBL, dbf::msg::GOBOTTOM());
+        else
+            s->skip(-1);
+        while (!s->bof() && !s->eof() && rt::rtrim(rt::string_or_empty(s->get("PDCD"_sym))) == want) {
+            rows.add(Value(
+                rt::Array{s->get("IDATE"_sym), s->get("FDATE"_sym), s->get("BASEQTY"_sym), s->get("FREEQTY"_sym)}));
+            s->skip(-1);
+        }
+    }
+    const Value schemes = rt::access(ctl(*this, "SUPSCHEMEBROWSER"), gui::msg::SERVER());
+    if (schemes.is_object()) rt::send(schemes, gui::msg::USE(), {Value(rows)});
+    PCONVFACTOR = static_cast<int64_t>(std::trunc(factor));
+    return Value(true);
+}
+
+Value QZPRODUCTINFO::KEYDOWN(gui::KEYEVENT* e) {
+    if (plain(e, gui::VK_F2, true)) {
+        for (const char* n : {"MUNIT1", "MCONTAINS", "MUNIT2", "MSELL_LOOSE"}) enable(*this, n, true);
+        return Value(0);
+    }
+    return ui::TBDATADIALOG::KEYDOWN(e);
+}
+
+Value QZPRODUCTINFO::KEYUP(gui::KEYEVENT* e) {
+    if (plain(e, gui::VK_ESCAPE, false)) {
+        rt::send(*this, gui::msg::DESTROY());
+        return Value(0);
+    }
+    return ui::TBDATADIALOG::KEYUP(e);
+}
+
+Value QZPRODUCTINFO::BUTTONCLICK(gui::EVENT* e) {
+    rt::Ref<QZPRODUCTINFO> keep(this);
+    Value r = ui::TBDATADIALOG::BUTTONCLICK(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!c || !alive()) return r;
+    if (c->NAMESYM() == "RDINC"_sym) {
+        put(*this, "MLTRT", Value(0));
+        enable(*this, "MLTRT", false);
+    } else if (c->NAMESYM() == "RDEXC"_sym) {
+        enable(*this, "MLTRT", true);
+    }
+    return r;
+}
+
+Value QZPRODUCTINFO::UPDATEPACKING() {
+    const trade::productinfo::StoredPacking p = trade::productinfo::packing_of(
+        number(*this, "MCONTAINS"), rt::is_true(get(*this, "MSELL_LOOSE")), text(*this, "MUNIT2"));
+    put(*this, "MCONVFACTOR", Value(p.factor));
+    put(*this, "MPACKING", Value(p.text));
+    return Value(true);
+}
+
+Value QZPRODUCTINFO::PBOK() {
+    rt::Ref<QZPRODUCTINFO> keep(this);
+    if (!EDITFLAG) return Value(false);
+    UPDATEPACKING();
+    const double factor = number(*this, "MCONVFACTOR");
+    const bool changed = static_cast<int64_t>(std::trunc(factor)) != PCONVFACTOR;
+    if (changed &&
+        !core::ui().yes_no_box(GOMAINWINDOW, "Product Info",
+                               trade::productinfo::packing_question(static_cast<double>(PCONVFACTOR), factor)))
+        return Value(false);
+    if (DBFSERVER* units = table(UNITTBL)) {
+        const trade::productinfo::UnitCode u =
+            trade::productinfo::unit_code_for(*units, text(*this, "MUNIT1"), text(*this, "MUNIT2"),
+                                              number(*this, "MCONTAINS"), rt::is_true(get(*this, "MSELL_LOOSE")));
+        // When no unit row could be written the product keeps its unit code
+        // rather than one that no unit row holds.
+        if (!u.failed) put(*this, "MUNITCD", Value(u.code));
+    }
+    const std::string code = rt::string_or_empty(get(*this, "MPDCD"));
+    write_product(PD1MSTTBL, code,
+                  {{"PDSTXSEQNO"_sym, get(*this, "MTXSCD")},
+                   {"PDPTXSEQNO"_sym, get(*this, "MTXPCD")},
+                   {"LT"_sym, get(*this, "MLT")},
+                   {"LTRT"_sym, get(*this, "MLTRT")},
+                   {"PDLOWUNIT"_sym, Value(factor)},
+                   {"PDSHELFID"_sym, get(*this, "MSHELFID")},
+                   {"PDPACKING"_sym, get(*this, "MPACKING")},
+                   {"UNITCD"_sym, get(*this, "MUNITCD")}});
+    const bool from_detail = LCALLFROMDETAIL;
+    const Value owin = OWIN;
+    rt::send(*this, gui::msg::DESTROY());
+    hand_to_detail(*this, from_detail, owin);
+    if (changed) trade::productinfo::BALANCEVALIDATION_ONEPD(Value(code));
+    return Value(true);
+}
+
+Value QZPRODUCTINFO::DESTROY(rt::Args a) {
+    for (Value* t : {&PDTYPETBL, &GENMSTTBL, &PD1MSTTBL, &BATCHTBL, &GROUPTBL, &DISCMSTTBL, &SUPMSTBL, &TAXMSTTBL,
+                     &UNITTBL, &SCHMSTTBL})
+        close_own(*t);
+    return ui::TBDATADIALOG::DESTROY(a);
+}
+
+// ---- ZPRODUCTINFO ---------------------------------------------------------------------------
+
+Value ZPRODUCTINFO::INIT(rt::Args a) {
+    using namespace ZPRODUCTINFO_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font();
+    for (const ui::ControlDecl& c : kControls) {
+        const std::string m = c.member;
+        if (m.starts_with("ODCSC_") || m.starts_with("OCC") || m == "ODCMLT" || m.starts_with("ODCGROUP"))
+            rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    }
+    rt::assign(ctl(*this, "SC_QTYSEP"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    static constexpr std::pair<const char*, const char*> kSpecs[] = {
+        {"MPDCATNAME", "CHARACTER10"}, {"MPDNAME", "CHARACTER40"}, {"MPDCD", "CHARACTER7"},
+        {"MPACKING", "CHARACTER7"},    {"MGPNAME", "CHARACTER25"}, {"MSHELFID", "CHARACTER15"},
+        {"MLT", "CHARACTER1"},         {"MLTRT", "NUMERIC5_2"},    {"MCONVFACTOR", "NUMERIC4"},
+        {"MCURQTY1", "NUMERIC6"},      {"MCURQTY2", "NUMERIC6"},   {"MDISDATE", "DATEFS"},
+        {"MGENNAME", "CHARACTER50"},
+    };
+    for (const auto& [n, s] : kSpecs) spec(*this, n, s);
+    static constexpr std::pair<const char*, const char*> kHelps[] = {
+        {"MGPNAME", "; Product Code-Product Master"},
+        {"MPDCATNAME", "; Product Type-Product Master"},
+        {"MPDNAME", "Product Name-Product Master"},
+        {"MPDCD", "Product Code-Product Master"},
+        {"MPACKING", "Packing-Product Master"},
+        {"MCONVFACTOR", "Conversion Factor-Product Master"},
+        {"MSHELFID", "Shelf ID-Product Master"},
+        {"MTXSCD", "Sales Tax-Product Master"},
+        {"MTXPCD", "Purchase Tax-Product Master"},
+        {"MCURQTY1", "Current Quantity"},
+        {"MCURQTY2", "Current Quantity"},
+        {"MDISDATE", "Discontinue Date -Product Master"},
+        {"MGENNAME", "Generic Name-Product Master"},
+        {"MLT", "Local Tax-Product Master"},
+        {"MLTRT", "Local Tax-Product Master"},
+    };
+    for (const auto& [n, h] : kHelps) help(ctl(*this, n), h);
+    help(btn(*this, "RDINC"), "Local Tax-Product Master");
+    help(btn(*this, "RDEXC"), "Local Tax-Product Master");
+    help(btn(*this, "PBOK"), "ok");
+    help(btn(*this, "DESTROY"), "cancel");
+    rt::send(ctl(*this, "MLT"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{btn(*this, "RDINC"), Value("I")}),
+                              Value(rt::Array{btn(*this, "RDEXC"), Value("E")})})});
+    for (const char* n :
+         {"MPDCATNAME", "MPDNAME", "MPDCD", "MPACKING", "MGPNAME", "MCURQTY1", "MCURQTY2", "MDISDATE", "MGENNAME"})
+        enable(*this, n, false);
+    finish(kWindow, a);
+    return Value();
+}
+
+Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
+    TAXMSTTBL = open_own("TAXTYPE", "TX_NO");
+    BATCHTBL = open_own("BATCH", "BH_PB");
+    fill_taxes(*this, TAXMSTTBL, "MTXPCD", "P");
+    fill_taxes(*this, TAXMSTTBL, "MTXSCD", "S");
+    OWIN = Value();
+    LCALLFROMDETAIL = false;
+    show(ctl(*this, "GROUPCUSTSCHEME"), false);
+    show(ctl(*this, "CUSTSCHEMEBROWSER"), false);
+    const std::string lt = tables::sys_text("LTABRV"_sym, "L.T.");
+    rt::assign(ctl(*this, "MLT"), gui::msg::CAPTION(), Value(lt));
+    const std::string bh = rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch"));
+    const std::string lt_rate = lt + "%";
+    std::vector<ui::ColumnDecl> cols = {
+        {bh.c_str(), "BHNO", 13}, {"Total", "OPQTY", 12}, {"Op.Free", "BHOPFRQTY", 12}, {"Stock", "CURQTY", 12}};
+    if (tables::sys_flag("USEEXPIRY"_sym)) cols.push_back({"Expiry", "BHEXPIRY", 12});
+    for (const ui::ColumnDecl& c : std::initializer_list<ui::ColumnDecl>{{lt.c_str(), "LT", 4},
+                                                                         {lt_rate.c_str(), "LTRT", 9},
+                                                                         {"MRP", "BHMRP", 8},
+                                                                         {"Purchase", "BHPPRICE", 12},
+                                                                         {"Net Rate", "BHNPRICE", 10},
+                                                                         {"CSTSuff", "BHTPR", 9},
+                                                                         {"Sale Rate", "BHSPRICE", 9}})
+        cols.push_back(c);
+    if (BATCHTBL.is_object()) {
+        bind_grid(*this, "BATCHDISPBROWSER", BATCHTBL, cols);
+        if (DBFSERVER* b = table(BATCHTBL)) {
+            b->lib_setorder(Value("BH_PB"));
+            rt::send(BATCHTBL, dbf::msg::GOBOTTOM());
+        }
+    }
+    bind_grid(*this, "PDSUPDISPBROWSER", Value(rt::create("PDSUPARRSERVER"_sym)), kSupplierColumns);
+    bind_grid(*this, "SUPSCHEMEBROWSER", Value(rt::create("SCHEMEARRSERVER"_sym)), kSchemeColumns);
+    bind_grid(*this, "CUSTSCHEMEBROWSER", Value(rt::create("SCHEMEARRSERVER"_sym)), kSchemeColumns);
+    return ui::TBDATADIALOG::POSTINIT(a);
+}
+
+Value ZPRODUCTINFO::SHOW(rt::Args a) {
+    rt::Ref<ZPRODUCTINFO> keep(this);
+    EDITFLAG = a.size() > 1 && rt::is_true(a[1]);
+    LCALLFROMDETAIL = a.size() > 3 && rt::is_true(a[3]);
+    OWIN = a.size() > 2 ? a[2] : Value();
+    if (!EDITFLAG) {
+        for (const char* n : {"MTXSCD", "MTXPCD", "MLT", "MLTRT", "MCONVFACTOR", "MSHELFID"}) enable(*this, n, false);
+        enable(btn(*this, "RDINC"), false);
+        enable(btn(*this, "RDEXC"), false);
+    }
+    DISPINFO(a.size() ? a[0] : Value());
+    return ui::TBDATADIALOG::SHOW({});
+}
+
+Value ZPRODUCTINFO::DISPINFO(const Value& code_value) {
+    const std::string code = rt::string_or_empty(code_value);
+    PDTYPETBL = open_own("CATMST", "CT_CD");
+    GENMSTTBL = open_own("GENMAST", "GEN_CD");
+    PD1MSTTBL = open_own("PRODUCT", "PD_CD");
+    GROUPTBL = open_own("GROUP", "GP_CD");
+    DISCMSTTBL = open_own("C_DISMST", "DS_GS");
+    SUPMSTBL = open_own("SUPPLIER", "SU_CD");
+    load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
+    put(*this, "MLT", Value(field_text(PD1MSTTBL, "LT") == "I" ? "I" : "E"));
+    put(*this, "MLTRT", field(PD1MSTTBL, "LTRT"));
+    put(*this, "MCONVFACTOR", field(PD1MSTTBL, "PDLOWUNIT"));
+    put(*this, "MSHELFID", field(PD1MSTTBL, "PDSHELFID"));
+    put(*this, "MCURQTY1", field(PD1MSTTBL, "PDCURQTY"));
+    put(*this, "MCURQTY2", field(PD1MSTTBL, "PDCURQTY2"));
+    put(*this, "MDISDATE", field(PD1MSTTBL, "PDDISDT"));
+    scope_batches(*this, BATCHTBL, code);
+    rt::send(ctl(*this, "MTXSCD"), gui::msg::SETFOCUS());
+    return Value(true);
+}
+
+Value ZPRODUCTINFO::KEYUP(gui::KEYEVENT* e) {
+    if (plain(e, gui::VK_ESCAPE, false)) {
+        rt::send(*this, gui::msg::DESTROY());
+        return Value(0);
+    }
+    return ui::TBDATADIALOG::KEYUP(e);
+}
+
+Value ZPRODUCTINFO::PBOK() {
+    rt::Ref<ZPRODUCTINFO> keep(this);
+    if (!EDITFLAG) return Value(false);
+    write_product(PD1MSTTBL, rt::string_or_empty(get(*this, "MPDCD")),
+                  {{"PDSTXSEQNO"_sym, get(*this, "MTXSCD")},
+                   {"PDPTXSEQNO"_sym, get(*this, "MTXPCD")},
+                   {"LT"_sym, get(*this, "MLT")},
+                   {"LTRT"_sym, get(*this, "MLTRT")},
+                   {"PDLOWUNIT"_sym, get(*this, "MCONVFACTOR")},
+                   {"PDSHELFID"_sym, get(*this, "MSHELFID")}});
+    const bool from_detail = LCALLFROMDETAIL;
+    const Value owin = OWIN;
+    rt::send(*this, gui::msg::DESTROY());
+    hand_to_detail(*this, from_detail, owin);
+    return Value(true);
+}
+
+Value ZPRODUCTINFO::DESTROY(rt::Args a) {
+    for (Value* t : {&PDTYPETBL, &GENMSTTBL, &PD1MSTTBL, &BATCHTBL, &GROUPTBL, &DISCMSTTBL, &SUPMSTBL, &TAXMSTTBL})
+        close_own(*t);
+    return ui::TBDATADIALOG::DESTROY(a);
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& QZPRODUCTINFO::static_class() {
+    using W = QZPRODUCTINFO;
+    static const rt::Class& c =
+        ui::window_class<W>("QZPRODUCTINFO", ui::TBDATADIALOG::static_class(), QZPRODUCTINFO_decl::kWindow)
+            .ivar("PD1MSTTBL", &W::PD1MSTTBL)
+            .ivar("PDTYPETBL", &W::PDTYPETBL)
+            .ivar("GENMSTTBL", &W::GENMSTTBL)
+            .ivar("GROUPTBL", &W::GROUPTBL)
+            .ivar("DISCMSTTBL", &W::DISCMSTTBL)
+            .ivar("SUPMSTBL", &W::SUPMSTBL)
+            .ivar("UNITTBL", &W::UNITTBL)
+            .ivar("SCHMSTTBL", &W::SCHMSTTBL)
+            .ivar("TAXMSTTBL", &W::TAXMSTTBL)
+            .ivar("BATCHTBL", &W::BATCHTBL)
+            .ivar("EDITFLAG", &W::EDITFLAG)
+            .ivar("OWIN", &W::OWIN)
+            .ivar("LCALLFROMDETAIL", &W::LCALLFROMDETAIL)
+            .ivar("PCONVFACTOR", &W::PCONVFACTOR)
+            .method("DISPINFO", &W::DISPINFO)
+            .method("UPDATEPACKING", &W::UPDATEPACKING)
+            .method("PBOK", &W::PBOK)
+            .build();
+    return c;
+}
+
+const rt::Class& ZPRODUCTINFO::static_class() {
+    using W = ZPRODUCTINFO;
+    static const rt::Class& c =
+        ui::window_class<W>("ZPRODUCTINFO", ui::TBDATADIALOG::static_class(), ZPRODUCTINFO_decl::kWindow)
+            .ivar("PD1MSTTBL", &W::PD1MSTTBL)
+            .ivar("PDTYPETBL", &W::PDTYPETBL)
+            .ivar("GENMSTTBL", &W::GENMSTTBL)
+            .ivar("GROUPTBL", &W::GROUPTBL)
+            .ivar("DISCMSTTBL", &W::DISCMSTTBL)
+            .ivar("SUPMSTBL", &W::SUPMSTBL)
+            .ivar("TAXMSTTBL", &W::TAXMSTTBL)
+            .ivar("BATCHTBL", &W::BATCHTBL)
+            .ivar("EDITFLAG", &W::EDITFLAG)
+            .ivar("OWIN", &W::OWIN)
+            .ivar("LCALLFROMDETAIL", &W::LCALLFROMDETAIL)
+            .method("DISPINFO", &W::DISPINFO)
+            .method("PBOK", &W::PBOK)
+            .build();
+    return c;
+}
