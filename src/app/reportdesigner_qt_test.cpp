@@ -11,6 +11,7 @@
 #include "app/x11_testkit.h"
 #include "core/dbfserver.h"
 #include "designer/report/tables.h"
+#include "designer/windows/report/paramdetail.h"
 #include "designer/windows/report/reportwin.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -118,6 +119,34 @@ TEST(ReportDesignerOnQt, ListAndFormDrawnWhole) {
         EXPECT_EQ(d.title, "Report Information");
     }
     EXPECT_EQ(form->MTOTWIDTH, 38);
+    // The parameter list and its form, in the Extra, the text-box and the
+    // multi-selection layouts.
+    rt::send(*form, "PBPARAMETERS"_sym);
+    pump();
+    PARAMBROWSER* params = nullptr;
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (auto* p = dynamic_cast<PARAMBROWSER*>(w)) params = p;
+    if (params == nullptr)
+        for (gui::Element* e : shell->children())
+            if (auto* p = dynamic_cast<PARAMBROWSER*>(e)) params = p;
+    ASSERT_NE(params, nullptr);
+    expect_drawn_whole(qtgui::drawn_window(*params));
+    rt::send(*params, "TBADD"_sym);
+    auto* p = dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    ASSERT_NE(p, nullptr);
+    for (const char* type : {"", "TBSingleLineEdit", "TBPushButton"}) {
+        SCOPED_TRACE(type);
+        rt::assign(ui::control(*p, "ODCVARTYPE"_sym), "VALUE"_sym, Value(type));
+        p->HIDESHOWCONTROL();
+        pump();
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*p);
+        expect_drawn_whole(d, {"TBREMOVE"});
+        EXPECT_EQ(d.title, "Parameter Information");
+    }
+    rt::send(*p, "TBCANCEL"_sym);
+    rt::send(*params, "TBEXIT"_sym);
+    pump();
+    EXPECT_TRUE(form->enabled());
     rt::assign(ui::control(*form, "ODCREPNAME"_sym), "VALUE"_sym, Value("STOCK STATEMENT 2026"));
     rt::send(*form, "TBOK"_sym);
     pump();

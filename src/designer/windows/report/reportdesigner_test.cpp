@@ -18,6 +18,7 @@
 #include "designer/windows/report/fieldsdetail.h"
 #include "designer/windows/report/filesdetail.h"
 #include "designer/windows/report/infowindow.h"
+#include "designer/windows/report/paramdetail.h"
 #include "designer/windows/report/reportwin.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -650,6 +651,178 @@ TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHa
     for (size_t i = 6; i < 6 + expected.size(); ++i) got.push_back(rt::rtrim(lines[i]));
     EXPECT_EQ(got, expected) << out;
 }
+
+// The parameter list of the stored stock report, opened from the form.
+class ReportParameters : public ReportDesigner {
+protected:
+    REPORTWINDOW* f = nullptr;
+    PARAMBROWSER* params = nullptr;
+    void SetUp() override {
+        ReportDesigner::SetUp();
+        stock_report();
+        open_list();
+        go_to("K1", "STK");
+        rt::send(*list, "TBMODIFY"_sym);
+        f = &form();
+        ASSERT_TRUE(f->visible());
+        robot->driver(*f).click("PBPARAMETERS");
+        params = dynamic_cast<PARAMBROWSER*>(&robot->find(Match::cls("PARAMBROWSER")).window());
+        ASSERT_NE(params, nullptr);
+    }
+    PARAMDETAILWINDOW* add_row() {
+        rt::send(*params, "TBADD"_sym);
+        return dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    }
+    static gui::Element& el(rt::Object& w, const char* member) {
+        return *dynamic_cast<gui::Element*>(ui::control(w, rt::Symbol(member)).object_value());
+    }
+    static bool shown(rt::Object& w, const char* member) {
+        return el(w, member).visible() && el(w, member).enabled();
+    }
+    static void put(rt::Object& w, const char* member, const Value& v) {
+        rt::assign(ui::control(w, rt::Symbol(member)), "VALUE"_sym, v);
+    }
+    static std::string text(rt::Object& w, const char* member) {
+        return rt::alltrim(rt::string_or_empty(rt::access(ui::control(w, rt::Symbol(member)), "VALUE"_sym)));
+    }
+    static std::string last_of(const char* table, const char* field) {
+        auto t = open(table);
+        auto all = tablestest::texts(*t, field);
+        t->CLOSE();
+        return all.empty() ? "" : all.back();
+    }
+};
+
+TEST_F(ReportParameters, TheListHoldsTheDefinitionsRowsAndATextBoxDeclaresItsVariables) {
+    EXPECT_EQ(params->caption(), "Report Parameters");
+    EXPECT_FALSE(f->enabled());
+    EXPECT_EQ(params->REPCLCODE, "K1    ");
+    EXPECT_EQ(params->REPCODE, "STK   ");
+    // K2 has a report STK too: none of its rows is listed.
+    EXPECT_EQ(rt::send(params->server(), "RECCOUNT"_sym).number_value(), 4);
+    size_t listed = 0;
+    for (rt::send(params->server(), "GOTOP"_sym); !rt::is_true(rt::send(params->server(), "EOF"_sym));
+         rt::send(params->server(), "SKIP"_sym, {Value(1)}))
+        ++listed;
+    EXPECT_EQ(listed, 3u);
+
+    Dialog pl = robot->driver(*params);
+    pl.focus("BROWSER");
+    pl.key('A', kAlt);
+    auto* p = dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->caption(), "Parameter Information");
+    // A new row: the Extra text where the lookup class and its box are.
+    EXPECT_TRUE(shown(*p, "ODCUEXTRA"));
+    EXPECT_FALSE(shown(*p, "ODCACTCLASS"));
+    EXPECT_FALSE(shown(*p, "ODCRETVAL"));
+    EXPECT_FALSE(shown(*p, "ODCFILENAME"));
+    EXPECT_EQ(el(*p, "ODCUEXTRA").origin().x, el(*p, "ODCACTCLASS").origin().x);
+    EXPECT_EQ(el(*p, "ODCUEXTRA").size().width,
+              el(*p, "ODCACTCLASS").size().width + el(*p, "ODCRETVAL").size().width + 3);
+    EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*p, "ODCTXTEXTRA"_sym), "CAPTION"_sym)), "Extra");
+    EXPECT_EQ(el(*p, "ODCTXTFIELDSPEC").origin().x, 240);
+
+    Dialog pd = robot->driver(*p);
+    pd.set("ROW", "4");
+    pd.set("COLUMN", "1.5");
+    pd.set("CAPTION", "Party Code");
+    pd.set("CAPTIONWIDTH", "10");
+    pd.select("VARTYPE", "Text Box");
+    EXPECT_EQ(text(*p, "ODCVARTYPE"), "TBSingleLineEdit");
+    EXPECT_TRUE(shown(*p, "ODCACTCLASS"));
+    EXPECT_TRUE(shown(*p, "ODCRETVAL"));
+    EXPECT_FALSE(shown(*p, "ODCUEXTRA"));
+    pd.set("VARNAME", "Mcode");
+    pd.set("WIDTH", "6");
+    // The lookup class as its pick list hands it over.
+    put(*p, "ODCACTCLASS", Value(rt::padr("ETBREPCODE", 40)));
+    pd.click("RETVAL");
+    pd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    pd.key(gui::VK_ESCAPE);
+    EXPECT_EQ(rt::alltrim(last_of("REPPARAM", "VARNAME")), "Mcode");
+    EXPECT_EQ(rt::alltrim(last_of("REPPARAM", "VARTYPE")), "TBSingleLineEdit");
+    EXPECT_EQ(rt::alltrim(last_of("REPPARAM", "REPCLCODE")), "K1");
+    EXPECT_EQ(rt::alltrim(last_of("REPPARAM", "REPCODE")), "STK");
+    EXPECT_EQ(f->MVARIABLES, "PRODUCT,GROUP,NTOTAL,MCODE,MCODERET");
+    // A second save of the same variable declares nothing more.
+    rt::send(params->server(), "GOBOTTOM"_sym);
+    rt::send(*params, "TBMODIFY"_sym);
+    p = dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(text(*p, "ODCVARNAME"), "Mcode");
+    EXPECT_TRUE(rt::is_true(rt::access(ui::control(*p, "ODCRETVAL"_sym), "VALUE"_sym)));
+    EXPECT_TRUE(shown(*p, "ODCACTCLASS"));
+    rt::send(*p, "TBOK"_sym);
+    EXPECT_EQ(f->MVARIABLES, "PRODUCT,GROUP,NTOTAL,MCODE,MCODERET");
+    rt::send(*p, "TBCANCEL"_sym);
+    rt::send(*params, "TBEXIT"_sym);
+    EXPECT_TRUE(f->enabled());
+}
+
+TEST_F(ReportParameters, AMultiSelectionRowPacksItsFiveSettingsAndReadsThemBack) {
+    PARAMDETAILWINDOW* p = add_row();
+    ASSERT_NE(p, nullptr);
+    put(*p, "ODCVARTYPE", Value("TBPushButton"));
+    p->HIDESHOWCONTROL();
+    for (const char* m : {"ODCVARNAME", "ODCWIDTH", "ODCFIELDSPC", "ODCUEXTRA", "ODCACTCLASS", "ODCRETVAL"})
+        EXPECT_FALSE(shown(*p, m)) << m;
+    for (const char* m : {"ODCARRAYNAME", "ODCFILENAME", "ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD",
+                          "ODCTXTRETURNFIELD"})
+        EXPECT_TRUE(shown(*p, m)) << m;
+    EXPECT_EQ(el(*p, "ODCINDEXORDER").origin().x, el(*p, "ODCFIELDSPC").origin().x + 60);
+    EXPECT_EQ(el(*p, "ODCDISPLAYFIELD").origin().x, el(*p, "ODCACTCLASS").origin().x + 20);
+    EXPECT_EQ(el(*p, "ODCRETURNFIELD").origin().x, el(*p, "ODCACTCLASS").origin().x + 170);
+    EXPECT_EQ(el(*p, "ODCFILENAME").size().width, el(*p, "ODCWIDTH").size().width + 60);
+    EXPECT_EQ(el(*p, "ODCTXTRETURNFIELD").origin().x, el(*p, "ODCRETURNFIELD").origin().x);
+    EXPECT_EQ(el(*p, "ODCTXTEXTRA").origin().y, el(*p, "ODCTXTFIELDSPEC").origin().y);
+    EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*p, "ODCTXTVARNAME"_sym), "CAPTION"_sym)), "Array Name");
+
+    // Checks in their order: names first, then the type and the places.
+    put(*p, "ODCROW", Value(0));
+    put(*p, "ODCCOLUMN", Value(2));
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "Blank File Name");
+    put(*p, "ODCFILENAME", Value("GROUP   "));
+    p->TBSLEVALID_FILENAME();
+    // The lists follow the file and start at their first entry.
+    EXPECT_EQ(text(*p, "ODCINDEXORDER"), "GP_CD");
+    EXPECT_EQ(p->AFIELDS.size(), designer::field_list("GROUP").size());
+    put(*p, "ODCDISPLAYFIELD", Value("GPNAME"));
+    put(*p, "ODCRETURNFIELD", Value("GPCODE"));
+    EXPECT_EQ(text(*p, "ODCDISPLAYFIELD"), "GPNAME");
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "Blank Array Name");
+    put(*p, "ODCARRAYNAME", Value("aGrp"));
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "Blank Row No.");
+    put(*p, "ODCROW", Value(5));
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "");
+    rt::send(*p, "TBOK"_sym);
+    EXPECT_EQ(last_of("REPPARAM", "UEXTRA"), "GROUP,GP_CD,aGrp,GPNAME,GPCODE");
+    EXPECT_EQ(f->MVARIABLES, "PRODUCT,GROUP,NTOTAL,AGRP");
+    rt::send(*p, "TBCANCEL"_sym);
+
+    // Read back, the five settings are the stored ones.
+    rt::send(params->server(), "GOBOTTOM"_sym);
+    rt::send(*params, "TBMODIFY"_sym);
+    p = dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(shown(*p, "ODCFILENAME"));
+    const std::pair<const char*, const char*> stored[] = {{"ODCFILENAME", "GROUP"},
+                                                          {"ODCINDEXORDER", "GP_CD"},
+                                                          {"ODCARRAYNAME", "aGrp"},
+                                                          {"ODCDISPLAYFIELD", "GPNAME"},
+                                                          {"ODCRETURNFIELD", "GPCODE"}};
+    for (const auto& [m, v] : stored) EXPECT_EQ(text(*p, m), v) << m;
+    // A file name that names no table empties the lists.
+    put(*p, "ODCFILENAME", Value("NOSUCH  "));
+    p->TBSLEVALID_FILENAME();
+    EXPECT_EQ(p->AFIELDS.size(), 0u);
+    EXPECT_EQ(rt::access(ui::control(*p, "ODCINDEXORDER"_sym), "ITEMCOUNT"_sym).long_value(), 0);
+    rt::send(*p, "TBCANCEL"_sym);
+    rt::send(*params, "TBEXIT"_sym);
+    EXPECT_TRUE(f->enabled());
+}
+
 
 TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {
     designer_windows::register_classes();
