@@ -124,10 +124,11 @@ void define(const char* code, const char* pre, const char* loop, const char* rec
     cols->CLOSE();
     auto notes = rt::ref_cast<REPNOTE>(server("REPNOTE"));
     notes->lib_setorder(Value("Rep_No"));
-    notes->store(code, "BENCH", "V", 0, "STOCK, cCode");
-    notes->store(code, "BENCH", "P", 0, pre);
+    notes->store(code, "BENCH", "V", 0, "STOCK, cCode, nSeen");
+    notes->store(code, "BENCH", "P", 0, std::string("oTBR:nSeen := 0\r\n") + pre);
+    notes->store(code, "BENCH", "E", 0, "oTBR:QOut('SEEN' + Str(oTBR:nSeen, 9))");
     notes->store(code, "BENCH", "L", 1, loop);
-    if (*record) notes->store(code, "BENCH", "R", 1, record);
+    notes->store(code, "BENCH", "R", 1, std::string("oTBR:nSeen := oTBR:nSeen + 1\r\n") + (*record ? record : ".T."));
     notes->store(code, "BENCH", "S", 1, "oTBR:STOCK:Skip(1)");
     notes->CLOSE();
 }
@@ -135,6 +136,7 @@ void define(const char* code, const char* pre, const char* loop, const char* rec
 struct Run {
     double secs = 0;
     long lines = 0;
+    long seen = -1;  // the passes of the loop, as the report counted them
 };
 
 // The definition run through the main window's command to a text file.
@@ -148,9 +150,16 @@ Run run(gui::test::Robot& robot, const Value& main, const char* code, const std:
     robot.answer_save_file(os::to_windows(file));
     d.click("PUSHREPOKBUTTON");
     r.secs = seconds_since(t0);
+    // The window stays for another run; the next definition gets its own.
+    if (d.is_open()) d.close();
     std::ifstream in(file, std::ios::binary);
-    for (std::string line; std::getline(in, line);)
+    long all = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++all;
+        if (line.rfind("SEEN", 0) == 0) r.seen = std::atol(line.c_str() + 4);
         if (line.size() > 6 && line[0] == 'P' && line.substr(0, 6) == code_of(7)) ++r.lines;
+    }
+    (void)all;
     return r;
 }
 
@@ -271,12 +280,13 @@ int main(int argc, char** argv) {
     auto line = [](const char* what, long read, long printed, double secs) {
         std::printf("%-44s %9ld %9ld %10.4f %12.3f\n", what, read, printed, secs, read ? secs * 1e6 / read : 0.0);
     };
-    line("indexed: designed report (seek, loop)", seek_rows, idx.lines, idx.secs);
+    line("indexed: designed report (seek, loop)", idx.seen, idx.lines, idx.secs);
     line("indexed: engine seek and skip", seek_rows, seek_rows, seek_secs);
-    line("non-indexed: designed report (every line)", scan_rows, scan.lines, scan.secs);
+    line("non-indexed: designed report (every line)", scan.seen, scan.lines, scan.secs);
     line("non-indexed: engine walk of every record", scan_rows, scan_hits, scan_secs);
     std::printf("\nindexed run against the scan: %.0f times faster\n", idx.secs > 0 ? scan.secs / idx.secs : 0.0);
-    const bool ok = idx.lines == seek_rows && scan.lines == scan_hits && seek_rows == scan_hits && seek_rows > 0;
+    const bool ok = idx.seen == seek_rows && scan.seen == scan_rows && idx.lines == seek_rows &&
+                    scan.lines == scan_hits && seek_rows == scan_hits && seek_rows > 0;
     std::printf("%s\n", ok ? "lines printed match the engine's count" : "MISMATCH in the lines printed");
     return ok ? 0 : 4;
 }

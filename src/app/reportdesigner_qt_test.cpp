@@ -140,7 +140,7 @@ TEST(ReportDesignerOnQt, ListAndFormDrawnWhole) {
         p->HIDESHOWCONTROL();
         pump();
         const qtgui::DrawnWindow d = qtgui::drawn_window(*p);
-        expect_drawn_whole(d, {"TBREMOVE"});
+        expect_drawn_whole(d, {"TBCANCEL"});
         EXPECT_EQ(d.title, "Parameter Information");
     }
     rt::send(*p, "TBCANCEL"_sym);

@@ -20,6 +20,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -38,7 +39,7 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
 
 gui::WINDOW* company_list() {
     for (gui::WINDOW* w : gui::model().top_windows())
-        if (w->alive() && w->caption() == "Company List" && qtgui::widget_visible(*w)) return w;
+        if (w->alive() && rt::is_instance_of(*w, "PARAMETERWINDOW"_sym)) return w;
     return nullptr;
 }
 
@@ -71,6 +72,7 @@ TEST(SalesHistoryOnQt, CompanyListDrawnWhole) {
     app->SET_EXECUTABLEDIR(Value(company.folder.win()));
     company.set("APPID"_sym, Value(app));
     table("HISTORY"_sym)->CLOSE();
+    SAVEKNCONST();  // the company's settings file, which the run reloads
     std::filesystem::create_directories(company.folder.file("Y2025"));
     const std::string here = rt::settings().default_dir;
     rt::settings().default_dir = company.folder.win() + "Y2025\\";
@@ -85,6 +87,7 @@ TEST(SalesHistoryOnQt, CompanyListDrawnWhole) {
                   {"STQTYIN", Value(10)}});
         st->CLOSE();
         table("CRDRDTL"_sym)->CLOSE();
+        SAVEKNCONST();
     }
     rt::settings().default_dir = here;
     {
@@ -107,6 +110,7 @@ TEST(SalesHistoryOnQt, CompanyListDrawnWhole) {
     qtgui::after(0, [&] {
         gui::WINDOW* w = company_list();
         ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->caption(), "Company List");
         seen = true;
         pump();
         expect_drawn_whole(qtgui::drawn_window(*w));

@@ -194,8 +194,7 @@ Value check_row(rt::Object& w) {
 void Places::take(rt::Object& w, std::span<const ui::ControlDecl> controls) {
     if (!homes_.empty()) return;
     for (const ui::ControlDecl& c : controls)
-        if (auto* e = dynamic_cast<gui::Element*>(ctl(w, c.member).object_value()))
-            homes_[c.member] = gui::Rect{e->origin().x, e->origin().y, e->size().width, e->size().height};
+        if (auto* e = dynamic_cast<gui::Element*>(ctl(w, c.member).object_value())) homes_[c.member] = e->rect();
 }
 
 gui::Rect Places::home(const std::string& member) const {
@@ -210,8 +209,7 @@ void Places::restore(rt::Object& w) const {
 void Places::place(rt::Object& w, const char* member, const gui::Rect& r) {
     auto* e = dynamic_cast<gui::Element*>(ctl(w, member).object_value());
     if (e == nullptr) return;
-    e->set_origin({r.x, r.y});
-    e->set_size({r.width, r.height});
+    e->set_rect(r);
 }
 
 }  // namespace paramkit

@@ -79,7 +79,8 @@ rt::Array unpack_selection(rt::Object& w, const std::string& extra, bool sorted 
 // message with the focus on its control.
 rt::Value check_row(rt::Object& w);
 
-// The pixel places of a form's fields, taken once after its layout.
+// The pixel places of a form's fields (rectangles in the window's client
+// area, y down), taken once after its layout.
 class Places {
 public:
     void take(rt::Object& w, std::span<const ui::ControlDecl> controls);
