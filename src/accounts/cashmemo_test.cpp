@@ -524,25 +524,6 @@ TEST_F(CashMemoWindow, TheWholesaleRepostingAsksTheDatesAndPostsTheSeriesOfTheMa
     EXPECT_TRUE(robot.all_expectations_met());
 }
 
-TEST_F(CashMemoWindow, TheHistoryWindowUpdatesTheDaysChosen) {
-    memo(7, 2, 100, 1100, 1100);
-    memo(8, 9, 100, 1100, 1100);
-    robot.on_modal(gui::test::Match::any().caption("Sales History Updation"), [&](gui::test::Dialog& d) {
-        d.set("MDATEFROM", "01/04/2014");
-        d.set("MDATEUPTO", "05/04/2014");
-        d.click("PUSHOKBUTTON");
-    });
-    HISTORYWINDOW({Value(false)});
-    EXPECT_TRUE(robot.all_expectations_met());
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Updation Completed");
-    ui.shown.clear();
-    auto h = open("HISTORY");
-    EXPECT_EQ(column(*h, "HTSALEQTY"), "10.00");
-    h->CLOSE();
-    EXPECT_EQ(rt::dtos(util::setting_of(GOSYSCONST, "HISTORYDT"_sym, Value()).date_value()), "20140405");
-}
-
 TEST_F(CashMemoPosting, AccountNotesAdjustedInAMemoGetLinesOfTheirOwn) {
     memo(123, 15, 100, 1050, 1050);  // the notes' 50 taken off the bill
     memo(124, 15, 50, 550, 550);

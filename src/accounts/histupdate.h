@@ -4,8 +4,11 @@
 // day, with the marker HISTORYDT of the system settings moved to the last
 // day counted. A day on or before the marker was counted already and is
 // passed over, so running a period twice counts it once. The posting runs
-// call it at once for the days up to HISTNODAYS before their last date;
-// the window asks for the two dates.
+// call it at once for the days up to HISTNODAYS before their last date.
+// The dialog "Company List" asks for the number of days and a company (one
+// firm's financial year in the company list) and builds the current
+// company's history from that year's folder, from its first stock day to
+// its year end; it then opens again for the next year.
 #pragma once
 
 #include "platform/runtime/object.h"
@@ -17,8 +20,12 @@ public:
     bool LDIRECTFLAG = false;
     int64_t MNODAYS = 0;
 
-    // (owner): the window of the two dates; its OK runs the update.
+    // (owner): the "Company List" dialog; its OK runs the update.
     rt::Value SHOW(const rt::Value& owner);
+    // The dialog's handlers: the company list behind its lookup, opened
+    // after its controls exist and closed when it goes.
+    bool POSTINIT(const rt::Value& window);
+    bool DESTROY(const rt::Value& window);
     // (from, up to): the update at once.
     bool PBOK(const rt::Value& from, const rt::Value& upto);
     bool UPDATEPARAM(const rt::Value& window);

@@ -529,6 +529,13 @@ std::vector<Finding> run_sweep() {
              Value form(rt::create("QUERYWIN"_sym, {Value(s.shell), Value(), b->server(), Value(b)}));
              return Opening{{Value(s.shell), Value(), Value(), form}, {}};
          }},
+        // A report's parameter rows, from the designer form of the report.
+        {"PARAMBROWSER",
+         [](LayoutSweep& s) {
+             auto b = s.browser("REPMASTBROWSER");
+             Value form(rt::create("REPORTWINDOW"_sym, {Value(s.shell), Value(), b->server(), Value(b)}));
+             return Opening{{Value(s.shell), Value(), Value(), form}, {}};
+         }},
         // The accounts' lists over the company's accounts tables.
         {"VOUCHERBROWSER",
          [](LayoutSweep& s) {

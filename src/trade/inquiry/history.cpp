@@ -320,6 +320,15 @@ HistoryResult update_history(const HistoryUpdate& u) {
         history->CLOSE();
         return result;
     }
+    if (u.confirm) {
+        auto count = [](const Table& t) { return t ? rt::send(Value(t), dbf::msg::RECCOUNT()).as_number() : 0.0; };
+        const double records = count(stock.t) + count(notes.t);
+        if (!u.confirm(records)) {
+            result.declined = true;
+            history->CLOSE();
+            return result;
+        }
+    }
 
     const int cw = width_of(*history, "HTCUCODE"), pw = width_of(*history, "HTPDCODE"),
               bw = width_of(*history, "HTBHNO");

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/runtime/value.h"
@@ -24,11 +25,15 @@ struct HistoryUpdate {
     bool direct = true;
     rt::Value first, last;
     std::string folder;
+    // Asked with the number of records of the ledger and the notes once
+    // both are open, before any day is read; false leaves without writing.
+    std::function<bool(double records)> confirm;
 };
 
 struct HistoryResult {
     int32_t last_done = 0;  // the last day written, 0 when none
     long days = 0;          // days walked
+    bool declined = false;  // the confirmation answered false
 };
 
 HistoryResult update_history(const HistoryUpdate& u);

@@ -1,6 +1,7 @@
 #include "designer/windows/query/queryparam.h"
 
 #include "designer/lists.h"
+#include "designer/windows/paramkit.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/query/querywin.h"
 #include "platform/dbf/messages.h"
@@ -19,20 +20,6 @@
 #include "ui/windecl.h"
 
 using rt::Value;
-
-namespace QRYPARAMBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {
-    {"Row", "ROW", 7, 0},
-    {"Column", "COLUMN", 7, 0},
-    {"Caption", "CAPTION", 15, 0},
-    {"Width", "WIDTH", 7, 0},
-    {"Variable", "VARNAME", 15, 0},
-    {"Type", "VARTYPE", 15, 0},
-    {"FieldSpec", "FIELDSPC", 15, 0},
-    {"Extra", "UEXTRA", 15, 0},
-    {"Actual Class", "ACTCLASS", 15, 0},
-};
-}  // namespace QRYPARAMBROWSER_decl
 
 namespace PARAMDETAILWIN_decl {
 using gui::ControlKind;
@@ -81,21 +68,9 @@ constexpr ui::WindowDecl kWindow{
 namespace queryparam_cpp {
 
 using namespace queryforms;
-
-gui::Element* element(rt::Object& w, const char* member) {
-    return dynamic_cast<gui::Element*>(ctl(w, member).object_value());
-}
-void shown(rt::Object& w, const char* member, bool on) {
-    rt::send(ctl(w, member), on ? gui::msg::SHOW() : gui::msg::HIDE());
-    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-}
-void caption(rt::Object& w, const char* member, const char* text) {
-    rt::assign(ctl(w, member), gui::msg::CAPTION(), Value(text));
-}
-void fill(rt::Object& w, const char* member, const rt::Array& rows) {
-    rt::send(ctl(w, member), gui::msg::FILLUSING(), {Value(rows)});
-}
-bool blank(const Value& v) { return v.is_empty() || (v.is_string() && rt::alltrim(txt(v)).empty()); }
+using paramkit::caption;
+using paramkit::fill;
+using paramkit::shown;
 
 // The places of the fields as the layout has them, which the push-button
 // mode takes for its own fields.
@@ -113,31 +88,17 @@ using namespace queryparam_cpp;
 // ---- QRYPARAMBROWSER ----------------------------------------------------------------
 
 Value QRYPARAMBROWSER::POSTINIT(rt::Args a) {
-    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
-    TBWINDOWSYM = Value("PARAMDETAILWIN"_sym);
-    rt::assign(*this, gui::msg::CAPTION(), Value("Query Parameters"));
     OWIN = a[3];
     auto* form = dynamic_cast<QUERYWIN*>(OWIN.object_value());
     if (form == nullptr) throw rt::Error::arg("QRYPARAMBROWSER", a, "the query form QUERYWIN expected");
     QRYCODE = form->code();
-    DBLIBSTYLE = true;
-    BROWSERPOS = 40;
-    LSETRESOLUTION = false;
-    Value table(rt::create("QRYPARAM"_sym, {Value(), Value(), Value(READONLY)}));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, QRYPARAMBROWSER_decl::kColumns);
-    rt::send(table, dbf::msg::SETORDER(), {Value("Qry_Cd")});
-    Value r = ui::TBTABLE::POSTINIT({a[0], a[1], table, Value(), Value(form->size().width), Value(300)});
-    rt::assign(table, dbf::msg::ORDERTOPSCOPE(), Value(QRYCODE));
-    rt::assign(table, dbf::msg::ORDERBOTTOMSCOPE(), Value(QRYCODE));
-    rt::send(table, dbf::msg::GOTOP());
-    if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
-    return r;
+    return paramkit::open_rows(*this, a, "PARAMDETAILWIN", "Query Parameters", "QRYPARAM", "Qry_Cd", QRYCODE,
+                               form->size().width);
 }
 
 Value QRYPARAMBROWSER::SHOW(rt::Args a) {
     Value r = ui::TBTABLE::SHOW(a);
-    if (auto* form = dynamic_cast<gui::Element*>(OWIN.object_value()))
-        rt::assign(*this, gui::msg::ORIGIN(), gui::make_point(form->origin()));
+    paramkit::move_to(*this, OWIN);
     return r;
 }
 
@@ -206,6 +167,7 @@ Value PARAMDETAILWIN::TBINIT(rt::Args a) {
     put(*this, "ODCARRAYNAME", Value(std::string(30, ' ')));
     for (const char* m : {"ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD"})
         put(*this, m, Value(std::string(10, ' ')));
+    INDEXLIST();  // a new row starts with empty lists
     HIDESHOWCONTROL();
     return ui::TBFORM::TBINIT(a);
 }
@@ -225,38 +187,16 @@ Value PARAMDETAILWIN::TBREAD(rt::Args a) {
     put(*this, "ODCACTCLASS", Value(rt::alltrim(txt(f("ACTCLASS")))));
     put(*this, "ODCUEXTRA", f("UEXTRA"));
     put(*this, "ODCRETVAL", Value(rt::is_true(f("LRETVAL"))));
-    if (rt::alltrim(txt(f("VARTYPE"))) == "TBPushButton") {
-        const rt::Array items = designer::str_extract(txt(f("UEXTRA")));
-        put(*this, "ODCFILENAME", items.get(1));
-        INDEXLIST();
-        put(*this, "ODCINDEXORDER", items.get(2));
-        put(*this, "ODCARRAYNAME", items.get(3));
-        put(*this, "ODCDISPLAYFIELD", items.get(4));
-        put(*this, "ODCRETURNFIELD", items.get(5));
+    if (rt::alltrim(txt(f("VARTYPE"))) == paramkit::kMultiSelection)
+    {
+        AFIELDS = paramkit::unpack_selection(*this, txt(f("UEXTRA")));
+        LISTEDFILE = rt::alltrim(txt(get(*this, "ODCFILENAME")));
     }
     HIDESHOWCONTROL();
     return ui::TBFORM::TBREAD(a);
 }
 
-Value PARAMDETAILWIN::TBVALIDATERECORD(rt::Args) {
-    const bool button = rt::alltrim(txt(get(*this, "ODCVARTYPE"))) == "TBPushButton";
-    auto refuse = [this](const char* member, const char* text) {
-        focus(*this, member);
-        return Value(text);
-    };
-    if (!button && blank(get(*this, "ODCVARNAME"))) return refuse("ODCVARNAME", "Blank Variable Name");
-    if (button) {
-        if (blank(get(*this, "ODCFILENAME"))) return refuse("ODCFILENAME", "Blank File Name");
-        if (blank(get(*this, "ODCINDEXORDER"))) return refuse("ODCINDEXORDER", "Blank Index Order");
-        if (blank(get(*this, "ODCARRAYNAME"))) return refuse("ODCARRAYNAME", "Blank Array Name");
-        if (blank(get(*this, "ODCDISPLAYFIELD"))) return refuse("ODCDISPLAYFIELD", "Blank Display Field");
-        if (blank(get(*this, "ODCRETURNFIELD"))) return refuse("ODCRETURNFIELD", "Blank Return Field");
-    }
-    if (blank(get(*this, "ODCVARTYPE"))) return refuse("ODCVARTYPE", "Variable Type not Given");
-    if (blank(get(*this, "ODCROW"))) return refuse("ODCROW", "Blank Row No.");
-    if (blank(get(*this, "ODCCOLUMN"))) return refuse("ODCCOLUMN", "Blank Column No.");
-    return Value("");
-}
+Value PARAMDETAILWIN::TBVALIDATERECORD(rt::Args) { return paramkit::check_row(*this); }
 
 Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
     QRYPARAMBROWSER* l = list();
@@ -284,15 +224,12 @@ Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
     auto declare = [form](const std::string& name) {
         if (form != nullptr) form->CHECKVARIABLE(Value(rt::upper(name)));
     };
-    if (rt::alltrim(txt(get(*this, "ODCVARTYPE"))) != "TBPushButton") {
+    if (!paramkit::multi_selection(*this)) {
         w("UEXTRA", get(*this, "ODCUEXTRA"));
         declare("l" + field);
         if (range) declare("g" + field);
     } else {
-        std::string packed;
-        for (const char* m : {"ODCFILENAME", "ODCINDEXORDER", "ODCARRAYNAME", "ODCDISPLAYFIELD", "ODCRETURNFIELD"})
-            packed += (packed.empty() ? "" : ",") + rt::alltrim(txt(get(*this, m)));
-        w("UEXTRA", Value(rt::alltrim(packed)));
+        w("UEXTRA", Value(paramkit::packed_selection(*this)));
         declare(rt::alltrim(txt(get(*this, "ODCARRAYNAME"))));
     }
     if (rt::is_true(get(*this, "ODCRETVAL"))) {
@@ -312,49 +249,25 @@ Value PARAMDETAILWIN::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 bool PARAMDETAILWIN::TBSLEVALID_FILENAME() {
-    INDEXLIST();
-    for (const char* m : {"ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD"})
-        rt::assign(ctl(*this, m), "CURRENTITEMNO"_sym, Value(1));
+    if (auto fields = paramkit::file_validated(*this, LISTEDFILE)) AFIELDS = *fields;
     return true;
 }
 
 void PARAMDETAILWIN::INDEXLIST() {
-    AFIELDS = rt::Array();
-    const std::string name = rt::alltrim(txt(get(*this, "ODCFILENAME")));
-    rt::Array tags;
-    if (!name.empty() && rt::is_class(rt::Symbol(name))) {
-        for (const designer::FieldInfo& f : designer::field_list(name)) AFIELDS.add(Value(rt::Array{Value(f.name)}));
-        Value t(rt::create(rt::Symbol(name),
-                           {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
-        for (const Value& tag : rt::send(t, "LISTALLINDEX"_sym).array_value())
-            tags.add(Value(rt::Array{Value(rt::alltrim(txt(tag.is_array() ? tag.array_value().get(1) : tag)))}));
-    }
-    fill(*this, "ODCINDEXORDER", tags);
-    fill(*this, "ODCDISPLAYFIELD", AFIELDS);
-    fill(*this, "ODCRETURNFIELD", AFIELDS);
+    AFIELDS = paramkit::index_list(*this);
+    LISTEDFILE = rt::alltrim(txt(get(*this, "ODCFILENAME")));
 }
 
 void PARAMDETAILWIN::HIDESHOWCONTROL() {
     const std::string type = rt::alltrim(txt(get(*this, "ODCVARTYPE")));
     // Every field's place as the layout made it (pixels), taken once.
-    if (home_.empty())
-        for (const ui::ControlDecl& c : PARAMDETAILWIN_decl::kControls)
-            if (gui::Element* e = element(*this, c.member))
-                home_[c.member] = gui::Rect{e->origin().x, e->origin().y, e->size().width, e->size().height};
-    auto home = [this](const char* member) {
-        auto it = home_.find(member);
-        return it == home_.end() ? gui::Rect{} : it->second;
-    };
+    places_.take(*this, PARAMDETAILWIN_decl::kControls);
+    auto home = [this](const char* member) { return places_.home(member); };
     // Dialog units across, as the layout scaled them.
     const double sx = place_of("ODCCAPTION").width > 0
                           ? static_cast<double>(home("ODCCAPTION").width) / place_of("ODCCAPTION").width
                           : 1.5;
-    auto place = [this](const char* member, gui::Rect px) {
-        gui::Element* e = element(*this, member);
-        if (e == nullptr) return;
-        e->set_origin({px.x, px.y});
-        e->set_size({px.width, px.height});
-    };
+    auto place = [this](const char* member, const gui::Rect& px) { paramkit::Places::place(*this, member, px); };
     // The place of `like` moved right by dx and widened by dw dialog units,
     // with the member's own height.
     auto at = [&](const char* member, const char* like, int dx, int dw) {
@@ -366,22 +279,22 @@ void PARAMDETAILWIN::HIDESHOWCONTROL() {
         const int h = home(label).height;
         return gui::Rect{field.x, field.y - h - 2, field.width, h};
     };
-    for (const auto& [member, r] : home_) place(member.c_str(), r);
-    const bool button = type == "TBPushButton";
-    for (const char* m : {"ODCVARNAME", "ODCFIELDSPC", "ODCWIDTH"}) queryparam_cpp::shown(*this, m, !button);
+    places_.restore(*this);
+    const bool button = type == paramkit::kMultiSelection;
+    for (const char* m : {"ODCVARNAME", "ODCFIELDSPC", "ODCWIDTH"}) paramkit::shown(*this, m, !button);
     for (const char* m :
          {"ODCARRAYNAME", "ODCFILENAME", "ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD", "ODCTXTRETURNFIELD"})
-        queryparam_cpp::shown(*this, m, button);
+        paramkit::shown(*this, m, button);
     if (!button) {
-        queryparam_cpp::caption(*this, "ODCTXTVARNAME", "Variable Name");
-        queryparam_cpp::caption(*this, "ODCTXTFIELDSPEC", "Field Spec");
-        queryparam_cpp::caption(*this, "ODCTXTWIDTH", "Width");
-        queryparam_cpp::caption(*this, "ODCTXTEXTRA", "Extra");
+        paramkit::caption(*this, "ODCTXTVARNAME", "Variable Name");
+        paramkit::caption(*this, "ODCTXTFIELDSPEC", "Field Spec");
+        paramkit::caption(*this, "ODCTXTWIDTH", "Width");
+        paramkit::caption(*this, "ODCTXTEXTRA", "Extra");
         const bool edit = type == "TBSingleLineEdit";
-        queryparam_cpp::shown(*this, "ODCACTCLASS", edit);
-        queryparam_cpp::shown(*this, "ODCRETVAL", edit);
-        queryparam_cpp::shown(*this, "ODCUEXTRA", !edit);
-        queryparam_cpp::shown(*this, "ODCTXTEXTRA", !edit);
+        paramkit::shown(*this, "ODCACTCLASS", edit);
+        paramkit::shown(*this, "ODCRETVAL", edit);
+        paramkit::shown(*this, "ODCUEXTRA", !edit);
+        paramkit::shown(*this, "ODCTXTEXTRA", !edit);
         // Any other class: Extra where the lookup class and the return-value
         // box are, as wide as both and 3 more, its label over it.
         if (!edit) {
@@ -395,12 +308,12 @@ void PARAMDETAILWIN::HIDESHOWCONTROL() {
         }
         return;
     }
-    for (const char* m : {"ODCUEXTRA", "ODCACTCLASS", "ODCRETVAL"}) queryparam_cpp::shown(*this, m, false);
-    queryparam_cpp::shown(*this, "ODCTXTEXTRA", true);
-    queryparam_cpp::caption(*this, "ODCTXTVARNAME", "Array Name");
-    queryparam_cpp::caption(*this, "ODCTXTWIDTH", "File Name");
-    queryparam_cpp::caption(*this, "ODCTXTFIELDSPEC", "Index Order");
-    queryparam_cpp::caption(*this, "ODCTXTEXTRA", "Display Field");
+    for (const char* m : {"ODCUEXTRA", "ODCACTCLASS", "ODCRETVAL"}) paramkit::shown(*this, m, false);
+    paramkit::shown(*this, "ODCTXTEXTRA", true);
+    paramkit::caption(*this, "ODCTXTVARNAME", "Array Name");
+    paramkit::caption(*this, "ODCTXTWIDTH", "File Name");
+    paramkit::caption(*this, "ODCTXTFIELDSPEC", "Index Order");
+    paramkit::caption(*this, "ODCTXTEXTRA", "Display Field");
     // The five settings in the places of the hidden fields, their labels
     // over them.
     place("ODCARRAYNAME", at("ODCARRAYNAME", "ODCVARNAME", 0, 0));

@@ -6,9 +6,9 @@
 // query's variable list.
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "designer/windows/paramkit.h"
 #include "platform/gui/types.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
@@ -28,6 +28,8 @@ class PARAMDETAILWIN : public ui::TBFORM {
     RT_CLASS(PARAMDETAILWIN)
 public:
     rt::Array AFIELDS;
+    // The file the index-order and field lists were filled for.
+    std::string LISTEDFILE;
     rt::Array AFIELDSPC;
     rt::Array ASYMCLASS;
 
@@ -45,5 +47,5 @@ public:
     QRYPARAMBROWSER* list();
 
 private:
-    std::map<std::string, gui::Rect> home_;
+    paramkit::Places places_;
 };

@@ -13,11 +13,13 @@
 #include "designer/lists.h"
 #include "designer/register.h"
 #include "designer/report/commands.h"
+#include "designer/report/runcommands.h"
 #include "designer/report/tables.h"
 #include "designer/windows/register.h"
 #include "designer/windows/report/fieldsdetail.h"
 #include "designer/windows/report/filesdetail.h"
 #include "designer/windows/report/infowindow.h"
+#include "designer/windows/report/paramdetail.h"
 #include "designer/windows/report/reportwin.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -42,11 +44,15 @@ namespace reportdesigner_test {
 
 class REPDESIGNMAIN : public gui::SHELLWINDOW {
     RT_CLASS(REPDESIGNMAIN)
+public:
+    Value CALLCLASS;  // the runner a command started last
 };
 
 const rt::Class& REPDESIGNMAIN::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<REPDESIGNMAIN>("REPDESIGNMAIN", gui::SHELLWINDOW::static_class()).creatable().build();
+    static const rt::Class& c = rt::ClassDef<REPDESIGNMAIN>("REPDESIGNMAIN", gui::SHELLWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("CALLCLASS", &REPDESIGNMAIN::CALLCLASS)
+                                    .build();
     return c;
 }
 
@@ -649,6 +655,351 @@ TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHa
     std::vector<std::string> got;
     for (size_t i = 6; i < 6 + expected.size(); ++i) got.push_back(rt::rtrim(lines[i]));
     EXPECT_EQ(got, expected) << out;
+}
+
+// The parameter list of the stored stock report, opened from the form.
+class ReportParameters : public ReportDesigner {
+protected:
+    REPORTWINDOW* f = nullptr;
+    PARAMBROWSER* params = nullptr;
+    void SetUp() override {
+        ReportDesigner::SetUp();
+        stock_report();
+        open_list();
+        go_to("K1", "STK");
+        rt::send(*list, "TBMODIFY"_sym);
+        f = &form();
+        ASSERT_TRUE(f->visible());
+        robot->driver(*f).click("PBPARAMETERS");
+        params = dynamic_cast<PARAMBROWSER*>(&robot->find(Match::cls("PARAMBROWSER")).window());
+        ASSERT_NE(params, nullptr);
+    }
+    PARAMDETAILWINDOW* add_row() {
+        rt::send(*params, "TBADD"_sym);
+        return dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    }
+    static gui::Element& el(rt::Object& w, const char* member) {
+        return *dynamic_cast<gui::Element*>(ui::control(w, rt::Symbol(member)).object_value());
+    }
+    static bool shown(rt::Object& w, const char* member) {
+        return el(w, member).visible() && el(w, member).enabled();
+    }
+    static void put(rt::Object& w, const char* member, const Value& v) {
+        rt::assign(ui::control(w, rt::Symbol(member)), "VALUE"_sym, v);
+    }
+    static std::string text(rt::Object& w, const char* member) {
+        return rt::alltrim(rt::string_or_empty(rt::access(ui::control(w, rt::Symbol(member)), "VALUE"_sym)));
+    }
+    static std::string last_of(const char* table, const char* field) {
+        auto t = open(table);
+        auto all = tablestest::texts(*t, field);
+        t->CLOSE();
+        return all.empty() ? "" : all.back();
+    }
+};
+
+TEST_F(ReportParameters, TheListHoldsTheDefinitionsRowsAndATextBoxDeclaresItsVariables) {
+    EXPECT_EQ(params->caption(), "Report Parameters");
+    EXPECT_FALSE(f->enabled());
+    EXPECT_EQ(params->REPCLCODE, "K1    ");
+    EXPECT_EQ(params->REPCODE, "STK   ");
+    // K2 has a report STK too: none of its rows is listed.
+    EXPECT_EQ(rt::send(params->server(), "RECCOUNT"_sym).number_value(), 4);
+    size_t listed = 0;
+    for (rt::send(params->server(), "GOTOP"_sym); !rt::is_true(rt::send(params->server(), "EOF"_sym));
+         rt::send(params->server(), "SKIP"_sym, {Value(1)}))
+        ++listed;
+    EXPECT_EQ(listed, 3u);
+
+    Dialog pl = robot->driver(*params);
+    pl.focus("BROWSER");
+    pl.key('A', kAlt);
+    auto* p = dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->caption(), "Parameter Information");
+    // A new row: the Extra text where the lookup class and its box are.
+    EXPECT_TRUE(shown(*p, "ODCUEXTRA"));
+    EXPECT_FALSE(shown(*p, "ODCACTCLASS"));
+    EXPECT_FALSE(shown(*p, "ODCRETVAL"));
+    EXPECT_FALSE(shown(*p, "ODCFILENAME"));
+    EXPECT_EQ(el(*p, "ODCUEXTRA").origin().x, el(*p, "ODCACTCLASS").origin().x);
+    EXPECT_EQ(el(*p, "ODCUEXTRA").size().width,
+              el(*p, "ODCACTCLASS").size().width + el(*p, "ODCRETVAL").size().width + 3);
+    EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*p, "ODCTXTEXTRA"_sym), "CAPTION"_sym)), "Extra");
+    EXPECT_EQ(el(*p, "ODCTXTFIELDSPEC").origin().x, 240);
+
+    Dialog pd = robot->driver(*p);
+    pd.set("ROW", "4");
+    pd.set("COLUMN", "1.5");
+    pd.set("CAPTION", "Party Code");
+    pd.set("CAPTIONWIDTH", "10");
+    pd.select("VARTYPE", "Text Box");
+    EXPECT_EQ(text(*p, "ODCVARTYPE"), "TBSingleLineEdit");
+    EXPECT_TRUE(shown(*p, "ODCACTCLASS"));
+    EXPECT_TRUE(shown(*p, "ODCRETVAL"));
+    EXPECT_FALSE(shown(*p, "ODCUEXTRA"));
+    pd.set("VARNAME", "Mcode");
+    pd.set("WIDTH", "6");
+    // The lookup class as its pick list hands it over.
+    put(*p, "ODCACTCLASS", Value(rt::padr("ETBREPCODE", 40)));
+    pd.click("RETVAL");
+    pd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    pd.key(gui::VK_ESCAPE);
+    EXPECT_EQ(rt::alltrim(last_of("REPPARAM", "VARNAME")), "Mcode");
+    EXPECT_EQ(rt::alltrim(last_of("REPPARAM", "VARTYPE")), "TBSingleLineEdit");
+    EXPECT_EQ(rt::alltrim(last_of("REPPARAM", "REPCLCODE")), "K1");
+    EXPECT_EQ(rt::alltrim(last_of("REPPARAM", "REPCODE")), "STK");
+    EXPECT_EQ(f->MVARIABLES, "PRODUCT,GROUP,NTOTAL,MCODE,MCODERET");
+    // A second save of the same variable declares nothing more.
+    rt::send(params->server(), "GOBOTTOM"_sym);
+    rt::send(*params, "TBMODIFY"_sym);
+    p = dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(text(*p, "ODCVARNAME"), "Mcode");
+    EXPECT_TRUE(rt::is_true(rt::access(ui::control(*p, "ODCRETVAL"_sym), "VALUE"_sym)));
+    EXPECT_TRUE(shown(*p, "ODCACTCLASS"));
+    rt::send(*p, "TBOK"_sym);
+    EXPECT_EQ(f->MVARIABLES, "PRODUCT,GROUP,NTOTAL,MCODE,MCODERET");
+    rt::send(*p, "TBCANCEL"_sym);
+    rt::send(*params, "TBEXIT"_sym);
+    EXPECT_TRUE(f->enabled());
+}
+
+TEST_F(ReportParameters, AMultiSelectionRowPacksItsFiveSettingsAndReadsThemBack) {
+    PARAMDETAILWINDOW* p = add_row();
+    ASSERT_NE(p, nullptr);
+    put(*p, "ODCVARTYPE", Value("TBPushButton"));
+    p->HIDESHOWCONTROL();
+    for (const char* m : {"ODCVARNAME", "ODCWIDTH", "ODCFIELDSPC", "ODCUEXTRA", "ODCACTCLASS", "ODCRETVAL"})
+        EXPECT_FALSE(shown(*p, m)) << m;
+    for (const char* m : {"ODCARRAYNAME", "ODCFILENAME", "ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD",
+                          "ODCTXTRETURNFIELD"})
+        EXPECT_TRUE(shown(*p, m)) << m;
+    EXPECT_EQ(el(*p, "ODCINDEXORDER").origin().x, el(*p, "ODCFIELDSPC").origin().x + 60);
+    EXPECT_EQ(el(*p, "ODCDISPLAYFIELD").origin().x, el(*p, "ODCACTCLASS").origin().x + 20);
+    EXPECT_EQ(el(*p, "ODCRETURNFIELD").origin().x, el(*p, "ODCACTCLASS").origin().x + 170);
+    EXPECT_EQ(el(*p, "ODCFILENAME").size().width, el(*p, "ODCWIDTH").size().width + 60);
+    EXPECT_EQ(el(*p, "ODCTXTRETURNFIELD").origin().x, el(*p, "ODCRETURNFIELD").origin().x);
+    EXPECT_EQ(el(*p, "ODCTXTEXTRA").origin().y, el(*p, "ODCTXTFIELDSPEC").origin().y);
+    EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*p, "ODCTXTVARNAME"_sym), "CAPTION"_sym)), "Array Name");
+
+    // Checks in their order: names first, then the type and the places.
+    put(*p, "ODCROW", Value(0));
+    put(*p, "ODCCOLUMN", Value(2));
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "Blank File Name");
+    put(*p, "ODCFILENAME", Value("GROUP   "));
+    p->TBSLEVALID_FILENAME();
+    // The lists follow the file and start at their first entry.
+    EXPECT_EQ(text(*p, "ODCINDEXORDER"), "GP_CD");
+    EXPECT_EQ(p->AFIELDS.size(), designer::field_list("GROUP").size());
+    put(*p, "ODCDISPLAYFIELD", Value("GPNAME"));
+    put(*p, "ODCRETURNFIELD", Value("GPCODE"));
+    EXPECT_EQ(text(*p, "ODCDISPLAYFIELD"), "GPNAME");
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "Blank Array Name");
+    put(*p, "ODCARRAYNAME", Value("aGrp"));
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "Blank Row No.");
+    put(*p, "ODCROW", Value(5));
+    EXPECT_EQ(rt::string_or_empty(p->TBVALIDATERECORD({})), "");
+    rt::send(*p, "TBOK"_sym);
+    EXPECT_EQ(last_of("REPPARAM", "UEXTRA"), "GROUP,GP_CD,aGrp,GPNAME,GPCODE");
+    EXPECT_EQ(f->MVARIABLES, "PRODUCT,GROUP,NTOTAL,AGRP");
+    rt::send(*p, "TBCANCEL"_sym);
+
+    // Read back, the five settings are the stored ones.
+    rt::send(params->server(), "GOBOTTOM"_sym);
+    rt::send(*params, "TBMODIFY"_sym);
+    p = dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(shown(*p, "ODCFILENAME"));
+    const std::pair<const char*, const char*> stored[] = {{"ODCFILENAME", "GROUP"},
+                                                          {"ODCINDEXORDER", "GP_CD"},
+                                                          {"ODCARRAYNAME", "aGrp"},
+                                                          {"ODCDISPLAYFIELD", "GPNAME"},
+                                                          {"ODCRETURNFIELD", "GPCODE"}};
+    for (const auto& [m, v] : stored) EXPECT_EQ(text(*p, m), v) << m;
+    // A file name that names no table empties the lists.
+    put(*p, "ODCFILENAME", Value("NOSUCH  "));
+    p->TBSLEVALID_FILENAME();
+    EXPECT_EQ(p->AFIELDS.size(), 0u);
+    EXPECT_EQ(rt::access(ui::control(*p, "ODCINDEXORDER"_sym), "ITEMCOUNT"_sym).long_value(), 0);
+    rt::send(*p, "TBCANCEL"_sym);
+    rt::send(*params, "TBEXIT"_sym);
+    EXPECT_TRUE(f->enabled());
+}
+
+// The road: a report designed through the list, the form, the note
+// editor, the file and column forms and the parameter list, then run with
+// its parameter to a text file, to the preview and to the grid runner, each
+// with the rows worked out by hand.
+TEST_F(ReportDesigner, AReportWithAParameterDesignedInItsFormsRunsToFilePreviewAndGrid) {
+    designer::add_runner_commands(REPDESIGNMAIN::static_class());
+    auto g = open("GROUP", Value(2));
+    add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});
+    add(*g, {{"GPCODE", Value("")}, {"GPNAME", Value("OTHERS")}});
+    add(*g, {{"GPCODE", Value("G10")}, {"GPNAME", Value("ALKEM  LABS")}});
+    g->CLOSE();
+    open_list();
+    Dialog l = robot->driver(*list);
+    l.focus("BROWSER");
+    l.key('A', kAlt);
+    REPORTWINDOW& f = form();
+    Dialog fd = robot->driver(f);
+    fd.set("REPCLCODE", "K3");
+    fd.key(gui::VK_TAB);
+    fd.set("REPCODE", "GRP");
+    fd.key(gui::VK_TAB);
+    fd.set("REPNAME", "COMPANIES FROM A CODE");
+    auto note_editor = [&](const char* caption, std::string text) {
+        robot->on_modal(Match::cls("INFOWINDOW"), [caption, text](Dialog& d) {
+            EXPECT_EQ(d.window().caption(), caption);
+            d.click("REQUIRELIST");
+            d.set("MLEINFORMATION", text);
+            d.click("PBOK");
+        });
+    };
+    note_editor("Variables", "nCount");
+    fd.click("PBVARIABLES");
+    note_editor("Pre Report Block", "oTBR:nCount := 0\r\noTBR:GROUP:GoTop()");
+    fd.click("PREREPORTBLOCK");
+
+    // The parameter: a text box for the first code.
+    fd.click("PBPARAMETERS");
+    auto* params = dynamic_cast<PARAMBROWSER*>(&robot->find(Match::cls("PARAMBROWSER")).window());
+    ASSERT_NE(params, nullptr);
+    Dialog pl = robot->driver(*params);
+    pl.focus("BROWSER");
+    pl.key('A', kAlt);
+    auto* p = dynamic_cast<PARAMDETAILWINDOW*>(params->TBWINDOW.object_value());
+    ASSERT_NE(p, nullptr);
+    Dialog pd = robot->driver(*p);
+    pd.set("ROW", "1");
+    pd.set("COLUMN", "2");
+    pd.set("CAPTION", "From Code");
+    pd.set("CAPTIONWIDTH", "12");
+    pd.select("VARTYPE", "Text Box");
+    pd.set("VARNAME", "cFrom");
+    pd.set("WIDTH", "6");
+    rt::assign(ui::control(*p, "ODCFIELDSPC"_sym), "VALUE"_sym, Value(rt::padr("CHARACTER6", 40)));
+    pd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    pd.key(gui::VK_ESCAPE);
+    pl.key(gui::VK_ESCAPE);
+    ASSERT_TRUE(f.enabled());
+    EXPECT_EQ(f.MVARIABLES, "nCount,CFROM");
+
+    // The company file, looped at level 1: a record passes from the code on.
+    fd.focus("REPFILESBROWSER");
+    auto* files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (files == nullptr || !files->visible()) {
+        fd.key('A', kAlt);
+        files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(files, nullptr);
+    Dialog dd = robot->driver(*files);
+    rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("GROUP", 8)));
+    files->TBSLEVALID_FILENAME();
+    dd.select("INDEXORDER", "GP_CD");
+    dd.click("ISLOOP");
+    dd.set("LOOPLEVEL", "1");
+    note_editor("Loop Condition", "!oTBR:GROUP:Eof");
+    dd.click("PBLOOPBLOCK");
+    note_editor("Loop Skip Condition", "oTBR:GROUP:Skip(1)");
+    dd.click("PBLOOPSKIPBLOCK");
+    note_editor("Record Block",
+                "IF oTBR:GROUP:Fieldget('GPCODE') >= oTBR:cFrom\r\n"
+                "   oTBR:nCount := oTBR:nCount + 1\r\n"
+                "ENDIF\r\n"
+                "oTBR:GROUP:Fieldget('GPCODE') >= oTBR:cFrom");
+    dd.click("PBRECORDBLOCK");
+    dd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    dd.key(gui::VK_ESCAPE);
+
+    // Two columns: the code and the name.
+    fd.focus("REPFIELDSBROWSER");
+    auto* cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    if (cols == nullptr || !cols->visible()) {
+        fd.key('A', kAlt);
+        cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
+    }
+    ASSERT_NE(cols, nullptr);
+    Dialog cd = robot->driver(*cols);
+    cd.select("FIELDNAME", "GROUP->GPCODE");
+    cd.set("CAPTION", "Code");
+    cd.set("WIDTH", "6");
+    cd.key('O', kAlt);
+    cd.select("FIELDNAME", "GROUP->GPNAME");
+    cd.set("CAPTION", "Company");
+    cd.set("WIDTH", "20");
+    cd.key('O', kAlt);
+    cd.key(gui::VK_ESCAPE);
+    fd.key('O', kAlt);
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    if (f.visible()) fd.key('X', kAlt);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(stored_note("K3", "GRP", "V", 0), "nCount,CFROM,GROUP");
+
+    // To a text file, from code G1: G10 and G2 in code order, the blank
+    // code and its company left out.
+    l.focus("BROWSER");
+    go_to("K3", "GRP");
+    l.key('P', kAlt);
+    {
+        Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+        EXPECT_EQ(d.window().caption(), "COMPANIES FROM A CODE");
+        d.set("CFROM", "G1");
+        d.click("ZZONFILE");
+        robot->answer_save_file(dir.win() + "GRP.TXT");
+        d.click("PUSHREPOKBUTTON");
+        for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+        for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
+        std::ostringstream s;
+        s << std::ifstream(dir.file("GRP.TXT"), std::ios::binary).rdbuf();
+        std::vector<std::string> lines;
+        std::istringstream in(s.str());
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(rt::rtrim(line));
+        }
+        const std::string rule(79, '\xc4');
+        const std::vector<std::string> expected{rule, "Code   Company", rule, "G10    ALKEM  LABS", "G2     SUN PHARMA",
+                                                rule};
+        ASSERT_GT(lines.size(), 6u + expected.size()) << s.str();
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.begin() + 6 + expected.size()), expected)
+            << s.str();
+
+        // To the preview: its window opens over the same pages.
+        d.click("ZZONSCREEN");
+        d.click("PUSHREPOKBUTTON");
+        for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+        const Value printed = rt::access(GOMAINWINDOW, "CALLCLASS"_sym);
+        ASSERT_TRUE(printed.is_object());
+        const Value screen = rt::access(printed, "OPREVIEWWINDOW"_sym);
+        auto* preview = dynamic_cast<gui::WINDOW*>(screen.object_value());
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(preview->alive() && preview->visible());
+        if (preview->alive()) rt::send(*preview, "DESTROY"_sym);
+        if (d.is_open()) d.close();
+    }
+
+    // To the grid runner: the raw values of the two rows.
+    rt::send(GOMAINWINDOW, "GRIDREP_PRINT"_sym, {Value("GRP"), Value("K3")});
+    Dialog gd = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    EXPECT_EQ(gd.window().caption(), "COMPANIES FROM A CODE");
+    gd.set("CFROM", "G1");
+    gd.click("PBSHOWDETAILS");
+    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
+    Value runner = rt::access(GOMAINWINDOW, "CALLCLASS"_sym);
+    ASSERT_TRUE(runner.is_object());
+    std::vector<std::string> rows;
+    for (const Value& row : rt::access(runner, "COLARRAY"_sym).array_value()) {
+        const rt::Array a = row.array_value();
+        rows.push_back(rt::rtrim(rt::string_or_empty(a.get(1))) + "|" + rt::rtrim(rt::string_or_empty(a.get(2))));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"G10|ALKEM  LABS", "G2|SUN PHARMA"}));
+    gd.click("PBEXIT");
 }
 
 TEST(NotePickList, OffersVariablesAfterOtbrAndMembersAfterAFileVariable) {

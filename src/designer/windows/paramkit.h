@@ -1,0 +1,97 @@
+// What the parameter forms of the report and the query designers share:
+// the control types a parameter row may name, the five settings of a
+// multi-selection row kept in its Extra text, the lists that follow the
+// chosen table, the checks of a row, and the places of the form's fields
+// as its layout made them, which the multi-selection layout moves. Both
+// forms name their controls alike (ODCFILENAME, ODCINDEXORDER, ...).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/gui/types.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/value.h"
+
+namespace ui {
+struct ControlDecl;
+class TBTABLE;
+}  // namespace ui
+
+namespace paramkit {
+
+// The eight control classes a row may name, and the label each is shown by.
+struct ControlType {
+    const char* label;
+    const char* cls;
+};
+extern const ControlType kControlTypes[8];
+
+// The control class of a multi-selection row.
+inline constexpr const char* kMultiSelection = "TBPushButton";
+
+std::string text_of(rt::Object& w, const char* member);
+bool blank(const rt::Value& v);
+void shown(rt::Object& w, const char* member, bool on);
+void caption(rt::Object& w, const char* member, const char* text);
+void fill(rt::Object& w, const char* member, const rt::Array& rows);
+// One-element or {shown, stored} rows in the alphabetical order of what
+// they show.
+rt::Array sorted_rows(rt::Array rows);
+
+// What the two parameter lists do alike when they open: the main window's
+// menu, the entry form's class and the caption, the list's flags, the nine
+// columns over the parameter table in its tag, set up as wide as the
+// designer form and 300 pixels high, and scoped to the definition's key.
+rt::Value open_rows(ui::TBTABLE& list, rt::Args a, const char* form_class, const char* caption, const char* table,
+                    const char* tag, const std::string& key, int width);
+// The list moved to the designer form's origin (after SHOW).
+void move_to(ui::TBTABLE& list, const rt::Value& form);
+
+// The chosen control class (blanks around it ignored) is the
+// multi-selection one.
+bool multi_selection(rt::Object& w);
+
+// Fills the index-order, display-field and return-field lists for the table
+// named in ODCFILENAME and answers its fields as one-element rows; all three
+// empty when the name is no table class. With `sorted` the lists show their
+// entries in alphabetical order (the answer keeps the table's order).
+rt::Array index_list(rt::Object& w, bool sorted = false);
+// The three lists set to their first entry.
+void first_choices(rt::Object& w);
+// After the file-name lookup validated its value: the lists filled anew
+// and set to their first entry when the name differs from `listed` (the
+// file they were filled for, which becomes the name); choices made for the
+// same file stay (the lookup validates again on OK). Answers the fields
+// when it filled the lists.
+std::optional<rt::Array> file_validated(rt::Object& w, std::string& listed, bool sorted = false);
+
+// The five settings (file, index order, array, display field, return
+// field) joined by commas, each trimmed.
+std::string packed_selection(rt::Object& w);
+// A stored Extra text put back in the five settings, the lists filled for
+// its table first; answers the table's fields. Items it lacks stay blank.
+rt::Array unpack_selection(rt::Object& w, const std::string& extra, bool sorted = false);
+
+// The checks of a row: "" when it passes, else the first failing check's
+// message with the focus on its control.
+rt::Value check_row(rt::Object& w);
+
+// The pixel places of a form's fields (rectangles in the window's client
+// area, y down), taken once after its layout.
+class Places {
+public:
+    void take(rt::Object& w, std::span<const ui::ControlDecl> controls);
+    gui::Rect home(const std::string& member) const;
+    // Every field back at its home.
+    void restore(rt::Object& w) const;
+    static void place(rt::Object& w, const char* member, const gui::Rect& r);
+    bool empty() const { return homes_.empty(); }
+
+private:
+    std::map<std::string, gui::Rect> homes_;
+};
+
+}  // namespace paramkit

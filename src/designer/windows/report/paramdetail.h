@@ -1,0 +1,51 @@
+// The parameter rows of one report definition: the list PARAMBROWSER
+// "Report Parameters", opened from the designer form's "&Parameters" button
+// (the form stays disabled until the list closes), and its entry form
+// PARAMDETAILWINDOW "Parameter Information", whose fields follow the chosen
+// type of control; saving a row declares its variables in the definition's
+// variable list.
+#pragma once
+
+#include <string>
+
+#include "designer/windows/paramkit.h"
+#include "ui/framework/form.h"
+#include "ui/window/table.h"
+
+class REPORTWINDOW;
+
+class PARAMBROWSER : public ui::TBTABLE {
+    RT_CLASS(PARAMBROWSER)
+public:
+    rt::Value OWIN;
+    std::string REPCODE;
+    std::string REPCLCODE;
+
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value TBEXIT_(rt::Args a);
+};
+
+class PARAMDETAILWINDOW : public ui::TBFORM {
+    RT_CLASS(PARAMDETAILWINDOW)
+public:
+    rt::Array AFIELDS;
+    // The file the index-order and field lists were filled for.
+    std::string LISTEDFILE;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
+    bool TBSLEVALID_FILENAME();
+    void HIDESHOWCONTROL();
+    void INDEXLIST();
+
+    PARAMBROWSER* list();
+
+private:
+    paramkit::Places places_;
+};
