@@ -20,9 +20,10 @@ constexpr const char* kPortSet = "PINVBFMT.REP";
 
 DBFSERVER* label_server(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-Value open(const char* cls, const char* file, const char* order) {
+// The class's own file: PRODUCT.DBF and BATCH.DBF, which both editions share.
+Value open(const char* cls, const char* order) {
     rt::Ref<DBFSERVER> t =
-        tables::open_table(rt::Symbol(cls), {Value(file), Value(true), Value(false), Value(), Value(order)});
+        tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(false), Value(), Value(order)});
     return t ? Value(t) : Value();
 }
 
@@ -136,14 +137,17 @@ rt::Array CPHEPRINT::label_records() {
                                         stock->get("TOTQTY1"_sym)}));
         stock->go_to(at);
     } else {
-        records.add(Value(rt::Array{Value(MPDCD), Value(MBHNO), Value(MSUPCD), MPHDATE, Value(MQTY)}));
+        // The code as the tables key it, also when the caller gave it trimmed:
+        // a label of a product not found would print blank.
+        records.add(Value(
+            rt::Array{Value(rt::padr(rt::alltrim(MPDCD), 12)), Value(MBHNO), Value(MSUPCD), MPHDATE, Value(MQTY)}));
     }
     return records;
 }
 
 bool CPHEPRINT::BARCODELABELS() {
-    PD1MSTTBL = open("C_PD1MST", "Product", "PD_CD");
-    BATCHTBL = open("C_BATCH", "Batch", "BH_PB");
+    PD1MSTTBL = open("C_PD1MST", "PD_CD");
+    BATCHTBL = open("C_BATCH", "BH_PB");
     DBFSERVER* products = label_server(PD1MSTTBL);
     DBFSERVER* batches = label_server(BATCHTBL);
     auto* device = dynamic_cast<CBARLABELDEVICE*>(OBLD.is_object() ? OBLD.object_value() : nullptr);
