@@ -27,7 +27,9 @@ using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCGROUPCHANGEBATCHNO", "TBGROUPBOX", ControlKind::GroupBox, "", {6, 1, 286, 76}},
-    {101, "", nullptr, ControlKind::Text, "_", {111, 9, 3, 13}},
+    // The separator and the colons a little wider than drawn first, so that
+    // their glyphs are not cut at any screen size.
+    {101, "", nullptr, ControlKind::Text, "_", {110, 9, 5, 13}},
     {102,
      "ODCMPDNAME",
      "EPRODUCTNAMESLE",
@@ -42,7 +44,7 @@ constexpr ui::ControlDecl kControls[] = {
      "TBSINGLELINEEDIT",
      ControlKind::Edit,
      "",
-     {74, 9, 37, 13},
+     {74, 9, 36, 13},
      gui::WS_DISABLED | gui::ES_UPPERCASE,
      "Product Code",
      "Change Batch No-Product Code"},
@@ -78,9 +80,9 @@ constexpr ui::ControlDecl kControls[] = {
     {109, "ODCTXTPRODNAME", "TBFIXEDTEXT", ControlKind::Text, "Product Name ", {10, 12, 56, 11}},
     {110, "ODCTXTOLDLOTNO", "TBFIXEDTEXT", ControlKind::Text, "Old Bar Code", {10, 43, 59, 11}},
     {111, "ODCTXTBATCHNO", "TBFIXEDTEXT", ControlKind::Text, "Batch No.", {10, 28, 59, 11}},
-    {112, "", nullptr, ControlKind::Text, ":", {69, 11, 1, 9}},
-    {113, "", nullptr, ControlKind::Text, ":", {69, 28, 1, 9}},
-    {114, "", nullptr, ControlKind::Text, ":", {69, 43, 1, 9}},
+    {112, "", nullptr, ControlKind::Text, ":", {69, 11, 3, 9}},
+    {113, "", nullptr, ControlKind::Text, ":", {69, 28, 3, 9}},
+    {114, "", nullptr, ControlKind::Text, ":", {69, 43, 3, 9}},
     {115, "ODCTXTNEWLOTNO", "TBFIXEDTEXT", ControlKind::Text, "New Bar Code", {10, 59, 59, 10}},
 };
 constexpr ui::WindowDecl kWindow{

@@ -20,10 +20,11 @@ constexpr const char* kPortSet = "PINVBFMT.REP";
 
 DBFSERVER* label_server(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-// The class's own file: PRODUCT.DBF and BATCH.DBF, which both editions share.
-Value open(const char* cls, const char* order) {
+// The second edition's view of a file both editions share (PRODUCT.DBF,
+// BATCH.DBF), named as the files are stored.
+Value open(const char* cls, const char* file, const char* order) {
     rt::Ref<DBFSERVER> t =
-        tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(false), Value(), Value(order)});
+        tables::open_table(rt::Symbol(cls), {Value(file), Value(true), Value(false), Value(), Value(order)});
     return t ? Value(t) : Value();
 }
 
@@ -146,8 +147,8 @@ rt::Array CPHEPRINT::label_records() {
 }
 
 bool CPHEPRINT::BARCODELABELS() {
-    PD1MSTTBL = open("C_PD1MST", "PD_CD");
-    BATCHTBL = open("C_BATCH", "BH_PB");
+    PD1MSTTBL = open("C_PD1MST", "PRODUCT", "PD_CD");
+    BATCHTBL = open("C_BATCH", "BATCH", "BH_PB");
     DBFSERVER* products = label_server(PD1MSTTBL);
     DBFSERVER* batches = label_server(BATCHTBL);
     auto* device = dynamic_cast<CBARLABELDEVICE*>(OBLD.is_object() ? OBLD.object_value() : nullptr);

@@ -54,7 +54,7 @@ protected:
         set_global("CUSERCODE"_sym, Value("RAVI"));
         taxes->CLOSE();
         batches->CLOSE();
-        auto products = make_server("C_PD1MST", Value(2), Value("PD_CD"));
+        auto products = make_server("C_PD1MST", Value(2), Value("PD_CD"), Value("PRODUCT"));
         add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
         add(*products, {{"PDCODE", Value("AB 2")}, {"PDNAME", Value("CROCIN  ADV")}});
         products->CLOSE();
@@ -65,7 +65,7 @@ protected:
         auto suppliers = make_server("SUPPLIER", Value(2), Value("SU_CD"));
         add(*suppliers, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ANAND  AGENCIES")}});
         suppliers->CLOSE();
-        auto b = make_server("C_BATCH", Value(2), Value("BH_PB"));
+        auto b = make_server("C_BATCH", Value(2), Value("BH_PB"), Value("BATCH"));
         add(*b, {{"PDCD", Value("P7")}, {"BHNO", Value("B1")}, {"MRP", Value(45)}, {"LOTNO", Value(1234)}});
         add(*b, {{"PDCD", Value("AB 2")}, {"BHNO", Value("")}, {"MRP", Value(30)}, {"LOTNO", Value(500)}});
         b->CLOSE();
