@@ -136,7 +136,10 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
         tables::open_table("BATCH"_sym, {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
     PD1MSTTBL = products ? Value(products) : Value();
     BATCHTBL = batches ? Value(batches) : Value();
-    rt::send(ctl(*this, "MPDNAME"), "CREATETABLE"_sym, {Value(), Value()});
+    // The product list of the edition, where the program has it.
+    const bool second = tables::sys_text("PACKAGE"_sym) == "QX";
+    if (rt::is_class(second ? "CPRODUCTBROWSER"_sym : "PRODUCTBROWSER"_sym))
+        rt::send(ctl(*this, "MPDNAME"), "CREATETABLE"_sym, {Value(), Value()});
     rt::send(ctl(*this, "MBHNO"), "CREATETABLE"_sym, {Value(), Value()});
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Change Bar Code"));
     rt::assign(ctl(*this, "TXTBATCHNO"), gui::msg::CAPTION(), Value(batch_prompt()));
