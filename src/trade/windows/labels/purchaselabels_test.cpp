@@ -6,6 +6,7 @@
 // the printer port is kept per user.
 #include "trade/windows/labels/purchaselabels.h"
 
+#include <filesystem>
 #include <string>
 
 #include "admin/register.h"
@@ -181,4 +182,24 @@ TEST_F(PurchaseLabels, ThePrinterPortIsKeptPerUser) {
     EXPECT_EQ(show("ASHA", "COM1"), "");
     EXPECT_EQ(show("RAVI", "LPT2"), "LPT2");
     EXPECT_EQ(show("ASHA", "COM1"), "COM1");
+}
+
+TEST_F(PurchaseLabels, TheFirstEditionsDeviceSharesTheSetUpAndOffersEveryPrinter) {
+    set_sys("ITEMBYLOTNO"_sym, Value(false));
+    auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("BARLABELDEVICE"_sym));
+    device->INIT({Value()});
+    // The set-up saved by the second edition's device.
+    EXPECT_EQ(device->MPRINTERNAME, "TSC");
+    EXPECT_EQ(device->MCOMPNAME, "SHREE GANESH MEDICALS");
+    EXPECT_EQ(device->FMTARR.size(), 21u);
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Bar Code Label SetUp"), [&](Dialog& d) {
+        // A type the second edition offers only by lot number.
+        d.select("MPRINTERNAME", "Zebra Z4000");
+        EXPECT_EQ(rt::alltrim(rt::string_or_text(d.peek("MPRINTERNAME"))), "ZEB");
+        d.set("LBLFILENAME", "ZEB1");
+        d.click("PUSHOKBUTTON");
+    });
+    EXPECT_TRUE(rt::is_true(device->SETUP()));
+    EXPECT_EQ(device->MPRINTERNAME, "ZEB");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("ZEB1.PRN")));
 }
