@@ -216,8 +216,17 @@ TEST(LotNumbersOnQt, PurchaseLabelWindowDrawn) {
     stock->CLOSE();
 }
 
-TEST(LotNumbersOnQt, PurchaseLabelsReachARawQueueByteForByte) {
+// In a process of its own: the toolkit's list of printers is read once per
+// process, and an earlier test's print server is gone by now.
+TEST(LotNumbersOnQt, PurchaseLabelsPrinted) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    const screenkit::ChildRun r = run_child("LotNumbersOnQt.PurchaseLabelsReachARawQueueByteForByte", 1024, 768);
+    if (r.output.find("no print server for the test") != std::string::npos) GTEST_SKIP() << r.output;
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(LotNumbersOnQt, PurchaseLabelsReachARawQueueByteForByte) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by PurchaseLabelsPrinted in a process of its own";
     cupstest::CupsServer cups;
     if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
     ASSERT_TRUE(cups.add_queue("LABELS")) << cups.error();
@@ -236,6 +245,8 @@ TEST(LotNumbersOnQt, PurchaseLabelsReachARawQueueByteForByte) {
         ASSERT_TRUE(w.is_object());
         qtcompany::pump();
         rt::assign(rt::send(w, "GETCONTROL"_sym, {Value("ALLPD"_sym)}), "VALUE"_sym, Value(true));
+        // Output to the printer, as the window proposes.
+        EXPECT_EQ(rt::alltrim(rt::string_or_text(rt::send(w, "GETPARAMVALUE"_sym, {Value("ZZPRINTOPT"_sym)}))), "P");
         rt::send(w, "PUSHOKBUTTON"_sym);
     });
     rt::send(
@@ -243,6 +254,7 @@ TEST(LotNumbersOnQt, PurchaseLabelsReachARawQueueByteForByte) {
         {Value("P1"), Value("B1"), Value(1), Value("S1"), qtcompany::day(2026, 12, 1), Value(), Value(), Value(stock)});
     EXPECT_EQ(stock->recno(), 2);
     stock->CLOSE();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
     const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
     // Three lines of two labels each: a job per label, each with the
     // batch's bar code twice (bars and text) and its M.R.P.
