@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "trade/labels/barcodechange.h"
+#include "trade/labels/pickers.h"
 #include "util/arrayscan.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -152,76 +153,23 @@ bool UPDATEBARCODEINBATCH::UPDATELOT() {
 }
 
 bool GETPRODLISTOFBARCODE(rt::Args a) {
-    DBFSERVER* products = command_server(arg(a, 0));
-    rt::Array result;
-    auto give_back = [&] { rt::store(a, 1, Value(result)); };
-    give_back();
+    // The by-name call of the label pickers' bar-code product list.
+    labels::BarcodeProductPick p;
+    p.mark = arg(a, 3).is_logical() && arg(a, 3).logical_value();
+    p.show = !arg(a, 4).is_logical() || arg(a, 4).logical_value();
+    p.reduce = arg(a, 5).is_logical() && arg(a, 5).logical_value();
+    p.sort = arg(a, 6).is_nil() || rt::is_true(arg(a, 6));
+    p.caption = arg(a, 7);
+    p.origin = arg(a, 8);
+    if (arg(a, 9).is_number()) p.rows = static_cast<int>(arg(a, 9).number_value());
+    if (arg(a, 10).is_number()) p.width = static_cast<int>(arg(a, 10).number_value());
+    p.owner = arg(a, 11);
+    p.discontinued = rt::is_true(arg(a, 12));
     const Value groups = arg(a, 2);
-    const Value tick = arg(a, 3).is_logical() ? arg(a, 3) : Value(false);
-    const bool show = arg(a, 4).is_logical() ? arg(a, 4).logical_value() : true;
-    const bool keep_ticked = arg(a, 5).is_logical() && arg(a, 5).logical_value();
-    const bool sort = arg(a, 6).is_nil() || rt::is_true(arg(a, 6));
-    const std::string caption =
-        arg(a, 7).is_string() ? std::string(arg(a, 7).string_value()) : std::string("PRODUCT LIST");
-    const Value at = arg(a, 8).is_nil() ? gui::make_point({200, 15}) : arg(a, 8);
-    const int rows = arg(a, 9).is_number() ? static_cast<int>(arg(a, 9).number_value()) : 20;
-    const int width = arg(a, 10).is_number() ? static_cast<int>(arg(a, 10).number_value()) : 40;
-    const Value owner = arg(a, 11);
-    const bool discontinued = rt::is_true(arg(a, 12));
-    auto& ui = util::ui();
-    const rt::Array group_rows = groups.is_array() ? groups.array_value() : rt::Array();
-    if (!any_ticked(group_rows)) {
-        ui.info_box(owner, "Product Selection", "First Select Company(s)\r\n To Select Products");
-        return false;
-    }
-    if (!products) return false;
-    const Value period_start = core::setting(GOGLOBALCONST, "IDATE"_sym);
-    const long start = period_start.is_date() ? period_start.date_value() : 0;
-    if (owner.is_object()) rt::try_send(owner, gui::msg::DISABLE());
-    const long recno = products->recno();
-    const Value order = rt::send(*products, dbf::msg::INDEXORD());
-    products->lib_setorder(Value("PD_GP"));
-    for (const Value& g : group_rows) {
-        if (!ticked(g)) continue;
-        const std::string code = rt::string_or_empty(g.array_value().get(1));
-        products->seek(Value(code), true);
-        while (!products->eof() && tables::field_text(*products, "PDGPCODE"_sym) ==
-                                       rt::padr(code, tables::field_text(*products, "PDGPCODE"_sym).size())) {
-            const Value off = products->get("PDDISDT"_sym);
-            const bool dropped = off.is_date() && off.date_value() != 0 && off.date_value() <= start;
-            if (tables::num(products->get("LOTNO"_sym)) != 0 && (discontinued || !dropped))
-                result.add(Value(rt::Array{Value(tables::field_text(*products, "PDNAME"_sym) + " " +
-                                                 tables::field_text(*products, "PDPACKING"_sym)),
-                                           tick, products->get("PDCODE"_sym), products->get("PDGPCODE"_sym)}));
-            products->skip(1);
-            ui.status_text("Please Wait Adding " + tables::field_text(*products, "PDCODE"_sym));
-        }
-    }
-    products->SETORDER(order, Value());
-    products->go_to(recno);
-    if (owner.is_object()) rt::try_send(owner, gui::msg::ENABLE());
-    if (sort) {
-        ui.status_text("Please Wait..Sorting........");
-        std::stable_sort(result.begin(), result.end(), [](const Value& x, const Value& y) {
-            return rt::string_or_empty(x.array_value().get(1)) < rt::string_or_empty(y.array_value().get(1));
-        });
-    }
-    ui.status_text("");
-    bool answer = true;
-    if (show) {
-        rt::Array display;
-        for (const Value& r : result) display.add(Value(rt::Array{r.array_value().get(1)}));
-        answer = ui.select_rows_at(owner, display, result, caption, at, rows, width);
-    }
-    if (keep_ticked) {
-        ui.status_text("Please Wait..........");
-        rt::Array kept;
-        for (const Value& r : result)
-            if (ticked(r)) kept.add(r);
-        result = kept;
-        ui.status_text("");
-    }
-    give_back();
+    rt::Array list;
+    const bool answer = labels::GETPRODLISTOFBARCODE(arg(a, 0), list,
+                                                     groups.is_array() ? groups.array_value() : rt::Array(), p);
+    rt::store(a, 1, Value(list));
     return answer;
 }
 

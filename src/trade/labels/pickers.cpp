@@ -99,7 +99,12 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
         rt::send(products, dbf::msg::SETORDER(), {Value(b.tag)});
         rt::send(products, dbf::msg::SEEK(), {code});
         while (!at_end(products)) {
-            if (!rt::exact_equal(fget(products, b.field), code)) {
+            // A group code is compared without its trailing blanks: a
+            // short code given for it still lists its products.
+            const Value field = fget(products, b.field);
+            const bool same = one_group ? rt::rtrim(rt::string_or_empty(field)) == rt::rtrim(rt::string_or_empty(code))
+                                        : rt::exact_equal(field, code);
+            if (!same) {
                 // A group's products stand together in its tag; the other
                 // tags are read on to the end.
                 if (one_group) break;
