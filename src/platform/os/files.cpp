@@ -316,4 +316,30 @@ Status write_file(std::string_view name, std::string_view data) {
     return r;
 }
 
+Status write_file_synced(std::string_view name, std::string_view data) {
+    std::string p = resolve(name);
+    if (p.empty()) return no_path();
+    int fd = open_retry(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return status_for_path(errno, p);
+    Status r = write_all(fd, data.data(), data.size());
+    if (r && ::fsync(fd) != 0) r = Status::error(code_from_errno(errno), errno);
+    if (::close(fd) != 0 && r) r = Status::error(code_from_errno(errno), errno);
+    if (!r) {
+        ::unlink(p.c_str());
+        return r;
+    }
+    const size_t slash = p.rfind('/');
+    sync_folder(slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : p.substr(0, slash));
+    return r;
+}
+
+void sync_folder(std::string_view folder) {
+    std::string p = resolve(folder);
+    if (p.empty()) return;
+    int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace os

@@ -59,5 +59,11 @@ Result<uint64_t> disk_total(std::string_view name);
 // Reads or writes a whole file (write creates or empties it).
 Result<std::string> read_file(std::string_view name);
 Status write_file(std::string_view name, std::string_view data);
+// The same, with the data and the folder's entry flushed to the disk before
+// it answers (a journal that must outlive a crash or a kill); a file that
+// could not be written whole is removed.
+Status write_file_synced(std::string_view name, std::string_view data);
+// Flushes a folder's entries (files made, renamed or removed in it).
+void sync_folder(std::string_view folder);
 
 }  // namespace os

@@ -130,6 +130,14 @@ TEST_F(OsFiles, InfoSpaceAndWholeFiles) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back.value, std::string("a,b\r\n\x80\0z", 8));
     EXPECT_EQ(read_file("C:\\KN").status.code, kAccessDenied);
+
+    // A synced write replaces the file whole; one into a folder that does
+    // not exist fails and leaves nothing.
+    ASSERT_TRUE(write_file_synced("C:\\KN\\out.csv", "journal\n"));
+    EXPECT_EQ(read_file("C:\\KN\\OUT.CSV").value, "journal\n");
+    EXPECT_EQ(write_file_synced("C:\\KN\\NO\\J.TXT", "x").code, kPathNotFound);
+    EXPECT_FALSE(exists("C:\\KN\\NO\\J.TXT"));
+    sync_folder("C:\\KN\\NO");  // a missing folder is passed over
 }
 
 TEST_F(OsFiles, HandleReadWriteSeekLines) {

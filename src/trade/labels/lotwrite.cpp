@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "platform/dbf/workarea.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "tables/tablekit.h"
@@ -33,14 +34,6 @@ constexpr const char* kPrefix = "BARCODE.";
 
 fs::path company_folder() {
     return fs::path(os::resolve(DEFAULTDIR(rt::Value(std::string(kPrefix) + "JNL")))).parent_path();
-}
-
-void sync_folder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 std::string path_of(DBFSERVER& t) {
@@ -142,7 +135,7 @@ bool recover_lot_writes(const std::vector<DBFSERVER*>& tables) {
             return false;
         }
         fs::remove(e.path(), ec);
-        sync_folder(folder);
+        os::sync_folder(folder.string());
         ::close(fd);
     }
     return true;
@@ -219,12 +212,12 @@ LotWriteResult LotWrite::run(const std::function<void(const std::string&)>& prog
         result.error = "The bar codes were not changed: the journal " + journal.string() + " could not be written.";
         return result;
     }
-    sync_folder(journal.parent_path());
+    os::sync_folder(journal.parent_path().string());
 
     auto drop_journal = [&] {
         std::error_code ec;
         fs::remove(journal, ec);
-        sync_folder(journal.parent_path());
+        os::sync_folder(journal.parent_path().string());
         ::close(fd);
     };
     try {

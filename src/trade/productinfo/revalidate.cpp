@@ -17,6 +17,7 @@
 #include "core/context.h"
 #include "core/ui.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/files.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -78,14 +79,6 @@ Value decode(const std::string& s) {
     return Value(out);
 }
 
-void sync_folder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 std::string path_of(DBFSERVER& t) {
     dbf::WorkArea* a = t.area();
     if (!a) throw std::runtime_error("a stock table is not open");
@@ -123,22 +116,8 @@ void write_journal(const fs::path& file, const std::vector<Saved>& rows) {
     }
     text << kEnd << '\n';
     const std::string body = text.str();
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        throw std::runtime_error("the journal " + file.string() + " could not be written: " + std::strerror(errno));
-    size_t done = 0;
-    while (done < body.size()) {
-        const ssize_t n = ::write(fd, body.data() + done, body.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(file.c_str());
-            throw std::runtime_error("the journal " + file.string() + " could not be written");
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::fsync(fd);
-    ::close(fd);
-    sync_folder(file.parent_path());
+    if (!os::write_file_synced(file.string(), body))
+        throw std::runtime_error("the journal " + file.string() + " could not be written");
 }
 
 // The rows of a complete journal; complete = false for one cut off while it
@@ -319,7 +298,7 @@ bool recover_revalidation(DBFSERVER& batches, DBFSERVER& products) {
         }
         std::error_code ec;
         fs::remove(j, ec);
-        sync_folder(j.parent_path());
+        os::sync_folder(j.parent_path().string());
         batches.unlock();
         products.unlock();
     }
@@ -491,7 +470,7 @@ RevalidationResult revalidate_product(const std::string& product_code,
     }
     std::error_code ec;
     fs::remove(journal, ec);
-    sync_folder(journal.parent_path());
+    os::sync_folder(journal.parent_path().string());
     release();
     result.written = true;
     return result;

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/dbf/workarea.h"
+#include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 
@@ -72,14 +73,6 @@ rt::Value decode(const std::string& s) {
     return {};
 }
 
-void sync_folder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 std::string table_path(DBFSERVER& t) {
     dbf::WorkArea* a = t.area();
     if (!a) throw std::runtime_error("the product table is not open");
@@ -111,22 +104,8 @@ void write_journal(const fs::path& file, const std::vector<SavedRow>& rows) {
     }
     text << kEnd << '\n';
     const std::string body = text.str();
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        throw std::runtime_error("the journal " + file.string() + " could not be written: " + std::strerror(errno));
-    size_t done = 0;
-    while (done < body.size()) {
-        ssize_t n = ::write(fd, body.data() + done, body.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(file.c_str());
-            throw std::runtime_error("the journal " + file.string() + " could not be written");
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::fsync(fd);
-    ::close(fd);
-    sync_folder(file.parent_path());
+    if (!os::write_file_synced(file.string(), body))
+        throw std::runtime_error("the journal " + file.string() + " could not be written");
 }
 
 // The rows of a complete journal; empty with complete = false when the
@@ -205,7 +184,7 @@ bool recover_products(DBFSERVER& products) {
         }
         std::error_code ec;
         fs::remove(j, ec);
-        sync_folder(j.parent_path());
+        os::sync_folder(j.parent_path().string());
         products.unlock();
     }
     return true;
@@ -278,7 +257,7 @@ ProductWriteResult write_products(DBFSERVER& products, const std::vector<Product
     }
     std::error_code ec;
     fs::remove(journal, ec);
-    sync_folder(journal.parent_path());
+    os::sync_folder(journal.parent_path().string());
     area->unlock(0);
     result.written = true;
     return result;

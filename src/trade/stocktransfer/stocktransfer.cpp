@@ -17,6 +17,7 @@
 
 #include "core/dbfserver.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -100,14 +101,6 @@ std::string unhex(const std::string& s) {
     return out;
 }
 
-void sync_folder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 std::string path_of(DBFSERVER& t) {
     dbf::WorkArea* a = t.area();
     if (!a) throw std::runtime_error("the stock table is not open");
@@ -149,21 +142,8 @@ void write_journal(const fs::path& file, const Journal& j) {
     for (const std::string& k : j.new_keys) out << "NEW " << hex(k) << '\n';
     out << kEnd << '\n';
     const std::string body = out.str();
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) throw std::runtime_error("the transfer journal " + file.string() + " could not be written");
-    size_t done = 0;
-    while (done < body.size()) {
-        ssize_t n = ::write(fd, body.data() + done, body.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(file.c_str());
-            throw std::runtime_error("the transfer journal " + file.string() + " could not be written");
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::fsync(fd);
-    ::close(fd);
-    sync_folder(file.parent_path());
+    if (!os::write_file_synced(file.string(), body))
+        throw std::runtime_error("the transfer journal " + file.string() + " could not be written");
 }
 
 // A journal cut off while it was written is incomplete: the tables were
@@ -280,7 +260,7 @@ bool recover(Tables& t) {
         }
         std::error_code ec;
         fs::remove(file, ec);
-        sync_folder(file.parent_path());
+        os::sync_folder(file.parent_path().string());
         t.unlock();
     }
     return true;
@@ -454,7 +434,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
         put_back(t, j);
         std::error_code ec;
         fs::remove(journal, ec);
-        sync_folder(journal.parent_path());
+        os::sync_folder(journal.parent_path().string());
         result.error = why;
         return result;
     };
@@ -528,7 +508,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     }
     std::error_code ec;
     fs::remove(journal, ec);
-    sync_folder(journal.parent_path());
+    os::sync_folder(journal.parent_path().string());
     result.written = true;
     result.number = j.number;
     return result;
