@@ -16,6 +16,7 @@
 #include "formats/defaults/printeddocs_samples.h"
 #include "formats/defaults/printedqxpurchases_samples.h"
 #include "formats/defaults/printedtrade_samples.h"
+#include "formats/defaults/salesinvoiceqx_samples.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
 
@@ -152,6 +153,21 @@ TEST_F(FirstEditionPdf, TheStockAdjustmentsHoldTheWordsOfTheirPages) {
     }
 }
 
+// The wholesale invoice on plain and on pre-printed stationery.
+TEST_F(FirstEditionPdf, TheWholesaleInvoicesHoldTheWordsOfTheirPages) {
+    wholesale_tables();
+    const int32_t plain = create_format("SI", kPlain, {"Wholesale", "INVOICE"});
+    const int32_t preprinted = create_format("SI", kPrePrinted, {"Wholesale", "INVOICE"});
+    on_qt();
+
+    expect_pdf(
+        pdf(plain, "SI", {wholesale_invoice()}, 96, 48, wholesale_run(wholesale_lines(), wholesale_totals(1103.6))),
+        {page(kPlainWholesaleInvoice)});
+    expect_pdf(pdf(preprinted, "SI", {wholesale_invoice()}, 96, 40,
+                   wholesale_run(wholesale_lines(), wholesale_totals(1103.6))),
+               {page(kPrePrintedWholesaleInvoice)});
+}
+
 class SecondEditionPdf : public printedtrade_kit::PrintedTradeFixture {
 protected:
     void TearDown() override {
@@ -246,6 +262,38 @@ TEST_F(SecondEditionPdf, APurchaseInvoicePaidByChequeHoldsTheWordsOfItsPages) {
     expect_pdf_rows(print_doc_pdf(id, "PI", printedtrade_samples::purchase_invoice(10), 96, 28),
                     {page(printedtrade_samples::kQxPurchaseInvoiceFirstPage),
                      page(printedtrade_samples::kQxPurchaseInvoiceSecondPage)});
+}
+
+// The second edition's small sales invoice in each layout of its format,
+// one copy plain (of the VAT kind and not) and pre-printed, 40 columns and
+// two copies side by side. The firm's name in expanded print, cut to its
+// cell on DOS, keeps as many letters as the cell's columns hold on a page
+// (as the layouts' own PDF test allows): of that row the start is compared.
+class SalesInvoiceLayoutsPdf : public QxDocPrintFixture {
+protected:
+    void TearDown() override {
+        for (const auto& s : ui.shown)
+            if (s.kind != "yesno") ADD_FAILURE() << s.caption << ": " << s.text;
+        gui::Model::reset(gui::make_headless_backend());
+        QxDocPrintFixture::TearDown();
+    }
+};
+
+TEST_F(SalesInvoiceLayoutsPdf, EachLayoutsPdfHoldsTheWordsOfItsPage) {
+    using namespace salesinvoiceqx_samples;
+    std::vector<int32_t> ids;
+    for (const QxInvoiceLayout& c : kQxInvoiceLayouts)
+        ids.push_back(create_qx_format("SI", c.stationery, {c.layout}, {c.vat}));
+    gui::Model::reset(qtgui::make_qt_backend());
+    for (size_t k = 0; k < ids.size(); ++k) {
+        const QxInvoiceLayout& c = kQxInvoiceLayouts[k];
+        SCOPED_TRACE(std::string(c.layout) + (c.vat ? " VAT" : "") +
+                     (c.stationery == kPlain ? " plain" : " pre-printed"));
+        const std::string file = "SI" + std::to_string(k) + ".PDF";
+        expect_pdf(print_qx_pdf(ids[k], "SI", {small_qx_invoice()}, 80, 30, run_qx_invoice, file), *c.expected,
+                   {"SHREEGANESHDISTRIBUTO"});
+        EXPECT_EQ(read_file(dir.file(file)).substr(0, 5), "%PDF-");
+    }
 }
 
 }  // namespace otherdocspdf_qt_test
