@@ -16,6 +16,7 @@
 #include "formats/defaults/printeddocs_samples.h"
 #include "formats/defaults/printedqxpurchases_samples.h"
 #include "formats/defaults/printedtrade_samples.h"
+#include "formats/defaults/salesinvoice_samples.h"
 #include "formats/defaults/salesinvoiceqx_samples.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -262,6 +263,42 @@ TEST_F(SecondEditionPdf, APurchaseInvoicePaidByChequeHoldsTheWordsOfItsPages) {
     expect_pdf_rows(print_doc_pdf(id, "PI", printedtrade_samples::purchase_invoice(10), 96, 28),
                     {page(printedtrade_samples::kQxPurchaseInvoiceFirstPage),
                      page(printedtrade_samples::kQxPurchaseInvoiceSecondPage)});
+}
+
+// The first edition's small sales invoice in each layout of its format:
+// plain and pre-printed, the transfer-out series, the VAT and MRP kinds, the
+// remarks row of a multi-principal company, the medical rows.
+class FirstEditionInvoiceLayoutsPdf : public DocPrintFixture {
+protected:
+    void TearDown() override {
+        for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+        gui::Model::reset(gui::make_headless_backend());
+        DocPrintFixture::TearDown();
+    }
+    void settings(const salesinvoice_samples::InvoiceLayout& c) {
+        set_sys("MULTIPCOMP"_sym, Value(c.v.remarks));
+        set_sys("MEDICAL"_sym, Value(c.v.medical));
+    }
+};
+
+TEST_F(FirstEditionInvoiceLayoutsPdf, EachLayoutsPdfHoldsTheWordsOfItsPage) {
+    using namespace salesinvoice_samples;
+    std::vector<int32_t> ids;
+    for (const InvoiceLayout& c : kInvoiceLayouts) {
+        settings(c);
+        ids.push_back(create_format("SI", c.v.stationery, c.answers));
+    }
+    robot.reset();
+    gui::Model::reset(qtgui::make_qt_backend());
+    for (size_t k = 0; k < ids.size(); ++k) {
+        const InvoiceLayout& c = kInvoiceLayouts[k];
+        SCOPED_TRACE(c.name);
+        settings(c);
+        const std::string file = "SI" + std::to_string(k) + ".PDF";
+        expect_pdf(print_pdf(ids[k], "SI", {layout_invoice(c)}, kWidth, kLength, run_sales_invoice, file),
+                   {layout_page(c)});
+        EXPECT_EQ(read_file(dir.file(file)).substr(0, 5), "%PDF-");
+    }
 }
 
 // The second edition's small sales invoice in each layout of its format,
