@@ -1,11 +1,12 @@
 // The rest of the documents with a default format printed to a PDF on the
 // Qt backend, beside their DOS text prints: of the first edition the
-// return to supplier, the transfer in, the sales order and the stock
-// adjustments (a shortage over two pages, surplus, breakage and hold); of
-// the second the NAC issue, the compressed and the double sales return,
-// the sales challan, the wholesale credit note and sales order, the
-// purchase invoice paid by cheque, the purchase challan, the purchase
-// return and the replacement note.
+// sales invoice in each layout, the wholesale invoice, the return to
+// supplier, the transfer in, the sales order and the stock adjustments (a
+// shortage over two pages, surplus, breakage and hold); of the second the
+// sales invoice in each layout and the proforma, the NAC issue, the
+// compressed and the double sales return, the sales challan, the wholesale
+// credit note and sales order, the purchase invoice paid by cheque, the
+// purchase challan, the purchase return and the replacement note.
 // Read back with poppler's pdftotext, each page holds the characters of the
 // page worked out by hand for the DOS print of the same document (the
 // formats' tests hold those pages), row by row.
@@ -321,6 +322,7 @@ TEST_F(SalesInvoiceLayoutsPdf, EachLayoutsPdfHoldsTheWordsOfItsPage) {
     std::vector<int32_t> ids;
     for (const QxInvoiceLayout& c : kQxInvoiceLayouts)
         ids.push_back(create_qx_format("SI", c.stationery, {c.layout}, {c.vat}));
+    const int32_t proforma = create_qx_format("PF", kPlain, {"Single Copy"}, {true});
     gui::Model::reset(qtgui::make_qt_backend());
     for (size_t k = 0; k < ids.size(); ++k) {
         const QxInvoiceLayout& c = kQxInvoiceLayouts[k];
@@ -331,6 +333,17 @@ TEST_F(SalesInvoiceLayoutsPdf, EachLayoutsPdfHoldsTheWordsOfItsPage) {
                    {"SHREEGANESHDISTRIBUTO"});
         EXPECT_EQ(read_file(dir.file(file)).substr(0, 5), "%PDF-");
     }
+    // The proforma invoice through the same format, two invoices in a run:
+    // the first one's page as the single copy's, the second on a page of
+    // its own with its own number.
+    QxInvoice second = small_qx_invoice();
+    second.no = 42;
+    second.series = "B";
+    const Pages pdf = print_qx_pdf(proforma, "PF", {small_qx_invoice(), second}, 80, 30, run_qx_invoice, "PF.PDF");
+    ASSERT_EQ(pdf.size(), 2u);
+    expect_pdf({pdf[0]}, {kOneCopyVat[0]}, {"SHREEGANESHDISTRIBUTO"});
+    ASSERT_GE(pdf[1].size(), 3u);
+    EXPECT_EQ(ink(pdf[1][2]).substr(0, 20), "VATINVOICENo.B000042");
 }
 
 }  // namespace otherdocspdf_qt_test
