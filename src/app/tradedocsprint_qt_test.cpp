@@ -256,26 +256,14 @@ protected:
 
 TEST_F(QtStockEntryPrint, ASampleDistributionHoldsTheRowsOfTheDosPage) {
     const int32_t id = create_format("SL", kPlain, {});
-    const std::vector<EntryLine> lines = {
-        {.product = "P1", .pack = "10x10", .batch = "B2301", .expiry = "06/25", .qty = "5+1", .mrp = 18.5},
-        {.product = "CGH 12", .pack = "100ML", .batch = "", .expiry = "", .qty = "2", .mrp = 65},
-        {.product = "VITB", .pack = "1x10", .batch = "VB 12", .expiry = "03/24", .qty = "3", .mrp = 42}};
-    const std::map<std::string, Value> values = {{"STKSR", Value("L")},
-                                                 {"MSSERIES", Value("L")},
-                                                 {"mseqno", Value("27")},
-                                                 {"mDATE", tablestest::date(2024, 5, 14)},
-                                                 {"maname", Value("DR. S.  KULKARNI")},
-                                                 {"maadd1", Value("Clinic 2, College Road")},
-                                                 {"maadd2", Value("Near Bus Stand")},
-                                                 {"mastation", Value("Nashik")},
-                                                 {"mDocNo", Value("SMP/9")},
-                                                 {"mDocdate", tablestest::date(2024, 5, 10)},
-                                                 {"madtaxamt", Value(13.7)},
-                                                 {"mtotqty", Value(10)}};
-    const Pages dos = print_dos(id, "SL", {Document{}}, 79, 36, entry_run(lines, values));
+    const Pages dos =
+        print_dos(id, "SL", {Document{}}, 79, 36,
+                  entry_run(printedtrade_samples::entry_lines(), printedtrade_samples::sample_distribution_values()));
     ASSERT_EQ(dos.size(), 1u);
     gui::Model::reset(qtgui::make_qt_backend());
-    const Pages pdf = print_pdf(id, "SL", {Document{}}, 79, 36, entry_run(lines, values));
+    const Pages pdf =
+        print_pdf(id, "SL", {Document{}}, 79, 36,
+                  entry_run(printedtrade_samples::entry_lines(), printedtrade_samples::sample_distribution_values()));
     ASSERT_TRUE(file_exists(dir.file("DOC.PDF")));
     EXPECT_EQ(compare(pdf, dos, 200), 15u);
 }

@@ -465,6 +465,14 @@ inline void order_tables() {
     tablestest::add(*accounts, {{"ACISNO", Value("CHEM01")}, {"ACNAME", Value("CHEMIST SUPPLY CO.")}});
     accounts->CLOSE();
 }
+// The sales order's tables and its customer's account, with the order
+// form's tables.
+inline void sales_order_tables() {
+    auto accounts = tablestest::make_server("ACCOUNT", Value(2));
+    tablestest::add(*accounts, {{"ACISNO", Value("SHAH")}, {"ACNAME", Value("SHAH  MEDICAL STORES")}});
+    accounts->CLOSE();
+    for (const char* t : {"POHDR", "PORDER"}) tablestest::make_server(t, Value(2))->CLOSE();
+}
 
 // ---- The sample documents and their pages -----------------------------------
 
@@ -731,5 +739,337 @@ Please supply at the earliest. Goods of short expiry will not be
 accepted. Bill in triplicate with GR.
 
                                                                                          Partner)~";
+
+// A return to the supplier on pre-printed stationery that comes out as a
+// debit (format "PR", expiry shown): note_run over these lines and values,
+// 96 columns by 48 lines.
+inline std::vector<NoteLine> return_to_supplier_lines() {
+    auto lines = note_lines();
+    lines[0].type = "N";
+    return lines;
+}
+inline std::map<std::string, Value> return_to_supplier_values() {
+    auto v = note_values();
+    v["mCHNETAMT"] = Value(-429.9);
+    v["mCHSSR"] = Value("N");
+    v["mPartySTNO"] = Value("27/5566/V");
+    v["mCHREPLDATE"] = tablestest::date(2024, 5, 20);
+    return v;
+}
+inline constexpr const char* kPrePrintedReturnToSupplier = R"~(
+
+
+
+
+
+    SHAH  MEDICAL STORES                  27/5566/V                     GDN7
+Shop 4, Station Road Nashik Road Nashik                      May 14,2024
+         SI/118         May  2,2024                  Repl.Dt.May 20,2024
+
+
+
+
+
+DETAILS OF GOODS ISSUED
+N:PARACET 500 TAB 10x10        10 B2301      06/25     18.50   15.00    150.00
+E:VIT B  COMPLEX  1x10                5 VB 12      03/24     42.00   33.60    168.00
+P:COUGH SYRUP 100 100ML        12 CS901      01/26     65.00    2.50     30.00
+                                          Old Rate :   54.00   Current Rate :   51.50
+Rate Difference A/c:Rate diff. bill 118                                              64.50 (Cr.)
+                                                                                      ----------
+Total Issued Items   4   Total Value of Goods Issued                                     348.00
+                                                                                      ----------
+
+                                                                                         348.00
+Rate difference                                                                           64.50
+VAT 5.00% on 348.00                                                                       17.40
+   4                                                      Total                          429.90
+────────────────────────────────────────────────────────────────────────────────────────────────
+            B:Breakage E:Expiry P:PriceDiff. N:PurcRtn T:Repl.Recd. C:Credit D:Debit
+                                                                 For SHREE GANESH DISTRIBUTORS
+
+
+                                                                                       Partner)~";
+
+// A transfer in from the company's own branch through the format of
+// "Transfer In": purchase_run over purchase_lines(), purchase_header() and
+// these values, 96 columns by 30 lines.
+inline std::map<std::string, Value> transfer_in_values() {
+    auto values = purchase_values();
+    values["SR"] = Value("I");
+    values["msupplier"] = Value("SHREE GANESH DISTRIBUTORS (PUNE)");
+    return values;
+}
+inline constexpr const char* kTransferIn = R"~(
+LST No: 27/1234/V    SHREE GANESH DISTRIBUTORS    Ph.:O:2571234,R:2579876
+CST No.:27/1234/C             12, Main Road, Canada Corner, Nashik             DL No.:20B-NSK-101
+                                     T R A N S F E R    I N
+────────────────────────────────────────────────────────────────────────────────────────────────
+Supplier : SHREE GANESH DISTRIBUTORS (PUNE)            Entry No. :    88      DATE  : 16/05/2024
+           Pune                                        Bill  No. : CS/2231    DATE  : 13/05/2024
+Bill Amt.:    5012.00                                  Order No. : OF/41      DATE  : 02/05/2024
+                                                       GR No:      77120      DATE  : 14/05/2024
+                                                       ChallanNo :            DATE  :   /  /
+                                                       METHOD    : CREDIT     Due Dt: 15/06/2024
+────────────────────────────────────────────────────────────────────────────────────────────────
+PARTICULARS          PACKING Batch     QTY.+F/R  EXP.     RATE DISC%            S.RATE    AMOUNT
+────────────────────────────────────────────────────────────────────────────────────────────────
+PARACET 500 TAB      10x10   B2301      200+20   06/25   12.40 2.00   14.80   2430.40
+COUGH SYRUP 100ML    100ML   CS901        48     01/26   50.50 0.00   58.00   2424.00
+────────────────────────────────────────────────────────────────────────────────────────────────
+ T O T A L                                        248+20       Net Amt :      5012.00    4854.40
+────────────────────────────────────────────────────────────────────────────────────────────────)~";
+
+// A sales order of a customer read from the sales-order tables (format
+// "OG"), a line with cases of a code shorter than its field, the blank
+// reference date: order_run over these lines, kSalesOrderInstructions and
+// these values from kSalesOrderSource, 96 columns by 40 lines.
+inline Document sales_order() {
+    return Document{.no = 7,
+                    .date = tablestest::date(2024, 5, 20),
+                    .customer = "SHAH",
+                    .order_date = Value::date(0),
+                    .values = {{"ADDR1", Value("Shop 4, Station Road")}, {"ADDR2", Value("Nashik Road")}}};
+}
+inline std::vector<OrderLine> sales_order_lines() {
+    return {{"VITB", "1x10", 0, 33.6, 336}, {"A", "170ML", 3, 80, 1440}};
+}
+inline constexpr const char* kSalesOrderInstructions = "Deliver before 25th.";
+inline std::map<std::string, Value> sales_order_values() {
+    return {{"PrintCompCode", Value(false)},
+            {"mTotQty", Value(false)},
+            {"mOrdQty1", Value(false)},
+            {"mOrdQty2", Value(false)},
+            {"mOrdQty3", Value(false)},
+            {"tamt", Value(1776.0)},
+            {"mwamt", Value("Rupees One Thousand Seven Hundred Seventy Six Only")},
+            {"mline1", Value("")},
+            {"mamt1", Value(0)},
+            {"mline2", Value("")},
+            {"mamt2", Value(0)}};
+}
+inline constexpr const char* kSalesOrder = R"~(
+                                          SALES ORDER
+┌──────────────────────────────────────────────────────────────────────────────────────────────┐
+│SHREE GANESH DISTRIBUTORS                      │
+│12, Main Road, Canada Corner, Nashik                                       LST      :27/1234/V              │
+│PHONE : (O) 2571234 (R) 2579876                                            C.S.T.   :27/1234/C              │
+│                                                                           D.L.No.  :20B-NSK-101            │
+├───────────────────────────────────────────────────┬──────────────────────────────────────────┤
+│M/s SHAH  MEDICAL STORES                           │NO. : 7               DATE:20/05/2024│
+│    Shop 4, Station Road                           │                                          │
+│    Nashik Road                                    │REF.  NO. :                DATE:  /  /    │
+├───────────────────────────────────────────────────┴──────────────────────────────────────────┤
+│SNO.  PARTICULARS                                                                                                     PACKING      CASES       RATE       AMOUNT│
+└──────────────────────────────────────────────────────────────────────────────────────────────┘
+   1.  VIT B  COMPLEX CAP                                                                                               1x10                   33.60       336.00
+   2.  ANTACID GEL                                                                                                      170ML           3      80.00      1440.00
+┌──────────────────────────────────────────────────────────────────────────────────────────────┐
+│Rupees One Thousand Seven Hundred Seventy Six Only                            TOTAL    1776.00│
+│                                                                         NET AMOUNT    1776.00│
+└──────────────────────────────────────────────────────────────────────────────────────────────┘
+                                                                   For SHREE GANESH DISTRIBUTORS
+Deliver before 25th.
+
+
+                                                                                         Partner)~";
+
+// ---- The first edition's wholesale invoice -------------------------------------
+
+// One item row of a wholesale invoice as its print publishes it.
+struct WsLine {
+    std::string product, pack, qty, taxrate, batch, mrp, rate;
+    double disc = 0, value = 0;
+    bool extdon = false;
+    std::string schedule;
+};
+
+// The invoice run: the header, the items, and the footer on the last page;
+// a page that fills up ends in the footer with the total carried forward,
+// and the next begins with the header and the total brought forward.
+inline DocumentRun wholesale_run(std::vector<WsLine> lines, std::map<std::string, Value> values) {
+    return [lines, values](KNDOCPRINT& p, const Document& d, rt::dyn::PrivateFrame& frame) {
+        InvoiceTables t;
+        for (const char* name :
+             {"CUSTTBL",  "PRODTBL",  "STOCKTBL", "NTTBL",    "HDRTBL",     "INVCUCODE",     "PRNINVNO", "INVDATE",
+              "MQTY",     "MQTYFONT", "MPACK",    "CTAXRATE", "MRP",        "VRATE",         "MDISCTPR", "MVALUE",
+              "MSHDCODE", "FINISHED", "NEWSTART", "TOTAMT",   "INVHEADING", "PRINTDUPLICATE"})
+            frame.declare(rt::Symbol(name));
+        publish(frame, values);
+        set("CUSTTBL", Value(t.customer));
+        set("PRODTBL", Value(t.product));
+        set("STOCKTBL", Value(t.stock));
+        set("NTTBL", Value(t.note));
+        set("HDRTBL", Value(t.header));
+        InvoiceTables::find(*t.customer, "CUCODE", d.customer);
+        t.note->go_top();
+        while (!t.note->eof() && !(d.note != 0 && t.note->get("NTNO"_sym).as_int() == d.note)) t.note->skip(1);
+        tablestest::add(*t.stock, {{"STBHNO", Value("")}});
+        set("INVCUCODE", Value(rt::padr(d.customer, 7)));
+        set("PRNINVNO", Value(d.no));
+        set("INVDATE", d.date);
+        set("INVHEADING", Value(d.heading));
+        set("PRINTDUPLICATE", Value(false));
+        set("FINISHED", Value(false));
+        set("NEWSTART", Value(true));
+        set("TOTAMT", Value(0.0));
+
+        p.block("FirstLine");
+        const int bottom = static_cast<int>(num("BOTTOMLINE"));
+        p.block("TopLine");
+        for (const WsLine& l : lines) {
+            if (!p.room_for(1 + bottom)) {
+                p.block("BottomLine");
+                p.eject();
+                set("NEWSTART", Value(false));
+                p.block("TopLine");
+            }
+            InvoiceTables::find(*t.product, "PDCODE", l.product);
+            tablestest::edit(*t.stock, {{"STBHNO", Value(l.batch)}, {"STEXTDON", Value(l.extdon ? 1.5 : 0.0)}});
+            set("MQTY", Value(l.qty));
+            set("MQTYFONT", rt::dyn::get("_NORMAL"_sym));
+            set("MPACK", Value(l.pack));
+            set("CTAXRATE", Value(l.taxrate));
+            set("MRP", Value(l.mrp));
+            set("VRATE", Value(l.rate));
+            set("MDISCTPR", Value(l.disc));
+            set("MVALUE", Value(l.value));
+            set("MSHDCODE", Value(l.schedule));
+            p.block("ItemLine");
+            set("TOTAMT", Value(round2(num("TOTAMT") + l.value)));
+        }
+        set("FINISHED", Value(true));
+        p.block("BottomLine");
+    };
+}
+
+// The tax type of a sale with a surcharge (the footer gets its surcharge
+// row), the cash memo header and the discount settings the invoice reads.
+inline void wholesale_tables() {
+    auto taxes = tablestest::make_server("TAXTYPE", Value(2));
+    // A sale tax type with a surcharge: the footer gets its surcharge row.
+    tablestest::add(*taxes, {{"TXSEQNO", Value("V1")},
+                             {"TXDESC", Value("VAT")},
+                             {"TXFLAG", Value("S")},
+                             {"TXRSTRATE", Value(12.5)},
+                             {"TXSCHRG", Value(10)}});
+    taxes->CLOSE();
+    tablestest::make_server("CMHDR", Value(2))->CLOSE();
+    rt::assign(GOSYSCONST, "DISCTYPE"_sym, Value("P"));
+    rt::assign(GOSYSCONST, "EDTDISCTYPE"_sym, Value(false));
+    rt::assign(GOSYSCONST, "SCRATE"_sym, Value(10));
+}
+
+// An invoice to SHAH with its note (format "SI" of "Wholesale"): the
+// footer's values of an invoice of a total, three items of two tax rates,
+// one with a schedule and one without a batch.
+inline Document wholesale_invoice() {
+    Document d;
+    d.no = 214;
+    d.date = tablestest::date(2024, 5, 14);
+    d.customer = "SHAH";
+    d.note = 1;
+    return d;
+}
+
+// The footer's values of an invoice of that total: 2% discount, VAT
+// 12.5% on what is left with its 10% surcharge (none on a VAT invoice),
+// freight.
+inline std::map<std::string, Value> wholesale_totals(double total, bool surcharge = true) {
+    const double disc = round2(total * 0.02);
+    const double tax = round2((total - disc) * 0.125);
+    const double sc = surcharge ? round2(tax * 0.10) : 0;
+    const double net = std::round(total - disc + tax + sc - 25);
+    return {{"mpaymode", Value("CREDIT")},  {"mamtwords", rt::call_function("AMTW"_sym, {Value(net), Value(true)})},
+            {"abtamt", Value(0)},           {"ACString", Value("")},
+            {"CDString", Value("Disc 2%")}, {"mDiscount", Value(disc)},
+            {"mCDiscAmt", Value(0)},        {"vtaxstring", Value("VAT 12.5% on " + fixed(total - disc, 2))},
+            {"INVTAXPRMPT", Value("VAT")},  {"tax", Value(tax)},
+            {"mscamt", Value(sc)},          {"madscamt", Value(0)},
+            {"rtaxstring", Value("")},      {"totcdamt", Value(0)},
+            {"INVFreight", Value(25)},      {"INVOctroi", Value(0)},
+            {"PRNNETAMT", Value(net)},      {"INVOTHADJ", Value(0)}};
+}
+
+inline std::vector<WsLine> wholesale_lines() {
+    return {{.product = "P1",
+             .pack = "10x10",
+             .qty = "20+2",
+             .taxrate = "12.5",
+             .batch = "B2301",
+             .mrp = "18.50",
+             .rate = "14.20",
+             .disc = 0,
+             .value = 284.0},
+            {.product = "CGH 12",
+             .pack = "100ML",
+             .qty = "12",
+             .taxrate = "12.5",
+             .batch = "CS901",
+             .mrp = "65.00",
+             .rate = "51.50",
+             .disc = 5,
+             .value = 618.0,
+             .schedule = "H"},
+            {.product = "A",
+             .pack = "170ML",
+             .qty = "6",
+             .taxrate = "4",
+             .batch = "",
+             .mrp = "42.00",
+             .rate = "33.60",
+             .disc = 0,
+             .value = 201.6}};
+}
+
+// wholesale_run over wholesale_lines() and wholesale_totals(1103.6): on
+// plain stationery ("INVOICE") 96 columns by 48 lines, pre-printed 96 by
+// 40.
+inline constexpr const char* kPlainWholesaleInvoice = R"~(
+LST No:  27/1234/V   SHREE GANESH DISTRIBUTORS    Ph.:O:  2571234,R:  2579876
+CST No.: 27/1234/C             12, Main Road, Canada Corner, Nashik             D.L.No.20B-NSK-10
+                                                                    12, Main Road,Canada Corner
+|
+┌───────────────────────────────────────────────────────────────┬────────────┬──────────────────┐
+│M/s SHAH  MEDICAL STORES                      D.L.No.NSK/20B/77│CREDIT│Inv.No.:   214    │
+│    Shop 4, Station Road Nashik Road Nashik                    │   (SHAH)   │Date :  14/05/2024│
+└───────────────────────────────────────────────────────────────┴────────────┴──────────────────┘
+QTY.+F/R PACKING  TaxRt            PARTICULARS          BATCH NO.     MRP    RATE DISC%   AMOUNT
+────────────────────────────────────────────────────────────────────────────────────────────────
+  20+2   10x10     12.5             PARACET 500 TAB      B2301       18.50   14.20  0.00   284.00
+   12    100ML     12.5             COUGH SYRUP 100ML    CS901       65.00   51.50  5.00   618.00(H)
+    6    170ML     4                ANTACID GEL                      42.00   33.60  0.00   201.60
+Goods checked and received in good condition
+────────────────────────────────────────────────────────────────────────────────────────────────
+ One Thousand Two Hundred Five Rupees                                                    1103.60
+ Disc 2%                                                              LESS DISCOUNT        22.07
+VAT 12.5% on 1081.53                                                  ADD VAT             135.19
+                                                                      ADD  SURCHARGE @1    13.52
+                                                                      LESS OTHER ADJ.      25.00
+For SHREE GANESH DISTRIBUTORS                                         NET AMT.  1205.00
+────────────────────────────────────────────────────────────────────────────────────────────────
+All Subject to Nashik Jurisdiction Only.                                              E. & O. E.)~";
+inline constexpr const char* kPrePrintedWholesaleInvoice = R"~(
+|
+|
+|
+|
+|
+M/s  SHAH  MEDICAL STORES                             NSK/20B/77    CREDIT               214
+     Shop 4, Station Road Nashik Road Nashik                        (SHAH)    Date : 14/05/2024
+|
+|
+|
+  20+2   10x10     12.5             PARACET 500 TAB      B2301       18.50   14.20  0.00   284.00
+   12    100ML     12.5             COUGH SYRUP 100ML    CS901       65.00   51.50  5.00   618.00(H)
+    6    170ML     4                ANTACID GEL                      42.00   33.60  0.00   201.60
+Goods checked and received in good condition
+|
+ One Thousand Two Hundred Five Rupees                                                    1103.60
+ Disc 2%                                                              LESS DISCOUNT        22.07
+VAT 12.5% on 1081.53                                                                      135.19
+                                                                                           13.52
+                                                                                           25.00
+                                                                                1205.00)~";
 
 }  // namespace printeddocs_samples

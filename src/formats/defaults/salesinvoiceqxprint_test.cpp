@@ -3,125 +3,13 @@
 // side by side) on DOS text against the pages worked out from the format's
 // cells, plain and pre-printed paper, VAT or not, and a long invoice
 // carried over pages with its sale-return and NAC sections.
-#include "formats/defaults/docprint_qx_testkit.h"
+#include "formats/defaults/salesinvoiceqx_samples.h"
 
 namespace salesinvoiceqxprint_test {
 
 using namespace docprint_kit;
+using namespace salesinvoiceqx_samples;
 
-// A rule of the box character, as iconv reads code page 437.
-std::string rule(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += "\u2500";
-    return s;
-}
-
-// ---- The pages worked out by hand (trailing blank lines of a page left
-// out). The firm's name is 25 expanded characters; in 40 columns it is cut
-// to its cell of 23, as the licence number to its 10; the blank expiry is
-// the blank date's last seven (five) places.
-
-const Pages kOneCopyVat = {
-    {
-        "SHREE GANESH DISTRIBUTORS        TIN  :  27/1234/V  ",
-        "12, Main Road, Canada Corner, Ph.(O)2571234(R)25798      DL No.    20B-NSK-101    ",
-        "VAT INVOICE No. A000041        CASH  Patient : RAMESH  PATIL            ",
-        " Date: 07/04/2026   Time:10:30              Doctor : DR. S. KULKARNI           ",
-        rule(80),
-        "S.No. Qty.   Product Name          Packing    Batch No.     Expiry       AMOUNT",
-        rule(80),
-        "  1     10   PARACET 500 TAB       10X10      B2611       08/2027        182.00",
-        "  2     3    COUGH SYRUP 100ML     100ML                    /            137.25",
-        "Items:  2 VAT 5%:15.49                                               -----------",
-        "Total   319.25 Disc.   9.57VAT    15.49                     Net Amount    325.00",
-        rule(80),
-        "E. & O. E.Goods once sold will not be taken back.Subject to Nashik Jurisdiction.",
-        "Goods checked and received in good condition                                    ",
-    },
-};
-const Pages kOneCopy = {
-    {
-        "SHREE GANESH DISTRIBUTORS       LST No.  27/1234/V  ",
-        "12, Main Road, Canada Corner, Ph.(O)2571234(R)25798      DL No.    20B-NSK-101    ",
-        "CASH   Bill No: A000041  Date:07/04/2026 Time 10:30Doctor:   DR. S. KULKAR Patient:  RAMESH  PATIL ",
-        rule(80),
-        "S.No. Qty.   Product Name          Packing    Batch No.     Expiry       AMOUNT",
-        rule(80),
-        "  1     10   PARACET 500 TAB       10X10      B2611       08/2027        182.00",
-        "  2     3    COUGH SYRUP 100ML     100ML                    /            137.25",
-        "Items:  2 VAT 5%:15.49                                               -----------",
-        "Total   319.25 Disc.   9.57 Tax    15.49                    Net Amount    325.00",
-        rule(80),
-        "E. & O. E.Goods once sold will not be taken back.Subject to Nashik Jurisdiction.",
-        "Goods checked and received in good condition                                    ",
-    },
-};
-const Pages kOneCopyPrePrinted = {
-    {
-        "",
-        "",
-        "CASH              A000041      07/04/2026      10:30          DR. S. KULKAR           RAMESH  PATIL ",
-        "",
-        "",
-        "",
-        "  1     10   PARACET 500 TAB       10X10      B2611       08/2027        182.00",
-        "  2     3    COUGH SYRUP 100ML     100ML                    /            137.25",
-        "Items:  2 VAT 5%:15.49                                               -----------",
-        "Total   319.25 Disc.   9.57VAT    15.49                     Net Amount    325.00",
-        "",
-        "",
-        "Goods checked and received in good condition                                    ",
-    },
-};
-const Pages kFortyColumnsVat = {
-    {
-        "SHREE GANESH DISTRIBUTOTIN : 27/1234/V  ",
-        "12, Main Road, Canada Corner,Ph.2571234           Reg:20B-NSK-10",
-        "CASH   VAT INVOICE No : A000041   Date : 07/04/2026 Time : 10:30",
-        "Patient   :RAMESH  PATIL                                        ",
-        "Doctor    :DR. S. KULKARNI                                      ",
-        rule(64),
-        " Qty.  Product Name        Packing Batch No.   Expiry     Amount",
-        rule(64),
-        "    10 PARACET 500 TAB     10X10   B2611       08/27      182.00",
-        "     3 COUGH SYRUP 100ML   100ML                 /        137.25",
-        "Items:  2                                            -----------",
-        "Total   319.25 Disc.  9.57 VAT  15.49          NetAmt.    325.00",
-        rule(64),
-        " E.& O. E.                         Subject to Nashik Jurisdiction.",
-        "Goods checked and received in good condition                    ",
-    },
-};
-const Pages kDoubleCopyVat = {
-    {
-        "SHREE GANESH DISTRIBUTOTIN : 27/1234/V         SHREE GANESH DISTRIBUTOTIN : 27/1234/V  ",
-        "12, Main Road, Canada Corner,Ph.2571234           Reg:20B-NSK-10       12, Main Road, Canada "
-        "Corner,Ph.2571234           Reg:20B-NSK-10",
-        "CASH   VAT INVOICE No : A000041   Date : 07/04/2026 Time : 10:30       CASH   VAT INVOICE No : A000041   Date "
-        ": 07/04/2026 Time : 10:30",
-        "Patient   :RAMESH  PATIL                                               Patient   :RAMESH  PATIL               "
-        "                         ",
-        "Doctor    :DR. S. KULKARNI                                             Doctor    :DR. S. KULKARNI             "
-        "                         ",
-        rule(64) + std::string("       ") + rule(65),
-        " Qty.  Product Name        Packing Batch No.   Expiry     Amount        Qty.  Product Name        Packing "
-        "Batch No.   Expiry     Amount",
-        rule(64) + std::string("       ") + rule(65),
-        "    10 PARACET 500 TAB     10X10   B2611       08/27      182.00           10 PARACET 500 TAB     10X10   "
-        "B2611       08/27      182.00",
-        "     3 COUGH SYRUP 100ML   100ML                 /        137.25            3 COUGH SYRUP 100ML   100ML       "
-        "          /        137.25",
-        "Items:  2                                            -----------       Items:  2                              "
-        "              -----------",
-        "Total   319.25 Disc.  9.57 VAT  15.49          NetAmt.    325.00       Total   319.25 Disc.  9.57 VAT  15.49  "
-        "        NetAmt.    325.00",
-        rule(64) + std::string("       ") + rule(65),
-        " E.& O. E.                         Subject to Nashik Jurisdiction.     E.& O. E.                         "
-        "Subject to Nashik Jurisdiction.",
-        "Goods checked and received in good condition                           Goods checked and received in good "
-        "condition                    ",
-    },
-};
 const Pages kOneCopyLong = {
     {
         "SHREE GANESH DISTRIBUTORS        TIN  :  27/1234/V  ",
@@ -244,25 +132,9 @@ const Pages kFortyColumnsLong = {
 
 class SalesInvoiceQxPrint : public QxDocPrintFixture {
 protected:
-    // Two items, one without batch or expiry; discount, tax and a note.
-    // Net 319.25 - 9.57 + 15.49 = 325.17, rounded to 325.
-    static QxInvoice small() {
-        QxInvoice d;
-        d.no = 41;
-        d.date = tablestest::date(2026, 4, 7);
-        d.patient = "RAMESH  PATIL";
-        d.doctor = "DR. S. KULKARNI";
-        d.items = {{"PARACET 500 TAB", "10X10", "B2611", tablestest::date(2027, 8, 31), 10, 182},
-                   {"COUGH SYRUP 100ML", "100ML", "", Value(), 3, 137.25}};
-        d.disc = 9.57;
-        d.tax = 15.49;
-        d.tax_string = "VAT 5%:15.49";
-        d.note = "Goods checked and received in good condition";
-        return d;
-    }
     // Fourteen items, a sale return and a NAC line: 799.25 in all.
     static QxInvoice long_invoice() {
-        QxInvoice d = small();
+        QxInvoice d = small_qx_invoice();
         for (int i = 0; i < 12; ++i)
             d.items.push_back({"VIT B  COMPLEX CAP", "10X15", "V" + std::to_string(100 + i), Value(), 2, 30.5 + i});
         d.returns = {{"ANTACID GEL", "170ML", "AG1", Value(), 1, 48}};
@@ -286,25 +158,12 @@ protected:
 };
 
 TEST_F(SalesInvoiceQxPrint, EachLayoutPrintsItsPageOnDosText) {
-    struct Case {
-        const char* layout;
-        int stationery;
-        bool vat;
-        const Pages* expected;
-    };
-    const Case cases[] = {
-        {"Single Copy", kPlain, true, &kOneCopyVat},
-        {"Single Copy", kPlain, false, &kOneCopy},
-        {"Single Copy", kPrePrinted, true, &kOneCopyPrePrinted},
-        {"Single 40 Col.", kPlain, true, &kFortyColumnsVat},
-        {"Double Copy", kPlain, true, &kDoubleCopyVat},
-    };
-    for (const Case& c : cases) {
+    for (const QxInvoiceLayout& c : kQxInvoiceLayouts) {
         SCOPED_TRACE(std::string(c.layout) + (c.vat ? " VAT" : "") +
                      (c.stationery == kPlain ? " plain" : " pre-printed"));
         const int32_t id = create_qx_format("SI", c.stationery, {c.layout}, {c.vat});
         const std::string file = "SI" + std::to_string(id) + ".TXT";
-        EXPECT_EQ(trimmed(print_qx_dos(id, "SI", {small()}, 80, 30, run_qx_invoice, file), 30), *c.expected);
+        EXPECT_EQ(trimmed(print_qx_dos(id, "SI", {small_qx_invoice()}, 80, 30, run_qx_invoice, file), 30), *c.expected);
     }
 }
 
@@ -323,7 +182,7 @@ TEST_F(SalesInvoiceQxPrint, ALongInvoiceCarriesItsTotalOverPages) {
 // Two invoices of one run: each on pages of its own, its own number, items
 // and totals; the proforma invoice has the same format.
 TEST_F(SalesInvoiceQxPrint, TwoInvoicesOfARunEachStartAPage) {
-    QxInvoice second = small();
+    QxInvoice second = small_qx_invoice();
     second.no = 42;
     second.series = "B";
     second.items.pop_back();
@@ -332,7 +191,7 @@ TEST_F(SalesInvoiceQxPrint, TwoInvoicesOfARunEachStartAPage) {
     second.tax_string = "";
     second.note = "";
     const int32_t id = create_qx_format("PF", kPlain, {"Single Copy"}, {true});
-    const Pages pages = trimmed(print_qx_dos(id, "PF", {small(), second}, 80, 30), 30);
+    const Pages pages = trimmed(print_qx_dos(id, "PF", {small_qx_invoice(), second}, 80, 30), 30);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0], kOneCopyVat[0]);
     EXPECT_EQ(pages[1][2], "VAT INVOICE No. B000042        CASH  Patient : RAMESH  PATIL            ");
