@@ -19,7 +19,12 @@ struct CdxCursorOps {
             return;
         }
         c.state_ = CdxCursor::State::On;
-        c.key_.assign(reinterpret_cast<const char*>(p.pg->key(p.idx)), c.tag_->key_len_);
+        // A key of the tag's length over one of the same length: copied in place.
+        const size_t len = c.tag_->key_len_;
+        if (c.key_.size() == len)
+            std::memcpy(c.key_.data(), p.pg->key(p.idx), len);
+        else
+            c.key_.assign(reinterpret_cast<const char*>(p.pg->key(p.idx)), len);
         c.rec_ = p.pg->recs[size_t(p.idx)];
         c.leaf_ = p.pg->off;
         c.idx_ = p.idx;
