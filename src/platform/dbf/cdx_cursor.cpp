@@ -22,7 +22,7 @@ struct CdxCursorOps {
         // A key of the tag's length over one of the same length: copied in place.
         const size_t len = c.tag_->key_len_;
         if (c.key_.size() == len)
-            std::memcpy(c.key_.data(), p.pg->key(p.idx), len);
+            copy_short(reinterpret_cast<uint8_t*>(c.key_.data()), p.pg->key(p.idx), len);
         else
             c.key_.assign(reinterpret_cast<const char*>(p.pg->key(p.idx)), len);
         c.rec_ = p.pg->recs[size_t(p.idx)];
@@ -45,7 +45,7 @@ struct CdxCursorOps {
         if (c.stamp_ == t.stamp_) {
             CdxPage* pg = c.epoch_ == im.epoch ? static_cast<CdxPage*>(c.page_) : im.page(c.leaf_, t);
             if (pg->leaf && c.idx_ < pg->n && pg->recs[size_t(c.idx_)] == c.rec_ &&
-                std::memcmp(pg->key(c.idx_), c.key_.data(), t.key_len_) == 0)
+                same_short(pg->key(c.idx_), reinterpret_cast<const uint8_t*>(c.key_.data()), t.key_len_))
                 return {pg, c.idx_};
         }
         searched = true;

@@ -92,46 +92,6 @@ void encode_interior(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right
     }
 }
 
-namespace {
-// Moves of the few bytes of a key without a call: two overlapping moves of
-// one width cover every length from that width to twice it (all loads go
-// before the stores).
-inline void copy_short(uint8_t* d, const uint8_t* s, size_t n) {
-    if (n > 16) {
-        std::memcpy(d, s, n);
-    } else if (n >= 8) {
-        uint64_t a, b;
-        std::memcpy(&a, s, 8);
-        std::memcpy(&b, s + n - 8, 8);
-        std::memcpy(d, &a, 8);
-        std::memcpy(d + n - 8, &b, 8);
-    } else if (n >= 4) {
-        uint32_t a, b;
-        std::memcpy(&a, s, 4);
-        std::memcpy(&b, s + n - 4, 4);
-        std::memcpy(d, &a, 4);
-        std::memcpy(d + n - 4, &b, 4);
-    } else {
-        for (size_t i = 0; i < n; ++i) d[i] = s[i];
-    }
-}
-inline void fill_short(uint8_t* d, uint8_t c, size_t n) {
-    if (n > 16) {
-        std::memset(d, c, n);
-    } else if (n >= 8) {
-        const uint64_t v = uint64_t(c) * 0x0101010101010101ull;
-        std::memcpy(d, &v, 8);
-        std::memcpy(d + n - 8, &v, 8);
-    } else if (n >= 4) {
-        const uint32_t v = uint32_t(c) * 0x01010101u;
-        std::memcpy(d, &v, 4);
-        std::memcpy(d + n - 4, &v, 4);
-    } else {
-        for (size_t i = 0; i < n; ++i) d[i] = c;
-    }
-}
-}  // namespace
-
 const char* decode_leaf(const uint8_t* page, uint16_t key_len, uint8_t pad, std::vector<uint8_t>& keys,
                         std::vector<uint32_t>& recs) {
     int n = get16(page + 2);
@@ -177,7 +137,10 @@ const char* decode_leaf(const uint8_t* page, uint16_t key_len, uint8_t pad, std:
             copy_short(key, prev, size_t(dup));
             copy_short(key + dup, page + pos, size_t(stored));
             fill_short(key + dup + stored, pad, size_t(trail));
-            int c = compare_keys(prev + dup, key + dup, size_t(key_len - dup));
+            // The first byte decides when the two differ there (as they
+            // do unless the key equals the previous one up to its pad).
+            int c = dup < key_len && prev[dup] != key[dup] ? (prev[dup] < key[dup] ? -1 : 1)
+                                                           : compare_keys(prev + dup, key + dup, size_t(key_len - dup));
             if (c > 0 || (c == 0 && recs[size_t(i) - 1] >= rec)) return "the keys of a leaf page are out of order";
         } else {
             copy_short(key, page + pos, size_t(stored));
