@@ -19,7 +19,12 @@ struct CdxCursorOps {
             return;
         }
         c.state_ = CdxCursor::State::On;
-        c.key_.assign(reinterpret_cast<const char*>(p.pg->key(p.idx)), c.tag_->key_len_);
+        // A key of the tag's length over one of the same length: copied in place.
+        const size_t len = c.tag_->key_len_;
+        if (c.key_.size() == len)
+            copy_short(reinterpret_cast<uint8_t*>(c.key_.data()), p.pg->key(p.idx), len);
+        else
+            c.key_.assign(reinterpret_cast<const char*>(p.pg->key(p.idx)), len);
         c.rec_ = p.pg->recs[size_t(p.idx)];
         c.leaf_ = p.pg->off;
         c.idx_ = p.idx;
@@ -40,7 +45,7 @@ struct CdxCursorOps {
         if (c.stamp_ == t.stamp_) {
             CdxPage* pg = c.epoch_ == im.epoch ? static_cast<CdxPage*>(c.page_) : im.page(c.leaf_, t);
             if (pg->leaf && c.idx_ < pg->n && pg->recs[size_t(c.idx_)] == c.rec_ &&
-                std::memcmp(pg->key(c.idx_), c.key_.data(), t.key_len_) == 0)
+                same_short(pg->key(c.idx_), reinterpret_cast<const uint8_t*>(c.key_.data()), t.key_len_))
                 return {pg, c.idx_};
         }
         searched = true;
@@ -77,6 +82,21 @@ struct CdxCursorOps {
         if (forward ? cmp <= 0 : cmp >= 0) im.corrupt(&t, "the keys of the pages are out of order");
     }
 
+    // Forward within the leaf of the entry the cursor stands on, when the
+    // tag is as the cursor found it and that entry is still there: the step
+    // of a walk without a search. False when it does not apply.
+    static bool step_in_leaf(CdxCursor& c, CdxImpl& im) {
+        CdxTag& t = *c.tag_;
+        if (c.stamp_ != t.stamp_ || c.epoch_ != im.epoch) return false;
+        CdxPage* pg = static_cast<CdxPage*>(c.page_);
+        const int i = c.idx_ + 1;
+        if (!pg->leaf || i >= pg->n || pg->recs[size_t(c.idx_)] != c.rec_ ||
+            !same_short(pg->key(c.idx_), reinterpret_cast<const uint8_t*>(c.key_.data()), t.key_len_))
+            return false;
+        stand(c, im, {pg, i});
+        return true;
+    }
+
     static CdxPos storage_first(CdxImpl& im, CdxTag& t, bool forward) {
         return forward ? im.descend_first(t) : im.descend_last(t);
     }
@@ -103,6 +123,7 @@ bool CdxCursor::next() {
     if (state_ == State::Eof) return false;
     CdxImpl& im = CdxCursorOps::impl(*tag_);
     im.enter_read(tag_);
+    if (!tag_->descending_ && CdxCursorOps::step_in_leaf(*this, im)) return true;
     bool between, searched;
     CdxPos p = CdxCursorOps::locate(*this, im, between, searched);
     CdxPos q;

@@ -134,14 +134,17 @@ const char* decode_leaf(const uint8_t* page, uint16_t key_len, uint8_t pad, std:
             // when its first byte of its own is higher (all bytes after
             // the previous key's end are pad bytes, and equal keys are
             // ordered by record number).
-            std::memcpy(key, prev, key_len);
-            std::memcpy(key + dup, page + pos, size_t(stored));
-            std::memset(key + dup + stored, pad, size_t(trail));
-            int c = compare_keys(prev + dup, key + dup, size_t(key_len - dup));
+            copy_short(key, prev, size_t(dup));
+            copy_short(key + dup, page + pos, size_t(stored));
+            fill_short(key + dup + stored, pad, size_t(trail));
+            // The first byte decides when the two differ there (as they
+            // do unless the key equals the previous one up to its pad).
+            int c = dup < key_len && prev[dup] != key[dup] ? (prev[dup] < key[dup] ? -1 : 1)
+                                                           : compare_keys(prev + dup, key + dup, size_t(key_len - dup));
             if (c > 0 || (c == 0 && recs[size_t(i) - 1] >= rec)) return "the keys of a leaf page are out of order";
         } else {
-            std::memcpy(key, page + pos, size_t(stored));
-            std::memset(key + stored, pad, size_t(trail));
+            copy_short(key, page + pos, size_t(stored));
+            fill_short(key + stored, pad, size_t(trail));
         }
         recs[size_t(i)] = rec;
         prev = key;

@@ -126,6 +126,67 @@ const char* decode_leaf(const uint8_t* page, uint16_t key_len, uint8_t pad, std:
 const char* decode_interior(const uint8_t* page, uint16_t key_len, std::vector<uint8_t>& keys,
                             std::vector<uint32_t>& recs, std::vector<uint32_t>& childs);
 
+// Moves of the few bytes of a key without a call: two overlapping moves of
+// one width cover every length from that width to twice it (all loads go
+// before the stores).
+inline void copy_short(uint8_t* d, const uint8_t* s, size_t n) {
+    if (n > 16) {
+        std::memcpy(d, s, n);
+    } else if (n >= 8) {
+        uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(d, &a, 8);
+        std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(d, &a, 4);
+        std::memcpy(d + n - 4, &b, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) d[i] = s[i];
+    }
+}
+inline void fill_short(uint8_t* d, uint8_t c, size_t n) {
+    if (n > 16) {
+        std::memset(d, c, n);
+    } else if (n >= 8) {
+        const uint64_t v = uint64_t(c) * 0x0101010101010101ull;
+        std::memcpy(d, &v, 8);
+        std::memcpy(d + n - 8, &v, 8);
+    } else if (n >= 4) {
+        const uint32_t v = uint32_t(c) * 0x01010101u;
+        std::memcpy(d, &v, 4);
+        std::memcpy(d + n - 4, &v, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) d[i] = c;
+    }
+}
+// Whether two keys of a few bytes are the same, without a call.
+inline bool same_short(const uint8_t* a, const uint8_t* b, size_t n) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) {
+        uint64_t x1, x2, y1, y2;
+        std::memcpy(&x1, a, 8);
+        std::memcpy(&y1, b, 8);
+        std::memcpy(&x2, a + n - 8, 8);
+        std::memcpy(&y2, b + n - 8, 8);
+        return ((x1 ^ y1) | (x2 ^ y2)) == 0;
+    }
+    if (n >= 4) {
+        uint32_t x1, x2, y1, y2;
+        std::memcpy(&x1, a, 4);
+        std::memcpy(&y1, b, 4);
+        std::memcpy(&x2, a + n - 4, 4);
+        std::memcpy(&y2, b + n - 4, 4);
+        return ((x1 ^ y1) | (x2 ^ y2)) == 0;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // Unsigned byte order of two keys, eight bytes at a time.
 inline int compare_keys(const uint8_t* a, const uint8_t* b, size_t n) {
     while (n >= 8) {

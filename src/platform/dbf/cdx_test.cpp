@@ -382,7 +382,9 @@ TEST(CdxWrite, BulkBuildSortsKeysOfEveryShape) {
                  {40, "COMMON PART ", 2, "ALIKE IN EVERY KEY", 10},
                  {30, "SHARED BY ALL KEYS", 12, "", 0},
                  {24, "", 0, "", 3},
-                 {8, "SAME", 0, "", 0}};
+                 {8, "SAME", 0, "", 0},
+                 {3, "", 3, "", 0},
+                 {6, "", 6, "", 0}};
     std::mt19937 rng(17);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.common + "/" + std::to_string(c.len));

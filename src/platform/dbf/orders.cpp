@@ -655,10 +655,12 @@ struct Nav {
         return descending() ? -c : c;
     }
     bool before_top(std::string_view key) const {
+        if (o.top.is_nil()) return false;
         std::string t = bound(o.top);
         return !t.empty() && wcmp(key, t) < 0;
     }
     bool after_bottom(std::string_view key) const {
+        if (o.bottom.is_nil()) return false;
         std::string b = bound(o.bottom);
         return !b.empty() && wcmp(key, b) > 0;
     }

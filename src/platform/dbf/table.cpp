@@ -632,7 +632,7 @@ uint32_t Table::flag_block_records() const noexcept {
     return std::max<uint32_t>(64, (kFlagBlockBytes / reclen_) & ~63u);
 }
 
-bool Table::deleted(uint32_t recno) const {
+bool Table::read_deleted(uint32_t recno) const {
     if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
     const uint32_t per = flag_block_records();
     const uint32_t block = (recno - 1) / per;
@@ -704,8 +704,17 @@ bool Table::deleted(uint32_t recno) const {
             del_bits_[(first - 1 + k) / 64] = w;
         }
         for (uint32_t b = 0; b < blocks; ++b) del_read_[block + b] = true;
+        mark_flags_known(block, blocks);
     }
     return (del_bits_[(recno - 1) / 64] >> ((recno - 1) % 64)) & 1;
+}
+
+void Table::mark_flags_known(uint32_t block, uint32_t blocks) const {
+    // A block is a whole number of words (flag_block_records()).
+    const uint32_t words = flag_block_records() / 64;
+    const size_t first = size_t(block) * words, end = first + size_t(blocks) * words;
+    if ((end + 63) / 64 > del_known_.size()) del_known_.resize((end + 63) / 64 + 16, 0);
+    for (size_t w = first; w < end; ++w) del_known_[w / 64] |= uint64_t(1) << (w % 64);
 }
 
 void Table::note_flag(uint32_t recno, char flag) noexcept {
@@ -727,6 +736,7 @@ void Table::forget_flags() noexcept {
     lone_reads_ = 0;
     del_bits_.clear();
     del_read_.clear();
+    del_known_.clear();
     del_seen_.clear();
 }
 

@@ -117,7 +117,17 @@ public:
     // Whether a record is deleted, without copying it. An exclusive handle
     // keeps the flags of blocks of records it read (a walk in key order asks
     // for them in no order of the file, and reads no record itself).
-    bool deleted(uint32_t recno) const;
+    bool deleted(uint32_t recno) const {
+        // The flags already read answer without a call: one test of the
+        // word of 64 records the record falls in.
+        const uint32_t i = recno - 1;  // record 0 wraps and is refused below
+        if (!shared_ && i < count_) {
+            const uint32_t w = i >> 6;
+            if ((w >> 6) < del_known_.size() && ((del_known_[w >> 6] >> (w & 63)) & 1) && w < del_bits_.size())
+                return (del_bits_[w] >> (i & 63)) & 1;
+        }
+        return read_deleted(recno);
+    }
     void blank_record(char* buf) const;
 
     // Field values of a record buffer (field index 0-based).
@@ -195,6 +205,8 @@ private:
     static constexpr uint64_t kMapAtOnceBytes = 64u << 10;
     static constexpr uint32_t kReadsBeforeMap = 256;
     uint32_t flag_block_records() const noexcept;
+    bool read_deleted(uint32_t recno) const;
+    void mark_flags_known(uint32_t block, uint32_t blocks) const;
     void note_flag(uint32_t recno, char flag) noexcept;
     void forget_flags() noexcept;
     uint64_t data_end() const noexcept { return record_offset(count_ + 1) + 1; }
@@ -238,6 +250,7 @@ private:
     mutable bool map_off_ = false;  // mapping refused by the system: plain reads and writes
     mutable std::vector<uint64_t> del_bits_;  // deleted records (exclusive handle)
     mutable std::vector<bool> del_read_;      // blocks of del_bits_ read from the file
+    mutable std::vector<uint64_t> del_known_;  // the same per word of del_bits_: one bit a word
     mutable std::vector<uint64_t> del_seen_;  // per block, the one record asked about and its flag (0: none)
     // An exclusive handle on a large file reads its first records one by
     // one from the system's cache and maps the file once reads grow many:
