@@ -558,6 +558,13 @@ std::vector<Finding> run_sweep() {
              auto b = s.browser("VOUCHERBROWSER");
              return Opening{{Value(s.shell), Value(), b->server(), Value(b)}, {}};
          }},
+        // The bar-code change window over the company's products, batches
+        // and stock lines.
+        {"CHANGELOTNOWINDOW",
+         [](LayoutSweep& s) {
+             for (const char* t : {"PRODUCT", "BATCH", "C_STOCK", "C_SCHMST"}) s.open(t, Value(2))->CLOSE();
+             return Opening{{Value(s.shell)}, {}};
+         }},
         // The selection dialogs show the caller's rows.
         {"SELECTIONWINDOW", [](LayoutSweep&) { return selection_rows(); }},
         {"SELECTIONWITHSELECTEDWINDOW", [](LayoutSweep&) { return selection_rows(); }},

@@ -36,8 +36,8 @@
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
-#include "designer/report/commands.h"
 #include "designer/query/commands.h"
+#include "designer/report/commands.h"
 #include "designer/report/runcommands.h"
 #include "designer/windows/register.h"
 #include "formats/exchange/register.h"
@@ -65,6 +65,7 @@
 #include "tables/register.h"
 #include "tables/windows/register.h"
 #include "trade/windows/labels/commands.h"
+#include "trade/labels/barcodecommands.h"
 #include "ui/picklists/register.h"
 #include "ui/register.h"
 #include "util/context.h"
@@ -416,6 +417,7 @@ void register_start() {
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         accounts::add_bank_commands(MAINWINDOW::static_class());
         trade_windows::add_label_commands(MAINWINDOW::static_class());
+        labels::add_barcode_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts::add_import_commands(MAINWINDOW::static_class());
         accounts::add_opening_check_command(MAINWINDOW::static_class());
         accounts::add_transfer_commands(MAINWINDOW::static_class());

@@ -20,6 +20,9 @@
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/inquiryqx/summary.h"
 #include "trade/inquiryqx/translines.h"
+#include "trade/labels/barcodechange.h"
+#include "trade/labels/barcodecommands.h"
+#include "trade/labels/lotnumbers.h"
 #include "trade/lastpurchase.h"
 #include "trade/margin.h"
 #include "trade/mrpamounts.h"
@@ -100,6 +103,11 @@ void register_functions() {
     reg("CGETSR", [](Args a) { return Value(CGETSR(a[0], a[1], a[2], a[3])); });
     reg("FILLSTARRSERVER", [](Args a) { return FILLSTARRSERVER(a); });
     reg("PDTRANSDTL", [](Args a) { return PDTRANSDTL(a); });
+    reg("CREATELOCK", [](Args a) { return CREATELOCK(a[0]); });
+    reg("DESTROYLOCK", [](Args a) { return Value(DESTROYLOCK(a[0])); });
+    reg("GENBHLOTNO", [](Args a) { return Value(GENBHLOTNO(a[0], a[1])); });
+    reg("CHECKLOTINBATCH", [](Args a) { return Value(CHECKLOTINBATCH(a[0], a[1], a[2])); });
+    reg("GETPRODLISTOFBARCODE", [](Args a) { return Value(GETPRODLISTOFBARCODE(a)); });
     reg("ADDDISPARRAY", [](Args a) { return ADDDISPARRAY(a); });
     reg("GETSUPCUSTPDDTLS", [](Args a) { return GETSUPCUSTPDDTLS(a); });
     reg("CALCBHMARGIN", [](Args a) {

@@ -171,9 +171,8 @@ Value CBARLABELDEVICE::INIT(rt::Args a) {
 
 Value CBARLABELDEVICE::SETUP() {
     using core::ParamKind;
-    const bool by_lot = rt::is_true(util::setting_of(GOSYSCONST, "ITEMBYLOTNO"_sym, Value(false)));
     rt::Array printers;
-    for (const labels::PrinterType& t : labels::printer_types(by_lot))
+    for (const labels::PrinterType& t : labels::printer_types(offers_every_type()))
         printers.add(Value(rt::Array{Value(t.caption), Value(t.code)}));
     const std::string face = rt::alltrim(rt::string_or_empty(TXTFONTFACE));
     TXTFONT = face + "," + rt::alltrim(rt::padl(std::to_string(TXTFONTSIZE), 3));
@@ -782,6 +781,16 @@ bool CBARLABELDEVICE::CREATEBARTVSE(const Value& file) {
                d + "x:= 715,y:= 42,',\"3\",180,1,1,\"'+PadL(BatchTbl:FIELDGET(\"LOTNO\"),12,\"0\")}",
                "*Footer Lines for Printing Barcode,Data on Label. ",
                "oTbr:QOut(\"PRINT 1,1\")"});
+}
+
+bool CBARLABELDEVICE::offers_every_type() const {
+    return rt::is_true(util::setting_of(GOSYSCONST, "ITEMBYLOTNO"_sym, Value(false)));
+}
+
+const rt::Class& BARLABELDEVICE::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<BARLABELDEVICE>("BARLABELDEVICE", CBARLABELDEVICE::static_class()).creatable().build();
+    return c;
 }
 
 const rt::Class& CBARLABELDEVICE::static_class() {

@@ -120,6 +120,11 @@ public:
     // when it has no extension.
     std::string label_file() const;
 
+protected:
+    // The set-up offers all thirteen printer types: in the second edition
+    // only while items are identified by lot number.
+    virtual bool offers_every_type() const;
+
 private:
     // Evaluates format line n (1-based); false when the format has no such line.
     bool eval_line(int64_t n, rt::Args args, rt::Value* result = nullptr);
@@ -140,6 +145,16 @@ private:
     // labels before the first position, the buffer's last row.
     void fill_start_positions();
     void finish_rows(const std::vector<rt::Value>& last, int64_t first_detail, bool first_call);
+};
+
+// BARLABELDEVICE: the first edition's label device, kept by the first
+// edition's label windows over their format report. It is the same device,
+// with the same set-up file, dialog and printing-device switch; its set-up
+// offers every printer type whatever the lot-number setting.
+class BARLABELDEVICE : public CBARLABELDEVICE {
+    RT_CLASS(BARLABELDEVICE)
+protected:
+    bool offers_every_type() const override { return true; }
 };
 
 namespace labels {

@@ -1,0 +1,42 @@
+// The main window's bar-code maintenance commands: the change window of one
+// batch's bar code (made by its class name, CHANGELOTNOWINDOW), "Update Lot
+// No" (UPDATEBARCODEINBATCH, the event target of a parameter dialog) and the
+// renumbering of every batch (TEMPCLASS:CRESEQUENCEBARCODE), with the product
+// picker of "Update Lot No" (GETPRODLISTOFBARCODE).
+#pragma once
+
+#include "platform/runtime/object.h"
+
+class UPDATEBARCODEINBATCH : public rt::Object {
+    RT_CLASS(UPDATEBARCODEINBATCH)
+public:
+    rt::Value OPARAMWIN{};
+    rt::Array MPDCDARR{};
+    rt::Array MGPCDARR{};
+    rt::Array MGPNMARR{};
+    rt::Value PD1MSTTBL{};
+    rt::Value GROUPTBL{};
+
+    rt::Value SHOW();
+    bool PBCOMPLIST(const rt::Value& dialog);
+    bool PBPRODLIST(const rt::Value& dialog);
+    bool UPDATEPARAM(const rt::Value& dialog);
+    bool UPDATELOT();
+    // Closes the tables when the dialog is left without the update.
+    void close_tables();
+};
+
+// The thirteen arguments of the picker, by position (see the command file).
+bool GETPRODLISTOFBARCODE(rt::Args a);
+
+namespace labels {
+
+// The body of TEMPCLASS:CRESEQUENCEBARCODE: asks, renumbers, reports. TRUE.
+bool resequence_command();
+
+// Adds CHANGEBATCHLOTNO, UPDATEBARCODEINBATCH and CRESEQUENCEBARCODE to the
+// main window (the last through the command class). A method the class has
+// already is left as it is.
+void add_barcode_commands(const rt::Class& main_window, const rt::Class& command_class);
+
+}  // namespace labels

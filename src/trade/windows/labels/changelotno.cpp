@@ -1,0 +1,275 @@
+#include "trade/windows/labels/changelotno.h"
+
+#include <string>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/labels/barcodechange.h"
+#include "trade/labels/lotnumbers.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace CHANGELOTNOWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCGROUPCHANGEBATCHNO", "TBGROUPBOX", ControlKind::GroupBox, "", {6, 1, 286, 76}},
+    // The separator and the colons a little wider than drawn first, so that
+    // their glyphs are not cut at any screen size.
+    {101, "", nullptr, ControlKind::Text, "_", {110, 9, 5, 13}},
+    {102,
+     "ODCMPDNAME",
+     "EPRODUCTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {115, 9, 172, 13},
+     gui::ES_UPPERCASE,
+     "Product Name",
+     "Change Batch No-Product Code"},
+    {103,
+     "ODCMPDCD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {74, 9, 36, 13},
+     gui::WS_DISABLED | gui::ES_UPPERCASE,
+     "Product Code",
+     "Change Batch No-Product Code"},
+    {104,
+     "ODCMBHNO",
+     "EBATCHARRPXSLE",
+     ControlKind::Edit,
+     "",
+     {74, 27, 93, 12},
+     gui::ES_UPPERCASE,
+     "Batch No.",
+     "Old Code"},
+    {105,
+     "ODCMOLDLOTNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {74, 41, 162, 13},
+     gui::WS_DISABLED,
+     "Old Bar Code",
+     "New Code"},
+    {106,
+     "ODCMNEWLOTNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {74, 57, 163, 13},
+     gui::ES_UPPERCASE,
+     "New Bar Code",
+     "New Code"},
+    {107, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "C&HANGE", {202, 81, 42, 12}, 0, "C&HANGE"},
+    {108, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&CANCEL", {248, 81, 40, 12}, 0, "&CANCEL"},
+    {109, "ODCTXTPRODNAME", "TBFIXEDTEXT", ControlKind::Text, "Product Name ", {10, 12, 56, 11}},
+    {110, "ODCTXTOLDLOTNO", "TBFIXEDTEXT", ControlKind::Text, "Old Bar Code", {10, 43, 59, 11}},
+    {111, "ODCTXTBATCHNO", "TBFIXEDTEXT", ControlKind::Text, "Batch No.", {10, 28, 59, 11}},
+    {112, "", nullptr, ControlKind::Text, ":", {69, 11, 3, 9}},
+    {113, "", nullptr, ControlKind::Text, ":", {69, 28, 3, 9}},
+    {114, "", nullptr, ControlKind::Text, ":", {69, 43, 3, 9}},
+    {115, "ODCTXTNEWLOTNO", "TBFIXEDTEXT", ControlKind::Text, "New Bar Code", {10, 59, 59, 10}},
+};
+constexpr ui::WindowDecl kWindow{
+    "ChangeLotNoWindow", {0, 0, 296, 98}, "Change Bar Code", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace CHANGELOTNOWINDOW_decl
+
+namespace changelotno_cpp {
+
+Value ctl(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
+
+std::string text(rt::Object& w, const char* name) {
+    return rt::string_or_text(rt::access(ctl(w, name), gui::msg::VALUE()));
+}
+
+void put(rt::Object& w, const char* name, const Value& v) { rt::assign(ctl(w, name), gui::msg::VALUE(), v); }
+
+void focus(rt::Object& w, const char* name) { rt::send(ctl(w, name), gui::msg::SETFOCUS()); }
+
+DBFSERVER* lot_window_server(const Value& v) {
+    return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr;
+}
+
+// A lot number as the window shows it: right-aligned in 15 characters.
+std::string lot_text(double lot) { return rt::padl(tables::number_text(Value(lot)), 15); }
+
+std::string batch_prompt() { return rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch No.")); }
+
+}  // namespace changelotno_cpp
+
+using namespace changelotno_cpp;
+
+Value CHANGELOTNOWINDOW::INIT(rt::Args a) {
+    using namespace CHANGELOTNOWINDOW_decl;
+    begin(kWindow, a);
+    const Value bold = ui::bold_font(8);
+    for (const char* m :
+         {"ODCTXTPRODNAME", "ODCTXTOLDLOTNO", "ODCTXTBATCHNO", "ODCTXTNEWLOTNO", "OCCPBCHANGE", "OCCDESTROY"})
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    rt::assign(ctl(*this, "MPDCD"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER7"));
+    for (const char* m : {"MOLDLOTNO", "MNEWLOTNO"})
+        rt::assign(ctl(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER15"));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
+    rt::Ref<DBFSERVER> products =
+        tables::open_table("PRODUCT"_sym, {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
+    rt::Ref<DBFSERVER> batches =
+        tables::open_table("BATCH"_sym, {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
+    PD1MSTTBL = products ? Value(products) : Value();
+    BATCHTBL = batches ? Value(batches) : Value();
+    // The product list of the edition, where the program has it.
+    const bool second = tables::sys_text("PACKAGE"_sym) == "QX";
+    if (rt::is_class(second ? "CPRODUCTBROWSER"_sym : "PRODUCTBROWSER"_sym))
+        rt::send(ctl(*this, "MPDNAME"), "CREATETABLE"_sym, {Value(), Value()});
+    rt::send(ctl(*this, "MBHNO"), "CREATETABLE"_sym, {Value(), Value()});
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Change Bar Code"));
+    rt::assign(ctl(*this, "TXTBATCHNO"), gui::msg::CAPTION(), Value(batch_prompt()));
+    // A run that was cut off on some station is put back before anything
+    // is read for the next change.
+    rt::Ref<DBFSERVER> stock =
+        tables::open_table("C_STOCK"_sym, {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
+    if (products && batches && stock) labels::recover_lot_writes({products.get(), batches.get(), stock.get()});
+    if (stock) stock->CLOSE();
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
+    if (rt::alltrim(rt::string_or_text(a[0])).empty()) return Value(true);
+    const Value lookup = ctl(*this, "MPDNAME");
+    DBFSERVER* chosen = lot_window_server(rt::access(lookup, "TBSERVER"_sym));
+    if (!chosen) return Value(true);
+    const std::string code = tables::field_text(*chosen, "PDCODE"_sym);
+    put(*this, "MPDCD", Value(code));
+    if (code != PPDCD) {
+        put(*this, "MBHNO", Value(""));
+        rt::send(ctl(*this, "MBHNO"), "FILLBATCHES"_sym, {Value(code), Value(""), Value("P")});
+        PPDCD = code;
+        DBFSERVER* products = lot_window_server(PD1MSTTBL);
+        double own = 0;
+        if (products && products->seek(Value(rt::alltrim(code)), false)) own = tables::num(products->get("LOTNO"_sym));
+        if (own == 0) {
+            rt::send(ctl(*this, "MBHNO"), gui::msg::ENABLE());
+            put(*this, "MOLDLOTNO", Value(""));
+            focus(*this, "MBHNO");
+        } else {
+            put(*this, "MOLDLOTNO", Value(lot_text(own)));
+            put(*this, "MBHNO", Value(""));
+            focus(*this, "MNEWLOTNO");
+        }
+    }
+    return Value(true);
+}
+
+Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
+    const std::string code = rt::alltrim(text(*this, "MPDCD"));
+    const std::string batch = text(*this, "MBHNO");
+    double lot = 0;
+    if (rt::alltrim(batch).empty()) {
+        if (DBFSERVER* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
+            lot = tables::num(p->get("LOTNO"_sym));
+    } else if (DBFSERVER* b = lot_window_server(BATCHTBL);
+               b && b->seek(Value(tables::batch_key(rt::padr(code, 12), Value(batch))), false) &&
+               rt::alltrim(tables::field_text(*b, "BHPDCODE"_sym)) == code) {
+        lot = tables::num(b->get("LOTNO"_sym));
+    }
+    put(*this, "MOLDLOTNO", Value(lot_text(lot)));
+    return Value(true);
+}
+
+Value CHANGELOTNOWINDOW::PBCHANGE(rt::Args) {
+    DBFSERVER* products = lot_window_server(PD1MSTTBL);
+    DBFSERVER* batches = lot_window_server(BATCHTBL);
+    if (!products || !batches) return Value(false);
+    labels::BarcodeChange c{text(*this, "MPDNAME"), text(*this, "MPDCD"), text(*this, "MBHNO"),
+                            text(*this, "MNEWLOTNO")};
+    labels::ChangeOutcome outcome;
+    try {
+        outcome = labels::change_barcode(*products, *batches, c);
+    } catch (const labels::LockAbandoned&) {
+        return Value(false);
+    }
+    using labels::ChangeOutcome;
+    switch (outcome) {
+        case ChangeOutcome::FocusProduct:
+            focus(*this, "MPDNAME");
+            return Value(false);
+        case ChangeOutcome::FocusNewLot:
+            focus(*this, "MNEWLOTNO");
+            return Value(false);
+        case ChangeOutcome::FocusBatch:
+            focus(*this, "MBHNO");
+            return Value(false);
+        case ChangeOutcome::Refused:
+            return Value(false);
+        case ChangeOutcome::Done:
+            break;
+    }
+    put(*this, "MPDNAME", Value(std::string(7, ' ')));
+    put(*this, "MPDCD", Value(""));
+    put(*this, "MBHNO", Value(std::string(static_cast<size_t>(tables::bhno_width()), ' ')));
+    put(*this, "MOLDLOTNO", Value(std::string(15, ' ')));
+    put(*this, "MNEWLOTNO", Value(std::string(15, ' ')));
+    rt::try_send(ctl(*this, "MBHNO"), "CLEARBATCHES"_sym);
+    PPDCD.clear();
+    focus(*this, "MPDNAME");
+    return Value(true);
+}
+
+Value CHANGELOTNOWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<CHANGELOTNOWINDOW> keep(this);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    if (f && f->gotfocus) return Value();
+    return LASTCONTROLVALIDATION({f ? f->control : Value(), Value(false), Value(this)});
+}
+
+Value CHANGELOTNOWINDOW::KEYUP(gui::KEYEVENT* e) {
+    rt::Ref<CHANGELOTNOWINDOW> keep(this);
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
+        rt::send(Value(this), gui::msg::DESTROY());
+        return Value();
+    }
+    return ui::TBDATAWINDOW::KEYUP(e);
+}
+
+Value CHANGELOTNOWINDOW::DESTROY(rt::Args a) {
+    for (Value* t : {&PD1MSTTBL, &BATCHTBL}) {
+        if (DBFSERVER* s = lot_window_server(*t)) s->CLOSE();
+        *t = Value();
+    }
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& CHANGELOTNOWINDOW::static_class() {
+    using W = CHANGELOTNOWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("CHANGELOTNOWINDOW", ui::TBDATAWINDOW::static_class(), CHANGELOTNOWINDOW_decl::kWindow)
+            .ivar("PD1MSTTBL", &W::PD1MSTTBL)
+            .ivar("BATCHTBL", &W::BATCHTBL)
+            .ivar("PPDCD", &W::PPDCD)
+            .method("TbSLEValid_MPDNAME", &W::TBSLEVALID_MPDNAME)
+            .method("TbSLEValid_MBHNO", &W::TBSLEVALID_MBHNO)
+            .method("PBCHANGE", &W::PBCHANGE)
+            .build();
+    return c;
+}
