@@ -9,10 +9,10 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
-#include "ui/lookups/grouplist.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/pickers.h"
 #include "trade/windows/labels/commands.h"
+#include "ui/lookups/grouplist.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -77,7 +77,9 @@ Value BarcodePrintWindow<Base>::base(rt::Symbol method, rt::Args a) {
 }
 
 template <class Base>
-Value BarcodePrintWindow<Base>::control(const char* name) { return rt::send(*this, "GETCONTROL"_sym, {Value(rt::Symbol(name))}); }
+Value BarcodePrintWindow<Base>::control(const char* name) {
+    return rt::send(*this, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+}
 
 template <class Base>
 std::string BarcodePrintWindow<Base>::generic_caption() {
@@ -195,8 +197,8 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
     if (code == "G" && kFirstEdition) {
         // The product groups by name, none ticked, as {code, tick, name}.
         rt::Array display, selection;
-        Value args[10] = {GROUPTBL,      Value(display), Value(selection), Value(), Value(1), Value(show),
-                          origin,        Value(),         Value(),           window};
+        Value args[10] = {GROUPTBL,    Value(display), Value(selection), Value(), Value(1),
+                          Value(show), origin,         Value(),          Value(), window};
         if (GROUPTBL.is_object() && ui::GETMGLIST(rt::Args(args, 10))) {
             MGPNMARR = display;
             MGPCDARR = selection;
@@ -319,7 +321,9 @@ bool BarcodePrintWindow<Base>::BARCODELABELS() {
 }
 
 template <class Base>
-Value BarcodePrintWindow<Base>::BUTTONCLICK(rt::Args a) { return base("BUTTONCLICK"_sym, a); }
+Value BarcodePrintWindow<Base>::BUTTONCLICK(rt::Args a) {
+    return base("BUTTONCLICK"_sym, a);
+}
 
 template <class Base>
 Value BarcodePrintWindow<Base>::DESTROY(rt::Args a) {
