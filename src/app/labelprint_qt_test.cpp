@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/qtcompany_testkit.h"
@@ -150,14 +151,21 @@ TEST(LabelPrintOnQt, TscLabelsReachARawQueueByteForByte) {
 TEST(LabelPrintOnQt, EveryRawPrinterTypeReachesARawQueueByteForByte) {
     cupstest::CupsServer cups;
     if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
-    const std::vector<labelstreams::LabelRun> runs = labelstreams::raw_runs();
-    for (const labelstreams::LabelRun& run : runs)
-        ASSERT_TRUE(cups.add_queue(std::string("LBL") + run.type)) << cups.error();
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
     app::register_start();
     LABELPRINTREPORT::static_class();
+    const std::vector<labelstreams::LabelRun> runs = labelstreams::raw_runs();
+    // The runs cover the set-up list but for the inkjet type, drawn on a
+    // page printer with the bar-code font.
+    std::set<std::string> covered, offered;
+    for (const labelstreams::LabelRun& run : runs) covered.insert(run.type);
+    for (const labels::PrinterType& t : labels::printer_types(true))
+        if (std::string(t.code) != "INK") offered.insert(t.code);
+    EXPECT_EQ(covered, offered);
+    for (const labelstreams::LabelRun& run : runs)
+        ASSERT_TRUE(cups.add_queue(std::string("LBL") + run.type)) << cups.error();
     gui::Model::reset(qtgui::make_qt_backend());
     BoxesUi boxes;
     util::UiScope ui_scope(boxes);
@@ -179,6 +187,7 @@ TEST(LabelPrintOnQt, EveryRawPrinterTypeReachesARawQueueByteForByte) {
             auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
             report->PAGELENGTH = 10000;
             report->PAGEWIDTH = 132;
+            report->FONT = Value(labelstreams::label_font());
             auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
             device->INIT({Value(report)});
             report->OBLD = Value(device);

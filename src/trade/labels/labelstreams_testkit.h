@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/printcodes.h"
 #include "tables/testkit.h"
 
 namespace labelstreams {
@@ -24,6 +25,7 @@ const std::string kCode12 = "P7" + std::string(10, ' ');
 const std::string kB1 = "B1" + std::string(8, ' ');
 const std::string kBlank10(10, ' ');
 const std::string kStx = "\x02";
+const std::string kEsc = "\x1b";
 
 // The rows as the plain-text report writes them: each after CR LF.
 inline std::string rows(std::initializer_list<std::string> list) {
@@ -189,6 +191,119 @@ inline std::string arg_job(const std::string& lot, const std::string& bhno, cons
     return s + rows({"^01", std::string("Q") + qty, "E"});
 }
 
+// TCS_TTP244+: one pass of the program-download printer, two labels 400
+// dots apart.
+inline std::string tcs_pass(const std::string& lot) {
+    std::string out =
+        rows({"SIZE 80.1 mm, 23 mm", "GAP 3 mm, 0 mm", "SPEED 4", "DENSITY 7", "DIRECTION 0,0", "REFERENCE 0,0",
+              "OFFSET 0 mm", "SHIFT 0", "SET PEEL OFF", "SET CUTTER OFF", "DOWNLOAD \"FORM_0.BAS\"", "CODEPAGE 850"});
+    out += rows({"TEXT 0575,0171,\"ROMAN.TTF\",180,1,9,\"SHREE GANESH MEDICALS\"",
+                 "TEXT 0175,0171,\"ROMAN.TTF\",180,1,9,\"SHREE GANESH MEDICALS\"",
+                 "BARCODE 0575,0135,\"EAN13\",43,1,180,2,4,\"" + lot + "\"",
+                 "BARCODE 0175,0135,\"EAN13\",43,1,180,2,4,\"" + lot + "\""});
+    return out + rows({"EOP", "SIZE 80.1 mm, 23 mm", "GAP 3 mm, 0 mm", "SET TEAR ON", "CLS", "RUN \"FORM_0.BAS\"",
+                       "PRINT 1,1", "KILL \"FORM_0.BAS\""});
+}
+
+// CX400: the nine items of one label, its horizontal positions moved on by
+// `o` dots.
+inline std::string cxp_label(int o, const std::string& lot, const std::string& bhno, const std::string& mrp,
+                             const std::string& expiry) {
+    auto h = [&](int x) {
+        std::string s = std::to_string(x + o);
+        return kEsc + "H" + std::string(4 - s.size(), '0') + s;
+    };
+    const std::string p = kEsc + "%0", l = kEsc + "%1", xu = kEsc + "XU";
+    return rows({p + h(280) + kEsc + "V0024" + kEsc + "B303060" + lot,
+                 p + h(280) + kEsc + "V0006" + kEsc + "L0202" + xu + kCode12,
+                 p + h(216) + kEsc + "V0006" + kEsc + "L0202" + xu + bhno,
+                 p + h(116) + kEsc + "V0006" + kEsc + "L0202" + xu + "Rs." + mrp,
+                 p + h(280) + kEsc + "V0084" + kEsc + "L0302" + xu + kName40,
+                 p + h(280) + kEsc + "V0102" + kEsc + "L0202" + xu + "SHREE GANESH MEDICALS",
+                 p + h(192) + kEsc + "V0102" + kEsc + "L0202" + xu + "01/12/2026",
+                 l + h(24) + kEsc + "V0016" + kEsc + "L0202" + xu + expiry,
+                 l + h(44) + kEsc + "V0032" + kEsc + "L0202" + xu + "S1"});
+}
+
+// CX400, five labels of B1 and one of the blank batch at two a row: one job
+// per record with the rows to print (ESC Q3: three rows).
+inline std::string cxp_five_and_one() {
+    const std::string head = rows({kEsc + "A", kEsc + "A1H0288V0120"});
+    return head + cxp_label(0, "000000001234", kB1, "   45.00", "31/03/2027") +
+           cxp_label(300, "000000001234", kB1, "   45.00", "31/03/2027") + rows({kEsc + "Q3", kEsc + "Z"}) + head +
+           cxp_label(0, "000000000000", kBlank10, "   30.00", "  /  /    ") +
+           cxp_label(300, "000000000000", kBlank10, "   30.00", "  /  /    ") + rows({kEsc + "Q1", kEsc + "Z"});
+}
+
+// ACE Printer: the job of batch B1, the same whatever the count.
+inline std::string ace_job() {
+    return rows({"\x11"
+                 "13,3",
+                 "\x17"
+                 "62",
+                 "\x05"
+                 "0",
+                 "\x08"
+                 "3",
+                 "\x10"
+                 "1",
+                 "\x13"
+                 "2",
+                 "\x03"
+                 "8",
+                 "\x12"
+                 "6",
+                 "\x0f"
+                 "0",
+                 "\x04"
+                 "0",
+                 "~R200", "\x0c", "Dy2-me-dd", "Th:m:s"}) +
+           rows({"AA,0148,0003,001,1,0,0," + kName40, "AA,0148,0023,001,1,0,0," + kB1,
+                 "AA,0352,0023,001,1,0,0,Rs.   45.00", "BQ,0148,0045,002,5,40,0,0,000000001234",
+                 "AA,0305,0089,001,1,0,0,03/27", "AC,0148,0104,001,1,0,0,G1     ", "AB,0148,0104,001,1,0,0,S1", "E"});
+}
+
+// InterMac Printer, seven labels of B1 at three a row 100 dots apart: one
+// form, each label of the row shifted by the gap.
+inline std::string inm_seven_of_b1() {
+    std::string want = rows({"I8,1,001", "q264", "S3", "ON", "JF", "WN", "D10", "ZB", "Q120,25", "N"});
+    for (int o : {0, 100, 200}) {
+        auto x = [&](int v) { return std::to_string(v + o); };
+        want += rows({"B" + x(6) + ",27,0,1,2,4,32,N,\"000000001234\"", "A" + x(6) + ",64,0,1,1,1,N,\"000000001234\"",
+                      "A" + x(54) + ",9,0,2,1,1,N,\"SHREE GANESH MEDICALS \"",
+                      "A" + x(5) + ",80,0,1,1,1,N,\"Rs.   45.00\"", "A" + x(3) + ",97,0,1,1,1,N,\"" + kName40 + "\""});
+    }
+    return want + rows({"P1"});
+}
+
+// The report font of the runs: a dot-matrix printer's codes, whose
+// condensed print the dot-matrix labels switch on and off.
+inline rt::Ref<core::FONTCONSTCLASS> label_font() {
+    auto font = rt::ref_cast<core::FONTCONSTCLASS>(rt::create("FONTCONSTCLASS"_sym));
+    font->set_fonts("S", "D", true, true);
+    return font;
+}
+
+// Dot Matrix, three labels of B1 and two of the blank batch at two a line:
+// labels side by side, each row of labels followed by one empty row, the
+// last row printed at the end of the run. `c` and `o` switch condensed
+// print on and off.
+inline std::string dmp_three_and_two(const std::string& c, const std::string& o) {
+    auto label = [&](const std::string& bhno, const std::string& mrp) {
+        return std::vector<std::string>{c + kCode12 + " " + bhno + std::string(7, ' ') + o,
+                                        c + kName40.substr(0, 30) + o,
+                                        c + "10'S    Rs." + mrp + std::string(11, ' ') + o};
+    };
+    const auto b1 = label(kB1, "   45.00"), blank = label(kBlank10, "   30.00");
+    std::string want;
+    for (const auto& [left, right] : {std::pair{b1, b1}, std::pair{b1, blank}}) {
+        for (size_t k = 0; k < 3; ++k) want += "\r\n" + left[k] + " " + right[k] + " ";
+        want += "\r\n";
+    }
+    for (size_t k = 0; k < 3; ++k) want += "\r\n" + blank[k] + " ";
+    return want + "\r\n";
+}
+
 // One print run of a printer type: the set-up (type, labels per line, gap),
 // the records' batches and counts, and the stream the run writes.
 struct LabelRun {
@@ -199,8 +314,10 @@ struct LabelRun {
     std::string expected;
 };
 
-// The runs of the per-type tests whose streams travel as raw bytes.
+// The runs of the per-type tests whose streams travel as raw bytes, the
+// report's font being label_font().
 inline std::vector<LabelRun> raw_runs() {
+    const rt::Ref<core::FONTCONSTCLASS> font = label_font();
     const std::string tsc_b1 = tsc_pass("000000001234", "B1        ", "03/2027", "45.00");
     return {
         {"TSC",
@@ -238,6 +355,15 @@ inline std::vector<LabelRun> raw_runs() {
          {{" B1 ", 1}, {"", 2}},
          arg_job("000000001234", kB1, "   45.00", "31/03/2027", "0001") +
              arg_job("000000000000", kBlank10, "   30.00", "  /  /    ", "0001")},
+        {"TCS",
+         2,
+         400,
+         {{" B1 ", 3}, {"", 1}, {"B1", 0}},
+         tcs_pass("000000001234") + tcs_pass("000000001234") + tcs_pass("000000000000")},
+        {"CXP", 2, 300, {{" B1 ", 5}, {"", 1}}, cxp_five_and_one()},
+        {"ACE", 1, 0, {{"B1", 10}, {"B1", 1}}, ace_job() + ace_job()},
+        {"INM", 3, 100, {{"B1", 7}}, inm_seven_of_b1()},
+        {"DMP", 2, 0, {{" B1 ", 3}, {"", 2}}, dmp_three_and_two(font->COMPRESS, font->COMP_OFF)},
     };
 }
 
