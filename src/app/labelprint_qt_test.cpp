@@ -8,7 +8,9 @@
 // raw queue of a print server started for the test; the queue receives the
 // spool file byte for byte, and the spool holds the TSPL rows worked out
 // from the default label file, with nothing between the rows of a job. The
-// DPL and ACE printers' labels travel the same road.
+// DPL and ACE printers' labels travel the same road, and one print server
+// takes the runs of every raw type with the streams of the per-type tests
+// (trade/labels/labelstreams_testkit.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
