@@ -8,11 +8,14 @@
 // raw queue of a print server started for the test; the queue receives the
 // spool file byte for byte, and the spool holds the TSPL rows worked out
 // from the default label file, with nothing between the rows of a job. The
-// DPL and ACE printers' labels travel the same road.
+// DPL and ACE printers' labels travel the same road, and one print server
+// takes the runs of every raw type with the streams of the per-type tests
+// (trade/labels/labelstreams_testkit.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/qtcompany_testkit.h"
@@ -32,6 +35,7 @@
 #include "reports/fmtreportqx.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/labelstreams_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"
@@ -137,6 +141,78 @@ TEST(LabelPrintOnQt, TscLabelsReachARawQueueByteForByte) {
         EXPECT_EQ(cups.wait_output("LABELS"), spool) << cups.log();
         products->CLOSE();
         batches->CLOSE();
+    }
+    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
+
+// Every printer type whose labels travel as raw bytes, through one print
+// server: each type's print run of the per-type tests sent by the format
+// report in plain-text mode to a raw queue of its own; the spool and the
+// queue's bytes are the type's stream as worked out by hand.
+TEST(LabelPrintOnQt, EveryRawPrinterTypeReachesARawQueueByteForByte) {
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    LABELPRINTREPORT::static_class();
+    const std::vector<labelstreams::LabelRun> runs = labelstreams::raw_runs();
+    // The runs cover the set-up list but for the inkjet type, drawn on a
+    // page printer with the bar-code font.
+    std::set<std::string> covered, offered;
+    for (const labelstreams::LabelRun& run : runs) covered.insert(run.type);
+    for (const labels::PrinterType& t : labels::printer_types(true))
+        if (std::string(t.code) != "INK") offered.insert(t.code);
+    EXPECT_EQ(covered, offered);
+    for (const labelstreams::LabelRun& run : runs)
+        ASSERT_TRUE(cups.add_queue(std::string("LBL") + run.type)) << cups.error();
+    gui::Model::reset(qtgui::make_qt_backend());
+    BoxesUi boxes;
+    util::UiScope ui_scope(boxes);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
+    rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value(""));
+    {
+        const labelstreams::LabelTables tables = labelstreams::make_label_tables();
+        for (const labelstreams::LabelRun& run : runs) {
+            SCOPED_TRACE(run.type);
+            const std::string queue = std::string("LBL") + run.type;
+            rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value(queue));
+            auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+            report->PAGELENGTH = 10000;
+            report->PAGEWIDTH = 132;
+            report->FONT = Value(labelstreams::label_font());
+            auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+            device->INIT({Value(report)});
+            report->OBLD = Value(device);
+            device->MCOMPNAME = labelstreams::kCompany;
+            device->MPRINTERNAME = run.type;
+            device->LBLFILENAME = run.type;
+            device->MNOOFLABELS = run.per_line;
+            device->MGAP = run.gap;
+            ASSERT_TRUE(device->CREATEFMTARR());
+            ASSERT_TRUE(device->SETPRINTINGDEVICE());
+            ASSERT_TRUE(report->DOSBASED);
+            ASSERT_TRUE(rt::is_true(report->PRINTON({Value(2)})));
+            device->SETREPORTPARAM();
+            ASSERT_TRUE(device->ADDLABEL(Value(tables.products), Value(tables.batches),
+                                         Value(labelstreams::records(run.counts))));
+            rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+            EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
+            const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
+            EXPECT_EQ(spool, run.expected);
+            EXPECT_EQ(cups.wait_output(queue), run.expected) << cups.log();
+        }
+        tables.products->CLOSE();
+        tables.batches->CLOSE();
     }
     for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());

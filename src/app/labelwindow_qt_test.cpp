@@ -1,6 +1,7 @@
-// The bar-code label window on the toolkit: opened by the main window's
-// command over a distributor's second-edition masters (short codes, names
-// with inner blanks, batch numbers 9 and 10, a batch out of stock), its
+// The bar-code label windows of both editions on the toolkit: each opened by
+// the main window's command over a distributor's masters of its edition
+// (short codes, names with inner blanks; batch numbers 9 and 10 and a batch
+// out of stock, or a blank batch number), its
 // parameter window drawn whole at 1024 x 768 and 1280 x 1024 and on an X
 // server; then every company and product picked and OK pressed, and the
 // TSC labels, one job for every unit of stock of each batch, reach the raw
@@ -19,6 +20,7 @@
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/window.h"
+#include "platform/runtime/strfuncs.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/windows/labels/barcodeprint.h"
 
@@ -28,8 +30,25 @@ namespace labelwindow_qt_test {
 
 const char* const kScreenEnv = "VRQ_LABELWINDOW_SCREEN";
 
-screenkit::ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "LabelWindowOnQt.DrawnAndPrinted", width, height, x_display);
+// The child runs, one per edition's window.
+const char* const kChildTests[] = {"LabelWindowOnQt.DrawnAndPrinted", "LabelWindowOnQt.FirstEditionDrawnAndPrinted"};
+
+screenkit::ChildRun run_child(const char* test, int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, test, width, height, x_display);
+}
+
+// The parameter window drawn whole, its own rows visible, the list buttons
+// side by side on the row below the mode.
+void expect_label_window_drawn(gui::WINDOW& win) {
+    const qtgui::DrawnWindow d = qtgui::drawn_window(win);
+    screenkit::expect_drawn_whole(d);
+    EXPECT_EQ(d.title, "Bar Code Labels");
+    std::map<std::string, qtgui::DrawnControl> by_key;
+    for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+    for (const char* key : {"PRINTBY", "PBCOMPLIST", "PBPRODLIST", "PBBARCODESETUP"})
+        EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+    EXPECT_GE(by_key["PBCOMPLIST"].rect.y, by_key["PRINTBY"].rect.y + by_key["PRINTBY"].rect.height);
+    EXPECT_LE(by_key["PBCOMPLIST"].rect.x + by_key["PBCOMPLIST"].rect.width, by_key["PBPRODLIST"].rect.x);
 }
 
 // A window of that caption among the top windows and the windows they own.
@@ -84,19 +103,22 @@ using namespace qtcompany;
 
 TEST(LabelWindowOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const screenkit::ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
+    for (const char* test : kChildTests)
+        for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+            SCOPED_TRACE(std::string(test) + " " + std::to_string(width) + "x" + std::to_string(height));
+            const screenkit::ChildRun r = run_child(test, width, height);
+            EXPECT_TRUE(r.passed) << r.output;
+        }
 }
 
 TEST(LabelWindowOnQt, OnAnXServer) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
     x11kit::Xvfb x;
     ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const screenkit::ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
+    for (const char* test : kChildTests) {
+        const screenkit::ChildRun r = run_child(test, 1024, 768, x.display());
+        EXPECT_TRUE(r.passed) << test << "\n" << r.output;
+    }
 }
 
 TEST(LabelWindowOnQt, DrawnAndPrinted) {
@@ -155,18 +177,7 @@ TEST(LabelWindowOnQt, DrawnAndPrinted) {
     pump();
     gui::WINDOW* win = find_window(gui::model().top_windows(), "Bar Code Labels");
     ASSERT_NE(win, nullptr);
-    {
-        const qtgui::DrawnWindow d = qtgui::drawn_window(*win);
-        screenkit::expect_drawn_whole(d);
-        EXPECT_EQ(d.title, "Bar Code Labels");
-        std::map<std::string, qtgui::DrawnControl> by_key;
-        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
-        for (const char* key : {"PRINTBY", "PBCOMPLIST", "PBPRODLIST", "PBBARCODESETUP"})
-            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
-        // The list buttons side by side on the row below the mode.
-        EXPECT_GE(by_key["PBCOMPLIST"].rect.y, by_key["PRINTBY"].rect.y + by_key["PRINTBY"].rect.height);
-        EXPECT_LE(by_key["PBCOMPLIST"].rect.x + by_key["PBCOMPLIST"].rect.width, by_key["PBPRODLIST"].rect.x);
-    }
+    expect_label_window_drawn(*win);
 
     // Every company and every product ticked without their dialogs, then OK.
     const Value window(win);
@@ -186,4 +197,81 @@ TEST(LabelWindowOnQt, DrawnAndPrinted) {
     EXPECT_EQ(cups.wait_output("LABELS"), expected) << cups.log();
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
     GOQXCONST = Value();
+}
+
+TEST(LabelWindowOnQt, FirstEditionDrawnAndPrinted) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    ASSERT_TRUE(cups.add_queue("LABELS")) << cups.error();
+    qtcompany::Company company;
+    company.set("IDATE"_sym, day(2026, 4, 1));
+    company.set("BHNOWIDTH"_sym, Value(10));
+    company.set("MACHINEID"_sym, Value("LABEL1"));
+    company.set("PRINTERPORT"_sym, Value("LABELS"));
+    company.set("PRNSETUPSTR"_sym, Value(""));
+    {
+        auto products = table("PRODUCT"_sym);
+        row(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("PARA  500 TAB")}, {"PDGPCODE", Value("G1")}});
+        row(*products, {{"PDCODE", Value("P12")}, {"PDNAME", Value("DOLO  650")}, {"PDGPCODE", Value("G2")}});
+        products->CLOSE();
+        auto groups = table("GROUP"_sym);
+        row(*groups, {{"GPCODE", Value("G2")}, {"GPNAME", Value("CIPLA  LTD")}});
+        row(*groups, {{"GPCODE", Value("G1")}, {"GPNAME", Value("ALKEM LABS")}});
+        groups->CLOSE();
+        auto batches = table("BATCH"_sym);
+        struct B {
+            const char* product;
+            const char* number;
+            double stock;
+            int lot;
+            Value expiry;
+        } lots[] = {{"P1", "7", 1, 502, day(2027, 5, 31)},
+                    {"P1", "", 2, 501, day(2027, 2, 28)},
+                    {"P12", "K 2", 1, 640, day(2026, 10, 31)}};
+        for (const B& b : lots)
+            row(*batches, {{"BHPDCODE", Value(b.product)},
+                           {"BHNO", Value(b.number)},
+                           {"BHCURQTY", Value(b.stock)},
+                           {"LOTNO", Value(b.lot)},
+                           {"BHMRP", Value(30.5)},
+                           {"BHEXPIRY", b.expiry}});
+        batches->CLOSE();
+        for (const char* t : {"SUPPLIER", "C_PDMST"}) table(rt::Symbol(t))->CLOSE();
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("BARLABELDEVICE"_sym, {Value()}));
+        device->MCOMPNAME = "SHREE  GANESH MEDICALS";
+        device->MPRINTERNAME = "TSC";
+        device->LBLFILENAME = "TSC";
+        ASSERT_TRUE(device->SAVEPARAM());
+    }
+
+    const rt::MethodFn* command = MAINWINDOW::static_class().find_method("BARCODEPRINT"_sym);
+    ASSERT_NE(command, nullptr);
+    (*command)(*company.shell, {});
+    pump();
+    gui::WINDOW* win = find_window(gui::model().top_windows(), "Bar Code Labels");
+    ASSERT_NE(win, nullptr);
+    expect_label_window_drawn(*win);
+
+    // The groups listed without their dialog (none ticked: the first
+    // edition's group list ignores the tick flag), ALKEM ticked by hand,
+    // then its product listed ticked.
+    const Value window(win);
+    auto* labels = dynamic_cast<BARCODEPRINT*>(rt::access(window, "EVENTTARGET"_sym).object_value());
+    ASSERT_NE(labels, nullptr);
+    rt::send(*labels, "PBCOMPLIST"_sym, {window, Value(false), Value(true)});
+    ASSERT_EQ(labels->MGPCDARR.size(), 2u);
+    for (Value& r : labels->MGPCDARR) {
+        EXPECT_FALSE(rt::is_true(r.as_array().get(2)));
+        r.as_array().at(2) = Value(rt::rtrim(rt::string_or_empty(r.as_array().get(1))) == "G1");
+    }
+    rt::send(*labels, "PBPRODLIST"_sym, {window, Value(false), Value(true)});
+    ASSERT_EQ(labels->MPDCDARR.size(), 1u);
+    rt::send(window, "PUSHOKBUTTON"_sym);
+    pump();
+    const std::string expected = tsc_job("000000000501", "          ", "02/2027", "30.50") +
+                                 tsc_job("000000000501", "          ", "02/2027", "30.50") +
+                                 tsc_job("000000000502", "7         ", "05/2027", "30.50");
+    EXPECT_EQ(cups.wait_output("LABELS"), expected) << cups.log();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }

@@ -19,10 +19,13 @@
 #include "reports/fmtreportqx.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/labelstreams_testkit.h"
 
 using rt::Value;
 
 namespace labeltypes_test {
+
+using namespace labelstreams;
 
 class LABELTYPESREPORT : public TBWINFMTREPORTQX {
     RT_CLASS(LABELTYPESREPORT)
@@ -32,19 +35,6 @@ const rt::Class& LABELTYPESREPORT::static_class() {
     static const rt::Class& c =
         rt::ClassDef<LABELTYPESREPORT>("LABELTYPESREPORT", TBWINFMTREPORTQX::static_class()).creatable().build();
     return c;
-}
-
-// The values as their tables hold them: padded to the field.
-const std::string kName40 = "PARA  500 TAB" + std::string(27, ' ');
-const std::string kCode12 = "P7" + std::string(10, ' ');
-const std::string kB1 = "B1" + std::string(8, ' ');
-const std::string kBlank10(10, ' ');
-const std::string kEsc = "\x1b";
-
-std::string rows(std::initializer_list<std::string> list) {
-    std::string out;
-    for (const std::string& s : list) out += "\r\n" + s;
-    return out;
 }
 
 class LabelTypes : public tablestest::CheckedTablesFixture {
@@ -63,22 +53,9 @@ protected:
         LABELTYPESREPORT::static_class();
         rt::settings().date_format = "DD/MM/YYYY";
 
-        products = tablestest::make_server("C_PD1MST", Value(2), Value("PD_CD"));
-        tablestest::add(*products,
-                        {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"GPCD", Value("G1")}});
-        auto short_list = tablestest::make_server("C_PDMST", Value(2), Value("PD_CD"));
-        tablestest::add(*short_list,
-                        {{"PDCD", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}, {"PACKING", Value("10'S")}});
-        short_list->CLOSE();
-        tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
-        batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
-        tablestest::add(*batches, {{"PDCD", Value("P7")},
-                                   {"BHNO", Value("B1")},
-                                   {"EXPIRY", tablestest::date(2027, 3, 31)},
-                                   {"MRP", Value(45)},
-                                   {"LOTNO", Value(1234)}});
-        tablestest::add(*batches,
-                        {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}, {"LOTNO", Value(0)}});
+        const LabelTables t = make_label_tables();
+        products = t.products;
+        batches = t.batches;
 
         spool = dir.file("LABELS.PRN");
         r = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELTYPESREPORT"_sym));
@@ -124,8 +101,7 @@ protected:
         CheckedTablesFixture::TearDown();
     }
     std::string code(const char* name) { return rt::string_or_empty(rt::access(Value(font), rt::Symbol(name))); }
-    std::string print(const char* type, int per_line, int gap, std::initializer_list<std::pair<const char*, int>> list,
-                      const char* file = nullptr) {
+    std::string print(const char* type, int per_line, int gap, const Counts& list, const char* file = nullptr) {
         d->MPRINTERNAME = type;
         d->LBLFILENAME = file ? file : type;
         d->MNOOFLABELS = per_line;
@@ -133,13 +109,7 @@ protected:
         EXPECT_TRUE(d->CREATEFMTARR());
         EXPECT_TRUE(d->SETPRINTINGDEVICE());
         EXPECT_TRUE(d->SETREPORTPARAM());
-        // Records as the label windows make them: the product code as the
-        // table holds it, the batch number as entered.
-        rt::Array records;
-        for (auto [batch, count] : list)
-            records.add(Value(rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1),
-                                        Value(count)}));
-        EXPECT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records)));
+        EXPECT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records(list))));
         rt::file_close(handle);
         handle = -1;
         std::ifstream in(std::filesystem::path(spool), std::ios::binary);
@@ -147,30 +117,20 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    // The run of a type of the shared streams, compared with its stream.
+    void expect_run(const char* type) {
+        const LabelRun run = run_of(type);
+        ASSERT_NE(run.type, nullptr) << type;
+        EXPECT_EQ(print(run.type, run.per_line, run.gap, run.counts), run.expected);
+    }
     void write_file(const char* name, const std::string& text) {
         std::ofstream out(std::filesystem::path(dir.file(name)), std::ios::binary);
         out << text;
     }
 };
 
-// One pass of the program-download printer: two labels 400 dots apart.
-std::string tcs_pass(const std::string& lot) {
-    std::string out =
-        rows({"SIZE 80.1 mm, 23 mm", "GAP 3 mm, 0 mm", "SPEED 4", "DENSITY 7", "DIRECTION 0,0", "REFERENCE 0,0",
-              "OFFSET 0 mm", "SHIFT 0", "SET PEEL OFF", "SET CUTTER OFF", "DOWNLOAD \"FORM_0.BAS\"", "CODEPAGE 850"});
-    out += rows({"TEXT 0575,0171,\"ROMAN.TTF\",180,1,9,\"SHREE GANESH MEDICALS\"",
-                 "TEXT 0175,0171,\"ROMAN.TTF\",180,1,9,\"SHREE GANESH MEDICALS\"",
-                 "BARCODE 0575,0135,\"EAN13\",43,1,180,2,4,\"" + lot + "\"",
-                 "BARCODE 0175,0135,\"EAN13\",43,1,180,2,4,\"" + lot + "\""});
-    return out + rows({"EOP", "SIZE 80.1 mm, 23 mm", "GAP 3 mm, 0 mm", "SET TEAR ON", "CLS", "RUN \"FORM_0.BAS\"",
-                       "PRINT 1,1", "KILL \"FORM_0.BAS\""});
-}
-
-TEST_F(LabelTypes, TcsDownloadsRunsPrintsAndDeletesItsProgramOncePerLineOfLabels) {
-    // Three labels at two a line are two passes; a count of 0 writes nothing.
-    const std::string out = print("TCS", 2, 400, {{" B1 ", 3}, {"", 1}, {"B1", 0}});
-    EXPECT_EQ(out, tcs_pass("000000001234") + tcs_pass("000000001234") + tcs_pass("000000000000"));
-}
+// Three labels at two a line are two passes; a count of 0 writes nothing.
+TEST_F(LabelTypes, TcsDownloadsRunsPrintsAndDeletesItsProgramOncePerLineOfLabels) { expect_run("TCS"); }
 
 TEST_F(LabelTypes, UsersTcsFileWithoutBarCodeLineAndNoGapWritesTextAtOnePlace) {
     write_file("MINE.PRN",
@@ -184,98 +144,18 @@ TEST_F(LabelTypes, UsersTcsFileWithoutBarCodeLineAndNoGapWritesTextAtOnePlace) {
               rows({"CLS", "TEXT 12345,0007,\"1\",0,1,1,\"B1\"", "TEXT 12345,0007,\"1\",0,1,1,\"B1\"", "PRINT 1"}));
 }
 
-// The nine items of one CX400 label, the label's horizontal positions moved
-// on by `o` dots.
-std::string cxp_label(int o, const std::string& lot, const std::string& bhno, const std::string& mrp,
-                      const std::string& expiry) {
-    auto h = [&](int x) {
-        std::string s = std::to_string(x + o);
-        return kEsc + "H" + std::string(4 - s.size(), '0') + s;
-    };
-    const std::string p = kEsc + "%0", l = kEsc + "%1", xu = kEsc + "XU";
-    return rows({p + h(280) + kEsc + "V0024" + kEsc + "B303060" + lot,
-                 p + h(280) + kEsc + "V0006" + kEsc + "L0202" + xu + kCode12,
-                 p + h(216) + kEsc + "V0006" + kEsc + "L0202" + xu + bhno,
-                 p + h(116) + kEsc + "V0006" + kEsc + "L0202" + xu + "Rs." + mrp,
-                 p + h(280) + kEsc + "V0084" + kEsc + "L0302" + xu + kName40,
-                 p + h(280) + kEsc + "V0102" + kEsc + "L0202" + xu + "SHREE GANESH MEDICALS",
-                 p + h(192) + kEsc + "V0102" + kEsc + "L0202" + xu + "01/12/2026",
-                 l + h(24) + kEsc + "V0016" + kEsc + "L0202" + xu + expiry,
-                 l + h(44) + kEsc + "V0032" + kEsc + "L0202" + xu + "S1"});
-}
+// Five labels at two a row are three rows: ESC Q3.
+TEST_F(LabelTypes, Cx400WritesOneJobPerRecordWithTheRowsToPrint) { expect_run("CXP"); }
 
-TEST_F(LabelTypes, Cx400WritesOneJobPerRecordWithTheRowsToPrint) {
-    // Five labels at two a row are three rows: ESC Q3.
-    const std::string out = print("CXP", 2, 300, {{" B1 ", 5}, {"", 1}});
-    const std::string head = rows({kEsc + "A", kEsc + "A1H0288V0120"});
-    EXPECT_EQ(out, head + cxp_label(0, "000000001234", kB1, "   45.00", "31/03/2027") +
-                       cxp_label(300, "000000001234", kB1, "   45.00", "31/03/2027") + rows({kEsc + "Q3", kEsc + "Z"}) +
-                       head + cxp_label(0, "000000000000", kBlank10, "   30.00", "  /  /    ") +
-                       cxp_label(300, "000000000000", kBlank10, "   30.00", "  /  /    ") +
-                       rows({kEsc + "Q1", kEsc + "Z"}));
-}
+TEST_F(LabelTypes, AceJobIsTheSameWhateverTheCount) { expect_run("ACE"); }
 
-TEST_F(LabelTypes, AceJobIsTheSameWhateverTheCount) {
-    const std::string job =
-        rows({"\x11"
-              "13,3",
-              "\x17"
-              "62",
-              "\x05"
-              "0",
-              "\x08"
-              "3",
-              "\x10"
-              "1",
-              "\x13"
-              "2",
-              "\x03"
-              "8",
-              "\x12"
-              "6",
-              "\x0f"
-              "0",
-              "\x04"
-              "0",
-              "~R200", "\x0c", "Dy2-me-dd", "Th:m:s"}) +
-        rows({"AA,0148,0003,001,1,0,0," + kName40, "AA,0148,0023,001,1,0,0," + kB1,
-              "AA,0352,0023,001,1,0,0,Rs.   45.00", "BQ,0148,0045,002,5,40,0,0,000000001234",
-              "AA,0305,0089,001,1,0,0,03/27", "AC,0148,0104,001,1,0,0,G1     ", "AB,0148,0104,001,1,0,0,S1", "E"});
-    EXPECT_EQ(print("ACE", 1, 0, {{"B1", 10}, {"B1", 1}}), job + job);
-}
+TEST_F(LabelTypes, InterMacShiftsEachLabelOfTheRowByTheGap) { expect_run("INM"); }
 
-TEST_F(LabelTypes, InterMacShiftsEachLabelOfTheRowByTheGap) {
-    std::string want = rows({"I8,1,001", "q264", "S3", "ON", "JF", "WN", "D10", "ZB", "Q120,25", "N"});
-    for (int o : {0, 100, 200}) {
-        auto x = [&](int v) { return std::to_string(v + o); };
-        want += rows({"B" + x(6) + ",27,0,1,2,4,32,N,\"000000001234\"", "A" + x(6) + ",64,0,1,1,1,N,\"000000001234\"",
-                      "A" + x(54) + ",9,0,2,1,1,N,\"SHREE GANESH MEDICALS \"",
-                      "A" + x(5) + ",80,0,1,1,1,N,\"Rs.   45.00\"", "A" + x(3) + ",97,0,1,1,1,N,\"" + kName40 + "\""});
-    }
-    want += rows({"P1"});
-    EXPECT_EQ(print("INM", 3, 100, {{"B1", 7}}), want);
-}
-
+// Two of B1; then the third of B1 with the blank batch; then the blank
+// batch's second label alone, printed at the end of the run.
 TEST_F(LabelTypes, DotMatrixPutsLabelsSideBySideAndPrintsTheLastRowAtTheEnd) {
-    const std::string c = code("COMPRESS"), o = code("COMP_OFF");
-    ASSERT_FALSE(c.empty());
-    auto label = [&](const std::string& bhno, const std::string& mrp) {
-        return std::vector<std::string>{c + kCode12 + " " + bhno + std::string(7, ' ') + o,
-                                        c + kName40.substr(0, 30) + o,
-                                        c + "10'S    Rs." + mrp + std::string(11, ' ') + o};
-    };
-    const auto b1 = label(kB1, "   45.00"), blank = label(kBlank10, "   30.00");
-    // Two of B1; then the third of B1 with the blank batch; then the blank
-    // batch's second label alone, printed at the end of the run. Each row
-    // of labels is followed by one empty row.
-    std::string want;
-    for (const auto& [left, right] : {std::pair{b1, b1}, std::pair{b1, blank}}) {
-        for (size_t k = 0; k < 3; ++k) want += "\r\n" + left[k] + " " + right[k] + " ";
-        want += "\r\n";
-    }
-    for (size_t k = 0; k < 3; ++k) want += "\r\n" + blank[k] + " ";
-    want += "\r\n";
-    EXPECT_EQ(print("DMP", 2, 0, {{" B1 ", 3}, {"", 2}}), want);
+    ASSERT_FALSE(code("COMPRESS").empty());
+    expect_run("DMP");
 }
 
 TEST_F(LabelTypes, DotMatrixStartPositionLeavesBlankLabelsEvenWithoutRecords) {

@@ -1,4 +1,4 @@
-// The second edition's bar-code label window.
+// The bar-code label windows of both editions.
 #include "trade/windows/labels/barcodeprint.h"
 
 #include "platform/dbf/messages.h"
@@ -12,6 +12,7 @@
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/pickers.h"
 #include "trade/windows/labels/commands.h"
+#include "ui/lookups/grouplist.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -67,26 +68,43 @@ void list_master(const char* cls, const char* order, const char* code, const cha
 
 using namespace barcodeprint_cpp;
 
-Value CBARCODEPRINT::base(rt::Symbol method, rt::Args a) {
-    const rt::MethodFn* m = TBWINFMTREPORTQX::static_class().find_method(method);
+namespace trade_windows {
+
+template <class Base>
+Value BarcodePrintWindow<Base>::base(rt::Symbol method, rt::Args a) {
+    const rt::MethodFn* m = Base::static_class().find_method(method);
     return m ? (*m)(*this, a) : Value(true);
 }
 
-Value CBARCODEPRINT::control(const char* name) { return rt::send(*this, "GETCONTROL"_sym, {Value(rt::Symbol(name))}); }
+template <class Base>
+Value BarcodePrintWindow<Base>::control(const char* name) {
+    return rt::send(*this, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+}
 
-std::string CBARCODEPRINT::mode() {
+template <class Base>
+std::string BarcodePrintWindow<Base>::generic_caption() {
+    if constexpr (kFirstEdition)
+        return "Genric";
+    else
+        return generic_prompt();
+}
+
+template <class Base>
+std::string BarcodePrintWindow<Base>::mode() {
     const Value c = control("PRINTBY");
     if (!c.is_object()) return {};
     return rt::alltrim(rt::string_or_empty(rt::access(c, gui::msg::VALUE())));
 }
 
-Value CBARCODEPRINT::EXPOSE(rt::Args) {
-    OBLD = Value(rt::create("CBARLABELDEVICE"_sym, {Value(this)}));
-    PRINTOPT = 2;
-    return TBWINFMTREPORTQX::EXPOSE({Value("Bar Code Labels"), Value(), Value(), Value(), Value(), Value(true)});
+template <class Base>
+Value BarcodePrintWindow<Base>::EXPOSE(rt::Args) {
+    this->OBLD = Value(rt::create(kFirstEdition ? "BARLABELDEVICE"_sym : "CBARLABELDEVICE"_sym, {Value(this)}));
+    this->PRINTOPT = 2;
+    return Base::EXPOSE({Value("Bar Code Labels"), Value(), Value(), Value(), Value(), Value(true)});
 }
 
-Value CBARCODEPRINT::DRAWWINDOW(rt::Args a) {
+template <class Base>
+Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
     auto add = [&](int row, int col, const char* caption, int caption_width, const char* field, int width,
                    const Value& value, const Value& spec, const char* kind, const Value& choices, const char* help) {
         Value args[14] = {
@@ -109,10 +127,16 @@ Value CBARCODEPRINT::DRAWWINDOW(rt::Args a) {
     return base("DRAWWINDOW"_sym, a);
 }
 
-Value CBARCODEPRINT::POSTINIT(rt::Args a) {
-    // The second edition's names over the company's product and batch files.
-    PD1MSTTBL = open_shared("C_PD1MST", "PD_CD", "PRODUCT");
-    BATCHTBL = open_shared("C_BATCH", "BH_PB", "Batch");
+template <class Base>
+Value BarcodePrintWindow<Base>::POSTINIT(rt::Args a) {
+    if constexpr (kFirstEdition) {
+        PD1MSTTBL = open_shared("PRODUCT", "PD_CD");
+        BATCHTBL = open_shared("BATCH", "BH_PB");
+    } else {
+        // The second edition's names over the company's product and batch files.
+        PD1MSTTBL = open_shared("C_PD1MST", "PD_CD", "PRODUCT");
+        BATCHTBL = open_shared("C_BATCH", "BH_PB", "Batch");
+    }
     GROUPTBL = open_shared("GROUP", "GP_CD");
     const Value combo = control("PRINTBY");
     if (combo.is_object()) rt::assign(combo, gui::msg::VALUE(), Value("G"));
@@ -121,12 +145,14 @@ Value CBARCODEPRINT::POSTINIT(rt::Args a) {
     return r;
 }
 
-Value CBARCODEPRINT::SETDEFAULTVALUES(rt::Args a) {
-    if (OBLD.is_object()) rt::send(OBLD, "RESETPRINTINGDEVICE"_sym);
+template <class Base>
+Value BarcodePrintWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
+    if (this->OBLD.is_object()) rt::send(this->OBLD, "RESETPRINTINGDEVICE"_sym);
     return base("SETDEFAULTVALUES"_sym, a);
 }
 
-Value CBARCODEPRINT::LISTBOXSELECT(rt::Args a) {
+template <class Base>
+Value BarcodePrintWindow<Base>::LISTBOXSELECT(rt::Args a) {
     const Value c = a[1];
     if (c.is_object() && rt::is_access(*c.object_value(), "NAMESYM"_sym) &&
         rt::string_or_text(rt::access(c, "NAMESYM"_sym)) == "PRINTBY")
@@ -134,7 +160,8 @@ Value CBARCODEPRINT::LISTBOXSELECT(rt::Args a) {
     return Value(true);
 }
 
-bool CBARCODEPRINT::VALIDPRINTORD() {
+template <class Base>
+bool BarcodePrintWindow<Base>::VALIDPRINTORD() {
     const std::string code = mode();
     if (code != TMPPRINTORD) MGPCDARR = rt::Array();
     const Value button = control("PBCOMPLIST");
@@ -144,7 +171,7 @@ bool CBARCODEPRINT::VALIDPRINTORD() {
     else if (code == "S")
         caption = "Shelf List...";
     else if (code == "E")
-        caption = generic_prompt() + " List...";
+        caption = generic_caption() + " List...";
     else if (code == "Z")
         caption = "Category List...";
     if (caption.empty()) {
@@ -159,13 +186,25 @@ bool CBARCODEPRINT::VALIDPRINTORD() {
     return true;
 }
 
-Value CBARCODEPRINT::PBCOMPLIST(rt::Args a) {
+template <class Base>
+Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
     MGPNMARR = rt::Array();
     MGPCDARR = rt::Array();
     const bool show = flag_or(a[1], true);
     const Value window = rt::access(*this, "PARAMWINDOW"_sym);
     const Value origin = list_origin(window);
     const std::string code = mode();
+    if (code == "G" && kFirstEdition) {
+        // The product groups by name, none ticked, as {code, tick, name}.
+        rt::Array display, selection;
+        Value args[10] = {GROUPTBL,    Value(display), Value(selection), Value(), Value(1),
+                          Value(show), origin,         Value(),          Value(), window};
+        if (GROUPTBL.is_object() && ui::GETMGLIST(rt::Args(args, 10))) {
+            MGPNMARR = display;
+            MGPCDARR = selection;
+        }
+        return Value(true);
+    }
     if (code == "G") {
         labels::CompanyPick p;
         p.mark = flag_or(a[2], false);
@@ -185,7 +224,8 @@ Value CBARCODEPRINT::PBCOMPLIST(rt::Args a) {
     if (code == "S") {
         caption = Value("SHELF LIST");
         if (PD1MSTTBL.is_object()) {
-            rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {Value("PD_CD")});
+            // The first edition reads the shelves in shelf order, the second in code order.
+            rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {Value(kFirstEdition ? "PD_SH" : "PD_CD")});
             const Value products = PD1MSTTBL;
             rt::send(PD1MSTTBL, dbf::msg::SETFILTER(), {Value(rt::make_block([products](rt::Args) {
                          return Value(!rt::alltrim(rt::string_or_empty(fget(products, "PDSHELFID"))).empty());
@@ -204,7 +244,7 @@ Value CBARCODEPRINT::PBCOMPLIST(rt::Args a) {
             rt::send(PD1MSTTBL, dbf::msg::CLEARFILTER());
         }
     } else if (code == "E") {
-        caption = Value(generic_prompt() + " LIST");
+        caption = Value(generic_caption() + " LIST");
         list_master("GENMAST", "GEN_NM", "GENCODE", "GENNAME", tick, MGPNMARR, MGPCDARR);
     } else {
         caption = Value("CATEGORY LIST");
@@ -219,7 +259,8 @@ Value CBARCODEPRINT::PBCOMPLIST(rt::Args a) {
     return Value(true);
 }
 
-Value CBARCODEPRINT::PBPRODLIST(rt::Args a) {
+template <class Base>
+Value BarcodePrintWindow<Base>::PBPRODLIST(rt::Args a) {
     MPDCDARR = rt::Array();
     if (!PD1MSTTBL.is_object()) return Value(true);
     labels::ProductPick p;
@@ -233,23 +274,27 @@ Value CBARCODEPRINT::PBPRODLIST(rt::Args a) {
     return Value(true);
 }
 
-Value CBARCODEPRINT::PBBARCODESETUP(rt::Args) {
-    if (OBLD.is_object()) rt::send(OBLD, "SETUP"_sym);
+template <class Base>
+Value BarcodePrintWindow<Base>::PBBARCODESETUP(rt::Args) {
+    if (this->OBLD.is_object()) rt::send(this->OBLD, "SETUP"_sym);
     return Value(true);
 }
 
-Value CBARCODEPRINT::UPDATEPARAM(rt::Args a) {
+template <class Base>
+Value BarcodePrintWindow<Base>::UPDATEPARAM(rt::Args a) {
     PRINTBY = rt::alltrim(rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("PRINTBY"_sym)})));
-    if (OBLD.is_object()) rt::send(OBLD, "SETPRINTINGDEVICE"_sym);
-    return TBWINFMTREPORTQX::UPDATEPARAM(a[0]);
+    if (this->OBLD.is_object()) rt::send(this->OBLD, "SETPRINTINGDEVICE"_sym);
+    return Base::UPDATEPARAM(a[0]);
 }
 
-Value CBARCODEPRINT::START(rt::Args) {
+template <class Base>
+Value BarcodePrintWindow<Base>::START(rt::Args) {
     BARCODELABELS();
     return Value(true);
 }
 
-rt::Array CBARCODEPRINT::label_records() {
+template <class Base>
+rt::Array BarcodePrintWindow<Base>::label_records() {
     rt::Array records;
     if (!BATCHTBL.is_object()) return records;
     for (const Value& row : MPDCDARR) {
@@ -266,51 +311,71 @@ rt::Array CBARCODEPRINT::label_records() {
     return records;
 }
 
-bool CBARCODEPRINT::BARCODELABELS() {
-    if (OBLD.is_object()) rt::send(OBLD, "SETREPORTPARAM"_sym);
+template <class Base>
+bool BarcodePrintWindow<Base>::BARCODELABELS() {
+    if (this->OBLD.is_object()) rt::send(this->OBLD, "SETREPORTPARAM"_sym);
     const rt::Array records = label_records();
-    if (OBLD.is_object()) rt::send(OBLD, "ADDLABEL"_sym, {PD1MSTTBL, BATCHTBL, Value(records)});
+    if (this->OBLD.is_object()) rt::send(this->OBLD, "ADDLABEL"_sym, {PD1MSTTBL, BATCHTBL, Value(records)});
     rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(false), Value(false)});
     return true;
 }
 
-Value CBARCODEPRINT::BUTTONCLICK(rt::Args a) { return base("BUTTONCLICK"_sym, a); }
+template <class Base>
+Value BarcodePrintWindow<Base>::BUTTONCLICK(rt::Args a) {
+    return base("BUTTONCLICK"_sym, a);
+}
 
-Value CBARCODEPRINT::DESTROY(rt::Args a) {
-    OBLD = Value();
+template <class Base>
+Value BarcodePrintWindow<Base>::DESTROY(rt::Args a) {
+    this->OBLD = Value();
     close(PD1MSTTBL);
     close(BATCHTBL);
     close(GROUPTBL);
     return base(gui::msg::DESTROY(), a);
 }
 
+template <class Base>
+template <class T>
+const rt::Class& BarcodePrintWindow<Base>::define(const char* name) {
+    return rt::ClassDef<T>(name, Base::static_class())
+        .creatable()
+        .ivar("PD1MSTTBL", static_cast<Value T::*>(&T::PD1MSTTBL))
+        .ivar("BATCHTBL", static_cast<Value T::*>(&T::BATCHTBL))
+        .ivar("GROUPTBL", static_cast<Value T::*>(&T::GROUPTBL))
+        .ivar("MPDCDARR", static_cast<rt::Array T::*>(&T::MPDCDARR))
+        .ivar("MGPCDARR", static_cast<rt::Array T::*>(&T::MGPCDARR))
+        .ivar("MGPNMARR", static_cast<rt::Array T::*>(&T::MGPNMARR))
+        .ivar("PRINTBY", static_cast<std::string T::*>(&T::PRINTBY))
+        .ivar("TMPPRINTORD", static_cast<std::string T::*>(&T::TMPPRINTORD))
+        .method("EXPOSE", static_cast<Value (T::*)(rt::Args)>(&T::EXPOSE))
+        .method("DRAWWINDOW", static_cast<Value (T::*)(rt::Args)>(&T::DRAWWINDOW))
+        .method("POSTINIT", static_cast<Value (T::*)(rt::Args)>(&T::POSTINIT))
+        .method("SETDEFAULTVALUES", static_cast<Value (T::*)(rt::Args)>(&T::SETDEFAULTVALUES))
+        .method("LISTBOXSELECT", static_cast<Value (T::*)(rt::Args)>(&T::LISTBOXSELECT))
+        .method("VALIDPRINTORD", static_cast<bool (T::*)()>(&T::VALIDPRINTORD))
+        .method("PBCOMPLIST", static_cast<Value (T::*)(rt::Args)>(&T::PBCOMPLIST))
+        .method("PBPRODLIST", static_cast<Value (T::*)(rt::Args)>(&T::PBPRODLIST))
+        .method("PBBARCODESETUP", static_cast<Value (T::*)(rt::Args)>(&T::PBBARCODESETUP))
+        .method("UPDATEPARAM", static_cast<Value (T::*)(rt::Args)>(&T::UPDATEPARAM))
+        .method("START", static_cast<Value (T::*)(rt::Args)>(&T::START))
+        .method("BARCODELABELS", static_cast<bool (T::*)()>(&T::BARCODELABELS))
+        .method("BUTTONCLICK", static_cast<Value (T::*)(rt::Args)>(&T::BUTTONCLICK))
+        .method("DESTROY", static_cast<Value (T::*)(rt::Args)>(&T::DESTROY))
+        .build();
+}
+
+template class BarcodePrintWindow<TBWINFMTREPORTQX>;
+template class BarcodePrintWindow<TBWINFMTREPORTKN>;
+
+}  // namespace trade_windows
+
 const rt::Class& CBARCODEPRINT::static_class() {
-    using T = CBARCODEPRINT;
-    static const rt::Class& c = rt::ClassDef<T>("CBARCODEPRINT", TBWINFMTREPORTQX::static_class())
-                                    .creatable()
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .ivar("GROUPTBL", &T::GROUPTBL)
-                                    .ivar("MPDCDARR", &T::MPDCDARR)
-                                    .ivar("MGPCDARR", &T::MGPCDARR)
-                                    .ivar("MGPNMARR", &T::MGPNMARR)
-                                    .ivar("PRINTBY", &T::PRINTBY)
-                                    .ivar("TMPPRINTORD", &T::TMPPRINTORD)
-                                    .method("EXPOSE", &T::EXPOSE)
-                                    .method("DRAWWINDOW", &T::DRAWWINDOW)
-                                    .method("POSTINIT", &T::POSTINIT)
-                                    .method("SETDEFAULTVALUES", &T::SETDEFAULTVALUES)
-                                    .method("LISTBOXSELECT", &T::LISTBOXSELECT)
-                                    .method("VALIDPRINTORD", &T::VALIDPRINTORD)
-                                    .method("PBCOMPLIST", &T::PBCOMPLIST)
-                                    .method("PBPRODLIST", &T::PBPRODLIST)
-                                    .method("PBBARCODESETUP", &T::PBBARCODESETUP)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("START", &T::START)
-                                    .method("BARCODELABELS", &T::BARCODELABELS)
-                                    .method("BUTTONCLICK", &T::BUTTONCLICK)
-                                    .method("DESTROY", &T::DESTROY)
-                                    .build();
+    static const rt::Class& c = define<CBARCODEPRINT>("CBARCODEPRINT");
+    return c;
+}
+
+const rt::Class& BARCODEPRINT::static_class() {
+    static const rt::Class& c = define<BARCODEPRINT>("BARCODEPRINT");
     return c;
 }
 

@@ -1,23 +1,35 @@
-// CBARCODEPRINT: the second edition's bar-code label window, a format
-// report whose parameter window picks products by product group, shelf,
-// generic name or category ("Printing By", the list button, "P&roduct
-// List...") and opens the label printer set-up ("BarCode Set&Up"). On OK
-// every batch of every ticked product becomes one label record, its current
-// stock the number of labels, and the label device (CBARLABELDEVICE, in
-// OBLD) prints them as rows of this report.
+// The bar-code label windows of both editions, one body over each edition's
+// format report: CBARCODEPRINT (second edition, TBWINFMTREPORTQX) and
+// BARCODEPRINT (first edition, TBWINFMTREPORTKN). The parameter window picks
+// products by product group, shelf, generic name or category ("Printing
+// By", the list button, "P&roduct List...") and opens the label printer
+// set-up ("BarCode Set&Up"). On OK every batch of every ticked product
+// becomes one label record, its current stock the number of labels, and the
+// label device (CBARLABELDEVICE or BARLABELDEVICE, in OBLD) prints them as
+// rows of this report.
 //
-// The main window's commands that open it: labels/commands.h.
+// The editions differ in their device, their product and batch tables, the
+// group list (GETGPARR "COMPANY LIST" rows {code, tick}; GETMGLIST "GROUP
+// LIST" rows {code, tick, name}), the order the shelves are read in
+// (product code; shelf and name) and the generic captions (the system's
+// prompt; "Genric").
+//
+// The main window's commands that open them: labels/commands.h.
 #pragma once
 
 #include <string>
+#include <type_traits>
 
+#include "formats/print/fmtreportkn.h"
 #include "reports/fmtreportqx.h"
 
-class CBARCODEPRINT : public TBWINFMTREPORTQX {
-    RT_CLASS(CBARCODEPRINT)
+namespace trade_windows {
+
+template <class Base>
+class BarcodePrintWindow : public Base {
 public:
-    rt::Value PD1MSTTBL{};      // C_PD1MST, order "PD_CD", open from POSTINIT to DESTROY
-    rt::Value BATCHTBL{};       // C_BATCH, order "BH_PB"
+    rt::Value PD1MSTTBL{};      // the product table, order "PD_CD", open from POSTINIT to DESTROY
+    rt::Value BATCHTBL{};       // the batch table, order "BH_PB"
     rt::Value GROUPTBL{};       // GROUP, order "GP_CD"
     rt::Array MPDCDARR{};       // the product pick list {text, ticked, product code, group code}
     rt::Array MGPCDARR{};       // the pick list of the selection mode {code, ticked, ...}
@@ -48,8 +60,28 @@ public:
     // current quantity} per batch.
     rt::Array label_records();
 
+protected:
+    static constexpr bool kFirstEdition = std::is_same_v<Base, TBWINFMTREPORTKN>;
+    // The fields and methods above on a class of this body.
+    template <class T>
+    static const rt::Class& define(const char* name);
+
 private:
     rt::Value base(rt::Symbol method, rt::Args a);
     rt::Value control(const char* name);
     std::string mode();
+    std::string generic_caption();
+};
+
+extern template class BarcodePrintWindow<TBWINFMTREPORTQX>;
+extern template class BarcodePrintWindow<TBWINFMTREPORTKN>;
+
+}  // namespace trade_windows
+
+class CBARCODEPRINT : public trade_windows::BarcodePrintWindow<TBWINFMTREPORTQX> {
+    RT_CLASS(CBARCODEPRINT)
+};
+
+class BARCODEPRINT : public trade_windows::BarcodePrintWindow<TBWINFMTREPORTKN> {
+    RT_CLASS(BARCODEPRINT)
 };

@@ -1,4 +1,4 @@
-// The bar-code label window driven by the robot over a distributor's
+// The bar-code label windows driven by the robot over a distributor's
 // second-edition masters (short codes, names with inner blanks, batch
 // numbers 9 and 10, a batch out of stock, two shelves that differ only in
 // letter case): the list button follows the selection mode, the ticked
@@ -79,13 +79,12 @@ std::string tsc_job(const std::string& lot, const std::string& batch, const std:
     return s;
 }
 
-class BarcodeLabelWindow : public tablestest::CheckedTablesFixture {
+// The robot and the label set-up of both editions' windows.
+class LabelWindowRobot : public tablestest::CheckedTablesFixture {
 protected:
     std::unique_ptr<gui::test::Robot> robot;
     std::unique_ptr<testkit::BoxLog> boxes;
     std::vector<std::string> captions;
-
-    const char* edition() const override { return "QX"; }
 
     void SetUp() override {
         CheckedTablesFixture::SetUp();
@@ -97,6 +96,73 @@ protected:
         set_global("MACHINEID"_sym, Value("LABEL1"));
         set_global("PRINTERPORT"_sym, Value("LPT1"));
         set_global("PRNSETUPSTR"_sym, Value(""));
+    }
+    // The label set-up the window's device restores: the TSC printer.
+    void save_tsc_setup(const char* device_class) {
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create(rt::Symbol(device_class), {Value()}));
+        device->MCOMPNAME = "OM  PHARMA DISTRIBUTORS";
+        device->MPRINTERNAME = "TSC";
+        device->LBLFILENAME = "TSC";
+        ASSERT_TRUE(device->SAVEPARAM());
+    }
+    void TearDown() override {
+        EXPECT_TRUE(robot->all_expectations_met());
+        boxes.reset();
+        robot.reset();
+        CheckedTablesFixture::TearDown();
+    }
+    gui::HeadlessBackend& headless() { return static_cast<gui::HeadlessBackend&>(gui::Model::get().backend()); }
+
+    template <class W>
+    rt::Ref<W> open_window(const char* cls) {
+        auto w = rt::ref_cast<W>(rt::create(rt::Symbol(cls), {Value(), Value(false), Value(false)}));
+        rt::send(*w, gui::msg::EXPOSE());
+        return w;
+    }
+    Dialog driver(rt::Object& w) {
+        return robot->driver(*dynamic_cast<gui::WINDOW*>(rt::access(w, "PARAMWINDOW"_sym).object_value()));
+    }
+    // The next selection window: the rows given (1-based, ascending) have
+    // their tick turned over, then OK.
+    void answer(std::vector<int> toggled = {}, bool ok = true) {
+        robot->on_modal(Match::cls("SELECTIONWINDOW"), [this, toggled, ok](Dialog& d) {
+            captions.push_back(d.window().caption());
+            auto& list = dynamic_cast<ui::MULTISELECTIONBROWSER&>(d.control("SELECTIONLIST"));
+            auto position = [&list] {
+                const Value cur = rt::access(Value(&list), "CURRENTRETURN"_sym);
+                const rt::Array rows = rt::access(Value(&list), "ARETURN"_sym).as_array();
+                for (size_t i = 1; i <= rows.size(); ++i)
+                    if (rt::exact_equal(rows.get(i).as_array().get(1), cur.as_array().get(1)))
+                        return static_cast<int>(i);
+                return 0;
+            };
+            for (int r : toggled) {
+                d.focus("SELECTIONLIST");
+                for (int guard = 0; position() != r && guard < 50; ++guard)
+                    d.key(position() < r ? gui::VK_DOWN : gui::VK_UP);
+                ASSERT_EQ(position(), r);
+                d.click("PBSELECT");
+            }
+            d.click(ok ? "PBOK" : "PBEXIT");
+        });
+    }
+    static std::string caption_of(Dialog& d, const char* name) {
+        return rt::string_or_empty(rt::access(Value(&d.control(name)), gui::msg::CAPTION()));
+    }
+    // The label window the main window's command showed, NIL when none.
+    static gui::WINDOW* shown_label_window() {
+        for (gui::WINDOW* win : gui::model().top_windows())
+            if (win->caption() == "Bar Code Labels") return win;
+        return nullptr;
+    }
+};
+
+class BarcodeLabelWindow : public LabelWindowRobot {
+protected:
+    const char* edition() const override { return "QX"; }
+
+    void SetUp() override {
+        LabelWindowRobot::SetUp();
         set_sys("GENERICPRMPT"_sym, Value("Salt           "));
         auto products = open("C_PD1MST", Value(2), Value("PRODUCT"));
         struct P {
@@ -155,56 +221,9 @@ protected:
         for (auto [code, name] : {std::pair{"C2", "DROPS"}, std::pair{"C1", "TABLETS"}})
             add(*categories, {{"PDCATCD", Value(code)}, {"PDCATNAME", Value(name)}});
         categories->CLOSE();
-        // The label set-up the window's device restores: the TSC printer.
-        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym, {Value()}));
-        device->MCOMPNAME = "OM  PHARMA DISTRIBUTORS";
-        device->MPRINTERNAME = "TSC";
-        device->LBLFILENAME = "TSC";
-        ASSERT_TRUE(device->SAVEPARAM());
+        save_tsc_setup("CBARLABELDEVICE");
     }
-    void TearDown() override {
-        EXPECT_TRUE(robot->all_expectations_met());
-        boxes.reset();
-        robot.reset();
-        CheckedTablesFixture::TearDown();
-    }
-    gui::HeadlessBackend& headless() { return static_cast<gui::HeadlessBackend&>(gui::Model::get().backend()); }
-
-    rt::Ref<CBARCODEPRINT> open_window() {
-        auto w = rt::ref_cast<CBARCODEPRINT>(rt::create("CBARCODEPRINT"_sym, {Value(), Value(false), Value(false)}));
-        rt::send(*w, gui::msg::EXPOSE());
-        return w;
-    }
-    Dialog driver(CBARCODEPRINT& w) {
-        return robot->driver(*dynamic_cast<gui::WINDOW*>(rt::access(w, "PARAMWINDOW"_sym).object_value()));
-    }
-    // The next selection window: the rows given (1-based, ascending) have
-    // their tick turned over, then OK.
-    void answer(std::vector<int> toggled = {}, bool ok = true) {
-        robot->on_modal(Match::cls("SELECTIONWINDOW"), [this, toggled, ok](Dialog& d) {
-            captions.push_back(d.window().caption());
-            auto& list = dynamic_cast<ui::MULTISELECTIONBROWSER&>(d.control("SELECTIONLIST"));
-            auto position = [&list] {
-                const Value cur = rt::access(Value(&list), "CURRENTRETURN"_sym);
-                const rt::Array rows = rt::access(Value(&list), "ARETURN"_sym).as_array();
-                for (size_t i = 1; i <= rows.size(); ++i)
-                    if (rt::exact_equal(rows.get(i).as_array().get(1), cur.as_array().get(1)))
-                        return static_cast<int>(i);
-                return 0;
-            };
-            for (int r : toggled) {
-                d.focus("SELECTIONLIST");
-                for (int guard = 0; position() != r && guard < 50; ++guard)
-                    d.key(position() < r ? gui::VK_DOWN : gui::VK_UP);
-                ASSERT_EQ(position(), r);
-                d.click("PBSELECT");
-            }
-            d.click(ok ? "PBOK" : "PBEXIT");
-        });
-    }
-    static std::string caption_of(Dialog& d, const char* name) {
-        return rt::string_or_empty(rt::access(Value(&d.control(name)), gui::msg::CAPTION()));
-    }
+    rt::Ref<CBARCODEPRINT> open_window() { return LabelWindowRobot::open_window<CBARCODEPRINT>("CBARCODEPRINT"); }
 };
 
 TEST_F(BarcodeLabelWindow, OkPrintsALabelForEveryUnitOfStockOfEachBatchOfThePickedProducts) {
@@ -321,13 +340,119 @@ TEST_F(BarcodeLabelWindow, OkWithoutAProductListPrintsNoLabel) {
 TEST_F(BarcodeLabelWindow, TheMainWindowCommandOpensTheWindow) {
     const rt::Class& main = tablestest::TESTMAINWINDOW::static_class();
     trade_windows::add_label_commands(main);
-    // No first-edition window in this program: nothing happens.
-    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "BARCODEPRINT"_sym)));
     EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "CBARCODEPRINT"_sym)));
-    gui::WINDOW* shown = nullptr;
-    for (gui::WINDOW* win : gui::model().top_windows())
-        if (win->caption() == "Bar Code Labels") shown = win;
+    gui::WINDOW* shown = shown_label_window();
     ASSERT_NE(shown, nullptr);
+    // The parameter window belongs to a second-edition label window.
+    EXPECT_NE(dynamic_cast<CBARCODEPRINT*>(rt::access(Value(shown), "EVENTTARGET"_sym).object_value()), nullptr);
+    Dialog d = robot->driver(*shown);
+    EXPECT_TRUE(d.has("PBBARCODESETUP"));
+    d.click("PUSHREPEXITBUTTON");
+}
+
+// The first edition's window over its own product, batch and group tables:
+// short codes, a blank batch number, shelves that differ in letter case.
+class FirstEditionLabelWindow : public LabelWindowRobot {
+protected:
+    void SetUp() override {
+        LabelWindowRobot::SetUp();
+        auto products = open("PRODUCT", Value(2));
+        struct P {
+            const char* code;
+            const char* name;
+            const char* group;
+            const char* shelf;
+        } rows[] = {{"P1", "PARA  500 TAB", "G1", "R 4"},
+                    {"P12", "COMBIFLAM TAB", "G1", "r 4"},
+                    {"P5", "DOLO  650", "G2", "A1"}};
+        for (const P& p : rows)
+            add(*products, {{"PDCODE", Value(p.code)},
+                            {"PDNAME", Value(p.name)},
+                            {"PDPACKING", Value("10'S")},
+                            {"PDGPCODE", Value(p.group)},
+                            {"PDSHELFID", Value(p.shelf)}});
+        products->CLOSE();
+        auto groups = open("GROUP", Value(2));
+        for (auto [code, name] : {std::pair{"G2", "CIPLA  LTD"}, std::pair{"G1", "ALKEM LABS"}})
+            add(*groups, {{"GPCODE", Value(code)}, {"GPNAME", Value(name)}});
+        groups->CLOSE();
+        auto batches = open("BATCH", Value(2));
+        struct B {
+            const char* product;
+            const char* number;
+            double stock;
+            int lot;
+            Value expiry;
+        } lots[] = {{"P1", "7", 1, 502, date(2027, 5, 31)},
+                    {"P1", "", 2, 501, date(2027, 2, 28)},
+                    {"P12", "X 1", 3, 610, date(2027, 1, 31)}};
+        for (const B& b : lots)
+            add(*batches, {{"BHPDCODE", Value(b.product)},
+                           {"BHNO", Value(b.number)},
+                           {"BHCURQTY", Value(b.stock)},
+                           {"BHSTOCKDT", date(2026, 3, 10)},
+                           {"LOTNO", Value(b.lot)},
+                           {"BHMRP", Value(18.0)},
+                           {"BHEXPIRY", b.expiry}});
+        batches->CLOSE();
+        check("SUPPLIER");
+        save_tsc_setup("BARLABELDEVICE");
+    }
+    rt::Ref<BARCODEPRINT> open_window() { return LabelWindowRobot::open_window<BARCODEPRINT>("BARCODEPRINT"); }
+};
+
+TEST_F(FirstEditionLabelWindow, OkPrintsTheStockOfThePickedProductsThroughTheFirstEditionsDevice) {
+    auto w = open_window();
+    EXPECT_TRUE(w->OBLD.is_object() && rt::is_instance_of(*w->OBLD.object_value(), "BARLABELDEVICE"_sym));
+    Dialog d = driver(*w);
+    EXPECT_EQ(d.window().caption(), "Bar Code Labels");
+    // The groups by name with their names in the pick rows, none ticked.
+    answer({1});
+    d.click("PBCOMPLIST");
+    EXPECT_EQ(col(w->MGPNMARR, 1), (Texts{"ALKEM LABS", "CIPLA  LTD"}));
+    EXPECT_EQ(col(w->MGPCDARR, 1), (Texts{"G1", "G2"}));
+    EXPECT_EQ(col(w->MGPCDARR, 2), (Texts{"T", "F"}));
+    EXPECT_EQ(col(w->MGPCDARR, 3), (Texts{"ALKEM LABS", "CIPLA  LTD"}));
+    // ALKEM's products by text; tick PARA only.
+    answer({2});
+    d.click("PBPRODLIST");
+    EXPECT_EQ(col(w->MPDCDARR, 3), (Texts{"P12", "P1"}));
+    EXPECT_EQ(captions, (Texts{"GROUP LIST", "PRODUCT LIST"}));
+    // The blank batch comes first in the index, then batch 7.
+    const rt::Array records = w->label_records();
+    EXPECT_EQ(col(records, 2), (Texts{"", "7"}));
+
+    headless().raw_printed.clear();
+    d.click("PUSHREPOKBUTTON");
+    EXPECT_FALSE(d.is_open());
+    ASSERT_EQ(headless().raw_printed.size(), 1u);
+    const std::string expected = tsc_job("000000000501", "          ", "02/2027", "18.00") +
+                                 tsc_job("000000000501", "          ", "02/2027", "18.00") +
+                                 tsc_job("000000000502", "7         ", "05/2027", "18.00");
+    EXPECT_EQ(headless().raw_printed[0].bytes, expected);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->boxes.front().text;
+}
+
+TEST_F(FirstEditionLabelWindow, ShelvesComeInShelfOrderAndTheGenericButtonKeepsItsOwnCaption) {
+    auto w = open_window();
+    Dialog d = driver(*w);
+    d.select("PRINTBY", "Gen.Name Wise");
+    EXPECT_EQ(caption_of(d, "PBCOMPLIST"), "Genric List...");
+    d.select("PRINTBY", "Shelf Wise");
+    answer();
+    d.click("PBCOMPLIST");
+    EXPECT_EQ(captions.back(), "SHELF LIST");
+    EXPECT_EQ(col(w->MGPNMARR, 1), (Texts{"A1", "R 4"}));
+    EXPECT_EQ(col(w->MGPCDARR, 2), (Texts{"T", "T"}));
+    d.click("PUSHREPEXITBUTTON");
+}
+
+TEST_F(FirstEditionLabelWindow, TheMainWindowCommandOpensTheFirstEditionsWindow) {
+    trade_windows::add_label_commands(tablestest::TESTMAINWINDOW::static_class());
+    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "BARCODEPRINT"_sym)));
+    gui::WINDOW* shown = shown_label_window();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(dynamic_cast<BARCODEPRINT*>(rt::access(Value(shown), "EVENTTARGET"_sym).object_value()), nullptr);
     Dialog d = robot->driver(*shown);
     EXPECT_TRUE(d.has("PBBARCODESETUP"));
     d.click("PUSHREPEXITBUTTON");
