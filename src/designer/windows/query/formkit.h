@@ -1,4 +1,5 @@
-// The query designer's forms reach their controls by member name.
+// The designers' forms reach their controls by member name and their
+// servers' fields by field name.
 #pragma once
 
 #include <string>
@@ -21,5 +22,18 @@ inline void spec(rt::Object& w, const char* member, const char* cls) {
     rt::assign(ctl(w, member), dbf::msg::FIELDSPEC(), rt::Value(rt::create(rt::Symbol(cls))));
 }
 inline void focus(rt::Object& w, const char* member) { rt::send(ctl(w, member), gui::msg::SETFOCUS()); }
+inline void enable(rt::Object& w, const char* member, bool on) {
+    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+inline rt::Value field(const rt::Value& server, const char* f) {
+    return rt::send(server, dbf::msg::FIELDGET(), {rt::Value(rt::Symbol(f))});
+}
+inline void write(const rt::Value& server, const char* f, const rt::Value& v) {
+    rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(f)), v});
+}
+// Both are objects, and the same one.
+inline bool same(const rt::Value& a, const rt::Value& b) {
+    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
+}
 
 }  // namespace queryforms

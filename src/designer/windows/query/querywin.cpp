@@ -128,18 +128,6 @@ namespace querywin_cpp {
 
 using namespace queryforms;
 
-void enable(rt::Object& w, const char* member, bool on) {
-    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-}
-Value field(const Value& server, const char* f) {
-    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
-}
-void write(const Value& server, const char* f, const Value& v) {
-    rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
-}
-bool same(const Value& a, const Value& b) {
-    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
-}
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 Value grid_server(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::SERVER()); }
 std::string three(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 3, '0'); }

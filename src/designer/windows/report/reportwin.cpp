@@ -116,18 +116,6 @@ using namespace queryforms;
 constexpr const char* kFiles = "ODCREPFILESBROWSER";
 constexpr const char* kColumns = "ODCREPFIELDSBROWSER";
 
-void enable(rt::Object& w, const char* member, bool on) {
-    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-}
-Value field(const Value& server, const char* f) {
-    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
-}
-void write(const Value& server, const char* f, const Value& v) {
-    rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
-}
-bool same(const Value& a, const Value& b) {
-    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
-}
 Value grid_server(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::SERVER()); }
 REPNOTE* notes(const Value& v) { return dynamic_cast<REPNOTE*>(v.object_value()); }
 
