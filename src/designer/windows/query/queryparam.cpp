@@ -96,18 +96,9 @@ Value QRYPARAMBROWSER::POSTINIT(rt::Args a) {
                                form->size().width);
 }
 
-Value QRYPARAMBROWSER::SHOW(rt::Args a) {
-    Value r = ui::TBTABLE::SHOW(a);
-    paramkit::move_to(*this, OWIN);
-    return r;
-}
+Value QRYPARAMBROWSER::SHOW(rt::Args a) { return paramkit::show_rows(*this, a, OWIN); }
 
-Value QRYPARAMBROWSER::TBEXIT_(rt::Args a) {
-    Value form = OWIN;
-    Value r = ui::TBTABLE::TBEXIT(a);
-    if (form.is_object()) rt::send(form, gui::msg::ENABLE());
-    return r;
-}
+Value QRYPARAMBROWSER::TBEXIT_(rt::Args a) { return paramkit::close_rows(*this, a, OWIN); }
 
 // ---- PARAMDETAILWIN -----------------------------------------------------------------
 
@@ -154,19 +145,8 @@ Value PARAMDETAILWIN::POSTINIT(rt::Args a) {
 }
 
 Value PARAMDETAILWIN::TBINIT(rt::Args a) {
-    for (const char* m : {"ODCROW", "ODCCOLUMN", "ODCWIDTH", "ODCCAPTIONWIDTH"}) put(*this, m, Value(0));
-    put(*this, "ODCRETVAL", Value(false));
-    put(*this, "ODCCAPTION", Value(std::string(30, ' ')));
-    put(*this, "ODCVARTYPE", Value(std::string(20, ' ')));
-    put(*this, "ODCVARNAME", Value(std::string(30, ' ')));
+    paramkit::blank_row(*this);
     put(*this, "ODCPARAMTYPE", Value(" "));
-    put(*this, "ODCFIELDSPC", Value(" "));
-    put(*this, "ODCUEXTRA", Value(std::string(40, ' ')));
-    put(*this, "ODCACTCLASS", Value(std::string(40, ' ')));
-    put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
-    put(*this, "ODCARRAYNAME", Value(std::string(30, ' ')));
-    for (const char* m : {"ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD"})
-        put(*this, m, Value(std::string(10, ' ')));
     INDEXLIST();  // a new row starts with empty lists
     HIDESHOWCONTROL();
     return ui::TBFORM::TBINIT(a);
@@ -189,8 +169,7 @@ Value PARAMDETAILWIN::TBREAD(rt::Args a) {
     put(*this, "ODCRETVAL", Value(rt::is_true(f("LRETVAL"))));
     if (rt::alltrim(txt(f("VARTYPE"))) == paramkit::kMultiSelection)
     {
-        AFIELDS = paramkit::unpack_selection(*this, txt(f("UEXTRA")));
-        LISTEDFILE = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+        AFIELDS = paramkit::unpack_selection(*this, txt(f("UEXTRA")), LISTEDFILE);
     }
     HIDESHOWCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -241,10 +220,7 @@ Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
 
 Value PARAMDETAILWIN::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
-    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce != nullptr && ce->control.is_object() &&
-        ce->control.object_value() == ctl(*this, "ODCVARTYPE").object_value())
-        HIDESHOWCONTROL();
+    if (paramkit::type_chosen(*this, e)) HIDESHOWCONTROL();
     return r;
 }
 
@@ -253,10 +229,7 @@ bool PARAMDETAILWIN::TBSLEVALID_FILENAME() {
     return true;
 }
 
-void PARAMDETAILWIN::INDEXLIST() {
-    AFIELDS = paramkit::index_list(*this);
-    LISTEDFILE = rt::alltrim(txt(get(*this, "ODCFILENAME")));
-}
+void PARAMDETAILWIN::INDEXLIST() { AFIELDS = paramkit::index_list(*this, LISTEDFILE); }
 
 void PARAMDETAILWIN::HIDESHOWCONTROL() {
     const std::string type = rt::alltrim(txt(get(*this, "ODCVARTYPE")));
