@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "designer/lists.h"
 #include "designer/query/tables.h"
+#include "designer/windows/listkit.h"
 #include "designer/windows/query/formkit.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -147,20 +148,13 @@ using namespace querywin_cpp;
 // ---- QUERYMASTBROWSER -------------------------------------------------------------
 
 Value QUERYMASTBROWSER::POSTINIT(rt::Args a) {
-    Value table(rt::create("QRYMAST"_sym, {Value(), Value(), Value(READONLY)}));
-    rt::send(table, dbf::msg::SETORDER(), {Value("Qry_CD")});
-    rt::send(table, dbf::msg::GOTOP());
-    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
-    TBWINDOWSYM = Value("QUERYWIN"_sym);
-    rt::assign(*this, gui::msg::CAPTION(), Value("Query Entry"));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, QUERYMASTBROWSER_decl::kColumns);
-    return ui::TBTABLE::POSTINIT({a[0], a[1], table, a[3]});
+    return listkit::open_heads(*this, a, "QRYMAST", "Qry_CD", "QUERYWIN", "Query Entry",
+                               QUERYMASTBROWSER_decl::kColumns);
 }
 
 Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
-    const Value owner = rt::access(*this, gui::msg::OWNER());
-    if (!owner.is_object() || !same(owner, GOMAINWINDOW) || !rt::is_method(*owner.object_value(), "QRY_PRINT"_sym))
-        return Value(true);
+    const Value owner = listkit::print_owner(*this, "QRY_PRINT"_sym);
+    if (owner.is_nil()) return Value(true);
     return rt::send(owner, "QRY_PRINT"_sym, {rt::send(server(), dbf::msg::FIELDGET(), {Value("QRYCODE"_sym)})});
 }
 

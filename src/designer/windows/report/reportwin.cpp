@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "designer/lists.h"
 #include "designer/report/tables.h"
+#include "designer/windows/listkit.h"
 #include "designer/windows/query/formkit.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -151,20 +152,13 @@ using namespace reportwin_cpp;
 // ---- REPMASTBROWSER ---------------------------------------------------------------
 
 Value REPMASTBROWSER::POSTINIT(rt::Args a) {
-    Value table(rt::create("REPMAST"_sym, {Value(), Value(), Value(READONLY)}));
-    rt::send(table, dbf::msg::SETORDER(), {Value("Rep_CD")});
-    rt::send(table, dbf::msg::GOTOP());
-    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
-    TBWINDOWSYM = Value("REPORTWINDOW"_sym);
-    rt::assign(*this, gui::msg::CAPTION(), Value("Report Entry"));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, REPMASTBROWSER_decl::kColumns);
-    return ui::TBTABLE::POSTINIT({a[0], a[1], table, a[3]});
+    return listkit::open_heads(*this, a, "REPMAST", "Rep_CD", "REPORTWINDOW", "Report Entry",
+                               REPMASTBROWSER_decl::kColumns);
 }
 
 Value REPMASTBROWSER::TBPRINT_(rt::Args) {
-    const Value owner = rt::access(*this, gui::msg::OWNER());
-    if (!owner.is_object() || !same(owner, GOMAINWINDOW) || !rt::is_method(*owner.object_value(), "REP_PRINT"_sym))
-        return Value(true);
+    const Value owner = listkit::print_owner(*this, "REP_PRINT"_sym);
+    if (owner.is_nil()) return Value(true);
     return rt::send(owner, "REP_PRINT"_sym, {field(server(), "REPCODE"), field(server(), "REPCLCODE")});
 }
 

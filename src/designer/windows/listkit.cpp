@@ -1,0 +1,35 @@
+#include "designer/windows/listkit.h"
+
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/functions.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/window/table.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace listkit {
+
+Value open_heads(ui::TBTABLE& list, rt::Args a, const char* table, const char* tag, const char* form_class,
+                 const char* caption, std::span<const ui::ColumnDecl> columns) {
+    Value heads(rt::create(rt::Symbol(table), {Value(), Value(), Value(list.READONLY)}));
+    rt::send(heads, dbf::msg::SETORDER(), {Value(tag)});
+    rt::send(heads, dbf::msg::GOTOP());
+    if (rt::is_function("GETMAINMENU"_sym)) list.set_menu(rt::call_function("GETMAINMENU"_sym, {}));
+    list.TBWINDOWSYM = Value(rt::Symbol(form_class));
+    rt::assign(list, gui::msg::CAPTION(), Value(caption));
+    if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), heads, columns);
+    return list.ui::TBTABLE::POSTINIT({a[0], a[1], heads, a[3]});
+}
+
+Value print_owner(ui::TBTABLE& list, rt::Symbol command) {
+    const Value owner = rt::access(list, gui::msg::OWNER());
+    if (!owner.is_object() || !GOMAINWINDOW.is_object() || owner.object_value() != GOMAINWINDOW.object_value() ||
+        !rt::is_method(*owner.object_value(), command))
+        return Value();
+    return owner;
+}
+
+}  // namespace listkit
