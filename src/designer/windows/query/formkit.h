@@ -31,6 +31,14 @@ inline rt::Value field(const rt::Value& server, const char* f) {
 inline void write(const rt::Value& server, const char* f, const rt::Value& v) {
     rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(f)), v});
 }
+// A number as a whole number, 0 for anything else.
+inline int whole(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
+// The list filled with a one-element row for each value.
+inline void fill_single(rt::Object& w, const char* member, const rt::Array& values) {
+    rt::Array rows;
+    for (const rt::Value& v : values) rows.add(rt::Value(rt::Array{v}));
+    rt::send(ctl(w, member), gui::msg::FILLUSING(), {rt::Value(rows)});
+}
 // Both are objects, and the same one.
 inline bool same(const rt::Value& a, const rt::Value& b) {
     return a.is_object() && b.is_object() && a.object_value() == b.object_value();

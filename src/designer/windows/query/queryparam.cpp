@@ -132,11 +132,9 @@ Value PARAMDETAILWIN::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     AFIELDSPC = designer::list_of_class("FieldSpec");
     ASYMCLASS = designer::list_of_class("EmptyTbTableSLE");
-    rt::Array vars;
-    if (QRYPARAMBROWSER* l = list())
-        if (auto* form = dynamic_cast<QUERYWIN*>(l->OWIN.object_value()))
-            for (const Value& f : form->AFIELDS) vars.add(Value(rt::Array{f}));
-    fill(*this, "ODCVARNAME", vars);
+    QRYPARAMBROWSER* l = list();
+    auto* form = l ? dynamic_cast<QUERYWIN*>(l->OWIN.object_value()) : nullptr;
+    fill_single(*this, "ODCVARNAME", form ? form->AFIELDS : rt::Array());
     fill(*this, "ODCFIELDSPC", AFIELDSPC);
     fill(*this, "ODCACTCLASS", ASYMCLASS);
     rt::send(ctl(*this, "ODCFILENAME"), "CREATETABLE"_sym, {Value()});

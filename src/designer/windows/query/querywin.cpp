@@ -595,10 +595,8 @@ Value QRYFIELDSDETAILWINDOW::INIT(rt::Args a) {
 QUERYWIN* QRYFIELDSDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMASTERWINDOW.object_value()); }
 
 void QRYFIELDSDETAILWINDOW::fill_fields() {
-    rt::Array items;
-    if (QUERYWIN* m = master())
-        for (const Value& f : m->AFIELDS) items.add(Value(rt::Array{f}));
-    rt::send(ctl(*this, "ODCFIELDNAME"), gui::msg::FILLUSING(), {Value(items)});
+    QUERYWIN* m = master();
+    fill_single(*this, "ODCFIELDNAME", m ? m->AFIELDS : rt::Array());
 }
 
 Value QRYFIELDSDETAILWINDOW::POSTINIT(rt::Args a) {

@@ -57,7 +57,6 @@ constexpr ui::WindowDecl kWindow{
 
 namespace fieldsdetail_cpp {
 using namespace queryforms;
-int cd_int(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
 REPNOTE* cd_notes(REPORTWINDOW& m) { return dynamic_cast<REPNOTE*>(m.NOTETBL.object_value()); }
 Value pairs(std::initializer_list<std::pair<const char*, const char*>> items) {
     std::vector<std::pair<std::string, std::string>> sorted(items.begin(), items.end());
@@ -102,10 +101,8 @@ Value FIELDSDETAILWINDOW::INIT(rt::Args a) {
 REPORTWINDOW* FIELDSDETAILWINDOW::master() { return dynamic_cast<REPORTWINDOW*>(TBMASTERWINDOW.object_value()); }
 
 void FIELDSDETAILWINDOW::fill_fields() {
-    rt::Array items;
-    if (REPORTWINDOW* m = master())
-        for (const Value& f : m->AFIELDS) items.add(Value(rt::Array{f}));
-    rt::send(ctl(*this, "ODCFIELDNAME"), gui::msg::FILLUSING(), {Value(items)});
+    REPORTWINDOW* m = master();
+    fill_single(*this, "ODCFIELDNAME", m ? m->AFIELDS : rt::Array());
 }
 
 Value FIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
@@ -173,7 +170,7 @@ Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
             dynamic_cast<DBFSERVER*>(rt::access(ctl(*m, "ODCREPFIELDSBROWSER"), gui::msg::SERVER()).object_value());
         if (s != nullptr && s->used()) {
             const long at = s->recno();
-            for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, cd_int(s->get("COLUMNNO"_sym)) + 1);
+            for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, whole(s->get("COLUMNNO"_sym)) + 1);
             s->go_to(at);
         }
         m->COLUMNBLOCK.clear();
@@ -204,7 +201,7 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     fill_fields();
     put(*this, "ODCSNO", field(s, "COLUMNNO"));
-    PSNO = cd_int(field(s, "COLUMNNO"));
+    PSNO = whole(field(s, "COLUMNNO"));
     put(*this, "ODCTYPE", Value(rt::rtrim(txt(field(s, "TYPE")))));
     put(*this, "ODCFIELDNAME", Value(rt::rtrim(txt(field(s, "FIELDNAME")))));
     m->COLUMNBLOCK =
@@ -234,7 +231,7 @@ Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    m->MTOTWIDTH += cd_int(get(*this, "ODCWIDTH")) - cd_int(field(s, "WIDTH"));
+    m->MTOTWIDTH += whole(get(*this, "ODCWIDTH")) - whole(field(s, "WIDTH"));
     m->UPDATEFOOTER(Value(m->MTOTWIDTH));
     write(s, "REPCODE", Value(m->report_code()));
     write(s, "REPCLCODE", Value(m->client_code()));
@@ -266,7 +263,7 @@ Value FIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
     if (txt(get(*this, "ODCTYPE")) == "C")
         cd_notes(*m)->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
                                   Value(""), Value(PSNO)});
-    m->MTOTWIDTH -= cd_int(field(server_value(), "WIDTH"));
+    m->MTOTWIDTH -= whole(field(server_value(), "WIDTH"));
     return ui::TBFORM::TBDELETE(a);
 }
 

@@ -57,7 +57,6 @@ constexpr ui::WindowDecl kWindow{
 
 namespace filesdetail_cpp {
 using namespace queryforms;
-int fd_level(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
 REPNOTE* fd_notes(REPORTWINDOW& m) { return dynamic_cast<REPNOTE*>(m.NOTETBL.object_value()); }
 }  // namespace filesdetail_cpp
 
@@ -198,7 +197,7 @@ Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
         file_box(true);
     }
     put(*this, "ODCLOOPLEVEL", field(s, "LOOPLEVEL"));
-    PLEVEL = fd_level(field(s, "LOOPLEVEL"));
+    PLEVEL = whole(field(s, "LOOPLEVEL"));
     if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
     const bool loop = rt::is_true(get(*this, "ODCISLOOP"));
     loop_box(loop);
@@ -220,7 +219,7 @@ Value FILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
         focus(*this, "ODCFILENAME");
         return Value("Blank Index Order");
     }
-    if (looping() && fd_level(get(*this, "ODCLOOPLEVEL")) == 0) {
+    if (looping() && whole(get(*this, "ODCLOOPLEVEL")) == 0) {
         focus(*this, "ODCLOOPLEVEL");
         return Value("Please Enter Loop Level");
     }
@@ -230,7 +229,7 @@ Value FILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 bool FILESDETAILWINDOW::TBVALID_LOOPLEVEL(const Value& value, const Value& control) {
     REPORTWINDOW* m = master();
     if (m == nullptr) return true;
-    const std::string key = m->client_code() + m->report_code() + rt::padl(std::to_string(fd_level(value)), 3, '0');
+    const std::string key = m->client_code() + m->report_code() + rt::padl(std::to_string(whole(value)), 3, '0');
     return UNIQUECHECKNEW(Value(key), control, server_value(), Value("Rep_CD"), Value(true));
 }
 
