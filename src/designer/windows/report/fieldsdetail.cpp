@@ -57,7 +57,6 @@ constexpr ui::WindowDecl kWindow{
 
 namespace fieldsdetail_cpp {
 using namespace queryforms;
-REPNOTE* cd_notes(REPORTWINDOW& m) { return dynamic_cast<REPNOTE*>(m.NOTETBL.object_value()); }
 Value pairs(std::initializer_list<std::pair<const char*, const char*>> items) {
     std::vector<std::pair<std::string, std::string>> sorted(items.begin(), items.end());
     std::sort(sorted.begin(), sorted.end());
@@ -205,7 +204,7 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     put(*this, "ODCTYPE", Value(rt::rtrim(txt(field(s, "TYPE")))));
     put(*this, "ODCFIELDNAME", Value(rt::rtrim(txt(field(s, "FIELDNAME")))));
     m->COLUMNBLOCK =
-        txt(cd_notes(*m)->GETNOTE(Value(m->report_code()), Value(m->client_code()), Value("C"), Value(PSNO)));
+        txt(m->notes()->GETNOTE(Value(m->report_code()), Value(m->client_code()), Value("C"), Value(PSNO)));
     put(*this, "ODCCAPTION", field(s, "CAPTION"));
     put(*this, "ODCFIELDTYPE", Value(rt::rtrim(txt(field(s, "FIELDTYPE")))));
     for (const char* f : {"WIDTH", "DECIMALS", "EXTRASPACE"}) put(*this, (std::string("ODC") + f).c_str(), field(s, f));
@@ -244,8 +243,8 @@ Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
         write(s, "CDBLOCK",
               Value("{||oTBR:" + designer::table_part(name) + ":Fieldget('" + designer::field_part(name) + "')}"));
     } else {
-        cd_notes(*m)->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
-                                  Value(rt::alltrim(m->COLUMNBLOCK)), Value(PSNO)});
+        m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
+                                Value(rt::alltrim(m->COLUMNBLOCK)), Value(PSNO)});
     }
     for (const char* f : {"CAPTION", "FIELDTYPE", "WIDTH", "DECIMALS", "EXTRASPACE", "ALIGNMENT", "PRINT", "PRINTTOTAL",
                           "DRAWBAR", "SYMTBCOL", "PICTBLOCK", "VALBLOCK", "SHOWINGR"}) {
@@ -261,8 +260,8 @@ Value FIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
     REPORTWINDOW* m = master();
     m->COLUMNBLOCK.clear();
     if (txt(get(*this, "ODCTYPE")) == "C")
-        cd_notes(*m)->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
-                                  Value(""), Value(PSNO)});
+        m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
+                                Value(""), Value(PSNO)});
     m->MTOTWIDTH -= whole(field(server_value(), "WIDTH"));
     return ui::TBFORM::TBDELETE(a);
 }

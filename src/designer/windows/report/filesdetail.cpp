@@ -55,13 +55,7 @@ constexpr ui::WindowDecl kWindow{
     "FilesDetailWindow", {0, 0, 465, 34}, "Files Information", {"MS Shell Dlg", 8}, kControls};
 }  // namespace FILESDETAILWINDOW_decl
 
-namespace filesdetail_cpp {
 using namespace queryforms;
-REPNOTE* fd_notes(REPORTWINDOW& m) { return dynamic_cast<REPNOTE*>(m.NOTETBL.object_value()); }
-}  // namespace filesdetail_cpp
-
-using namespace queryforms;
-using namespace filesdetail_cpp;
 
 Value FILESDETAILWINDOW::INIT(rt::Args a) {
     begin(FILESDETAILWINDOW_decl::kWindow, a);
@@ -203,9 +197,9 @@ Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
     loop_box(loop);
     if (loop && m) {
         const Value rep(m->report_code()), client(m->client_code()), level(PLEVEL);
-        m->RECORDBLOCK = txt(fd_notes(*m)->GETNOTE(rep, client, Value("R"), level));
-        m->LOOPBLOCK = txt(fd_notes(*m)->GETNOTE(rep, client, Value("L"), level));
-        m->LOOPSKIPBLOCK = txt(fd_notes(*m)->GETNOTE(rep, client, Value("S"), level));
+        m->RECORDBLOCK = txt(m->notes()->GETNOTE(rep, client, Value("R"), level));
+        m->LOOPBLOCK = txt(m->notes()->GETNOTE(rep, client, Value("L"), level));
+        m->LOOPSKIPBLOCK = txt(m->notes()->GETNOTE(rep, client, Value("S"), level));
     }
     return ui::TBFORM::TBREAD(a);
 }
@@ -255,7 +249,7 @@ Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
         const std::pair<const char*, std::string*> blocks[] = {
             {"R", &m->RECORDBLOCK}, {"L", &m->LOOPBLOCK}, {"S", &m->LOOPSKIPBLOCK}};
         for (const auto& [code, text] : blocks)
-            fd_notes(*m)->UPDATENOTE({rep, client, Value(code), level, Value(rt::alltrim(*text)), Value(PLEVEL)});
+            m->notes()->UPDATENOTE({rep, client, Value(code), level, Value(rt::alltrim(*text)), Value(PLEVEL)});
     }
     m->RECORDBLOCK.clear();
     m->LOOPBLOCK.clear();
@@ -293,7 +287,7 @@ Value FILESDETAILWINDOW::TBDELETE(rt::Args a) {
     m->LOOPSKIPBLOCK.clear();
     const Value rep(m->report_code()), client(m->client_code()), level = get(*this, "ODCLOOPLEVEL");
     for (const char* code : {"R", "L", "S"})
-        fd_notes(*m)->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
+        m->notes()->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
     const std::string file = rt::alltrim(txt(field(server_value(), "FILENAME")));
     rt::Array kept;
     for (const Value& v : m->AFIELDS)

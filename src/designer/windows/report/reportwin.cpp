@@ -118,7 +118,6 @@ constexpr const char* kFiles = "ODCREPFILESBROWSER";
 constexpr const char* kColumns = "ODCREPFIELDSBROWSER";
 
 Value grid_server(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::SERVER()); }
-REPNOTE* notes(const Value& v) { return dynamic_cast<REPNOTE*>(v.object_value()); }
 
 // The registry of entries in progress, when the program has one open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
@@ -169,6 +168,8 @@ Value REPMASTBROWSER::TBEXIT_(rt::Args a) {
 }
 
 // ---- REPORTWINDOW -----------------------------------------------------------------
+
+REPNOTE* REPORTWINDOW::notes() const { return dynamic_cast<REPNOTE*>(NOTETBL.object_value()); }
 
 Value REPORTWINDOW::INIT(rt::Args a) {
     begin(REPORTWINDOW_decl::kWindow, a);
@@ -333,7 +334,7 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     put(*this, "ODCREMARK", field(s, "REMARK"));
     put(*this, "ODCFONTNAME", Value(rt::alltrim(txt(field(s, "FONTNAME")))));
     put(*this, "ODCCREATEMENU", Value(rt::is_true(field(s, "CREATEMENU"))));
-    auto* note = notes(NOTETBL);
+    auto* note = notes();
     const Value rep(report_code()), client(client_code());
     PREREPORT = txt(note->GETNOTE(rep, client, Value("P"), Value(0)));
     ENDREPORT = txt(note->GETNOTE(rep, client, Value("E"), Value(0)));
@@ -383,7 +384,7 @@ Value REPORTWINDOW::TBUPDATE(rt::Args a) {
     write(s, "REMARK", get(*this, "ODCREMARK"));
     write(s, "FONTNAME", Value(txt(get(*this, "ODCFONTNAME"))));
     write(s, "CREATEMENU", Value(rt::is_true(get(*this, "ODCCREATEMENU"))));
-    auto* note = notes(NOTETBL);
+    auto* note = notes();
     const Value rep(report_code()), client(client_code());
     const std::pair<const char*, std::string*> blocks[] = {
         {"P", &PREREPORT}, {"E", &ENDREPORT}, {"V", &MVARIABLES}, {"B", &CBLOCK}};
@@ -397,7 +398,7 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     for (std::string* b :
          {&PREREPORT, &ENDREPORT, &MVARIABLES, &CBLOCK, &RECORDBLOCK, &LOOPBLOCK, &LOOPSKIPBLOCK, &COLUMNBLOCK})
         b->clear();
-    auto* note = notes(NOTETBL);
+    auto* note = notes();
     const Value rep(report_code()), client(client_code());
     auto blank = [&](const char* code, const Value& level) {
         note->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
