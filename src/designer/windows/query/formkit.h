@@ -39,6 +39,21 @@ inline void fill_single(rt::Object& w, const char* member, const rt::Array& valu
     for (const rt::Value& v : values) rows.add(rt::Value(rt::Array{v}));
     rt::send(ctl(w, member), gui::msg::FILLUSING(), {rt::Value(rows)});
 }
+// The caption, type, width and decimals of the field `chosen` put from its
+// row {name, caption, type, width, decimals} of `details`; false when no
+// row names it.
+inline bool take_field_detail(rt::Object& w, const rt::Array& details, const std::string& chosen) {
+    for (const rt::Value& d : details) {
+        const rt::Array row = d.array_value();
+        if (txt(row.get(1)) != chosen) continue;
+        put(w, "ODCCAPTION", row.get(2));
+        put(w, "ODCFIELDTYPE", row.get(3));
+        put(w, "ODCWIDTH", row.get(4));
+        put(w, "ODCDECIMALS", row.get(5));
+        return true;
+    }
+    return false;
+}
 // Both are objects, and the same one.
 inline bool same(const rt::Value& a, const rt::Value& b) {
     return a.is_object() && b.is_object() && a.object_value() == b.object_value();

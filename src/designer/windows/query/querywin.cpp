@@ -680,16 +680,7 @@ Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     } else if (same(ce->control, ctl(*this, "ODCFIELDNAME"))) {
         const std::string chosen = rt::rtrim(txt(get(*this, "ODCFIELDNAME")));
         if (QUERYWIN* m = master())
-            for (const Value& d : m->FIELDSDETAIL) {
-                const rt::Array row = d.array_value();
-                if (txt(row.get(1)) != chosen) continue;
-                put(*this, "ODCCAPTION", row.get(2));
-                put(*this, "ODCFIELDTYPE", row.get(3));
-                put(*this, "ODCWIDTH", row.get(4));
-                put(*this, "ODCDECIMALS", row.get(5));
-                ENDISCONTROL();
-                break;
-            }
+            if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
     } else if (same(ce->control, ctl(*this, "ODCFIELDTYPE"))) {
         ENDISCONTROL();
     }
