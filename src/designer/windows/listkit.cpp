@@ -1,5 +1,6 @@
 #include "designer/windows/listkit.h"
 
+#include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
@@ -30,6 +31,23 @@ Value print_owner(ui::TBTABLE& list, rt::Symbol command) {
         !rt::is_method(*owner.object_value(), command))
         return Value();
     return owner;
+}
+
+int32_t row_count(DBFSERVER* s) {
+    if (s == nullptr || !s->used()) return 0;
+    const long at = s->recno();
+    int32_t n = 0;
+    for (s->go_top(); !s->eof(); s->skip(1)) ++n;
+    s->go_to(at);
+    return n;
+}
+
+void drop_details(std::initializer_list<Value*> windows, const Value& shown) {
+    for (Value* w : windows) {
+        const bool same = w->is_object() && shown.is_object() && w->object_value() == shown.object_value();
+        if (w->is_object() && !same) rt::send(*w, gui::msg::DESTROY());
+        *w = Value();
+    }
 }
 
 }  // namespace listkit

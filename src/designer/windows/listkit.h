@@ -1,8 +1,11 @@
-// What the lists of report heads and of queries do alike: they open their
-// head table for themselves and print the chosen head through the main
-// window's command.
+// What the report and query designers' lists and forms do alike: the lists
+// open their head table for themselves and print the chosen head through
+// the main window's command; the forms count a grid's rows and let go of
+// their grids' detail forms.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "platform/runtime/object.h"
@@ -12,6 +15,7 @@ namespace ui {
 struct ColumnDecl;
 class TBTABLE;
 }  // namespace ui
+class DBFSERVER;
 
 namespace listkit {
 
@@ -24,5 +28,13 @@ rt::Value open_heads(ui::TBTABLE& list, rt::Args a, const char* table, const cha
 // The list's owner when it is the main window and has `command`; NIL
 // otherwise.
 rt::Value print_owner(ui::TBTABLE& list, rt::Symbol command);
+
+// The rows of a grid's server, its current row kept; 0 without an open
+// server.
+int32_t row_count(DBFSERVER* server);
+
+// Each detail form destroyed unless it is `shown` (the one the form shows,
+// which the form closes itself), and let go of.
+void drop_details(std::initializer_list<rt::Value*> windows, const rt::Value& shown);
 
 }  // namespace listkit

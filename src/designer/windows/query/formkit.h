@@ -31,6 +31,10 @@ inline rt::Value field(const rt::Value& server, const char* f) {
 inline void write(const rt::Value& server, const char* f, const rt::Value& v) {
     rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(f)), v});
 }
+// The server of a grid control.
+inline rt::Value grid_server(rt::Object& w, const char* member) {
+    return rt::access(ctl(w, member), gui::msg::SERVER());
+}
 // A number as a whole number, 0 for anything else.
 inline int whole(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
 // The list filled with a one-element row for each value.

@@ -130,7 +130,6 @@ namespace querywin_cpp {
 using namespace queryforms;
 
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
-Value grid_server(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::SERVER()); }
 std::string three(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 3, '0'); }
 
 // The machine registry of the program, NIL when the program has none open.
@@ -353,10 +352,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
 }
 
 Value QUERYWIN::TBDETAILDESTROY_(rt::Args a) {
-    for (Value* w : {&ODCFILEWINDOW, &ODCFIELDWINDOW}) {
-        if (w->is_object() && !same(*w, TBDETAILWINDOW)) rt::send(*w, gui::msg::DESTROY());
-        *w = Value();
-    }
+    listkit::drop_details({&ODCFILEWINDOW, &ODCFIELDWINDOW}, TBDETAILWINDOW);
     return ui::TBFORM::TBDETAILDESTROY(a);
 }
 
@@ -373,12 +369,7 @@ Value QUERYWIN::TBSETFOCUS(rt::Args) {
 int32_t QUERYWIN::DETAILCOUNT_() {
     auto* s = dynamic_cast<DBFSERVER*>(
         grid_server(*this, ISFILEBROWSER ? "ODCQRYFILESBROWSER" : "ODCQRYFIELDSBROWSER").object_value());
-    if (s == nullptr || !s->used()) return 0;
-    const long at = s->recno();
-    int32_t n = 0;
-    for (s->go_top(); !s->eof(); s->skip(1)) ++n;
-    s->go_to(at);
-    return n;
+    return listkit::row_count(s);
 }
 
 Value QUERYWIN::TBFORMLOAD(rt::Args) {

@@ -117,8 +117,6 @@ using namespace queryforms;
 constexpr const char* kFiles = "ODCREPFILESBROWSER";
 constexpr const char* kColumns = "ODCREPFIELDSBROWSER";
 
-Value grid_server(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::SERVER()); }
-
 // The registry of entries in progress, when the program has one open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
@@ -429,10 +427,7 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
 }
 
 Value REPORTWINDOW::TBDETAILDESTROY_(rt::Args a) {
-    for (Value* w : {&ODCFILEWINDOW, &ODCFIELDWINDOW}) {
-        if (w->is_object() && !same(*w, TBDETAILWINDOW)) rt::send(*w, gui::msg::DESTROY());
-        *w = Value();
-    }
+    listkit::drop_details({&ODCFILEWINDOW, &ODCFIELDWINDOW}, TBDETAILWINDOW);
     return ui::TBFORM::TBDETAILDESTROY(a);
 }
 
@@ -448,12 +443,7 @@ Value REPORTWINDOW::TBSETFOCUS(rt::Args) {
 
 int32_t REPORTWINDOW::DETAILCOUNT_() {
     auto* s = dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? kFiles : kColumns).object_value());
-    if (s == nullptr || !s->used()) return 0;
-    const long at = s->recno();
-    int32_t n = 0;
-    for (s->go_top(); !s->eof(); s->skip(1)) ++n;
-    s->go_to(at);
-    return n;
+    return listkit::row_count(s);
 }
 
 Value REPORTWINDOW::TBFORMLOAD(rt::Args) {
