@@ -93,6 +93,17 @@ Value close_rows(ui::TBTABLE& list, rt::Args a, const Value& form) {
     return r;
 }
 
+void row_specs(rt::Object& w) {
+    const struct {
+        const char* member;
+        const char* spec;
+    } specs[] = {{"ODCROW", "NUMERIC5_2"},        {"ODCCOLUMN", "NUMERIC5_2"}, {"ODCCAPTION", "CHARACTER30"},
+                 {"ODCCAPTIONWIDTH", "NUMERIC3"}, {"ODCWIDTH", "NUMERIC3"},    {"ODCUEXTRA", "CHARACTER255"},
+                 {"ODCARRAYNAME", "CHARACTER30"}};
+    for (const auto& s : specs)
+        rt::assign(ctl(w, s.member), dbf::msg::FIELDSPEC(), Value(rt::create(rt::Symbol(s.spec))));
+}
+
 void blank_row(rt::Object& w) {
     for (const char* m : {"ODCROW", "ODCCOLUMN", "ODCWIDTH", "ODCCAPTIONWIDTH"}) put(w, m, Value(0));
     put(w, "ODCRETVAL", Value(false));

@@ -52,6 +52,8 @@ rt::Value show_rows(ui::TBTABLE& list, rt::Args a, const rt::Value& form);
 // The list closed and the designer form enabled again.
 rt::Value close_rows(ui::TBTABLE& list, rt::Args a, const rt::Value& form);
 
+// The field specs of a row's place, caption, width, Extra and array name.
+void row_specs(rt::Object& w);
 // A new row's fields: the places and widths 0, no return value, each text
 // blank at its width.
 void blank_row(rt::Object& w);

@@ -104,13 +104,7 @@ Value QRYPARAMBROWSER::TBEXIT_(rt::Args a) { return paramkit::close_rows(*this, 
 
 Value PARAMDETAILWIN::INIT(rt::Args a) {
     begin(PARAMDETAILWIN_decl::kWindow, a);
-    spec(*this, "ODCROW", "NUMERIC5_2");
-    spec(*this, "ODCCOLUMN", "NUMERIC5_2");
-    spec(*this, "ODCCAPTION", "CHARACTER30");
-    spec(*this, "ODCCAPTIONWIDTH", "NUMERIC3");
-    spec(*this, "ODCWIDTH", "NUMERIC3");
-    spec(*this, "ODCUEXTRA", "CHARACTER255");
-    spec(*this, "ODCARRAYNAME", "CHARACTER30");
+    paramkit::row_specs(*this);
     rt::Array classes;
     for (const char* c : {"TBFixedText", "TBComboBox", "TBSingleLineEdit", "TBPushButton", "TBRadioButton",
                           "TBCheckBox", "TBRadioButtonGroup", "TBGroupBox"})

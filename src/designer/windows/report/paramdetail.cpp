@@ -80,14 +80,8 @@ Value PARAMBROWSER::TBEXIT_(rt::Args a) { return paramkit::close_rows(*this, a, 
 
 Value PARAMDETAILWINDOW::INIT(rt::Args a) {
     begin(PARAMDETAILWINDOW_decl::kWindow, a);
-    spec(*this, "ODCROW", "NUMERIC5_2");
-    spec(*this, "ODCCOLUMN", "NUMERIC5_2");
-    spec(*this, "ODCCAPTION", "CHARACTER30");
-    spec(*this, "ODCCAPTIONWIDTH", "NUMERIC3");
+    paramkit::row_specs(*this);
     spec(*this, "ODCVARNAME", "CHARACTER15");
-    spec(*this, "ODCWIDTH", "NUMERIC3");
-    spec(*this, "ODCUEXTRA", "CHARACTER255");
-    spec(*this, "ODCARRAYNAME", "CHARACTER30");
     spec(*this, "ODCFILENAME", "CHARACTER8");
     const Value bold = ui::bold_font(8, "MS Sans Serif");
     for (const ui::ControlDecl& c : PARAMDETAILWINDOW_decl::kControls)
