@@ -12,6 +12,7 @@
 #include "core/tabledecl.h"
 #include "designer/register.h"
 #include "designer/report/commands.h"
+#include "designer/report/runner_testkit.h"
 #include "designer/report/tables.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
@@ -27,14 +28,6 @@ using gui::test::Dialog;
 using gui::test::Match;
 using rt::Value;
 
-// Two small tables of a distributor: parties and their bills.
-class RPTPARTY : public DBFSERVER {
-    RT_CLASS(RPTPARTY)
-};
-class RPTBILL : public DBFSERVER {
-    RT_CLASS(RPTBILL)
-};
-
 // The main window as the report commands see it: the called object kept.
 class REPMAINWINDOW : public rt::Object {
     RT_CLASS(REPMAINWINDOW)
@@ -47,76 +40,24 @@ const rt::Class& REPMAINWINDOW::static_class() {
     return c;
 }
 
-namespace RPTPARTY_decl {
-constexpr core::FieldDecl kFields[] = {{"PTCODE", "PTCODE", "CHARACTER6"}, {"PTNAME", "PTNAME", "CHARACTER20"}};
-constexpr core::TagDecl kTags[] = {{"PT_CD", "PTCODE"}};
-constexpr core::IndexDecl kIndexes[] = {{"RPTPARTY.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-}  // namespace RPTPARTY_decl
-namespace RPTBILL_decl {
-constexpr core::FieldDecl kFields[] = {
-    {"BLPTCODE", "BLPTCODE", "CHARACTER6"}, {"BLNO", "BLNO", "NUMERIC6"}, {"BLAMT", "BLAMT", "NUMERIC10_2"}};
-constexpr core::TagDecl kTags[] = {{"BL_PT", "BLPTCODE+STR(BLNO,6)"}};
-constexpr core::IndexDecl kIndexes[] = {{"RPTBILL.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-}  // namespace RPTBILL_decl
-
-const rt::Class& RPTPARTY::static_class() {
-    static const rt::Class& c =
-        core::table_class<RPTPARTY>("RPTPARTY", DBFSERVER::static_class(), RPTPARTY_decl::kTable).build();
-    return c;
-}
-const rt::Class& RPTBILL::static_class() {
-    static const rt::Class& c =
-        core::table_class<RPTBILL>("RPTBILL", DBFSERVER::static_class(), RPTBILL_decl::kTable).build();
-    return c;
-}
-
 namespace repprint_test {
 
 using tablestest::Row;
 
-class RepPrint : public tablestest::TablesFixture {
+class RepPrint : public reporttest::PartyBillFixture {
 protected:
-    std::unique_ptr<gui::test::Robot> robot;
+    const rt::Class& main_window() override {
+        designer::add_report_commands(REPMAINWINDOW::static_class());
+        return REPMAINWINDOW::static_class();
+    }
 
     void SetUp() override {
-        TablesFixture::SetUp();
-        ui::register_classes();
-        designer::register_classes();
-        RPTPARTY::static_class();
-        RPTBILL::static_class();
-        designer::add_report_commands(REPMAINWINDOW::static_class());
-        GOMAINWINDOW = Value(rt::create("REPMAINWINDOW"_sym));
-        robot = std::make_unique<gui::test::Robot>();
-        gui::clear_raw_ports();
+        PartyBillFixture::SetUp();
         set_global("PRINTMODE"_sym, Value("D"));
-        set_global("MACHINEID"_sym, Value(""));
         set_global("F2PRINTERPORT"_sym, Value(""));
-        set_global("PRINTERPORT"_sym, Value(""));
-        for (const char* t : {"REPMAST", "REPDTL", "REPFILES", "REPPARAM", "REPNOTE", "RPTPARTY", "RPTBILL"}) check(t);
-        // Codes shorter than their field, a blank party code, names with inner blanks.
-        auto parties = open("RPTPARTY");
-        for (const Row& r : std::vector<Row>{{{"PTCODE", Value("A1")}, {"PTNAME", Value("SHAH  MEDICALS")}},
-                                             {{"PTCODE", Value("")}, {"PTNAME", Value("CASH")}},
-                                             {{"PTCODE", Value("B22")}, {"PTNAME", Value("A B AGENCIES")}}})
-            tablestest::add(*parties, r);
-        parties->CLOSE();
         auto bills = open("RPTBILL");
-        for (const Row& r : std::vector<Row>{{{"BLPTCODE", Value("A1")}, {"BLNO", Value(12)}, {"BLAMT", Value(1250.5)}},
-                                             {{"BLPTCODE", Value("B22")}, {"BLNO", Value(7)}, {"BLAMT", Value(80.0)}},
-                                             {{"BLPTCODE", Value("A1")}, {"BLNO", Value(3)}, {"BLAMT", Value(99.99)}},
-                                             {{"BLPTCODE", Value("B22")}, {"BLNO", Value(9)}, {"BLAMT", Value(310.75)}},
-                                             {{"BLPTCODE", Value("")}, {"BLNO", Value(1)}, {"BLAMT", Value(500.0)}},
-                                             {{"BLPTCODE", Value("A1")}, {"BLNO", Value(20)}, {"BLAMT", Value(100.0)}},
-                                             {{"BLPTCODE", Value("Z9")}, {"BLNO", Value(4)}, {"BLAMT", Value(700.0)}},
-                                             {{"BLPTCODE", Value("Z9")}, {"BLNO", Value(5)}, {"BLAMT", Value(800.0)}}})
-            tablestest::add(*bills, r);
+        tablestest::add(*bills, {{"BLPTCODE", Value("Z9")}, {"BLNO", Value(5)}, {"BLAMT", Value(800.0)}});
         bills->CLOSE();
-    }
-    void TearDown() override {
-        robot.reset();
-        TablesFixture::TearDown();
     }
 
     // The definition KN / SALE1: parties (level 1) and their bills (level 2).

@@ -12,6 +12,7 @@
 #include "designer/report/gridrep.h"
 #include "designer/report/repbrowse.h"
 #include "designer/report/runcommands.h"
+#include "designer/report/runner_testkit.h"
 #include "designer/report/tables.h"
 #include "platform/gui/control.h"
 #include "platform/gui/headless.h"
@@ -31,13 +32,7 @@ using gui::test::Dialog;
 using gui::test::Match;
 using rt::Value;
 
-// Parties and their bills, as a distributor keeps them.
-class BRWPARTY : public DBFSERVER {
-    RT_CLASS(BRWPARTY)
-};
-class BRWBILL : public DBFSERVER {
-    RT_CLASS(BRWBILL)
-};
+// The main window as the runner commands see it: the called object kept.
 class RUNMAINWINDOW : public rt::Object {
     RT_CLASS(RUNMAINWINDOW)
 public:
@@ -49,72 +44,20 @@ const rt::Class& RUNMAINWINDOW::static_class() {
     return c;
 }
 
-namespace BRWPARTY_decl {
-constexpr core::FieldDecl kFields[] = {{"PTCODE", "PTCODE", "CHARACTER6"}, {"PTNAME", "PTNAME", "CHARACTER20"}};
-constexpr core::TagDecl kTags[] = {{"PT_CD", "PTCODE"}};
-constexpr core::IndexDecl kIndexes[] = {{"BRWPARTY.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-}  // namespace BRWPARTY_decl
-namespace BRWBILL_decl {
-constexpr core::FieldDecl kFields[] = {
-    {"BLPTCODE", "BLPTCODE", "CHARACTER6"}, {"BLNO", "BLNO", "NUMERIC6"}, {"BLAMT", "BLAMT", "NUMERIC10_2"}};
-constexpr core::TagDecl kTags[] = {{"BL_PT", "BLPTCODE+STR(BLNO,6)"}};
-constexpr core::IndexDecl kIndexes[] = {{"BRWBILL.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-}  // namespace BRWBILL_decl
-const rt::Class& BRWPARTY::static_class() {
-    static const rt::Class& c =
-        core::table_class<BRWPARTY>("BRWPARTY", DBFSERVER::static_class(), BRWPARTY_decl::kTable).build();
-    return c;
-}
-const rt::Class& BRWBILL::static_class() {
-    static const rt::Class& c =
-        core::table_class<BRWBILL>("BRWBILL", DBFSERVER::static_class(), BRWBILL_decl::kTable).build();
-    return c;
-}
-
 namespace runners_test {
 
 using tablestest::Row;
 
-class Runners : public tablestest::TablesFixture {
+class Runners : public reporttest::PartyBillFixture {
 protected:
-    std::unique_ptr<gui::test::Robot> robot;
+    const rt::Class& main_window() override {
+        designer::add_runner_commands(RUNMAINWINDOW::static_class());
+        return RUNMAINWINDOW::static_class();
+    }
 
     void SetUp() override {
-        TablesFixture::SetUp();
-        ui::register_classes();
-        designer::register_classes();
-        BRWPARTY::static_class();
-        BRWBILL::static_class();
-        designer::add_runner_commands(RUNMAINWINDOW::static_class());
-        GOMAINWINDOW = Value(rt::create("RUNMAINWINDOW"_sym));
-        robot = std::make_unique<gui::test::Robot>();
-        gui::clear_raw_ports();
-        set_global("MACHINEID"_sym, Value(""));
-        set_global("PRINTERPORT"_sym, Value(""));
-        for (const char* t : {"REPMAST", "REPDTL", "REPFILES", "REPPARAM", "REPNOTE", "BRWPARTY", "BRWBILL"}) check(t);
-        auto parties = open("BRWPARTY");
-        for (const Row& r : std::vector<Row>{{{"PTCODE", Value("A1")}, {"PTNAME", Value("SHAH  MEDICALS")}},
-                                             {{"PTCODE", Value("")}, {"PTNAME", Value("CASH")}},
-                                             {{"PTCODE", Value("B22")}, {"PTNAME", Value("A B AGENCIES")}}})
-            tablestest::add(*parties, r);
-        parties->CLOSE();
-        auto bills = open("BRWBILL");
-        for (const Row& r : std::vector<Row>{{{"BLPTCODE", Value("A1")}, {"BLNO", Value(12)}, {"BLAMT", Value(1250.5)}},
-                                             {{"BLPTCODE", Value("B22")}, {"BLNO", Value(7)}, {"BLAMT", Value(80.0)}},
-                                             {{"BLPTCODE", Value("A1")}, {"BLNO", Value(3)}, {"BLAMT", Value(99.99)}},
-                                             {{"BLPTCODE", Value("B22")}, {"BLNO", Value(9)}, {"BLAMT", Value(310.75)}},
-                                             {{"BLPTCODE", Value("")}, {"BLNO", Value(1)}, {"BLAMT", Value(500.0)}},
-                                             {{"BLPTCODE", Value("A1")}, {"BLNO", Value(20)}, {"BLAMT", Value(100.0)}},
-                                             {{"BLPTCODE", Value("Z9")}, {"BLNO", Value(4)}, {"BLAMT", Value(700.0)}}})
-            tablestest::add(*bills, r);
-        bills->CLOSE();
+        PartyBillFixture::SetUp();
         write_definition();
-    }
-    void TearDown() override {
-        robot.reset();
-        TablesFixture::TearDown();
     }
 
     void column(int no, const char* type, const char* field, const char* caption, const char* ftype, int width,
@@ -148,15 +91,21 @@ protected:
                                 {"REPNAME", Value("Party Bills")}, {"FONTNAME", Value("N")}});
         mast->CLOSE();
         auto files = open("REPFILES");
-        tablestest::add(*files, {{"REPCODE", Value("SALE2")}, {"REPCLCODE", Value("KN")},
-                                 {"FILENAME", Value("BRWPARTY")}, {"INDEXORDER", Value("PT_CD")},
-                                 {"ISLOOP", Value(true)}, {"LOOPLEVEL", Value(1)}});
-        tablestest::add(*files, {{"REPCODE", Value("SALE2")}, {"REPCLCODE", Value("KN")},
-                                 {"FILENAME", Value("BRWBILL")}, {"INDEXORDER", Value("BL_PT")},
-                                 {"ISLOOP", Value(true)}, {"LOOPLEVEL", Value(2)}});
+        tablestest::add(*files, {{"REPCODE", Value("SALE2")},
+                                 {"REPCLCODE", Value("KN")},
+                                 {"FILENAME", Value("RPTPARTY")},
+                                 {"INDEXORDER", Value("PT_CD")},
+                                 {"ISLOOP", Value(true)},
+                                 {"LOOPLEVEL", Value(1)}});
+        tablestest::add(*files, {{"REPCODE", Value("SALE2")},
+                                 {"REPCLCODE", Value("KN")},
+                                 {"FILENAME", Value("RPTBILL")},
+                                 {"INDEXORDER", Value("BL_PT")},
+                                 {"ISLOOP", Value(true)},
+                                 {"LOOPLEVEL", Value(2)}});
         files->CLOSE();
-        column(1, "F", "BRWPARTY->PTNAME", "Party Name", "C", 12, 0, "{||.t.}");
-        column(2, "F", "BRWBILL->BLNO", "Bill Number", "N", 6, 0, "{||.t.}");
+        column(1, "F", "RPTPARTY->PTNAME", "Party Name", "C", 12, 0, "{||.t.}");
+        column(2, "F", "RPTBILL->BLNO", "Bill Number", "N", 6, 0, "{||.t.}");
         column(4, "C", "", "Amount", "N", 10, 2, "{||.t.}");
         column(6, "C", "", "Seen Count", "N", 5, 0, "{||.f.}");
         auto params = open("REPPARAM");
@@ -166,17 +115,16 @@ protected:
                                   {"VARTYPE", Value("TBSingleLineEdit")}, {"WIDTH", Value(10)},
                                   {"FIELDSPC", Value("NUMERIC10_2")}});
         params->CLOSE();
-        store("V", 0, "BRWPARTY, BRWBILL, nMinAmt, nSeen, cNote");
-        store("P", 0, "oTBR:nSeen := 0\r\noTBR:BRWPARTY:GoTop()");
+        store("V", 0, "RPTPARTY, RPTBILL, nMinAmt, nSeen, cNote");
+        store("P", 0, "oTBR:nSeen := 0\r\noTBR:RPTPARTY:GoTop()");
         store("E", 0, "oTBR:cNote := 'Seen' + Str(oTBR:nSeen, 3)");
-        store("L", 1, "!oTBR:BRWPARTY:Eof");
-        store("R", 1, "oTBR:BRWBILL:Seek(oTBR:BRWPARTY:Fieldget('PTCODE'))");
-        store("S", 1, "oTBR:BRWPARTY:Skip(1)");
-        store("L", 2,
-              "!oTBR:BRWBILL:Eof .and. oTBR:BRWBILL:Fieldget('BLPTCODE') == oTBR:BRWPARTY:Fieldget('PTCODE')");
-        store("R", 2, "oTBR:BRWBILL:Fieldget('BLAMT') >= oTBR:nMinAmt");
-        store("S", 2, "oTBR:BRWBILL:Skip(1)");
-        store("C", 4, "oTBR:BRWBILL:Fieldget('BLAMT')");
+        store("L", 1, "!oTBR:RPTPARTY:Eof");
+        store("R", 1, "oTBR:RPTBILL:Seek(oTBR:RPTPARTY:Fieldget('PTCODE'))");
+        store("S", 1, "oTBR:RPTPARTY:Skip(1)");
+        store("L", 2, "!oTBR:RPTBILL:Eof .and. oTBR:RPTBILL:Fieldget('BLPTCODE') == oTBR:RPTPARTY:Fieldget('PTCODE')");
+        store("R", 2, "oTBR:RPTBILL:Fieldget('BLAMT') >= oTBR:nMinAmt");
+        store("S", 2, "oTBR:RPTBILL:Skip(1)");
+        store("C", 4, "oTBR:RPTBILL:Fieldget('BLAMT')");
         store("C", 6, "oTBR:nSeen := oTBR:nSeen + 1");
     }
     std::string read(const std::string& name) {
@@ -365,7 +313,7 @@ TEST_F(Runners, GridRunnerRunsClearsAndRunsAgain) {
 
 TEST_F(Runners, AGridRunThatBreaksOffKeepsNoneOfItsRows) {
     // The fourth row's amount script divides by a text.
-    store("C", 4, "IF oTBR:nSeen == 3\r\noTBR:nSeen := 1 / 'x'\r\nENDIF\r\noTBR:BRWBILL:Fieldget('BLAMT')");
+    store("C", 4, "IF oTBR:nSeen == 3\r\noTBR:nSeen := 1 / 'x'\r\nENDIF\r\noTBR:RPTBILL:Fieldget('BLAMT')");
     rt::send(GOMAINWINDOW, "GRIDREP_PRINT"_sym, {Value("SALE2"), Value("KN")});
     auto* r = called<GRIDREP_PRINT>();
     ASSERT_NE(r, nullptr);
@@ -387,8 +335,8 @@ TEST_F(Runners, AGridRunThatBreaksOffKeepsNoneOfItsRows) {
 
 TEST_F(Runners, AnUndeclaredFileOrParameterShowsNoGridWindow) {
     const std::pair<const char*, const char*> cases[] = {
-        {"BRWPARTY, nMinAmt, nSeen, cNote", "BRWBILL"},
-        {"BRWPARTY, BRWBILL, nSeen, cNote", "NMINAMT"},
+        {"RPTPARTY, nMinAmt, nSeen, cNote", "RPTBILL"},
+        {"RPTPARTY, RPTBILL, nSeen, cNote", "NMINAMT"},
     };
     for (const auto& [variables, missing] : cases) {
         SCOPED_TRACE(missing);

@@ -7,6 +7,7 @@
 #include "designer/lists.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
+#include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -78,9 +79,47 @@ Value open_rows(ui::TBTABLE& list, rt::Args a, const char* form_class, const cha
     return r;
 }
 
-void move_to(ui::TBTABLE& list, const Value& form) {
+Value show_rows(ui::TBTABLE& list, rt::Args a, const Value& form) {
+    Value r = list.ui::TBTABLE::SHOW(a);
     if (auto* f = dynamic_cast<gui::Element*>(form.object_value()))
         rt::assign(list, gui::msg::ORIGIN(), gui::make_point(f->origin()));
+    return r;
+}
+
+Value close_rows(ui::TBTABLE& list, rt::Args a, const Value& form) {
+    const Value owner = form;  // the list may be gone once closed
+    Value r = list.ui::TBTABLE::TBEXIT(a);
+    if (owner.is_object()) rt::send(owner, gui::msg::ENABLE());
+    return r;
+}
+
+void row_specs(rt::Object& w) {
+    const struct {
+        const char* member;
+        const char* spec;
+    } specs[] = {{"ODCROW", "NUMERIC5_2"},        {"ODCCOLUMN", "NUMERIC5_2"}, {"ODCCAPTION", "CHARACTER30"},
+                 {"ODCCAPTIONWIDTH", "NUMERIC3"}, {"ODCWIDTH", "NUMERIC3"},    {"ODCUEXTRA", "CHARACTER255"},
+                 {"ODCARRAYNAME", "CHARACTER30"}};
+    for (const auto& s : specs)
+        rt::assign(ctl(w, s.member), dbf::msg::FIELDSPEC(), Value(rt::create(rt::Symbol(s.spec))));
+}
+
+void blank_row(rt::Object& w) {
+    for (const char* m : {"ODCROW", "ODCCOLUMN", "ODCWIDTH", "ODCCAPTIONWIDTH"}) put(w, m, Value(0));
+    put(w, "ODCRETVAL", Value(false));
+    const struct {
+        const char* member;
+        size_t width;
+    } blanks[] = {{"ODCCAPTION", 30},   {"ODCVARTYPE", 20},      {"ODCVARNAME", 30},    {"ODCFIELDSPC", 1},
+                  {"ODCUEXTRA", 40},    {"ODCACTCLASS", 40},     {"ODCFILENAME", 8},    {"ODCINDEXORDER", 10},
+                  {"ODCARRAYNAME", 30}, {"ODCDISPLAYFIELD", 10}, {"ODCRETURNFIELD", 10}};
+    for (const auto& b : blanks) put(w, b.member, Value(std::string(b.width, ' ')));
+}
+
+bool type_chosen(rt::Object& w, gui::EVENT* e) {
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    return ce != nullptr && ce->control.is_object() &&
+           ce->control.object_value() == ctl(w, "ODCVARTYPE").object_value();
 }
 
 std::string text_of(rt::Object& w, const char* member) { return rt::string_or_empty(get(w, member)); }
@@ -114,10 +153,11 @@ rt::Array sorted_rows(rt::Array rows) {
     return out;
 }
 
-rt::Array index_list(rt::Object& w, bool sorted) {
+rt::Array index_list(rt::Object& w, std::string& listed, bool sorted) {
     rt::Array fields;
     rt::Array tags;
     const std::string name = rt::alltrim(text_of(w, "ODCFILENAME"));
+    listed = name;
     if (table_class(name)) {
         for (const designer::FieldInfo& f : designer::field_list(name)) fields.add(Value(rt::Array{Value(f.name)}));
         // The table opened shared and read-only, closed again with its object.
@@ -142,8 +182,7 @@ void first_choices(rt::Object& w) {
 std::optional<rt::Array> file_validated(rt::Object& w, std::string& listed, bool sorted) {
     const std::string name = rt::alltrim(text_of(w, "ODCFILENAME"));
     if (name == listed) return std::nullopt;
-    listed = name;
-    rt::Array fields = index_list(w, sorted);
+    rt::Array fields = index_list(w, listed, sorted);
     first_choices(w);
     return fields;
 }
@@ -154,15 +193,16 @@ std::string packed_selection(rt::Object& w) {
     return rt::alltrim(packed);
 }
 
-rt::Array unpack_selection(rt::Object& w, const std::string& extra, bool sorted) {
+rt::Array unpack_selection(rt::Object& w, const std::string& extra, std::string& listed, bool sorted) {
     const size_t comma = extra.find(',');
     put(w, "ODCFILENAME", Value(extra.substr(0, comma)));
-    rt::Array fields = index_list(w, sorted);
+    rt::Array fields = index_list(w, listed, sorted);
     const rt::Array items = designer::str_extract(extra);
     for (size_t i = 0; i < std::size(kSelection); ++i) {
         const Value v = items.get(i + 1);
         put(w, kSelection[i], Value(v.is_string() ? rt::alltrim(rt::string_or_empty(v)) : std::string()));
     }
+    listed = rt::alltrim(text_of(w, "ODCFILENAME"));
     return fields;
 }
 

@@ -47,18 +47,29 @@ rt::Array sorted_rows(rt::Array rows);
 // designer form and 300 pixels high, and scoped to the definition's key.
 rt::Value open_rows(ui::TBTABLE& list, rt::Args a, const char* form_class, const char* caption, const char* table,
                     const char* tag, const std::string& key, int width);
-// The list moved to the designer form's origin (after SHOW).
-void move_to(ui::TBTABLE& list, const rt::Value& form);
+// The list shown at the designer form's origin.
+rt::Value show_rows(ui::TBTABLE& list, rt::Args a, const rt::Value& form);
+// The list closed and the designer form enabled again.
+rt::Value close_rows(ui::TBTABLE& list, rt::Args a, const rt::Value& form);
+
+// The field specs of a row's place, caption, width, Extra and array name.
+void row_specs(rt::Object& w);
+// A new row's fields: the places and widths 0, no return value, each text
+// blank at its width.
+void blank_row(rt::Object& w);
+// The event is a choice in the control-type list.
+bool type_chosen(rt::Object& w, gui::EVENT* e);
 
 // The chosen control class (blanks around it ignored) is the
 // multi-selection one.
 bool multi_selection(rt::Object& w);
 
 // Fills the index-order, display-field and return-field lists for the table
-// named in ODCFILENAME and answers its fields as one-element rows; all three
-// empty when the name is no table class. With `sorted` the lists show their
-// entries in alphabetical order (the answer keeps the table's order).
-rt::Array index_list(rt::Object& w, bool sorted = false);
+// named in ODCFILENAME, which becomes `listed`, and answers its fields as
+// one-element rows; all three empty when the name is no table class. With
+// `sorted` the lists show their entries in alphabetical order (the answer
+// keeps the table's order).
+rt::Array index_list(rt::Object& w, std::string& listed, bool sorted = false);
 // The three lists set to their first entry.
 void first_choices(rt::Object& w);
 // After the file-name lookup validated its value: the lists filled anew
@@ -72,8 +83,9 @@ std::optional<rt::Array> file_validated(rt::Object& w, std::string& listed, bool
 // field) joined by commas, each trimmed.
 std::string packed_selection(rt::Object& w);
 // A stored Extra text put back in the five settings, the lists filled for
-// its table first; answers the table's fields. Items it lacks stay blank.
-rt::Array unpack_selection(rt::Object& w, const std::string& extra, bool sorted = false);
+// its table first (the file it names becomes `listed`); answers the table's
+// fields. Items it lacks stay blank.
+rt::Array unpack_selection(rt::Object& w, const std::string& extra, std::string& listed, bool sorted = false);
 
 // The checks of a row: "" when it passes, else the first failing check's
 // message with the focus on its control.

@@ -1,4 +1,5 @@
-// The query designer's forms reach their controls by member name.
+// The designers' forms reach their controls by member name and their
+// servers' fields by field name.
 #pragma once
 
 #include <string>
@@ -21,5 +22,45 @@ inline void spec(rt::Object& w, const char* member, const char* cls) {
     rt::assign(ctl(w, member), dbf::msg::FIELDSPEC(), rt::Value(rt::create(rt::Symbol(cls))));
 }
 inline void focus(rt::Object& w, const char* member) { rt::send(ctl(w, member), gui::msg::SETFOCUS()); }
+inline void enable(rt::Object& w, const char* member, bool on) {
+    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+}
+inline rt::Value field(const rt::Value& server, const char* f) {
+    return rt::send(server, dbf::msg::FIELDGET(), {rt::Value(rt::Symbol(f))});
+}
+inline void write(const rt::Value& server, const char* f, const rt::Value& v) {
+    rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(f)), v});
+}
+// The server of a grid control.
+inline rt::Value grid_server(rt::Object& w, const char* member) {
+    return rt::access(ctl(w, member), gui::msg::SERVER());
+}
+// A number as a whole number, 0 for anything else.
+inline int whole(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
+// The list filled with a one-element row for each value.
+inline void fill_single(rt::Object& w, const char* member, const rt::Array& values) {
+    rt::Array rows;
+    for (const rt::Value& v : values) rows.add(rt::Value(rt::Array{v}));
+    rt::send(ctl(w, member), gui::msg::FILLUSING(), {rt::Value(rows)});
+}
+// The caption, type, width and decimals of the field `chosen` put from its
+// row {name, caption, type, width, decimals} of `details`; false when no
+// row names it.
+inline bool take_field_detail(rt::Object& w, const rt::Array& details, const std::string& chosen) {
+    for (const rt::Value& d : details) {
+        const rt::Array row = d.array_value();
+        if (txt(row.get(1)) != chosen) continue;
+        put(w, "ODCCAPTION", row.get(2));
+        put(w, "ODCFIELDTYPE", row.get(3));
+        put(w, "ODCWIDTH", row.get(4));
+        put(w, "ODCDECIMALS", row.get(5));
+        return true;
+    }
+    return false;
+}
+// Both are objects, and the same one.
+inline bool same(const rt::Value& a, const rt::Value& b) {
+    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
+}
 
 }  // namespace queryforms

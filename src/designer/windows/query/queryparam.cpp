@@ -96,30 +96,15 @@ Value QRYPARAMBROWSER::POSTINIT(rt::Args a) {
                                form->size().width);
 }
 
-Value QRYPARAMBROWSER::SHOW(rt::Args a) {
-    Value r = ui::TBTABLE::SHOW(a);
-    paramkit::move_to(*this, OWIN);
-    return r;
-}
+Value QRYPARAMBROWSER::SHOW(rt::Args a) { return paramkit::show_rows(*this, a, OWIN); }
 
-Value QRYPARAMBROWSER::TBEXIT_(rt::Args a) {
-    Value form = OWIN;
-    Value r = ui::TBTABLE::TBEXIT(a);
-    if (form.is_object()) rt::send(form, gui::msg::ENABLE());
-    return r;
-}
+Value QRYPARAMBROWSER::TBEXIT_(rt::Args a) { return paramkit::close_rows(*this, a, OWIN); }
 
 // ---- PARAMDETAILWIN -----------------------------------------------------------------
 
 Value PARAMDETAILWIN::INIT(rt::Args a) {
     begin(PARAMDETAILWIN_decl::kWindow, a);
-    spec(*this, "ODCROW", "NUMERIC5_2");
-    spec(*this, "ODCCOLUMN", "NUMERIC5_2");
-    spec(*this, "ODCCAPTION", "CHARACTER30");
-    spec(*this, "ODCCAPTIONWIDTH", "NUMERIC3");
-    spec(*this, "ODCWIDTH", "NUMERIC3");
-    spec(*this, "ODCUEXTRA", "CHARACTER255");
-    spec(*this, "ODCARRAYNAME", "CHARACTER30");
+    paramkit::row_specs(*this);
     rt::Array classes;
     for (const char* c : {"TBFixedText", "TBComboBox", "TBSingleLineEdit", "TBPushButton", "TBRadioButton",
                           "TBCheckBox", "TBRadioButtonGroup", "TBGroupBox"})
@@ -141,11 +126,9 @@ Value PARAMDETAILWIN::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     AFIELDSPC = designer::list_of_class("FieldSpec");
     ASYMCLASS = designer::list_of_class("EmptyTbTableSLE");
-    rt::Array vars;
-    if (QRYPARAMBROWSER* l = list())
-        if (auto* form = dynamic_cast<QUERYWIN*>(l->OWIN.object_value()))
-            for (const Value& f : form->AFIELDS) vars.add(Value(rt::Array{f}));
-    fill(*this, "ODCVARNAME", vars);
+    QRYPARAMBROWSER* l = list();
+    auto* form = l ? dynamic_cast<QUERYWIN*>(l->OWIN.object_value()) : nullptr;
+    fill_single(*this, "ODCVARNAME", form ? form->AFIELDS : rt::Array());
     fill(*this, "ODCFIELDSPC", AFIELDSPC);
     fill(*this, "ODCACTCLASS", ASYMCLASS);
     rt::send(ctl(*this, "ODCFILENAME"), "CREATETABLE"_sym, {Value()});
@@ -154,19 +137,8 @@ Value PARAMDETAILWIN::POSTINIT(rt::Args a) {
 }
 
 Value PARAMDETAILWIN::TBINIT(rt::Args a) {
-    for (const char* m : {"ODCROW", "ODCCOLUMN", "ODCWIDTH", "ODCCAPTIONWIDTH"}) put(*this, m, Value(0));
-    put(*this, "ODCRETVAL", Value(false));
-    put(*this, "ODCCAPTION", Value(std::string(30, ' ')));
-    put(*this, "ODCVARTYPE", Value(std::string(20, ' ')));
-    put(*this, "ODCVARNAME", Value(std::string(30, ' ')));
+    paramkit::blank_row(*this);
     put(*this, "ODCPARAMTYPE", Value(" "));
-    put(*this, "ODCFIELDSPC", Value(" "));
-    put(*this, "ODCUEXTRA", Value(std::string(40, ' ')));
-    put(*this, "ODCACTCLASS", Value(std::string(40, ' ')));
-    put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
-    put(*this, "ODCARRAYNAME", Value(std::string(30, ' ')));
-    for (const char* m : {"ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD"})
-        put(*this, m, Value(std::string(10, ' ')));
     INDEXLIST();  // a new row starts with empty lists
     HIDESHOWCONTROL();
     return ui::TBFORM::TBINIT(a);
@@ -189,8 +161,7 @@ Value PARAMDETAILWIN::TBREAD(rt::Args a) {
     put(*this, "ODCRETVAL", Value(rt::is_true(f("LRETVAL"))));
     if (rt::alltrim(txt(f("VARTYPE"))) == paramkit::kMultiSelection)
     {
-        AFIELDS = paramkit::unpack_selection(*this, txt(f("UEXTRA")));
-        LISTEDFILE = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+        AFIELDS = paramkit::unpack_selection(*this, txt(f("UEXTRA")), LISTEDFILE);
     }
     HIDESHOWCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -241,10 +212,7 @@ Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
 
 Value PARAMDETAILWIN::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
-    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce != nullptr && ce->control.is_object() &&
-        ce->control.object_value() == ctl(*this, "ODCVARTYPE").object_value())
-        HIDESHOWCONTROL();
+    if (paramkit::type_chosen(*this, e)) HIDESHOWCONTROL();
     return r;
 }
 
@@ -253,10 +221,7 @@ bool PARAMDETAILWIN::TBSLEVALID_FILENAME() {
     return true;
 }
 
-void PARAMDETAILWIN::INDEXLIST() {
-    AFIELDS = paramkit::index_list(*this);
-    LISTEDFILE = rt::alltrim(txt(get(*this, "ODCFILENAME")));
-}
+void PARAMDETAILWIN::INDEXLIST() { AFIELDS = paramkit::index_list(*this, LISTEDFILE); }
 
 void PARAMDETAILWIN::HIDESHOWCONTROL() {
     const std::string type = rt::alltrim(txt(get(*this, "ODCVARTYPE")));

@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "designer/lists.h"
 #include "designer/query/tables.h"
+#include "designer/windows/listkit.h"
 #include "designer/windows/query/formkit.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -128,20 +129,7 @@ namespace querywin_cpp {
 
 using namespace queryforms;
 
-void enable(rt::Object& w, const char* member, bool on) {
-    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-}
-Value field(const Value& server, const char* f) {
-    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
-}
-void write(const Value& server, const char* f, const Value& v) {
-    rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
-}
-bool same(const Value& a, const Value& b) {
-    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
-}
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
-Value grid_server(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::SERVER()); }
 std::string three(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 3, '0'); }
 
 // The machine registry of the program, NIL when the program has none open.
@@ -159,20 +147,13 @@ using namespace querywin_cpp;
 // ---- QUERYMASTBROWSER -------------------------------------------------------------
 
 Value QUERYMASTBROWSER::POSTINIT(rt::Args a) {
-    Value table(rt::create("QRYMAST"_sym, {Value(), Value(), Value(READONLY)}));
-    rt::send(table, dbf::msg::SETORDER(), {Value("Qry_CD")});
-    rt::send(table, dbf::msg::GOTOP());
-    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
-    TBWINDOWSYM = Value("QUERYWIN"_sym);
-    rt::assign(*this, gui::msg::CAPTION(), Value("Query Entry"));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, QUERYMASTBROWSER_decl::kColumns);
-    return ui::TBTABLE::POSTINIT({a[0], a[1], table, a[3]});
+    return listkit::open_heads(*this, a, "QRYMAST", "Qry_CD", "QUERYWIN", "Query Entry",
+                               QUERYMASTBROWSER_decl::kColumns);
 }
 
 Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
-    const Value owner = rt::access(*this, gui::msg::OWNER());
-    if (!owner.is_object() || !same(owner, GOMAINWINDOW) || !rt::is_method(*owner.object_value(), "QRY_PRINT"_sym))
-        return Value(true);
+    const Value owner = listkit::print_owner(*this, "QRY_PRINT"_sym);
+    if (owner.is_nil()) return Value(true);
     return rt::send(owner, "QRY_PRINT"_sym, {rt::send(server(), dbf::msg::FIELDGET(), {Value("QRYCODE"_sym)})});
 }
 
@@ -371,10 +352,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
 }
 
 Value QUERYWIN::TBDETAILDESTROY_(rt::Args a) {
-    for (Value* w : {&ODCFILEWINDOW, &ODCFIELDWINDOW}) {
-        if (w->is_object() && !same(*w, TBDETAILWINDOW)) rt::send(*w, gui::msg::DESTROY());
-        *w = Value();
-    }
+    listkit::drop_details({&ODCFILEWINDOW, &ODCFIELDWINDOW}, TBDETAILWINDOW);
     return ui::TBFORM::TBDETAILDESTROY(a);
 }
 
@@ -391,12 +369,7 @@ Value QUERYWIN::TBSETFOCUS(rt::Args) {
 int32_t QUERYWIN::DETAILCOUNT_() {
     auto* s = dynamic_cast<DBFSERVER*>(
         grid_server(*this, ISFILEBROWSER ? "ODCQRYFILESBROWSER" : "ODCQRYFIELDSBROWSER").object_value());
-    if (s == nullptr || !s->used()) return 0;
-    const long at = s->recno();
-    int32_t n = 0;
-    for (s->go_top(); !s->eof(); s->skip(1)) ++n;
-    s->go_to(at);
-    return n;
+    return listkit::row_count(s);
 }
 
 Value QUERYWIN::TBFORMLOAD(rt::Args) {
@@ -613,10 +586,8 @@ Value QRYFIELDSDETAILWINDOW::INIT(rt::Args a) {
 QUERYWIN* QRYFIELDSDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMASTERWINDOW.object_value()); }
 
 void QRYFIELDSDETAILWINDOW::fill_fields() {
-    rt::Array items;
-    if (QUERYWIN* m = master())
-        for (const Value& f : m->AFIELDS) items.add(Value(rt::Array{f}));
-    rt::send(ctl(*this, "ODCFIELDNAME"), gui::msg::FILLUSING(), {Value(items)});
+    QUERYWIN* m = master();
+    fill_single(*this, "ODCFIELDNAME", m ? m->AFIELDS : rt::Array());
 }
 
 Value QRYFIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
@@ -700,16 +671,7 @@ Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     } else if (same(ce->control, ctl(*this, "ODCFIELDNAME"))) {
         const std::string chosen = rt::rtrim(txt(get(*this, "ODCFIELDNAME")));
         if (QUERYWIN* m = master())
-            for (const Value& d : m->FIELDSDETAIL) {
-                const rt::Array row = d.array_value();
-                if (txt(row.get(1)) != chosen) continue;
-                put(*this, "ODCCAPTION", row.get(2));
-                put(*this, "ODCFIELDTYPE", row.get(3));
-                put(*this, "ODCWIDTH", row.get(4));
-                put(*this, "ODCDECIMALS", row.get(5));
-                ENDISCONTROL();
-                break;
-            }
+            if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
     } else if (same(ce->control, ctl(*this, "ODCFIELDTYPE"))) {
         ENDISCONTROL();
     }

@@ -57,20 +57,6 @@ constexpr ui::WindowDecl kWindow{
 
 namespace fieldsdetail_cpp {
 using namespace queryforms;
-void cd_enable(rt::Object& w, const char* member, bool on) {
-    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-}
-Value cd_field(const Value& server, const char* f) {
-    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
-}
-void cd_write(const Value& server, const char* f, const Value& v) {
-    rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
-}
-bool cd_same(const Value& a, const Value& b) {
-    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
-}
-int cd_int(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
-REPNOTE* cd_notes(REPORTWINDOW& m) { return dynamic_cast<REPNOTE*>(m.NOTETBL.object_value()); }
 Value pairs(std::initializer_list<std::pair<const char*, const char*>> items) {
     std::vector<std::pair<std::string, std::string>> sorted(items.begin(), items.end());
     std::sort(sorted.begin(), sorted.end());
@@ -114,10 +100,8 @@ Value FIELDSDETAILWINDOW::INIT(rt::Args a) {
 REPORTWINDOW* FIELDSDETAILWINDOW::master() { return dynamic_cast<REPORTWINDOW*>(TBMASTERWINDOW.object_value()); }
 
 void FIELDSDETAILWINDOW::fill_fields() {
-    rt::Array items;
-    if (REPORTWINDOW* m = master())
-        for (const Value& f : m->AFIELDS) items.add(Value(rt::Array{f}));
-    rt::send(ctl(*this, "ODCFIELDNAME"), gui::msg::FILLUSING(), {Value(items)});
+    REPORTWINDOW* m = master();
+    fill_single(*this, "ODCFIELDNAME", m ? m->AFIELDS : rt::Array());
 }
 
 Value FIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
@@ -130,12 +114,12 @@ Value FIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
 void FIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
     if (txt(get(*this, "ODCTYPE")) == "C") {
         put(*this, "ODCFIELDNAME", Value(std::string(10, ' ')));
-        cd_enable(*this, "ODCFIELDNAME", false);
-        cd_enable(*this, "OCCPBCODEBLOCK", true);
+        enable(*this, "ODCFIELDNAME", false);
+        enable(*this, "OCCPBCODEBLOCK", true);
     } else {
         if (REPORTWINDOW* m = master()) m->COLUMNBLOCK.clear();
-        cd_enable(*this, "ODCFIELDNAME", true);
-        cd_enable(*this, "OCCPBCODEBLOCK", false);
+        enable(*this, "ODCFIELDNAME", true);
+        enable(*this, "OCCPBCODEBLOCK", false);
     }
 }
 
@@ -147,31 +131,22 @@ void FIELDSDETAILWINDOW::ENDISCONTROL() {
         put(*this, "ODCDECIMALS", Value(0));
         put(*this, "ODCPRINTTOTAL", Value(false));
     }
-    cd_enable(*this, "ODCWIDTH", !fixed);
-    cd_enable(*this, "ODCDECIMALS", !(t == "C" || fixed));
-    cd_enable(*this, "ODCPRINTTOTAL", !(t == "C" || fixed));
+    enable(*this, "ODCWIDTH", !fixed);
+    enable(*this, "ODCDECIMALS", !(t == "C" || fixed));
+    enable(*this, "ODCPRINTTOTAL", !(t == "C" || fixed));
 }
 
 Value FIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce == nullptr) return r;
-    if (cd_same(ce->control, ctl(*this, "ODCTYPE"))) {
+    if (same(ce->control, ctl(*this, "ODCTYPE"))) {
         ENABLEDISABLECONTROL();
-    } else if (cd_same(ce->control, ctl(*this, "ODCFIELDNAME"))) {
+    } else if (same(ce->control, ctl(*this, "ODCFIELDNAME"))) {
         const std::string chosen = txt(get(*this, "ODCFIELDNAME"));
         if (REPORTWINDOW* m = master())
-            for (const Value& d : m->FIELDSDETAIL) {
-                const rt::Array row = d.array_value();
-                if (txt(row.get(1)) != chosen) continue;
-                put(*this, "ODCCAPTION", row.get(2));
-                put(*this, "ODCFIELDTYPE", row.get(3));
-                put(*this, "ODCWIDTH", row.get(4));
-                put(*this, "ODCDECIMALS", row.get(5));
-                ENDISCONTROL();
-                break;
-            }
-    } else if (cd_same(ce->control, ctl(*this, "ODCFIELDTYPE"))) {
+            if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
+    } else if (same(ce->control, ctl(*this, "ODCFIELDTYPE"))) {
         ENDISCONTROL();
     }
     return r;
@@ -185,7 +160,7 @@ Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
             dynamic_cast<DBFSERVER*>(rt::access(ctl(*m, "ODCREPFIELDSBROWSER"), gui::msg::SERVER()).object_value());
         if (s != nullptr && s->used()) {
             const long at = s->recno();
-            for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, cd_int(s->get("COLUMNNO"_sym)) + 1);
+            for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, whole(s->get("COLUMNNO"_sym)) + 1);
             s->go_to(at);
         }
         m->COLUMNBLOCK.clear();
@@ -215,20 +190,19 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
     fill_fields();
-    put(*this, "ODCSNO", cd_field(s, "COLUMNNO"));
-    PSNO = cd_int(cd_field(s, "COLUMNNO"));
-    put(*this, "ODCTYPE", Value(rt::rtrim(txt(cd_field(s, "TYPE")))));
-    put(*this, "ODCFIELDNAME", Value(rt::rtrim(txt(cd_field(s, "FIELDNAME")))));
+    put(*this, "ODCSNO", field(s, "COLUMNNO"));
+    PSNO = whole(field(s, "COLUMNNO"));
+    put(*this, "ODCTYPE", Value(rt::rtrim(txt(field(s, "TYPE")))));
+    put(*this, "ODCFIELDNAME", Value(rt::rtrim(txt(field(s, "FIELDNAME")))));
     m->COLUMNBLOCK =
-        txt(cd_notes(*m)->GETNOTE(Value(m->report_code()), Value(m->client_code()), Value("C"), Value(PSNO)));
-    put(*this, "ODCCAPTION", cd_field(s, "CAPTION"));
-    put(*this, "ODCFIELDTYPE", Value(rt::rtrim(txt(cd_field(s, "FIELDTYPE")))));
-    for (const char* f : {"WIDTH", "DECIMALS", "EXTRASPACE"})
-        put(*this, (std::string("ODC") + f).c_str(), cd_field(s, f));
+        txt(m->notes()->GETNOTE(Value(m->report_code()), Value(m->client_code()), Value("C"), Value(PSNO)));
+    put(*this, "ODCCAPTION", field(s, "CAPTION"));
+    put(*this, "ODCFIELDTYPE", Value(rt::rtrim(txt(field(s, "FIELDTYPE")))));
+    for (const char* f : {"WIDTH", "DECIMALS", "EXTRASPACE"}) put(*this, (std::string("ODC") + f).c_str(), field(s, f));
     for (const char* f : {"ALIGNMENT", "PRINT", "SYMTBCOL", "PICTBLOCK", "VALBLOCK", "SHOWINGR"})
-        put(*this, (std::string("ODC") + f).c_str(), Value(rt::rtrim(txt(cd_field(s, f)))));
-    put(*this, "ODCPRINTTOTAL", Value(rt::is_true(cd_field(s, "PRINTTOTAL"))));
-    put(*this, "ODCDRAWBAR", Value(rt::is_true(cd_field(s, "DRAWBAR"))));
+        put(*this, (std::string("ODC") + f).c_str(), Value(rt::rtrim(txt(field(s, f)))));
+    put(*this, "ODCPRINTTOTAL", Value(rt::is_true(field(s, "PRINTTOTAL"))));
+    put(*this, "ODCDRAWBAR", Value(rt::is_true(field(s, "DRAWBAR"))));
     ENABLEDISABLECONTROL();
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -247,27 +221,27 @@ Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    m->MTOTWIDTH += cd_int(get(*this, "ODCWIDTH")) - cd_int(cd_field(s, "WIDTH"));
+    m->MTOTWIDTH += whole(get(*this, "ODCWIDTH")) - whole(field(s, "WIDTH"));
     m->UPDATEFOOTER(Value(m->MTOTWIDTH));
-    cd_write(s, "REPCODE", Value(m->report_code()));
-    cd_write(s, "REPCLCODE", Value(m->client_code()));
+    write(s, "REPCODE", Value(m->report_code()));
+    write(s, "REPCLCODE", Value(m->client_code()));
     const std::string type = txt(get(*this, "ODCTYPE"));
     const std::string name = rt::rtrim(txt(get(*this, "ODCFIELDNAME")));
-    cd_write(s, "TYPE", Value(type));
-    cd_write(s, "COLUMNNO", get(*this, "ODCSNO"));
-    cd_write(s, "FIELDNAME", Value(name));
+    write(s, "TYPE", Value(type));
+    write(s, "COLUMNNO", get(*this, "ODCSNO"));
+    write(s, "FIELDNAME", Value(name));
     if (type == "F") {
-        cd_write(s, "CDBLOCK",
-                 Value("{||oTBR:" + designer::table_part(name) + ":Fieldget('" + designer::field_part(name) + "')}"));
+        write(s, "CDBLOCK",
+              Value("{||oTBR:" + designer::table_part(name) + ":Fieldget('" + designer::field_part(name) + "')}"));
     } else {
-        cd_notes(*m)->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
-                                  Value(rt::alltrim(m->COLUMNBLOCK)), Value(PSNO)});
+        m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
+                                Value(rt::alltrim(m->COLUMNBLOCK)), Value(PSNO)});
     }
     for (const char* f : {"CAPTION", "FIELDTYPE", "WIDTH", "DECIMALS", "EXTRASPACE", "ALIGNMENT", "PRINT", "PRINTTOTAL",
                           "DRAWBAR", "SYMTBCOL", "PICTBLOCK", "VALBLOCK", "SHOWINGR"}) {
         Value v = get(*this, (std::string("ODC") + f).c_str());
         if (v.is_nil()) v = Value("");
-        cd_write(s, f, v);
+        write(s, f, v);
     }
     m->COLUMNBLOCK.clear();
     return ui::TBFORM::TBUPDATE(a);
@@ -277,9 +251,9 @@ Value FIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
     REPORTWINDOW* m = master();
     m->COLUMNBLOCK.clear();
     if (txt(get(*this, "ODCTYPE")) == "C")
-        cd_notes(*m)->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
-                                  Value(""), Value(PSNO)});
-    m->MTOTWIDTH -= cd_int(cd_field(server_value(), "WIDTH"));
+        m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
+                                Value(""), Value(PSNO)});
+    m->MTOTWIDTH -= whole(field(server_value(), "WIDTH"));
     return ui::TBFORM::TBDELETE(a);
 }
 

@@ -55,26 +55,7 @@ constexpr ui::WindowDecl kWindow{
     "FilesDetailWindow", {0, 0, 465, 34}, "Files Information", {"MS Shell Dlg", 8}, kControls};
 }  // namespace FILESDETAILWINDOW_decl
 
-namespace filesdetail_cpp {
 using namespace queryforms;
-void fd_enable(rt::Object& w, const char* member, bool on) {
-    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-}
-Value fd_field(const Value& server, const char* f) {
-    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
-}
-void fd_write(const Value& server, const char* f, const Value& v) {
-    rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
-}
-bool fd_same(const Value& a, const Value& b) {
-    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
-}
-int fd_level(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
-REPNOTE* fd_notes(REPORTWINDOW& m) { return dynamic_cast<REPNOTE*>(m.NOTETBL.object_value()); }
-}  // namespace filesdetail_cpp
-
-using namespace queryforms;
-using namespace filesdetail_cpp;
 
 Value FILESDETAILWINDOW::INIT(rt::Args a) {
     begin(FILESDETAILWINDOW_decl::kWindow, a);
@@ -102,10 +83,10 @@ bool FILESDETAILWINDOW::looping() { return condition() || rt::is_true(get(*this,
 
 void FILESDETAILWINDOW::loop_box(bool on) {
     for (const char* m : {"ODCLOOPGROUP", "OCCPBRECORDBLOCK", "OCCPBLOOPBLOCK", "OCCPBLOOPSKIPBLOCK", "ODCLOOPLEVEL"})
-        fd_enable(*this, m, on);
+        enable(*this, m, on);
 }
 void FILESDETAILWINDOW::file_box(bool on) {
-    for (const char* m : {"ODCFILEGROUP", "ODCFILENAME", "ODCINDEXORDER", "ODCISLOOP"}) fd_enable(*this, m, on);
+    for (const char* m : {"ODCFILEGROUP", "ODCFILENAME", "ODCINDEXORDER", "ODCISLOOP"}) enable(*this, m, on);
 }
 
 void FILESDETAILWINDOW::preset_conditions() {
@@ -128,13 +109,13 @@ Value FILESDETAILWINDOW::BUTTONCLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce == nullptr) return Value(true);
     REPORTWINDOW* m = master();
-    if (fd_same(ce->control, ctl(*this, "ODCFILE"))) {
+    if (same(ce->control, ctl(*this, "ODCFILE"))) {
         file_box(true);
         loop_box(false);
-    } else if (fd_same(ce->control, ctl(*this, "ODCCONDITION"))) {
+    } else if (same(ce->control, ctl(*this, "ODCCONDITION"))) {
         file_box(false);
         loop_box(true);
-    } else if (fd_same(ce->control, ctl(*this, "ODCISLOOP"))) {
+    } else if (same(ce->control, ctl(*this, "ODCISLOOP"))) {
         if (rt::is_true(get(*this, "ODCISLOOP"))) {
             loop_box(true);
             preset_conditions();
@@ -194,7 +175,7 @@ Value FILESDETAILWINDOW::TBINIT(rt::Args a) {
 Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    const std::string file = rt::alltrim(txt(fd_field(s, "FILENAME")));
+    const std::string file = rt::alltrim(txt(field(s, "FILENAME")));
     if (file.empty()) {
         put(*this, "ODCLOOPCRITERIA", Value("C"));
         put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
@@ -203,22 +184,22 @@ Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
         file_box(false);
     } else {
         put(*this, "ODCLOOPCRITERIA", Value("F"));
-        put(*this, "ODCFILENAME", fd_field(s, "FILENAME"));
+        put(*this, "ODCFILENAME", field(s, "FILENAME"));
         INDEXLIST();
-        put(*this, "ODCINDEXORDER", Value(rt::alltrim(txt(fd_field(s, "INDEXORDER")))));
-        put(*this, "ODCISLOOP", Value(rt::is_true(fd_field(s, "ISLOOP"))));
+        put(*this, "ODCINDEXORDER", Value(rt::alltrim(txt(field(s, "INDEXORDER")))));
+        put(*this, "ODCISLOOP", Value(rt::is_true(field(s, "ISLOOP"))));
         file_box(true);
     }
-    put(*this, "ODCLOOPLEVEL", fd_field(s, "LOOPLEVEL"));
-    PLEVEL = fd_level(fd_field(s, "LOOPLEVEL"));
+    put(*this, "ODCLOOPLEVEL", field(s, "LOOPLEVEL"));
+    PLEVEL = whole(field(s, "LOOPLEVEL"));
     if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
     const bool loop = rt::is_true(get(*this, "ODCISLOOP"));
     loop_box(loop);
     if (loop && m) {
         const Value rep(m->report_code()), client(m->client_code()), level(PLEVEL);
-        m->RECORDBLOCK = txt(fd_notes(*m)->GETNOTE(rep, client, Value("R"), level));
-        m->LOOPBLOCK = txt(fd_notes(*m)->GETNOTE(rep, client, Value("L"), level));
-        m->LOOPSKIPBLOCK = txt(fd_notes(*m)->GETNOTE(rep, client, Value("S"), level));
+        m->RECORDBLOCK = txt(m->notes()->GETNOTE(rep, client, Value("R"), level));
+        m->LOOPBLOCK = txt(m->notes()->GETNOTE(rep, client, Value("L"), level));
+        m->LOOPSKIPBLOCK = txt(m->notes()->GETNOTE(rep, client, Value("S"), level));
     }
     return ui::TBFORM::TBREAD(a);
 }
@@ -232,7 +213,7 @@ Value FILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
         focus(*this, "ODCFILENAME");
         return Value("Blank Index Order");
     }
-    if (looping() && fd_level(get(*this, "ODCLOOPLEVEL")) == 0) {
+    if (looping() && whole(get(*this, "ODCLOOPLEVEL")) == 0) {
         focus(*this, "ODCLOOPLEVEL");
         return Value("Please Enter Loop Level");
     }
@@ -242,33 +223,33 @@ Value FILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 bool FILESDETAILWINDOW::TBVALID_LOOPLEVEL(const Value& value, const Value& control) {
     REPORTWINDOW* m = master();
     if (m == nullptr) return true;
-    const std::string key = m->client_code() + m->report_code() + rt::padl(std::to_string(fd_level(value)), 3, '0');
+    const std::string key = m->client_code() + m->report_code() + rt::padl(std::to_string(whole(value)), 3, '0');
     return UNIQUECHECKNEW(Value(key), control, server_value(), Value("Rep_CD"), Value(true));
 }
 
 Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    fd_write(s, "REPCODE", Value(m->report_code()));
-    fd_write(s, "REPCLCODE", Value(m->client_code()));
+    write(s, "REPCODE", Value(m->report_code()));
+    write(s, "REPCLCODE", Value(m->client_code()));
     const std::string file = rt::alltrim(txt(get(*this, "ODCFILENAME")));
     if (condition()) {
-        fd_write(s, "FILENAME", Value(std::string(8, ' ')));
-        fd_write(s, "INDEXORDER", Value(std::string(10, ' ')));
-        fd_write(s, "ISLOOP", Value(true));
+        write(s, "FILENAME", Value(std::string(8, ' ')));
+        write(s, "INDEXORDER", Value(std::string(10, ' ')));
+        write(s, "ISLOOP", Value(true));
     } else {
-        fd_write(s, "FILENAME", Value(file));
-        fd_write(s, "INDEXORDER", Value(txt(get(*this, "ODCINDEXORDER"))));
-        fd_write(s, "ISLOOP", Value(rt::is_true(get(*this, "ODCISLOOP"))));
+        write(s, "FILENAME", Value(file));
+        write(s, "INDEXORDER", Value(txt(get(*this, "ODCINDEXORDER"))));
+        write(s, "ISLOOP", Value(rt::is_true(get(*this, "ODCISLOOP"))));
         m->CHECKVARIABLE(Value(rt::upper(file)));
     }
-    fd_write(s, "LOOPLEVEL", get(*this, "ODCLOOPLEVEL"));
+    write(s, "LOOPLEVEL", get(*this, "ODCLOOPLEVEL"));
     if (looping()) {
         const Value rep(m->report_code()), client(m->client_code()), level = get(*this, "ODCLOOPLEVEL");
         const std::pair<const char*, std::string*> blocks[] = {
             {"R", &m->RECORDBLOCK}, {"L", &m->LOOPBLOCK}, {"S", &m->LOOPSKIPBLOCK}};
         for (const auto& [code, text] : blocks)
-            fd_notes(*m)->UPDATENOTE({rep, client, Value(code), level, Value(rt::alltrim(*text)), Value(PLEVEL)});
+            m->notes()->UPDATENOTE({rep, client, Value(code), level, Value(rt::alltrim(*text)), Value(PLEVEL)});
     }
     m->RECORDBLOCK.clear();
     m->LOOPBLOCK.clear();
@@ -279,7 +260,7 @@ Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
 
 Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     REPORTWINDOW* m = master();
-    const std::string file = rt::alltrim(txt(fd_field(server_value(), "FILENAME")));
+    const std::string file = rt::alltrim(txt(field(server_value(), "FILENAME")));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create("REPDTL"_sym));
     dtl->SETORDER(Value("Rep_Cd"), Value());
     dtl->seek(Value(m->client_code() + m->report_code()), true);
@@ -306,8 +287,8 @@ Value FILESDETAILWINDOW::TBDELETE(rt::Args a) {
     m->LOOPSKIPBLOCK.clear();
     const Value rep(m->report_code()), client(m->client_code()), level = get(*this, "ODCLOOPLEVEL");
     for (const char* code : {"R", "L", "S"})
-        fd_notes(*m)->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
-    const std::string file = rt::alltrim(txt(fd_field(server_value(), "FILENAME")));
+        m->notes()->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
+    const std::string file = rt::alltrim(txt(field(server_value(), "FILENAME")));
     rt::Array kept;
     for (const Value& v : m->AFIELDS)
         if (designer::table_part(txt(v)) != file) kept.add(v);

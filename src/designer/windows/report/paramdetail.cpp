@@ -72,31 +72,16 @@ Value PARAMBROWSER::POSTINIT(rt::Args a) {
                                REPCLCODE + REPCODE, form->size().width);
 }
 
-Value PARAMBROWSER::SHOW(rt::Args a) {
-    Value r = ui::TBTABLE::SHOW(a);
-    paramkit::move_to(*this, OWIN);
-    return r;
-}
+Value PARAMBROWSER::SHOW(rt::Args a) { return paramkit::show_rows(*this, a, OWIN); }
 
-Value PARAMBROWSER::TBEXIT_(rt::Args a) {
-    Value form = OWIN;
-    Value r = ui::TBTABLE::TBEXIT(a);
-    if (form.is_object()) rt::send(form, gui::msg::ENABLE());
-    return r;
-}
+Value PARAMBROWSER::TBEXIT_(rt::Args a) { return paramkit::close_rows(*this, a, OWIN); }
 
 // ---- PARAMDETAILWINDOW --------------------------------------------------------------
 
 Value PARAMDETAILWINDOW::INIT(rt::Args a) {
     begin(PARAMDETAILWINDOW_decl::kWindow, a);
-    spec(*this, "ODCROW", "NUMERIC5_2");
-    spec(*this, "ODCCOLUMN", "NUMERIC5_2");
-    spec(*this, "ODCCAPTION", "CHARACTER30");
-    spec(*this, "ODCCAPTIONWIDTH", "NUMERIC3");
+    paramkit::row_specs(*this);
     spec(*this, "ODCVARNAME", "CHARACTER15");
-    spec(*this, "ODCWIDTH", "NUMERIC3");
-    spec(*this, "ODCUEXTRA", "CHARACTER255");
-    spec(*this, "ODCARRAYNAME", "CHARACTER30");
     spec(*this, "ODCFILENAME", "CHARACTER8");
     const Value bold = ui::bold_font(8, "MS Sans Serif");
     for (const ui::ControlDecl& c : PARAMDETAILWINDOW_decl::kControls)
@@ -126,15 +111,7 @@ Value PARAMDETAILWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value PARAMDETAILWINDOW::TBINIT(rt::Args a) {
-    for (const char* m : {"ODCROW", "ODCCOLUMN", "ODCWIDTH", "ODCCAPTIONWIDTH"}) put(*this, m, Value(0));
-    put(*this, "ODCRETVAL", Value(false));
-    const struct {
-        const char* member;
-        size_t width;
-    } blanks[] = {{"ODCCAPTION", 30},   {"ODCVARTYPE", 20},      {"ODCVARNAME", 30},    {"ODCFIELDSPC", 1},
-                  {"ODCUEXTRA", 40},    {"ODCACTCLASS", 40},     {"ODCFILENAME", 8},    {"ODCINDEXORDER", 10},
-                  {"ODCARRAYNAME", 30}, {"ODCDISPLAYFIELD", 10}, {"ODCRETURNFIELD", 10}};
-    for (const auto& b : blanks) put(*this, b.member, Value(std::string(b.width, ' ')));
+    paramkit::blank_row(*this);
     INDEXLIST();  // a new row starts with empty lists
     HIDESHOWCONTROL();
     return ui::TBFORM::TBINIT(a);
@@ -155,8 +132,7 @@ Value PARAMDETAILWINDOW::TBREAD(rt::Args a) {
     put(*this, "ODCUEXTRA", f("UEXTRA"));
     put(*this, "ODCRETVAL", Value(rt::is_true(f("LRETVAL"))));
     if (rt::alltrim(txt(f("VARTYPE"))) == paramkit::kMultiSelection) {
-        AFIELDS = paramkit::unpack_selection(*this, rt::alltrim(txt(f("UEXTRA"))), true);
-        LISTEDFILE = rt::alltrim(txt(get(*this, "ODCFILENAME")));
+        AFIELDS = paramkit::unpack_selection(*this, rt::alltrim(txt(f("UEXTRA"))), LISTEDFILE, true);
     }
     HIDESHOWCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -200,10 +176,7 @@ Value PARAMDETAILWINDOW::TBUPDATE(rt::Args a) {
 
 Value PARAMDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
-    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce != nullptr && ce->control.is_object() &&
-        ce->control.object_value() == ctl(*this, "ODCVARTYPE").object_value())
-        HIDESHOWCONTROL();
+    if (paramkit::type_chosen(*this, e)) HIDESHOWCONTROL();
     return r;
 }
 
@@ -212,10 +185,7 @@ bool PARAMDETAILWINDOW::TBSLEVALID_FILENAME() {
     return true;
 }
 
-void PARAMDETAILWINDOW::INDEXLIST() {
-    AFIELDS = paramkit::index_list(*this, true);
-    LISTEDFILE = rt::alltrim(txt(get(*this, "ODCFILENAME")));
-}
+void PARAMDETAILWINDOW::INDEXLIST() { AFIELDS = paramkit::index_list(*this, LISTEDFILE, true); }
 
 void PARAMDETAILWINDOW::HIDESHOWCONTROL() {
     using paramkit::caption;

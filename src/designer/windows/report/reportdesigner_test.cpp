@@ -62,6 +62,19 @@ protected:
     rt::Ref<gui::SHELLWINDOW> shell;
     rt::Ref<REPMASTBROWSER> list;
 
+    // The detail form of the designer form's grid, the grid focused and a
+    // row added (Alt+A) when the form is not open yet; null when none opens.
+    template <class Detail>
+    Detail* detail_of(REPORTWINDOW& f, Dialog& fd, const char* grid) {
+        fd.focus(grid);
+        auto* d = dynamic_cast<Detail*>(f.TBDETAILWINDOW.object_value());
+        if (d == nullptr || !d->visible()) {
+            fd.key('A', kAlt);
+            d = dynamic_cast<Detail*>(f.TBDETAILWINDOW.object_value());
+        }
+        return d;
+    }
+
     void SetUp() override {
         TablesFixture::SetUp();
         ui::register_classes();
@@ -464,12 +477,7 @@ TEST_F(ReportDesigner, AFileRowAddedInItsFormIsALoopWithItsConditions) {
     l.key('M', kAlt);
     REPORTWINDOW& f = form();
     Dialog fd = robot->driver(f);
-    fd.focus("REPFILESBROWSER");
-    auto* files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    if (files == nullptr || !files->visible()) {
-        fd.key('A', kAlt);
-        files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    }
+    auto* files = detail_of<FILESDETAILWINDOW>(f, fd, "REPFILESBROWSER");
     ASSERT_NE(files, nullptr);
     ASSERT_TRUE(files->visible());
     Dialog dd = robot->driver(*files);
@@ -505,12 +513,7 @@ TEST_F(ReportDesigner, ColumnsAddedInTheirFormReadAFieldOrRunAScript) {
     l.key('M', kAlt);
     REPORTWINDOW& f = form();
     Dialog fd = robot->driver(f);
-    fd.focus("REPFIELDSBROWSER");
-    auto* cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    if (cols == nullptr || !cols->visible()) {
-        fd.key('A', kAlt);
-        cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    }
+    auto* cols = detail_of<FIELDSDETAILWINDOW>(f, fd, "REPFIELDSBROWSER");
     ASSERT_NE(cols, nullptr);
     ASSERT_TRUE(cols->visible());
     Dialog cd = robot->driver(*cols);
@@ -586,12 +589,7 @@ TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHa
     fd.click("ENDREPORTBLOCK");
 
     // The company file, looped at level 1, with its scripts.
-    fd.focus("REPFILESBROWSER");
-    auto* files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    if (files == nullptr || !files->visible()) {
-        fd.key('A', kAlt);
-        files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    }
+    auto* files = detail_of<FILESDETAILWINDOW>(f, fd, "REPFILESBROWSER");
     ASSERT_NE(files, nullptr);
     Dialog dd = robot->driver(*files);
     rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("GROUP", 8)));
@@ -610,12 +608,7 @@ TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHa
     dd.key(gui::VK_ESCAPE);
 
     // One column: the company's name.
-    fd.focus("REPFIELDSBROWSER");
-    auto* cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    if (cols == nullptr || !cols->visible()) {
-        fd.key('A', kAlt);
-        cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    }
+    auto* cols = detail_of<FIELDSDETAILWINDOW>(f, fd, "REPFIELDSBROWSER");
     ASSERT_NE(cols, nullptr);
     Dialog cd = robot->driver(*cols);
     cd.select("FIELDNAME", "GROUP->GPNAME");
@@ -889,12 +882,7 @@ TEST_F(ReportDesigner, AReportWithAParameterDesignedInItsFormsRunsToFilePreviewA
     EXPECT_EQ(f.MVARIABLES, "nCount,CFROM");
 
     // The company file, looped at level 1: a record passes from the code on.
-    fd.focus("REPFILESBROWSER");
-    auto* files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    if (files == nullptr || !files->visible()) {
-        fd.key('A', kAlt);
-        files = dynamic_cast<FILESDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    }
+    auto* files = detail_of<FILESDETAILWINDOW>(f, fd, "REPFILESBROWSER");
     ASSERT_NE(files, nullptr);
     Dialog dd = robot->driver(*files);
     rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("GROUP", 8)));
@@ -917,12 +905,7 @@ TEST_F(ReportDesigner, AReportWithAParameterDesignedInItsFormsRunsToFilePreviewA
     dd.key(gui::VK_ESCAPE);
 
     // Two columns: the code and the name.
-    fd.focus("REPFIELDSBROWSER");
-    auto* cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    if (cols == nullptr || !cols->visible()) {
-        fd.key('A', kAlt);
-        cols = dynamic_cast<FIELDSDETAILWINDOW*>(f.TBDETAILWINDOW.object_value());
-    }
+    auto* cols = detail_of<FIELDSDETAILWINDOW>(f, fd, "REPFIELDSBROWSER");
     ASSERT_NE(cols, nullptr);
     Dialog cd = robot->driver(*cols);
     cd.select("FIELDNAME", "GROUP->GPCODE");

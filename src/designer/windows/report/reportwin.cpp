@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "designer/lists.h"
 #include "designer/report/tables.h"
+#include "designer/windows/listkit.h"
 #include "designer/windows/query/formkit.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -116,21 +117,6 @@ using namespace queryforms;
 constexpr const char* kFiles = "ODCREPFILESBROWSER";
 constexpr const char* kColumns = "ODCREPFIELDSBROWSER";
 
-void enable(rt::Object& w, const char* member, bool on) {
-    rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-}
-Value field(const Value& server, const char* f) {
-    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))});
-}
-void write(const Value& server, const char* f, const Value& v) {
-    rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
-}
-bool same(const Value& a, const Value& b) {
-    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
-}
-Value grid_server(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::SERVER()); }
-REPNOTE* notes(const Value& v) { return dynamic_cast<REPNOTE*>(v.object_value()); }
-
 // The registry of entries in progress, when the program has one open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
@@ -163,20 +149,13 @@ using namespace reportwin_cpp;
 // ---- REPMASTBROWSER ---------------------------------------------------------------
 
 Value REPMASTBROWSER::POSTINIT(rt::Args a) {
-    Value table(rt::create("REPMAST"_sym, {Value(), Value(), Value(READONLY)}));
-    rt::send(table, dbf::msg::SETORDER(), {Value("Rep_CD")});
-    rt::send(table, dbf::msg::GOTOP());
-    if (rt::is_function("GETMAINMENU"_sym)) set_menu(rt::call_function("GETMAINMENU"_sym, {}));
-    TBWINDOWSYM = Value("REPORTWINDOW"_sym);
-    rt::assign(*this, gui::msg::CAPTION(), Value("Report Entry"));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, REPMASTBROWSER_decl::kColumns);
-    return ui::TBTABLE::POSTINIT({a[0], a[1], table, a[3]});
+    return listkit::open_heads(*this, a, "REPMAST", "Rep_CD", "REPORTWINDOW", "Report Entry",
+                               REPMASTBROWSER_decl::kColumns);
 }
 
 Value REPMASTBROWSER::TBPRINT_(rt::Args) {
-    const Value owner = rt::access(*this, gui::msg::OWNER());
-    if (!owner.is_object() || !same(owner, GOMAINWINDOW) || !rt::is_method(*owner.object_value(), "REP_PRINT"_sym))
-        return Value(true);
+    const Value owner = listkit::print_owner(*this, "REP_PRINT"_sym);
+    if (owner.is_nil()) return Value(true);
     return rt::send(owner, "REP_PRINT"_sym, {field(server(), "REPCODE"), field(server(), "REPCLCODE")});
 }
 
@@ -187,6 +166,8 @@ Value REPMASTBROWSER::TBEXIT_(rt::Args a) {
 }
 
 // ---- REPORTWINDOW -----------------------------------------------------------------
+
+REPNOTE* REPORTWINDOW::notes() const { return dynamic_cast<REPNOTE*>(NOTETBL.object_value()); }
 
 Value REPORTWINDOW::INIT(rt::Args a) {
     begin(REPORTWINDOW_decl::kWindow, a);
@@ -351,7 +332,7 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     put(*this, "ODCREMARK", field(s, "REMARK"));
     put(*this, "ODCFONTNAME", Value(rt::alltrim(txt(field(s, "FONTNAME")))));
     put(*this, "ODCCREATEMENU", Value(rt::is_true(field(s, "CREATEMENU"))));
-    auto* note = notes(NOTETBL);
+    auto* note = notes();
     const Value rep(report_code()), client(client_code());
     PREREPORT = txt(note->GETNOTE(rep, client, Value("P"), Value(0)));
     ENDREPORT = txt(note->GETNOTE(rep, client, Value("E"), Value(0)));
@@ -401,7 +382,7 @@ Value REPORTWINDOW::TBUPDATE(rt::Args a) {
     write(s, "REMARK", get(*this, "ODCREMARK"));
     write(s, "FONTNAME", Value(txt(get(*this, "ODCFONTNAME"))));
     write(s, "CREATEMENU", Value(rt::is_true(get(*this, "ODCCREATEMENU"))));
-    auto* note = notes(NOTETBL);
+    auto* note = notes();
     const Value rep(report_code()), client(client_code());
     const std::pair<const char*, std::string*> blocks[] = {
         {"P", &PREREPORT}, {"E", &ENDREPORT}, {"V", &MVARIABLES}, {"B", &CBLOCK}};
@@ -415,7 +396,7 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     for (std::string* b :
          {&PREREPORT, &ENDREPORT, &MVARIABLES, &CBLOCK, &RECORDBLOCK, &LOOPBLOCK, &LOOPSKIPBLOCK, &COLUMNBLOCK})
         b->clear();
-    auto* note = notes(NOTETBL);
+    auto* note = notes();
     const Value rep(report_code()), client(client_code());
     auto blank = [&](const char* code, const Value& level) {
         note->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
@@ -446,10 +427,7 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
 }
 
 Value REPORTWINDOW::TBDETAILDESTROY_(rt::Args a) {
-    for (Value* w : {&ODCFILEWINDOW, &ODCFIELDWINDOW}) {
-        if (w->is_object() && !same(*w, TBDETAILWINDOW)) rt::send(*w, gui::msg::DESTROY());
-        *w = Value();
-    }
+    listkit::drop_details({&ODCFILEWINDOW, &ODCFIELDWINDOW}, TBDETAILWINDOW);
     return ui::TBFORM::TBDETAILDESTROY(a);
 }
 
@@ -465,12 +443,7 @@ Value REPORTWINDOW::TBSETFOCUS(rt::Args) {
 
 int32_t REPORTWINDOW::DETAILCOUNT_() {
     auto* s = dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? kFiles : kColumns).object_value());
-    if (s == nullptr || !s->used()) return 0;
-    const long at = s->recno();
-    int32_t n = 0;
-    for (s->go_top(); !s->eof(); s->skip(1)) ++n;
-    s->go_to(at);
-    return n;
+    return listkit::row_count(s);
 }
 
 Value REPORTWINDOW::TBFORMLOAD(rt::Args) {

@@ -12,6 +12,8 @@
 #include "ui/lookups/tablesle.h"
 #include "ui/window/table.h"
 
+class REPNOTE;
+
 class REPMASTBROWSER : public ui::TBTABLE {
     RT_CLASS(REPMASTBROWSER)
 public:
@@ -41,6 +43,9 @@ public:
     rt::Value NOTETBL;
     rt::Value TOTWIDTH;
     int32_t MTOTWIDTH = 0;
+
+    // The note table in NOTETBL, none before the form opened it.
+    REPNOTE* notes() const;
 
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
