@@ -283,7 +283,8 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
         ~CloseLocations() { tables::close_table(t); }
     } close_locations{locations};
     DBFSERVER* names = locations && locations->used() ? locations.get() : nullptr;
-    for (const Value& p : principals().items()) {
+    const rt::Array every = principals();  // held for the loop: items() is a view of it
+    for (const Value& p : every.items()) {
         const Value principal = p.is_array() && p.array_value().size() > 0 ? p.array_value().get(1) : Value("1");
         Open rows{open_for("STKLOC", "STK_PD", principal)};
         Open batches{open_for("BATCH", "BH_PB", principal)};
