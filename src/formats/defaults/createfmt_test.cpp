@@ -597,7 +597,8 @@ TEST_F(DefaultFormats, EveryEntryCompilesAsOneExpression) {
 
 TEST_F(DefaultFormats, TheStockEntryTitleFollowsTheSeriesLetter) {
     // The title cell of the header's second row, evaluated by itself.
-    const Block* header = find_block(written_by("CREATESAMPLEFMT"), "PageHeader");
+    const Blocks written = written_by("CREATESAMPLEFMT");
+    const Block* header = find_block(written, "PageHeader");
     ASSERT_NE(header, nullptr);
     const std::string& row = header->entries.at(1).text;
     const size_t from = row.find("RROut(iif(STKSR"), to = row.find(",19,_CENTER,_UL)");

@@ -135,8 +135,9 @@ TEST_F(UnitMaster, ThePickListHoldsItsRowsOverTwoUnitTables) {
     Dialog l = open_list("UNITARRAYBROWSER");
     auto* rows = dynamic_cast<UNITDTLSERVER*>(list->server().object_value());
     ASSERT_NE(rows, nullptr);
-    auto* second = dynamic_cast<DBFSERVER*>(rows->UNITTBL.object_value());
-    ASSERT_NE(second, nullptr);
+    // Held here: the rows let go of their unit table when they close.
+    const rt::Ref<DBFSERVER> second(dynamic_cast<DBFSERVER*>(rows->UNITTBL.object_value()));
+    ASSERT_NE(second.get(), nullptr);
     EXPECT_TRUE(second->used());
     // The rows the opening lookup edit adds: here every unit once.
     Value units = rt::access(Value(list), "ODBFSERVER"_sym);
