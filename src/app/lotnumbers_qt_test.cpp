@@ -35,7 +35,8 @@ screenkit::ChildRun run_child(const char* test, int width, int height, const std
     return screenkit::run_at_screen(kScreenEnv, test, width, height, x_display);
 }
 
-const char* const kChildren[] = {"LotNumbersOnQt.ChangeWindowDrawnAndUsed", "LotNumbersOnQt.PurchaseLabelWindowDrawn"};
+const char* const kChildren[] = {"LotNumbersOnQt.ChangeWindowDrawnAndUsed", "LotNumbersOnQt.PurchaseLabelWindowDrawn",
+                                 "LotNumbersOnQt.FirstEditionPurchaseLabelWindowDrawn"};
 
 size_t count_of(const std::string& text, const std::string& part) {
     size_t n = 0;
@@ -125,6 +126,62 @@ void tsc_setup() {
     device->LBLFILENAME = "TSC";
     device->DOSBASED = true;
     device->SAVEPARAM();
+}
+
+// A first-edition company: two products with short codes, a batch each
+// (one blank), the supplier and a purchase's STOCK lines.
+void first_edition_company() {
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::assign(GOGLOBALCONST, "CUSERCODE"_sym, Value("RAVI"));
+    auto products = qtcompany::table("PRODUCT"_sym);
+    qtcompany::row(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("PARACIP 500")}});
+    qtcompany::row(*products, {{"PDCODE", Value("AB 2")}, {"PDNAME", Value("CROCIN  ADV")}});
+    products->CLOSE();
+    auto batches = qtcompany::table("BATCH"_sym);
+    auto stock = qtcompany::table("STOCK"_sym);
+    for (auto [code, no, lot, mrp, qty] :
+         {std::tuple{"P1", "B1", 1000001.0, 45.0, 2}, std::tuple{"AB 2", "", 500.0, 30.0, 1}}) {
+        qtcompany::row(*batches,
+                       {{"BHPDCODE", Value(code)}, {"BHNO", Value(no)}, {"LOTNO", Value(lot)}, {"BHMRP", Value(mrp)}});
+        qtcompany::row(*stock, {{"STPDCODE", Value(code)}, {"STBHNO", Value(no)}, {"STQTYIN", Value(qty)}});
+    }
+    batches->CLOSE();
+    stock->CLOSE();
+    auto suppliers = qtcompany::table("SUPPLIER"_sym);
+    qtcompany::row(*suppliers, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ANAND  AGENCIES")}});
+    suppliers->CLOSE();
+}
+
+// The first edition's label set-up: the TVSE type on DOS text.
+void tvs_setup() {
+    auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("BARLABELDEVICE"_sym));
+    device->INIT({Value()});
+    device->MCOMPNAME = "SHREE GANESH MEDICALS";
+    device->MPRINTERNAME = "TVS";
+    device->LBLFILENAME = "TVS";
+    device->DOSBASED = true;
+    device->SAVEPARAM();
+}
+
+// One TVSE label job of the default first-edition format, one label a
+// line, each row on a new line (CR LF before it).
+std::string tvs_job(const std::string& name, const std::string& mrp, const std::string& lot) {
+    std::string s;
+    for (const char* r : {"SIZE 90.2 mm, 19.1 mm", "GAP 3 mm, 0 mm", "SPEED 4", "DENSITY 7", "DIRECTION 0,0",
+                          "REFERENCE 0,0", "OFFSET 0 mm", "SHIFT 0", "SET PEEL OFF", "SET CUTTER OFF", "SET TEAR ON",
+                          "CLS", "CODEPAGE 850"})
+        s += "\r\n" + std::string(r);
+    s += "\r\nTEXT  707, 138,\"0\",180,7,5,\"SHREE GANESH MEDICALS\"";
+    s += "\r\nTEXT  707, 125,\"0\",180,8,4,\"" + name + "\"";
+    s += "\r\nTEXT  707, 113,\"ROMAN.TTF\",180,1,5,\"MRP: \"";
+    s += "\r\nTEXT  669, 113,\"ROMAN.TTF\",180,1,5,\"" + mrp + "\"";
+    s += "\r\nTEXT  606, 113,\"0\",180,5,5,\"EXP: \"";
+    s += "\r\nTEXT  568, 113,\"ROMAN.TTF\",180,1,5,\"  /  \"";  // no expiry
+    s += "\r\nBARCODE  669,  88,\"128M\",38,0,180,1,2,\"" + lot + "\"";
+    s += "\r\nTEXT  715,  42,\"3\",180,1,1,\"" + lot + "\"";
+    s += "\r\nPRINT 1,1";
+    return s;
 }
 
 }  // namespace lotnumbers_qt_test
@@ -266,4 +323,77 @@ TEST(LotNumbersOnQt, PurchaseLabelsReachARawQueueByteForByte) {
     EXPECT_EQ(count_of(spool, "\"45.00\""), 2u) << spool;
     EXPECT_EQ(cups.wait_output("LABELS"), spool) << cups.log();
     GOQXCONST = Value();
+}
+
+TEST(LotNumbersOnQt, FirstEditionPurchaseLabelWindowDrawn) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    qtcompany::Company company;
+    first_edition_company();
+    tvs_setup();
+    UserMain main(company);
+    auto stock = qtcompany::table("STOCK"_sym);
+    auto report = rt::ref_cast<PHEPRINT>(rt::create("PHEPRINT"_sym, {GOMAINWINDOW}));
+    bool looked = false;
+    qtgui::after(0, [&] {
+        looked = true;
+        const Value w = rt::access(*report, "PARAMWINDOW"_sym);
+        ASSERT_TRUE(w.is_object());
+        qtcompany::pump();
+        auto* win = dynamic_cast<gui::WINDOW*>(w.object_value());
+        ASSERT_NE(win, nullptr);
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*win);
+        screenkit::expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Bar Code Labels");
+        EXPECT_TRUE(rt::send(w, "GETCONTROL"_sym, {Value("ALLPD"_sym)}).is_object());
+        EXPECT_TRUE(rt::send(w, "GETCONTROL"_sym, {Value("MQTY"_sym)}).is_object());
+        EXPECT_TRUE(rt::send(w, "GETCONTROL"_sym, {Value("PBBARCODESETUP"_sym)}).is_object());
+        rt::send(w, "PUSHEXITBUTTON"_sym);
+    });
+    rt::send(
+        *report, "EXPOSE"_sym,
+        {Value("P1"), Value("B1"), Value(1), Value("S1"), qtcompany::day(2026, 12, 1), Value(), Value(), Value(stock)});
+    EXPECT_TRUE(looked);
+    stock->CLOSE();
+}
+
+TEST(LotNumbersOnQt, FirstEditionPurchaseLabelsPrinted) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    const screenkit::ChildRun r =
+        run_child("LotNumbersOnQt.FirstEditionPurchaseLabelsReachARawQueueByteForByte", 1024, 768);
+    if (r.output.find("no print server for the test") != std::string::npos) GTEST_SKIP() << r.output;
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(LotNumbersOnQt, FirstEditionPurchaseLabelsReachARawQueueByteForByte) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by FirstEditionPurchaseLabelsPrinted in a process of its own";
+    cupstest::CupsServer cups;
+    if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
+    ASSERT_TRUE(cups.add_queue("LABELS")) << cups.error();
+    qtcompany::Company company;
+    first_edition_company();
+    tvs_setup();
+    company.set("PRINTERPORT"_sym, Value("LABELS"));
+    company.set("PRNSETUPSTR"_sym, Value(""));
+    UserMain main(company);
+    auto stock = qtcompany::table("STOCK"_sym);
+    stock->go_to(2);
+    auto report = rt::ref_cast<PHEPRINT>(rt::create("PHEPRINT"_sym, {GOMAINWINDOW}));
+    qtgui::after(0, [&] {
+        const Value w = rt::access(*report, "PARAMWINDOW"_sym);
+        ASSERT_TRUE(w.is_object());
+        qtcompany::pump();
+        rt::assign(rt::send(w, "GETCONTROL"_sym, {Value("ALLPD"_sym)}), "VALUE"_sym, Value(true));
+        rt::send(w, "PUSHOKBUTTON"_sym);
+    });
+    rt::send(
+        *report, "EXPOSE"_sym,
+        {Value("P1"), Value("B1"), Value(7), Value("S1"), qtcompany::day(2026, 12, 1), Value(), Value(), Value(stock)});
+    EXPECT_EQ(stock->recno(), 2);
+    stock->CLOSE();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+    const std::string spool = cupstest::read_file(os::resolve(report->OUTPUTFILE));
+    // Every line with its quantity: two labels of P1, one of the blank batch.
+    const std::string para = tvs_job("PARACIP 500", "45.00", "000001000001");
+    EXPECT_EQ(spool, para + para + tvs_job("CROCIN  ADV", "30.00", "000000000500"));
+    EXPECT_EQ(cups.wait_output("LABELS"), spool) << cups.log();
 }

@@ -84,6 +84,28 @@ bool write_lines(const std::string& file, const std::vector<std::string>& lines)
     return ok;
 }
 
+void replace_all(std::string& s, std::string_view from, std::string_view to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+// The default file just written, line by line in the first edition's form.
+void rewrite_first_edition(const std::string& file) {
+    const int h = rt::file_open(file);
+    if (h < 0) return;
+    std::string text;
+    for (std::string chunk; !(chunk = rt::file_read_str(h, 65536)).empty();) text += chunk;
+    rt::file_close(h);
+    std::vector<std::string> lines;
+    for (size_t from = 0; from < text.size();) {
+        size_t end = text.find("\r\n", from);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(labels::first_edition_line(text.substr(from, end - from)));
+        from = end + 2;
+    }
+    write_lines(file, lines);
+}
+
 const char* const kTscDetailArgs = "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,SUPTBL,mSUPCD,mPurchDate|";
 const char* const kTvseDetailArgs = "{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|";
 
@@ -102,6 +124,26 @@ std::vector<PrinterType> printer_types(bool by_lot_number) {
             {"ACE Printer", "ACE"},      {"TCS_TTP244+", "TCS"},
             {"ZEBRA 2844", "ZE1"},       {"TVSE TT024-60PLUS", "TVS"},
             {"TSC TTP-244 Plus", "TSC"}};
+}
+
+std::string first_edition_line(std::string line) {
+    replace_all(line, "{|PDMST_TBL,PD1MSTTBL,", "{|PRODTBL,");
+    replace_all(line, ",CodePageNo:=11}", "}");
+    for (const char* batch : {"BATCHTBL", "BatchTbl"}) {
+        const std::string b = batch;
+        replace_all(line, b + ":FIELDGET(\"PDCD\")", b + ":FIELDGET(\"BHPDCODE\")");
+        replace_all(line, b + ":FIELDGET(\"MRP\")", b + ":FIELDGET(\"BHMRP\")");
+        replace_all(line, b + ":FIELDGET(\"EXPIRY\")", b + ":FIELDGET(\"BHEXPIRY\")");
+    }
+    replace_all(line, "PDMST_TBL:FIELDGET(\"PDCD\")", "PRODTBL:FIELDGET(\"PDCODE\")");
+    replace_all(line, "PDMST_TBL:FIELDGET(\"PACKING\")", "PRODTBL:FIELDGET(\"PDPACKING\")");
+    replace_all(line, "FV(PDMST_TBL,\"PDCD\")", "FV(PRODTBL,\"PDCODE\")");
+    replace_all(line, "FV(PDMST_TBL,\"PACKING\")", "FV(PRODTBL,\"PDPACKING\")");
+    replace_all(line, "PD1MSTTBL:FIELDGET(\"GPCD\")", "PRODTBL:FIELDGET(\"GPCODE\")");
+    replace_all(line, "PDMST_TBL:", "PRODTBL:");
+    replace_all(line, "PD1MSTTBL:", "PRODTBL:");
+    replace_all(line, "FV(PDMST_TBL,", "FV(PRODTBL,");
+    return line;
 }
 
 std::string check_setup(const SetupValues& v) {
@@ -448,7 +490,8 @@ bool CBARLABELDEVICE::CREATEFMTARR() {
     if (code.empty()) return true;
     FMTARR = rt::Array{};
     const std::string file = label_file();
-    if (rt::find_file(file).empty()) {
+    const bool missing = rt::find_file(file).empty();
+    if (missing) {
         if (code == "TSC") CREATEBARTSC(Value(file));
         if (code == "TVS") CREATEBARTVSE(Value(file));
         if (code == "ZEB") CREATEBARPRINT(Value(file));
@@ -463,6 +506,7 @@ bool CBARLABELDEVICE::CREATEFMTARR() {
         if (code == "CXP") CREATECXFMT(Value(file));
         if (code == "ACE") CREATEBARACE(Value(file));
         if (code == "INM") CREATEBARINM(Value(file));
+        if (first_edition()) rewrite_first_edition(file);
     }
     if (rt::find_file(file).empty()) return true;
     LOADFMT(Value(file), Value(FMTARR), GOMAINWINDOW);
@@ -573,7 +617,8 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
     rt::dyn::PrivateFrame frame;
     declare_run_variables(frame, *this);
     const Value suppliers = open_table("SUPPLIER", "SU_CD");
-    const Value short_list = open_table("C_PDMST", "PD_CD");
+    const bool first_ed = first_edition();
+    const Value short_list = first_ed ? Value() : open_table("C_PDMST", "PD_CD");
     rt::dyn::set("COMPNAME"_sym, Value(MCOMPNAME));
     if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, "UPDATEFORFORMAT"_sym, {Value()});
     const std::string code = rt::alltrim(MPRINTERNAME);
@@ -610,7 +655,8 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             seek(products, product);
             seek(short_list, product);
             seek(batches, product + rt::padl(rt::alltrim(rt::string_or_empty(r.get(2))), width));
-            const double mrp = field(batches, "MRP").is_number() ? field(batches, "MRP").number_value() : 0;
+            const Value mrp_v = field(batches, first_ed ? "BHMRP" : "MRP");
+            const double mrp = mrp_v.is_number() ? mrp_v.number_value() : 0;
             const Value lt = field(products, "LTRT");
             rt::dyn::set("BARRATE"_sym, Value(mrp + mrp * (lt.is_number() ? lt.number_value() : 0) / 100));
             const bool repeat = again;
@@ -640,12 +686,22 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             rt::dyn::set("MNOOFQTY"_sym, Value(static_cast<int64_t>(count / per_line + (count % per_line > 0))));
             const Value supplier_code = r.get(3);
             seek(suppliers, rt::string_or_empty(supplier_code));
-            last = {short_list, products, batches, supplier_code, r.get(4)};
-            const std::vector<Value> common{short_list, products, batches, supplier_code, r.get(4), Value(count)};
+            // The first edition's routines take the product table first, the
+            // second edition's the short product list before it.
+            std::vector<Value> lead{products, batches};
+            if (!first_ed) lead.insert(lead.begin(), short_list);
+            auto with = [&](std::initializer_list<Value> more) {
+                std::vector<Value> v = lead;
+                v.insert(v.end(), more);
+                return v;
+            };
+            last = with({supplier_code, r.get(4)});
+            const std::vector<Value> common = with({supplier_code, r.get(4), Value(count)});
             const rt::Args args(common);
-            if (code == "TSC")
-                ADDLABELTOTSC({short_list, products, batches, suppliers, supplier_code, r.get(4), Value(count)});
-            else if (code == "TVS")
+            if (code == "TSC") {
+                const auto v = with({suppliers, supplier_code, r.get(4), Value(count)});
+                ADDLABELTOTSC(rt::Args(v));
+            } else if (code == "TVS")
                 ADDLABELTOTVSE(args);
             else if (code == "ZEB")
                 ADDLABELTOZEB(args);
@@ -667,11 +723,13 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
                 ADDLABELTOINM(args);
             else if (code == "TML")
                 ADDLABELTOTML90(args);
-            else if (code == "INK")
-                ADDLABELTOINK({short_list, products, batches, supplier_code, r.get(4), Value(count), Value(first)});
-            else if (code == "DMP")
-                ADDLABELTODMP(
-                    {short_list, products, batches, supplier_code, r.get(4), Value(count), Value(first_detail)});
+            else if (code == "INK") {
+                const auto v = with({supplier_code, r.get(4), Value(count), Value(first)});
+                ADDLABELTOINK(rt::Args(v));
+            } else if (code == "DMP") {
+                const auto v = with({supplier_code, r.get(4), Value(count), Value(first_detail)});
+                ADDLABELTODMP(rt::Args(v));
+            }
             first = false;
             // The rest of a record that did not fit its inkjet page.
             if (again) --i;
@@ -702,7 +760,7 @@ void CBARLABELDEVICE::finish_rows(const std::vector<Value>& last, int64_t first_
     if (TOTALLBL <= 0) return;
     const std::string code = rt::alltrim(MPRINTERNAME);
     std::vector<Value> args = last;
-    args.resize(5);
+    args.resize(first_edition() ? 4 : 5);
     args.push_back(Value(0));
     if (code == "DMP") {
         print_text_rows();

@@ -124,6 +124,9 @@ protected:
     // The set-up offers all thirteen printer types: in the second edition
     // only while items are identified by lot number.
     virtual bool offers_every_type() const;
+    // The first edition's run: no short product list before the product
+    // table, and default formats over PRODUCT and BATCH field names.
+    virtual bool first_edition() const { return false; }
 
 private:
     // Evaluates format line n (1-based); false when the format has no such line.
@@ -155,9 +158,16 @@ class BARLABELDEVICE : public CBARLABELDEVICE {
     RT_CLASS(BARLABELDEVICE)
 protected:
     bool offers_every_type() const override { return true; }
+    bool first_edition() const override { return true; }
 };
 
 namespace labels {
+
+// A line of a default label format as the first edition writes it: its
+// detail blocks take the product table, the batch table and the rest (no
+// short product list), and read PRODUCT and BATCH under their own field
+// names (PDCODE, PDPACKING, GPCODE; BHPDCODE, BHMRP, BHEXPIRY).
+std::string first_edition_line(std::string line);
 
 // The printer types offered by the set-up, {caption, code}, in list order:
 // all thirteen when items are identified by lot number, else the inkjet

@@ -260,3 +260,31 @@ TEST_F(LabelDevice, Ean13FontTextCarriesGuardsParityAndTheCheckDigit) {
 }
 
 }  // namespace labeldevice_test
+
+// The first edition's default format lines: the detail blocks take the
+// product table first and read PRODUCT and BATCH under their own names;
+// lines without those names stay as written.
+TEST(FirstEditionFormat, DetailLinesOverTheFirstEditionsTables) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{|| Lines:=22,HeadLines:=8,Footer:=2,Detail:=10,BarCodeLineNo:=10,CodePageNo:=11}",
+         "{|| Lines:=22,HeadLines:=8,Footer:=2,Detail:=10,BarCodeLineNo:=10}"},
+        {"{|PDMST_TBL,PD1MSTTBL,BATCHTBL,SUPTBL,mSUPCD,mPurchDate|x:= 145,y:= 63 ,',\"0\",180,11,5,\"'+"
+         "BatchTbl:FIELDGET(\"BHNO\")}",
+         "{|PRODTBL,BATCHTBL,SUPTBL,mSUPCD,mPurchDate|x:= 145,y:= 63 ,',\"0\",180,11,5,\"'+"
+         "BatchTbl:FIELDGET(\"BHNO\")}"},
+        {"{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|x:= 707,y:= 125,',\"0\",180,8,4,\"'+"
+         "AllTrim(PD1MSTTBL:Fieldget(#PDNAME))}",
+         "{|PRODTBL,BATCHTBL,mSUPCD,mPurchDate|x:= 707,y:= 125,',\"0\",180,8,4,\"'+"
+         "AllTrim(PRODTBL:Fieldget(#PDNAME))}"},
+        {"{|PDMST_TBL,PD1MSTTBL,BATCHTBL,mSUPCD,mPurchDate|oFont:COMPRESS+PadR(PDMST_TBL:FIELDGET(\"PDCD\")+\" \"+"
+         "BATCHTBL:FIELDGET(\"BHNO\"),30)+oFont:COMP_OFF}",
+         "{|PRODTBL,BATCHTBL,mSUPCD,mPurchDate|oFont:COMPRESS+PadR(PRODTBL:FIELDGET(\"PDCODE\")+\" \"+"
+         "BATCHTBL:FIELDGET(\"BHNO\"),30)+oFont:COMP_OFF}"},
+        {"x, PadL(FV(PDMST_TBL,\"PACKING\"),7)}", "x, PadL(FV(PRODTBL,\"PDPACKING\"),7)}"},
+        {"BATCHTBL:FIELDGET(\"PDCD\") Str(BATCHTBL:FIELDGET(\"MRP\"),8,2) DToC(BatchTbl:FIELDGET(\"EXPIRY\"))",
+         "BATCHTBL:FIELDGET(\"BHPDCODE\") Str(BATCHTBL:FIELDGET(\"BHMRP\"),8,2) DToC(BatchTbl:FIELDGET(\"BHEXPIRY\"))"},
+        {"y:=104, PD1MSTTBL:FIELDGET(\"GPCD\")}", "y:=104, PRODTBL:FIELDGET(\"GPCODE\")}"},
+        {"oTbr:QOut(\"CODEPAGE 850\")", "oTbr:QOut(\"CODEPAGE 850\")"},
+    };
+    for (const auto& [second, first] : cases) EXPECT_EQ(labels::first_edition_line(second), first) << second;
+}

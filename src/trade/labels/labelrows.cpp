@@ -109,9 +109,12 @@ bool CBARLABELDEVICE::place_items(rt::Args a, bool ink) {
     // INK: (short list, products, batches, supplier code, date, count, first
     // call); TML the same without the flag. The first five go on to the
     // detail lines.
-    const std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 5));
-    const int64_t count = std::max<int64_t>(rows_number(a.size() > 5 ? a[5] : Value()), 0);
-    const bool first_call = ink && a.size() > 6 && rt::is_true(a[6]);
+    // The values for the detail lines (one fewer in the first edition, which
+    // has no short product list), then the count and the routine's own.
+    const size_t n = first_edition() ? 4 : 5;
+    const std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), n));
+    const int64_t count = std::max<int64_t>(rows_number(a.size() > n ? a[n] : Value()), 0);
+    const bool first_call = ink && a.size() > n + 1 && rt::is_true(a[n + 1]);
     const int64_t m = INITFROMFMT();
     const int64_t detail = rows_var("DETAIL");
     std::vector<Item> items;
@@ -168,9 +171,12 @@ bool CBARLABELDEVICE::ADDLABELTODMP(rt::Args a) {
     if (FMTARR.size() == 0) return true;
     // (short list, products, batches, supplier code, date, count, first
     // detail line); the first five go on to the detail lines.
-    const std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 5));
-    const int64_t count = std::max<int64_t>(rows_number(a.size() > 5 ? a[5] : Value()), 0);
-    const int64_t f = rows_number(a.size() > 6 ? a[6] : Value());
+    // The values for the detail lines (one fewer in the first edition, which
+    // has no short product list), then the count and the routine's own.
+    const size_t n = first_edition() ? 4 : 5;
+    const std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), n));
+    const int64_t count = std::max<int64_t>(rows_number(a.size() > n ? a[n] : Value()), 0);
+    const int64_t f = rows_number(a.size() > n + 1 ? a[n + 1] : Value());
     const int64_t detail = std::max<int64_t>(rows_var("DETAIL"), 0);
     std::vector<std::string> texts;
     for (int64_t l = 1; l <= detail; ++l) {

@@ -23,8 +23,8 @@ DBFSERVER* label_server(const Value& v) { return v.is_object() ? dynamic_cast<DB
 // The second edition's view of a file both editions share (PRODUCT.DBF,
 // BATCH.DBF), named as the files are stored.
 Value open(const char* cls, const char* file, const char* order) {
-    rt::Ref<DBFSERVER> t =
-        tables::open_table(rt::Symbol(cls), {Value(file), Value(true), Value(false), Value(), Value(order)});
+    rt::Ref<DBFSERVER> t = tables::open_table(
+        rt::Symbol(cls), {file ? Value(file) : Value(), Value(true), Value(false), Value(), Value(order)});
     return t ? Value(t) : Value();
 }
 
@@ -32,13 +32,17 @@ Value open(const char* cls, const char* file, const char* order) {
 
 using namespace purchaselabels_cpp;
 
-Value CPHEPRINT::base(rt::Symbol method, rt::Args a) {
-    const rt::MethodFn* m = TBWINFMTREPORTQX::static_class().find_method(method);
+namespace trade_windows {
+
+template <class Base>
+Value PurchaseLabelWindow<Base>::base(rt::Symbol method, rt::Args a) {
+    const rt::MethodFn* m = Base::static_class().find_method(method);
     if (!m) return Value(true);
     return (*m)(*this, a);
 }
 
-Value CPHEPRINT::EXPOSE(rt::Args a) {
+template <class Base>
+Value PurchaseLabelWindow<Base>::EXPOSE(rt::Args a) {
     MQTY = static_cast<int32_t>(tables::num(a[2]));
     MPDCD = rt::string_or_empty(a[0]);
     MBHNO = rt::string_or_empty(a[1]);
@@ -50,16 +54,20 @@ Value CPHEPRINT::EXPOSE(rt::Args a) {
         ALLPD = false;
         STOCKTBL = Value();
     }
-    rt::Ref<CBARLABELDEVICE> device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+    rt::Ref<CBARLABELDEVICE> device =
+        rt::ref_cast<CBARLABELDEVICE>(rt::create(kFirstEdition ? "BARLABELDEVICE"_sym : "CBARLABELDEVICE"_sym));
     device->INIT({Value(this)});
-    OBLD = Value(device);
-    PRINTOPT = 2;
+    this->OBLD = Value(device);
+    this->PRINTOPT = 2;
     return base(gui::msg::EXPOSE(), {Value("Bar Code Labels"), Value(), Value(), Value(), Value(), Value(true)});
 }
 
-Value CPHEPRINT::DRAWWINDOW(rt::Args a) {
-    RESTPARAMSOFCLASSUSER(Value(this), Value(kPortSet), {Value("MPORT"_sym)});
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value(MPORT));
+template <class Base>
+Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
+    if constexpr (!kFirstEdition) {
+        RESTPARAMSOFCLASSUSER(Value(this), Value(kPortSet), {Value("MPORT"_sym)});
+        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value(MPORT));
+    }
     auto spec = [](const char* cls) { return Value(rt::create(rt::Symbol(cls))); };
     if (STOCKTBL.is_object())
         core::add_param_rows(Value(this), {{.row = 1,
@@ -89,13 +97,15 @@ Value CPHEPRINT::DRAWWINDOW(rt::Args a) {
     return base("DRAWWINDOW"_sym, a);
 }
 
-Value CPHEPRINT::SETDEFAULTVALUES(rt::Args a) {
-    if (auto* d = dynamic_cast<CBARLABELDEVICE*>(OBLD.is_object() ? OBLD.object_value() : nullptr))
+template <class Base>
+Value PurchaseLabelWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
+    if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->RESETPRINTINGDEVICE();
     return base("SETDEFAULTVALUES"_sym, a);
 }
 
-Value CPHEPRINT::BUTTONCLICK(rt::Args a) {
+template <class Base>
+Value PurchaseLabelWindow<Base>::BUTTONCLICK(rt::Args a) {
     base("BUTTONCLICK"_sym, a);
     const Value control = a[1];
     if (control.is_object() && rt::is_access(*control.object_value(), "NAME"_sym) &&
@@ -108,34 +118,42 @@ Value CPHEPRINT::BUTTONCLICK(rt::Args a) {
     return Value(true);
 }
 
-Value CPHEPRINT::PBBARCODESETUP(rt::Args) {
-    if (auto* d = dynamic_cast<CBARLABELDEVICE*>(OBLD.is_object() ? OBLD.object_value() : nullptr)) d->SETUP();
+template <class Base>
+Value PurchaseLabelWindow<Base>::PBBARCODESETUP(rt::Args) {
+    if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
+        d->SETUP();
     return Value(true);
 }
 
-Value CPHEPRINT::UPDATEPARAM(rt::Args a) {
+template <class Base>
+Value PurchaseLabelWindow<Base>::UPDATEPARAM(rt::Args a) {
     MQTY = static_cast<int32_t>(tables::num(rt::send(*this, "GETPARAMVALUE"_sym, {Value("MQTY"_sym)})));
     if (STOCKTBL.is_object()) ALLPD = rt::is_true(rt::send(*this, "GETPARAMVALUE"_sym, {Value("ALLPD"_sym)}));
-    MPORT = GOGLOBALCONST.is_object() ? rt::string_or_empty(rt::access(GOGLOBALCONST, "F2PRINTERPORT"_sym)) : "";
-    SAVEPARAMSUSER(Value(kPortSet), {Value(MPORT)});
-    if (auto* d = dynamic_cast<CBARLABELDEVICE*>(OBLD.is_object() ? OBLD.object_value() : nullptr))
+    if constexpr (!kFirstEdition) {
+        MPORT = GOGLOBALCONST.is_object() ? rt::string_or_empty(rt::access(GOGLOBALCONST, "F2PRINTERPORT"_sym)) : "";
+        SAVEPARAMSUSER(Value(kPortSet), {Value(MPORT)});
+    }
+    if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->SETPRINTINGDEVICE();
     return base("UPDATEPARAM"_sym, a);
 }
 
-Value CPHEPRINT::START(rt::Args) {
+template <class Base>
+Value PurchaseLabelWindow<Base>::START(rt::Args) {
     BARCODELABELS();
     return Value(true);
 }
 
-rt::Array CPHEPRINT::label_records() {
+template <class Base>
+rt::Array PurchaseLabelWindow<Base>::label_records() {
     rt::Array records;
     DBFSERVER* stock = label_server(STOCKTBL);
     if (ALLPD && stock) {
         const long at = stock->recno();
         for (stock->go_top(); !stock->eof(); stock->skip(1))
-            records.add(Value(rt::Array{stock->get("PDCD"_sym), stock->get("BHNO"_sym), Value(MSUPCD), MPHDATE,
-                                        stock->get("TOTQTY1"_sym)}));
+            records.add(Value(rt::Array{stock->get(kFirstEdition ? "STPDCODE"_sym : "PDCD"_sym),
+                                        stock->get(kFirstEdition ? "STBHNO"_sym : "BHNO"_sym), Value(MSUPCD), MPHDATE,
+                                        stock->get(kFirstEdition ? "STQTYIN"_sym : "TOTQTY1"_sym)}));
         stock->go_to(at);
     } else {
         // The code as the tables key it, also when the caller gave it trimmed:
@@ -146,12 +164,18 @@ rt::Array CPHEPRINT::label_records() {
     return records;
 }
 
-bool CPHEPRINT::BARCODELABELS() {
-    PD1MSTTBL = open("C_PD1MST", "PRODUCT", "PD_CD");
-    BATCHTBL = open("C_BATCH", "BATCH", "BH_PB");
+template <class Base>
+bool PurchaseLabelWindow<Base>::BARCODELABELS() {
+    if constexpr (kFirstEdition) {
+        PD1MSTTBL = open("PRODUCT", nullptr, "PD_CD");
+        BATCHTBL = open("BATCH", nullptr, "BH_PB");
+    } else {
+        PD1MSTTBL = open("C_PD1MST", "PRODUCT", "PD_CD");
+        BATCHTBL = open("C_BATCH", "BATCH", "BH_PB");
+    }
     DBFSERVER* products = label_server(PD1MSTTBL);
     DBFSERVER* batches = label_server(BATCHTBL);
-    auto* device = dynamic_cast<CBARLABELDEVICE*>(OBLD.is_object() ? OBLD.object_value() : nullptr);
+    auto* device = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr);
     if (products && batches && device) {
         device->SETREPORTPARAM();
         const long product_at = products->recno(), batch_at = batches->recno();
@@ -170,34 +194,50 @@ bool CPHEPRINT::BARCODELABELS() {
     return true;
 }
 
-Value CPHEPRINT::DESTROY(rt::Args a) {
-    OBLD = Value();
+template <class Base>
+Value PurchaseLabelWindow<Base>::DESTROY(rt::Args a) {
+    this->OBLD = Value();
     return base(gui::msg::DESTROY(), a);
 }
 
+template <class Base>
+template <class T>
+const rt::Class& PurchaseLabelWindow<Base>::define(const char* name) {
+    return rt::ClassDef<T>(name, Base::static_class())
+        .creatable()
+        .ivar("MQTY", static_cast<int32_t T::*>(&T::MQTY))
+        .ivar("MPDCD", static_cast<std::string T::*>(&T::MPDCD))
+        .ivar("MBHNO", static_cast<std::string T::*>(&T::MBHNO))
+        .ivar("MSUPCD", static_cast<std::string T::*>(&T::MSUPCD))
+        .ivar("MPHDATE", static_cast<Value T::*>(&T::MPHDATE))
+        .ivar("PD1MSTTBL", static_cast<Value T::*>(&T::PD1MSTTBL))
+        .ivar("BATCHTBL", static_cast<Value T::*>(&T::BATCHTBL))
+        .ivar("STOCKTBL", static_cast<Value T::*>(&T::STOCKTBL))
+        .ivar("ALLPD", static_cast<bool T::*>(&T::ALLPD))
+        .ivar("MPORT", static_cast<std::string T::*>(&T::MPORT))
+        .method("EXPOSE", static_cast<Value (T::*)(rt::Args)>(&T::EXPOSE))
+        .method("DRAWWINDOW", static_cast<Value (T::*)(rt::Args)>(&T::DRAWWINDOW))
+        .method("SETDEFAULTVALUES", static_cast<Value (T::*)(rt::Args)>(&T::SETDEFAULTVALUES))
+        .method("BUTTONCLICK", static_cast<Value (T::*)(rt::Args)>(&T::BUTTONCLICK))
+        .method("PBBARCODESETUP", static_cast<Value (T::*)(rt::Args)>(&T::PBBARCODESETUP))
+        .method("UPDATEPARAM", static_cast<Value (T::*)(rt::Args)>(&T::UPDATEPARAM))
+        .method("START", static_cast<Value (T::*)(rt::Args)>(&T::START))
+        .method("BARCODELABELS", static_cast<bool (T::*)()>(&T::BARCODELABELS))
+        .method("DESTROY", static_cast<Value (T::*)(rt::Args)>(&T::DESTROY))
+        .build();
+}
+
+template class PurchaseLabelWindow<TBWINFMTREPORTQX>;
+template class PurchaseLabelWindow<TBWINFMTREPORTKN>;
+
+}  // namespace trade_windows
+
 const rt::Class& CPHEPRINT::static_class() {
-    using T = CPHEPRINT;
-    static const rt::Class& c = rt::ClassDef<T>("CPHEPRINT", TBWINFMTREPORTQX::static_class())
-                                    .creatable()
-                                    .ivar("MQTY", &T::MQTY)
-                                    .ivar("MPDCD", &T::MPDCD)
-                                    .ivar("MBHNO", &T::MBHNO)
-                                    .ivar("MSUPCD", &T::MSUPCD)
-                                    .ivar("MPHDATE", &T::MPHDATE)
-                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
-                                    .ivar("BATCHTBL", &T::BATCHTBL)
-                                    .ivar("STOCKTBL", &T::STOCKTBL)
-                                    .ivar("ALLPD", &T::ALLPD)
-                                    .ivar("MPORT", &T::MPORT)
-                                    .method("EXPOSE", &T::EXPOSE)
-                                    .method("DRAWWINDOW", &T::DRAWWINDOW)
-                                    .method("SETDEFAULTVALUES", &T::SETDEFAULTVALUES)
-                                    .method("BUTTONCLICK", &T::BUTTONCLICK)
-                                    .method("PBBARCODESETUP", &T::PBBARCODESETUP)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("START", &T::START)
-                                    .method("BARCODELABELS", &T::BARCODELABELS)
-                                    .method("DESTROY", &T::DESTROY)
-                                    .build();
+    static const rt::Class& c = define<CPHEPRINT>("CPHEPRINT");
+    return c;
+}
+
+const rt::Class& PHEPRINT::static_class() {
+    static const rt::Class& c = define<PHEPRINT>("PHEPRINT");
     return c;
 }

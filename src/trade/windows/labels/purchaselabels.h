@@ -1,19 +1,30 @@
-// CPHEPRINT, the purchase bar-code label window of the second edition: a
-// format report with a small parameter window that prints the labels of one
-// purchased item (product, batch and a typed number of labels) or, when the
-// caller hands over the stock lines of a purchase and "All Products" is
-// ticked, of every line with its charged quantity, each label carrying the
-// supplier and the purchase date. It prints through its label device
-// (CBARLABELDEVICE, kept in OBLD) and remembers the printer port per user.
+// The purchase bar-code label windows of both editions, one body over each
+// edition's format report: CPHEPRINT (second edition, TBWINFMTREPORTQX) and
+// PHEPRINT (first edition, TBWINFMTREPORTKN). A format report with a small
+// parameter window that prints the labels of one purchased item (product,
+// batch and a typed number of labels) or, when the caller hands over the
+// stock lines of a purchase and "All Products" is ticked, of every line
+// with its charged quantity, each label carrying the supplier and the
+// purchase date. It prints through its label device (CBARLABELDEVICE or
+// BARLABELDEVICE, kept in OBLD).
+//
+// The editions differ in their device, their product and batch tables
+// (C_PD1MST and C_BATCH over the shared files; PRODUCT and BATCH), the
+// stock-line fields read (PDCD, BHNO, TOTQTY1; STPDCODE, STBHNO, STQTYIN)
+// and the printer port, which only the second edition remembers per user.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "formats/print/fmtreportkn.h"
 #include "reports/fmtreportqx.h"
 
-class CPHEPRINT : public TBWINFMTREPORTQX {
-    RT_CLASS(CPHEPRINT)
+namespace trade_windows {
+
+template <class Base>
+class PurchaseLabelWindow : public Base {
 public:
     int32_t MQTY{0};
     std::string MPDCD{};
@@ -24,7 +35,7 @@ public:
     rt::Value BATCHTBL{};
     rt::Value STOCKTBL{};
     bool ALLPD{false};
-    std::string MPORT{};
+    std::string MPORT{};  // second edition only
 
     // (product code, batch number, labels, supplier code, purchase date, -,
     // -, stock-line table or NIL): opens the window.
@@ -41,6 +52,24 @@ public:
     // The label records of the run: {code, batch, supplier, date, count}.
     rt::Array label_records();
 
+protected:
+    static constexpr bool kFirstEdition = std::is_same_v<Base, TBWINFMTREPORTKN>;
+    template <class T>
+    static const rt::Class& define(const char* name);
+
 private:
     rt::Value base(rt::Symbol method, rt::Args a);
+};
+
+extern template class PurchaseLabelWindow<TBWINFMTREPORTQX>;
+extern template class PurchaseLabelWindow<TBWINFMTREPORTKN>;
+
+}  // namespace trade_windows
+
+class CPHEPRINT : public trade_windows::PurchaseLabelWindow<TBWINFMTREPORTQX> {
+    RT_CLASS(CPHEPRINT)
+};
+
+class PHEPRINT : public trade_windows::PurchaseLabelWindow<TBWINFMTREPORTKN> {
+    RT_CLASS(PHEPRINT)
 };

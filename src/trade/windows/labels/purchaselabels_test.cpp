@@ -18,6 +18,7 @@
 #include "trade/labels/labeldevice.h"
 #include "trade/windows/testkit.h"
 #include "util/params.h"
+#include "util/register.h"
 
 using namespace tradewintest;
 
@@ -202,4 +203,123 @@ TEST_F(PurchaseLabels, TheFirstEditionsDeviceSharesTheSetUpAndOffersEveryPrinter
     EXPECT_TRUE(rt::is_true(device->SETUP()));
     EXPECT_EQ(device->MPRINTERNAME, "ZEB");
     EXPECT_TRUE(std::filesystem::exists(dir.file("ZEB1.PRN")));
+}
+
+namespace purchaselabels_test {
+
+// A first-edition company: PRODUCT, BATCH and the purchase's STOCK lines
+// under the first edition's own field names, two items with short codes,
+// one with a blank batch, labels on the "TVSE TT024-60PLUS" type, whose
+// default format reads the product name, the M.R.P. and the expiry.
+class FirstEditionPurchaseLabels : public TradeWindowFixture {
+protected:
+    rt::Ref<DBFSERVER> stock;
+
+    void SetUp() override {
+        TradeWindowFixture::SetUp();
+        reports::register_classes();
+        admin::register_classes();
+        util::register_functions();  // the format lines' date texts
+        LABELMAIN::static_class();
+        GOMAINWINDOW = Value(rt::create("LABELMAIN"_sym));
+        set_global("PRINTMODE"_sym, Value("D"));
+        set_global("MACHINEID"_sym, Value(""));
+        set_global("PRINTERPORT"_sym, Value("LPT2"));
+        gui::set_raw_port("LPT2", "TVSE TT024-60PLUS");
+        set_global("CUSERCODE"_sym, Value("RAVI"));
+        taxes->CLOSE();
+        auto products = make_server("PRODUCT", Value(2), Value("PD_CD"));
+        add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
+        add(*products, {{"PDCODE", Value("AB 2")}, {"PDNAME", Value("CROCIN  ADV")}});
+        products->CLOSE();
+        auto suppliers = make_server("SUPPLIER", Value(2), Value("SU_CD"));
+        add(*suppliers, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ANAND  AGENCIES")}});
+        suppliers->CLOSE();
+        add(*batches, {{"BHPDCODE", Value("P7")},
+                       {"BHNO", Value("B1")},
+                       {"BHMRP", Value(45)},
+                       {"BHEXPIRY", date(2027, 3, 31)},
+                       {"LOTNO", Value(1234)}});
+        add(*batches, {{"BHPDCODE", Value("AB 2")}, {"BHNO", Value("")}, {"BHMRP", Value(30)}, {"LOTNO", Value(500)}});
+        batches->CLOSE();
+        stock = make_server("STOCK", Value(2));
+        for (auto [code, no, qty] : {std::tuple{"P7", "B1", 2}, std::tuple{"AB 2", "", 1}})
+            add(*stock, {{"STPDCODE", Value(code)}, {"STBHNO", Value(no)}, {"STQTYIN", Value(qty)}});
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("BARLABELDEVICE"_sym));
+        device->INIT({Value()});
+        device->MCOMPNAME = "SHREE GANESH MEDICALS";
+        device->MPRINTERNAME = "TVS";
+        device->LBLFILENAME = "TVS1";
+        device->DOSBASED = true;
+        device->SAVEPARAM();
+    }
+    void TearDown() override {
+        if (stock && stock->used()) stock->CLOSE();
+        gui::clear_raw_ports();
+        TradeWindowFixture::TearDown();
+    }
+    std::string printed() {
+        std::string out;
+        for (const auto& job : robot->backend().raw_printed) out += job.bytes;
+        return out;
+    }
+    // One TVSE label job as the default first-edition format makes it, one
+    // label a line: the thirteen set-up rows, the company, product name,
+    // "MRP: " and the M.R.P., "EXP: " and the expiry's month and year, the
+    // bar code with its text line, then "PRINT 1,1".
+    static std::string job(const std::string& name, const std::string& mrp, const std::string& expiry,
+                           const std::string& lot) {
+        std::string s;
+        for (const char* r : {"SIZE 90.2 mm, 19.1 mm", "GAP 3 mm, 0 mm", "SPEED 4", "DENSITY 7", "DIRECTION 0,0",
+                              "REFERENCE 0,0", "OFFSET 0 mm", "SHIFT 0", "SET PEEL OFF", "SET CUTTER OFF",
+                              "SET TEAR ON", "CLS", "CODEPAGE 850"})
+            s += std::string(r) + "\r\n";
+        s += "TEXT  707, 138,\"0\",180,7,5,\"SHREE GANESH MEDICALS\"\r\n";
+        s += "TEXT  707, 125,\"0\",180,8,4,\"" + name + "\"\r\n";
+        s += "TEXT  707, 113,\"ROMAN.TTF\",180,1,5,\"MRP: \"\r\n";
+        s += "TEXT  669, 113,\"ROMAN.TTF\",180,1,5,\"" + mrp + "\"\r\n";
+        s += "TEXT  606, 113,\"0\",180,5,5,\"EXP: \"\r\n";
+        s += "TEXT  568, 113,\"ROMAN.TTF\",180,1,5,\"" + expiry + "\"\r\n";
+        s += "BARCODE  669,  88,\"128M\",38,0,180,1,2,\"" + lot + "\"\r\n";
+        s += "TEXT  715,  42,\"3\",180,1,1,\"" + lot + "\"\r\n";
+        s += "PRINT 1,1\r\n";
+        return s;
+    }
+    // The plain-text output starts every row on a new line: CR LF before
+    // each row, none after the last.
+    static std::string stream(std::string jobs) { return "\r\n" + jobs.substr(0, jobs.size() - 2); }
+};
+
+}  // namespace purchaselabels_test
+
+TEST_F(FirstEditionPurchaseLabels, OneItemWithTheCountTypedInTheWindow) {
+    auto w = make<PHEPRINT>("PHEPRINT", {GOMAINWINDOW});
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
+        EXPECT_FALSE(d.has("ALLPD"));
+        d.set("MQTY", "2");
+        d.click("PUSHREPOKBUTTON");
+    });
+    rt::send(*w, "EXPOSE"_sym,
+             {Value("P7"), Value("B1"), Value(5), Value("S1"), date(2026, 12, 1), Value(), Value(), Value()});
+    EXPECT_TRUE(robot->all_expectations_met());
+    const std::string one = job("PARA  500 TAB", "45.00", "03/27", "000000001234");
+    EXPECT_EQ(printed(), stream(one + one));
+}
+
+TEST_F(FirstEditionPurchaseLabels, EveryLineOfThePurchaseWithItsQuantity) {
+    stock->go_to(2);
+    auto w = make<PHEPRINT>("PHEPRINT", {GOMAINWINDOW});
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
+        ASSERT_TRUE(d.has("ALLPD"));
+        d.click("ALLPD");
+        EXPECT_FALSE(d.control("MQTY").enabled());
+        d.click("PUSHREPOKBUTTON");
+    });
+    rt::send(*w, "EXPOSE"_sym,
+             {Value("P7"), Value("B1"), Value(9), Value("S1"), date(2026, 12, 1), Value(), Value(), Value(stock)});
+    const std::string para = job("PARA  500 TAB", "45.00", "03/27", "000000001234");
+    // The blank batch has no expiry: its date text from the fourth character.
+    const std::string crocin = job("CROCIN  ADV", "30.00", "  /  ", "000000000500");
+    EXPECT_EQ(printed(), stream(para + para + crocin));
+    EXPECT_EQ(stock->recno(), 2);
 }
