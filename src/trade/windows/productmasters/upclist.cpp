@@ -6,6 +6,8 @@
 #include "tables/tablekit.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "platform/gui/values.h"
+#include "ui/windecl.h"
 
 using rt::Value;
 
@@ -18,6 +20,12 @@ constexpr ui::ColumnDecl kColumns[] = {
 };
 
 }  // namespace UPCBROWSER_decl
+
+namespace UPCWIN_decl {
+
+constexpr ui::WindowDecl kWindow{"UPCWIN", {0, 0, 240, 120}, "Upc Window", {"MS Shell Dlg", 8}, {}};
+
+}  // namespace UPCWIN_decl
 
 Value UPCBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("UPC List"));
@@ -45,5 +53,20 @@ const rt::Class& UPCBROWSER::static_class() {
                                     .creatable()
                                     .method("POSTINIT", &UPCBROWSER::POSTINIT)
                                     .build();
+    return c;
+}
+
+Value UPCWIN::INIT(rt::Args a) {
+    std::vector<Value> args(a.begin(), a.begin() + a.size());
+    args.resize(std::max<size_t>(args.size(), 4));
+    if (args[1].is_nil()) args[1] = Value(UPCWIN_decl::kWindow.layout);
+    gui::DATAWINDOW::INIT(rt::Args(args));
+    rt::assign(Value(this), gui::msg::HYPERLABEL(), gui::make_hyperlabel("UPCWIN"_sym, "Upc Window"));
+    return Value(this);
+}
+
+const rt::Class& UPCWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<UPCWIN>("UPCWIN", gui::DATAWINDOW::static_class(), UPCWIN_decl::kWindow).build();
     return c;
 }

@@ -2,6 +2,9 @@
 // without regard to case, and no command of it changes the catalogue.
 #include "trade/windows/productmasters/upclist.h"
 
+#include "platform/gui/datawindow.h"
+#include "platform/gui/messages.h"
+#include "tables/tablekit.h"
 #include "trade/windows/productmasters/masters_testkit.h"
 
 using namespace masterstest;
@@ -35,4 +38,19 @@ TEST_F(UpcList, StartsOnTheFirstNameAndChangesNothing) {
     for (u->go_top(); !u->eof(); u->skip(1)) ++n;
     u->CLOSE();
     EXPECT_EQ(n, 3);
+}
+
+TEST_F(UpcList, TheUpcWindowShowsTheTableItIsGiven) {
+    auto u = open("UPC");
+    add(*u, {{"SKU", Value("dolo 650")}, {"UPC", Value("111")}});
+    u->CLOSE();
+    Value table(tables::open_table("UPC"_sym, {}));
+    Value w(rt::create("UPCWIN"_sym, {Value(), Value(), table}));
+    rt::send(w, gui::msg::SHOW());
+    auto* win = dynamic_cast<gui::DATAWINDOW*>(w.object_value());
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->caption(), "Upc Window");
+    EXPECT_EQ(win->server.object_value(), table.object_value());
+    rt::send(w, gui::msg::DESTROY());
+    rt::send(table, "CLOSE"_sym);
 }
