@@ -99,6 +99,7 @@ constexpr uint32_t kCdxPageSize = 512;
 // Key encodings.
 std::string cdx_char_key(std::string_view text, uint16_t key_len);
 std::string cdx_num_key(double value);
+void cdx_num_key_to(double value, char out[8]);  // the same eight bytes, into out
 std::string cdx_date_key(int32_t day_number);
 double cdx_key_to_num(std::string_view key);      // inverse of cdx_num_key
 int32_t cdx_key_to_date(std::string_view key);    // inverse of cdx_date_key

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "platform/dbf/cdx_impl.h"
@@ -70,19 +71,25 @@ private:
     std::vector<uint8_t> data_;
 };
 
-// Sorts the items on up to four threads: runs sorted side by side, then
-// merged pairwise (into a second buffer and back) until one run is left.
-// A small set, or a machine of one core, is sorted where it stands.
-template <class Less>
-void sort_items(std::vector<Item>& items, Less less) {
-    const size_t n = items.size();
+// Makes n items (make(i) gives the i-th) and sorts them on up to four
+// threads: each thread makes and sorts a run of its own, then the runs are
+// merged pairwise (into a second buffer and back) until one is left. A
+// small set, or a machine of one core, is made and sorted on this thread.
+// Both buffers are taken uncleared: their pages are first touched by the
+// threads that fill them. Gives where the sorted items are: in `items` or
+// in `spare`.
+template <class Make, class Less>
+const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std::unique_ptr<Item[]>& spare, Less less) {
+    items.reset(new Item[n]);
+    advise_large_pages(items.get(), n * sizeof(Item));
     cpu_set_t mine;
     const unsigned cores =
         ::sched_getaffinity(0, sizeof mine, &mine) == 0 ? unsigned(CPU_COUNT(&mine)) : std::thread::hardware_concurrency();
     const size_t ways = n < (size_t(1) << 16) || cores < 2 ? 1 : std::min<unsigned>(cores, 4);
     if (ways == 1) {
-        std::sort(items.begin(), items.end(), less);
-        return;
+        for (size_t i = 0; i < n; ++i) items[i] = make(i);
+        std::sort(items.get(), items.get() + n, less);
+        return items.get();
     }
     std::vector<size_t> bounds;
     for (size_t w = 0; w <= ways; ++w) bounds.push_back(n * w / ways);
@@ -92,8 +99,14 @@ void sort_items(std::vector<Item>& items, Less less) {
         job(0);
         for (auto& t : others) t.join();
     };
-    side_by_side(ways, [&](size_t w) { std::sort(items.begin() + long(bounds[w]), items.begin() + long(bounds[w + 1]), less); });
-    std::vector<Item> other(n);
+    side_by_side(ways, [&](size_t w) {
+        for (size_t i = bounds[w]; i < bounds[w + 1]; ++i) items[i] = make(i);
+        std::sort(items.get() + bounds[w], items.get() + bounds[w + 1], less);
+    });
+    spare.reset(new Item[n]);
+    advise_large_pages(spare.get(), n * sizeof(Item));
+    Item* from = items.get();
+    Item* to = spare.get();
     while (bounds.size() > 2) {
         const size_t runs = bounds.size() - 1;
         std::vector<size_t> merged;
@@ -101,12 +114,12 @@ void sort_items(std::vector<Item>& items, Less less) {
         merged.push_back(n);
         side_by_side((runs + 1) / 2, [&](size_t m) {
             const size_t a = bounds[2 * m], b = bounds[std::min(2 * m + 1, runs)], c = bounds[std::min(2 * m + 2, runs)];
-            std::merge(items.begin() + long(a), items.begin() + long(b), items.begin() + long(b),
-                       items.begin() + long(c), other.begin() + long(a), less);
+            std::merge(from + a, from + b, from + b, from + c, to + a, less);
         });
-        items.swap(other);
+        std::swap(from, to);
         bounds = std::move(merged);
     }
+    return from;
 }
 
 }  // namespace
@@ -129,14 +142,13 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
     }
     const bool direct = kl - lcp <= 16;
     std::vector<uint8_t> common(kd, kd + lcp);
-    std::vector<Item> items;
-    items.reserve(n);
-    advise_large_pages(items.data(), n * sizeof(Item));
-    for (size_t i = 0; i < n; ++i) {
+    const uint32_t* recs = keys.recs_.data();
+    auto make = [kd, kl, lcp, recs](size_t i) {
         const uint8_t* k = kd + i * kl;
-        items.push_back({word_at(k, lcp, kl), word_at(k, lcp + 8, kl), keys.recs_[i], uint32_t(i)});
-    }
-    sort_items(items, [&](const Item& a, const Item& b) {
+        return Item{word_at(k, lcp, kl), word_at(k, lcp + 8, kl), recs[i], uint32_t(i)};
+    };
+    std::unique_ptr<Item[]> items, spare;
+    const Item* sorted = sort_items(n, make, items, spare, [&](const Item& a, const Item& b) {
         if (a.w0 != b.w0) return a.w0 < b.w0;
         if (a.w1 != b.w1) return a.w1 < b.w1;
         if (!direct) {
@@ -194,8 +206,8 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         max_rec = 0;
     };
     for (size_t i = 0; i < n; ++i) {
-        const uint8_t* k = key_of(items[i]);
-        const uint32_t rec = items[i].rec;
+        const uint8_t* k = key_of(sorted[i]);
+        const uint32_t rec = sorted[i].rec;
         if (have_prev && std::memcmp(prev.data(), k, kl) == 0 && (t.unique_ || prev_rec == rec))
             continue;  // unique: the first record stays
         std::memcpy(prev.data(), k, kl);
@@ -219,7 +231,8 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         max_rec = mr;
     }
     emit(kNone);
-    std::vector<Item>().swap(items);
+    items.reset();
+    spare.reset();
     keys.keys_.clear();
     keys.keys_.shrink_to_fit();
     keys.recs_.clear();

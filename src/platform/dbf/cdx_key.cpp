@@ -16,15 +16,19 @@ std::string cdx_char_key(std::string_view text, uint16_t key_len) {
 // IEEE double, big-endian, with the sign bit flipped for values >= 0 and all
 // bits inverted for negative values, so that unsigned byte order is numeric
 // order. -0 is stored as 0.
-std::string cdx_num_key(double value) {
+void cdx_num_key_to(double value, char out[8]) {
     if (value == 0) value = 0.0;
     uint64_t bits = std::bit_cast<uint64_t>(value);
     if (bits >> 63)
         bits = ~bits;
     else
         bits ^= uint64_t(1) << 63;
+    for (int i = 0; i < 8; ++i) out[i] = char(uint8_t(bits >> (56 - 8 * i)));
+}
+
+std::string cdx_num_key(double value) {
     std::string k(8, '\0');
-    for (int i = 0; i < 8; ++i) k[size_t(i)] = char(uint8_t(bits >> (56 - 8 * i)));
+    cdx_num_key_to(value, k.data());
     return k;
 }
 

@@ -743,5 +743,31 @@ TEST(CdxFile, RefusesBadRequests) {
     }
 }
 
+// A build large enough to be sorted on several threads walks as the keys
+// sorted in one: keys that the words of the sort decide, and longer ones
+// whose tail the sort compares, with repeated keys and records added out
+// of order.
+TEST(CdxWrite, ALargeBuildWalksAsTheKeysSortedInOne) {
+    for (const uint16_t kl : {uint16_t(10), uint16_t(30)}) {
+        TempDir dir;
+        std::mt19937 rng(17);
+        auto f = CdxFile::create(dir.file("t.cdx"));
+        CdxKeys keys(spec("K", kl));
+        Model model;
+        const uint32_t n = 150000;
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint32_t rec = (i * 7919u) % n + 1;
+            std::string k = "P" + std::to_string(rng() % 40000);
+            if (kl > 20) k += std::string(18 - std::min<size_t>(k.size(), 18), ' ') + std::to_string(rng() % 3);
+            keys.add(k, rec);
+            k.resize(kl, ' ');
+            model.insert({k, rec});
+        }
+        CdxTag* t = f->add_tag(spec("K", kl), keys);
+        const std::vector<std::pair<std::string, uint32_t>> want(model.begin(), model.end());
+        EXPECT_TRUE(walk(*t, true) == want) << "key length " << kl;
+    }
+}
+
 }  // namespace
 }  // namespace dbf

@@ -254,6 +254,18 @@ struct OrderOps {
                 return;
             }
         }
+        if (o.type == CdxKeyType::Numeric && o.field) {
+            // A numeric field: its key from the field's text, without a value between.
+            const Table& t = *a.table_;
+            const char ft = t.fields()[o.field - 1].type;
+            if (ft == 'N' || ft == 'F') {
+                double d = Table::number_of(t.raw(image, o.field - 1));
+                char k[8];
+                cdx_num_key_to(d == 0.0 ? 0.0 : d, k);
+                keys.add(std::string_view(k, 8), recno);
+                return;
+            }
+        }
         keys.add(key(a, o, image), recno);
     }
     // The field a key text names alone ("CODE", "code  "), 0 otherwise.

@@ -942,3 +942,84 @@ TEST_F(Orders, AKeyJoiningFieldsOrdersAsItsTextDoes) {
     same("JOINED", "BYTEXT", "reindexed");
     for (size_t n = 1; n <= 4; ++n) EXPECT_EQ(order_fault(*a, n), "") << n;
 }
+
+TEST_F(Orders, ANumericFieldsKeyIsTheNumberItsTextReadsAs) {
+    TempDir dir;
+    const std::string p = dir.file("amounts.dbf");
+    Table::create(p, {{"CODE", 'C', 3, 0}, {"AMT", 'N', 20, 3}});
+    // Field texts as a writer may leave them, and the number each reads as.
+    const struct {
+        std::string text;
+        double want;
+    } cases[] = {
+        {"", 0.0},
+        {"12.500", 12.5},
+        {"-12.500", -12.5},
+        {"- 3.250", -3.25},
+        {"-0.000", 0.0},
+        {"-", 0.0},
+        {"0.100", 0.1},
+        {"********************", 0.0},
+        {".5", 0.5},
+        {"7.", 7.0},
+        {"1.2.3", 1.2},
+        {"+4.25", 4.25},
+        {"12a4", 12.0},
+        {"1e5", 1.0},
+        {std::string("\0\0 5", 4), 5.0},
+        {"-99999999.999", -99999999.999},
+        {"0.1234567890123456", 0.1234567890123456},
+        {"123456789.0123456", 123456789.0123456},
+        {"9007199254740991", 9007199254740991.0},
+        {"9007199254740993", 9007199254740993.0},
+        {"0.30000000000000004", 0.30000000000000004},
+        {"12345678901234567890", 12345678901234567890.0},
+        {".0000000000000000001", 1e-19},
+        {"12.500", 12.5},
+    };
+    const size_t n = std::size(cases);
+    {
+        auto a = use(p, false);
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_TRUE(a->append());
+            a->put(1, Value(std::to_string(i % 7)));
+        }
+        a->commit();
+        a->close();
+    }
+    {
+        const int fd = ::open(p.c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        unsigned char head[12];
+        ASSERT_EQ(::pread(fd, head, sizeof head, 0), ssize_t(sizeof head));
+        const off_t header = head[8] | head[9] << 8, length = head[10] | head[11] << 8;
+        for (size_t i = 0; i < n; ++i) {
+            std::string field = cases[i].text;
+            ASSERT_LE(field.size(), 20u) << i;
+            field.insert(0, 20 - field.size(), ' ');
+            ASSERT_EQ(::pwrite(fd, field.data(), 20, header + off_t(i) * length + 4), 20);
+        }
+        ::close(fd);
+    }
+    auto a = use(p, false);
+    a->create_order("AMT", "", "AMT", Value(), false);
+    a->create_order("BYTEXT", "", "AMT+0", Value(), false);
+    std::vector<std::pair<double, uint32_t>> want;
+    for (size_t i = 0; i < n; ++i) {
+        a->go_to(uint32_t(i + 1));
+        EXPECT_EQ(a->get(2).number_value(), cases[i].want) << "row " << i + 1 << " \"" << cases[i].text << "\"";
+        want.emplace_back(cases[i].want, uint32_t(i + 1));
+    }
+    std::sort(want.begin(), want.end());
+    auto walk = [&](const char* tag, const std::string& when) {
+        ASSERT_TRUE(a->set_order(Value(tag)));
+        std::vector<std::pair<double, uint32_t>> got;
+        for (a->go_top(); !a->eof(); a->skip(1)) got.emplace_back(a->order_key_value().number_value(), a->recno());
+        EXPECT_EQ(got, want) << tag << " " << when;
+    };
+    walk("AMT", "built");
+    walk("BYTEXT", "built");
+    a->reindex();
+    walk("AMT", "reindexed");
+    for (size_t t = 1; t <= 2; ++t) EXPECT_EQ(order_fault(*a, t), "") << t;
+}

@@ -67,13 +67,28 @@ double parse_number(std::string_view s) {
     }
     size_t start = i;
     bool dot = false;
+    uint64_t whole = 0;  // the digits as one number, while it stays exact
+    int digits = 0, decimals = 0;
     while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && !dot))) {
-        if (s[i] == '.') dot = true;
+        if (s[i] == '.') {
+            dot = true;
+        } else {
+            if (digits < 19) whole = whole * 10 + uint64_t(s[i] - '0');
+            ++digits;
+            decimals += dot;
+        }
         ++i;
     }
     if (i == start || (i == start + 1 && dot)) return 0.0;
     double d = 0.0;
-    std::from_chars(s.data() + start, s.data() + i, d);
+    if (digits <= 19 && whole < (uint64_t(1) << 53) && decimals <= 22) {
+        // Both operands exact: the one division rounds as reading the text does.
+        static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        d = double(whole) / kTens[decimals];
+    } else {
+        std::from_chars(s.data() + start, s.data() + i, d);
+    }
     return neg ? -d : d;
 }
 
@@ -769,6 +784,8 @@ rt::Value Table::empty_value(size_t i) const {
         default: return rt::Value::filled(f.len, ' ');
     }
 }
+
+double Table::number_of(std::string_view text) noexcept { return parse_number(text); }
 
 rt::Value Table::get(const char* rec, size_t i) const {
     const Field& f = fields_[i];

@@ -139,6 +139,8 @@ public:
     // when too wide), memo text goes to the memo file at once. A value of
     // another kind raises EG_DATATYPE naming the field.
     void put(char* rec, size_t field, const rt::Value& v);
+    // The number the text of an N or F field reads as (the value get() gives).
+    static double number_of(std::string_view text) noexcept;
     // The raw bytes of a field.
     std::string_view raw(const char* rec, size_t field) const noexcept {
         return {rec + fields_[field].offset, fields_[field].len};
