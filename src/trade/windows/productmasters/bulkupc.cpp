@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "trade/productmasters/productlists.h"
+#include "trade/windows/productmasters/bulkkit.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/grouplist.h"
@@ -95,13 +96,7 @@ using namespace bulkupc_cpp;
 Value UPDUPCWIN::INIT(rt::Args a) {
     using namespace UPDUPCWIN_decl;
     begin(kWindow, a);
-    const Value bold = ui::bold_font();
-    for (rt::Symbol c : {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym})
-        rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
-    for (rt::Symbol c : {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym}) {
-        const Value label = rt::access(ui::control(*this, c), gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Delete Master"));
-    }
+    bulkkit::mark_buttons(*this, {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym});
     finish(kWindow, a);
     return Value();
 }
@@ -115,31 +110,13 @@ Value UPDUPCWIN::POSTINIT(rt::Args a) {
 
 Value UPDUPCWIN::PBGROUPLIST(rt::Args a) {
     const bool show = a.size() == 0 || a[0].is_nil() || rt::is_true(a[0]);
-    rt::Array display, choice;
-    MACARR = Value(rt::Array());
-    MACRNGARR = Value(rt::Array());
-    rt::Ref<DBFSERVER> groups = tables::open_checked("GROUP"_sym, Value("GP_CD"), true);
-    if (!groups || !groups->used()) return Value(false);
-    struct Close {
-        rt::Ref<DBFSERVER>& t;
-        ~Close() { tables::close_table(t); }
-    } close{groups};
-    const bool chosen = ui::GETMGLIST({Value(groups), Value(display), Value(choice), Value("Group List"), Value(1),
-                                       Value(show), gui::make_point({155, 8}), Value(10), Value(40), Value(this)});
-    if (chosen) {
-        MACARR = Value(display);
-        MACRNGARR = Value(choice);
-    }
-    return Value(chosen);
+    return Value(bulkkit::pick_groups(*this, show, MACARR, MACRNGARR));
 }
 
 Value UPDUPCWIN::PBSHOW() {
     auto* products = tables::table_of(PRODTBL);
     if (!products) return Value(false);
-    std::vector<std::string> groups;
-    for (const Value& g : MACRNGARR.array_value().items())
-        if (g.is_array() && rt::is_true(g.array_value().get(2)))
-            groups.push_back(rt::string_or_empty(g.array_value().get(1)));
+    const std::vector<std::string> groups = bulkkit::ticked_groups(MACRNGARR);
     rt::Array rows;
     for (const pm::ListedProduct& p : pm::upc_rows(*products, groups))
         rows.add(Value(rt::Array{Value(p.code), Value(p.name), Value(p.packing), Value(p.value), Value(p.upc)}));
