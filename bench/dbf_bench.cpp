@@ -94,6 +94,8 @@ struct Usage {
 // 1 + 10 + 40 + 10 + 12 + 8 + 1 + 18 = 100 bytes.
 std::string make_table(const Scratch& s, const std::string& name) {
     std::string p = s.file(name);
+    // A kept folder's index of an earlier run would not match the new table.
+    std::filesystem::remove(std::filesystem::path(p).replace_extension(".cdx"));
     dbf::Table::create(p, {{"CODE", 'C', 10, 0}, {"NAME", 'C', 40, 0}, {"QTY", 'N', 10, 0}, {"AMT", 'F', 12, 2},
                            {"DT", 'D', 8, 0}, {"OK", 'L', 1, 0}, {"NOTE", 'C', 18, 0}});
     return p;

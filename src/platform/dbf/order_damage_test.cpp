@@ -15,6 +15,7 @@
 // first key's at the very end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -328,6 +329,54 @@ TEST_F(OrderDamage, AWalkPassingMoreKeysThanRecordsEnds) {
         for (a->go_top(); !a->eof() && n <= kRecords; a->skip(1)) ++n;
         EXPECT_EQ(n, kRecords);
         a->close();
+    }
+    EXPECT_EQ(test::read_file(dbf), bytes);
+}
+
+TEST_F(OrderDamage, KeysOfRecordsPastTheTablesEndEndInTheCorruptionError) {
+    // The table put back from an older copy (its count and its length
+    // both), the index left as it was: keys name records the table does
+    // not have, the lowest key's among them.
+    cdxcheck::Reader r(good_cdx);
+    const std::vector<cdxcheck::Entry> all = r.walk(r.tags().at(0).root, kKeyLen, ' ');
+    ASSERT_EQ(all.size(), kRecords);
+    const uint32_t kept = all.front().second - 1;
+    ASSERT_GT(kept, 100u);
+    const size_t header = 32 + 2 * 32 + 1, width = 1 + kKeyLen + 24;
+    std::string bytes = good_dbf.substr(0, header + kept * width) + "\x1a";
+    put32le(bytes, 4, kept);
+    test::write_file(dbf, bytes);
+    auto gone = std::find_if(all.rbegin(), all.rend(), [&](const cdxcheck::Entry& e) { return e.second > kept; });
+    auto there = std::find_if(all.rbegin(), all.rend(), [&](const cdxcheck::Entry& e) { return e.second <= kept; });
+    ASSERT_NE(gone, all.rend());
+    ASSERT_NE(there, all.rend());
+    for (bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared" : "exclusive");
+        expect_corruption(run(use(shared),
+                              [](WorkArea& a) {
+                                  a.go_top();
+                                  skip_to_end(a, 1);
+                              }),
+                          cdx);
+        expect_corruption(run(use(shared),
+                              [&](WorkArea& a) {
+                                  a.go_to(there->second);
+                                  skip_to_end(a, -1);
+                              }),
+                          cdx);
+        expect_corruption(run(use(shared), [&](WorkArea& a) { a.seek(Value(gone->first), false); }), cdx);
+        // Opened with its production index, the open's move to the top
+        // meets the lowest key, whose record is gone.
+        try {
+            OpenOptions o;
+            o.shared = shared;
+            WorkArea::open(dbf, o)->close();
+            ADD_FAILURE() << "the open did not fail";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.gencode, rt::EG_CORRUPTION) << e.text();
+            EXPECT_EQ(e.filename, cdx);
+            EXPECT_NE(e.description.find("Run Indexing"), std::string::npos) << e.description;
+        }
     }
     EXPECT_EQ(test::read_file(dbf), bytes);
 }

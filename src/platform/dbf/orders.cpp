@@ -677,7 +677,15 @@ struct Nav {
         return !b.empty() && wcmp(key, b) > 0;
     }
     bool visible_here() {
-        a.load(c.recno());
+        const uint32_t r = c.recno();
+        // A key of a record the table does not have: the table was cut or
+        // put back from a copy behind the index's back.
+        if (r == 0 || (r > a.table().count() && r > a.table().refresh_count()))
+            cdx_corrupt(o.bag->path,
+                        "a key names record " + std::to_string(r) + ", the table has " +
+                            std::to_string(a.table().count()),
+                        " in tag " + o.name);
+        a.load(r);
         return !a.hidden();
     }
     // The cursor one entry on in the direction given.
