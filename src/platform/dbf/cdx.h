@@ -84,6 +84,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,6 +134,10 @@ public:
     explicit CdxKeys(const CdxTagSpec& spec);
     void reserve(size_t n);
     void add(std::string_view key, uint32_t recno);
+    // Room for n entries, each then set once by put (from any thread, no
+    // two threads setting the same entry).
+    void size_for(size_t n);
+    void put(size_t i, std::string_view key, uint32_t recno) noexcept;
     size_t size() const { return recs_.size(); }
 
 private:
@@ -143,6 +148,14 @@ private:
     std::vector<uint8_t> keys_;
     std::vector<uint32_t> recs_;
 };
+
+// The threads a bulk job over n items (a tag's build) takes: as many as the
+// process may run at once, at most four; one for fewer than 65,536 items.
+unsigned cdx_build_ways(size_t n);
+// Runs job(0) .. job(count - 1) side by side, job(0) on this thread, and
+// returns when all are done. A thread that cannot be started leaves its job
+// to this thread. The jobs must not throw.
+void cdx_side_by_side(size_t count, const std::function<void(size_t)>& job);
 
 class CdxFile;
 struct CdxImpl;

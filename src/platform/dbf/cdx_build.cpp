@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "platform/dbf/cdx_impl.h"
@@ -34,10 +35,6 @@ inline uint64_t word_at(const uint8_t* k, size_t from, size_t kl) {
     uint64_t w = 0;
     for (size_t b = from; b < from + 8; ++b) w = (w << 8) | (b < kl ? k[b] : 0);
     return w;
-}
-
-inline void put_word(uint8_t* out, uint64_t w, size_t n) {
-    for (size_t b = 0; b < n; ++b) out[b] = uint8_t(w >> (56 - 8 * b));
 }
 
 // Pages made by the build, written in runs of neighbouring offsets (a
@@ -82,10 +79,7 @@ template <class Make, class Less>
 const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std::unique_ptr<Item[]>& spare, Less less) {
     items.reset(new Item[n]);
     advise_large_pages(items.get(), n * sizeof(Item));
-    cpu_set_t mine;
-    const unsigned cores =
-        ::sched_getaffinity(0, sizeof mine, &mine) == 0 ? unsigned(CPU_COUNT(&mine)) : std::thread::hardware_concurrency();
-    const size_t ways = n < (size_t(1) << 16) || cores < 2 ? 1 : std::min<unsigned>(cores, 4);
+    const size_t ways = cdx_build_ways(n);
     if (ways == 1) {
         for (size_t i = 0; i < n; ++i) items[i] = make(i);
         std::sort(items.get(), items.get() + n, less);
@@ -93,13 +87,7 @@ const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std:
     }
     std::vector<size_t> bounds;
     for (size_t w = 0; w <= ways; ++w) bounds.push_back(n * w / ways);
-    auto side_by_side = [](size_t count, auto job) {
-        std::vector<std::thread> others;
-        for (size_t i = 1; i < count; ++i) others.emplace_back(job, i);
-        job(0);
-        for (auto& t : others) t.join();
-    };
-    side_by_side(ways, [&](size_t w) {
+    cdx_side_by_side(ways, [&](size_t w) {
         for (size_t i = bounds[w]; i < bounds[w + 1]; ++i) items[i] = make(i);
         std::sort(items.get() + bounds[w], items.get() + bounds[w + 1], less);
     });
@@ -112,9 +100,30 @@ const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std:
         std::vector<size_t> merged;
         for (size_t r = 0; r < runs; r += 2) merged.push_back(bounds[r]);
         merged.push_back(n);
-        side_by_side((runs + 1) / 2, [&](size_t m) {
+        // Each merge in as many slices as there are threads for it: a slice
+        // of the output takes the items of both runs that belong there,
+        // found by a search along the output's diagonal (the order is
+        // total: no two items are equal).
+        const size_t merges = (runs + 1) / 2;
+        const size_t slices = std::max<size_t>(1, ways / merges);
+        cdx_side_by_side(merges * slices, [&](size_t job) {
+            const size_t m = job / slices, part = job % slices;
             const size_t a = bounds[2 * m], b = bounds[std::min(2 * m + 1, runs)], c = bounds[std::min(2 * m + 2, runs)];
-            std::merge(from + a, from + b, from + b, from + c, to + a, less);
+            const Item* x = from + a;
+            const Item* y = from + b;
+            const size_t nx = b - a, ny = c - b;
+            auto split = [&](size_t k) {
+                size_t lo = k > ny ? k - ny : 0, hi = std::min(k, nx);
+                while (lo < hi) {
+                    const size_t mid = (lo + hi) / 2;
+                    if (less(y[k - mid - 1], x[mid])) hi = mid;
+                    else lo = mid + 1;
+                }
+                return lo;
+            };
+            const size_t k0 = (nx + ny) * part / slices, k1 = (nx + ny) * (part + 1) / slices;
+            const size_t i0 = split(k0), i1 = split(k1);
+            std::merge(x + i0, x + i1, y + (k0 - i0), y + (k1 - i1), to + a + k0, less);
         });
         std::swap(from, to);
         bounds = std::move(merged);
@@ -123,6 +132,29 @@ const Item* sort_items(size_t n, Make make, std::unique_ptr<Item[]>& items, std:
 }
 
 }  // namespace
+
+void cdx_side_by_side(size_t count, const std::function<void(size_t)>& job) {
+    std::vector<std::thread> others;
+    std::vector<size_t> left;
+    for (size_t i = 1; i < count; ++i) {
+        try {
+            others.emplace_back(job, i);
+        } catch (const std::system_error&) {
+            left.push_back(i);
+        }
+    }
+    job(0);
+    for (size_t i : left) job(i);
+    for (auto& t : others) t.join();
+}
+
+unsigned cdx_build_ways(size_t n) {
+    if (n < (size_t(1) << 16)) return 1;
+    cpu_set_t mine;
+    const unsigned cores =
+        ::sched_getaffinity(0, sizeof mine, &mine) == 0 ? unsigned(CPU_COUNT(&mine)) : std::thread::hardware_concurrency();
+    return std::clamp<unsigned>(cores, 1, 4);
+}
 
 uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
     const size_t kl = t.key_len_;
@@ -163,72 +195,109 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         keys.keys_.shrink_to_fit();
         kd = nullptr;
     }
-    std::vector<uint8_t> made(kl);
+    // Keys made again from the sort items go into one of two buffers in
+    // turn, so that the key taken before stays whole beside the next one
+    // (eight bytes of room after each for whole-word stores).
+    std::vector<uint8_t> made(2 * (kl + 8));
     std::copy(common.begin(), common.end(), made.begin());
+    std::copy(common.begin(), common.end(), made.begin() + long(kl + 8));
+    int turn = 0;
     auto key_of = [&](const Item& it) -> const uint8_t* {
         if (!direct) return kd + size_t(it.idx) * kl;
-        size_t rest = kl - lcp;
-        put_word(made.data() + lcp, it.w0, std::min<size_t>(rest, 8));
-        if (rest > 8) put_word(made.data() + lcp + 8, it.w1, rest - 8);
-        return made.data();
+        uint8_t* m = made.data() + size_t(turn) * (kl + 8);
+        const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
+        std::memcpy(m + lcp, &w0, 8);
+        if (kl - lcp > 8) std::memcpy(m + lcp + 8, &w1, 8);
+        return m;
     };
 
-    // Fill leaves in sorted order. Each leaf is gathered into a small buffer
-    // and coded when the next entry no longer fits; its right neighbour's
-    // offset is taken then.
+    // Fill leaves in sorted order, straight into their pages: a key's stored
+    // bytes go in from the page's end as it is taken, the packed entries in
+    // front once the leaf is complete (their width follows from the leaf's
+    // highest record number). A leaf is complete when the next key no
+    // longer fits; its right neighbour's offset is taken then.
     PageSink sink(*this);
     std::vector<uint32_t> offs;      // leaf offsets, then each level's
     std::vector<uint8_t> lkeys;      // highest key of each page of the level
     std::vector<uint32_t> lrecs;
-    std::vector<uint8_t> buf;        // the leaf being filled
-    std::vector<uint32_t> brecs;
-    buf.reserve(size_t(kLeafSpace) * kl);
-    int sum = 0;
+    constexpr int kMostEntries = kLeafSpace / kMinEntryBytes;
+    uint32_t brecs[kMostEntries];
+    uint8_t bdup[kMostEntries], btrail[kMostEntries];
+    int cnt = 0;
+    int pos = kPage;                 // where the stored key bytes start
     uint32_t max_rec = 0;
-    std::vector<uint8_t> prev(kl);   // last key taken
-    bool have_prev = false;
+    int width_bits = -1, width = 0;  // the entry width for a record number of so many bits
+    auto entry_bytes = [&](uint32_t mr) {
+        const int b = bits_for(mr);
+        if (b != width_bits) {
+            width_bits = b;
+            width = leaf_layout(uint16_t(kl), mr).bytes;
+        }
+        return width;
+    };
+    const uint8_t* prev = nullptr;   // last key taken
     uint32_t prev_rec = 0;
     uint32_t cur = alloc_offset();
+    uint8_t* page = sink.add(cur);
     auto emit = [&](uint32_t right) {
-        int cnt = int(brecs.size());
-        uint32_t left = offs.empty() ? kNone : offs.back();
-        uint16_t attr = (offs.empty() && right == kNone) ? (kAttrRoot | kAttrLeaf) : kAttrLeaf;
-        if (!encode_leaf(sink.add(cur), attr, left, right, buf.data(), brecs.data(), cnt, uint16_t(kl), pad))
-            corrupt(&t, "a leaf page of the new tag does not fit");  // cannot happen: the filling measured it
+        const uint16_t attr = (offs.empty() && right == kNone) ? (kAttrRoot | kAttrLeaf) : kAttrLeaf;
+        const LeafLayout l = leaf_layout(uint16_t(kl), max_rec);
+        put16(page, attr);
+        put16(page + 2, uint16_t(cnt));
+        put32(page + 4, offs.empty() ? kNone : offs.back());
+        put32(page + 8, right);
+        const uint8_t dup_mask = uint8_t((1u << l.dup_bits) - 1);
+        put32(page + 14, l.rec_bits >= 32 ? 0xFFFFFFFFu : ((uint32_t(1) << l.rec_bits) - 1));
+        page[18] = dup_mask;
+        page[19] = dup_mask;
+        page[20] = uint8_t(l.rec_bits);
+        page[21] = uint8_t(l.dup_bits);
+        page[22] = uint8_t(l.dup_bits);
+        page[23] = uint8_t(l.bytes);
+        int entry = kLeafData;
+        for (int i = 0; i < cnt; ++i, entry += l.bytes) {
+            const uint64_t v = uint64_t(brecs[i]) | (uint64_t(bdup[i]) << l.rec_bits) |
+                               (uint64_t(btrail[i]) << (l.rec_bits + l.dup_bits));
+            for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
+        }
+        std::memset(page + entry, 0, size_t(pos - entry));
+        put16(page + 12, uint16_t(pos - entry));
         offs.push_back(cur);
         if (cnt) {
-            lkeys.insert(lkeys.end(), buf.end() - long(kl), buf.end());
-            lrecs.push_back(brecs.back());
+            lkeys.insert(lkeys.end(), prev, prev + kl);
+            lrecs.push_back(brecs[cnt - 1]);
         }
-        buf.clear();
-        brecs.clear();
-        sum = 0;
+        cnt = 0;
+        pos = kPage;
         max_rec = 0;
     };
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* k = key_of(sorted[i]);
         const uint32_t rec = sorted[i].rec;
-        if (have_prev && std::memcmp(prev.data(), k, kl) == 0 && (t.unique_ || prev_rec == rec))
+        if (prev && (t.unique_ || prev_rec == rec) && std::memcmp(prev, k, kl) == 0)
             continue;  // unique: the first record stays
-        std::memcpy(prev.data(), k, kl);
-        have_prev = true;
-        prev_rec = rec;
-        int trail = trailing(k, int(kl), pad);
-        int cnt = int(brecs.size());
-        int dup = cnt ? shared(buf.data() + buf.size() - kl, k, int(kl) - trail) : 0;
-        int stored = int(kl) - dup - trail;
+        const int trail = trailing(k, int(kl), pad);
+        int dup = cnt ? shared(prev, k, int(kl) - trail) : 0;
         uint32_t mr = std::max(max_rec, rec);
-        if (cnt && (cnt + 1) * leaf_layout(uint16_t(kl), mr).bytes + sum + stored > kLeafSpace) {
-            uint32_t next = alloc_offset();
+        if (cnt && (cnt + 1) * entry_bytes(mr) + (kPage - pos) + (int(kl) - dup - trail) > kLeafSpace) {
+            const uint32_t next = alloc_offset();
             emit(next);
             cur = next;
-            stored = int(kl) - trail;
+            page = sink.add(cur);
+            dup = 0;
             mr = rec;
         }
-        buf.insert(buf.end(), k, k + kl);
-        brecs.push_back(rec);
-        sum += stored;
+        const int stored = int(kl) - dup - trail;
+        pos -= stored;
+        std::memcpy(page + pos, k + dup, size_t(stored));
+        brecs[cnt] = rec;
+        bdup[cnt] = uint8_t(dup);
+        btrail[cnt] = uint8_t(trail);
+        ++cnt;
         max_rec = mr;
+        prev = k;
+        prev_rec = rec;
+        turn ^= 1;
     }
     emit(kNone);
     items.reset();

@@ -63,4 +63,19 @@ void CdxKeys::add(std::string_view key, uint32_t recno) {
     recs_.push_back(recno);
 }
 
+void CdxKeys::size_for(size_t n) {
+    keys_.resize(n * key_len_);
+    recs_.resize(n);
+    cdxfmt::advise_large_pages(keys_.data(), keys_.capacity());
+    cdxfmt::advise_large_pages(recs_.data(), recs_.capacity() * sizeof(uint32_t));
+}
+
+void CdxKeys::put(size_t i, std::string_view key, uint32_t recno) noexcept {
+    const size_t n = key.size() < key_len_ ? key.size() : key_len_;
+    uint8_t* at = keys_.data() + i * key_len_;
+    std::memcpy(at, key.data(), n);
+    if (n < key_len_) std::memset(at + n, uint8_t(pad_), key_len_ - n);
+    recs_[i] = recno;
+}
+
 }  // namespace dbf

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <set>
 
 #include "platform/dbf/cdx.h"
+#include "platform/dbf/cdx_node.h"
 #include "platform/dbf/cdx_test_reader.h"
 #include "platform/dbf/test_support.h"
 #include "platform/runtime/date.h"
@@ -746,26 +748,54 @@ TEST(CdxFile, RefusesBadRequests) {
 // A build large enough to be sorted on several threads walks as the keys
 // sorted in one: keys that the words of the sort decide, and longer ones
 // whose tail the sort compares, with repeated keys and records added out
-// of order.
+// of order. Each leaf it writes is the page the leaf coder makes of the
+// same entries, byte for byte (the build fills its pages in a way of its
+// own), unique tags too.
 TEST(CdxWrite, ALargeBuildWalksAsTheKeysSortedInOne) {
     for (const uint16_t kl : {uint16_t(10), uint16_t(30)}) {
-        TempDir dir;
-        std::mt19937 rng(17);
-        auto f = CdxFile::create(dir.file("t.cdx"));
-        CdxKeys keys(spec("K", kl));
-        Model model;
-        const uint32_t n = 150000;
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t rec = (i * 7919u) % n + 1;
-            std::string k = "P" + std::to_string(rng() % 40000);
-            if (kl > 20) k += std::string(18 - std::min<size_t>(k.size(), 18), ' ') + std::to_string(rng() % 3);
-            keys.add(k, rec);
-            k.resize(kl, ' ');
-            model.insert({k, rec});
+        for (const bool unique : {false, true}) {
+            SCOPED_TRACE("key length " + std::to_string(kl) + (unique ? ", unique" : ""));
+            TempDir dir;
+            std::mt19937 rng(17);
+            auto f = CdxFile::create(dir.file("t.cdx"));
+            CdxTagSpec s = spec("K", kl);
+            s.unique = unique;
+            CdxKeys keys(s);
+            Model model;
+            std::set<std::string> seen;
+            const uint32_t n = 150000;
+            for (uint32_t i = 0; i < n; ++i) {
+                const uint32_t rec = (i * 7919u) % n + 1;
+                std::string k = "P" + std::to_string(rng() % 40000);
+                if (i % 97 == 0) k.clear();
+                if (kl > 20) k += std::string(18 - std::min<size_t>(k.size(), 18), ' ') + std::to_string(rng() % 3);
+                keys.add(k, rec);
+                k.resize(kl, ' ');
+                model.insert({k, rec});
+            }
+            CdxTag* t = f->add_tag(s, keys);
+            std::vector<std::pair<std::string, uint32_t>> want;
+            for (const auto& e : model)
+                if (!unique || seen.insert(e.first).second) want.push_back(e);
+            EXPECT_TRUE(walk(*t, true) == want);
+            f->flush();
+            const cdxcheck::Reader r(test::read_file(dir.file("t.cdx")));
+            const cdxcheck::TagInfo info = r.tags().at(0);
+            uint32_t page = info.root;
+            while (!(r.le16(page) & 2)) page = r.be32(page + 12 + kl + 4);
+            size_t leaves = 0;
+            std::vector<uint8_t> lk;
+            std::vector<uint32_t> lr;
+            for (; page != 0xFFFFFFFFu && leaves <= n; page = r.le32(page + 8), ++leaves) {
+                const auto* bytes = reinterpret_cast<const uint8_t*>(r.bytes().data()) + page;
+                ASSERT_EQ(cdxfmt::decode_leaf(bytes, kl, ' ', lk, lr), nullptr);
+                uint8_t again[kPageBytes];
+                ASSERT_TRUE(cdxfmt::encode_leaf(again, r.le16(page), r.le32(page + 4), r.le32(page + 8), lk.data(),
+                                                lr.data(), int(lr.size()), kl, ' '));
+                ASSERT_EQ(std::memcmp(again, bytes, kPageBytes), 0) << "leaf at " << page;
+            }
+            EXPECT_GT(leaves, 100u);
         }
-        CdxTag* t = f->add_tag(spec("K", kl), keys);
-        const std::vector<std::pair<std::string, uint32_t>> want(model.begin(), model.end());
-        EXPECT_TRUE(walk(*t, true) == want) << "key length " << kl;
     }
 }
 

@@ -233,38 +233,41 @@ struct OrderOps {
         need_key(a, o);
         return encode_value(o, eval_on(a, o.key, image, a.eval_buf_), a.path());
     }
-    // The key straight into a bulk build's collection (padding and cutting
-    // a text key is the collection's own).
-    static void add_key(WorkArea& a, const Order& o, const char* image, CdxKeys& keys, uint32_t recno) {
-        if (o.type == CdxKeyType::Character) {
-            if (!o.joined.empty()) {
-                char buf[kJoinedRoom];
-                keys.add(std::string_view(buf, joined_key(*a.table_, o, image, buf)), recno);
-                return;
-            }
-            if (o.field && a.table_->fields()[o.field - 1].type == 'C') {
-                keys.add(a.table_->raw(image, o.field - 1), recno);
-                return;
-            }
-            if (!o.field) {
-                need_key(a, o);
-                rt::Value v = eval_on(a, o.key, image, a.eval_buf_);
-                if (v.is_string()) keys.add(v.string_value(), recno);
-                else keys.add(encode_value(o, v, a.path()), recno);
-                return;
-            }
+    // Whether an order's key is the record's bytes alone (a text field,
+    // text and date fields joined, a numeric field), taken without the
+    // evaluator.
+    static bool keyed_by_bytes(const Table& t, const Order& o) {
+        if (o.type == CdxKeyType::Character)
+            return !o.joined.empty() || (o.field && t.fields()[o.field - 1].type == 'C');
+        if (o.type != CdxKeyType::Numeric || !o.field) return false;
+        const char ft = t.fields()[o.field - 1].type;
+        return ft == 'N' || ft == 'F';
+    }
+    // The key of such an order (a text key not yet padded or cut: the
+    // collection does that); buf holds kJoinedRoom bytes.
+    static std::string_view bytes_key(const Table& t, const Order& o, const char* image, char* buf) noexcept {
+        if (o.type == CdxKeyType::Numeric) {
+            const double d = Table::number_of(t.raw(image, o.field - 1));
+            cdx_num_key_to(d == 0.0 ? 0.0 : d, buf);
+            return std::string_view(buf, 8);
         }
-        if (o.type == CdxKeyType::Numeric && o.field) {
-            // A numeric field: its key from the field's text, without a value between.
-            const Table& t = *a.table_;
-            const char ft = t.fields()[o.field - 1].type;
-            if (ft == 'N' || ft == 'F') {
-                double d = Table::number_of(t.raw(image, o.field - 1));
-                char k[8];
-                cdx_num_key_to(d == 0.0 ? 0.0 : d, k);
-                keys.add(std::string_view(k, 8), recno);
-                return;
-            }
+        if (!o.joined.empty()) return std::string_view(buf, joined_key(t, o, image, buf));
+        return t.raw(image, o.field - 1);
+    }
+    // The key straight into a bulk build's collection.
+    static void add_key(WorkArea& a, const Order& o, const char* image, CdxKeys& keys, uint32_t recno) {
+        const Table& t = *a.table_;
+        if (keyed_by_bytes(t, o)) {
+            char buf[kJoinedRoom];
+            keys.add(bytes_key(t, o, image, buf), recno);
+            return;
+        }
+        if (o.type == CdxKeyType::Character && !o.field) {
+            need_key(a, o);
+            rt::Value v = eval_on(a, o.key, image, a.eval_buf_);
+            if (v.is_string()) keys.add(v.string_value(), recno);
+            else keys.add(encode_value(o, v, a.path()), recno);
+            return;
         }
         keys.add(key(a, o, image), recno);
     }
@@ -950,6 +953,26 @@ namespace {
 // large blocks.
 void collect(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vector<CdxKeys>& keys) {
     uint32_t n = t.refresh_count();
+    // Keys that are the records' bytes alone, with no condition, are taken
+    // on several threads straight from the mapping of a table held
+    // exclusively, each record's into its own place.
+    const unsigned ways = cdx_build_ways(n);
+    bool by_bytes = ways > 1;
+    for (const Order* o : orders) by_bytes = by_bytes && !o->cond.is_block() && OrderOps::keyed_by_bytes(t, *o);
+    if (const char* all = by_bytes ? t.mapped_records(1, n) : nullptr) {
+        for (CdxKeys& k : keys) k.size_for(n);
+        const size_t len = t.record_length();
+        cdx_side_by_side(ways, [&](size_t w) {
+            char buf[OrderOps::kJoinedRoom];
+            const uint32_t from = uint32_t(uint64_t(n) * w / ways), to = uint32_t(uint64_t(n) * (w + 1) / ways);
+            for (uint32_t r = from; r < to; ++r) {
+                const char* rec = all + size_t(r) * len;
+                for (size_t i = 0; i < orders.size(); ++i)
+                    keys[i].put(r, OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
+            }
+        });
+        return;
+    }
     for (size_t i = 0; i < keys.size(); ++i) keys[i].reserve(n);
     const uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / t.record_length());
     std::vector<char> buf(size_t(chunk) * t.record_length());

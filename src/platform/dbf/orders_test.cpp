@@ -943,6 +943,47 @@ TEST_F(Orders, AKeyJoiningFieldsOrdersAsItsTextDoes) {
     for (size_t n = 1; n <= 4; ++n) EXPECT_EQ(order_fault(*a, n), "") << n;
 }
 
+// A table large enough for its keys to be taken on several threads: tags on
+// a text field, on a date and a code joined, and on a number walk as their
+// twins whose keys the compiled text computes one record after the other,
+// when built and when the whole index is rebuilt.
+TEST_F(Orders, KeysTakenOnSeveralThreadsOrderAsTheirTextDoes) {
+    TempDir dir;
+    const std::string p = dir.file("big.dbf");
+    Table::create(p, {{"CODE", 'C', 8, 0}, {"DT", 'D', 8, 0}, {"AMT", 'N', 10, 2}});
+    const char* codes[] = {"P1", "", "TAB 10", "p1", "ZZZZZZZZ", " X", "P10"};
+    const uint32_t rows = 70000;
+    {
+        auto a = use(p, false);
+        for (uint32_t i = 0; i < rows; ++i) {
+            ASSERT_TRUE(a->append());
+            a->put(1, Value(std::string(codes[i % 7]) + (i % 3 ? std::to_string(i % 1009) : "")));
+            if (i % 11) a->put(2, Value::date(rt::stod("20240101") + int32_t(i * 37 % 400)));
+            a->put(3, Value::number(double(int32_t(i * 7919 % 20001) - 10000) / 100.0, 2));
+        }
+        a->commit();
+        a->close();
+    }
+    auto a = use(p, false);
+    const char* pairs[][3] = {{"CODE", "CODE", "CODE+''"}, {"DTCODE", "DTOS(DT)+CODE", "DTOS(DT)+CODE+''"},
+                              {"AMT", "AMT", "AMT+0"}};
+    for (const auto& pr : pairs) a->create_order(pr[0], "", pr[1], Value(), false);
+    for (const auto& pr : pairs) a->create_order(pr[0], dir.file("twins.cdx"), pr[2], Value(), false);
+    auto same = [&](const char* when) {
+        for (const auto& pr : pairs) {
+            ASSERT_TRUE(a->set_order(Value(pr[0]), dir.file("big.cdx")));
+            const std::vector<uint32_t> bytes = walk(*a);
+            ASSERT_TRUE(a->set_order(Value(pr[0]), dir.file("twins.cdx")));
+            EXPECT_EQ(bytes.size(), rows) << pr[1] << " " << when;
+            EXPECT_TRUE(bytes == walk(*a)) << pr[1] << " " << when;
+        }
+    };
+    same("built");
+    a->reindex();
+    same("reindexed");
+    for (size_t n = 1; n <= a->order_count(); ++n) EXPECT_EQ(order_fault(*a, n), "") << n;
+}
+
 TEST_F(Orders, ANumericFieldsKeyIsTheNumberItsTextReadsAs) {
     TempDir dir;
     const std::string p = dir.file("amounts.dbf");

@@ -585,6 +585,12 @@ uint32_t Table::read_records(uint32_t first, uint32_t n, char* buf) const {
     return static_cast<uint32_t>(file_.read_at(off, buf, len) / reclen_);
 }
 
+const char* Table::mapped_records(uint32_t first, uint32_t n) const {
+    if (shared_ || first == 0 || n == 0 || first > count_ || n > count_ - first + 1) return nullptr;
+    const uint64_t off = record_offset(first);
+    return map_covers(off + uint64_t(n) * reclen_, false) ? map_ + off : nullptr;
+}
+
 void Table::write_record(uint32_t recno, const char* buf) {
     check_writable();
     if (recno == 0 || recno > count_)

@@ -109,6 +109,10 @@ public:
     // Reads up to n records from `first` into buf (n x record_length()
     // bytes); answers how many were read (fewer only at the end of the file).
     uint32_t read_records(uint32_t first, uint32_t n, char* buf) const;
+    // Records first..first+n-1 (all there) in the mapping of a table held
+    // exclusively, which threads may read side by side until the table
+    // next changes; nullptr when shared or not mapped.
+    const char* mapped_records(uint32_t first, uint32_t n) const;
     void write_record(uint32_t recno, const char* buf);
     // Adds a record at the end. A shared handle must hold the append lock
     // (lock_append); the header's count is written at once, or when the
