@@ -1,5 +1,7 @@
 #include "platform/dbf/cdx_node.h"
 
+#include <bit>
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -41,41 +43,56 @@ bool encode_leaf(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, co
     uint32_t max_rec = 0;
     for (int i = 0; i < n; ++i)
         if (recs[i] > max_rec) max_rec = recs[i];
-    LeafLayout l = leaf_layout(key_len, max_rec);
+    const LeafLayout l = leaf_layout(key_len, max_rec);
     if (n * l.bytes > kLeafSpace) return false;
 
-    uint8_t buf[kPage];
-    std::memset(buf, 0, kPage);
-    put_header(buf, attr, n, left, right);
-    uint32_t rec_mask = l.rec_bits >= 32 ? 0xFFFFFFFFu : ((uint32_t(1) << l.rec_bits) - 1);
-    uint8_t dup_mask = uint8_t((1u << l.dup_bits) - 1);
-    put32(buf + 14, rec_mask);
-    buf[18] = dup_mask;
-    buf[19] = dup_mask;
-    buf[20] = uint8_t(l.rec_bits);
-    buf[21] = uint8_t(l.dup_bits);
-    buf[22] = uint8_t(l.dup_bits);
-    buf[23] = uint8_t(l.bytes);
-
-    int pos = kPage;
-    int entry = kLeafData;
-    const uint8_t* prev = nullptr;
+    // The bytes each key stores first: the page is not touched when the
+    // keys do not fit.
+    constexpr int kMostEntries = kLeafSpace / kMinEntryBytes;
+    uint8_t dups[kMostEntries], trails[kMostEntries];
+    int stored_all = 0;
     for (int i = 0; i < n; ++i) {
         const uint8_t* key = keys + size_t(i) * key_len;
-        int trail = trailing(key, key_len, pad);
-        int dup = prev ? shared(prev, key, key_len - trail) : 0;
-        int stored = key_len - dup - trail;
-        if (entry + l.bytes > pos - stored) return false;
-        pos -= stored;
-        std::memcpy(buf + pos, key + dup, size_t(stored));
-        uint64_t v = uint64_t(recs[i]) | (uint64_t(dup) << l.rec_bits) |
-                     (uint64_t(trail) << (l.rec_bits + l.dup_bits));
-        for (int b = 0; b < l.bytes; ++b) buf[entry + b] = uint8_t(v >> (8 * b));
-        entry += l.bytes;
-        prev = key;
+        const int trail = trailing(key, key_len, pad);
+        const int dup = i ? shared(key - key_len, key, key_len - trail) : 0;
+        dups[i] = uint8_t(dup);
+        trails[i] = uint8_t(trail);
+        stored_all += key_len - dup - trail;
     }
-    put16(buf + 12, uint16_t(pos - entry));
-    std::memcpy(page, buf, kPage);
+    const int entries_end = kLeafData + n * l.bytes;
+    if (entries_end > kPage - stored_all) return false;
+
+    put_header(page, attr, n, left, right);
+    put16(page + 12, uint16_t(kPage - stored_all - entries_end));
+    const uint8_t dup_mask = uint8_t((1u << l.dup_bits) - 1);
+    put32(page + 14, l.rec_bits >= 32 ? 0xFFFFFFFFu : ((uint32_t(1) << l.rec_bits) - 1));
+    page[18] = dup_mask;
+    page[19] = dup_mask;
+    page[20] = uint8_t(l.rec_bits);
+    page[21] = uint8_t(l.dup_bits);
+    page[22] = uint8_t(l.dup_bits);
+    page[23] = uint8_t(l.bytes);
+    // The packed entries, each stored as a whole little-endian word where
+    // the page has room for one: what runs past the entry is written over
+    // by the next one, the free space or the keys.
+    int entry = kLeafData;
+    for (int i = 0; i < n; ++i, entry += l.bytes) {
+        const uint64_t v = uint64_t(recs[i]) | (uint64_t(dups[i]) << l.rec_bits) |
+                           (uint64_t(trails[i]) << (l.rec_bits + l.dup_bits));
+        if (std::endian::native == std::endian::little && entry + 8 <= kPage) std::memcpy(page + entry, &v, 8);
+        else
+            for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
+    }
+    int pos = kPage - stored_all;
+    std::memset(page + entries_end, 0, size_t(pos - entries_end));
+    // The keys' stored bytes from the page's end backwards, the first key's last.
+    pos = kPage;
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* key = keys + size_t(i) * key_len;
+        const int stored = key_len - dups[i] - trails[i];
+        pos -= stored;
+        std::memcpy(page + pos, key + dups[i], size_t(stored));
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 // key, the trailing count the number of pad bytes cut off the end.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -92,15 +93,32 @@ LeafLayout leaf_layout(uint16_t key_len, uint32_t max_rec);
 // Number of interior entries a page holds.
 inline int interior_capacity(uint16_t key_len) { return (kPage - kInteriorData) / (key_len + 8); }
 
-// Trailing pad bytes of a key.
+// Trailing pad bytes of a key (eight bytes compared at a time).
 inline int trailing(const uint8_t* key, int key_len, uint8_t pad) {
     int t = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint64_t pads = 0x0101010101010101ull * pad;
+        for (; t + 8 <= key_len; t += 8) {
+            uint64_t w;
+            std::memcpy(&w, key + key_len - t - 8, 8);
+            // The word's last bytes in memory are its highest.
+            if (w != pads) return t + (__builtin_clzll(w ^ pads) >> 3);
+        }
+    }
     while (t < key_len && key[key_len - 1 - t] == pad) ++t;
     return t;
 }
-// Leading bytes two keys share, at most limit.
+// Leading bytes two keys share, at most limit (eight compared at a time).
 inline int shared(const uint8_t* a, const uint8_t* b, int limit) {
     int d = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; d + 8 <= limit; d += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a + d, 8);
+            std::memcpy(&y, b + d, 8);
+            if (x != y) return d + (__builtin_ctzll(x ^ y) >> 3);
+        }
+    }
     while (d < limit && a[d] == b[d]) ++d;
     return d;
 }

@@ -745,6 +745,30 @@ TEST(CdxFile, RefusesBadRequests) {
     }
 }
 
+// The word-at-a-time counts of a key's trailing pad bytes and of the bytes
+// two keys share agree with counting byte by byte, for keys of every
+// length up to 40 whose difference or last pad byte lies anywhere.
+TEST(CdxNode, TrailingAndSharedBytesCountAsByteByByte) {
+    std::mt19937 rng(3);
+    for (const uint8_t pad : {uint8_t(' '), uint8_t(0)}) {
+        for (int len = 0; len <= 40; ++len) {
+            for (int cut = 0; cut <= len; ++cut) {
+                std::vector<uint8_t> a(size_t(len) + 1), b(size_t(len) + 1);
+                for (int i = 0; i < len; ++i) a[size_t(i)] = b[size_t(i)] = uint8_t('A' + rng() % 3);
+                for (int i = cut; i < len; ++i) a[size_t(i)] = pad;
+                if (cut < len) b[size_t(cut)] = uint8_t(a[size_t(cut)] ^ (1u << (rng() % 8)));
+                int t = 0;
+                while (t < len && a[size_t(len - 1 - t)] == pad) ++t;
+                int d = 0;
+                while (d < len && a[size_t(d)] == b[size_t(d)]) ++d;
+                EXPECT_EQ(cdxfmt::trailing(a.data(), len, pad), t) << len << " " << cut;
+                EXPECT_EQ(cdxfmt::shared(a.data(), b.data(), len), d) << len << " " << cut;
+                EXPECT_EQ(cdxfmt::shared(a.data(), b.data(), len - t), std::min(d, len - t)) << len << " " << cut;
+            }
+        }
+    }
+}
+
 // A build large enough to be sorted on several threads walks as the keys
 // sorted in one: keys that the words of the sort decide, and longer ones
 // whose tail the sort compares, with repeated keys and records added out
