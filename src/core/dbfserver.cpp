@@ -522,7 +522,7 @@ rt::Array DBFSERVER::LISINDEXVIEW() {
 
 // ---- Library operations for C++ table classes --------------------------------------------
 
-Value DBFSERVER::get(rt::Symbol field) { return library("FIELDGET"_sym, {Value(field)}); }
+Value DBFSERVER::get(rt::Symbol field) { return field_get(Value(field)); }
 void DBFSERVER::put(rt::Symbol field, const Value& v) { FIELDPUT(Value(field), v); }
 bool DBFSERVER::seek(const Value& key, bool soft) { return rt::is_true(library("SEEK"_sym, {key, Value(soft)})); }
 bool DBFSERVER::eof() { return !used() || rt::is_true(library("EOF"_sym)); }

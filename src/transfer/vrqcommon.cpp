@@ -245,8 +245,11 @@ bool append_sales_row(DBFSERVER& trans, const SalesRequest& r, const SalesRow& r
 }
 
 bool same_group(const std::string& stored, const std::string& chosen) {
-    const size_t width = std::max(stored.size(), chosen.size());
-    return rt::padr(stored, width) == rt::padr(chosen, width);
+    // Equal when the shorter one padded with blanks is the longer one.
+    const std::string_view a = stored, b = chosen;
+    const size_t n = std::min(a.size(), b.size());
+    if (a.substr(0, n) != b.substr(0, n)) return false;
+    return (a.size() > n ? a : b).find_first_not_of(' ', n) == std::string_view::npos;
 }
 
 bool in_groups(const std::vector<std::string>& groups, const std::string& stored) {

@@ -60,7 +60,7 @@ bool encode_leaf(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, co
         stored_all += key_len - dup - trail;
     }
     const int entries_end = kLeafData + n * l.bytes;
-    if (entries_end > kPage - stored_all) return false;
+    if (entries_end > int(kPage) - stored_all) return false;
 
     put_header(page, attr, n, left, right);
     put16(page + 12, uint16_t(kPage - stored_all - entries_end));
@@ -79,7 +79,8 @@ bool encode_leaf(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, co
     for (int i = 0; i < n; ++i, entry += l.bytes) {
         const uint64_t v = uint64_t(recs[i]) | (uint64_t(dups[i]) << l.rec_bits) |
                            (uint64_t(trails[i]) << (l.rec_bits + l.dup_bits));
-        if (std::endian::native == std::endian::little && entry + 8 <= kPage) std::memcpy(page + entry, &v, 8);
+        if (std::endian::native == std::endian::little && entry + 8 <= int(kPage))
+            std::memcpy(page + entry, &v, 8);
         else
             for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
     }

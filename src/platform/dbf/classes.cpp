@@ -441,6 +441,7 @@ bool DBSERVER::open_file(const std::string& file, bool shared, bool readonly) {
             area_ = a;
             file_ = path;
             datafields_.assign(a->field_count(), Value());
+            named_fields_.clear();
             specs_.assign(a->field_count(), Value());
             dbf::set_neterr(false);
             return true;
@@ -526,8 +527,15 @@ size_t DBSERVER::field_pos(const Value& field) const {
     }
     if (!sym) return 0;
     const FieldClasses classes;
+    for (const auto& [name, pos] : named_fields_)
+        if (name == sym && pos <= datafields_.size() && datafields_[pos - 1].is_object() &&
+            data_field_named(datafields_[pos - 1], sym, classes))
+            return pos;
     for (size_t i = 0; i < datafields_.size(); ++i)
-        if (datafields_[i].is_object() && data_field_named(datafields_[i], sym, classes)) return i + 1;
+        if (datafields_[i].is_object() && data_field_named(datafields_[i], sym, classes)) {
+            if (named_fields_.size() < datafields_.size()) named_fields_.emplace_back(sym, uint32_t(i + 1));
+            return i + 1;
+        }
     return a->field_pos_sym(sym);
 }
 
@@ -897,6 +905,7 @@ const rt::Class& DbServerDef::build() {
                         size_t p = s.field_pos(a[0]);
                         if (!p) return Value(false);
                         s.datafields_[p - 1] = a[1];
+                        s.named_fields_.clear();
                         return Value(true);
                     }))
             .method("DATAFIELD", Fn([](DBSERVER& s, Args a) {

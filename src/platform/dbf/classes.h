@@ -216,6 +216,10 @@ private:
 
     std::shared_ptr<dbf::WorkArea> area_;
     std::vector<rt::Value> datafields_;  // per position (NIL: none)
+    // Positions found through the data fields, by name: checked against
+    // the field at each use, dropped when a data field is set or the table
+    // opened again.
+    mutable std::vector<std::pair<rt::Symbol, uint32_t>> named_fields_;
     std::vector<rt::Value> specs_;       // default specs made from the structure
     std::vector<std::weak_ptr<dbf::WorkArea>> children_;
     std::vector<rt::Value> child_servers_;
