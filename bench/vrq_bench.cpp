@@ -153,8 +153,7 @@ int main(int argc, char** argv) {
     const vrq::SalesRequest r{"1234", june, true, true, true, "/G01/G02/G03/G04/G05/"};
     int32_t upto = 0;
     auto t0 = Clock::now();
-    bool ok = vrq::export_sales_kn(r, upto, {});
-    if (getenv("VRQ_LOOP")) { std::printf("LOOPSTART\n"); fflush(stdout); for (int k = 0; k < atoi(getenv("VRQ_LOOP")); ++k) ok = vrq::export_sales_kn(r, upto, {}); }
+    const bool ok = vrq::export_sales_kn(r, upto, {});
     const double extract = seconds_since(t0);
 
     // The engine's ordered skip over the same lines: the ledger in its
