@@ -104,6 +104,9 @@ struct QtPagePreview : ::testing::Test {
     testkit::TempDir tmp;
 
     void SetUp() override {
+        // The user file the main window opens goes to a folder of this
+        // test's own: tests run side by side in one working folder.
+        rt::settings().default_dir = tmp.win();
         rt::register_library();
         app::register_start();
         QTPAGELINE::static_class();

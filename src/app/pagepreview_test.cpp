@@ -95,12 +95,16 @@ const rt::Class& PAGEDREPORT::static_class() {
 class PagePreview : public ::testing::Test {
 protected:
     rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
     std::unique_ptr<gui::test::Robot> robot;
     std::unique_ptr<ui::WindowBoxes> boxes;
     rt::Ref<TBWINREPORT> report;
     PAGEDREPORT& paged() { return static_cast<PAGEDREPORT&>(*report); }
 
     void SetUp() override {
+        // The user file the main window opens goes to a folder of this
+        // test's own: tests run side by side in one working folder.
+        rt::settings().default_dir = folder.win();
         rt::register_library();
         app::register_start();
         PAGEDREPORTSET::static_class();
