@@ -442,6 +442,7 @@ bool DBSERVER::open_file(const std::string& file, bool shared, bool readonly) {
             file_ = path;
             datafields_.assign(a->field_count(), Value());
             named_fields_.clear();
+            datafield_count_ = 0;
             specs_.assign(a->field_count(), Value());
             dbf::set_neterr(false);
             return true;
@@ -526,6 +527,7 @@ size_t DBSERVER::field_pos(const Value& field) const {
         sym = rt::Symbol(name);
     }
     if (!sym) return 0;
+    if (!datafield_count_) return a->field_pos_sym(sym);
     const FieldClasses classes;
     for (const auto& [name, pos] : named_fields_)
         if (name == sym && pos <= datafields_.size() && datafields_[pos - 1].is_object() &&
@@ -904,6 +906,8 @@ const rt::Class& DbServerDef::build() {
             .method("SETDATAFIELD", Fn([](DBSERVER& s, Args a) {
                         size_t p = s.field_pos(a[0]);
                         if (!p) return Value(false);
+                        if (s.datafields_[p - 1].is_object()) --s.datafield_count_;
+                        if (a[1].is_object()) ++s.datafield_count_;
                         s.datafields_[p - 1] = a[1];
                         s.named_fields_.clear();
                         return Value(true);

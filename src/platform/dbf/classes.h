@@ -220,6 +220,7 @@ private:
     // the field at each use, dropped when a data field is set or the table
     // opened again.
     mutable std::vector<std::pair<rt::Symbol, uint32_t>> named_fields_;
+    size_t datafield_count_ = 0;         // positions holding a data field
     std::vector<rt::Value> specs_;       // default specs made from the structure
     std::vector<std::weak_ptr<dbf::WorkArea>> children_;
     std::vector<rt::Value> child_servers_;

@@ -193,6 +193,16 @@ TEST_F(Classes, DataFieldsGiveColumnsSecondNames) {
     EXPECT_EQ(msg(gl, "FIELDGET", {sym("TOTAL")}).number_value(), 100.5);
     EXPECT_EQ(msg(gl, "FIELDGET", {Value("total ")}).number_value(), 100.5);
     EXPECT_EQ(msg(gl, "FIELDGET", {sym("GLAMOUNT")}).number_value(), 100.5);
+    // Taken away, its name is gone; a data field set on another column
+    // still answers to its own.
+    Value df2 = Value(create("DATAFIELD"_sym, {sym("SECOND"), spec}));
+    ASSERT_TRUE(msg(gl, "SETDATAFIELD", {2, df2}).logical_value());
+    ASSERT_TRUE(msg(gl, "SETDATAFIELD", {3, Value()}).logical_value());
+    EXPECT_TRUE(msg(gl, "FIELDGET", {sym("TOTAL")}).is_nil());
+    EXPECT_EQ(msg(gl, "FIELDGET", {sym("SECOND")}).date_value(), ymd_to_day(2024, 4, 1));
+    EXPECT_EQ(msg(gl, "FIELDGET", {sym("GLAMOUNT")}).number_value(), 100.5);
+    ASSERT_TRUE(msg(gl, "SETDATAFIELD", {2, Value()}).logical_value());
+    EXPECT_TRUE(msg(gl, "FIELDGET", {sym("SECOND")}).is_nil());
 }
 
 TEST_F(Classes, FailedOpenLeavesTheServerUnused) {
