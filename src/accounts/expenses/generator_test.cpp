@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <set>
 #include <thread>
 
@@ -231,8 +232,10 @@ TEST_F(Generator, TwoStationsGeneratingInOneSeriesNeverShareANumber) {
             char c;
             if (::read(go[0], &c, 1) != 1) return 3;
             if (!GLOBALOPEN()) return 1;
-            const int n = ex::generate(1, "PY", ex::daily_dates(day(2025, 6, 2), day(2025, 6, 21)), 0);
+            std::string error;
+            const int n = ex::generate(1, "PY", ex::daily_dates(day(2025, 6, 2), day(2025, 6, 21)), 0, &error);
             GLOBALCLOSE();
+            if (n != 18) std::fprintf(stderr, "station %d made %d vouchers: %s\n", int(::getpid()), n, error.c_str());
             return n == 18 ? 0 : 10 + n;
         });
     };
