@@ -246,18 +246,10 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         put16(page + 2, uint16_t(cnt));
         put32(page + 4, offs.empty() ? kNone : offs.back());
         put32(page + 8, right);
-        const uint8_t dup_mask = uint8_t((1u << l.dup_bits) - 1);
-        put32(page + 14, l.rec_bits >= 32 ? 0xFFFFFFFFu : ((uint32_t(1) << l.rec_bits) - 1));
-        page[18] = dup_mask;
-        page[19] = dup_mask;
-        page[20] = uint8_t(l.rec_bits);
-        page[21] = uint8_t(l.dup_bits);
-        page[22] = uint8_t(l.dup_bits);
-        page[23] = uint8_t(l.bytes);
+        put_leaf_layout(page, l);
         int entry = kLeafData;
         for (int i = 0; i < cnt; ++i, entry += l.bytes) {
-            const uint64_t v = uint64_t(brecs[i]) | (uint64_t(bdup[i]) << l.rec_bits) |
-                               (uint64_t(btrail[i]) << (l.rec_bits + l.dup_bits));
+            const uint64_t v = leaf_entry(l, brecs[i], bdup[i], btrail[i]);
             for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
         }
         std::memset(page + entry, 0, size_t(pos - entry));

@@ -64,21 +64,13 @@ bool encode_leaf(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, co
 
     put_header(page, attr, n, left, right);
     put16(page + 12, uint16_t(kPage - stored_all - entries_end));
-    const uint8_t dup_mask = uint8_t((1u << l.dup_bits) - 1);
-    put32(page + 14, l.rec_bits >= 32 ? 0xFFFFFFFFu : ((uint32_t(1) << l.rec_bits) - 1));
-    page[18] = dup_mask;
-    page[19] = dup_mask;
-    page[20] = uint8_t(l.rec_bits);
-    page[21] = uint8_t(l.dup_bits);
-    page[22] = uint8_t(l.dup_bits);
-    page[23] = uint8_t(l.bytes);
+    put_leaf_layout(page, l);
     // The packed entries, each stored as a whole little-endian word where
     // the page has room for one: what runs past the entry is written over
     // by the next one, the free space or the keys.
     int entry = kLeafData;
     for (int i = 0; i < n; ++i, entry += l.bytes) {
-        const uint64_t v = uint64_t(recs[i]) | (uint64_t(dups[i]) << l.rec_bits) |
-                           (uint64_t(trails[i]) << (l.rec_bits + l.dup_bits));
+        const uint64_t v = leaf_entry(l, recs[i], dups[i], trails[i]);
         if (std::endian::native == std::endian::little && entry + 8 <= int(kPage))
             std::memcpy(page + entry, &v, 8);
         else

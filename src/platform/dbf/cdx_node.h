@@ -90,6 +90,25 @@ struct LeafLayout {
 };
 LeafLayout leaf_layout(uint16_t key_len, uint32_t max_rec);
 
+// A leaf's layout fields (bytes 14 to 23: the record mask, the duplicate
+// and trail masks, their bit counts and the entry's size).
+inline void put_leaf_layout(uint8_t* page, const LeafLayout& l) {
+    const uint8_t dup_mask = uint8_t((1u << l.dup_bits) - 1);
+    put32(page + 14, l.rec_bits >= 32 ? 0xFFFFFFFFu : ((uint32_t(1) << l.rec_bits) - 1));
+    page[18] = dup_mask;
+    page[19] = dup_mask;
+    page[20] = uint8_t(l.rec_bits);
+    page[21] = uint8_t(l.dup_bits);
+    page[22] = uint8_t(l.dup_bits);
+    page[23] = uint8_t(l.bytes);
+}
+
+// One packed leaf entry: record number, then the count of bytes shared
+// with the key before, then the count of trailing pad bytes.
+inline uint64_t leaf_entry(const LeafLayout& l, uint32_t rec, uint8_t dup, uint8_t trail) {
+    return uint64_t(rec) | (uint64_t(dup) << l.rec_bits) | (uint64_t(trail) << (l.rec_bits + l.dup_bits));
+}
+
 // Number of interior entries a page holds.
 inline int interior_capacity(uint16_t key_len) { return (kPage - kInteriorData) / (key_len + 8); }
 
