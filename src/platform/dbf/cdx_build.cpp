@@ -242,10 +242,7 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
     auto emit = [&](uint32_t right) {
         const uint16_t attr = (offs.empty() && right == kNone) ? (kAttrRoot | kAttrLeaf) : kAttrLeaf;
         const LeafLayout l = leaf_layout(uint16_t(kl), max_rec);
-        put16(page, attr);
-        put16(page + 2, uint16_t(cnt));
-        put32(page + 4, offs.empty() ? kNone : offs.back());
-        put32(page + 8, right);
+        put_page_header(page, attr, cnt, offs.empty() ? kNone : offs.back(), right);
         put_leaf_layout(page, l);
         int entry = kLeafData;
         for (int i = 0; i < cnt; ++i, entry += l.bytes) {

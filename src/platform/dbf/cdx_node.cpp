@@ -31,12 +31,6 @@ LeafLayout leaf_layout(uint16_t key_len, uint32_t max_rec) {
     return l;
 }
 
-static void put_header(uint8_t* page, uint16_t attr, int n, uint32_t left, uint32_t right) {
-    put16(page, attr);
-    put16(page + 2, uint16_t(n));
-    put32(page + 4, left);
-    put32(page + 8, right);
-}
 
 bool encode_leaf(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, const uint8_t* keys,
                  const uint32_t* recs, int n, uint16_t key_len, uint8_t pad) {
@@ -62,7 +56,7 @@ bool encode_leaf(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, co
     const int entries_end = kLeafData + n * l.bytes;
     if (entries_end > int(kPage) - stored_all) return false;
 
-    put_header(page, attr, n, left, right);
+    put_page_header(page, attr, n, left, right);
     put16(page + 12, uint16_t(kPage - stored_all - entries_end));
     put_leaf_layout(page, l);
     // The packed entries, each stored as a whole little-endian word where
@@ -92,7 +86,7 @@ bool encode_leaf(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, co
 void encode_interior(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, const uint8_t* keys,
                      const uint32_t* recs, const uint32_t* childs, int n, uint16_t key_len) {
     std::memset(page, 0, kPage);
-    put_header(page, attr, n, left, right);
+    put_page_header(page, attr, n, left, right);
     uint8_t* p = page + kInteriorData;
     for (int i = 0; i < n; ++i) {
         std::memcpy(p, keys + size_t(i) * key_len, key_len);

@@ -90,6 +90,15 @@ struct LeafLayout {
 };
 LeafLayout leaf_layout(uint16_t key_len, uint32_t max_rec);
 
+// The fields every page starts with: its kind, its count of entries and
+// its neighbours on the left and right.
+inline void put_page_header(uint8_t* page, uint16_t attr, int n, uint32_t left, uint32_t right) {
+    put16(page, attr);
+    put16(page + 2, uint16_t(n));
+    put32(page + 4, left);
+    put32(page + 8, right);
+}
+
 // A leaf's layout fields (bytes 14 to 23: the record mask, the duplicate
 // and trail masks, their bit counts and the entry's size).
 inline void put_leaf_layout(uint8_t* page, const LeafLayout& l) {

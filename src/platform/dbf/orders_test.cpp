@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/dbf.h"
@@ -31,6 +32,18 @@ using dbf::test::TempDir;
 using rt::Value;
 
 namespace {
+
+// Writes bytes into record `rec` at byte `at`, as a program that keeps no
+// index and checks nothing would.
+void write_into_record(const std::string& path, uint32_t rec, off_t at, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    unsigned char head[12];
+    ASSERT_EQ(::pread(fd, head, sizeof head, 0), ssize_t(sizeof head));
+    const off_t header = head[8] | head[9] << 8, length = head[10] | head[11] << 8;
+    ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), header + off_t(rec - 1) * length + at), ssize_t(bytes.size()));
+    ::close(fd);
+}
 
 struct Orders : ::testing::Test {
     rt::SettingsScope keep;
@@ -753,15 +766,10 @@ std::vector<std::string> order_faults(const std::string& path) {
 // Writes bytes into a record's field as a program that does not keep the
 // index would: straight into the file.
 void poke_field(const std::string& path, uint32_t recno, size_t field, const std::string& bytes) {
-    std::string h = dbf::test::read_file(path).substr(0, 12);
-    const auto u16 = [&](size_t at) { return uint8_t(h[at]) | uint32_t(uint8_t(h[at + 1])) << 8; };
     const size_t widths[] = {1, 8, 20, 7};
-    size_t off = u16(8) + size_t(recno - 1) * u16(10) + 1;
-    for (size_t f = 1; f < field; ++f) off += widths[f - 1];
-    int fd = ::open(path.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), off), ssize_t(bytes.size()));
-    ::close(fd);
+    size_t at = 1;
+    for (size_t f = 1; f < field; ++f) at += widths[f - 1];
+    write_into_record(path, recno, off_t(at), bytes);
 }
 
 // Cuts the table to its first `keep` records as a program that packs it
@@ -888,16 +896,8 @@ TEST_F(Orders, AKeyJoiningFieldsOrdersAsItsTextDoes) {
         a->close();
     }
     // Date bytes no date reads as (a writer that does not check them).
-    {
-        const int fd = ::open(p.c_str(), O_RDWR);
-        ASSERT_GE(fd, 0);
-        unsigned char head[12];
-        ASSERT_EQ(::pread(fd, head, sizeof head, 0), ssize_t(sizeof head));
-        const off_t header = head[8] | head[9] << 8, length = head[10] | head[11] << 8;
-        ASSERT_EQ(::pwrite(fd, "20241340", 8, header + 3 * length + 7), 8);
-        ASSERT_EQ(::pwrite(fd, "2024 1 5", 8, header + 8 * length + 7), 8);
-        ::close(fd);
-    }
+    write_into_record(p, 4, 7, "20241340");
+    write_into_record(p, 9, 7, "2024 1 5");
     auto a = use(p, false);
     a->create_order("JOINED", "", "dtos( dt )+code", Value(), false);
     a->create_order("BYTEXT", "", "DTOS(DT)+CODE+''", Value(), false);
@@ -1028,19 +1028,11 @@ TEST_F(Orders, ANumericFieldsKeyIsTheNumberItsTextReadsAs) {
         a->commit();
         a->close();
     }
-    {
-        const int fd = ::open(p.c_str(), O_RDWR);
-        ASSERT_GE(fd, 0);
-        unsigned char head[12];
-        ASSERT_EQ(::pread(fd, head, sizeof head, 0), ssize_t(sizeof head));
-        const off_t header = head[8] | head[9] << 8, length = head[10] | head[11] << 8;
-        for (size_t i = 0; i < n; ++i) {
-            std::string field = cases[i].text;
-            ASSERT_LE(field.size(), 20u) << i;
-            field.insert(0, 20 - field.size(), ' ');
-            ASSERT_EQ(::pwrite(fd, field.data(), 20, header + off_t(i) * length + 4), 20);
-        }
-        ::close(fd);
+    for (size_t i = 0; i < n; ++i) {
+        std::string field = cases[i].text;
+        ASSERT_LE(field.size(), 20u) << i;
+        field.insert(0, 20 - field.size(), ' ');
+        write_into_record(p, uint32_t(i + 1), 4, field);
     }
     auto a = use(p, false);
     a->create_order("AMT", "", "AMT", Value(), false);
