@@ -184,6 +184,35 @@ std::string tvs_job(const std::string& name, const std::string& mrp, const std::
     return s;
 }
 
+// Opens the purchase label window of `report_class` over the stock table,
+// checks that it is drawn whole with its title and the controls named, and
+// leaves it.
+void expect_label_window_drawn(rt::Symbol report_class, rt::Symbol stock_table,
+                               std::initializer_list<const char*> controls) {
+    auto stock = qtcompany::table(stock_table);
+    const Value report(rt::create(report_class, {GOMAINWINDOW}));
+    bool looked = false;
+    qtgui::after(0, [&] {
+        looked = true;
+        const Value w = rt::access(report, "PARAMWINDOW"_sym);
+        ASSERT_TRUE(w.is_object());
+        qtcompany::pump();
+        auto* win = dynamic_cast<gui::WINDOW*>(w.object_value());
+        ASSERT_NE(win, nullptr);
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*win);
+        screenkit::expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Bar Code Labels");
+        for (const char* c : controls)
+            EXPECT_TRUE(rt::send(w, "GETCONTROL"_sym, {Value(rt::Symbol(c))}).is_object()) << c;
+        rt::send(w, "PUSHEXITBUTTON"_sym);
+    });
+    rt::send(
+        report, "EXPOSE"_sym,
+        {Value("P1"), Value("B1"), Value(1), Value("S1"), qtcompany::day(2026, 12, 1), Value(), Value(), Value(stock)});
+    EXPECT_TRUE(looked);
+    stock->CLOSE();
+}
+
 }  // namespace lotnumbers_qt_test
 
 using namespace lotnumbers_qt_test;
@@ -249,28 +278,7 @@ TEST(LotNumbersOnQt, PurchaseLabelWindowDrawn) {
     second_edition_company();
     tsc_setup();
     UserMain main(company);
-    auto stock = qtcompany::table("C_STOCK"_sym);
-    auto report = rt::ref_cast<CPHEPRINT>(rt::create("CPHEPRINT"_sym, {GOMAINWINDOW}));
-    bool looked = false;
-    qtgui::after(0, [&] {
-        looked = true;
-        const Value w = rt::access(*report, "PARAMWINDOW"_sym);
-        ASSERT_TRUE(w.is_object());
-        qtcompany::pump();
-        auto* win = dynamic_cast<gui::WINDOW*>(w.object_value());
-        ASSERT_NE(win, nullptr);
-        const qtgui::DrawnWindow d = qtgui::drawn_window(*win);
-        screenkit::expect_drawn_whole(d);
-        EXPECT_EQ(d.title, "Bar Code Labels");
-        EXPECT_TRUE(rt::send(w, "GETCONTROL"_sym, {Value("ALLPD"_sym)}).is_object());
-        EXPECT_TRUE(rt::send(w, "GETCONTROL"_sym, {Value("PBBARCODESETUP"_sym)}).is_object());
-        rt::send(w, "PUSHEXITBUTTON"_sym);
-    });
-    rt::send(
-        *report, "EXPOSE"_sym,
-        {Value("P1"), Value("B1"), Value(1), Value("S1"), qtcompany::day(2026, 12, 1), Value(), Value(), Value(stock)});
-    EXPECT_TRUE(looked);
-    stock->CLOSE();
+    expect_label_window_drawn("CPHEPRINT"_sym, "C_STOCK"_sym, {"ALLPD", "PBBARCODESETUP"});
 }
 
 // In a process of its own: the toolkit's list of printers is read once per
@@ -331,29 +339,7 @@ TEST(LotNumbersOnQt, FirstEditionPurchaseLabelWindowDrawn) {
     first_edition_company();
     tvs_setup();
     UserMain main(company);
-    auto stock = qtcompany::table("STOCK"_sym);
-    auto report = rt::ref_cast<PHEPRINT>(rt::create("PHEPRINT"_sym, {GOMAINWINDOW}));
-    bool looked = false;
-    qtgui::after(0, [&] {
-        looked = true;
-        const Value w = rt::access(*report, "PARAMWINDOW"_sym);
-        ASSERT_TRUE(w.is_object());
-        qtcompany::pump();
-        auto* win = dynamic_cast<gui::WINDOW*>(w.object_value());
-        ASSERT_NE(win, nullptr);
-        const qtgui::DrawnWindow d = qtgui::drawn_window(*win);
-        screenkit::expect_drawn_whole(d);
-        EXPECT_EQ(d.title, "Bar Code Labels");
-        EXPECT_TRUE(rt::send(w, "GETCONTROL"_sym, {Value("ALLPD"_sym)}).is_object());
-        EXPECT_TRUE(rt::send(w, "GETCONTROL"_sym, {Value("MQTY"_sym)}).is_object());
-        EXPECT_TRUE(rt::send(w, "GETCONTROL"_sym, {Value("PBBARCODESETUP"_sym)}).is_object());
-        rt::send(w, "PUSHEXITBUTTON"_sym);
-    });
-    rt::send(
-        *report, "EXPOSE"_sym,
-        {Value("P1"), Value("B1"), Value(1), Value("S1"), qtcompany::day(2026, 12, 1), Value(), Value(), Value(stock)});
-    EXPECT_TRUE(looked);
-    stock->CLOSE();
+    expect_label_window_drawn("PHEPRINT"_sym, "STOCK"_sym, {"ALLPD", "MQTY", "PBBARCODESETUP"});
 }
 
 TEST(LotNumbersOnQt, FirstEditionPurchaseLabelsPrinted) {

@@ -38,13 +38,14 @@ public:
     Value STATUSMESSAGE(rt::Args) { return Value(); }
 };
 
-class PurchaseLabels : public TradeWindowFixture {
+// The set-up both editions' label tests share: the main window, the user
+// and the label printer on a raw port, the label device saved, and what
+// reached the port.
+class LabelFixture : public TradeWindowFixture {
 protected:
-    const char* edition() const override { return "QX"; }
     rt::Ref<DBFSERVER> stock;
 
-    void SetUp() override {
-        TradeWindowFixture::SetUp();
+    void start_labels(const char* port_type) {
         reports::register_classes();
         admin::register_classes();
         LABELMAIN::static_class();
@@ -52,9 +53,38 @@ protected:
         set_global("PRINTMODE"_sym, Value("D"));
         set_global("MACHINEID"_sym, Value(""));
         set_global("PRINTERPORT"_sym, Value("LPT2"));
-        gui::set_raw_port("LPT2", "TSC TTP-244 Plus");
+        gui::set_raw_port("LPT2", port_type);
         set_global("CUSERCODE"_sym, Value("RAVI"));
         taxes->CLOSE();
+    }
+    static void save_device(rt::Symbol device_class, const char* printer, const char* label_file) {
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create(device_class));
+        device->INIT({Value()});
+        device->MCOMPNAME = "SHREE GANESH MEDICALS";
+        device->MPRINTERNAME = printer;
+        device->LBLFILENAME = label_file;
+        device->DOSBASED = true;
+        device->SAVEPARAM();
+    }
+    void TearDown() override {
+        if (stock && stock->used()) stock->CLOSE();
+        gui::clear_raw_ports();
+        TradeWindowFixture::TearDown();
+    }
+    std::string printed() {
+        std::string out;
+        for (const auto& job : robot->backend().raw_printed) out += job.bytes;
+        return out;
+    }
+};
+
+class PurchaseLabels : public LabelFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+
+    void SetUp() override {
+        TradeWindowFixture::SetUp();
+        start_labels("TSC TTP-244 Plus");
         batches->CLOSE();
         auto products = make_server("C_PD1MST", Value(2), Value("PD_CD"), Value("PRODUCT"));
         add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
@@ -77,23 +107,7 @@ protected:
             add(*stock, {{"PDCD", Value(code)}, {"BHNO", Value(no)}, {"STSR", Value("P")}, {"TOTQTY1", Value(qty)}});
         stock->lib_setorder(Value(0));  // the caller's order: as entered
         // The label set-up: the TSC type in plain-text mode.
-        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
-        device->INIT({Value()});
-        device->MCOMPNAME = "SHREE GANESH MEDICALS";
-        device->MPRINTERNAME = "TSC";
-        device->LBLFILENAME = "TSC";
-        device->DOSBASED = true;
-        device->SAVEPARAM();
-    }
-    void TearDown() override {
-        if (stock && stock->used()) stock->CLOSE();
-        gui::clear_raw_ports();
-        TradeWindowFixture::TearDown();
-    }
-    std::string printed() {
-        std::string out;
-        for (const auto& job : robot->backend().raw_printed) out += job.bytes;
-        return out;
+        save_device("CBARLABELDEVICE"_sym, "TSC", "TSC");
     }
 };
 
@@ -211,23 +225,12 @@ namespace purchaselabels_test {
 // under the first edition's own field names, two items with short codes,
 // one with a blank batch, labels on the "TVSE TT024-60PLUS" type, whose
 // default format reads the product name, the M.R.P. and the expiry.
-class FirstEditionPurchaseLabels : public TradeWindowFixture {
+class FirstEditionPurchaseLabels : public LabelFixture {
 protected:
-    rt::Ref<DBFSERVER> stock;
-
     void SetUp() override {
         TradeWindowFixture::SetUp();
-        reports::register_classes();
-        admin::register_classes();
         util::register_functions();  // the format lines' date texts
-        LABELMAIN::static_class();
-        GOMAINWINDOW = Value(rt::create("LABELMAIN"_sym));
-        set_global("PRINTMODE"_sym, Value("D"));
-        set_global("MACHINEID"_sym, Value(""));
-        set_global("PRINTERPORT"_sym, Value("LPT2"));
-        gui::set_raw_port("LPT2", "TVSE TT024-60PLUS");
-        set_global("CUSERCODE"_sym, Value("RAVI"));
-        taxes->CLOSE();
+        start_labels("TVSE TT024-60PLUS");
         auto products = make_server("PRODUCT", Value(2), Value("PD_CD"));
         add(*products, {{"PDCODE", Value("P7")}, {"PDNAME", Value("PARA  500 TAB")}});
         add(*products, {{"PDCODE", Value("AB 2")}, {"PDNAME", Value("CROCIN  ADV")}});
@@ -245,23 +248,7 @@ protected:
         stock = make_server("STOCK", Value(2));
         for (auto [code, no, qty] : {std::tuple{"P7", "B1", 2}, std::tuple{"AB 2", "", 1}})
             add(*stock, {{"STPDCODE", Value(code)}, {"STBHNO", Value(no)}, {"STQTYIN", Value(qty)}});
-        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("BARLABELDEVICE"_sym));
-        device->INIT({Value()});
-        device->MCOMPNAME = "SHREE GANESH MEDICALS";
-        device->MPRINTERNAME = "TVS";
-        device->LBLFILENAME = "TVS1";
-        device->DOSBASED = true;
-        device->SAVEPARAM();
-    }
-    void TearDown() override {
-        if (stock && stock->used()) stock->CLOSE();
-        gui::clear_raw_ports();
-        TradeWindowFixture::TearDown();
-    }
-    std::string printed() {
-        std::string out;
-        for (const auto& job : robot->backend().raw_printed) out += job.bytes;
-        return out;
+        save_device("BARLABELDEVICE"_sym, "TVS", "TVS1");
     }
     // One TVSE label job as the default first-edition format makes it, one
     // label a line: the thirteen set-up rows, the company, product name,
