@@ -40,6 +40,14 @@ bool latest_of(DBFSERVER& stock, const std::string& code, const char* letter) {
     return false;
 }
 
+// A table of the lookup in the order, opened shared as it stands; null when
+// it does not open. The lookup only reads, and makes no structure check:
+// upgrading a table of an older layout needs the table to itself, and the
+// caller (an export reading the same tables) holds it open.
+rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const Value& order, bool readonly = false) {
+    return tables::open_table(cls, {Value(), Value(), Value(readonly), Value(), order});
+}
+
 Value purchase_type(const rt::Ref<DBFSERVER>& purmas, const Value& name) {
     if (!purmas) return Value(rt::create("PMINFO"_sym));
     return rt::send(Value(purmas), "GETPMINFO"_sym, {name});
@@ -57,11 +65,11 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     std::string bhno = rt::string_or_empty(batch_no);
     if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
 
-    auto stock = tables::open_checked("STOCK"_sym, Value("ST_PB"), true);
-    auto batches = tables::open_checked("BATCH"_sym, Value("BH_PB"));
-    auto product = tables::open_checked("PRODUCT"_sym, Value("PD_CD"));
-    auto taxes = tables::open_checked("TAXTYPE"_sym, Value("TX_NO"));
-    auto purmas = tables::open_checked("PURMAS"_sym, Value("PM_NM"));
+    auto stock = lastpurchase_cpp::lookup_table("STOCK"_sym, Value("ST_PB"), true);
+    auto batches = lastpurchase_cpp::lookup_table("BATCH"_sym, Value("BH_PB"));
+    auto product = lastpurchase_cpp::lookup_table("PRODUCT"_sym, Value("PD_CD"));
+    auto taxes = lastpurchase_cpp::lookup_table("TAXTYPE"_sym, Value("TX_NO"));
+    auto purmas = lastpurchase_cpp::lookup_table("PURMAS"_sym, Value("PM_NM"));
     if (product) product->seek(Value(code), false);
 
     lastpurchase_cpp::Found f;
@@ -85,8 +93,8 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     }
 
     if (found) {
-        auto header =
-            tables::open_checked(*found == 'P' ? "PIHDR"_sym : "TIHDR"_sym, Value(*found == 'P' ? "PI_NO" : "TI_NO"));
+        auto header = lastpurchase_cpp::lookup_table(*found == 'P' ? "PIHDR"_sym : "TIHDR"_sym,
+                                                     Value(*found == 'P' ? "PI_NO" : "TI_NO"));
         Value pm(rt::create("PMINFO"_sym));
         double header_discount = 0;
         if (header) {
@@ -123,7 +131,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     } else if (!rt::alltrim(bhno).empty() && batches) {
         // No purchase of the batch: its opening stock.
         Value pm(rt::create("PMINFO"_sym));
-        if (auto group = tables::open_checked("GROUP"_sym, Value("GP_CD"))) {
+        if (auto group = lastpurchase_cpp::lookup_table("GROUP"_sym, Value("GP_CD"))) {
             group->seek(product ? product->get("PDGPCODE"_sym) : Value(""), false);
             pm = lastpurchase_cpp::purchase_type(purmas, group->get("GPPMNAME"_sym));
             tables::close_table(group);

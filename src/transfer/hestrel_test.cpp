@@ -684,3 +684,35 @@ TEST_F(HestrelMonth, InventoryValuesRoundHalfPaiseUp) {
 }
 
 }  // namespace
+
+// A company whose rate settings were widened after its tables were made:
+// its batch, product and stock tables are of the older layout until the
+// next structure check. The run only reads them: no box while it works,
+// the same lines as before, and the tables as they were.
+TEST_F(HestrelMonth, OlderTableLayoutsAreReadAsTheyStand) {
+    auto tx = open("TAXTYPE", Value(2));
+    add(*tx, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5.0)}});
+    tx->CLOSE();
+    for (const char* cls : {"BATCH", "PRODUCT"}) {
+        auto t = open(cls);
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            ASSERT_TRUE(t->RECLOCK(Value()));
+            t->put(std::string(cls) == "BATCH" ? "BHSTXSEQNO"_sym : "PDSTXSEQNO"_sym, Value("T5"));
+            t->COMMITANDUNLOCK();
+        }
+        t->CLOSE();
+    }
+    auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
+    ASSERT_TRUE(w->EXPORTTRANSACTION());
+    ASSERT_EQ(boxes(), std::vector<std::string>{});
+    const std::string sales = slurp(out + "/Sales.TXT");
+    ASSERT_FALSE(sales.empty());
+    set_global("PR3DECIMAL"_sym, Value(3));
+    set_global("STRATEWIDTH"_sym, Value(10));
+    std::map<std::string, std::string> before;
+    for (const char* f : {"BATCH.DBF", "PRODUCT.DBF", "STOCK.DBF"}) before[f] = slurp(dir.file(f));
+    ASSERT_TRUE(w->EXPORTTRANSACTION());
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(slurp(out + "/Sales.TXT"), sales);
+    for (const auto& [f, bytes] : before) EXPECT_TRUE(slurp(dir.file(f)) == bytes) << f;
+}

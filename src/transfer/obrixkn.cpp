@@ -90,7 +90,14 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
         progress.step(1, "Please Wait", "Genrating Data...");
+        // The batches that have their T2, by product and batch number. The
+        // number is kept without the blanks that fill its field: the
+        // product's blank-numbered batch and a line whose batch is missing
+        // from the batch table are the one blank batch.
         std::set<std::pair<std::string, std::string>> written;
+        auto first_t2 = [&](const std::string& pd, const std::string& bh) {
+            return written.insert(std::pair{pd, rt::rtrim(bh)}).second;
+        };
         long t1_serial = 0, t2_serial = 0;
         const std::string from_key = rt::dtos(from);
         std::string list = r.groups.size() > 1 ? r.groups.substr(1) : std::string();
@@ -125,7 +132,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     last_batch = bh;
                     progress.step(2, "Please Wait",
                                   ("Calculate Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(bh)).c_str());
-                    if (written.insert({pd, bh}).second) {
+                    if (first_t2(pd, bh)) {
                         Num q = found ? ok_field(*batch, "BHOPQTY") : Num{};
                         q.value += stock->STOCKASON(Value(pd), line_bh, Value::date(upto));
                         add_t2(bh, found ? ok_day(*batch, "BHEXPIRY") : 0, q);
@@ -179,10 +186,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     trade = ok_field(*batch, "BHTPRICE");
                     mrp = ok_field(*batch, "BHMRP");
                     const Num op = ok_field(*batch, "BHOPQTY");
-                    if (op.value > 0 && !written.count({pd, bh})) {
-                        written.insert({pd, bh});
-                        add_t2(bh, ok_day(*batch, "BHEXPIRY"), op);
-                    }
+                    if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, "BHEXPIRY"), op);
                 }
                 const bool gfound = group->seek(product->get("PDGPCODE"_sym), false);
                 Num tax;

@@ -168,6 +168,31 @@ protected:
         w->LSENDOMBREL = ombrel;
         return w;
     }
+
+    // The window shown for the transfer's stockist code "ST,9" and its
+    // group picker confirmed with the groups `tick` chooses.
+    Dialog pick_groups(transfer::OBRIXEXPORTTXTSALESSEP& w, bool (*tick)(const std::string& code)) {
+        transfer::set_stockist_code("ST,9");
+        w.SHOW({Value(false), Value("U")});
+        ui.on_select = [tick](const rt::Array&, const rt::Array& rows) {
+            for (const Value& r : rows) {
+                rt::Array row = r.array_value();
+                row.at(2) = Value(tick(rt::alltrim(rt::string_or_empty(row.get(1)))));
+            }
+            return true;
+        };
+        Dialog d = robot->driver(w);
+        d.click("PBGROUPLIST");
+        return d;
+    }
+    // The period, the folder and the scrambled file entered; OK.
+    void ok_scrambled(Dialog& d) {
+        d.set("ZZDATEFROM", "28/12/2014");
+        d.set("ZZDATEUPTO", "03/01/2015");
+        d.set("PATH", out);
+        d.set("LSENDOMBREL", "false");
+        d.click("PUSHOKBUTTON");
+    }
 };
 
 // The records of the period, written out from the rules: products of G01
@@ -215,35 +240,26 @@ std::vector<std::string> records(bool bar_code, const std::string& stockist = "S
 
 bool framing(const std::string& rec) { return rec[0] == 'H' || rec[0] == 'F'; }
 
-TEST_F(ObrixKn, ScrambledFileZippedThroughTheWindow) {
-    // The window takes the transfer's stockist code, kept 15 wide.
-    transfer::set_stockist_code("ST,9");
-    auto w = window(false);
-    w->SHOW({Value(false), Value("U")});
-    // The group picker confirmed with G01 ticked.
-    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
-        for (const Value& r : rows) {
-            rt::Array row = r.array_value();
-            row.at(2) = Value(rt::alltrim(rt::string_or_empty(row.get(1))) == "G01");
-        }
-        return true;
-    };
-    Dialog d = robot->driver(*w);
-    d.click("PBGROUPLIST");
-    ASSERT_EQ(w->MGLIST, "/G01    /");
-    w->MGLIST = "/G01    /G09    /";  // and a group code no longer in the group table
-    d.set("ZZDATEFROM", "28/12/2014");
-    d.set("ZZDATEUPTO", "03/01/2015");
-    d.set("PATH", out);
-    d.set("LSENDOMBREL", "false");
-    d.click("PUSHOKBUTTON");
-    ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(boxes().back(), "info: Completed");
-    // Framing records are scrambled with their line end, data records
-    // before a plain one.
+// The file's bytes as the rules give them for the transfer's stockist code
+// "ST,9", of the records `keep` lets through: framing records scrambled
+// with their line end, data records before a plain one.
+std::string scrambled_records(bool (*keep)(const std::string&)) {
     std::string expected;
     for (const std::string& rec : records(false, "ST 9" + std::string(11, ' ')))
-        expected += framing(rec) ? scramble(rec + "\r\n") : scramble(rec) + "\r\n";
+        if (keep(rec)) expected += framing(rec) ? scramble(rec + "\r\n") : scramble(rec) + "\r\n";
+    return expected;
+}
+
+TEST_F(ObrixKn, ScrambledFileZippedThroughTheWindow) {
+    // The window takes the transfer's stockist code, kept 15 wide.
+    auto w = window(false);
+    Dialog d = pick_groups(*w, [](const std::string& code) { return code == "G01"; });
+    ASSERT_EQ(w->MGLIST, "/G01    /");
+    w->MGLIST = "/G01    /G09    /";  // and a group code no longer in the group table
+    ok_scrambled(d);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(boxes().back(), "info: Completed");
+    const std::string expected = scrambled_records([](const std::string&) { return true; });
     EXPECT_FALSE(std::filesystem::exists(out + "/S2803124.TXT"));
     int status = 0;
     const std::string inside = vrqtest::run("unzip -p '" + out + "/S2803124.zip' S2803124.TXT", &status);
@@ -348,6 +364,45 @@ TEST_F(ObrixKn, AccountingWindowZipsTheOnlineServiceFile) {
     EXPECT_TRUE(inside == expected) << inside;
 }
 
+// The serial, product name and batch number of each T2 record.
+std::vector<std::string> batch_records(const std::vector<std::string>& t2) {
+    std::vector<std::string> out;
+    for (const std::string& rec : t2) {
+        std::vector<std::string> f;
+        std::stringstream fs(rec);
+        for (std::string x; std::getline(fs, x, '|');) f.push_back(rt::alltrim(x));
+        out.push_back(f.size() > 5 ? f[1] + "|" + f[2] + "|" + f[5] : rec);
+    }
+    return out;
+}
+
+// A stock line whose batch is missing from the batch table counts as the
+// product's blank-numbered batch: a product that has such a batch gets one
+// T2 for it, whether the batch is met first on its own line, on a line of a
+// missing batch or in the batch pass, and the serials run on without a gap.
+TEST_F(ObrixKn, LinesOfMissingBatchesAreTheProductsBlankBatch) {
+    auto bh = open("BATCH", Value(2));
+    add(*bh, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("")}, {"BHOPQTY", Value(3)}});
+    add(*bh, {{"BHPDCODE", Value("P3")}, {"BHNO", Value("")}, {"BHOPQTY", Value(4)}});
+    bh->CLOSE();
+    auto st = open("STOCK", Value(2));
+    for (const auto& [d, bhno] : {std::pair{29, ""}, std::pair{30, "qq"}})
+        add(*st, {{"STSR", Value("C")},
+                  {"STSERIES", Value("b")},
+                  {"STSEQNO", Value(d)},
+                  {"STDATE", date(2014, 12, d)},
+                  {"STPDCODE", Value("P3")},
+                  {"STBHNO", Value(bhno)},
+                  {"STQTYIN", Value(1)}});
+    st->CLOSE();
+    transfer::SalesFile f;
+    ASSERT_TRUE(transfer::gather_sales_kn(
+        {date(2014, 12, 28).date_value(), date(2015, 1, 3).date_value(), "/G01/", "ST9"}, f, false));
+    EXPECT_EQ(batch_records(f.t2),
+              (std::vector<std::string>{"1|PARA  500|B1", "2|PARA  500|B2", "3|PARA  500|", "4|SYRUP|", "5|SYRUP|B9"}));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(ObrixKn, NoGroupAndNoDocumentsGiveTheFramingRecordsOnly) {
     auto w = window(false);
     w->MGLIST = "/";
@@ -361,6 +416,22 @@ TEST_F(ObrixKn, NoGroupAndNoDocumentsGiveTheFramingRecordsOnly) {
     }
     int status = 0;
     EXPECT_TRUE(vrqtest::run("unzip -p '" + out + "/S0520025.zip' S0520025.TXT", &status) == expected);
+    EXPECT_EQ(status, 0);
+}
+
+// The group picker confirmed with no group ticked leaves "/": the window
+// takes it as a choice and the export writes the file without products,
+// with the period's documents.
+TEST_F(ObrixKn, WindowRunsTheExportForAConfirmedEmptyGroupChoice) {
+    auto w = window(false);
+    Dialog d = pick_groups(*w, [](const std::string&) { return false; });
+    ASSERT_EQ(w->MGLIST, "/");
+    ok_scrambled(d);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(boxes().back(), "info: Completed");
+    int status = 0;
+    EXPECT_TRUE(vrqtest::run("unzip -p '" + out + "/S2803124.zip' S2803124.TXT", &status) ==
+                scrambled_records([](const std::string& rec) { return rec[0] != 'T' || rec[1] == '3'; }));
     EXPECT_EQ(status, 0);
 }
 

@@ -13,8 +13,9 @@
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/windows/obrix.h"
+#include "transfer/obrixkn.h"
 #include "transfer/testkit.h"
+#include "transfer/windows/obrix.h"
 
 namespace {
 
@@ -175,6 +176,37 @@ TEST_F(ObrixSales, SecondEditionSalesFileOfTheChosenGroups) {
         "FF|KES03",
     };
     EXPECT_EQ(lines(s.str()), expected);
+}
+
+// A line whose batch is missing from the batch table counts as the
+// product's blank-numbered batch, which this product has: one T2 for it,
+// and the serials run on without a gap.
+TEST_F(ObrixSales, SecondEditionLineOfAMissingBatchIsTheProductsBlankBatch) {
+    company();
+    auto bh = open("BATCH", Value(2));
+    add(*bh, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("")}, {"BHOPQTY", Value(5)}});
+    bh->CLOSE();
+    auto st = open("C_STOCK", Value(2));
+    add(*st, {{"STSR", Value("I")},
+              {"STSEQSR", Value("b")},
+              {"STSEQNO", Value(2)},
+              {"STDATE", date(2014, 5, 3)},
+              {"PDCD", Value("P1")},
+              {"BHNO", Value("zz")},
+              {"TOTQTY1", Value(1)}});
+    st->CLOSE();
+    transfer::SalesFile f;
+    ASSERT_TRUE(transfer::gather_sales_brask(
+        {date(2014, 5, 1).date_value(), date(2014, 5, 31).date_value(), "/G01/", "0123"}, f, true));
+    // Serial and batch number of each record.
+    std::vector<std::string> got;
+    for (const std::string& rec : f.t2) {
+        std::vector<std::string> fields;
+        std::stringstream fs(rec);
+        for (std::string x; std::getline(fs, x, '|');) fields.push_back(rt::alltrim(x));
+        got.push_back(fields.size() > 5 ? fields[1] + "|" + fields[5] : rec);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"1|B1", "2|", "3|B2"}));
 }
 
 // Purchase invoices whose date index is gone, or products without their

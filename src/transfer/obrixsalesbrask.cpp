@@ -100,7 +100,11 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
     const long bh_width = w.is_number() ? w.as_long() : 10;
     Value start_fy = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value());
     const int32_t fy_start = start_fy.is_date() ? start_fy.date_value() : 0;
+    // The batches that have their T2, by product and batch number without
+    // the blanks that fill its field: the product's blank-numbered batch and
+    // a line whose batch is missing from the batch table are one batch.
     std::set<std::pair<std::string, std::string>> written;
+    auto batch_id = [](const std::string& pd, const std::string& bh) { return std::pair{pd, rt::rtrim(bh)}; };
     long t1_serial = 0, t2_serial = 0;
 
     auto closing_of = [&](const std::string& pd, const std::string& bh) {
@@ -155,7 +159,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
             for (; !stock->eof() && sb_str(*stock, "PDCD") == pd && sb_day(*stock, "STDATE") <= upto; stock->skip(1)) {
                 batch->seek(Value(pd + rt::padl(rt::alltrim(sb_str(*stock, "BHNO")), bh_width)), false);
                 const std::string bh = batch->eof() ? std::string() : sb_str(*batch, "BHNO");
-                if (written.insert({pd, bh}).second)
+                if (written.insert(batch_id(pd, bh)).second)
                     add_t2(name, packing, upc, bh, batch->eof() ? 0 : sb_day(*batch, "BHEXPIRY"),
                            batch->eof() ? 0.0 : closing_of(pd, bh));
                 const std::string sr = sb_str(*stock, "STSR"), sub = sb_str(*stock, "STISEQSR");
@@ -171,10 +175,10 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                 trade.value = sb_num(*batch, "BHTPRICE");
                 mrp.value = sb_num(*batch, "BHMRP");
                 const std::string bh = sb_str(*batch, "BHNO");
-                if (written.count({pd, bh})) continue;
+                if (written.count(batch_id(pd, bh))) continue;
                 const double c = closing_of(pd, bh);
                 if (c > 0) {
-                    written.insert({pd, bh});
+                    written.insert(batch_id(pd, bh));
                     add_t2(name, packing, upc, bh, sb_day(*batch, "BHEXPIRY"), c);
                 }
             }

@@ -258,18 +258,12 @@ bool RuralExport::export_kn() {
                 }
                 h->CLOSE();
             }
-            // Notes: the lines of the period in date order (lines of one date
-            // in stored order), gathered without touching the note tables'
-            // shared indexes.
+            // Notes: the lines of the period in the order of a tag on their
+            // date (lines of one date in stored order).
             auto notes = [&](DBFSERVER& t, const char* kinds, const char* other_type, const char* expiry_type) {
-                std::vector<std::pair<int32_t, long>> lines;
-                for (t.go_top(); !t.eof(); t.skip(1)) {
+                for (const long rec : vrq::records_by_date(t, "CDDATE"_sym, from, upto, false)) {
+                    if (!vrq::go_to_record(t, rec)) continue;
                     const int32_t d = rk_day(t, "CDDATE");
-                    if (d >= from && d <= upto) lines.push_back({d, t.recno()});
-                }
-                std::sort(lines.begin(), lines.end());
-                for (const auto& [d, rec] : lines) {
-                    t.go_to(rec);
                     const std::string type = tables::field_text(t, "CDTYPE"_sym);
                     if (!tables::letter_in(type, kinds)) continue;
                     util::ui().status_text(

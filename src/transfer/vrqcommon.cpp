@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/tabletools.h"
 #include "platform/dbf/ordercheck.h"
+#include "platform/dbf/workarea.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -136,6 +137,30 @@ std::string order_problem(DBFSERVER& t, const std::string& name, const char* ord
     }
     if (fault.empty()) return {};
     return "Index of " + name + " does not match the table (" + fault + ")\r\nRun Indexing";
+}
+
+std::vector<long> records_by_date(DBFSERVER& t, rt::Symbol date_field, int32_t from, int32_t upto, bool by_date) {
+    std::vector<std::pair<int32_t, long>> dated;
+    if (by_date)
+        t.seek(Value(rt::dtos(from)), true);
+    else
+        t.go_top();
+    for (; !t.eof(); t.skip(1)) {
+        const Value v = t.get(date_field);
+        const int32_t day = v.is_date() ? v.date_value() : 0;
+        if (by_date && day > upto) break;
+        if (day != 0 && day >= from && day <= upto) dated.push_back({day, t.recno()});
+    }
+    std::sort(dated.begin(), dated.end());
+    std::vector<long> records;
+    records.reserve(dated.size());
+    for (const auto& d : dated) records.push_back(d.second);
+    return records;
+}
+
+bool go_to_record(DBFSERVER& t, long record) {
+    t.go_to(record);
+    return !t.eof() && t.area()->visible();
 }
 
 void use_order(DBFSERVER& t, const std::string& name, const char* order) {

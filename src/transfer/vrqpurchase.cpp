@@ -150,10 +150,14 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         for (; !notes->eof(); notes->skip(1)) {
             const Value date = notes->get("CHDATE"_sym);
             if (!date.is_date() || date.date_value() > r.upto) break;
+            // The table holds notes of other series too, numbered on their
+            // own (a p or i note may carry a return's number): only the
+            // returns to suppliers bring the return lines.
+            const std::string series = tables::field_text(*notes, "CHSERIES"_sym);
+            if (series != "t") continue;
             const std::string sub = tables::field_text(*notes, "CHSSR"_sym);
             const Value number = notes->get("CHSEQNO"_sym);
             const std::string six = tables::six_digits(number);
-            const std::string series = tables::field_text(*notes, "CHSERIES"_sym);
             if (!returns.enter(
                     series + sub + six,
                     [&](DBFSERVER& h) {

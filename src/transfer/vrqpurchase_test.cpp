@@ -92,3 +92,42 @@ TEST_F(VrqPurchase, SharedNumberLineOfNoInvoicesDateGoesUnderTheEarliest) {
         if (r.find("|K-") != std::string::npos) shared.push_back(r);
     EXPECT_EQ(shared, (std::vector<std::string>{"P2|2024-03-05|K-5|1", "P3|2024-03-07|K-5|2", "P1|2024-03-06|K-6|3"}));
 }
+
+// The note headers of CR2HDR are of several series, each numbered on its
+// own: only the returns to suppliers (series t) bring their lines, each
+// line once, and a product first met on a return is the returning
+// supplier's. The notes of series p and i share the returns' numbers and
+// days here, and have lines of their own.
+TEST_F(VrqPurchase, OnlyReturnsBringReturnLinesWhateverNumbersOtherNotesShare) {
+    purchase_period();
+    rows("ACCOUNT", {{{"ACISNO", Value("s3")}, {"ACNAME", Value("rate diff supplier")}},
+                     {{"ACISNO", Value("S 4")}, {"ACNAME", Value("INWARD CO")}}});
+    rows("PRODUCT", {{{"PDCODE", Value("q7")}, {"PDNAME", Value("LOZENGES")}, {"PDPACKING", Value("20S")}}});
+    auto note = [](const char* series, const char* sub, int no, int day, const char* supplier) {
+        return Row{{"CHSERIES", Value(series)},
+                   {"CHSSR", Value(sub)},
+                   {"CHSEQNO", Value(no)},
+                   {"CHDATE", date(2024, 3, day)},
+                   {"CHSTOCKIST", Value(supplier)}};
+    };
+    // The return t/X/3 of the 12th is in the period's fixture already.
+    rows("CR2HDR", {note("p", "X", 3, 12, "s3"), note("i", "X", 3, 12, "S 4"), note("t", "", 4, 14, "S002"),
+                    note("p", "", 4, 14, "s3"), note("i", "", 4, 13, "S 4")});
+    auto line = [](const char* series, const char* sub, int no, int day, const char* pd, double qty) {
+        return Row{{"CDSERIES", Value(series)},    {"CDSSR", Value(sub)},   {"CDSEQNO", Value(no)},
+                   {"CDDATE", date(2024, 3, day)}, {"CDPDCODE", Value(pd)}, {"CDQTY", Value(qty)},
+                   {"CDPRICE", Value(10)}};
+    };
+    rows("CR2DTL", {line("p", "X", 3, 12, "P3", 6), line("i", "X", 3, 12, "P3", 7), line("t", "", 4, 14, "q7", 2),
+                    line("p", "", 4, 14, "P2", 8), line("i", "", 4, 13, "q7", 9)});
+    ASSERT_TRUE(vrq::export_purchase({"A12", rt::ymd_to_day(2024, 3, 1), rt::ymd_to_day(2024, 3, 25)}, {}));
+    std::vector<std::string> returns;
+    for (const std::string& r : dbfread(file("T0A12034.Dbf"), "PRODCD,TRANDATE,BILLNO,TRANTYPE,UNITS"))
+        if (r.find("|R|") != std::string::npos) returns.push_back(r);
+    EXPECT_EQ(returns, (std::vector<std::string>{"P1|2024-03-12|3|R|2", "P9|2024-03-12|3|R|1", "q7|2024-03-14|4|R|2"}));
+    // Three purchase lines of March and the three return lines.
+    EXPECT_EQ(dbfread(file("T0A12034.Dbf"), "STKCODE,PRODCD").back(), "9999|           7");
+    EXPECT_EQ(dbfread(file("D0A12034.Dbf"), "SOURCECD,PRODCD"),
+              (std::vector<std::string>{"PHARMA DISTRIBUTORS|P2", "LAB SUPPLY CO|P1", "LAB SUPPLY CO|P3",
+                                        "LAB SUPPLY CO|P9", "LAB SUPPLY CO|q7", "|           6"}));
+}

@@ -54,23 +54,19 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         long rows = 0;
         const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
         if (core::file_exists(invoices)) {
-            // The invoices by date: the header's own date order; a file
-            // indexed without it (or whose date order no longer matches
-            // it) is read in record order, by date test.
+            // The invoices in the order of a tag on their date alone: by
+            // date, those of one date as they were entered. The header's
+            // own date order (date, series, number) narrows the reading to
+            // the month when it can be trusted; without it every record is
+            // read.
             rt::Ref<DBFSERVER> header = source_file(invoices, "");
             const bool by_date = order_problem(*header, invoices, "SI_DT").empty();
             if (!by_date) header->lib_setorder(Value(0));
             SharedNumbers numbers("", invoices, "SI_NO");
             step(3, "Please Wait", "Appending Data from Invoice...");
-            if (by_date)
-                header->seek(Value(rt::dtos(from)), true);
-            else
-                header->go_top();
-            for (; !header->eof(); header->skip(1)) {
-                const Value date = header->get("SIDATE"_sym);
-                const int32_t day = date.is_date() ? date.date_value() : 0;
-                if (by_date && (day == 0 || day > upto)) break;
-                if (!by_date && (day < from || day > upto)) continue;
+            for (const long record : records_by_date(*header, "SIDATE"_sym, from, upto, by_date)) {
+                if (!go_to_record(*header, record)) continue;
+                const int32_t day = header->get("SIDATE"_sym).date_value();
                 const std::string series = tables::field_text(*header, "SISSR"_sym);
                 const Value number = header->get("SISEQNO"_sym);
                 const std::string key = series + tables::six_digits(number);

@@ -416,6 +416,68 @@ TEST_F(VrqSales, SharedNumberLineOfNoHeadersDateGoesUnderTheEarliest) {
                                         "C001|P2|2024-03-25|SB000007|6.0", "C002|P2|2024-03-20|SB000007|1.0"}));
 }
 
+// Invoices of several series on one day, entered out of series and number
+// order, for customers with short, mixed-case, inner-blank and blank codes.
+// The second edition reads its invoices through a tag on the date alone:
+// those of one day in the order they were entered. The first edition's
+// date tags go on by series and number.
+TEST_F(VrqSales, InvoicesOfOneDayFollowEachEditionsDateTag) {
+    rows("CUSTOMER", {{{"CUCODE", Value("c1")}, {"CUNAME", Value("small shop")}},
+                      {{"CUCODE", Value("A 1")}, {"CUNAME", Value("A ONE STORES")}}});
+    struct Invoice {
+        const char* series;
+        int no, day;
+        const char* customer;
+    };
+    // In the order they were entered; the last one is of the day before.
+    const Invoice invoices[] = {
+        {"b", 3, 5, "c1"}, {"A", 9, 5, "A 1"}, {"A", 2, 5, ""}, {"B", 3, 5, "C001"}, {"A", 5, 4, "C002"}};
+    for (const Invoice& i : invoices) {
+        rows("C_INVHDR", {{{"SISSR", Value(i.series)},
+                           {"SISEQNO", Value(i.no)},
+                           {"SIDATE", date(2024, 3, i.day)},
+                           {"CUCD", Value(i.customer)}}});
+        rows("SIHDR", {{{"SISERIES", Value(i.series)},
+                        {"SINO", Value(i.no)},
+                        {"SIDATE", date(2024, 3, i.day)},
+                        {"SISTOCKIST", Value(i.customer)}}});
+        // A/9 has two lines: the second product entered first.
+        for (const char* pd : i.no == 9 ? std::vector<const char*>{"P2", "P1"} : std::vector<const char*>{"P1"}) {
+            rows("C_STOCK", {{{"STSR", Value("I")},
+                              {"STSEQSR", Value(i.series)},
+                              {"STSEQNO", Value(i.no)},
+                              {"STDATE", date(2024, 3, i.day)},
+                              {"PDCD", Value(pd)},
+                              {"TOTQTY1", Value(1)},
+                              {"TXCD", Value("T1")}}});
+            rows("STOCK", {{{"STSR", Value("S")},
+                            {"STSERIES", Value(i.series)},
+                            {"STSEQNO", Value(i.no)},
+                            {"STDATE", date(2024, 3, i.day)},
+                            {"STPDCODE", Value(pd)},
+                            {"STQTYIN", Value(1)},
+                            {"STTXSEQNO", Value("T1")}}});
+        }
+    }
+    check("CMHDR");
+    check("SI2HDR");
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_qx(march(), upto, {}));
+    EXPECT_EQ(dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM"),
+              (std::vector<std::string>{"C002|P1|2024-03-04|IA00005", "c1|P1|2024-03-05|Ib00003",
+                                        "A 1|P2|2024-03-05|IA00009", "A 1|P1|2024-03-05|IA00009",
+                                        "|P1|2024-03-05|IA00002", "C001|P1|2024-03-05|IB00003", "         7||None|"}));
+    EXPECT_EQ(dbfread(file("C0A12034.Dbf"), "CUST_CODE,CUST_NAME"),
+              (std::vector<std::string>{"C002|RURAL STORES", "c1|small shop", "A 1|A ONE STORES", "|",
+                                        "C001|CITY MEDICALS", "         6|"}));
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    EXPECT_EQ(
+        dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM"),
+        (std::vector<std::string>{"C002|P1|2024-03-04|SA000005", "|P1|2024-03-05|SA000002",
+                                  "A 1|P2|2024-03-05|SA000009", "A 1|P1|2024-03-05|SA000009",
+                                  "C001|P1|2024-03-05|SB000003", "c1|P1|2024-03-05|Sb000003", "         7||None|"}));
+}
+
 TEST_F(VrqSales, SecondEditionSharedNumberLineOfNoHeadersDateGoesUnderTheEarliest) {
     second_edition_month();
     rows("C_STOCK", {{{"STSR", Value("I")},

@@ -102,6 +102,17 @@ bool run_watched(RunGuard& guard, const WriteWatch& writes, Body&& body) {
     return true;
 }
 
+// The records of a table dated from `from` to `upto` in the order of a tag
+// on the date alone: by date, the records of one date in the order they
+// were entered (an index keeps equal keys in record order). With `by_date`
+// the table stands in a trusted order whose key starts with the date as
+// DTOS, and only the period is read; otherwise every record is read. No tag
+// is added to the table's shared index.
+std::vector<long> records_by_date(DBFSERVER& t, rt::Symbol date_field, int32_t from, int32_t upto, bool by_date);
+// Goes to one of those records: FALSE when it is no longer there to read
+// (deleted since it was gathered).
+bool go_to_record(DBFSERVER& t, long record);
+
 // Documents of one kind that share series and number: their lines lie under
 // one key of the line table. When more than one live header has the number,
 // a header takes the lines dated on its own date, the earliest header also

@@ -172,7 +172,7 @@ Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
         refusal = "Enter Date From for Data Transfer ";
     else if (empty_date(DATEUPTO))
         refusal = "Enter Date Upto for Data Transfer";
-    else if (!LRURAL && (MGLIST.empty() || MGLIST == "/"))
+    else if (!LRURAL && MGLIST.empty())
         refusal = "Select Groups for Data Transfer";
     if (refusal) {
         util::error_box(refusal);
