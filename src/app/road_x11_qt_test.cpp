@@ -12,15 +12,20 @@
 // login with that password, the sales transfer menu with its stockist code,
 // the export of a month of sales for every product group, the viewer with
 // the month's rows, the transfer window archiving the month for e-mail, the
-// e-mail window with the archive attached, Send, and the end of the
-// program. On the way: no box the user did not ask for, passwords hidden,
-// every control clicked reachable where the user clicks it, every window
-// inside the screen (and inside the main window's client area when it is
-// one of its windows), the word the transfer window gives after Send. A picture of the screen at
-// every step is kept in the build folder (road-NN-name.png). What went to
-// disk is checked afterwards with readers we did not write: python3-dbfread
-// for the tables (the company table, the exported month, the mail queue)
-// and unzip for the archive.
+// e-mail window with the archive attached, its SMTP settings typed in, Send
+// (the user's internet connection turned on when the program offers it),
+// the mail delivered to a real mail server that the road starts (aiosmtpd,
+// STARTTLS and a login), then the same transfer once more with that server
+// stopped, and the end of the program. On the way: no box the user did not
+// ask for, passwords hidden, every control clicked reachable where the user
+// clicks it, every window inside the screen (and inside the main window's
+// client area when it is one of its windows), "Completed" after the mail
+// that went and a box naming the server, without "Completed", after the
+// mail that did not. A picture of the screen at every step is kept in the
+// build folder (road-NN-name.png). What went to disk and to the mail server
+// is checked with readers we did not write: python3-dbfread for the tables
+// (the company table, the exported month, the mail queue), unzip for the
+// archive and Python's mail parser for the message received.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -49,6 +54,7 @@
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/window.h"
+#include "platform/net/test_servers.h"
 #include "platform/os/config.h"
 #include "platform/os/drives.h"
 #include "platform/os/paths.h"
@@ -84,6 +90,10 @@ const char* const kOperatorPassword = "clerk";
 const char* const kStockist = "A12";
 const char* const kMonth = "03/2024";
 const char* const kMailTo = "orders@example.com";
+// The SMTP account typed into the e-mail window's settings: the road's
+// mail server knows it.
+const char* const kMailUser = "sender@example.test";
+const char* const kMailPassword = "s3cret pass";
 
 // The month's archive and its sales file, by the stockist code and month.
 const char* const kArchive = "0A12034S.zip";
@@ -443,7 +453,7 @@ struct MonthOfSales : vrqtest::VrqFixture {
 
 // The road itself, run by the driver thread. Steps that show what a user
 // sees are checked as they pass; a step that does not come stops the road.
-void walk(Driver& d, const std::string& root) {
+void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // 1. The package dialog: the first edition, Select.
     d.window("VRQFIRSTWIN");
     d.shot("package-dialog");
@@ -649,17 +659,46 @@ void walk(Driver& d, const std::string& root) {
     d.shot("transfer-email");
     d.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
 
-    // 9. The e-mail window with the archive attached; Send queues it.
+    // 9. The e-mail window with the archive attached. The user sets up the
+    // SMTP account first ("Configure SMTP Server").
     d.window("EMAILWINDOW");
     EXPECT_NE(d.text("EMAILWINDOW", "MATTACHMENT").find(kArchive), std::string::npos)
         << d.text("EMAILWINDOW", "MATTACHMENT");
     EXPECT_NE(d.text("EMAILWINDOW", "MSUBJECT").find("Stockist: A12"), std::string::npos);
+    d.click("EMAILWINDOW", "PBEMAILCONFIG");
+    d.window("EMAILCONFIG");
+    d.fill("EMAILCONFIG", "SLEFULLNAME", kCompany);
+    d.fill("EMAILCONFIG", "SLEEMAIL", kMailUser);
+    d.click("EMAILCONFIG", "AUTHENTICATION");
+    d.fill("EMAILCONFIG", "SLESMTPUSERNAME", kMailUser);
+    d.fill("EMAILCONFIG", "SLESMTPPASSWORD", kMailPassword);
+    d.fill("EMAILCONFIG", "SLESMTPSERVER", smtp.address());
+    EXPECT_TRUE(d.on_gui([] {
+                     gui::CONTROL* c = shown_control("EMAILCONFIG", "SLESMTPPASSWORD");
+                     return c && qtgui::widget_masked(*c);
+                 }).value_or(false))
+        << "the SMTP password is shown in clear";
+    d.shot("smtp-settings");
+    d.click("EMAILCONFIG", "PBOK");
+    d.gone("EMAILCONFIG");
+    d.window("EMAILWINDOW");
+    EXPECT_EQ(rt::alltrim(d.text("EMAILWINDOW", "MFROMADDRESS")), std::string(kCompany) + " ( " + kMailUser + " )");
     d.fill("EMAILWINDOW", "MTO", kMailTo);
     d.shot("email");
     d.click("EMAILWINDOW", "SENDEMAIL");
-    d.gone("EMAILWINDOW");
-    // The transfer window tells that its work is done, its text whole.
+    // A new user is not connected to the internet: the program says so and
+    // offers the supervisor to connect him.
     if (auto b = d.box(5000)) {
+        d.shot("email-internet-off");
+        EXPECT_NE(b->find("Internet connection is off for this user (ADMIN)."), std::string::npos) << *b;
+        EXPECT_NE(b->find("The mail was queued and not sent."), std::string::npos) << *b;
+        d.press_box_button("Yes");
+    } else {
+        ADD_FAILURE() << "nothing tells the user that his internet connection is off";
+    }
+    d.wait("the mail sent", [] { return shown_window("EMAILWINDOW") == nullptr; }, 30000);
+    // The transfer window tells that its work is done: the mail went.
+    if (auto b = d.box(10000)) {
         d.shot("email-sent");
         EXPECT_NE(b->find("Completed"), std::string::npos) << "the box after Send: " << *b;
         d.key("Return");
@@ -669,22 +708,76 @@ void walk(Driver& d, const std::string& root) {
     }
     while (auto b = d.box(1000)) {
         d.shot("after-email");
+        ADD_FAILURE() << "a box after the transfer: " << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    }
+    d.gone("PARAMETERDATAWINDOW");
+    // What the mail server received: the archive, byte for byte as on disk.
+    const std::string zip = root + "/home/drives/c/VRQDATA/" + kArchive;
+    const std::vector<nettest::Received> got = smtp.messages();
+    if (got.size() != 1) {
+        ADD_FAILURE() << got.size() << " mails arrived; events: " << smtp.events();
+    } else {
+        EXPECT_EQ(got[0].rcpt, std::vector<std::string>{kMailTo});
+        const std::string parsed = nettest::parse_mail(got[0].raw, smtp.dir());
+        const std::string bytes = testkit::read_file(zip);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_NE(parsed.find("From: " + std::string(kMailUser) + "\n"), std::string::npos) << parsed;
+        EXPECT_NE(parsed.find("Subject: Sales Data for Stockist: A12 for the month of March\n"), std::string::npos)
+            << parsed;
+        EXPECT_NE(parsed.find("Attachment: " + std::string(kArchive) + " " + nettest::hex(bytes) + "\n"),
+                  std::string::npos)
+            << parsed.substr(0, 400);
+    }
+    EXPECT_NE(smtp.events().find(std::string("AUTH ") + kMailUser + " tls=True ok=True"), std::string::npos)
+        << smtp.events();
+
+    // 10. The same transfer with the mail server stopped: a box names the
+    // server, and nothing says "Completed".
+    const std::string server = smtp.address();
+    smtp.stop();
+    d.menu("Sales", "Transfer Files To VRQ");
+    d.window("PARAMETERDATAWINDOW");
+    d.replace("PARAMETERDATAWINDOW", "MTRANDATE", kMonth);
+    d.choose("PARAMETERDATAWINDOW", "DRIVEL", "E-Mail");
+    d.wait("the archive's folder", [] {
+        gui::CONTROL* c = shown_control("PARAMETERDATAWINDOW", "PATH");
+        return c && rt::alltrim(qtgui::widget_text(*c)) == "C:\\VRQDATA";
+    });
+    d.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
+    d.window("EMAILWINDOW");
+    d.fill("EMAILWINDOW", "MTO", kMailTo);
+    d.click("EMAILWINDOW", "SENDEMAIL");
+    if (auto b = d.box(30000)) {
+        d.shot("email-server-down");
+        EXPECT_NE(b->find("The mail server " + server + " could not be reached"), std::string::npos) << *b;
+        EXPECT_NE(b->find("The mail was queued and not sent."), std::string::npos) << *b;
+        EXPECT_EQ(b->find("Completed"), std::string::npos) << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        ADD_FAILURE() << "nothing tells the user that the mail did not go";
+    }
+    d.gone("EMAILWINDOW");
+    while (auto b = d.box(1500)) {
+        d.shot("after-unsent-email");
+        ADD_FAILURE() << "a box after the mail that did not go: " << *b;
         d.key("Return");
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     }
     d.gone("PARAMETERDATAWINDOW");
 
-    // 10. The end: Exit from the menu, the backup question answered Yes.
+    // 11. The end: Exit from the menu, the backup question answered Yes.
     d.shot("before-exit");
     d.menu("Exit", "Yes");
     d.window("BACKUPDATAATSTART");
     d.click("BACKUPDATAATSTART", "PBYES");
-    (void)root;
 }
 
 }  // namespace
 
-TEST(RoadOnX, ANewCompanyFromItsFormToAQueuedMail) {
+TEST(RoadOnX, ANewCompanyFromItsFormToADeliveredMail) {
     if (std::getenv(kRoadChildFlag)) GTEST_SKIP() << "the program's own process";
     const std::string here = std::filesystem::current_path().string();
     for (const auto& f : std::filesystem::directory_iterator(here))
@@ -693,7 +786,7 @@ TEST(RoadOnX, ANewCompanyFromItsFormToAQueuedMail) {
     x11kit::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "Xvfb could not be started (scripts/setup installs it)";
     testkit::TempDir root;
-    for (const char* sub : {"program", "windows", "cdrive", "config"})
+    for (const char* sub : {"program", "windows", "home/drives/c", "xdg/vrq"})
         std::filesystem::create_directories(root.file(sub));
     int status = -1;
     {
@@ -701,7 +794,7 @@ TEST(RoadOnX, ANewCompanyFromItsFormToAQueuedMail) {
         ASSERT_TRUE(wm.up()) << "openbox did not start (scripts/setup installs it)";
         ::setenv(kRoadDirVar, root.str().c_str(), 1);
         const auto started = std::chrono::steady_clock::now();
-        status = x11kit::run_child("RoadOnXServer.*", x.display(), kRoadChildFlag, 110);
+        status = x11kit::run_child("RoadOnXServer.*", x.display(), kRoadChildFlag, 200);
         EXPECT_EQ(status, 0) << "the road did not end well (its pictures are in " << here << ")";
         ::unsetenv(kRoadDirVar);
         std::printf("[ road     ] %.1f s on the X server\n",
@@ -730,15 +823,17 @@ TEST(RoadOnX, ANewCompanyFromItsFormToAQueuedMail) {
     EXPECT_EQ(invoices, (std::vector<std::string>{"A12|CA000001|C001|P1", "A12|CA000001|C001|P3", "A12|CA000003||P2",
                                                   "A12|SB000007|C001|P1", "A12|SB000007|C002|P2",
                                                   "A12|AC000009|C002|P1", "9999||         7|"}));
-    const std::string zip = root.file("cdrive") + "/VRQDATA/" + kArchive;
+    const std::string zip = root.file("home/drives/c") + "/VRQDATA/" + kArchive;
     const std::string tested = vrqtest::run("unzip -t '" + zip + "' 2>&1", &status);
     EXPECT_EQ(status, 0) << tested;
     EXPECT_EQ(vrqtest::run("unzip -Z1 '" + zip + "' 2>&1"), "S0A12034.Dbf\nP0A12034.Dbf\nC0A12034.Dbf\n");
     vrqtest::run("unzip -q -o -d '" + root.file("unpacked") + "' '" + zip + "' 2>&1");
     EXPECT_EQ(vrqtest::dbfread(root.file("unpacked") + "/" + kSalesFile, "STK_CODE,INV_NUM,CUST_CODE,PROD_CODE"), invoices);
-    // The mail queued with the archive, not yet sent.
+    // The mail that went is marked sent; the one the stopped server did not
+    // take waits in the queue.
+    const std::string queued = std::string(kMailTo) + "|C:\\VRQDATA\\" + kArchive + "|";
     EXPECT_EQ(vrqtest::dbfread(company + "/MRWLMAIL.DBF", "RECEIVER,ATTACH,SENT"),
-              (std::vector<std::string>{std::string(kMailTo) + "|C:\\VRQDATA\\" + kArchive + "|False"}));
+              (std::vector<std::string>{queued + "True", queued + "False"}));
 }
 
 // Runs in the process the test above starts, on its X server.
@@ -753,16 +848,25 @@ TEST(RoadOnXServer, Driven) {
     gui::Model::reset(qtgui::make_qt_backend());
     {
         ui::WindowBoxes boxes;
-        os::set_drive('C', root + "/cdrive");
+        // The program and the mail sender it starts see the same drive C
+        // and the same per-user store (the SMTP password).
+        ::setenv("VRQ_HOME", (root + "/home").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (root + "/xdg").c_str(), 1);
+        os::set_drive('C', root + "/home/drives/c");
         os::set_windows_dir(root + "/windows");
-        os::set_config_dir(root + "/config");
+        os::set_config_dir(root + "/xdg/vrq");
         ASSERT_TRUE(os::change_dir(root + "/program").ok());
+        // The research firm's mail server, with STARTTLS and a login; the
+        // program trusts its certificate (VRQ_CA_FILE).
+        nettest::Certificate::trust();
+        nettest::SmtpServer smtp;
+        smtp.start({.user = kMailUser, .password = kMailPassword});
         Driver driver(home);
         std::atomic<bool> ended{false};
         std::thread road([&] {
             std::string stopped;
             try {
-                walk(driver, root);
+                walk(driver, root, smtp);
                 // The last step ends the program.
                 for (int waited = 0; !ended && waited < 10000; waited += 50)
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -140,6 +140,7 @@ DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::st
         const net::SmtpResult s = net::smtp_send(account, m);
         if (!s.ok) {
             r.errors.push_back("Entry " + std::to_string(q.entry) + ": " + s.error);
+            r.failure = s.failure;
             ++r.failed;
             t->unlock();
             break;
@@ -149,6 +150,32 @@ DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::st
     }
     t->CLOSE();
     return r;
+}
+
+namespace {
+
+struct ExitKind {
+    int code;
+    net::SmtpFailure failure;
+};
+constexpr ExitKind kExitKinds[] = {{3, net::SmtpFailure::Unreachable},
+                                   {4, net::SmtpFailure::Tls},
+                                   {5, net::SmtpFailure::Login},
+                                   {6, net::SmtpFailure::Refused}};
+
+}  // namespace
+
+int sender_exit_code(const DeliveryReport& r) {
+    if (!r.failed) return 0;
+    for (const ExitKind& k : kExitKinds)
+        if (k.failure == r.failure) return k.code;
+    return 1;
+}
+
+net::SmtpFailure failure_of_exit_code(int code) {
+    for (const ExitKind& k : kExitKinds)
+        if (k.code == code) return k.failure;
+    return net::SmtpFailure::None;
 }
 
 bool send_sms(const SmsGateway& g, const std::string& mobile, const std::string& text, std::string* error) {

@@ -43,8 +43,16 @@ struct DeliveryReport {
     int sent = 0;
     int failed = 0;   // refused by the server or the server not reached
     int skipped = 0;  // rows that cannot be sent as they stand (a bad address)
-    std::vector<std::string> errors;
+    std::vector<std::string> errors;  // "Entry N: what went wrong"
+    net::SmtpFailure failure = net::SmtpFailure::None;  // what ended the run
 };
+
+// The mail sender's exit code for its run, and back: 0 when nothing failed,
+// else by the failure that ended the run (3 server not reached, 4 no secure
+// connection, 5 login refused, 6 mail refused or cut off; 1 anything else,
+// which reads back as None).
+int sender_exit_code(const DeliveryReport& r);
+net::SmtpFailure failure_of_exit_code(int code);
 
 // Sends the unsent rows of MRWLMAIL of the current default folder, in
 // entry order. A failure of the server ends the run (the rest waits).

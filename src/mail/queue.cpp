@@ -72,24 +72,33 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool readonly) 
     return s;
 }
 
+long queue_mail(const std::string& to, const std::string& message, const std::string& subject,
+                const std::string& attachment, const std::string& cc, const Value& date) {
+    std::string attach = rt::alltrim(attachment);
+    if (!attach.empty() && !core::file_exists(attach)) attach.clear();
+    long entry = 0;
+    rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO");
+    if (t->used() && append_numbered(*t)) {
+        const Value n = t->get("ENTRYNO"_sym);
+        entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
+        t->put("ENTRYDT"_sym, date.is_date() ? date : today());
+        t->put("SUBJECT"_sym, Value(rt::alltrim(subject)));
+        t->put("RECEIVER"_sym, Value(rt::alltrim(to)));
+        t->put("MESSAGE"_sym, Value(rt::alltrim(message)));
+        t->put("ATTACH"_sym, Value(attach));
+        if (!rt::alltrim(cc).empty()) t->put("CC"_sym, Value(rt::alltrim(cc)));
+        t->put("SENT"_sym, Value(false));
+    }
+    finish(*t);
+    return entry;
+}
+
 bool INSERTINTOMRWLMAIL(rt::Args a) {
     const std::string to = a[1].is_string() ? text(a[1]) : std::string();
     const Value date = a[9].is_date() ? a[9] : today();
     const Value sms_text = a.has(10) && !a[10].is_nil() ? a[10] : a[3];
     if (rt::is_true(a[4])) {
-        std::string attach = trimmed(a[7]);
-        if (!attach.empty() && !core::file_exists(attach)) attach.clear();
-        rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO");
-        if (t->used() && append_numbered(*t)) {
-            t->put("ENTRYDT"_sym, date);
-            t->put("SUBJECT"_sym, Value(trimmed(a[6])));
-            t->put("RECEIVER"_sym, Value(rt::alltrim(to)));
-            t->put("MESSAGE"_sym, Value(trimmed(a[3])));
-            t->put("ATTACH"_sym, Value(attach));
-            if (!trimmed(a[8]).empty()) t->put("CC"_sym, Value(trimmed(a[8])));
-            t->put("SENT"_sym, Value(false));
-        }
-        finish(*t);
+        queue_mail(to, text(a[3]), text(a[6]), text(a[7]), text(a[8]), date);
         CREATEEMAILTHREAD();
     }
     if (rt::is_true(a[5])) {
@@ -184,14 +193,17 @@ std::vector<std::string> sms_sender_args() {
 std::string mail_sender_program() { return program_in_folder("SendEMail"); }
 std::string sms_sender_program() { return program_in_folder("SendSms"); }
 
+SenderBlock mail_sender_block() {
+    if (!core::flag(GOGLOBALCONST, "LACTIVECONNECTION"_sym)) return SenderBlock::Offline;
+    if (mail_sender_program().empty()) return SenderBlock::NoProgram;
+    if (global_text("MAILURADD"_sym).empty()) return SenderBlock::NoUser;
+    if (global_text("MAILURPASS"_sym).empty()) return SenderBlock::NoPassword;
+    if (global_text("MAILSERVER"_sym).empty()) return SenderBlock::NoServer;
+    return SenderBlock::None;
+}
+
 bool CREATEEMAILTHREAD() {
-    if (!core::flag(GOGLOBALCONST, "LACTIVECONNECTION"_sym)) return true;
-    const std::string program = mail_sender_program();
-    if (program.empty()) return true;
-    if (global_text("MAILURADD"_sym).empty() || global_text("MAILURPASS"_sym).empty() ||
-        global_text("MAILSERVER"_sym).empty())
-        return true;
-    start_sender(program, mail_sender_args());
+    if (mail_sender_block() == SenderBlock::None) start_sender(mail_sender_program(), mail_sender_args());
     return true;
 }
 

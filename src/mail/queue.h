@@ -19,6 +19,11 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool readonly =
 // attachment, cc, date = CURRENTDATE, sms text = message): queues an
 // e-mail row and/or an SMS row and starts the matching sender. TRUE.
 bool INSERTINTOMRWLMAIL(rt::Args a);
+// The mail row of INSERTINTOMRWLMAIL (its texts trimmed, an attachment
+// that is no file dropped, the CC only when not blank), without starting
+// the sender: the row's entry number, or 0 when no row could be added.
+long queue_mail(const std::string& to, const std::string& message, const std::string& subject,
+                const std::string& attachment, const std::string& cc, const rt::Value& date);
 // UPDEMAIL(subject, receiver, cc, message, attachment): one mail row due
 // today. TRUE.
 bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,
@@ -35,6 +40,11 @@ std::vector<std::string> sms_sender_args();
 // The sender programs in the program folder (Linux names; empty when absent).
 std::string mail_sender_program();
 std::string sms_sender_program();
+
+// What keeps CREATEEMAILTHREAD from starting the mail sender now, in the
+// order it is checked: the connection, the program, the account.
+enum class SenderBlock { None, Offline, NoProgram, NoUser, NoPassword, NoServer };
+SenderBlock mail_sender_block();
 
 // CREATEEMAILTHREAD / CREATESMSTHREAD: start the sender when the connection
 // is active, the program is there and the account is set; never wait. TRUE.

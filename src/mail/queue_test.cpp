@@ -131,23 +131,25 @@ TEST_F(Queue, FailuresLeaveTheRowQueuedAndALaterRunSendsItOnce) {
         insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false), Value(s), Value(""),
                 Value("")});
     const std::string folder = dir.win();
+    // The exit code tells the kind of failure (mail::sender_exit_code).
     struct Case {
         const char* name;
         nettest::SmtpOptions options;
+        int code;
     };
     const Case cases[] = {
-        {"wrong password", {.password = "another"}},
-        {"dropped mid-message", {.drop = true}},
-        {"no TLS", {.tls = "none"}},
+        {"wrong password", {.password = "another"}, 5},
+        {"dropped mid-message", {.drop = true}, 6},
+        {"no TLS", {.tls = "none"}, 4},
     };
     for (const Case& c : cases) {
         nettest::SmtpServer s;
         s.start(c.options);
-        EXPECT_EQ(run_mail_sender(folder, s.address()), 1) << c.name;
+        EXPECT_EQ(run_mail_sender(folder, s.address()), c.code) << c.name;
         EXPECT_TRUE(s.messages().empty()) << c.name;
         EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"F"}, {"F"}})) << c.name;
     }
-    EXPECT_EQ(run_mail_sender(folder, "127.0.0.1:1"), 1);  // nothing listens there
+    EXPECT_EQ(run_mail_sender(folder, "127.0.0.1:1"), 3);  // nothing listens there
     smtp.start();
     EXPECT_EQ(run_mail_sender(folder, smtp.address()), 0);
     EXPECT_EQ(run_mail_sender(folder, smtp.address()), 0);

@@ -2,7 +2,9 @@
 //
 // Delivers the unsent rows of the company's mail queue (MRWLMAIL) through
 // the SMTP server, logged in as the user with the password of the user's
-// protected settings store. Exit code 0 when nothing failed.
+// protected settings store. Exit code 0 when nothing failed, else the kind
+// of failure that ended the run (mail::sender_exit_code); each failure is
+// reported on the error stream as "SendEMail: Entry N: what went wrong".
 #include <cstdio>
 
 #include "mail/delivery.h"
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
         account.password = sender::secret("MAILURPASS");
         const mail::DeliveryReport r = mail::deliver_mail_queue(account, account.user);
         for (const std::string& e : r.errors) std::fprintf(stderr, "SendEMail: %s\n", e.c_str());
-        return r.failed ? 1 : 0;
+        return mail::sender_exit_code(r);
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "SendEMail: %s\n", e.description.c_str());
     } catch (const std::exception& e) {

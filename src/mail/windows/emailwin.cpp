@@ -9,6 +9,7 @@
 #include "mail/account.h"
 #include "mail/delivery.h"
 #include "mail/queue.h"
+#include "mail/sendnow.h"
 #include "mail/windows/winkit.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
@@ -21,6 +22,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/net/smtp.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -255,7 +257,57 @@ Value EMAILWINDOW::PBEMAILCONFIG(rt::Args) {
     return Value(this);
 }
 
+namespace {
+
+// The receivers of an edit as the sender will read them: the first that
+// is no address, or "" when all are.
+std::string not_an_address(const std::string& list) {
+    for (const std::string& a : net::split_addresses(mail::to_utf8(list)))
+        if (!net::valid_address(a)) return a;
+    return {};
+}
+
+// Turns on the logged-in user's internet connection ("Connect To Internet"
+// of the user master), for this session and in the user table.
+void connect_user_to_internet() {
+    const std::string code = mail::user_prefix();
+    if (rt::is_class("USER"_sym) && !code.empty()) {
+        Value users(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CD")}));
+        if (rt::is_true(rt::send(users, dbf::msg::USED())) &&
+            rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(rt::padr(code, 5))})) &&
+            rt::is_true(rt::send(users, "RECLOCK"_sym))) {
+            rt::send(users, dbf::msg::FIELDPUT(), {Value("URNETCHK"), Value(true)});
+            rt::send(users, "COMMITANDUNLOCK"_sym);
+        }
+        rt::try_send(users, dbf::msg::CLOSE());
+    }
+    rt::assign(GOGLOBALCONST, "USERNETCONNECT"_sym, Value(true));
+    if (rt::is_function("CHECKNETCONNECTION"_sym))
+        rt::call_function("CHECKNETCONNECTION"_sym, {});
+    else
+        rt::assign(GOGLOBALCONST, "LACTIVECONNECTION"_sym, Value(true));
+    // The main window's caption tells the connection and the user's right.
+    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const Value heading = app.is_object() ? rt::access(app, "CBHEADING"_sym) : Value();
+    if (heading.is_block() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::CAPTION(), rt::eval(heading));
+}
+
+}  // namespace
+
 bool EMAILWINDOW::SENDEMAIL() {
+    // A mail without a receiver, or with one the sender cannot write to,
+    // is not queued: the sender would never deliver it.
+    const std::string to = rt::alltrim(txt(*this, "ODCMTO"_sym)), cc = rt::alltrim(txt(*this, "ODCMCC"_sym));
+    auto refuse = [&](const std::string& text, rt::Symbol focus) {
+        util::ui().error_box(Value(this), text);
+        rt::send(ctl(*this, focus), gui::msg::SETFOCUS());
+        return false;
+    };
+    if (net::split_addresses(to).empty()) return refuse("Enter 'To' Email Address", "ODCMTO"_sym);
+    if (const std::string bad = not_an_address(to); !bad.empty())
+        return refuse("Invalid Email Address: " + bad, "ODCMTO"_sym);
+    if (const std::string bad = not_an_address(cc); !bad.empty())
+        return refuse("Invalid Email Address: " + bad, "ODCMCC"_sym);
     // The queue holds one attachment path of a fixed width and the sender
     // reads the file later: a mail whose file cannot be read now, or whose
     // path the queue would cut, is not queued, and the window stays open.
@@ -266,18 +318,43 @@ bool EMAILWINDOW::SENDEMAIL() {
               std::to_string(mail::ATTACH_WIDTH) + " characters.";
     else if (!attach.empty())
         mail::attachment_readable(attach, &why);
-    if (!why.empty()) {
-        util::ui().error_box(Value(this), why);
-        rt::send(ctl(*this, "ODCMATTACHMENT"_sym), gui::msg::SETFOCUS());
-        return false;
+    if (!why.empty()) return refuse(why, "ODCMATTACHMENT"_sym);
+    const long entry = mail::queue_mail(txt(*this, "ODCMTO"_sym), txt(*this, "ODCRTBODY"_sym),
+                                        txt(*this, "ODCMSUBJECT"_sym), txt(*this, "ODCMATTACHMENT"_sym),
+                                        rt::rtrim(txt(*this, "ODCMCC"_sym)), Value());
+    // No row (the user was asked by the table and answered No): nothing
+    // was queued, the window stays open.
+    if (entry == 0) return false;
+    DELIVERY = Value("QUEUED");
+    auto close = [this] {
+        rt::send(*this, gui::msg::DESTROY());
+        return true;
+    };
+    // A user allowed on the internet is connected before the check (the
+    // main window's timer would do it on its next tick).
+    if (core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym) && rt::is_function("CHECKNETCONNECTION"_sym))
+        rt::call_function("CHECKNETCONNECTION"_sym, {});
+    // Sending is the user's setting: a super user may turn it on here; the
+    // question and the box say that the mail was queued.
+    if (mail::mail_sender_block() == mail::SenderBlock::Offline &&
+        !core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym)) {
+        const std::string note = mail::blocked_text(mail::SenderBlock::Offline);
+        if (!core::flag(GOGLOBALCONST, "USERSUPER"_sym) || !rt::is_class("USER"_sym)) {
+            util::ui().error_box(Value(this), note + "\r\nA super user can turn on \"Connect To Internet\" for this "
+                                                     "user when sending a mail.");
+            return close();
+        }
+        if (!util::ui().yes_no_box(Value(this), "Email",
+                                   note + "\r\nTurn on \"Connect To Internet\" for this user and send it now?"))
+            return close();
+        connect_user_to_internet();
     }
-    rt::call_function(
-        "INSERTINTOMRWLMAIL"_sym,
-        {Value(txt(*this, "ODCMFROMADDRESS"_sym)), Value(txt(*this, "ODCMTO"_sym)), Value(""),
-         Value(txt(*this, "ODCRTBODY"_sym)), Value(true), Value(false), Value(txt(*this, "ODCMSUBJECT"_sym)),
-         Value(txt(*this, "ODCMATTACHMENT"_sym)), Value(rt::rtrim(txt(*this, "ODCMCC"_sym)))});
-    rt::send(*this, gui::msg::DESTROY());
-    return true;
+    const mail::SendOutcome sent = mail::send_queued_mail(entry, Value(this));
+    if (sent.sent)
+        DELIVERY = Value("SENT");
+    else
+        util::ui().error_box(Value(this), sent.text);
+    return close();
 }
 
 bool EMAILWINDOW::SENDEMAILOLD() {
@@ -400,6 +477,7 @@ const rt::Class& EMAILWINDOW::static_class() {
             .ivar("EMAIL_SMTPPASSWORD", &W::EMAIL_SMTPPASSWORD)
             .ivar("EMAIL_SMTPUSERNAME", &W::EMAIL_SMTPUSERNAME)
             .ivar("EMAIL_SMTPAUTHENTICATION", &W::EMAIL_SMTPAUTHENTICATION)
+            .ivar("DELIVERY", &W::DELIVERY)
             .method("INIT", &W::INIT)
             .method("POSTINIT", &W::POSTINIT)
             .method("SHOW", &W::SHOW)

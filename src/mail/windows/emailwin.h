@@ -19,6 +19,9 @@ public:
     rt::Value EMAIL_SMTPPASSWORD = rt::Value("");
     rt::Value EMAIL_SMTPUSERNAME = rt::Value("");
     rt::Value EMAIL_SMTPAUTHENTICATION = rt::Value(false);
+    // What Send did with the mail: "" nothing (Cancel, the close box, a
+    // refusal), "QUEUED" queued and not sent, "SENT" accepted by the server.
+    rt::Value DELIVERY = rt::Value("");
 
     // (owner, extra): extra absent for the window, the error text for the
     // silent mode.
@@ -35,6 +38,10 @@ public:
     bool PBADDRESSBOOK(const rt::Value& target);
     rt::Value PBEMAILCONFIG(rt::Args a);
     bool UPDATEFROMREG();
+    // Queues the mail and sends it at once through the user's mail server;
+    // when it does not go, a box says why. Refuses a mail without a valid
+    // receiver, or with an attachment it cannot queue (the window stays
+    // open).
     bool SENDEMAIL();
     bool SENDEMAILOLD();
     bool SENDDIRECTMAIL(const rt::Value& error_text);

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "admin/register.h"
+#include "core/context.h"
 #include "mail/account.h"
 #include "mail/testkit.h"
 #include "mail/windows/register.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/robot.h"
 #include "transfer/windows/transferwin.h"
 #include "transfer/vrqtestkit.h"
@@ -53,6 +56,24 @@ protected:
         int32_t upto = 0;
         ASSERT_TRUE(vrq::export_sales_kn({"1234", rt::ymd_to_day(2014, 4, 1), false, false, false, "/G01/"}, upto, {}));
     }
+
+    // The transfer window of April's sales for e-mail into the folder,
+    // while the robot fills the e-mail window as the user does and sends
+    // it, or cancels it.
+    bool transfer(const std::string& out, bool send) {
+        auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
+        t->LSALEFLAG = Value(true);
+        t->MSTKCODE = Value("1234");
+        t->MPACKAGE = Value("U");
+        t->MTRANDATE = date(2014, 4, 1);
+        t->PATH = Value(out);
+        t->DRIVEL = Value("E-Mail");
+        robot->on_modal(Match::cls("EMAILWINDOW"), [send](Dialog& d) {
+            d.set("MTO", "stockist@example.test");
+            d.click(send ? "SENDEMAIL" : "DESTROY");
+        });
+        return t->RUN();
+    }
 };
 
 TEST_F(EmailWindow, TheTransferArchiveIsMailedWithItsExactBytes) {
@@ -82,8 +103,11 @@ TEST_F(EmailWindow, TheTransferArchiveIsMailedWithItsExactBytes) {
     EXPECT_EQ(caption, "E-Mail - [Sales Data Export]");
     EXPECT_EQ(subject, "Sales Data for Stockist: 1234 for the month of April");
     EXPECT_EQ(attachment, dir.win() + "VRQDATA\\1234044S.zip");
-    ASSERT_TRUE(wait_for([&] { return smtp.messages().size() == 1; })) << smtp.events();
-    ASSERT_TRUE(wait_for([&] { return queue("MRWLMAIL", {"SENT"}) == std::vector<std::vector<std::string>>{{"T"}}; }));
+    // Sent before the transfer says it is done, and only then.
+    ASSERT_EQ(smtp.messages().size(), 1u) << smtp.events();
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"T"}}));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "Completed");
     const auto got = smtp.messages();
     EXPECT_EQ(got[0].rcpt, (std::vector<std::string>{"stockist@example.test", "copy@example.test"}));
     const std::string zip = testkit::read_file(dir.file("VRQDATA/1234044S.zip"));
@@ -93,6 +117,69 @@ TEST_F(EmailWindow, TheTransferArchiveIsMailedWithItsExactBytes) {
               "Cc: copy@example.test\nSubject: Sales Data for Stockist: 1234 for the month of April\n"
               "Body: 'Please find the sales data attached.'\nAttachment: 1234044S.zip " +
                   nettest::hex(zip) + "\n");
+}
+
+TEST_F(EmailWindow, AMailThatDoesNotGoIsExplainedAndTheTransferSaysNoCompleted) {
+    april_sales();
+    nettest::SmtpServer down;
+    down.start();
+    const std::string server = down.address();
+    down.stop();
+    mail_account(server);
+    EXPECT_TRUE(transfer(dir.win() + "VRQDATA", true));
+    EXPECT_TRUE(robot->all_expectations_met());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "error");
+    EXPECT_EQ(ui.shown[0].text.rfind("The mail server " + server + " could not be reached (", 0), 0u)
+        << ui.shown[0].text;
+    EXPECT_NE(ui.shown[0].text.find("The mail was queued and not sent."), std::string::npos);
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"F"}}));
+
+    // Cancel: nothing queued, nothing sent, and the transfer says so.
+    ui.shown.clear();
+    EXPECT_FALSE(transfer(dir.win() + "VRQDATA", false));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Nothing was sent.\r\nThe archive is " + dir.win() + "VRQDATA\\1234044S.zip.");
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 1u);
+}
+
+TEST_F(EmailWindow, InternetOffForTheUserIsOfferedToASuperUserAndExplainedToOthers) {
+    admin::register_classes();
+    april_sales();
+    smtp.start();
+    mail_account(smtp.address());
+    set_global("LACTIVECONNECTION"_sym, Value(false));
+    set_global("USERNETCONNECT"_sym, Value(false));
+    set_global("CUSERCODE"_sym, Value("USER"));
+    set_global("USERSUPER"_sym, Value(false));
+    // A clerk: told, and the mail waits in the queue.
+    EXPECT_TRUE(transfer(dir.win() + "VRQDATA", true));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text,
+              "Internet connection is off for this user (USER).\r\nThe mail was queued and not sent.\r\nA super user "
+              "can turn on \"Connect To Internet\" for this user when sending a mail.");
+    EXPECT_TRUE(smtp.messages().empty());
+    // A super user who answers Yes: the user is connected and the mail goes.
+    ui.shown.clear();
+    set_global("CUSERCODE"_sym, Value("ADMIN"));
+    set_global("USERSUPER"_sym, Value(true));
+    ui.yes_no_answers = {true};
+    EXPECT_TRUE(transfer(dir.win() + "VRQDATA", true));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].text,
+              "Internet connection is off for this user (ADMIN).\r\nThe mail was queued and not sent.\r\nTurn on "
+              "\"Connect To Internet\" for this user and send it now?");
+    EXPECT_EQ(ui.shown[1].text, "Completed");
+    // The clerk's mail, which waited in the queue, went with it.
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"T"}, {"T"}}));
+    EXPECT_EQ(smtp.messages().size(), 2u);
+    EXPECT_TRUE(core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym));
+    Value users(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CD")}));
+    ASSERT_TRUE(rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value("ADMIN")})));
+    EXPECT_TRUE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URNETCHK")})));
+    ASSERT_TRUE(rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value("USER ")})));
+    EXPECT_FALSE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URNETCHK")})));
+    rt::send(users, dbf::msg::CLOSE());
 }
 
 TEST_F(EmailWindow, CaptionFollowsTheSubjectOnlyWithoutATitle) {
@@ -126,27 +213,40 @@ TEST_F(EmailWindow, CaptionFollowsTheSubjectOnlyWithoutATitle) {
     EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 0u);
 }
 
-TEST_F(EmailWindow, SendRefusesAnAttachmentThatCannotBeReadOrDoesNotFitTheQueue) {
+TEST_F(EmailWindow, SendRefusesAMailItCannotDeliver) {
     // A real file whose full path is longer than the queue's field.
     const std::string part(150, 'd');
     std::filesystem::create_directories(dir.file(part + "/" + part));
     std::ofstream(dir.file(part + "/" + part + "/1234044S.zip")) << "PK";
     const std::string too_long = dir.win() + part + "\\" + part + "\\1234044S.zip";
     ASSERT_GT(too_long.size(), 255u);
-    struct Case {
-        std::string attachment, why;
-    } cases[] = {
-        {dir.win() + "VRQDATA\\1234044S.zip", "cannot be read: No such file or directory."},
-        {dir.win() + "VRQDATA", "cannot be read"},  // not a file
-        {too_long, "cannot be queued: its path is longer than 255 characters."},
-    };
     std::filesystem::create_directories(dir.file("VRQDATA"));
+    std::ofstream(dir.file("VRQDATA/ok.zip")) << "PK";
+    const std::string ok = dir.win() + "VRQDATA\\ok.zip";
+    struct Case {
+        std::string to, cc, attachment, box, focus;
+    } cases[] = {
+        {"stockist@example.test", "", dir.win() + "VRQDATA\\1234044S.zip",
+         "The attachment " + dir.win() + "VRQDATA\\1234044S.zip cannot be read: No such file or directory.",
+         "MATTACHMENT"},
+        {"stockist@example.test", "", dir.win() + "VRQDATA",
+         "The attachment " + dir.win() + "VRQDATA cannot be read: it is not a file.", "MATTACHMENT"},
+        {"stockist@example.test", "", too_long,
+         "The attachment " + too_long + " cannot be queued: its path is longer than 255 characters.", "MATTACHMENT"},
+        // A mail the sender could never deliver.
+        {"", "", ok, "Enter 'To' Email Address", "MTO"},
+        {" , ; ", "", ok, "Enter 'To' Email Address", "MTO"},
+        {"stockist at example", "", ok, "Invalid Email Address: stockist at example", "MTO"},
+        {"a@example.test; b(c)@example.test", "", ok, "Invalid Email Address: b(c)@example.test", "MTO"},
+        {"a@example.test", "copy", ok, "Invalid Email Address: copy", "MCC"},
+    };
     for (const Case& c : cases) {
         testkit::BoxLog boxes;
         bool open_after_send = false;
         std::string focus;
         robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
-            d.set("MTO", "stockist@example.test");
+            d.set("MTO", c.to);
+            d.set("MCC", c.cc);
             d.set("MATTACHMENT", c.attachment);
             d.click("SENDEMAIL");
             open_after_send = d.is_open();
@@ -157,13 +257,12 @@ TEST_F(EmailWindow, SendRefusesAnAttachmentThatCannotBeReadOrDoesNotFitTheQueue)
         });
         rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym,
                  {Value("Sales Data Export"), Value("S"), Value(c.attachment)});
-        EXPECT_TRUE(robot->all_expectations_met()) << c.attachment;
-        EXPECT_TRUE(open_after_send) << c.attachment;
-        EXPECT_EQ(focus, "MATTACHMENT") << c.attachment;
-        ASSERT_EQ(boxes.boxes.size(), 1u) << c.attachment;
-        EXPECT_EQ(boxes.boxes[0].text.rfind("The attachment " + c.attachment + " ", 0), 0u) << boxes.boxes[0].text;
-        EXPECT_NE(boxes.boxes[0].text.find(c.why), std::string::npos) << boxes.boxes[0].text;
-        EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 0u) << c.attachment;
+        EXPECT_TRUE(robot->all_expectations_met()) << c.box;
+        EXPECT_TRUE(open_after_send) << c.box;
+        EXPECT_EQ(focus, c.focus) << c.box;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.box;
+        EXPECT_EQ(boxes.boxes[0].text, c.box);
+        EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 0u) << c.box;
     }
 }
 

@@ -70,6 +70,38 @@ std::string describe(CURLcode rc, const char* detail) {
     return e;
 }
 
+SmtpFailure failure_of(CURLcode rc) {
+    switch (rc) {
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return SmtpFailure::Message;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+            return SmtpFailure::Unreachable;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_USE_SSL_FAILED:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+            return SmtpFailure::Tls;
+        case CURLE_LOGIN_DENIED:
+        case CURLE_AUTH_ERROR:
+            return SmtpFailure::Login;
+        default:
+            return SmtpFailure::Refused;
+    }
+}
+
 }  // namespace
 
 void set_ca_file(const std::string& path) { configured_ca() = path; }
@@ -85,6 +117,7 @@ SmtpResult smtp_send(const SmtpAccount& account, const MailMessage& message) {
     const std::string text = build_message(message, mail_date(), new_message_id("vrq.localdomain"), &err);
     if (text.empty()) {
         res.error = err;
+        res.failure = SmtpFailure::Message;
         return res;
     }
     std::string host = account.server;
@@ -93,10 +126,12 @@ SmtpResult smtp_send(const SmtpAccount& account, const MailMessage& message) {
     for (char c : host)
         if (static_cast<unsigned char>(c) <= 32 || c == '/' || c == '@' || c == '?' || c == '#') {
             res.error = "Invalid SMTP server name: " + host;
+            res.failure = SmtpFailure::Message;
             return res;
         }
     if (host.empty()) {
         res.error = "No SMTP server";
+        res.failure = SmtpFailure::Message;
         return res;
     }
     TlsMode mode = account.tls;
@@ -109,6 +144,7 @@ SmtpResult smtp_send(const SmtpAccount& account, const MailMessage& message) {
     Easy e;
     if (!e.h) {
         res.error = "The mail client could not be started";
+        res.failure = SmtpFailure::Refused;
         return res;
     }
     char detail[CURL_ERROR_SIZE] = "";
@@ -140,6 +176,7 @@ SmtpResult smtp_send(const SmtpAccount& account, const MailMessage& message) {
     const CURLcode rc = curl_easy_perform(e.h);
     if (rc != CURLE_OK) {
         res.error = describe(rc, detail);
+        res.failure = failure_of(rc);
         return res;
     }
     res.ok = true;

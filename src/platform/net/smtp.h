@@ -28,9 +28,20 @@ struct SmtpAccount {
     long connect_timeout_ms = 20000;  // reaching the server
 };
 
+// What kind of failure ended an exchange, for the user's message.
+enum class SmtpFailure {
+    None,
+    Message,      // no message to send: no receiver, a bad address, no server named
+    Unreachable,  // the server was not found, did not answer or timed out
+    Tls,          // no secure connection: TLS not offered, or the certificate not trusted
+    Login,        // the server refused the user name or the password
+    Refused,      // the server refused the sender, a receiver or the message, or broke off
+};
+
 struct SmtpResult {
     bool ok = false;
     std::string error;  // what went wrong, for the user or a log (never the password)
+    SmtpFailure failure = SmtpFailure::None;
 };
 
 // Sends the message (build_message) to its To, Cc and Bcc receivers. The

@@ -81,6 +81,7 @@ TEST_F(Smtp, AServerWithoutTlsGetsNoPasswordAndNoMessage) {
     net::SmtpResult r = net::smtp_send(account(s), message());
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.failure, net::SmtpFailure::Tls) << r.error;
     EXPECT_EQ(s.events().find("AUTH"), std::string::npos) << s.events();
     EXPECT_EQ(s.events().find("MAIL"), std::string::npos) << s.events();
     EXPECT_TRUE(s.messages().empty());
@@ -93,6 +94,7 @@ TEST_F(Smtp, AnUntrustedCertificateEndsTheExchangeBeforeTheLogin) {
     net::SmtpResult r = net::smtp_send(account(s), message());
     Certificate::trust();
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure, net::SmtpFailure::Tls) << r.error;
     EXPECT_EQ(s.events().find("AUTH"), std::string::npos) << s.events();
     EXPECT_TRUE(s.messages().empty());
 }
@@ -103,6 +105,7 @@ TEST_F(Smtp, RefusedLoginDroppedConnectionAndServerDownAllFail) {
         s.start({.password = "another"});
         net::SmtpResult r = net::smtp_send(account(s), message());
         EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.failure, net::SmtpFailure::Login) << r.error;
         EXPECT_NE(s.events().find("ok=False"), std::string::npos);
         EXPECT_TRUE(s.messages().empty());
     }
@@ -111,6 +114,7 @@ TEST_F(Smtp, RefusedLoginDroppedConnectionAndServerDownAllFail) {
         s.start({.drop = true});
         net::SmtpResult r = net::smtp_send(account(s), message());
         EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.failure, net::SmtpFailure::Refused) << r.error;
         EXPECT_NE(s.events().find("DROP 1"), std::string::npos);
         EXPECT_TRUE(s.messages().empty());
     }
@@ -122,6 +126,7 @@ TEST_F(Smtp, RefusedLoginDroppedConnectionAndServerDownAllFail) {
         net::SmtpResult r = net::smtp_send(a, message());
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(r.failure, net::SmtpFailure::Unreachable) << r.error;
     }
 }
 
@@ -144,6 +149,7 @@ TEST_F(Smtp, LineBreaksInTextsAddNoHeaderAndNoReceiver) {
     m.to = {"one@example.test\r\nRCPT TO:<evil@example.test>"};
     net::SmtpResult r = net::smtp_send(account(s), m);
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure, net::SmtpFailure::Message) << r.error;
     EXPECT_EQ(s.messages().size(), 1u);
 }
 

@@ -37,6 +37,8 @@ Result<Process> spawn(const std::string& file, bool search, const std::vector<st
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!opts.error_file.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, opts.error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::string dir;
     if (!opts.working_dir.empty()) {
         dir = resolve(opts.working_dir);

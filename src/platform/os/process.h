@@ -17,6 +17,9 @@ namespace os {
 
 struct RunOptions {
     std::string working_dir;  // Windows or Linux name; empty: the current folder
+    // A file (Linux name) that takes the program's error stream, created or
+    // emptied first; empty: the error stream stays this process's.
+    std::string error_file{};
 };
 
 // A started program.

@@ -30,6 +30,17 @@ TEST_F(OsProcesses, ArgumentsReachTheProgramUnchanged) {
     EXPECT_EQ(run("true", {}, RunOptions{"C:\\NO\\SUCH"}).status.code, kPathNotFound);
 }
 
+TEST_F(OsProcesses, TheErrorStreamGoesToTheFileGivenEmptiedFirst) {
+    const std::string log = c + "/err.log";
+    put("c/err.log", "an older run's report that is much longer\n");
+    RunOptions o;
+    o.error_file = log;
+    auto r = run("/bin/sh", {"-c", "echo 'why it failed' >&2; exit 1"}, o);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.value, 1);
+    EXPECT_EQ(slurp(log), "why it failed\n");
+}
+
 TEST_F(OsProcesses, StartWithoutWaitingAndScripts) {
     put("c/KN/ZipFiles.sh", "echo done > \"$1\"\nexit 4\n");
     auto p = start_script("C:\\KN\\ZIPFILES.SH", {"flag.txt"}, RunOptions{"C:\\KN"});

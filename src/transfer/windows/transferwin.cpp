@@ -295,6 +295,17 @@ bool TRANSFERFILESSEP::RUN() {
         }
         Value mail(rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW}));
         rt::send(mail, gui::msg::SHOW(), {Value(caption), Value(subject), Value(zip)});
+        // Done only when the mail went out. A mail queued and not sent was
+        // explained by the e-mail window; the run is over all the same. A
+        // mail not sent at all leaves the window open for another target.
+        const std::string delivery = rt::is_access(*mail.object_value(), "DELIVERY"_sym)
+                                         ? rt::string_or_empty(rt::access(mail, "DELIVERY"_sym))
+                                         : std::string();
+        if (delivery == "QUEUED") return true;
+        if (delivery != "SENT") {
+            util::ui().info_box(GOMAINWINDOW, "Information", "Nothing was sent.\r\nThe archive is " + zip + ".");
+            return false;
+        }
     }
     util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     return true;

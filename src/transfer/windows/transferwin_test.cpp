@@ -25,20 +25,32 @@ std::vector<std::vector<std::string>>& mails() {
     return m;
 }
 
+// What the user's Send came to in the next e-mail window ("SENT",
+// "QUEUED", or "" for Cancel).
+std::string& next_delivery() {
+    static std::string d = "SENT";
+    return d;
+}
+
 class EMAILWINDOW : public rt::Object {
     RT_CLASS(EMAILWINDOW)
 public:
+    Value DELIVERY{""};
     Value SHOW(rt::Args a) {
         std::vector<std::string> args;
         for (const Value& v : a) args.push_back(rt::string_or_empty(v));
         mails().push_back(args);
+        DELIVERY = Value(next_delivery());
         return Value(true);
     }
 };
 
 const rt::Class& EMAILWINDOW::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<EMAILWINDOW>("EMAILWINDOW").creatable().method("SHOW", &EMAILWINDOW::SHOW).build();
+    static const rt::Class& c = rt::ClassDef<EMAILWINDOW>("EMAILWINDOW")
+                                    .creatable()
+                                    .ivar("DELIVERY", &EMAILWINDOW::DELIVERY)
+                                    .method("SHOW", &EMAILWINDOW::SHOW)
+                                    .build();
     return c;
 }
 
@@ -48,6 +60,7 @@ protected:
         VrqFixture::SetUp();
         EMAILWINDOW::static_class();
         mails().clear();
+        next_delivery() = "SENT";
         rows("CMHDR", {{{"SISERIES", Value("A")},
                         {"SINO", Value(1)},
                         {"SIDATE", date(2014, 4, 3)},
@@ -122,6 +135,32 @@ TEST_F(TransferRun, EmailTargetHandsTheArchiveToTheMailWindow) {
     run("unzip -t '" + out_file("1234044S.zip") + "'", &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ui.shown.back().text, "Completed");
+}
+
+TEST_F(TransferRun, CompletedOnlyWhenTheMailWentOut) {
+    struct Case {
+        const char* delivery;
+        bool closes;
+        std::vector<std::string> boxes;
+    };
+    const std::string zip = out() + "\\1234044S.zip";
+    const Case cases[] = {
+        {"SENT", true, {"Completed"}},
+        // The e-mail window said why it was not sent.
+        {"QUEUED", true, {}},
+        // Cancel: nothing left; the window stays for another target.
+        {"", false, {"Nothing was sent.\r\nThe archive is " + zip + "."}},
+    };
+    april_sales();
+    for (const Case& c : cases) {
+        ui.shown.clear();
+        next_delivery() = c.delivery;
+        auto t = window(true, false, out(), "E-Mail");
+        EXPECT_EQ(t->RUN(), c.closes) << c.delivery;
+        std::vector<std::string> texts;
+        for (const auto& b : ui.shown) texts.push_back(b.text);
+        EXPECT_EQ(texts, c.boxes) << c.delivery;
+    }
 }
 
 TEST_F(TransferRun, PurchaseArchive) {

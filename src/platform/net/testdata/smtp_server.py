@@ -113,8 +113,11 @@ os.rename(os.path.join(a.out, 'port.tmp'), os.path.join(a.out, 'port'))
 stop = threading.Event()
 signal.signal(signal.SIGTERM, lambda *_: stop.set())
 signal.signal(signal.SIGINT, lambda *_: stop.set())
+# A server whose test process ended without stopping it (killed) ends too.
+parent = os.getppid()
 while not stop.wait(0.2):
-    pass
+    if os.getppid() != parent:
+        break
 try:
     ctl.stop()
 except Exception:

@@ -1,0 +1,182 @@
+#include "mail/sendnow.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "mail/account.h"
+#include "mail/delivery.h"
+#include "platform/os/files.h"
+#include "platform/os/process.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace mail {
+
+namespace {
+
+std::string account_setting(rt::Symbol name) {
+    return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name)));
+}
+
+std::string mail_server_name() { return account_setting("MAILSERVER"_sym); }
+
+std::string with_tail(const std::string& why) { return why + "\r\n" + kQueuedNotSent; }
+
+// The row's SENT flag as the queue holds it now.
+bool row_sent(long entry) {
+    rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO", true);
+    bool sent = false;
+    if (t->used()) {
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            const Value n = t->get("ENTRYNO"_sym);
+            if (n.is_number() && static_cast<long>(n.number_value()) == entry) {
+                sent = rt::is_true(t->get("SENT"_sym));
+                break;
+            }
+        }
+        t->CLOSE();
+    }
+    return sent;
+}
+
+// The sender's report lines "SendEMail: Entry N: text", as {N, text}.
+struct ReportLine {
+    long entry;
+    std::string text;
+};
+
+std::vector<ReportLine> report_lines(const std::string& report) {
+    std::vector<ReportLine> out;
+    std::istringstream in(report);
+    const std::string head = "SendEMail: Entry ";
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(head, 0) != 0) continue;
+        const size_t colon = line.find(": ", head.size());
+        if (colon == std::string::npos) continue;
+        out.push_back({std::atol(line.substr(head.size(), colon - head.size()).c_str()), line.substr(colon + 2)});
+    }
+    return out;
+}
+
+// A scratch file for the sender's error stream; empty when none can be made.
+std::string scratch_report() {
+    std::string t = (std::filesystem::temp_directory_path() / "vrq-sendemail-XXXXXX").string();
+    const int fd = ::mkstemp(t.data());
+    if (fd < 0) return {};
+    ::close(fd);
+    return t;
+}
+
+}  // namespace
+
+std::string blocked_text(SenderBlock b) {
+    const std::string s = mail_server_name();
+    switch (b) {
+        case SenderBlock::None:
+            return {};
+        case SenderBlock::Offline: {
+            const std::string user = user_prefix();
+            const bool allowed = core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym);
+            return with_tail(allowed ? "The internet connection is not active."
+                                     : "Internet connection is off for this user" +
+                                           (user.empty() ? std::string() : " (" + user + ")") + ".");
+        }
+        case SenderBlock::NoProgram:
+            return with_tail("The mail sender SendEMail is not installed in the program's folder.");
+        case SenderBlock::NoUser:
+            return with_tail("No SMTP user name is set up for the mail server " + s +
+                             "; set it with \"Configure SMTP Server\".");
+        case SenderBlock::NoPassword:
+            return with_tail("No SMTP password is set up for the mail server " + s +
+                             "; set it with \"Configure SMTP Server\".");
+        case SenderBlock::NoServer:
+            return with_tail("No SMTP server is set up; set it with \"Configure SMTP Server\".");
+    }
+    return {};
+}
+
+SendOutcome send_queued_mail(long entry, const Value& owner) {
+    SendOutcome out;
+    out.block = mail_sender_block();
+    if (out.block != SenderBlock::None) {
+        out.text = blocked_text(out.block);
+        return out;
+    }
+    const std::string s = mail_server_name(), user = account_setting("MAILURADD"_sym);
+    const std::string report_file = scratch_report();
+    os::RunOptions options;
+    options.error_file = report_file;
+    os::Result<os::Process> p = os::start(mail_sender_program(), mail_sender_args(), options);
+    if (!p.ok()) {
+        if (!report_file.empty()) ::unlink(report_file.c_str());
+        out.text = with_tail("The mail sender " + mail_sender_program() + " could not be started.");
+        return out;
+    }
+    std::optional<int> code;
+    util::ui().run_progress(owner, "Sending Mail", true, [&](util::Progress& progress) {
+        const auto began = std::chrono::steady_clock::now();
+        while (!(code = p.value.try_wait())) {
+            if (!progress.ok()) {
+                // Stopped by the user: the row stays queued for a later run.
+                ::kill(p.value.pid(), SIGKILL);
+                os::Result<int> ended = p.value.wait();
+                code = ended.ok() ? ended.value : -1;
+                out.stopped = true;
+                break;
+            }
+            const long seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
+            progress.update(seconds, 0, "Sending the mail through " + s + " ...", true);
+            os::sleep_ms(100);
+        }
+    });
+    std::string report;
+    if (!report_file.empty()) {
+        if (os::Result<std::string> r = os::read_file(report_file); r.ok()) report = r.value;
+        ::unlink(report_file.c_str());
+    }
+    out.sent = row_sent(entry);
+    if (out.sent) return out;
+    out.failure = failure_of_exit_code(code.value_or(-1));
+    // The row's own line, else the line of the failure that ended the run.
+    const std::vector<ReportLine> lines = report_lines(report);
+    std::string own, last;
+    for (const ReportLine& l : lines) {
+        if (l.entry == entry) own = l.text;
+        last = l.text;
+    }
+    const std::string detail = own.empty() ? last : own;
+    const std::string in_brackets = detail.empty() ? std::string(".") : " (" + detail + ").";
+    using F = net::SmtpFailure;
+    if (out.stopped)
+        out.text = with_tail("Sending through the mail server " + s + " was stopped.");
+    else if (out.failure == F::Unreachable)
+        out.text = with_tail("The mail server " + s + " could not be reached" + in_brackets);
+    else if (out.failure == F::Tls)
+        out.text = with_tail("No secure connection (TLS) could be made with the mail server " + s + in_brackets);
+    else if (out.failure == F::Login)
+        out.text = with_tail("The mail server " + s + " refused the login of " + user + in_brackets);
+    else if (out.failure == F::Refused)
+        out.text = with_tail("The mail server " + s + " did not accept the mail" + in_brackets);
+    else if (!own.empty())
+        out.text = with_tail("The mail could not be sent through the mail server " + s + ": " + own);
+    else
+        out.text = with_tail("The mail sender did not send the mail through the mail server " + s +
+                             (detail.empty() ? " (exit code " + std::to_string(code.value_or(-1)) + ")." : in_brackets));
+    return out;
+}
+
+}  // namespace mail

@@ -1,0 +1,188 @@
+// A queued mail sent at once by the started sender, waited for: it arrives
+// at a real mail server and its row is marked sent, or the user's text says
+// why not (naming the server), and the mail stays queued.
+#include "mail/sendnow.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "mail/delivery.h"
+#include "mail/testkit.h"
+
+using namespace mailtest;
+
+namespace {
+
+class SendNow : public MailFixture {
+protected:
+    // Rows of earlier cases take no part in the next.
+    void cancel_all() {
+        auto t = open("MRWLMAIL", Value(true), Value(1));
+        for (t->go_top(); !t->eof(); t->skip(1))
+            if (t->rlock_current()) {
+                t->put("CANCEL"_sym, Value(true));
+                t->commit();
+                t->unlock();
+            }
+        t->CLOSE();
+    }
+    long queue_one(const std::string& subject, const std::string& attachment = "") {
+        cancel_all();
+        return mail::queue_mail("to@example.test", "Data attached.", subject, attachment, "", Value());
+    }
+    std::string sent_flag(long entry) {
+        const auto rows = queue("MRWLMAIL", {"ENTRYNO", "SENT"});
+        for (const auto& r : rows)
+            if (r[0] == std::to_string(entry)) return r[1];
+        return "?";
+    }
+};
+
+TEST_F(SendNow, TheMailArrivesBeforeTheCallReturnsAndItsRowIsMarkedSent) {
+    smtp.start();
+    mail_account(smtp.address());
+    std::string bytes;
+    for (int i = 0; i < 5000; ++i) bytes += static_cast<char>(i * 7 % 256);
+    std::ofstream(dir.file("0A12034S.zip"), std::ios::binary) << bytes;
+    const long entry = queue_one("Sales", dir.win() + "0A12034S.zip");
+    const mail::SendOutcome r = mail::send_queued_mail(entry, Value());
+    EXPECT_TRUE(r.sent) << r.text;
+    EXPECT_EQ(r.text, "");
+    EXPECT_EQ(sent_flag(entry), "T");
+    ASSERT_EQ(smtp.messages().size(), 1u);
+    EXPECT_NE(nettest::parse_mail(smtp.messages()[0].raw, smtp.dir()).find("Attachment: 0A12034S.zip " + nettest::hex(bytes)),
+              std::string::npos);
+    EXPECT_EQ(ui.progress_caption, "Sending Mail");
+    EXPECT_TRUE(ui.progress_quit_allowed);
+}
+
+TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
+    nettest::SmtpServer down;
+    down.start();
+    const std::string down_address = down.address();
+    down.stop();
+    testkit::TempDir empty;
+    struct Case {
+        const char* name;
+        std::function<std::string()> set_up;  // the server's address
+        mail::SenderBlock block;
+        net::SmtpFailure failure;
+        std::string text;  // the first line; {S} stands for the server
+    };
+    nettest::SmtpServer other;
+    const Case cases[] = {
+        {"offline user",
+         [&] {
+             mail_account("mail.example.test:587");
+             set_global("LACTIVECONNECTION"_sym, Value(false));
+             set_global("CUSERCODE"_sym, Value(" clerk "));
+             return std::string("mail.example.test:587");
+         },
+         mail::SenderBlock::Offline, net::SmtpFailure::None, "Internet connection is off for this user (CLERK)."},
+        {"no sender program",
+         [&] {
+             mail_account("mail.example.test:587");
+             os::set_program_dir(empty.str());
+             return std::string("mail.example.test:587");
+         },
+         mail::SenderBlock::NoProgram, net::SmtpFailure::None,
+         "The mail sender SendEMail is not installed in the program's folder."},
+        {"no server",
+         [&] {
+             mail_account(" ");
+             return std::string();
+         },
+         mail::SenderBlock::NoServer, net::SmtpFailure::None,
+         "No SMTP server is set up; set it with \"Configure SMTP Server\"."},
+        {"no password",
+         [&] {
+             mail_account("mail.example.test:587", "");
+             return std::string("mail.example.test:587");
+         },
+         mail::SenderBlock::NoPassword, net::SmtpFailure::None,
+         "No SMTP password is set up for the mail server {S}; set it with \"Configure SMTP Server\"."},
+        {"server stopped",
+         [&] {
+             mail_account(down_address);
+             return down_address;
+         },
+         mail::SenderBlock::None, net::SmtpFailure::Unreachable, "The mail server {S} could not be reached ("},
+        {"no TLS",
+         [&] {
+             other.start({.tls = "none"});
+             mail_account(other.address());
+             return other.address();
+         },
+         mail::SenderBlock::None, net::SmtpFailure::Tls,
+         "No secure connection (TLS) could be made with the mail server {S} ("},
+        {"wrong password",
+         [&] {
+             other.start({.password = "another"});
+             mail_account(other.address());
+             return other.address();
+         },
+         mail::SenderBlock::None, net::SmtpFailure::Login,
+         "The mail server {S} refused the login of sender@example.test ("},
+        {"cut off mid-message",
+         [&] {
+             other.start({.drop = true});
+             mail_account(other.address());
+             return other.address();
+         },
+         mail::SenderBlock::None, net::SmtpFailure::Refused, "The mail server {S} did not accept the mail ("},
+    };
+    for (const Case& c : cases) {
+        os::set_program_dir(VRQ_SENDERS_DIR);
+        set_global("CUSERCODE"_sym, Value(""));
+        const std::string server = c.set_up();
+        const long entry = queue_one(c.name);
+        ASSERT_GT(entry, 0) << c.name;
+        const mail::SendOutcome r = mail::send_queued_mail(entry, Value());
+        EXPECT_FALSE(r.sent) << c.name;
+        EXPECT_EQ(r.block, c.block) << c.name;
+        EXPECT_EQ(r.failure, c.failure) << c.name << ": " << r.text;
+        std::string first = c.text;
+        if (const size_t at = first.find("{S}"); at != std::string::npos) first.replace(at, 3, server);
+        EXPECT_EQ(r.text.rfind(first, 0), 0u) << c.name << ": " << r.text;
+        const std::string tail = std::string("\r\n") + mail::kQueuedNotSent;
+        EXPECT_EQ(r.text.size() > tail.size() ? r.text.substr(r.text.size() - tail.size()) : "", tail) << r.text;
+        EXPECT_EQ(r.text.find("s3cret"), std::string::npos) << r.text;
+        EXPECT_EQ(sent_flag(entry), "F") << c.name;
+        other.stop();
+    }
+}
+
+TEST_F(SendNow, TheRowsOwnFaultIsTheTextAndQuitStopsTheSenderLeavingTheRowQueued) {
+    smtp.start();
+    mail_account(smtp.address());
+    std::ofstream(dir.file("gone.zip"), std::ios::binary) << "PK";
+    const long entry = queue_one("with file", dir.win() + "gone.zip");
+    std::filesystem::remove(dir.file("gone.zip"));
+    mail::SendOutcome r = mail::send_queued_mail(entry, Value());
+    EXPECT_FALSE(r.sent);
+    EXPECT_EQ(r.text, "The mail could not be sent through the mail server " + smtp.address() +
+                          ": The attachment " + dir.win() +
+                          "gone.zip cannot be read: No such file or directory. The mail is not sent.\r\n" +
+                          mail::kQueuedNotSent);
+    EXPECT_TRUE(smtp.messages().empty());
+
+    // A server that keeps the sender waiting; the user quits the wait.
+    nettest::SmtpServer slow;
+    slow.start({.delay_from = 1, .delay = 60});
+    mail_account(slow.address());
+    const long waiting = queue_one("slow");
+    ui.progress_ok_rows = 5;
+    const auto began = std::chrono::steady_clock::now();
+    r = mail::send_queued_mail(waiting, Value());
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(20));
+    EXPECT_TRUE(r.stopped);
+    EXPECT_FALSE(r.sent);
+    EXPECT_EQ(r.text, "Sending through the mail server " + slow.address() + " was stopped.\r\n" +
+                          mail::kQueuedNotSent);
+    EXPECT_EQ(sent_flag(waiting), "F");
+    ASSERT_FALSE(ui.progress_texts.empty());
+    EXPECT_EQ(ui.progress_texts.back(), "Sending the mail through " + slow.address() + " ...");
+}
+
+}  // namespace
