@@ -713,6 +713,12 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     }
     d.gone("PARAMETERDATAWINDOW");
+    // The main window's caption tells the connection now on.
+    const std::string connected = d.on_gui([] {
+                                       auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
+                                       return main ? main->caption() : std::string();
+                                   }).value_or("");
+    EXPECT_NE(connected.find("Internet :Active  User Rights:Yes"), std::string::npos) << connected;
     // What the mail server received: the archive, byte for byte as on disk.
     const std::string zip = root + "/home/drives/c/VRQDATA/" + kArchive;
     const std::vector<nettest::Received> got = smtp.messages();

@@ -71,6 +71,14 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
         std::string text;  // the first line; {S} stands for the server
     };
     nettest::SmtpServer other;
+    // A server of the options, with the account set up for it.
+    auto served = [&](nettest::SmtpOptions o) {
+        return [&other, this, o] {
+            other.start(o);
+            mail_account(other.address());
+            return other.address();
+        };
+    };
     const Case cases[] = {
         {"offline user",
          [&] {
@@ -108,28 +116,13 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
              return down_address;
          },
          mail::SenderBlock::None, net::SmtpFailure::Unreachable, "The mail server {S} could not be reached ("},
-        {"no TLS",
-         [&] {
-             other.start({.tls = "none"});
-             mail_account(other.address());
-             return other.address();
-         },
+        {"no TLS", served({.tls = "none"}),
          mail::SenderBlock::None, net::SmtpFailure::Tls,
          "No secure connection (TLS) could be made with the mail server {S} ("},
-        {"wrong password",
-         [&] {
-             other.start({.password = "another"});
-             mail_account(other.address());
-             return other.address();
-         },
+        {"wrong password", served({.password = "another"}),
          mail::SenderBlock::None, net::SmtpFailure::Login,
          "The mail server {S} refused the login of sender@example.test ("},
-        {"cut off mid-message",
-         [&] {
-             other.start({.drop = true});
-             mail_account(other.address());
-             return other.address();
-         },
+        {"cut off mid-message", served({.drop = true}),
          mail::SenderBlock::None, net::SmtpFailure::Refused, "The mail server {S} did not accept the mail ("},
     };
     for (const Case& c : cases) {

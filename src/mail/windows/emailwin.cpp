@@ -289,7 +289,9 @@ void connect_user_to_internet() {
     // The main window's caption tells the connection and the user's right.
     const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
     const Value heading = app.is_object() ? rt::access(app, "CBHEADING"_sym) : Value();
-    if (heading.is_block() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::CAPTION(), rt::eval(heading));
+    if (heading.is_block() && GOMAINWINDOW.is_object() &&
+        rt::is_assign(*GOMAINWINDOW.object_value(), gui::msg::CAPTION()))
+        rt::assign(GOMAINWINDOW, gui::msg::CAPTION(), rt::eval(heading));
 }
 
 }  // namespace

@@ -57,17 +57,23 @@ protected:
         ASSERT_TRUE(vrq::export_sales_kn({"1234", rt::ymd_to_day(2014, 4, 1), false, false, false, "/G01/"}, upto, {}));
     }
 
-    // The transfer window of April's sales for e-mail into the folder,
-    // while the robot fills the e-mail window as the user does and sends
-    // it, or cancels it.
-    bool transfer(const std::string& out, bool send) {
+    // The transfer window of April's sales for e-mail into the folder.
+    rt::Ref<TRANSFERFILESSEP> transfer_window(const std::string& out) {
         auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
         t->LSALEFLAG = Value(true);
+        t->LPURCHASEFLAG = Value(false);
         t->MSTKCODE = Value("1234");
         t->MPACKAGE = Value("U");
         t->MTRANDATE = date(2014, 4, 1);
         t->PATH = Value(out);
         t->DRIVEL = Value("E-Mail");
+        return t;
+    }
+
+    // That window run while the robot fills the e-mail window as the user
+    // does and sends it, or cancels it.
+    bool transfer(const std::string& out, bool send) {
+        auto t = transfer_window(out);
         robot->on_modal(Match::cls("EMAILWINDOW"), [send](Dialog& d) {
             d.set("MTO", "stockist@example.test");
             d.click(send ? "SENDEMAIL" : "DESTROY");
@@ -80,14 +86,7 @@ TEST_F(EmailWindow, TheTransferArchiveIsMailedWithItsExactBytes) {
     smtp.start();
     mail_account(smtp.address());
     april_sales();
-    auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
-    t->LSALEFLAG = Value(true);
-    t->LPURCHASEFLAG = Value(false);
-    t->MSTKCODE = Value("1234");
-    t->MPACKAGE = Value("U");
-    t->MTRANDATE = date(2014, 4, 1);
-    t->PATH = Value(dir.win() + "VRQDATA");
-    t->DRIVEL = Value("E-Mail");
+    auto t = transfer_window(dir.win() + "VRQDATA");
     std::string caption, subject, attachment;
     robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
         caption = d.window().caption();
