@@ -32,6 +32,9 @@ std::string account_setting(rt::Symbol name) {
 
 std::string mail_server_name() { return account_setting("MAILSERVER"_sym); }
 
+// How long a row another sender holds is waited for.
+constexpr int kHeldRowWaitSeconds = 60;
+
 std::string with_tail(const std::string& why) { return why + "\r\n" + kQueuedNotSent; }
 
 // The row's SENT flag as the queue holds it now.
@@ -126,8 +129,23 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
         return out;
     }
     std::optional<int> code;
+    std::string report;
+    auto read_report = [&] {
+        if (os::Result<std::string> r = os::read_file(report_file); r.ok()) report = r.value;
+    };
+    auto reported = [&] {
+        for (const ReportLine& l : report_lines(report))
+            if (l.entry == entry) return true;
+        return false;
+    };
     util::ui().run_progress(owner, "Sending Mail", true, [&](util::Progress& progress) {
         const auto began = std::chrono::steady_clock::now();
+        auto step = [&] {
+            const long seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
+            progress.update(seconds, 0, "Sending the mail through " + s + " ...", true);
+            os::sleep_ms(100);
+        };
         while (!(code = p.value.try_wait())) {
             if (!progress.ok()) {
                 // Stopped by the user: the row stays queued for a later run.
@@ -135,17 +153,26 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
                 os::Result<int> ended = p.value.wait();
                 code = ended.ok() ? ended.value : -1;
                 out.stopped = true;
-                break;
+                return;
             }
-            const long seconds =
-                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
-            progress.update(seconds, 0, "Sending the mail through " + s + " ...", true);
-            os::sleep_ms(100);
+            step();
+        }
+        read_report();
+        // A run that passed the row over without a word found it held by
+        // another sender (the timer's, another station's): its end is
+        // waited for a while too.
+        if (*code != 0 || reported()) return;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kHeldRowWaitSeconds);
+        while (!row_sent(entry) && std::chrono::steady_clock::now() < until) {
+            if (!progress.ok()) {
+                out.stopped = true;
+                return;
+            }
+            step();
         }
     });
-    std::string report;
     if (!report_file.empty()) {
-        if (os::Result<std::string> r = os::read_file(report_file); r.ok()) report = r.value;
+        if (report.empty()) read_report();
         ::unlink(report_file.c_str());
     }
     out.sent = row_sent(entry);
@@ -173,6 +200,9 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
         out.text = with_tail("The mail server " + s + " did not accept the mail" + in_brackets);
     else if (!own.empty())
         out.text = with_tail("The mail could not be sent through the mail server " + s + ": " + own);
+    else if (code.value_or(-1) == 0)
+        out.text = with_tail("Another mail sender holds the mail for the mail server " + s +
+                             "; it had not gone after a minute.");
     else
         out.text = with_tail("The mail sender did not send the mail through the mail server " + s +
                              (detail.empty() ? " (exit code " + std::to_string(code.value_or(-1)) + ")." : in_brackets));

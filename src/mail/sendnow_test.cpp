@@ -9,6 +9,7 @@
 
 #include "mail/delivery.h"
 #include "mail/testkit.h"
+#include "platform/os/process.h"
 
 using namespace mailtest;
 
@@ -176,6 +177,21 @@ TEST_F(SendNow, TheRowsOwnFaultIsTheTextAndQuitStopsTheSenderLeavingTheRowQueued
     EXPECT_EQ(sent_flag(waiting), "F");
     ASSERT_FALSE(ui.progress_texts.empty());
     EXPECT_EQ(ui.progress_texts.back(), "Sending the mail through " + slow.address() + " ...");
+
+    // Another sender (the timer's) holds the row: its end is waited for.
+    nettest::SmtpServer busy;
+    busy.start({.delay_from = 1, .delay = 2});
+    mail_account(busy.address());
+    ui.progress_ok_rows = -1;
+    const long held = queue_one("held");
+    os::Result<os::Process> other = os::start(sender("SendEMail"), {dir.win(), "sender@example.test", busy.address()});
+    ASSERT_TRUE(other.ok());
+    ASSERT_TRUE(wait_for([&] { return busy.events().find("DELAY 1") != std::string::npos; }));
+    r = mail::send_queued_mail(held, Value());
+    EXPECT_TRUE(r.sent) << r.text;
+    EXPECT_EQ(sent_flag(held), "T");
+    other.value.wait();
+    EXPECT_EQ(busy.messages().size(), 1u);
 }
 
 }  // namespace
