@@ -26,6 +26,7 @@
 
 #include "app/screens_testkit.h"
 #include "app/x11_testkit.h"
+#include "formats/print/docprint.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/store/loader.h"
 #include "formats/windows/editformat.h"
@@ -58,11 +59,18 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "FormatDesignerRun.CopyEditCheckSaveAndPrint", width, height, x_display);
 }
 
-// A bill print whose data loop prints the stored format: loaded in check
-// mode and each line evaluated once, to a text file.
-class QTDESIGNEDBILL : public TBWINFMTREPORTKN {
+// A bill print whose one document prints every block of the stored format,
+// through the document print's loop (the format loaded once, in check mode),
+// to a text file.
+class QTDESIGNEDBILL : public formats::DocumentPrint<QTDESIGNEDBILL, TBWINFMTREPORTKN, int> {
     RT_CLASS(QTDESIGNEDBILL)
 public:
+    QTDESIGNEDBILL() {
+        documents = {1};
+        run = [](auto& p, int, rt::dyn::PrivateFrame&) {
+            for (const std::string& block : p.format.names()) p.block(block);
+        };
+    }
     Value DRAWWINDOW(rt::Args a) {
         rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(false), Value(1)});
         return inherited("DRAWWINDOW"_sym, a);
@@ -72,24 +80,13 @@ public:
         return TBWINFMTREPORTKN::UPDATEPARAM(a[0]);
     }
     Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value("BILL.TXT")}); }
-    Value START() {
-        rt::send(*this, "UPDATEFORFORMAT"_sym);
-        for (const Value& block : formats::LOADONEFORMAT(Value(MFMTSR), Value(MFMTID)))
-            for (const Value& line : block.array_value().get(2).array_value()) rt::eval(line);
-        rt::send(*this, "SKIPPAGE"_sym);
-        return rt::send(*this, "PRINTOFF"_sym);
-    }
 };
 
 const rt::Class& QTDESIGNEDBILL::static_class() {
     using T = QTDESIGNEDBILL;
-    static const rt::Class& c = rt::ClassDef<T>("QTDESIGNEDBILL", TBWINFMTREPORTKN::static_class())
-                                    .creatable()
-                                    .method("DRAWWINDOW", &T::DRAWWINDOW)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("PRINTON", &T::PRINTON)
-                                    .method("START", &T::START)
-                                    .build();
+    static const rt::Class& c = define("QTDESIGNEDBILL", [](rt::ClassDef<T>& d) {
+        d.method("DRAWWINDOW", &T::DRAWWINDOW).method("UPDATEPARAM", &T::UPDATEPARAM).method("PRINTON", &T::PRINTON);
+    });
     return c;
 }
 

@@ -1,8 +1,8 @@
 // The second edition's document print of the test kit: the kit's company
 // as a second-edition company (its settings copies, the invoice tables of
-// the edition), and a print on TBWINFMTREPORTQX (QXDOCPRINT) that loads a
-// stored format once a run and evaluates its blocks for a list of
-// documents, each through a run of its own, to DOS text or a PDF.
+// the edition), and the program's document print on TBWINFMTREPORTQX
+// (QXDOCPRINT) for a list of documents, each through a run of its own, to
+// DOS text or a PDF.
 //
 //   class MyTest : public docprint_kit::QxDocPrintFixture {};
 //   const int32_t id = create_format("SI", kPlain, {"Single Copy"}, {true});
@@ -59,36 +59,14 @@ struct QxInvoice {
 class QXDOCPRINT;
 using QxRun = std::function<void(QXDOCPRINT&, const QxInvoice&, rt::dyn::PrivateFrame&)>;
 
-// A second-edition document print of the kit: the format loaded once a run
-// (LOADONEFORMAT in check mode), then each document (and, on DOS text, each
-// copy) through the run, a page break after each.
-class QXDOCPRINT : public TBWINFMTREPORTQX {
+// The kit's second-edition document print: the program's document print
+// (formats::DocumentPrint) over the kit's invoices.
+class QXDOCPRINT : public formats::DocumentPrint<QXDOCPRINT, TBWINFMTREPORTQX, QxInvoice> {
     RT_CLASS(QXDOCPRINT)
-public:
-    std::vector<QxInvoice> documents;
-    QxRun run;
-    std::string failure;
-    LoadedBlocks blocks;
-
-    Value START() {
-        rt::send(*this, "UPDATEFORFORMAT"_sym);
-        if (!load_blocks(Value(MFMTSR), Value(MFMTID), blocks)) {
-            failure = "the format did not load";
-            return rt::send(*this, "PRINTOFF"_sym);
-        }
-        return print_documents(*this, documents, run);
-    }
-
-    size_t block(const std::string& name) { return run_block(blocks, name); }
-    int lines_left() const { return PAGELENGTH - LINECOUNT; }
-    void eject() { rt::send(*this, "SKIPPAGE"_sym); }
 };
 
 inline const rt::Class& QXDOCPRINT::static_class() {
-    static const rt::Class& c = rt::ClassDef<QXDOCPRINT>("QXDOCPRINT", TBWINFMTREPORTQX::static_class())
-                                    .creatable()
-                                    .method("START", &QXDOCPRINT::START)
-                                    .build();
+    static const rt::Class& c = define("QXDOCPRINT");
     return c;
 }
 

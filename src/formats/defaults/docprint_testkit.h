@@ -11,13 +11,14 @@
 //   Pages pages = print_dos(id, "SI", {d}, 96, 72);   // lines of each page
 //   Pages pdf = print_pdf(id, "SI", {d}, 96, 72);     // Qt backend only
 //
-// The print loads the format once a run (LOADONEFORMAT in check mode) and
-// evaluates its blocks by name. How a document's values are published and
-// which blocks print in which order is the document's run
-// (KNDOCPRINT::run, a function of the print and the document); the kit
-// gives the first edition's sales invoice (run_sales_invoice), and other
-// documents bring a run of their own built on the same helpers (block,
-// size_of, room_for, eject).
+// The print is the program's document print (formats::DocumentPrint,
+// formats/print/docprint.h): the format loaded once a run, its blocks
+// evaluated by name. How a document's values are published and which
+// blocks print in which order is the document's run (KNDOCPRINT::run, a
+// function of the print and the document); the kit gives the first
+// edition's sales invoice (run_sales_invoice), and other documents bring a
+// run of their own built on the print's helpers (block, size_of, room_for,
+// eject).
 #pragma once
 
 #include <cmath>
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/print/docprint.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/register.h"
 #include "formats/store/loader.h"
@@ -192,101 +194,19 @@ inline std::string squeezed(const std::string& s) {
 
 // ---- The print -------------------------------------------------------------
 
-// The blocks of a stored format as a print holds them for its run: block
-// name (trimmed, upper case) -> its compiled lines.
-using LoadedBlocks = std::map<std::string, std::vector<Value>>;
-
-// Loads format `id` of type `sr` once, in check mode; false when it did not
-// load (the loader has said which line).
-inline bool load_blocks(const Value& sr, const Value& id, LoadedBlocks& blocks) {
-    blocks.clear();
-    const rt::Array loaded = formats::LOADONEFORMAT(sr, id);
-    if (loaded.empty()) return false;
-    for (const Value& b : loaded) {
-        const rt::Array pair = b.array_value();
-        std::vector<Value>& lines = blocks[rt::upper(rt::alltrim(rt::string_or_empty(pair.get(1))))];
-        for (const Value& l : pair.get(2).array_value()) lines.push_back(l);
-    }
-    return true;
-}
-
-// The block's lines evaluated in order; the number of its lines.
-inline size_t run_block(const LoadedBlocks& blocks, const std::string& name) {
-    auto it = blocks.find(rt::upper(name));
-    if (it == blocks.end()) return 0;
-    for (const Value& line : it->second) rt::eval(line);
-    return it->second.size();
-}
-
-// Each document of the list, and on DOS text each copy, published in a
-// frame of its own and printed by the run, a page break after each; then
-// the print is ended.
-template <class Report, class Doc, class Run>
-Value print_documents(Report& report, const std::vector<Doc>& documents, const Run& run) {
-    const int copies = static_cast<int>(rt::dyn::get("COPIES"_sym).as_long());
-    bool first = true;
-    for (const Doc& d : documents) {
-        for (int copy = 1; copy <= std::max(1, copies); ++copy) {
-            if (!first) rt::send(report, "SKIPPAGE"_sym);
-            first = false;
-            rt::dyn::PrivateFrame doc;
-            if (run) run(report, d, doc);
-        }
-    }
-    if (!first) rt::send(report, "SKIPPAGE"_sym);
-    return rt::send(report, "PRINTOFF"_sym);
-}
-
 class KNDOCPRINT;
 // A document's run: it declares what it publishes in the frame (private
 // variables for the length of the document), then prints its blocks.
 using DocumentRun = std::function<void(KNDOCPRINT&, const Document&, rt::dyn::PrivateFrame&)>;
 
-// A first-edition document print of the kit: for each document of the list
-// (and, on DOS text, each copy) it publishes the document and evaluates the
-// format's blocks through its run, a page break after each.
-class KNDOCPRINT : public TBWINFMTREPORTKN {
+// The kit's first-edition document print: the program's document print
+// (formats::DocumentPrint) over the kit's documents.
+class KNDOCPRINT : public formats::DocumentPrint<KNDOCPRINT, TBWINFMTREPORTKN, Document> {
     RT_CLASS(KNDOCPRINT)
-public:
-    std::vector<Document> documents;
-    DocumentRun run;
-    std::string failure;  // why a run stopped before its first document
-    // The loaded format: block name (trimmed, upper case) -> its lines.
-    LoadedBlocks blocks;
-    int loads = 0;  // how often the format was loaded
-
-    Value START() {
-        rt::send(*this, "UPDATEFORFORMAT"_sym);
-        ++loads;
-        if (!load_blocks(Value(MFMTSR), Value(MFMTID), blocks)) {
-            // The loader told which line did not compile; the run breaks
-            // off, so that the engine delivers nothing.
-            failure = "the format did not load";
-            throw rt::Break{};
-        }
-        return print_documents(*this, documents, run);
-    }
-
-    // The block's lines evaluated in order; the number of its lines.
-    size_t block(const std::string& name) { return run_block(blocks, name); }
-    // The number of lines the block holds (non-comment).
-    size_t size_of(const std::string& name) const {
-        auto it = blocks.find(rt::upper(name));
-        return it == blocks.end() ? 0 : it->second.size();
-    }
-    // Whether n more lines fit on the page, with one line of room: the
-    // format report's page-end test, which measures a Windows page by its
-    // height and DOS text by its lines.
-    bool room_for(int n) { return !rt::is_true(rt::send(*this, "CHECKOUTOFFMTPAGE"_sym, {Value(n)})); }
-    // A new page (the engine fills the rest of this one).
-    void eject() { rt::send(*this, "SKIPPAGE"_sym); }
 };
 
 inline const rt::Class& KNDOCPRINT::static_class() {
-    static const rt::Class& c = rt::ClassDef<KNDOCPRINT>("KNDOCPRINT", TBWINFMTREPORTKN::static_class())
-                                    .creatable()
-                                    .method("START", &KNDOCPRINT::START)
-                                    .build();
+    static const rt::Class& c = define("KNDOCPRINT");
     return c;
 }
 

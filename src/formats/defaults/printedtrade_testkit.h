@@ -148,7 +148,7 @@ inline docprint_kit::QxRun trade_run(TradeDoc doc) {
             }
         }
         for (const std::string& b : doc.closing) {
-            room(static_cast<int>(p.blocks.count(rt::upper(b)) ? p.blocks.at(rt::upper(b)).size() : 0));
+            room(static_cast<int>(p.size_of(b)));
             p.block(b);
         }
         if (!doc.cf.empty()) room(foot);

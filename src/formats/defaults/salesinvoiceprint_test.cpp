@@ -203,7 +203,7 @@ TEST_F(SalesInvoicePrint, TheFormatIsCompiledOncePerPrintRun) {
                             kWidth, kLength);
         r->NOOFCOPIES = 2;
         ASSERT_TRUE(run_print(*r, 3, "ONCE.TXT"));
-        EXPECT_EQ(r->loads, 1);
+        EXPECT_EQ(r->format.loads(), 1);
         EXPECT_EQ(formats::compiled_line_count() - before, lines);
         EXPECT_EQ(dos_pages(dir.file("ONCE.TXT"), kLength).size(), items == 1 ? 4u : 8u);
     }

@@ -11,7 +11,9 @@
 #include <sstream>
 
 #include "admin/register.h"
+#include "formats/print/docprint.h"
 #include "formats/print/fmtreportkn.h"
+#include "formats/store/loader.h"
 #include "formats/windows/register.h"
 #include "platform/gui/control.h"
 #include "platform/gui/headless.h"
@@ -19,7 +21,6 @@
 #include "platform/gui/rawport.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
-#include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -41,7 +42,8 @@ struct Bill {
 };
 const Bill kBills[] = {{1, "SHAH MEDICALS", 1250.5}, {2, "A B AGENCIES", 310.75}, {3, "PATEL & SONS", 0}};
 
-// The bill format: its lines as they are stored, compiled once a run.
+// The bill format: its lines as they are stored in its block "Lines",
+// compiled once a run.
 const char* const kLines[] = {
     "{|| OTBR:QOUT(PadC(MNAME, OTBR:PAGEWIDTH), OTBR:PAGEWIDTH, _CENTER)}",
     "{|| OTBR:QOUT('Copy ' + LTrim(Str(CARGO3)) + '/' + LTrim(Str(COPIES)) + Space(4) + 'Bill No.' + "
@@ -51,15 +53,14 @@ const char* const kLines[] = {
 };
 
 // A bill print as the program's document prints are written: the standard
-// rows and the print menu, the standard rows read back, and a data loop
-// that evaluates the format's lines for each bill of the range and, on DOS
-// text, for each copy, a page each.
-class KNTESTBILL : public TBWINFMTREPORTKN {
+// rows and the print menu, the standard rows read back, and the document
+// print's loop over the bills of the range (and, on DOS text, each copy), a
+// page each.
+class KNTESTBILL : public formats::DocumentPrint<KNTESTBILL, TBWINFMTREPORTKN, Bill> {
     RT_CLASS(KNTESTBILL)
 public:
     std::string file;  // the File target's name
     Value page_row;    // what DRAWFMTWINDOW answered
-    int compiled = 0;
     Value DRAWWINDOW(rt::Args a) {
         page_row = rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(ASKFILENAME), Value(1)});
         return inherited("DRAWWINDOW"_sym, a);
@@ -71,38 +72,25 @@ public:
     Value PRINTON(rt::Args a) {
         return file.empty() ? TBWINREPORT::PRINTON(a) : TBWINREPORT::PRINTON({a[0], Value(file)});
     }
-    Value START() {
-        rt::send(*this, "UPDATEFORFORMAT"_sym);
-        std::vector<rt::Ref<rt::Block>> lines;
-        for (const char* text : kLines) lines.push_back(rt::compile(text));
-        compiled += static_cast<int>(lines.size());
-        const int first = static_cast<int>(rt::dyn::get("FIRST"_sym).as_long());
-        const int last = static_cast<int>(rt::dyn::get("LAST"_sym).as_long());
-        const int copies = static_cast<int>(rt::dyn::get("COPIES"_sym).as_long());
-        for (const Bill& b : kBills) {
-            if (b.no < first || b.no > last) continue;
-            for (int copy = 1; copy <= copies; ++copy) {
-                rt::dyn::set("CARGO1"_sym, Value(b.no));
-                rt::dyn::set("CARGO2"_sym, Value(b.party));
-                rt::dyn::set("CARGO3"_sym, Value(copy));
-                rt::dyn::set("CARGO4"_sym, Value(b.amount));
-                for (auto& l : lines) l->eval({});
-                rt::send(*this, "SKIPPAGE"_sym);
-            }
-        }
-        return rt::send(*this, "PRINTOFF"_sym);
+    bool wanted(const Bill& b) const { return formats::in_range(*this, "", Value(b.no)); }
+
+    KNTESTBILL() {
+        documents.assign(std::begin(kBills), std::end(kBills));
+        run = [](KNTESTBILL& p, const Bill& b, rt::dyn::PrivateFrame&) {
+            rt::dyn::set("CARGO1"_sym, Value(b.no));
+            rt::dyn::set("CARGO2"_sym, Value(b.party));
+            rt::dyn::set("CARGO3"_sym, Value(p.copy));
+            rt::dyn::set("CARGO4"_sym, Value(b.amount));
+            p.block("Lines");
+        };
     }
 };
 
 const rt::Class& KNTESTBILL::static_class() {
     using T = KNTESTBILL;
-    static const rt::Class& c = rt::ClassDef<T>("KNTESTBILL", TBWINFMTREPORTKN::static_class())
-                                    .creatable()
-                                    .method("DRAWWINDOW", &T::DRAWWINDOW)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("PRINTON", &T::PRINTON)
-                                    .method("START", &T::START)
-                                    .build();
+    static const rt::Class& c = define("KNTESTBILL", [](rt::ClassDef<T>& d) {
+        d.method("DRAWWINDOW", &T::DRAWWINDOW).method("UPDATEPARAM", &T::UPDATEPARAM).method("PRINTON", &T::PRINTON);
+    });
     return c;
 }
 
@@ -153,12 +141,14 @@ protected:
         rt::assign(GOCURCOMPANY, "NAME"_sym, Value("SHREE MEDICAL AGENCIES"));
         GOMAINWINDOW = Value(rt::create("KNBILLMAIN"_sym));
         as_user("RAVI");
-        // The bill format, with a line, so that it exists.
+        // The bill format.
         auto f = open("FORMAT", Value(2));
         add(*f, {{"FMTSR", Value("SI")}, {"FMTID", Value(1)}, {"FMTBLOCK", Value("SALE BILL")},
                  {"FMTLINENO", Value(-1)}, {"FMTACTIVE", Value(true)}});
-        add(*f, {{"FMTSR", Value("SI")}, {"FMTID", Value(1)}, {"FMTBLOCK", Value("HeadLines")},
-                 {"FMTLINENO", Value(1)}, {"FMTLINEINO", Value(1)}, {"FMTLINE", Value(kLines[0])}});
+        int no = 0;
+        for (const char* line : kLines)
+            add(*f, {{"FMTSR", Value("SI")}, {"FMTID", Value(1)}, {"FMTBLOCK", Value("Lines")},
+                     {"FMTLINENO", Value(++no)}, {"FMTLINEINO", Value(1)}, {"FMTLINE", Value(line)}});
         f->CLOSE();
     }
     void TearDown() override {
@@ -284,6 +274,7 @@ TEST_F(FormatPrintWindow, ABillFormatPrintsTwoBillsToDosTextAndTheRowsAreKeptFor
         d.click("PUSHREPOKBUTTON");
         EXPECT_FALSE(d.is_open());
     });
+    const uint64_t compiled = formats::compiled_line_count();
     EXPECT_TRUE(rt::is_true(rt::send(*r, "EXPOSE"_sym, {Value("Sale Bill")})));
     EXPECT_TRUE(robot->all_expectations_met());
     // Bills 1 and 2, two copies each made by the format: four pages of 8.
@@ -293,7 +284,8 @@ TEST_F(FormatPrintWindow, ABillFormatPrintsTwoBillsToDosTextAndTheRowsAreKeptFor
                                  page("   2", "A B AGENCIES        ", "    310.75", 2, 2);
     EXPECT_EQ(read("BILLS.TXT"), expected);
     // The lines were compiled once for the run, not once a page.
-    EXPECT_EQ(r->compiled, 4);
+    EXPECT_EQ(formats::compiled_line_count() - compiled, 4u);
+    EXPECT_EQ(r->format.loads(), 1);
     EXPECT_EQ(r->TSTATIONARY, 1);
     EXPECT_EQ(r->MFMTDESC, rt::padr("SALE BILL", 40));
     if (own_creator) {

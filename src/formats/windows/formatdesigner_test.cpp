@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "admin/register.h"
+#include "formats/print/docprint.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/store/loader.h"
 #include "formats/windows/editformat.h"
@@ -42,11 +43,17 @@ using namespace tablestest;
 
 namespace formatdesigner_test {
 
-// A bill print whose data loop prints the stored format itself: loaded in
-// check mode and each line evaluated once.
-class DESIGNEDBILL : public TBWINFMTREPORTKN {
+// A bill print whose one document prints every block of the stored format,
+// through the document print's loop (the format loaded once, in check mode).
+class DESIGNEDBILL : public formats::DocumentPrint<DESIGNEDBILL, TBWINFMTREPORTKN, int> {
     RT_CLASS(DESIGNEDBILL)
 public:
+    DESIGNEDBILL() {
+        documents = {1};
+        run = [](auto& p, int, rt::dyn::PrivateFrame&) {
+            for (const std::string& block : p.format.names()) p.block(block);
+        };
+    }
     Value DRAWWINDOW(rt::Args a) {
         rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(false), Value(1)});
         return inherited("DRAWWINDOW"_sym, a);
@@ -56,24 +63,13 @@ public:
         return TBWINFMTREPORTKN::UPDATEPARAM(a[0]);
     }
     Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value("BILL.TXT")}); }
-    Value START() {
-        rt::send(*this, "UPDATEFORFORMAT"_sym);
-        for (const Value& block : formats::LOADONEFORMAT(Value(MFMTSR), Value(MFMTID)))
-            for (const Value& line : block.array_value().get(2).array_value()) rt::eval(line);
-        rt::send(*this, "SKIPPAGE"_sym);
-        return rt::send(*this, "PRINTOFF"_sym);
-    }
 };
 
 const rt::Class& DESIGNEDBILL::static_class() {
     using T = DESIGNEDBILL;
-    static const rt::Class& c = rt::ClassDef<T>("DESIGNEDBILL", TBWINFMTREPORTKN::static_class())
-                                    .creatable()
-                                    .method("DRAWWINDOW", &T::DRAWWINDOW)
-                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
-                                    .method("PRINTON", &T::PRINTON)
-                                    .method("START", &T::START)
-                                    .build();
+    static const rt::Class& c = define("DESIGNEDBILL", [](rt::ClassDef<T>& d) {
+        d.method("DRAWWINDOW", &T::DRAWWINDOW).method("UPDATEPARAM", &T::UPDATEPARAM).method("PRINTON", &T::PRINTON);
+    });
     return c;
 }
 
