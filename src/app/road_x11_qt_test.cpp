@@ -263,6 +263,14 @@ public:
         });
         return r;
     }
+    // Whether an edit shows its text masked.
+    bool masked(const std::string& cls, const std::string& control) {
+        return on_gui([cls, control] {
+                   gui::CONTROL* c = shown_control(cls, control);
+                   return c && qtgui::widget_masked(*c);
+               })
+            .value_or(false);
+    }
     std::string text(const std::string& cls, const std::string& control) {
         return on_gui([cls, control] {
                    gui::CONTROL* c = shown_control(cls, control);
@@ -485,10 +493,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     EXPECT_EQ(rt::rtrim(d.text("COMPANYWINDOW", "MCOADDRESS")), kAddress);
     EXPECT_EQ(rt::alltrim(d.text("COMPANYWINDOW", "MCOISNO")), kAlias);
     EXPECT_EQ(rt::alltrim(d.text("COMPANYWINDOW", "MCODIR")), kFolder);
-    EXPECT_TRUE(d.on_gui([] {
-                     gui::CONTROL* c = shown_control("COMPANYWINDOW", "MCOSUPERPWD");
-                     return c && qtgui::widget_masked(*c);
-                 }).value_or(false))
+    EXPECT_TRUE(d.masked("COMPANYWINDOW", "MCOSUPERPWD"))
         << "the supervisor password is shown in clear";
     d.shot("company-form-typed");
     d.click("COMPANYWINDOW", "TBOK");
@@ -521,10 +526,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.click(row, 2);
     d.window("PASSWORDDIALOG");
     d.fill("PASSWORDDIALOG", "MPASSWORD", kSuperPassword);
-    EXPECT_TRUE(d.on_gui([] {
-                     gui::CONTROL* c = shown_control("PASSWORDDIALOG", "MPASSWORD");
-                     return c && qtgui::widget_masked(*c);
-                 }).value_or(false))
+    EXPECT_TRUE(d.masked("PASSWORDDIALOG", "MPASSWORD"))
         << "the company's password prompt shows the password in clear";
     d.shot("company-password");
     d.click("PASSWORDDIALOG", "OK");
@@ -557,10 +559,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.shot("login");
     d.fill("LOGINWINDOW", "MURNAME", "ADMIN");
     d.fill("LOGINWINDOW", "MURPASSWORD", kSuperPassword);
-    EXPECT_TRUE(d.on_gui([] {
-                     gui::CONTROL* c = shown_control("LOGINWINDOW", "MURPASSWORD");
-                     return c && qtgui::widget_masked(*c);
-                 }).value_or(false))
+    EXPECT_TRUE(d.masked("LOGINWINDOW", "MURPASSWORD"))
         << "the login shows the password in clear";
     // Return presses the default button, OK.
     d.key("Return");
@@ -647,17 +646,20 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.gone("VIEWFILEWINDOWSEP");
 
     // 8. The transfer window archives the month for e-mail (into C:\VRQDATA).
-    d.menu("Sales", "Transfer Files To VRQ");
-    d.window("PARAMETERDATAWINDOW");
-    d.replace("PARAMETERDATAWINDOW", "MTRANDATE", kMonth);
-    d.shot("transfer");
-    d.choose("PARAMETERDATAWINDOW", "DRIVEL", "E-Mail");
-    d.wait("the archive's folder", [] {
-        gui::CONTROL* c = shown_control("PARAMETERDATAWINDOW", "PATH");
-        return c && rt::alltrim(qtgui::widget_text(*c)) == "C:\\VRQDATA";
-    });
-    d.shot("transfer-email");
-    d.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
+    auto transfer_by_mail = [&d](bool pictures) {
+        d.menu("Sales", "Transfer Files To VRQ");
+        d.window("PARAMETERDATAWINDOW");
+        d.replace("PARAMETERDATAWINDOW", "MTRANDATE", kMonth);
+        if (pictures) d.shot("transfer");
+        d.choose("PARAMETERDATAWINDOW", "DRIVEL", "E-Mail");
+        d.wait("the archive's folder", [] {
+            gui::CONTROL* c = shown_control("PARAMETERDATAWINDOW", "PATH");
+            return c && rt::alltrim(qtgui::widget_text(*c)) == "C:\\VRQDATA";
+        });
+        if (pictures) d.shot("transfer-email");
+        d.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
+    };
+    transfer_by_mail(true);
 
     // 9. The e-mail window with the archive attached. The user sets up the
     // SMTP account first ("Configure SMTP Server").
@@ -673,10 +675,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.fill("EMAILCONFIG", "SLESMTPUSERNAME", kMailUser);
     d.fill("EMAILCONFIG", "SLESMTPPASSWORD", kMailPassword);
     d.fill("EMAILCONFIG", "SLESMTPSERVER", smtp.address());
-    EXPECT_TRUE(d.on_gui([] {
-                     gui::CONTROL* c = shown_control("EMAILCONFIG", "SLESMTPPASSWORD");
-                     return c && qtgui::widget_masked(*c);
-                 }).value_or(false))
+    EXPECT_TRUE(d.masked("EMAILCONFIG", "SLESMTPPASSWORD"))
         << "the SMTP password is shown in clear";
     d.shot("smtp-settings");
     d.click("EMAILCONFIG", "PBOK");
@@ -743,15 +742,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // server, and nothing says "Completed".
     const std::string server = smtp.address();
     smtp.stop();
-    d.menu("Sales", "Transfer Files To VRQ");
-    d.window("PARAMETERDATAWINDOW");
-    d.replace("PARAMETERDATAWINDOW", "MTRANDATE", kMonth);
-    d.choose("PARAMETERDATAWINDOW", "DRIVEL", "E-Mail");
-    d.wait("the archive's folder", [] {
-        gui::CONTROL* c = shown_control("PARAMETERDATAWINDOW", "PATH");
-        return c && rt::alltrim(qtgui::widget_text(*c)) == "C:\\VRQDATA";
-    });
-    d.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
+    transfer_by_mail(false);
     d.window("EMAILWINDOW");
     d.fill("EMAILWINDOW", "MTO", kMailTo);
     d.click("EMAILWINDOW", "SENDEMAIL");
