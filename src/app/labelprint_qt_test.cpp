@@ -10,12 +10,16 @@
 // from the default label file, with nothing between the rows of a job. The
 // DPL and ACE printers' labels travel the same road, and one print server
 // takes the runs of every raw type with the streams of the per-type tests
-// (trade/labels/labelstreams_testkit.h).
+// (trade/labels/labelstreams_testkit.h). Inkjet labels drawn on a page
+// printer (a PDF) in both editions: every bar code on the rendered page is
+// read back by zbarimg as its batch's lot number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "app/qtcompany_testkit.h"
@@ -32,6 +36,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/library.h"
 #include "platform/runtime/settings.h"
+#include "formats/print/fmtreportkn.h"
 #include "reports/fmtreportqx.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"
@@ -51,6 +56,16 @@ class LABELPRINTREPORT : public TBWINFMTREPORTQX {
 const rt::Class& LABELPRINTREPORT::static_class() {
     static const rt::Class& c =
         rt::ClassDef<LABELPRINTREPORT>("LABELPRINTREPORT", TBWINFMTREPORTQX::static_class()).creatable().build();
+    return c;
+}
+
+class FIRSTLABELREPORT : public TBWINFMTREPORTKN {
+    RT_CLASS(FIRSTLABELREPORT)
+};
+
+const rt::Class& FIRSTLABELREPORT::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<FIRSTLABELREPORT>("FIRSTLABELREPORT", TBWINFMTREPORTKN::static_class()).creatable().build();
     return c;
 }
 
@@ -394,12 +409,34 @@ TEST(LabelPrintOnQt, AceLabelsWithControlBytesReachARawQueueByteForByte) {
     gui::Model::reset(gui::make_headless_backend());
 }
 
-// The inkjet sheet drawn on a page printer (a PDF of the Windows pages):
-// the bar code is the EAN-13 font text in the set-up's bar-code font,
-// beside the label's other lines. The set-up was never given a text font,
-// so its family is an empty text: the report keeps its own.
-TEST(LabelPrintOnQt, InkjetLabelsOnAPagePrinterCarryTheEan13FontText) {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+// The bar codes a print run drew, as a scanner reads them: the PDF's pages
+// rendered at 300 dots to the inch, each picture read by zbarimg; one
+// "symbology:number" line per bar code found, sorted.
+std::vector<std::string> scanned(const std::string& pdf, const std::string& folder) {
+    std::vector<std::string> codes;
+    cupstest::output_of("pdftoppm -r 300 -gray -png '" + pdf + "' '" + folder + "/page'");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("page", 0) != 0 || entry.path().extension() != ".png") continue;
+        std::istringstream lines(cupstest::output_of("zbarimg -q '" + entry.path().string() + "' 2>/dev/null"));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) codes.push_back(line);
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+// The inkjet sheet drawn on a page printer (a PDF of the Windows pages) in
+// each layout of one, two and three labels a line: every label's bar code,
+// the EAN-13 font text of its lot number in the set-up's bar-code font,
+// scans as the lot number padded to twelve digits with its check digit. The
+// lots are a short one, none at all (all zeros), the longest the label's
+// field holds and one that already carries its check digit. The set-up was
+// never given a text font, so its family is an empty text: the report
+// keeps its own.
+TEST(LabelPrintOnQt, InkjetLabelsOnAPagePrinterScanAsTheirLotNumbers) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1 && command -v zbarimg >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftoppm or zbarimg is not installed (scripts/setup installs them)";
     rt::SettingsScope settings_scope;
     testkit::TempDir folder;
     rt::register_library();
@@ -425,20 +462,129 @@ TEST(LabelPrintOnQt, InkjetLabelsOnAPagePrinterCarryTheEan13FontText) {
         short_list->CLOSE();
         tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
         auto batches = tablestest::make_server("C_BATCH", Value(2), Value("BH_PB"));
-        tablestest::add(
-            *batches,
-            {{"PDCD", Value("P7")}, {"BHNO", Value("B1")}, {"MRP", Value(45)}, {"LOTNO", Value(4006381333931LL)}});
-        tablestest::add(*batches, {{"PDCD", Value("P7")}, {"BHNO", Value("")}, {"MRP", Value(30)}});
+        struct Lot {
+            const char* batch;
+            int64_t lot;
+            int count;
+            const char* scans;
+        };
+        // One label of each, so that the scanner reads every label on its
+        // own (it reads a number once in a picture, however often shown).
+        const Lot lots[] = {{"B1", 1234, 1, "EAN-13:0000000012348"},
+                            {"", 0, 1, "EAN-13:0000000000000"},
+                            {"B 12", 890123456789LL, 1, "EAN-13:8901234567890"},
+                            {"A7", 4006381333931LL, 1, "EAN-13:4006381333931"},
+                            {"10", 77, 1, "EAN-13:0000000000772"},
+                            {"9", 5901234123457LL, 1, "EAN-13:5901234123457"},
+                            {"X 1", 100000000001LL, 1, "EAN-13:1000000000016"}};
+        std::vector<std::string> want;
+        rt::Array records;
+        for (const Lot& l : lots) {
+            tablestest::add(*batches, {{"PDCD", Value("P7")},
+                                       {"BHNO", Value(l.batch)},
+                                       {"MRP", Value(45)},
+                                       {"LOTNO", Value::number(static_cast<double>(l.lot), 0)}});
+            records.add(Value(rt::Array{Value("P7          "), Value(l.batch), Value("S1"),
+                                        tablestest::date(2026, 12, 1), Value(l.count)}));
+            for (int n = 0; n < l.count; ++n) want.push_back(l.scans);
+        }
+        std::sort(want.begin(), want.end());
+        for (int per_line : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(per_line) + " a line");
+            auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+            report->PAGELENGTH = 60;
+            report->PAGEWIDTH = 80;
+            if (!report->OPRINTINGDEVICE.is_object())
+                report->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym, {Value("")}));
+            auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+            device->INIT({Value(report)});
+            report->OBLD = Value(device);
+            device->MCOMPNAME = "SHREE GANESH MEDICALS";
+            device->MPRINTERNAME = "INK";
+            device->LBLFILENAME = "INK";
+            device->MNOOFLABELS = per_line;
+            device->DOSBASED = false;
+            device->TXTFONTFACE = Value("DejaVu Sans Mono");
+            device->TXTFONTSIZE = 10;
+            device->BARFONTNAME = "EAN-13";
+            device->BARFONTSIZE = 22;
+            ASSERT_TRUE(device->CREATEFMTARR());
+            ASSERT_TRUE(device->SETPRINTINGDEVICE());
+            ASSERT_FALSE(report->DOSBASED);
+            const std::string pdf_name = "INK" + std::to_string(per_line) + ".PDF";
+            ASSERT_TRUE(rt::is_true(report->PRINTON({Value(6), Value(pdf_name)}))) << boxes.boxes.size();
+            device->SETREPORTPARAM();
+            // As the format report's print run has it.
+            rt::dyn::PrivateFrame run;
+            run.declare("USEDOSLENGTH"_sym, Value(true));
+            ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
+            EXPECT_EQ(device->labels_placed(), 7);
+            rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+            EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
+            const std::string pdf = os::resolve(report->OUTPUTFILE);
+            ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+            // The label's text lines print beside the bar codes.
+            const std::string text = cupstest::output_of("pdftotext -layout '" + pdf + "' -");
+            size_t names = 0;
+            for (size_t p = text.find("500 TAB"); p != std::string::npos; p = text.find("500 TAB", p + 1)) ++names;
+            EXPECT_EQ(names, 7u) << text;
+            const std::string pictures = folder.file("scan" + std::to_string(per_line));
+            std::filesystem::create_directories(pictures);
+            EXPECT_EQ(scanned(pdf, pictures), want);
+        }
+        products->CLOSE();
+        batches->CLOSE();
+    }
+    for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOQXCONST, &GOKNCONST}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
 
-        auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+// The first edition's inkjet sheet, over PRODUCT and BATCH through its own
+// format report and device: two labels a line, each scanning as its lot.
+TEST(LabelPrintOnQt, FirstEditionInkjetLabelsScanAsTheirLotNumbers) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1 && command -v zbarimg >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftoppm or zbarimg is not installed (scripts/setup installs them)";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    app::register_start();
+    FIRSTLABELREPORT::static_class();
+    gui::Model::reset(qtgui::make_qt_backend());
+    BoxesUi boxes;
+    util::UiScope ui_scope(boxes);
+    rt::settings().default_dir = folder.win();
+    rt::settings().date_format = "DD/MM/YYYY";
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("LABEL1"));
+    {
+        auto products = tablestest::make_server("PRODUCT", Value(2), Value("PD_CD"));
+        tablestest::add(*products,
+                        {{"PDCODE", Value("P1")}, {"PDNAME", Value("DOLO  650")}, {"PDPACKING", Value("15'S")}});
+        tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
+        auto batches = tablestest::make_server("BATCH", Value(2), Value("BH_PB"));
+        const std::pair<const char*, int64_t> lots[] = {{"B 7", 42}, {"", 0}, {"K12", 890123456789LL}};
+        rt::Array records;
+        for (auto [batch, lot] : lots) {
+            tablestest::add(*batches, {{"BHPDCODE", Value("P1")},
+                                       {"BHNO", Value(batch)},
+                                       {"BHMRP", Value(30.5)},
+                                       {"LOTNO", Value::number(static_cast<double>(lot), 0)}});
+            records.add(Value(rt::Array{Value("P1          "), Value(batch), Value(""), tablestest::date(2026, 12, 1),
+                                        Value(1)}));
+        }
+        auto report = rt::ref_cast<TBWINFMTREPORTKN>(rt::create("FIRSTLABELREPORT"_sym));
         report->PAGELENGTH = 60;
         report->PAGEWIDTH = 80;
         if (!report->OPRINTINGDEVICE.is_object())
             report->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym, {Value("")}));
-        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+        auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("BARLABELDEVICE"_sym));
         device->INIT({Value(report)});
         report->OBLD = Value(device);
-        device->MCOMPNAME = "SHREE GANESH MEDICALS";
+        device->MCOMPNAME = "OM  PHARMA";
         device->MPRINTERNAME = "INK";
         device->LBLFILENAME = "INK";
         device->MNOOFLABELS = 2;
@@ -449,35 +595,22 @@ TEST(LabelPrintOnQt, InkjetLabelsOnAPagePrinterCarryTheEan13FontText) {
         device->BARFONTSIZE = 22;
         ASSERT_TRUE(device->CREATEFMTARR());
         ASSERT_TRUE(device->SETPRINTINGDEVICE());
-        ASSERT_FALSE(report->DOSBASED);
-        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(6), Value("INK.PDF")}))) << boxes.boxes.size();
+        ASSERT_TRUE(rt::is_true(report->PRINTON({Value(6), Value("INKKN.PDF")}))) << boxes.boxes.size();
         device->SETREPORTPARAM();
-        // As the format report's print run has it.
         rt::dyn::PrivateFrame run;
         run.declare("USEDOSLENGTH"_sym, Value(true));
-        rt::Array records;
-        for (const char* batch : {" B1 ", ""})
-            records.add(Value(
-                rt::Array{Value("P7          "), Value(batch), Value("S1"), tablestest::date(2026, 12, 1), Value(2)}));
         ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
         rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
         EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
         const std::string pdf = os::resolve(report->OUTPUTFILE);
         ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+        // The first edition's price field: "Rs." and the M.R.P.
         const std::string text = cupstest::output_of("pdftotext -layout '" + pdf + "' -");
-        // Two labels of each batch side by side: the lot number's first
-        // digit, halves and check digit, and the blank lot's zeros. (The
-        // page cell of the bar-code font's text is measured by the report in
-        // normal columns; its end guard is left to that measure.)
-        auto times = [&](const std::string& s) {
-            size_t n = 0;
-            for (size_t p = text.find(s); p != std::string::npos; p = text.find(s, p + 1)) ++n;
-            return n;
-        };
-        EXPECT_EQ(times("%AQGDYR|333931"), 2u) << text;
-        EXPECT_EQ(times("!AAAAAA|000000"), 2u) << text;
-        EXPECT_EQ(times("500 TAB"), 4u) << text;
-        EXPECT_EQ(times("45.00"), 2u) << text;
+        EXPECT_NE(text.find("Rs.   30.50"), std::string::npos) << text;
+        const std::string pictures = folder.file("scan");
+        std::filesystem::create_directories(pictures);
+        EXPECT_EQ(scanned(pdf, pictures), (std::vector<std::string>{"EAN-13:0000000000000", "EAN-13:0000000000420",
+                                                                    "EAN-13:8901234567890"}));
         products->CLOSE();
         batches->CLOSE();
     }

@@ -120,8 +120,8 @@ protected:
     }
 };
 
-// Three labels of B1 at two a line are two printed lines; a count of 0 still
-// makes a job.
+// Three labels of B1 at two a line are two printed lines; a record with no
+// labels sends no job (its quantity command would ask for 0).
 TEST_F(LabelZpl, ZebraZ4000WritesOneJobPerBatchWithItsQuantity) { expect_run("ZEB"); }
 
 // Five labels at two a line are three forms, the last one full; a count of

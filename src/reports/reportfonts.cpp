@@ -62,6 +62,23 @@ using namespace reportfonts_cpp;
 
 namespace reports {
 
+bool is_barcode_font(rt::Symbol name) { return name == "ZIPBARFONT"_sym; }
+
+size_t font_entry(const rt::Array& fonts, rt::Symbol name, const std::string& face) {
+    size_t own = 0;
+    for (size_t i = 1; i <= fonts.size(); ++i) {
+        const Value& v = fonts.get(i);
+        if (!v.is_array()) continue;
+        const rt::Array e = v.array_value();
+        if (font_symbol(e.get(2)) != name) continue;
+        if (face_of(e.get(5)) == face) return i;
+        if (own == 0) own = i;
+    }
+    const bool standard = std::any_of(std::begin(kStandardFonts), std::end(kStandardFonts),
+                                      [&](const StandardFont& f) { return name == rt::Symbol(f.name); });
+    return standard ? 0 : own;
+}
+
 double footer_margin(double printable_inches, double page_lines, double dots_per_inch) {
     const double page_inches = page_lines / 6;
     return printable_inches > page_inches ? (printable_inches - page_inches) * dots_per_inch : 0.0;
@@ -117,13 +134,7 @@ bool TBWINREPORT::__ADDFONTSTOPLOTTER(rt::Args a) {
 }
 
 size_t TBWINREPORT::font_position(rt::Symbol name, const std::string& face) const {
-    for (size_t i = 1; i <= AFONTARR.size(); ++i) {
-        const Value& v = AFONTARR.get(i);
-        if (!v.is_array()) continue;
-        const rt::Array e = v.array_value();
-        if (font_symbol(e.get(2)) == name && face_of(e.get(5)) == face) return i;
-    }
-    return 0;
+    return reports::font_entry(AFONTARR, name, face);
 }
 
 Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {

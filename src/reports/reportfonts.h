@@ -3,7 +3,23 @@
 // the page preview for the screen's height and the paper's orientation.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
+#include "platform/runtime/value.h"
+
 namespace reports {
+
+// The name under which the format reports register the label device's
+// EAN-13 bar-code font: text in it is measured and drawn as bars.
+bool is_barcode_font(rt::Symbol name);
+
+// Position (1-based) in a report's font list {font, name, family, size,
+// face, ...} of the font of that name and face, 0 when none. A name that is
+// not one of the standard fonts (which every face gets) is a report's own
+// font, registered in a face of its own (the bar-code font): asked for in
+// another face, the first entry of that name answers.
+size_t font_entry(const rt::Array& fonts, rt::Symbol name, const std::string& face);
 
 // Printable height in inches, page length in lines (six to the inch) and
 // dots per inch: the height below the report's last line, 0 when the page

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/gui/barfont.h"
 #include "platform/gui/model.h"
 #include "platform/gui/window.h"
 
@@ -119,6 +120,7 @@ void HeadlessBackend::advance(double seconds) {
 }
 
 Size HeadlessBackend::text_extent(const FontSpec& font, std::string_view text) const {
+    if (font.ean13_bars) return ean13_extent(font, text, 96);
     int pt = font.point_size > 0 ? font.point_size : 8;
     int cw = (pt * 3 + 2) / 4 + (font.bold ? 1 : 0);
     int h = (pt * 13 + 4) / 8;

@@ -129,6 +129,9 @@ struct FontSpec {
     bool fixed_pitch = false;
     int charset = 0;  // 0 ANSI, 255 OEM
     int angle = 0;    // escapement in tenths of a degree
+    // The program's own EAN-13 bar-code font (barfont.h): the text is
+    // measured and drawn as the bars of its glyphs, not in the face.
+    bool ean13_bars = false;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/pages/pagefile.h"
+#include "reports/reportfonts.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
@@ -45,20 +46,29 @@ void draw_line(const Value& device, double x1, double y1, double x2, double y2, 
     rt::send(device, "DRAW"_sym, {line});
 }
 
-// The report's font of that name and face made the device's font; the
-// device's font after the call.
-Value select_font(const Value& report, const Value& device, const Value& name, const std::string& face) {
-    return rt::send(report, "SETCURRENTFONT"_sym, {device, name, Value(face)});
-}
-
-bool underlined(const Value& font) { return font.is_object() && gui::to_fontspec(font).underline; }
-
 // The symbol a value names (a symbol or a text), the null symbol otherwise.
 rt::Symbol symbol_of(const Value& v) {
     if (v.is_symbol()) return v.symbol_value();
     if (v.is_string() && !v.string_value().empty()) return rt::Symbol(rt::alltrim(v.string_value()));
     return rt::Symbol();
 }
+
+// The report's font of that name and face made the device's font; the
+// device's font after the call. The bar-code font's text is drawn as the
+// bars of its glyphs.
+Value select_font(const Value& report, const Value& device, const Value& name, const std::string& face) {
+    Value font = rt::send(report, "SETCURRENTFONT"_sym, {device, name, Value(face)});
+    if (!reports::is_barcode_font(symbol_of(name))) return font;
+    gui::FontSpec bars = gui::to_fontspec(font);
+    bars.ean13_bars = true;
+    font = gui::make_font(bars);
+    rt::assign(device, gui::msg::FONT(), font);
+    return font;
+}
+
+bool in_bar_font(const Value& font) { return font.is_object() && gui::to_fontspec(font).ean13_bars; }
+
+bool underlined(const Value& font) { return font.is_object() && gui::to_fontspec(font).underline; }
 
 // The page set's report.
 Value report_of(const Value& pageset) {
@@ -313,16 +323,7 @@ void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const {
         const rt::Array fonts = rt::access(OREPORT, "AFONTARR"_sym).is_array()
                                     ? rt::access(OREPORT, "AFONTARR"_sym).array_value()
                                     : rt::Array();
-        const rt::Symbol name = symbol_of(FONTNAME);
-        for (size_t i = 1; i <= fonts.size(); ++i) {
-            const Value& e = fonts.get(i);
-            if (!e.is_array()) continue;
-            const rt::Array entry = e.array_value();
-            if (symbol_of(entry.get(2)) == name && rt::string_or_empty(entry.get(5)) == FONTFACE) {
-                index = static_cast<int64_t>(i);
-                break;
-            }
-        }
+        index = static_cast<int64_t>(reports::font_entry(fonts, symbol_of(FONTNAME), FONTFACE));
     }
     w.whole(index);
     // The bar's kind is all that drawing reads of it (solid for the
@@ -452,11 +453,15 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
         if (!b) continue;
         if (!b->continues_font()) OFONT = select_font(report, device, b->FONTNAME, b->FONTFACE);
-        const int w = whole(b->CHRS * cw);
+        int w = whole(b->CHRS * cw);
         if (!blank(b->TEXTVALUE)) {
             const int32_t align = b->BALIGN();
             int t = text_width(device, b->TEXTVALUE);
-            if (t > w) {
+            // A bar code cut short cannot be read: its cell takes the whole
+            // symbol, and what follows on the row moves along.
+            if (t > w && in_bar_font(OFONT)) {
+                w = t;
+            } else if (t > w) {
                 b->TEXTVALUE = rt::string_or_empty(
                     CUTTEXTTOFITINLEN({Value(b->TEXTVALUE), Value(w), device, Value(align)}));
                 t = text_width(device, b->TEXTVALUE);

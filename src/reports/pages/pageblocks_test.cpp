@@ -24,6 +24,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/register.h"
+#include "reports/reportfonts.h"
 #include "reports/tbwinreport.h"
 #include "util/testkit.h"
 
@@ -184,6 +185,41 @@ TEST_F(PageDrawing, ARowDrawsItsBlocksSideBySideWithTheirBars) {
     EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(elem<TBREPORTTEXTLINE>(row).ABLOCKS.get(4)).TEXTVALUE, "ABCD");
     // A row without blocks measures one standard line.
     EXPECT_EQ(rt::send(line({}), "MAXHEIGHT"_sym, {device, Value(true), Value(999)}).number_value(), 125);
+}
+
+// A label's bar code: the EAN-13 text of a lot number in the format
+// report's bar-code font, which the report registered in a face of its
+// own, asked for (as the print primitives ask) in the report's face. It is
+// drawn whole in the bar-code font's bars (113 modules of 30 points, a
+// module 1/27.5 of an em, measured at 96 to the inch: wider than the 15
+// characters of its cell), and
+// the block after it moves along instead of being drawn over it.
+TEST_F(PageDrawing, ABarCodeIsDrawnWholeInTheBarCodeFont) {
+    report->ADDTBFONT({Value("ZIPBARFONT"_sym), Value(), Value(30), Value("EAN-13")});
+    report->__ADDFONTSTOPLOTTER({device});
+    const Value row = line({block(Value("!AAAAAA|012348]"), 15, 1, "ZIPBARFONT"),
+                            block(Value("Rs. 45.00"), 9, 1, "FONTNORMAL")});
+    const double height = rt::send(row, "MAXHEIGHT"_sym, {device, Value(true), Value(999)}).number_value();
+    // Measured as the printer measures text, at 96 to the inch scaled to
+    // its 600: one em of bars.
+    EXPECT_EQ(height, std::lround(30 * 96 / 72.0) * 600 / 96);
+    draw(row, 999);
+    const std::vector<gui::DisplayItem> items = drawn();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, "!AAAAAA|012348]");
+    EXPECT_TRUE(items[0].font.ean13_bars);
+    EXPECT_EQ(items[0].font.face, "EAN-13");
+    EXPECT_EQ(items[0].font.point_size, 30);
+    EXPECT_EQ(items[0].a.x, 225);
+    const int symbol = static_cast<int>(std::lround(113 * 30 * 96 / 72.0 / 27.5)) * 600 / 96;
+    ASSERT_GT(symbol, std::lround(15 * 56.25));
+    EXPECT_EQ(items[1].a.x, 225 + symbol);
+    EXPECT_EQ(items[1].text, "Rs. 45.00");
+    EXPECT_FALSE(items[1].font.ean13_bars);
+    // The font is found in the report's face too, as the page file looks
+    // for a block's font; a standard font is not taken from another face.
+    EXPECT_EQ(reports::font_entry(report->AFONTARR, "ZIPBARFONT"_sym, "Times New Roman"), 13u);
+    EXPECT_EQ(reports::font_entry(report->AFONTARR, "FONTNORMAL"_sym, "EAN-13"), 0u);
 }
 
 TEST_F(PageDrawing, RulesDrawTheirBarPointsByKind) {

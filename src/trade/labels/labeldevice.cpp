@@ -10,6 +10,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -137,6 +138,7 @@ std::string first_edition_line(std::string line) {
     }
     replace_all(line, "PDMST_TBL:FIELDGET(\"PDCD\")", "PRODTBL:FIELDGET(\"PDCODE\")");
     replace_all(line, "PDMST_TBL:FIELDGET(\"PACKING\")", "PRODTBL:FIELDGET(\"PDPACKING\")");
+    replace_all(line, "FV(BATCHTBL,\"MRP\")", "FV(BATCHTBL,\"BHMRP\")");
     replace_all(line, "FV(PDMST_TBL,\"PDCD\")", "FV(PRODTBL,\"PDCODE\")");
     replace_all(line, "FV(PDMST_TBL,\"PACKING\")", "FV(PRODTBL,\"PDPACKING\")");
     replace_all(line, "PD1MSTTBL:FIELDGET(\"GPCD\")", "PRODTBL:FIELDGET(\"GPCODE\")");
@@ -144,6 +146,12 @@ std::string first_edition_line(std::string line) {
     replace_all(line, "PD1MSTTBL:", "PRODTBL:");
     replace_all(line, "FV(PDMST_TBL,", "FV(PRODTBL,");
     return line;
+}
+
+bool is_printer_type(std::string_view code) {
+    for (const char* c : {"ZEB", "DMX", "CXP", "DMP", "INK", "ARG", "AGX", "INM", "ACE", "TML", "TCS", "TSC", "ZE1", "TVS"})
+        if (code == c) return true;
+    return false;
 }
 
 std::string check_setup(const SetupValues& v) {
@@ -156,6 +164,12 @@ std::string check_setup(const SetupValues& v) {
     if (v.per_page < 0 || (v.per_page > 0 && v.per_page < v.per_line)) return "InValid No. Of Labels per Page";
     if (v.per_page > 0 && v.start > v.per_page) return "InValid Start Position";
     return {};
+}
+
+void end_if_no_labels(const CBARLABELDEVICE& device) {
+    if (device.labels_placed() > 0) return;
+    util::ui().info_box(GOMAINWINDOW, "Bar Code Labels", "There are no labels to print.");
+    rt::break_with(Value());
 }
 
 bool write_label_file(const std::string& file, const std::vector<std::string>& lines) {
@@ -471,6 +485,7 @@ bool CBARLABELDEVICE::SETREPORTPARAM() {
     }
     LBLDATAARRAY = rt::Array{};
     TOTALLBL = 0;
+    placed_ = 0;
     return true;
 }
 
@@ -614,6 +629,7 @@ bool CBARLABELDEVICE::side_by_side(rt::Args a, DetailWriter row) {
 }
 
 bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, const Value& records) {
+    placed_ = 0;
     rt::dyn::PrivateFrame frame;
     declare_run_variables(frame, *this);
     const Value suppliers = open_table("SUPPLIER", "SU_CD");
@@ -698,6 +714,19 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             last = with({supplier_code, r.get(4)});
             const std::vector<Value> common = with({supplier_code, r.get(4), Value(count)});
             const rt::Args args(common);
+            // The types that make a job of each record: a record with no
+            // labels sends nothing, where the command sets would ask the
+            // printer for a quantity of 0 or print one set all the same.
+            // The types that gather rows are still called: their call with
+            // no labels is what prints a row left over (and DMP prints
+            // nothing of its own for it).
+            const bool rows_type = code == "INK" || code == "TML" || code == "DMP";
+            if (count > 0 && labels::is_printer_type(code)) placed_ += count;
+            if (count == 0 && !rows_type) {
+                first = false;
+                if (again) --i;
+                continue;
+            }
             if (code == "TSC") {
                 const auto v = with({suppliers, supplier_code, r.get(4), Value(count)});
                 ADDLABELTOTSC(rt::Args(v));

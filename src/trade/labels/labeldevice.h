@@ -119,6 +119,10 @@ public:
     // The label file's full name: LBLFILENAME in the company folder, ".PRN"
     // when it has no extension.
     std::string label_file() const;
+    // The labels the last ADDLABEL handed to its printer type: 0 when every
+    // record asked for none (or the type prints nothing), so that the
+    // window can say so instead of sending an empty job.
+    int64_t labels_placed() const { return placed_; }
 
 protected:
     // The set-up offers all thirteen printer types: in the second edition
@@ -129,6 +133,7 @@ protected:
     virtual bool first_edition() const { return false; }
 
 private:
+    int64_t placed_ = 0;
     // Evaluates format line n (1-based); false when the format has no such line.
     bool eval_line(int64_t n, rt::Args args, rt::Value* result = nullptr);
     bool render_tspl(rt::Args a, bool tvse);
@@ -177,6 +182,9 @@ struct PrinterType {
     const char* code;
 };
 std::vector<PrinterType> printer_types(bool by_lot_number);
+// One of the fourteen printer types whose labels the device prints (the
+// thirteen of the set-up and the receipt printer "TML").
+bool is_printer_type(std::string_view code);
 
 // The values the set-up dialog gives back.
 struct SetupValues {
@@ -193,6 +201,11 @@ struct SetupValues {
 // the labels per line; so is a page size that cannot take one line of
 // labels, which would carry one record from page to page without end.
 std::string check_setup(const SetupValues& v);
+
+// After a print run: when it placed no label (no records, or every one
+// asking for none), says so and breaks the report's run off, so that no
+// empty job goes to the printer as if labels had been printed.
+void end_if_no_labels(const CBARLABELDEVICE& device);
 
 // Writes a label file of the given lines, each ended by CR LF.
 bool write_label_file(const std::string& file, const std::vector<std::string>& lines);

@@ -231,6 +231,36 @@ TEST_F(LabelDevice, DefaultFilesOfTheOtherPrintersAreWrittenOnlyWhenMissing) {
     }
 }
 
+// The first edition's device writes the inkjet, receipt-printer and
+// dot-matrix files over PRODUCT and BATCH: the price from BHMRP (in 15
+// characters on the inkjet label, 18 on the receipt printer's).
+TEST_F(LabelDevice, FirstEditionRowTypeFilesReadTheFirstEditionsFields) {
+    auto d = rt::ref_cast<CBARLABELDEVICE>(rt::create("BARLABELDEVICE"_sym));
+    d->INIT({Value()});
+    const std::string head = "{|PRODTBL,BATCHTBL,mSUPCD,mPurchDate|";
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"INK",
+         {head + "mFont0:=mFont10 ,x:=1, y:=1,mAlignment:=_LEFT , PadL(FV(PRODTBL,\"PDCODE\"),7)}",
+          head + "mFont0:=mFont10 ,x:=1, y:=4,mAlignment:=_LEFT , PadL(FV(PRODTBL,\"PDPACKING\"),7)}",
+          head + "mFont0:=mFont10 ,x:=8, y:=4,mAlignment:=_RIGHT, PadR(\"Rs.\"+Str(FV(BATCHTBL,\"BHMRP\"),8,2),15)}"}},
+        {"TML",
+         {head + "mFont0:=mFont10 ,x:=8, y:=4,mAlignment:=_RIGHT, PadR(\"Rs.\"+Str(FV(BATCHTBL,\"BHMRP\"),8,2),18)}"}},
+        {"DMP",
+         {head + "oFont:COMPRESS+PadR(PRODTBL:FIELDGET(\"PDPACKING\")+\" \"+\"Rs.\"+Str(BATCHTBL:FIELDGET(\"BHMRP\"),8,2),"
+                 "30)+oFont:COMP_OFF}"}},
+    };
+    for (const auto& [type, lines] : cases) {
+        SCOPED_TRACE(type);
+        d->MPRINTERNAME = type;
+        d->LBLFILENAME = type;
+        ASSERT_TRUE(d->CREATEFMTARR());
+        const std::string text = read(std::string(type) + ".PRN");
+        for (const std::string& line : lines) EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line << "\n" << text;
+        EXPECT_EQ(text.find("PDMST_TBL"), std::string::npos) << text;
+        EXPECT_EQ(text.find("\"MRP\""), std::string::npos) << text;
+    }
+}
+
 // The font text of an EAN-13 bar-code font: worked out by hand for
 // 000000001234 (check digit 8, all of the left half in the odd set) and the
 // parity sets of the first digits 8 and 4; short and odd inputs as the

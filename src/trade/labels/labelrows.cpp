@@ -220,7 +220,9 @@ bool CBARLABELDEVICE::CREATEINKBARPRINT(const Value& file) {
          d + "mFont0:=mFont20 ,x:=1, y:=2,mAlignment:=_LEFT , PadL(FV(BATCHTBL,\"LOTNO\"),12,\"0\")}",
          d + "mFont0:=mFont10 ,x:=1, y:=3,mAlignment:=_LEFT , PadL(FV(PDMST_TBL,\"PDNAME\"),25)}",
          d + "mFont0:=mFont10 ,x:=1, y:=4,mAlignment:=_LEFT , PadL(FV(PDMST_TBL,\"PACKING\"),7)}",
-         d + "mFont0:=mFont10 ,x:=8, y:=4,mAlignment:=_RIGHT, PadR(\"Rs.\"+Str(FV(BATCHTBL,\"MRP\"),8,2),18)}",
+         // The first edition's price field is three characters shorter.
+         d + "mFont0:=mFont10 ,x:=8, y:=4,mAlignment:=_RIGHT, PadR(\"Rs.\"+Str(FV(BATCHTBL,\"MRP\"),8,2)," +
+             (first_edition() ? "15" : "18") + ")}",
          "*END OF File"});
 }
 

@@ -315,7 +315,8 @@ struct LabelRun {
 };
 
 // The runs of the per-type tests whose streams travel as raw bytes, the
-// report's font being label_font().
+// report's font being label_font(). A record asking for no labels sends
+// nothing, whatever its type's job would ask of the printer.
 inline std::vector<LabelRun> raw_runs() {
     const rt::Ref<core::FONTCONSTCLASS> font = label_font();
     const std::string tsc_b1 = tsc_pass("000000001234", "B1        ", "03/2027", "45.00");
@@ -330,8 +331,7 @@ inline std::vector<LabelRun> raw_runs() {
          2,
          100,
          {{" B1 ", 3}, {"", 1}, {"B1", 0}},
-         zeb_job("000000001234", "   45.00", "  2") + zeb_job("000000000000", "   30.00", "  1") +
-             zeb_job("000000001234", "   45.00", "  0")},
+         zeb_job("000000001234", "   45.00", "  2") + zeb_job("000000000000", "   30.00", "  1")},
         {"ZE1",
          2,
          100,
@@ -341,18 +341,17 @@ inline std::vector<LabelRun> raw_runs() {
         {"AGX",
          2,
          100,
-         {{" B1 ", 3}, {"", 1}},
+         {{" B1 ", 3}, {"B1", 0}, {"", 1}},
          agx_job("000000001234", "45.00", "2") + agx_job("000000000000", "30.00", "1")},
         {"DMX",
          2,
          50,
          {{" B1 ", 3}, {"", 0}},
-         dmx_job("000000001234", kB1, "   45.00", "31/03/2027", "0002") +
-             dmx_job("000000000000", kBlank10, "   30.00", "  /  /    ", "0000")},
+         dmx_job("000000001234", kB1, "   45.00", "31/03/2027", "0002")},
         {"ARG",
          2,
          100,
-         {{" B1 ", 1}, {"", 2}},
+         {{" B1 ", 1}, {"B1", 0}, {"", 2}},
          arg_job("000000001234", kB1, "   45.00", "31/03/2027", "0001") +
              arg_job("000000000000", kBlank10, "   30.00", "  /  /    ", "0001")},
         {"TCS",
@@ -360,9 +359,9 @@ inline std::vector<LabelRun> raw_runs() {
          400,
          {{" B1 ", 3}, {"", 1}, {"B1", 0}},
          tcs_pass("000000001234") + tcs_pass("000000001234") + tcs_pass("000000000000")},
-        {"CXP", 2, 300, {{" B1 ", 5}, {"", 1}}, cxp_five_and_one()},
-        {"ACE", 1, 0, {{"B1", 10}, {"B1", 1}}, ace_job() + ace_job()},
-        {"INM", 3, 100, {{"B1", 7}}, inm_seven_of_b1()},
+        {"CXP", 2, 300, {{" B1 ", 5}, {"B1", 0}, {"", 1}}, cxp_five_and_one()},
+        {"ACE", 1, 0, {{"B1", 10}, {"B1", 0}, {"B1", 1}}, ace_job() + ace_job()},
+        {"INM", 3, 100, {{"B1", 0}, {"B1", 7}}, inm_seven_of_b1()},
         {"DMP", 2, 0, {{" B1 ", 3}, {"", 2}}, dmp_three_and_two(font->COMPRESS, font->COMP_OFF)},
     };
 }

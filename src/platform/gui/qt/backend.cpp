@@ -53,6 +53,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gui/barfont.h"
 #include "platform/gui/element.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
@@ -484,6 +485,7 @@ gui::FrameMetrics QtBackend::frame_metrics() const {
 }
 
 gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view text) const {
+    if (font.ean13_bars) return gui::ean13_extent(font, text, screen_dpi());
     QFontMetrics fm(make_qfont(font));
     return {fm.horizontalAdvance(qs(text)), fm.height()};
 }

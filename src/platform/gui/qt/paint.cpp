@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/gui/barfont.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/rawprint.h"
 #include "platform/os/paths.h"
@@ -30,6 +31,7 @@ QFont QtCanvas::font() const {
 }
 
 gui::Size QtCanvas::text_extent(std::string_view s) const {
+    if (font_.ean13_bars) return gui::ean13_extent(font_, s, p_.device()->logicalDpiX());
     QFontMetrics fm(font(), p_.device());
     return {fm.horizontalAdvance(qs(s)), fm.height()};
 }
@@ -52,6 +54,10 @@ void QtCanvas::use_pen_and_brush() {
 }
 
 void QtCanvas::text(gui::Point at, std::string_view s) {
+    if (font_.ean13_bars) {
+        bars(at, s);
+        return;
+    }
     QFont f = font();
     p_.setFont(f);
     p_.setPen(qcolor(text_color_));
@@ -67,6 +73,30 @@ void QtCanvas::text(gui::Point at, std::string_view s) {
         return;
     }
     p_.drawText(at.x, y - fm.descent(), qs(s));
+}
+
+void QtCanvas::bars(gui::Point at, std::string_view s) {
+    // Each run of bar modules one filled rectangle, placed on the exact
+    // module grid so that no bar grows or shrinks by rounding.
+    const int pt = font_.point_size > 0 ? font_.point_size : 8;
+    const double module = gui::ean13_module_width(pt, p_.device()->logicalDpiX());
+    const double height = gui::ean13_bar_height(pt, p_.device()->logicalDpiY());
+    const std::string modules = gui::ean13_modules(s);
+    const double bottom = size_.height - at.y;
+    p_.save();
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(qcolor(text_color_));
+    for (size_t i = 0; i < modules.size();) {
+        if (modules[i] != '1') {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < modules.size() && modules[end] == '1') ++end;
+        p_.drawRect(QRectF(at.x + i * module, bottom - height, (end - i) * module, height));
+        i = end;
+    }
+    p_.restore();
 }
 
 void QtCanvas::line(gui::Point from, gui::Point to) {

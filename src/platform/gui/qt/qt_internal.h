@@ -82,6 +82,8 @@ public:
 
 private:
     QFont font() const;
+    // A text in the bar-code font: the bars of its glyphs (barfont.h).
+    void bars(gui::Point at, std::string_view s);
     void use_pen_and_brush();
     QRect box(gui::Point origin, gui::Size s) const;
     QPainter& p_;

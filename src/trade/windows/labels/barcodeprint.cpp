@@ -316,6 +316,8 @@ bool BarcodePrintWindow<Base>::BARCODELABELS() {
     if (this->OBLD.is_object()) rt::send(this->OBLD, "SETREPORTPARAM"_sym);
     const rt::Array records = label_records();
     if (this->OBLD.is_object()) rt::send(this->OBLD, "ADDLABEL"_sym, {PD1MSTTBL, BATCHTBL, Value(records)});
+    if (auto* device = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
+        labels::end_if_no_labels(*device);
     rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(false), Value(false)});
     return true;
 }

@@ -202,7 +202,8 @@ protected:
                     {"P3", "10", 1, 77, 30.5, date(2026, 12, 31)},
                     {"P3", "9", 1, 76, 30.5, date(2026, 11, 30)},
                     {"P3", "B0", 0, 78, 30.5, date(2026, 11, 30)},
-                    {"P10", "X1", 5, 90, 12, date(2027, 1, 31)}};
+                    {"P10", "X1", 5, 90, 12, date(2027, 1, 31)},
+                    {"P6", "Z1", 0, 91, 20, date(2027, 1, 31)}};
         for (const B& b : lots)
             add(*batches, {{"BHPDCODE", Value(b.product)},
                            {"BHNO", Value(b.number)},
@@ -326,15 +327,29 @@ TEST_F(BarcodeLabelWindow, TheListButtonFollowsTheModeAndAChangeDropsTheTicks) {
     d.click("PUSHREPEXITBUTTON");
 }
 
-TEST_F(BarcodeLabelWindow, OkWithoutAProductListPrintsNoLabel) {
-    auto w = open_window();
-    Dialog d = driver(*w);
-    headless().raw_printed.clear();
-    d.click("PUSHREPOKBUTTON");
-    std::string printed;
-    for (const gui::RawPrintJob& j : headless().raw_printed) printed += j.bytes;
-    EXPECT_EQ(printed.find("PRINT"), std::string::npos) << printed;
-    EXPECT_FALSE(d.is_open());
+// OK without a product list, and OK with a product whose one batch has no
+// stock: no labels, which the window says, and no job goes to the printer.
+TEST_F(BarcodeLabelWindow, OkWithNoLabelsToPrintSaysSoAndSendsNoJob) {
+    for (bool pick : {false, true}) {
+        SCOPED_TRACE(pick ? "a product without stock" : "no product list");
+        boxes->boxes.clear();
+        auto w = open_window();
+        Dialog d = driver(*w);
+        if (pick) {
+            answer({2});
+            d.click("PBCOMPLIST");
+            answer({1});
+            d.click("PBPRODLIST");
+            ASSERT_EQ(col(w->MPDCDARR, 3), (Texts{"P6"}));
+            ASSERT_EQ(w->label_records().size(), 1u);
+        }
+        headless().raw_printed.clear();
+        d.click("PUSHREPOKBUTTON");
+        EXPECT_TRUE(headless().raw_printed.empty()) << headless().raw_printed.front().bytes;
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(boxes->boxes[0].text, "There are no labels to print.");
+        if (d.is_open()) d.click("PUSHREPEXITBUTTON");
+    }
 }
 
 TEST_F(BarcodeLabelWindow, TheMainWindowCommandOpensTheWindow) {

@@ -190,6 +190,7 @@ bool PurchaseLabelWindow<Base>::BARCODELABELS() {
         if (DBFSERVER* s = label_server(*t)) s->CLOSE();
         *t = Value();
     }
+    if (device) labels::end_if_no_labels(*device);
     rt::send(*this, "PRINTOFF"_sym, {Value(false), Value(false), Value(false)});
     return true;
 }

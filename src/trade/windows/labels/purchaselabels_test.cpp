@@ -144,6 +144,21 @@ TEST_F(PurchaseLabels, OneItemWithTheCountTypedInTheWindow) {
     EXPECT_NE(out.find("\"45.00\""), std::string::npos) << out;  // the batch's M.R.P.
 }
 
+// No labels asked for: the window says so, and no job reaches the port.
+TEST_F(PurchaseLabels, ACountOfNoLabelsSaysSoAndSendsNoJob) {
+    auto w = make<CPHEPRINT>("CPHEPRINT", {GOMAINWINDOW});
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
+        d.set("MQTY", "0");
+        d.click("PUSHREPOKBUTTON");
+        if (d.is_open()) d.click("PUSHREPEXITBUTTON");
+    });
+    robot->answer_box(Match::cls("TBINFOBOX").text("There are no labels to print."), "&Ok");
+    rt::send(*w, "EXPOSE"_sym,
+             {Value("P7"), Value("B1"), Value(5), Value("S1"), date(2026, 12, 1), Value(), Value(), Value()});
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_TRUE(robot->backend().raw_printed.empty()) << printed();
+}
+
 TEST_F(PurchaseLabels, EveryLineOfThePurchaseWithItsQuantity) {
     stock->go_to(2);
     auto w = make<CPHEPRINT>("CPHEPRINT", {GOMAINWINDOW});
