@@ -50,10 +50,12 @@ bool is_item(const std::string& ink_row) {
 // the heading rows that all pages worked out by hand open with (up to the
 // first item row or the first row a continued page has of its own), the item rows of
 // all pages are the same rows in the same order, and the last page closes
-// with the rows that close the last page by hand.
+// with the rows that close the last page by hand; the heading's boxes are
+// drawn on every page and the closing boxes on the last.
 void expect_pdf_rows(const Pages& pdf, const std::vector<std::vector<std::string>>& hand) {
     ASSERT_FALSE(pdf.empty());
     ASSERT_LE(pdf.size(), hand.size());
+    expect_rules_around(pdf, hand, [](const std::string& l) { return is_item(ink(l)); });
     const std::vector<std::string> first = ink_rows(hand.front()), last = ink_rows(hand.back());
     size_t heading = std::find_if(first.begin(), first.end(), is_item) - first.begin();
     for (const auto& p : hand) {
@@ -341,7 +343,9 @@ TEST_F(SalesInvoiceLayoutsPdf, EachLayoutsPdfHoldsTheWordsOfItsPage) {
     second.series = "B";
     const Pages pdf = print_qx_pdf(proforma, "PF", {small_qx_invoice(), second}, 80, 30, run_qx_invoice, "PF.PDF");
     ASSERT_EQ(pdf.size(), 2u);
-    expect_pdf({pdf[0]}, {kOneCopyVat[0]}, {"SHREEGANESHDISTRIBUTO"});
+    Pages first{pdf[0]};
+    first.rules = {pdf.rules[0]};
+    expect_pdf(first, {kOneCopyVat[0]}, {"SHREEGANESHDISTRIBUTO"});
     ASSERT_GE(pdf[1].size(), 3u);
     EXPECT_EQ(ink(pdf[1][2]).substr(0, 20), "VATINVOICENo.B000042");
 }

@@ -1,8 +1,8 @@
 // The first edition's sales invoice printed through its default format to a
 // PDF on the Qt backend: read back with poppler's pdftotext, each page holds
-// the same text as the DOS page of the same invoice, in the same order (the
-// box characters are drawn as lines there); a format that raises on the
-// second page leaves no PDF.
+// the same text as the DOS page of the same invoice, in the same order, and
+// rendered by poppler's pdftoppm it draws the DOS page's box characters as
+// lines; a format that raises on the second page leaves no PDF.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,6 +122,9 @@ TEST_F(SalesInvoicePdf, ThePdfHoldsTheTextOfTheDosPages) {
     ASSERT_EQ(dos.size(), 1u);
     ASSERT_EQ(pdf.size(), 1u);
     EXPECT_EQ(ink(pdf[0]), ink(dos[0]));
+    // The boxes and rules of the DOS page drawn, the invoice's foot box
+    // closed at the bottom.
+    expect_rules(pdf, dos);
     // Rows that reach the page's last columns among them.
     size_t full_width = 0;
     for (const std::string& l : dos[0]) {
@@ -144,6 +147,8 @@ TEST_F(SalesInvoicePdf, ThePdfHoldsTheTextOfTheDosPages) {
     for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
     ASSERT_EQ(long_dos.size(), 2u);
     ASSERT_EQ(long_pdf.size(), 2u);
+    // The heading's boxes on each page, the foot's closed on the last.
+    expect_rules_around(long_pdf, long_dos, [](const std::string& l) { return l.find("10X10") != std::string::npos; });
     const Body on_pdf = body_of(long_pdf), on_dos = body_of(long_dos);
     EXPECT_EQ(on_pdf.headers, on_dos.headers);
     EXPECT_EQ(on_pdf.headers[0], on_pdf.headers[1]);

@@ -1,8 +1,8 @@
 // The second edition's sales invoice printed through its default format to
 // a PDF on the Qt backend: the PDF's pages, read back by poppler's
 // pdftotext, hold the same texts in the same order as the DOS text pages of
-// the same print (whose pages the formats' tests check by hand), the rules
-// drawn rather than written.
+// the same print (whose pages the formats' tests check by hand), and,
+// rendered by poppler's pdftoppm, draw the DOS pages' rules.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -113,6 +113,7 @@ TEST_F(QtSalesInvoiceQxPrint, ThePdfHoldsTheRowsOfTheDosPages) {
         ASSERT_TRUE(file_exists(dir.file(file)));
         EXPECT_EQ(read_file(dir.file(file)).substr(0, 5), "%PDF-");
         ASSERT_EQ(pdf.size(), dos[k].size());
+        expect_rules(pdf, dos[k]);
         size_t compared = 0, full_width = 0;
         for (size_t p = 0; p < pdf.size(); ++p) {
             const std::vector<std::string> rows = rows_of(dos[k][p]);

@@ -52,9 +52,13 @@ std::vector<std::string> rows_of(const std::vector<std::string>& page) {
 
 // The PDF's pages against the DOS pages of the same print: as many
 // pages, as many rows on each, and every row that ends before `width`
-// with the same characters; the number of rows compared.
+// with the same characters, and each DOS page's rules drawn on its PDF
+// page; the number of rows compared.
 size_t compare(const Pages& pdf, const Pages& dos, size_t width) {
     EXPECT_EQ(pdf.size(), dos.size());
+    // The boxes and rules that the text leaves out, drawn as the DOS pages
+    // print them.
+    docprint_kit::expect_rules(pdf, dos);
     size_t compared = 0;
     for (size_t p = 0; p < std::min(pdf.size(), dos.size()); ++p) {
         const std::vector<std::string> want = rows_of(dos[p]);

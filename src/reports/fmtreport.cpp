@@ -1,6 +1,7 @@
 #include "reports/fmtreport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/context.h"
@@ -114,6 +115,7 @@ bool TBWINFMTREPORT::DEFINECOLUMNS() {
 }
 
 Value TBWINFMTREPORT::QOUT_(rt::Args a) {
+    end_bar_row();
     if (!PDOSFONTOFF.empty()) {
         const Value pending(PDOSFONTOFF);
         PDOSFONTON.clear();
@@ -163,6 +165,7 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
 }
 
 Value TBWINFMTREPORT::SKIPLINES(const Value& lines) {
+    end_bar_row();
     const int32_t n = lines.is_number() ? lines.as_long() : 0;
     const int32_t balance = std::max(PAGELENGTH - LINECOUNT - n, 1);
     if (!DOSBASED && !on_target("ONGRID"_sym)) LINECOUNT += n;
@@ -306,6 +309,67 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
     return true;
 }
 
+void TBWINFMTREPORT::draw_row_bars() {
+    if (!WITHBARS || ABARPOINTS.empty()) return;
+    // The single box characters by the kind of bar they draw.
+    const std::pair<const char*, rt::Symbol> bars[] = {
+        {"_TLCBAR", "TBAR"_sym},     {"_TBAR", "TBAR"_sym},     {"_TRCBAR", "TBAR"_sym},   {"_PLUSBAR", "BAR"_sym},
+        {"_BAR", "BAR"_sym},         {"_LMCONNECT", "BAR"_sym}, {"_RMCONNECT", "BAR"_sym}, {"_BLCBAR", "INVTBAR"_sym},
+        {"_INVTBAR", "INVTBAR"_sym}, {"_BRCBAR", "INVTBAR"_sym}};
+    auto is_variable = [](rt::Symbol name, const std::string& text) {
+        const Value* v = rt::dyn::find(name);
+        return v && v->is_string() && v->string_value() == text;
+    };
+    rt::Array items;
+    int64_t count = 0;
+    double width = 0;
+    rt::Symbol kind = "BAR"_sym;
+    bool blanks_or_rules = false;
+    for (const Value& point : ABARPOINTS) {
+        if (!point.is_array()) continue;
+        const rt::Array pt = point.array_value();
+        const double chars = pt.get(1).is_number() ? pt.get(1).number_value() : 0;
+        const double columns = pt.get(2).is_number() ? pt.get(2).number_value() : 0;
+        const std::string text = rt::string_or_empty(pt.get(3));
+        count += static_cast<int64_t>(std::floor(chars));
+        width += columns;
+        const auto bar = chars == 1 ? std::find_if(std::begin(bars), std::end(bars),
+                                                   [&](const auto& b) { return is_variable(rt::Symbol(b.first), text); })
+                                    : std::end(bars);
+        if (bar != std::end(bars)) {
+            kind = bar->second;
+            items.add(Value(rt::Array{Value(count - 1), Value(width), Value(kind)}));
+            count = 0;
+            width = 0;
+        } else if (is_variable("_HZBAR"_sym, text)) {
+            blanks_or_rules = true;
+            items.add(Value(rt::Array{Value(columns), Value(width), Value("HZBAR"_sym)}));
+        } else if (rt::alltrim(text).empty()) {
+            blanks_or_rules = true;
+            items.add(Value(rt::Array{Value(count - 1), Value(width), Value("NOBAR"_sym)}));
+            count = 0;
+            width = 0;
+        }
+    }
+    rt::send(*this, "__RLINE"_sym, {Value(items), Value(false), Value(kind), Value(blanks_or_rules)});
+}
+
+void TBWINFMTREPORT::end_bar_row() {
+    draw_row_bars();
+    ABARPOINTS = rt::Array();
+    WITHBARS = false;
+}
+
+bool TBWINFMTREPORT::SKIPPAGE() {
+    end_bar_row();
+    return rt::is_true(base("SKIPPAGE"_sym, {}));
+}
+
+Value TBWINFMTREPORT::PRINTOFF(rt::Args a) {
+    end_bar_row();
+    return base("PRINTOFF"_sym, a);
+}
+
 bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
     const double line_height = rt::access(*this, "LINEHEIGHT"_sym).as_number();
@@ -368,6 +432,8 @@ const rt::Class& TBWINFMTREPORT::static_class() {
             .method("QOUT", &T::QOUT)
             .method("ADDTBFONT", &T::ADDTBFONT)
             .method("CHECKOUTOFFMTPAGE", &T::CHECKOUTOFFMTPAGE)
+            .method("SKIPPAGE", &T::SKIPPAGE)
+            .method("PRINTOFF", &T::PRINTOFF)
             .method("SETPLOTTER", &T::SETPLOTTER)
             .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS);
         d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) { return Value(r.attribute("_FONTCONTINUE"_sym)); }));

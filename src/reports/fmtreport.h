@@ -55,6 +55,17 @@ public:
     rt::Value NOIVARPUT(rt::Symbol name, const rt::Value& v) override;
     rt::Value NOIVARGET(rt::Symbol name) override;
     rt::Value ADDTBFONT(rt::Args a);
+    // The bars of the current row (the bar pieces BAROUT and RROUT gathered
+    // on a Windows page) drawn on it: the box characters by their kind, the
+    // blank pieces and horizontal bars as rules. Nothing on DOS text, where
+    // the box characters are the row's own text.
+    void draw_row_bars();
+    // The current row's bars drawn, once, and its pieces let go: before a
+    // new row, a gap of lines, a page break and the end of the print, so
+    // that the last row of a box is drawn as the DOS page prints it.
+    void end_bar_row();
+    bool SKIPPAGE();
+    rt::Value PRINTOFF(rt::Args a);
     // TRUE when n more lines and one of room do not fit on the page.
     bool CHECKOUTOFFMTPAGE(const rt::Value& lines);
     // SETPLOTTER(printer, second device): the base's measuring, with the

@@ -21,6 +21,9 @@
 // eject).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -91,8 +94,20 @@ struct Document {
     std::map<std::string, Value> values;
 };
 
-// The pages of an output: each page its lines, as printed.
-using Pages = std::vector<std::vector<std::string>>;
+// A horizontal rule drawn on a page, as a PDF shows it rendered: its top
+// row of pixels, its ends, and whether a vertical bar leaves each end
+// upward or downward.
+struct Rule {
+    int y = 0, x0 = 0, x1 = 0;
+    bool up_left = false, down_left = false, up_right = false, down_right = false;
+};
+
+// The pages of an output: each page its lines, as printed; of a PDF also
+// each page's rules as drawn (pdf_rules).
+struct Pages : std::vector<std::vector<std::string>> {
+    using std::vector<std::vector<std::string>>::vector;
+    std::vector<std::vector<Rule>> rules;
+};
 
 // ---- Helpers ---------------------------------------------------------------
 
@@ -148,8 +163,229 @@ inline Pages dos_pages(const std::string& path, int length) {
     return pages;
 }
 
+// The printer codes of a DOS line left out: escape sequences of the
+// character printer (ESC and the code letter with its argument, SI, SO, DC2,
+// DC4), so that the text that stands on the paper remains.
+inline std::string without_codes(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c == 0x1b) {
+            // ESC W n, ESC E, ESC F, ESC G, ESC H, ESC - n, ESC M, ESC P ...
+            if (i + 1 < line.size()) {
+                const char k = line[i + 1];
+                i += (k == 'W' || k == '-' || k == 'x' || k == '!') ? 2 : 1;
+            }
+            continue;
+        }
+        if (c == 0x0e || c == 0x0f || c == 0x12 || c == 0x14) continue;
+        out += line[i];
+    }
+    return out;
+}
+
+// ---- Box lines ---------------------------------------------------------------
+
+// The rules of each page of a PDF, rendered by poppler's pdftoppm at 144
+// dots an inch in grey without smoothing: runs of dark pixels of at least
+// 40 (a fifth of an inch) across, the rows of one rule's thickness taken
+// together; at each end, whether a dark column of at least 6 pixels leaves
+// it upward or downward.
+inline std::vector<std::vector<Rule>> pdf_rules(const std::string& path) {
+    std::vector<std::vector<Rule>> pages;
+    const std::string prefix = path + ".rules";
+    run_command("pdftoppm -r 144 -gray -aa no -aaVector no '" + path + "' '" + prefix + "'");
+    for (int n = 1;; ++n) {
+        std::string file;
+        for (const char* digits : {"%d", "%02d", "%03d"}) {
+            char name[16];
+            std::snprintf(name, sizeof name, digits, n);
+            if (file_exists(prefix + "-" + name + ".pgm")) file = prefix + "-" + name + ".pgm";
+        }
+        if (file.empty()) break;
+        const std::string pgm = read_file(file);
+        std::remove(file.c_str());
+        // P5 <width> <height> 255, then a byte a pixel.
+        int width = 0, height = 0, depth = 0, used = 0;
+        if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &depth, &used) != 3 || width <= 0 ||
+            height <= 0 || pgm.size() < static_cast<size_t>(used + 1) + static_cast<size_t>(width) * height)
+            break;
+        const unsigned char* px = reinterpret_cast<const unsigned char*>(pgm.data()) + used + 1;
+        auto dark = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height && px[y * width + x] < 128; };
+        // A dark column leaving (x, y) in direction dy, a few pixels beside x
+        // allowed.
+        auto leaves = [&](int x, int y, int dy) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                int n = 0;
+                while (n < 6 && dark(x + dx, y + dy * (n + 1))) ++n;
+                if (n >= 6) return true;
+            }
+            return false;
+        };
+        std::vector<Rule> rules;
+        std::vector<std::pair<Rule, int>> open;  // rules still growing, with their last row
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width;) {
+                if (!dark(x, y)) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end < width && dark(end, y)) ++end;
+                if (end - x >= 40) {
+                    bool joined = false;
+                    for (auto& [r, last] : open)
+                        if (last == y - 1 && x < r.x1 && end > r.x0) {
+                            r.x0 = std::min(r.x0, x);
+                            r.x1 = std::max(r.x1, end);
+                            last = y;
+                            joined = true;
+                            break;
+                        }
+                    if (!joined) open.push_back({Rule{y, x, end}, y});
+                }
+                x = end;
+            }
+            for (size_t i = 0; i < open.size();) {
+                if (open[i].second < y) {
+                    Rule r = open[i].first;
+                    const int bottom = open[i].second;
+                    r.up_left = leaves(r.x0, r.y, -1);
+                    r.up_right = leaves(r.x1 - 1, r.y, -1);
+                    r.down_left = leaves(r.x0, bottom, 1);
+                    r.down_right = leaves(r.x1 - 1, bottom, 1);
+                    rules.push_back(r);
+                    open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+                } else {
+                    ++i;
+                }
+            }
+        }
+        std::sort(rules.begin(), rules.end(), [](const Rule& a, const Rule& b) { return a.y < b.y; });
+        pages.push_back(std::move(rules));
+    }
+    return pages;
+}
+
+// The characters of a DOS line (UTF-8), one a column, printer codes left out.
+inline std::vector<std::string> columns_of(const std::string& line) {
+    std::vector<std::string> out;
+    const std::string text = without_codes(line);
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// The rules a DOS page prints with its box characters: runs of at least
+// three horizontal box characters (a line, corners, joins) holding a line;
+// a bar leaves an end where the row above (below) has a box character
+// there that goes down (up). Columns stand for x.
+inline std::vector<Rule> dos_rules(const std::vector<std::string>& page) {
+    auto among = [](const std::string& c, std::initializer_list<const char*> set) {
+        for (const char* s : set)
+            if (c == s) return true;
+        return false;
+    };
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& l : page) rows.push_back(columns_of(l));
+    auto at = [&](int y, int x) {
+        return y >= 0 && y < static_cast<int>(rows.size()) && x >= 0 && x < static_cast<int>(rows[y].size())
+                   ? rows[y][x]
+                   : std::string();
+    };
+    auto goes_down = [&](int y, int x) { return among(at(y, x), {"│", "├", "┤", "┌", "┐", "┬", "┼"}); };
+    auto goes_up = [&](int y, int x) { return among(at(y, x), {"│", "├", "┤", "└", "┘", "┴", "┼"}); };
+    std::vector<Rule> rules;
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+        const std::vector<std::string>& row = rows[y];
+        for (int x = 0; x < static_cast<int>(row.size());) {
+            int end = x;
+            bool line = false;
+            while (end < static_cast<int>(row.size()) &&
+                   among(row[end], {"─", "┌", "┐", "└", "┘", "├", "┤", "┬", "┴", "┼"})) {
+                line = line || row[end] == "─";
+                ++end;
+            }
+            if (end - x >= 3 && line)
+                rules.push_back(Rule{y, x, end, goes_down(y - 1, x), goes_up(y + 1, x), goes_down(y - 1, end - 1),
+                                     goes_up(y + 1, end - 1)});
+            x = std::max(end, x + 1);
+        }
+    }
+    return rules;
+}
+
+// Every rule of the DOS page is drawn on the PDF's page, in order from the
+// top, at its place across the page and of its length (the columns scaled
+// by the longest rule of each; within a tenth of that rule or a column and
+// a half, whichever is more, since a row of compressed and normal text
+// takes its room by pitch, not by characters), with a bar at each end where
+// the DOS page has one. The PDF may draw more (underlined text).
+inline std::string missing_rules(const std::vector<std::string>& dos, const std::vector<Rule>& drawn) {
+    const std::vector<Rule> wanted = dos_rules(dos);
+    if (wanted.empty()) return "";
+    if (drawn.empty()) return "no rule drawn, " + std::to_string(wanted.size()) + " printed";
+    auto longest = [](const std::vector<Rule>& rules) {
+        return *std::max_element(rules.begin(), rules.end(),
+                                 [](const Rule& a, const Rule& b) { return a.x1 - a.x0 < b.x1 - b.x0; });
+    };
+    const Rule w = longest(wanted), d = longest(drawn);
+    const double scale = static_cast<double>(d.x1 - d.x0) / (w.x1 - w.x0);
+    const double offset = d.x0 - w.x0 * scale;
+    const double within = std::max(1.5 * scale, 0.1 * (d.x1 - d.x0));
+    std::string missing;
+    size_t next = 0;
+    for (const Rule& r : wanted) {
+        const double x0 = offset + r.x0 * scale, x1 = offset + r.x1 * scale;
+        size_t i = next;
+        while (i < drawn.size() && !(std::abs(drawn[i].x0 - x0) <= within && std::abs(drawn[i].x1 - x1) <= within))
+            ++i;
+        const std::string where = "row " + std::to_string(r.y + 1) + " columns " + std::to_string(r.x0 + 1) + "-" +
+                                  std::to_string(r.x1);
+        if (i == drawn.size()) {
+            missing += where + ": no rule; ";
+            continue;
+        }
+        const Rule& g = drawn[i];
+        next = i + 1;
+        if ((r.up_left && !g.up_left) || (r.down_left && !g.down_left))
+            missing += where + ": left end without its bar; ";
+        if ((r.up_right && !g.up_right) || (r.down_right && !g.down_right))
+            missing += where + ": right end without its bar; ";
+    }
+    return missing;
+}
+
+// Each page of the PDF draws the rules of the DOS page of the same number.
+inline void expect_rules(const Pages& pdf, const std::vector<std::vector<std::string>>& dos) {
+    ASSERT_GE(pdf.rules.size(), dos.size()) << "the PDF's pages were not rendered";
+    for (size_t i = 0; i < dos.size(); ++i) EXPECT_EQ(missing_rules(dos[i], pdf.rules[i]), "") << "page " << i + 1;
+}
+
+// A document whose PDF breaks its pages elsewhere than its DOS pages (a
+// Windows page ends where its paper is full): every PDF page draws the
+// rules that the first DOS page prints above its first item row (the
+// heading's boxes), and the last PDF page those that the last DOS page
+// prints below its last item row (the closing boxes).
+inline void expect_rules_around(const Pages& pdf, const std::vector<std::vector<std::string>>& dos,
+                                const std::function<bool(const std::string&)>& is_item) {
+    ASSERT_FALSE(dos.empty());
+    ASSERT_GE(pdf.rules.size(), pdf.size()) << "the PDF's pages were not rendered";
+    const std::vector<std::string>& first = dos.front();
+    const std::vector<std::string> heading(first.begin(), std::find_if(first.begin(), first.end(), is_item));
+    const std::vector<std::string>& last = dos.back();
+    const std::vector<std::string> closing(std::find_if(last.rbegin(), last.rend(), is_item).base(), last.end());
+    for (size_t i = 0; i < pdf.size(); ++i) EXPECT_EQ(missing_rules(heading, pdf.rules[i]), "") << "page " << i + 1;
+    if (!pdf.empty()) EXPECT_EQ(missing_rules(closing, pdf.rules[pdf.size() - 1]), "") << "last page";
+}
+
 // A PDF's pages as pdftotext (poppler) reads them in layout mode: each
-// page's lines, trailing blanks removed, empty lines left out.
+// page's lines, trailing blanks removed, empty lines left out; and the
+// rules each page draws.
 inline Pages pdf_pages(const std::string& path) {
     const std::string text = run_command("pdftotext -layout '" + path + "' -");
     Pages pages(1);
@@ -171,6 +407,7 @@ inline Pages pdf_pages(const std::string& path) {
     }
     flush();
     while (!pages.empty() && pages.back().empty()) pages.pop_back();
+    pages.rules = pdf_rules(path);
     return pages;
 }
 

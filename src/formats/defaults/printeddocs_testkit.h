@@ -51,26 +51,7 @@ inline std::vector<std::string> trimmed(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The printer codes of a DOS line left out: escape sequences of the
-// character printer (ESC and the code letter with its argument, SI, SO, DC2,
-// DC4), so that the text that stands on the paper remains.
-inline std::string without_codes(const std::string& line) {
-    std::string out;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c == 0x1b) {
-            // ESC W n, ESC E, ESC F, ESC G, ESC H, ESC - n, ESC M, ESC P ...
-            if (i + 1 < line.size()) {
-                const char k = line[i + 1];
-                i += (k == 'W' || k == '-' || k == 'x' || k == '!') ? 2 : 1;
-            }
-            continue;
-        }
-        if (c == 0x0e || c == 0x0f || c == 0x12 || c == 0x14) continue;
-        out += line[i];
-    }
-    return out;
-}
+using docprint_kit::without_codes;
 
 class PrintedDocFixture : public docprint_kit::DocPrintFixture {
 protected:
@@ -114,8 +95,9 @@ inline void expect_dos(const Pages& printed, const std::vector<std::vector<std::
 }
 
 // The ink of a line: its characters without blanks and without the box
-// characters and rules, which a PDF draws as lines (and its text reader
-// closes up letter-spaced captions, so blanks say nothing).
+// characters and rules, which a PDF draws as lines and its text reader
+// does not see (expect_rules checks them on the rendered page); its text
+// reader closes up letter-spaced captions, so blanks say nothing.
 inline std::string ink(std::string line) {
     for (const char* box : {"┌", "┐", "└", "┘", "├", "┤", "┬", "┴", "┼", "│", "─"})
         for (size_t at = line.find(box); at != std::string::npos; at = line.find(box, at)) line.erase(at, 3);
@@ -126,13 +108,15 @@ inline std::string ink(std::string line) {
 }
 
 // The PDF's pages against the same pages by their ink: each line of the
-// hand-worked page that has any, in order. A row that runs to the page's
+// hand-worked page that has any, in order; and the box lines of each page
+// drawn where the hand-worked page prints them. A row that runs to the page's
 // last columns loses them on a Windows page (a fault of the page output
 // not yet mended); `cut` names such rows by the start of their ink, and of
 // them only that start is compared.
 inline void expect_pdf(const Pages& printed, const std::vector<std::vector<std::string>>& expected,
                        const std::vector<std::string>& cut = {}) {
     ASSERT_EQ(printed.size(), expected.size());
+    docprint_kit::expect_rules(printed, expected);
     for (size_t i = 0; i < printed.size(); ++i) {
         std::vector<std::string> got, want;
         for (const std::string& l : printed[i])

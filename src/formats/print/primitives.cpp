@@ -84,11 +84,6 @@ double chars_of(Pitch p, double columns) {
     return columns;
 }
 
-bool is_variable(rt::Symbol name, const std::string& text) {
-    const Value* v = rt::dyn::find(name);
-    return v && v->is_string() && v->string_value() == text;
-}
-
 bool dos_length() {
     const Value* v = rt::dyn::find("USEDOSLENGTH"_sym);
     return v && rt::is_true(*v);
@@ -131,10 +126,9 @@ TBWINFMTREPORT& running_report() {
 
 Value ROUT(Args a) {
     TBWINFMTREPORT& r = running_report();
-    PRINTRLINE({});
+    // The bars of the row before, then a new row.
+    r.end_bar_row();
     rt::send(r, "QOUTROW"_sym, {Value(""), Value(0)});
-    r.ABARPOINTS = rt::Array();
-    r.WITHBARS = false;
     const Value args[] = {a[0], a[1], a[2], a[3], a[4], a[5]};
     RROUT(Args(args, 6));
     return Value(true);
@@ -219,47 +213,7 @@ Value RROUT(Args a) {
 }
 
 Value PRINTRLINE(Args) {
-    TBWINFMTREPORT& r = running_report();
-    if (!r.WITHBARS || r.ABARPOINTS.empty()) return Value(true);
-    // The single box characters by the kind of bar they draw.
-    const std::pair<const char*, rt::Symbol> bars[] = {
-        {"_TLCBAR", "TBAR"_sym},     {"_TBAR", "TBAR"_sym},     {"_TRCBAR", "TBAR"_sym},   {"_PLUSBAR", "BAR"_sym},
-        {"_BAR", "BAR"_sym},         {"_LMCONNECT", "BAR"_sym}, {"_RMCONNECT", "BAR"_sym}, {"_BLCBAR", "INVTBAR"_sym},
-        {"_INVTBAR", "INVTBAR"_sym}, {"_BRCBAR", "INVTBAR"_sym}};
-    rt::Array items;
-    int64_t count = 0;
-    double width = 0;
-    rt::Symbol kind = "BAR"_sym;
-    bool blanks_or_rules = false;
-    for (const Value& point : r.ABARPOINTS) {
-        if (!point.is_array()) continue;
-        const rt::Array pt = point.array_value();
-        const double chars = pt.get(1).is_number() ? pt.get(1).number_value() : 0;
-        const double columns = pt.get(2).is_number() ? pt.get(2).number_value() : 0;
-        const std::string text = rt::string_or_empty(pt.get(3));
-        count += static_cast<int64_t>(std::floor(chars));
-        width += columns;
-        const auto bar =
-            chars == 1
-                ? std::find_if(std::begin(bars), std::end(bars),
-                               [&](const auto& b) { return primitives_cpp::is_variable(rt::Symbol(b.first), text); })
-                : std::end(bars);
-        if (bar != std::end(bars)) {
-            kind = bar->second;
-            items.add(Value(rt::Array{Value(count - 1), Value(width), Value(kind)}));
-            count = 0;
-            width = 0;
-        } else if (primitives_cpp::is_variable("_HZBAR"_sym, text)) {
-            blanks_or_rules = true;
-            items.add(Value(rt::Array{Value(columns), Value(width), Value("HZBAR"_sym)}));
-        } else if (rt::alltrim(text).empty()) {
-            blanks_or_rules = true;
-            items.add(Value(rt::Array{Value(count - 1), Value(width), Value("NOBAR"_sym)}));
-            count = 0;
-            width = 0;
-        }
-    }
-    rt::send(r, "__RLINE"_sym, {Value(items), Value(false), Value(kind), Value(blanks_or_rules)});
+    running_report().draw_row_bars();
     return Value(true);
 }
 
