@@ -429,13 +429,15 @@ TEST_F(QtDeclaredReport, PdfPagesHoldTheReportAsWorkedOutByHand) {
     for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
     const std::string pdf = dir.file("LEDGER.PDF");
     const auto pages = pdf_pages(pdf);
-    // The page of PAGELENGTH lines less the margin holds 10 rows under its
-    // heading; the first page gives four lines to the company block.
-    EXPECT_EQ(pages, windows_pages_by_hand({6, 10, 10}));
+    // The paper of PAGELENGTH lines, less the printer's border above and
+    // below (a sixth of an inch each: two lines) and the margin, holds 8
+    // rows under its heading; the first page gives four lines to the
+    // company block.
+    EXPECT_EQ(pages, windows_pages_by_hand({4, 8, 8, 6}));
     const std::string info = cupstest::output_of("pdfinfo '" + pdf + "'");
     const size_t at = info.find("Pages:");
     ASSERT_NE(at, std::string::npos) << info;
-    EXPECT_EQ(std::atoi(info.c_str() + at + 6), 3) << info;
+    EXPECT_EQ(std::atoi(info.c_str() + at + 6), 4) << info;
     const std::string boxes = cupstest::output_of("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
     EXPECT_NE(boxes.find(">P</word>"), std::string::npos);
     EXPECT_EQ(boxes.find(">P2</word>"), std::string::npos);
@@ -448,8 +450,8 @@ TEST_F(QtDeclaredReport, PdfPagesHoldTheReportAsWorkedOutByHand) {
     auto stopped = make();
     stopped->quit_after = 10;
     ASSERT_TRUE(reports::run_to(*stopped, 6, "STOPPED.PDF"));
-    auto part = windows_pages_by_hand({6, 10});
-    part[1].resize(2 + 4);
+    auto part = windows_pages_by_hand({4, 8});
+    part[1].resize(2 + 6);
     part[1].push_back("*****");
     EXPECT_EQ(pdf_pages(dir.file("STOPPED.PDF")), part);
 
@@ -482,8 +484,8 @@ TEST_F(QtDeclaredReport, PreviewShowsPageOneAndTurnsToTheNext) {
         auto* s = dynamic_cast<TBSCREEN*>(r->OSCREEN.object_value());
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(qtgui::widget_visible(*s));
-        // The preview lays out the printer's pages: three, as in the PDF.
-        EXPECT_EQ(s->total_pages(), 3);
+        // The preview lays out the printer's pages: four, as in the PDF.
+        EXPECT_EQ(s->total_pages(), 4);
         EXPECT_EQ(s->current_page(), 1);
         auto texts = [&] {
             std::vector<std::string> out;
@@ -500,7 +502,7 @@ TEST_F(QtDeclaredReport, PreviewShowsPageOneAndTurnsToTheNext) {
         shown = texts();
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), "Page No.2");
-        EXPECT_NE(std::find(shown.begin(), shown.end(), "07/05/2014"), shown.end());
+        EXPECT_NE(std::find(shown.begin(), shown.end(), "05/05/2014"), shown.end());
         rt::send(*s, "DESTROY"_sym);
     }
 }
@@ -524,7 +526,7 @@ TEST_F(QtDeclaredReport, PrinterQueueReceivesTheChosenPagesAndCopies) {
     ASSERT_EQ(got.substr(0, 5), "%PDF-") << g_cups->log();
     const std::string pdf = dir.file("QUEUE.PDF");
     { std::ofstream(pdf, std::ios::binary) << got; }
-    const auto all = windows_pages_by_hand({6, 10, 10});
+    const auto all = windows_pages_by_hand({4, 8, 8, 6});
     EXPECT_EQ(pdf_pages(pdf), (std::vector<std::vector<std::string>>{all[1], all[1], all[2], all[2]}));
     for (int i = 0; i < 100 && g_cups->jobs_taken() < before + 1; ++i) usleep(50000);
     EXPECT_EQ(g_cups->jobs_taken(), before + 1);

@@ -231,11 +231,11 @@ TEST(VatReturnsOnQt, DrawnWithTheirEntries) {
     ASSERT_TRUE(reports::run_to(*report, 6, "DEP.PDF"));
     report->DESTROY({});
     const std::string text = cupstest::output_of("pdftotext -layout '" + folder.file("DEP.PDF") + "' -");
-    // The widest paper of the PDF device is 12 inches: it holds the
-    // columns up to the first WDV (the DOS text holds all thirteen).
+    // The page's fonts are fitted to the widest paper of the PDF device:
+    // all thirteen columns, up to the rate, as on the DOS text.
     for (const char* figure : {"Depreciation Chart", "DEPRECIATION", "31/03/2009", "31/03/2008", "Furniture and Fixtur",
-                               "Delivery Van", "100000.00 Cr", "11475.00 Cr", "51475.00 Cr", "71525.00 Cr", "500.00 Dr",
-                               "105000.00 Cr", "56975.00 Cr", "71025.00 Cr"})
+                               "Rate", "15.00", "Delivery Van", "100000.00 Cr", "11475.00 Cr", "51475.00 Cr",
+                               "71525.00 Cr", "500.00 Dr", "105000.00 Cr", "56975.00 Cr", "71025.00 Cr"})
         EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
     rt::send(*charts, "TBEXIT"_sym);
 

@@ -78,6 +78,11 @@ public:
     bool SETPLOTTER(rt::Args a);
     // ADDDEFAULTFONTS([face]): the base's, in the sizes SETPLOTTER fitted.
     bool ADDDEFAULTFONTS(rt::Args a);
+    // The format's own fitting (SETPLOTTER) stands: nothing more here.
+    void fit_to_paper(const rt::Value&, const rt::Value&) override {}
+    // A format's paper is its stationery: its lines are placed from the
+    // paper's edge, as far as the printer can print.
+    double paper_border() const override { return 0; }
 
     // The print attribute of that access name (_COMPRESS, _EMPH_UL ...).
     rt::Array attribute(rt::Symbol name);

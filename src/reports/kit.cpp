@@ -9,6 +9,7 @@
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.h"
@@ -118,7 +119,26 @@ void add_request_rows(TBWINREPORT& r) {
     core::add_param_rows(rt::access(r, "PARAMWINDOW"_sym), std::span<const core::ParamRow>(rows));
 }
 
+std::string declaration_fault(const ReportDecl& d) {
+    if (d.columns.empty()) return {};
+    auto lines = [](const ColumnDecl& c) { return c.caption ? split(c.caption, ';').size() : size_t(1); };
+    const ColumnDecl& first = d.columns.front();
+    for (const ColumnDecl& c : d.columns) {
+        if (lines(c) == lines(first)) continue;
+        auto told = [&](const ColumnDecl& x) {
+            const size_t n = lines(x);
+            return std::string(x.name ? x.name : "") + " has " + std::to_string(n) +
+                   (n == 1 ? " caption line" : " caption lines");
+        };
+        return std::string("Columns of ") + (d.title ? d.title : "the report") +
+               " differ in caption lines: " + told(first) + ", " + told(c);
+    }
+    return {};
+}
+
 void define_columns(TBWINREPORT& r, const ReportDecl& d) {
+    if (const std::string fault = declaration_fault(d); !fault.empty())
+        throw rt::Error::make(rt::EG_ARG, "DEFINECOLUMNS", fault);
     if (d.compressed) rt::assign(r, "COLCOMPRESS"_sym, Value(true));
     for (const ColumnDecl& c : d.columns) {
         const rt::Symbol add = c.column_class                     ? "ADDCOLUMN"_sym

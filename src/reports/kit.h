@@ -99,7 +99,14 @@ private:
     TBWINREPORT& r_;
 };
 
+// What is wrong with a declaration, "" when nothing: every column must
+// have the same number of caption lines (the caption rows of the page and
+// of the grid read each line of every column).
+std::string declaration_fault(const ReportDecl& d);
+
 // The base class's parts of a declared report's run; TBWINREPORT calls them.
+// define_columns refuses a faulty declaration with a runtime error naming
+// the fault, before any column is made.
 void add_request_rows(TBWINREPORT& r);
 void define_columns(TBWINREPORT& r, const ReportDecl& d);
 void start(TBWINREPORT& r, const ReportDecl& d);

@@ -7,6 +7,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -74,6 +75,8 @@ std::string paper_info_text(const PaperInfo& p) {
 Value TBPRINTER::INIT(rt::Args a) {
     OREPORT = a[0];
     const Value device = OREPORT.is_object() ? rt::access(OREPORT, "OPRINTINGDEVICE"_sym) : Value();
+    if (const auto* r = OREPORT.is_object() ? dynamic_cast<const TBWINREPORT*>(OREPORT.object_value()) : nullptr)
+        border = r->paper_border();
     return gui::PRINTER::INIT({Value(reports::plotter_job_name(OREPORT)), device});
 }
 

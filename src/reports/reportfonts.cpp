@@ -1,6 +1,7 @@
 #include "reports/reportfonts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/printcodes.h"
 #include "platform/gui/messages.h"
@@ -114,7 +115,7 @@ bool TBWINREPORT::ADDDEFAULTFONTS(rt::Args a) {
     for (const StandardFont& f : kStandardFonts) {
         // A base size below 4 points would leave the small fonts without a
         // size: they keep 1 point.
-        const int size = std::max(1, FONTSIZE + f.delta);
+        const int size = fitted_size(std::max(1, FONTSIZE + f.delta));
         ADDTBFONT({Value(rt::Symbol(f.name)), FONTFAMILY, Value(size), Value(face), Value(), Value(f.bold),
                    Value(f.underline), Value(false)});
     }
@@ -232,8 +233,47 @@ double TBWINREPORT::average_char_width(const Value& device, rt::Symbol name) {
     return gui::to_size(rt::send(device, "SIZETEXT"_sym, {Value(kMeasureText)}), "SIZETEXT").width / 36.0;
 }
 
+int TBWINREPORT::fitted_size(int standard) const {
+    if (fitted_normal_size_ <= 0 || FONTSIZE <= 0 || fitted_normal_size_ >= FONTSIZE) return standard;
+    // Rounded down: no font grows against the normal one, so a text that
+    // fits its cell in the sizes FONTSIZE gives fits in the fitted ones.
+    return std::max(
+        1, static_cast<int>(std::floor(static_cast<double>(standard) * fitted_normal_size_ / FONTSIZE + 1e-9)));
+}
+
+void TBWINREPORT::fit_to_paper(const Value& printer, const Value& second) {
+    if (!windows_output() || !printer.is_object() || fixed_measures_ || RPLOTPAGEWIDTH <= 0 || PAGEWIDTH <= 0) return;
+    const double chars = PAGEWIDTH + std::max(0, LEFTMARGIN);
+    auto fits = [&] { return chars * RCHRWIDTH <= RPLOTPAGEWIDTH; };
+    auto resize = [&](int normal) {
+        fitted_normal_size_ = normal >= FONTSIZE ? 0 : normal;
+        for (const StandardFont& f : kStandardFonts)
+            set_font_size(rt::Symbol(f.name), fitted_size(standard_font_size(rt::Symbol(f.name))));
+        measure_devices(printer, second);
+    };
+    if (fitted_normal_size_ != 0) resize(FONTSIZE);
+    if (fits() || FONTSIZE <= 1) return;
+    // Character widths follow the size closely: start from the share of
+    // the page that fits, then step to the largest size that fits.
+    int size = std::clamp(static_cast<int>(FONTSIZE * RPLOTPAGEWIDTH / (chars * RCHRWIDTH)), 1, FONTSIZE - 1);
+    resize(size);
+    if (fits()) {
+        while (size + 1 < FONTSIZE) {
+            resize(size + 1);
+            if (!fits()) {
+                resize(size);
+                break;
+            }
+            ++size;
+        }
+    } else {
+        while (!fits() && size > 1) resize(--size);
+    }
+}
+
 bool TBWINREPORT::SETPLOTTER(rt::Args a) {
     measure_devices(a[0], a[1]);
+    fit_to_paper(a[0], a[1]);
     rt::send(*this, "__QQOUT"_sym, {Value(""), Value(0), Value(1), Value("FONTNORMAL"_sym)});
     return true;
 }
@@ -254,7 +294,8 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
     RPLOTPAGEHEIGHT = area.height;
     RPLOTFOOTMARGIN = reports::footer_margin(measure(printer, "PRINTAREAVERTINCH"_sym), PAGELENGTH,
                                              measure(printer, "DOTSPERINCHY"_sym));
-    if (RPLOTPAGEHEIGHT == 0 && PRINTOPT == 1) {
+    fixed_measures_ = RPLOTPAGEHEIGHT == 0 && PRINTOPT == 1;
+    if (fixed_measures_) {
         // No usable printer: the preview lays the pages out on fixed measures.
         RCHRWIDTH = 12.02;
         RLINEHEIGHT = 27;

@@ -427,7 +427,7 @@ Value TBWINREPORT::ADDPAGE_() {
     if (rpages::is_set(rt::access(*this, "ONPRINTER"_sym))) {
         const Value no = rt::access(OPAGE, "CURRENTPAGENO"_sym);
         if (rpages::number(no) > 0) {
-            for (int32_t i = 0; i < std::max(NCOPIES, 1); ++i) rt::send(*this, "__PRINTPAGE"_sym, {OPRINTER, no});
+            for (int32_t i = 0; i < NCOPIES; ++i) rt::send(*this, "__PRINTPAGE"_sym, {OPRINTER, no});
             return rt::send(OPAGE, "REINIT"_sym);
         }
         return Value(true);

@@ -272,6 +272,9 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
                         const Value width = runkit::call_if(*this, "COLSPRNWIDTH"_sym);
                         PAGEWIDTH = std::max<int32_t>(79, runkit::number_or(width, 0));
                     }
+                    // The page as wide as its columns, on the paper.
+                    if (OPRINTER.is_object() && (ONSCREEN() || ONPRINTER() || ONPDF()))
+                        fit_to_paper(OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER);
                     rt::send(*this, "STARTPRINTING"_sym);
                 }
             } catch (const RunPrintOff&) {

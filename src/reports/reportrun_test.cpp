@@ -330,6 +330,57 @@ TEST_F(ReportRun, DosPrintingSendsTheSpoolBytesUnchangedOncePerCopy) {
     EXPECT_EQ(ui.shown[0].text,
               "Please Check Printer For Dos Based Printing\r\nUse NET USE Command on Windows XP\r\n"
               "The printer is switched off.");
+    // Nothing was printed: the run answers so, and its spool file stays.
+    EXPECT_EQ(off->PRINTOPT, 0);
+    EXPECT_FALSE(read(off->OUTPUTFILE).empty());
+}
+
+// A print of no copies, or pages of no lines, make nothing: the run is
+// refused with the reason before any output is begun, whatever the target.
+TEST_F(ReportRun, NoCopiesOrPagesWithoutLinesAreRefusedBeforeAnyOutput) {
+    add_printer();
+    gui::set_raw_port("LPT2", "dotmatrix");
+    set_global("F2PRINTERPORT"_sym, Value("LPT2"));
+    struct Case {
+        int target;
+        bool dos;
+        int copies, length;
+        const char* box;
+    } cases[] = {
+        {2, true, 0, 72, "No of Copies Should Be Greater Than 0"},
+        {2, false, 0, 72, "No of Copies Should Be Greater Than 0"},
+        {2, true, -1, 72, "No of Copies Should Be Greater Than 0"},
+        {2, true, 1, 0, "Page Length Should Be Greater Than 0"},
+        {1, true, 1, 0, "Page Length Should Be Greater Than 0"},
+        {3, true, 1, 0, "Page Length Should Be Greater Than 0"},
+        {6, false, 1, 0, "Page Length Should Be Greater Than 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.target) + (c.dos ? " DOS" : " Windows") + " copies " + std::to_string(c.copies) +
+                     " length " + std::to_string(c.length));
+        ui.shown.clear();
+        headless().raw_printed.clear();
+        headless().printed.clear();
+        auto r = make();
+        r->PRINTOPT = c.target;
+        r->DOSBASED = c.dos;
+        r->NCOPIES = c.copies;
+        r->PAGELENGTH = c.length;
+        r->file = "REFUSED.PDF";
+        rt::send(*r, "DIRECTRUN"_sym);
+        EXPECT_EQ(boxes(), std::vector<std::string>{std::string("Error/") + c.box});
+        EXPECT_EQ(r->PRINTOPT, 0);
+        EXPECT_TRUE(headless().raw_printed.empty());
+        EXPECT_TRUE(headless().printed.empty());
+        EXPECT_EQ(folder(), std::vector<std::string>{}) << "no spool or output file";
+    }
+    // Grid rows make no pages: the page length plays no part there.
+    ui.shown.clear();
+    auto grid = make();
+    grid->PRINTOPT = 4;
+    grid->PAGELENGTH = 0;
+    rt::send(*grid, "DIRECTRUN"_sym);
+    for (const std::string& b : boxes()) EXPECT_EQ(b.find("Page Length"), std::string::npos) << b;
 }
 
 TEST_F(ReportRun, ANamelessDosPrintIsTitledWithTheEditionCode) {

@@ -100,6 +100,14 @@ bool disk_full_at(const std::string& file) {
     return fs.f_bavail == 0;
 }
 
+// A print job the printer did not begin: what the printer's side said of it.
+void tell_printer_refused(const Value& printer) {
+    const auto* p = printer.is_object() ? dynamic_cast<const gui::PRINTER*>(printer.object_value()) : nullptr;
+    const std::string why = p ? p->refusal : std::string();
+    core::ui().info_box(GOMAINWINDOW, "Warning",
+                        "The printer did not accept the print job." + (why.empty() ? "" : "\r\n" + why));
+}
+
 void tell_write_failed(const std::string& file, const std::string& reason) {
     core::ui().error_box(GOMAINWINDOW, "Failed to write file: " + file + (reason.empty() ? "" : "\r\n" + reason));
 }
@@ -128,6 +136,18 @@ rt::Value TBWINREPORT::GETPRNFILENAME(rt::Args a) {
 
 rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     working_file_.clear();
+    // Pages of no lines, or a print of no copies, make nothing: the run is
+    // refused before any output is begun.
+    if (PRINTOPT != 0 && !(ONGRID() || ONEXPORT()) && PAGELENGTH < 1) {
+        core::ui().error_box(GOMAINWINDOW, "Page Length Should Be Greater Than 0");
+        PRINTOPT = 0;
+        return Value(false);
+    }
+    if (ONPRINTER() && NCOPIES < 1) {
+        core::ui().error_box(GOMAINWINDOW, "No of Copies Should Be Greater Than 0");
+        PRINTOPT = 0;
+        return Value(false);
+    }
     if (ONGRID() || ONEXPORT()) {
         // Rows are collected; no file.
     } else if (ONSCREEN()) {
@@ -149,10 +169,11 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             OPRINTER = runkit::make_object("TBPRINTER"_sym, {Value(this)});
             runkit::call_if(OPRINTER, "IDLE"_sym);
             const Value started = runkit::call_if(OPRINTER, "START"_sym);
-            // A printer that refuses the job says so itself.
-            if (!OPRINTER.is_object())
-                core::ui().info_box(GOMAINWINDOW, "Warning", "The printer did not accept the print job.");
+            // A printer that is gone, refuses jobs or is stopped: nothing
+            // is made for it, and the user is told why.
             if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
+                tell_printer_refused(OPRINTER);
+                if (OPRINTER.is_object()) runkit::call_if(OPRINTER, "ABORT"_sym);
                 OPRINTER = Value();
                 PRINTOPT = 0;
             }
@@ -240,6 +261,8 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     if (PRINTOPT != 0 && !DOSBASED && (ONSCREEN() || ONPRINTER() || ONPDF())) {
         runkit::call_if(OPAGE, "REINIT"_sym);
         runkit::call_if(OLINE, "REINIT"_sym);
+        // Every run starts from the sizes FONTSIZE gives; SETPLOTTER fits.
+        fitted_normal_size_ = 0;
         runkit::call_if(*this, "ADDDEFAULTFONTS"_sym);
         runkit::call_if(OPAGE, "ASSIGNFONTS"_sym);
         runkit::call_if(*this, "SETPLOTTER"_sym, {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
@@ -372,7 +395,7 @@ void TBWINREPORT::dos_print() {
         std::ostringstream bytes;
         bytes << in.rdbuf();
         const std::string text = bytes.str();
-        for (int32_t copy = 0; copy < std::max<int32_t>(1, NCOPIES); ++copy) {
+        for (int32_t copy = 0; copy < NCOPIES; ++copy) {
             const std::string error = gui::send_raw(rt::alltrim(port), text, title);
             if (!error.empty()) throw std::runtime_error(error);
         }
@@ -380,6 +403,8 @@ void TBWINREPORT::dos_print() {
         core::ui().info_box(GOMAINWINDOW, "Warning",
                             "Please Check Printer For Dos Based Printing\r\nUse NET USE Command on Windows XP\r\n" +
                                 std::string(e.what()));
+        // Not printed: the run answers so (the spool file stays).
+        PRINTOPT = 0;
     }
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
 }
@@ -477,17 +502,22 @@ rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
+    const int32_t copies = a[3].is_number() ? runkit::number_or(a[3], 1) : NCOPIES;
+    if (copies < 1) {
+        core::ui().error_box(GOMAINWINDOW, "No of Copies Should Be Greater Than 0");
+        return Value(true);
+    }
     const Value printer = runkit::make_object("TBPRINTER"_sym, {Value(this)});
     if (!printer.is_object()) return Value(true);
     runkit::call_if(printer, "IDLE"_sym);
     const Value started = runkit::call_if(printer, "START"_sym);
     if (started.is_logical() && !started.logical_value()) {
-        core::ui().info_box(GOMAINWINDOW, "Warning", "The printer did not accept the print job.");
+        tell_printer_refused(printer);
         runkit::call_if(printer, gui::msg::DESTROY());
         return Value(true);
     }
     runkit::call_if(*this, "SETPLOTTER"_sym, {printer, printer});
-    rt::send(*this, "__PRINTALLPAGES"_sym, {printer, a[1], a[2], a[3]});
+    rt::send(*this, "__PRINTALLPAGES"_sym, {printer, a[1], a[2], Value(copies)});
     runkit::call_if(*this, "FONTCHANGEFORCED"_sym);
     rt::send(printer, gui::msg::DESTROY());
     return Value(true);

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "core/printcodes.h"
 #include "platform/gui/headless.h"
@@ -338,14 +339,23 @@ TEST_F(TextReportTest, ZeroTearAndStartCodes) {
         rt::send(*report, "PRINTOFF"_sym, {Value(false)});
         EXPECT_EQ(read_all(dir.file("TEAR.TXT")), c.expected);
     }
-    // No copies asked: nothing reaches the printer.
-    report = make_report();
-    report->NCOPIES = 0;
-    ASSERT_TRUE(report->PRINTON({Value(2)}));
-    rt::send(*report, "QOUT"_sym, {Value("X")});
-    rt::send(*report, "PRINTOFF"_sym);
-    EXPECT_TRUE(headless().raw_printed.empty());
-    EXPECT_TRUE(std::filesystem::exists(dir.file("PRNTMP.PRN")));
+    // No copies asked, or pages without lines: the print is refused with
+    // the reason before any spool file is made.
+    for (auto [copies, length, told] : {std::tuple{0, 72, "No of Copies Should Be Greater Than 0"},
+                                        std::tuple{1, 0, "Page Length Should Be Greater Than 0"}}) {
+        SCOPED_TRACE(told);
+        ui.shown.clear();
+        std::filesystem::remove(dir.file("PRNTMP.PRN"));
+        report = make_report();
+        report->NCOPIES = copies;
+        report->PAGELENGTH = length;
+        EXPECT_FALSE(report->PRINTON({Value(2)}));
+        EXPECT_EQ(report->PRINTOPT, 0);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, told);
+        EXPECT_TRUE(headless().raw_printed.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir.file("PRNTMP.PRN")));
+    }
 }
 
 // A disk that takes no more (a file size limit stands in for a full disk):

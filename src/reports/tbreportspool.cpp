@@ -61,6 +61,17 @@ std::string TBREPORT::GETPRNFILENAME(const Value& base) {
 
 bool TBREPORT::PRINTON(rt::Args a) {
     if (a[0].is_number()) PRINTOPT = static_cast<int32_t>(a[0].number_value());
+    // Pages of no lines, or a print of no copies, make nothing: refused
+    // before any spool file is made.
+    const char* refused = PRINTOPT < 1 || PRINTOPT > 3 ? nullptr
+                          : PAGELENGTH < 1             ? "Page Length Should Be Greater Than 0"
+                          : ONPRINTER() && NCOPIES < 1 ? "No of Copies Should Be Greater Than 0"
+                                                       : nullptr;
+    if (refused) {
+        util::ui().error_box(GOMAINWINDOW, refused);
+        PRINTOPT = 0;
+        return false;
+    }
     const std::string id = rt::alltrim(MACHINEID);
     switch (PRINTOPT) {
         case 1:

@@ -421,6 +421,10 @@ public:
     // Character width and line height of Windows output; 1 for line output.
     double CHRWIDTH() const;
     double LINEHEIGHT() const;
+    // The border, in points, the report's pages keep free on each side of
+    // the paper on a printer or PDF that has none of its own: a sixth of an
+    // inch, as a laser printer keeps it.
+    virtual double paper_border() const { return 12.0; }
 
     // ---- the declared form (kit.cpp; see kit.h) ----
 
@@ -539,6 +543,22 @@ protected:
     // Width of the measuring text's average character in the named font on
     // the device, in its units (the device's current font changes).
     double average_char_width(const rt::Value& device, rt::Symbol name);
+    // Windows pages wider than the printer's printable width: the standard
+    // fonts made smaller, all in proportion to FONTSIZE, until PAGEWIDTH
+    // and LEFTMARGIN characters of the normal font fit across it (never
+    // larger than FONTSIZE gives them); the devices measured again in those
+    // sizes. SETPLOTTER fits to the page width known then, and the run
+    // again once its columns have widened it. A format report fits its own
+    // fonts and leaves this alone.
+    virtual void fit_to_paper(const rt::Value& printer, const rt::Value& second);
+    // The size of the normal font this run's pages are fitted to, 0 while
+    // the standard fonts keep the sizes FONTSIZE gives them.
+    int fitted_normal_size_ = 0;
+    // The devices' measures are the fixed ones of a screen run without a
+    // printer: there is no paper to fit.
+    bool fixed_measures_ = false;
+    // A standard font's size from FONTSIZE, scaled to the fitted normal size.
+    int fitted_size(int standard) const;
 };
 
 // The first edition's report base: the file a report writes when asked to

@@ -47,6 +47,9 @@ struct PrinterSettings {
     int paper_height = 2970;
     int orientation = 1;      // 1 portrait, 2 landscape
     int copies = 1;
+    // The least border a job keeps free on each side of the paper, in
+    // points; a printer whose own unprintable border is wider keeps that.
+    double border = 0;
 };
 
 struct CommonDialogRequest {
@@ -109,6 +112,9 @@ public:
     virtual void end_page() = 0;
     virtual void end_document() = 0;
     virtual void abort_document() = 0;
+    // Why begin_document refused the job, in the user's words ("" when it
+    // did not, or when the target cannot tell).
+    virtual std::string refusal() const { return {}; }
 };
 
 // ---- metrics -------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/gui/printer.h"
-#include "platform/runtime/convert.h"
+
+#include <algorithm>
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/drawing.h"
@@ -8,6 +9,7 @@
 #include "platform/gui/registry.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
 
 namespace gui {
 
@@ -138,16 +140,23 @@ rt::Value PRINTER::INIT(rt::Args a) {
 }
 
 PrinterSettings PRINTER::settings() const {
-    if (PRINTINGDEVICE* d = device.is_object() ? dynamic_cast<PRINTINGDEVICE*>(device.object_value()) : nullptr)
-        return d->settings;
-    std::vector<PrinterSettings> all = model().backend().printers();
-    return all.empty() ? PrinterSettings{} : all.front();
+    PrinterSettings s;
+    if (PRINTINGDEVICE* d = device.is_object() ? dynamic_cast<PRINTINGDEVICE*>(device.object_value()) : nullptr) {
+        s = d->settings;
+    } else {
+        std::vector<PrinterSettings> all = model().backend().printers();
+        if (!all.empty()) s = all.front();
+    }
+    s.border = std::max(s.border, border);
+    return s;
 }
 
 rt::Value PRINTER::BEGINDOC(rt::Args) {
     if (target_) return rt::Value(true);
+    refusal.clear();
     target_ = model().backend().open_printer(settings());
     if (!target_ || !target_->begin_document(job_name)) {
+        if (target_) refusal = target_->refusal();
         target_.reset();
         return rt::Value(false);
     }

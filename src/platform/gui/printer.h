@@ -66,6 +66,13 @@ public:
     std::string job_name;
     rt::Value device;
     rt::Value font;
+    // The least border the job keeps free on each side, in points (the
+    // device's own when that is wider); 0 draws from the paper's edge where
+    // the printer can.
+    double border = 0;
+    // Why the last BEGINDOC did not begin the job, in the user's words
+    // ("Printer LASER is stopped."); empty when it began or no reason is known.
+    std::string refusal;
 
 private:
     PrinterSettings settings() const;

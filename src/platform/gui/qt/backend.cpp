@@ -502,9 +502,20 @@ std::unique_ptr<gui::PrintTarget> QtBackend::open_printer(const gui::PrinterSett
 
 std::string QtBackend::print_raw(const gui::RawDestination& to, std::string_view bytes, const std::string& job_name) {
     bool device = to.kind == gui::RawDestination::Kind::Device;
+    std::string where = device ? to.name : to.name.empty() ? std::string("the default printer") : "printer " + to.name;
+    // lp itself refuses a queue that is gone or rejects jobs; a stopped
+    // queue would take the job and keep it until it is started again.
+    if (!device && !to.name.empty() && qtgui::queue_stopped(to.name))
+        return "Printing to " + where + " failed: The printer is stopped.";
     os::Status s = device ? qtgui::print_raw_device(to.name, bytes) : qtgui::print_raw(to.name, bytes, job_name);
     if (s.ok()) return {};
-    std::string where = device ? to.name : to.name.empty() ? std::string("the default printer") : "printer " + to.name;
+    if (!device && !to.name.empty()) {
+        // lp refused the job: the print server says why.
+        const os::Status accepts = qtgui::queue_accepts_jobs(to.name);
+        if (accepts.code == os::kFileNotFound) return "Printing to " + where + " failed: The printer is not installed.";
+        if (accepts.code == os::kAccessDenied)
+            return "Printing to " + where + " failed: The printer is not accepting print jobs.";
+    }
     return "Printing to " + where + " failed: " + os::error_text(s.code) + ".";
 }
 

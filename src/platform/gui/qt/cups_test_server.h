@@ -278,6 +278,8 @@ public:
     }
     // The queue keeps its place but refuses new jobs.
     bool reject(const std::string& name) { return lp({"cupsreject", name}) == 0; }
+    // The queue keeps taking jobs but prints none until it is started.
+    bool stop_queue(const std::string& name) { return lp({"cupsdisable", name}) == 0; }
     // The queue is gone.
     bool remove_queue(const std::string& name) { return lp({"lpadmin", "-x", name}) == 0; }
 

@@ -194,19 +194,35 @@ QPageSize page_size_of(const gui::PrinterSettings& p) {
     }
 }
 
+// The border a job keeps: the one asked for, or the printer's own
+// unprintable border where that is wider (points).
+QMarginsF printer_margins(double border, const QMarginsF& minimum) {
+    return QMarginsF(std::max(border, minimum.left()), std::max(border, minimum.top()),
+                     std::max(border, minimum.right()), std::max(border, minimum.bottom()));
+}
+
 class QtPrintTarget : public gui::PrintTarget {
 public:
     explicit QtPrintTarget(const gui::PrinterSettings& s) : s_(s) {
-        QPageLayout layout(page_size_of(s), s.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+        // Pages are drawn inside the printable area, as on a printer's
+        // device context: the origin sits on the printer's margins.
+        QPageLayout layout(page_size_of(s), s.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(), QPageLayout::Point);
         if (is_pdf(s)) {
             path_ = os::resolve(s.port);
             pdf_ = std::make_unique<QPdfWriter>(QString::fromStdString(path_));
             pdf_->setResolution(600);
+            layout.setMargins(printer_margins(s.border, QMarginsF()));
             pdf_->setPageLayout(layout);
             device_ = pdf_.get();
         } else {
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             if (!s.device.empty()) printer_->setPrinterName(qs(s.device));
+            printer_->setPageLayout(layout);
+            QPageLayout own = printer_->pageLayout();
+            own.setUnits(QPageLayout::Point);
+            layout.setMinimumMargins(own.minimumMargins());
+            layout.setMargins(printer_margins(s.border, own.minimumMargins()));
             printer_->setPageLayout(layout);
             printer_->setCopyCount(std::max(1, s.copies));
             device_ = printer_.get();
@@ -236,10 +252,25 @@ public:
             // Qt swaps a printer that is gone for the default one, and hands
             // a queue that refuses jobs its job without a word: neither is
             // printed to.
-            if (!s_.device.empty() && !QPrinterInfo::availablePrinterNames().contains(qs(s_.device))) return false;
             const QString name = printer_->printerName();
-            if (name.isEmpty() || QPrinterInfo::printerInfo(name).isNull()) return false;
-            if (!queue_accepts_jobs(bytes(name)).ok()) return false;
+            const std::string shown = s_.device.empty() ? bytes(name) : s_.device;
+            if ((!s_.device.empty() && !QPrinterInfo::availablePrinterNames().contains(qs(s_.device))) ||
+                name.isEmpty() || QPrinterInfo::printerInfo(name).isNull()) {
+                refusal_ = "Printer " + shown + " is not installed.";
+                return false;
+            }
+            const os::Status accepts = queue_accepts_jobs(bytes(name));
+            if (!accepts.ok()) {
+                refusal_ = accepts.code == os::kAccessDenied ? "Printer " + shown + " is not accepting print jobs."
+                                                             : "Printer " + shown + " is not installed.";
+                return false;
+            }
+            // A stopped queue would keep the job and print it whenever it
+            // is started again, long after the user gave up on it.
+            if (queue_stopped(bytes(name))) {
+                refusal_ = "Printer " + shown + " is stopped.";
+                return false;
+            }
             printer_->setDocName(qs(job_name));
         }
         if (pdf_) pdf_->setTitle(qs(job_name));
@@ -258,6 +289,7 @@ public:
         canvas_.reset();
         if (painter_ && painter_->isActive()) painter_->end();
     }
+    std::string refusal() const override { return refusal_; }
     void abort_document() override {
         canvas_.reset();
         if (printer_) printer_->abort();
@@ -271,6 +303,7 @@ public:
 private:
     gui::PrinterSettings s_;
     std::string path_;
+    std::string refusal_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice* device_ = nullptr;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 extern char** environ;
@@ -61,22 +62,28 @@ os::Status print_raw(const std::string& queue, std::string_view bytes, const std
     return s;
 }
 
-os::Status queue_accepts_jobs(const std::string& queue) {
-    // lpstat takes no "--": a name that would read as an option is no queue.
-    if (queue.empty() || queue[0] == '-') return os::Status::error(os::kFileNotFound);
-    // lpstat in the C locale, so that its words can be read.
+namespace {
+
+// The first line lpstat prints for one queue, in the C locale so that its
+// words can be read; nullopt when lpstat cannot be asked (not installed,
+// killed), with the exit status otherwise.
+struct LpstatAnswer {
+    int status = 0;
+    std::string line;
+};
+std::optional<LpstatAnswer> lpstat(const std::string& option, const std::string& queue) {
     std::vector<std::string> env{"LC_ALL=C"};
     for (char** e = environ; *e; ++e)
         if (std::string_view(*e).rfind("LC_ALL=", 0) != 0) env.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);
-    std::vector<std::string> args{"lpstat", "-a", queue};
+    std::vector<std::string> args{"lpstat", option, queue};
     std::vector<char*> argv;
     for (auto& s : args) argv.push_back(s.data());
     argv.push_back(nullptr);
     int fds[2];
-    if (::pipe(fds) != 0) return os::Status::success();
+    if (::pipe(fds) != 0) return std::nullopt;
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
@@ -99,16 +106,33 @@ os::Status queue_accepts_jobs(const std::string& queue) {
         }
     }
     ::close(fds[0]);
-    if (rc != 0) return os::Status::success();
+    if (rc != 0) return std::nullopt;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return os::Status::success();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return std::nullopt;
+    return LpstatAnswer{WEXITSTATUS(status), out.substr(0, out.find('\n'))};
+}
+
+}  // namespace
+
+os::Status queue_accepts_jobs(const std::string& queue) {
+    // lpstat takes no "--": a name that would read as an option is no queue.
+    if (queue.empty() || queue[0] == '-') return os::Status::error(os::kFileNotFound);
+    const std::optional<LpstatAnswer> a = lpstat("-a", queue);
+    if (!a) return os::Status::success();
     // "NAME accepting requests since ..." or "NAME not accepting requests ...".
-    const std::string line = out.substr(0, out.find('\n'));
-    if (WEXITSTATUS(status) != 0 || line.rfind(queue + " ", 0) != 0) return os::Status::error(os::kFileNotFound);
-    if (line.find(" not accepting requests") != std::string::npos) return os::Status::error(os::kAccessDenied);
+    if (a->status != 0 || a->line.rfind(queue + " ", 0) != 0) return os::Status::error(os::kFileNotFound);
+    if (a->line.find(" not accepting requests") != std::string::npos) return os::Status::error(os::kAccessDenied);
     return os::Status::success();
+}
+
+bool queue_stopped(const std::string& queue) {
+    if (queue.empty() || queue[0] == '-') return false;
+    // "printer NAME disabled since ..." for a stopped queue, "printer NAME
+    // is idle.  enabled since ..." (or "now printing") otherwise.
+    const std::optional<LpstatAnswer> a = lpstat("-p", queue);
+    return a && a->status == 0 && a->line.rfind("printer " + queue + " disabled", 0) == 0;
 }
 
 os::Status print_raw_device(const std::string& device, std::string_view bytes) {

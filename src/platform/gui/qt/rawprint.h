@@ -21,6 +21,10 @@ os::Status print_raw_file(const std::string& queue, const std::string& file, con
 // (lpstat -a): code 2 when there is no such queue, 5 when it refuses jobs.
 // Success when the server cannot be asked (no lpstat).
 os::Status queue_accepts_jobs(const std::string& queue);
+// Whether a queue is stopped (cupsdisable; lpstat -p): it takes jobs and
+// keeps them until it is started again. False when the server cannot be
+// asked.
+bool queue_stopped(const std::string& queue);
 
 // Writes bytes to a printer device file ("/dev/usb/lp0", a serial port).
 os::Status print_raw_device(const std::string& device, std::string_view bytes);

@@ -1,0 +1,111 @@
+// The report kit refuses a declaration whose columns have different numbers
+// of caption lines: the page's and the grid's caption rows read every line
+// of every column, so such a report would lose caption lines or break half
+// way through its heading. The run is refused before any column is made,
+// with an error that names the report and the two columns.
+#include "reports/kit.h"
+
+#include <filesystem>
+
+#include "reports/register.h"
+#include "reports/tbwinreport.h"
+#include "tables/testkit.h"
+
+using namespace tablestest;
+
+namespace {
+
+const reports::ReportDecl kFewerFirst{
+    .title = "Outstanding Bills",
+    .columns = {{.name = "CUSTOMER", .caption = "Customer", .spec = "CHARACTER20"},
+                {.name = "BILLDATE", .caption = "Bill;Date", .spec = "DATEFSYYYY"},
+                {.name = "BALANCE", .caption = "Balance", .spec = "NUMERICFS(12,2)"}},
+};
+const reports::ReportDecl kMoreFirst{
+    .title = "Outstanding Bills",
+    .columns = {{.name = "BILLDATE", .caption = "Bill;Date", .spec = "DATEFSYYYY"},
+                {.name = "CUSTOMER", .caption = "Customer", .spec = "CHARACTER20"}},
+};
+
+class KITTESTREPORT : public TBWINREPORT {
+    RT_CLASS(KITTESTREPORT)
+public:
+    const reports::ReportDecl* decl = &kFewerFirst;
+    int rows_asked = 0;
+    const reports::ReportDecl* declared_report() const override { return decl; }
+    void produce(reports::Rows& rows) override {
+        ++rows_asked;
+        rows.add({Value("SHAH MEDICALS"), Value::date(rt::ymd_to_day(2014, 5, 2)), Value(1250.0)});
+    }
+};
+
+}  // namespace
+
+const rt::Class& KITTESTREPORT::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<KITTESTREPORT>("KITTESTREPORT", TBWINREPORT::static_class()).creatable().build();
+    return c;
+}
+
+namespace {
+
+TEST(ReportKit, ADeclarationIsFaultyWhenItsColumnsDifferInCaptionLines) {
+    struct Case {
+        std::vector<reports::ColumnDecl> columns;
+        const char* fault;
+    } cases[] = {
+        {{{.name = "CODE", .caption = "Code", .spec = "CHARACTER10"},
+          {.name = "NAME", .caption = "Product", .spec = "CHARACTER30"}},
+         ""},
+        {{{.name = "SRNO", .caption = ";Sl;No.", .spec = "CHARACTERFS(3)"},
+          {.name = "RATE", .caption = ";;Rate", .spec = "CHARACTERFS(7)"}},
+         ""},
+        // No caption at all is one line, as the column makes it ("Column").
+        {{{.name = "CODE", .caption = nullptr, .spec = "CHARACTER10"},
+          {.name = "NAME", .caption = "Product", .spec = "CHARACTER30"}},
+         ""},
+        {kFewerFirst.columns,
+         "Columns of Stock differ in caption lines: CUSTOMER has 1 caption line, BILLDATE has 2 caption lines"},
+        {kMoreFirst.columns,
+         "Columns of Stock differ in caption lines: BILLDATE has 2 caption lines, CUSTOMER has 1 caption line"},
+        // Non-printed columns count too: the grid's caption rows read them.
+        {{{.name = "CODE", .caption = "Product;Code", .spec = "CHARACTER10"},
+          {.name = "GROUP", .caption = "Group", .spec = "CHARACTER10", .printable = false},
+          {.name = "NAME", .caption = "Product;Name", .spec = "CHARACTER30"}},
+         "Columns of Stock differ in caption lines: CODE has 2 caption lines, GROUP has 1 caption line"},
+    };
+    for (const Case& c : cases) {
+        const reports::ReportDecl d{.title = "Stock", .columns = c.columns};
+        EXPECT_EQ(reports::declaration_fault(d), c.fault);
+    }
+}
+
+class ReportKitRun : public TablesFixture {
+protected:
+    void SetUp() override {
+        TablesFixture::SetUp();
+        reports::register_classes();
+        KITTESTREPORT::static_class();
+        for (const char* s : {"MACHINEID", "F2PRINTERPORT", "PRINTERPORT"}) set_global(rt::Symbol(s), Value(""));
+        set_global("PRINTMODE"_sym, Value("D"));
+    }
+};
+
+TEST_F(ReportKitRun, AFaultyDeclarationIsRefusedBeforeAnyColumnIsMade) {
+    for (const reports::ReportDecl* d : {&kFewerFirst, &kMoreFirst}) {
+        auto r = rt::ref_cast<KITTESTREPORT>(rt::create("KITTESTREPORT"_sym));
+        r->decl = d;
+        errors.clear();
+        // The error goes to the program's handler (here the fixture's).
+        EXPECT_FALSE(reports::run_to(*r, 3, "BILLS.TXT"));
+        ASSERT_EQ(errors.size(), 1u);
+        const std::string told = errors[0].description;
+        EXPECT_EQ(told, reports::declaration_fault(*d));
+        EXPECT_NE(told.find("Outstanding Bills"), std::string::npos) << told;
+        EXPECT_EQ(r->rows_asked, 0);
+        EXPECT_EQ(r->PRINTOPT, 0);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("BILLS.TXT")));
+    }
+}
+
+}  // namespace
