@@ -29,29 +29,10 @@ using namespace qtcompany;
 
 namespace {
 
-// The print libraries read CUPS_SERVER once per process: the server starts
-// before the binary's first test, and only for a run that holds these.
+// The print server of the printer tests, with their queues.
 cupstest::CupsServer* g_cups = nullptr;
-
-struct PrintServerEnvironment : ::testing::Environment {
-    void SetUp() override {
-        const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
-        bool wanted = false;
-        for (int i = 0; i < all.total_test_suite_count(); ++i)
-            wanted = wanted || (std::string(all.GetTestSuite(i)->name()) == "ReportPrinterOnQt" &&
-                                all.GetTestSuite(i)->should_run());
-        if (!wanted) return;
-        g_cups = new cupstest::CupsServer;
-        if (g_cups->start())
-            for (const char* q : {"RPLASER", "RPREFUSING", "RPSTOPPED", "RPGONE"}) g_cups->add_queue(q);
-    }
-    void TearDown() override {
-        delete g_cups;
-        g_cups = nullptr;
-    }
-};
-[[maybe_unused]] ::testing::Environment* const g_print_server =
-    ::testing::AddGlobalTestEnvironment(new PrintServerEnvironment);
+[[maybe_unused]] ::testing::Environment* const g_print_server = ::testing::AddGlobalTestEnvironment(
+    new cupstest::ServerForSuites(g_cups, {"ReportPrinterOnQt"}, {"RPLASER", "RPREFUSING", "RPSTOPPED", "RPGONE"}));
 
 // A distributor's company with one customer's interest statement of many
 // lines, printed with page numbers and the date.

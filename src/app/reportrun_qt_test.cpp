@@ -46,28 +46,8 @@ namespace {
 // The print libraries read CUPS_SERVER once per process and thread: the
 // server starts before the binary's first test.
 cupstest::CupsServer* g_cups = nullptr;
-
-struct PrintServerEnvironment : ::testing::Environment {
-    void SetUp() override {
-        // Only for a run that holds these tests (the binary starts itself
-        // again for other tests' children).
-        const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
-        bool wanted = false;
-        for (int i = 0; i < all.total_test_suite_count(); ++i)
-            wanted = wanted || ((std::string(all.GetTestSuite(i)->name()) == "QtReportRun" ||
-                                 std::string(all.GetTestSuite(i)->name()) == "QtDeclaredReport") &&
-                                all.GetTestSuite(i)->should_run());
-        if (!wanted) return;
-        g_cups = new cupstest::CupsServer;
-        if (g_cups->start()) g_cups->add_queue("DOTMATRIX", true);
-    }
-    void TearDown() override {
-        delete g_cups;
-        g_cups = nullptr;
-    }
-};
-[[maybe_unused]] ::testing::Environment* const g_print_server =
-    ::testing::AddGlobalTestEnvironment(new PrintServerEnvironment);
+[[maybe_unused]] ::testing::Environment* const g_print_server = ::testing::AddGlobalTestEnvironment(
+    new cupstest::ServerForSuites(g_cups, {"QtReportRun", "QtDeclaredReport"}, {"DOTMATRIX"}, "DOTMATRIX"));
 
 // A report that writes a ruled box and its rows: straight into the spool
 // file for DOS text, through the line output for Windows pages.

@@ -17,7 +17,7 @@
 // server through its cupsSetServer too. One server per test binary (e.g.
 // in SetUpTestSuite); skip when start() fails.
 //
-// Header only, no Qt: any test binary may include it.
+// Header only, no Qt: any test binary (of gtest) may include it.
 //
 //   cupstest::CupsServer cups;
 //   if (!cups.start()) GTEST_SKIP() << cups.error();
@@ -48,6 +48,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -354,6 +356,41 @@ private:
     std::vector<std::string> queues_;  // the queues this instance added
     std::string dir_, socket_, error_;
     std::optional<std::string> old_server_;
+};
+
+// A server for the binary's suites that print: started with its queues
+// before the binary's first test when the run holds one of the suites
+// named (the print libraries read CUPS_SERVER once per process), stopped
+// after the last; `server` points at it meanwhile, else stays null.
+//
+//   cupstest::CupsServer* g_cups = nullptr;
+//   [[maybe_unused]] auto* const env = ::testing::AddGlobalTestEnvironment(
+//       new cupstest::ServerForSuites(g_cups, {"QtReportRun"}, {"DOTMATRIX"}, "DOTMATRIX"));
+class ServerForSuites : public ::testing::Environment {
+public:
+    ServerForSuites(CupsServer*& server, std::vector<std::string> suites, std::vector<std::string> queues,
+                    std::string default_queue = {})
+        : server_(server), suites_(std::move(suites)), queues_(std::move(queues)), default_(std::move(default_queue)) {}
+    void SetUp() override {
+        const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+        bool wanted = false;
+        for (int i = 0; i < all.total_test_suite_count(); ++i)
+            for (const std::string& s : suites_)
+                wanted = wanted || (all.GetTestSuite(i)->name() == s && all.GetTestSuite(i)->should_run());
+        if (!wanted) return;
+        server_ = new CupsServer;
+        if (server_->start())
+            for (const std::string& q : queues_) server_->add_queue(q, q == default_);
+    }
+    void TearDown() override {
+        delete server_;
+        server_ = nullptr;
+    }
+
+private:
+    CupsServer*& server_;
+    std::vector<std::string> suites_, queues_;
+    std::string default_;
 };
 
 }  // namespace cupstest
