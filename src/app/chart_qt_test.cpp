@@ -1,13 +1,16 @@
 // Charts on the Qt backend without a screen, on screens of 1024 x 768 and
-// 1280 x 1024: the chart front end's options window picks the chart type,
-// the chart window shows the report's rows in a chart view with its series,
-// legend and axes, follows a change of type, prints the chart on one PDF
-// page (read back with poppler's pdfinfo and pdftotext) and closes from its
-// Exit button.
+// 1280 x 1024 and on an X server: the chart front end's options window
+// picks the chart type; the chart window as the toolkit draws it (grabbed
+// to a picture: the columns, bars, lines and slices in their colours where
+// the chart drawing puts them), its tool tip under the mouse, its scroll
+// bar over a wide chart, a change of type, the chart printed on one PDF
+// page (read back with poppler's pdfinfo, pdftotext and pdftoppm) and its
+// Exit button and Escape.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -114,6 +117,49 @@ GRAPHWINDOW* open_chart_window() {
     return nullptr;
 }
 
+gui::Element& element(const Value& v) { return *dynamic_cast<gui::Element*>(v.object_value()); }
+
+gui::Point middle(const GRAPHWINDOW::Tip& t) {
+    return {static_cast<int>(std::lround((t.x1 + t.x2) / 2)), static_cast<int>(std::lround((t.y1 + t.y2) / 2))};
+}
+
+// A point inside a column or bar clear of the tick written on the zero
+// level at its middle: a quarter of the way across, half way along.
+gui::Point inside(const GRAPHWINDOW::Tip& t) {
+    return {static_cast<int>(std::lround(t.x1 + (t.x2 - t.x1) / 4)), static_cast<int>(std::lround((t.y1 + t.y2) / 2))};
+}
+
+std::string rgb_text(gui::ColorRef c) {
+    return std::to_string(c & 0xFF) + "," + std::to_string((c >> 8) & 0xFF) + "," + std::to_string((c >> 16) & 0xFF);
+}
+
+// Whether the colour is drawn at the point or right beside it.
+bool drawn_near(const qtgui::Picture& p, gui::Point at, gui::ColorRef c) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (p.at({at.x + dx, at.y + dy}) == c) return true;
+    return false;
+}
+
+// Every column, bar or slice of the window's chart in its colour where the
+// chart drawing put it, as the toolkit drew the window.
+void expect_elements_in_their_colours(GRAPHWINDOW& w, size_t series) {
+    const qtgui::Picture pic = qtgui::grab_picture(w);
+    ASSERT_EQ(pic.size, w.client_size());
+    ASSERT_FALSE(w.tips.empty());
+    size_t seen = 0;
+    for (size_t k = 0; k < w.tips.size(); ++k) {
+        const gui::Point at = inside(w.tips[k]);
+        const gui::Point on_screen{at.x - w.NSCROLLX, at.y - w.NSCROLLY};
+        // What lies scrolled off the window is not drawn.
+        if (on_screen.x < 0 || on_screen.x >= pic.size.width) continue;
+        ++seen;
+        EXPECT_EQ(rgb_text(pic.at(on_screen)), rgb_text(w.colors[k % series]))
+            << w.tips[k].text << " at " << on_screen.x << "," << on_screen.y;
+    }
+    EXPECT_GT(seen, w.tips.size() / 2);
+}
+
 // Run in a process of its own on a screen of the size the parent gives.
 TEST_F(QtCharts, DISABLED_OnThisScreen) {
     const gui::Size screen = gui::model().backend().screen_size();
@@ -170,54 +216,48 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
             // 98% of the screen's width, 85% of its height.
             EXPECT_EQ(w->size().width, screen.width * 98 / 100);
             EXPECT_EQ(w->size().height, screen.height * 85 / 100);
-            auto* chart_control = dynamic_cast<gui::Element*>(w->OCHART.object_value());
-            ASSERT_NE(chart_control, nullptr);
-            std::optional<qtgui::DrawnChart> d = qtgui::drawn_chart(*chart_control);
-            ASSERT_TRUE(d);
-            EXPECT_TRUE(d->visible);
-            EXPECT_EQ(d->kind, "bar");
-            EXPECT_EQ(d->series, (std::vector<std::string>{"Qty", "Free Qty"}));
-            EXPECT_EQ(d->legend, (std::vector<std::string>{"Qty", "Free Qty"}));
-            EXPECT_EQ(d->categories, (std::vector<std::string>{"APR\n2024", "MAY", "JUN\n2025", "JUL"}));
-            EXPECT_EQ(d->axis_min, 0);
-            EXPECT_EQ(d->axis_max, 50);  // 5000 in hundreds
-            EXPECT_EQ(d->axis_ticks, 11);
-            EXPECT_EQ(d->value_title, "Strips (100's) ---->");
-            EXPECT_EQ(d->category_title, "Month Year Wise ---->");
-            // Four clusters of two bars, each bar 6% of the height at most.
-            EXPECT_NEAR(d->bar_width, 0.48, 1e-9);
-            EXPECT_TRUE(d->category_line);
-            EXPECT_FALSE(d->zero_line);
-            EXPECT_FALSE(d->scrolls);
-            // The texts 2.4% of the window high, as the screen's size makes it.
-            EXPECT_NEAR(d->font_px, 0.024 * w->client_size().height, 1.0);
-            // The chart fills the window above its two buttons.
+            // The toolkit draws what the chart drawing gives: the light
+            // yellow area, the bars in their series' colours, the texts in
+            // the chart font, 2.4% of the window high.
+            expect_elements_in_their_colours(*w, 2);
+            ASSERT_EQ(w->tips.size(), 8u);
             const gui::Size client = w->client_size();
-            EXPECT_EQ(d->size.width, client.width);
-            EXPECT_GT(d->size.height, client.height * 8 / 10);
+            const qtgui::Picture pic = qtgui::grab_picture(*w);
+            EXPECT_EQ(rgb_text(pic.at({static_cast<int>(client.width * 0.1) + 5, static_cast<int>(client.height * 0.93) - 5})),
+                      "255,255,220");
+            EXPECT_EQ(w->font10.height, static_cast<int>(client.height * 0.024));
+            // The buttons at the middle of the bottom edge, shown.
             for (const Value& b : {w->OPRINTBUTTON, w->OEXITBUTTON}) {
-                auto* e = dynamic_cast<gui::Element*>(b.object_value());
-                ASSERT_NE(e, nullptr);
-                EXPECT_TRUE(qtgui::widget_visible(*e));
-                const gui::Rect r = qtgui::widget_rect(*e);
-                EXPECT_GT(r.y, d->size.height - 2);
-                EXPECT_LT(r.y + r.height, client.height + 1);
+                EXPECT_TRUE(qtgui::widget_visible(element(b)));
+                const gui::Rect r = qtgui::widget_rect(element(b));
+                EXPECT_GT(r.y, client.height * 9 / 10);
+                EXPECT_LT(std::abs(r.x + r.width / 2 - client.width / 2), client.width / 10);
             }
             // The tool tip of a bar comes up a second after the mouse rests on it.
-            EXPECT_TRUE(qtgui::hover_chart_value(*chart_control, 1, 3));
-            EXPECT_EQ(qtgui::chart_tip(*chart_control), "");
-            qtgui::after(1300, [&, chart_control] {
-                EXPECT_EQ(qtgui::chart_tip(*chart_control), "JUL, 2025 Free Qty = 600 Strips");
+            const gui::Point on = middle(w->tips[7]);
+            ASSERT_TRUE(qtgui::mouse_at(*w, on));
+            EXPECT_FALSE(qtgui::widget_visible(element(w->OTOOLTIP)));
+            qtgui::after(1300, [&, w, on, client] {
+                gui::Element& tip = element(w->OTOOLTIP);
+                EXPECT_TRUE(qtgui::widget_visible(tip));
+                EXPECT_EQ(qtgui::widget_text(tip), "JUL, 2025 Free Qty = 600 Strips");
+                // Light yellow behind its text, over the chart where the mouse is.
+                const gui::Rect r = qtgui::widget_rect(tip);
+                EXPECT_EQ(r.x, on.x);  // in the left half it starts at the mouse
+                EXPECT_EQ(r.y + r.height, client.height - on.y);
+                const qtgui::Picture shown = qtgui::grab_picture(*w);
+                int pale = 0;
+                for (int x = r.x; x < r.x + r.width; ++x)
+                    for (int y = r.y; y < r.y + r.height; ++y)
+                        pale += shown.at({x, client.height - 1 - y}) == gui::rgb(255, 255, 220);
+                EXPECT_GT(pale, r.width * r.height / 2);
                 // A click shows the tip of the bar under it at once.
-                EXPECT_TRUE(qtgui::click_chart_value(*chart_control, 0, 1));
-                EXPECT_EQ(qtgui::chart_tip(*chart_control), "MAY, 2024 Qty = 2400 Strips");
-                // Another type draws at once.
-                rt::assign(Value(w), "TYPE"_sym, Value("DRAWLINE"_sym));
-                std::optional<qtgui::DrawnChart> d = qtgui::drawn_chart(*chart_control);
-                ASSERT_TRUE(d);
-                EXPECT_EQ(d->kind, "line");
-                EXPECT_EQ(d->series, (std::vector<std::string>{"Qty", "Free Qty"}));
-                // Printed on one page of a PDF file.
+                ASSERT_TRUE(qtgui::mouse_at(*w, middle(w->tips[2]), true));
+            });
+            qtgui::after(1500, [&, w] {
+                gui::Element& tip = element(w->OTOOLTIP);
+                EXPECT_EQ(qtgui::widget_text(tip), "MAY, 2024 Qty = 2400 Strips");
+                // Printed on one page of a PDF file: the same drawing on the page.
                 w->COMPANY = "SHARMA MEDICAL AGENCIES";
                 w->COADDRESS = "12 STATION ROAD, NAGPUR";
                 const std::string pdf = program.file("graph.pdf");
@@ -239,15 +279,37 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
                 for (const char* want : {"SHARMA MEDICAL AGENCIES", "12 STATION ROAD, NAGPUR", "Sales Graph", "Free Qty",
                                          "APR", "JUL", "Strips (100's)", "Month Year Wise"})
                     EXPECT_NE(text.find(want), std::string::npos) << want << " not in:\n" << text;
+                // The page rendered by poppler: every bar in its colour where
+                // the drawing put it on the page (600 dots an inch, drawn at 50).
+                const std::string png = program.file("graph");
+                run_command("pdftoppm -r 50 -png -singlefile '" + pdf + "' '" + png + "' 2>&1");
+                const qtgui::Picture page = qtgui::load_picture(png + ".png");
+                ASSERT_GT(page.size.width, 0);
+                ASSERT_EQ(w->tips.size(), 8u);
+                for (size_t k = 0; k < w->tips.size(); ++k) {
+                    const gui::Point at = inside(w->tips[k]);
+                    const gui::Point p{at.x * 50 / 600, at.y * 50 / 600};
+                    EXPECT_EQ(rgb_text(page.at(p)), rgb_text(w->colors[k % 2])) << w->tips[k].text;
+                }
+                // Another type draws at once: each series' line through its
+                // points in its colour.
+                rt::assign(Value(w), "TYPE"_sym, Value("DRAWLINE"_sym));
+                const qtgui::Picture lines = qtgui::grab_picture(*w);
+                ASSERT_EQ(w->tips.size(), 8u);
+                for (size_t j = 0; j < 2; ++j)
+                    for (size_t i = 0; i + 1 < 4; ++i) {
+                        const gui::Point a = middle(w->tips[j * 4 + i]), b = middle(w->tips[j * 4 + i + 1]);
+                        EXPECT_TRUE(drawn_near(lines, {(a.x + b.x) / 2, (a.y + b.y) / 2}, w->colors[j])) << j << " " << i;
+                    }
                 // Exit closes the window.
-                qtgui::click(*dynamic_cast<gui::Element*>(w->OEXITBUTTON.object_value()));
+                qtgui::click(element(w->OEXITBUTTON));
             });
         },
         [&] { return !open_chart_window(); });
     EXPECT_TRUE(options_seen);
     EXPECT_EQ(open_chart_window(), nullptr);
 
-    // A pie of one series: a slice per record, no legend, the total above.
+    // A pie of one series: a slice per record in its colour, its tip.
     rt::Array rows;
     for (auto [name, qty] : {std::pair{"ASPIRIN 75", 1}, std::pair{"CROCIN  500", 1}, std::pair{"DOLO 650", 2}})
         rows.add(arr({arr({Value(name)}), arr({Value(qty)})}));
@@ -260,17 +322,24 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
     run(
         [] {},
         [&] {
+            const qtgui::Picture pic = qtgui::grab_picture(*pw);
             EXPECT_EQ(pw->caption(), "Product Wise Qty Information");
-            std::optional<qtgui::DrawnChart> d = qtgui::drawn_chart(*dynamic_cast<gui::Element*>(pw->OCHART.object_value()));
-            ASSERT_TRUE(d);
-            EXPECT_EQ(d->kind, "pie");
-            EXPECT_EQ(d->series, (std::vector<std::string>{"ASPIRIN 75", "CROCIN  500", "DOLO 650"}));
-            EXPECT_TRUE(d->legend.empty());
-            EXPECT_EQ(d->title, "Total Qty = 4 Box");
-            auto* view = dynamic_cast<gui::Element*>(pw->OCHART.object_value());
-            EXPECT_TRUE(qtgui::hover_chart_value(*view, 0, 2));
-            qtgui::after(1300, [view] {
-                EXPECT_EQ(qtgui::chart_tip(*view), "DOLO 650 Qty = 2 Box (50%)");
+            ASSERT_EQ(pw->tips.size(), 3u);
+            constexpr double kPi = 3.141592653589793;
+            for (size_t k = 0; k < 3; ++k) {
+                const double mid = (pw->tips[k].x1 + pw->tips[k].x2) / 2 * kPi / 180;
+                const gui::Point at{static_cast<int>(std::lround(pw->pie_x + std::sin(mid) * pw->NPIERADIUS * 0.6)),
+                                    static_cast<int>(std::lround(pw->pie_y + std::cos(mid) * pw->NPIERADIUS * 0.6))};
+                EXPECT_EQ(rgb_text(pic.at(at)), rgb_text(pw->colors[k])) << k;
+            }
+            // Outside the pie, the area's light yellow.
+            EXPECT_EQ(rgb_text(pic.at({static_cast<int>(std::lround(pw->pie_x)),
+                                        static_cast<int>(std::lround(pw->pie_y + pw->NPIERADIUS + 8))})),
+                      "255,255,220");
+            // The last slice's tip a second after the mouse rests on it.
+            ASSERT_TRUE(qtgui::mouse_at(*pw, {static_cast<int>(pw->pie_x - 20), static_cast<int>(pw->pie_y)}));
+            qtgui::after(1300, [pw] {
+                EXPECT_EQ(qtgui::widget_text(element(pw->OTOOLTIP)), "DOLO 650 Qty = 2 Box (50%)");
                 // Escape closes the window.
                 qtgui::key(gui::VK_ESCAPE);
             });
@@ -279,8 +348,7 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
     EXPECT_FALSE(pw->alive());
 
     // Forty products and a return below zero: the chart is 40/30 of the
-    // window wide and the window scrolls over it; the zero line stands in
-    // for the axis along the products.
+    // window wide and the window's scroll bar moves over it.
     rt::Array many;
     for (int i = 1; i <= 40; ++i)
         many.add(arr({arr({Value("P" + std::to_string(i) + "  ")}), arr({Value(i == 7 ? -15.0 : 10.0 * i)})}));
@@ -293,16 +361,18 @@ TEST_F(QtCharts, DISABLED_OnThisScreen) {
     run(
         [] {},
         [&] {
+            expect_elements_in_their_colours(*ww, 1);
             EXPECT_FALSE(ww->LFITSWINDOW);
-            std::optional<qtgui::DrawnChart> d = qtgui::drawn_chart(*dynamic_cast<gui::Element*>(ww->OCHART.object_value()));
-            ASSERT_TRUE(d);
-            EXPECT_TRUE(d->scrolls);
-            EXPECT_NEAR(d->chart_size.width, d->size.width * 40.0 / 30, 2);
-            EXPECT_LT(d->chart_size.height, d->size.height);  // room for the scroll bar
-            EXPECT_TRUE(d->zero_line);
-            EXPECT_FALSE(d->category_line);
-            EXPECT_EQ(d->categories.size(), 40u);
-            qtgui::key(gui::VK_ESCAPE);
+            gui::Element& bar = element(ww->OSCROLLBAR);
+            ASSERT_TRUE(qtgui::widget_visible(bar));
+            EXPECT_EQ(qtgui::widget_rect(bar).y + qtgui::widget_rect(bar).height, ww->client_size().height);
+            ASSERT_TRUE(qtgui::drag_scroll_bar(bar, 200));
+            EXPECT_EQ(ww->NSCROLLX, 200);
+            qtgui::after(100, [ww] {
+                // The columns moved left under the window, in their colours.
+                expect_elements_in_their_colours(*ww, 1);
+                qtgui::key(gui::VK_ESCAPE);
+            });
         },
         [&] { return !ww->alive(); });
     EXPECT_FALSE(ww->alive());

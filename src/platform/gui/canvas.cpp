@@ -1,7 +1,6 @@
 #include "platform/gui/canvas.h"
 
 #include "platform/gui/backend.h"
-#include "platform/gui/chart.h"
 #include "platform/gui/model.h"
 
 namespace gui {
@@ -17,7 +16,6 @@ std::string DisplayItem::describe() const {
         case Kind::Pie: return "PIE " + pt(a) + " " + sz(size);
         case Kind::Bitmap: return "BITMAP " + pt(a) + " " + sz(size) + " " + bitmap.text();
         case Kind::Image: return "IMAGE " + pt(a) + " " + sz(size) + " " + text;
-        case Kind::Chart: return "CHART " + pt(a) + " " + sz(size) + " " + text;
     }
     return {};
 }
@@ -91,16 +89,28 @@ void RecordingCanvas::image(Point origin, Size s, std::string_view file) {
     items_.push_back(std::move(d));
 }
 
-void Canvas::chart(Point, Size, const ChartSpec&) {}
-
-void RecordingCanvas::chart(Point origin, Size s, const ChartSpec& c) {
-    DisplayItem d = item(DisplayItem::Kind::Chart);
-    d.a = origin;
-    d.size = s;
-    d.text = c.kind_name();
-    d.chart = std::make_shared<const ChartSpec>(c);
-    items_.push_back(std::move(d));
+Size OffsetCanvas::text_extent(std::string_view s) const {
+    to_.set_font(font_);
+    return to_.text_extent(s);
 }
+
+Canvas& OffsetCanvas::state() {
+    to_.set_font(font_);
+    to_.set_pen(pen_color_, pen_style_, pen_width_);
+    to_.set_brush(brush_color_, brush_hollow_);
+    to_.set_text_color(text_color_);
+    return to_;
+}
+
+void OffsetCanvas::text(Point at, std::string_view s) { state().text(moved(at), s); }
+void OffsetCanvas::line(Point from, Point to) { state().line(moved(from), moved(to)); }
+void OffsetCanvas::rectangle(Point origin, Size s) { state().rectangle(moved(origin), s); }
+void OffsetCanvas::ellipse(Point origin, Size s) { state().ellipse(moved(origin), s); }
+void OffsetCanvas::pie(Point origin, Size s, Point arc_start, Point arc_end) {
+    state().pie(moved(origin), s, moved(arc_start), moved(arc_end));
+}
+void OffsetCanvas::bitmap(Point origin, Size s, const ResourceId& picture) { state().bitmap(moved(origin), s, picture); }
+void OffsetCanvas::image(Point origin, Size s, std::string_view file) { state().image(moved(origin), s, file); }
 
 std::vector<std::string> RecordingCanvas::texts() const {
     std::vector<std::string> out;

@@ -15,10 +15,8 @@
 
 namespace gui {
 
-struct ChartSpec;  // chart.h
-
 struct DisplayItem {
-    enum class Kind { Text, Line, Rectangle, Ellipse, Pie, Bitmap, Image, Chart };
+    enum class Kind { Text, Line, Rectangle, Ellipse, Pie, Bitmap, Image };
     Kind kind = Kind::Text;
     Point a;         // text: lower-left corner; line: start; shapes: origin
     Point b;         // line: end
@@ -34,7 +32,6 @@ struct DisplayItem {
     ColorRef brush_color = 0xFFFFFF;
     bool brush_hollow = true;
     ResourceId bitmap;
-    std::shared_ptr<const ChartSpec> chart;  // a chart drawn whole in its box
 
     // One line for test output: "TEXT 10,20 'Total'" and the like.
     std::string describe() const;
@@ -70,9 +67,6 @@ public:
     // A picture file (a Windows-style or Linux name) stretched over the
     // rectangle.
     virtual void image(Point origin, Size s, std::string_view file) = 0;
-    // A whole chart (chart.h) drawn in the box; a canvas that cannot draw
-    // one leaves the box empty.
-    virtual void chart(Point origin, Size s, const ChartSpec& c);
 
 protected:
     DisplayItem item(DisplayItem::Kind k) const;
@@ -101,7 +95,6 @@ public:
     void pie(Point origin, Size s, Point arc_start, Point arc_end) override;
     void bitmap(Point origin, Size s, const ResourceId& picture) override;
     void image(Point origin, Size s, std::string_view file) override;
-    void chart(Point origin, Size s, const ChartSpec& c) override;
 
     const std::vector<DisplayItem>& items() const { return items_; }
     std::vector<DisplayItem> take() { return std::move(items_); }
@@ -112,6 +105,30 @@ public:
 private:
     Size size_;
     std::vector<DisplayItem> items_;
+};
+
+// Draws on another canvas moved by an offset (a surface scrolled, a page
+// placed on a window), with this canvas's font, pen, brush and text
+// colour; its own size is the size given.
+class OffsetCanvas : public Canvas {
+public:
+    OffsetCanvas(Canvas& to, Point offset, Size size) : to_(to), offset_(offset), size_(size) {}
+    Size size() const override { return size_; }
+    Size text_extent(std::string_view s) const override;
+    void text(Point at, std::string_view s) override;
+    void line(Point from, Point to) override;
+    void rectangle(Point origin, Size s) override;
+    void ellipse(Point origin, Size s) override;
+    void pie(Point origin, Size s, Point arc_start, Point arc_end) override;
+    void bitmap(Point origin, Size s, const ResourceId& picture) override;
+    void image(Point origin, Size s, std::string_view file) override;
+
+private:
+    Point moved(Point p) const { return {p.x + offset_.x, p.y + offset_.y}; }
+    Canvas& state();
+    Canvas& to_;
+    Point offset_;
+    Size size_;
 };
 
 // A printed page: its size in device units and what was drawn on it.

@@ -862,6 +862,71 @@ const rt::Class& PROGRESSBAR::static_class() {
     return c;
 }
 
+void SCROLLBAR::set_range(int lowest, int highest) {
+    range_min = lowest;
+    range_max = std::max(lowest, highest);
+    position = std::clamp(position, range_min, range_max);
+    changed(kChangeValue);
+}
+
+void SCROLLBAR::set_page(int p) {
+    page = std::max(0, p);
+    changed(kChangeValue);
+}
+
+void SCROLLBAR::set_position(int p) {
+    position = std::clamp(p, range_min, range_max);
+    changed(kChangeValue);
+}
+
+void SCROLLBAR::user_scroll(int p) {
+    p = std::clamp(p, range_min, range_max);
+    if (p == position || !alive() || !input_enabled()) return;
+    set_position(p);
+    if (WINDOW* w = owner_window())
+        model().send(*w, vertical() ? WM_VSCROLL : WM_HSCROLL, make_wparam(SB_THUMBPOSITION, 0),
+                     static_cast<intptr_t>(handle()));
+}
+
+const rt::Class& SCROLLBAR::static_class() {
+    using S = SCROLLBAR;
+    static const rt::Class& c =
+        rt::ClassDef<S>("SCROLLBAR", CONTROL::static_class())
+            .creatable()
+            .access("THUMBPOSITION", reg::Getter<S>([](S& s) { return rt::Value(s.position); }))
+            .assign("THUMBPOSITION", reg::Setter<S>([](S& s, const rt::Value& v) {
+                s.set_position(static_cast<int>(v.as_long("THUMBPOSITION")));
+                return v;
+            }))
+            .access("PAGESIZE", reg::Getter<S>([](S& s) { return rt::Value(s.page); }))
+            .assign("PAGESIZE", reg::Setter<S>([](S& s, const rt::Value& v) {
+                s.set_page(static_cast<int>(v.as_long("PAGESIZE")));
+                return v;
+            }))
+            .access("RANGE", reg::Getter<S>([](S& s) {
+                return rt::Value(rt::Array{rt::Value(s.range_min), rt::Value(s.range_max)});
+            }))
+            .assign("RANGE", reg::Setter<S>([](S& s, const rt::Value& v) {
+                rt::Array r = v.as_array("RANGE");
+                s.set_range(static_cast<int>(r.get(1).as_long("RANGE")), static_cast<int>(r.get(2).as_long("RANGE")));
+                return v;
+            }))
+            .build();
+    return c;
+}
+
+const rt::Class& HORIZONTALSCROLLBAR::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<HORIZONTALSCROLLBAR>("HORIZONTALSCROLLBAR", SCROLLBAR::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& VERTICALSCROLLBAR::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<VERTICALSCROLLBAR>("VERTICALSCROLLBAR", SCROLLBAR::static_class()).creatable().build();
+    return c;
+}
+
 rt::Value HYPERLINK::MOUSEBUTTONUP(EVENT* e) {
     MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
     if (m && m->button == 1 && enabled()) rt::send(*this, "OPENLINK"_sym);

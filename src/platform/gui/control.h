@@ -288,6 +288,37 @@ public:
     int step = 1;
 };
 
+// Scroll bars: RANGE {lowest, highest thumb position} (0 to 100 unless
+// set), PAGESIZE (how much of it is in view: the thumb's length) and
+// THUMBPOSITION within the range. Moved by the user, a bar takes its new
+// position and tells its owner window: HORIZONTALSCROLL or VERTICALSCROLL
+// with a SCROLLEVENT.
+class SCROLLBAR : public CONTROL {
+    RT_CLASS(SCROLLBAR)
+public:
+    bool focusable() const override { return false; }
+    virtual bool vertical() const { return false; }
+    void set_range(int lowest, int highest);
+    void set_page(int page);
+    void set_position(int p);
+    // The user moved the thumb there (the toolkit or the test robot).
+    void user_scroll(int p);
+    int range_min = 0;
+    int range_max = 100;
+    int page = 0;
+    int position = 0;
+};
+
+class HORIZONTALSCROLLBAR : public SCROLLBAR {
+    RT_CLASS(HORIZONTALSCROLLBAR)
+};
+
+class VERTICALSCROLLBAR : public SCROLLBAR {
+    RT_CLASS(VERTICALSCROLLBAR)
+public:
+    bool vertical() const override { return true; }
+};
+
 class HYPERLINK : public TEXTCONTROL {
     RT_CLASS(HYPERLINK)
 public:

@@ -159,6 +159,7 @@ enum Change : unsigned {
     kChangeFocus = 1u << 7,
     kChangeMenu = 1u << 8,
     kChangeLook = 1u << 9,  // font, colours, pointer, icon
+    kChangeDrawing = 1u << 10,  // what the window draws (its EXPOSE): paint it again
     kChangeAll = 0xFFFFu,
 };
 

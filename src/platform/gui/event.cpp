@@ -65,6 +65,16 @@ const rt::Class& CONTROLEVENT::static_class() {
     return c;
 }
 
+const rt::Class& SCROLLEVENT::static_class() {
+    using S = SCROLLEVENT;
+    static const rt::Class& c = rt::ClassDef<S>("SCROLLEVENT", CONTROLEVENT::static_class())
+                                    .creatable()
+                                    .access("POSITION", reg::Getter<S>([](S& e) { return rt::Value(e.position); }))
+                                    .access("SCROLLBAR", reg::Getter<S>([](S& e) { return e.control; }))
+                                    .build();
+    return c;
+}
+
 const rt::Class& FOCUSCHANGEEVENT::static_class() {
     using F = FOCUSCHANGEEVENT;
     static const rt::Class& c = rt::ClassDef<F>("FOCUSCHANGEEVENT", EVENT::static_class())

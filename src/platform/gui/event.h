@@ -46,6 +46,14 @@ public:
     rt::Symbol NAMESYM() const;
 };
 
+// A scroll bar was moved (HORIZONTALSCROLL, VERTICALSCROLL): CONTROL and
+// SCROLLBAR the bar, POSITION its new thumb position.
+class SCROLLEVENT : public CONTROLEVENT {
+    RT_CLASS(SCROLLEVENT)
+public:
+    int position = 0;
+};
+
 // The control itself gained (GOTFOCUS TRUE) or lost the focus.
 class FOCUSCHANGEEVENT : public EVENT {
     RT_CLASS(FOCUSCHANGEEVENT)

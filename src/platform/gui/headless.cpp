@@ -1,5 +1,6 @@
 #include "platform/gui/headless.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/gui/barfont.h"
@@ -121,6 +122,12 @@ void HeadlessBackend::advance(double seconds) {
 
 Size HeadlessBackend::text_extent(const FontSpec& font, std::string_view text) const {
     if (font.ean13_bars) return ean13_extent(font, text, 96);
+    if (font.height > 0) {
+        // Sized in device units: the cell height, and the character width
+        // asked for (else about half the height).
+        const int cw = (font.width > 0 ? font.width : std::max(1, font.height / 2)) + (font.bold ? 1 : 0);
+        return {static_cast<int>(text.size()) * cw, font.height};
+    }
     int pt = font.point_size > 0 ? font.point_size : 8;
     int cw = (pt * 3 + 2) / 4 + (font.bold ? 1 : 0);
     int h = (pt * 13 + 4) / 8;

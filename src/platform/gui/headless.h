@@ -2,7 +2,9 @@
 // frame border 4, caption 22, menu 20, status bar 22; a character of a
 // font is (points * 3 + 2) / 4 pixels wide, one more when bold, and
 // (points * 13 + 4) / 8 high, so the layout font "MS Shell Dlg" 8 has the
-// dialog base units 6 x 13, i.e. 1.5 x 1.625 pixels per dialog unit), a
+// dialog base units 6 x 13, i.e. 1.5 x 1.625 pixels per dialog unit; a
+// font sized in device units is as high and its characters as wide as
+// asked, or half as wide as high), a
 // virtual clock that only advance() moves, a recording printer, and modal
 // loops, common dialogs and pop-up menus handed to a handler (the test
 // robot). A modal loop, common dialog or pop-up menu with no handler fails

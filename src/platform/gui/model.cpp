@@ -251,6 +251,13 @@ rt::Ref<EVENT> make_event(ModelState& s, Element& t, uint32_t msg, uintptr_t wp,
         ev = rt::Ref<EVENT>(new EXPOSEEVENT);
     } else if (msg == WM_TIMER) {
         ev = rt::Ref<EVENT>(new TIMEREVENT);
+    } else if ((msg == WM_HSCROLL || msg == WM_VSCROLL) && lp != 0) {
+        rt::Ref<SCROLLEVENT> sc(new SCROLLEVENT);
+        if (Element* bar = model().find(static_cast<Handle>(lp))) {
+            sc->control = rt::Value(bar);
+            if (SCROLLBAR* b = dynamic_cast<SCROLLBAR*>(bar)) sc->position = b->position;
+        }
+        ev = sc;
     } else if (msg == WM_COMMAND && lp != 0) {
         Element* ctl = model().find(static_cast<Handle>(lp));
         rt::Ref<CONTROLEVENT> c(dynamic_cast<TABCONTROL*>(ctl) ? new TABSELECTEVENT : new CONTROLEVENT);
@@ -1035,8 +1042,19 @@ void Model::key_input(int vk, bool down, uint32_t ch) {
     s_->backend->wake();
 }
 
-void Model::mouse_input(Element& target, Mouse kind, int button, Point pos) {
+void Model::mouse_input(Element& target_in, Mouse kind, int button, Point pos) {
     if (kind == Mouse::Down) user_acted(top_windows());
+    // A form frame or surface of a window that follows the mouse passes
+    // the mouse on to the window.
+    Element* to = &target_in;
+    while ((dynamic_cast<FormSurface*>(to) || dynamic_cast<FormFrame*>(to)) && to->parent()) {
+        WINDOW* w = to->owner_window();
+        if (!w || !w->tracks_mouse()) break;
+        const Point o = to->origin();
+        pos = {pos.x + o.x, pos.y + o.y};
+        to = to->parent();
+    }
+    Element& target = *to;
     uint32_t msg = WM_MOUSEMOVE;
     switch (kind) {
         case Mouse::Down: msg = button == 2 ? WM_RBUTTONDOWN : button == 3 ? WM_MBUTTONDOWN : WM_LBUTTONDOWN; break;

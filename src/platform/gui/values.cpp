@@ -1,5 +1,7 @@
 #include "platform/gui/values.h"
 
+#include <algorithm>
+
 #include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
 
@@ -235,7 +237,12 @@ const rt::Class& PEN::static_class() {
 
 rt::Value FONT::INIT(rt::Args a) {
     if (a.has(0)) spec.family = int_arg(a[0], "FONT");
-    if (a.has(1)) spec.point_size = int_arg(a[1], "FONT");
+    if (DIMENSION* d = object_of<DIMENSION>(a[1])) {
+        spec.width = std::max(0, d->WIDTH);
+        spec.height = std::max(0, d->HEIGHT);
+    } else if (a.has(1)) {
+        spec.point_size = int_arg(a[1], "FONT");
+    }
     if (a.has(2)) spec.face = std::string(a[2].as_string("FONT"));
     if (spec.face == "Courier New" || spec.face == "Courier") spec.fixed_pitch = true;
     return rt::Value();

@@ -132,6 +132,11 @@ struct FontSpec {
     // The program's own EAN-13 bar-code font (barfont.h): the text is
     // measured and drawn as the bars of its glyphs, not in the face.
     bool ean13_bars = false;
+    // A font sized in device units (FONT made with a DIMENSION): the cell
+    // height and the average character width; 0: from point_size (a width
+    // of 0 keeps the face's own proportions).
+    int height = 0;
+    int width = 0;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
@@ -139,7 +144,8 @@ class FONT : public rt::Object {
     RT_CLASS(FONT)
 public:
     FontSpec spec;
-    // FONT(family, point size, face name).
+    // FONT(family, point size or DIMENSION{character width, height} in
+    // device units, face name).
     rt::Value INIT(rt::Args a);
     // Forgets any toolkit font made from the settings (the backend makes it
     // again on next use). Kept for the program's calls; the model holds no

@@ -236,6 +236,7 @@ constexpr int SM_CXBORDER = 5;
 
 constexpr int SB_HORZ = 0;
 constexpr int SB_VERT = 1;
+constexpr uint32_t SB_THUMBPOSITION = 4;  // a scroll message's code: the thumb was moved
 
 // The hit code of an edit's trailing button (WM_NCLBUTTONDOWN's wParam).
 constexpr uintptr_t HT_EDITBUTTON = 0xF01;

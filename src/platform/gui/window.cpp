@@ -438,6 +438,8 @@ rt::Value WINDOW::MOUSEBUTTONUP(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::MOUSEBUTTONDOUBLECLICK(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::MOUSEMOVE(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::DROP(EVENT*) { return rt::Value(); }
+rt::Value WINDOW::HORIZONTALSCROLL(EVENT*) { return rt::Value(); }
+rt::Value WINDOW::VERTICALSCROLL(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::TIMER(rt::Args) { return rt::Value(); }
 
 namespace {
@@ -489,6 +491,8 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
         case WM_RBUTTONDBLCLK: return send_handler(*this, "MOUSEBUTTONDOUBLECLICK"_sym, ev);
         case WM_MOUSEMOVE: return send_handler(*this, "MOUSEMOVE"_sym, ev);
         case WM_DROPFILES: return send_handler(*this, "DROP"_sym, ev);
+        case WM_HSCROLL: return send_handler(*this, "HORIZONTALSCROLL"_sym, ev);
+        case WM_VSCROLL: return send_handler(*this, "VERTICALSCROLL"_sym, ev);
         case WM_CONTEXTMENU:
             model().show_context_menu(*this, e->lparam);
             return rt::Value(0);
@@ -686,6 +690,8 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
         .method("MOUSEBUTTONDOUBLECLICK", handler(&W::MOUSEBUTTONDOUBLECLICK))
         .method("MOUSEMOVE", handler(&W::MOUSEMOVE))
         .method("DROP", handler(&W::DROP))
+        .method("HORIZONTALSCROLL", handler(&W::HORIZONTALSCROLL))
+        .method("VERTICALSCROLL", handler(&W::VERTICALSCROLL))
         .method("TIMER", &W::TIMER)
         .method("REGISTERTIMER", &W::REGISTERTIMER)
         .method("STATUSMESSAGE", &W::STATUSMESSAGE)

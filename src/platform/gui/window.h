@@ -25,6 +25,10 @@ public:
     WINDOW();
     ~WINDOW() override;
     bool is_window() const override { return true; }
+    // The window follows the mouse over its client area: MOUSEMOVE also
+    // without a button held, and what the mouse does on a data window's
+    // form surface comes to the window (in its client coordinates).
+    virtual bool tracks_mouse() const { return false; }
 
     // ---- creation --------------------------------------------------------
     // INIT(owner): a window of the owner (a window, the application object
@@ -84,6 +88,10 @@ public:
     // Files dropped on the window or on one of its controls that takes
     // them (a DRAGEVENT); the library's does nothing.
     virtual rt::Value DROP(EVENT* e);
+    // A scroll bar of the window was moved (a SCROLLEVENT); the library's
+    // do nothing.
+    virtual rt::Value HORIZONTALSCROLL(EVENT* e);
+    virtual rt::Value VERTICALSCROLL(EVENT* e);
     virtual rt::Value TIMER(rt::Args a);
     rt::Value DISPATCH(EVENT* e) override;
 

@@ -1,21 +1,23 @@
+// The chart window: its construction, data and type, the buttons, the
+// scroll bars, the tool tip and the printer. The drawings are in
+// graphdraw.cpp.
 #include "reports/windows/graphwindow.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/context.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
-#include "platform/gui/chart.h"
+#include "platform/gui/datawindow.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/backend.h"
 #include "platform/gui/model.h"
-#include <functional>
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/chartdata.h"
 #include "ui/framework/pictures.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -29,10 +31,12 @@ constexpr ui::WindowDecl kWindow{"GraphWindow", {0, 0, 500, 300}, "Graph", {"MS 
 
 }  // namespace GRAPHWINDOW_decl
 
-namespace {
+namespace graphwindow_cpp {
 
 constexpr int kButtonId = 6000;
-constexpr int kChartId = 6001;
+constexpr int kTipId = 1233;
+constexpr int kScrollId = 1255;
+constexpr uint32_t kNonClientMouseMove = 0x00A0;
 
 template <class T>
 T* as(const Value& v) {
@@ -60,7 +64,31 @@ Value make_button(GRAPHWINDOW& w, const char* name, const char* caption, const c
     return b;
 }
 
-}  // namespace
+Value color_brush(gui::ColorRef c) { return Value(rt::create("BRUSH"_sym, {gui::make_color(c)})); }
+
+// Moves and sizes a control only when it is not there already, so that a
+// repaint does not move it again.
+void place(const Value& control, gui::Point at, gui::Size size) {
+    auto* c = as<gui::CONTROL>(control);
+    if (!c) return;
+    if (c->size().width != size.width || c->size().height != size.height)
+        rt::assign(control, gui::msg::SIZE(), gui::make_dimension(size));
+    if (c->origin().x != at.x || c->origin().y != at.y) rt::assign(control, gui::msg::ORIGIN(), gui::make_point(at));
+}
+
+}  // namespace graphwindow_cpp
+
+using namespace graphwindow_cpp;
+
+// ---- GRAPHPUSHBUTTON -----------------------------------------------------------------
+
+Value GRAPHPUSHBUTTON::DISPATCH(gui::EVENT* e) {
+    if (e && e->msg == gui::WM_MOUSEMOVE)
+        if (auto* w = dynamic_cast<GRAPHWINDOW*>(owner_window())) w->hide_tip();
+    return ui::TBPUSHBUTTON::DISPATCH(e);
+}
+
+// ---- construction ----------------------------------------------------------------------
 
 Value GRAPHWINDOW::INIT(rt::Args a) {
     begin(GRAPHWINDOW_decl::kWindow, rt::Args{a[0]});
@@ -73,77 +101,54 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     ACAPTIONNAMES = a[8].is_array() ? a[8].array_value() : rt::Array{a[8]};
     CUNIT = rt::string_or_text(a[9]);
     set_data(a[7]);
-    const Value first = DATA.is_array() ? DATA.array_value().get(1) : Value();
-    const Value values = first.is_array() ? first.array_value().get(2) : Value();
-    NCOLORCOUNT = values.is_array() ? static_cast<int32_t>(values.array_value().size()) : 0;
+    NCOLORCOUNT = NSERIESCOUNT;
+    font10 = gui::FontSpec{"Arial", 10};
+    rt::assign(self, "BACKGROUND"_sym, Value(rt::create("BRUSH"_sym, {Value(static_cast<int>(gui::kBrushWhite))})));
+    LFITSWINDOW = true;
     COMPANY = trimmed_company("NAME"_sym);
     COADDRESS = trimmed_company("ADDRESS"_sym);
-    LFITSWINDOW = true;
-    OCHART = Value(rt::create("CHARTVIEW"_sym, {self, Value(kChartId), gui::make_point({0, 0}),
-                                                gui::make_dimension({100, 100})}));
-    rt::send(OCHART, gui::msg::SHOW());
     OEXITBUTTON = make_button(*this, "PBEXIT", "E&xit", "Exit", "BMPTBEXIT", "Exit from graph.");
     OPRINTBUTTON = make_button(*this, "PBPRINT", "&Print", "Print Graph", "BMPTBPRINT", "Print Graph");
+    const Value icon = ui::program_icon();
+    rt::assign(self, gui::msg::ICON(), icon);
+    rt::assign(self, "ICONSM"_sym, icon);
+    // The tip box: a bordered light-yellow text, hidden until a tip shows.
+    OTOOLTIP = Value(rt::create("TBFIXEDTEXT"_sym, {self, Value(kTipId), gui::make_point({10, 27}),
+                                                   gui::make_dimension({70, 16}), Value(" ")}));
+    if (auto* tip = as<gui::CONTROL>(OTOOLTIP)) tip->set_style(gui::WS_BORDER, true);
+    rt::assign(OTOOLTIP, "BACKGROUND"_sym, color_brush(gui::rgb(255, 255, 220)));
+    rt::send(OTOOLTIP, gui::msg::HIDE());
+    // The window's scroll bars, shown when a chart is larger than it.
+    OSCROLLBAR = Value(rt::create("HORIZONTALSCROLLBAR"_sym, {self, Value(kScrollId), gui::make_point({0, 0}),
+                                                             gui::make_dimension({100, 14})}));
+    OVERTSCROLLBAR = Value(rt::create("VERTICALSCROLLBAR"_sym, {self, Value(kScrollId + 1), gui::make_point({0, 0}),
+                                                               gui::make_dimension({14, 100})}));
+    rt::send(OSCROLLBAR, gui::msg::HIDE());
+    rt::send(OVERTSCROLLBAR, gui::msg::HIDE());
     const int width = util::ui().screen_width() * 98 / 100;
     const int height = util::ui().screen_height() * 85 / 100;
     rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, height}));
     rt::assign(self, gui::msg::ORIGIN(), gui::make_point({0, 0}));
     finish(GRAPHWINDOW_decl::kWindow, rt::Args{a[0]});
     rt::assign(self, gui::msg::CAPTION(), Value(rt::string_or_text(a[5])));
-    place_controls();
+    RESIZE(nullptr);
+    // The pie makes its colours slice by slice.
+    if (type != "DRAWPIE"_sym) GETCOLORS({Value(NCOLORCOUNT)});
     set_type(Value(type));
     return Value();
 }
 
-void GRAPHWINDOW::place_controls() {
-    const gui::Size c = client_size();
-    const gui::Size w = size();
-    if (c.width <= 0 || c.height <= 0) return;
-    // The two buttons side by side at the middle of the bottom edge (above
-    // the room kept for a scroll bar); the chart above them.
-    const int bw = std::max(25, static_cast<int>(c.width * 0.04));
-    const int bh = std::max(20, static_cast<int>(c.height * 0.05));
-    const int by = HEIGHTOFSCROLLBAR + static_cast<int>(w.height * 0.005);
-    rt::assign(OPRINTBUTTON, gui::msg::ORIGIN(), gui::make_point({static_cast<int>(w.width / 2 - w.width * 0.04), by}));
-    rt::assign(OEXITBUTTON, gui::msg::ORIGIN(), gui::make_point({w.width / 2 + 1, by}));
-    for (const Value& b : {OPRINTBUTTON, OEXITBUTTON}) rt::assign(b, gui::msg::SIZE(), gui::make_dimension({bw, bh}));
-    const int top = std::min(c.height - 1, by + bh + static_cast<int>(w.height * 0.005));
-    rt::assign(OCHART, gui::msg::ORIGIN(), gui::make_point({0, top}));
-    rt::assign(OCHART, gui::msg::SIZE(), gui::make_dimension({c.width, std::max(1, c.height - top)}));
-}
-
-Value GRAPHWINDOW::RESIZE(gui::EVENT* e) {
-    ui::TBDATAWINDOW::RESIZE(e);
-    if (!OCHART.is_object()) return Value();
-    place_controls();
-    // The chart's texts follow the window's height.
-    if (TYPE) draw(TYPE, Value());
-    return Value();
-}
-
-Value GRAPHWINDOW::REPAINT(rt::Args) {
-    if (TYPE && OCHART.is_object()) draw(TYPE, Value());
-    return Value();
-}
-
-Value GRAPHWINDOW::KEYUP(gui::KEYEVENT* e) {
-    ui::TBDATAWINDOW::KEYUP(e);
-    if (e && e->KEYCODE() == gui::VK_ESCAPE && alive()) rt::send(*this, gui::msg::ENDWINDOW());
-    return Value();
-}
+// ---- data and type ------------------------------------------------------------------------
 
 Value GRAPHWINDOW::set_data(const Value& d) {
     DATA = d;
-    const bool redraw = TYPE && OCHART.is_object();
-    const reports::chart::Data data =
-        reports::chart::data_from(reports::chart::Kind::Column, Value(ASERIES), d, Value(), Value(), false, true);
+    const reports::chart::Data data = chart_data();
     NROWCOUNT = static_cast<int32_t>(data.rows.size());
     NSERIESCOUNT = data.rows.empty() ? 0 : static_cast<int32_t>(data.rows[0].values.size());
     const reports::chart::Extremes e = reports::chart::extremes(data);
     NMAXDATA = e.max;
     NMINDATA = e.min;
     NTOTALDATA = e.total;
-    if (redraw) REPAINT({});
     return d;
 }
 
@@ -151,73 +156,26 @@ Value GRAPHWINDOW::set_type(const Value& t) {
     if (!t.is_symbol()) return t;
     TYPE = t.symbol_value();
     if (TYPE != SYMLASTTYPE) {
-        rt::send(*this, TYPE);
+        // The tip of the chart before names nothing of the new one.
+        NTIPSHOWN = 0;
+        pending_tip_ = 0;
+        hide_tip();
+        repaint();
         SYMLASTTYPE = TYPE;
     }
     return t;
 }
 
-gui::ChartSpec GRAPHWINDOW::chart() const {
-    const reports::chart::Data d =
-        reports::chart::data_from(reports::chart::kind_of(TYPE), Value(ASERIES), DATA, Value(ACAPTIONNAMES),
-                                  Value(CUNIT), LSHOWALLCAPTION1, LSHOWALLCAPTION2);
-    return reports::chart::build(d);
+reports::chart::Data GRAPHWINDOW::chart_data() const {
+    return reports::chart::data_from(reports::chart::kind_of(TYPE), Value(ASERIES), DATA, Value(ACAPTIONNAMES),
+                                     Value(CUNIT), LSHOWALLCAPTION1, LSHOWALLCAPTION2);
 }
-
-Value GRAPHWINDOW::draw(rt::Symbol type, const Value& device) {
-    const reports::chart::Data d =
-        reports::chart::data_from(reports::chart::kind_of(type), Value(ASERIES), DATA, Value(ACAPTIONNAMES),
-                                  Value(CUNIT), LSHOWALLCAPTION1, LSHOWALLCAPTION2);
-    gui::ChartSpec spec = reports::chart::build(d);
-    ACOLORS = rt::Array();
-    if (spec.kind == gui::ChartSpec::Kind::Pie) {
-        for (const auto& s : spec.slices) ACOLORS.add(gui::make_color(s.color));
-        rt::assign(Value(this), gui::msg::CAPTION(), Value(reports::chart::pie_caption(d)));
-    } else {
-        for (const auto& s : spec.series) ACOLORS.add(gui::make_color(s.color));
-    }
-    if (gui::PRINTER* p = as<gui::PRINTER>(device)) {
-        gui::Canvas* page = p->page();
-        if (!page) return Value();
-        const gui::Size s = page->size();
-        // Below the heading lines, the page's whole width; the texts 1.8%
-        // of the page high.
-        constexpr double kHigh = 0.88;
-        spec.font_share = 0.018 / kHigh;
-        page->chart({static_cast<int>(s.width * 0.03), static_cast<int>(s.height * 0.04)},
-                    {static_cast<int>(s.width * 0.94), static_cast<int>(s.height * kHigh)}, spec);
-        return Value();
-    }
-    gui::CHARTVIEW* view = as<gui::CHARTVIEW>(OCHART);
-    if (!view) return Value();
-    // More than a window's worth of columns, bars or points: the chart
-    // grows beyond the window, which scrolls over it, and no longer fits a
-    // page.
-    spec.stretch = reports::chart::screen_stretch(d);
-    if (spec.stretch > 1) {
-        LFITSWINDOW = false;
-        if (spec.kind != gui::ChartSpec::Kind::Bar && HEIGHTOFSCROLLBAR == 0) {
-            HEIGHTOFSCROLLBAR = 14;
-            place_controls();
-        }
-    }
-    // The texts 2.4% of the window's client area high.
-    const int high = view->size().height;
-    if (high > 0) spec.font_share = 0.024 * client_size().height / high;
-    view->set_chart(std::move(spec));
-    return Value();
-}
-
-Value GRAPHWINDOW::DRAWCOLUMN(rt::Args a) { return draw("DRAWCOLUMN"_sym, a[0]); }
-Value GRAPHWINDOW::DRAWBAR(rt::Args a) { return draw("DRAWBAR"_sym, a[0]); }
-Value GRAPHWINDOW::DRAWLINE(rt::Args a) { return draw("DRAWLINE"_sym, a[0]); }
-Value GRAPHWINDOW::DRAWPIE(rt::Args a) { return draw("DRAWPIE"_sym, a[0]); }
 
 Value GRAPHWINDOW::GETCOLORS(rt::Args a) {
-    ACOLORS = rt::Array();
-    for (gui::ColorRef c : reports::chart::series_colors(static_cast<int>(a[0].is_number() ? a[0].number_value() : 0)))
-        ACOLORS.add(gui::make_color(c));
-    return Value(ACOLORS);
+    colors = reports::chart::series_colors(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0);
+    rt::Array out;
+    for (gui::ColorRef c : colors) out.add(gui::make_color(c));
+    return Value(out);
 }
 
 Value GRAPHWINDOW::GETSCALE(rt::Args a) {
@@ -228,11 +186,219 @@ Value GRAPHWINDOW::DRAWMAXDATA(rt::Args a) {
     return Value(reports::chart::scale_end(a[0].is_number() ? a[0].number_value() : 0));
 }
 
+// ---- window events -------------------------------------------------------------------------
+
+void GRAPHWINDOW::surface_to_client() {
+    // The buttons, the tip box and the scroll bars are placed from the
+    // bottom of the client area: the form surface is kept that size.
+    gui::FormFrame* f = form_frame();
+    gui::FormSurface* s = surface();
+    if (!f || !s) return;
+    f->fit();
+    const gui::Size c = client_size();
+    const gui::Rect r = s->rect();
+    if (r.x != 0 || r.y != 0 || r.width != c.width || r.height != c.height) s->set_rect({0, 0, c.width, c.height});
+}
+
+void GRAPHWINDOW::place_controls() {
+    surface_to_client();
+    const gui::Size w = size();
+    const gui::Size c = client_size();
+    if (c.width <= 0 || c.height <= 0) return;
+    // Side by side at the middle of the bottom edge, above the scroll bar.
+    // (The window's canvas scrolls under them: on the canvas they follow
+    // the scroll position, on the screen they stay.)
+    const int y = HEIGHTOFSCROLLBAR + static_cast<int>(w.height * 0.005);
+    const gui::Size button{static_cast<int>(c.width * 0.04), static_cast<int>(c.height * 0.05)};
+    place(OPRINTBUTTON, {static_cast<int>(w.width / 2 - w.width * 0.04), y}, button);
+    place(OEXITBUTTON, {static_cast<int>(w.width / 2 + 1), y}, button);
+}
+
+Value GRAPHWINDOW::EXPOSE(gui::EVENT* e) {
+    ui::TBDATAWINDOW::EXPOSE(e);
+    auto* x = dynamic_cast<gui::EXPOSEEVENT*>(e);
+    if (!x || !x->canvas || !TYPE) return Value();
+    place_controls();
+    // The chart is drawn on the window's canvas, which the scroll bars move
+    // under the client area.
+    gui::OffsetCanvas canvas(*x->canvas, {-NSCROLLX, -NSCROLLY}, client_size());
+    gui::Canvas* saved = painting_;
+    painting_ = &canvas;
+    struct Restore {
+        gui::Canvas*& p;
+        gui::Canvas* s;
+        ~Restore() { p = s; }
+    } restore{painting_, saved};
+    rt::send(*this, TYPE);
+    // The first chart that needs a scroll bar raises the buttons over it.
+    place_controls();
+    return Value();
+}
+
+Value GRAPHWINDOW::RESIZE(gui::EVENT* e) {
+    if (e) ui::TBDATAWINDOW::RESIZE(e);
+    surface_to_client();
+    const gui::Size c = client_size();
+    font10 = gui::FontSpec{"Arial", 10};
+    font10.width = static_cast<int>(c.width * 0.006);
+    font10.height = static_cast<int>(c.height * 0.024);
+    repaint();
+    return Value();
+}
+
+void GRAPHWINDOW::repaint() {
+    if (alive()) changed(gui::kChangeDrawing);
+}
+
+Value GRAPHWINDOW::KEYUP(gui::KEYEVENT* e) {
+    ui::TBDATAWINDOW::KEYUP(e);
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && alive()) rt::send(*this, gui::msg::ENDWINDOW());
+    return Value();
+}
+
+Value GRAPHWINDOW::HORIZONTALSCROLL(gui::EVENT* e) {
+    ui::TBDATAWINDOW::HORIZONTALSCROLL(e);
+    if (auto* s = dynamic_cast<gui::SCROLLEVENT*>(e)) {
+        NSCROLLX = s->position;
+        hide_tip();
+        repaint();
+    }
+    return Value();
+}
+
+Value GRAPHWINDOW::VERTICALSCROLL(gui::EVENT* e) {
+    ui::TBDATAWINDOW::VERTICALSCROLL(e);
+    // The bar's top shows the chart's top: the canvas moves down as the
+    // thumb moves up.
+    auto* s = dynamic_cast<gui::SCROLLEVENT*>(e);
+    auto* bar = s ? dynamic_cast<gui::SCROLLBAR*>(s->control_ptr()) : nullptr;
+    if (bar) {
+        NSCROLLY = bar->range_max - s->position;
+        hide_tip();
+        repaint();
+    }
+    return Value();
+}
+
+Value GRAPHWINDOW::DISPATCH(gui::EVENT* e) {
+    Value r = ui::TBDATAWINDOW::DISPATCH(e);
+    // The mouse over the frame, the caption or a scroll bar.
+    if (e && e->msg == kNonClientMouseMove) hide_tip();
+    return r;
+}
+
 Value GRAPHWINDOW::PBEXIT(rt::Args) {
     DATA = Value(rt::Array());
     rt::send(*this, gui::msg::DESTROY());
     return Value();
 }
+
+// ---- the tool tip ------------------------------------------------------------------------
+
+Value GRAPHWINDOW::MOUSEMOVE(gui::EVENT* e) {
+    ui::TBDATAWINDOW::MOUSEMOVE(e);
+    SHOWHIDETOOLTIP({Value(e), Value(false)});
+    return Value();
+}
+
+Value GRAPHWINDOW::MOUSEBUTTONDOWN(gui::EVENT* e) {
+    ui::TBDATAWINDOW::MOUSEBUTTONDOWN(e);
+    auto* m = dynamic_cast<gui::MOUSEEVENT*>(e);
+    if (m && m->button == 1) {
+        hide_tip();
+        SHOWHIDETOOLTIP({Value(e), Value(true)});
+    }
+    return Value();
+}
+
+Value GRAPHWINDOW::hide_tip() {
+    if (auto* tip = as<gui::CONTROL>(OTOOLTIP); tip && tip->visible()) rt::send(OTOOLTIP, gui::msg::HIDE());
+    return Value();
+}
+
+size_t GRAPHWINDOW::tip_at(gui::Point p) const {
+    const double mx = p.x, my = p.y;
+    const reports::chart::Kind kind = reports::chart::kind_of(TYPE);
+    if (kind == reports::chart::Kind::Pie) {
+        const double dx = mx - pie_x, dy = my - pie_y;
+        if (std::sqrt(dx * dx + dy * dy) > NPIERADIUS) return 0;
+        constexpr double kDegrees = 180 / 3.141592653589793;
+        double a = 180;  // the centre itself
+        if (dy > 0) a = dx > 0 ? std::atan(dx / dy) * kDegrees : 360 - std::atan(-dx / dy) * kDegrees;
+        else if (dy < 0) a = dx > 0 ? 180 - std::atan(dx / -dy) * kDegrees : 180 + std::atan(-dx / -dy) * kDegrees;
+        else if (dx != 0) a = dx > 0 ? 90 : 270;
+        for (size_t k = 0; k < tips.size(); ++k)
+            if (tips[k].x1 < a && a <= tips[k].x2) return k + 1;
+        return 0;
+    }
+    for (size_t k = 0; k < tips.size(); ++k) {
+        const Tip& t = tips[k];
+        bool in = false;
+        if (kind == reports::chart::Kind::Bar)
+            in = (t.value > 0 ? t.x1 <= mx && mx <= t.x2 : t.x1 >= mx && mx >= t.x2) && t.y1 <= my && my <= t.y2;
+        else if (kind == reports::chart::Kind::Column)
+            in = t.x1 <= mx && mx <= t.x2 && (t.value > 0 ? t.y1 <= my && my <= t.y2 : t.y1 >= my && my >= t.y2);
+        else
+            in = t.x1 <= mx && mx <= t.x2 && t.y1 <= my && my <= t.y2;
+        if (in) return k + 1;
+    }
+    return 0;
+}
+
+Value GRAPHWINDOW::SHOWHIDETOOLTIP(rt::Args a) {
+    auto* m = as<gui::MOUSEEVENT>(a[0]);
+    if (!m) return Value();
+    const bool click = rt::is_true(a[1]);
+    // The mouse on the client area; the chart's canvas lies scrolled under it.
+    const gui::Point at = m->position;
+    const size_t k = tip_at({at.x + NSCROLLX, at.y + NSCROLLY});
+    if (k == 0) {
+        NTIPSHOWN = 0;
+        pending_tip_ = 0;
+        hide_tip();
+        return Value();
+    }
+    if (click) {
+        pending_tip_ = 0;
+        show_tip(k, at);
+        return Value();
+    }
+    if (static_cast<int32_t>(k) == NTIPSHOWN) return Value();
+    // A new element: its tip a second after the mouse came onto it.
+    if (pending_tip_ != k) {
+        pending_tip_ = k;
+        REGISTERTIMER({Value(1), Value(true)});
+    }
+    pending_at_ = at;
+    return Value();
+}
+
+Value GRAPHWINDOW::TIMER(rt::Args a) {
+    ui::TBDATAWINDOW::TIMER(a);
+    if (pending_tip_ == 0) return Value();
+    const size_t k = pending_tip_;
+    pending_tip_ = 0;
+    if (k <= tips.size()) show_tip(k, pending_at_);
+    return Value();
+}
+
+void GRAPHWINDOW::show_tip(size_t k, gui::Point at) {
+    auto* tip = as<gui::CONTROL>(OTOOLTIP);
+    if (!tip || k == 0 || k > tips.size()) return;
+    NTIPSHOWN = static_cast<int32_t>(k);
+    const std::string& text = tips[k - 1].text;
+    // As wide as its text in letters "L" of the window's default font.
+    const int letter = gui::model().backend().text_extent(gui::FontSpec{}, "L").width;
+    const int width = static_cast<int>(text.size()) * letter;
+    const int height = tip->size().height;
+    // In the right half it ends at the mouse.
+    const gui::Point origin = client_size().width - at.x < at.x ? gui::Point{at.x - width, at.y} : at;
+    place(OTOOLTIP, origin, {width, height});
+    rt::assign(OTOOLTIP, gui::msg::CAPTION(), Value(text));
+    rt::send(OTOOLTIP, gui::msg::SHOW());
+}
+
+// ---- printing ----------------------------------------------------------------------------------
 
 Value GRAPHWINDOW::PBPRINT(rt::Args) {
     if (!LFITSWINDOW) {
@@ -245,6 +411,9 @@ Value GRAPHWINDOW::PBPRINT(rt::Args) {
     if (gui::model().backend().printers().empty() || !rt::is_true(rt::send(*printer, "PRINT"_sym)))
         util::ui().error_box(GOMAINWINDOW, "Printer not ready.");
     rt::send(*printer, gui::msg::DESTROY());
+    // The page's drawing left its tip list in page coordinates: the window's
+    // drawing gives it back.
+    repaint();
     return Value(true);
 }
 
@@ -259,23 +428,41 @@ Value GRAPHPRINTER::PRINTEREXPOSE(rt::Args) {
     gui::Canvas* c = page();
     if (!w || !c) return Value(false);
     const gui::Size s = c->size();
+    auto arial = [](double width, double height) {
+        gui::FontSpec f{"Arial", 10};
+        f.width = std::max(1, static_cast<int>(width));
+        f.height = std::max(1, static_cast<int>(height));
+        return f;
+    };
     if (w->LPRINTCOMANY) {
-        const double dpi = std::max<double>(1, rt::send(*this, "GETDEVICECAPS"_sym, {Value(gui::LOGPIXELSY)}).number_value());
-        auto heading = [&](const std::string& text, double height, double y) {
-            gui::FontSpec f;
-            f.face = "Arial";
-            f.point_size = std::max(6, static_cast<int>(std::lround(height * 72 / dpi)));
+        // Three lines centred at the top, their width reckoned in letters "L".
+        auto heading = [&](const gui::FontSpec& f, const std::string& text, double y) {
             c->set_font(f);
-            const gui::Size ext = c->text_extent(text);
-            c->text({(s.width - ext.width) / 2, static_cast<int>(s.height * y)}, text);
+            c->set_text_color(0);
+            const std::string t = rt::alltrim(text);
+            const int letter = c->text_extent("L").width;
+            c->text({static_cast<int>(std::lround((s.width - static_cast<double>(t.size()) * letter) / 2)),
+                     static_cast<int>(std::lround(s.height * y))},
+                    t);
         };
-        heading(w->COMPANY, s.height * 0.018, 0.98);
-        heading(w->COADDRESS, s.height * 0.018, 0.96);
-        heading(w->caption(), s.height * 0.018 - 2, 0.94);
+        const gui::FontSpec f1 = arial(s.width * 0.009, s.height * 0.018);
+        heading(f1, w->COMPANY, 0.98);
+        heading(f1, w->COADDRESS, 0.96);
+        heading(arial(s.width * 0.009 - 2, s.height * 0.018 - 2), w->caption(), 0.94);
     }
+    // The chart's texts sized to the page while it is drawn.
+    const gui::FontSpec kept = w->font10;
+    w->font10 = arial(s.width * 0.007, s.height * 0.018);
+    struct Restore {
+        GRAPHWINDOW& w;
+        gui::FontSpec f;
+        ~Restore() { w.font10 = f; }
+    } restore{*w, kept};
     rt::send(*w, w->TYPE, {Value(this)});
     return Value(false);
 }
+
+// ---- classes ---------------------------------------------------------------------------------------
 
 const rt::Class& GRAPHPUSHBUTTON::static_class() {
     static const rt::Class& c =
@@ -285,6 +472,25 @@ const rt::Class& GRAPHPUSHBUTTON::static_class() {
 
 const rt::Class& GRAPHWINDOW::static_class() {
     using T = GRAPHWINDOW;
+    auto colours = [](T& w) {
+        rt::Array out;
+        for (gui::ColorRef c : w.colors) out.add(gui::make_color(c));
+        return Value(out);
+    };
+    auto brushes = [](T& w) {
+        rt::Array out;
+        for (gui::ColorRef c : w.colors) out.add(color_brush(c));
+        return Value(out);
+    };
+    auto tip_list = [](T& w) {
+        const bool pie = reports::chart::kind_of(w.TYPE) == reports::chart::Kind::Pie;
+        rt::Array out;
+        for (const Tip& t : w.tips)
+            out.add(pie ? Value(rt::Array{Value(t.text), Value(t.x1), Value(t.x2)})
+                        : Value(rt::Array{Value(t.text), Value(t.value), Value(t.x1), Value(t.y1), Value(t.x2),
+                                          Value(t.y2)}));
+        return Value(out);
+    };
     static const rt::Class& c =
         ui::window_class<T>("GRAPHWINDOW", ui::TBDATAWINDOW::static_class(), GRAPHWINDOW_decl::kWindow)
             .ivar("ASERIES", &T::ASERIES)
@@ -296,17 +502,27 @@ const rt::Class& GRAPHWINDOW::static_class() {
             .ivar("NMINDATA", &T::NMINDATA)
             .ivar("NTOTALDATA", &T::NTOTALDATA)
             .ivar("NCOLORCOUNT", &T::NCOLORCOUNT)
-            .ivar("ACOLORS", &T::ACOLORS)
+            .ivar("NTIPSHOWN", &T::NTIPSHOWN)
             .ivar("LSHOWALLCAPTION1", &T::LSHOWALLCAPTION1)
             .ivar("LSHOWALLCAPTION2", &T::LSHOWALLCAPTION2)
             .ivar("OEXITBUTTON", &T::OEXITBUTTON)
             .ivar("OPRINTBUTTON", &T::OPRINTBUTTON)
-            .ivar("OCHART", &T::OCHART)
             .ivar("COMPANY", &T::COMPANY)
             .ivar("COADDRESS", &T::COADDRESS)
             .ivar("LFITSWINDOW", &T::LFITSWINDOW)
+            .ivar("NPIERADIUS", &T::NPIERADIUS)
+            .ivar("NSCROLLX", &T::NSCROLLX)
+            .ivar("NLEGENDSHIFT", &T::NLEGENDSHIFT)
+            .ivar("OTOOLTIP", &T::OTOOLTIP)
             .ivar("HEIGHTOFSCROLLBAR", &T::HEIGHTOFSCROLLBAR)
             .ivar("SYMLASTTYPE", &T::SYMLASTTYPE)
+            .access("ACOLORS", std::function<Value(T&)>(colours))
+            .access("ABRUSHES", std::function<Value(T&)>(brushes))
+            .access("ATIPAREAS", std::function<Value(T&)>(tip_list))
+            .access("OARIAL10", std::function<Value(T&)>([](T& w) { return gui::make_font(w.font10); }))
+            .access("OPIECENTRE", std::function<Value(T&)>([](T& w) {
+                return gui::make_point({static_cast<int>(std::lround(w.pie_x)), static_cast<int>(std::lround(w.pie_y))});
+            }))
             .access("DATA", std::function<Value(T&)>([](T& w) { return w.DATA; }))
             .assign("DATA", std::function<Value(T&, const Value&)>([](T& w, const Value& v) { return w.set_data(v); }))
             .access("TYPE", std::function<Value(T&)>([](T& w) { return Value(w.TYPE); }))
@@ -319,9 +535,9 @@ const rt::Class& GRAPHWINDOW::static_class() {
             .method("GETCOLORS", &T::GETCOLORS)
             .method("GETSCALE", &T::GETSCALE)
             .method("DRAWMAXDATA", &T::DRAWMAXDATA)
+            .method("SHOWHIDETOOLTIP", &T::SHOWHIDETOOLTIP)
             .method("PBEXIT", &T::PBEXIT)
             .method("PBPRINT", &T::PBPRINT)
-            .method("REPAINT", &T::REPAINT)
             .build();
     return c;
 }

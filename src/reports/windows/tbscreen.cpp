@@ -98,42 +98,10 @@ Value report_field(const Value& report, rt::Symbol name) {
 // The report's page set (nil without one).
 Value page_set(const Value& report) { return report_field(report, "OPAGE"_sym); }
 
-// Draws on another canvas moved by an offset, with this canvas's font,
-// pen, brush and text colour.
-class OffsetCanvas : public gui::Canvas {
-public:
-    OffsetCanvas(gui::Canvas& to, gui::Point offset, gui::Size size) : to_(to), offset_(offset), size_(size) {}
-    gui::Size size() const override { return size_; }
-    gui::Size text_extent(std::string_view s) const override {
-        to_.set_font(font_);
-        return to_.text_extent(s);
-    }
-    void text(gui::Point at, std::string_view s) override { state().text(at_(at), s); }
-    void line(gui::Point a, gui::Point b) override { state().line(at_(a), at_(b)); }
-    void rectangle(gui::Point o, gui::Size s) override { state().rectangle(at_(o), s); }
-    void ellipse(gui::Point o, gui::Size s) override { state().ellipse(at_(o), s); }
-    void pie(gui::Point o, gui::Size s, gui::Point a, gui::Point b) override { state().pie(at_(o), s, at_(a), at_(b)); }
-    void bitmap(gui::Point o, gui::Size s, const gui::ResourceId& p) override { state().bitmap(at_(o), s, p); }
-    void image(gui::Point o, gui::Size s, std::string_view f) override { state().image(at_(o), s, f); }
-
-private:
-    gui::Point at_(gui::Point p) const { return {p.x + offset_.x, p.y + offset_.y}; }
-    gui::Canvas& state() {
-        to_.set_font(font_);
-        to_.set_pen(pen_color_, pen_style_, pen_width_);
-        to_.set_brush(brush_color_, brush_hollow_);
-        to_.set_text_color(text_color_);
-        return to_;
-    }
-    gui::Canvas& to_;
-    gui::Point offset_;
-    gui::Size size_;
-};
-
 }  // namespace tbscreen_cpp
 
 using tbscreen_cpp::number;
-using tbscreen_cpp::OffsetCanvas;
+using gui::OffsetCanvas;
 using tbscreen_cpp::page_set;
 using tbscreen_cpp::report_field;
 

@@ -20,6 +20,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -165,9 +167,19 @@ QFont make_qfont(const gui::FontSpec& f) {
     bool mono = f.fixed_pitch || f.family == 2;
     q.setStyleHint(mono ? QFont::Monospace : f.family == 3 ? QFont::Serif : QFont::SansSerif);
     q.setFixedPitch(mono);
-    // The platform's height for a point size: points * dpi / 72, rounded.
-    int pt = f.point_size > 0 ? f.point_size : 8;
-    q.setPixelSize(std::max(1, (pt * screen_dpi() + 36) / 72));
+    if (f.height > 0) {
+        // Sized in device units: the cell height, and a character width
+        // reached by stretching the face.
+        q.setPixelSize(f.height);
+        if (f.width > 0) {
+            const int natural = QFontMetrics(q).averageCharWidth();
+            if (natural > 0) q.setStretch(std::clamp(f.width * 100 / natural, 1, 4000));
+        }
+    } else {
+        // The platform's height for a point size: points * dpi / 72, rounded.
+        int pt = f.point_size > 0 ? f.point_size : 8;
+        q.setPixelSize(std::max(1, (pt * screen_dpi() + 36) / 72));
+    }
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -1014,6 +1026,67 @@ bool save_png(gui::Element& window, const std::string& path) {
     if (!w) return false;
     QPixmap pm = w->grab();
     return !pm.isNull() && pm.save(QString::fromStdString(path), "PNG");
+}
+
+gui::ColorRef Picture::at(gui::Point p) const {
+    const int y = size.height - 1 - p.y;
+    if (p.x < 0 || y < 0 || p.x >= size.width || y >= size.height) return 0;
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(p.x)];
+}
+
+namespace {
+
+Picture picture_of(const QImage& image) {
+    Picture out;
+    if (image.isNull()) return out;
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    out.size = {img.width(), img.height()};
+    out.pixels.reserve(static_cast<size_t>(img.width()) * static_cast<size_t>(img.height()));
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            out.pixels.push_back(gui::rgb(qRed(c), qGreen(c), qBlue(c)));
+        }
+    return out;
+}
+
+}  // namespace
+
+Picture grab_picture(gui::Element& window) {
+    QWidget* w = widget_of(window);
+    return w ? picture_of(w->grab().toImage()) : Picture{};
+}
+
+Picture load_picture(const std::string& path) { return picture_of(QImage(QString::fromStdString(path))); }
+
+bool mouse_at(gui::Element& window, gui::Point at, bool click) {
+    QWidget* w = widget_of(window);
+    if (!w) return false;
+    const QPoint local(at.x, w->height() - at.y);
+    if (!w->rect().contains(local)) return false;
+    QWidget* under = w->childAt(local);
+    if (!under) under = w;
+    const QPointF pos = under->mapFrom(w, QPointF(local));
+    const QPointF global = under->mapToGlobal(pos);
+    QCursor::setPos(global.toPoint());
+    QMouseEvent move(QEvent::MouseMove, pos, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(under, &move);
+    if (click) {
+        QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &release);
+    }
+    return true;
+}
+
+bool drag_scroll_bar(gui::Element& bar, int value) {
+    QScrollBar* q = qobject_cast<QScrollBar*>(widget_of(bar));
+    if (!q) return false;
+    q->setSliderDown(true);
+    q->setValue(value);
+    q->setSliderDown(false);
+    return true;
 }
 
 double png_ink(const std::string& path, gui::Rect r) {

@@ -24,8 +24,9 @@ namespace qtgui {
 
 QFont QtCanvas::font() const {
     QFont f = make_qfont(font_);
-    // Sized in points, so that a printer's resolution is honoured.
-    f.setPointSizeF(font_.point_size > 0 ? font_.point_size : 8);
+    // Sized in points, so that a printer's resolution is honoured; a font
+    // sized in device units keeps its pixels.
+    if (font_.height <= 0) f.setPointSizeF(font_.point_size > 0 ? font_.point_size : 8);
     if (font_.angle) f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
@@ -164,9 +165,6 @@ void QtCanvas::replay(const std::vector<gui::DisplayItem>& items) {
             case K::Pie: pie(it.a, it.size, it.arc_start, it.arc_end); break;
             case K::Bitmap: bitmap(it.a, it.size, it.bitmap); break;
             case K::Image: image(it.a, it.size, it.text); break;
-            case K::Chart:
-                if (it.chart) chart(it.a, it.size, *it.chart);
-                break;
         }
     }
 }

@@ -57,7 +57,6 @@
 #include "platform/gui/qt/codepage.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
-#include "platform/gui/chart.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
@@ -459,7 +458,10 @@ private:
         if (GridWidget* gw = w->parentWidget() ? dynamic_cast<GridWidget*>(w->parentWidget()->parentWidget()) : nullptr;
             gw && w == gw->view()->viewport() && gw->row_drag(m))
             return true;
-        if (m->type() == QEvent::MouseMove && m->buttons() == Qt::NoButton) return true;
+        if (m->type() == QEvent::MouseMove && m->buttons() == Qt::NoButton) {
+            gui::WINDOW* tracker = as<gui::WINDOW>(*el) ? as<gui::WINDOW>(*el) : el->owner_window();
+            if (!tracker || !tracker->tracks_mouse()) return true;
+        }
         int button = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 3 : 1;
         gui::Model::Mouse kind = gui::Model::Mouse::Move;
         switch (m->type()) {
@@ -766,10 +768,17 @@ void QtBackend::create_peer(gui::Element& e) {
             t->setHeaderHidden(as<gui::TREEVIEW>(e) != nullptr);
             t->setProperty(kOwnInputProp, true);
             cw = t;
-        } else if (as<gui::CHARTVIEW>(e)) {
-            // The chart keeps Qt's own mouse handling for its tool tips.
-            cw = make_chart_widget(parent);
-            cw->setProperty(kOwnInputProp, true);
+        } else if (gui::SCROLLBAR* sb = as<gui::SCROLLBAR>(e)) {
+            // The bar keeps Qt's own mouse handling; where the user moves
+            // it, the model hears.
+            QScrollBar* q = new QScrollBar(sb->vertical() ? Qt::Vertical : Qt::Horizontal, parent);
+            q->setProperty(kOwnInputProp, true);
+            QObject::connect(q, &QScrollBar::valueChanged, q, [this, h](int v) {
+                guarded([&] {
+                    if (gui::SCROLLBAR* m = dynamic_cast<gui::SCROLLBAR*>(gui::model().find(h))) m->user_scroll(v);
+                });
+            });
+            cw = q;
         } else if (as<gui::CUSTOMCONTROL>(e)) {
             cw = new CustomWidget(*this, h, parent);
         } else {
@@ -782,6 +791,9 @@ void QtBackend::create_peer(gui::Element& e) {
         p.widget = p.outer = plain;
     }
     p.widget->setProperty(kHandleProp, QVariant::fromValue<qulonglong>(h));
+    // A window that follows the mouse hears it move over every part of it.
+    gui::WINDOW* tracker = as<gui::WINDOW>(e) ? as<gui::WINDOW>(e) : e.owner_window();
+    if (tracker && tracker->tracks_mouse()) p.widget->setMouseTracking(true);
     no_focus(p.outer);
     peers_[h] = p;
     sync(e, gui::kChangeAll);
@@ -891,6 +903,7 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             if (shown) p.outer->show();
         }
     }
+    if ((what & gui::kChangeDrawing) && win) w->update();
     if (what & gui::kChangeLook) {
         rt::Value font = e.font();
         if (font.is_object() && dynamic_cast<gui::FONT*>(font.object_value())) w->setFont(make_qfont(gui::to_fontspec(font)));
@@ -988,6 +1001,9 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         bool files = (e.exstyle() & gui::WS_EX_ACCEPTFILES) != 0;
         if (files) w->setAcceptDrops(true);
         if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w); te && files) te->viewport()->setAcceptDrops(true);
+        // A fixed text with a border is drawn in a plain frame.
+        if (QLabel* l = qobject_cast<QLabel*>(w); l && as<gui::FIXEDTEXT>(e))
+            l->setFrameShape(e.has_style(gui::WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
     }
     if (gui::RICHEDIT* r = as<gui::RICHEDIT>(e); r && (what & (gui::kChangeText | gui::kChangeValue | gui::kChangeStyle)))
         if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w)) {
@@ -1040,8 +1056,13 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
                 }
             }
             q->setCurrentRow(lb->current() - 1);
-        } else if (gui::CHARTVIEW* cv = as<gui::CHARTVIEW>(e)) {
-            show_chart(w, cv->chart());
+        } else if (gui::SCROLLBAR* sb = as<gui::SCROLLBAR>(e)) {
+            QScrollBar* q = static_cast<QScrollBar*>(w);
+            const QSignalBlocker quiet(q);
+            q->setRange(sb->range_min, sb->range_max);
+            q->setPageStep(std::max(1, sb->page));
+            q->setSingleStep(std::max(1, sb->page / 20));
+            q->setValue(sb->position);
         } else if (gui::PROGRESSBAR* pb = as<gui::PROGRESSBAR>(e)) {
             QProgressBar* q = static_cast<QProgressBar*>(w);
             q->setRange(pb->range_min, pb->range_max);

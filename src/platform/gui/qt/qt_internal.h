@@ -75,7 +75,6 @@ public:
     void pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::Point arc_end) override;
     void bitmap(gui::Point origin, gui::Size s, const gui::ResourceId& picture) override;
     void image(gui::Point origin, gui::Size s, std::string_view file) override;
-    void chart(gui::Point origin, gui::Size s, const gui::ChartSpec& c) override;
 
     // Draws what a recording canvas kept.
     void replay(const std::vector<gui::DisplayItem>& items);
@@ -89,12 +88,6 @@ private:
     QPainter& p_;
     gui::Size size_;
 };
-
-// Charts (chart.cpp): the view a CHARTVIEW is shown in, the chart put into
-// it, and a chart drawn into a box of a page.
-QWidget* make_chart_widget(QWidget* parent);
-void show_chart(QWidget* view, const gui::ChartSpec& c);
-void draw_chart(QPainter& p, const QRect& box, const gui::ChartSpec& c);
 
 std::vector<gui::PrinterSettings> system_printers();
 std::unique_ptr<gui::PrintTarget> open_print_target(const gui::PrinterSettings& p);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/gui/backend.h"
+#include "platform/gui/values.h"
 
 namespace qtgui {
 
@@ -168,37 +169,26 @@ struct PngInfo {
 };
 PngInfo read_png(const std::string& path);
 
-// What a chart control's view shows (nothing when the element has no chart
-// view): the kind of its series ("column", "bar", "line", "pie"), the
-// names of its series (a pie: its slices' labels), the category labels,
-// the value axis and the axis titles, and the legend's entries as drawn.
-struct DrawnChart {
-    std::string kind;
-    std::vector<std::string> series;
-    std::vector<std::string> categories;
-    double axis_min = 0;
-    double axis_max = 0;
-    int axis_ticks = 0;
-    std::string value_title;
-    std::string category_title;
-    std::vector<std::string> legend;
-    std::string title;
+// A window's client area as the toolkit draws it (its widget grabbed):
+// its size and its pixels, row by row from the top; empty when the window
+// has no widget.
+struct Picture {
     gui::Size size;
-    gui::Size chart_size;  // larger than the view when the view scrolls over it
-    bool scrolls = false;
-    bool visible = false;
-    double bar_width = 0;  // the share of a category its columns or bars take
-    int font_px = 0;       // the pixel height of the chart's texts
-    bool category_line = true;
-    bool zero_line = false;
+    std::vector<gui::ColorRef> pixels;
+    // The pixel at a point of the client area in the platform's convention
+    // (y up from the bottom); 0 outside.
+    gui::ColorRef at(gui::Point p) const;
 };
-std::optional<DrawnChart> drawn_chart(gui::Element& e);
-// Moves the mouse onto a value of a chart view (series and category count
-// from 0; a pie: its slice), as the window system delivers the move; false
-// when there is no such element. The tip the view showed last, or nothing.
-bool hover_chart_value(gui::Element& e, int series, int index);
-// The same with a left click there (its tip comes up at once).
-bool click_chart_value(gui::Element& e, int series, int index);
-std::string chart_tip(gui::Element& e);
+Picture grab_picture(gui::Element& window);
+// A picture file read the same way (empty when it cannot be read).
+Picture load_picture(const std::string& path);
+// The mouse moved to a point of a window's client area (y up), and with
+// click pressed and released the left button there, as the window system
+// delivers it: to the widget under the point. False when the window has no
+// widget or the point lies outside it.
+bool mouse_at(gui::Element& window, gui::Point at, bool click = false);
+// A scroll bar's thumb dragged to a value, as the user drags it; false
+// when the element has no scroll bar widget.
+bool drag_scroll_bar(gui::Element& bar, int value);
 
 }  // namespace qtgui
