@@ -69,7 +69,10 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
     }
     const std::string block = rt::alltrim(rt::string_or_empty(b.block));
     if (!block.empty() && (run_block.is_nil() || rt::is_true(run_block))) {
-        Value compiled(rt::compile(block));
+        // The book's block is a stored text (the restricted set).
+        rt::CompileOptions options;
+        options.stored = rt::stored_origin("day book " + rt::alltrim(rt::string_or_empty(code)));
+        Value compiled(rt::compile(block, options));
         rt::eval(compiled, {b.name, code, b.account_or_series, b.page_skip, Value(), owner});
         return true;
     }

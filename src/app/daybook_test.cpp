@@ -12,6 +12,7 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored_testkit.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -87,6 +88,27 @@ TEST_F(DayBook, ABookChosenInTheListPrintsAndTheListStays) {
     EXPECT_TRUE(shown->alive() && shown->visible());
     rt::send(*list, "TBEXIT"_sym);
     GOMAINWINDOW = Value();
+}
+
+TEST_F(DayBook, NothingABooksOwnCodeBlockCallsRuns) {
+    storedtest::Paths p(company.file("target"));
+    for (const storedtest::Hostile& h : storedtest::hostile_texts(p)) {
+        SCOPED_TRACE(h.way + ": " + h.text);
+        Value t(rt::create("BKTYPE"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        rt::send(t, "GOTOP"_sym);
+        ASSERT_TRUE(rt::is_true(rt::send(t, "RLOCK"_sym)));
+        rt::send(t, "FIELDPUT"_sym, {Value("BKWBLOCK"), Value("{|n,c,s,k,x,o| " + h.text + "}")});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, "CLOSE"_sym);
+        std::string said;
+        try {
+            app::BK_PRINT(Value("M1"), Value());
+        } catch (const rt::Error& e) {
+            said = e.description;
+        }
+        EXPECT_TRUE(storedtest::names(said, h, "day book M1"));
+        ASSERT_TRUE(storedtest::nothing_ran(p));
+    }
 }
 
 }  // namespace

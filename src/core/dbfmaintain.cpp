@@ -280,7 +280,12 @@ bool TBLOCATE(DBFSERVER& s, const Value& for_cond, const Value& while_cond, cons
     if (!w) return false;
     auto block_of = [](const Value& c) -> Value {
         if (c.is_nil() || c.is_empty()) return Value(rt::make_block([](rt::Args) { return Value(true); }, "{|| .T. }"));
-        if (c.is_string()) return Value(rt::compile("{|S|" + std::string(c.string_value()) + "}"));
+        if (c.is_string()) {
+            // A condition given as text is typed data (the restricted set).
+            rt::CompileOptions options;
+            options.stored = rt::stored_origin("a search condition");
+            return Value(rt::compile("{|S|" + std::string(c.string_value()) + "}", options));
+        }
         return c;
     };
     Value for_block = block_of(for_cond);

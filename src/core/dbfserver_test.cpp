@@ -18,6 +18,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/stored_testkit.h"
 
 using namespace testkit;
 using namespace testtables;
@@ -496,6 +497,32 @@ TEST_F(DbfServer, FieldWritesAreCheckedByTheirSpecs) {
     EXPECT_EQ(wr.at(2).array_value().size(), 6u);
     EXPECT_EQ(text(wr.at(2).array_value().at(5)), "Name");
     EXPECT_EQ(wr.at(2).array_value().at(6).symbol_value(), "CUNAME"_sym);
+}
+
+TEST_F(DbfServer, ASearchConditionOrFilterTypedAsTextRunsNothingHostile) {
+    auto s = cust();
+    for (auto [c, q] : {std::pair{"A", 1}, {"B", 2}}) add(*s, c, c, q, q);
+    storedtest::Paths p(dir.file("target"));
+    for (const storedtest::Hostile& h : storedtest::hostile_texts(p, storedtest::kDirect)) {
+        SCOPED_TRACE(h.way + ": " + h.text);
+        errors.clear();
+        try {
+            core::TBLOCATE(*s, Value("QTY > 1 .and. " + h.text + " != NIL"), Value(), Value());
+            ADD_FAILURE() << "the search ran";
+        } catch (const rt::Error& e) {
+            EXPECT_TRUE(storedtest::names(e.description, h, "a search condition"));
+        }
+        try {
+            s->SETFILTER(Value(), Value("QTY > 1 .and. " + h.text + " != NIL"));
+            s->go_top();
+        } catch (const rt::Error& e) {
+            errors.push_back(e);
+        }
+        ASSERT_FALSE(errors.empty());
+        EXPECT_TRUE(storedtest::names(errors.back().description, h, "a filter condition"));
+        s->CLEARFILTER();
+        EXPECT_TRUE(storedtest::nothing_ran(p));
+    }
 }
 
 TEST_F(DbfServer, SearchesAndFilters) {

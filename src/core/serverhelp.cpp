@@ -21,6 +21,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 
@@ -137,6 +138,8 @@ Value DBFINFO(const Value& class_name, const Value& order, const Value& key, con
     rt::Symbol cls = class_name.is_symbol() ? class_name.symbol_value() : rt::Symbol(rt::alltrim(class_name.string_value()));
     const rt::Class* c = rt::find_class(cls);
     if (!c || !c->creatable()) return Value();
+    // A stored text names a table class, nothing else.
+    rt::check_stored_class("DBFINFO"_sym, *c, "DATASERVER"_sym);
     Value s(rt::create(cls));
     Value result;
     if (is_open(s)) {
@@ -153,6 +156,9 @@ bool OPENBROWSER(rt::Args a) {
     rt::Symbol cls = a[0].is_symbol() ? a[0].symbol_value() : rt::Symbol(rt::alltrim(a[0].string_value()));
     const rt::Class* c = rt::find_class(cls);
     if (!c || !c->creatable()) return true;
+    // A stored text (a voucher type's block) opens a browser of the
+    // program's tables, no other window.
+    rt::check_stored_class("OPENBROWSER"_sym, *c, "TBTABLE"_sym);
     Value w(rt::create(cls, {a[1], a[2], a[3], a[4]}));
     const Value& seek = a[5];
     if (!seek.is_nil()) {

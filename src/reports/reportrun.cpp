@@ -11,11 +11,13 @@
 #include "core/ui.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportrunkit.h"
 #include "util/context.h"
@@ -253,6 +255,12 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
         explicit Depth(int& d) : n(d) { ++n; }
         ~Depth() { --n; }
     } depth(run_depth_);
+    // A stored text of the run (a format's line, a definition's note) lets
+    // the wait window's Quit in even while it loops.
+    rt::StoredWatchScope watch([this] {
+        if (gui::model().on_window_thread()) gui::pump_events();
+        return CONTINUED;
+    });
     bool opened = false;
     try {
         // The run's recovery point: a runtime error inside it goes to the

@@ -151,22 +151,28 @@ void fmt_read(const std::string& path, FmtCutter& cutter) {
 
 // Compiles the texts of elements 1..count in place. False after the error
 // box when one does not compile; elements already compiled stay blocks.
-bool fmt_compile(rt::Array& lines, size_t count, const rt::Value& owner) {
+// A format file is a stored text: its lines compile through the
+// restricted set under the file's name.
+bool fmt_compile(rt::Array& lines, size_t count, const rt::Value& owner, const std::string& path) {
+    rt::CompileOptions options;
+    options.stored = rt::stored_origin("print format file " + path);
     for (size_t i = 1; i <= count && i <= lines.size(); ++i) {
         fmt_status(owner, std::to_string(i));
         rt::Value& e = lines.at(i);
         if (!e.is_string()) continue;
         std::string text(e.as_string());
         rt::Value block;
-        if (rt::try_compile(text)) {
+        rt::Error error;
+        if (rt::try_compile(text, options, &error)) {
             try {
-                block = rt::macro(text);
+                block = rt::macro(text, options);
             } catch (const rt::Error&) {
                 block = rt::Value();
             }
         }
         if (!block.is_block()) {
             std::string msg = "Syntex Error : Line No. " + rt::padl(std::to_string(i), 4) + "\r\n\r\n";
+            if (error.gencode == rt::EG_UNSUPPORTED) msg += error.description + "\r\n\r\n";
             int64_t n = rt::mlcount(text, 80);
             for (int64_t k = 1; k <= n; ++k) msg += rt::memoline(text, 80, k) + "\r\n";
             util::ui().error_box(GOMAINWINDOW, msg);
@@ -220,7 +226,7 @@ int32_t LOADFMT(const rt::Value& file, const rt::Value& array, const rt::Value& 
     fmt_status(who, "Please wait ... Loading Format");
     FmtCutter cutter(lines, false, who);
     fmt_read(path, cutter);
-    if (!fmt_compile(lines, static_cast<size_t>(cutter.stored()), who)) return 0;
+    if (!fmt_compile(lines, static_cast<size_t>(cutter.stored()), who, path)) return 0;
     fmt_status(who, "");
     return cutter.stored();
 }
@@ -234,7 +240,7 @@ int32_t LOADFORMAT(const rt::Value& file, const rt::Value& array, const rt::Valu
     fmt_status(who, "Please wait ... Loading Format");
     FmtCutter cutter(lines, !compiling, who);
     fmt_read(path, cutter);
-    if (compiling && !fmt_compile(lines, lines.size(), who)) return 0;
+    if (compiling && !fmt_compile(lines, lines.size(), who, path)) return 0;
     fmt_status(who, "");
     return static_cast<int32_t>(lines.size());
 }

@@ -1,6 +1,7 @@
 #include "util/fmtload.h"
 
 #include "platform/runtime/block.h"
+#include "platform/runtime/stored_testkit.h"
 #include "platform/runtime/strfuncs.h"
 #include "testkit.h"
 
@@ -102,6 +103,30 @@ TEST_F(FmtLoadTest, SyntaxErrorNamesTheStoredLineAndStops) {
                                      rt::padr(text.substr(80), 80) + "\r\n");  // memo lines are padded
     EXPECT_TRUE(a.get(1).is_block());                                          // compiled before the failure
     EXPECT_TRUE(a.get(3).is_string());
+}
+
+TEST_F(FmtLoadTest, AFormatFileCallingHostileRoutinesLoadsNothing) {
+    storedtest::Paths p(dir_.file("target"));
+    for (const storedtest::Hostile& h : storedtest::hostile_texts(p, storedtest::kDirect)) {
+        SCOPED_TRACE(h.way + ": " + h.text);
+        ui_.boxes.clear();
+        const std::string path = file("1\r\n" + h.text + "\r\n2\r\n");
+        rt::Array a;
+        const int32_t n = LOADFMT(Value(path), Value(a));
+        if (n == 0) {
+            ASSERT_EQ(ui_.boxes.size(), 1u);
+            EXPECT_TRUE(storedtest::names(ui_.boxes[0].text, h, "print format file " + path));
+        } else {
+            // Compiled: refused when the print evaluates the line.
+            try {
+                rt::eval(a.get(2));
+                ADD_FAILURE() << "ran";
+            } catch (const rt::Error& e) {
+                EXPECT_TRUE(storedtest::names(e.description, h, "print format file " + path));
+            }
+        }
+        EXPECT_TRUE(storedtest::nothing_ran(p));
+    }
 }
 
 TEST_F(FmtLoadTest, MissingFileOrWrongArgumentLoadsNothingQuietly) {

@@ -88,7 +88,12 @@ bool same_month(int32_t a, int32_t b) {
     return x.year == y.year && x.month == y.month;
 }
 
-Value compiled(const std::string& text) { return rt::macro(text); }
+// A book's blocks and column conditions are stored texts (the restricted set).
+Value compiled(const std::string& text, const std::string& book) {
+    rt::CompileOptions options;
+    options.stored = rt::stored_origin("day book " + rt::alltrim(book));
+    return rt::macro(text, options);
+}
 
 rt::Ref<DBFSERVER> shared(const char* cls, const char* order) {
     return tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)});
@@ -224,7 +229,7 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
             c.cr_flag = rt::alltrim(text_of(*rows, "BDCRFLAG"_sym));
             c.heading = rt::rtrim(text_of(*rows, "BDCOLDESC"_sym));
             c.width = std::max(static_cast<int>(number_of(*rows, "BDCOLWIDTH"_sym)), 1);
-            if (!cond.empty()) c.condition = compiled(cond);
+            if (!cond.empty()) c.condition = compiled(cond, MBKISNO);
             c.amount = c.condition.is_nil();
             c.column = place();
             // The engine's special row is the first column of the report.
@@ -312,7 +317,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     };
 
     MBKNAME = centred(MBKNAME, 30);
-    if (!CPREBLOCK.empty()) rt::eval(compiled(CPREBLOCK), {Value(MBKNAME), Value(MBKISNO)});
+    if (!CPREBLOCK.empty()) rt::eval(compiled(CPREBLOCK, MBKISNO), {Value(MBKNAME), Value(MBKISNO)});
 
     auto row = [&] { return std::vector<Value>(ncols); };
     auto put_columns = [&](std::vector<Value>& r, double BookColumn::*which) {
@@ -348,7 +353,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                     ref_date = date_of(*headers, "VHREFDATE"_sym);
                 }
                 for (BookColumn& c : ABKCOLUMNS) c.voucher = Value(0.0);
-                if (!CRECBLOCK.empty()) rt::eval(compiled(CRECBLOCK), {Value(series), Value(number)});
+                if (!CRECBLOCK.empty()) rt::eval(compiled(CRECBLOCK, MBKISNO), {Value(series), Value(number)});
                 std::vector<Listed> listed;
                 bool taken_any = false;
                 for (; !ledger->eof() && text_of(*ledger, "GLVTSERIES"_sym) == series &&
@@ -515,7 +520,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
         rows.add(r);
     }
     rule();
-    if (!CENDBLOCK.empty()) rt::eval(compiled(CENDBLOCK), {Value(MBKNAME), Value(MBKISNO)});
+    if (!CENDBLOCK.empty()) rt::eval(compiled(CENDBLOCK, MBKISNO), {Value(MBKNAME), Value(MBKISNO)});
     return true;
 }
 

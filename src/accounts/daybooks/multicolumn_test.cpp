@@ -12,6 +12,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored_testkit.h"
+#include "util/register.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
 
@@ -256,6 +258,44 @@ TEST_F(MultiColumnFixture, ABlockColumnShowsItsResultAndTheNameIsCentred) {
               "Apr 05  S  000001 Party One                                     1040.00    1000.00    40.00 OK\n"
               "May 12  S  000003 Party One                                      208.00     200.00     8.00 OK\n"
               "Total                                                           1768.00    1700.00    68.00\n");
+}
+
+// A book and its columns received from someone hostile: the book's block
+// and a column's condition are stored texts; nothing they call runs.
+TEST_F(MultiColumnFixture, NothingABooksBlockOrColumnConditionCallsRuns) {
+    util::register_functions();
+    book();
+    storedtest::Paths p(dir.file("target"));
+    auto column = open("BKDETAIL");
+    add(*column, {{"BDBKISNO", Value("07")}, {"BDISNO", Value("09")}, {"BDTYPE", Value("C")},
+                  {"BDCOLDESC", Value("Chk")}, {"BDCOLWIDTH", Value(4)}});
+    column->CLOSE();
+    size_t i = 0;
+    for (const storedtest::Hostile& h : storedtest::hostile_texts(p)) {
+        SCOPED_TRACE(h.way + ": " + h.text);
+        const bool in_block = i++ % 2 == 0;
+        auto b = open("BKTYPE");
+        b->go_top();
+        edit(*b, {{"BKWPREBLOC", Value(in_block ? "{|n, c| " + h.text + "}" : std::string("{|n, c| .T.}"))}});
+        b->CLOSE();
+        auto d = open("BKDETAIL");
+        for (d->go_top(); !d->eof() && rt::alltrim(rt::string_or_empty(d->get("BDISNO"_sym))) != "09"; d->skip(1)) {
+        }
+        ASSERT_FALSE(d->eof());
+        edit(*d, {{"BDWCOND", Value(in_block ? std::string("{|| 'OK'}") : "{|| " + h.text + "}")}});
+        d->CLOSE();
+        errors.clear();
+        ui.shown.clear();
+        auto r = report(1);
+        reports::run_to(*r, 3, "BOOK.TXT");
+        std::string said;
+        for (const rt::Error& e : errors) said += e.description + "\n";
+        for (const auto& s : ui.shown) said += s.text + "\n";
+        EXPECT_TRUE(storedtest::names(said, h, "day book 07"));
+        ASSERT_TRUE(storedtest::nothing_ran(p));
+    }
+    errors.clear();
+    ui.shown.clear();
 }
 
 // A value a block of the book keeps in CARGO1 lives for one run only.

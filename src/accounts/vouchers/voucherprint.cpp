@@ -286,7 +286,10 @@ Value VOUCHERPRINT::START_(rt::Args) {
         const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(series);
         if (!t.print_block.empty()) {
             // The type's own print routine prints the range.
-            rt::eval(rt::macro(t.print_block), {Value(series), Value(from_key), header->get("VHDATE"_sym),
+            // The type's print block is a stored text (the restricted set).
+            rt::CompileOptions options;
+            options.stored = rt::stored_origin("voucher type " + rt::alltrim(series));
+            rt::eval(rt::macro(t.print_block, options), {Value(series), Value(from_key), header->get("VHDATE"_sym),
                                                 header->get("VHACISNO"_sym), Value(to_key)});
             return Value(true);
         }

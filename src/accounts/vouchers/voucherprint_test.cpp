@@ -11,6 +11,8 @@
 #include "accounts/testkit.h"
 #include "core/printcodes.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/stored_testkit.h"
+#include "util/register.h"
 
 using namespace accountstest;
 
@@ -224,3 +226,31 @@ TEST_F(VoucherPrint, TheReferenceColumnIsCaptionedWithTheTypesPrompt) {
     // A type with a master account keeps Particulars 50 wide beside the reference.
     EXPECT_EQ(d->columns[0].width, 50);
 }
+
+TEST_F(VoucherPrint, NothingAVoucherTypesPrintBlockCallsRuns) {
+    util::register_functions();
+    storedtest::Paths p(dir.file("target"));
+    auto types = open("VNTYPE");
+    add(*types, {{"VTSERIES", Value("HZ ")}, {"VTNAME", Value("IMPORTED TYPE")}});
+    types->CLOSE();
+    voucher("HZ ", "1", "", "", {{"E01", -10}, {"CASH", 10}});
+    for (const storedtest::Hostile& h : storedtest::hostile_texts(p)) {
+        SCOPED_TRACE(h.way + ": " + h.text);
+        auto t = open("VNTYPE");
+        t->lib_setorder(Value("VT_SR"));
+        ASSERT_TRUE(t->seek(Value("HZ "), false));
+        t->RECLOCK(Value());
+        t->put("VTWPRNBLOC"_sym, Value("{|s, k, d, a, u| " + h.text + "}"));
+        t->COMMITANDUNLOCK();
+        t->CLOSE();
+        std::string said;
+        try {
+            printed("HZ ", 1, 1);
+        } catch (const rt::Error& e) {
+            said = e.description;
+        }
+        EXPECT_TRUE(storedtest::names(said, h, "voucher type HZ"));
+        ASSERT_TRUE(storedtest::nothing_ran(p));
+    }
+}
+

@@ -12,7 +12,9 @@
 #include "designer/query/runner.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored_testkit.h"
 #include "platform/runtime/strfuncs.h"
+#include "util/register.h"
 
 namespace query_test {
 
@@ -312,6 +314,62 @@ TEST_F(QueryRun, ALongWalkShowsProgressAndCanBeCancelledWithoutRows) {
     EXPECT_EQ(runner->ADATA.size(), 2106u);
     EXPECT_EQ(ui.progress_texts.size(), 2106u);
     EXPECT_EQ(caption(), "Done");
+}
+
+TEST_F(QueryRun, NothingAHostileQueryOrATypedValueCallsRuns) {
+    util::register_functions();
+    storedtest::Paths p(dir.file("target"));
+    products_query("HQ");
+    column("HQ", 4, "", "Flag", "C", 5, "C");
+    note("HQ", "V", 0, "PRODUCT,GROUP;\r\nLPDCODE,GPDCODE,LPDGPCODE");
+    std::string said;
+    auto told = [&] {
+        said.clear();
+        for (const rt::Error& e : errors) said += e.description + "\n";
+        for (const auto& s : ui.shown) said += s.text + "\n";
+        errors.clear();
+        ui.shown.clear();
+        return said;
+    };
+    size_t i = 0;
+    for (const storedtest::Hostile& h : storedtest::hostile_texts(p, storedtest::kAll, "PRODUCT")) {
+        SCOPED_TRACE(h.way + ": " + h.text);
+        // A column's script, the click event's note or the relation of the group file.
+        const int place = static_cast<int>(i++ % 3);
+        note("HQ", "C", 4, place == 0 ? h.text : "'x'");
+        note("HQ", "B", 0, place == 1 ? h.text : "");
+        auto files = open("QRYFILES");
+        for (files->go_top(); !files->eof(); files->skip(1))
+            if (rt::alltrim(rt::string_or_empty(files->get("FILENAME"_sym))) == "GROUP") {
+                files->RECLOCK(Value());
+                files->put("CBRELATION"_sym, Value(place == 2 ? "{||" + h.text + "}" : std::string("{||PDGPCODE}")));
+                files->COMMITANDUNLOCK();
+            }
+        files->CLOSE();
+        runner->SHOW({Value(), GOMAINWINDOW, Value("HQ")});
+        if (runner->OPARAMWINDOW.is_object()) {
+            runner->PBSHOWDETAILS();
+            runner->CELLDOUBLECLICK(runner->OPARAMWINDOW, Value());
+        }
+        EXPECT_TRUE(storedtest::names(told(), h, "query definition HQ"));
+        ASSERT_TRUE(storedtest::nothing_ran(p));
+        runner->PBEXIT();
+    }
+    // Values typed into the prompts are values of the condition, whatever they hold.
+    note("HQ", "C", 4, "'x'");
+    note("HQ", "B", 0, "");
+    for (const auto& [fn, call] : storedtest::hostile_calls(p)) {
+        SCOPED_TRACE(call);
+        runner->SHOW({Value(), GOMAINWINDOW, Value("HQ")});
+        ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+        enter("lPDGPCODE", ("G1' + " + call + " + '").c_str());
+        enter("lPDCODE", ("P\" + " + call + " + \"").c_str());
+        runner->PBSHOWDETAILS();
+        EXPECT_TRUE(runner->ADATA.empty());
+        EXPECT_TRUE(storedtest::nothing_ran(p));
+        runner->PBEXIT();
+    }
+    told();
 }
 
 }  // namespace query_test

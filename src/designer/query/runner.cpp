@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "designer/lists.h"
 #include "designer/query/tables.h"
+#include "designer/report/runwatch.h"
 #include "designer/report/script.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -123,6 +124,7 @@ Value QRY_PRINT::SHOW(rt::Args a) {
     LDECLARINGLOCALS = true;
     MQRYCODE = code;
     destroyed_ = false;
+    auto texts = definition_scope("query", MQRYCODE);
     if (set_up()) rt::send(OPARAMWINDOW, gui::msg::SHOW());
     return Value();
 }
@@ -377,6 +379,7 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
 }
 
 Value QRY_PRINT::CELLDOUBLECLICK(const Value&, const Value&) {
+    auto texts = definition_scope("query", MQRYCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare("OTBR"_sym, Value(this));
     auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
@@ -426,6 +429,7 @@ std::string QRY_PRINT::term_value(const Value& v) const {
 }
 
 Value QRY_PRINT::PBSHOWDETAILS() {
+    auto texts = definition_scope("query", MQRYCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare("OTBR"_sym, Value(this));
     Value button = rt::send(OPARAMWINDOW, "GETCONTROL"_sym, {Value("PBSHOWDETAILS"_sym)});
@@ -453,6 +457,8 @@ void QRY_PRINT::run_query() {
     filter_tests_ = 0;
     const Value main = OMASTTBL.get(1).array_value().get(1);
     const std::string main_file = txt(OMASTTBL.get(1).array_value().get(2));
+    // A run of the notes that takes long shows a wait window whose Quit stops it.
+    RunWatch watch({}, OOWNER, true);
     try {
         // Relations, set again on every run.
         for (const Value& f : OMASTTBL) {
@@ -564,6 +570,12 @@ void QRY_PRINT::run_query() {
         if (e.gencode != rt::EG_NOVARMETHOD) util::error_box(e.description);
         ADATA = rt::Array();
         filter_tests_ = -1;
+    } catch (const rt::Break&) {
+        if (!watch.stopped()) throw;
+        // A stopped run shows no rows.
+        ADATA = rt::Array();
+        filter_tests_ = -1;
+        tell_stopped();
     }
 }
 

@@ -55,6 +55,7 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
             }
         mast->go_top();
     }
+    auto texts = designer::definition_scope("report", MREPCODE, client_);
     const std::string k = rc::key(client_, MREPCODE);
     if (mast && mast->used() && mast->seek(Value(k), false)) CAPTION = rt::alltrim(rc::text(*mast, "REPNAME"));
     NOTETBL = Value(rc::open_table("REPNOTE"_sym, "Rep_No"));
@@ -161,6 +162,7 @@ Value GRIDREP_PRINT::PB(int n) {
 // ---- Running into the grid ---------------------------------------------------------
 
 Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
+    auto texts = designer::definition_scope("report", MREPCODE, client_);
     rt::dyn::PrivateFrame frame;
     frame.declare("OTBR"_sym, Value(this));
     frame.declare("GLCONST"_sym, GOGLOBALCONST);
@@ -168,6 +170,8 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
     const size_t before = COLARRAY.size();
     const int32_t count = COLCOUNT;
     bool done = false;
+    // A run of the notes that takes long shows a wait window whose Quit stops it.
+    designer::RunWatch watch({}, OPARAMWINDOW, true);
     rt::recover([&] {
         UPDATEPARAM({});
         const bool clearing =
@@ -187,8 +191,9 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
         return Value();
     });
     if (!done) {
-        // A run that broke off leaves none of its rows behind: the grid
-        // keeps what it showed before.
+        if (watch.stopped()) designer::tell_stopped();
+        // A run that broke off or was stopped leaves none of its rows
+        // behind: the grid keeps what it showed before.
         rt::Array kept;
         for (size_t i = 1; i <= before && i <= COLARRAY.size(); ++i) kept.add(COLARRAY.get(i));
         COLARRAY = kept;

@@ -80,6 +80,7 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     LDECLARINGLOCALS = true;
     MREPCODE = rt::string_or_empty(a[0]);
     MREPCLCODE = rt::string_or_empty(a[1]);
+    auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     const std::string k = rc::key(MREPCLCODE, MREPCODE);
     rt::Ref<DBFSERVER> mast = rc::open_table("REPMAST"_sym, "Rep_CD");
     REPONAME.clear();
@@ -116,6 +117,7 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
 }
 
 Value REP_PRINTBROWSE::DRAWWINDOW(rt::Args) {
+    auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     rc::parameter_rows(*this, MREPCLCODE);
     rc::add_parameter_rows(PARAMARRAY, Value(this));
     return Value(true);
@@ -143,12 +145,15 @@ Value REP_PRINTBROWSE::UPDATEPARAM(rt::Args a) {
 // ---- One run ------------------------------------------------------------------------
 
 Value REP_PRINTBROWSE::RUN() {
+    auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare("OTBR"_sym, Value(this));
     frame.declare("OFONT"_sym, FONT);
     frame.declare("GLCONST"_sym, GOGLOBALCONST);
-    bool failed = false;
+    bool failed = false, stopped = false;
     {
+        // The wait window's Quit reaches the notes' statements too.
+        designer::RunWatch watch([this] { return CONTINUED; }, OOWNER, false);
         rt::RecoveryScope recovery;
         try {
             rt::Ref<DBFSERVER> cols = rc::open_table("REPDTL"_sym, "Rep_Cd");
@@ -196,10 +201,13 @@ Value REP_PRINTBROWSE::RUN() {
             MYCOMPILER::make(rc::note(*this, MREPCLCODE, "E", 0))->RUN();
         } catch (const rt::Break& b) {
             // An undeclared name (said already) ends the collection and the
-            // rows so far are delivered; a script that failed delivers nothing.
-            failed = !rc::is_abandon(b);
+            // rows so far are delivered, as they are for a stopped run; a
+            // script that failed delivers nothing.
+            failed = !rc::is_abandon(b) && !watch.stopped();
         }
+        stopped = watch.stopped();
     }
+    if (stopped) designer::tell_stopped();
     if (failed) {
         const bool spool = !ONFILE();
         const std::string file = OUTPUTFILE;

@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "designer/report/commands.h"
 #include "designer/lists.h"
+#include "designer/report/runwatch.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
 #include "platform/gui/app.h"
@@ -26,6 +27,7 @@ using rt::Value;
 
 namespace repprint_cpp {
 
+using designer::definition_scope;
 using designer::MYCOMPILER;
 
 using designer::runcore::compiler;
@@ -101,6 +103,7 @@ Value REP_PRINT::EXPOSE(rt::Args a) {
     LDECLARINGLOCALS = true;
     MREPCODE = rt::string_or_empty(a[0]);
     MREPCLCODE = rt::string_or_empty(a[1]);
+    auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     rt::Ref<DBFSERVER> mast = open_table("REPMAST"_sym, "Rep_CD");
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(key(MREPCLCODE, MREPCODE)), false))
@@ -132,6 +135,7 @@ int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_val
 }  // namespace repprint_cpp
 
 Value REP_PRINT::DRAWWINDOW(rt::Args a) {
+    auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     PARAMARRAY = rt::Array();
     rt::Ref<DBFSERVER> params = open_table("REPPARAM"_sym, "Rep_Cd");
     if (params && params->used()) {
@@ -266,6 +270,7 @@ Value REP_PRINT::PBMETHOD(const Value& position) {
 // ---- Columns and the run ----------------------------------------------------------------
 
 Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
+    auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare("OTBR"_sym, Value(this));
     frame.declare("OFONT"_sym, FONT);
@@ -333,7 +338,11 @@ Value REP_PRINT::STARTPRINTING(rt::Args) {
 }
 
 Value REP_PRINT::START(rt::Args) {
+    auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
+    bool stopped = false;
     {
+        // The wait window's Quit reaches the notes' statements too.
+        designer::RunWatch watch([this] { return CONTINUED; }, OOWNER, false);
         rt::RecoveryScope recovery;
         try {
             rt::send(*this, "UPDATEFORFORMAT"_sym, {Value(true)});
@@ -341,14 +350,18 @@ Value REP_PRINT::START(rt::Args) {
             rt::send(*this, "LOOPNESTING"_sym, {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
             MYCOMPILER::make(note("E", 0))->RUN();
         } catch (const rt::Break& b) {
-            // An undeclared name abandons the run; any other break (the
-            // error handler's Quit) ends it without delivery, at the engine.
-            if (!(b.value.is_symbol() && b.value.symbol_value() == abandon_symbol())) throw;
+            // An undeclared name abandons the run, and a stopped run ends
+            // as the Quit does; any other break (the error handler's Quit)
+            // ends it without delivery, at the engine.
+            if (!(b.value.is_symbol() && b.value.symbol_value() == abandon_symbol()) && !watch.stopped()) throw;
         } catch (const RunPrintOff&) {
             // The wait window's Quit: what was made is delivered.
+            watch.stop();
         }
+        stopped = watch.stopped();
     }
     rt::send(*this, "PRINTOFF"_sym, {Value(), Value(true)});
+    if (stopped) designer::tell_stopped();
     return Value(true);
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/dbfserver.h"
 #include "designer/lists.h"
+#include "designer/report/runwatch.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
 #include "platform/gui/app.h"

@@ -7,77 +7,14 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 
 namespace designer {
 
-// ---- What a definition may call ---------------------------------------------
-
-const std::vector<std::string_view>& refused_routines() {
-    // Files and folders (beyond the tables a definition opens by class),
-    // outside programs, libraries, mail and the browser.
-    static const std::vector<std::string_view> names{
-        "FOPEN",   "FCREATE",  "FCLOSE",   "FREAD",        "FREADSTR", "FREADLINE",     "FWRITE",    "FWRITELINE",
-        "FSEEK",   "FTELL",    "FEOF",     "FCOMMIT",      "FFLUSH",   "FERASE",        "FRENAME",   "FCOPY",
-        "FILE",    "MEMOREAD", "MEMOWRIT", "DIRECTORY",    "DIRMAKE",  "DIRREMOVE",     "DIRCHANGE", "SETDEFAULT",
-        "SETPATH", "RUN",      "RUNDLLS",  "SHELLEXECUTE", "WINEXEC",  "CREATEPROCESS", "EMAILFILE", "OPENBROWSER",
-        // Tables and indexes opened, made or copied by a file name of the
-        // text's choosing, and arrays or settings saved to files.
-        "DBUSEAREA", "DBCREATE", "DBCOPY", "DBCOPYSTRUCT", "DBAPP", "__DBAPP", "__DBCOPY", "__DBCOPYSTRUCT",
-        "DBCREATEINDEX", "DBCREATEORDER", "ORDCREATE", "DBSETINDEX", "ORDLISTADD", "SAVEARRAY", "SAVEFILE",
-        "RESTOREFILE"};
-    return names;
-}
-
-const std::vector<std::string_view>& refused_messages() {
-    // The same for the messages of a table object: another file opened,
-    // made, copied to or appended from.
-    static const std::vector<std::string_view> names{"OPEN",        "OPENNEW",      "CREATE",     "CREATEIFNOTEXIST",
-                                                     "DBFCREATE",   "COPYDB",       "APPENDDB",   "COPYSTRUCTURE",
-                                                     "CREATEINDEX", "CREATEORDER", "ORDERCREATE"};
-    return names;
-}
-
-bool is_refused_message(rt::Symbol name) {
-    if (name.is_null()) return false;
-    std::string n = rt::upper(name.name());
-    const auto& list = refused_messages();
-    return std::find(list.begin(), list.end(), n) != list.end();
-}
-
-bool is_refused_routine(rt::Symbol name) {
-    if (name.is_null()) return false;
-    std::string n = rt::upper(name.name());
-    const auto& list = refused_routines();
-    return std::find(list.begin(), list.end(), n) != list.end();
-}
+// ---- The scope of a definition's texts ---------------------------------------
 
 namespace {
-
-class DefinitionScope : public rt::Resolver {
-public:
-    rt::Ref<rt::Block> function(rt::Symbol name) override {
-        if (is_refused_routine(name)) {
-            std::string n = rt::upper(name.name());
-            rt::Error e = rt::Error::make(rt::EG_UNSUPPORTED, n, n + " is not allowed in a report or query definition");
-            e.subsystem = "DESIGNER";
-            e.subcode = 1;
-            e.subcodetext = e.description;
-            e.funcsym = name;
-            throw e;
-        }
-        return {};
-    }
-    void message(rt::Symbol name) override {
-        if (!is_refused_message(name)) return;
-        std::string n = rt::upper(name.name());
-        rt::Error e = rt::Error::make(rt::EG_UNSUPPORTED, n, n + " is not allowed in a report or query definition");
-        e.subsystem = "DESIGNER";
-        e.subcode = 2;
-        e.subcodetext = e.description;
-        throw e;
-    }
-};
 
 bool blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
@@ -101,7 +38,8 @@ std::string described(const std::string& text) {
 }
 
 void settle(rt::Error& e, const std::string& text) {
-    e.description = described(text);
+    // A refusal of the restricted set keeps what it names before the statement.
+    e.description = rt::is_stored_refusal(e) ? e.description + " : " + described(text) : described(text);
     e.canretry = false;
     e.candefault = false;
     e.cansubstitute = false;
@@ -118,8 +56,21 @@ rt::Ref<rt::Block> true_block() {
 
 }  // namespace
 
-const rt::CompileOptions& definition_options() {
-    static const rt::CompileOptions options{rt::make<DefinitionScope>(), nullptr};
+rt::Ref<rt::StoredOrigin> definition_origin() {
+    if (rt::StoredOrigin* o = rt::stored_text_running()) return rt::Ref<rt::StoredOrigin>(o);
+    static const rt::Ref<rt::StoredOrigin> any = rt::stored_origin("a report or query definition");
+    return any;
+}
+
+rt::StoredTextScope definition_scope(const char* kind, std::string_view code, std::string_view client) {
+    std::string what = std::string(kind) + " definition " + rt::alltrim(code);
+    if (!rt::alltrim(client).empty()) what += " of client " + rt::alltrim(client);
+    return rt::StoredTextScope(std::move(what));
+}
+
+rt::CompileOptions definition_options() {
+    rt::CompileOptions options;
+    options.stored = definition_origin();
     return options;
 }
 

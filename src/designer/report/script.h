@@ -7,11 +7,16 @@
 //   rt::Value v = s->RUN();
 //
 // Every text of a definition (scripts, print conditions, pictures, value
-// blocks, choice lists) is compiled with definition_options(): a definition
-// reads company data through its tables and may not call the file, process
-// and mail routines that refused_routines() lists, nor send a table the
-// messages of refused_messages() that open or make other files; such a call
-// is refused when the text is compiled.
+// blocks, choice lists, relations, the query's condition) is a stored text:
+// it compiles through the runtime's restricted set (platform/runtime/
+// stored.h) under the name of its definition, which the runners give with
+// definition_scope() while they read and run a definition. A definition
+// reads company data through its tables and the library; a call of a
+// routine or a message outside the set (files and folders, outside
+// programs, the environment, mail, SMS, tables opened or made by a file
+// name of the text's choosing) is refused when the text is compiled, and
+// what the text compiles on its way (&, NEVALUATE, CTOB) is held to the
+// same set.
 #pragma once
 
 #include <string>
@@ -19,23 +24,20 @@
 #include <vector>
 
 #include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/object.h"
-
-namespace rt {
-struct CompileOptions;
-class Error;
-}  // namespace rt
+#include "platform/runtime/stored.h"
 
 namespace designer {
 
-// The routines a definition's text may not call, in upper case.
-const std::vector<std::string_view>& refused_routines();
-bool is_refused_routine(rt::Symbol name);
-// The messages a definition's text may not send, in upper case.
-const std::vector<std::string_view>& refused_messages();
-bool is_refused_message(rt::Symbol name);
-// Compile options for a definition's texts (the refusing scope).
-const rt::CompileOptions& definition_options();
+// The origin the texts compiled now belong to: the definition of the
+// running scope, else "a report or query definition".
+rt::Ref<rt::StoredOrigin> definition_origin();
+// The scope of one definition's texts while a runner reads or runs it
+// (kind "report" or "query").
+rt::StoredTextScope definition_scope(const char* kind, std::string_view code, std::string_view client = {});
+// Compile options for a definition's texts.
+rt::CompileOptions definition_options();
 // Compiles one stored text of a definition; raises the compiler's error, or
 // the refusal of a routine.
 rt::Ref<rt::Block> compile_definition_text(std::string_view text);

@@ -13,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 #include "util/testkit.h"
 
 namespace script_test {
@@ -250,10 +251,11 @@ TEST_F(ScriptTest, FileAndProgramRoutinesAreRefused) {
     errors.clear();
     EXPECT_EQ(run("Upper(Left('abc', 2))").as_string(), "AB");
     EXPECT_TRUE(errors.empty());
-    EXPECT_TRUE(designer::is_refused_routine(rt::Symbol("fopen")));
-    EXPECT_FALSE(designer::is_refused_routine(rt::Symbol("LEFT")));
-    EXPECT_TRUE(designer::is_refused_message(rt::Symbol("dbfcreate")));
-    EXPECT_FALSE(designer::is_refused_message(rt::Symbol("FIELDGET")));
+    // One set judges them, the runtime's (platform/runtime/stored.h).
+    EXPECT_EQ(rt::function_reach(rt::Symbol("fopen")), rt::Reach::Refused);
+    EXPECT_EQ(rt::function_reach(rt::Symbol("LEFT")), rt::Reach::Allowed);
+    EXPECT_EQ(rt::message_reach(rt::Symbol("dbfcreate")), rt::Reach::Refused);
+    EXPECT_EQ(rt::message_reach(rt::Symbol("FIELDGET")), rt::Reach::Allowed);
 }
 
 // ---- The text line reader --------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "reports/fmtreport.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -92,6 +93,8 @@ Value FV(Args a) { return rt::send(a[0], dbf::msg::FIELDGET(), {a[1]}); }
 Value CV(Args a) {
     const Value name = a[1].is_string() ? Value(rt::Symbol(a[1].string_value())) : a[1];
     const rt::Symbol property = name.as_symbol("CV");
+    // For a stored text, as obj:NAME and obj:NAME := v would be.
+    rt::check_stored_member("CV"_sym, a[0], property, !a[2].is_nil());
     if (a[2].is_nil()) return rt::access(a[0], property);
     return rt::assign(a[0], property, a[2]);
 }

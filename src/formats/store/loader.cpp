@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "util/context.h"
@@ -63,18 +64,31 @@ std::string joined(std::string text) {
 // A line is either a code block of its own ("{|| ...}", the block itself)
 // or an expression list (the default formats' rows: "ROut(...), RROut(...)"),
 // which becomes a block of no parameters. Compiling runs nothing of it.
-Value compiled(const std::string& text) {
+// A format is a stored text: it compiles through the restricted set under
+// the format's name, and a line calling a routine outside it is a line in
+// error like any other.
+Value compiled(const std::string& text, rt::Ref<rt::StoredOrigin> origin, rt::Error* error = nullptr) {
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return Value();
     const size_t last = text.find_last_not_of(" \t\r\n");
-    rt::Ref<rt::Block> block = rt::try_compile(std::string_view(text).substr(first, last - first + 1));
+    rt::CompileOptions options;
+    options.stored = std::move(origin);
+    rt::Ref<rt::Block> block = rt::try_compile(std::string_view(text).substr(first, last - first + 1), options, error);
     return block ? Value(block) : Value();
 }
 
-std::string syntax_message(const std::string& text, const Value& line, const std::string& block) {
+rt::Ref<rt::StoredOrigin> format_origin(double id, const std::string& block) {
+    return rt::stored_origin("print format " + std::to_string(static_cast<int64_t>(id)) + ", block " +
+                             rt::alltrim(block));
+}
+
+std::string syntax_message(const std::string& text, const Value& line, const std::string& block,
+                           const rt::Error& error) {
     std::string msg = "Syntex Error : Line No. " +
                       rt::padl(std::to_string(static_cast<int64_t>(Rows::number(line))), 4) + "of " +
                       rt::alltrim(block) + "\r\n\r\n";
+    // A refused routine is named, with where the line came from.
+    if (error.gencode == rt::EG_UNSUPPORTED) msg += error.description + "\r\n\r\n";
     const int64_t n = rt::mlcount(text, 80);
     for (int64_t k = 1; k <= n; ++k) msg += rt::memoline(text, 80, k) + "\r\n";
     return msg;
@@ -128,9 +142,10 @@ rt::Array LOADONEFORMAT(const Value&, const Value& nFmtId, const Value& oStatusW
                 const std::string source = joined(text);
                 status(window, rt::alltrim(block_name) + " " + std::to_string(static_cast<int64_t>(line)));
                 if (source.find_first_not_of(" \t\r\n") != std::string::npos) ++g_compiled;
-                Value code = compiled(source);
+                rt::Error error;
+                Value code = compiled(source, format_origin(id, block_name), &error);
                 if (!code.is_block()) {
-                    util::ui().error_box(GOMAINWINDOW, syntax_message(source, number, block_name));
+                    util::ui().error_box(GOMAINWINDOW, syntax_message(source, number, block_name, error));
                     close_own();
                     return rt::Array();
                 }
@@ -150,7 +165,10 @@ uint64_t compiled_line_count() { return loader_cpp::g_compiled; }
 
 bool is_comment_line(const std::string& text) { return !text.empty() && text[0] == '*'; }
 
-Value compile_format_line(const std::string& text) { return loader_cpp::compiled(loader_cpp::joined(text)); }
+Value compile_format_line(const std::string& text) {
+    static const rt::Ref<rt::StoredOrigin> line = rt::stored_origin("a print format line");
+    return loader_cpp::compiled(loader_cpp::joined(text), line);
+}
 
 rt::Array load_format_lines(const Value& nFmtId, const Value& oServer) {
     Value pair(rt::make_block(

@@ -17,6 +17,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/text.h"
 
@@ -327,13 +328,13 @@ struct OrderOps {
         o.field = key_block.is_block() ? 0 : single_field(a, o.tag->key_expr());
         if (!o.key.is_block()) {
             rt::Error err;
-            rt::Ref<rt::Block> b = rt::try_compile(o.tag->key_expr(), compile_options(a), &err);
+            rt::Ref<rt::Block> b = rt::try_compile(o.tag->key_expr(), compile_options(a, o), &err);
             if (b) o.key = rt::Value(b);
             else o.compile_fault = err.text();
         }
         if (!o.cond.is_block() && !rt::trim_view(o.tag->for_expr()).empty()) {
             rt::Error err;
-            rt::Ref<rt::Block> b = rt::try_compile(o.tag->for_expr(), compile_options(a), &err);
+            rt::Ref<rt::Block> b = rt::try_compile(o.tag->for_expr(), compile_options(a, o), &err);
             if (b) o.cond = rt::Value(b);
             else if (o.compile_fault.empty()) o.compile_fault = err.text();
         }
@@ -353,9 +354,15 @@ struct OrderOps {
         o.joined = key_block.is_block() || !o.key.is_block() ? std::vector<KeyPart>{}
                                                                : joined_fields(a, o.tag->key_expr(), o.type, o.key_len);
     }
-    static rt::CompileOptions compile_options(WorkArea& a) {
+    // A tag's key and FOR condition are texts read from the index file:
+    // they compile through the restricted set of stored texts.
+    static rt::CompileOptions compile_options(WorkArea& a, const Order& o) {
         rt::CompileOptions opt;
         opt.fields = &a;
+        const std::string& path = o.bag ? o.bag->path : std::string();
+        const size_t slash = path.find_last_of("/\\");
+        opt.stored = rt::stored_origin("index " + o.name + " of " +
+                                       (slash == std::string::npos ? path : path.substr(slash + 1)));
         return opt;
     }
     // Runs a move or seek in the controlling order (see the definition).
@@ -1412,8 +1419,14 @@ void WorkArea::reindex() {
 }
 
 rt::Value compile_condition(std::string_view text, WorkArea* area) {
-    if (area) return rt::Value(rt::compile_for(text, *area));
-    return rt::Value(rt::compile(text));
+    // Filters and conditions given as text are typed or stored data more
+    // often than not: they compile through the restricted set.
+    static const rt::Ref<rt::StoredOrigin> condition = rt::stored_origin("a filter condition");
+    rt::CompileOptions options;
+    options.fields = area;
+    // Set while a stored text runs, it is named after that text.
+    if (!rt::stored_text_running()) options.stored = condition;
+    return rt::Value(rt::compile(text, options));
 }
 
 // ---- Checking an order against its table ----------------------------------------------

@@ -24,6 +24,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored_testkit.h"
 #include "platform/runtime/text.h"
 
 using namespace dbf;
@@ -1055,4 +1056,65 @@ TEST_F(Orders, ANumericFieldsKeyIsTheNumberItsTextReadsAs) {
     a->reindex();
     walk("AMT", "reindexed");
     for (size_t t = 1; t <= 2; ++t) EXPECT_EQ(order_fault(*a, t), "") << t;
+}
+
+TEST_F(Orders, KeysConditionsAndFiltersFromFilesCompileOnlyThroughTheStoredSet) {
+    TempDir dir;
+    storedtest::Paths p(dir.file("target"));
+    const auto hostile = storedtest::hostile_texts(p, storedtest::kDirect);
+    for (size_t i = 0; i < hostile.size(); ++i) {
+        SCOPED_TRACE(hostile[i].way + ": " + hostile[i].text);
+        const std::string file = dir.file("party" + std::to_string(i) + ".dbf");
+        Table::create(file, {{"NAME", 'C', 10, 0}});
+        {
+            // A tag whose key text, as another program wrote it into the
+            // index file, calls a hostile routine (its keys made by a block),
+            // and one whose FOR condition does.
+            auto a = use(file, false);
+            a->create_order("HOSTILE", "", hostile[i].text,
+                            Value(rt::make_block([](rt::Args) { return Value("K"); })), false);
+            WorkArea::OrderCondition c;
+            c.for_block = Value(rt::make_block([](rt::Args) { return Value(true); }));
+            c.for_text = hostile[i].text;
+            a->set_order_condition(c);
+            a->create_order("BYNAME", "", "NAME", Value(), false);
+            Areas::current().close_all();
+        }
+        // Opened again, the texts are compiled, never run: a record cannot
+        // be written through the key that does not compile.
+        auto a = use(file, false);
+        try {
+            a->append();
+            a->put(1, Value("shah"));
+            a->commit();
+            ADD_FAILURE() << "the key was computed";
+        } catch (const rt::Error& e) {
+            EXPECT_TRUE(storedtest::names(e.text(), hostile[i], "index HOSTILE of "));
+        }
+        EXPECT_TRUE(storedtest::nothing_ran(p));
+        Areas::current().close_all();
+    }
+    // The program's keys and filters still compile and run.
+    const std::string file = dir.file("good.dbf");
+    Table::create(file, {{"NAME", 'C', 10, 0}});
+    auto a = use(file, false);
+    a->create_order("BYNAME", "", "Upper(Left(NAME, 4)) + PadL(AllTrim(NAME), 10)", Value(), false);
+    a->append();
+    a->put(1, Value("shah"));
+    a->commit();
+    a->set_filter(compile_condition("Upper(NAME) = 'SHAH'", a.get()), "Upper(NAME) = 'SHAH'");
+    a->go_top();
+    EXPECT_FALSE(a->eof());
+    // A filter given as text is typed data: it compiles through the set too.
+    for (const storedtest::Hostile& h : hostile) {
+        SCOPED_TRACE(h.way + ": " + h.text);
+        try {
+            a->set_filter(compile_condition("NAME = 'shah' .and. " + h.text + " != NIL", a.get()), h.text);
+            a->go_top();
+            ADD_FAILURE() << "the filter ran";
+        } catch (const rt::Error& e) {
+            EXPECT_TRUE(storedtest::names(e.description, h, "a filter condition"));
+        }
+        EXPECT_TRUE(storedtest::nothing_ran(p));
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/text.h"
 
 namespace gui {
@@ -110,9 +111,15 @@ void BARRAYSERVER::notify(int kind) {
 
 // Key and filter texts are evaluated with the server as their one argument,
 // named Server ("Server:FieldGet('NAME')"); bare names are its fields.
+// They compile through the restricted set of stored texts, as the
+// table's filters do (a filter is typed data more often than not).
 rt::Ref<rt::Block> BARRAYSERVER::compile_text(const std::string& text) {
-    if (rt::trim_view(text).starts_with("{")) return rt::compile_for(text, *this);
-    return rt::compile_for("{|Server| " + text + "}", *this);
+    static const rt::Ref<rt::StoredOrigin> condition = rt::stored_origin("a filter condition");
+    rt::CompileOptions options;
+    options.fields = this;
+    if (!rt::stored_text_running()) options.stored = condition;
+    if (rt::trim_view(text).starts_with("{")) return rt::compile(text, options);
+    return rt::compile("{|Server| " + text + "}", options);
 }
 
 rt::Value BARRAYSERVER::key_of(const Order& o, int rec) {

@@ -39,6 +39,15 @@
 // macro text sees the Resolver, fields and dynamic variables, but not the
 // parameters of the block it stands in.
 //
+// A text from stored or typed data (a print format, a report or query
+// definition, a code block kept in a table, an index key read from a file,
+// a condition typed into a window) compiles only through the restricted set
+// of stored.h: CompileOptions::stored names where it came from, and a text
+// compiled while such a text is compiled or evaluated on the same thread
+// (the & operator, NEVALUATE, CTOB, a filter it sets ...) is held to the
+// same set under the same name. A call or message outside the set is
+// refused while compiling, naming the function and the origin.
+//
 // Errors: text that does not compile raises an Error of general code
 // EG_SYNTAX (EG_COMPLEXITY when nested deeper than kMaxNesting or longer
 // than kMaxTextLength) with the 1-based position of the fault in
@@ -51,6 +60,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/block.h"
@@ -128,6 +138,21 @@ public:
     virtual void message(Symbol name);
 };
 
+// ---- Texts from stored or typed data -------------------------------------------
+
+// Where a text from stored or typed data came from, as a refusal names it
+// ("report definition SALES01", "print format 12, block FirstLine").
+class StoredOrigin : public RefCounted {
+public:
+    explicit StoredOrigin(std::string what) : what_(std::move(what)) {}
+    const std::string& what() const noexcept { return what_; }
+
+private:
+    std::string what_;
+};
+
+inline Ref<StoredOrigin> stored_origin(std::string what) { return make<StoredOrigin>(std::move(what)); }
+
 // ---- Compiling -----------------------------------------------------------------
 
 struct CompileOptions {
@@ -136,6 +161,10 @@ struct CompileOptions {
     // FOR conditions): evaluation reads them by number from this table
     // whatever area is current. Must outlive the compiled block.
     FieldSource* fields = nullptr;
+    // Set for a text from stored or typed data: it compiles through the
+    // restricted set only (stored.h). Unset, the text is restricted all the
+    // same when a stored text is compiled or evaluated on the thread.
+    Ref<StoredOrigin> stored;
 };
 
 constexpr size_t kMaxTextLength = 65535;  // bytes of text

@@ -9,6 +9,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 
 namespace rt {
 
@@ -192,10 +193,7 @@ namespace {
     return r;
 }
 
-// Inline in CompiledBlock::eval, where every compiled key starts.
-[[gnu::always_inline]] inline Value run_block_here(const Unit& unit, const BlockProto& proto, Frame* captured, Args args) {
-    DepthGuard guard;
-    count_step();
+inline Value run_body(const Unit& unit, const BlockProto& proto, Frame* captured, Args args) {
     try {
         if (!proto.body) return Value();
         if (proto.params == 0) return proto.body->eval(captured);
@@ -204,6 +202,23 @@ namespace {
         if (e.position > 0 && e.source.empty()) e.source = unit.text;
         throw;
     }
+}
+
+// A block of a stored text runs with the thread marked, so that what it
+// compiles on its way is held to the same set (out of line: the program's
+// own keys and blocks need none of it).
+[[gnu::noinline]] Value run_stored(const Unit& unit, const BlockProto& proto, Frame* captured, Args args) {
+    stored_watch_tick();
+    StoredRun marked(unit.stored.get());
+    return run_body(unit, proto, captured, args);
+}
+
+// Inline in CompiledBlock::eval, where every compiled key starts.
+[[gnu::always_inline]] inline Value run_block_here(const Unit& unit, const BlockProto& proto, Frame* captured, Args args) {
+    DepthGuard guard;
+    count_step();
+    if (unit.stored) return run_stored(unit, proto, captured, args);
+    return run_body(unit, proto, captured, args);
 }
 
 }  // namespace
@@ -476,6 +491,12 @@ Value CallNode::eval(Frame* f) const {
     return invoke(buf.args());
 }
 
+Value NoFunctionNode::eval(Frame*) const {
+    Error e = Error::make(EG_NOFUNC, name_.name(), "Undefined function: " + name_.name());
+    e.position = static_cast<int>(pos_);
+    throw e;
+}
+
 BlockCallNode::BlockCallNode(uint32_t pos, Ref<Block> fn, NodeList args)
     : Node(pos), fn_(std::move(fn)), args_(std::move(args)), refs_(has_ref_args(args_)) {
     for (auto& n : args_) child(n.get());
@@ -721,13 +742,29 @@ Value IndexNode::assign(Frame* f, const Value& v) const {
     return element(f, holder) = v;
 }
 
-SendNode::SendNode(uint32_t pos, NodePtr target, Symbol name, NodeList args)
-    : Node(pos), target_(std::move(target)), name_(name), args_(std::move(args)), refs_(has_ref_args(args_)) {
+namespace {
+
+// A stored text reaches only objects of the classes judged reachable.
+void check_reach(const Value& target, Symbol name, bool assign, const StoredOrigin& origin, uint32_t pos) {
+    try {
+        check_stored_target(target, name, assign, origin);
+    } catch (Error& e) {
+        e.position = static_cast<int>(pos);
+        throw;
+    }
+}
+
+}  // namespace
+
+SendNode::SendNode(uint32_t pos, NodePtr target, Symbol name, NodeList args, const StoredOrigin* stored)
+    : Node(pos), target_(std::move(target)), name_(name), args_(std::move(args)), refs_(has_ref_args(args_)),
+      stored_(stored) {
     child(target_.get());
     for (auto& n : args_) child(n.get());
 }
 
 Value SendNode::invoke(const Value& target, Args args) const {
+    if (stored_) check_reach(target, name_, false, *stored_, pos_);
     try {
         count_step();
         Value r = send(target, name_, args);
@@ -746,13 +783,14 @@ Value SendNode::eval(Frame* f) const {
     return invoke(target, buf.args());
 }
 
-AccessNode::AccessNode(uint32_t pos, NodePtr target, Symbol name)
-    : Node(pos), target_(std::move(target)), name_(name) {
+AccessNode::AccessNode(uint32_t pos, NodePtr target, Symbol name, const StoredOrigin* stored)
+    : Node(pos), target_(std::move(target)), name_(name), stored_(stored) {
     child(target_.get());
 }
 
 Value AccessNode::eval(Frame* f) const {
     Value target = target_->eval(f);
+    if (stored_) check_reach(target, name_, false, *stored_, pos_);
     try {
         count_step();
         return access(target, name_);
@@ -764,6 +802,7 @@ Value AccessNode::eval(Frame* f) const {
 
 Value AccessNode::assign(Frame* f, const Value& v) const {
     Value target = target_->eval(f);
+    if (stored_) check_reach(target, name_, true, *stored_, pos_);
     try {
         count_step();
         return rt::assign(target, name_, v);
@@ -786,6 +825,7 @@ Ref<Unit> MacroNode::compile_text(Frame* f) const {
             throw Error::arg("&", {text}, std::string("Argument error: & of ") + kind_name(text.kind()));
         CompileOptions options;
         options.resolver = unit_->resolver;
+        options.stored = unit_->stored;
         return parse(text.string_value(), options, true);
     } catch (Error& e) {
         mark(e, pos_);

@@ -74,8 +74,21 @@ struct BlockProto {
 struct Unit : RefCounted {
     std::string text;
     Ref<Resolver> resolver;
+    Ref<StoredOrigin> stored;  // a text from stored or typed data (stored.h)
     std::unique_ptr<BlockProto> top;  // the text as a block of no parameters
     const BlockProto* entry = nullptr;  // what compile() returns: top, or the literal the text is
+};
+
+// Marks the thread as evaluating a stored text while it lives (stored.h).
+class StoredRun {
+public:
+    explicit StoredRun(StoredOrigin* origin) noexcept;
+    ~StoredRun();
+    StoredRun(const StoredRun&) = delete;
+    StoredRun& operator=(const StoredRun&) = delete;
+
+private:
+    StoredOrigin* saved_;
 };
 
 // Evaluates a block of a unit with arguments: the depth, stack and step
@@ -232,6 +245,18 @@ private:
     bool refs_;      // some passed by reference
 };
 
+// NAME(args) in a stored text for a name neither judged nor in the
+// function table: the "Undefined function" error, whatever is registered
+// under the name later.
+class NoFunctionNode final : public Node {
+public:
+    NoFunctionNode(uint32_t pos, Symbol name) : Node(pos), name_(name) {}
+    Value eval(Frame* f) const override;
+
+private:
+    Symbol name_;
+};
+
 // NAME(args) through a function the resolver claimed.
 class BlockCallNode final : public Node {
 public:
@@ -350,10 +375,11 @@ private:
     NodePtr target_, index_;
 };
 
-// obj:NAME(args)
+// obj:NAME(args). In a stored text (stored: its origin, kept by the unit)
+// the object must be of a class stored texts may reach.
 class SendNode final : public Node {
 public:
-    SendNode(uint32_t pos, NodePtr target, Symbol name, NodeList args);
+    SendNode(uint32_t pos, NodePtr target, Symbol name, NodeList args, const StoredOrigin* stored);
     Value eval(Frame* f) const override;
 
 private:
@@ -362,19 +388,22 @@ private:
     Symbol name_;
     NodeList args_;
     bool refs_;
+    const StoredOrigin* stored_;
 };
 
-// obj:NAME, obj:NAME := v
+// obj:NAME, obj:NAME := v (in a stored text as SendNode).
 class AccessNode final : public Node {
 public:
-    AccessNode(uint32_t pos, NodePtr target, Symbol name);
+    AccessNode(uint32_t pos, NodePtr target, Symbol name, const StoredOrigin* stored);
     Value eval(Frame* f) const override;
     bool assignable() const override { return true; }
     Value assign(Frame* f, const Value& v) const override;
+    Symbol name() const { return name_; }
 
 private:
     NodePtr target_;
     Symbol name_;
+    const StoredOrigin* stored_;
 };
 
 // &name, &(expr)

@@ -21,7 +21,9 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/expr_lexer.h"
 #include "platform/runtime/expr_node.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 
 namespace rt::expr {
 
@@ -117,6 +119,35 @@ private:
         if (n->depth() > kMaxNesting) too_complex(offset);
         return n;
     }
+    // A refusal of a stored text's call or message, at its place in the text.
+    template <class Refuse>
+    [[noreturn]] void refused(uint32_t offset, Refuse&& refuse) {
+        try {
+            refuse();
+        } catch (Error& e) {
+            e.source = std::string(lx_.text());
+            e.position = static_cast<int>(offset) + 1;
+            throw;
+        }
+        std::terminate();
+    }
+    // A call of NAME(...) in a stored text: a function outside the set is
+    // refused; a name no one judged and nothing is registered under stays
+    // an undefined function.
+    NodePtr stored_call(Symbol name, uint32_t offset, NodeList args) {
+        const uint32_t at = offset + 1;
+        switch (function_reach(name)) {
+            case Reach::Allowed: return std::make_unique<CallNode>(at, name, std::move(args));
+            case Reach::Unjudged:
+                if (!is_function(name)) return std::make_unique<NoFunctionNode>(at, name);
+                [[fallthrough]];
+            case Reach::Refused: break;
+        }
+        refused(offset, [&] { refuse_function(name, *options_.stored); });
+    }
+    void stored_message(Symbol name, uint32_t offset) {
+        if (message_reach(name) != Reach::Allowed) refused(offset, [&] { refuse_message(name, *options_.stored); });
+    }
 
     // e1, e2, ...
     NodePtr list() {
@@ -136,6 +167,11 @@ private:
         if (lx_.peek(false).kind != Tok::Assign) return lhs;
         Token a = lx_.take(false);
         if (!lhs->assignable()) syntax_error(a.pos, "invalid target of ':='");
+        // A stored text may not assign the members that steer output.
+        if (options_.stored)
+            if (auto* member = dynamic_cast<const AccessNode*>(lhs.get()))
+                if (message_reach(member->name()) == Reach::Refused)
+                    refused(a.pos, [&] { refuse_message(member->name(), *options_.stored); });
         // a := b := c ... nests to the right
         if (++nesting_ > kMaxNesting) too_complex(a.pos);
         NodePtr rhs = expr();
@@ -235,13 +271,15 @@ private:
                 Token n = lx_.take(true);
                 if (n.kind != Tok::Ident) syntax_error(n.pos, "name expected after ':'");
                 Symbol member(n.text);
+                const StoredOrigin* stored = options_.stored.get();
                 if (lx_.peek(false).kind == Tok::LParen) {
                     if (options_.resolver) options_.resolver->message(member);
+                    if (stored) stored_message(member, n.pos);
                     lx_.take(false);
                     NodeList args = arguments(Tok::RParen, "')'", true);
-                    e = std::make_unique<SendNode>(n.pos + 1, std::move(e), member, std::move(args));
+                    e = std::make_unique<SendNode>(n.pos + 1, std::move(e), member, std::move(args), stored);
                 } else {
-                    e = std::make_unique<AccessNode>(n.pos + 1, std::move(e), member);
+                    e = std::make_unique<AccessNode>(n.pos + 1, std::move(e), member, stored);
                 }
                 e = checked(std::move(e), n.pos);
                 continue;
@@ -333,6 +371,7 @@ private:
             }
             if (Ref<Block> fn = claimed_function(name))
                 return std::make_unique<BlockCallNode>(at, std::move(fn), std::move(args));
+            if (options_.stored) return stored_call(name, t.pos, std::move(args));
             return std::make_unique<CallNode>(at, name, std::move(args));
         }
         if (next == Tok::Arrow) return alias(t, name);
@@ -491,8 +530,13 @@ Ref<Unit> parse(std::string_view text, const CompileOptions& options, bool as_ex
     Ref<Unit> u = make<Unit>();
     u->text = std::string(text);
     u->resolver = options.resolver;
+    // A text compiled while a stored text is compiled or runs is held to
+    // the same set under the same name.
+    CompileOptions held = options;
+    if (!held.stored) held.stored = Ref<StoredOrigin>(stored_text_running());
+    u->stored = held.stored;
     u->top = std::make_unique<BlockProto>();
-    Parser p(options, u.get());
+    Parser p(held, u.get());
     u->top->body = p.parse_top();
     u->top->end = static_cast<uint32_t>(u->text.size());
     u->entry = u->top.get();

@@ -158,6 +158,15 @@ std::vector<Symbol> Class::method_names() const {
     return out;
 }
 
+std::vector<Symbol> Class::assign_names() const {
+    std::set<std::string> names;
+    for (const Class* c = this; c; c = c->base_)
+        c->setters_.for_each([&](Symbol s, const SetterFn&) { names.insert(s.name()); });
+    std::vector<Symbol> out;
+    for (auto& n : names) out.emplace_back(n);
+    return out;
+}
+
 Ref<Object> Class::create(Args args) const {
     if (!factory_) return Ref<Object>();
     Ref<Object> o = factory_(args);

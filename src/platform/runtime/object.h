@@ -221,6 +221,9 @@ public:
     std::vector<Symbol> ivar_names() const;
     // Method names of the class and its bases, sorted by name, no repeats.
     std::vector<Symbol> method_names() const;
+    // Names that take an assignment (ASSIGNs and instance variables) of the
+    // class and its bases, sorted by name, no repeats.
+    std::vector<Symbol> assign_names() const;
 
     bool creatable() const noexcept { return static_cast<bool>(factory_); }
     // A new instance (INIT runs with the arguments); null when the class

@@ -44,7 +44,10 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
     }
     const std::string block = drilldown_cpp::type_block(series);
     if (!block.empty()) {
-        rt::eval(rt::macro(block), {GOMAINWINDOW, Value(), Value(), Value(), Value(&ledger), window});
+        // The voucher type's block is a stored text (the restricted set).
+        rt::CompileOptions options;
+        options.stored = rt::stored_origin("voucher type " + rt::alltrim(series));
+        rt::eval(rt::macro(block, options), {GOMAINWINDOW, Value(), Value(), Value(), Value(&ledger), window});
         return true;
     }
     return open_voucher_list(ledger, window);

@@ -199,7 +199,10 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
         return rate;
     }
     if (code == "U") {
-        Value block(rt::compile(tables::sys_text("REPUSERRATECB"_sym)));
+        // The user's rate block is a stored text of the settings (the restricted set).
+        rt::CompileOptions options;
+        options.stored = rt::stored_origin("the setting REPUSERRATECB");
+        Value block(rt::compile(tables::sys_text("REPUSERRATECB"_sym), options));
         if (pd) {
             rate = tables::num(rt::eval(block, {Value(this), product}));
         } else {

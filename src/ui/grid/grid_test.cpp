@@ -741,6 +741,14 @@ TEST_F(Grid, TheFilterDialogRestrictsTheRowsAndClears) {
     EXPECT_EQ(filter(3, "300", "300", false), "C004");
     // A quote in the value is text like any other.
     EXPECT_EQ(filter(2, "O\"Neil's", "", true), "");
+    // So is a value written to end the text and call a routine: it stays
+    // one value of the condition, and nothing runs.
+    std::ofstream(dir.file("V.TXT")) << "kept";
+    for (const char* typed : {"a\"+FErase('V.TXT')+\"", "a\"), FErase('V.TXT'), (\"", "a'+FErase(\"V.TXT\")+'"}) {
+        EXPECT_EQ(filter(2, typed, "", true), "") << typed;
+        EXPECT_EQ(filter(2, typed, typed, false), "") << typed;
+        EXPECT_TRUE(dir.exists("V.TXT")) << typed;
+    }
     // A from value alone with Exact: from that value on.
     EXPECT_EQ(filter(2, "abc Traders", "", false), "C001,C002,C003,C008");
     EXPECT_EQ(filter(2, "abc Traders", "ABC TRADERS", false), "C002");

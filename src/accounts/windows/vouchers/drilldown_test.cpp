@@ -8,8 +8,10 @@
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/robot.h"
+#include "platform/runtime/stored_testkit.h"
 #include "tables/testkit.h"
 #include "ui/grid/browser.h"
+#include "util/register.h"
 
 using namespace tablestest;
 using rt::Value;
@@ -133,3 +135,44 @@ TEST_F(VoucherDrillDown, LinesWithoutSeriesOrOfATypeWithItsOwnBlock) {
     ASSERT_TRUE(open_voucher());
     EXPECT_EQ(shown(ledger->get("GLVTSERIES"_sym)), "ZZ");
 }
+
+TEST_F(VoucherDrillDown, NothingAVoucherTypesOwnBlockCallsRuns) {
+    util::register_functions();
+    storedtest::Paths p(dir.file("target"));
+    line("HZ ", "000001");
+    for (const storedtest::Hostile& h : storedtest::hostile_texts(p, storedtest::kAll, "GRLEDGER")) {
+        SCOPED_TRACE(h.way + ": " + h.text);
+        auto types = open("VNTYPE");
+        types->lib_setorder(Value("VT_SR"));
+        if (!types->seek(Value("HZ "), false)) add(*types, {{"VTSERIES", Value("HZ ")}});
+        types->RECLOCK(Value());
+        types->put("VTWBLOCK"_sym, Value("{|m, a, b, c, l, w| " + h.text + "}"));
+        types->COMMITANDUNLOCK();
+        types->CLOSE();
+        std::string said;
+        try {
+            open_voucher();
+        } catch (const rt::Error& e) {
+            said = e.description;
+        }
+        EXPECT_TRUE(storedtest::names(said, h, "voucher type HZ"));
+        ASSERT_TRUE(storedtest::nothing_ran(p));
+    }
+    // The block's ledger is a table it reaches; the main window handed to it is not.
+    GOMAINWINDOW = Value(rt::create("TESTMAINWINDOW"_sym));
+    auto types = open("VNTYPE");
+    types->lib_setorder(Value("VT_SR"));
+    ASSERT_TRUE(types->seek(Value("HZ "), false));
+    types->RECLOCK(Value());
+    types->put("VTWBLOCK"_sym, Value("{|m, a, b, c, l, w| m:StatusMessage('x')}"));
+    types->COMMITANDUNLOCK();
+    types->CLOSE();
+    try {
+        open_voucher();
+        ADD_FAILURE() << "reached the main window";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.description, "Message STATUSMESSAGE to TESTMAINWINDOW is not allowed in voucher type HZ");
+    }
+    GOMAINWINDOW = Value();
+}
+

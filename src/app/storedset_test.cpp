@@ -1,0 +1,80 @@
+// The restricted set of stored texts against the whole program: every
+// function the program registers with the runtime, and every method of a
+// class that stored texts reach, is judged allowed or refused; a new one
+// fails here until it is judged in platform/runtime/stored_names.h. The
+// judged names are the program's own, none left over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "app/start.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
+
+namespace storedset_test {
+
+std::string listed(const std::set<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += " " + n;
+    return out;
+}
+
+TEST(StoredSet, EveryRegisteredFunctionIsAllowedOrRefused) {
+    app::register_start();
+    std::set<std::string> unjudged, registered;
+    for (const rt::Function* f : rt::list_functions()) {
+        registered.insert(f->name.name());
+        if (rt::function_reach(f->name) == rt::Reach::Unjudged) unjudged.insert(f->name.name());
+    }
+    EXPECT_TRUE(unjudged.empty()) << "judge these functions for stored texts:" << listed(unjudged);
+    // The dangerous ones are refused, the library that formats print with is allowed.
+    for (const char* n : {"DOSEXEC", "MEMOWRIT", "FERASE", "FRENAME", "DIRREMOVE", "MAKEDIR", "MEMOREAD", "GETENV",
+                          "SENDSMS", "INSERTINTOMRWLMAIL", "RUNDLLS", "NOTEPADDISPLAY", "CALCDISPLAY", "DBUSEAREA"})
+        EXPECT_EQ(rt::function_reach(rt::Symbol(n)), rt::Reach::Refused) << n;
+    for (const char* n : {"PADL", "ALLTRIM", "STR", "DTOC", "FIELDGET", "ROUT", "RROUT", "FV", "AMTW", "NEVALUATE"})
+        EXPECT_EQ(rt::function_reach(rt::Symbol(n)), rt::Reach::Allowed) << n;
+    std::set<std::string> stale;
+    for (const auto* list : {&rt::allowed_functions(), &rt::refused_functions()})
+        for (std::string_view n : *list)
+            if (!registered.count(std::string(n))) stale.insert(std::string(n));
+    EXPECT_TRUE(stale.empty()) << "judged but registered by no one:" << listed(stale);
+}
+
+TEST(StoredSet, EveryMethodOfAReachableClassIsAllowedOrRefused) {
+    app::register_start();
+    std::set<std::string> unjudged, reachable_methods;
+    std::set<std::string> windows;
+    for (const rt::Class* c : rt::list_classes()) {
+        if (!rt::class_reachable(*c)) continue;
+        if (c->is("WINDOW"_sym) || c->is("APP"_sym)) windows.insert(c->name().name());
+        for (rt::Symbol m : c->method_names()) {
+            reachable_methods.insert(m.name());
+            if (rt::message_reach(m) == rt::Reach::Unjudged) unjudged.insert(c->name().name() + ":" + m.name());
+        }
+    }
+    EXPECT_TRUE(unjudged.empty()) << "judge these methods for stored texts:" << listed(unjudged);
+    // Windows and the application object are out of reach.
+    EXPECT_TRUE(windows.empty()) << listed(windows);
+    for (const char* n : {"MAINWINDOW", "APP", "TEMPCLASS", "WAITWINDOW", "MYCOMPILER"}) {
+        const rt::Class* c = rt::find_class(rt::Symbol(n));
+        ASSERT_NE(c, nullptr) << n;
+        EXPECT_FALSE(rt::class_reachable(*c)) << n;
+    }
+    // Settings are read, not written.
+    const rt::Class* settings = rt::find_class("GLOBALCONSTCLASS"_sym);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(rt::class_reachable(*settings));
+    EXPECT_FALSE(rt::class_assignable(*settings));
+    std::set<std::string> stale;
+    for (const auto* list : {&rt::allowed_messages()})
+        for (std::string_view n : *list)
+            if (!reachable_methods.count(std::string(n))) stale.insert(std::string(n));
+    EXPECT_TRUE(stale.empty()) << "allowed but no reachable class has them:" << listed(stale);
+    for (std::string_view n : rt::reachable_classes())
+        EXPECT_NE(rt::find_class(rt::Symbol(n)), nullptr) << n;
+}
+
+}  // namespace storedset_test

@@ -1,0 +1,223 @@
+// The restricted set of stored texts in the compiler: hostile calls refused
+// while compiling, naming the routine and the origin, in every way the
+// runtime's own language reaches them; the scope carried into & and into
+// what C++ compiles while a stored text runs; messages only to reachable
+// objects; a long run stopped by its watch.
+#include "platform/runtime/stored.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/os/test_folder.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/expr_test_support.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/library.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/stored_testkit.h"
+
+using namespace rt;
+
+namespace stored_test {
+
+// A window of the test's own: no class stored texts reach.
+class HOSTILEWINDOW : public Object {
+    RT_CLASS(HOSTILEWINDOW)
+public:
+    int closed = 0;
+    Value CAPTION;
+};
+const Class& HOSTILEWINDOW::static_class() {
+    static const Class& c = ClassDef<HOSTILEWINDOW>("HOSTILEWINDOW")
+                                .creatable()
+                                .ivar("CAPTION", &HOSTILEWINDOW::CAPTION)
+                                .method("CLOSE", std::function<Value(HOSTILEWINDOW&, Args)>([](HOSTILEWINDOW& w, Args) {
+                                            ++w.closed;
+                                            return Value(true);
+                                        }))
+                                .build();
+    return c;
+}
+
+class StoredTexts : public os::test::TempFolder {
+protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        register_library();
+        HOSTILEWINDOW::static_class();
+    }
+    CompileOptions stored(const std::string& what = "print format 7, block Lines") {
+        CompileOptions o;
+        o.stored = stored_origin(what);
+        return o;
+    }
+    // The error a stored text raises, compiled and run; none: a failure.
+    Error refusal(const std::string& text, const CompileOptions& options) {
+        try {
+            compile(text, options)->eval({});
+        } catch (const Error& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no error from " << text;
+        return Error();
+    }
+    SettingsScope keep_settings;
+    dyn::PrivateFrame frame;
+};
+
+TEST_F(StoredTexts, HostileCallsAreRefusedWhileCompilingNamingTheRoutineAndTheFormat) {
+    storedtest::Paths p(root);
+    for (const storedtest::Hostile& h : storedtest::hostile_texts(p, storedtest::kDirect)) {
+        SCOPED_TRACE(h.way + ": " + h.text);
+        const Error e = refusal(h.text, stored());
+        EXPECT_EQ(e.gencode, EG_UNSUPPORTED);
+        EXPECT_TRUE(storedtest::names(e.description, h, "print format 7, block Lines"));
+        // Refused at compile time: the direct forms do not compile at all.
+        if (h.way == "direct" || h.way == "mixed case" || h.way == "blanks" || h.way == "code block") {
+            Error why;
+            EXPECT_FALSE(try_compile(h.text, stored(), &why));
+            EXPECT_EQ(why.operation, h.function);
+            EXPECT_GT(why.position, 0);
+        }
+    }
+    EXPECT_TRUE(storedtest::nothing_ran(p));
+    // The same text of the program's own runs: the marker shows what a
+    // text that was not refused would have done.
+    compile("MEMOWRIT(\"" + p.marker + "\", \"x\")")->eval({});
+    EXPECT_TRUE(std::filesystem::exists(p.marker));
+}
+
+TEST_F(StoredTexts, TheLibraryAndFieldsStayOpenToStoredTexts) {
+    test::MemTable t({{"NAME", Value("shah medicals")}, {"AMT", Value(12.5)}});
+    test::MemAreas areas;
+    areas.open("PARTY", &t);
+    test::AreasScope scope(&areas);
+    const std::pair<const char*, const char*> texts[] = {
+        {"Upper(Left(NAME, 4)) + PadL(Str(AMT, 6, 2), 8)", "SHAH   12.50"},
+        {"IIF(Empty(PARTY->NAME), 'none', Proper(PARTY->NAME))", "Shah Medicals"},
+        {"&('AllTrim(NAME)')", "shah medicals"},
+        {"Eval({|x| Transform(x, '999.99')}, AMT)", " 12.50"},
+        {"DToS(SToD('20240405'))", "20240405"},
+    };
+    for (const auto& [text, want] : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(compile(text, stored())->eval({}).as_string(), want);
+    }
+}
+
+TEST_F(StoredTexts, AScopeHoldsEveryTextCompiledWhileItLivesAndBlocksCarryItIntoWhatTheyCompile) {
+    storedtest::Paths p(root);
+    const std::string write = "MEMOWRIT(\"" + p.marker + "\", \"x\")";
+    {
+        // A text compiled with default options under the scope is a stored text.
+        StoredTextScope scope("report definition SALE2");
+        Error e;
+        EXPECT_FALSE(try_compile(write, {}, &e));
+        EXPECT_EQ(e.description, "MEMOWRIT is not allowed in report definition SALE2");
+        EXPECT_EQ(stored_text_running()->what(), "report definition SALE2");
+    }
+    EXPECT_EQ(stored_text_running(), nullptr);
+    // Program code that compiles a text while a stored text runs (as
+    // NEVALUATE and CTOB do) compiles it under the stored text's name, even
+    // long after the stored text was compiled.
+    dyn::set_public(Symbol("BCOMPILE"), Value(make_block([&](Args) { return macro(write); })));
+    Ref<Block> b = compile("Eval(M->BCOMPILE)", stored("voucher type S  "));
+    EXPECT_EQ(stored_text_running(), nullptr);
+    try {
+        b->eval({});
+        ADD_FAILURE() << "ran";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.description, "MEMOWRIT is not allowed in voucher type S  ");
+    }
+    // A block the stored text made, kept and evaluated later by the program.
+    dyn::set_public(Symbol("CHOSTILE"), Value(write));
+    Value kept = macro("{|| &CHOSTILE}", stored("day book M1"));
+    ASSERT_TRUE(kept.is_block());
+    try {
+        eval(kept);
+        ADD_FAILURE() << "ran";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.description, "MEMOWRIT is not allowed in day book M1");
+    }
+    // The program's own text with the same call, outside any stored text.
+    EXPECT_FALSE(std::filesystem::exists(p.marker));
+    macro(write);
+    EXPECT_TRUE(std::filesystem::exists(p.marker));
+    dyn::release_public(Symbol("BCOMPILE"));
+    dyn::release_public(Symbol("CHOSTILE"));
+}
+
+TEST_F(StoredTexts, AFunctionNoOneJudgedIsRefusedAndANameNeverRegisteredStaysUndefined) {
+    register_function("UNJUDGEDTESTFN", [](Args) { return Value(1); });
+    Error e;
+    EXPECT_FALSE(try_compile("UnjudgedTestFn()", stored(), &e));
+    EXPECT_EQ(e.description, "UNJUDGEDTESTFN is not allowed in print format 7, block Lines");
+    EXPECT_EQ(compile("UnjudgedTestFn()")->eval({}).number_value(), 1);
+    // A typo compiles and fails when run, as before, whatever is registered
+    // under the name later (and compiled again, that is refused unjudged).
+    Ref<Block> typo = compile("NoSuchRoutineYet(1)", stored());
+    register_function("NOSUCHROUTINEYET", [](Args) { return Value(2); });
+    EXPECT_EQ(refusal("NoSuchRoutineYet(1)", stored()).gencode, EG_UNSUPPORTED);
+    try {
+        typo->eval({});
+        ADD_FAILURE() << "ran";
+    } catch (const Error& x) {
+        EXPECT_EQ(x.gencode, EG_NOFUNC);
+    }
+}
+
+TEST_F(StoredTexts, MessagesReachOnlyTheClassesJudgedReachable) {
+    Ref<HOSTILEWINDOW> w = make<HOSTILEWINDOW>();
+    dyn::set_public(Symbol("OWINDOW"), Value(w));
+    // A message the set allows by name, to an object of a class it does not reach.
+    const Error e = refusal("OWINDOW:Close()", stored());
+    EXPECT_EQ(e.gencode, EG_UNSUPPORTED);
+    EXPECT_EQ(e.description, "Message CLOSE to HOSTILEWINDOW is not allowed in print format 7, block Lines");
+    EXPECT_EQ(refusal("OWINDOW:CAPTION := 'x'", stored()).gencode, EG_UNSUPPORTED);
+    EXPECT_EQ(refusal("OWINDOW:CAPTION", stored()).gencode, EG_UNSUPPORTED);
+    EXPECT_EQ(refusal("&('OWINDOW:Close()')", stored()).gencode, EG_UNSUPPORTED);
+    EXPECT_EQ(w->closed, 0);
+    EXPECT_TRUE(w->CAPTION.is_nil());
+    // Messages refused by name fail to compile, whatever the object.
+    for (const char* text : {"OWINDOW:CopyDB('x.dbf')", "OWINDOW:PrintOn()", "OWINDOW:OutputFile := 'x'",
+                             "OWINDOW:SomethingNoOneJudged()"}) {
+        SCOPED_TRACE(text);
+        Error why;
+        EXPECT_FALSE(try_compile(text, stored(), &why));
+        EXPECT_EQ(why.gencode, EG_UNSUPPORTED);
+    }
+    // The program's own text reaches the window.
+    compile("OWINDOW:Close()")->eval({});
+    EXPECT_EQ(w->closed, 1);
+    dyn::release_public(Symbol("OWINDOW"));
+}
+
+TEST_F(StoredTexts, ARunThatNeverEndsIsStoppedByItsWatchWithinASecond) {
+    Ref<Block> step = compile("nTurns := nTurns + 1", stored("report definition LOOP"));
+    frame.declare(Symbol("NTURNS"), Value(0));
+    const auto started = std::chrono::steady_clock::now();
+    auto stop_at = started + std::chrono::milliseconds(300);
+    std::chrono::steady_clock::time_point asked{};
+    StoredWatchScope watch([&] {
+        if (std::chrono::steady_clock::now() < stop_at) return true;
+        if (asked == std::chrono::steady_clock::time_point{}) asked = std::chrono::steady_clock::now();
+        return false;
+    });
+    bool stopped = false;
+    try {
+        for (;;) step->eval({});
+    } catch (const Break& b) {
+        stopped = b.value.is_symbol() && b.value.symbol_value() == stored_stop();
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(watch.stopped());
+    EXPECT_LT(std::chrono::steady_clock::now() - stop_at, std::chrono::seconds(1));
+    EXPECT_GT(dyn::get(Symbol("NTURNS")).number_value(), 1000);
+}
+
+}  // namespace stored_test
