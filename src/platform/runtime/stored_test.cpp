@@ -85,6 +85,20 @@ TEST_F(StoredTexts, HostileCallsAreRefusedWhileCompilingNamingTheRoutineAndTheFo
             EXPECT_GT(why.position, 0);
         }
     }
+    // A text kept in a field of a table, reached through & by the field's
+    // name or through its alias.
+    test::MemTable t({{"NOTE", Value("")}});
+    test::MemAreas areas;
+    areas.open("PARTY", &t);
+    test::AreasScope scope(&areas);
+    for (const auto& [fn, call] : storedtest::hostile_calls(p)) {
+        t["NOTE"] = Value(call);
+        for (const char* text : {"&(NOTE)", "PARTY->(&NOTE)", "&(PARTY->NOTE)"}) {
+            SCOPED_TRACE(std::string(text) + " holding " + call);
+            EXPECT_TRUE(storedtest::names(refusal(text, stored()).description, {fn, text, text},
+                                          "print format 7, block Lines"));
+        }
+    }
     EXPECT_TRUE(storedtest::nothing_ran(p));
     // The same text of the program's own runs: the marker shows what a
     // text that was not refused would have done.
