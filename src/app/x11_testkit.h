@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,15 @@ namespace x11kit {
 inline bool exists(const std::string& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0;
+}
+
+// The process that holds display :n, from the pid the X server writes
+// into its lock file; 0 when there is no lock or it cannot be read.
+inline pid_t lock_holder(int n) {
+    std::ifstream lock("/tmp/.X" + std::to_string(n) + "-lock");
+    long pid = 0;
+    if (!(lock >> pid)) return 0;
+    return static_cast<pid_t>(pid);
 }
 
 // An X server of the test's own on the first free display from :90 on.
@@ -40,10 +50,12 @@ public:
                 ::execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
                 ::_exit(127);
             }
-            // Up when its socket is there; gone when it could not take the
-            // display (another server was quicker).
+            // Up when its socket is there and the display's lock names it;
+            // gone when it could not take the display. Two tests that start
+            // at once may both find a display free: the socket of the one
+            // that won is there for both, so only the lock tells whose it is.
             for (int i = 0; i < 100; ++i) {
-                if (exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+                if (exists("/tmp/.X11-unix/X" + std::to_string(n)) && lock_holder(n) == p) {
                     pid_ = p;
                     display_ = n;
                     break;
