@@ -1,9 +1,15 @@
 #include "admin/company.h"
 
+#include <cstdint>
+#include <fstream>
+#include <initializer_list>
+
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
+#include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -107,6 +113,54 @@ Value COMPANY::SETFILTER(const Value& filter, const Value& text) {
 }
 
 namespace admin {
+
+namespace {
+
+// The number of records a DBF file's header gives (deleted ones too); 0
+// when the file is not there or has no header.
+long records_of(const std::string& folder, const char* name) {
+    const std::string path = os::resolve(os::join_path(folder, name));
+    if (path.empty()) return 0;
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[8] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return 0;
+    return static_cast<long>(head[4] | head[5] << 8 | head[6] << 16 | static_cast<uint32_t>(head[7]) << 24);
+}
+
+long records_of(const std::string& folder, std::initializer_list<const char*> names) {
+    long n = 0;
+    for (const char* name : names) n += records_of(folder, name);
+    return n;
+}
+
+bool any_file(const std::string& folder, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (os::is_file(os::join_path(folder, name))) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string data_edition(const std::string& folder) {
+    if (rt::alltrim(folder).empty()) return {};
+    const long first = records_of(folder, {"STOCK.DBF", "CMHDR.DBF", "SIHDR.DBF", "SI2HDR.DBF", "PIHDR.DBF"});
+    const long second = records_of(folder, {"C_STOCK.DBF", "C_INVHDR.DBF", "C_PIHDR.DBF"});
+    if (first > 0 || second > 0) {
+        if (second == 0) return "KN";
+        if (first == 0) return "QX";
+        return {};
+    }
+    const bool kn = any_file(folder, {"WUCONST.DBF", "KNCONST.DBF"});
+    const bool qx = any_file(folder, {"WQXCONST.DBF"});
+    if (kn != qx) return kn ? "KN" : "QX";
+    return {};
+}
+
+std::string edition_name(const std::string& edition) {
+    if (edition == "KN") return "KESTRUNE";
+    if (edition == "QX") return "BRASK";
+    return edition;
+}
 
 std::string program_folder() {
     Value app = core::setting(GOGLOBALCONST, "APPID"_sym);

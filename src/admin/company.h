@@ -25,6 +25,20 @@ namespace admin {
 // The program folder (the application object's), else the default folder.
 std::string program_folder();
 
+// Which edition's data a company's data folder holds: "KN" (the first
+// edition) or "QX" (the second), "" when it cannot be told (a new folder,
+// or rows of both). The documents tell first: rows in the first edition's
+// stock ledger and sale and purchase headers (STOCK, CMHDR, SIHDR, SI2HDR,
+// PIHDR) and none in the second's (C_STOCK, C_INVHDR, C_PIHDR), or the
+// other way round. A folder without documents is told by its constants
+// file when it has the one edition's only (WUCONST.DBF or the older
+// KNCONST.DBF, WQXCONST.DBF). Opening a company reads and writes its
+// tables by the package chosen at start, so a company is opened only under
+// the package whose data it holds.
+std::string data_edition(const std::string& folder);
+// The package's name as the package dialog shows it ("KESTRUNE", "BRASK").
+std::string edition_name(const std::string& edition);
+
 // The hidden-company condition of the company table.
 inline constexpr const char* kHiddenCompanyFilter = "'###'<>Left(AllTrim(CONAME),3)";
 

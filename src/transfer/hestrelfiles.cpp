@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -186,6 +187,7 @@ bool HestrelExport::export_transaction() {
     const Series series;
     ProgressSteps progress(7);
     RunFiles files;
+    std::string nothing;  // what a period without sales says
     try {
         rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
         rt::Ref<DBFSERVER> stock_t = vrq::source("STOCK", "ST_NO");
@@ -199,6 +201,7 @@ bool HestrelExport::export_transaction() {
 
         // Sales.
         TextOut& sales = files.add(folder + "\\Sales.TXT");
+        long sales_lines = 0;
         progress.step(1, "Please Wait", "Genrating Sales Data...");
         const std::string from_key = rt::dtos(from);
         std::map<std::string, Value> rates;
@@ -249,6 +252,7 @@ bool HestrelExport::export_transaction() {
                         .add(hestrel::date_text(day), 8);
                     sales.write(l.done(false));
                     files.check(sales);
+                    ++sales_lines;
                 }
             }
             header->CLOSE();
@@ -398,6 +402,21 @@ bool HestrelExport::export_transaction() {
         for (DBFSERVER* t :
              {batch.get(), stock_t.get(), product.get(), customer.get(), locality.get(), station.get(), porder.get()})
             t->CLOSE();
+        // A period without sales leaves an earlier export's sales file in
+        // place unless the user says otherwise.
+        if (sales_lines == 0) {
+            nothing = "No sales found from " + rt::dtoc(from, "DD/MM/YYYY") + " to " + rt::dtoc(upto, "DD/MM/YYYY");
+            const std::string earlier = folder + "\\Sales.TXT";
+            const os::Result<os::FileInfo> info = os::file_info(earlier);
+            if (info.ok() && !info.value.is_dir && info.value.size > 0 &&
+                !util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
+                                       nothing + ".\r\n" + earlier +
+                                           " on disk holds the sales of an earlier export.\r\nReplace the Hestrel "
+                                           "files with files whose sales file holds no lines?")) {
+                progress.close();
+                return false;
+            }
+        }
         files.finish();
     } catch (rt::Error& e) {
         progress.close();
@@ -405,6 +424,8 @@ bool HestrelExport::export_transaction() {
         return false;
     }
     progress.close();
+    if (!nothing.empty())
+        util::ui().info_box(GOMAINWINDOW, "Information", nothing + ".\r\nSales.TXT holds no lines.");
     return true;
 }
 

@@ -184,6 +184,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
 
 // The export of either edition: file, tables, rows, final name.
 Value export_edition(const MrpPtrExport& w, const Edition& e, const std::function<rt::Ref<DBFSERVER>()>& headers) {
+    if (!vrq::stockist_code_serves(w.MSTKCODE)) return Value(false);
     ProgressSteps steps;
     steps.step(1, "Please Wait", "Creating Files...");
     const std::string name = mrpptr_file_name(e.letter, w.MSTKCODE, w.DATEUPTO);

@@ -302,17 +302,22 @@ bool export_obrix_sales_kn(const ObrixRequest& r, const std::string& folder) {
     // The text and its archive are this station's until the archive is made.
     OutputClaim claim;
     if (!claim.take({base + ".TXT", base + ".zip"})) return false;
+    if (!sales_file_may_replace(f, base + ".zip")) return false;
     if (!write_obrix_file(base + ".TXT", obrix_sales_text(f, true))) return false;
-    return pack_obrix_file(base + ".TXT", base + ".zip", true);
+    if (!pack_obrix_file(base + ".TXT", base + ".zip", false)) return false;
+    tell_sales_file_written(f);
+    return true;
 }
 
 bool export_obrix_sales_kn_ombrel(const ObrixRequest& r, const std::string& folder) {
     SalesFile f;
     if (!gather_sales_kn(r, f, true)) return false;
     const std::string name = obrix_folder(folder) + "\\" + stem_of(r.from, r.upto) + ".CSV";
+    if (!sales_file_may_replace(f, name)) return false;
     if (!write_obrix_file(name, obrix_sales_text(f, false))) return false;
     util::ui().status_text("Please Wait.....");
     ombrel_upload(name);
+    if (f.t1.empty()) tell_sales_file_written(f);
     return true;
 }
 

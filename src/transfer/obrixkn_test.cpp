@@ -421,18 +421,38 @@ TEST_F(ObrixKn, NoGroupAndNoDocumentsGiveTheFramingRecordsOnly) {
 
 // The group picker confirmed with no group ticked leaves "/": the window
 // takes it as a choice and the export writes the file without products,
-// with the period's documents.
+// with the period's documents, and says that it has no product lines. Over
+// an archive of the period on disk such a file asks first: No keeps it.
 TEST_F(ObrixKn, WindowRunsTheExportForAConfirmedEmptyGroupChoice) {
+    const std::string none =
+        "No product of the chosen groups found for the period 28/12/2014 to 03/01/2015.\r\n";
     auto w = window(false);
     Dialog d = pick_groups(*w, [](const std::string&) { return false; });
     ASSERT_EQ(w->MGLIST, "/");
     ok_scrambled(d);
     ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(boxes().back(), "info: Completed");
+    EXPECT_EQ(boxes().back(), "info: " + none + "The file holds no product lines.");
     int status = 0;
     EXPECT_TRUE(vrqtest::run("unzip -p '" + out + "/S2803124.zip' S2803124.TXT", &status) ==
                 scrambled_records([](const std::string& rec) { return rec[0] != 'T' || rec[1] == '3'; }));
     EXPECT_EQ(status, 0);
+
+    // The period with its products, then the empty choice again.
+    auto full = window(false);
+    Dialog f = pick_groups(*full, [](const std::string& code) { return code == "G01"; });
+    ok_scrambled(f);
+    const std::string archive = out + "/S2803124.zip";
+    const std::string kept = vrqtest::run("cat '" + archive + "'");
+    ui.shown.clear();
+    ui.yes_no_answers = {false};
+    auto again = window(false);
+    Dialog e = pick_groups(*again, [](const std::string&) { return false; });
+    ok_scrambled(e);
+    ASSERT_EQ(ui.shown.size(), 2u) << boxes().back();  // the picker, then the question
+    EXPECT_EQ(boxes().back(), "yesno: " + none + out +
+                                  "\\S2803124.zip is on disk from an earlier export.\r\nReplace it with a file that "
+                                  "holds no product lines?");
+    EXPECT_TRUE(vrqtest::run("cat '" + archive + "'") == kept);
 }
 
 }  // namespace

@@ -90,6 +90,26 @@ std::string SalesFile::text() const {
     return out;
 }
 
+std::string no_products_text(const SalesFile& f) {
+    return "No product of the chosen groups found for the period " + rt::dtoc(f.from, "DD/MM/YYYY") + " to " +
+           rt::dtoc(f.upto, "DD/MM/YYYY");
+}
+
+bool sales_file_may_replace(const SalesFile& f, const std::string& existing) {
+    if (!f.t1.empty() || !os::is_file(existing)) return true;
+    return util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
+                                 no_products_text(f) + ".\r\n" + existing +
+                                     " is on disk from an earlier export.\r\nReplace it with a file that holds no "
+                                     "product lines?");
+}
+
+void tell_sales_file_written(const SalesFile& f) {
+    if (f.t1.empty())
+        util::ui().info_box(GOMAINWINDOW, "Information", no_products_text(f) + ".\r\nThe file holds no product lines.");
+    else
+        util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+}
+
 bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
     const std::string base = rt::alltrim(folder);
     const std::string name = obrix_sales_file_name(f.from, f.upto);
@@ -98,6 +118,7 @@ bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
     // The text and its archive are this station's until the archive is made.
     OutputClaim claim;
     if (!claim.take({file, archive})) return false;
+    if (!sales_file_may_replace(f, archive)) return false;
     {
         std::ofstream out(os::resolve(file), std::ios::binary | std::ios::trunc);
         const std::string text = f.text();
@@ -116,7 +137,7 @@ bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
                         " stays.");
         return false;
     }
-    util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    tell_sales_file_written(f);
     if (os::is_file(file)) os::erase_file(file);
     util::ui().status_text("");
     return true;

@@ -42,9 +42,24 @@ struct SalesFile {
     std::string text() const;
 };
 
+// What a sales file without product lines (no product in the chosen
+// groups) says: "No product of the chosen groups found for the period
+// 01/03/2024 to 31/03/2024".
+std::string no_products_text(const SalesFile& f);
+// Whether the sales file may take the place of `existing`, the file of the
+// period that the export writes (its archive, or its CSV file): always when
+// it has product lines or nothing of that name is on disk; a file without
+// product lines replaces one on disk only when the user answers Yes.
+bool sales_file_may_replace(const SalesFile& f, const std::string& existing);
+// The box at the end of a written sales file: "Completed", or for a file
+// without product lines what it lacks.
+void tell_sales_file_written(const SalesFile& f);
+
 // Writes the file into the folder and zips it (folder\S0130044.zip holding
-// S0130044.TXT); "Completed" and the text file removed when the archive is
-// whole; otherwise the reason is shown and FALSE answered.
+// S0130044.TXT); "Completed" (tell_sales_file_written) and the text file
+// removed when the archive is whole; otherwise the reason is shown and
+// FALSE answered. A file without product lines asks before it replaces the
+// period's archive (sales_file_may_replace).
 bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder);
 
 // The stock of a product (or one batch) of the second edition as on a

@@ -71,8 +71,10 @@ bool export_obrix_sales_brask_ombrel(const ObrixRequest& r, const std::string& f
     while (dir.size() > 1 && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
     const std::string name = obrix_sales_file_name(r.from, r.upto);
     const std::string csv = dir + "\\" + name.substr(0, name.size() - 4) + ".CSV";
+    if (!sales_file_may_replace(file, csv)) return false;
     if (!write_obrix_file(csv, file.text())) return false;
     ombrel_upload(csv);
+    if (file.t1.empty()) tell_sales_file_written(file);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -120,6 +121,7 @@ std::string retail_mrp_ptr_statement() {
 }
 
 Value RetailSalesExport::run() {
+    if (!vrq::stockist_code_serves(stockist)) return Value(false);
     if (!month.is_date() || month.date_value() == 0) {
         util::error_box("Enter Transaction Month/Year");
         return Value(false);
@@ -256,6 +258,7 @@ Value RetailSalesExport::run() {
 }
 
 Value RetailPurchaseExport::run() {
+    if (!vrq::stockist_code_serves(stockist)) return Value(false);
     if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
         util::error_box("Enter Date From and Date Upto");
         return Value(false);
@@ -349,6 +352,7 @@ Value RetailPurchaseExport::run() {
 }
 
 Value RetailMrpPtrExport::run() {
+    if (!vrq::stockist_code_serves(stockist)) return Value(false);
     ProgressSteps steps;
     steps.step(1, "Please Wait", "Creating Files...");
     connection.open();

@@ -2,13 +2,18 @@
 // month's empty files, source tables, the run guard, shared numbers and the
 // product and customer pass of the sales files.
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/context.h"
 #include "core/tabletools.h"
 #include "platform/dbf/ordercheck.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -16,6 +21,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "transfer/vrqfiles.h"
+#include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
@@ -30,9 +36,11 @@ namespace {
 struct FileKind {
     const char* letter;
     const char* cls;
+    const char* code_field;  // the stockist code, "9999" in the closing row
 };
-constexpr FileKind kSalesFiles[] = {{"S", "VRQSST"}, {"P", "VRQSPD"}, {"C", "VRQSCU"}};
-constexpr FileKind kPurchaseFiles[] = {{"T", "VRQPST"}, {"D", "VRQPPD"}};
+constexpr FileKind kSalesFiles[] = {
+    {"S", "VRQSST", "STK_CODE"}, {"P", "VRQSPD", "STK_CODE"}, {"C", "VRQSCU", "STK_CODE"}};
+constexpr FileKind kPurchaseFiles[] = {{"T", "VRQPST", "STKCODE"}, {"D", "VRQPPD", "STKCODE"}};
 
 std::span<const FileKind> files_of(bool sales) {
     if (sales) return kSalesFiles;
@@ -92,9 +100,11 @@ std::vector<std::string> group_codes(const std::string& list) {
     return out;
 }
 
-bool create_files(bool sales, const std::string& suffix) {
+std::string aside_name(const std::string& name) { return "~" + name; }
+
+bool create_files(bool sales, const std::string& suffix, bool aside) {
     for (const FileKind& f : files_of(sales)) {
-        const std::string name = f.letter + suffix;
+        const std::string name = aside ? aside_name(f.letter + suffix) : f.letter + suffix;
         rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(
             rt::Symbol(f.cls), {Value(name), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
         const std::string folder = t->DBFPATH();
@@ -108,8 +118,8 @@ bool create_files(bool sales, const std::string& suffix) {
         if (made) t->OPEN({});  // every tag made: the index maker only says of one it could not make
         if (!made || !transfer::has_all_orders(*t)) {
             t->CLOSE();
-            remove_files(sales, suffix);
-            util::ui().error_box(GOMAINWINDOW, "Can not Create " + file);
+            remove_files(sales, suffix, aside);
+            util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, f.letter + suffix));
             return false;
         }
         t->CLOSE();
@@ -117,13 +127,79 @@ bool create_files(bool sales, const std::string& suffix) {
     return true;
 }
 
-void remove_files(bool sales, const std::string& suffix) {
+void remove_files(bool sales, const std::string& suffix, bool aside) {
     const std::string& folder = rt::settings().default_dir;
     for (const FileKind& f : files_of(sales)) {
-        const std::string name = f.letter + suffix;
+        const std::string name = aside ? aside_name(f.letter + suffix) : f.letter + suffix;
         for (const std::string& file : {os::join_path(folder, name), os::join_path(folder, stem(name) + ".CDX")})
             if (core::file_exists(file)) core::erase_file(file);
     }
+}
+
+bool install_files(bool sales, const std::string& suffix) {
+    const std::string& folder = rt::settings().default_dir;
+    // A name held by what a file cannot replace (a folder) is found before
+    // any file takes its name: the month is replaced whole or not at all.
+    for (const FileKind& f : files_of(sales)) {
+        const std::string name = f.letter + suffix;
+        for (const std::string& n : {name, stem(name) + ".CDX"})
+            if (os::is_dir(os::join_path(folder, n))) {
+                util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, n));
+                return false;
+            }
+    }
+    for (const FileKind& f : files_of(sales)) {
+        const std::string name = f.letter + suffix;
+        const std::string work = aside_name(name);
+        // The index first, then its table; each rename puts the whole new
+        // file in the place of the old one at once. A table without an
+        // index of its own leaves none of the old file's behind.
+        const std::pair<std::string, std::string> moves[] = {{stem(work) + ".CDX", stem(name) + ".CDX"}, {work, name}};
+        for (const auto& [from, to] : moves) {
+            const std::string src = os::resolve(os::join_path(folder, from));
+            const std::string dst = os::resolve(os::join_path(folder, to));
+            if (!os::is_file(src)) {
+                if (to == name) {
+                    util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, name));
+                    return false;
+                }
+                if (os::is_file(dst)) (void)os::erase_file(dst);
+                continue;
+            }
+            if (std::rename(src.c_str(), dst.c_str()) != 0) {
+                util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, to) + " (" +
+                                                       std::strerror(errno) + ")");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+long rows_on_disk(bool sales, const std::string& suffix) {
+    const FileKind& f = files_of(sales).front();
+    const std::string file = os::join_path(rt::settings().default_dir, f.letter + suffix);
+    if (!core::file_exists(file)) return 0;
+    auto t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file), Value(true), Value(true)}));
+    if (!t || !t->used()) return 0;
+    long rows = 0;
+    const rt::Symbol code(f.code_field);
+    if (t->ISFIELDEXIST(Value(code)))
+        for (t->go_top(); !t->eof(); t->skip(1))
+            if (rt::alltrim(tables::field_text(*t, code)) != "9999") ++rows;
+    t->CLOSE();
+    return rows;
+}
+
+std::string no_sales_text(const SalesRequest& r) {
+    const rt::Ymd m = rt::day_to_ymd(r.month_day);
+    return "No sales found for " + two_digits(m.month) + "/" + std::to_string(m.year) +
+           (r.every_group ? "" : " in the chosen groups");
+}
+
+std::string no_purchases_text(const PurchaseRequest& r) {
+    return "No purchases or returns to suppliers found from " + rt::dtoc(r.from, "DD/MM/YYYY") + " to " +
+           rt::dtoc(r.upto, "DD/MM/YYYY");
 }
 
 std::string order_problem(DBFSERVER& t, const std::string& name, const char* order) {
@@ -202,7 +278,25 @@ rt::Ref<DBFSERVER> output(const char* cls, const std::string& name) {
 }
 
 RunGuard::~RunGuard() {
-    if (!done_ && claim_.held()) remove_files(sales_, suffix_);
+    if (!done_ && claim_.held()) remove_files(sales_, suffix_, true);
+}
+
+bool RunGuard::finish(long found, const std::string& nothing) {
+    const long on_disk = found == 0 ? rows_on_disk(sales_, suffix_) : 0;
+    if (on_disk > 0) {
+        const std::string file = files_of(sales_).front().letter + suffix_;
+        if (!util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
+                                   nothing + ".\r\n" + file + " on disk holds " + std::to_string(on_disk) +
+                                       (on_disk == 1 ? " row" : " rows") +
+                                       " of that period.\r\nReplace the period's files with files that hold no "
+                                       "rows?"))
+            return false;
+    }
+    if (!install_files(sales_, suffix_)) return false;
+    done_ = true;
+    if (found == 0 && on_disk == 0)
+        util::ui().info_box(GOMAINWINDOW, "Information", nothing + ".\r\nThe files hold only their closing rows.");
+    return true;
 }
 
 bool RunGuard::claim() {
@@ -222,6 +316,13 @@ WriteWatch::WriteWatch()
 
 void WriteWatch::check() const {
     if (failed()) throw rt::Error::make(rt::EG_WRITE, "VRQ", first_);
+}
+
+bool stockist_code_serves(const std::string& code) {
+    const std::string problem = transfer::stockist_code_problem(code);
+    if (problem.empty()) return true;
+    util::ui().error_box(GOMAINWINDOW, problem + "\nNo transfer file was written.");
+    return false;
 }
 
 void report_stopped(const std::string& what) {
@@ -292,9 +393,9 @@ void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows) {
 
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
                               DBFSERVER& product, DBFSERVER& group, const WriteWatch& writes) {
-    rt::Ref<DBFSERVER> trans = output("VRQSST", "S" + suffix);
-    rt::Ref<DBFSERVER> products = output("VRQSPD", "P" + suffix);
-    rt::Ref<DBFSERVER> customers = output("VRQSCU", "C" + suffix);
+    rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix));
+    rt::Ref<DBFSERVER> products = output("VRQSPD", aside_name("P" + suffix));
+    rt::Ref<DBFSERVER> customers = output("VRQSCU", aside_name("C" + suffix));
     rt::Ref<DBFSERVER> customer = source("CUSTOMER", "CU_CD");
     products->lib_setorder(Value("PROD_CD"));
     customers->lib_setorder(Value("CUST_CD"));

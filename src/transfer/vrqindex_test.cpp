@@ -52,15 +52,16 @@ protected:
         a->close();
     }
 
-    // The run stopped, said why naming the table, and left no month file.
-    void expect_refused(bool ran, const char* table, const char* what) {
-        EXPECT_FALSE(ran) << what;
+    // The run stopped, said why naming the table, and left the month's
+    // files as they were (an earlier run's, or none) with no file of its own.
+    void expect_refused(const std::function<bool()>& run, const char* table, const char* what) {
+        const auto before = month_files();
+        EXPECT_FALSE(run()) << what;
         ASSERT_FALSE(ui.shown.empty()) << what;
         const std::string text = ui.shown.back().text;
         EXPECT_NE(text.find(table), std::string::npos) << what << ": " << text;
         EXPECT_NE(text.find("Run Indexing"), std::string::npos) << what << ": " << text;
-        for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "T0A12034.Dbf", "D0A12034.Dbf"})
-            EXPECT_FALSE(core::file_exists(dir.win() + f)) << what << ": " << f;
+        EXPECT_TRUE(month_files() == before) << what;
         ui.shown.clear();
     }
 };
@@ -90,7 +91,7 @@ TEST_F(VrqIndexes, HeaderWithoutItsNumberOrderStopsTheRun) {
     for (const Case& c : cases) {
         if (!core::file_exists(path_of(c.table))) c.month();
         drop_tag(c.table, c.tag);
-        expect_refused(c.run(), c.table, c.what);
+        expect_refused(c.run, c.table, c.what);
     }
 }
 
@@ -106,7 +107,7 @@ TEST_F(VrqIndexes, IndexLeftBehindByAnotherProgramStopsTheRun) {
     EXPECT_TRUE(ui.shown.empty());
 
     behind_the_index("STOCK", stock_line);
-    expect_refused(kn(), "STOCK", "a stock line added");
+    expect_refused([this] { return kn(); }, "STOCK", "a stock line added");
 
     // The stock index made again; now a wholesale invoice is added whose
     // header the date order does not know.
@@ -116,15 +117,15 @@ TEST_F(VrqIndexes, IndexLeftBehindByAnotherProgramStopsTheRun) {
     behind_the_index(
         "CMHDR",
         {{"SISERIES", Value("A")}, {"SINO", Value(6)}, {"SIDATE", date(2024, 3, 20)}, {"SISTOCKIST", Value("C001")}});
-    expect_refused(kn(), "CMHDR", "a wholesale invoice added");
+    expect_refused([this] { return kn(); }, "CMHDR", "a wholesale invoice added");
 
     second_edition_month();
     behind_the_index("C_STOCK", {{"STSEQNO", Value(999)}}, 7);
-    expect_refused(qx(), "C_STOCK", "a line moved to another invoice");
+    expect_refused([this] { return qx(); }, "C_STOCK", "a line moved to another invoice");
 
     purchase_period();
     behind_the_index("PIHDR", {{"PISEQNO", Value(77)}}, 2);
-    expect_refused(purchase(), "PIHDR", "a purchase invoice renumbered");
+    expect_refused([this] { return purchase(); }, "PIHDR", "a purchase invoice renumbered");
 }
 
 }  // namespace

@@ -50,6 +50,25 @@ std::string stockist_part(const std::string& code) {
     return rt::padl(c, 4, '0');
 }
 
+std::string stockist_code_problem(const std::string& code) {
+    const std::string c = rt::alltrim(code);
+    const std::string shown = "The stockist code \"" + c + "\"";
+    if (c.empty()) return "Enter the stockist code: the VRQ files are named by it and carry it in every row.";
+    if (c.size() > 4)
+        return shown + " has " + std::to_string(c.size()) +
+               " characters. A VRQ stockist code has at most 4: the file names and the STK_CODE field hold 4.";
+    for (char ch : c) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == ' ')
+            return shown + " holds a blank. A VRQ stockist code is written without blanks: a file name holds none.";
+        if (u < ' ' || u == 127 || std::strchr("\\/:*?\"<>|.", ch))
+            return shown + " holds \"" + std::string(1, u < ' ' || u == 127 ? '?' : ch) +
+                   "\", which a file name cannot hold.";
+    }
+    if (c == "9999") return shown + " marks the closing row of every VRQ file; it cannot be a stockist's code.";
+    return {};
+}
+
 std::string vrq_stem(const std::string& code, int32_t day) {
     rt::Ymd d = rt::day_to_ymd(day);
     std::string month = rt::padl(std::to_string(d.month), 2, '0');

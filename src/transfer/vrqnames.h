@@ -38,6 +38,15 @@ void reset_transfer_state();
 // and no name holds a blank or leaves the folder it is meant for.
 std::string stockist_part(const std::string& code);
 
+// What keeps a code from being written as the VRQ files' stockist code as
+// it is: "" when the code serves, else the message that names the rule. A
+// VRQ code (without its outer blanks) is 1 to 4 characters, the width of the
+// files' STK_CODE and of the stockist part of their names; it holds no
+// blank and no character that a file name cannot hold (a path separator,
+// a dot, a wildcard, a control character), and it is not 9999, the mark of
+// every file's closing row.
+std::string stockist_code_problem(const std::string& code);
+
 // Stockist part, two-digit month and last digit of the year (0A12034);
 // `day` is a date of the month (days since the runtime's epoch). The
 // archives are named by it.

@@ -72,15 +72,17 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     auto step = [&](int n, const std::string& title, const std::string& text) {
         if (steps) steps(n, 5, title, text);
     };
+    if (!stockist_code_serves(r.stockist)) return false;
     step(1, "Please Wait", "Creating Files...");
     const std::string suffix = transfer::vrq_name(r.stockist, r.upto);
     RunGuard guard(false, suffix);
-    if (!guard.claim() || !create_files(false, suffix)) return false;
+    if (!guard.claim() || !create_files(false, suffix, true)) return false;
     WriteWatch writes;
-    const bool ran = run_watched(guard, writes, [&] {
+    long counted = 0;  // the lines of the period, whatever was written of them
+    const bool ran = run_watched(writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
-        rt::Ref<DBFSERVER> trans = output("VRQPST", "T" + suffix);
-        rt::Ref<DBFSERVER> products = output("VRQPPD", "D" + suffix);
+        rt::Ref<DBFSERVER> trans = output("VRQPST", aside_name("T" + suffix));
+        rt::Ref<DBFSERVER> products = output("VRQPPD", aside_name("D" + suffix));
         products->lib_setorder(Value("PD_CD"));
         rt::Ref<DBFSERVER> header = source("PIHDR", "PI_DT");
         rt::Ref<DBFSERVER> stock = source("STOCK", "ST_NO");
@@ -89,7 +91,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         rt::Ref<DBFSERVER> lines = source("CR2DTL", "CD2_NO");
         rt::Ref<DBFSERVER> account = source("ACCOUNT", "AC_SR");
         rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
-        long counted = 0, product_rows = 0;
+        long product_rows = 0;
         const std::string from_text = rt::dtos(r.from);
 
         step(3, "Please Wait", "Appending Data from Purchase Invoice...");
@@ -200,7 +202,9 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             t->CLOSE();
     });
     if (!ran) return false;
-    step(5, "Purchase Export Transaction Detail", "Completed !");
+    const std::string nothing = no_purchases_text(r);
+    if (!guard.finish(counted, nothing)) return false;
+    step(5, "Purchase Export Transaction Detail", counted ? "Completed !" : nothing);
     return true;
 }
 

@@ -44,23 +44,48 @@ TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
     t->CLOSE();
 }
 
-TEST_F(VrqPurchase, StockistCodeOfTheRunFillsTheTenCharacterCodeField) {
+// The stockist code of the run as the transfer keeps it (padded to 15)
+// fills the code field; a code longer than the four characters that name
+// the files is refused, not cut into another stockist's name.
+TEST_F(VrqPurchase, StockistCodeOfTheRunFillsTheCodeFieldAndALongerOneIsRefused) {
     purchase_period();
-    transfer::set_stockist_code("ABCDEFGHIJKL");
+    transfer::set_stockist_code("AB12");
     ASSERT_TRUE(vrq::export_purchase(
         {transfer::stockist_code(), rt::ymd_to_day(2024, 3, 25), rt::ymd_to_day(2024, 3, 25)}, {}));
+    EXPECT_EQ(dbfread(file("TAB12034.Dbf"), "STKCODE,PRODCD"),
+              (std::vector<std::string>{"AB12|P3", "9999|           2"}));
+    EXPECT_EQ(dbfread(file("DAB12034.Dbf"), "STKCODE,PRODCD"),
+              (std::vector<std::string>{"AB12|P3", "9999|           2"}));
+    transfer::set_stockist_code("ABCDEFGHIJKL");
+    EXPECT_FALSE(vrq::export_purchase(
+        {transfer::stockist_code(), rt::ymd_to_day(2024, 3, 25), rt::ymd_to_day(2024, 3, 25)}, {}));
     transfer::reset_transfer_state();
-    EXPECT_EQ(dbfread(file("TABCD034.Dbf"), "STKCODE,PRODCD"),
-              (std::vector<std::string>{"ABCDEFGHIJ|P3", "9999|           2"}));
-    EXPECT_EQ(dbfread(file("DABCD034.Dbf"), "STKCODE,PRODCD"),
-              (std::vector<std::string>{"ABCDEFGHIJ|P3", "9999|           2"}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text,
+              "The stockist code \"ABCDEFGHIJKL\" has 12 characters. A VRQ stockist code has at most 4: the file "
+              "names and the STK_CODE field hold 4.\nNo transfer file was written.");
+    EXPECT_FALSE(core::file_exists(dir.win() + "TABCD034.Dbf"));
 }
 
-TEST_F(VrqPurchase, EmptyRangeWritesClosingRows) {
+// A period without purchases writes the closing rows and says so; over a
+// period of the same name whose files hold rows it asks first.
+TEST_F(VrqPurchase, EmptyRangeWritesClosingRowsAndAsksBeforeReplacingRows) {
     purchase_period();
     ASSERT_TRUE(vrq::export_purchase({"1234", rt::ymd_to_day(2023, 6, 1), rt::ymd_to_day(2023, 6, 30)}, {}));
     EXPECT_EQ(dbfread(file("T1234063.Dbf"), "STKCODE,PRODCD"), std::vector<std::string>{"9999|           1"});
     EXPECT_EQ(dbfread(file("D1234063.Dbf"), "STKCODE,PRODCD"), std::vector<std::string>{"9999|           1"});
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text,
+              "No purchases or returns to suppliers found from 01/06/2023 to 30/06/2023.\r\nThe files hold only "
+              "their closing rows.");
+    ASSERT_TRUE(vrq::export_purchase({"1234", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}));
+    const auto good = month_files("1234");
+    ui.shown.clear();
+    EXPECT_FALSE(vrq::export_purchase({"1234", rt::ymd_to_day(2024, 3, 27), rt::ymd_to_day(2024, 3, 31)}, {}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "yesno");
+    EXPECT_NE(ui.shown[0].text.find("T1234034.Dbf on disk holds 7 rows"), std::string::npos) << ui.shown[0].text;
+    EXPECT_TRUE(month_files("1234") == good);
 }
 
 TEST_F(VrqPurchase, MissingReturnTablesLeaveNoFiles) {

@@ -50,13 +50,34 @@ std::vector<std::string> group_codes(const std::string& list);
 
 // Creates the empty files of the mode (sales: "S", "P", "C"; purchase: "T",
 // "D") + suffix in the default folder, replacing files of those names;
-// FALSE after the error box "Can not Create " + folder + name.
-bool create_files(bool sales, const std::string& suffix);
-// Removes the files of the mode with their index files.
-void remove_files(bool sales, const std::string& suffix);
+// FALSE after the error box "Can not Create " + folder + name. With
+// `aside` the files are made under their working names (aside_name), and
+// the files of the final names are not touched.
+bool create_files(bool sales, const std::string& suffix, bool aside = false);
+// Removes the files of the mode with their index files (with `aside`, the
+// files under their working names).
+void remove_files(bool sales, const std::string& suffix, bool aside = false);
+// The name a run writes one of its files under until the run is done: "~"
+// in front of the file's name.
+std::string aside_name(const std::string& name);
+// Gives the files of the mode written aside their names, each (with its
+// index) replacing the file of that name whole; FALSE after an error box.
+bool install_files(bool sales, const std::string& suffix);
+// The rows of the mode's transaction file on disk ("S" or "T" + suffix)
+// other than its closing row; 0 when there is none or it cannot be read.
+long rows_on_disk(bool sales, const std::string& suffix);
+
+// What a sales run that found no rows says: "No sales found for 03/2024 in
+// the chosen groups" (without the groups when every group is read).
+std::string no_sales_text(const SalesRequest& r);
+// The same for a purchase period.
+std::string no_purchases_text(const PurchaseRequest& r);
 
 // The extractions; each answers TRUE when its files are complete and sets
-// `upto` (sales) to the month's last day.
+// `upto` (sales) to the month's last day. A run writes its files aside and
+// gives them their names only at its end. A run that found no rows says so;
+// when the period's files on disk hold rows, it replaces them only when the
+// user answers Yes, and answers FALSE (the files kept as they were) on No.
 bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps);
 bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps);
 bool export_purchase(const PurchaseRequest& r, const Steps& steps);

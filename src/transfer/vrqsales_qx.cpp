@@ -33,25 +33,26 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     auto step = [&](int n, const std::string& title, const std::string& text) {
         if (steps) steps(n, 5, title, text);
     };
+    if (!stockist_code_serves(r.stockist)) return false;
     step(1, "Please Wait", "Creating Files...");
     upto = month_end(r.month_day);
     const rt::Ymd m = rt::day_to_ymd(r.month_day);
     const int32_t from = rt::ymd_to_day(m.year, m.month, 1);
     const std::string suffix = transfer::vrq_name(r.stockist, r.month_day);
     RunGuard guard(true, suffix);
-    if (!guard.claim() || !create_files(true, suffix)) return false;
+    if (!guard.claim() || !create_files(true, suffix, true)) return false;
     WriteWatch writes;
     long unfit = 0;  // rows whose discount did not fit its field
-    const bool ran = run_watched(guard, writes, [&] {
+    long rows = 0;
+    const bool ran = run_watched(writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         const std::vector<std::string> groups = group_codes(r.groups);
-        rt::Ref<DBFSERVER> trans = output("VRQSST", "S" + suffix);
+        rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix));
         rt::Ref<DBFSERVER> stock = source("C_STOCK", "ST_NO");
         rt::Ref<DBFSERVER> batch = source("BATCH", "BH_PB");
         rt::Ref<DBFSERVER> taxtype = source("TAXTYPE", "TX_NO");
         rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
         rt::Ref<DBFSERVER> group = source("GROUP", "GP_CD");
-        long rows = 0;
         const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
         if (core::file_exists(invoices)) {
             // The invoices in the order of a tag on their date alone: by
@@ -119,6 +120,12 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
     });
     if (!ran) return false;
+    const std::string nothing = no_sales_text(r);
+    if (!guard.finish(rows, nothing)) return false;
+    if (rows == 0) {
+        step(5, "Sales Export Transaction Detail", nothing);
+        return true;
+    }
     step(5, "Sales Export Transaction Detail", unfit ? "Completed, but not whole !" : "Completed !");
     report_unfit_discounts("Sales Export Transaction Detail", unfit);
     return true;

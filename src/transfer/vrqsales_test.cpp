@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "core/tabletools.h"
 #include "platform/os/paths.h"
@@ -80,15 +81,121 @@ TEST_F(VrqSales, OptionsOffLeaveFreeDiscountAndAddressEmpty) {
               (std::vector<std::string>{"C001||KOCHI|", "C002||ALUVA|", "         3|||"}));
 }
 
-TEST_F(VrqSales, NoGroupChosenWritesOnlyClosingRows) {
+// A run of no group writes the files with their closing rows only and says
+// so, at its end and in its last step: the second run, over files that hold
+// no rows either, asks nothing.
+TEST_F(VrqSales, NoGroupChosenWritesOnlyClosingRowsAndSaysSo) {
     first_edition_month();
     for (const char* groups : {"", "/"}) {
         int32_t upto = 0;
-        ASSERT_TRUE(vrq::export_sales_kn(march(groups), upto, {})) << groups;
+        ui.shown.clear();
+        StepLog log;
+        ASSERT_TRUE(vrq::export_sales_kn(march(groups), upto, log.steps())) << groups;
         for (const char* f : {"S0A12034.Dbf", "C0A12034.Dbf"})
             EXPECT_EQ(dbfread(file(f), "STK_CODE,CUST_CODE"), std::vector<std::string>{"9999|         1"}) << f;
         EXPECT_EQ(dbfread(file("P0A12034.Dbf"), "STK_CODE,PROD_CODE"), std::vector<std::string>{"9999|         1"});
+        ASSERT_EQ(ui.shown.size(), 1u) << groups;
+        EXPECT_EQ(ui.shown[0].kind, "info");
+        EXPECT_EQ(ui.shown[0].text,
+                  "No sales found for 03/2024 in the chosen groups.\r\nThe files hold only their closing rows.");
+        EXPECT_EQ(log.lines.back(),
+                  "7/7 Sales Export Transaction Detail: No sales found for 03/2024 in the chosen groups");
     }
+}
+
+// A month whose chosen groups sold nothing does not replace the month's
+// files on disk that hold rows unless the user says so, in both editions:
+// No keeps them byte for byte, Yes gives the empty month.
+TEST_F(VrqSales, AMonthWithoutRowsReplacesTheRowsOnDiskOnlyWhenTheUserSaysSo) {
+    first_edition_month();
+    second_edition_month();
+    const struct {
+        const char* edition;
+        bool (*run)(const vrq::SalesRequest&, int32_t&, const vrq::Steps&);
+    } cases[] = {{"first", vrq::export_sales_kn}, {"second", vrq::export_sales_qx}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edition);
+        int32_t upto = 0;
+        ASSERT_TRUE(c.run(march(), upto, {}));
+        const auto good = month_files();
+        ASSERT_EQ(good.count("S0A12034.Dbf"), 1u);
+        // G09 has no product.
+        ui.shown.clear();
+        ui.yes_no_answers = {false};
+        StepLog log;
+        EXPECT_FALSE(c.run(march("/G09/"), upto, log.steps()));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "yesno");
+        EXPECT_EQ(ui.shown[0].text,
+                  "No sales found for 03/2024 in the chosen groups.\r\nS0A12034.Dbf on disk holds 5 rows of that "
+                  "period.\r\nReplace the period's files with files that hold no rows?");
+        EXPECT_TRUE(month_files() == good);
+        EXPECT_EQ(log.lines.back().find("Completed"), std::string::npos) << log.lines.back();
+        ui.shown.clear();
+        ui.yes_no_answers = {true};
+        EXPECT_TRUE(c.run(march("/G09/"), upto, {}));
+        EXPECT_EQ(ui.shown.size(), 1u);
+        for (const char* f : {"S0A12034.Dbf", "C0A12034.Dbf"})
+            EXPECT_EQ(dbfread(file(f), "STK_CODE,CUST_CODE"), std::vector<std::string>{"9999|         1"}) << f;
+        EXPECT_EQ(dbfread(file("P0A12034.Dbf"), "STK_CODE,PROD_CODE"), std::vector<std::string>{"9999|         1"});
+        for (const auto& [name, bytes] : month_files()) EXPECT_NE(name[0], '~') << name;
+    }
+}
+
+// A stockist code that the files cannot carry as it is stops every VRQ run
+// before anything is written, with the rule in the message: a code longer
+// than the files' four characters, a blank or a character a file name
+// cannot hold, 9999 (the closing rows' mark), none at all.
+TEST_F(VrqSales, ACodeTheFilesCannotCarryStopsTheRunBeforeAnythingIsWritten) {
+    first_edition_month();
+    second_edition_month();
+    purchase_period();
+    const struct {
+        const char* code;
+        const char* rule;
+    } codes[] = {{"A1234", "has 5 characters. A VRQ stockist code has at most 4"},
+                 {"A 12", "holds a blank"},
+                 {"A/1", "holds \"/\", which a file name cannot hold"},
+                 {"A.1", "holds \".\", which a file name cannot hold"},
+                 {"9999", "marks the closing row"},
+                 {"  ", "Enter the stockist code"}};
+    auto names = [this] {
+        std::set<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir.file(""))) out.insert(e.path().filename());
+        return out;
+    };
+    const auto before = names();
+    for (const auto& c : codes)
+        for (int run = 0; run < 3; ++run) {
+            SCOPED_TRACE(std::string(c.code) + " run " + std::to_string(run));
+            ui.shown.clear();
+            vrq::SalesRequest r = march();
+            r.stockist = c.code;
+            int32_t upto = 0;
+            const bool ran = run == 0   ? vrq::export_sales_kn(r, upto, {})
+                             : run == 1 ? vrq::export_sales_qx(r, upto, {})
+                                        : vrq::export_purchase({c.code, r.month_day, r.month_day}, {});
+            EXPECT_FALSE(ran);
+            ASSERT_EQ(ui.shown.size(), 1u);
+            EXPECT_NE(ui.shown[0].text.find(c.rule), std::string::npos) << ui.shown[0].text;
+            EXPECT_NE(ui.shown[0].text.find("No transfer file was written."), std::string::npos);
+            EXPECT_EQ(names(), before);
+        }
+}
+
+// A run that stops half-way leaves the month's files of an earlier run as
+// they were: the new files are written aside and take the names only whole.
+TEST_F(VrqSales, ARunThatStopsLeavesTheMonthOnDiskAsItWas) {
+    first_edition_month();
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    const auto good = month_files();
+    ASSERT_GE(good.size(), 3u);
+    const std::string si2 = file("SI2HDR.DBF");
+    ASSERT_EQ(truncate(si2.c_str(), 40), 0);
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_TRUE(month_files() == good);
 }
 
 TEST_F(VrqSales, SecondEditionMonthGivesTheRowsOfTheRules) {
@@ -594,6 +701,7 @@ TEST_F(VrqSales, DiskTooFullForAnIndexStopsTheRunAndLeavesNoFile) {
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().text, "Can not Create " + dir.win() + c.indexed);
         for (const char* f : c.files) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+        EXPECT_TRUE(month_files().empty());
     }
 }
 
@@ -653,7 +761,8 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
         };
         const vrq::Steps steps = [&](int step, int, const std::string&, const std::string&) {
             if (step != 2 || other) return;
-            other = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(dir.win() + c.held)}));
+            // The file the run writes: under its working name until it is done.
+            other = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(dir.win() + "~" + c.held)}));
             ASSERT_TRUE(other->used());
             ASSERT_TRUE(other->flock());
         };
@@ -665,6 +774,7 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
         EXPECT_NE(ui.shown.back().text.find("The transfer files of the period were not written."), std::string::npos)
             << ui.shown.back().text;
         for (const char* f : c.files) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+        EXPECT_TRUE(month_files().empty());
     }
 }
 

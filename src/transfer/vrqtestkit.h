@@ -7,7 +7,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,6 +146,23 @@ protected:
     }
 
     std::string file(const std::string& name) { return dir.file(name); }
+
+    // The VRQ files in the company folder, each with its bytes: the files
+    // of a stockist and the files a run writes aside ("~" in front).
+    std::map<std::string, std::string> month_files(const std::string& stockist_part = "0A12") {
+        std::map<std::string, std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir.file(""))) {
+            const std::string name = e.path().filename().string();
+            const bool month = name.size() > 5 && name.compare(1, stockist_part.size(), stockist_part) == 0 &&
+                               std::string("SPCTDMR").find(name[0]) != std::string::npos;
+            if ((!month && name[0] != '~') || name.ends_with(".LCK")) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            out[name] = bytes.str();
+        }
+        return out;
+    }
 
     // A first-edition March 2024: invoices of the three kinds, one on the
     // first and one on the last day, one before and one after the month, a

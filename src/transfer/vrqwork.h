@@ -40,8 +40,9 @@ rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const rt::V
 rt::Ref<DBFSERVER> output(const char* cls, const std::string& name);
 
 // Holds the run's files for this station (transfer::OutputClaim) from
-// claim() until the run ends, and removes them when the run leaves before
-// complete() was called.
+// claim() until the run ends, and removes the files it wrote aside when the
+// run leaves before they were given their names (finish) or complete() was
+// called.
 class RunGuard {
 public:
     RunGuard(bool sales, std::string suffix) : sales_(sales), suffix_(std::move(suffix)) {}
@@ -50,6 +51,15 @@ public:
     // is removed then.
     bool claim();
     void complete() { done_ = true; }
+    // Gives the files written aside their names (install_files) once the
+    // run has written them whole, `found` being the rows it found. With
+    // none it says `nothing`: when the period's transaction file on disk
+    // holds rows, the files are replaced only when the user answers Yes
+    // (FALSE on No, the files on disk left as they were); otherwise the
+    // empty files take their names and the user is told that they hold
+    // only their closing rows. FALSE when the files did not take their
+    // names.
+    bool finish(long found, const std::string& nothing);
     RunGuard(const RunGuard&) = delete;
     RunGuard& operator=(const RunGuard&) = delete;
 
@@ -76,15 +86,20 @@ private:
     rt::ErrorHandlerScope scope_;
 };
 
+// Whether the run's stockist code can be written as it is
+// (transfer::stockist_code_problem); FALSE after an error box naming the
+// rule, before anything is written.
+bool stockist_code_serves(const std::string& code);
+
 // The error box of a run that stopped on an error.
 void report_stopped(const std::string& what);
 
-// Runs the body of an extraction under its guard and write watch: an error
-// the body throws, or a write that failed, is told (report_stopped) and
-// gives FALSE, the guard then removing the run's files; otherwise the run
-// is marked complete.
+// Runs the body of an extraction under its write watch: an error the body
+// throws, or a write that failed, is told (report_stopped) and gives FALSE,
+// the run's guard then removing the files it wrote aside; otherwise TRUE,
+// the files still aside until the guard's finish().
 template <class Body>
-bool run_watched(RunGuard& guard, const WriteWatch& writes, Body&& body) {
+bool run_watched(const WriteWatch& writes, Body&& body) {
     try {
         body();
     } catch (rt::Error& e) {
@@ -98,7 +113,6 @@ bool run_watched(RunGuard& guard, const WriteWatch& writes, Body&& body) {
         report_stopped(writes.first_error());
         return false;
     }
-    guard.complete();
     return true;
 }
 

@@ -98,6 +98,24 @@ void maintain_company_table(const char* op) {
 
 bool company_file_exists(const char* name) { return os::exists(os::slash_ended(admin::program_folder()) + name); }
 
+// Why a company whose data folder is given cannot be opened under the
+// package the program was started for: "" when it can (its data are of
+// that edition, or cannot be told).
+std::string package_mismatch(const Value& dir) {
+    const std::string package = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym, Value("")));
+    if (package != "KN" && package != "QX") return {};
+    std::string folder = rt::alltrim(rt::string_or_empty(dir));
+    if (folder == ".") folder.clear();
+    Value app = app_object();
+    const std::string full =
+        app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(folder)})) : folder;
+    const std::string held = admin::data_edition(full);
+    if (held.empty() || held == package) return {};
+    return "The data in " + full + " are " + admin::edition_name(held) + " data; the program was started for " +
+           admin::edition_name(package) + ".\r\nNothing of the company was opened. Start the program again and " +
+           "choose " + admin::edition_name(held) + " under \"Select Package\" to open this company.";
+}
+
 }  // namespace
 
 Value COMPANYBROWSER::PREINIT(rt::Args a) {
@@ -216,6 +234,11 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     Value code = field("COISNO");
     if (rt::alltrim(rt::string_or_empty(code)).empty()) {
         util::error_box("No Company Selected", Value(this));
+        return Value(false);
+    }
+    const std::string mismatch = package_mismatch(field("CODIR"));
+    if (!mismatch.empty()) {
+        util::error_box(mismatch, Value(this));
         return Value(false);
     }
     Value super_pw(ENCRYPT(field("COSUPERPWD")));

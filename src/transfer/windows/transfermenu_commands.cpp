@@ -22,13 +22,23 @@ namespace {
 using rt::Value;
 
 // Asks for the stockist code, offering the last one; "" when none is given.
-std::string ask_stockist_code(rt::Object& main) {
+// A code for the VRQ files (`vrq`) that they cannot carry as it is
+// (stockist_code_problem) is refused with the rule and asked for again,
+// the refused code offered for correction.
+std::string ask_stockist_code(rt::Object& main, bool vrq = false) {
     if (!rt::is_class("INPUTBOX"_sym)) return std::string();
-    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {Value(&main)});
-    Value code = rt::send(*box, gui::msg::SHOW(),
-                          {Value(), Value("Enter Stockist Code"), DBFSERVER::spec("CHARACTERFS(15)"),
-                           Value(rt::alltrim(stockist_code())), Value(true)});
-    return rt::alltrim(rt::string_or_empty(code));
+    std::string offered = rt::alltrim(stockist_code());
+    for (;;) {
+        rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {Value(&main)});
+        Value code = rt::send(*box, gui::msg::SHOW(),
+                              {Value(), Value("Enter Stockist Code"), DBFSERVER::spec("CHARACTERFS(15)"),
+                               Value(offered), Value(true)});
+        const std::string typed = rt::alltrim(rt::string_or_empty(code));
+        const std::string problem = vrq && !typed.empty() ? stockist_code_problem(typed) : std::string();
+        if (problem.empty()) return typed;
+        util::error_box(problem);
+        offered = typed;
+    }
 }
 
 // The package letter of the main window's current menu ("" when it keeps none).
@@ -52,8 +62,8 @@ void open_window(rt::Symbol cls, rt::Args create_args, rt::Args show_args) {
 // A first-level transfer command: the stockist code, then the flags, then
 // what the command does.
 template <class Then>
-Value transfer_command(rt::Object& main, bool sale, bool purchase, Then then) {
-    std::string code = ask_stockist_code(main);
+Value transfer_command(rt::Object& main, bool sale, bool purchase, bool vrq, Then then) {
+    std::string code = ask_stockist_code(main, vrq);
     if (code.empty()) return Value(false);
     set_stockist_code(code);
     set_transfer(sale, purchase);
@@ -73,8 +83,10 @@ struct Command {
     Fn fn;
 };
 
-Value menu_command(rt::Object& m, bool sale, bool purchase, rt::Symbol cls, const char* package) {
-    return transfer_command(m, sale, purchase, [&] {
+// The VRQ files' commands check the code for them; the Hestrel menu takes
+// the code its own files carry.
+Value menu_command(rt::Object& m, bool sale, bool purchase, rt::Symbol cls, const char* package, bool vrq = true) {
+    return transfer_command(m, sale, purchase, vrq, [&] {
         Value owner(&m);
         if (package)
             install_menu(m, cls, {owner, Value(package)});
@@ -84,7 +96,8 @@ Value menu_command(rt::Object& m, bool sale, bool purchase, rt::Symbol cls, cons
 }
 
 Value retail_command(rt::Object& m, bool sale, bool purchase, rt::Symbol cls, const Value& extra_flag) {
-    return transfer_command(m, sale, purchase, [&] {
+    // The retail OBRIX window (its extra flag) writes OBRIX files.
+    return transfer_command(m, sale, purchase, extra_flag.is_nil(), [&] {
         Value arg = extra_flag.is_nil() ? code_value() : Value(rt::Array({code_value(), extra_flag}));
         open_window(cls, {Value(&m), arg}, {Value(3)});
     });
@@ -145,7 +158,7 @@ constexpr Command kCommands[] = {
     {"OBRIXEXPORTTXTSALESSEP", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("U")}); return Value(true); }},
     {"OBRIXEXPORTTXTSALESBRASK", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("C")}); return Value(true); }},
     {"OBRIXEXPORTTXTSALESRETAIL", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("R")}); return Value(true); }},
-    {"SETMENUFORHESTRELSALE", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, "HESTRELSALEMAINMENU"_sym, "U"); }},
+    {"SETMENUFORHESTRELSALE", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, "HESTRELSALEMAINMENU"_sym, "U", false); }},
     {"HESTRELEXPORTTXTMASTER", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTMASTER"_sym, {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
     {"HESTRELEXPORTTXTSALES", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(false)}); return Value(true); }},
     {"HESTRELEXPORTTXTSCHEME", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(true)}); return Value(true); }},

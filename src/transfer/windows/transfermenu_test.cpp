@@ -172,13 +172,59 @@ TEST_F(TransferMenus, NoStockistCodeChangesNothing) {
 }
 
 TEST_F(TransferMenus, StockistCodeIsKeptWholeUpToFifteenCharacters) {
-    // Longer than eight: neither cut to eight nor to the four of the names.
+    // Longer than eight, for the OBRIX files (which carry fifteen): neither
+    // cut to eight nor to the four of the VRQ names.
     install("VRQEMPTYMENUSEP");
     answer_stockist("ABCDEFGHIJKL");
-    frame().choose_menu("VRQ Data Transfer/Transfer &Purchase Data");
+    frame().choose_menu("OBRIX Data Transfer/Export Data For OBRIX Rural");
     EXPECT_TRUE(robot->all_expectations_met());
     EXPECT_EQ(transfer::stockist_code(), "ABCDEFGHIJKL   ");
-    EXPECT_EQ(transfer::VRQFILENAMESEP(Value::date(rt::ymd_to_day(2024, 3, 5))), "ABCD034.Dbf");
+}
+
+// The VRQ transfers' files carry four characters of the code in their names
+// and in STK_CODE: a code they cannot carry as typed is refused where it is
+// typed, with the rule, and asked for again with the typed code offered;
+// nothing changes until a code that serves is given.
+TEST_F(TransferMenus, AStockistCodeTheVrqFilesCannotCarryIsAskedForAgain) {
+    const struct {
+        const char* typed;
+        const char* rule;
+    } cases[] = {{"ABCDE", "has 5 characters. A VRQ stockist code has at most 4"},
+                 {"A 12", "holds a blank"},
+                 {"A\\1", "which a file name cannot hold"},
+                 {"9999", "marks the closing row"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        install("VRQEMPTYMENUSEP");
+        transfer::set_stockist_code("0042");
+        transfer::set_transfer(false, true);
+        ui.shown.clear();
+        std::string offered;
+        answer_stockist(c.typed);
+        robot->on_modal(Match::cls("INPUTBOX"), [&offered](Dialog& d) {
+            offered = rt::alltrim(d.text("CONTROL"));
+            d.set("CONTROL", "A12");
+            d.click("PBOK");
+        });
+        frame().choose_menu("VRQ Data Transfer/Transfer &Sales Data");
+        EXPECT_TRUE(robot->all_expectations_met());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "error");
+        EXPECT_NE(ui.shown[0].text.find(c.rule), std::string::npos) << ui.shown[0].text;
+        EXPECT_EQ(offered, c.typed);
+        EXPECT_EQ(transfer::stockist_code(), "A12            ");
+        EXPECT_EQ(menu()->class_name().name(), "VRQSALEMAINMENUSEP");
+    }
+    // Given up at the second prompt: nothing changed.
+    install("VRQEMPTYMENUSEP");
+    transfer::set_stockist_code("0042");
+    transfer::set_transfer(false, true);
+    answer_stockist("ABCDE");
+    answer_stockist("");
+    frame().choose_menu("VRQ Data Transfer/Transfer &Sales Data");
+    EXPECT_EQ(transfer::stockist_code(), "0042           ");
+    EXPECT_TRUE(transfer::purchase_transfer());
+    EXPECT_EQ(menu()->class_name().name(), "VRQEMPTYMENUSEP");
 }
 
 TEST_F(TransferMenus, RetailCommandsSetTheFlagsAndKeepTheMenu) {

@@ -108,8 +108,26 @@ void propose_purchase_period(W& w, int32_t today) {
     w.DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
 }
 
+// Whether a month lies in the books of the current company (from its first
+// to its last day); false after a message when it does not. Without a
+// company chosen (no company code) or without those days any month is
+// taken.
+bool month_in_books(int32_t first_day) {
+    if (rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym, Value("")))).empty()) return true;
+    const Value start = core::setting(GOCURCOMPANY, "STARTDT"_sym, Value());
+    const Value end = core::setting(GOCURCOMPANY, "ENDDT"_sym, Value());
+    if (!start.is_date() || !end.is_date() || start.date_value() == 0 || end.date_value() == 0) return true;
+    if (vrq::month_end(first_day) >= start.date_value() && first_day <= end.date_value()) return true;
+    util::ui().error_box(GOMAINWINDOW, rt::dtoc(first_day, "MM/YYYY") + " is not in the company's financial year " +
+                                           rt::dtoc(start.date_value(), "DD/MM/YYYY") + " to " +
+                                           rt::dtoc(end.date_value(), "DD/MM/YYYY") +
+                                           ".\r\nEnter a month of the company's books.");
+    return false;
+}
+
 // Takes the month and the options of a sales run from the rows; false after
-// a message when no month is entered.
+// a message when no month is entered or the month is not in the company's
+// books.
 template <class W>
 bool read_sales_entries(W& w) {
     const int32_t month = month_of_entry(entry(w, "MDATEFROM"));
@@ -117,6 +135,7 @@ bool read_sales_entries(W& w) {
         util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
         return false;
     }
+    if (!month_in_books(month)) return false;
     w.DATEFROM = Value::date(month);
     w.TRANSADDR = Value(rt::is_true(entry(w, "TRANSADDR")));
     w.TRANSDISC = Value(rt::is_true(entry(w, "TRANSDISC")));
@@ -249,6 +268,12 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
 Value VRQEXPORTFILESSEP::PUSHOKBUTTON(rt::Args a) {
     if (rt::is_true(LSALEFLAG)) {
         if (!read_sales_entries(*this)) return Value(false);
+        // A run of no group could only write empty files.
+        if (vrq::group_codes(rt::string_or_empty(MGLIST)).empty()) {
+            util::ui().error_box(GOMAINWINDOW, "Select Groups for Data Transfer");
+            return Value(false);
+        }
+        if (!vrq::stockist_code_serves(rt::string_or_empty(MSTKCODE))) return Value(false);
         SAVEPARAMSUSER(Value("VRQSALES.REP"), {TRANSFRQTY, TRANSDISC, TRANSADDR, TRANSTEL});
         if (rt::string_or_empty(MPACKAGE) == "U")
             EXPORTSALES({});
@@ -256,6 +281,7 @@ Value VRQEXPORTFILESSEP::PUSHOKBUTTON(rt::Args a) {
             EXPORTSALESBRASK({});
     } else {
         if (!read_purchase_range(*this)) return Value(false);
+        if (!vrq::stockist_code_serves(rt::string_or_empty(MSTKCODE))) return Value(false);
         EXPORTPURCHASE({});
     }
     return ui::PARAMETERDATAWINDOW::PUSHOKBUTTON(a);

@@ -88,7 +88,11 @@ protected:
         q_before = os::drive('Q');
         os::set_drive('Q', dir.file("target"), os::DriveType::Fixed);
         std::filesystem::create_directories(dir.file("target"));
-        // The user ticks the first two groups by name: Alpha Pharma (G01) and Beta Labs (G02).
+        SetUpSelection();
+    }
+
+    // The user ticks the first two groups by name: Alpha Pharma (G01) and Beta Labs (G02).
+    void SetUpSelection() {
         ui.on_select = [](const rt::Array&, const rt::Array& rows) {
             for (size_t i = 1; i <= rows.size(); ++i) {
                 rt::Array row = rows.get(i).array_value();
@@ -282,6 +286,94 @@ TEST_F(VrqWindows, EmptyMonthEntryKeepsTheWindowOpen) {
     rt::send(*w, "DESTROY"_sym);
 }
 
+// What the clerk meets before a run that could only write an empty month or
+// another stockist's files: each is refused at OK with its message, the
+// window stays open and nothing is written.
+TEST_F(VrqWindows, OkRefusesWhatCouldOnlyWriteAnEmptyOrAWrongMonth) {
+    first_edition_month();
+    auto* company = dynamic_cast<CURCOMPANYCLASS*>(GOCURCOMPANY.object_value());
+    ASSERT_TRUE(company);
+    company->ISNO = Value("RP1  ");
+    company->STARTDT = date(2023, 4, 1);
+    company->ENDDT = date(2024, 3, 31);
+    const struct {
+        const char* what;
+        const char* month;
+        std::function<void()> groups;
+        const char* code;
+        const char* message;
+    } cases[] = {
+        {"no group ticked", "032024", [this] { ui.on_select = [](const rt::Array&, const rt::Array&) { return true; }; },
+         "A12", "Select Groups for Data Transfer"},
+        {"a month before the books", "032014", [] {}, "A12",
+         "03/2014 is not in the company's financial year 01/04/2023 to 31/03/2024.\r\nEnter a month of the company's "
+         "books."},
+        {"a month after the books", "042024", [] {}, "A12",
+         "04/2024 is not in the company's financial year 01/04/2023 to 31/03/2024.\r\nEnter a month of the company's "
+         "books."},
+        {"a code longer than the files' four", "032024", [] {}, "A1234",
+         "The stockist code \"A1234\" has 5 characters. A VRQ stockist code has at most 4: the file names and the "
+         "STK_CODE field hold 4.\nNo transfer file was written."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        saved_sets().clear();
+        GCSTOCKISTSEP = Value(c.code);
+        c.groups();
+        rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+        rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+        gui::test::Dialog d = robot.driver(*w);
+        d.set("MDATEFROM", c.month);
+        d.key(gui::VK_TAB);
+        d.click("PBGROUPLIST");
+        ui.shown.clear();
+        d.click("PUSHOKBUTTON");
+        EXPECT_TRUE(w->alive());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "error");
+        EXPECT_EQ(ui.shown[0].text, c.message);
+        EXPECT_TRUE(month_files().empty());
+        EXPECT_TRUE(month_files("A123").empty());
+        rt::send(*w, "DESTROY"_sym);
+        SetUpSelection();
+    }
+    // The last month of the books is taken.
+    GCSTOCKISTSEP = Value("A12");
+    export_march("U");
+    EXPECT_EQ(dbfread(file("S0A12034.Dbf"), "INV_NUM").size(), 6u);  // five rows and the closing row
+}
+
+// A month whose chosen groups sold nothing, exported over the month's files
+// that hold its sales: the clerk is asked, and No keeps the month on disk
+// as it was; the window then closes without a word of completion.
+TEST_F(VrqWindows, AnEmptyMonthReplacesTheMonthOnDiskOnlyWhenTheClerkSaysSo) {
+    first_edition_month();
+    rows("GROUP", {{{"GPCODE", Value("G04")}, {"GPNAME", Value("Zeta Without Sales")}}});
+    export_march("U");
+    const auto good = month_files();
+    ASSERT_FALSE(good.empty());
+    // Only the group without sales.
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (size_t i = 1; i <= rows.size(); ++i) rows.get(i).array_value().at(2) = Value(i == rows.size());
+        return true;
+    };
+    rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+    rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+    gui::test::Dialog d = robot.driver(*w);
+    d.click("PBGROUPLIST");
+    EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G04    /");
+    ui.shown.clear();
+    ui.yes_no_answers = {false};
+    d.click("PUSHOKBUTTON");
+    EXPECT_FALSE(w->alive());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "yesno");
+    EXPECT_EQ(ui.shown[0].text,
+              "No sales found for 03/2024 in the chosen groups.\r\nS0A12034.Dbf on disk holds 5 rows of that "
+              "period.\r\nReplace the period's files with files that hold no rows?");
+    EXPECT_TRUE(month_files() == good);
+}
+
 TEST_F(VrqWindows, PurchaseModeProposesTheRangeAndRunsThePurchases) {
     for (const char* t : {"PIHDR", "STOCK", "PURMAS", "CR2HDR", "CR2DTL", "ACCOUNT"}) check(t);
     rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
@@ -296,7 +388,10 @@ TEST_F(VrqWindows, PurchaseModeProposesTheRangeAndRunsThePurchases) {
     // The day entered is dropped: the range starts on the 1st of March.
     EXPECT_EQ(w->DATEFROM.date_value(), rt::ymd_to_day(2024, 3, 1));
     EXPECT_EQ(dbfread(file("T0A12044.Dbf"), "STKCODE,PRODCD"), std::vector<std::string>{"9999|           1"});
-    EXPECT_TRUE(ui.shown.empty());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text,
+              "No purchases or returns to suppliers found from 01/03/2024 to 25/04/2024.\r\nThe files hold only "
+              "their closing rows.");
 }
 
 TEST_F(VrqWindows, MonthIsTheExpiryEditAndPurchaseDatesKeepToTheFinancialYear) {
