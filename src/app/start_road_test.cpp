@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -860,6 +861,75 @@ TEST_F(StartRoad, SecondEditionCompanyChosenLogsInWithTheSecondEditionsMenuAndEn
     run();
     EXPECT_TRUE(walked);
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
+// A company whose folder holds the first edition's data, chosen in the
+// program started for the second edition (and the other way round): the
+// list says so before anything of the company is opened, and stays; no
+// table or constants file of the other edition is made in the folder.
+TEST_F(StartRoad, ACompanyOfTheOtherEditionIsNotOpenedAndTheUserIsTold) {
+    const struct {
+        const char* radio;
+        const char* table;  // a document table of the other edition, with a row
+        const char* other_constants;
+        const char* text;
+    } cases[] = {
+        {"MBRASK", "STOCK", "WQXCONST.DBF", "are KESTRUNE data; the program was started for BRASK"},
+        {"", "C_STOCK", "WUCONST.DBF", "are BRASK data; the program was started for KESTRUNE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        testkit::TempDir folder;
+        ASSERT_TRUE(os::change_dir(folder.str()).ok());
+        keep_constants(folder.win());
+        add_company_to(folder, "01", "ACME PHARMA", "FIRM1");
+        {
+            rt::settings().default_dir = os::to_windows(folder.file("FIRM1")) + "\\";
+            Value t(rt::create(rt::Symbol(c.table),
+                               {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+            ASSERT_TRUE(s && s->used());
+            ASSERT_TRUE(s->APPEND(Value()));
+            s->COMMITANDUNLOCK();
+            s->CLOSE();
+            rt::settings().default_dir.clear();
+        }
+        const auto before = [&] {
+            std::vector<std::string> names;
+            for (const auto& e : std::filesystem::directory_iterator(folder.file("FIRM1")))
+                names.push_back(e.path().filename().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        }();
+        choose(c.radio);
+        std::string told;
+        bool walked = false;
+        then([&] {
+            robot->on_modal(Match::cls("TBERRORBOX"), [&](Dialog& b) {
+                told = robot->where(b.window());
+                b.click("PBYES");
+            });
+            Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+            list.double_click("BROWSER");
+            EXPECT_TRUE(robot->all_expectations_met());
+            EXPECT_NE(told.find(c.text), std::string::npos) << told;
+            EXPECT_NE(told.find("Nothing of the company was opened"), std::string::npos) << told;
+            EXPECT_TRUE(list.window().alive());
+            EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "");
+            walked = true;
+            robot->driver(main_window()).close();
+        });
+        run();
+        EXPECT_TRUE(walked);
+        std::vector<std::string> after;
+        for (const auto& e : std::filesystem::directory_iterator(folder.file("FIRM1")))
+            after.push_back(e.path().filename().string());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("FIRM1/" + std::string(c.other_constants))));
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(StartRoad, CancellingTheLoginEndsTheProgram) {
