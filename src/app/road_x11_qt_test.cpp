@@ -7,10 +7,13 @@
 // screen to show each next window before it goes on.
 //
 // The road: the package dialog, the form of the first company typed in
-// field by field (its dates left as the form proposes them), the company
-// list, the supervisor password, the new company's system parameters, the
-// login with that password, the sales transfer menu with its stockist code,
-// the export of a month of sales for every product group, the viewer with
+// field by field (its books those of the year of the month it exports), the
+// company list, the supervisor password, the new company's system
+// parameters, the login with that password, the sales transfer menu with
+// its stockist code, the export of a month of sales for every product group,
+// the same export refused for a month outside the books and for no group
+// ticked, then asking before it replaces the month with the empty month of
+// a group without sales (No keeps the month), the viewer with
 // the month's rows, the transfer window archiving the month for e-mail, the
 // e-mail window with the archive attached, its SMTP settings typed in, Send
 // (the user's internet connection turned on when the program offers it),
@@ -79,6 +82,8 @@ const char* const kRoadDirVar = "VRQ_X11_ROAD_DIR";
 // The exit status of a run whose road stopped half-way (1: it came to its
 // end with failed checks on the way).
 const int kRoadStopped = 3;
+// Set for the second run, under the other package.
+const char* const kOtherPackageVar = "VRQ_X11_ROAD_OTHER_PACKAGE";
 
 // What the user types.
 const char* const kCompany = "Road Pharma";
@@ -89,6 +94,8 @@ const char* const kSuperPassword = "abc";  // typed in lower case
 const char* const kOperatorPassword = "clerk";
 const char* const kStockist = "A12";
 const char* const kMonth = "03/2024";
+const char* const kBooksFrom = "01/04/2023";
+const char* const kBooksUpTo = "31/03/2024";
 const char* const kMailTo = "orders@example.com";
 // The SMTP account typed into the e-mail window's settings: the road's
 // mail server knows it.
@@ -178,7 +185,8 @@ struct RoadStop : std::runtime_error {
 
 class Driver {
 public:
-    explicit Driver(std::string shots) : shots_(std::move(shots)) {}
+    // The pictures are numbered on from `first`.
+    explicit Driver(std::string shots, int first = 0) : shots_(std::move(shots)), shots_taken_(first) {}
 
     // Runs a function on the GUI thread and waits (at most 5 s) for its
     // answer; nothing when the GUI thread did not answer in time.
@@ -456,6 +464,8 @@ struct MonthOfSales : vrqtest::VrqFixture {
     void write() {
         masters();
         first_edition_month();
+        // A group of no product, first by name in the group list.
+        rows("GROUP", {{{"GPCODE", Value("G00")}, {"GPNAME", Value("AAA NO SALES")}}});
     }
 };
 
@@ -488,6 +498,9 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.fill("COMPANYWINDOW", "MCOSUPERPWDCONFIRM", kSuperPassword);
     d.fill("COMPANYWINDOW", "MCOPASSWORD", kOperatorPassword);
     d.fill("COMPANYWINDOW", "MCOPASSWORDCONFIRM", kOperatorPassword);
+    // The books of the year whose month the road exports.
+    d.replace("COMPANYWINDOW", "MCOSTARTDT", kBooksFrom);
+    d.replace("COMPANYWINDOW", "MCOENDDT", kBooksUpTo);
     // What the form shows: the texts as typed, the passwords hidden.
     EXPECT_EQ(rt::rtrim(d.text("COMPANYWINDOW", "MCONAME")), kCompany);
     EXPECT_EQ(rt::rtrim(d.text("COMPANYWINDOW", "MCOADDRESS")), kAddress);
@@ -618,6 +631,47 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         d.key("Return");
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     }
+
+    // 6b. What could only give an empty or a wrong month is refused, and an
+    // empty month does not replace the month on disk unless the clerk says
+    // so: a month outside the books, then no group ticked, then the group
+    // without sales alone, whose question is answered No.
+    d.menu("Sales", "Export Data To VRQ Files");
+    d.window("VRQEXPORTFILESSEP");
+    d.replace("VRQEXPORTFILESSEP", "MDATEFROM", "03/2034");
+    d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
+    d.window("SELECTIONWINDOW");
+    d.click("SELECTIONWINDOW", "PBDESELECTALL");
+    d.click("SELECTIONWINDOW", "PBOK");
+    d.gone("SELECTIONWINDOW");
+    const auto refused = [&d](const char* name, const char* text) {
+        d.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
+        auto b = d.box(5000);
+        d.shot(name);
+        if (!b) d.stop(std::string("no word on ") + name);
+        EXPECT_NE(b->find(text), std::string::npos) << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+        d.window("VRQEXPORTFILESSEP");
+    };
+    refused("export-outside-the-books", "03/2034 is not in the company's financial year 01/04/2023 to 31/03/2024");
+    d.replace("VRQEXPORTFILESSEP", "MDATEFROM", kMonth);
+    refused("export-no-group", "Select Groups for Data Transfer");
+    d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
+    d.window("SELECTIONWINDOW");
+    d.click("SELECTIONWINDOW", "PBSELECT");  // the first row: AAA NO SALES
+    d.click("SELECTIONWINDOW", "PBOK");
+    d.gone("SELECTIONWINDOW");
+    d.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
+    if (auto b = d.box(10000)) {
+        d.shot("export-empty-month");
+        EXPECT_NE(b->find("No sales found for 03/2024 in the chosen groups"), std::string::npos) << *b;
+        EXPECT_NE(b->find("S0A12034.Dbf on disk holds 6 rows"), std::string::npos) << *b;
+        d.press_box_button("No");
+    } else {
+        d.stop("no question before the empty month");
+    }
+    d.gone("VRQEXPORTFILESSEP");
 
     // 7. The viewer shows the month's rows.
     d.menu("Sales", "View Transaction File");
@@ -772,6 +826,38 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.click("BACKUPDATAATSTART", "PBYES");
 }
 
+// The second run: the program started for the second edition, the road's
+// first-edition company chosen. The list says whose data they are before
+// anything of the company is opened and stays.
+void walk_other_package(Driver& d) {
+    d.window("VRQFIRSTWIN");
+    d.click("VRQFIRSTWIN", "MBRASK");
+    d.click("VRQFIRSTWIN", "PBSELECT");
+    d.window("COMPANYBROWSER");
+    gui::Rect row;
+    d.wait("the company in the list", [&row] {
+        gui::CONTROL* g = shown_control("COMPANYBROWSER", "BROWSER");
+        row = g ? qtgui::grid_cell_rect(*g, 0, 0) : gui::Rect{};
+        return row.width > 0;
+    });
+    d.click(row, 2);
+    if (auto b = d.box(10000)) {
+        d.shot("other-package");
+        EXPECT_NE(b->find("are KESTRUNE data; the program was started for BRASK"), std::string::npos) << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        d.stop("no word on a company of the other edition");
+    }
+    EXPECT_FALSE(d.try_wait([] { return shown_window("PASSWORDDIALOG") != nullptr; }, 1000))
+        << "the company of the other edition asked for its password";
+    d.window("COMPANYBROWSER");
+    // Exit closes the list, then the main window.
+    d.menu("Exit", "Yes");
+    d.gone("COMPANYBROWSER");
+    d.menu("Exit", "Yes");
+}
+
 }  // namespace
 
 TEST(RoadOnX, ANewCompanyFromItsFormToADeliveredMail) {
@@ -831,6 +917,22 @@ TEST(RoadOnX, ANewCompanyFromItsFormToADeliveredMail) {
     const std::string queued = std::string(kMailTo) + "|C:\\VRQDATA\\" + kArchive + "|";
     EXPECT_EQ(vrqtest::dbfread(company + "/MRWLMAIL.DBF", "RECEIVER,ATTACH,SENT"),
               (std::vector<std::string>{queued + "True", queued + "False"}));
+
+    // The same company chosen in the program started for the second
+    // edition: told, and nothing of the second edition made in its folder.
+    {
+        x11kit::WindowManager wm(x.display());
+        ASSERT_TRUE(wm.up());
+        ::setenv(kRoadDirVar, root.str().c_str(), 1);
+        ::setenv(kOtherPackageVar, "1", 1);
+        EXPECT_EQ(x11kit::run_child("RoadOnXServer.*", x.display(), kRoadChildFlag, 90), 0)
+            << "the road under the other package did not end well";
+        ::unsetenv(kOtherPackageVar);
+        ::unsetenv(kRoadDirVar);
+    }
+    EXPECT_TRUE(std::filesystem::exists(here + "/road-91-other-package.png"));
+    EXPECT_FALSE(std::filesystem::exists(company + "/WQXCONST.DBF"));
+    EXPECT_EQ(vrqtest::dbfread(company + "/" + kSalesFile, "STK_CODE,INV_NUM,CUST_CODE,PROD_CODE"), invoices);
 }
 
 // Runs in the process the test above starts, on its X server.
@@ -858,12 +960,16 @@ TEST(RoadOnXServer, Driven) {
         nettest::Certificate::trust();
         nettest::SmtpServer smtp;
         smtp.start({.user = kMailUser, .password = kMailPassword});
-        Driver driver(home);
+        const bool other_package = std::getenv(kOtherPackageVar) != nullptr;
+        Driver driver(home, other_package ? 90 : 0);
         std::atomic<bool> ended{false};
         std::thread road([&] {
             std::string stopped;
             try {
-                walk(driver, root, smtp);
+                if (other_package)
+                    walk_other_package(driver);
+                else
+                    walk(driver, root, smtp);
                 // The last step ends the program.
                 for (int waited = 0; !ended && waited < 10000; waited += 50)
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
