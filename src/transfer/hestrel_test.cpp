@@ -303,11 +303,29 @@ TEST_F(HestrelMonth, TransactionFilesByteForByte) {
                        true));
 }
 
-TEST_F(HestrelMonth, StartAfterEndGivesEmptySales) {
+// A period without sales writes an empty sales file and says so; over the
+// sales of an earlier export it asks first, and No leaves every file as it
+// was.
+TEST_F(HestrelMonth, StartAfterEndGivesEmptySalesAndAsksBeforeReplacingSales) {
     auto w = sales_window(day(2015, 1, 10), day(2014, 12, 20));
     ASSERT_TRUE(w->EXPORTTRANSACTION());
     EXPECT_EQ(slurp(out + "/Sales.TXT"), "");
     EXPECT_TRUE(std::filesystem::exists(out + "/Inventory.TXT"));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "No sales found from 10/01/2015 to 20/12/2014.\r\nSales.TXT holds no lines.");
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    const std::string sales = slurp(out + "/Sales.TXT"), inventory = slurp(out + "/Inventory.TXT");
+    ASSERT_FALSE(sales.empty());
+    ui.shown.clear();
+    ui.yes_no_answers = {false};
+    EXPECT_FALSE(sales_window(day(2015, 2, 1), day(2015, 2, 28))->EXPORTTRANSACTION());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "yesno");
+    EXPECT_NE(ui.shown[0].text.find("No sales found from 01/02/2015 to 28/02/2015."), std::string::npos);
+    EXPECT_EQ(slurp(out + "/Sales.TXT"), sales);
+    EXPECT_EQ(slurp(out + "/Inventory.TXT"), inventory);
+    for (const auto& e : std::filesystem::directory_iterator(out))
+        EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
 }
 
 TEST_F(HestrelMonth, MissingDamagedOrLockedTableLeavesTheFolderAsItWas) {
