@@ -197,10 +197,22 @@ TEST_F(MrpPtrExport, AnotherMonthLeavesTheFirstMonthsFileAndARunAgainReplacesIt)
     run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
     EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 2u);
     EXPECT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 4u);
-    // From after UpTo: the month's file is written again, empty.
-    run_export("AB12", 31003, 31301, "MAY 2014", "APR 2014");
-    EXPECT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 0u);
     EXPECT_EQ(boxes(), std::vector<std::string>{});
+    // From after UpTo: no purchases. Over the month's file that holds rows
+    // the user is asked first: No keeps it, Yes writes the month empty.
+    const std::string question =
+        "yesno: No purchases found from 01/05/2014 to 30/04/2014.\r\nMAB12044.Dbf on disk holds 4 rows of that "
+        "period.\r\nReplace it with a file that holds no rows?";
+    ui.yes_no_answers = {false};
+    run_export("AB12", 31003, 31301, "MAY 2014", "APR 2014");
+    EXPECT_EQ(boxes(), std::vector<std::string>{question});
+    EXPECT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 4u);
+    EXPECT_EQ(files_of('~'), std::vector<std::string>{});
+    ui.shown.clear();
+    ui.yes_no_answers = {true};
+    run_export("AB12", 31003, 31301, "MAY 2014", "APR 2014");
+    EXPECT_EQ(boxes(), std::vector<std::string>{question});
+    EXPECT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 0u);
 }
 
 // Another station is exporting the same month (a process holding the
@@ -286,7 +298,8 @@ TEST_F(MrpPtrExport, SecondEditionWithoutPurchaseHeadersWritesAnEmptyFile) {
     masters();
     open("C_STOCK", Value(2))->CLOSE();
     run_export("0042", 31032, 31401, "MAY 2014", "MAY 2014");
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: No purchases found from 01/05/2014 to 31/05/2014.\r\nThe file "
+                                                 "holds no rows."});
     EXPECT_EQ(read_dbf(file("R0042054.Dbf")).size(), 0u);
 }
 
@@ -440,6 +453,13 @@ TEST_F(MrpPtrExport, StockistCodesOfOneToFourCharactersNameTheFileTheViewerAndTh
             SCOPED_TRACE(std::string(1, e.letter) + " '" + c.code + "'");
             ui.shown.clear();
             run_export(c.code, e.menu, e.export_item, "MAY 2014", "MAY 2014");
+            // The second edition's month has no purchases: the run says so.
+            if (e.letter == 'R')
+                EXPECT_EQ(boxes(), std::vector<std::string>{"info: No purchases found from 01/05/2014 to 31/05/2014."
+                                                            "\r\nThe file holds no rows."});
+            else
+                EXPECT_EQ(boxes(), std::vector<std::string>{});
+            ui.shown.clear();
             const std::string name = std::string(1, e.letter) + c.stem + ".Dbf";
             EXPECT_TRUE(exists(file(name))) << name;
             for (const std::string& f : files_of(e.letter)) EXPECT_EQ(f.find(' '), std::string::npos) << "'" << f << "'";

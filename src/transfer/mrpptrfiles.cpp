@@ -17,6 +17,7 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/ui.h"
 
 namespace transfer {
 
@@ -93,12 +94,13 @@ std::string batch_key(const std::string& product, const std::string& batch) {
 
 namespace mrpptrfiles_detail {
 
-enum class Outcome { done, unreadable, write_failed };
+enum class Outcome { done, unreadable, write_failed, kept };
 
 // Runs one edition's export into the output table the run made.
 // Stops when a table cannot be read or a row cannot be added to the new
 // table (a full disk: the file would lack rows).
-Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSERVER& headers, ProgressSteps& steps) {
+Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSERVER& headers, ProgressSteps& steps,
+            long& rows) {
     auto out = output.open();
     if (!out) return Outcome::write_failed;
     auto lines = open_table(e.lines_class, "ST_NO");
@@ -134,6 +136,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
                 outcome = Outcome::write_failed;
                 break;
             }
+            ++rows;
             const double rate = tax_rate(*taxtype);
             const bool lti = rt::is_true(batch->get("BHLTI"_sym));
             const Value expiry = batch->eof() ? Value::empty_date() : batch->get("BHEXPIRY"_sym);
@@ -193,14 +196,29 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
     steps.step(2, "Please Wait", "Adding Data in Transaction and Master File...");
     Outcome outcome = Outcome::unreadable;
     bool ok = false;
+    long rows = 0;
+    const std::string nothing = "No purchases found from " + rt::dtoc(w.DATEFROM.date_value(), "DD/MM/YYYY") +
+                                " to " + rt::dtoc(w.DATEUPTO.date_value(), "DD/MM/YYYY");
+    long on_disk = 0;
     try {
         rt::Ref<DBFSERVER> h = headers();
         if (h) {
-            outcome = run(w, *output, e, *h, steps);
+            outcome = run(w, *output, e, *h, steps, rows);
             h->CLOSE();
         } else if (e.letter == 'R' && !os::is_file(DEFAULTDIR(Value("C_PIHDR.DBF")))) {
             // The second edition without its purchase headers: an empty file.
             outcome = output->open() ? Outcome::done : Outcome::write_failed;
+        }
+        // A period without purchases replaces a price file on disk that
+        // holds rows only when the user says so.
+        if (outcome == Outcome::done && rows == 0) {
+            on_disk = vrq::rows_of_file(output->folder() + name, nullptr);
+            if (on_disk > 0 &&
+                !util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
+                                       nothing + ".\r\n" + name + " on disk holds " + std::to_string(on_disk) +
+                                           (on_disk == 1 ? " row" : " rows") +
+                                           " of that period.\r\nReplace it with a file that holds no rows?"))
+                outcome = Outcome::kept;
         }
         // finish() says why when a write of the table failed.
         if (outcome == Outcome::done) ok = output->finish();
@@ -210,8 +228,9 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
     }
     const std::string folder = output->folder();
     output.reset();  // a file not finished goes
-    if (ok) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
+    if (ok) steps.step(5, "Purchase Export Transaction Detail", rows ? "Completed !" : nothing.c_str());
     steps.close();
+    if (ok && rows == 0 && on_disk == 0) util::ui().info_box(GOMAINWINDOW, "Information", nothing + ".\r\nThe file holds no rows.");
     if (outcome == Outcome::unreadable)
         util::error_box("MRP/PTR Data not Exported: a table of the company could not be read. " + name +
                         " was not written.");

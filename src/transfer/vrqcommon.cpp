@@ -176,19 +176,22 @@ bool install_files(bool sales, const std::string& suffix) {
     return true;
 }
 
-long rows_on_disk(bool sales, const std::string& suffix) {
-    const FileKind& f = files_of(sales).front();
-    const std::string file = os::join_path(rt::settings().default_dir, f.letter + suffix);
+long rows_of_file(const std::string& file, const char* code_field) {
     if (!core::file_exists(file)) return 0;
     auto t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file), Value(true), Value(true)}));
     if (!t || !t->used()) return 0;
     long rows = 0;
-    const rt::Symbol code(f.code_field);
-    if (t->ISFIELDEXIST(Value(code)))
+    const rt::Symbol code(code_field ? code_field : "");
+    if (!code_field || t->ISFIELDEXIST(Value(code)))
         for (t->go_top(); !t->eof(); t->skip(1))
-            if (rt::alltrim(tables::field_text(*t, code)) != "9999") ++rows;
+            if (!code_field || rt::alltrim(tables::field_text(*t, code)) != "9999") ++rows;
     t->CLOSE();
     return rows;
+}
+
+long rows_on_disk(bool sales, const std::string& suffix) {
+    const FileKind& f = files_of(sales).front();
+    return rows_of_file(os::join_path(rt::settings().default_dir, f.letter + suffix), f.code_field);
 }
 
 std::string no_sales_text(const SalesRequest& r) {

@@ -66,6 +66,9 @@ bool install_files(bool sales, const std::string& suffix);
 // The rows of the mode's transaction file on disk ("S" or "T" + suffix)
 // other than its closing row; 0 when there is none or it cannot be read.
 long rows_on_disk(bool sales, const std::string& suffix);
+// The same for any table file: the rows whose stockist code (`code_field`)
+// is not the closing rows' 9999, or every row without a code field named.
+long rows_of_file(const std::string& file, const char* code_field);
 
 // What a sales run that found no rows says: "No sales found for 03/2024 in
 // the chosen groups" (without the groups when every group is read).

@@ -124,11 +124,7 @@ TEST_F(VrqSales, AMonthWithoutRowsReplacesTheRowsOnDiskOnlyWhenTheUserSaysSo) {
         ui.yes_no_answers = {false};
         StepLog log;
         EXPECT_FALSE(c.run(march("/G09/"), upto, log.steps()));
-        ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].kind, "yesno");
-        EXPECT_EQ(ui.shown[0].text,
-                  "No sales found for 03/2024 in the chosen groups.\r\nS0A12034.Dbf on disk holds 5 rows of that "
-                  "period.\r\nReplace the period's files with files that hold no rows?");
+        expect_empty_march_asked(5);
         EXPECT_TRUE(month_files() == good);
         EXPECT_EQ(log.lines.back().find("Completed"), std::string::npos) << log.lines.back();
         ui.shown.clear();

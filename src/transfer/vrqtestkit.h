@@ -147,6 +147,17 @@ protected:
 
     std::string file(const std::string& name) { return dir.file(name); }
 
+    // The one box of a March 2024 run of groups without sales over the
+    // month's files that hold `rows` rows: the question whether to replace them.
+    void expect_empty_march_asked(long rows) {
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "yesno");
+        EXPECT_EQ(ui.shown[0].text, "No sales found for 03/2024 in the chosen groups.\r\nS0A12034.Dbf on disk holds " +
+                                        std::to_string(rows) +
+                                        " rows of that period.\r\nReplace the period's files with files that hold "
+                                        "no rows?");
+    }
+
     // The VRQ files in the company folder, each with its bytes: the files
     // of a stockist and the files a run writes aside ("~" in front).
     std::map<std::string, std::string> month_files(const std::string& stockist_part = "0A12") {

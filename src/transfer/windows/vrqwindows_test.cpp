@@ -366,11 +366,7 @@ TEST_F(VrqWindows, AnEmptyMonthReplacesTheMonthOnDiskOnlyWhenTheClerkSaysSo) {
     ui.yes_no_answers = {false};
     d.click("PUSHOKBUTTON");
     EXPECT_FALSE(w->alive());
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].kind, "yesno");
-    EXPECT_EQ(ui.shown[0].text,
-              "No sales found for 03/2024 in the chosen groups.\r\nS0A12034.Dbf on disk holds 5 rows of that "
-              "period.\r\nReplace the period's files with files that hold no rows?");
+    expect_empty_march_asked(5);
     EXPECT_TRUE(month_files() == good);
 }
 
