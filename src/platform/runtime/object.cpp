@@ -149,22 +149,27 @@ std::vector<Symbol> Class::ivar_names() const {
     return out;
 }
 
-std::vector<Symbol> Class::method_names() const {
+namespace {
+
+// The names of one table of a class and its bases, sorted, no repeats.
+template <class Table>
+std::vector<Symbol> sorted_names(const Class* c, const Table& table_of) {
     std::set<std::string> names;
-    for (const Class* c = this; c; c = c->base_)
-        c->methods_.for_each([&](Symbol s, const MethodFn&) { names.insert(s.name()); });
+    for (; c; c = c->base())
+        table_of(*c).for_each([&](Symbol s, const auto&) { names.insert(s.name()); });
     std::vector<Symbol> out;
     for (auto& n : names) out.emplace_back(n);
     return out;
 }
 
+}  // namespace
+
+std::vector<Symbol> Class::method_names() const {
+    return sorted_names(this, [](const Class& c) -> const SymbolMap<MethodFn>& { return c.methods_; });
+}
+
 std::vector<Symbol> Class::assign_names() const {
-    std::set<std::string> names;
-    for (const Class* c = this; c; c = c->base_)
-        c->setters_.for_each([&](Symbol s, const SetterFn&) { names.insert(s.name()); });
-    std::vector<Symbol> out;
-    for (auto& n : names) out.emplace_back(n);
-    return out;
+    return sorted_names(this, [](const Class& c) -> const SymbolMap<SetterFn>& { return c.setters_; });
 }
 
 Ref<Object> Class::create(Args args) const {
