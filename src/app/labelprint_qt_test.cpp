@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -604,9 +605,10 @@ TEST(LabelPrintOnQt, FirstEditionInkjetLabelsScanAsTheirLotNumbers) {
         EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
         const std::string pdf = os::resolve(report->OUTPUTFILE);
         ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
-        // The first edition's price field: "Rs." and the M.R.P.
+        // The first edition's price field: "Rs." and the M.R.P. (the blanks
+        // between as pdftotext reckons them from the glyphs' width).
         const std::string text = cupstest::output_of("pdftotext -layout '" + pdf + "' -");
-        EXPECT_NE(text.find("Rs.   30.50"), std::string::npos) << text;
+        EXPECT_TRUE(std::regex_search(text, std::regex("Rs\\. +30\\.50"))) << text;
         const std::string pictures = folder.file("scan");
         std::filesystem::create_directories(pictures);
         EXPECT_EQ(scanned(pdf, pictures), (std::vector<std::string>{"EAN-13:0000000000000", "EAN-13:0000000000420",

@@ -55,7 +55,7 @@ bool is_item(const std::string& ink_row) {
 void expect_pdf_rows(const Pages& pdf, const std::vector<std::vector<std::string>>& hand) {
     ASSERT_FALSE(pdf.empty());
     ASSERT_LE(pdf.size(), hand.size());
-    expect_rules_around(pdf, hand, [](const std::string& l) { return is_item(ink(l)); });
+    expect_drawn_around(pdf, hand, [](const std::string& l) { return is_item(ink(l)); });
     const std::vector<std::string> first = ink_rows(hand.front()), last = ink_rows(hand.back());
     size_t heading = std::find_if(first.begin(), first.end(), is_item) - first.begin();
     for (const auto& p : hand) {
@@ -112,10 +112,9 @@ protected:
 };
 
 // The debit note to the supplier on pre-printed stationery, the transfer in
-// with its blank freight, the sales order from the sales-order tables. Rows
-// that fill a Windows page lose the last letters that the proportional face
-// measures past their cell (as on the order form's PDF): the sales order's
-// total row and its net amount row.
+// with its blank freight, the sales order from the sales-order tables, its
+// total and net amount rows whole (captions that the proportional face
+// measures past their cells are drawn condensed to them).
 TEST_F(FirstEditionPdf, TheDebitNoteTransferInAndSalesOrderHoldTheWordsOfTheirPages) {
     set_sys("USEEXPIRY"_sym, Value(true));
     set_sys("BTNAME"_sym, Value("Batch"));
@@ -132,7 +131,7 @@ TEST_F(FirstEditionPdf, TheDebitNoteTransferInAndSalesOrderHoldTheWordsOfTheirPa
                {page(kTransferIn)});
     expect_pdf(pdf(order, "OG", {sales_order()}, 96, 40,
                    order_run(sales_order_lines(), kSalesOrderInstructions, sales_order_values(), kSalesOrderSource)),
-               {page(kSalesOrder)}, {"RupeesOneThousandSevenHundredSeventySixOnlyTOTA", "NETAMOUN"});
+               {page(kSalesOrder)});
 }
 
 // The shortage of twenty rows with its header and footer on each page (of
@@ -216,10 +215,8 @@ TEST_F(SecondEditionPdf, ThePurchaseChallanReturnAndReplacementHoldTheWordsOfThe
     expect_pdf(print_qx_pdf(replacement, "PL", {QxInvoice{}}, 96, 40, replacement_run()), {page(kReplacementNote)});
 }
 
-// The sales return compressed and in two copies side by side. The firm's
-// name, cut at the next cell on DOS, keeps as many letters as the
-// proportional face fits in its cell, one more here: of that row the start
-// is compared.
+// The sales return compressed and in two copies side by side, the firm's
+// name cut at the next cell as on DOS.
 TEST_F(SecondEditionPdf, TheCompressedAndDoubleSalesReturnsHoldTheWordsOfTheirPages) {
     for (const char* t : {"C_PD1MST", "C_SRHDR"}) open(t, Value(2))->CLOSE();
     const int32_t compressed = create_qx_format("SR", kPlain, {"Single 40 Col."}, {});
@@ -227,9 +224,9 @@ TEST_F(SecondEditionPdf, TheCompressedAndDoubleSalesReturnsHoldTheWordsOfTheirPa
     gui::Model::reset(qtgui::make_qt_backend());
 
     expect_pdf(print_doc_pdf(compressed, "SR", printedtrade_samples::sales_return(3), 80, 24),
-               {page(printedtrade_samples::kCompressedSalesReturn)}, {"SHREEGANESHDISTRIBU"});
+               {page(printedtrade_samples::kCompressedSalesReturn)});
     expect_pdf(print_doc_pdf(two, "SR", printedtrade_samples::sales_return(3), 80, 24),
-               {page(printedtrade_samples::kSalesReturnTwoCopies)}, {"SHREEGANESHDISTRIBU"});
+               {page(printedtrade_samples::kSalesReturnTwoCopies)});
 }
 
 // The sales challan and the wholesale credit note over two pages, breaking
@@ -306,9 +303,8 @@ TEST_F(FirstEditionInvoiceLayoutsPdf, EachLayoutsPdfHoldsTheWordsOfItsPage) {
 
 // The second edition's small sales invoice in each layout of its format,
 // one copy plain (of the VAT kind and not) and pre-printed, 40 columns and
-// two copies side by side. The firm's name in expanded print, cut to its
-// cell on DOS, keeps as many letters as the cell's columns hold on a page
-// (as the layouts' own PDF test allows): of that row the start is compared.
+// two copies side by side, the firm's name in expanded print cut to its
+// cell as on DOS.
 class SalesInvoiceLayoutsPdf : public QxDocPrintFixture {
 protected:
     void TearDown() override {
@@ -331,8 +327,7 @@ TEST_F(SalesInvoiceLayoutsPdf, EachLayoutsPdfHoldsTheWordsOfItsPage) {
         SCOPED_TRACE(std::string(c.layout) + (c.vat ? " VAT" : "") +
                      (c.stationery == kPlain ? " plain" : " pre-printed"));
         const std::string file = "SI" + std::to_string(k) + ".PDF";
-        expect_pdf(print_qx_pdf(ids[k], "SI", {small_qx_invoice()}, 80, 30, run_qx_invoice, file), *c.expected,
-                   {"SHREEGANESHDISTRIBUTO"});
+        expect_pdf(print_qx_pdf(ids[k], "SI", {small_qx_invoice()}, 80, 30, run_qx_invoice, file), *c.expected);
         EXPECT_EQ(read_file(dir.file(file)).substr(0, 5), "%PDF-");
     }
     // The proforma invoice through the same format, two invoices in a run:
@@ -345,7 +340,7 @@ TEST_F(SalesInvoiceLayoutsPdf, EachLayoutsPdfHoldsTheWordsOfItsPage) {
     ASSERT_EQ(pdf.size(), 2u);
     Pages first{pdf[0]};
     first.rules = {pdf.rules[0]};
-    expect_pdf(first, {kOneCopyVat[0]}, {"SHREEGANESHDISTRIBUTO"});
+    expect_pdf(first, {kOneCopyVat[0]});
     ASSERT_GE(pdf[1].size(), 3u);
     EXPECT_EQ(ink(pdf[1][2]).substr(0, 20), "VATINVOICENo.B000042");
 }

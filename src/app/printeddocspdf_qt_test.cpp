@@ -46,11 +46,9 @@ protected:
 // Every row holds the same characters as on the DOS page, the boxes and
 // rules drawn, rows framed over the full page width among them. On a
 // Windows page the face is proportional, fitted to the page by its average
-// character: a cell of capitals that fills its columns is measured wider
-// than its room and loses its last letter, as the cell's cutting to its
-// width does on any Windows page. Those rows are compared up to the loss:
-// the credit note's column captions ("Batch No." in nine columns), the
-// order form's total row ("TOTAL") and its net amount row ("NET AMOUNT").
+// character: a cell of capitals that fills its columns (the order form's
+// "TOTAL" and "NET AMOUNT") is measured wider than its room and is drawn
+// condensed to it, every letter kept.
 TEST_F(PrintedDocPdf, EachDocumentsPdfHoldsTheWordsOfItsPage) {
     set_sys("USEEXPIRY"_sym, Value(true));
     set_sys("BTNAME"_sym, Value("Batch"));
@@ -62,8 +60,11 @@ TEST_F(PrintedDocPdf, EachDocumentsPdfHoldsTheWordsOfItsPage) {
     const int32_t order = create_format("OF", kPlain, {});
     on_qt();
 
-    expect_pdf(pdf(note, "SR", {Document{}}, 96, 48, note_run(note_lines(), note_values())), {page(kPlainCreditNote)},
-               {"ParticularsQty.Batch"});
+    // The note's page is worked out with the batch caption "Batch No.", the
+    // others with "Batch".
+    set_sys("BTNAME"_sym, Value("Batch No."));
+    expect_pdf(pdf(note, "SR", {Document{}}, 96, 48, note_run(note_lines(), note_values())), {page(kPlainCreditNote)});
+    set_sys("BTNAME"_sym, Value("Batch"));
     expect_pdf(pdf(receipt, "RC", {Document{}}, 80, 36, receipt_run(receipt_by_cheque())), {page(kReceiptByCheque)});
     expect_pdf(pdf(cheque, "CH", cheque_leaves(), 80, 14, cheque_run),
                {page(kFirstChequeLeaf), page(kSecondChequeLeaf)});
@@ -72,7 +73,7 @@ TEST_F(PrintedDocPdf, EachDocumentsPdfHoldsTheWordsOfItsPage) {
         pdf(purchase, "PI", {Document{}}, 96, 30, purchase_run(purchase_lines(), purchase_header(), purchase_values())),
         {page(kPurchaseInvoice)});
     expect_pdf(pdf(order, "OF", {order_form()}, 96, 40, order_run(order_lines(), kOrderInstructions, order_values())),
-               {page(kOrderForm)}, {"RupeesSixThousandSixtyTwoOnlyTOTA", "NETAMOUN"});
+               {page(kOrderForm)});
 }
 
 }  // namespace printeddocspdf_qt_test

@@ -124,7 +124,7 @@ TEST_F(SalesInvoicePdf, ThePdfHoldsTheTextOfTheDosPages) {
     EXPECT_EQ(ink(pdf[0]), ink(dos[0]));
     // The boxes and rules of the DOS page drawn, the invoice's foot box
     // closed at the bottom.
-    expect_rules(pdf, dos);
+    expect_drawn(pdf, dos);
     // Rows that reach the page's last columns among them.
     size_t full_width = 0;
     for (const std::string& l : dos[0]) {
@@ -148,7 +148,7 @@ TEST_F(SalesInvoicePdf, ThePdfHoldsTheTextOfTheDosPages) {
     ASSERT_EQ(long_dos.size(), 2u);
     ASSERT_EQ(long_pdf.size(), 2u);
     // The heading's boxes on each page, the foot's closed on the last.
-    expect_rules_around(long_pdf, long_dos, [](const std::string& l) { return l.find("10X10") != std::string::npos; });
+    expect_drawn_around(long_pdf, long_dos, [](const std::string& l) { return l.find("10X10") != std::string::npos; });
     const Body on_pdf = body_of(long_pdf), on_dos = body_of(long_dos);
     EXPECT_EQ(on_pdf.headers, on_dos.headers);
     EXPECT_EQ(on_pdf.headers[0], on_pdf.headers[1]);

@@ -52,20 +52,10 @@ protected:
             if (c != ' ') s += c;
         return s;
     }
-    // The PDF's row shows the DOS row: the same characters, or, where a
-    // cell of expanded print holds a text longer than its DOS width (on a
-    // page the cell keeps as many characters as its columns hold), the DOS
-    // row's characters in their order and the same end.
+    // The PDF's row shows the DOS row: the same characters (a cell of
+    // expanded print keeps the characters its DOS width prints).
     static bool shows(const std::string& pdf_row, const std::string& dos_row) {
-        const std::string p = unblanked(pdf_row), d = unblanked(dos_row);
-        if (p == d) return true;
-        size_t at = 0;
-        for (char c : d) {
-            at = p.find(c, at);
-            if (at == std::string::npos) return false;
-            ++at;
-        }
-        return p.size() >= 8 && d.size() >= 8 && p.substr(p.size() - 8) == d.substr(d.size() - 8);
+        return unblanked(pdf_row) == unblanked(dos_row);
     }
     // A DOS page's rows as a PDF shows them: the rules and empty rows left
     // out (a rule is drawn, not written).
@@ -113,7 +103,7 @@ TEST_F(QtSalesInvoiceQxPrint, ThePdfHoldsTheRowsOfTheDosPages) {
         ASSERT_TRUE(file_exists(dir.file(file)));
         EXPECT_EQ(read_file(dir.file(file)).substr(0, 5), "%PDF-");
         ASSERT_EQ(pdf.size(), dos[k].size());
-        expect_rules(pdf, dos[k]);
+        expect_drawn(pdf, dos[k]);
         size_t compared = 0, full_width = 0;
         for (size_t p = 0; p < pdf.size(); ++p) {
             const std::vector<std::string> rows = rows_of(dos[k][p]);

@@ -58,7 +58,7 @@ size_t compare(const Pages& pdf, const Pages& dos, size_t width) {
     EXPECT_EQ(pdf.size(), dos.size());
     // The boxes and rules that the text leaves out, drawn as the DOS pages
     // print them.
-    docprint_kit::expect_rules(pdf, dos);
+    docprint_kit::expect_drawn(pdf, dos);
     size_t compared = 0;
     for (size_t p = 0; p < std::min(pdf.size(), dos.size()); ++p) {
         const std::vector<std::string> want = rows_of(dos[p]);
@@ -165,8 +165,7 @@ TEST_F(QtTradeDocsPrint, ASalesReturnOverTwoPagesHoldsTheRowsOfTheDosPages) {
     const std::vector<std::string> heading = rows_of(dos[0]);
     for (const auto& page : pdf) {
         ASSERT_GE(page.size(), 8u);
-        for (size_t i = 0; i < 5; ++i)
-            if (rt::rtrim(heading[i]).size() < 90) EXPECT_EQ(unblanked(page[i]), unblanked(heading[i]));
+        for (size_t i = 0; i < 5; ++i) EXPECT_EQ(unblanked(page[i]), unblanked(heading[i]));
     }
     const size_t first_page_items = item_rows({pdf[0]}, false).size();
     ASSERT_LT(first_page_items, 64u);
@@ -178,10 +177,10 @@ TEST_F(QtTradeDocsPrint, ASalesReturnOverTwoPagesHoldsTheRowsOfTheDosPages) {
 }
 
 // The counter sale, the counter purchase, the wholesale invoice with its
-// sales return and the purchase order, each on one page: the PDF holds the DOS page's rows in
-// order, each with the same characters (the rows framed over the full
-// width of the wholesale invoice's box aside, whose last letters a
-// proportional face may cut).
+// sales return and the purchase order, each on one page: the PDF holds the
+// DOS page's rows in order, each with the same characters, the rows framed
+// over the full width of the wholesale invoice's box and the purchase
+// order's compressed item rows among them.
 class QtWholesaleGroupPrint : public QtTradeDocsPrint {
 protected:
     void SetUp() override {
@@ -199,28 +198,8 @@ protected:
         const Pages pdf = print_doc_pdf(id, code, doc, width, length);
         gui::Model::reset(gui::make_headless_backend());
         EXPECT_EQ(read_file(dir.file("DOC.PDF")).substr(0, 5), "%PDF-") << code;
-        // A row that fills the page keeps its letters in order, but for at
-        // most a few that its cells of capitals lose at their ends.
-        for (size_t p = 0; p < std::min(pdf.size(), dos.size()); ++p) {
-            const std::vector<std::string> want = rows_of(dos[p]);
-            for (size_t i = 0; i < std::min(want.size(), pdf[p].size()); ++i) {
-                if (rt::rtrim(want[i]).size() < static_cast<size_t>(width)) continue;
-                const std::string got = unblanked(pdf[p][i]), full = unblanked(want[i]);
-                size_t at = 0;
-                bool in_order = true;
-                for (char c : got) {
-                    const size_t found = full.find(c, at);
-                    if (found == std::string::npos) {
-                        in_order = false;
-                        break;
-                    }
-                    at = found + 1;
-                }
-                EXPECT_TRUE(in_order) << code << ": " << pdf[p][i] << " / " << want[i];
-                EXPECT_GE(got.size() + 4, full.size()) << code << ": " << want[i];
-            }
-        }
-        return compare(pdf, dos, static_cast<size_t>(width));
+        // Every row, those that fill the page among them.
+        return compare(pdf, dos, std::string::npos);
     }
 };
 
@@ -228,18 +207,15 @@ TEST_F(QtWholesaleGroupPrint, CounterDocumentsAWholesaleInvoiceAndAPurchaseOrder
     const int32_t sale = create_qx_format("CS", kPlain, {}, {});
     const int32_t purchase = create_qx_format("CP", kPlain, {}, {});
     const int32_t invoice = write_layout("WS", kPlain, "CREATEWSFMT");
-    // The rows shorter than the page, compared whole: of the counter
-    // sale's eight all but its number and date, of the counter purchase's
-    // seven all but its captions; of the invoice the heading, the box, the
-    // return and the notes.
-    EXPECT_EQ(dos_and_pdf(sale, "CS", printedtrade_samples::counter_sale(3), 80, 24), 7u);
-    EXPECT_EQ(dos_and_pdf(purchase, "CP", printedtrade_samples::counter_purchase(), 96, 24), 6u);
-    EXPECT_EQ(dos_and_pdf(invoice, "WS", printedtrade_samples::ws_invoice(3), 96, 40), 11u);
-    // Of the purchase order all but its three items, which run past its
-    // page of 80 with the group compressed, and the signature on the page's
-    // full width.
+    // Every row compared whole: the counter sale's eight, the counter
+    // purchase's seven, the invoice's twenty-two.
+    EXPECT_EQ(dos_and_pdf(sale, "CS", printedtrade_samples::counter_sale(3), 80, 24), 8u);
+    EXPECT_EQ(dos_and_pdf(purchase, "CP", printedtrade_samples::counter_purchase(), 96, 24), 7u);
+    EXPECT_EQ(dos_and_pdf(invoice, "WS", printedtrade_samples::ws_invoice(3), 96, 40), 22u);
+    // The purchase order's fifteen, its three items with the group
+    // compressed and the signature on the page's full width among them.
     const int32_t order = create_qx_format("PO", kPlain, {}, {});
-    EXPECT_EQ(dos_and_pdf(order, "PO", printedtrade_samples::purchase_order(), 80, 30), 11u);
+    EXPECT_EQ(dos_and_pdf(order, "PO", printedtrade_samples::purchase_order(), 80, 30), 15u);
 }
 
 // The first edition's sample distribution: its format sets a page of 79

@@ -13,6 +13,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportdef.h"
+#include "reports/reportfonts.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -223,82 +224,109 @@ struct FontPitch {
     const char* plain;
     const char* underlined;
     double per_column;
+    FontPitch(const char* p, const char* u) : plain(p), underlined(u), per_column(reports::chars_per_column(rt::Symbol(p))) {}
 };
+// The least size printed text takes on a Windows page, in points: a font
+// that must be smaller to keep its columns is condensed instead.
+constexpr int kLeastPoints = 7;
+
+// The normal font first.
 const FontPitch kFontPitches[] = {
-    {"FONTNORMAL", "FONTNORMALUL", 1.0},        {"FONTSMALL", "FONTSMALLUL", 1.7},
-    {"FONTVERYSMALL", "FONTVERYSMALLUL", 2.04}, {"FONTMEDIUM", "FONTMEDIUMUL", 1.7 / 2},
-    {"FONTLARGE", "FONTLARGEUL", 0.5},          {"FONTVERYLARGE", "FONTVERYLARGEUL", 0.5},
+    {"FONTNORMAL", "FONTNORMALUL"}, {"FONTSMALL", "FONTSMALLUL"}, {"FONTVERYSMALL", "FONTVERYSMALLUL"},
+    {"FONTMEDIUM", "FONTMEDIUMUL"}, {"FONTLARGE", "FONTLARGEUL"}, {"FONTVERYLARGE", "FONTVERYLARGEUL"},
 };
 
 }  // namespace fmtreport_cpp
 
 bool TBWINFMTREPORT::ADDDEFAULTFONTS(rt::Args a) {
     base("ADDDEFAULTFONTS"_sym, a);
-    for (const auto& [name, size] : fitted_sizes_) set_font_size(name, size);
+    for (const FittedFont& f : fitted_) {
+        set_font_size(f.name, f.size);
+        set_font_stretch(f.name, f.stretch);
+    }
     return true;
 }
 
 bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
+    using fmtreport_cpp::FontPitch;
     using fmtreport_cpp::kFontPitches;
+    using fmtreport_cpp::kLeastPoints;
     const Value& printer = a[0];
     const Value& second = a[1];
-    // Every measuring starts from the sizes FONTSIZE gives.
-    fitted_sizes_.clear();
-    auto resize = [&](const fmtreport_cpp::FontPitch& f, int size) {
+    const bool screen = second.is_object() && second.object_value() != printer.object_value() &&
+                        rt::is_instance_of(*second.object_value(), "TBSCREEN"_sym);
+    // A standard font (plain and underlined) in that size and width, on the
+    // report and on the devices.
+    auto fit = [&](const FontPitch& f, int size, int stretch, bool devices) {
+        std::erase_if(fitted_, [&](const FittedFont& e) {
+            return e.name == rt::Symbol(f.plain) || e.name == rt::Symbol(f.underlined);
+        });
         for (const char* name : {f.plain, f.underlined}) {
             set_font_size(rt::Symbol(name), size);
-            fitted_sizes_.emplace_back(rt::Symbol(name), size);
+            set_font_stretch(rt::Symbol(name), stretch);
+            fitted_.push_back({rt::Symbol(name), size, stretch});
         }
+        if (!devices) return;
+        __ADDFONTSTOPLOTTER({printer});
+        if (screen) __ADDFONTSTOPLOTTER({second});
     };
-    for (const auto& f : kFontPitches) {
-        set_font_size(rt::Symbol(f.plain), standard_font_size(rt::Symbol(f.plain)));
-        set_font_size(rt::Symbol(f.underlined), standard_font_size(rt::Symbol(f.underlined)));
-    }
+    // Every measuring starts from the sizes FONTSIZE gives, none under the
+    // least size that is printed.
+    fitted_.clear();
+    for (const FontPitch& f : kFontPitches)
+        fit(f, std::max(kLeastPoints, standard_font_size(rt::Symbol(f.plain))), 100, false);
     measure_devices(printer, second);
     if (windows_output() && printer.is_object() && PAGEWIDTH > 0 && PAGELENGTH > 0 && RPLOTPAGEWIDTH > 0 &&
         RPLOTPAGEHEIGHT > 0) {
-        // The normal font: the page's columns and lines on the paper. The
-        // other standard fonts keep their distance from it.
+        // The normal font: the page's columns and lines on the paper, made
+        // smaller down to the least size, then narrower until the columns
+        // fit across (lines that do not fit down the page at the least size
+        // go to the next page, which the page-end test measures by height).
+        // The other standard fonts keep their distance from it.
         const double width = RPLOTPAGEWIDTH;
         const double height = RPLOTPAGEHEIGHT - 1 - RPLOTFOOTMARGIN;
+        auto columns_fit = [&] { return (PAGEWIDTH + std::max(0, LEFTMARGIN)) * RCHRWIDTH <= width; };
         auto page_fits = [&] {
             // The first page holds the empty line the output opens with.
-            return (PAGEWIDTH + std::max(0, LEFTMARGIN)) * RCHRWIDTH <= width &&
-                   (PAGELENGTH + 1) * RLINEHEIGHT <= height;
+            return columns_fit() && (PAGELENGTH + 1) * RLINEHEIGHT <= height;
         };
+        const FontPitch& normal = kFontPitches[0];
         int smaller = 0;
-        while (!page_fits() && standard_font_size("FONTNORMAL"_sym) - smaller > 1) {
+        while (!page_fits() &&
+               std::max(kLeastPoints, standard_font_size(rt::Symbol(normal.plain))) - smaller > kLeastPoints) {
             ++smaller;
-            fitted_sizes_.clear();
-            for (const auto& f : kFontPitches)
-                resize(f, std::max(1, standard_font_size(rt::Symbol(f.plain)) - smaller));
+            for (const FontPitch& f : kFontPitches)
+                fit(f, std::max(kLeastPoints, standard_font_size(rt::Symbol(f.plain)) - smaller), 100, false);
+            measure_devices(printer, second);
+        }
+        const int normal_size = std::max(kLeastPoints, standard_font_size(rt::Symbol(normal.plain)) - smaller);
+        for (int stretch = 98; !columns_fit() && stretch >= 20; stretch -= 2) {
+            fit(normal, normal_size, stretch, false);
             measure_devices(printer, second);
         }
         // Each other font within its characters' share of a column, on the
-        // printer and on the page screen, which measures its own fonts.
-        const bool screen = second.is_object() && second.object_value() != printer.object_value() &&
-                            rt::is_instance_of(*second.object_value(), "TBSCREEN"_sym);
+        // printer and on the page screen, which measures its own fonts:
+        // smaller down to the least size, then narrower.
         const double screen_column = screen ? rt::access(second, "RCHRWIDTH"_sym).as_number() : 0;
         auto too_wide = [&](rt::Symbol name, double per_column) {
             if (average_char_width(printer, name) > RCHRWIDTH / per_column) return true;
             return screen && screen_column > 0 && average_char_width(second, name) > screen_column / per_column;
         };
-        for (const auto& f : kFontPitches) {
+        for (const FontPitch& f : kFontPitches) {
             if (f.per_column == 1.0) continue;
             const rt::Symbol name(f.plain);
-            int size = std::max(1, standard_font_size(name) - smaller);
-            bool resized = false;
-            while (size > 1 && too_wide(name, f.per_column)) {
-                --size;
-                set_font_size(name, size);
-                __ADDFONTSTOPLOTTER({printer});
-                if (screen) __ADDFONTSTOPLOTTER({second});
-                resized = true;
-            }
-            if (resized) {
-                std::erase_if(fitted_sizes_,
-                              [&](const auto& e) { return e.first == name || e.first == rt::Symbol(f.underlined); });
-                resize(f, size);
+            int size = std::max(kLeastPoints, standard_font_size(name) - smaller);
+            int stretch = 100;
+            fit(f, size, stretch, true);
+            while (size > kLeastPoints && too_wide(name, f.per_column)) fit(f, --size, stretch, true);
+            if (too_wide(name, f.per_column)) {
+                // The width the columns leave, as a share of the face's own.
+                double share = RCHRWIDTH / f.per_column / average_char_width(printer, name);
+                if (screen && screen_column > 0)
+                    share = std::min(share, screen_column / f.per_column / average_char_width(second, name));
+                stretch = std::clamp(static_cast<int>(share * 100), 10, 99);
+                fit(f, size, stretch, true);
+                while (stretch > 10 && too_wide(name, f.per_column)) fit(f, size, --stretch, true);
             }
         }
         // The measures, the devices' lists and their current fonts as the

@@ -69,14 +69,16 @@ public:
     // TRUE when n more lines and one of room do not fit on the page.
     bool CHECKOUTOFFMTPAGE(const rt::Value& lines);
     // SETPLOTTER(printer, second device): the base's measuring, with the
-    // standard fonts made smaller where the format's page would not hold
-    // them: PAGEWIDTH columns across the printable width and PAGELENGTH
-    // lines down its height in the normal font, and every other standard
-    // font within the columns its pitch gives a character (compressed text
-    // 1.7 characters to a column, expanded 1 in 2). Sizes are never made
-    // larger than FONTSIZE gives them.
+    // standard fonts fitted where the format's page would not hold them:
+    // PAGEWIDTH columns across the printable width and PAGELENGTH lines down
+    // its height in the normal font, and every other standard font within
+    // the columns its pitch gives a character (compressed text 1.7
+    // characters to a column, expanded 1 in 2). A font is made smaller, but
+    // never under 7 points and never larger than FONTSIZE gives it unless
+    // that is under 7 points; below that it is condensed (its stretch).
     bool SETPLOTTER(rt::Args a);
-    // ADDDEFAULTFONTS([face]): the base's, in the sizes SETPLOTTER fitted.
+    // ADDDEFAULTFONTS([face]): the base's, in the sizes and widths
+    // SETPLOTTER fitted.
     bool ADDDEFAULTFONTS(rt::Args a);
     // The format's own fitting (SETPLOTTER) stands: nothing more here.
     void fit_to_paper(const rt::Value&, const rt::Value&) override {}
@@ -89,9 +91,13 @@ public:
 
 protected:
     std::string code(rt::Symbol field);
-    // The standard fonts' sizes fitted by SETPLOTTER, by name; empty while
-    // the sizes are those of FONTSIZE.
-    std::vector<std::pair<rt::Symbol, int>> fitted_sizes_;
+    // The standard fonts' sizes and widths fitted by SETPLOTTER, by name.
+    struct FittedFont {
+        rt::Symbol name;
+        int size;
+        int stretch;
+    };
+    std::vector<FittedFont> fitted_;
     // The base class's operation of that name, not this class's.
     rt::Value base(rt::Symbol method, rt::Args a);
 };

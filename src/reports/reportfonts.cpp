@@ -57,6 +57,15 @@ std::string code_of(const Value& font, rt::Symbol name) {
     return font.is_object() ? rt::string_or_empty(rt::access(font, name)) : std::string();
 }
 
+// The font of an entry of a report's font list {font, name, family, size,
+// face, set, bold, underline, fixed [, stretch]}, made anew from its fields.
+Value entry_font(const rt::Array& e) {
+    const Value font(rt::create("TBFONT"_sym, {e.get(3), e.get(4), e.get(5), e.get(6), e.get(7), e.get(8), e.get(9)}));
+    if (e.size() >= 10 && e.get(10).is_number())
+        if (auto* f = dynamic_cast<gui::FONT*>(font.object_value())) f->spec.stretch = static_cast<int>(e.get(10).as_long());
+    return font;
+}
+
 }  // namespace reportfonts_cpp
 
 using namespace reportfonts_cpp;
@@ -64,6 +73,16 @@ using namespace reportfonts_cpp;
 namespace reports {
 
 bool is_barcode_font(rt::Symbol name) { return name == "ZIPBARFONT"_sym; }
+
+double chars_per_column(rt::Symbol font) {
+    static const std::pair<const char*, double> kPitches[] = {
+        {"FONTSMALL", 1.7},       {"FONTSMALLUL", 1.7},     {"FONTVERYSMALL", 2.04}, {"FONTVERYSMALLUL", 2.04},
+        {"FONTMEDIUM", 1.7 / 2},  {"FONTMEDIUMUL", 1.7 / 2}, {"FONTLARGE", 0.5},      {"FONTLARGEUL", 0.5},
+        {"FONTVERYLARGE", 0.5},   {"FONTVERYLARGEUL", 0.5}};
+    for (const auto& [name, chars] : kPitches)
+        if (font == rt::Symbol(name)) return chars;
+    return 1.0;
+}
 
 size_t font_entry(const rt::Array& fonts, rt::Symbol name, const std::string& face) {
     size_t own = 0;
@@ -128,8 +147,7 @@ bool TBWINREPORT::__ADDFONTSTOPLOTTER(rt::Args a) {
     for (const Value& v : AFONTARR) {
         if (!v.is_array()) continue;
         const rt::Array e = v.array_value();
-        const Value font(rt::create("TBFONT"_sym, {e.get(3), e.get(4), e.get(5), e.get(6), e.get(7), e.get(8), e.get(9)}));
-        rt::send(device, "ADDTBFONT"_sym, {font, e.get(2)});
+        rt::send(device, "ADDTBFONT"_sym, {entry_font(e), e.get(2)});
     }
     return true;
 }
@@ -223,8 +241,19 @@ void TBWINREPORT::set_font_size(rt::Symbol name, int size) {
         if (e.size() < 9 || font_symbol(e.get(2)) != name) continue;
         if (e.get(4).is_number() && e.get(4).number_value() == size) continue;
         e.at(4) = Value(size);
-        e.at(1) =
-            Value(rt::create("TBFONT"_sym, {e.get(3), e.get(4), e.get(5), e.get(6), e.get(7), e.get(8), e.get(9)}));
+        e.at(1) = entry_font(e);
+    }
+}
+
+void TBWINREPORT::set_font_stretch(rt::Symbol name, int percent) {
+    for (const Value& v : AFONTARR) {
+        if (!v.is_array()) continue;
+        rt::Array e = v.array_value();  // shares the entry
+        if (e.size() < 9 || font_symbol(e.get(2)) != name) continue;
+        if (e.size() >= 10 && e.get(10).is_number() && e.get(10).as_long() == percent) continue;
+        if (e.size() < 10) e.resize(10);
+        e.at(10) = Value(percent);
+        e.at(1) = entry_font(e);
     }
 }
 

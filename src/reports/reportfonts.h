@@ -14,6 +14,12 @@ namespace reports {
 // EAN-13 bar-code font: text in it is measured and drawn as bars.
 bool is_barcode_font(rt::Symbol name);
 
+// How many characters of a standard font a normal column holds: 1.7 of
+// the small (compressed) fonts, 2.04 of the very small (elite compressed),
+// 0.85 of the medium, 0.5 of the large and very large (expanded), 1 of the
+// normal font and of any font that is not a standard one.
+double chars_per_column(rt::Symbol font);
+
 // Position (1-based) in a report's font list {font, name, family, size,
 // face, ...} of the font of that name and face, 0 when none. A name that is
 // not one of the standard fonts (which every face gets) is a report's own

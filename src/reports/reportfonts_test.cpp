@@ -314,18 +314,33 @@ TEST_F(ReportPlotter, AFormatsFontsFitItsPageAndEachItsPitch) {
         }
         return 0;
     };
+    // The width of a font's glyphs in percent of the face's own.
+    auto stretch_of = [](TBWINFMTREPORT& r, const char* name) {
+        for (const Value& v : r.AFONTARR) {
+            const rt::Array e = v.array_value();
+            if (e.get(2).symbol_value() == rt::Symbol(name))
+                return e.size() >= 10 && e.get(10).is_number() ? static_cast<int64_t>(e.get(10).as_long()) : int64_t{100};
+        }
+        return int64_t{0};
+    };
+    auto average = [&](TBWINFMTREPORT& r, const char* name) {
+        rt::send(r, "SETCURRENTFONT"_sym, {printer, Value(rt::Symbol(name))});
+        return gui::to_size(rt::send(printer, "SIZETEXT"_sym, {Value("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")})).width /
+               36.0;
+    };
     struct Case {
         int width, length;
         int normal, small, very_small, medium, large;
     } cases[] = {
         // 61 lines (the first page's empty line among them) of 126 dots
         // overrun the 5800 of 60 lines: 9 points (94 dots). Compressed text
-        // (1.7 characters to a column of 43.54 dots) 5 points, elite
-        // compressed (2.04) 4, the medium expanded font (0.85) 11 and the
-        // expanded one (0.5) 13, 4 points above the normal as before.
-        {80, 60, 9, 5, 4, 11, 13},
+        // (1.7 characters to a column of 43.54 dots) and elite compressed
+        // (2.04) would take 5 and 4 points: they keep the least size, 7,
+        // condensed; the medium expanded font (0.85) 11 and the expanded
+        // one (0.5) 13, 4 points above the normal as before.
+        {80, 60, 9, 7, 7, 11, 13},
         // 136 columns on 4600 dots: 33.8 a column, 7 points.
-        {136, 60, 7, 3, 3, 7, 11},
+        {136, 60, 7, 7, 7, 7, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.length));
@@ -341,9 +356,20 @@ TEST_F(ReportPlotter, AFormatsFontsFitItsPageAndEachItsPitch) {
         EXPECT_LE((c.length + 1) * r->RLINEHEIGHT, field("RPAGEHEIGHT"));
         // The printer measures and holds the normal font in its fitted size.
         EXPECT_EQ(rt::access(rt::access(printer, "FONT"_sym), "SIZE"_sym).as_long(), c.normal);
-        // A new face comes in the fitted sizes too.
+        // The small fonts condensed within their characters' share of a
+        // column, the very small narrower than the small; the others in
+        // their face's own width.
+        EXPECT_LT(stretch_of(*r, "FONTSMALL"), 100);
+        EXPECT_EQ(stretch_of(*r, "FONTSMALLUL"), stretch_of(*r, "FONTSMALL"));
+        EXPECT_LT(stretch_of(*r, "FONTVERYSMALL"), stretch_of(*r, "FONTSMALL"));
+        EXPECT_LE(average(*r, "FONTSMALL"), r->RCHRWIDTH / 1.7);
+        EXPECT_GT(average(*r, "FONTSMALL"), r->RCHRWIDTH / 1.7 * 0.9);
+        EXPECT_LE(average(*r, "FONTVERYSMALL"), r->RCHRWIDTH / 2.04);
+        for (const char* name : {"FONTNORMAL", "FONTMEDIUM", "FONTLARGE"}) EXPECT_EQ(stretch_of(*r, name), 100) << name;
+        // A new face comes in the fitted sizes and widths too.
         rt::send(*r, "SETCURRENTFONT"_sym, {printer, Value("FONTSMALL"_sym), Value("Arial")});
         EXPECT_EQ(size_of(*r, "FONTSMALL", "Arial"), c.small);
+        EXPECT_EQ(gui::to_fontspec(rt::access(printer, "FONT"_sym)).stretch, stretch_of(*r, "FONTSMALL"));
         EXPECT_EQ(size_of(*r, "FONTNORMAL", "Arial"), c.normal);
     }
     // Measured again for a narrower page, the sizes start again from
@@ -353,12 +379,18 @@ TEST_F(ReportPlotter, AFormatsFontsFitItsPageAndEachItsPitch) {
     r->PAGEWIDTH = 80;
     rt::send(*r, "SETPLOTTER"_sym, {printer, printer});
     EXPECT_EQ(size_of(*r, "FONTNORMAL"), 9);
-    EXPECT_EQ(size_of(*r, "FONTSMALL"), 5);
+    EXPECT_EQ(size_of(*r, "FONTSMALL"), 7);
     EXPECT_EQ(size_of(*r, "FONTLARGE"), 13);
     // DOS text keeps the sizes.
     auto dos = format(12, 136, 60, 80, true);
     EXPECT_EQ(size_of(*dos, "FONTNORMAL"), 12);
     EXPECT_EQ(size_of(*dos, "FONTSMALL"), 9);
+    // A base size that puts the small fonts under the least size: they
+    // take it, and the page's columns still fit.
+    auto small = format(8, 80, 30, 80);
+    EXPECT_EQ(size_of(*small, "FONTVERYSMALL"), 7);
+    EXPECT_EQ(size_of(*small, "FONTSMALL"), 7);
+    EXPECT_LE(average(*small, "FONTVERYSMALL"), small->RCHRWIDTH / 2.04);
 }
 
 }  // namespace

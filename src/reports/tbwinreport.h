@@ -540,6 +540,9 @@ protected:
     int standard_font_size(rt::Symbol name) const;
     // Gives every entry of AFONTARR of that name, in any face, the size.
     void set_font_size(rt::Symbol name, int size);
+    // Gives them the width of their glyphs in percent (100 the face's own):
+    // a font condensed to the columns it must keep.
+    void set_font_stretch(rt::Symbol name, int percent);
     // Width of the measuring text's average character in the named font on
     // the device, in its units (the device's current font changes).
     double average_char_width(const rt::Value& device, rt::Symbol name);

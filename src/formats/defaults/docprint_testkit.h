@@ -107,6 +107,8 @@ struct Rule {
 struct Pages : std::vector<std::vector<std::string>> {
     using std::vector<std::vector<std::string>>::vector;
     std::vector<std::vector<Rule>> rules;
+    // Of a PDF: the words it prints under the least size (small_text).
+    std::vector<std::string> small;
 };
 
 // ---- Helpers ---------------------------------------------------------------
@@ -360,8 +362,69 @@ inline std::string missing_rules(const std::vector<std::string>& dos, const std:
     return missing;
 }
 
-// Each page of the PDF draws the rules of the DOS page of the same number.
-inline void expect_rules(const Pages& pdf, const std::vector<std::vector<std::string>>& dos) {
+// The words of a PDF printed under `least` points, each with its size and
+// page; a face the check cannot measure is named too. pdffonts (poppler)
+// names the faces, and pdftotext -bbox boxes each word from its baseline by
+// its face's ascent and descent: 1.107 of the size for Liberation Serif,
+// 1.117 for Liberation Sans, 1.133 for Liberation Mono, 1.164 for the
+// DejaVu faces. The box is divided by the least share of the faces the PDF
+// holds, so that a word counts as small only when it is so in each face;
+// a tenth of a point is left for the rounding of the PDF's sizes.
+inline std::vector<std::string> small_text(const std::string& path, double least = 7) {
+    static const std::pair<const char*, double> kShares[] = {{"LiberationSerif", 1.107}, {"LiberationSans", 1.117},
+                                                             {"LiberationMono", 1.133}, {"DejaVuSans", 1.164},
+                                                             {"DejaVuSerif", 1.164}};
+    std::vector<std::string> found;
+    double share = 0;
+    const std::string fonts = run_command("pdffonts '" + path + "'");
+    size_t line_no = 0;
+    for (size_t at = 0; at < fonts.size();) {
+        const size_t end = std::min(fonts.find('\n', at), fonts.size());
+        const std::string line = fonts.substr(at, end - at);
+        at = end + 1;
+        if (++line_no <= 2 || line.empty()) continue;
+        std::string face = line.substr(0, line.find(' '));
+        if (const size_t plus = face.find('+'); plus != std::string::npos) face = face.substr(plus + 1);
+        double own = 0;
+        for (const auto& [name, s] : kShares)
+            if (face.rfind(name, 0) == 0) own = s;
+        if (own == 0) {
+            found.push_back("face " + face + " (not measured)");
+            continue;
+        }
+        share = share == 0 ? own : std::min(share, own);
+    }
+    if (share == 0) return found;
+    const std::string boxes = run_command("pdftotext -bbox '" + path + "' -");
+    int page = 0;
+    for (size_t at = 0; at < boxes.size();) {
+        const size_t end = std::min(boxes.find('\n', at), boxes.size());
+        const std::string line = boxes.substr(at, end - at);
+        at = end + 1;
+        if (line.find("<page ") != std::string::npos) ++page;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        const size_t word = line.find("<word ");
+        if (word == std::string::npos ||
+            std::sscanf(line.c_str() + word, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &x0, &y0, &x1,
+                        &y1) != 4)
+            continue;
+        const double size = (y1 - y0) / share;
+        if (size >= least - 0.1) continue;
+        const size_t open = line.find('>', word), close = line.find("</word>");
+        const std::string text = open != std::string::npos && close != std::string::npos && close > open
+                                     ? line.substr(open + 1, close - open - 1)
+                                     : std::string();
+        char what[64];
+        std::snprintf(what, sizeof what, " (%.1f pt, page %d)", size, page);
+        found.push_back(text + what);
+    }
+    return found;
+}
+
+// Each page of the PDF as drawn: the rules of the DOS page of the same
+// number, and no text under 7 points.
+inline void expect_drawn(const Pages& pdf, const std::vector<std::vector<std::string>>& dos) {
+    EXPECT_EQ(pdf.small, std::vector<std::string>{}) << "text printed under 7 points";
     ASSERT_GE(pdf.rules.size(), dos.size()) << "the PDF's pages were not rendered";
     for (size_t i = 0; i < dos.size(); ++i) EXPECT_EQ(missing_rules(dos[i], pdf.rules[i]), "") << "page " << i + 1;
 }
@@ -370,9 +433,11 @@ inline void expect_rules(const Pages& pdf, const std::vector<std::vector<std::st
 // Windows page ends where its paper is full): every PDF page draws the
 // rules that the first DOS page prints above its first item row (the
 // heading's boxes), and the last PDF page those that the last DOS page
-// prints below its last item row (the closing boxes).
-inline void expect_rules_around(const Pages& pdf, const std::vector<std::vector<std::string>>& dos,
+// prints below its last item row (the closing boxes); no text is under 7
+// points.
+inline void expect_drawn_around(const Pages& pdf, const std::vector<std::vector<std::string>>& dos,
                                 const std::function<bool(const std::string&)>& is_item) {
+    EXPECT_EQ(pdf.small, std::vector<std::string>{}) << "text printed under 7 points";
     ASSERT_FALSE(dos.empty());
     ASSERT_GE(pdf.rules.size(), pdf.size()) << "the PDF's pages were not rendered";
     const std::vector<std::string>& first = dos.front();
@@ -384,8 +449,8 @@ inline void expect_rules_around(const Pages& pdf, const std::vector<std::vector<
 }
 
 // A PDF's pages as pdftotext (poppler) reads them in layout mode: each
-// page's lines, trailing blanks removed, empty lines left out; and the
-// rules each page draws.
+// page's lines, trailing blanks removed, empty lines left out; the rules
+// each page draws and the words printed under 7 points.
 inline Pages pdf_pages(const std::string& path) {
     const std::string text = run_command("pdftotext -layout '" + path + "' -");
     Pages pages(1);
@@ -408,6 +473,7 @@ inline Pages pdf_pages(const std::string& path) {
     flush();
     while (!pages.empty() && pages.back().empty()) pages.pop_back();
     pages.rules = pdf_rules(path);
+    pages.small = small_text(path);
     return pages;
 }
 

@@ -96,7 +96,7 @@ inline void expect_dos(const Pages& printed, const std::vector<std::vector<std::
 
 // The ink of a line: its characters without blanks and without the box
 // characters and rules, which a PDF draws as lines and its text reader
-// does not see (expect_rules checks them on the rendered page); its text
+// does not see (expect_drawn checks them on the rendered page); its text
 // reader closes up letter-spaced captions, so blanks say nothing.
 inline std::string ink(std::string line) {
     for (const char* box : {"┌", "┐", "└", "┘", "├", "┤", "┬", "┴", "┼", "│", "─"})
@@ -108,34 +108,18 @@ inline std::string ink(std::string line) {
 }
 
 // The PDF's pages against the same pages by their ink: each line of the
-// hand-worked page that has any, in order; and the box lines of each page
-// drawn where the hand-worked page prints them. A row that runs to the page's
-// last columns loses them on a Windows page (a fault of the page output
-// not yet mended); `cut` names such rows by the start of their ink, and of
-// them only that start is compared.
-inline void expect_pdf(const Pages& printed, const std::vector<std::vector<std::string>>& expected,
-                       const std::vector<std::string>& cut = {}) {
+// hand-worked page that has any, in order, with the same characters; and
+// the box lines of each page drawn where the hand-worked page prints them.
+inline void expect_pdf(const Pages& printed, const std::vector<std::vector<std::string>>& expected) {
     ASSERT_EQ(printed.size(), expected.size());
-    docprint_kit::expect_rules(printed, expected);
+    docprint_kit::expect_drawn(printed, expected);
     for (size_t i = 0; i < printed.size(); ++i) {
         std::vector<std::string> got, want;
         for (const std::string& l : printed[i])
             if (std::string s = ink(l); !s.empty()) got.push_back(s);
         for (const std::string& l : expected[i])
             if (std::string s = ink(l); !s.empty()) want.push_back(s);
-        ASSERT_EQ(got.size(), want.size()) << "page " << i + 1;
-        for (size_t r = 0; r < got.size(); ++r) {
-            bool is_cut = false;
-            for (const std::string& c : cut) is_cut = is_cut || want[r].rfind(c, 0) == 0;
-            if (!is_cut) {
-                EXPECT_EQ(got[r], want[r]) << "page " << i + 1 << ", row " << r + 1;
-                continue;
-            }
-            // Of a cut row the PDF keeps at least its start as named.
-            for (const std::string& c : cut)
-                if (want[r].rfind(c, 0) == 0)
-                    EXPECT_EQ(got[r].substr(0, c.size()), c) << "page " << i + 1 << ", row " << r + 1;
-        }
+        EXPECT_EQ(got, want) << "page " << i + 1;
     }
 }
 

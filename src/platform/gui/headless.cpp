@@ -131,7 +131,7 @@ Size HeadlessBackend::text_extent(const FontSpec& font, std::string_view text) c
     int pt = font.point_size > 0 ? font.point_size : 8;
     int cw = (pt * 3 + 2) / 4 + (font.bold ? 1 : 0);
     int h = (pt * 13 + 4) / 8;
-    return {static_cast<int>(text.size()) * cw, h};
+    return {stretched_width(font, static_cast<int>(text.size()) * cw), h};
 }
 
 Size HeadlessBackend::dialog_base_units(const FontSpec& font) const {

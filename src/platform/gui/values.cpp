@@ -317,6 +317,11 @@ rt::Value make_font(const FontSpec& f) {
     return rt::Value(o);
 }
 
+int stretched_width(const FontSpec& f, int width) {
+    if (f.stretch <= 0 || f.stretch == 100) return width;
+    return static_cast<int>((static_cast<long long>(width) * f.stretch + 50) / 100);
+}
+
 FontSpec to_fontspec(const rt::Value& v) {
     if (FONT* f = object_of<FONT>(v)) return f->spec;
     return FontSpec();

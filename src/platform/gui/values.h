@@ -129,6 +129,9 @@ struct FontSpec {
     bool fixed_pitch = false;
     int charset = 0;  // 0 ANSI, 255 OEM
     int angle = 0;    // escapement in tenths of a degree
+    // The width of the glyphs in percent of the face's own: below 100 the
+    // text is drawn condensed (a printed cell's text fitted to its room).
+    int stretch = 100;
     // The program's own EAN-13 bar-code font (barfont.h): the text is
     // measured and drawn as the bars of its glyphs, not in the face.
     bool ean13_bars = false;
@@ -154,6 +157,8 @@ public:
 };
 
 rt::Value make_font(const FontSpec& f);
+// A width measured in the face's own glyphs, at the font's stretch.
+int stretched_width(const FontSpec& f, int width);
 // A FONT object or nil (the default template font).
 FontSpec to_fontspec(const rt::Value& v);
 

@@ -66,6 +66,25 @@ Value select_font(const Value& report, const Value& device, const Value& name, c
     return font;
 }
 
+// The font condensed (its stretch lowered) until the text is no wider than
+// w on the device; t its width then. The device keeps its font.
+Value condensed(const Value& device, const Value& font, const std::string& text, int w, int& t) {
+    gui::FontSpec spec = gui::to_fontspec(font);
+    const int own = spec.stretch > 0 ? spec.stretch : 100;
+    int stretch = t > 0 ? std::max(1, own * w / t) : own;
+    Value narrow;
+    for (;;) {
+        spec.stretch = stretch;
+        narrow = gui::make_font(spec);
+        rt::assign(device, gui::msg::FONT(), narrow);
+        t = text_width(device, text);
+        if (t <= w || stretch <= 1) break;
+        --stretch;
+    }
+    rt::assign(device, gui::msg::FONT(), font);
+    return narrow;
+}
+
 bool in_bar_font(const Value& font) { return font.is_object() && gui::to_fontspec(font).ean13_bars; }
 
 bool underlined(const Value& font) { return font.is_object() && gui::to_fontspec(font).underline; }
@@ -449,22 +468,48 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
     const int ytext = whole(y - h);
     int x = whole(num(report, "LEFTMARGIN"_sym) * cw);
     OFONT = rt::access(device, gui::msg::FONT());
+    // The name of the font in effect (the report's current one for a row
+    // that continues it), for the characters a cell holds.
+    rt::Symbol font_name;
+    {
+        const Value fonts = rt::access(report, "AFONTARR"_sym);
+        const Value current = rt::access(report, "NCURRENTFONT"_sym);
+        if (fonts.is_array() && current.is_number() && current.as_long() >= 1 &&
+            static_cast<size_t>(current.as_long()) <= fonts.array_value().size()) {
+            const Value e = fonts.array_value().get(static_cast<size_t>(current.as_long()));
+            if (e.is_array()) font_name = symbol_of(e.array_value().get(2));
+        }
+    }
     for (const Value& v : ABLOCKS) {
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
         if (!b) continue;
-        if (!b->continues_font()) OFONT = select_font(report, device, b->FONTNAME, b->FONTFACE);
+        if (!b->continues_font()) {
+            OFONT = select_font(report, device, b->FONTNAME, b->FONTFACE);
+            font_name = symbol_of(b->FONTNAME);
+        }
         int w = whole(b->CHRS * cw);
         if (!blank(b->TEXTVALUE)) {
             const int32_t align = b->BALIGN();
+            Value font = OFONT;
             int t = text_width(device, b->TEXTVALUE);
             // A bar code cut short cannot be read: its cell takes the whole
             // symbol, and what follows on the row moves along.
             if (t > w && in_bar_font(OFONT)) {
                 w = t;
             } else if (t > w) {
-                b->TEXTVALUE = rt::string_or_empty(
-                    CUTTEXTTOFITINLEN({Value(b->TEXTVALUE), Value(w), device, Value(align)}));
+                // A text wider than its cell gives up its trailing blanks
+                // (right-aligned and centred text its leading ones too),
+                // then keeps the characters that the cell holds at its
+                // font's pitch, as a DOS page prints them; where a
+                // proportional face measures those past their columns, the
+                // text is drawn condensed to the cell: no word loses letters
+                // the DOS page prints.
+                b->TEXTVALUE = align == 1 ? rt::rtrim(b->TEXTVALUE) : rt::alltrim(b->TEXTVALUE);
+                const size_t holds =
+                    static_cast<size_t>(std::floor(b->CHRS * reports::chars_per_column(font_name) + 1e-6));
+                if (b->TEXTVALUE.size() > holds) b->TEXTVALUE = rt::rtrim(b->TEXTVALUE.substr(0, holds));
                 t = text_width(device, b->TEXTVALUE);
+                if (t > w) font = condensed(device, OFONT, b->TEXTVALUE, w, t);
             } else if (underlined(OFONT) && t < w && b->ALIGNMENT >= 4 && b->ALIGNMENT <= 6) {
                 b->TEXTVALUE = rt::string_or_empty(
                     ADDTEXTTOFITINLEN({Value(b->TEXTVALUE), Value(w), device, Value(align)}));
@@ -472,7 +517,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
             }
             const int offset = align == 1 ? 0 : align == 3 ? (w - t) / 2 : w - t;
             const Value text(rt::create("TEXTOBJECT"_sym,
-                                        {gui::make_point({x + offset, ytext}), Value(b->TEXTVALUE), OFONT}));
+                                        {gui::make_point({x + offset, ytext}), Value(b->TEXTVALUE), font}));
             rt::send(device, "DRAW"_sym, {text});
         }
         if (!b->BARCHR.empty() && b->CHRS > 0) {

@@ -1,5 +1,6 @@
 // Page elements drawn on the report's printer (the headless backend keeps
-// what is drawn): text cut and padded to its block's width, alignment and
+// what is drawn): text cut and padded to its block's width, text past its
+// block kept condensed to it, alignment and
 // bars, rules with bar points of every kind, gaps, grid rows placed on the
 // lines drawn, bitmaps and images on rows and columns; the report's fonts
 // selected by name and face on the device, the device measured; and the
@@ -157,6 +158,8 @@ TEST_F(PageDrawing, ARowDrawsItsBlocksSideBySideWithTheirBars) {
     std::vector<std::string> texts;
     for (const auto& i : items)
         if (i.kind == gui::DisplayItem::Kind::Text) texts.push_back(i.text);
+    // A text longer than its block keeps the characters the block holds,
+    // as on DOS text.
     EXPECT_EQ(texts, (std::vector<std::string>{"Cough Syrup", "42.00", "Total", "ABCD", "AB     ", "AB"}));
     // Left margin 4 characters: x 225; the row's band is 125 units high.
     auto text_at = [&](const std::string& t) {
@@ -168,6 +171,9 @@ TEST_F(PageDrawing, ARowDrawsItsBlocksSideBySideWithTheirBars) {
     EXPECT_EQ(text_at("42.00"), (gui::Point{900 + 450 - 281, 874}));  // right-aligned in 8 characters
     EXPECT_EQ(text_at("Total"), (gui::Point{1350 + (450 - 281) / 2, 874}));
     EXPECT_EQ(text_at("ABCD"), (gui::Point{1800, 874}));
+    // Every text in the face's own width: the characters fit their columns.
+    for (const auto& i : items)
+        if (i.kind == gui::DisplayItem::Kind::Text) EXPECT_EQ(i.font.stretch, 100) << i.text;
     EXPECT_EQ(text_at("AB     "), (gui::Point{2250, 874}));
     EXPECT_EQ(text_at("AB"), (gui::Point{2700, 874}));
     for (const auto& i : items)
@@ -185,6 +191,46 @@ TEST_F(PageDrawing, ARowDrawsItsBlocksSideBySideWithTheirBars) {
     EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(elem<TBREPORTTEXTLINE>(row).ABLOCKS.get(4)).TEXTVALUE, "ABCD");
     // A row without blocks measures one standard line.
     EXPECT_EQ(rt::send(line({}), "MAXHEIGHT"_sym, {device, Value(true), Value(999)}).number_value(), 125);
+}
+
+TEST_F(PageDrawing, ATextPastItsCellKeepsItsCharactersCondensedToTheCell) {
+    // Columns of 50 units for characters of 56.25: a cell's characters
+    // measure past its width.
+    measures(50, 125, 1000, 100);
+    const Value row = line({block(Value("TOTAL"), 5, 1, "FONTNORMAL"), block(Value("   42.00   "), 5, 2, nullptr),
+                            block(Value("Paracetamol strip of ten"), 10, 1, nullptr),
+                            block(Value("COMPRESSED TEXT OF A ROW"), 10, 1, "FONTSMALL"), block(Value("AB"), 5, 1, "FONTNORMAL")});
+    draw(row, 999);
+    std::vector<std::string> texts;
+    std::vector<int> stretches;
+    int total_x = -1;
+    for (const auto& i : drawn())
+        if (i.kind == gui::DisplayItem::Kind::Text) {
+            texts.push_back(i.text);
+            stretches.push_back(i.font.stretch);
+            if (i.text == "TOTAL") total_x = i.a.x;
+        }
+    // Every word whole that its cell holds on DOS text (five characters of
+    // 50 units, ten, seventeen of compressed print), the blanks of a
+    // right-aligned text given up; narrowed to the cell, the last text in
+    // its own width.
+    EXPECT_EQ(texts, (std::vector<std::string>{"TOTAL", "42.00", "Paracetamo", "COMPRESSED TEXT O", "AB"}));
+    ASSERT_EQ(stretches.size(), 5u);
+    EXPECT_NEAR(stretches[0], 88, 2);
+    EXPECT_NEAR(stretches[1], 88, 2);
+    EXPECT_NEAR(stretches[2], 88, 2);
+    EXPECT_NEAR(stretches[3], 67, 2);
+    EXPECT_EQ(stretches[4], 100);
+    EXPECT_EQ(total_x, 200);
+    // Measured in the narrowed font, each text fits its cell.
+    const int widths[] = {250, 250, 500, 500};
+    for (size_t k = 0; k < 4; ++k) {
+        gui::FontSpec f = gui::to_fontspec(rt::access(device, "FONT"_sym));
+        f.point_size = k == 3 ? 9 : 12;
+        f.stretch = stretches[k];
+        rt::assign(device, "FONT"_sym, gui::make_font(f));
+        EXPECT_LE(gui::to_size(rt::send(device, "SIZETEXT"_sym, {Value(texts[k])})).width, widths[k]) << texts[k];
+    }
 }
 
 // A label's bar code: the EAN-13 text of a lot number in the format

@@ -499,7 +499,7 @@ gui::FrameMetrics QtBackend::frame_metrics() const {
 gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view text) const {
     if (font.ean13_bars) return gui::ean13_extent(font, text, screen_dpi());
     QFontMetrics fm(make_qfont(font));
-    return {fm.horizontalAdvance(qs(text)), fm.height()};
+    return {gui::stretched_width(font, fm.horizontalAdvance(qs(text))), fm.height()};
 }
 
 gui::Size QtBackend::dialog_base_units(const gui::FontSpec& font) const {

@@ -34,7 +34,7 @@ QFont QtCanvas::font() const {
 gui::Size QtCanvas::text_extent(std::string_view s) const {
     if (font_.ean13_bars) return gui::ean13_extent(font_, s, p_.device()->logicalDpiX());
     QFontMetrics fm(font(), p_.device());
-    return {fm.horizontalAdvance(qs(s)), fm.height()};
+    return {gui::stretched_width(font_, fm.horizontalAdvance(qs(s))), fm.height()};
 }
 
 QRect QtCanvas::box(gui::Point origin, gui::Size s) const {
@@ -65,10 +65,14 @@ void QtCanvas::text(gui::Point at, std::string_view s) {
     QFontMetrics fm(f, p_.device());
     // The point is the lower-left corner of the text's box.
     int y = size_.height - at.y;
-    if (font_.angle) {
+    const bool condensed = font_.stretch > 0 && font_.stretch != 100;
+    if (font_.angle || condensed) {
+        // Turned by the escapement, narrowed by the stretch: the glyphs keep
+        // their height (their point size), only their width shrinks.
         p_.save();
         p_.translate(at.x, y);
-        p_.rotate(-font_.angle / 10.0);
+        if (font_.angle) p_.rotate(-font_.angle / 10.0);
+        if (condensed) p_.scale(font_.stretch / 100.0, 1.0);
         p_.drawText(0, -fm.descent(), qs(s));
         p_.restore();
         return;
