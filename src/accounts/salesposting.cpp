@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "trade/taxline.h"
@@ -326,6 +327,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
                     h.put("NETAMT"_sym, Value(sp_num(h, "NETAMT") + adj));
                 }
                 h.COMMITANDUNLOCK();
+                tables::accounts::step_done("document corrected");
             }
         }
         if (std::fabs(net - rnet) >= sp_eps()) {
@@ -336,6 +338,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
                 h.put("NETAMT"_sym, Value(new_net));
                 h.put("RNDDIFF"_sym, Value(roff));
                 h.COMMITANDUNLOCK();
+                tables::accounts::step_done("document corrected");
             }
             net = new_net;
         }
@@ -374,10 +377,10 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             DELETEGLVOUCHER(Value(bill_series), Value(N));
         else
             write_bill(bill_series, N, date);
-    } else if (new_series && EXISTPOSTING(Value(bill_series), date, Value(N))) {
-        CDELPOSTING(Value(bill_series), POSTDATE);
-        new_series = false;
     }
+    // By day, the bill vouchers of the day's series have gone before its
+    // first invoice (post_day).
+    new_series = false;
     return true;
 }
 
@@ -420,6 +423,7 @@ bool SHPOSTING::post_return() {
             h.put("NETAMT"_sym, Value(rnet));
             h.put("RNDDIFF"_sym, Value(roff));
             h.COMMITANDUNLOCK();
+            tables::accounts::step_done("document corrected");
         }
         if (!header_accounts(discount, roff, other, "", false)) return fail();
         if (flag == "C") {
@@ -468,11 +472,24 @@ bool SHPOSTING::post_return() {
 // ---- The day and the run --------------------------------------------------------------------
 
 bool SHPOSTING::POSTLEDGERDATEWISE() {
+    const std::string posting_series = rt::padr(tables::sys_text("POSTSERIES"_sym, "A"), 1).substr(0, 1);
+    const std::string series = "r" + SR + posting_series;
     if (sp_bill_by_bill()) {
-        DELETEGLVOUCHER(Value("r" + SR), Value(sp_yymmdd(POSTDATE)));
+        // The day voucher an earlier posting by day left: the day's
+        // documents are in their bill vouchers now. A document of the
+        // posting series whose number is the day's yymmdd keeps its own.
+        const std::string day = sp_yymmdd(POSTDATE);
+        DELETEGLVOUCHER(Value("r" + SR), Value(day));
+        DBFSERVER* docs = SR == "S" ? invoices_ : returns_;
+        bool own = false;
+        if (docs && docs->used()) {
+            tables::accounts::KeepOrder keep(*docs, true);
+            docs->lib_setorder(Value(SR == "S" ? "SH_NO" : "SR_NO"));
+            own = docs->seek(Value((SR == "S" ? "" : SR) + posting_series + day), false);
+        }
+        if (!own) DELETEGLVOUCHER(Value(series), Value(day));
         return true;
     }
-    const std::string series = "r" + SR + rt::padr(tables::sys_text("POSTSERIES"_sym, "A"), 1).substr(0, 1);
     if (main_.size() + cr_.size() <= 2) {
         DELETEGLVOUCHER(Value(series), Value(sp_yymmdd(POSTDATE)));
         return true;
@@ -488,15 +505,21 @@ void SHPOSTING::post_day(Value day) {
     SR = "S";
     invoices_->lib_setorder(Value("SH_DT"));
     invoices_->seek(Value(rt::dtos(sp_day(day))), true);
-    if (auto due = open_sales_table("POSTDUE", "PP_SR"); due->used()) {
-        rt::send(*due, "UPDATESTATUS"_sym, {day, Value("F")});
-        due->CLOSE();
-    }
+    // The day is pending while it is posted: a posting cut short leaves it
+    // listed, and it is done once both its vouchers are written.
+    mark_day(day, "P");
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
     bool new_series = true;
     while (!invoices_->eof() && sp_day(invoices_->get("SHDATE"_sym)) == sp_day(day)) {
         const std::string series = sp_text(*invoices_, "SHSSR");
+        // By day, the bill vouchers of the series on this day go before
+        // its first invoice is added: every time, so that a removal cut
+        // short is done whole by the next posting.
+        if (new_series && !sp_bill_by_bill()) {
+            tables::accounts::KeepOrder keep(*invoices_, true);
+            CDELPOSTING(Value("rS" + series), day);
+        }
         if (!at_cash_counter(series, static_cast<int64_t>(sp_num(*invoices_, "SHINVNO")))) post_invoice(new_series);
         invoices_->skip(1);
         new_series = invoices_->eof() || sp_text(*invoices_, "SHSSR") != series;
@@ -511,7 +534,17 @@ void SHPOSTING::post_day(Value day) {
         post_return();
         returns_->skip(1);
     }
-    if (!broken_) POSTLEDGERDATEWISE();
+    if (broken_) return;
+    POSTLEDGERDATEWISE();
+    mark_day(day, "F");
+}
+
+void SHPOSTING::mark_day(const Value& day, const char* status) {
+    auto due = open_sales_table("POSTDUE", "PP_SR");
+    if (!due->used()) return;
+    rt::send(*due, "UPDATESTATUS"_sym, {day, Value(status)});
+    due->CLOSE();
+    tables::accounts::step_done("day marked");
 }
 
 bool SHPOSTING::at_cash_counter(const std::string& series, int64_t number) {

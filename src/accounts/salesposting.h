@@ -73,6 +73,8 @@ private:
     bool header_accounts(double discount, double round_off, double other, const std::string& own_disc_ac, bool invoice);
     void refuse(const std::string& caption, const std::string& text, bool error_box = false);
     void post_day(rt::Value day);
+    // The day's row of the pending-posting register POSTDUE made "P" or "F".
+    void mark_day(const rt::Value& day, const char* status);
 
     friend struct SalesPostingRun;
 };

@@ -4,17 +4,17 @@
 #include "accounts/salesposting.h"
 
 #include "accounts/postingrange.h"
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "util/words.h"
 
 using namespace accountstest;
 
 namespace {
 
-class SalesPosting : public PostingFixture {
+class SalesPosting : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         second_edition();
         for (const char* cls : {"C_SIHDR", "C_SRHDR", "C_STOCK", "TAXTYPE", "BATCH", "C_PATMST", "POSTDUE"}) check(cls);
         for (const char* c : {"CASH", "PAT1", "SALES", "OUTVAT", "DISC", "RND", "OTH"}) account(c);
@@ -62,21 +62,46 @@ protected:
                   {"NETRT", Value(rate)}});
         st->CLOSE();
     }
-    void invoice(long no, double qty, double rate, double net, double cash, const char* patient) {
+    void line(const char* kind, const char* series, long no, double qty, double rate) {
+        auto st = open("C_STOCK");
+        add(*st, {{"STSR", Value(kind)},
+                  {"STSEQSR", Value(series)},
+                  {"STSEQNO", Value(no)},
+                  {"STISEQNO", Value(serial(128, 129))},
+                  {"TXCD", Value("S5")},
+                  {"TOTQTY1", Value(qty)},
+                  {"CONVFACTOR", Value(1)},
+                  {"NETRT", Value(rate)}});
+        st->CLOSE();
+    }
+    void invoice(long no, double qty, double rate, double net, double cash, const char* patient,
+                 const char* series = "A", int day = 2) {
         auto h = open("C_SIHDR");
-        add(*h, {{"SHSSR", Value("A")},
+        add(*h, {{"SHSSR", Value(series)},
                  {"SHINVNO", Value(no)},
-                 {"SHDATE", date(2024, 5, 2)},
+                 {"SHDATE", date(2024, 5, day)},
                  {"PATIENT", Value(patient)},
                  {"NETAMT", Value(net)},
                  {"CASHRECD", Value(cash)}});
         h->CLOSE();
-        line("S", no, qty, rate);
+        line("S", series, no, qty, rate);
     }
-    bool run(bool bill_by_bill) {
+    void sale_return(long no, const char* flag, double qty, double rate, const char* patient, int day = 2) {
+        auto r = open("C_SRHDR");
+        add(*r, {{"SRSERIES", Value("R")},
+                 {"SRSSR", Value("A")},
+                 {"SRNO", Value(no)},
+                 {"SRDATE", date(2024, 5, day)},
+                 {"POSTFLAG", Value(flag)},
+                 {"PATIENT", Value(patient)},
+                 {"NETAMT", Value(qty * rate * 1.05)}});
+        r->CLOSE();
+        line("R", "A", no, qty, rate);
+    }
+    bool run(bool bill_by_bill, int from = 2, int upto = 2) {
         set_sys("POSTBILLBYBILL"_sym, Value(bill_by_bill));
         auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
-        const bool done = p->START({Value(), date(2024, 5, 2), date(2024, 5, 2), Value(false)});
+        const bool done = p->START({Value(), date(2024, 5, from), date(2024, 5, upto), Value(false)});
         return done;
     }
 };
@@ -118,6 +143,17 @@ TEST_F(SalesPosting, ByDayTheDocumentsOfADayAreOneVoucherAndReplaceTheBillVouche
     const std::string once = ledger_text();
     ASSERT_TRUE(run(false));
     EXPECT_EQ(ledger_text(), once);
+}
+
+TEST_F(SalesPosting, BillByBillAfterByDayReplacesBothDayVouchers) {
+    ASSERT_TRUE(run(true));
+    const std::string bills = ledger_text();
+    ASSERT_TRUE(run(false));
+    ASSERT_NE(ledger_text(), bills);
+    // The invoices' and the returns' day vouchers go: nothing is counted twice.
+    ASSERT_TRUE(run(true));
+    EXPECT_EQ(ledger_text(), bills);
+    EXPECT_EQ(ledger_faults(), "");
 }
 
 TEST_F(SalesPosting, AnInvoiceWithoutAPostingAccountIsLeftOutAndTheDayStillBalances) {
@@ -184,3 +220,89 @@ TEST_F(SalesPosting, InvoicesStillAtTheCashCounterAreLeftOutOfTheDay) {
     ASSERT_TRUE(run(false));
     EXPECT_NE(ledger_text().find("PAT1|-210.00"), std::string::npos);
 }
+
+// Postings killed at each of their steps, then done again to their end:
+// the same ledger as a posting never cut short, nothing counted twice, and
+// a day whose posting was cut short is listed as pending until it is done.
+namespace {
+
+class SalesPostingCutShort : public SalesPosting {
+protected:
+    void SetUp() override {
+        SalesPosting::SetUp();
+        // Two series on the 2nd, a cash and a credit bill more and a
+        // credit return; the 3rd with a bill and a return of its own.
+        invoice(3, 1, 30, 31.5, 31.5, "");
+        invoice(4, 1, 40, 42, 0, "P0001");
+        invoice(1, 2, 20, 42, 42, "", "B");
+        sale_return(2, "A", 1, 20, "P0001");
+        invoice(9, 1, 30, 31.5, 31.5, "", "A", 3);
+        sale_return(3, "C", 1, 30, "", 3);
+    }
+    // The ledger lines dated on the day of May.
+    std::string day_lines(int day) {
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        std::string out;
+        for (l->go_top(); !l->eof(); l->skip(1)) {
+            const Value d = l->get("GLDATE"_sym);
+            if (!d.is_date() || d.date_value() != date(2024, 5, day).date_value()) continue;
+            char amt[32];
+            std::snprintf(amt, sizeof amt, "%.2f", number(*l, "GLAMOUNT"));
+            out += text(*l, "GLVTSERIES") + text(*l, "GLVHNO") + rt::rtrim(text(*l, "GLACISNO")) + amt + "\n";
+        }
+        l->CLOSE();
+        return out;
+    }
+    bool pending(int day) {
+        auto due = open("POSTDUE");
+        bool found = false;
+        for (due->go_top(); !due->eof(); due->skip(1)) {
+            const Value d = due->get("PPDATE"_sym);
+            found = found || (text(*due, "PPSR") == "P" && d.is_date() &&
+                              d.date_value() == date(2024, 5, day).date_value());
+        }
+        due->CLOSE();
+        return found;
+    }
+    // Kills `then` at each step, after `before` was posted whole.
+    void trial(const char* before, bool then_bill_by_bill) {
+        if (std::string(before) != "") {
+            ASSERT_TRUE(run(std::string(before) == "bills", 2, 3));
+        }
+        ASSERT_EQ(ledger_faults(), "");
+        // The days as they are now and as a whole posting leaves them.
+        std::string before_run[2], whole[2];
+        for (int d : {2, 3}) before_run[d - 2] = day_lines(d);
+        {
+            FolderSnapshot start(dir.str());
+            ASSERT_TRUE(run(then_bill_by_bill, 2, 3));
+            for (int d : {2, 3}) whole[d - 2] = day_lines(d);
+            start.restore();
+        }
+        const TrialCount n = kill_at_each_step(
+            [&] { return run(then_bill_by_bill, 2, 3); },
+            [&] {
+                std::string out;
+                for (int d : {2, 3})
+                    if (day_lines(d) != whole[d - 2] && day_lines(d) != before_run[d - 2] && !pending(d))
+                        out += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
+                return out;
+            });
+        EXPECT_GT(n.trials, 20);
+    }
+    // With the ledger, the days still pending: none once a posting is whole.
+    std::string books() override {
+        std::string out = TrialFixture::books() + "pending:";
+        for (int d : {2, 3})
+            if (pending(d)) out += " " + std::to_string(d);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(SalesPostingCutShort, ByDayAfterBillByBill) { trial("bills", false); }
+TEST_F(SalesPostingCutShort, BillByBillAfterByDay) { trial("days", true); }
+TEST_F(SalesPostingCutShort, ByDayTheFirstTime) { trial("", false); }
+TEST_F(SalesPostingCutShort, ByDayAgain) { trial("days", false); }

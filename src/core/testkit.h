@@ -9,9 +9,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +150,67 @@ inline int wait_for(pid_t pid) {
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+// A writer stopped at one of its steps (platform/runtime/faultstep.h): body
+// runs in a child process told by VRQ_STOP_AT to stop at `stop_at` ("#n"
+// for the n-th step, "name#k" for the k-th of that name). stopped() is
+// FALSE when the child ran to its end without reaching the step; its
+// result is then in result().
+class StoppedWriter {
+public:
+    StoppedWriter(const std::string& stop_at, const std::function<int()>& body) {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setenv("VRQ_STOP_AT", stop_at.c_str(), 1);
+            ::alarm(120);
+            int rc = 99;
+            try {
+                rc = body();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "child failed: %s\n", e.what());
+            }
+            ::_exit(rc);
+        }
+        int status = 0;
+        while (pid_ > 0 && ::waitpid(pid_, &status, WUNTRACED) < 0 && errno == EINTR) {
+        }
+        if (WIFSTOPPED(status)) {
+            stopped_ = true;
+        } else {
+            result_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            pid_ = -1;
+        }
+    }
+    StoppedWriter(const StoppedWriter&) = delete;
+    StoppedWriter& operator=(const StoppedWriter&) = delete;
+    ~StoppedWriter() { kill(); }
+
+    bool stopped() const { return stopped_; }
+    int result() const { return result_; }
+    // kill -9 where it stands.
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+    // Lets it go on; its result.
+    int go_on() {
+        if (pid_ <= 0) return result_;
+        ::kill(pid_, SIGCONT);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        result_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return result_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool stopped_ = false;
+    int result_ = -1;
+};
 
 // Another station: a child process that opens a table shared (taking its
 // append lock when asked) and keeps it until release() or the end of the

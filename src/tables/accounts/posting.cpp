@@ -5,6 +5,7 @@
 
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
@@ -56,6 +57,7 @@ void watch_steps(StepWatch watch) { posting_cpp::watching = watch; }
 
 void step_done(const char* step) {
     if (posting_cpp::watching) posting_cpp::watching(step);
+    rt::fault_step(step);
 }
 
 std::string voucher_fault(const Voucher& v, ACCOUNT& accounts) {

@@ -45,7 +45,9 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
 
 // The steps of writing a voucher, each named once it is done ("line",
 // "balance" here; the voucher writer above names its own), for the tests
-// that stop a writer between two of them. Nothing is watched unless set.
+// that stop a writer between two of them: the watch set here (nothing
+// unless set), and rt::fault_step (platform/runtime/faultstep.h), which
+// stops the process where VRQ_STOP_AT names the step.
 using StepWatch = void (*)(const char* step);
 void watch_steps(StepWatch watch);
 void step_done(const char* step);

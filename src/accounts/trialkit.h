@@ -1,0 +1,151 @@
+// Tests only: fault trials of the writers of the books. A run is killed at
+// each of its steps in turn (the writer's own numbered steps,
+// platform/runtime/faultstep.h), the company is opened as the program
+// opens it, the books are checked (every voucher sums to zero, every
+// balance is its opening plus its lines, no blank rows), and the run done
+// again to its end must leave exactly the books a run without a kill left.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "accounts/testkit.h"
+#include "core/curcompany.h"
+#include "core/globaltable.h"
+#include "core/testkit.h"
+
+namespace accountstest {
+
+// The company folder as it stands, put back before each trial.
+class FolderSnapshot {
+public:
+    explicit FolderSnapshot(const std::string& folder) : folder_(folder) {
+        namespace fs = std::filesystem;
+        keep_ = fs::temp_directory_path() / ("vrq_snapshot_" + std::to_string(::getpid()) + "_" +
+                                             std::to_string(reinterpret_cast<uintptr_t>(this)));
+        fs::remove_all(keep_);
+        fs::create_directories(keep_);
+        fs::copy(folder_, keep_, fs::copy_options::recursive);
+    }
+    ~FolderSnapshot() {
+        std::error_code ec;
+        std::filesystem::remove_all(keep_, ec);
+    }
+    FolderSnapshot(const FolderSnapshot&) = delete;
+    FolderSnapshot& operator=(const FolderSnapshot&) = delete;
+
+    void restore() const {
+        namespace fs = std::filesystem;
+        for (const auto& e : fs::directory_iterator(folder_)) fs::remove_all(e.path());
+        fs::copy(keep_, folder_, fs::copy_options::recursive);
+    }
+
+private:
+    std::string folder_;
+    std::filesystem::path keep_;
+};
+
+struct TrialCount {
+    int trials = 0;  // runs killed at a step
+    int steps = 0;   // steps the run has
+};
+
+class TrialFixture : public PostingFixture {
+protected:
+    // Every account's code and current balance, one a line.
+    std::string balances() {
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        std::string out;
+        for (a->go_top(); !a->eof(); a->skip(1)) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.2f", number(*a, "ACCURBAL"));
+            out += rt::rtrim(text(*a, "ACISNO")) + " " + b + "\n";
+        }
+        a->CLOSE();
+        return out;
+    }
+    // What a trial compares: the ledger's lines and the balances.
+    virtual std::string books() { return ledger_text() + balances(); }
+
+    // Rows whose key is blank in the tables of the books that the folder holds.
+    std::string blank_rows() {
+        struct Key {
+            const char* cls;
+            const char* file;
+            std::vector<const char*> fields;
+        };
+        const Key keys[] = {{"GRLEDGER", "GRLEDGER.DBF", {"GLVTSERIES", "GLVHNO", "GLACISNO"}},
+                            {"VHEADER", "VHEADER.DBF", {"VHVTSERIES", "VHNO"}},
+                            {"LINK", "LINK.DBF", {"LINKGLSR", "LINKGLVN"}}};
+        std::string out;
+        for (const Key& k : keys) {
+            if (!dir.exists(k.file)) continue;
+            auto t = open(k.cls);
+            t->lib_setorder(Value(0));
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                std::string key;
+                for (const char* f : k.fields) key += text(*t, f);
+                if (rt::alltrim(key).empty()) out += std::string(k.cls) + " row " + std::to_string(t->recno()) + "\n";
+            }
+            t->CLOSE();
+        }
+        return out;
+    }
+
+    // Makes the company of this folder current as the company list does;
+    // the ledger's faults as the first reader after the opening finds them.
+    std::string open_company() {
+        auto company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+        company->DIR = Value(dir.win());
+        std::string seen = "restore block not run";
+        Value after(rt::make_block([&](rt::Args) {
+            seen = ledger_faults();
+            return Value();
+        }));
+        EXPECT_TRUE(company->SETASCURRENT(Value(), after, Value(false)));
+        GLOBALCLOSE();
+        return seen;
+    }
+
+    // The trial: `run` once whole for the books it leaves; then, from the
+    // same folder each time, `run` in a child killed at its step 1, 2, ...
+    // (every `stride`-th step) until a child reaches its end; after each
+    // kill the company is opened, checked (and by `check`, which answers
+    // its faults), and `run` done again must leave the same books.
+    TrialCount kill_at_each_step(const std::function<bool()>& run, const std::function<std::string()>& check = {},
+                                 int stride = 1) {
+        TrialCount count;
+        FolderSnapshot start(dir.str());
+        EXPECT_TRUE(run());
+        const std::string reference = books();
+        EXPECT_EQ(ledger_faults(), "");
+        for (int k = 1;; k += stride) {
+            start.restore();
+            testkit::StoppedWriter w("#" + std::to_string(k), [&] { return run() ? 0 : 1; });
+            if (!w.stopped()) {
+                EXPECT_EQ(w.result(), 0);
+                count.steps = k - 1;
+                break;
+            }
+            w.kill();
+            ++count.trials;
+            SCOPED_TRACE("killed at step " + std::to_string(k));
+            EXPECT_EQ(open_company(), "");
+            EXPECT_EQ(blank_rows(), "");
+            if (check) {
+                EXPECT_EQ(check(), "");
+            }
+            EXPECT_TRUE(run());
+            EXPECT_EQ(books(), reference);
+            EXPECT_EQ(ledger_faults(), "");
+            if (::testing::Test::HasFailure()) break;
+        }
+        start.restore();
+        return count;
+    }
+};
+
+}  // namespace accountstest

@@ -1,0 +1,25 @@
+// The numbered steps of a writer, for the fault trials that stop a process
+// between two of them and kill it there.
+//
+// A writer of shared data reports each step it has done with
+// rt::fault_step("name"). In every build this is inert unless the
+// environment variable VRQ_STOP_AT names a step when the process reaches
+// it:
+//
+//   VRQ_STOP_AT=journal#3   the third report of the step "journal"
+//   VRQ_STOP_AT=#17         the seventeenth step, whatever its name
+//
+// The process then stops itself (SIGSTOP) for the trial to kill it; sent
+// SIGCONT it goes on as if nothing had happened. The variable is read again
+// in a process made by fork, so a trial sets it in its child.
+#pragma once
+
+namespace rt {
+
+void fault_step(const char* name);
+
+// How many steps this process has reported since it began (or since its
+// fork), counted only while VRQ_STOP_AT is set.
+long fault_steps_reported();
+
+}  // namespace rt
