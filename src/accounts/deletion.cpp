@@ -14,6 +14,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
@@ -214,8 +215,10 @@ bool DELPOSTING::run() {
         RunScope scope;
         for (const Found& f : found) {
             if (!CHECKPAYSTATUS(Value(f.series), Value(f.number))) continue;
-            if (!scope.session().remove(f.series, f.number)) continue;
+            // The date is pending before its voucher goes, so that a
+            // deletion cut short leaves it offered for posting again.
             UPDATEPOSTTBL(Value::date(f.day));
+            scope.session().remove(f.series, f.number);
         }
     }
     core::ui().status_text("");
@@ -229,6 +232,7 @@ bool DELPOSTING::UPDATEPOSTTBL(const Value& date) {
     if (!due->used()) return true;
     rt::send(*due, "UPDATESTATUS"_sym, {date, Value("P")});
     due->CLOSE();
+    tables::accounts::step_done("day marked");
     return true;
 }
 

@@ -230,6 +230,9 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
 // posting does it all again.
 bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& kept,
             const std::vector<std::string>& old_accounts) {
+    // A station writing the same voucher now finishes first.
+    VoucherLock key(v.series, v.number);
+    if (!key.held()) return false;
     GRLEDGER& l = session.ledger();
     std::set<std::string> serials, touched(old_accounts.begin(), old_accounts.end());
     for (const PostLine& p : v.lines) serials.insert(p.serial), touched.insert(p.account);

@@ -1,5 +1,8 @@
 #include "accounts/ledgerpost.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <exception>
 #include <map>
@@ -7,9 +10,12 @@
 
 #include "accounts/journal.h"
 #include "core/ui.h"
+#include "platform/dbf/files.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -56,6 +62,40 @@ bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& 
 std::string balance_refused(const std::string& code, const std::string& voucher, const char* what) {
     return "The balance of account " + rt::alltrim(code) + " could not be updated: voucher " + voucher + " was not " +
            what + ".";
+}
+
+// The voucher keys this process holds, on its own descriptor of the
+// company folder's lock file (a child made by fork shares its parent's
+// open file and so its locks: it opens the file again).
+struct KeyLocks {
+    pid_t owner = 0;
+    std::string path;
+    int fd = -1;
+    std::map<unsigned long long, int> held;
+};
+
+KeyLocks& key_locks() {
+    static KeyLocks k;
+    return k;
+}
+
+std::string lock_file() {
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    return folder + "LEDGER.LCK";
+}
+
+// The key's byte: FNV-1a of series and number, below 2^31. Two keys on one
+// byte only take turns.
+unsigned long long key_byte(const std::string& series, const std::string& number) {
+    unsigned long long h = 1469598103934665603ull;
+    for (unsigned char c : series + number) h = (h ^ c) * 1099511628211ull;
+    return h % 0x7FFFFFFFull;
+}
+
+std::string voucher_busy(const std::string& name, const char* what) {
+    return "Voucher " + name + " is being written at another station: it was not " + what + ".";
 }
 
 #ifdef VRQ_CHECKED
@@ -149,6 +189,41 @@ PostVoucher voucher_of(rt::Args a) {
     return v;
 }
 
+// ---- VoucherLock ---------------------------------------------------------------------------
+
+VoucherLock::VoucherLock(const std::string& series, const std::string& number) : byte_(key_byte(series, number)) {
+    KeyLocks& k = key_locks();
+    const std::string path = lock_file();
+    if (k.owner != ::getpid() || (k.path != path && k.held.empty())) {
+        if (k.fd >= 0) ::close(k.fd);
+        k = KeyLocks{};
+        k.owner = ::getpid();
+        k.path = path;
+        k.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+    }
+    if (k.fd < 0) return;
+    int& count = k.held[byte_];
+    if (count == 0) {
+        try {
+            dbf::wait_lock(k.fd, k.path, byte_, 1, true);
+        } catch (const rt::Error&) {
+            k.held.erase(byte_);
+            return;
+        }
+    }
+    ++count;
+    held_ = true;
+}
+
+VoucherLock::~VoucherLock() {
+    if (!held_) return;
+    KeyLocks& k = key_locks();
+    auto it = k.held.find(byte_);
+    if (it == k.held.end() || --it->second > 0) return;
+    k.held.erase(it);
+    dbf::unlock(k.fd, byte_, 1);
+}
+
 // ---- LedgerSession -------------------------------------------------------------------------
 
 LedgerSession::LedgerSession() {
@@ -181,6 +256,9 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     };
     const std::string name = rt::alltrim(v.series) + "-" + rt::alltrim(v.number);
     if (!usable()) return refuse("The general ledger cannot be opened: voucher " + name + " was not saved.");
+    // From the reading of the earlier lines to the last line written.
+    VoucherLock key(v.series, v.number);
+    if (!key.held()) return refuse(voucher_busy(name, "saved"));
     GRLEDGER& l = *ledger_;
     ACCOUNT& a = *accounts_;
     VRQ_CHECKED_ONLY(LedgerWatch watch(l, a, v.series, v.number, v.lines);)
@@ -328,6 +406,13 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
 
 bool LedgerSession::remove(const std::string& series, const std::string& number, std::string* error) {
     if (!usable()) return true;
+    VoucherLock key(series, number);
+    if (!key.held()) {
+        const std::string text = voucher_busy(rt::alltrim(series) + "-" + rt::alltrim(number), "removed");
+        if (error) *error = text;
+        core::ui().error_box(GOMAINWINDOW, text);
+        return false;
+    }
     GRLEDGER& l = *ledger_;
     VRQ_CHECKED_ONLY(LedgerWatch watch(l, *accounts_, series, number, {});)
     std::vector<long> rows;

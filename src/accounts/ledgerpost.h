@@ -9,7 +9,9 @@
 //
 // A voucher is written whole or not at all. One whose debits and credits
 // differ or that names an account the chart lacks is refused with a message
-// and changes nothing; while a voucher is being written a journal in the
+// and changes nothing; its key is locked against the other stations from
+// the reading of its earlier lines to the end (VoucherLock below); while a
+// voucher is being written a journal in the
 // company folder describes it, so that one cut short by a killed process is
 // written again from the journal when the company is next opened or by the
 // next posting (see journal.h).
@@ -111,6 +113,27 @@ private:
 
 // The first serial of a voucher: the characters of codes 128 and 129.
 std::string first_serial();
+
+// A voucher's key held against the other stations while one writer reads
+// its lines and writes them again: a byte of the lock file "LEDGER.LCK" in
+// the company folder for each key, waited for as the table layer waits for
+// its short locks. Two stations posting or removing one voucher at once
+// take turns, so neither takes the other's earlier amounts off the
+// balances. Taken again by the process that holds it (a write nested in
+// another of the same voucher), it is simply kept. held() is FALSE when
+// the wait was given up or the lock file cannot be had.
+class VoucherLock {
+public:
+    VoucherLock(const std::string& series, const std::string& number);
+    ~VoucherLock();
+    VoucherLock(const VoucherLock&) = delete;
+    VoucherLock& operator=(const VoucherLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    unsigned long long byte_ = 0;
+    bool held_ = false;
+};
 
 }  // namespace accounts
 

@@ -3,6 +3,7 @@
 // the bill links.
 #include "accounts/ledgerpost.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "accounts/testkit.h"
@@ -298,6 +299,51 @@ TEST_F(VoucherWriter, AnAccountRowHeldElsewhereRefusesTheRepostOrRemovalWhole) {
     EXPECT_EQ(balance("SALES"), 100);
     EXPECT_EQ(balance("CASH"), 250);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherWriter, TwoStationsRewritingOneVoucherTakeTurns) {
+    // The voucher as posted first; then one station re-posts it with other
+    // amounts and is stopped after it took the first earlier amount off its
+    // balance, while the second re-posts or removes it.
+    struct Case {
+        const char* stop;
+        bool removal;
+    } cases[] = {{"balance off#1", false}, {"balance off#3", false}, {"line out#2", false},
+                 {"balance off#1", true},  {"journal#1", true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stop) + (c.removal ? " removal" : ""));
+        const std::string no = std::to_string(++n);
+        ASSERT_TRUE(post(no.c_str(), date(2024, 4, 5), arr({Value("C001"), Value("SALES"), Value("TAX")}),
+                         arr({Value(-110.0), Value(100.0), Value(10.0)})));
+        OtherWriters others;
+        testkit::StoppedWriter first(c.stop, [&] {
+            return post(no.c_str(), date(2024, 4, 5), arr({Value("CASH"), Value("SALES"), Value("DISC")}),
+                        arr({Value(-220.0), Value(200.0), Value(20.0)}))
+                       ? 0
+                       : 1;
+        });
+        ASSERT_TRUE(first.stopped());
+        const pid_t second = testkit::spawn([&] {
+            if (c.removal) return DELETEGLVOUCHER(Value("rSA"), Value(no)) ? 0 : 1;
+            return post(no.c_str(), date(2024, 4, 5), arr({Value("C001"), Value("TAX")}),
+                        arr({Value(-30.0), Value(30.0)}))
+                       ? 0
+                       : 1;
+        });
+        // The second station waits for the first one's voucher.
+        ::usleep(300 * 1000);
+        EXPECT_EQ(::waitpid(second, nullptr, WNOHANG), 0);
+        EXPECT_EQ(first.go_on(), 0);
+        EXPECT_EQ(testkit::wait_for(second), 0);
+        EXPECT_EQ(ledger_faults(), "");
+        // The second station wrote last.
+        const std::string key = "rSA|" + rt::padl(no, 6, '0') + "|";
+        std::string voucher;
+        for (size_t at = 0; (at = ledger_text().find(key, at)) != std::string::npos; ++at)
+            voucher += ledger_text().substr(at, ledger_text().find('\n', at) - at + 1);
+        EXPECT_EQ(voucher, c.removal ? "" : key + "128,129|C001|-30.00||\n" + key + "128,130|TAX|30.00||\n");
+    }
 }
 
 #ifdef VRQ_CHECKED

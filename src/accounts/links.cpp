@@ -83,6 +83,14 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
     auto* l = dynamic_cast<GRLEDGER*>(ledger.operator->());
     auto* a = dynamic_cast<ACCOUNT*>(accounts.operator->());
     const std::string voucher = key_text(series_given, 3) + number_key(number);
+    // The lines are read and moved under the voucher's key.
+    accounts::VoucherLock key(key_text(series_given, 3), number_key(number));
+    if (!key.held()) {
+        core::ui().error_box(GOMAINWINDOW, "Voucher " + rt::alltrim(key_text(series_given, 3)) + "-" +
+                                               rt::alltrim(number_key(number)) +
+                                               " is being written at another station: it was not changed.");
+        return false;
+    }
     const rt::Array& s = serials.array_value();
     const rt::Array empty;
     const rt::Array& amt = amounts.is_array() ? amounts.array_value() : empty;

@@ -306,3 +306,33 @@ TEST_F(SalesPostingCutShort, ByDayAfterBillByBill) { trial("bills", false); }
 TEST_F(SalesPostingCutShort, BillByBillAfterByDay) { trial("days", true); }
 TEST_F(SalesPostingCutShort, ByDayTheFirstTime) { trial("", false); }
 TEST_F(SalesPostingCutShort, ByDayAgain) { trial("days", false); }
+
+TEST_F(SalesPostingCutShort, TwoStationsPostingTheSamePeriodKeepEveryBalanceWithItsLines) {
+    ASSERT_TRUE(run(true, 2, 3));
+    FolderSnapshot start(dir.str());
+    ASSERT_TRUE(run(false, 2, 3));
+    const std::string whole = books();
+    start.restore();
+    // One station posts the days by day again and again while the other
+    // re-posts them, bill by bill and by day in turn.
+    {
+        OtherWriters others;
+        const pid_t a = testkit::spawn([&] {
+            for (int i = 0; i < 6; ++i)
+                if (!run(false, 2, 3)) return 1;
+            return 0;
+        });
+        const pid_t b = testkit::spawn([&] {
+            for (int i = 0; i < 6; ++i)
+                if (!run(i % 2 == 0, 2, 3)) return 1;
+            return 0;
+        });
+        EXPECT_EQ(testkit::wait_for(a), 0);
+        EXPECT_EQ(testkit::wait_for(b), 0);
+    }
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(blank_rows(), "");
+    // A posting by day now leaves the books as one posting alone.
+    ASSERT_TRUE(run(false, 2, 3));
+    EXPECT_EQ(books(), whole);
+}

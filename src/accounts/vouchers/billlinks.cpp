@@ -130,6 +130,11 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     LedgerSession session;
     if (!session.usable()) return fail(error, "The general ledger cannot be opened");
     finish_cut_short(session);
+    // The voucher is read and written again under its key.
+    VoucherLock key(from.series, from.number);
+    if (!key.held())
+        return fail(error, "Voucher " + rt::alltrim(from.series) + "-" + rt::alltrim(from.number) +
+                               " is being written at another station: nothing was saved");
     GRLEDGER& l = session.ledger();
     PostVoucher v;
     v.series = from.series;
