@@ -54,6 +54,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/window.h"
@@ -442,14 +443,21 @@ public:
         click(r);
     }
 
-    // A picture of the whole screen: road-NN-name.png in the build folder.
-    void shot(const std::string& name) {
+    // A picture of the whole screen: road-NN-name.png in the build folder;
+    // its file.
+    std::string shot(const std::string& name) {
         char file[160];
         std::snprintf(file, sizeof file, "road-%02d-%s.png", ++shots_taken_, name.c_str());
         std::string path = shots_ + "/" + file;
         // Qt draws what it was asked to before the picture is taken.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         on_gui([path] { return qtgui::save_screen_png(path); });
+        return path;
+    }
+    // The colour of an edit's field in a picture of the screen: near its
+    // right end, clear of its frame and of a short text.
+    static gui::ColorRef field_colour(const std::string& picture, const gui::Rect& r) {
+        return qtgui::png_pixel(picture, r.x + r.width - 5, r.y + r.height / 2).value_or(0xFFFFFFFFu);
     }
 
 private:
@@ -491,6 +499,22 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.window("COMPANYWINDOW");
     // Typed field by field, each after a click into it.
     d.fill("COMPANYWINDOW", "MCONAME", kCompany);
+    // The field with the focus is marked, and only while it has it: after
+    // Tab the mark moves on and the field left looks as one never entered.
+    {
+        const gui::Rect name = d.where("COMPANYWINDOW", "MCONAME");
+        const gui::Rect plain = d.where("COMPANYWINDOW", "MCOSIGNAUTH");
+        std::string picture = d.shot("company-form-focus");
+        const gui::ColorRef marked = Driver::field_colour(picture, name);
+        const gui::ColorRef unmarked = Driver::field_colour(picture, plain);
+        EXPECT_NE(marked, unmarked) << "the field with the focus is not marked";
+        d.key("Tab");
+        d.focus_on("COMPANYWINDOW", "MCOISNO");
+        picture = d.shot("company-form-tab");
+        EXPECT_EQ(Driver::field_colour(picture, name), unmarked)
+            << "the Company field keeps the focus colour after Tab";
+        EXPECT_EQ(Driver::field_colour(picture, plain), unmarked);
+    }
     d.replace("COMPANYWINDOW", "MCOISNO", kAlias);
     d.replace("COMPANYWINDOW", "MCODIR", kFolder);
     d.fill("COMPANYWINDOW", "MCOADDRESS", kAddress);
@@ -718,6 +742,29 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // 9. The e-mail window with the archive attached. The user sets up the
     // SMTP account first ("Configure SMTP Server").
     d.window("EMAILWINDOW");
+    // It comes up in the middle of the main window, its From (the account,
+    // not to be typed in) drawn as a disabled field.
+    {
+        const gui::Rect at = d.on_gui([] {
+                                  gui::WINDOW* w = shown_window("EMAILWINDOW");
+                                  return w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
+                              }).value_or(gui::Rect{});
+        const gui::Rect main = d.on_gui([] {
+                                    auto* m = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
+                                    return m ? qtgui::widget_screen_rect(*m) : gui::Rect{};
+                                }).value_or(gui::Rect{});
+        const std::string picture = d.shot("email-window");
+        EXPECT_LE(std::abs((at.x + at.width / 2) - (main.x + main.width / 2)), 40)
+            << "the e-mail window is not centred: " << at.x << "," << at.y << " " << at.width << "x" << at.height;
+        EXPECT_LE(std::abs((at.y + at.height / 2) - (main.y + main.height / 2)), 60)
+            << "the e-mail window is not centred: " << at.x << "," << at.y << " " << at.width << "x" << at.height;
+        const gui::Rect from = d.where("EMAILWINDOW", "MFROMADDRESS");
+        const gui::Rect cc = d.where("EMAILWINDOW", "MCC");
+        const gui::ColorRef face = d.on_gui([] { return gui::sys_color(15); }).value_or(0);
+        EXPECT_NE(Driver::field_colour(picture, from), Driver::field_colour(picture, cc))
+            << "the disabled From is drawn as an editable field";
+        EXPECT_EQ(Driver::field_colour(picture, from), face) << "the disabled From is not drawn on the button face";
+    }
     EXPECT_NE(d.text("EMAILWINDOW", "MATTACHMENT").find(kArchive), std::string::npos)
         << d.text("EMAILWINDOW", "MATTACHMENT");
     EXPECT_NE(d.text("EMAILWINDOW", "MSUBJECT").find("Stockist: A12"), std::string::npos);

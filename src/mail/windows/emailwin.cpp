@@ -76,7 +76,14 @@ constexpr ui::ControlDecl kControls[] = {
     {110, "OCCSENDEMAIL", "TBPUSHBUTTON", ControlKind::PushButton, "&Send", {148, 243, 54, 12}, 0, "&Send"},
     {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {204, 243, 49, 12}, 0, "&Cancel"},
 };
-constexpr ui::WindowDecl kWindow{"EmailWindow", {0, 0, 406, 260}, "Email", {"MS Shell Dlg", 8}, kControls};
+// A centred dialog: it comes up in the middle of its owner.
+constexpr ui::WindowDecl kWindow{"EmailWindow",
+                                 {0, 0, 406, 260},
+                                 "Email",
+                                 {"MS Shell Dlg", 8},
+                                 kControls,
+                                 nullptr,
+                                 gui::WS_POPUP | gui::WS_CAPTION | gui::WS_SYSMENU | gui::DS_MODALFRAME | gui::DS_CENTER};
 
 }  // namespace EMAILWINDOW_decl
 

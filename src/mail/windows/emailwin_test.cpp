@@ -14,7 +14,9 @@
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
+#include "platform/gui/window.h"
 #include "transfer/windows/transferwin.h"
 #include "transfer/vrqtestkit.h"
 
@@ -210,6 +212,29 @@ TEST_F(EmailWindow, CaptionFollowsTheSubjectOnlyWithoutATitle) {
               (std::vector<std::string>{"E-Mail - [Untitled]", "Ravi ( ravi@example.test )", "E-Mail - [Stock report]",
                                         "E-Mail - [Sales Data Export]", "E-Mail - [Sales Data Export]"}));
     EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 0u);
+}
+
+TEST_F(EmailWindow, ComesUpInTheMiddleOfItsOwner) {
+    // An owner placed away from the screen's corner, as the transfer window
+    // stands over the main window.
+    gui::resources().add(gui::DialogTemplate("MailOwnerWin", 0, 0, 500, 300));
+    Value owner(rt::create("DIALOGWINDOW"_sym, {Value(), Value("MailOwnerWin"), Value(false)}));
+    auto* o = dynamic_cast<gui::WINDOW*>(owner.object_value());
+    ASSERT_NE(o, nullptr);
+    o->set_rect({120, 90, o->rect().width, o->rect().height});
+    rt::send(owner, "SHOW"_sym);
+    gui::Rect seen;
+    robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+        seen = d.window().screen_rect();
+        d.click("DESTROY");
+    });
+    rt::send(rt::create("EMAILWINDOW"_sym, {owner}), "SHOW"_sym, {Value("Sales Data Export")});
+    const gui::Point corner = o->client_to_screen({0, o->client_size().height});
+    const gui::Size room = o->client_size();
+    ASSERT_GT(seen.width, 0);
+    EXPECT_NEAR(seen.x + seen.width / 2, corner.x + room.width / 2, 1);
+    EXPECT_NEAR(seen.y + seen.height / 2, corner.y + room.height / 2, 1);
+    rt::send(owner, "DESTROY"_sym);
 }
 
 TEST_F(EmailWindow, SendRefusesAMailItCannotDeliver) {

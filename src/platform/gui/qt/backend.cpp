@@ -1257,6 +1257,11 @@ bool widget_masked(gui::Element& e) {
     return l && l->echoMode() != QLineEdit::Normal;
 }
 
+bool widget_enabled(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    return w && w->isEnabled();
+}
+
 std::vector<std::vector<std::string>> grid_texts(gui::Element& grid) {
     std::vector<std::vector<std::string>> out;
     GridWidget* g = dynamic_cast<GridWidget*>(widget_of(grid));
@@ -1301,6 +1306,13 @@ bool drag_grid_row(gui::Element& grid, int row, gui::Element& onto) {
         send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     return true;
+}
+
+std::optional<gui::ColorRef> png_pixel(const std::string& path, int x, int y) {
+    QImage img;
+    if (!img.load(QString::fromStdString(path), "PNG") || !img.rect().contains(x, y)) return std::nullopt;
+    const QColor c = img.pixelColor(x, y);
+    return gui::rgb(c.red(), c.green(), c.blue());
 }
 
 PngInfo read_png(const std::string& path) {

@@ -23,6 +23,7 @@
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/resource.h"
@@ -331,4 +332,104 @@ TEST_F(QtLooks, TheStatusBarFollowsTheModelsMessages) {
     EXPECT_EQ(bar->currentMessage(), "Export the month");
     QApplication::sendEvent(main_of(f), &off);
     EXPECT_EQ(bar->currentMessage(), "Ready");
+}
+
+namespace {
+
+// The colour of an empty edit's field, as Qt draws it (in its middle).
+QColor field_colour(QWidget* w) {
+    QImage img = w->grab().toImage();
+    return img.pixelColor(img.width() / 2, img.height() / 2);
+}
+
+}  // namespace
+
+TEST_F(QtLooks, AControlsOwnBackgroundGoesWhenItIsTakenBack) {
+    // The program's colours, as it hands them over when a company opens.
+    restore_sys_colors();
+    WINDOW& w = form();
+    rt::send(w, "SHOW"_sym);
+    settle();
+    CONTROL& name = *w.control("ENAME"_sym);
+    QWidget* edit = qt().widget(name);
+    ASSERT_NE(edit, nullptr);
+    const QColor normal = field_colour(edit);
+    EXPECT_EQ(normal, qtgui::qcolor(sys_color(5)));
+    // The "current control" background while the edit has the focus ...
+    rt::assign(rt::Value(&name), "BACKGROUND"_sym,
+               rt::Value(rt::create("BRUSH"_sym, {make_color(rgb(214, 214, 214))})));
+    settle();
+    EXPECT_EQ(field_colour(edit), QColor(214, 214, 214));
+    // ... goes when the focus leaves it (the background set to NIL).
+    rt::assign(rt::Value(&name), "BACKGROUND"_sym, rt::Value());
+    settle();
+    EXPECT_EQ(field_colour(edit), normal);
+    // Its own text colour, taken back, is the palette's again.
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    ASSERT_NE(line, nullptr);
+    const QColor text = line->palette().color(QPalette::Text);
+    rt::assign(rt::Value(&name), "TEXTCOLOR"_sym, make_color(rgb(160, 0, 0)));
+    settle();
+    EXPECT_EQ(line->palette().color(QPalette::Text), QColor(160, 0, 0));
+    rt::assign(rt::Value(&name), "TEXTCOLOR"_sym, rt::Value());
+    settle();
+    EXPECT_EQ(line->palette().color(QPalette::Text), text);
+    // A window's own background is not its edits'.
+    rt::assign(rt::Value(&w), "BACKGROUND"_sym, rt::Value(rt::create("BRUSH"_sym, {make_color(rgb(200, 230, 200))})));
+    settle();
+    EXPECT_EQ(qt().widget(w)->grab().toImage().pixelColor(2, 2), QColor(200, 230, 200));
+    EXPECT_EQ(field_colour(edit), normal);
+}
+
+TEST_F(QtLooks, ADisabledEditLooksDisabled) {
+    restore_sys_colors();
+    WINDOW& w = form();
+    rt::send(w, "SHOW"_sym);
+    CONTROL& path = *w.control("EPATH"_sym);
+    rt::send(path, "DISABLE"_sym);
+    settle();
+    QWidget* disabled = qt().widget(path);
+    QWidget* enabled = qt().widget(*w.control("ENAME"_sym));
+    ASSERT_TRUE(disabled && enabled);
+    EXPECT_FALSE(disabled->isEnabled());
+    // Windows' look: the field of the button face and grey text, where an
+    // editable one is white with black text.
+    EXPECT_EQ(field_colour(disabled), qtgui::qcolor(sys_color(15)));
+    EXPECT_NE(field_colour(disabled), field_colour(enabled));
+    EXPECT_EQ(disabled->palette().color(QPalette::Disabled, QPalette::Text), qtgui::qcolor(sys_color(17)));
+    // A disabled edit given its own colours still looks disabled.
+    rt::assign(rt::Value(&path), "BACKGROUND"_sym, rt::Value(rt::create("BRUSH"_sym, {make_color(rgb(255, 255, 200))})));
+    rt::assign(rt::Value(&path), "TEXTCOLOR"_sym, make_color(rgb(0, 0, 160)));
+    settle();
+    EXPECT_EQ(field_colour(disabled), qtgui::qcolor(sys_color(15)));
+    EXPECT_EQ(disabled->palette().color(QPalette::Disabled, QPalette::Text), qtgui::qcolor(sys_color(17)));
+    // Enabled again, it is drawn in its own colours.
+    rt::send(path, "ENABLE"_sym);
+    settle();
+    EXPECT_EQ(field_colour(disabled), QColor(255, 255, 200));
+}
+
+TEST_F(QtLooks, AWindowBehindAModalDialogAndTheWindowsItOwnsKeepTheirLook) {
+    restore_sys_colors();
+    WINDOW& owner = form();
+    rt::send(owner, "SHOW"_sym);
+    rt::Ref<WINDOW> owned =
+        rt::ref_cast<WINDOW>(rt::create("DIALOGWINDOW"_sym, {rt::Value(&owner), rt::Value("LooksForm"), rt::Value(false)}));
+    owned->build_layout_controls();
+    windows.push_back(owned);
+    rt::send(*owned, "SHOW"_sym);
+    settle();
+    const QColor editable = qtgui::qcolor(sys_color(5));
+    // The model disables the owner of a modal dialog: it takes no input, but
+    // neither its controls nor the windows it owns are drawn disabled.
+    owner.set_enabled(false);
+    settle();
+    for (WINDOW* w : {&owner, owned.get()}) {
+        QWidget* edit = qt().widget(*w->control("ENAME"_sym));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isEnabled()) << (w == &owner ? "the owner's" : "the owned window's");
+        EXPECT_EQ(field_colour(edit), editable) << (w == &owner ? "the owner's" : "the owned window's");
+    }
+    EXPECT_FALSE(owner.input_enabled());
+    owner.set_enabled(true);
 }

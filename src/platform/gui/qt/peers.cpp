@@ -72,6 +72,9 @@ namespace {
 const char* const kHandleProp = "vrqHandle";
 // A part of a peer that keeps Qt's own input (scroll bars, tab bars).
 const char* const kOwnInputProp = "vrqOwnInput";
+// Colours of the element's own on its widget (TEXTCOLOR, BACKGROUND).
+const char* const kOwnTextProp = "vrqOwnText";
+const char* const kOwnBackgroundProp = "vrqOwnBackground";
 
 enum PeerKind { kPlain, kTop, kFrame, kChild, kPage, kControl, kGroup, kGrid };
 
@@ -881,6 +884,49 @@ void sync_icon(gui::WINDOW& w, QWidget& outer, bool frame) {
     outer.setWindowIcon(icon);
 }
 
+// The element's own text and background colours on its widget. A colour
+// taken away (NIL: a control that loses the focus gives back the "current
+// control" background) restores the widget's normal one, and the colours
+// of a disabled widget stay those of the palette, so that it looks
+// disabled whatever colours it was given.
+void sync_colours(gui::Element& e, QWidget& w) {
+    QPalette pal = w.palette();
+    const QPalette normal = QApplication::palette(&w);
+    auto put = [&pal](std::initializer_list<QPalette::ColorRole> roles, const QColor& c, bool disabled_too) {
+        for (QPalette::ColorRole r : roles) {
+            pal.setColor(QPalette::Active, r, c);
+            pal.setColor(QPalette::Inactive, r, c);
+            if (disabled_too) pal.setColor(QPalette::Disabled, r, c);
+        }
+    };
+    auto restore = [&pal, &normal](std::initializer_list<QPalette::ColorRole> roles) {
+        for (QPalette::ColorRole r : roles)
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                pal.setColor(g, r, normal.color(g, r));
+    };
+    QColor c;
+    if (color_of(e.textcolor(), c)) {
+        put({QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, c, false);
+        w.setProperty(kOwnTextProp, true);
+    } else if (w.property(kOwnTextProp).toBool()) {
+        restore({QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
+        w.setProperty(kOwnTextProp, false);
+    }
+    if (color_of(e.background(), c)) {
+        // A window's background is its own, not its edits' fields; a
+        // control's field turns to the disabled face when it is disabled.
+        put({QPalette::Window}, c, true);
+        if (!as<gui::WINDOW>(e)) put({QPalette::Base, QPalette::Button}, c, false);
+        w.setAutoFillBackground(true);
+        w.setProperty(kOwnBackgroundProp, true);
+    } else if (w.property(kOwnBackgroundProp).toBool()) {
+        restore({QPalette::Window, QPalette::Base, QPalette::Button});
+        w.setAutoFillBackground(false);
+        w.setProperty(kOwnBackgroundProp, false);
+    }
+    w.setPalette(pal);
+}
+
 }  // namespace
 
 void QtBackend::sync(gui::Element& e, unsigned what) {
@@ -908,20 +954,7 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         rt::Value font = e.font();
         if (font.is_object() && dynamic_cast<gui::FONT*>(font.object_value())) w->setFont(make_qfont(gui::to_fontspec(font)));
         else if (win && win->layout()) w->setFont(make_qfont(win->layout()->font));
-        QPalette pal = w->palette();
-        QColor c;
-        if (color_of(e.textcolor(), c)) {
-            pal.setColor(QPalette::WindowText, c);
-            pal.setColor(QPalette::Text, c);
-            pal.setColor(QPalette::ButtonText, c);
-        }
-        if (color_of(e.background(), c)) {
-            pal.setColor(QPalette::Window, c);
-            pal.setColor(QPalette::Base, c);
-            pal.setColor(QPalette::Button, c);
-            w->setAutoFillBackground(true);
-        }
-        w->setPalette(pal);
+        sync_colours(e, *w);
         // A window draws itself (EXPOSE): what it shows may have changed.
         if (win) w->update();
         if (win && (p.kind == kTop || p.kind == kChild || p.kind == kFrame)) sync_icon(*win, *p.outer, p.kind == kFrame);
@@ -1106,7 +1139,11 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             refresh_grid(static_cast<GridWidget*>(w), what);
         }
     }
-    if (what & gui::kChangeEnabled) p.outer->setEnabled(e.enabled());
+    // A disabled control is drawn disabled. A disabled window (the owner of
+    // a modal dialog) only takes no input, which the model sees to: its
+    // controls, and the windows it owns (children of its widget here), keep
+    // their look, as the platform's do.
+    if (what & gui::kChangeEnabled && !win) p.outer->setEnabled(e.enabled());
     if (what & gui::kChangeMenu && win) sync_menu(*win);
     if (p.kind == kFrame && (what & (gui::kChangeText | gui::kChangeGeometry))) {
         gui::SHELLWINDOW* s = as<gui::SHELLWINDOW>(e);
@@ -1260,6 +1297,9 @@ void QtBackend::palette_changed() {
     set(QPalette::Text, 8);             // window text
     set(QPalette::Highlight, 13);
     set(QPalette::HighlightedText, 14);
+    // A disabled edit or check box is drawn on the button face, as Windows
+    // draws it, not in the window background of an editable one.
+    p.setColor(QPalette::Disabled, QPalette::Base, qcolor(gui::sys_color(15)));
     p.setColor(QPalette::Disabled, QPalette::Text, qcolor(gui::sys_color(17)));
     p.setColor(QPalette::Disabled, QPalette::WindowText, qcolor(gui::sys_color(17)));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, qcolor(gui::sys_color(17)));

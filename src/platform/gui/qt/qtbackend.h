@@ -149,6 +149,9 @@ gui::Rect popup_item_rect(const std::string& caption);
 bool widget_has_focus(gui::Element& e);
 // Whether an edit's widget hides what is typed (a password edit).
 bool widget_masked(gui::Element& e);
+// Whether the element's widget takes input: it and the widgets it lies in
+// are enabled (a disabled widget is drawn disabled).
+bool widget_enabled(gui::Element& e);
 // The texts of a grid's shown rows as the toolkit draws them, cell by cell.
 std::vector<std::vector<std::string>> grid_texts(gui::Element& grid);
 // Where a cell of a grid's shown rows is on the screen (0-based row and
@@ -168,6 +171,9 @@ struct PngInfo {
     int colors = 0;
 };
 PngInfo read_png(const std::string& path);
+// The colour of a pixel of a PNG file (0x00bbggrr, as the window layer's
+// colours), nothing when the file cannot be read or the point lies outside.
+std::optional<gui::ColorRef> png_pixel(const std::string& path, int x, int y);
 
 // A window's client area as the toolkit draws it (its widget grabbed):
 // its size and its pixels, row by row from the top; empty when the window
