@@ -443,6 +443,23 @@ public:
         click(r);
     }
 
+    // The box shown stands over the middle of a window of the class.
+    void expect_box_centred_on(const std::string& cls) {
+        const std::string off = on_gui([cls] {
+                                    gui::WINDOW* b = shown_box();
+                                    gui::WINDOW* w = shown_window(cls);
+                                    if (!b || !w) return std::string("no box or no ") + cls;
+                                    const gui::Rect br = qtgui::widget_screen_rect(*b);
+                                    const gui::Rect wr = qtgui::widget_screen_rect(*w);
+                                    const int dx = (br.x + br.width / 2) - (wr.x + wr.width / 2);
+                                    const int dy = (br.y + br.height / 2) - (wr.y + wr.height / 2);
+                                    if (std::abs(dx) <= 30 && std::abs(dy) <= 40) return std::string();
+                                    return "the box is " + std::to_string(dx) + "," + std::to_string(dy) +
+                                           " off the middle of " + cls;
+                                }).value_or("(no answer)");
+        if (!off.empty()) ADD_FAILURE() << off;
+    }
+
     // A picture of the whole screen: road-NN-name.png in the build folder;
     // its file.
     std::string shot(const std::string& name) {
@@ -516,7 +533,41 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         EXPECT_EQ(Driver::field_colour(picture, plain), unmarked);
     }
     d.replace("COMPANYWINDOW", "MCOISNO", kAlias);
+    // Data Dir, proposed from the code, takes what its field can hold: ten
+    // characters. Typed past them, the edit refuses at once and says why,
+    // naming the field by its label, in a box over the middle of the form.
+    const std::string proposed = rt::alltrim(d.text("COMPANYWINDOW", "MCODIR"));
+    EXPECT_EQ(proposed.size(), 5u) << proposed;
+    d.click("COMPANYWINDOW", "MCODIR");
+    d.focus_on("COMPANYWINDOW", "MCODIR");
+    d.key("End");
+    d.type("TESTCO");
+    if (auto b = d.box(3000)) {
+        d.shot("company-form-too-long");
+        EXPECT_NE(b->find("Data Dir: Value is longer than 10"), std::string::npos) << *b;
+        d.expect_box_centred_on("COMPANYWINDOW");
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        d.shot("company-form-too-long");
+        ADD_FAILURE() << "nothing says that Data Dir holds 10 characters";
+    }
+    EXPECT_EQ(d.text("COMPANYWINDOW", "MCODIR"), proposed + "TESTC");
     d.replace("COMPANYWINDOW", "MCODIR", kFolder);
+    // OK before the address is typed: the form's rule, with the label of
+    // the field it means, over the middle of the form; the focus goes there.
+    d.click("COMPANYWINDOW", "TBOK");
+    if (auto b = d.box(3000)) {
+        d.shot("company-form-no-address");
+        EXPECT_NE(b->find("Blank Company Address"), std::string::npos) << *b;
+        EXPECT_NE(b->find("(Address For Report)"), std::string::npos) << *b;
+        d.expect_box_centred_on("COMPANYWINDOW");
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+        d.focus_on("COMPANYWINDOW", "MCOADDRESS");
+    } else {
+        ADD_FAILURE() << "OK without the address said nothing";
+    }
     d.fill("COMPANYWINDOW", "MCOADDRESS", kAddress);
     d.fill("COMPANYWINDOW", "MCOSUPERPWD", kSuperPassword);
     d.fill("COMPANYWINDOW", "MCOSUPERPWDCONFIRM", kSuperPassword);

@@ -534,6 +534,65 @@ TEST_F(StartRoad, AMissingCompanyTableIsCreatedAndTheFirstCompanyIsEnteredInTheC
     EXPECT_TRUE(std::filesystem::is_directory(program.file(code)));
 }
 
+// Data Dir, proposed from the code, holds ten characters: typed past them
+// the edit refuses at once, naming the field, and keeps what it holds,
+// which OK then saves. The form's boxes stand over its middle, and a rule
+// that calls a field otherwise than its label names the label.
+TEST_F(StartRoad, TheCompanyFormRefusesWhatAFieldCannotHoldAsItIsTyped) {
+    choose("");
+    bool walked = false;
+    std::string folder;
+    then([&] {
+        Dialog form = robot->find(Match::cls("COMPANYWINDOW").caption("Company Information"));
+        auto text = [&form](const char* c) {
+            return rt::string_or_empty(rt::access(Value(&form.control(c)), "TEXTVALUE"_sym));
+        };
+        auto centred = [&form](Dialog& box) {
+            const gui::Rect f = form.window().screen_rect(), b = box.window().screen_rect();
+            EXPECT_NEAR(b.x + b.width / 2, f.x + f.width / 2, 1) << box.window().caption();
+            EXPECT_NEAR(b.y + b.height / 2, f.y + f.height / 2, 1) << box.window().caption();
+        };
+        form.set("MCONAME", "Test Co");
+        form.focus("MCOISNO");
+        const std::string code = rt::alltrim(text("MCOISNO"));
+        ASSERT_EQ(code.size(), 5u);
+        EXPECT_EQ(rt::alltrim(text("MCODIR")), code);
+        form.click("MCODIR");
+        form.key(gui::VK_END);
+        int refusals = 0;
+        robot->on_modal(Match::cls("TBERRORBOX").text("Data Dir: Value is longer than 10"), [&](Dialog& b) {
+            ++refusals;
+            centred(b);
+            b.click("PBYES");
+        });
+        form.type("TESTCO");
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(text("MCODIR"), code + "TESTC");
+        folder = code + "TESTC";
+        // OK with the address left empty: the rule's text, and the label.
+        robot->on_modal(Match::cls("TBERRORBOX").text("Blank Company Address\r\n(Address For Report)"),
+                        [&](Dialog& b) {
+                            centred(b);
+                            b.click("PBYES");
+                        });
+        form.key('O', gui::test::kAlt);
+        EXPECT_TRUE(form.window().visible());
+        EXPECT_EQ(form.focus_name(), "MCOADDRESS");
+        form.set("MCOADDRESS", "1 Market Road");
+        for (const char* pw : {"MCOSUPERPWD", "MCOSUPERPWDCONFIRM", "MCOPASSWORD", "MCOPASSWORDCONFIRM"})
+            form.set(pw, "BOSS");
+        form.key('O', gui::test::kAlt);
+        EXPECT_FALSE(form.window().visible()) << "the form refused what Data Dir holds";
+        walked = true;
+        robot->find(Match::cls("COMPANYBROWSER")).key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(program.file(folder)));
+}
+
 TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
     const std::string garbage = "this is not a table at all, just some bytes";
     { std::ofstream(program.file("COMPANY.DBF"), std::ios::binary) << garbage; }

@@ -575,11 +575,13 @@ Value COMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
         Value d = value(field);
         return !d.is_date() || d.date_value() == 0;
     };
+    // Where the message calls the field otherwise than its label, a second
+    // line gives the label the user finds it by.
     if (blank("CONAME")) return refuse("CONAME", "Blank Company Name");
     if (blank("COISNO")) return refuse("COISNO", "Blank Alias Name");
-    if (blank("COADDRESS")) return refuse("COADDRESS", "Blank Company Address");
-    if (empty_date("COSTARTDT")) return refuse("COSTARTDT", "Blank Start Date");
-    if (empty_date("COENDDT")) return refuse("COENDDT", "Blank End Date ");
+    if (blank("COADDRESS")) return refuse("COADDRESS", "Blank Company Address\r\n(Address For Report)");
+    if (empty_date("COSTARTDT")) return refuse("COSTARTDT", "Blank Start Date\r\n(Books From)");
+    if (empty_date("COENDDT")) return refuse("COENDDT", "Blank End Date \r\n(Books UpTo)");
     if (blank("CODIR")) return refuse("CODIR", "Blank Data Dir");
     const std::string dir = rt::alltrim(text("CODIR"));
     if (LAPPENDMODE && !CHECKDIR(Value(dir), Value(false))) return refuse(nullptr, "Directory Already Exist");

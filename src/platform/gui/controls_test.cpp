@@ -485,9 +485,26 @@ TEST(Edits, BlankPaddedFieldsTakeAClickAfterTheirTextAndTypingIntoTheirBlanks) {
     EXPECT_EQ(ea.caret(), 2);
     d.type("X");
     EXPECT_EQ(ea.text_value(), "abXc      ");
-    // A full field refuses more.
+    // A full field refuses more, and what it holds stays valid.
     d.type("1234567");
     EXPECT_EQ(ea.text_value(), "abX123456c");
+    EXPECT_TRUE(ea.status.is_nil());
+    // End goes where the text ends, not past the blanks that pad it (the
+    // arrow keys reach them).
+    ea.assign_value(rt::Value("abc       "));
+    d.focus("EA");
+    ea.set_selection(1, 1);
+    d.key(VK_END);
+    EXPECT_EQ(ea.caret(), 3);
+    d.key(VK_END);
+    EXPECT_EQ(ea.caret(), 3);
+    d.key(VK_RIGHT);
+    EXPECT_EQ(ea.caret(), 4);
+    d.key(VK_END);
+    EXPECT_EQ(ea.caret(), 10);
+    d.type("d");
+    EXPECT_EQ(ea.text_value(), "abc       ");
+    EXPECT_TRUE(ea.status.is_nil());
 
     // Blanks typed before the text of a field that held nothing are not
     // kept; in a field that held a value they are.

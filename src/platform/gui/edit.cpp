@@ -164,9 +164,14 @@ void EDIT::refuse_too_wide(const std::string& t) {
     if (!fieldspec.is_object() || !rt::is_method(*fieldspec.object_value(), "PERFORMVALIDATIONS"_sym)) return;
     rt::Object& fs = *fieldspec.object_value();
     if (reg::truthy(rt::send(fs, "PERFORMVALIDATIONS"_sym, {rt::Value(t)}))) return;
+    // The verdict is on the text refused; the edit keeps the one it had,
+    // and with it its own STATUS once the refusal has been told.
+    rt::Value kept = status;
     status = rt::is_access(fs, "STATUS"_sym) ? rt::access(fs, "STATUS"_sym) : rt::Value();
     if (status.is_nil()) status = make_hyperlabel("INVALID"_sym, "Invalid value");
+    rt::Ref<EDIT> keep(this);
     refused_too_wide();
+    status = kept;
 }
 
 void EDIT::set_selection(int start, int end) {
@@ -237,7 +242,20 @@ void EDIT::default_key(KEYEVENT* e) {
         case VK_LEFT: move(sel_start_ == sel_end_ || shift ? caret() - 1 : sel_start_); break;
         case VK_RIGHT: move(sel_start_ == sel_end_ || shift ? caret() + 1 : sel_end_); break;
         case VK_HOME: move(0); break;
-        case VK_END: move(n); break;
+        case VK_END: {
+            // In a field padded with blanks to its width the text ends after
+            // its last character that is not a blank, as a click finds it:
+            // End goes there (the arrow keys reach into the padding).
+            int end = n;
+            EditFormat f = format();
+            if (f.type == 'C' && f.length > 0) {
+                size_t last = text_.find_last_not_of(' ');
+                int text_end = last == std::string::npos ? 0 : static_cast<int>(last + 1);
+                if (caret() <= text_end) end = text_end;
+            }
+            move(end);
+            break;
+        }
         case VK_DELETE:
             if (read_only()) break;
             if (sel_start_ == sel_end_) {

@@ -52,9 +52,10 @@ public:
     // and STATUS as they were.
     void reshow_value();
     // Text typed or pasted past the length of the edit's field spec is
-    // refused whole (nothing is cut): STATUS takes the field spec's
-    // verdict on the too-long text, and refused_too_wide() hears it (a
-    // beep here; the program's edits say why).
+    // refused whole (nothing is cut): while refused_too_wide() hears of it
+    // (a beep here; the program's edits say why), STATUS holds the field
+    // spec's verdict on the too-long text; afterwards it is what it was,
+    // since the edit keeps the text it had.
     virtual void refused_too_wide();
 
     // A button drawn at the right end of the edit (0 none, 1 a push face

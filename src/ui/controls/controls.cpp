@@ -83,6 +83,23 @@ void text_focus_change(gui::CONTROL& c, gui::EVENT* e) {
     }
 }
 
+std::string control_name(gui::CONTROL& c) {
+    gui::LabelParts h = gui::label_parts(c.hyperlabel());
+    std::string n = rt::alltrim(h.ok ? h.caption : std::string());
+    if (n.empty()) n = rt::alltrim(c.caption());
+    while (!n.empty() && (n.back() == ':' || n.back() == ' ')) n.pop_back();
+    std::string out;
+    for (char ch : n)
+        if (ch != '&') out += ch;
+    return out;
+}
+
+std::string named_fault(gui::CONTROL& c, const std::string& fault) {
+    const std::string name = control_name(c);
+    if (name.empty() || fault.rfind(name, 0) == 0) return fault;
+    return name + ": " + fault;
+}
+
 // ---- simple controls ---------------------------------------------------------------
 
 #define UI_TEXT_CONTROL_COMMON(CLS, BASE)       \
@@ -166,7 +183,7 @@ void TBSINGLELINEEDIT::refused_too_wide() {
         if (why.empty()) why = rt::string_or_empty(rt::access(status, gui::msg::CAPTION()));
     }
     if (why.empty()) why = "Value is too long";
-    core::ui().error_box(rt::Value(window()), why);
+    core::ui().error_box(rt::Value(window()), named_fault(*this, why));
 }
 
 rt::Value TBSINGLELINEEDIT::DISPATCH(gui::EVENT* e) {

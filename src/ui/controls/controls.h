@@ -43,6 +43,14 @@ void disable_moving_focus(gui::CONTROL& c);
 rt::Value assign_value_tracked(gui::CONTROL& c, const rt::Value& v);
 // The focus rule above, for a text control's FOCUSCHANGE.
 void text_focus_change(gui::CONTROL& c, gui::EVENT* e);
+// The name a message gives a control: the caption of its hyperlabel (the
+// edit's own caption, which the forms give as their fields' labels)
+// without a closing colon, else its caption; empty when it has neither.
+std::string control_name(gui::CONTROL& c);
+// A fault of a control's value as a message that names the control:
+// "Data Dir: Value is longer than 10"; the fault alone when the control
+// has no name or the fault already begins with it.
+std::string named_fault(gui::CONTROL& c, const std::string& fault);
 
 // ---- controls ----------------------------------------------------------------------
 

@@ -251,10 +251,13 @@ rt::Value DLGTEXTBOX::SHOWINCENTER(rt::Args) {
             p.y -= mo.y;
         }
     } else {
-        gui::WINDOW* w = as<gui::WINDOW>(o);
-        p.x = std::max(std::min(w->size().width - s.width - 6, screen.width), 2);
-        p.y = -2;
-        if (w->origin().y < 0) p.y += -w->origin().y;
+        // Over the middle of the window it speaks for, where the user looks
+        // (at the owner's lower right corner it was far from the field it
+        // names on a large form), and whole on the screen.
+        const gui::Rect r = as<gui::WINDOW>(o)->screen_rect();
+        const int x = std::clamp(r.x + (r.width - s.width) / 2, 0, std::max(screen.width - s.width, 0));
+        const int y = std::clamp(r.y + (r.height - s.height) / 2, 0, std::max(screen.height - s.height, 0));
+        p = {x - r.x, r.bottom() - (y + s.height)};
     }
     rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(p));
     return rt::Value(true);

@@ -217,7 +217,7 @@ TEST_F(Boxes, SizeFollowsTheTextAndTheButtons) {
     });
 }
 
-TEST_F(Boxes, PlacedOnTheScreenOrAtTheOwnersLowerRightCorner) {
+TEST_F(Boxes, PlacedOnTheScreenOrOverTheMiddleOfItsOwner) {
     const gui::Size screen = gui::model().backend().screen_size();
     // No owner: centred on the screen.
     ask("TBINFOBOX", {rt::Value(), rt::Value("A"), rt::Value("b")}, [&](Dialog& d) {
@@ -226,18 +226,27 @@ TEST_F(Boxes, PlacedOnTheScreenOrAtTheOwnersLowerRightCorner) {
                   (gui::Point{std::max(screen.width - s.width, 1) / 2, std::max(screen.height - s.height, 1) / 2}));
         d.click("PBYES");
     });
-    // Owned by another window: its lower right corner, never left of 2.
+    // Owned by another window: over its middle.
     gui::resources().add(gui::DialogTemplate("BoxOwnerWin", 0, 0, 300, 200));
     rt::Value owner(rt::create("TBDIALOGWINDOW"_sym, {rt::Value(), rt::Value("BoxOwnerWin"), rt::Value(false)}));
+    gui::WINDOW& o = *as_window(owner);
+    o.set_rect({40, 30, o.rect().width, o.rect().height});
     rt::send(owner, "SHOW"_sym);
-    const int owner_width = as_window(owner)->size().width;
+    const gui::Rect at = o.screen_rect();
     ask("TBINFOBOX", {owner, rt::Value("A"), rt::Value("b")}, [&](Dialog& d) {
-        EXPECT_EQ(d.window().origin(), (gui::Point{owner_width - d.window().size().width - 6, -2}));
+        const gui::Rect r = d.window().screen_rect();
+        EXPECT_NEAR(r.x + r.width / 2, at.x + at.width / 2, 1);
+        EXPECT_NEAR(r.y + r.height / 2, at.y + at.height / 2, 1);
         d.click("PBYES");
     });
+    // One wider than its owner near the screen's edge stays whole on it.
+    o.set_rect({0, 0, o.rect().width, o.rect().height});
     const std::string wide(120, 'W');
     ask("TBINFOBOX", {owner, rt::Value("A"), rt::Value(wide)}, [&](Dialog& d) {
-        EXPECT_EQ(d.window().origin().x, 2);
+        const gui::Rect r = d.window().screen_rect();
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.right(), screen.width);
         d.click("PBYES");
     });
     rt::send(owner, "DESTROY"_sym);

@@ -14,6 +14,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/controls.h"
 #include "ui/framework/form.h"
 #include "util/context.h"
 #include "util/seqno.h"
@@ -77,10 +78,12 @@ rt::Value TBFORM::TBVALID(rt::Args a) {
     if (!truthy(hook("CHECKGLOBALNOCTRL"_sym))) return rt::Value(false);
     bool invalid = false;
     std::string text;
+    gui::CONTROL* at_fault = nullptr;
     for (const rt::Value& c : all_controls()) {
         gui::CONTROL* ctl = as<gui::CONTROL>(c);
         if (ctl && !ctl->status.is_nil()) {
             STATUS = ctl->status;
+            at_fault = ctl;
             invalid = true;
             break;
         }
@@ -111,7 +114,9 @@ rt::Value TBFORM::TBVALID(rt::Args a) {
         }
     }
     if (invalid && text != "INVALID_NOMESSAGE") {
+        // A control's fault names the control, as its label shows it.
         std::string shown = fault_text(STATUS);
+        if (at_fault) shown = named_fault(*at_fault, shown);
         core::ui().error_box(self(), shown);
     }
     restore_edit_change(was_off);
