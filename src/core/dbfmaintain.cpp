@@ -10,6 +10,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
@@ -111,6 +112,7 @@ bool create_all_index(DBFSERVER& s, const std::string& prefix, long step, long s
                 owner, "Can not delete indexes of " + table + "\r\n" + "Rerun Application and Rerun Indexing");
         return false;
     }
+    rt::fault_step("indexes deleted");
     std::shared_ptr<dbf::WorkArea> area;
     {
         core::QuietSharingScope quiet;

@@ -12,6 +12,7 @@
 #include "core/ui.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -149,10 +150,16 @@ bool GLOBALTABLE::REFRESHDATA() {
             put("TRNID"_sym, Value("C"));
         }
         skip(1);
+        rt::fault_step("global row");
     }
     commit();
+    rt::fault_step("global cleaned");
+    // The pack builds the index again while the table is still held alone
+    // (and a process killed before it is built leaves it marked for the
+    // next user to rebuild): no other station opens the table in between,
+    // and none finds an index naming rows the table no longer has.
     pack();
-    core::create_all_index(*this, prefix(), 1, 1, nullptr);
+    rt::fault_step("global packed");
     CLOSE();
     return true;
 }

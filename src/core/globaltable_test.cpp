@@ -401,3 +401,134 @@ TEST_F(NumberTable, NoWindowIdWhenNoRowCanBeAdded) {
     // With the lock gone the id is allotted.
     EXPECT_EQ(t.GENMACHINEID(Value(key)), "PC1          \x81\x81");
 }
+
+// The first station's clean-up killed at each of its steps (the table layer's
+// pack among them): every later opening finds a table and an index it can
+// use, and the next first station cleans it to the end.
+namespace {
+
+class NumberTableCutShort : public NumberTable {
+protected:
+    // The table and its index as they are now, put back for each trial.
+    std::vector<std::pair<std::string, std::string>> files() {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const char* f : {"GLOBAL.DBF", "GLOBAL.CDX"}) out.push_back({f, read_file(dir.file(f))});
+        return out;
+    }
+    void put_back(const std::vector<std::pair<std::string, std::string>>& kept) {
+        for (const auto& e : std::filesystem::directory_iterator(dir.str())) std::filesystem::remove_all(e.path());
+        for (const auto& [name, bytes] : kept) std::ofstream(dir.file(name), std::ios::binary) << bytes;
+    }
+    // The rows in the index's order, each with its record read by number.
+    std::string index_faults() {
+        auto a = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, true, true, "INDEXCHECK"});
+        std::string out;
+        size_t keyed = 0;
+        a->set_order(1);
+        for (a->go_top(); !a->eof(); a->skip(1)) ++keyed;
+        a->set_order(0);
+        size_t live = 0;
+        for (a->go_top(); !a->eof(); a->skip(1)) ++live;
+        if (keyed != live) out = "the index holds " + std::to_string(keyed) + " rows of " + std::to_string(live);
+        a->close();
+        return out;
+    }
+    std::string listing() {
+        std::string out;
+        for (const Row& r : rows()) out += r.trnid + "|" + rt::rtrim(r.userid) + "|" + rt::rtrim(r.sr) + "|" + r.no.substr(34) + "\n";
+        return out;
+    }
+    void dirty_rows() {
+        std::vector<Row> list;
+        for (int n = 1; n <= 5; ++n) {
+            list.push_back({"A", pad15("GONE"), "SI   ", zeros(n)});
+            list.push_back({"M", pad15("GONE"), "PI   ", zeros(n)});
+            list.push_back({"A", "PC1          \x81\x81", "GLBMI", rt::padr("W" + std::to_string(n), 40)});
+            list.push_back({"P", pad15("GONE"), "CM   ", zeros(n)});
+        }
+        put_rows(list, false);
+    }
+};
+
+}  // namespace
+
+TEST_F(NumberTableCutShort, AFirstOpeningKilledAtAnyStepLeavesTheTableUsable) {
+    dirty_rows();
+    const auto start = files();
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    ASSERT_EQ(rows().size(), 10u);
+    ASSERT_TRUE(generate(window, 1));
+    GLOBALCLOSE();
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    const std::string cleaned = listing();
+    int trials = 0;
+    for (int k = 1;; ++k) {
+        put_back(start);
+        StoppedWriter w("#" + std::to_string(k), [&] {
+            core::register_classes();
+            return GLOBALOPEN() ? 0 : 1;
+        });
+        if (!w.stopped()) {
+            EXPECT_EQ(w.result(), 0);
+            break;
+        }
+        w.kill();
+        ++trials;
+        SCOPED_TRACE("killed at step " + std::to_string(k));
+        // The stations that waited for the first one open it shared and
+        // number with it; the next first station cleans it to the end.
+        {
+            auto waiting = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, false, true, "WAITED"});
+            ASSERT_TRUE(GLOBALOPEN());
+            EXPECT_TRUE(generate(window, 1));
+            GLOBALCLOSE();
+            waiting->close();
+        }
+        EXPECT_EQ(index_faults(), "");
+        ASSERT_TRUE(GLOBALOPEN());
+        GLOBALCLOSE();
+        EXPECT_EQ(index_faults(), "");
+        EXPECT_EQ(listing(), cleaned);
+        EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        EXPECT_TRUE(errors.empty()) << errors[0].text();
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(trials, 20);
+}
+
+TEST_F(NumberTableCutShort, AStationOpeningWhileTheFirstCleansWaitsForIt) {
+    dirty_rows();
+    for (const char* at : {"global cleaned", "dbf packed", "global packed", "indexes deleted"}) {
+        SCOPED_TRACE(at);
+        StoppedWriter first(at, [&] {
+            core::register_classes();
+            const bool opened = GLOBALOPEN();
+            return opened && ui.shown.empty() ? 0 : 1;
+        });
+        if (std::string(at) == "indexes deleted" && !first.stopped()) continue;  // the clean-up keeps its index
+        ASSERT_TRUE(first.stopped());
+        // The second station keeps the table open until the first is done.
+        int opened[2], done[2];
+        ASSERT_EQ(::pipe(opened), 0);
+        ASSERT_EQ(::pipe(done), 0);
+        const pid_t second = spawn([&] {
+            core::register_classes();
+            const bool ok = GLOBALOPEN() && generate(window, 1);
+            char c = 'o';
+            if (::write(opened[1], &c, 1) != 1 || ::read(done[0], &c, 1) != 1) return 2;
+            GLOBALCLOSE();
+            return ok && ui.shown.empty() ? 0 : 1;
+        });
+        ::usleep(200 * 1000);
+        EXPECT_EQ(first.go_on(), 0);
+        char c = 0;
+        EXPECT_EQ(::read(opened[0], &c, 1), 1);
+        EXPECT_EQ(::write(done[1], "d", 1), 1);
+        EXPECT_EQ(wait_for(second), 0);
+        for (int fd : {opened[0], opened[1], done[0], done[1]}) ::close(fd);
+        EXPECT_EQ(index_faults(), "");
+        dirty_rows();
+    }
+}

@@ -1035,6 +1035,17 @@ void OrderSet::rebuild_all(WorkArea& a) {
     resync(a);
 }
 
+void OrderSet::hold_marks(bool on) {
+    for (auto& bag : impl->bags) {
+        if (on) {
+            bag->file->begin_changes();
+        } else {
+            bag->file->end_changes();
+            bag->file->flush();
+        }
+    }
+}
+
 bool OrderSet::refresh_for_rebuild(WorkArea& a) {
     bool changed = false, cut_short = false;
     for (auto& bag : impl->bags) {

@@ -47,6 +47,11 @@ struct OrderSet {
     void detach_all();
     // Rebuilds every tag of every attached file from the records on disk.
     void rebuild_all(WorkArea& a);
+    // While on, every attached file says on disk that it may lack the
+    // records' changes (its "update in progress" mark): a process that dies
+    // before the files are rebuilt leaves them to be rebuilt by the next
+    // user. Turned off, the files are written and the mark cleared.
+    void hold_marks(bool on);
     // The key changes from the old image (when its keys are in the indexes)
     // to the new one, and their application after the record was written.
     KeyPlan plan_keys(WorkArea& a, bool old_in_index);

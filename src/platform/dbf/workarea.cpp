@@ -7,6 +7,7 @@
 #include "platform/dbf/files.h"
 #include "platform/dbf/orders.h"
 #include "platform/dbf/table.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
@@ -658,8 +659,15 @@ void WorkArea::pack() {
     t.check_writable();
     if (t.shared()) throw area_error(rt::EG_SHARED, "PACK", "Exclusive use required", path_);
     flush();
+    // The packed table takes the old one's name before its indexes are
+    // built again: until they are, they say so on disk, and a process
+    // killed in between leaves them to be rebuilt, never naming records
+    // the table no longer has.
+    orders_->hold_marks(true);
     t.pack();
+    rt::fault_step("dbf packed");
     orders_->rebuild_all(*this);
+    orders_->hold_marks(false);
     go_top();
 }
 
