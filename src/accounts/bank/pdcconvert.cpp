@@ -167,6 +167,7 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
     vh.lib_setorder(Value("VH_SR"));
     const bool taken = vh.seek(Value(series + number), false) || pc_has_lines(gl, series, number);
     if (!taken && vh.APPEND(Value())) {
+        tables::accounts::step_done("pdc header added");
         vh.put("VHVTSERIES"_sym, Value(series));
         vh.put("VHNO"_sym, Value(number));
         vh.put("VHDATE"_sym, date);
@@ -184,6 +185,24 @@ void pc_unclaim(PcTables& t, const std::string& series, const std::string& numbe
     vh.lib_setorder(Value("VH_SR"));
     if (vh.seek(Value(series + number), false) && rt::rtrim(pc_txt(vh, "VHREFVNO")) == rt::rtrim(reference) &&
         vh.RECLOCK(Value())) {
+        vh.delete_record();
+        vh.COMMITANDUNLOCK();
+    }
+}
+
+// The headers a claim added but whose process died before it keyed them:
+// blank rows that no station holds (one still being keyed is locked).
+void pc_drop_blank_headers(PcTables& t) {
+    DBFSERVER& vh = *t.vouchers;
+    const std::string blank(9, ' ');
+    std::vector<long> rows;
+    vh.lib_setorder(Value("VH_SR"));
+    for (vh.seek(Value(blank), true);
+         !vh.eof() && rt::alltrim(pc_txt(vh, "VHVTSERIES") + pc_txt(vh, "VHNO")).empty(); vh.skip(1))
+        rows.push_back(vh.recno());
+    for (long rec : rows) {
+        vh.go_to(rec);
+        if (!vh.rlock_current()) continue;
         vh.delete_record();
         vh.COMMITANDUNLOCK();
     }
@@ -381,6 +400,7 @@ int finish_cut_short_conversions() {
     accounts::RunScope run;  // finishes a voucher the dead writer left first
     GRLEDGER& gl = run.session().ledger();
     DBFSERVER& h = *t.headers;
+    pc_drop_blank_headers(t);
     for (long rec : cut) {
         h.go_to(rec);
         // A row its converter still holds is being converted now.

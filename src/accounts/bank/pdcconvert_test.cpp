@@ -14,7 +14,7 @@
 
 #include "accounts/bank/commands.h"
 #include "accounts/bank/pdcvoucher.h"
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "tables/accounts/posting.h"
@@ -28,10 +28,10 @@ namespace {
 
 std::string items(int b) { return serial(128, b); }
 
-class PdcConversion : public PostingFixture {
+class PdcConversion : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         for (const char* cls : {"PDCHDR", "PDCDTL", "VHEADER", "CHQISSUE", "VNTYPE"}) check(cls);
         for (const char* c : {"HDFC", "SBI", "C1", "S 1", "SALES", "PURCH", "REB", "INT"}) account(c);
         set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         GLOBALCLOSE();
-        PostingFixture::TearDown();
+        TrialFixture::TearDown();
     }
 
     struct Bill {
@@ -609,4 +609,65 @@ TEST_F(PdcWindow, TheMainWindowsCommandsOpenTheDepositAndTheClearing) {
         main->CALLCLASS = Value();
     }
     EXPECT_EQ(errors_shown(), "");
+}
+
+// Several cheques converted in one run, the run killed at each of its
+// steps: after the company is opened each cheque is converted whole or not
+// at all (its voucher, header, links and mark together), no voucher number
+// is used twice, and converting the rest gives the books of a run never cut
+// short.
+namespace {
+
+class PdcConversionCutShort : public PdcConversion {
+protected:
+    std::string books() override {
+        std::string out = TrialFixture::books() + links();
+        auto h = open("VHEADER");
+        h->lib_setorder(Value("VH_SR"));
+        for (h->go_top(); !h->eof(); h->skip(1))
+            out += text(*h, "VHVTSERIES") + text(*h, "VHNO") + " " + header(text(*h, "VHVTSERIES") + text(*h, "VHNO")) + "\n";
+        h->CLOSE();
+        for (int e : {60, 61, 62}) out += pdc("Rp ", e) + "\n";
+        return out;
+    }
+    // Each cheque whole or untouched, each number once, each voucher of the
+    // series with its header and each header of it with its lines.
+    std::string cheque_faults() {
+        std::string out = link_faults();
+        std::set<std::string> headers, vouchers;
+        auto h = open("VHEADER");
+        for (h->go_top(); !h->eof(); h->skip(1))
+            if (text(*h, "VHVTSERIES") == "BR " && !headers.insert(text(*h, "VHNO")).second)
+                out += "number " + text(*h, "VHNO") + " twice\n";
+        h->CLOSE();
+        auto l = open("GRLEDGER");
+        for (l->go_top(); !l->eof(); l->skip(1))
+            if (text(*l, "GLVTSERIES") == "BR ") vouchers.insert(text(*l, "GLVHNO"));
+        l->CLOSE();
+        if (headers != vouchers) out += "vouchers and headers differ\n";
+        for (int e : {60, 61, 62}) {
+            const std::string p = pdc("Rp ", e);
+            if (p[0] == 'P' ? !vouchers.count(p.substr(5, 6)) : p.substr(0, 3) != "-||")
+                out += "cheque " + std::to_string(e) + " half converted: " + p + "\n";
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(PdcConversionCutShort, ARunKilledAtEachStepConvertsEachChequeWholeOrNotAtAll) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
+    cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
+    auto run = [&] {
+        auto w = window("Rp ");
+        select(*w, {row(60, 300), row(61, 200), row(62, 150)});
+        w->POSTVOUCHER();
+        GLOBALCLOSE();
+        ui.shown.clear();
+        return true;
+    };
+    const TrialCount n = kill_at_each_step(run, [&] { return cheque_faults(); });
+    EXPECT_GT(n.trials, 20);
 }
