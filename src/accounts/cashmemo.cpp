@@ -5,6 +5,7 @@
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/postingrange.h"
+#include "accounts/salesposting.h"
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
@@ -642,6 +643,10 @@ bool cash_memo_post(rt::Args a) {
                         dues.add(l.due.is_date() ? l.due : Value::empty_date());
                         serials.add(Value(l.serial));
                     }
+                    // The memos of a date posted bill by bill before are in
+                    // this voucher now: their own vouchers go, every time, so
+                    // that nothing is counted twice.
+                    CDELPOSTING(Value(series_prefix + "C" + run.series), Value::date(current));
                     LEDGERPOST({Value(series_prefix + "C" + run.series), Value(rt::dtos(current).substr(2)),
                                 Value::date(current), Value(codes), Value(amounts), Value(day_text(current)), Value(),
                                 Value(), Value(narrations), Value(refs), Value(dues), Value(serials)});

@@ -5,7 +5,7 @@
 
 #include "accounts/histupdate.h"
 #include "accounts/postingrange.h"
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "core/tabletools.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/robot.h"
@@ -21,10 +21,10 @@ using namespace accountstest;
 
 namespace {
 
-class CashMemoPosting : public PostingFixture {
+class CashMemoPosting : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         for (const char* cls :
              {"CMHDR", "STOCK", "TAXTYPE", "BATCH", "CUSTOMER", "CRDRHDR", "CRDRDTL", "POSTDUE", "CASHDTL", "HISTORY"})
             check(cls);
@@ -129,6 +129,21 @@ TEST_F(CashMemoPosting, EachDateOfTheSeriesIsOneBalancedVoucherAndPostingAgainCh
     EXPECT_EQ(ledger_text(), once);
     EXPECT_EQ(ledger_faults(), "");
     EXPECT_EQ(balance("C1"), -1100);
+}
+
+TEST_F(CashMemoPosting, PostingByDateAfterBillByBillReplacesTheMemosOwnVouchers) {
+    memo(123, 2, 100, 1100, 1100);
+    memo(124, 4, 100, 1100, 0);
+    memo(125, 4, 50, 550, 550);
+    ASSERT_TRUE(post(1, 5));
+    const std::string by_date = ledger_text();
+    // Bill by bill, then by date again: the day's vouchers alone.
+    set_sys("DEFAULTSSR"_sym, Value("A"));
+    rt::call_function("SALEPOST"_sym, {Value("C"), Value(true), date(2014, 4, 1), date(2014, 4, 5)});
+    ASSERT_NE(ledger_text().find("1CA|000124|"), std::string::npos) << ledger_text();
+    ASSERT_TRUE(post(1, 5));
+    EXPECT_EQ(ledger_text(), by_date);
+    EXPECT_EQ(ledger_faults(), "");
 }
 
 TEST_F(CashMemoPosting, MemosAtTheCashCounterAreLeftOutAndTheirDateStaysPending) {
@@ -595,4 +610,15 @@ TEST_F(CashMemoWindow, TheMenuIsGreyedForTheRunAndRestoredAfterIt) {
     EXPECT_TRUE(enabled(101));
     EXPECT_FALSE(enabled(102));
     GOMAINWINDOW = Value();
+}
+
+TEST_F(CashMemoPosting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
+    memo(123, 2, 100, 1100, 1100);
+    memo(124, 4, 100, 1100, 0);
+    memo(125, 4, 50, 560, 550);  // a net the run corrects
+    set_sys("DEFAULTSSR"_sym, Value("A"));
+    rt::call_function("SALEPOST"_sym, {Value("C"), Value(true), date(2014, 4, 1), date(2014, 4, 5)});
+    pending({1, 2, 3, 4, 5});
+    const TrialCount n = kill_at_each_step([&] { return post(1, 5, true); });
+    EXPECT_GT(n.trials, 20);
 }

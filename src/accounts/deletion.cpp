@@ -230,6 +230,7 @@ bool DELPOSTING::run() {
 bool DELPOSTING::UPDATEPOSTTBL(const Value& date) {
     auto due = open_deletion_table("POSTDUE", "PP_SR");
     if (!due->used()) return true;
+    accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
     rt::send(*due, "UPDATESTATUS"_sym, {date, Value("P")});
     due->CLOSE();
     tables::accounts::step_done("day marked");

@@ -3,16 +3,16 @@
 // dates marked pending.
 #include "accounts/deletion.h"
 
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 
 using namespace accountstest;
 
 namespace {
 
-class DeletingPostings : public PostingFixture {
+class DeletingPostings : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         check("POSTDUE");
         for (const char* c : {"CASH", "C1", "SALES"}) account(c);
     }
@@ -79,4 +79,35 @@ TEST_F(DeletingPostings, FirstEditionVouchersSettledByAReceiptStay) {
     EXPECT_EQ(ui.shown[1].caption, "A L E R T");
     ui.shown.clear();
     EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(DeletingPostings, AFirstEditionDeletionKilledAtEachStepLeavesEveryDateItTouchedPending) {
+    set_kn("PCOMP"_sym, Value(""));
+    set_kn("HISTORY"_sym, Value(false));
+    set_sys("MULTISERIES"_sym, Value(false));
+    voucher("1CC", "000001", date(2024, 5, 1), 100);
+    voucher("1CC", "000002", date(2024, 5, 1), 200);
+    voucher("1CC", "000003", date(2024, 5, 3), 300);
+    // A date whose voucher is gone is pending: its invoices are posted again.
+    auto check = [&] {
+        std::string out;
+        auto due = open("POSTDUE");
+        const std::string pending = column(*due, "PPDATE");
+        due->CLOSE();
+        for (const auto& [no, day] : {std::pair{"000001", "20240501"}, {"000002", "20240501"}, {"000003", "20240503"}})
+            if (vouchers().find(std::string("1CC") + no) == std::string::npos &&
+                pending.find(day) == std::string::npos)
+                out += std::string("voucher ") + no + " gone, its date not pending\n";
+        return out;
+    };
+    const TrialCount n = kill_at_each_step(
+        [&] {
+            auto d = rt::ref_cast<DELPOSTING>(rt::create("DELPOSTING"_sym));
+            d->IDATE = date(2024, 5, 1), d->LDATE = date(2024, 5, 31);
+            const bool done = d->run();
+            ui.shown.clear();
+            return done;
+        },
+        check);
+    EXPECT_GT(n.trials, 10);
 }

@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
@@ -82,6 +83,9 @@ bool RHREPOST::run() {
     const int32_t from = fr_day(IDATE), to = fr_day(LDATE);
     if (headers->used() && lines->used() && ledger->used()) {
         accounts::RunScope run;
+        // A link an earlier run added but was killed before it keyed.
+        if (links->used())
+            accounts::drop_unkeyed_rows(*links, "LINK_SR", std::string(11, ' '), {"LINKGLSR", "LINKGLVN", "LINKGLIS"});
         core::ui().run_progress(GOMAINWINDOW, "Update receipt Please Wait..", false, [&](core::Progress& p) {
             for (headers->seek(Value(rt::dtos(from)), true);
                  !headers->eof() && fr_day(headers->get("RHDATE"_sym)) <= to; headers->skip(1)) {
@@ -159,6 +163,7 @@ bool RHREPOST::run() {
                                                                fr_text(*links, "LINKEDGLIS") ==
                                                            bill_line;
                                 if (!linked && links->APPEND(Value())) {
+                                    tables::accounts::step_done("link added");
                                     links->put("LINKGLSR"_sym, Value("Rc "));
                                     links->put("LINKGLVN"_sym, Value(V));
                                     links->put("LINKGLIS"_sym, Value(first_serial));

@@ -3,16 +3,25 @@
 // vouchers whose receipt is gone.
 #include "accounts/fereceipts.h"
 
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 
 using namespace accountstest;
 
 namespace {
 
-class FirstEditionReceipts : public PostingFixture {
+class FirstEditionReceipts : public TrialFixture {
 protected:
+    std::string books() override {
+        auto links = open("LINK");
+        std::string out = TrialFixture::books();
+        for (links->go_top(); !links->eof(); links->skip(1))
+            out += text(*links, "LINKGLSR") + text(*links, "LINKGLVN") + ">" + text(*links, "LINKEDGLSR") +
+                   text(*links, "LINKEDGLVN") + " " + std::to_string(number(*links, "LINKAMOUNT")) + "\n";
+        links->CLOSE();
+        return out;
+    }
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         for (const char* cls : {"RCHDR", "RCDTL1", "RCDTL2", "CUSTOMER"}) check(cls);
         for (const char* c : {"CASH", "C1", "SALES", "REB"}) account(c);
         set_global("CASH"_sym, Value("CASH"));
@@ -85,4 +94,18 @@ TEST_F(FirstEditionReceipts, AReceiptAgainstTwoBillsIsPostedAndLinkedOnce) {
     EXPECT_EQ(number(*l, "GLLINK"), -300);
     l->CLOSE();
     EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(FirstEditionReceipts, ARunKilledAtEachStepAndDoneAgainLeavesTheBooksOfOneRun) {
+    ASSERT_TRUE(
+        LEDGERPOST({Value("Rc "), Value("A00009"), date(2012, 5, 3), Value(rt::Array{Value("C1"), Value("CASH")}),
+                    Value(rt::Array{Value(50.0), Value(-50.0)})}));
+    const TrialCount n = kill_at_each_step([&] {
+        auto r = rt::ref_cast<RHREPOST>(rt::create("RHREPOST"_sym));
+        r->IDATE = date(2012, 4, 1), r->LDATE = date(2012, 5, 31);
+        const bool done = r->run();
+        ui.shown.clear();
+        return done;
+    });
+    EXPECT_GT(n.trials, 10);
 }

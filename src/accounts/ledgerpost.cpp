@@ -139,6 +139,54 @@ using namespace ledgerpost_cpp;
 
 std::string first_serial() { return std::string{static_cast<char>(128), static_cast<char>(129)}; }
 
+int drop_unkeyed_rows(DBFSERVER& t, const char* order, const std::string& blank_key,
+                      const std::vector<const char*>& key_fields) {
+    if (!t.used()) return 0;
+    tables::accounts::KeepOrder keep(t, true);
+    t.lib_setorder(Value(order));
+    std::vector<long> rows;
+    for (t.seek(Value(blank_key), true); !t.eof(); t.skip(1)) {
+        std::string key;
+        for (const char* f : key_fields) key += field_text(t, rt::Symbol(f));
+        if (!rt::alltrim(key).empty()) break;
+        rows.push_back(t.recno());
+    }
+    int dropped = 0;
+    for (long rec : rows) {
+        t.go_to(rec);
+        if (!t.rlock_current()) continue;
+        t.delete_record();
+        t.COMMITANDUNLOCK();
+        ++dropped;
+    }
+    return dropped;
+}
+
+int drop_unkeyed_rows_on_opening() {
+    struct Keyed {
+        const char* cls;
+        const char* file;
+        const char* order;
+        size_t length;
+        std::vector<const char*> fields;
+    };
+    const Keyed tables[] = {{"LINK", "LINK.DBF", "LINK_SR", 11, {"LINKGLSR", "LINKGLVN", "LINKGLIS"}},
+                            {"VHEADER", "VHEADER.DBF", "VH_SR", 9, {"VHVTSERIES", "VHNO"}},
+                            {"POSTDUE", "POSTDUE.DBF", "PP_SR", 9, {"PPSR", "PPDATE"}}};
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    int dropped = 0;
+    for (const Keyed& k : tables) {
+        if (!dbf::file_exists(folder + k.file)) continue;
+        auto t = open_table(k.cls, k.order);
+        if (!t || !t->used()) continue;
+        dropped += drop_unkeyed_rows(*t, k.order, std::string(k.length, ' '), k.fields);
+        t->CLOSE();
+    }
+    return dropped;
+}
+
 PostVoucher voucher_of(rt::Args a) {
     PostVoucher v;
     v.series = rt::padr(rt::string_or_empty(a[0]), 3).substr(0, 3);

@@ -23,6 +23,7 @@
 #include "platform/runtime/value.h"
 
 class ACCOUNT;
+class DBFSERVER;
 class GRLEDGER;
 
 namespace accounts {
@@ -113,6 +114,18 @@ private:
 
 // The first serial of a voucher: the characters of codes 128 and 129.
 std::string first_serial();
+
+// The rows a writer appended but was killed before it keyed them: the rows
+// of the open table whose key fields are all blank (found from a soft
+// seek of `blank_key` in `order`, the order those fields begin) and that no
+// station holds locked (one still being keyed is) are deleted. The number
+// deleted.
+int drop_unkeyed_rows(DBFSERVER& table, const char* order, const std::string& blank_key,
+                      const std::vector<const char*>& key_fields);
+// The same for the bill links, the voucher headers and the pending-posting
+// register of the company folder, when a company is made current (after
+// the journals are finished). The number deleted.
+int drop_unkeyed_rows_on_opening();
 
 // A voucher's key held against the other stations while one writer reads
 // its lines and writes them again: a byte of the lock file "LEDGER.LCK" in

@@ -9,7 +9,7 @@
 #include "accounts/notevoucher.h"
 #include "accounts/purchaseposting.h"
 #include "accounts/repostcommands.h"
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "trade/purchase.h"
@@ -20,10 +20,10 @@ using namespace accountstest;
 
 namespace {
 
-class FirstEditionNotes : public PostingFixture {
+class FirstEditionNotes : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         for (const char* cls :
              {"CRDRHDR", "CRDRDTL", "CR2HDR", "CR2DTL", "TAXTYPE", "BATCH", "CUSTOMER", "SUPPLIER", "PURMAS"})
             check(cls);
@@ -546,4 +546,14 @@ TEST_F(HandEditedNotes, WithSeveralSeriesOnlyThosePickedAreReposted) {
     EXPECT_EQ(vouchers(),
               "oB |000002|CUST|1050.00|Cr. Note No. B000002\n"
               "oB |000002|ADJ|-1050.00|Cr. Note No. B000002\n");
+}
+
+TEST_F(FirstEditionNotes, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
+    note("o", 1, 1050), goods("o", 1, "S5", "T");
+    note("o", 2, 1000), goods("o", 2, "S5", "");
+    const TrialCount n = kill_at_each_step([&] {
+        repost("o");
+        return true;
+    });
+    EXPECT_GT(n.trials, 10);
 }

@@ -11,17 +11,17 @@
 #include <chrono>
 #include <thread>
 
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "trade/taxsystem.h"
 
 using namespace accountstest;
 
 namespace {
 
-class PurchaseReposting : public PostingFixture {
+class PurchaseReposting : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         second_edition();
         for (const char* cls : {"C_PIHDR", "C_STOCK", "C_CNDTL", "SUPPLIER", "TAXTYPE", "BATCH"}) check(cls);
         for (const char* c : {"CASH", "SUP1", "PURCH", "VAT", "PURCH0", "DIFF"}) account(c);
@@ -247,4 +247,14 @@ TEST_F(PurchaseReposting, ARunKilledHalfWayIsFinishedByTheNextRun) {
         EXPECT_EQ(ledger_text(), second) << delay_ms;
     }
     EXPECT_GT(killed, 0);
+}
+
+TEST_F(PurchaseReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
+    invoice("A", 1, 997.50, 47.50, {{"P5", 10, 100, 5}});
+    invoice("A", 2, 210, 10, {{"P0", 2, 100, 0}});
+    // Number 3 has a voucher but no invoice any more.
+    ASSERT_TRUE(LEDGERPOST({Value("rPA"), Value(3), date(2024, 6, 3), Value(rt::Array{Value("SUP1"), Value("PURCH")}),
+                            Value(rt::Array{Value(50.0), Value(-50.0)})}));
+    const TrialCount n = kill_at_each_step([&] { return run("A", 1, 3, true) == 3; });
+    EXPECT_GT(n.trials, 10);
 }

@@ -2,16 +2,16 @@
 // the stock lines, the lines re-dated, the hand-edited-voucher refusal.
 #include "accounts/purchaseposting.h"
 
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 
 using namespace accountstest;
 
 namespace {
 
-class FirstEditionPurchases : public PostingFixture {
+class FirstEditionPurchases : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         for (const char* cls : {"PIHDR", "STOCK", "TAXTYPE", "BATCH", "SUPPLIER", "PURMAS", "CR2HDR", "CR2DTL"})
             check(cls);
         for (const char* c : {"CASH", "SUP", "PURCH", "VAT"}) account(c);
@@ -81,4 +81,12 @@ TEST_F(FirstEditionPurchases, HandEditedVouchersAreNotRepostedOverTheUsersWill) 
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "RePosting Not Available, Purchase Voucher Is Editable");
     ui.shown.clear();
+}
+
+TEST_F(FirstEditionPurchases, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
+    const TrialCount n = kill_at_each_step([&] {
+        repost();
+        return true;
+    });
+    EXPECT_GT(n.trials, 5);
 }

@@ -2,16 +2,16 @@
 // balances worked out afresh from their documents.
 #include "accounts/receipts.h"
 
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 
 using namespace accountstest;
 
 namespace {
 
-class Receipts : public PostingFixture {
+class Receipts : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         second_edition();
         for (const char* cls : {"C_RCHDR", "C_RCDTL", "C_PATMST", "C_SIHDR", "C_SRHDR"}) check(cls);
         for (const char* c : {"CASH", "C1", "SRTN", "REBATE", "INTR"}) account(c);
@@ -130,4 +130,14 @@ TEST_F(Receipts, PatientsBalancesFromTheirOpeningInvoicesReturnsAndReceipts) {
     EXPECT_EQ(column(*patients, "CURBAL"), "-550.00|-255.00|75.00");
     EXPECT_EQ(column(*patients, "DUEOPBAL"), "-500.00|-300.00|75.00");
     patients->CLOSE();
+}
+
+TEST_F(Receipts, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
+    rt::settings().date_format = "DD/MM/YYYY";
+    receipt(1, 400, 400);
+    receipt_line(1, "R", "A", 7, 100);
+    receipt_line(1, "S", "A", 9, 500);
+    receipt(2, 100, 94, 10, 4);
+    const TrialCount n = kill_at_each_step([&] { return accounts::repost_receipts(1, 3) == 3; });
+    EXPECT_GT(n.trials, 10);
 }

@@ -102,6 +102,7 @@ void register_classes() {
             undo_cut_short_rewrites();
             expenses::undo_cut_short_runs();
             pdc::finish_cut_short_conversions_on_opening();
+            drop_unkeyed_rows_on_opening();
         });
         declared_classes::register_accounts();
         taxlookups::add_report_lookups(TBWINREPORT::static_class());

@@ -542,6 +542,7 @@ void SHPOSTING::post_day(Value day) {
 void SHPOSTING::mark_day(const Value& day, const char* status) {
     auto due = open_sales_table("POSTDUE", "PP_SR");
     if (!due->used()) return;
+    accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {"PPSR", "PPDATE"});
     rt::send(*due, "UPDATESTATUS"_sym, {day, Value(status)});
     due->CLOSE();
     tables::accounts::step_done("day marked");

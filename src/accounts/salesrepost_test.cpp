@@ -3,16 +3,16 @@
 // date-wise day voucher removed, a transfer-out invoice unposted.
 #include "accounts/salesrepost.h"
 
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 
 using namespace accountstest;
 
 namespace {
 
-class SalesReposting : public PostingFixture {
+class SalesReposting : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         for (const char* cls : {"SIHDR", "TOHDR", "STOCK", "TAXTYPE", "BATCH", "CUSTOMER", "CRDRHDR", "CRDRDTL"})
             check(cls);
         for (const char* c : {"CASH", "C1", "SALES", "VAT"}) account(c);
@@ -154,4 +154,16 @@ TEST_F(SalesReposting, AWholesaleInvoiceIsPostedWhereItsPayableAmountLooksForIt)
     EXPECT_DOUBLE_EQ(rt::access(*h, "SINETPAYAMT"_sym).number_value(), 700);
     h->CLOSE();
     link->CLOSE();
+}
+
+TEST_F(SalesReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
+    invoice("SIHDR", "S", 7, 999);
+    invoice("SIHDR", "S", 8, 1100);
+    ASSERT_TRUE(LEDGERPOST({Value("SA"), Value("240503"), date(2024, 5, 3),
+                            Value(rt::Array{Value("C1"), Value("SALES")}), Value(rt::Array{Value(-5.0), Value(5.0)})}));
+    const TrialCount n = kill_at_each_step([&] {
+        repost("S");
+        return true;
+    });
+    EXPECT_GT(n.trials, 10);
 }

@@ -79,7 +79,8 @@ protected:
         };
         const Key keys[] = {{"GRLEDGER", "GRLEDGER.DBF", {"GLVTSERIES", "GLVHNO", "GLACISNO"}},
                             {"VHEADER", "VHEADER.DBF", {"VHVTSERIES", "VHNO"}},
-                            {"LINK", "LINK.DBF", {"LINKGLSR", "LINKGLVN"}}};
+                            {"LINK", "LINK.DBF", {"LINKGLSR", "LINKGLVN"}},
+                            {"POSTDUE", "POSTDUE.DBF", {"PPSR", "PPDATE"}}};
         std::string out;
         for (const Key& k : keys) {
             if (!dir.exists(k.file)) continue;

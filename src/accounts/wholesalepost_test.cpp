@@ -3,16 +3,16 @@
 // series kept out of the accounts.
 #include "accounts/wholesalepost.h"
 
-#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 
 using namespace accountstest;
 
 namespace {
 
-class WholesaleReposting : public PostingFixture {
+class WholesaleReposting : public TrialFixture {
 protected:
     void SetUp() override {
-        PostingFixture::SetUp();
+        TrialFixture::SetUp();
         second_edition();
         for (const char* cls : {"C_INVHDR", "C_STOCK", "C_CNDTL", "TAXTYPE", "BATCH"}) check(cls);
         for (const char* c : {"CASH", "C1", "SALES", "OUTVAT", "WDISC", "ROUND"}) account(c);
@@ -92,4 +92,12 @@ TEST_F(WholesaleReposting, SalesValueTaxDiscountAndRoundOff) {
     EXPECT_EQ(ledger_text(), "");
     EXPECT_EQ(balance("C1"), 0);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(WholesaleReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
+    invoice(1, 997.50);
+    invoice(2, 998.00);
+    invoice(3, 997.50, "C");
+    const TrialCount n = kill_at_each_step([&] { return accounts::repost_wholesale("A", 1, 3) == 3; });
+    EXPECT_GT(n.trials, 10);
 }

@@ -190,24 +190,6 @@ void pc_unclaim(PcTables& t, const std::string& series, const std::string& numbe
     }
 }
 
-// The headers a claim added but whose process died before it keyed them:
-// blank rows that no station holds (one still being keyed is locked).
-void pc_drop_blank_headers(PcTables& t) {
-    DBFSERVER& vh = *t.vouchers;
-    const std::string blank(9, ' ');
-    std::vector<long> rows;
-    vh.lib_setorder(Value("VH_SR"));
-    for (vh.seek(Value(blank), true);
-         !vh.eof() && rt::alltrim(pc_txt(vh, "VHVTSERIES") + pc_txt(vh, "VHNO")).empty(); vh.skip(1))
-        rows.push_back(vh.recno());
-    for (long rec : rows) {
-        vh.go_to(rec);
-        if (!vh.rlock_current()) continue;
-        vh.delete_record();
-        vh.COMMITANDUNLOCK();
-    }
-}
-
 // One cheque, its PDCHDR row locked and current: written whole, or an
 // empty answer with the reason.
 std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const accounts::pdc::Settings& s,
@@ -400,7 +382,8 @@ int finish_cut_short_conversions() {
     accounts::RunScope run;  // finishes a voucher the dead writer left first
     GRLEDGER& gl = run.session().ledger();
     DBFSERVER& h = *t.headers;
-    pc_drop_blank_headers(t);
+    // A header its claim added but never keyed.
+    accounts::drop_unkeyed_rows(*t.vouchers, "VH_SR", std::string(9, ' '), {"VHVTSERIES", "VHNO"});
     for (long rec : cut) {
         h.go_to(rec);
         // A row its converter still holds is being converted now.
