@@ -5,8 +5,8 @@
 // growth of the resident memory's high-water mark over it.
 //   dbf_bench [--dir FOLDER] [rows] [part ...]
 //                                  (default 1000000 rows, every part)
-// Cases: append, shappend, build, idxappend, shidxappend, seek, keywalk,
-// shseek. With --dir the tables are made in FOLDER and kept; a later run
+// Cases: append, shappend, shmemoappend, build, idxappend, shidxappend,
+// seek, keywalk, shseek. With --dir the tables are made in FOLDER and kept; a later run
 // over the same folder and rows takes the indexed table as it stands
 // (neither filled nor indexed again unless append or build is asked for),
 // so that a walk can be timed in a process of its own (/usr/bin/time -v).
@@ -101,6 +101,15 @@ std::string make_table(const Scratch& s, const std::string& name) {
     return p;
 }
 
+// The same record with a memo field for a remark of about a hundred bytes.
+std::string make_memo_table(const Scratch& s, const std::string& name) {
+    std::string p = s.file(name);
+    std::filesystem::remove(std::filesystem::path(p).replace_extension(".cdx"));
+    dbf::Table::create(p, {{"CODE", 'C', 10, 0}, {"NAME", 'C', 40, 0}, {"QTY", 'N', 10, 0}, {"AMT", 'F', 12, 2},
+                           {"DT", 'D', 8, 0}, {"OK", 'L', 1, 0}, {"NOTE", 'C', 18, 0}, {"REMARK", 'M', 10, 0}});
+    return p;
+}
+
 std::string code_of(uint32_t i) {
     // Spread the codes so that appends do not arrive in key order.
     uint32_t k = (i * 2654435761u) % 100000000u;
@@ -125,9 +134,10 @@ const std::vector<rt::Value>& codes(uint32_t n) {
     return v;
 }
 
-void fill(dbf::WorkArea& a, uint32_t rows) {
+void fill(dbf::WorkArea& a, uint32_t rows, bool memo = false) {
     const rt::Value name("A product name of some length");
     const rt::Value note("note");
+    const rt::Value remark("Delivered against the order of the 3rd; two cartons short, to follow with the next lot.");
     int32_t day0 = rt::ymd_to_day(2020, 1, 1);
     const std::vector<rt::Value>& code = codes(rows);
     for (uint32_t i = 1; i <= rows; ++i) {
@@ -139,6 +149,7 @@ void fill(dbf::WorkArea& a, uint32_t rows) {
         a.put(5, rt::Value::date(day0 + static_cast<int32_t>(i % 1500)));
         a.put(6, rt::Value(i % 2 == 0));
         a.put(7, note);
+        if (memo) a.put(8, remark);
         if (a.shared()) {
             a.commit();
             a.unlock();
@@ -186,8 +197,8 @@ int main(int argc, char** argv) {
         ready = (in >> n) && n == rows && std::filesystem::exists(s.file("plain.cdx"));
     }
     // The codes are made before any timing starts, when a part needs them.
-    if (!ready || want("append") || want("build") || want("shappend") || want("idxappend") || want("shidxappend") ||
-        want("seek") || want("shseek"))
+    if (!ready || want("append") || want("build") || want("shappend") || want("shmemoappend") || want("idxappend") ||
+        want("shidxappend") || want("seek") || want("shseek"))
         codes(rows);
 
     // Appends without indexes, exclusive and shared (locks taken per row).
@@ -212,6 +223,17 @@ int main(int argc, char** argv) {
         auto t = Clock::now();
         fill(*a, n);
         report("append, no index, shared (append lock, commit, unlock)", n, seconds_since(t));
+        a->close();
+    }
+
+    if (want("shmemoappend")) {
+        std::string sh = make_memo_table(s, "sharedmemo.dbf");
+        auto a = open(sh, true, "SHAREDMEMO");
+        uint32_t n = rows / 5;
+        Usage u;
+        auto t = Clock::now();
+        fill(*a, n, true);
+        report("append with a memo, no index, shared", n, seconds_since(t));
         a->close();
     }
 

@@ -334,6 +334,20 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t, bool stream) {
     if (pg->leaf) pg->childs.clear();
     pg->n = int(pg->recs.size());
     pg->used = -1;
+    // The tag's root is marked as such and has no siblings, and only a root
+    // leaf (an empty tag) may hold no keys: a walk would end early, or
+    // start late, in the data without a word.
+    const char* shape = nullptr;
+    if (off == t.root_) {
+        if (!(pg->attr & kAttrRoot)) shape = "the root page is not marked as the root";
+        else if (pg->left != kNone || pg->right != kNone) shape = "the root page has sibling pages";
+    } else if (pg->n == 0) {
+        shape = "a leaf page holds no keys and is not the only leaf of the tag";
+    }
+    if (shape) {
+        pg->key_len = 0;
+        corrupt(&t, std::string(shape) + " (page " + hex(off) + ")");
+    }
     cache_bytes += pg->bytes() - before;
     return pg;
 }

@@ -102,6 +102,12 @@ CdxPage* CdxImpl::child(const CdxTag& t, CdxPage* parent, int i, CdxTrail& trail
         if (trail.offs[k] == pg->off) corrupt(&t, "a page is met twice on the way down from the root (a loop)");
     if (trail.n == CdxTrail::kMaxDepth) corrupt(&t, "the tree is deeper than any index can be");
     trail.offs[trail.n++] = pg->off;
+    // A separator is at least the highest entry below it (higher only for
+    // a moment after the highest key was taken out): keys above it would
+    // be passed over by the searches that come this way.
+    if (pg->n > 0 && compare_entry(pg->key(pg->n - 1), pg->recs[size_t(pg->n - 1)], parent->key(i),
+                                   parent->recs[size_t(i)], t.key_len_) > 0)
+        corrupt(&t, "the keys of a page lie above its separator in the page above it");
     return pg;
 }
 
@@ -187,10 +193,13 @@ static CdxPos last_from(CdxImpl& im, const CdxTag& t, CdxPage* pg) {
     return pg ? CdxPos{pg, pg->n - 1} : CdxPos{};
 }
 
+// The way down along the first (last) entries ends in the first (last)
+// leaf of the chain: a leaf before it would be left out of a walk.
 CdxPos CdxImpl::descend_first(const CdxTag& t) {
     CdxPage* pg = page(t.root_, t);
     CdxTrail trail(pg);
     while (!pg->leaf) pg = child(t, pg, 0, trail);
+    if (pg->left != kNone) corrupt(&t, "the way down to the first key ends in a leaf that is not the first one");
     return first_from(*this, t, pg);
 }
 
@@ -198,6 +207,7 @@ CdxPos CdxImpl::descend_last(const CdxTag& t) {
     CdxPage* pg = page(t.root_, t);
     CdxTrail trail(pg);
     while (!pg->leaf) pg = child(t, pg, pg->n - 1, trail);
+    if (pg->right != kNone) corrupt(&t, "the way down to the last key ends in a leaf that is not the last one");
     return last_from(*this, t, pg);
 }
 

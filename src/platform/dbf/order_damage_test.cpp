@@ -50,6 +50,9 @@ std::string code_of(uint32_t i) {
 void put32le(std::string& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char(v >> (8 * i));
 }
+void put16le(std::string& b, size_t at, uint16_t v) {
+    for (int i = 0; i < 2; ++i) b[at + size_t(i)] = char(v >> (8 * i));
+}
 void put32be(std::string& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char(v >> (24 - 8 * i));
 }
@@ -236,6 +239,77 @@ TEST_F(OrderDamage, WalksSkipsAndSeeksEndInTheCorruptionError) {
         }
     }
     // Nothing was written to the table.
+    EXPECT_EQ(test::read_file(dbf), good_dbf);
+}
+
+// Damage that would make a walk end early in the data: a report or an
+// extraction built on it would be short without a word. Each ends in the
+// corruption error; a walk, seek or count that does not meet the damage
+// gives every record.
+TEST_F(OrderDamage, WalksThatWouldEndShortEndInTheCorruptionError) {
+    cdxcheck::Reader r(good_cdx);
+    const uint32_t header = r.tags().at(0).header;
+    uint32_t last_leaf = leaf3;
+    while (r.le32(last_leaf + 8) != 0xFFFFFFFFu) last_leaf = r.le32(last_leaf + 8);
+    const uint32_t first_child = interior + 12 + kKeyLen + 4;
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        bool backward_meets_it;  // a walk from the bottom reaches the damage
+    };
+    const std::vector<Case> cases = {
+        {"a leaf in the middle of the tag reading 0 keys", [&](std::string& b) { put16le(b, leaf2 + 2, 0); }, true},
+        {"the first leaf reading 0 keys", [&](std::string& b) { put16le(b, leaf1 + 2, 0); }, true},
+        {"the last leaf reading 0 keys", [&](std::string& b) { put16le(b, last_leaf + 2, 0); }, true},
+        {"the root pointing at a leaf in the middle of the chain", [&](std::string& b) { put32le(b, header, leaf2); },
+         true},
+        {"the root not marked as the root", [&](std::string& b) { b[root] = char(b[root] & ~1); }, true},
+        {"the root with a left sibling", [&](std::string& b) { put32le(b, root + 4, interior); }, true},
+        {"the root with a right sibling", [&](std::string& b) { put32le(b, root + 8, interior); }, true},
+        // The way down to the first key reaches the second leaf; the first
+        // is still linked before it.
+        {"the way to the first key reaching the second leaf", [&](std::string& b) { put32be(b, first_child, leaf2); },
+         false},
+    };
+    // The rows a walk gave, or the error it ended in.
+    auto walk = [&](bool shared, bool forward) {
+        return run(use(shared), [forward](WorkArea& a) {
+            uint32_t n = 0;
+            if (forward) {
+                for (a.go_top(); !a.eof() && n <= kRecords; a.skip(1)) ++n;
+            } else {
+                for (a.go_bottom(); !a.bof() && n <= kRecords; a.skip(-1)) ++n;
+            }
+            EXPECT_EQ(n, kRecords) << "rows of a walk that gave no error";
+        });
+    };
+    for (const Case& c : cases) {
+        std::string bytes = good_cdx;
+        c.damage(bytes);
+        test::write_file(cdx, bytes);
+        for (bool shared : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (shared ? ", shared" : ", exclusive"));
+            {
+                SCOPED_TRACE("walk from the top");
+                expect_corruption(walk(shared, true), cdx);
+            }
+            {
+                SCOPED_TRACE("walk from the bottom");
+                const Outcome o = walk(shared, false);
+                if (c.backward_meets_it || o.error) expect_corruption(o, cdx);
+            }
+            for (const cdxcheck::Entry& k : {keys1.front(), keys2.front(), keys2.back()}) {
+                SCOPED_TRACE("seek of " + k.first);
+                const Outcome o = run(use(shared), [&](WorkArea& a) { EXPECT_TRUE(a.seek(Value(k.first), false)); });
+                if (o.error) expect_corruption(o, cdx);
+            }
+            {
+                SCOPED_TRACE("key count");
+                const Outcome o = run(use(shared), [](WorkArea& a) { EXPECT_EQ(a.order_key_count(), kRecords); });
+                if (o.error) expect_corruption(o, cdx);
+            }
+        }
+    }
     EXPECT_EQ(test::read_file(dbf), good_dbf);
 }
 
