@@ -43,7 +43,9 @@ struct CdxCursorOps {
         searched = false;
         CdxTag& t = *c.tag_;
         if (c.stamp_ == t.stamp_) {
-            CdxPage* pg = c.epoch_ == im.epoch ? static_cast<CdxPage*>(c.page_) : im.page(c.leaf_, t);
+            // A leaf found again for a move is a walk's leaf: it is let go
+            // of when the walk passes it, as if the walk had just read it.
+            CdxPage* pg = c.epoch_ == im.epoch ? static_cast<CdxPage*>(c.page_) : im.page(c.leaf_, t, true);
             if (pg->leaf && c.idx_ < pg->n && pg->recs[size_t(c.idx_)] == c.rec_ &&
                 same_short(pg->key(c.idx_), reinterpret_cast<const uint8_t*>(c.key_.data()), t.key_len_))
                 return {pg, c.idx_};

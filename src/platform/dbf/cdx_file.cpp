@@ -298,13 +298,18 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t, bool stream) {
         ready(pg);
         before = pg->bytes();
     } else {
-        if (cache_only) throw CdxCacheMiss{};
+        // Without the lock only what this handle read under it may serve:
+        // its cached pages, and the run a walk read ahead (both as the file
+        // was when the header last showed no change).
+        if (cache_only && !(stream && in_ahead(off))) throw CdxCacheMiss{};
         if (off % kPage != 0) corrupt(&t, "the page offset " + hex(off) + " is not on a page boundary");
         if (off < kHeader || uint64_t(off) + kPage > file_end)
             corrupt(&t, "the page offset " + hex(off) + " lies outside the file");
-        // A shared handle keeps what it read: it reads without the index
-        // lock only while every page it needs is cached.
-        const bool keep = !stream || share == CdxShare::Shared;
+        // A walk's leaves are let go of once it has passed them, on a
+        // shared handle too: its next walk reads them again (under the
+        // lock, or from the run read ahead), and its memory does not grow
+        // with the keys walked.
+        const bool keep = !stream;
         std::unique_ptr<CdxPage> np = !keep && spare ? std::move(spare) : std::make_unique<CdxPage>();
         np->off = off;
         np->touched = np->fresh = np->dirty = false;
@@ -354,7 +359,7 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t, bool stream) {
 
 void CdxImpl::read_streamed(uint32_t off, uint8_t* raw, const CdxTag& t) {
     constexpr uint64_t kAhead = 32 * kPage;
-    if (off >= ahead_off && off + kPage <= ahead_off + ahead_len) {
+    if (in_ahead(off)) {
         std::memcpy(raw, ahead.data() + (off - ahead_off), kPage);
         return;
     }

@@ -189,6 +189,7 @@ struct CdxImpl {
     uint64_t ahead_off = 0;
     size_t ahead_len = 0;
     void read_streamed(uint32_t off, uint8_t* raw, const CdxTag& t);
+    bool in_ahead(uint32_t off) const { return off >= ahead_off && uint64_t(off) + cdxfmt::kPage <= ahead_off + ahead_len; }
     void drop_cache();
     void trim_cache();
     void enter_read(const CdxTag* t);

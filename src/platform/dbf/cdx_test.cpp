@@ -533,11 +533,10 @@ TEST(CdxCursor, KeepsItsPlaceWhenTheTagChanges) {
     }
 }
 
-// A walk from leaf to leaf keeps none of the leaves it read itself: a
-// second walk reads them again, while pages that seeks brought in, changes
-// held back and the cache of a shared handle (its reads without the lock)
-// stay. Cursors whose leaf was let go of by another walk go on from their
-// entry.
+// A walk from leaf to leaf keeps none of the leaves it read itself, on a
+// shared handle too: a second walk reads them again, while pages that
+// seeks brought in and changes held back stay. Cursors whose leaf was let
+// go of by another walk go on from their entry.
 TEST(CdxCursor, WalksLetGoOfTheLeavesTheyRead) {
     TempDir dir;
     const std::string path = dir.file("w.cdx");
@@ -610,17 +609,50 @@ TEST(CdxCursor, WalksLetGoOfTheLeavesTheyRead) {
     expect_tag_holds(*g, *g->tag(0), model);
     g.reset();
 
-    // A shared handle keeps what it walked: it then reads from its cache
-    // alone.
-    auto sh = CdxFile::open(path, false, CdxShare::Shared);
+    // A shared handle lets go of what it walked as well. Without the lock
+    // it reads from its cache and from the run of pages its walk read
+    // ahead under the lock, nothing else: a walk that goes on within the
+    // run needs no lock, and one past it needs the file. (A built tag, its
+    // leaves one after the other in the file.)
+    const std::string built = dir.file("s.cdx");
+    {
+        auto b = CdxFile::create(built);
+        CdxKeys keys(s);
+        for (const auto& [k, r] : model) keys.add(k, r);
+        b->add_tag(s, keys);
+    }
+    auto sh = CdxFile::open(built, false, CdxShare::Shared);
     sh->lock_index(false);
     sh->refresh();
+    before = sh->pages_read();
     EXPECT_EQ(walk(*sh->tag(0), true).size(), model.size());
+    const uint64_t sh_leaves = sh->pages_read() - before;
+    ASSERT_GT(sh_leaves, 50u);
+    before = sh->pages_read();
+    EXPECT_EQ(walk(*sh->tag(0), true).size(), model.size());
+    EXPECT_GT(sh->pages_read() - before, sh_leaves / 2);
+    // Into the second leaf under the lock: the run from it is read.
+    CdxCursor on(*sh->tag(0));
+    std::vector<std::pair<std::string, uint32_t>> got;
+    const size_t per_leaf = model.size() / sh_leaves;
+    for (bool ok = on.first(); ok && got.size() < 2 * per_leaf; ok = on.next())
+        got.emplace_back(std::string(on.key()), on.recno());
     sh->unlock_index();
     ASSERT_TRUE(sh->unchanged());
     sh->set_cache_only(true);
-    EXPECT_NO_THROW(EXPECT_EQ(walk(*sh->tag(0), true).size(), model.size()));
+    got.emplace_back(std::string(on.key()), on.recno());
+    EXPECT_THROW(
+        for (;;) {
+            ASSERT_TRUE(on.next());
+            got.emplace_back(std::string(on.key()), on.recno());
+        },
+        CdxCacheMiss);
     sh->set_cache_only(false);
+    // The leaves of the run (a bulk build lays them out one after the
+    // other) were walked without the file, and walked right.
+    EXPECT_GT(got.size(), 20 * per_leaf);
+    EXPECT_LT(got.size(), 40 * per_leaf);
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), model.begin()));
 }
 
 TEST(CdxFile, OtherHandlesSeeChangesAfterRefresh) {

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -245,6 +246,42 @@ void check_all_orders(WorkArea& a) {
 }
 
 }  // namespace
+
+// A shared walk lets go of the index pages it has passed, as an exclusive
+// one does: what it keeps does not grow with the rows it walks (a year's
+// ledger walked by a report).
+TEST_F(Orders, ASharedWalkKeepsNoMoreAsItWalksOn) {
+    TempDir dir;
+    const std::string p = dir.file("LINES.DBF");
+    Table::create(p, {{"CODE", 'C', 20, 0}, {"AMT", 'N', 12, 2}});
+    constexpr uint32_t kRows = 60000;
+    {
+        auto a = use(p, false);
+        for (uint32_t i = 1; i <= kRows; ++i) {
+            a->append();
+            a->put(1, Value("L" + std::to_string(i * 7919 % kRows + 100000)));
+            a->put(2, Value::number(i / 100.0, 2));
+        }
+        a->create_order("CODE", "", "CODE", Value(), false);
+        a->close();
+    }
+    auto a = use(p, true);
+    ASSERT_TRUE(a->set_order(Value("CODE")));
+    a->go_top();
+    for (int i = 0; i < 500; ++i) a->skip(1);
+    const size_t before = mallinfo2().uordblks;
+    uint32_t n = 500;
+    std::string last;
+    for (; !a->eof(); a->skip(1)) {
+        const std::string code = a->get(1).to_text();
+        EXPECT_LT(last, code);
+        last = code;
+        ++n;
+    }
+    const size_t after = mallinfo2().uordblks;
+    EXPECT_EQ(n, kRows);
+    EXPECT_LT(double(after) - double(before), 256.0 * 1024) << "bytes kept by the walk";
+}
 
 TEST_F(Orders, RoundTripWithEveryFieldTypeAndThreeTags) {
     TempDir dir;
