@@ -1,8 +1,8 @@
 // The company open, from the main window's "&Change Company" command to the
 // main window ready with the company current: the company list over the
 // program folder's company table, the choice, the company-selection hook,
-// the edition start with the login (answered by the test robot) and the
-// company-open sequence. Argument 0: a new company's folder; 1: a folder
+// the edition start with the back-up question and the login (answered by
+// the test robot) and the company-open sequence. Argument 0: a new company's folder; 1: a folder
 // holding every table class of the program's file list built so far.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -125,6 +125,8 @@ void BM_CompanyOpen(benchmark::State& state) {
     state.counters["tables"] = s.tables;
     int n = 0;
     for (auto _ : state) {
+        // Work in a company starts with the question about a back-up.
+        s.robot.on_modal(Match::cls("BACKUPDATAATSTART"), [](Dialog& d) { d.click("PBNO"); });
         s.robot.on_modal(Match::cls("LOGINWINDOW"), [](Dialog& d) {
             d.set("MURNAME", "ADMIN");
             d.click("PBOK");
@@ -139,6 +141,10 @@ void BM_CompanyOpen(benchmark::State& state) {
         }
         if (!list || !rt::is_true(rt::send(Value(list), "TBSELECT"_sym))) {
             state.SkipWithError("the company did not open");
+            break;
+        }
+        if (!s.robot.all_expectations_met()) {
+            state.SkipWithError(("the company open did not go as expected: " + s.robot.unmet().front()).c_str());
             break;
         }
     }

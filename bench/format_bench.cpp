@@ -756,6 +756,11 @@ int main(int argc, char** argv) {
         if (results[i + 1].seconds > 0)
             std::printf("%s against %s: %.2f times\n", results[i].what.c_str(), results[i + 1].what.c_str(),
                         results[i].seconds / results[i + 1].seconds);
+    // A format's Windows page holds the lines of its DOS page: both break
+    // an invoice at the same rows.
+    if (results.size() == 4 && results[0].ok && results[2].ok && results[0].pages != results[2].pages)
+        std::printf("!! the format's Windows pages (%ld) differ from its DOS pages (%ld)\n", results[0].pages,
+                    results[2].pages);
     std::printf("boxes shown: %d\n", ui.boxes);
 
     std::error_code ec;
