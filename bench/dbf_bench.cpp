@@ -1,12 +1,15 @@
 // Table engine speed on one core: appends of a 100-byte record without and
 // with three tags, building three tags over a million rows, random seeks and
 // a full walk in key order. A plain program: each figure is measured once
-// and printed as rows per second, with the page faults of the part and the
-// growth of the resident memory's high-water mark over it.
+// and printed as rows per second, with the page faults of the part, the
+// growth of the resident memory's high-water mark over it and its processor
+// time.
 //   dbf_bench [--dir FOLDER] [rows] [part ...]
 //                                  (default 1000000 rows, every part)
 // Cases: append, shappend, shmemoappend, build, idxappend, shidxappend,
-// seek, keywalk, shseek. With --dir the tables are made in FOLDER and kept; a later run
+// seek, keywalk, shseek. The shared appends are timed twice: blank and then
+// filled (APPEND, REPLACE, COMMIT), and with the values given at the append
+// (written once). With --dir the tables are made in FOLDER and kept; a later run
 // over the same folder and rows takes the indexed table as it stands
 // (neither filled nor indexed again unless append or build is asked for),
 // so that a walk can be timed in a process of its own (/usr/bin/time -v).
@@ -68,6 +71,14 @@ long faults() {
     return u.ru_minflt + u.ru_majflt;
 }
 
+// Processor time (user and system) of the process so far: on a machine
+// shared with other work it varies less than the time on the clock.
+double cpu_seconds() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 // What one part cost the process: page faults, and how far the resident
 // high-water mark rose above the resident size at its start.
 // The part under way is reported with the latest one made.
@@ -76,10 +87,12 @@ const Usage* part_usage = nullptr;
 
 struct Usage {
     long faulted, rss;
+    double cpu;
     Usage() {
         std::ofstream("/proc/self/clear_refs") << "5";
         rss = status_kb("VmRSS:");
         faulted = faults();
+        cpu = cpu_seconds();
         part_usage = this;
     }
     ~Usage() {
@@ -88,6 +101,7 @@ struct Usage {
     Usage(const Usage&) = delete;
     Usage& operator=(const Usage&) = delete;
     long faults_since() const { return faults() - faulted; }
+    double cpu_since() const { return cpu_seconds() - cpu; }
     double peak_growth_mb() const { return double(status_kb("VmHWM:") - rss) / 1024.0; }
 };
 
@@ -158,9 +172,38 @@ void fill(dbf::WorkArea& a, uint32_t rows, bool memo = false) {
     a.commit();
 }
 
+// The same rows added with their values known at the append: a shared
+// table's record is written once, whole.
+void fill_once(dbf::WorkArea& a, uint32_t rows, bool memo) {
+    const rt::Value name("A product name of some length");
+    const rt::Value note("note");
+    const rt::Value remark("Delivered against the order of the 3rd; two cartons short, to follow with the next lot.");
+    int32_t day0 = rt::ymd_to_day(2020, 1, 1);
+    const std::vector<rt::Value>& code = codes(rows);
+    std::vector<std::pair<size_t, rt::Value>> v;
+    for (uint32_t i = 1; i <= rows; ++i) {
+        v.assign({{1, code[i - 1]},
+                  {2, name},
+                  {3, rt::Value(static_cast<int32_t>(i % 1000))},
+                  {4, rt::Value::number((i % 100000) / 100.0, 2)},
+                  {5, rt::Value::date(day0 + static_cast<int32_t>(i % 1500))},
+                  {6, rt::Value(i % 2 == 0)},
+                  {7, note}});
+        if (memo) v.emplace_back(8, remark);
+        a.append_values(v);
+        if (a.shared()) {
+            a.commit();
+            a.unlock();
+        }
+    }
+    a.commit();
+}
+
 void report(const char* what, uint32_t rows, double secs) {
     std::printf("%-58s %9u rows %8.3f s %12.0f rows/s", what, rows, secs, rows / secs);
-    if (part_usage) std::printf(" %7ld faults %7.1f MB", part_usage->faults_since(), part_usage->peak_growth_mb());
+    if (part_usage)
+        std::printf(" %7ld faults %7.1f MB %8.3f s cpu", part_usage->faults_since(), part_usage->peak_growth_mb(),
+                    part_usage->cpu_since());
     std::printf("\n");
 }
 
@@ -224,6 +267,13 @@ int main(int argc, char** argv) {
         fill(*a, n);
         report("append, no index, shared (append lock, commit, unlock)", n, seconds_since(t));
         a->close();
+        sh = make_table(s, "shared.dbf");
+        a = open(sh, true, "SHARED");
+        Usage u2;
+        t = Clock::now();
+        fill_once(*a, n, false);
+        report("append, no index, shared, written once", n, seconds_since(t));
+        a->close();
     }
 
     if (want("shmemoappend")) {
@@ -233,7 +283,14 @@ int main(int argc, char** argv) {
         Usage u;
         auto t = Clock::now();
         fill(*a, n, true);
-        report("append with a memo, no index, shared", n, seconds_since(t));
+        report("append with a memo, no index, shared, blank then filled", n, seconds_since(t));
+        a->close();
+        sh = make_memo_table(s, "sharedmemo.dbf");
+        a = open(sh, true, "SHAREDMEMO");
+        Usage u2;
+        t = Clock::now();
+        fill_once(*a, n, true);
+        report("append with a memo, no index, shared, written once", n, seconds_since(t));
         a->close();
     }
 
@@ -277,6 +334,14 @@ int main(int argc, char** argv) {
         auto t = Clock::now();
         fill(*a, n);
         report("append, three tags, shared (append lock, commit, unlock)", n, seconds_since(t));
+        a->close();
+        idx = make_table(s, "shindexed.dbf");
+        a = open(idx, true, "SHINDEXED");
+        create_tags(*a);
+        Usage u2;
+        t = Clock::now();
+        fill_once(*a, n, false);
+        report("append, three tags, shared, written once", n, seconds_since(t));
         a->close();
     }
 

@@ -119,14 +119,16 @@ uint64_t append_from(WorkArea& target, std::string_view source, const std::vecto
         size_t p = src.field_pos(f.name);
         if (p && same_kind(f.type, src.fields()[p - 1].type)) map.emplace_back(i + 1, p);
     }
+    // Each row is added with its values: on a shared table it is written
+    // once, whole.
+    std::vector<std::pair<size_t, rt::Value>> values(map.size());
     uint64_t n = in.area->each(scope, [&] {
-        if (!target.append()) {
+        for (size_t i = 0; i < map.size(); ++i) values[i] = {map[i].first, in.area->get(map[i].second)};
+        if (!target.append_values(values, in.area->deleted())) {
             rt::Error e = rt::Error::make(rt::EG_APPENDLOCK, "DBAPP", "Append lock refused");
             e.filename = dst.path();
             throw e;
         }
-        for (auto [t, s] : map) target.put(t, in.area->get(s));
-        if (in.area->deleted()) target.delete_record();
         return true;
     });
     target.commit();

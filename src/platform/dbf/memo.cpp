@@ -1,5 +1,7 @@
 #include "platform/dbf/memo.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
 #include <vector>
 
@@ -54,8 +56,16 @@ std::unique_ptr<MemoFile> MemoFile::open(const std::string& path, bool want_writ
         m->next_free_ = get_be32(hdr);
         m->block_size_ = (uint32_t(hdr[6]) << 8) | hdr[7];
         if (m->block_size_ == 0) corrupt_memo(path, "block size is 0");
+        if (m->file_.writable() && writes_in_place(path)) {
+            void* p = ::mmap(nullptr, kHeaderSize, PROT_READ | PROT_WRITE, MAP_SHARED, m->file_.fd(), 0);
+            if (p != MAP_FAILED) m->head_ = static_cast<unsigned char*>(p);
+        }
     }
     return m;
+}
+
+MemoFile::~MemoFile() {
+    if (head_) ::munmap(head_, kHeaderSize);
 }
 
 bool MemoFile::lock_open_mode(bool exclusive, int tries) {
@@ -67,6 +77,10 @@ void MemoFile::lock_alloc() { wait_lock(file_, lockmap::kMemo, 1, true); }
 void MemoFile::unlock_alloc() { unlock(file_, lockmap::kMemo, 1); }
 
 void MemoFile::refresh() {
+    if (head_) {
+        next_free_ = get_be32(head_);
+        return;
+    }
     unsigned char hdr[4];
     if (file_.read_at(0, hdr, 4) == 4) next_free_ = dbt_ ? get_le32(hdr) : get_be32(hdr);
 }
@@ -151,6 +165,10 @@ uint32_t MemoFile::write(uint32_t old_block, std::string_view data) {
 void MemoFile::write_header() {
     unsigned char b[4];
     put_be32(b, next_free_);
+    if (head_) {
+        std::memcpy(head_, b, 4);
+        return;
+    }
     file_.write_at(0, b, 4);
 }
 

@@ -50,12 +50,21 @@ public:
     void lock_alloc();
     void unlock_alloc();
 
+    ~MemoFile();
+    MemoFile(const MemoFile&) = delete;
+    MemoFile& operator=(const MemoFile&) = delete;
+
 private:
     MemoFile() = default;
     uint32_t next_free() const noexcept { return next_free_; }
     void write_header();
 
     File file_;
+    // On a local disk that writes in place, the header's next free block is
+    // read and written through a shared mapping of the first page: what a
+    // read or write call would see and do (the page is the system's cache),
+    // without the call. The data written before it dates the file.
+    unsigned char* head_ = nullptr;
     uint32_t block_size_ = kDefaultBlockSize;
     uint32_t next_free_ = 0;
     bool dbt_ = false;

@@ -174,15 +174,22 @@ std::string memo_text(char who, int i, int version) {
            std::string(size_t(20 + (i * 37) % 150 + version * 100), who);
 }
 
-// Appends n records with memos, then rewrites each of its own memos.
-int memo_worker(const std::string& path, char who, int n) {
+// Appends n records with memos (blank and then filled, or written once
+// with their values), then rewrites each of its own memos.
+int memo_worker(const std::string& path, char who, int n, bool once = false) {
     auto a = WorkArea::open(path, OpenOptions{true, false, true, {}});
     std::vector<uint32_t> mine;
     for (int i = 1; i <= n; ++i) {
-        while (!a->append()) std::this_thread::yield();
-        a->put(1, Value(std::string(1, who)));
-        a->put(2, Value(i));
-        a->put(5, Value(memo_text(who, i, 1)));
+        if (once) {
+            const std::vector<std::pair<size_t, Value>> v{
+                {1, Value(std::string(1, who))}, {2, Value(i)}, {5, Value(memo_text(who, i, 1))}};
+            while (!a->append_values(v)) std::this_thread::yield();
+        } else {
+            while (!a->append()) std::this_thread::yield();
+            a->put(1, Value(std::string(1, who)));
+            a->put(2, Value(i));
+            a->put(5, Value(memo_text(who, i, 1)));
+        }
         a->commit();
         a->unlock();
         mine.push_back(a->recno());
@@ -201,7 +208,8 @@ int memo_worker(const std::string& path, char who, int n) {
 }  // namespace
 
 // Memo blocks are allocated under the memo file's lock: three processes
-// appending and rewriting memos each keep their own.
+// appending (two of them with the records' values, written once) and
+// rewriting memos each keep their own.
 TEST(Processes, ConcurrentMemoWritesStayWithTheirRecords) {
     TempDir dir;
     std::string p = dir.file("memos.dbf");
@@ -215,8 +223,8 @@ TEST(Processes, ConcurrentMemoWritesStayWithTheirRecords) {
     }
     const int n = 150;
     pid_t a = spawn([&] { return memo_worker(p, 'A', n); });
-    pid_t b = spawn([&] { return memo_worker(p, 'B', n); });
-    EXPECT_EQ(memo_worker(p, 'C', n), 0);
+    pid_t b = spawn([&] { return memo_worker(p, 'B', n, true); });
+    EXPECT_EQ(memo_worker(p, 'C', n, true), 0);
     EXPECT_EQ(wait_for(a), 0);
     EXPECT_EQ(wait_for(b), 0);
     auto t = WorkArea::open(p, OpenOptions{false, true, true, {}});
@@ -233,16 +241,23 @@ namespace {
 
 // Appends records 1, 2, 3 ... and reports each sequence number through the
 // pipe once its append (and commit, when asked) has returned.
-int appender(const std::string& path, bool shared, bool commit_each, char who, int report_fd, int commit_every) {
+int appender(const std::string& path, bool shared, bool commit_each, char who, int report_fd, int commit_every,
+             bool once) {
     auto a = WorkArea::open(path, OpenOptions{shared, false, true, {}});
     for (int i = 1;; ++i) {
         // Index changes held back since the last commit are lost with the
         // process; those written before must not confuse the recovery.
         if (commit_every && i % commit_every == 0) a->commit();
-        while (!a->append()) std::this_thread::yield();
-        a->put(1, Value(std::string(1, who)));
-        a->put(2, Value(i));
-        a->put(4, Value(std::string(30, 'x')));
+        if (once) {
+            const std::vector<std::pair<size_t, Value>> v{
+                {1, Value(std::string(1, who))}, {2, Value(i)}, {4, Value(std::string(30, 'x'))}};
+            while (!a->append_values(v)) std::this_thread::yield();
+        } else {
+            while (!a->append()) std::this_thread::yield();
+            a->put(1, Value(std::string(1, who)));
+            a->put(2, Value(i));
+            a->put(4, Value(std::string(30, 'x')));
+        }
         if (commit_each) {
             a->commit();
             a->unlock();
@@ -255,7 +270,7 @@ int appender(const std::string& path, bool shared, bool commit_each, char who, i
     }
 }
 
-void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit_every = 0) {
+void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit_every = 0, bool once = false) {
     TempDir dir;
     std::string p = make_shared_table(dir);
     if (indexed) {
@@ -274,7 +289,7 @@ void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         char who = static_cast<char>('a' + round);
-        pid_t pid = spawn([&] { return appender(p, shared, commit_each, who, fds[1], commit_every); });
+        pid_t pid = spawn([&] { return appender(p, shared, commit_each, who, fds[1], commit_every, once); });
         ::close(fds[1]);
         int want = 50 + static_cast<int>(rng() % 400), got = 0, last = 0;
         while (got < want && ::read(fds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) ++got;
@@ -338,6 +353,50 @@ TEST(Processes, KilledAppenderLeavesTableAndIndexesThatAgree) {
 
 TEST(Processes, ExclusiveAppenderKilledBetweenCommitsLeavesIndexesThatAgree) {
     kill_during_appends(false, false, true, 7);
+}
+
+// Records appended with their values, written once: every append that
+// returned is there, with its keys.
+TEST(Processes, SharedAppenderWritingOnceKilledLeavesEveryReturnedAppend) {
+    kill_during_appends(true, true, false, 0, true);
+    kill_during_appends(true, true, true, 0, true);
+}
+
+// A station that counts the records another one is appending with their
+// values never meets one of them blank or without its memo: each is
+// written whole before anything makes it known.
+TEST(Processes, ARecordWrittenOnceIsNeverSeenHalfMade) {
+    TempDir dir;
+    const std::string p = dir.file("whole.dbf");
+    Table::create(p, {{"WHO", 'C', 1, 0}, {"SEQ", 'N', 8, 0}, {"TEXT", 'M', 10, 0}});
+    const int n = 1500;
+    pid_t writer = spawn([&] {
+        auto a = WorkArea::open(p, OpenOptions{true, false, true, {}});
+        for (int i = 1; i <= n; ++i) {
+            const std::vector<std::pair<size_t, Value>> v{
+                {1, Value("W")}, {2, Value(i)}, {3, Value(memo_text('W', i, 1))}};
+            while (!a->append_values(v)) std::this_thread::yield();
+            a->unlock();
+        }
+        a->close();
+        return 0;
+    });
+    auto r = WorkArea::open(p, OpenOptions{true, true, true, {}});
+    uint32_t seen = 0;
+    int half_made = 0;
+    for (int guard = 0; seen < uint32_t(n) && guard < 2000000; ++guard) {
+        const uint32_t count = r->lastrec();
+        for (; seen < count; ++seen) {
+            r->go_to(seen + 1);
+            const int i = static_cast<int>(r->get(2).number_value());
+            if (std::string(r->get(1).string_value()) != "W" || i != int(seen + 1) ||
+                std::string(r->get(3).string_value()) != memo_text('W', i, 1))
+                ++half_made;
+        }
+    }
+    EXPECT_EQ(seen, uint32_t(n));
+    EXPECT_EQ(half_made, 0);
+    EXPECT_EQ(wait_for(writer), 0);
 }
 
 namespace {

@@ -480,11 +480,35 @@ bool WorkArea::append() {
     t.check_writable();
     std::vector<char> blank(t.record_length());
     t.blank_record(blank.data());
+    return append_image(std::move(blank), false);
+}
+
+bool WorkArea::append_values(const std::vector<std::pair<size_t, rt::Value>>& values, bool deleted) {
+    VRQ_AREA_CHECK
+    Table& t = table();
+    flush();
+    t.check_writable();
+    // The record is made before anything is locked; memo texts go to the
+    // memo file now, before the record that points at them exists.
+    std::vector<char> image(t.record_length());
+    t.blank_record(image.data());
+    for (const auto& [pos, v] : values) {
+        if (pos < 1 || pos > t.field_count())
+            throw area_error(rt::EG_ARG, "FIELDPUT", "Argument error: no field " + std::to_string(pos), path_);
+        t.put(image.data(), pos - 1, v);
+    }
+    if (deleted) image[0] = Table::kDeleted;
+    return append_image(std::move(image), true);
+}
+
+bool WorkArea::append_image(std::vector<char> image, bool filled) {
+    Table& t = table();
     found_ = false;
     if (!t.shared()) {
         // An exclusive append is written with the record's first flush.
-        rec_ = blank;
-        orig_ = blank;
+        orig_ = image;
+        if (filled) t.blank_record(orig_.data());
+        rec_ = std::move(image);
         loaded_ = true;
         recno_ = t.count() + 1;
         pending_append_ = true;
@@ -521,14 +545,16 @@ bool WorkArea::append() {
         if (indexed) orders_->begin_write(*this);
         bool written = false;
         try {
-            rec_ = blank;
-            orig_ = blank;
+            // The record as it is written, in one write: blank, or with the
+            // values it was given (the keys are those of what is written).
+            rec_ = std::move(image);
+            orig_ = rec_;
             loaded_ = true;
             keys_in_index_ = false;
             dirty_ = false;
             KeyPlan plan;
             if (indexed) plan = orders_->plan_keys(*this, false);
-            recno_ = t.append_record(blank.data());
+            recno_ = t.append_record(rec_.data());
             written = true;
             if (indexed) orders_->apply_keys(*this, plan, recno_);
             keys_in_index_ = true;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/block.h"
@@ -117,6 +118,14 @@ public:
     // Adds a blank record, makes it current and locks it (releasing the
     // handle's other record locks). False when the append lock was refused.
     bool append();
+    // Adds a record whose fields are known: the values (1-based field
+    // positions) over a blank record, deleted when asked; the area is then
+    // as after append() and puts of the values. A shared table's record is
+    // written once, whole, under the append lock (append() writes it blank
+    // and again at the next commit), with the keys of what is written.
+    // False when the append lock was refused; a value that cannot be put
+    // raises its error before anything is locked or added.
+    bool append_values(const std::vector<std::pair<size_t, rt::Value>>& values, bool deleted = false);
     // Locks a record (0: the current one); false when refused.
     bool rlock(uint32_t recno = 0);
     bool flock();
@@ -231,6 +240,9 @@ private:
     void sync_relation(Relation& r);
     void flush();
     void after_move();
+    // The shared or exclusive append of a record image (filled: made from
+    // values rather than blank).
+    bool append_image(std::vector<char> image, bool filled);
     bool hidden();
     bool next_visible(uint32_t from, int dir);
     void natural_edge(bool top);

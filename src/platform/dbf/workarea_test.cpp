@@ -10,6 +10,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 
 #include <thread>
 
@@ -335,6 +336,78 @@ TEST_F(WorkAreas, AppendFailsWhenAnotherHandleHoldsItsRecordLock) {
     a->commit();
     b->go_to(3);
     EXPECT_EQ(std::string(b->get(1).string_value()), "NEW ");
+}
+
+// A record whose values are known at the append: another handle sees it
+// whole as soon as it counts it, the appender holds its lock as after an
+// append, its keys are those of its values, and a value that cannot be put
+// adds nothing. Exclusive and shared alike.
+TEST_F(WorkAreas, ARecordAppendedWithItsValuesIsWrittenWhole) {
+    TempDir dir;
+    const std::string p = dir.file("v.dbf");
+    Table::create(p, {{"CODE", 'C', 6, 0}, {"QTY", 'N', 5, 0}, {"DT", 'D', 8, 0}, {"TEXT", 'M', 10, 0}});
+    {
+        auto x = use(p, false, false, "X");
+        x->create_order("CODE", "", "CODE", Value(), false);
+        x->close();
+    }
+    auto a = use(p, true, false, "A");
+    auto b = use(p, true, false, "B");
+    ASSERT_TRUE(a->append());  // record 1, blank, locked
+    a->put(1, Value("FIRST"));
+    a->commit();
+    const std::vector<std::pair<size_t, Value>> v{
+        {1, Value("B 7")}, {2, Value(12)}, {3, Value::date(rt::ymd_to_day(2025, 3, 31))}, {4, Value("Two cartons short")}};
+    ASSERT_TRUE(a->append_values(v));
+    EXPECT_EQ(a->recno(), 2u);
+    // The other record lock went; the new record is held.
+    EXPECT_EQ(a->locked_records(), std::vector<uint32_t>{2});
+    EXPECT_FALSE(b->rlock(2));
+    // The other handle counts it and reads it whole without any commit.
+    EXPECT_EQ(b->lastrec(), 2u);
+    b->go_to(2);
+    EXPECT_EQ(std::string(b->get(1).string_value()), "B 7   ");
+    EXPECT_EQ(b->get(2).number_value(), 12);
+    EXPECT_EQ(b->get(3).date_value(), rt::ymd_to_day(2025, 3, 31));
+    EXPECT_EQ(std::string(b->get(4).string_value()), "Two cartons short");
+    ASSERT_TRUE(b->set_order(Value("CODE")));
+    EXPECT_TRUE(b->seek(Value("B 7"), false));
+    EXPECT_EQ(b->recno(), 2u);
+    // No blank key was ever made for it.
+    std::vector<uint32_t> in_order = walk(*b);
+    EXPECT_EQ(in_order, (std::vector<uint32_t>{2, 1}));
+    // Changed afterwards, as after an append and puts.
+    a->put(2, Value(13));
+    a->commit();
+    a->unlock();
+    b->go_to(2);
+    ASSERT_TRUE(b->rlock());
+    EXPECT_EQ(b->get(2).number_value(), 13);
+    b->unlock();
+    // Deleted at the append; a bad value or position adds nothing.
+    ASSERT_TRUE(a->append_values({{1, Value("GONE")}}, true));
+    EXPECT_TRUE(a->deleted());
+    const std::string before = dbf::test::read_file(p);
+    EXPECT_THROW(a->append_values({{1, Value("BAD")}, {2, Value("not a number")}}), rt::Error);
+    EXPECT_THROW(a->append_values({{9, Value(1)}}), rt::Error);
+    EXPECT_EQ(a->lastrec(), 3u);
+    EXPECT_EQ(dbf::test::read_file(p), before);
+    a->close();
+    b->close();
+    // An exclusive handle writes it with its first flush.
+    auto x = use(p, false, false, "X");
+    ASSERT_TRUE(x->append_values(v));
+    EXPECT_EQ(x->recno(), 4u);
+    x->commit();
+    ASSERT_TRUE(x->set_order(Value("CODE")));
+    std::vector<std::string> codes;
+    for (x->go_top(); !x->eof(); x->skip(1)) codes.push_back(rt::alltrim(x->get(1).to_text()));
+    EXPECT_EQ(codes, (std::vector<std::string>{"B 7", "B 7", "FIRST"}));  // GONE is deleted
+    x->go_to(3);
+    EXPECT_TRUE(x->deleted());
+    EXPECT_EQ(rt::alltrim(x->get(1).to_text()), "GONE");
+    x->go_to(4);
+    EXPECT_EQ(std::string(x->get(4).string_value()), "Two cartons short");
 }
 
 TEST_F(WorkAreas, PackRenumbersAndZapEmpties) {
