@@ -9,8 +9,14 @@
 // chosen page range with copies on the queue, as Windows pages and as the
 // DOS spool file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -200,6 +206,45 @@ TEST_F(QtReportRun, APdfIsGivenItsNameOnlyWhenItIsComplete) {
     EXPECT_EQ(ui.shown[0].text.rfind("Failed to create file: ", 0), 0u) << ui.shown[0].text;
     EXPECT_FALSE(std::filesystem::exists(company.file("NOFOLDER")));
 }
+
+namespace {
+
+// A small file system of its own, mounted for the test (as root).
+class SmallDisk {
+public:
+    explicit SmallDisk(int kib) {
+        path_ = std::filesystem::temp_directory_path() / ("vrq_small_disk_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path_);
+        const std::string size = "size=" + std::to_string(kib) + "k";
+        mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    bool mounted() const { return mounted_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string win(const std::string& name) const { return os::to_windows(file(name)); }
+    // Fills the disk so that `bytes` (in whole pages) stay free.
+    void leave_free(size_t bytes) {
+        std::filesystem::remove(file("FILLER"));
+        struct statvfs fs {};
+        ASSERT_EQ(::statvfs(path_.c_str(), &fs), 0);
+        const size_t avail = static_cast<size_t>(fs.f_bavail) * fs.f_frsize;
+        if (avail <= bytes) return;
+        const int fd = ::open(file("FILLER").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::posix_fallocate(fd, 0, static_cast<off_t>(avail - bytes)), 0);
+        ::close(fd);
+    }
+
+private:
+    std::filesystem::path path_;
+    bool mounted_ = false;
+};
+
+}  // namespace
 
 // The whole run needs the page set and the report fonts of the
 // neighbouring parts of the engine.
@@ -402,6 +447,59 @@ double dark_share(const std::string& pdf, const std::string& dir) {
 }
 
 }  // namespace
+
+// The report to PDF on a disk left with 0, 1, 2, ... memory pages free, up
+// to more than the PDF needs, for reports of several page lengths: each run
+// either gives the name a whole PDF without a word, or tells the user that
+// the disk is full and leaves the PDF that had the name before; no working
+// file stays behind.
+TEST_F(QtDeclaredReport, APdfThatTheDiskCannotHoldWholeIsNotGivenItsName) {
+    SmallDisk disk(512);
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root: " << std::strerror(errno);
+    const std::string pdf = disk.file("LEDGER.PDF");
+    auto whole = [&] { return std::system(("pdfinfo '" + pdf + "' >/dev/null 2>&1").c_str()) == 0; };
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    int trials = 0, refused = 0, written = 0;
+    for (int length : {20, 16, 14, 12, 10, 8, 7, 6}) {
+        auto run = [&] {
+            auto r = make();
+            r->PAGELENGTH = length;
+            return reports::run_to(*r, 6, disk.win("LEDGER.PDF"));
+        };
+        // The PDF of the report with room to spare.
+        std::filesystem::remove(pdf);
+        ASSERT_TRUE(run());
+        ASSERT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        ASSERT_TRUE(whole());
+        const std::string before = cupstest::read_file(pdf);
+        for (size_t room = 0; room <= before.size() + 2 * page; room += page) {
+            SCOPED_TRACE("page length " + std::to_string(length) + ", room " + std::to_string(room));
+            ++trials;
+            disk.leave_free(room);
+            const bool done = run();
+            std::filesystem::remove(disk.file("FILLER"));
+            if (ui.shown.empty()) {
+                EXPECT_TRUE(done);
+                EXPECT_TRUE(whole());
+                EXPECT_EQ(cupstest::read_file(pdf).size(), before.size());
+                ++written;
+            } else {
+                ASSERT_EQ(ui.shown.size(), 1u);
+                EXPECT_EQ(ui.shown[0].text, "Failed to write file: " + disk.win("LEDGER.PDF") + "\r\nThe disk is full.");
+                EXPECT_EQ(cupstest::read_file(pdf), before);
+                EXPECT_FALSE(done);
+                ++refused;
+            }
+            ui.shown.clear();
+            for (const auto& e : std::filesystem::directory_iterator(disk.file("")))
+                EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    EXPECT_EQ(refused + written, trials);
+    EXPECT_GE(refused, 8);
+    EXPECT_GE(written, 4);
+}
 
 TEST_F(QtDeclaredReport, PdfPagesHoldTheReportAsWorkedOutByHand) {
     auto r = make();

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,67 @@ void tell_printer_refused(const Value& printer) {
     const std::string why = p ? p->refusal : std::string();
     core::ui().info_box(GOMAINWINDOW, "Warning",
                         "The printer did not accept the print job." + (why.empty() ? "" : "\r\n" + why));
+}
+
+// What keeps the file from being a whole PDF as its writer ends one (empty
+// when it is whole): the header, the end mark after the offset of the
+// cross-reference table, the table itself, and each object it lists found
+// at its place. A PDF cut short by a full disk, or missing a piece whose
+// write failed while later ones went through, fails.
+std::string pdf_fault(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "The file cannot be read back.";
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string f = bytes.str();
+    const std::string cut = "The file was not written whole.";
+    if (f.compare(0, 5, "%PDF-") != 0) return cut;
+    const size_t end = f.rfind("%%EOF");
+    const size_t start_at = f.rfind("startxref");
+    if (end == std::string::npos || start_at == std::string::npos || start_at > end || f.size() - end > 16) return cut;
+    auto number_at = [&](size_t& at, unsigned long long& out) {
+        while (at < f.size() && std::isspace(static_cast<unsigned char>(f[at]))) ++at;
+        const size_t from = at;
+        out = 0;
+        while (at < f.size() && std::isdigit(static_cast<unsigned char>(f[at]))) out = out * 10 + (f[at++] - '0');
+        return at > from;
+    };
+    size_t at = start_at + 9;
+    unsigned long long table = 0;
+    if (!number_at(at, table) || table >= f.size()) return cut;
+    // An object at its offset: its number, generation and "obj".
+    auto object_at = [&](unsigned long long off, unsigned long long number) {
+        size_t p = static_cast<size_t>(off);
+        unsigned long long n = 0, g = 0;
+        if (!number_at(p, n) || n != number || !number_at(p, g)) return false;
+        while (p < f.size() && f[p] == ' ') ++p;
+        return f.compare(p, 3, "obj") == 0;
+    };
+    at = static_cast<size_t>(table);
+    if (f.compare(at, 4, "xref") != 0) {
+        // A cross-reference stream: the object it names is there.
+        size_t p = at;
+        unsigned long long n = 0;
+        return number_at(p, n) && object_at(table, n) ? std::string() : cut;
+    }
+    at += 4;
+    // Sections of "first count", then count entries "offset generation n|f".
+    for (;;) {
+        size_t mark = at;
+        unsigned long long first = 0, count = 0;
+        if (!number_at(mark, first)) break;
+        if (!number_at(mark, count)) return cut;
+        at = mark;
+        for (unsigned long long i = 0; i < count; ++i) {
+            unsigned long long off = 0, gen = 0;
+            if (!number_at(at, off) || !number_at(at, gen)) return cut;
+            while (at < f.size() && f[at] == ' ') ++at;
+            if (at >= f.size() || (f[at] != 'n' && f[at] != 'f')) return cut;
+            if (f[at++] == 'n' && (off >= f.size() || !object_at(off, first + i))) return cut;
+        }
+    }
+    while (at < f.size() && std::isspace(static_cast<unsigned char>(f[at]))) ++at;
+    return f.compare(at, 7, "trailer") == 0 ? std::string() : cut;
 }
 
 void tell_write_failed(const std::string& file, const std::string& reason) {
@@ -355,6 +417,13 @@ void TBWINREPORT::deliver_pdf() {
     }
     std::error_code ec;
     ok = ok && !working_file_.empty() && std::filesystem::file_size(working_file_, ec) > 0 && !ec;
+    // Only a whole PDF takes the name; one the writer could not finish (a
+    // full disk) goes, and the file that had the name before stays.
+    std::string reason;
+    if (ok && !(reason = pdf_fault(working_file_)).empty()) {
+        ok = false;
+        if (disk_full_at(working_file_)) reason = "The disk is full.";
+    }
     if (ok) {
         std::filesystem::rename(working_file_, target_local_name(OUTPUTFILE), ec);
         ok = !ec;
@@ -363,7 +432,8 @@ void TBWINREPORT::deliver_pdf() {
         working_file_.clear();
         return;
     }
-    tell_write_failed(OUTPUTFILE, ec ? ec.message() : std::string());
+    if (ec) reason = ec.message();
+    tell_write_failed(OUTPUTFILE, reason);
     drop_working_file();
     OUTPUTFILE.clear();
     PRINTOPT = 0;
