@@ -7,7 +7,7 @@
 //   dbf_bench [--dir FOLDER] [rows] [part ...]
 //                                  (default 1000000 rows, every part)
 // Cases: append, shappend, shmemoappend, build, idxappend, shidxappend,
-// seek, keywalk, shseek. The shared appends are timed twice: blank and then
+// seek, keywalk, shwalk, shseek. The shared appends are timed twice: blank and then
 // filled (APPEND, REPLACE, COMMIT), and with the values given at the append
 // (written once). With --dir the tables are made in FOLDER and kept; a later run
 // over the same folder and rows takes the indexed table as it stands
@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
     }
 
     // Three tags built over the full table (the seeks need them too).
-    if (!ready && (want("build") || want("seek") || want("keywalk") || want("shseek"))) {
+    if (!ready && (want("build") || want("seek") || want("keywalk") || want("shwalk") || want("shseek"))) {
         auto a = open(plain, false, "BUILD");
         const char* keys[] = {"CODE", "DTOS(DT)+CODE", "AMT"};
         const char* names[] = {"CODE", "DTCODE", "AMT"};
@@ -382,6 +382,27 @@ int main(int argc, char** argv) {
         }
         report("ordered walk reading the key only (CODE), exclusive", n, seconds_since(t));
         if (bytes != size_t(n) * 10) std::printf("  !! keys of unexpected length\n");
+        a->close();
+    }
+    // A shared walk in key order reading a field, in a work area of its
+    // own: the process's own memory (not the files' pages it maps) at the
+    // walk's end against its start stays the same whatever the rows.
+    if (want("shwalk")) {
+        auto a = open(plain, true, "SHWALK");
+        a->set_order(rt::Value("CODE"));
+        const size_t f_qty = a->field_pos("QTY");
+        const long anon = status_kb("RssAnon:");
+        uint32_t n = 0;
+        double sum = 0;
+        Usage u;
+        auto t = Clock::now();
+        for (a->go_top(); !a->eof(); a->skip()) {
+            sum += a->get(f_qty).number_value();
+            ++n;
+        }
+        report("ordered walk reading a field (CODE), shared", n, seconds_since(t));
+        std::printf("  own memory grown over the walk: %.1f MB (sum %.0f)\n",
+                    double(status_kb("RssAnon:") - anon) / 1024.0, sum);
         a->close();
     }
     if (want("shseek")) {

@@ -89,12 +89,14 @@ struct Movement {
 
 bool is_sale(const std::string& letter) { return letter == "S" || letter == "A" || letter == "C"; }
 
-std::vector<Movement> movements(const std::map<std::string, Product>& products) {
-    std::vector<Movement> out;
+// Hands each stock ledger row of a listed product to `take` as the ledger
+// is read: the reports sum as they go and keep nothing of a row.
+template <class Take>
+void each_movement(const std::map<std::string, Product>& products, Take take) {
     rt::Ref<DBFSERVER> s = open("STOCK"_sym);
-    if (!s) return out;
+    if (!s) return;
+    Movement m;
     for (s->go_top(); !s->eof(); s->skip(1)) {
-        Movement m;
         m.product = field(*s, "STPDCODE"_sym);
         if (!products.count(m.product)) continue;
         m.letter = field(*s, "STSR"_sym);
@@ -107,10 +109,9 @@ std::vector<Movement> movements(const std::map<std::string, Product>& products) 
         m.free = kn_stock::physical_qty(in, free, number(*s, "STREPLQTY"_sym)) - m.qty;
         const double box = number(*s, "STBOXSIZE"_sym);
         m.value = m.qty * number(*s, "STRATE"_sym) / (box > 0 ? box : 1.0);
-        out.push_back(std::move(m));
+        take(static_cast<const Movement&>(m));
     }
     s->CLOSE();
-    return out;
 }
 
 // The outstanding bills of the sales persons' bill list that `keep` takes,
@@ -255,10 +256,10 @@ void SALESTKST::produce(reports::Rows& rows) {
     std::map<std::string, Line> lines;
     for (const auto& p : products) lines[p.first];
     const std::string in = kn_stock::receipt_series(), out = kn_stock::issue_series();
-    for (const Movement& m : movements(products)) {
-        if (to_ != 0 && m.date > to_) continue;
+    each_movement(products, [&](const Movement& m) {
+        if (to_ != 0 && m.date > to_) return;
         const bool receipt = tables::letter_in(m.letter, in);
-        if (!receipt && !tables::letter_in(m.letter, out)) continue;
+        if (!receipt && !tables::letter_in(m.letter, out)) return;
         const double q = m.qty + m.free;
         Line& l = lines[m.product];
         if (m.date < from_)
@@ -269,7 +270,7 @@ void SALESTKST::produce(reports::Rows& rows) {
             l.sales += q;
         else
             l.other += q;
-    }
+    });
     for (const auto& [code, l] : lines) {
         const Product& p = products.at(code);
         rows.add({Value(p.group), Value(code), Value(p.name), Value(l.opening), Value(l.receipts), Value(l.sales),
@@ -323,8 +324,8 @@ void PRODSALE::produce(reports::Rows& rows) {
         double qty = 0, free = 0, value = 0;
     };
     std::map<Key, Total> totals;
-    for (const Movement& m : movements(products)) {
-        if (!is_sale(m.letter) || m.date < from_ || (to_ != 0 && m.date > to_)) continue;
+    each_movement(products, [&](const Movement& m) {
+        if (!is_sale(m.letter) || m.date < from_ || (to_ != 0 && m.date > to_)) return;
         const Product& p = products.at(m.product);
         Key k;
         k.group = p.group;
@@ -342,7 +343,7 @@ void PRODSALE::produce(reports::Rows& rows) {
         t.qty += m.qty;
         t.free += m.free;
         t.value += m.value;
-    }
+    });
     for (const auto& [k, t] : totals) {
         std::vector<Value> r{Value(k.group)};
         if (!by_group_) r.insert(r.end(), {Value(k.product), Value(k.name)});

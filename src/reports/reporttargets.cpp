@@ -459,14 +459,12 @@ void TBWINREPORT::dos_print() {
         rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
         std::string title = REPONAME;
         if (title.empty()) title = tables::sys_text("PACKAGE"_sym) + " Doc";
-        // The spool file's bytes go to the port unchanged, once per copy.
-        std::ifstream in(target_local_name(OUTPUTFILE), std::ios::binary);
-        if (!in) throw std::runtime_error("The spool file " + OUTPUTFILE + " cannot be read.");
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const std::string text = bytes.str();
+        // The spool file's bytes go to the port unchanged, once per copy,
+        // from the file (a year's report is not read into memory).
+        if (!std::ifstream(target_local_name(OUTPUTFILE), std::ios::binary))
+            throw std::runtime_error("The spool file " + OUTPUTFILE + " cannot be read.");
         for (int32_t copy = 0; copy < NCOPIES; ++copy) {
-            const std::string error = gui::send_raw(rt::alltrim(port), text, title);
+            const std::string error = gui::send_raw_file(rt::alltrim(port), OUTPUTFILE, title);
             if (!error.empty()) throw std::runtime_error(error);
         }
     } catch (const std::exception& e) {

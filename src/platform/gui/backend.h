@@ -198,6 +198,11 @@ public:
     // Sends bytes unchanged to a print queue or a printer device. Empty when
     // done, else a message for the user.
     virtual std::string print_raw(const RawDestination& to, std::string_view bytes, const std::string& job_name) = 0;
+    // The same for a file's bytes (a Linux path), which may be large (the
+    // spool file of a report): a backend that can hand the file on, or copy
+    // it piece by piece, does so without holding it in memory. By default
+    // the file is read and sent with print_raw.
+    virtual std::string print_raw_file(const RawDestination& to, const std::string& path, const std::string& job_name);
     // Help, tray and balloons: shown by a toolkit, recorded headless.
     virtual void show_help(const std::string& file, const std::string& keyword) = 0;
     virtual void tray_icon(bool add, const std::string& tip) = 0;

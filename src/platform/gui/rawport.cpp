@@ -126,11 +126,19 @@ std::string send_raw(std::string_view port, std::string_view bytes, const std::s
 
 std::string send_raw_file(std::string_view port, const std::string& file, const std::string& job_name) {
     std::string path = os::resolve(file);
+    if (path.empty() || !std::ifstream(path, std::ios::binary)) return "The file " + file + " cannot be read.";
+    RawDestination d;
+    std::string error;
+    if (!resolve_raw_port(port, d, error)) return error;
+    return Model::get().backend().print_raw_file(d, path, job_name);
+}
+
+std::string Backend::print_raw_file(const RawDestination& to, const std::string& path, const std::string& job_name) {
     std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in) return "The file " + file + " cannot be read.";
+    if (!in) return "The file " + path + " cannot be read.";
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return "The file " + file + " cannot be read.";
-    return send_raw(port, bytes, job_name);
+    if (in.bad()) return "The file " + path + " cannot be read.";
+    return print_raw(to, bytes, job_name);
 }
 
 }  // namespace gui

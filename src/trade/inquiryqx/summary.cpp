@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -92,30 +95,82 @@ using summary_cpp::stext;
 
 namespace summary_cpp {
 
+// Where each product's summary row stands, and the documents each row
+// lists, so that a line finds its row and its document at once: a summary
+// of many products and lines costs as much a line whatever its size. The
+// rows already in the list when the summary starts are taken in on first
+// use; every later row and document comes through add_row.
+class SummaryIndex {
+public:
+    explicit SummaryIndex(rt::Array rows) : rows_(std::move(rows)) {}
+
+    // The row of a product's code (the first one, as a search from the top
+    // finds it); 0 when none.
+    size_t row_of(const std::string& code) {
+        if (!built_) {
+            for (size_t i = 1; i <= rows_.size(); ++i)
+                if (rows_.get(i).is_array()) rows_of_.emplace(stext(rows_.get(i).array_value().get(1)), i);
+            built_ = true;
+        }
+        const auto it = rows_of_.find(code);
+        return it == rows_of_.end() ? 0 : it->second;
+    }
+    void added_row(const std::string& code, size_t at) { rows_of_.emplace(code, at); }
+    // Whether the row's document list holds the document, and adds it to
+    // the list when it does not.
+    bool add_document(size_t row, rt::Array docs, const Value& doc, const Value& type, const Value& series,
+                      const Value& number) {
+        auto [it, fresh] = docs_of_.try_emplace(row);
+        std::unordered_set<std::string>& seen = it->second;
+        if (fresh)
+            for (size_t d = 1; d <= docs.size(); ++d) {
+                const rt::Array e = docs.get(d).array_value();
+                seen.insert(doc_key(e.get(1), e.get(2), e.get(3)));
+            }
+        if (!seen.insert(doc_key(type, series, number)).second) return true;
+        docs.add(doc);
+        return false;
+    }
+    rt::Array& rows() { return rows_; }
+
+private:
+    // Type and series by their text, the number by its value (0 and -0
+    // alike), as the documents are compared.
+    static std::string doc_key(const Value& type, const Value& series, const Value& number) {
+        double n = tables::num(number);
+        if (n == 0) n = 0;
+        std::string k = stext(type);
+        k += '\x1f';
+        k += stext(series);
+        k += '\x1f';
+        char bits[sizeof n];
+        std::memcpy(bits, &n, sizeof n);
+        k.append(bits, sizeof bits);
+        return k;
+    }
+    rt::Array rows_;
+    bool built_ = false;
+    std::unordered_map<std::string, size_t> rows_of_;
+    std::unordered_map<size_t, std::unordered_set<std::string>> docs_of_;
+};
+
 // The summary row of one counted line; the totals gain its value.
-void add_row(rt::Array rows, const Value& code, bool main, double q1, double q2, double value, const Value& type,
+void add_row(SummaryIndex& index, const Value& code, bool main, double q1, double q2, double value, const Value& type,
              const Value& series, const Value& number, const Value& date, const Value& name, double& main_total,
              double& return_total) {
+    rt::Array& rows = index.rows();
     const Value doc(rt::Array{type, series, number, date});
     const size_t base = main ? 2 : 5;
     (main ? main_total : return_total) += value;
-    for (size_t i = 1; i <= rows.size(); ++i) {
-        if (!rows.get(i).is_array()) continue;
+    const std::string code_text = stext(code);
+    if (const size_t i = index.row_of(code_text)) {
         rt::Array row = rows.get(i).array_value();
-        if (stext(row.get(1)) != stext(code)) continue;
         trade::NCONV_STRIP_TABU(code, q1, q2, Value());
         row.at(base) = Value(tables::num(row.get(base)) + q1);
         row.at(base + 1) = Value(tables::num(row.get(base + 1)) + q2);
         row.at(base + 2) = Value(tables::num(row.get(base + 2)) + value);
         if (!row.get(8).is_array()) row.at(8) = Value(rt::Array());
-        rt::Array docs = row.get(8).array_value();
-        for (size_t d = 1; d <= docs.size(); ++d) {
-            const rt::Array e = docs.get(d).array_value();
-            if (stext(e.get(1)) == stext(type) && stext(e.get(2)) == stext(series) &&
-                tables::num(e.get(3)) == tables::num(number))
-                return;
-        }
-        docs.add(doc);
+        index.add_document(i, row.get(8).array_value(), doc, type, series, number);
         return;
     }
     rt::Array row{code, Value(0), Value(0), Value(0), Value(0), Value(0), Value(0), Value(rt::Array{doc}), name};
@@ -123,6 +178,7 @@ void add_row(rt::Array rows, const Value& code, bool main, double q1, double q2,
     row.at(base + 1) = Value(q2);
     row.at(base + 2) = Value(value);
     rows.add(Value(row));
+    index.added_row(code_text, rows.size());
 }
 
 }  // namespace summary_cpp
@@ -132,9 +188,10 @@ namespace trade {
 Value ADDDISPARRAY(rt::Args a) {
     if (!arg(a, 0).is_array()) return Value(true);
     double main_total = tables::num(arg(a, 11)), return_total = tables::num(arg(a, 12));
-    summary_cpp::add_row(arg(a, 0).array_value(), arg(a, 1), arg(a, 2).is_logical() && arg(a, 2).logical_value(),
-                         tables::num(arg(a, 3)), tables::num(arg(a, 4)), tables::num(arg(a, 5)), arg(a, 6), arg(a, 7),
-                         arg(a, 8), arg(a, 9), arg(a, 10), main_total, return_total);
+    summary_cpp::SummaryIndex index(arg(a, 0).array_value());
+    summary_cpp::add_row(index, arg(a, 1), arg(a, 2).is_logical() && arg(a, 2).logical_value(), tables::num(arg(a, 3)),
+                         tables::num(arg(a, 4)), tables::num(arg(a, 5)), arg(a, 6), arg(a, 7), arg(a, 8), arg(a, 9),
+                         arg(a, 10), main_total, return_total);
     if (a.size() > 11) rt::store(a, 11, Value(main_total));
     if (a.size() > 12) rt::store(a, 12, Value(return_total));
     return Value(true);
@@ -165,6 +222,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     auto belongs = [&](DBFSERVER& t) { return all_parties || stext(rt::access(t, "PARTYCD"_sym)) == party; };
     const std::string code_trim = rt::alltrim(code), batch_trim = rt::alltrim(batch);
     double main_total = 0, return_total = 0;
+    std::optional<summary_cpp::SummaryIndex> index;
+    if (summary && rows.is_array()) index.emplace(rows.array_value());
     // The totals are handed back however the walk ends.
     struct GiveBack {
         rt::Args a;
@@ -180,9 +239,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                      const Value& q2, double value, const Value& doc_type, const Value& series, const Value& number,
                      const Value& date) {
         const std::string name = summary_cpp::name_of(product, pd);
-        if (summary && rows.is_array()) {
-            summary_cpp::add_row(rows.array_value(), pd, main, tables::num(q1), tables::num(q2), value, doc_type,
-                                 series, number, date, Value(name), main_total, return_total);
+        if (index) {
+            summary_cpp::add_row(*index, pd, main, tables::num(q1), tables::num(q2), value, doc_type, series, number,
+                                 date, Value(name), main_total, return_total);
         } else {
             FILLSTARRSERVER(
                 {Value(sup), Value(kind), server, rows, line_table, Value(code), Value(name), Value(value)});

@@ -265,3 +265,41 @@ TEST_F(PartySummary, OneProductsQueryGivesThatProductsShareOfTheWhole) {
     for (g->go_top(); !g->eof(); g->skip(1)) qty.push_back(rt::access(grid, "QTY1"_sym).number_value());
     EXPECT_EQ(qty, (std::vector<double>{7, 2, 6}));
 }
+
+// A line added to a list that already holds rows: the first row of its
+// product gains it (an entry that is no row is passed over), its document
+// is listed once whatever the line's series text or a number of -0, and a
+// product not yet listed gets a row of its own at the end.
+TEST_F(PartySummary, LinesJoinTheRowsAlreadyListed) {
+    const Value p1(rt::Array{Value("P"), Value(" "), Value(0), date(2024, 5, 1)});
+    rt::Array rows{Value("not a row"),
+                   Value(rt::Array{Value("AM01"), Value(1), Value(0), Value(10), Value(0), Value(0), Value(0),
+                                   Value(rt::Array{p1}), Value("AMOXY")}),
+                   Value(rt::Array{Value("AM01"), Value(5), Value(0), Value(50), Value(0), Value(0), Value(0),
+                                   Value(rt::Array()), Value("AMOXY again")})};
+    double main_total = 10, return_total = 0;
+    auto add_line = [&](const char* code, bool main, double q, double value, const char* type, double number) {
+        std::vector<Value> v{Value(rows),   Value(code),       Value(main),        Value(q),      Value(0),
+                             Value(value),  Value(type),       Value(" "),         Value(number), date(2024, 5, 2),
+                             Value("NAME"), Value(main_total), Value(return_total)};
+        rt::ByRefCall call(v, {11, 12});
+        ADDDISPARRAY(call.args());
+        main_total = v[11].number_value();
+        return_total = v[12].number_value();
+    };
+    add_line("AM01", true, 2, 20, "P", -0.0);  // the document listed already
+    add_line("AM01", true, 3, 30, "P", 7);
+    add_line("AM01", false, 1, 4, "t", 3);
+    add_line("PC02", true, 4, 40, "P", 7);
+    ASSERT_EQ(rows.size(), 4u);
+    const rt::Array am = rows.get(2).array_value();
+    EXPECT_DOUBLE_EQ(am.get(2).number_value(), 6);
+    EXPECT_DOUBLE_EQ(am.get(4).number_value(), 60);
+    EXPECT_DOUBLE_EQ(am.get(5).number_value(), 1);
+    EXPECT_DOUBLE_EQ(am.get(7).number_value(), 4);
+    EXPECT_EQ(docs_of(am), "P 0;P 7.00;t 3.00;");
+    EXPECT_DOUBLE_EQ(rows.get(3).array_value().get(2).number_value(), 5);
+    EXPECT_EQ(docs_of(rows.get(4).array_value()), "P 7.00;");
+    EXPECT_DOUBLE_EQ(main_total, 10 + 20 + 30 + 40);
+    EXPECT_DOUBLE_EQ(return_total, 4);
+}

@@ -512,14 +512,18 @@ std::vector<gui::PrinterSettings> QtBackend::printers() const { return system_pr
 
 std::unique_ptr<gui::PrintTarget> QtBackend::open_printer(const gui::PrinterSettings& p) { return open_print_target(p); }
 
-std::string QtBackend::print_raw(const gui::RawDestination& to, std::string_view bytes, const std::string& job_name) {
+namespace {
+
+// The job to a queue or a device, and the user's message when it failed.
+template <class Send>
+std::string send_job(const gui::RawDestination& to, Send send) {
     bool device = to.kind == gui::RawDestination::Kind::Device;
     std::string where = device ? to.name : to.name.empty() ? std::string("the default printer") : "printer " + to.name;
     // lp itself refuses a queue that is gone or rejects jobs; a stopped
     // queue would take the job and keep it until it is started again.
     if (!device && !to.name.empty() && qtgui::queue_stopped(to.name))
         return "Printing to " + where + " failed: The printer is stopped.";
-    os::Status s = device ? qtgui::print_raw_device(to.name, bytes) : qtgui::print_raw(to.name, bytes, job_name);
+    os::Status s = send(device);
     if (s.ok()) return {};
     if (!device && !to.name.empty()) {
         // lp refused the job: the print server says why.
@@ -529,6 +533,22 @@ std::string QtBackend::print_raw(const gui::RawDestination& to, std::string_view
             return "Printing to " + where + " failed: The printer is not accepting print jobs.";
     }
     return "Printing to " + where + " failed: " + os::error_text(s.code) + ".";
+}
+
+}  // namespace
+
+std::string QtBackend::print_raw(const gui::RawDestination& to, std::string_view bytes, const std::string& job_name) {
+    return send_job(to, [&](bool device) {
+        return device ? qtgui::print_raw_device(to.name, bytes) : qtgui::print_raw(to.name, bytes, job_name);
+    });
+}
+
+// The file goes to lp by its name, or to the device a piece at a time.
+std::string QtBackend::print_raw_file(const gui::RawDestination& to, const std::string& path,
+                                      const std::string& job_name) {
+    return send_job(to, [&](bool device) {
+        return device ? qtgui::print_raw_device_file(to.name, path) : qtgui::print_raw_file(to.name, path, job_name);
+    });
 }
 
 void QtBackend::open_link(const std::string& target) {

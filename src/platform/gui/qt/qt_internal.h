@@ -127,6 +127,8 @@ public:
     std::vector<gui::PrinterSettings> printers() const override;
     std::unique_ptr<gui::PrintTarget> open_printer(const gui::PrinterSettings& p) override;
     std::string print_raw(const gui::RawDestination& to, std::string_view bytes, const std::string& job_name) override;
+    std::string print_raw_file(const gui::RawDestination& to, const std::string& path,
+                               const std::string& job_name) override;
     void show_help(const std::string& file, const std::string& keyword) override;
     void open_link(const std::string& target) override;
     void tray_icon(bool add, const std::string& tip) override;

@@ -141,6 +141,44 @@ os::Status print_raw_device(const std::string& device, std::string_view bytes) {
     return write_and_close(fd, bytes);
 }
 
+os::Status print_raw_device_file(const std::string& device, const std::string& path) {
+    int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return os::status_for_path(errno, path);
+    int fd = ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        ::close(in);
+        return os::status_for_path(err, device);
+    }
+    std::vector<char> buf(size_t(64) << 10);
+    for (;;) {
+        ssize_t n = ::read(in, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(in);
+            ::close(fd);
+            return os::Status::error(os::code_from_errno(err), err);
+        }
+        if (n == 0) break;
+        size_t done = 0;
+        while (done < size_t(n)) {
+            ssize_t w = ::write(fd, buf.data() + done, size_t(n) - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) {
+                const int err = errno;
+                ::close(in);
+                ::close(fd);
+                return os::Status::error(os::code_from_errno(err), err);
+            }
+            done += size_t(w);
+        }
+    }
+    ::close(in);
+    if (::close(fd) != 0) return os::Status::error(os::kWriteFault, errno);
+    return os::Status::success();
+}
+
 os::Status print_raw_file(const std::string& queue, const std::string& file, const std::string& job_name) {
     std::string path = os::resolve(file);
     if (path.empty() || ::access(path.c_str(), R_OK) != 0) return os::Status::error(os::kFileNotFound);

@@ -28,5 +28,7 @@ bool queue_stopped(const std::string& queue);
 
 // Writes bytes to a printer device file ("/dev/usb/lp0", a serial port).
 os::Status print_raw_device(const std::string& device, std::string_view bytes);
+// The same for a file's bytes (a Linux path), copied a piece at a time.
+os::Status print_raw_device_file(const std::string& device, const std::string& path);
 
 }  // namespace qtgui

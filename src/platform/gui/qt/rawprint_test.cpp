@@ -82,3 +82,22 @@ TEST(RawDevice, BytesWrittenToTheDeviceUnchanged) {
     EXPECT_FALSE(s.ok());
     EXPECT_EQ(s.code, 3);
 }
+
+TEST(RawDevice, SpoolFileCopiedToTheDeviceWhole) {
+    const std::string base =
+        (std::filesystem::temp_directory_path() / ("vrq-dev-" + std::to_string(::getpid()))).string();
+    const std::string spool = base + ".prn", device = base + ".lp0";
+    // Several times the copy's buffer, every byte value, ending mid-buffer.
+    std::string text;
+    for (int i = 0; i < 200'000; ++i) text += char((i * 7 + i / 256) & 0xff);
+    { std::ofstream(spool, std::ios::binary) << text; }
+    { std::ofstream(device, std::ios::binary); }
+    ASSERT_TRUE(qtgui::print_raw_device_file(device, spool).ok());
+    EXPECT_EQ(slurp(device), text);
+    EXPECT_EQ(slurp(spool), text);
+    // No spool file: "file not found"; no device: "path not found".
+    EXPECT_EQ(qtgui::print_raw_device_file(device, base + ".none").code, 2);
+    EXPECT_EQ(qtgui::print_raw_device_file(base + "-missing/x", spool).code, 3);
+    std::filesystem::remove(spool);
+    std::filesystem::remove(device);
+}
