@@ -312,27 +312,32 @@ TEST_F(SalesPostingCutShort, TwoStationsPostingTheSamePeriodKeepEveryBalanceWith
     FolderSnapshot start(dir.str());
     ASSERT_TRUE(run(false, 2, 3));
     const std::string whole = books();
-    start.restore();
-    // One station posts the days by day again and again while the other
-    // re-posts them, bill by bill and by day in turn.
-    {
-        OtherWriters others;
-        const pid_t a = testkit::spawn([&] {
-            for (int i = 0; i < 6; ++i)
-                if (!run(false, 2, 3)) return 1;
-            return 0;
-        });
-        const pid_t b = testkit::spawn([&] {
-            for (int i = 0; i < 6; ++i)
-                if (!run(i % 2 == 0, 2, 3)) return 1;
-            return 0;
-        });
-        EXPECT_EQ(testkit::wait_for(a), 0);
-        EXPECT_EQ(testkit::wait_for(b), 0);
+    // Ten times from the books posted bill by bill: one station posts the
+    // days by day again and again while the other re-posts them, bill by
+    // bill and by day in turn (beginning with either).
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        start.restore();
+        {
+            OtherWriters others;
+            const pid_t a = testkit::spawn([&] {
+                for (int i = 0; i < 6; ++i)
+                    if (!run(false, 2, 3)) return 1;
+                return 0;
+            });
+            const pid_t b = testkit::spawn([&] {
+                for (int i = 0; i < 6; ++i)
+                    if (!run((i + round) % 2 == 0, 2, 3)) return 1;
+                return 0;
+            });
+            EXPECT_EQ(testkit::wait_for(a), 0);
+            EXPECT_EQ(testkit::wait_for(b), 0);
+        }
+        EXPECT_EQ(ledger_faults(), "");
+        EXPECT_EQ(blank_rows(), "");
+        // A posting by day now leaves the books as one posting alone.
+        ASSERT_TRUE(run(false, 2, 3));
+        EXPECT_EQ(books(), whole);
+        if (HasFailure()) break;
     }
-    EXPECT_EQ(ledger_faults(), "");
-    EXPECT_EQ(blank_rows(), "");
-    // A posting by day now leaves the books as one posting alone.
-    ASSERT_TRUE(run(false, 2, 3));
-    EXPECT_EQ(books(), whole);
 }
