@@ -146,9 +146,9 @@ bool CHECKBHWIDTH() {
         rt::assign(GOSYSCONST, "BHNOWIDTH"_sym, Value(*width));
         SAVEKNCONST();
         to_main("STATUSMESSAGE", {Value("Updating Batch Width Please Wait.....")});
-        call("RESVELTCONST");
+        call("RESFASTCONST");
         rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(*width));
-        call("SAVEVELTCONST");
+        call("SAVEFASTCONST");
     }
     rt::send(t, dbf::msg::CLOSE());
     to_main("CHECKDBFFORVARIFY");

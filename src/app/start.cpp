@@ -27,6 +27,7 @@
 #include "app/notify.h"
 #include "app/openhooks.h"
 #include "app/sessionend.h"
+#include "app/setupcommands.h"
 #include "app/taxcommands.h"
 #include "app/tempclass.h"
 #include "app/vrqfirstwin.h"
@@ -431,6 +432,7 @@ void register_start() {
         designer::add_query_commands(MAINWINDOW::static_class());
         designer::add_runner_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
+        app::add_setup_commands();
         app::register_company_tools();
         app::register_open_hooks();
         auto& cls = const_cast<rt::Class&>(gui::APP::static_class());

@@ -1,0 +1,133 @@
+#include <vector>
+
+#include "admin/company_setup/chart.h"
+#include "admin/company_setup/setupkit.h"
+#include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace company_setup {
+
+namespace codeblocks_cpp {
+
+constexpr const char* kNumberKey = "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0')";
+constexpr const char* kReferenceKey =
+    "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(Right(Alltrim(GL:FieldGet('GLREFVNO')),6),6,'0')";
+constexpr const char* kReceiptKey = "Val(GL:FIELDGET('GLREFVNO'))";
+constexpr const char* kCashBookKey = "{GL:FIELDGET('GlDate'), GL:FIELDGET('GLACISNO'), GL:FIELDGET('GLAMOUNT')}";
+
+constexpr const char* kCreditNote = "{||cnhdr('o',VAL(GRLEDGER->GLVHNO),,1,4,23,,{.t.,},{.f.,.t.},'o',,,'";
+constexpr const char* kSupplierReturn = "{||cnhdr('t',VAL(GRLEDGER->GLVHNO),,4,4,23,,{.t.,},{.f.,.t.},'t',,,'";
+constexpr const char* kReplacementNote = "{||cnhdr('m',VAL(GRLEDGER->GLVHNO),,1,4,23,,{.t.,},{.f.,.t.},'m',,,'";
+constexpr const char* kSales = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'S',,'";
+constexpr const char* kThirdInvoice = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'A',,'";
+constexpr const char* kTransferOut = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'O',,'";
+constexpr const char* kWholesaleByReference1 =
+    "{||cmheader(VAL(SUBSTR(GRLEDGER->GLREFVNO,3,CMNOWIDTH)),4,40,22,78,{.t.,},{.f.,.t.},'C',,'";
+constexpr const char* kWholesaleByReference =
+    "{||cmheader(VAL(SUBSTR(GRLEDGER->GLREFVNO,4,CMNOWIDTH)),4,40,22,78,{.t.,},{.f.,.t.},'C',,'";
+constexpr const char* kWholesale = "{||cmheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'C',,'";
+constexpr const char* kPurchase = "{||piheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.})}";
+constexpr const char* kTransferIn = "{||piheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'I')}";
+constexpr const char* kReceipt =
+    "{||rhhdr(Val(GRLEDGER->GLREFVNO),4,40,22,78,{.t.,Left(GRLEDGER->glvhno,1)+'-'+Right(GRLEDGER->glvhno,5)},"
+    "{.f.,.t.})}";
+constexpr const char* kCashBook =
+    "{||cb_entry(GRLEDGER->gldate ,iif((GRLEDGER->GLACISNO==CASH .and. GRLEDGER->GLAMOUNT<0) .or. "
+    "(GRLEDGER->GLACISNO#CASH .and. GRLEDGER->GLAMOUNT>0),'L','R'))}";
+
+struct Blocks {
+    std::string code, browse, entry;
+};
+
+std::string browse(const char* cls, const char* key) {
+    return std::string("{|p1,p2,p3,p4,GL,oWindow|OpenBrowser('") + cls + "',p1,p2,p3,p4," + key + ",oWindow)}";
+}
+
+std::string series_bound(const char* prefix, const std::string& s) { return prefix + s + "')}"; }
+
+// The principals {code, alias}: one {"1", empty} without the option.
+std::vector<std::pair<std::string, std::string>> principals() {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
+        const Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+        if (list.is_array())
+            for (const Value& p : list.array_value())
+                if (p.is_array())
+                    out.emplace_back(rt::alltrim(rt::string_or_empty(p.array_value().get(1))),
+                                     rt::alltrim(rt::string_or_empty(p.array_value().get(2))));
+    }
+    if (out.empty()) out.emplace_back("1", "");
+    return out;
+}
+
+}  // namespace codeblocks_cpp
+using namespace codeblocks_cpp;
+
+bool ADDDEFAULTCB() {
+    auto& ui = util::ui();
+    if (!ui.yes_no_box(GOMAINWINDOW, "Default CodeBlocks", "Do you want to add default CodeBlock ?")) return false;
+    const bool third_invoice = !rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, "PKINVNAME"_sym))).empty();
+    const bool by_reference = rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, "WPOSTMETHOD"_sym))) == "D";
+    std::vector<std::string> letters;
+    if (rt::Ref<DBFSERVER> series = open_table("SERIES"_sym, "SR_SR")) {
+        for (series->go_top(); !series->eof(); series->skip(1))
+            letters.push_back(rt::string_or_empty(series->get("SRSERIES"_sym)));
+        series->CLOSE();
+    }
+    std::vector<Blocks> vouchers, books;
+    for (const auto& [p, alias] : principals()) {
+        for (const std::string& s : letters) {
+            const char* wholesale = !by_reference  ? kWholesale
+                                    : alias == "1" ? kWholesaleByReference1
+                                                   : kWholesaleByReference;
+            vouchers.push_back({p + "o" + s, browse("CrDrNoteBrowser", kNumberKey), series_bound(kCreditNote, s)});
+            vouchers.push_back(
+                {p + "t" + s, browse("ReturnToSupBrowser", kNumberKey), series_bound(kSupplierReturn, s)});
+            vouchers.push_back({p + "m" + s, browse("ReplNoteBrowser", kNumberKey), series_bound(kReplacementNote, s)});
+            vouchers.push_back({p + "C" + s, browse("WholeSaleBrowser", kReferenceKey), series_bound(wholesale, s)});
+            vouchers.push_back({p + "S" + s, browse("DistributionBrowser", kNumberKey), series_bound(kSales, s)});
+            if (third_invoice)
+                vouchers.push_back(
+                    {p + "A" + s, browse("ThirdInvoiceBrowser", kNumberKey), series_bound(kThirdInvoice, s)});
+            vouchers.push_back({p + "O" + s, browse("TransferOutBrowser", kNumberKey), series_bound(kTransferOut, s)});
+            vouchers.push_back({p + "P" + s, browse("PurchaseBrowser", kNumberKey), kPurchase});
+            vouchers.push_back({p + "I" + s, browse("TransferInBrowser", kNumberKey), kTransferIn});
+            books.push_back(
+                {p + "C" + s, "{|a,b,c,d,e,owner|CMSALEREG(a,b,c,d,e,owner)}", "{|a,b,c,d|cmsalereg(a,b,c,d)}"});
+            books.push_back(
+                {p + "P" + s, "{|a,b,c,d,e,owner|CMPURCREG(a,b,c,d,e,owner)}", "{|a,b,c,d|cmpurcreg(a,b,c,d)}"});
+        }
+        vouchers.push_back({"Rc", browse("RcHdrBrowser", kReceiptKey), kReceipt});
+        vouchers.push_back({"CB", browse("CashBookBrowser", kCashBookKey), kCashBook});
+    }
+    if (rt::Ref<DBFSERVER> vt = open_table("VNTYPE"_sym, "VT_SR")) {
+        for (const Blocks& b : vouchers) {
+            if (!vt->seek(Value(b.code), false) || !vt->RECLOCK(Value())) continue;
+            vt->put("VTWBLOCK"_sym, Value(b.browse));
+            vt->put("VTBLOCK"_sym, Value(b.entry));
+            vt->COMMITANDUNLOCK();
+        }
+        vt->CLOSE();
+    }
+    if (rt::Ref<DBFSERVER> bk = open_table("BKTYPE"_sym, "BK_SR")) {
+        for (const Blocks& b : books) {
+            if (!bk->seek(Value(b.code), false) || !bk->RECLOCK(Value())) continue;
+            if (rt::alltrim(rt::string_or_empty(bk->get("BKWBLOCK"_sym))).empty())
+                bk->put("BKWBLOCK"_sym, Value(b.browse));
+            if (rt::alltrim(rt::string_or_empty(bk->get("BKBLOCK"_sym))).empty())
+                bk->put("BKBLOCK"_sym, Value(b.entry));
+            bk->COMMITANDUNLOCK();
+        }
+        bk->CLOSE();
+    }
+    ui.info_box(GOMAINWINDOW, "Default CodeBlock", "Completed...");
+    return true;
+}
+
+}  // namespace company_setup

@@ -1,0 +1,335 @@
+#include "admin/company_setup/convertkit.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "admin/company_setup/setupkit.h"
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace company_setup {
+
+namespace convertkit_cpp {
+
+std::string company_file(const std::string& name) { return DEFAULTDIR(Value(name), Value(), Value("")); }
+
+// The name up to its extension (the last point after the last folder).
+std::string without_extension(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    const size_t dot = path.find_last_of('.');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
+}
+
+std::string base(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Flushes a file to the disk, so that its copy outlives a crash.
+void flush_file(const std::string& windows_path) {
+    const std::string p = os::resolve(windows_path);
+    const int fd = p.empty() ? -1 : ::open(p.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+void remove_folder(const std::string& folder) {
+    if (auto list = os::list_dir(folder + "*.*", false, true); list.ok())
+        for (const os::FileInfo& f : list.value) (void)os::erase_file(folder + f.name);
+    (void)os::remove_dir(folder);
+}
+
+std::vector<std::vector<std::string>> manifest_rows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    size_t p = 0;
+    while (p < text.size()) {
+        size_t e = text.find('\n', p);
+        std::string line = text.substr(p, e == std::string::npos ? std::string::npos : e - p);
+        p = e == std::string::npos ? text.size() : e + 1;
+        std::vector<std::string> cells;
+        for (size_t q = 0;;) {
+            size_t t = line.find('\t', q);
+            cells.push_back(line.substr(q, t == std::string::npos ? std::string::npos : t - q));
+            if (t == std::string::npos) break;
+            q = t + 1;
+        }
+        if (!line.empty()) rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+uint64_t size_of(const std::string& file) {
+    auto info = os::file_info(file);
+    return info.ok() ? info.value.size : 0;
+}
+
+}  // namespace convertkit_cpp
+using namespace convertkit_cpp;
+
+// ---- The report -----------------------------------------------------------------------
+
+void ConversionReport::leave_out(long record, const std::string& why) {
+    ++left_out;
+    lines.push_back("record " + std::to_string(record) + ": left out, " + why);
+}
+
+void ConversionReport::fail(long record, const std::string& why) {
+    ++failed;
+    lines.push_back("record " + std::to_string(record) + ": not written, " + why);
+}
+
+std::string ConversionReport::summary() const {
+    if (!stopped.empty()) return what + ": not converted, " + stopped;
+    return what + ": " + std::to_string(read) + " rows read, " + std::to_string(converted) + " converted, " +
+           std::to_string(left_out) + " left out, " + std::to_string(failed) + " not written";
+}
+
+void publish(const ConversionReport& r) {
+    const std::string path = os::resolve(company_file("Convert.txt"));
+    if (!path.empty()) {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << rt::dtoc(rt::today()) << ' ' << tables::time_hhmmss() << ' ' << r.routine << ": " << r.summary()
+            << "\r\n";
+        for (const std::string& l : r.lines) out << "    " << l << "\r\n";
+    }
+    if (r.left_out > 0 || r.failed > 0 || !r.stopped.empty())
+        util::ui().info_box(GOMAINWINDOW, "Data Conversion",
+                            r.summary() + "\r\nCheck Convert.txt file in your Data Dir");
+}
+
+// ---- Files -------------------------------------------------------------------------------
+
+std::vector<std::string> class_files(rt::Symbol cls) {
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    if (!t) return {};
+    const std::string table = t->pcomp_file(t->DBFPATH() + EXTENSION(t->CNAME, Value("DBF")));
+    return {table, t->pcomp_file(t->DBFPATH() + t->INDEXFILENAME()), without_extension(table) + ".FPT"};
+}
+
+std::vector<std::string> table_files(const std::string& file) {
+    const std::string table = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+    return {table, without_extension(table) + ".CDX", without_extension(table) + ".FPT"};
+}
+
+std::string put_aside(const std::string& file) {
+    const std::string table = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+    const std::string stem = without_extension(table);
+    std::string target = stem + ".OLD";
+    for (int n = 1; n < 100 && core::file_exists(target); ++n)
+        target = stem + ".O" + rt::padl(std::to_string(n), 2, '0');
+    if (core::file_exists(target) || !core::rename_file(table, target)) return {};
+    core::erase_file(stem + ".CDX");
+    return base(target);
+}
+
+// ---- The journal ----------------------------------------------------------------------------
+
+ConversionJournal::ConversionJournal(std::string routine, std::vector<std::string> old_tables,
+                                     std::vector<std::string> changed)
+    : routine_(std::move(routine)), old_(std::move(old_tables)), changed_(std::move(changed)) {
+    folder_ = company_file("CONVJRNL") + "\\" + routine_ + "\\";
+}
+
+bool ConversionJournal::begin() {
+    if (os::is_dir(folder_)) {
+        auto manifest = os::read_file(folder_ + "MANIFEST");
+        if (manifest.ok()) {
+            const auto rows = manifest_rows(manifest.value);
+            if (os::is_file(folder_ + "DONE")) {
+                // The conversion was whole: what is left is putting aside.
+                for (const auto& r : rows)
+                    if (r.size() == 3 && r[0] == "O" && core::file_exists(r[1]) &&
+                        std::to_string(size_of(r[1])) == r[2])
+                        put_aside(r[1]);
+                remove_folder(folder_);
+                return false;
+            }
+            // Cut short: every file back as it was before the conversion.
+            for (const auto& r : rows) {
+                if (r.size() == 3 && r[0] == "S") {
+                    if (!os::copy_file(folder_ + r[2], r[1]).ok()) {
+                        failure_ = "Cannot put back " + r[1] + " from " + folder_ + r[2];
+                        return false;
+                    }
+                } else if (r.size() >= 2 && r[0] == "N" && core::file_exists(r[1])) {
+                    core::erase_file(r[1]);
+                }
+            }
+        }
+        // A journal without its manifest was cut short before anything changed.
+        remove_folder(folder_);
+    }
+    (void)os::make_dir(company_file("CONVJRNL"));
+    if (!os::make_dir(folder_).ok() && !os::is_dir(folder_)) {
+        failure_ = "Cannot make the folder " + folder_;
+        return false;
+    }
+    std::string manifest;
+    int n = 0;
+    for (const std::string& f : changed_) {
+        if (core::file_exists(f)) {
+            const std::string copy = "F" + std::to_string(++n);
+            if (!os::copy_file(f, folder_ + copy).ok()) {
+                failure_ = "Cannot copy " + f + " to " + folder_;
+                remove_folder(folder_);
+                return false;
+            }
+            flush_file(folder_ + copy);
+            manifest += "S\t" + f + "\t" + copy + "\n";
+        } else {
+            manifest += "N\t" + f + "\n";
+        }
+    }
+    for (const std::string& f : old_) {
+        const std::string table = DEFAULTDIR(Value(f), Value(), Value("DBF"));
+        manifest += "O\t" + table + "\t" + std::to_string(size_of(table)) + "\n";
+    }
+    if (!os::write_file_synced(folder_ + "MANIFEST", manifest).ok()) {
+        failure_ = "Cannot write " + folder_ + "MANIFEST";
+        remove_folder(folder_);
+        return false;
+    }
+    return true;
+}
+
+void ConversionJournal::commit(ConversionReport& report) {
+    (void)os::write_file_synced(folder_ + "DONE", "");
+    for (const std::string& f : old_) {
+        if (!core::file_exists(DEFAULTDIR(Value(f), Value(), Value("DBF")))) continue;
+        const std::string aside = put_aside(f);
+        report.note(aside.empty() ? f + " could not be put aside" : f + " put aside as " + aside);
+    }
+    remove_folder(folder_);
+    (void)os::remove_dir(company_file("CONVJRNL"));
+}
+
+void ConversionJournal::abandon() {
+    remove_folder(folder_);
+    (void)os::remove_dir(company_file("CONVJRNL"));
+}
+
+Conversion::Conversion(std::string routine, std::string what, std::vector<std::string> old_tables,
+                       std::vector<std::string> changed)
+    : journal_(routine, std::move(old_tables), std::move(changed)) {
+    report.routine = std::move(routine);
+    report.what = std::move(what);
+}
+
+bool Conversion::start() {
+    if (journal_.begin()) return true;
+    if (!journal_.failure().empty()) {
+        report.stopped = journal_.failure();
+        publish(report);
+    }
+    return false;
+}
+
+void Conversion::stop(const std::string& why) {
+    journal_.abandon();
+    report.stopped = why;
+    status("");
+    publish(report);
+}
+
+void Conversion::finish() {
+    journal_.commit(report);
+    status("");
+    publish(report);
+}
+
+// ---- Old tables ------------------------------------------------------------------------------
+
+OldTable::OldTable(const std::string& file, bool exclusive) {
+    const std::string path = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+    if (!core::file_exists(path)) return;
+    t_ = tables::open_table("DBFSERVER"_sym, {Value(path), Value(!exclusive)});
+    if (!t_) return;
+    t_->lib_setorder(Value(0));
+    for (const Value& r : t_->GETDBSTRUCT())
+        if (r.is_array()) fields_.insert(rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1)))));
+}
+
+OldTable::OldTable(rt::Ref<DBFSERVER> by_class) : t_(std::move(by_class)) {
+    if (t_ && !t_->used()) t_ = {};
+    if (!t_) return;
+    std::set<std::string> stored;
+    for (const Value& r : t_->GETDBSTRUCT())
+        if (r.is_array()) stored.insert(rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1)))));
+    for (const Value& r : t_->fielddesc()) {
+        if (!r.is_array()) continue;
+        const rt::Array row = r.array_value();
+        if (stored.count(rt::upper(rt::alltrim(rt::string_or_name(row.get(2))))))
+            fields_.insert(rt::upper(rt::string_or_name(row.get(1))));
+    }
+}
+
+OldTable::~OldTable() { close(); }
+
+bool OldTable::has(const std::string& field) const { return fields_.count(rt::upper(field)) > 0; }
+
+Value OldTable::get(const char* field, ConversionReport* report) {
+    if (!has(field)) {
+        if (report && missing_.insert(field).second) report->note(std::string("the old table has no field ") + field);
+        return Value();
+    }
+    return t_->get(rt::Symbol(field));
+}
+
+void OldTable::each(const std::function<void()>& body) {
+    t_->lib_setorder(Value(0));
+    for (t_->go_top(); !t_->eof(); t_->skip(1)) body();
+}
+
+void OldTable::close() {
+    if (t_) t_->CLOSE();
+    t_ = {};
+}
+
+std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {
+    std::set<std::string> out;
+    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    t.lib_setorder(Value(0));
+    for (t.go_top(); !t.eof(); t.skip(1)) out.insert(rt::alltrim(rt::string_or_empty(t.get(field))));
+    t.lib_setorder(order);
+    t.go_top();
+    return out;
+}
+
+rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Column>& layout) {
+    const std::string windows = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+    std::string path = os::resolve(windows);
+    if (path.empty()) return {};
+    if (core::file_exists(windows)) core::erase_file(windows);
+    path = os::resolve(windows);
+    std::vector<dbf::FieldDef> fields;
+    for (const Column& c : layout) fields.push_back({c.name, c.type, c.length, c.decimals});
+    try {
+        dbf::Table::create(path, fields);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return tables::open_table("DBFSERVER"_sym, {Value(windows), Value(false)});
+}
+
+void main_window(const char* command, std::vector<Value> args) {
+    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, rt::Symbol(command), rt::Args(args.data(), args.size()));
+}
+
+}  // namespace company_setup

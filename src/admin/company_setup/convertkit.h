@@ -1,0 +1,147 @@
+// What the converters of older second-edition tables share: the journal
+// that makes a conversion whole or absent, the old table read row by row,
+// the report of what was converted, left out and not written, and the
+// putting aside of the old tables.
+//
+// A conversion runs once. Before it writes anything its journal keeps a
+// copy of every file it will change (the targets, and the old tables it
+// deletes rows from) in the company folder (CONVJRNL\<routine>\). When the
+// conversion is whole, the journal is marked done, the old tables are put
+// aside (renamed to ".OLD", their index files deleted) and the journal is
+// removed. A conversion stopped half-way (the program killed, the machine
+// down) leaves its journal: at the next open the files are put back as
+// they were before it started and the conversion runs again whole. A
+// journal marked done finishes putting the old tables aside.
+//
+// A target that holds rows of its own before the conversion is never
+// emptied or replaced: its rows stay, the old rows whose code it holds
+// already are left out and named in the report. Every conversion appends
+// its report to "Convert.txt" in the company folder; one that left rows
+// out or could not write some says so in a box.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+
+namespace company_setup {
+
+// What one conversion came to.
+struct ConversionReport {
+    std::string routine;  // "UPDATEDATAINNEWGROUP"
+    std::string what;     // "C_GROUP.DBF into GROUP"
+    long read = 0, converted = 0, left_out = 0, failed = 0;
+    std::vector<std::string> lines;  // the rows left out or not written, and notes
+    std::string stopped;             // why nothing was converted ("" when it ran)
+
+    void leave_out(long record, const std::string& why);
+    void fail(long record, const std::string& why);
+    void note(const std::string& text) { lines.push_back(text); }
+    // "C_GROUP.DBF into GROUP: 12 rows read, 11 converted, 1 left out, 0 not
+    // written", or what stopped it.
+    std::string summary() const;
+};
+
+// The files of a table class in the company folder: its table, index and
+// memo file (Windows names).
+std::vector<std::string> class_files(rt::Symbol cls);
+// The same of a table file named in the company folder.
+std::vector<std::string> table_files(const std::string& file);
+
+class ConversionJournal {
+public:
+    // `old_tables`: the old tables put aside at the end (file names in the
+    // company folder); `changed`: every file the conversion may change.
+    ConversionJournal(std::string routine, std::vector<std::string> old_tables, std::vector<std::string> changed);
+    // Puts back the files of a run that did not finish, or finishes one that
+    // did; then, unless the conversion is done already, saves the files.
+    // FALSE when there is nothing (more) to convert, or the files could not
+    // be saved (`failure` tells which).
+    bool begin();
+    // The conversion is whole: the old tables are put aside (the names they
+    // got go to the report) and the journal is removed.
+    void commit(ConversionReport& report);
+    // Nothing was written: the journal goes, the old tables stay for the
+    // next open.
+    void abandon();
+    const std::string& failure() const { return failure_; }
+
+private:
+    std::string routine_, folder_, failure_;
+    std::vector<std::string> old_, changed_;
+};
+
+// Puts an old table aside: X.DBF becomes X.OLD (X.O01 ... when that name
+// is taken), its index file X.CDX is deleted. The new name, "" when the
+// rename failed.
+std::string put_aside(const std::string& file);
+
+// Writes the report to "Convert.txt" of the company folder and, when rows
+// were left out or not written, says so in a box.
+void publish(const ConversionReport& report);
+
+// An old table read row by row as a plain table, by its stored field names.
+class OldTable {
+public:
+    // The file in the company folder, or a table class's object (exclusive
+    // when asked); not open when the file is missing or does not open.
+    explicit OldTable(const std::string& file, bool exclusive = false);
+    explicit OldTable(rt::Ref<DBFSERVER> by_class);
+    ~OldTable();
+    OldTable(const OldTable&) = delete;
+    OldTable& operator=(const OldTable&) = delete;
+
+    bool is_open() const { return t_ != nullptr; }
+    DBFSERVER& table() { return *t_; }
+    // Whether the old layout has the field.
+    bool has(const std::string& field) const;
+    // A field of the current row; NIL when the layout lacks it (named once
+    // in the report).
+    rt::Value get(const char* field, ConversionReport* report = nullptr);
+    // The rows from the first in record order, the body on each.
+    void each(const std::function<void()>& body);
+    long recno() { return t_->recno(); }
+    void close();
+
+private:
+    rt::Ref<DBFSERVER> t_;
+    std::set<std::string> fields_, missing_;
+};
+
+// The codes a table holds in a field (trimmed), from its visible rows.
+std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field);
+
+// A new table file in the company folder with the layout {name, type,
+// length, decimals}, replacing any file of that name, opened exclusively as
+// a plain table; null when it could not be made.
+struct Column {
+    const char* name;
+    char type;
+    int length;
+    int decimals;
+};
+rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Column>& layout);
+
+// One conversion: its journal and its report. start() begins the journal
+// (FALSE: nothing to do, or it could not begin, which is reported);
+// stop() abandons it with the reason; finish() commits and publishes.
+class Conversion {
+public:
+    Conversion(std::string routine, std::string what, std::vector<std::string> old_tables,
+               std::vector<std::string> changed);
+    bool start();
+    void stop(const std::string& why);
+    void finish();
+    ConversionReport report;
+
+private:
+    ConversionJournal journal_;
+};
+
+// The main window's commands run by name (nothing without them).
+void main_window(const char* command, std::vector<rt::Value> args = {});
+
+}  // namespace company_setup

@@ -1,0 +1,488 @@
+// The converters of the older second edition's masters: groups, products,
+// batches, generic names, tax types and categories; customers, suppliers,
+// counter tokens, proforma details, discounts and schemes.
+#include <functional>
+
+#include "admin/company_setup/converters.h"
+#include "admin/company_setup/convertkit.h"
+#include "admin/company_setup/setupkit.h"
+#include "core/context.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace company_setup {
+
+namespace convmasters_cpp {
+
+// An old field and the field of the target it goes to; an optional one is
+// copied only when the old layout has it.
+struct Map {
+    const char* from;
+    const char* to;
+    bool optional = false;
+};
+
+void copy(OldTable& old, DBFSERVER& target, const std::vector<Map>& map, ConversionReport& r) {
+    for (const Map& m : map) {
+        if (m.optional && !old.has(m.from)) continue;
+        const Value v = old.get(m.from, &r);
+        if (!v.is_nil() && target.ISFIELDEXIST(Value(m.to))) target.put(rt::Symbol(m.to), v);
+    }
+}
+
+// A master conversion as the procedure runs it: the target opened (or made
+// afresh), the old rows read, each appended with its fields unless its key
+// is taken, the old table put aside.
+struct Master {
+    Master(const char* r, const char* o, const char* n, rt::Symbol t, bool x = false)
+        : routine(r), old_file(o), target_name(n), target(t), exclusive(x) {}
+    const char* routine;
+    const char* old_file;
+    const char* target_name;  // as the report names it
+    rt::Symbol target;        // the table class
+    bool exclusive = false;
+    // A target made afresh with this layout when no table of that name holds
+    // rows yet (empty: the class's own table).
+    const char* fresh_file = nullptr;
+    std::vector<Column> layout;
+    // The duplicate test: the key of an old row and of a target row; with
+    // first_wins a later old row of a key already converted is dropped.
+    std::function<std::string(OldTable&, ConversionReport&)> old_key;
+    std::function<std::string(DBFSERVER&)> target_key;
+    bool first_wins = false;
+    const char* status = nullptr;
+    bool status_once = false;
+    std::vector<Map> map;
+    // The old table through its own class (null: read plain).
+    std::function<rt::Ref<DBFSERVER>()> old_by_class;
+    // Fixed values and look-ups written after the mapped fields.
+    std::function<void(OldTable&, DBFSERVER&, ConversionReport&)> more;
+};
+
+// The key functions of a one-field code.
+void keyed(Master& m, const char* old_field, rt::Symbol target_field) {
+    m.old_key = [old_field](OldTable& o, ConversionReport& r) { return trimmed(o.get(old_field, &r)); };
+    m.target_key = [target_field](DBFSERVER& t) { return trimmed(t.get(target_field)); };
+}
+
+bool holds_rows(rt::Symbol cls) {
+    rt::Ref<DBFSERVER> t = open_table(cls);
+    if (!t) return false;
+    t->go_top();
+    const bool any = !t->eof();
+    t->CLOSE();
+    return any;
+}
+
+bool run_master(const Master& m) {
+    const std::vector<std::string> changed = m.fresh_file ? table_files(m.fresh_file) : class_files(m.target);
+    Conversion run(m.routine, std::string(m.old_file) + " into " + m.target_name, {m.old_file}, changed);
+    if (!run.start()) return true;
+    ConversionReport& r = run.report;
+
+    std::unique_ptr<OldTable> old =
+        m.old_by_class ? std::make_unique<OldTable>(m.old_by_class()) : std::make_unique<OldTable>(m.old_file);
+    if (!old->is_open()) {
+        run.stop(std::string(m.old_file) + " could not be opened");
+        return true;
+    }
+    // A target that holds rows keeps them; one that holds none may be made afresh.
+    const bool fresh = m.fresh_file && !holds_rows(m.target);
+    rt::Ref<DBFSERVER> target =
+        fresh ? create_table(m.fresh_file, m.layout) : open_table(m.target, nullptr, m.exclusive, true);
+    if (!target) {
+        old->close();
+        run.stop(std::string(m.target_name) + " could not be opened (it may be in use on another computer)");
+        return true;
+    }
+    std::set<std::string> present, taken;
+    if (m.old_key && !fresh) {
+        const Value order = rt::send(*target, dbf::msg::INDEXORD());
+        target->lib_setorder(Value(0));
+        for (target->go_top(); !target->eof(); target->skip(1)) present.insert(m.target_key(*target));
+        target->lib_setorder(order);
+    }
+    if (m.status && m.status_once) status(m.status);
+    old->each([&] {
+        ++r.read;
+        const long record = old->recno();
+        std::string key;
+        if (m.old_key) {
+            key = m.old_key(*old, r);
+            if (present.count(key)) {
+                r.leave_out(record, std::string(m.target_name) + " holds " + key + " already");
+                return;
+            }
+            if (m.first_wins && taken.count(key)) {
+                r.leave_out(record, "an earlier row of " + std::string(m.old_file) + " has the code " + key);
+                return;
+            }
+        }
+        if (m.status && !m.status_once) status(m.status);
+        if (!target->APPEND(Value())) {
+            r.fail(record, "it could not be appended to " + std::string(m.target_name));
+            return;
+        }
+        copy(*old, *target, m.map, r);
+        if (m.more) m.more(*old, *target, r);
+        target->COMMITANDUNLOCK();
+        if (m.old_key) taken.insert(key);
+        ++r.converted;
+    });
+    old->close();
+    target->commit();
+    target->CLOSE();
+    run.finish();
+    return true;
+}
+
+// ---- Layouts of the targets made afresh ------------------------------------------------------
+
+const std::vector<Column> kGenericLayout = {{"GENCODE", 'C', 5, 0}, {"GENNAME", 'C', 50, 0}, {"GENCATCD", 'C', 3, 0}};
+
+const std::vector<Column> kTaxLayout = {
+    {"TXSEQNO", 'C', 7, 0},    {"TXDESC", 'C', 10, 0},     {"TXABTRATE", 'N', 9, 5},   {"TXABTFLAG", 'C', 1, 0},
+    {"TXABTDESC", 'C', 15, 0}, {"TXABTAC", 'C', 7, 0},     {"TXCSTFLAG", 'L', 1, 0},   {"TXRSTRATE", 'N', 8, 4},
+    {"TXPOSTAC", 'C', 7, 0},   {"TXTAXAC", 'C', 7, 0},     {"TXFORM", 'C', 10, 0},     {"TXFLAG", 'C', 1, 0},
+    {"TXLESSBY", 'N', 8, 4},   {"TXLESSMRP", 'L', 1, 0},   {"TXSCHRG", 'N', 8, 5},     {"TXSCHAC", 'C', 7, 0},
+    {"TXADSCHRG", 'N', 8, 4},  {"TXADSCHAC", 'C', 7, 0},   {"TXBEFOREDS", 'L', 1, 0},  {"TXMRPFLAG", 'L', 1, 0},
+    {"TXABATERT", 'N', 8, 5},  {"TXLTEFLAG", 'L', 1, 0},   {"TXMRPINCIC", 'L', 1, 0},  {"TXFQTYFLAG", 'L', 1, 0},
+    {"TXICFQFLAG", 'L', 1, 0}, {"TXFQGVFLAG", 'L', 1, 0},  {"TXPROMORT", 'N', 8, 5},   {"TXVATFLAG", 'L', 1, 0},
+    {"TXABTONMRP", 'L', 1, 0}, {"TXRPOSTAC", 'C', 7, 0},   {"TXBPOSTAC", 'C', 7, 0},   {"TXEPOSTAC", 'C', 7, 0},
+    {"TXTAXDESC", 'C', 15, 0}, {"TXSCDESC", 'C', 15, 0},   {"TXADSCDESC", 'C', 15, 0}, {"TXSCON", 'C', 1, 0},
+    {"TXADSCON", 'C', 1, 0},   {"TXINCLINRT", 'N', 8, 5},  {"TXCSTRATE", 'N', 8, 4},   {"TXCSTSEQNO", 'C', 7, 0},
+    {"TXNTSEQNO", 'C', 7, 0},  {"TXITEMDESC", 'C', 20, 0}, {"TXSCHNO", 'C', 10, 0},    {"TXSCHSRNO", 'C', 10, 0},
+    {"TXINCLLTE", 'L', 1, 0},  {"ABATERT", 'N', 8, 5},     {"TXVATINCL", 'L', 1, 0},
+};
+
+const std::vector<Column> kCustomerLayout = {
+    {"CUCODE", 'C', 7, 0},      {"CUNAME", 'C', 40, 0},    {"CUADDRESS1", 'C', 30, 0}, {"CUADDRESS2", 'C', 30, 0},
+    {"CUADDRESS3", 'C', 30, 0}, {"CUPERSON", 'C', 30, 0},  {"CUSTATION", 'C', 15, 0},  {"CUPINCODE", 'C', 7, 0},
+    {"CUPHONE", 'C', 20, 0},    {"CUSRT", 'C', 1, 0},      {"CUDLNO", 'C', 30, 0},     {"CUDLNO1", 'C', 30, 0},
+    {"CURESPHONE", 'C', 20, 0}, {"CUFAX", 'C', 20, 0},     {"CUSTATUS", 'C', 1, 0},    {"CUCREDITDY", 'N', 3, 0},
+    {"CUCRDISC", 'L', 1, 0},    {"CUSCISNO", 'N', 3, 0},   {"CUSPCODE", 'C', 5, 0},    {"CULOCALITY", 'C', 20, 0},
+    {"CUSTNO", 'C', 25, 0},     {"CUSTDT", 'D', 8, 0},     {"CUCSTNO", 'C', 25, 0},    {"CUBANK", 'C', 30, 0},
+    {"CUBADDRESS", 'C', 30, 0}, {"CUTRANS", 'C', 30, 0},   {"CUCRLIMIT", 'N', 12, 2},  {"CUPNAME", 'C', 40, 0},
+    {"CUCRLOCKDY", 'N', 3, 0},  {"CURATEHIKE", 'N', 5, 2}, {"CUPCODE", 'C', 40, 0},    {"CUACISNO", 'C', 7, 0},
+    {"CUMOBILE", 'C', 50, 0},   {"CUDLVALDT", 'D', 8, 0},  {"CUEMAIL", 'C', 100, 0},   {"PAGERNO", 'C', 20, 0},
+    {"RNDOFF", 'L', 1, 0},      {"CUDAY", 'N', 1, 0},
+};
+
+const std::vector<Column> kSupplierLayout = {
+    {"SUCODE", 'C', 7, 0},      {"SUNAME", 'C', 40, 0},     {"SUADDRESS1", 'C', 30, 0}, {"SUADDRESS2", 'C', 30, 0},
+    {"SUADDRESS3", 'C', 30, 0}, {"SUPERSON", 'C', 30, 0},   {"SUSTATION", 'C', 15, 0},  {"SUPINCODE", 'C', 7, 0},
+    {"SUPHONE", 'C', 20, 0},    {"SUDLNO", 'C', 30, 0},     {"SUDLNO1", 'C', 30, 0},    {"SURESPHONE", 'C', 20, 0},
+    {"SUFAX", 'C', 20, 0},      {"SUSTATUS", 'C', 1, 0},    {"SUCREDITDY", 'N', 3, 0},  {"SUSCISNO", 'N', 3, 0},
+    {"SUSPCODE", 'C', 5, 0},    {"SULOCALITY", 'C', 20, 0}, {"SUSTNO", 'C', 25, 0},     {"SUSTDT", 'D', 8, 0},
+    {"SUCSTNO", 'C', 25, 0},    {"SUPPNAME", 'C', 40, 0},   {"SUPMNAME", 'C', 40, 0},   {"SUACISNO", 'C', 7, 0},
+    {"SUMOBILE", 'C', 50, 0},   {"SUEMAIL", 'C', 100, 0},   {"PAGERNO", 'C', 20, 0},    {"RNDOFF", 'L', 1, 0},
+    {"SUPDAY", 'N', 1, 0},      {"SUPNAME", 'C', 40, 0},
+};
+
+// An old party table opened exclusively through its class by its full name.
+std::function<rt::Ref<DBFSERVER>()> old_party(const char* cls, const char* file) {
+    return [cls, file] {
+        return tables::open_table(rt::Symbol(cls), {Value(rt::settings().default_dir + file), Value(false)});
+    };
+}
+
+// An old table read through its class in natural order.
+std::function<rt::Ref<DBFSERVER>()> old_by_class(const char* cls) {
+    return [cls] { return tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(), Value(), Value(0)}); };
+}
+
+}  // namespace convmasters_cpp
+using namespace convmasters_cpp;
+
+bool UPDATEDATAINNEWGROUP() {
+    Master m("UPDATEDATAINNEWGROUP", "C_GROUP.DBF", "GROUP", "GROUP"_sym);
+    keyed(m, "GPCD", "GPCODE"_sym);
+    m.first_wins = true;
+    m.status = "Appending in Group Please Wait.....";
+    m.map = {{"GPCD", "GPCODE"},         {"GPNAME", "GPNAME"},   {"SHORTNAME", "SHORTNAME"},
+             {"ADRESS1", "ADRESS1"},     {"ADRESS2", "ADRESS2"}, {"STATE", "STATE"},
+             {"TXSCD", "TXSCD"},         {"TXPCD", "TXPCD"},     {"LT", "LT"},
+             {"LTRT", "LTRT"},           {"SUPCD", "SUPCD"},     {"LTILESSBY", "LTILESSBY"},
+             {"LTELESSBY", "LTELESSBY"}, {"MARGIN", "MARGIN"}};
+    return run_master(m);
+}
+
+bool UPDATEDATAINNEWPRODUCT() {
+    // The products a company holds already stay as they are: an old product
+    // table that comes back (a restore, a copy by hand) adds only the codes
+    // the company lacks.
+    Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", "PRODUCT"_sym, true);
+    keyed(m, "PDCD", "PDCODE"_sym);
+    m.first_wins = true;
+    m.status = "Appending in Product Please Wait.....";
+    m.map = {{"PDCD", "PDCODE"},
+             {"PDNAME", "PDNAME"},
+             {"PACKING", "PDPACKING"},
+             {"PDCATCD", "PDCATCD"},
+             {"GPCD", "PDGPCODE"},
+             {"GENCD", "PDGENCODE"},
+             {"UDF1", "UDF1"},
+             {"UDF2", "UDF2"},
+             {"TXSCD", "PDSTXSEQNO"},
+             {"TXPCD", "PDPTXSEQNO"},
+             {"SHID", "PDSHELFID"},
+             {"CONVFACTOR", "PDLOWUNIT"},
+             {"LT", "LT"},
+             {"LTRT", "LTRT"},
+             {"OPQTY1", "PDOPQTY"},
+             {"OPQTY2", "PDOPQTY2"},
+             {"CURQTY1", "PDCURQTY"},
+             {"CURQTY2", "PDCURQTY2"},
+             {"ADJQTY1", "ADJQTY1"},
+             {"ADJQTY2", "ADJQTY2"},
+             {"MINLEVEL", "PDMINSTOCK"},
+             {"MAXLEVEL", "PDMAXSTOCK"},
+             {"DISDATE", "PDDISDT"},
+             {"UNITCD", "UNITCD"},
+             {"UNITPUR", "UNITPUR"},
+             {"SCHEDULE", "SCHEDULE"},
+             {"LOTNO", "LOTNO"},
+             {"RECONDATE", "RECONDATE", true}};
+    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) { t.put("PDBOXSIZE"_sym, Value(1)); };
+    return run_master(m);
+}
+
+bool UPDATEDATAINNEWBATCH() {
+    Master m("UPDATEDATAINNEWBATCH", "C_BATCH.DBF", "BATCH", "BATCH"_sym);
+    m.status = "Appending in Batch Please Wait.....";
+    // A batch the table holds already (product and batch number) stays.
+    m.old_key = [](OldTable& o, ConversionReport& r) {
+        return "product " + trimmed(o.get("PDCD", &r)) + " batch " + trimmed(o.get("BHNO", &r));
+    };
+    m.target_key = [](DBFSERVER& t) {
+        return "product " + trimmed(t.get("BHPDCODE"_sym)) + " batch " + trimmed(t.get("BHNO"_sym));
+    };
+    m.map = {{"BHNO", "BHNO"},
+             {"PDCD", "BHPDCODE"},
+             {"EXPIRY", "BHEXPIRY"},
+             {"MFGDATE", "BHMFG"},
+             {"LT", "LT"},
+             {"LTRT", "LTRT"},
+             {"MRP", "BHMRP"},
+             {"TPR", "BHTPR"},
+             {"PURRT", "BHPPRICE"},
+             {"PURRTINCTX", "PURRTINCTX"},
+             {"NETRT", "BHNPRICE"},
+             {"SALRT", "BHSPRICE"},
+             {"VATPERUNIT", "VATPERUNIT"},
+             {"WSALRT", "BHIPRICE"},
+             {"TRADERT", "BHTPRICE"},
+             {"OPQTY1", "BHOPQTY"},
+             {"OPQTY2", "BHOPQTY2"},
+             {"CURQTY1", "BHCURQTY"},
+             {"CURQTY2", "BHCURQTY2"},
+             {"ADJQTY1", "ADJQTY1"},
+             {"ADJQTY2", "ADJQTY2"},
+             {"OPFRQTY", "BHOPFRQTY"},
+             {"CURFRQTY", "BHCURFRQTY"},
+             {"LOTNO", "LOTNO"},
+             {"EXDUTY", "BHEXDUTY", true}};
+    rt::Ref<DBFSERVER> products = open_table("PRODUCT"_sym, "PD_CD");
+    m.more = [&products](OldTable& old, DBFSERVER& t, ConversionReport& r) {
+        const Value code = old.get("PDCD", &r);
+        if (products && products->seek(Value(rt::padr(rt::string_or_empty(code), 12)), false)) {
+            t.put("BHBOXSIZE"_sym, Value(tables::at_least_one(products->get("PDBOXSIZE"_sym))));
+            t.put("BHSTXSEQNO"_sym, products->get("PDSTXSEQNO"_sym));
+            t.put("BHPTXSEQNO"_sym, products->get("PDPTXSEQNO"_sym));
+        } else {
+            t.put("BHBOXSIZE"_sym, Value(1));
+        }
+    };
+    run_master(m);
+    if (products) products->CLOSE();
+    return true;
+}
+
+bool UPDATEDATAINNEWGENMAST() {
+    Master m("UPDATEDATAINNEWGENMAST", "C_GENMST.DBF", "GENMAST", "GENMAST"_sym, true);
+    m.fresh_file = "GENMAST.dbf";
+    m.layout = kGenericLayout;
+    keyed(m, "GENCD", "GENCODE"_sym);
+    m.first_wins = true;
+    m.status = "Appending in Genmast Please Wait.....";
+    m.map = {{"GENCD", "GENCODE"}, {"GENNAME", "GENNAME"}};
+    return run_master(m);
+}
+
+bool UPDATEDATAINNEWTAX() {
+    Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", "TAXTYPE"_sym, true);
+    m.fresh_file = "TAXTYPE.dbf";
+    m.layout = kTaxLayout;
+    keyed(m, "TXCD", "TXSEQNO"_sym);
+    m.status = "Appending in Tax Please Wait.....";
+    m.map = {{"TXCD", "TXSEQNO"},
+             {"DESC", "TXDESC"},
+             {"CATEGORY", "TXFLAG"},
+             {"POSTAC", "TXPOSTAC"},
+             {"TAXAC", "TXTAXAC"},
+             {"TAXRT", "TXRSTRATE"},
+             {"SCRATE", "TXSCHRG"},
+             {"SCAC", "TXSCHAC"},
+             {"ABTRATE", "TXABTRATE"},
+             {"ABATERT", "TXABATERT"},
+             {"ABTFLAG", "TXABTFLAG"},
+             {"ABTDESC", "TXABTDESC"},
+             {"MRPFLAG", "TXMRPFLAG"},
+             {"LTEFLAG", "TXLTEFLAG"},
+             {"FQTYFLAG", "TXFQTYFLAG"},
+             {"ICFQFLAG", "TXICFQFLAG"},
+             {"FQGVFLAG", "TXFQGVFLAG"},
+             {"TXINCL", "TXINCLINRT"},
+             {"TXINCLLTE", "TXINCLLTE"},
+             {"ABATERT", "ABATERT"},
+             {"PROMORT", "TXPROMORT"},
+             {"TXCSTFLAG", "TXCSTFLAG"},
+             {"TXFORM", "TXFORM"},
+             {"TXITEMDESC", "TXITEMDESC", true},
+             {"TXSCHNO", "TXSCHNO", true},
+             {"TXSCHSRNO", "TXSCHSRNO", true},
+             {"TXVATINCL", "TXVATINCL", true}};
+    m.more = [](OldTable& old, DBFSERVER& t, ConversionReport& r) {
+        // Tax before discount: always without the old flag, and whenever VAT is included.
+        const bool before = !old.has("BEFOREDS") || (old.has("TXVATINCL") && rt::is_true(old.get("TXVATINCL", &r))) ||
+                            rt::is_true(old.get("BEFOREDS", &r));
+        t.put("TXBEFOREDS"_sym, Value(before));
+    };
+    return run_master(m);
+}
+
+bool UPDATEDATAINPDCAT() {
+    Master m("UPDATEDATAINPDCAT", "C_PDTYPE.DBF", "CATMST", "CATMST"_sym);
+    keyed(m, "PDCATCD", "PDCATCD"_sym);
+    m.first_wins = true;
+    m.status = "Appending in Category Please Wait.....";
+    m.map = {{"PDCATCD", "PDCATCD"}, {"PDCATNAME", "PDCATNAME"},   {"TXSCD", "TXSCD"},
+             {"TXPCD", "TXPCD"},     {"PDCATCOLOR", "PDCATCOLOR"}, {"ALLOWCSALE", "ALLOWCSALE"}};
+    return run_master(m);
+}
+
+bool UPDATEDATAINNEWCUSTOMER() {
+    Master m("UPDATEDATAINNEWCUSTOMER", "C_CUMST.DBF", "CUSTOMER", "CUSTOMER"_sym, true);
+    m.fresh_file = "Customer.dbf";
+    m.layout = kCustomerLayout;
+    keyed(m, "CUCD", "CUCODE"_sym);
+    m.status = "Appending in Customer Please Wait.....";
+    m.old_by_class = old_party("C_CUMST", "C_CUMST.Dbf");
+    m.map = {
+        {"CUCD", "CUCODE"},          {"CUNAME", "CUNAME"},     {"ADDRESS1", "CUADDRESS1"}, {"ADDRESS2", "CUADDRESS2"},
+        {"ADDRESS3", "CUADDRESS3"},  {"STATION", "CUSTATION"}, {"PHONE", "CUPHONE"},       {"ACISNO", "CUACISNO"},
+        {"CREDITDAY", "CUCREDITDY"}, {"DLNO", "CUDLNO"},       {"PAGERNO", "PAGERNO"},     {"MOBILENO", "CUMOBILE"},
+        {"EMAIL", "CUEMAIL"},        {"CUSTATUS", "CUSTATUS"}, {"CSTNO", "CUCSTNO"},       {"STNO", "CUSTNO"},
+        {"STDT", "CUSTDT"},          {"RNDOFF", "RNDOFF"},     {"CUDAY", "CUDAY"}};
+    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
+        t.put("CUSCISNO"_sym, Value(9));
+        t.put("CUSRT"_sym, Value("S"));
+    };
+    return run_master(m);
+}
+
+bool UPDATEDATAINNEWSUPPLIER() {
+    Master m("UPDATEDATAINNEWSUPPLIER", "C_SUPMST.DBF", "SUPPLIER", "SUPPLIER"_sym, true);
+    m.fresh_file = "Supplier.dbf";
+    m.layout = kSupplierLayout;
+    keyed(m, "SUPCD", "SUCODE"_sym);
+    m.status = "Appending in Supplier Please Wait.....";
+    m.old_by_class = old_party("C_SUPMST", "C_SUPMST.Dbf");
+    // The supplier's name is the old print name.
+    m.map = {
+        {"SUPCD", "SUCODE"},         {"SUPNAME", "SUNAME"},     {"ADDRESS1", "SUADDRESS1"}, {"ADDRESS2", "SUADDRESS2"},
+        {"ADDRESS3", "SUADDRESS3"},  {"STATION", "SUSTATION"},  {"PHONE", "SUPHONE"},       {"ACISNO", "SUACISNO"},
+        {"CREDITDAY", "SUCREDITDY"}, {"DLNO", "SUDLNO"},        {"PAGERNO", "PAGERNO"},     {"MOBILENO", "SUMOBILE"},
+        {"EMAIL", "SUEMAIL"},        {"SUPSTATUS", "SUSTATUS"}, {"CSTNO", "SUCSTNO"},       {"STNO", "SUSTNO"},
+        {"STDT", "SUSTDT"},          {"RNDOFF", "RNDOFF"},      {"SUPNAME", "SUPNAME"},     {"SUPDAY", "SUPDAY"}};
+    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) { t.put("SUSCISNO"_sym, Value(10)); };
+    return run_master(m);
+}
+
+bool ADDDATATOCOUNTER() {
+    if (!in_company("C_Count.Dbf")) {
+        main_window("CHECKDBFFORVARIFY");
+        main_window("CREATENTX", {Value(true), Value(false)});
+    }
+    if (!in_company("C_Counter.DBF")) return true;
+    Master m("ADDDATATOCOUNTER", "C_Counter.DBF", "C_COUNT", "C_COUNT"_sym);
+    m.map = {{"SEQNO", "SEQNO"},   {"SDATE", "SDATE"}, {"PTNAME", "PTNAME"}, {"URCD", "URCD"},
+             {"SSEQNO", "SSEQNO"}, {"CTIME", "CTIME"}, {"PMTRCD", "PMTRCD"}, {"DUEAMT", "DUEAMT"}};
+    return run_master(m);
+}
+
+bool UPDATEDATAINNEWPERFORMA() {
+    Master m("UPDATEDATAINNEWPERFORMA", "C_PerDtl.DBF", "PERDTL", "PERDTL"_sym);
+    m.status = "Appending in Performa Please Wait.....";
+    m.map = {{"STSR", "STSR"},
+             {"STSEQSR", "STSEQSR"},
+             {"STISEQNO", "STISEQNO"},
+             {"STISEQSR", "STISEQSR"},
+             {"STOSEQNO", "STOSEQNO"},
+             {"STDATE", "STDATE"},
+             {"PDCD", "PDCD"},
+             {"BHNO", "BHNO"},
+             {"TOTQTY1", "TOTQTY1"},
+             {"TOTQTY2", "TOTQTY2"},
+             {"SCHBASEQTY", "SCHBASEQTY"},
+             {"SCHFREEQTY", "SCHFREEQTY"},
+             {"TXCD", "TXCD"},
+             {"CONVFACTOR", "CONVFACTOR"},
+             {"EXPIRY", "EXPIRY"},
+             {"RATE", "RATE"},
+             {"TPR", "TPR"},
+             {"NETRT", "NETRT"},
+             {"NETRTINCTX", "NETRTINCTX"},
+             {"LT", "LT"},
+             {"LTRT", "LTRT"},
+             {"DISCRT", "DISCRT"},
+             {"CDISCBASIS", "CDISCBASIS"},
+             {"NDISCBASIS", "NDISCBASIS"}};
+    // The fields the settings give the table.
+    if (tables::sys_flag("EDITDISCTYPE"_sym)) m.map.push_back({"DISCTYPE", "DISCTYPE"});
+    m.map.push_back({"NETDISCRT", "NETDISCRT"});
+    if (tables::sys_flag("EDITSCHDISC"_sym)) {
+        m.map.push_back({"SDISCRT", "SDISCRT"});
+        m.map.push_back({"SDISCTYPE", "SDISCTYPE"});
+    }
+    if (tables::sys_flag("EDITLOTDISC"_sym)) m.map.push_back({"LOTDISC", "LOTDISC"});
+    m.map.push_back({"LOTNO", "LOTNO"});
+    if (tables::sys_int("EXTRAFWIDTH"_sym, 0) > 0) m.map.push_back({"PART", "PART"});
+    // The entry number, kept as text in the old table.
+    m.more = [](OldTable& old, DBFSERVER& t, ConversionReport& r) {
+        const Value no = old.get("STSEQNO", &r);
+        t.put("STSEQNO"_sym, Value(no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str())));
+    };
+    return run_master(m);
+}
+
+bool UPDATEDATAINKNDISCOUNT() {
+    Master m("UPDATEDATAINKNDISCOUNT", "C_DICMST.DBF", "DISCMAS", "DISCMAS"_sym);
+    m.status = "Appending in Discount Please Wait.....";
+    m.status_once = true;
+    m.old_by_class = old_by_class("C_DICMST");
+    m.map = {
+        {"GPCD", "MDGPCODE"}, {"CUCD", "MDCUCODE"}, {"CASH", "MDCASH"}, {"CREDIT", "MDCREDIT"}, {"LESS", "MDLESS"}};
+    return run_master(m);
+}
+
+bool UPDATEDATAINKNSCHEME() {
+    Master m("UPDATEDATAINKNSCHEME", "C_CSCHMS.DBF", "SCHMAS", "SCHMAS"_sym);
+    m.status = "Appending in Scheme Please Wait.....";
+    m.status_once = true;
+    m.old_by_class = old_by_class("C_CSCHMS");
+    m.map = {{"PDCD", "SMPDCODE"}, {"IDATE", "SMIDATE"}, {"BASEQTY", "SMBASEQTY"}, {"FREEQTY", "SMFREEQTY"}};
+    m.more = [](OldTable&, DBFSERVER& t, ConversionReport&) {
+        t.put("SMSR"_sym, Value("S"));
+        t.put("SMCATEGORY"_sym, Value("ABC"));
+    };
+    return run_master(m);
+}
+
+}  // namespace company_setup

@@ -1,0 +1,78 @@
+#include "admin/company_setup/chart.h"
+#include "admin/company_setup/setupkit.h"
+#include "formats/store/loader.h"
+#include "formats/store/writer.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace company_setup {
+
+std::string STRFORMATTRAN(const std::string& text, const std::string& old_form, const std::string& new_form) {
+    const std::string old_upper = rt::upper(old_form), new_upper = rt::upper(new_form);
+    if (old_upper.empty()) return text;
+    std::string out = text;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = rt::upper(out).find(old_upper, from);
+        if (at == std::string::npos) return out;
+        // An occurrence already wrapped ends the search.
+        if (at >= 5 && rt::upper(out.substr(at - 5, 4)) == "PADL") return out;
+        out = out.substr(0, at) + new_upper + out.substr(at + old_upper.size());
+        from = at + new_upper.size();
+    }
+}
+
+bool CONVERTFORMAT() {
+    struct Rule {
+        const char* from;
+        const char* to;
+    };
+    static const Rule rules[] = {
+        {"FV(SHTBL,\"SHINVNO\")", "PadL(FV(SHTBL,\"SHINVNO\"),6,\"0\")"},
+        {"FV(FHTBL,\"FHSEQNO\")", "PadL(FV(FHTBL,\"FHSEQNO\"),6,\"0\")"},
+        {"FV(RCHTBL,\"RCNO\")", "PadL(FV(RCHTBL,\"RCNO\"),6,\"0\")"},
+        {"FV(ORDHTBL,\"ORDSEQNO\")", "PadL(FV(ORDHTBL,\"ORDSEQNO\"),6,\"0\")"},
+        {"FV(SRTBL,\"SRNO\")", "PadL(FV(SRTBL,\"SRNO\"),6,\"0\")"},
+        {"FV(TAXMSTTBL,\"TAXRT\")", "FV(TAXMSTTBL,\"TXRSTRATE\")"},
+        {"TAXRT", "TXRSTRATE"},
+    };
+    // The formats, from their header rows in number order.
+    std::vector<std::pair<Value, Value>> list;
+    if (rt::Ref<DBFSERVER> t = open_table("FORMAT"_sym, "FMT_MST")) {
+        for (t->go_top(); !t->eof(); t->skip(1))
+            if (tables::num(t->get("FMTLINENO"_sym)) == -1) list.emplace_back(t->get("FMTSR"_sym), t->get("FMTID"_sym));
+        t->CLOSE();
+    }
+    const Value line_block(rt::make_block(
+        [](rt::Args b) {
+            return Value(rt::Array{b[1], b[0]});
+        },
+        "{|cLine,nLine| {nLine,cLine}}", 3));
+    for (const auto& [type, id] : list) {
+        rt::Array sections = formats::LOADONEFORMAT(type, id, Value(), Value(false), line_block);
+        status("Updating Format " + rt::string_or_empty(type) + tables::number_text(id) + " Please Wait....", 4);
+        for (const Value& section : sections) {
+            if (!section.is_array() || !section.array_value().get(2).is_array()) continue;
+            rt::Array lines = section.array_value().get(2).array_value();
+            for (const Value& line : lines) {
+                if (!line.is_array()) continue;
+                rt::Array pair = line.array_value();
+                std::string text = rt::string_or_empty(pair.get(2));
+                for (const Rule& r : rules) {
+                    const std::string candidate = STRFORMATTRAN(text, r.from, r.to);
+                    if (rt::alltrim(candidate) != rt::alltrim(text)) text = candidate;
+                }
+                pair.at(2) = Value(text);
+            }
+        }
+        formats::UPDATEFORMAT(type, id, Value(sections), Value(false));
+    }
+    status("", 4);
+    return true;
+}
+
+}  // namespace company_setup

@@ -1,0 +1,116 @@
+#include "admin/company_setup/masterdata.h"
+
+#include "admin/company_setup/setupkit.h"
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "platform/os/archive.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace company_setup {
+
+namespace masterdata_cpp {
+
+std::string program_folder() {
+    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    std::string folder = app.is_object() ? rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)) : "";
+    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    return folder;
+}
+
+// Whether a table file of the company holds a record (deleted ones too).
+bool holds_records(const std::string& file) {
+    if (!in_company(file)) return false;
+    rt::Ref<DBFSERVER> t = tables::open_table("DBFSERVER"_sym, {Value(DEFAULTDIR(Value(file), Value(), Value("")))});
+    if (!t) return true;  // a table that does not open is not known to be empty
+    const bool any = record_count(*t) > 0;
+    t->CLOSE();
+    return any;
+}
+
+// An entry that would land outside the folder it is unpacked into.
+bool leaves_folder(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':')) return true;
+    std::string level;
+    for (size_t i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name[i] == '/' || name[i] == '\\') {
+            if (level == "..") return true;
+            level.clear();
+        } else {
+            level += name[i];
+        }
+    }
+    return false;
+}
+
+}  // namespace masterdata_cpp
+using namespace masterdata_cpp;
+
+bool company_is_empty() {
+    const std::string prefix = GETPCODE(core::setting(GOKNCONST, "PCOMP"_sym));
+    for (const std::string& f : {prefix + "PRODUCT.DBF", prefix + "BATCH.DBF", std::string("C_STOCK.DBF"),
+                                 std::string("STOCK.DBF"), std::string("GRLEDGER.DBF")})
+        if (holds_records(f)) return false;
+    return true;
+}
+
+bool UNZIPMASTERDATA() {
+    auto& ui = util::ui();
+    const std::string archive = program_folder() + kMasterDataArchive;
+    const std::string company = rt::settings().default_dir;
+    std::vector<os::ZipEntry> entries;
+    if (program_folder().empty() || !core::file_exists(archive)) {
+        ui.info_box(GOMAINWINDOW, "WARNING",
+                    "Master data archive " + archive + " not found. Install it from your Installation CD");
+        return true;
+    }
+    if (os::ArchiveResult listed = os::list_zip(archive, entries); !listed) {
+        ui.info_box(GOMAINWINDOW, "WARNING", "Master data not loaded: " + listed.message);
+        return true;
+    }
+    for (const os::ZipEntry& e : entries)
+        if (leaves_folder(e.name)) {
+            ui.info_box(
+                GOMAINWINDOW, "WARNING",
+                "Master data not loaded: " + archive + " names a file outside the company folder (" + e.name + ")");
+            return true;
+        }
+    if (!company_is_empty()) {
+        ui.info_box(GOMAINWINDOW, "WARNING",
+                    "Master data is loaded only into a new company. The company " + company +
+                        " holds products, stock or vouchers already");
+        return true;
+    }
+    os::ExtractOptions options;
+    options.may_replace = [](const std::string&) { return true; };
+    os::ExtractResult r = os::extract_zip(archive, company, options);
+    if (!r) {
+        std::string written;
+        for (const std::string& f : r.written) written += "\r\n" + f;
+        ui.info_box(GOMAINWINDOW, "WARNING",
+                    "Master data not loaded completely: " + r.message +
+                        (written.empty() ? std::string("\r\nNothing was written") : "\r\nWritten:" + written));
+    }
+    return true;
+}
+
+bool BRASKVATPARAMS() {
+    rt::assign(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(true));
+    rt::assign(GOGLOBALCONST, "DIRECTADDMODE"_sym, Value(true));
+    rt::assign(GOSYSCONST, "CONTROLSTOCK"_sym, Value("3"));
+    rt::assign(GOSYSCONST, "DISCAC"_sym, Value(padded("DISCAC", 7)));
+    rt::assign(GOSYSCONST, "OTHADJAC"_sym, Value("OTHADAC"));
+    rt::assign(GOSYSCONST, "TRNLOGSERIES"_sym, Value(""));
+    rt::assign(GOSYSCONST, "INCLUDETPR"_sym, Value(true));
+    rt::assign(GOSYSCONST, "BHSELECTION"_sym, Value(true));
+    return true;
+}
+
+}  // namespace company_setup

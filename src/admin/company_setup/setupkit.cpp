@@ -1,0 +1,42 @@
+#include "admin/company_setup/setupkit.h"
+
+#include "core/tabletools.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace company_setup {
+
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool exclusive, bool create) {
+    rt::Ref<DBFSERVER> t =
+        tables::open_table(cls, {Value(), Value(!exclusive), Value(false), Value(), order ? Value(order) : Value(),
+                                 Value(), Value(), create ? Value(2) : Value()});
+    return t && t->used() ? t : rt::Ref<DBFSERVER>();
+}
+
+long record_count(DBFSERVER& t) { return static_cast<long>(rt::send(t, dbf::msg::RECCOUNT()).number_value()); }
+
+bool in_company(const std::string& file) { return core::file_exists(DEFAULTDIR(Value(file), Value(), Value(""))); }
+
+void status(const std::string& text, int kind) { tables::send_status(text, kind); }
+
+std::string padded(const std::string& code, size_t width) { return rt::padr(code, width); }
+
+std::string trimmed(const Value& v) {
+    if (v.is_nil()) return {};
+    return rt::alltrim(v.is_string() ? v.string_value() : rt::pad_text(v));
+}
+
+double number(const Value& v) { return tables::num(v); }
+
+void put_given(DBFSERVER& t, const char* field, const Value& v) {
+    if (!v.is_nil()) t.put(rt::Symbol(field), v);
+}
+
+Value default_location() { return Value(tables::sys_text("DEFLOCATION"_sym)); }
+
+}  // namespace company_setup

@@ -1,0 +1,33 @@
+// What the company set-up's routines share: the company's tables opened by
+// class name, the main window's status line, and the forwarding of a
+// main-window command to the command class.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+namespace company_setup {
+
+// A table of the company by class, shared (or exclusive), in the order
+// given (none: the class's own); with `create` a missing table is made
+// first (the structure check). Null when it did not open.
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order = nullptr, bool exclusive = false, bool create = false);
+// The record count of an open table, deleted records included.
+long record_count(DBFSERVER& t);
+// A file of the company folder exists (its name completed by DEFAULTDIR).
+bool in_company(const std::string& file);
+// The main window's status line; an empty text clears it.
+void status(const std::string& text, int kind = 1);
+// A code padded with blanks to a field's width.
+std::string padded(const std::string& code, size_t width);
+// A value as trimmed text (a number as its text), and as a number (0 for
+// anything else).
+std::string trimmed(const rt::Value& v);
+double number(const rt::Value& v);
+// Writes the field unless the value is NIL.
+void put_given(DBFSERVER& t, const char* field, const rt::Value& v);
+// The default location of the system settings (DEFLOCATION).
+rt::Value default_location();
+
+}  // namespace company_setup

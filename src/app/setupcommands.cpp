@@ -1,0 +1,55 @@
+#include "app/setupcommands.h"
+
+#include "admin/company_setup/chart.h"
+#include "admin/company_setup/register.h"
+#include "app/mainwindow.h"
+#include "app/opencheck.h"
+#include "app/tempclass.h"
+#include "core/context.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace app {
+
+bool cadd_default_codeblocks() {
+    auto& ui = util::ui();
+    if (ui.yes_no_box(GOMAINWINDOW, "Default CodeBlocks", "Do you want to add default CodeBlock ?")) {
+        // The first button keeps the blocks; "&Yes", the second, replaces them.
+        bool replace = false;
+        if (rt::Ref<rt::Object> box =
+                rt::try_create("TBYESNOBOX"_sym, {GOMAINWINDOW, Value("Replace CodeBlocks"),
+                                                  Value("Do you want to replace existing CodeBlocks ?"), Value(),
+                                                  Value("&No"), Value("&Yes")}))
+            replace = !rt::is_true(rt::send(*box, gui::msg::SHOW()));
+        company_setup::CREATEQXDATANEW(Value(replace));
+    }
+    ui.info_box(GOMAINWINDOW, "Default CodeBlock", "Completed...");
+    return true;
+}
+
+void add_setup_commands() {
+    // The tax types' switch to tax before discount, which the second edition's
+    // open check runs in its row of the conversions.
+    rt::register_function("UPDATETAXBEFOREDISCOUNT", [](rt::Args) { return Value(UPDATETAXBEFOREDISCOUNT()); });
+    auto& commands = const_cast<rt::Class&>(TEMPCLASS::static_class());
+    auto& main = const_cast<rt::Class&>(MAINWINDOW::static_class());
+    company_setup::add_setup_commands(main, commands);
+    if (!commands.find_method("CADDDEFAULTCB"_sym))
+        commands.add_method("CADDDEFAULTCB"_sym,
+                            [](rt::Object&, rt::Args) { return Value(cadd_default_codeblocks()); });
+    if (!main.find_method("CADDDEFAULTCB"_sym))
+        main.add_method("CADDDEFAULTCB"_sym, [](rt::Object& o, rt::Args) {
+            auto* m = dynamic_cast<MAINWINDOW*>(&o);
+            if (!m || !rt::is_class("TEMPCLASS"_sym)) return Value(true);
+            m->CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
+            rt::send(m->CALLCLASS, "CADDDEFAULTCB"_sym);
+            return Value(true);
+        });
+}
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include "seed/products.h"
+
+#include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace seed {
+
+std::string brand_key(const std::string& name) {
+    std::string key;
+    const size_t hyphen = name.find('-');
+    if (hyphen != std::string::npos && hyphen > 0) key = name.substr(0, hyphen);
+    if (rt::alltrim(key).empty()) {
+        const size_t blank = name.find(' ');
+        key = blank != std::string::npos && blank > 0 ? name.substr(0, blank) : name;
+    }
+    return rt::padr(rt::upper(key), 50);
+}
+
+bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& generics) {
+    DBFSERVER* p = tables::table_of(products);
+    DBFSERVER* b = tables::table_of(brands);
+    DBFSERVER* g = tables::table_of(generics);
+    if (!p || !b || !g) return true;
+    for (; !p->eof(); p->skip(1)) {
+        if (!rt::alltrim(rt::string_or_empty(p->get("PDGENCODE"_sym))).empty()) continue;
+        const std::string key = brand_key(rt::string_or_empty(p->get("PDNAME"_sym)));
+        // A product without a name names no brand: the blank brand of the
+        // catalogue's generic-only rows is no brand of it.
+        if (rt::alltrim(key).empty() || !b->seek(Value(key), false)) continue;
+        const std::string generic = rt::upper(rt::string_or_empty(b->get("GENERIC"_sym)));
+        if (!g->seek(Value(generic), false)) continue;
+        if (p->RECLOCK(Value())) {
+            p->put("PDGENCODE"_sym, g->get("GENCODE"_sym));
+            p->COMMITANDUNLOCK();
+        }
+    }
+    p->commit();
+    return true;
+}
+
+namespace products_cpp {
+
+// A table of the company folder opened by its file name, in record order;
+// null when the file is missing or does not open.
+rt::Ref<DBFSERVER> by_name(const std::string& file) {
+    const std::string path = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+    if (!core::file_exists(path)) return {};
+    rt::Ref<DBFSERVER> t = tables::open_table("DBFSERVER"_sym, {Value(path)});
+    if (!t) return {};
+    t->lib_setorder(Value(0));
+    t->go_top();
+    return t;
+}
+
+void process(const std::string& file, const Value& brands, const Value& generics) {
+    if (rt::Ref<DBFSERVER> p = by_name(file)) {
+        UPDATEPRODUCT(Value(p), brands, generics);
+        p->CLOSE();
+    }
+}
+
+}  // namespace products_cpp
+using namespace products_cpp;
+
+bool UPDATEFROMBRAND() {
+    rt::Ref<DBFSERVER> brands = tables::table_by_name("BRAND"_sym);
+    rt::Ref<DBFSERVER> generics = tables::table_by_name("GENMAST"_sym);
+    if (brands && brands->used() && generics && generics->used()) {
+        brands->SETORDER(Value("BD_CD"), Value());
+        generics->SETORDER(Value("GEN_NM"), Value());
+        const Value b(brands), g(generics);
+        if (rt::Ref<DBFSERVER> principals = by_name("PCOMPANY.DBF")) {
+            if (rt::send(*principals, dbf::msg::RECCOUNT()).number_value() > 0) {
+                for (; !principals->eof(); principals->skip(1))
+                    process(rt::string_or_empty(principals->get("PCCODE"_sym)) + "PRODUCT.DBF", b, g);
+            } else {
+                process("PRODUCT.DBF", b, g);
+            }
+            principals->CLOSE();
+        } else {
+            process("PRODUCT.DBF", b, g);
+        }
+    }
+    tables::close_table(brands);
+    tables::close_table(generics);
+    return true;
+}
+
+}  // namespace seed
