@@ -1,0 +1,159 @@
+// The converters of older second-edition tables on a company folder holding
+// old-layout C_*.DBF files made with the table engine: each runs once and
+// puts its old table aside, never empties a target that holds rows, says
+// what it converted and left out, and a run killed half-way leaves the old
+// table whole and runs again. The tables written are read back by
+// python3-dbfread.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+
+#include "admin/company_setup/converters.h"
+#include "admin/company_setup/register.h"
+#include "core/testkit.h"
+#include "tables/testkit.h"
+
+namespace {
+
+using namespace tablestest;
+
+class Convert : public TablesFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        company_setup::register_setup();
+        for (const char* t : {"GROUP", "PRODUCT"}) check(t);
+    }
+
+    // The file of the company folder whose name is `name` in any case; ""
+    // when there is none.
+    std::string on_disk(const std::string& name) const {
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            if (strcasecmp(e.path().filename().c_str(), name.c_str()) == 0) return e.path().string();
+        return "";
+    }
+    bool exists(const std::string& name) const { return !on_disk(name).empty(); }
+
+    // The rows of a file of the company folder as python3-dbfread reads them
+    // (deleted rows left out): the fields joined by "|", trailing blanks cut.
+    std::vector<std::string> dbfread_rows(const std::string& name, const std::string& fields) const {
+        const std::string path = on_disk(name);
+        EXPECT_FALSE(path.empty()) << name;
+        const std::string cmd =
+            "/usr/bin/python3 -c 'import sys, dbfread\n"
+            "t = dbfread.DBF(sys.argv[1], char_decode_errors=\"replace\")\n"
+            "for r in t:\n"
+            "    print(\"|\".join(str(r[n]).rstrip() for n in sys.argv[2].split(\",\")))' '" +
+            path + "' '" + fields + "'";
+        std::vector<std::string> out;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return out;
+        char line[1024];
+        while (std::fgets(line, sizeof line, p)) {
+            std::string s(line);
+            while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+            out.push_back(s);
+        }
+        EXPECT_EQ(::pclose(p), 0) << cmd;
+        return out;
+    }
+
+    std::string report() const {
+        std::ifstream in(on_disk("Convert.txt"));
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // An old group table: three rows, the second with a code shorter than
+    // its field and inner blanks in its name, the third repeating the first
+    // one's code.
+    void old_groups() {
+        old_table("C_GROUP.DBF", {"GPCD C 7 0", "GPNAME C 30 0", "SHORTNAME C 10 0", "MARGIN N 8 2"},
+                  {{{"GPCD", Value("G000001")}, {"GPNAME", Value("CARDIAC")}, {"MARGIN", Value(12.5)}},
+                   {{"GPCD", Value("G2")}, {"GPNAME", Value("EYE  AND EAR")}, {"SHORTNAME", Value("EYE")}},
+                   {{"GPCD", Value("G000001")}, {"GPNAME", Value("CARDIAC AGAIN")}}});
+    }
+};
+
+TEST_F(Convert, AnOldTableIsConvertedOncePutAsideAndReported) {
+    old_groups();
+    ASSERT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
+    const Texts groups = {"G000001|CARDIAC||12.5", "G2|EYE  AND EAR|EYE|0.0"};
+    EXPECT_EQ(dbfread_rows("GROUP.DBF", "GPCODE,GPNAME,SHORTNAME,MARGIN"), groups);
+    EXPECT_FALSE(exists("C_GROUP.DBF"));
+    EXPECT_FALSE(exists("C_GROUP.CDX"));
+    ASSERT_TRUE(exists("C_GROUP.OLD"));
+    EXPECT_EQ(dbfread_rows("C_GROUP.OLD", "GPCD").size(), 3u);
+    EXPECT_FALSE(exists("CONVJRNL"));
+    const std::string text = report();
+    EXPECT_NE(text.find("UPDATEDATAINNEWGROUP: C_GROUP.DBF into GROUP: 3 rows read, 2 converted, 1 left out, 0 not "
+                        "written"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("record 3: left out, an earlier row of C_GROUP.DBF has the code G000001"), std::string::npos)
+        << text;
+    // A row left out is said in a box as well.
+    EXPECT_EQ(ui.count("info"), 1u);
+
+    // Run again (the open check runs it only while the old table is there;
+    // run by hand it finds nothing to do).
+    ASSERT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
+    EXPECT_EQ(dbfread_rows("GROUP.DBF", "GPCODE,GPNAME,SHORTNAME,MARGIN"), groups);
+    EXPECT_FALSE(exists("C_GROUP.O01"));
+}
+
+TEST_F(Convert, AnOldTableThatComesBackAddsOnlyWhatTheCurrentTableLacks) {
+    // The company's products are in use; an old product table copied back
+    // by hand must not replace them.
+    auto p = open("PRODUCT");
+    add(*p, {{"PDCODE", Value("P1")}, {"PDNAME", Value("CURRENT NAME")}});
+    add(*p, {{"PDCODE", Value("P3")}, {"PDNAME", Value("ONLY CURRENT")}});
+    p->CLOSE();
+    old_table("C_PD1MST.DBF", {"PDCD C 12 0", "PDNAME C 40 0", "PACKING C 10 0"},
+              {{{"PDCD", Value("P1")}, {"PDNAME", Value("OLD NAME")}, {"PACKING", Value("10X10")}},
+               {{"PDCD", Value("P2")}, {"PDNAME", Value("ONLY OLD")}, {"PACKING", Value("1X15")}}});
+    ASSERT_TRUE(company_setup::UPDATEDATAINNEWPRODUCT());
+    EXPECT_EQ(column("PRODUCT", "PDNAME"), (Texts{"CURRENT NAME", "ONLY CURRENT", "ONLY OLD"}));
+    EXPECT_EQ(column("PRODUCT", "PDPACKING"), (Texts{"", "", "1X15"}));
+    EXPECT_TRUE(exists("C_PD1MST.OLD"));
+    const std::string text = report();
+    EXPECT_NE(text.find("2 rows read, 1 converted, 1 left out, 0 not written"), std::string::npos) << text;
+    EXPECT_NE(text.find("record 1: left out, PRODUCT holds P1 already"), std::string::npos) << text;
+}
+
+TEST_F(Convert, AConversionKilledHalfWayLeavesTheOldTableWholeAndRunsAgainWhole) {
+    old_table("C_GROUP.DBF", {"GPCD C 7 0", "GPNAME C 30 0", "SHORTNAME C 10 0", "MARGIN N 8 2"},
+              {{{"GPCD", Value("A1")}, {"GPNAME", Value("ANTIBIOTIC")}},
+               {{"GPCD", Value("A2")}, {"GPNAME", Value("ANALGESIC")}},
+               {{"GPCD", Value("A3")}, {"GPNAME", Value("ANTACID")}}});
+    auto g = open("GROUP");
+    add(*g, {{"GPCODE", Value("Z9")}, {"GPNAME", Value("OWN GROUP")}});
+    g->CLOSE();
+    {
+        testkit::StoppedWriter run("convert#2", [] { return company_setup::UPDATEDATAINNEWGROUP() ? 0 : 1; });
+        ASSERT_TRUE(run.stopped()) << run.result();
+        run.kill();
+    }
+    // Two groups were written when it died; the old table is whole and still
+    // in its place.
+    EXPECT_EQ(dbfread_rows("GROUP.DBF", "GPCODE"), (Texts{"Z9", "A1", "A2"}));
+    EXPECT_EQ(dbfread_rows("C_GROUP.DBF", "GPCD"), (Texts{"A1", "A2", "A3"}));
+    EXPECT_FALSE(exists("C_GROUP.OLD"));
+
+    ASSERT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
+    EXPECT_EQ(dbfread_rows("GROUP.DBF", "GPCODE,GPNAME"),
+              (Texts{"Z9|OWN GROUP", "A1|ANTIBIOTIC", "A2|ANALGESIC", "A3|ANTACID"}));
+    EXPECT_TRUE(exists("C_GROUP.OLD"));
+    EXPECT_FALSE(exists("C_GROUP.DBF"));
+    EXPECT_FALSE(exists("CONVJRNL"));
+    EXPECT_NE(report().find("3 rows read, 3 converted, 0 left out, 0 not written"), std::string::npos) << report();
+}
+
+}  // namespace
