@@ -6,6 +6,7 @@
 // file the exports write has rows, read back by python3-dbfread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -190,6 +192,22 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
               std::vector<std::string>{"SAMPLE PHARMA DISTRIBUTORS|SMPL|SAMPLE|2026-04-01|2027-03-31"});
     EXPECT_TRUE(std::filesystem::exists(file("WUCONST.DBF")));
     EXPECT_TRUE(std::filesystem::exists(file("ACCOUNT.DBF")));
+    {
+        // Its masters are those of a new company: the schedules every
+        // account names, the bank account, the units and the medicine masters.
+        const std::vector<std::string> schedules = dbf_rows(file("SCHEDULE.DBF"), "SCISNO");
+        EXPECT_EQ(schedules.size(), 21u);
+        const std::set<std::string> numbers(schedules.begin(), schedules.end());
+        const std::vector<std::string> accounts = dbf_rows(file("ACCOUNT.DBF"), "ACISNO,ACSCISNO");
+        EXPECT_GT(accounts.size(), 10u);
+        for (const std::string& a : accounts)
+            EXPECT_TRUE(numbers.count(a.substr(a.find('|') + 1))) << a << " names no schedule";
+        EXPECT_NE(std::find(accounts.begin(), accounts.end(), "BANK|2"), accounts.end());
+        EXPECT_EQ(dbf_rows(file("C_UNIT.DBF"), "UNITCD").size(), 171u);
+        EXPECT_EQ(dbf_rows(file("SHDMAS.DBF"), "*"), std::vector<std::string>{"H1"});
+        EXPECT_EQ(dbf_rows(file("GENMAST.DBF"), "*").size(), 436u);
+        EXPECT_EQ(dbf_rows(file("BRAND.DBF"), "*").size(), 25u);
+    }
     {
         // While a running program has the company open, it is not replaced.
         rt::Ref<APPLICATIONID> running = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "admin/company_setup/chart.h"
 #include "admin/curpcompany.h"
 #include "admin/newcompany.h"
 #include "app/companytools.h"
@@ -186,10 +187,10 @@ void masters(const Month& m) {
                        {"CUSTATION", Value("KALADY")},
                        {"CUPINCODE", Value("683574")},
                        {"CUPHONE", Value("0484-2462")}}});
-    // The suppliers are accounts.
+    // The suppliers are accounts of the sundry creditors' schedule.
     for (const auto& [code, name] : {std::pair{"S001", "ASTER PHARMA LTD"}, std::pair{"S002", "BRIO LABS DEPOT"},
                                      std::pair{"S003", "CORAL FOODS AGENCY"}})
-        admin::ACNAMEPOST(Value(), Value(code), Value(name), Value(), Value("ERNAKULAM"), Value(30), Value());
+        admin::ACNAMEPOST(Value(), Value(code), Value(name), Value(10), Value("ERNAKULAM"), Value(30), Value());
 }
 
 Fields sale_head(const char* series, int no, Value day, const char* customer) {
@@ -357,7 +358,9 @@ std::string make_sample_company(int32_t month_day) {
         // by the system parameters dialog, every table, the default data.
         SAVEKNCONST();
         create_company_tables();
+        company_setup::CREATEACDATA();
         admin::CREATEKNDATA(Value(false));
+        company_setup::CREATEUNITMASTER();
 
         const rt::Ymd d = rt::day_to_ymd(month_day);
         const int32_t next_month =
