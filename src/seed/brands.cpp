@@ -12,6 +12,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "seed/generics.h"
 #include "tables/common/medicine.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
@@ -449,8 +450,8 @@ namespace brands_cpp {
 
 // Opens the brand master in its brand order; null when it does not open.
 rt::Ref<DBFSERVER> brand_master() {
-    rt::Ref<DBFSERVER> t = tables::table_by_name("BRAND"_sym);
-    if (!t || !t->used()) return {};
+    rt::Ref<DBFSERVER> t = company_master("BRAND"_sym, "BRAND.DBF");
+    if (!t) return {};
     t->SETORDER(Value("BD_CD"), Value());
     return t;
 }

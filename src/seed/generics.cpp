@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
+#include "util/files.h"
 
 using rt::Value;
 
@@ -467,9 +469,16 @@ std::string generic_code(size_t n) {
     return code;
 }
 
+rt::Ref<DBFSERVER> company_master(rt::Symbol cls, const char* file) {
+    if (!core::file_exists(DEFAULTDIR(Value(file), Value(), Value("DBF")))) return {};
+    rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
+    if (!t || !t->used()) return {};
+    return t;
+}
+
 bool CREATSCHEDULE() {
-    rt::Ref<DBFSERVER> t = tables::table_by_name("SHDMAS"_sym);
-    if (!t || !t->used()) return true;
+    rt::Ref<DBFSERVER> t = company_master("SHDMAS"_sym, "SHDMAS.DBF");
+    if (!t) return true;
     t->SETORDER(Value("SHD_CD"), Value());
     // The whole code is looked for: "H10" is another schedule.
     if (!t->seek(Value(rt::padr(rt::upper(kSchedule), 5)), false) && t->APPEND(Value())) {
@@ -482,8 +491,8 @@ bool CREATSCHEDULE() {
 }
 
 bool UPDGENMASTER() {
-    rt::Ref<DBFSERVER> t = tables::table_by_name("GENMAST"_sym);
-    if (!t || !t->used()) return true;
+    rt::Ref<DBFSERVER> t = company_master("GENMAST"_sym, "GENMAST.DBF");
+    if (!t) return true;
     t->SETORDER(Value("GEN_NM"), Value());
     // Names without a schedule that hold a scheduled built-in name (alone,
     // joined to others by "+", or inside a longer word) are scheduled too.

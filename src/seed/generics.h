@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "core/dbfserver.h"
+
 namespace seed {
 
 // A built-in generic name: the text as the seed holds it (a few end in
@@ -23,6 +25,11 @@ struct GenericSeed {
 std::span<const GenericSeed> generic_seed();
 // The code of the n-th built-in name (from 1): "S" and n in four digits.
 std::string generic_code(size_t n);
+
+// A medicine master of the company by class while its table file is in the
+// company folder; null when the file is missing or does not open. A seed
+// leaves a company without the table as it is.
+rt::Ref<DBFSERVER> company_master(rt::Symbol cls, const char* file);
 
 bool CREATSCHEDULE();
 bool UPDGENMASTER();

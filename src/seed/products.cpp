@@ -5,6 +5,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "seed/generics.h"
 #include "tables/tablekit.h"
 #include "util/files.h"
 
@@ -70,9 +71,9 @@ void process(const std::string& file, const Value& brands, const Value& generics
 using namespace products_cpp;
 
 bool UPDATEFROMBRAND() {
-    rt::Ref<DBFSERVER> brands = tables::table_by_name("BRAND"_sym);
-    rt::Ref<DBFSERVER> generics = tables::table_by_name("GENMAST"_sym);
-    if (brands && brands->used() && generics && generics->used()) {
+    rt::Ref<DBFSERVER> brands = company_master("BRAND"_sym, "BRAND.DBF");
+    rt::Ref<DBFSERVER> generics = company_master("GENMAST"_sym, "GENMAST.DBF");
+    if (brands && generics) {
         brands->SETORDER(Value("BD_CD"), Value());
         generics->SETORDER(Value("GEN_NM"), Value());
         const Value b(brands), g(generics);

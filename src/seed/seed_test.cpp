@@ -5,6 +5,7 @@
 // products' generic codes found through their brands.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -156,6 +157,19 @@ std::vector<std::vector<BrandRow>> shaped_catalogue() {
 }
 
 // ---- Schedules and generic names ------------------------------------------------------------
+
+TEST_F(Seeds, ACompanyWithoutItsMedicineMastersIsLeftAsItIs) {
+    // The schedule table made by the structure check seeds the others,
+    // which a company need not have yet.
+    for (const char* f : {"GENMAST.DBF", "GENMAST.CDX", "BRAND.DBF", "BRAND.CDX"}) std::filesystem::remove(dir.file(f));
+    for (bool (*run)() : {seed::CREATSCHEDULE, seed::UPDGENMASTER, seed::UPDBRANDMAS, seed::UPDATEFROMBRAND})
+        EXPECT_NO_THROW(EXPECT_TRUE(run()));
+    for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(dir.exists("GENMAST.DBF"));
+    EXPECT_FALSE(dir.exists("BRAND.DBF"));
+    EXPECT_EQ(column("SHDMAS", "SHDCODE"), Texts{"H1"});
+}
 
 TEST_F(Seeds, TheScheduleIsAddedOnceAndAnExistingOneKeepsItsDescription) {
     ASSERT_TRUE(seed::CREATSCHEDULE());
