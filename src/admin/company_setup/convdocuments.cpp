@@ -407,31 +407,15 @@ bool UPDATEDATAINKNINVOICE() {
         const Value base = o.get("SCHBASEQTY"_sym), free = o.get("SCHFREEQTY"_sym);
         const bool scheme = number(base) > 0 || number(free) > 0;
         stock->put("STSR"_sym, Value("C"));
-        stock->put("STSERIES"_sym, o.get("STSEQSR"_sym));
-        stock->put("STLOCCODE"_sym, default_location());
-        for (const char* f : {"STSEQNO", "STDATE", "STEXTDON", "STCARGO"})
-            stock->put(rt::Symbol(f), o.get(rt::Symbol(f)));
-        stock->put("STPDCODE"_sym, o.get("PDCD"_sym));
-        stock->put("STBHNO"_sym, o.get("BHNO"_sym));
-        stock->put("STRATE"_sym, o.get("RATE"_sym));
+        copy_stock_fields(o, *stock);
         stock->put("STQTYIN"_sym, scheme ? base : o.get("TOTQTY1"_sym));
         if (scheme) stock->put("STFREEQTY"_sym, free);
-        stock->put("STTXSEQNO"_sym, o.get("TXCD"_sym));
-        stock->put("STBOXSIZE"_sym, Value(1));
-        stock->put("STDISCOUNT"_sym, o.get("DISCRT"_sym));
-        stock->put("STDISCTPR"_sym, o.get("NETDISCRT"_sym));
-        stock->put("STDISCTYPE"_sym, o.get("DISCTYPE"_sym));
-        stock->put("STSDISCTYP"_sym, o.get("SDISCTYPE"_sym));
-        stock->put("STSDISCOUN"_sym, o.get("SDISCRT"_sym));
-        stock->put("STLOTDISC"_sym, o.get("LOTDISC"_sym));
-        stock->put("STPART"_sym, o.get("PART"_sym));
         const std::string invoice =
             rt::string_or_empty(o.get("STSEQSR"_sym)) + tables::six_digits(o.get("STSEQNO"_sym));
         stock->put("STSTOCKIST"_sym, old.table().seek(Value(invoice), false) ? old.table().get("CUCD"_sym) : Value(""));
         if (batches &&
             batches->seek(Value(tables::batch_key(rt::string_or_empty(o.get("PDCD"_sym)), o.get("BHNO"_sym))), false))
             stock->put("STMRP"_sym, batches->get("BHMRP"_sym));
-        stock->put("STLOTNO"_sym, o.get("LOTNO"_sym));
         stock->COMMITANDUNLOCK();
         if (o.RECLOCK(Value())) {
             o.delete_record();

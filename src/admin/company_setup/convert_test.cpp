@@ -156,4 +156,56 @@ TEST_F(Convert, AConversionKilledHalfWayLeavesTheOldTableWholeAndRunsAgainWhole)
     EXPECT_NE(report().find("3 rows read, 3 converted, 0 left out, 0 not written"), std::string::npos) << report();
 }
 
+// ---- Returns, notes and receipts: four routines, one conversion -------------------------------
+
+class ConvertReturns : public Convert {
+protected:
+    void SetUp() override {
+        Convert::SetUp();
+        for (const char* t : {"C_STOCK", "C_CNDTL", "C_RCHDR", "C_RCDTL", "ACCOUNT", "GRLEDGER", "CUSTOMER", "SUPPLIER"})
+            check(t);
+        // Returns of the two converted series and one of a series that stays.
+        old_table("C_RETHDR.DBF",
+                  {"SRETSERIES C 1 0", "SRETSSR C 1 0", "SRETSEQNO N 6 0", "SRETDATE D 8 0", "CUCD C 7 0",
+                   "NETAMT N 12 2"},
+                  {{{"SRETSERIES", Value("o")}, {"SRETSSR", Value("A")}, {"SRETSEQNO", Value(1)},
+                    {"SRETDATE", date(2014, 7, 2)}, {"CUCD", Value("C1")}, {"NETAMT", Value(150.25)}},
+                   {{"SRETSERIES", Value("X")}, {"SRETSSR", Value("A")}, {"SRETSEQNO", Value(7)}},
+                   {{"SRETSERIES", Value("N")}, {"SRETSSR", Value("A")}, {"SRETSEQNO", Value(2)},
+                    {"SRETDATE", date(2014, 7, 3)}, {"CUCD", Value("C2")}, {"NETAMT", Value(80)}}});
+    }
+    // The four routines in the order the open check runs them.
+    static int run_all() {
+        for (bool (*f)() : {company_setup::UPDATEDATAINKNSRETURN, company_setup::UPDATEDATAINKNRECEIPT,
+                            company_setup::DELETEFROMGRLEDGER, company_setup::UPDATEPARTYDATA})
+            if (!f()) return 1;
+        return 0;
+    }
+};
+
+TEST_F(ConvertReturns, ReturnsOfBothNoteSeriesConvertAndTheOldHeadersGoAsideAtTheEnd) {
+    ASSERT_EQ(run_all(), 0);
+    EXPECT_EQ(dbfread_rows("CRDRHDR.DBF", "CHSERIES,CHSSR,CHSEQNO,CHDATE,CHSTOCKIST,CHNETAMT"),
+              (Texts{"o|A|1|2014-07-02|C1|150.25", "m|A|2|2014-07-03|C2|80.0"}));
+    EXPECT_TRUE(exists("C_RETHDR.OLD"));
+    EXPECT_FALSE(exists("C_RETHDR.DBF"));
+    EXPECT_FALSE(exists("CONVJRNL"));
+    EXPECT_NE(report().find("UPDATEDATAINKNSRETURN: C_RETHDR.DBF"), std::string::npos) << report();
+    EXPECT_NE(report().find("2 rows read, 2 converted, 0 left out, 0 not written"), std::string::npos) << report();
+}
+
+TEST_F(ConvertReturns, KilledBetweenTwoReturnsTheConversionIsUndoneAndRunsAgainWhole) {
+    {
+        testkit::StoppedWriter run("convert#2", [] { return run_all(); });
+        ASSERT_TRUE(run.stopped()) << run.result();
+        run.kill();
+    }
+    EXPECT_EQ(dbfread_rows("C_RETHDR.DBF", "SRETSERIES,SRETSEQNO"), (Texts{"o|1", "X|7", "N|2"}));
+    EXPECT_FALSE(exists("C_RETHDR.OLD"));
+    ASSERT_EQ(run_all(), 0);
+    EXPECT_EQ(dbfread_rows("CRDRHDR.DBF", "CHSERIES,CHSEQNO"), (Texts{"o|1", "m|2"}));
+    EXPECT_TRUE(exists("C_RETHDR.OLD"));
+    EXPECT_FALSE(exists("CONVJRNL"));
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
@@ -294,12 +295,35 @@ Value OldTable::get(const char* field, ConversionReport* report) {
 
 void OldTable::each(const std::function<void()>& body) {
     t_->lib_setorder(Value(0));
-    for (t_->go_top(); !t_->eof(); t_->skip(1)) body();
+    // Each old row done is a numbered step of the conversion.
+    for (t_->go_top(); !t_->eof(); t_->skip(1)) {
+        body();
+        rt::fault_step("convert");
+    }
 }
 
 void OldTable::close() {
     if (t_) t_->CLOSE();
     t_ = {};
+}
+
+void copy_stock_fields(DBFSERVER& o, DBFSERVER& stock) {
+    stock.put("STSERIES"_sym, o.get("STSEQSR"_sym));
+    stock.put("STRATE"_sym, o.get("RATE"_sym));
+    stock.put("STLOCCODE"_sym, default_location());
+    for (const char* f : {"STSEQNO", "STDATE", "STEXTDON", "STCARGO"}) stock.put(rt::Symbol(f), o.get(rt::Symbol(f)));
+    stock.put("STPDCODE"_sym, o.get("PDCD"_sym));
+    stock.put("STBHNO"_sym, o.get("BHNO"_sym));
+    stock.put("STTXSEQNO"_sym, o.get("TXCD"_sym));
+    stock.put("STBOXSIZE"_sym, Value(1));
+    stock.put("STDISCOUNT"_sym, o.get("DISCRT"_sym));
+    stock.put("STDISCTPR"_sym, o.get("NETDISCRT"_sym));
+    stock.put("STDISCTYPE"_sym, o.get("DISCTYPE"_sym));
+    stock.put("STSDISCTYP"_sym, o.get("SDISCTYPE"_sym));
+    stock.put("STSDISCOUN"_sym, o.get("SDISCRT"_sym));
+    stock.put("STLOTDISC"_sym, o.get("LOTDISC"_sym));
+    stock.put("STPART"_sym, o.get("PART"_sym));
+    stock.put("STLOTNO"_sym, o.get("LOTNO"_sym));
 }
 
 std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {

@@ -141,6 +141,11 @@ private:
     ConversionJournal journal_;
 };
 
+// The fields an old stock line (C_STOCK) gives every current stock line it
+// becomes: its document number and dates, product, batch, rate, tax,
+// discounts, lot and the default location.
+void copy_stock_fields(DBFSERVER& old, DBFSERVER& stock);
+
 // The main window's commands run by name (nothing without them).
 void main_window(const char* command, std::vector<rt::Value> args = {});
 

@@ -9,7 +9,6 @@
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
-#include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -135,7 +134,6 @@ bool run_master(const Master& m) {
         target->COMMITANDUNLOCK();
         if (m.old_key) taken.insert(key);
         ++r.converted;
-        rt::fault_step("convert");
     });
     old->close();
     target->commit();

@@ -229,23 +229,8 @@ bool UPDATEDATAINKNSRETURN() {
         stock->put("STSR"_sym, Value(kind->to));
         stock->put("STQTYOUT"_sym, qty);
         stock->put(rt::Symbol(kind->quantity), qty);
-        stock->put("STSERIES"_sym, o.get("STSEQSR"_sym));
-        stock->put("STRATE"_sym, o.get("RATE"_sym));
-        stock->put("STLOCCODE"_sym, default_location());
-        for (const char* f : {"STSEQNO", "STDATE", "STEXTDON", "STFREEQTY", "STCARGO"})
-            stock->put(rt::Symbol(f), o.get(rt::Symbol(f)));
-        stock->put("STPDCODE"_sym, o.get("PDCD"_sym));
-        stock->put("STBHNO"_sym, o.get("BHNO"_sym));
-        stock->put("STTXSEQNO"_sym, o.get("TXCD"_sym));
-        stock->put("STBOXSIZE"_sym, Value(1));
-        stock->put("STDISCOUNT"_sym, o.get("DISCRT"_sym));
-        stock->put("STDISCTPR"_sym, o.get("NETDISCRT"_sym));
-        stock->put("STDISCTYPE"_sym, o.get("DISCTYPE"_sym));
-        stock->put("STSDISCTYP"_sym, o.get("SDISCTYPE"_sym));
-        stock->put("STSDISCOUN"_sym, o.get("SDISCRT"_sym));
-        stock->put("STLOTDISC"_sym, o.get("LOTDISC"_sym));
-        stock->put("STPART"_sym, o.get("PART"_sym));
-        stock->put("STLOTNO"_sym, o.get("LOTNO"_sym));
+        copy_stock_fields(o, *stock);
+        stock->put("STFREEQTY"_sym, o.get("STFREEQTY"_sym));
         const std::string key = text(o.get("STSR"_sym)) + text(o.get("STSEQSR"_sym)) +
                                 tables::six_digits(o.get("STSEQNO"_sym)) + text(o.get("STISEQNO"_sym));
         auto party = parties.find(key);
