@@ -156,6 +156,23 @@ TEST_F(Convert, AConversionKilledHalfWayLeavesTheOldTableWholeAndRunsAgainWhole)
     EXPECT_NE(report().find("3 rows read, 3 converted, 0 left out, 0 not written"), std::string::npos) << report();
 }
 
+TEST_F(Convert, OldCustomersBecomeCustomersOfTheRetailRateAndTheCustomersSchedule) {
+    // The old table as its class stores it (a layout of fewer fields).
+    old_table("C_CUMST.DBF",
+              {"CUCODE C 7 0", "CUNAME C 40 0", "CUSTATION C 15 0", "CUCREDITDY N 3 0", "CUMOBILE C 50 0"},
+              {{{"CUCODE", Value("C1")}, {"CUNAME", Value("CITY  MEDICALS")}, {"CUSTATION", Value("KALADY")},
+                {"CUCREDITDY", Value(30)}, {"CUMOBILE", Value("98470 12345")}},
+               {{"CUCODE", Value("C2")}, {"CUNAME", Value("RURAL STORES")}}});
+    ASSERT_TRUE(company_setup::UPDATEDATAINNEWCUSTOMER());
+    EXPECT_EQ(dbfread_rows("CUSTOMER.DBF", "CUCODE,CUNAME,CUSTATION,CUCREDITDY,CUMOBILE,CUSCISNO,CUSRT"),
+              (Texts{"C1|CITY  MEDICALS|KALADY|30|98470 12345|9|S", "C2|RURAL STORES||0||9|S"}));
+    EXPECT_TRUE(exists("C_CUMST.OLD"));
+    EXPECT_NE(report().find("C_CUMST.DBF into CUSTOMER: 2 rows read, 2 converted, 0 left out, 0 not written"),
+              std::string::npos)
+        << report();
+    EXPECT_EQ(ui.count("info"), 0u);
+}
+
 // ---- Returns, notes and receipts: four routines, one conversion -------------------------------
 
 class ConvertReturns : public Convert {
