@@ -11,7 +11,11 @@
 #include <cstdlib>
 #include <set>
 
+#include "accounts/voucherheader.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -19,6 +23,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -28,7 +33,10 @@ namespace accounts {
 
 namespace journal_cpp {
 
-constexpr const char* kHead = "VRQ-POSTING-JOURNAL 1";
+// Version 2 adds the voucher's header row; journals of version 1 (no
+// header) are still read.
+constexpr const char* kHead = "VRQ-POSTING-JOURNAL 2";
+constexpr const char* kHeadFirst = "VRQ-POSTING-JOURNAL 1";
 constexpr const char* kEnd = "END";
 
 std::string company_folder() {
@@ -115,6 +123,13 @@ std::string encode(const PostVoucher& v, const std::vector<KeptLine>& kept,
     }
     put(out, std::to_string(old_accounts.size()));
     for (const std::string& a : old_accounts) put(out, a);
+    put(out, std::string(v.with_header ? "1" : "0"));
+    if (v.with_header) {
+        put(out, v.header.ref_no);
+        put_date(out, v.header.ref_date);
+        put(out, v.header.amount);
+        put(out, v.header.master);
+    }
     put(out, std::string(kEnd));
     return out;
 }
@@ -122,7 +137,8 @@ std::string encode(const PostVoucher& v, const std::vector<KeptLine>& kept,
 bool decode(const std::string& text, PostVoucher& v, std::vector<KeptLine>& kept, std::vector<std::string>& accounts) {
     Reader r(text);
     std::string s;
-    if (!r.next(s) || s != kHead) return false;
+    if (!r.next(s) || (s != kHead && s != kHeadFirst)) return false;
+    const bool with_headers = s == kHead;
     if (!r.next(v.series) || !r.next(v.number) || !r.date(v.date) || !r.next(v.narration) || !r.next(s)) return false;
     v.serials_given = s == "1";
     if (!r.next(s)) return false;
@@ -149,7 +165,23 @@ bool decode(const std::string& text, PostVoucher& v, std::vector<KeptLine>& kept
         if (!r.next(s)) return false;
         accounts.push_back(s);
     }
+    if (with_headers) {
+        if (!r.next(s)) return false;
+        v.with_header = s == "1";
+        if (v.with_header &&
+            (!r.next(v.header.ref_no) || !r.date(v.header.ref_date) || !r.number(v.header.amount) ||
+             !r.next(v.header.master)))
+            return false;
+    }
     return r.next(s) && s == kEnd;
+}
+
+// The series and number a journal names (its first fields), whole or not.
+bool names_voucher(const std::string& text, const std::string& series, const std::string& number) {
+    Reader r(text);
+    std::string head, s, n;
+    return r.next(head) && (head == kHead || head == kHeadFirst) && r.next(s) && r.next(n) && s == series &&
+           n == number;
 }
 
 bool write_all(int fd, const std::string& data) {
@@ -277,9 +309,18 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     for (PostLine& p : v.lines)
         for (const KeptLine& k : kept)
             if (k.serial == p.serial && !p.set_due) p.due = k.due;
+    // The header goes with the lines, or is written again with them (its
+    // number was claimed when the journal was written: no claim now).
+    v.fresh = false;
+    DBFSERVER* h = v.with_header ? session.headers() : nullptr;
+    if (v.with_header && !h) done = false;
+    if (h) headers::drop_blank(*h);
+    if (v.removal && h) done = headers::drop(*h, v.series, v.number) && done;
     if (!v.removal) done = session.post_restoring(v, kept) && done;
     return done;
 }
+
+std::string voucher_name(const PostVoucher& v) { return rt::alltrim(v.series) + "-" + rt::alltrim(v.number); }
 
 }  // namespace journal_cpp
 
@@ -309,8 +350,23 @@ void Journal::keep() {
 
 Journal::~Journal() {
     if (fd_ < 0) return;
-    if (!keep_) ::unlink(path_.c_str());
+    // A writer broken off (an error thrown, a refusal after the tables
+    // changed) leaves its voucher to the journal.
+    if (!drop_ && !keep_) keep();
+    if (drop_) ::unlink(path_.c_str());
     ::close(fd_);
+}
+
+bool voucher_in_journal(const std::string& series, const std::string& number) {
+    const std::string folder = company_folder();
+    for (const std::string& name : journal_names(folder)) {
+        const int fd = ::open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const bool names = names_voucher(read_all(fd), series, number);
+        ::close(fd);
+        if (names) return true;
+    }
+    return false;
 }
 
 int finish_cut_short(LedgerSession& session) {
@@ -332,7 +388,17 @@ int finish_cut_short(LedgerSession& session) {
         std::vector<KeptLine> kept;
         std::vector<std::string> old_accounts;
         const bool whole = decode(read_all(fd), v, kept, old_accounts);
-        if (whole && !finish(session, v, kept, old_accounts)) {
+        bool finished_now = true;
+        try {
+            finished_now = !whole || finish(session, v, kept, old_accounts);
+        } catch (const rt::Error& e) {
+            // The voucher stays with its journal until a write goes through.
+            finished_now = false;
+            core::ui().error_box(GOMAINWINDOW, "Voucher " + voucher_name(v) +
+                                                   ", cut short before, could not be finished now: " + e.text() +
+                                                   "\r\nIt is finished when the company is next opened.");
+        }
+        if (!finished_now) {
             ::close(fd);
             continue;
         }

@@ -7,9 +7,12 @@
 // rows out (a removal with their bill links and narrations), sets the
 // current balances of every account it named to opening balance plus
 // ledger lines, and writes the voucher again from the journal, so no
-// voucher is ever left half written. A journal cut
-// short itself (no end mark) was written before anything in the tables
-// changed and is dropped.
+// voucher is ever left half written. A voucher of voucher entry carries its
+// header row in the same journal: it is written again (or removed) with
+// the lines. A journal cut short itself (no end mark) was written before
+// anything in the tables changed and is dropped. A journal goes only once
+// its voucher is whole or nothing of it was changed: a write broken off by
+// an error (a full disk) leaves it for the next opening.
 #pragma once
 
 #include <string>
@@ -24,12 +27,16 @@ public:
     // Writes the journal of the voucher; nothing when the company folder
     // cannot take a file (the message is shown and the voucher is refused).
     Journal(const PostVoucher& v, const std::vector<KeptLine>& kept, const std::vector<std::string>& old_accounts);
-    // Removes the journal: the voucher is whole.
+    // Removes the journal when drop() was called; otherwise (the writer
+    // was broken off) keeps it as keep() does.
     ~Journal();
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
 
     bool ok() const { return fd_ >= 0; }
+    // The voucher is whole, or the tables are as they were before it: the
+    // journal goes when the writer is done.
+    void drop() { drop_ = true; }
     // Leaves the journal for the next opening or posting to finish, under a
     // name of its own so that this process's next journal does not take
     // its place.
@@ -39,12 +46,18 @@ public:
 private:
     std::string path_;
     int fd_ = -1;
-    bool keep_ = false;
+    bool keep_ = false, drop_ = false;
 };
+
+// Whether a posting journal of the company folder names the voucher (one
+// being written, or one cut short and not finished yet).
+bool voucher_in_journal(const std::string& series, const std::string& number);
 
 // Finishes every voucher of the company folder whose writer died; the
 // number finished. Called by every posting run before it starts, by
-// LEDGERPOST outside a run and when a company is made current.
+// LEDGERPOST outside a run and when a company is made current. A voucher
+// that cannot be finished now (an account row held elsewhere, a write that
+// fails) keeps its journal for the next time; a failed write is shown.
 int finish_cut_short(LedgerSession& session);
 
 // The same when a company is made current, before anything reads its

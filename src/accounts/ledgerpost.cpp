@@ -9,6 +9,7 @@
 #include <set>
 
 #include "accounts/journal.h"
+#include "accounts/voucherheader.h"
 #include "core/ui.h"
 #include "platform/dbf/files.h"
 #include "platform/os/paths.h"
@@ -284,11 +285,20 @@ LedgerSession::LedgerSession() {
 }
 
 LedgerSession::~LedgerSession() {
+    if (headers_ && headers_->used()) headers_->CLOSE();
     if (ledger_ && ledger_->used()) ledger_->CLOSE();
     if (accounts_ && accounts_->used()) accounts_->CLOSE();
 }
 
 bool LedgerSession::usable() const { return ledger_ && accounts_ && ledger_->used() && accounts_->used(); }
+
+DBFSERVER* LedgerSession::headers() {
+    if (headers_ && headers_->used()) return headers_;
+    auto h = open_table("VHEADER", "VH_SR");
+    headers_value_ = Value(h.get());
+    headers_ = h && h->used() ? h.get() : nullptr;
+    return headers_;
+}
 
 bool LedgerSession::post(const PostVoucher& v, std::string* error) { return write(v, error, nullptr); }
 
@@ -323,6 +333,29 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
             if (!serials.insert(p.serial).second)
                 return refuse("Voucher " + name + " gives one line number to two lines: nothing was saved.");
     }
+    // A new voucher claims its number under the lock of the whole header
+    // table, before anything is written: a number that a header, ledger
+    // lines or a voucher being written hold is refused. The lock is held
+    // until the header is written.
+    DBFSERVER* h = v.with_header ? headers() : nullptr;
+    if (v.with_header && !h) return refuse("The voucher headers cannot be opened: voucher " + name + " was not saved.");
+    bool claimed = false;
+    struct Claim {
+        DBFSERVER* h;
+        bool& held;
+        ~Claim() {
+            if (held) headers::unlock(*h);
+        }
+    } claim{h, claimed};
+    if (v.with_header && v.fresh) {
+        if (!headers::lock(*h))
+            return refuse("The voucher headers are being written at another station: voucher " + name +
+                          " was not saved.");
+        claimed = true;
+        if (headers::taken(*h, l, v.series, v.number))
+            return refuse("Voucher " + name + " exists already: please give the voucher another number.");
+    }
+
     std::set<std::string> new_serials;
     for (const PostLine& p : v.lines) new_serials.insert(p.serial);
 
@@ -366,6 +399,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     auto put_back = [&] {
         for (size_t k = 0; k < moved; ++k)
             a.UPDATECURBAL(Value(kept[k].account), Value(replaced_amounts[k]), Value(false));
+        journal.drop();
     };
     for (; moved < replaced.size(); ++moved) {
         if (!a.UPDATECURBAL(Value(kept[moved].account), Value(-replaced_amounts[moved]), Value(false))) {
@@ -380,6 +414,18 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
             put_back();
             return refuse(balance_refused(p.account, name, "saved"));
         }
+    // Then the header: a write that is broken off from here on is finished
+    // from the journal, header and lines alike.
+    if (v.with_header) {
+        const bool put = headers::put(*h, v, claimed);
+        if (claimed) headers::unlock(*h);
+        claimed = false;
+        if (!put) {
+            put_back();
+            return refuse("The voucher header cannot be written: voucher " + name + " was not saved.");
+        }
+        tables::accounts::step_done("header");
+    }
     for (size_t k = 0; k < replaced.size(); ++k) {
         l.go_to(replaced[k]);
         l.DELETEWITHPART(Value(false));
@@ -449,10 +495,12 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
             l.COMMITANDUNLOCK();
         }
     }
+    journal.drop();
     return true;
 }
 
-bool LedgerSession::remove(const std::string& series, const std::string& number, std::string* error) {
+bool LedgerSession::remove(const std::string& series, const std::string& number, std::string* error,
+                           bool with_header) {
     if (!usable()) return true;
     VoucherLock key(series, number);
     if (!key.held()) {
@@ -471,9 +519,20 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         rows.push_back(l.recno());
         touched.push_back(field_text(l, "GLACISNO"_sym));
     }
-    if (rows.empty()) return true;
+    DBFSERVER* h = with_header ? headers() : nullptr;
+    if (rows.empty()) {
+        // A header left without lines goes all the same.
+        if (h && !headers::drop(*h, series, number)) {
+            const std::string text = "The voucher headers are being written at another station: voucher " +
+                                     rt::alltrim(series) + "-" + rt::alltrim(number) + " was not removed.";
+            if (error) *error = text;
+            core::ui().error_box(GOMAINWINDOW, text);
+            return false;
+        }
+        return true;
+    }
     PostVoucher gone;
-    gone.series = series, gone.number = number, gone.removal = true;
+    gone.series = series, gone.number = number, gone.removal = true, gone.with_header = h != nullptr;
     Journal journal(gone, {}, touched);
     if (!journal.ok()) {
         core::ui().error_box(GOMAINWINDOW, "The posting journal cannot be written: voucher " + rt::alltrim(series) +
@@ -491,6 +550,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     for (size_t k = 0; k < rows.size(); ++k) {
         if (!accounts_->UPDATECURBAL(Value(touched[k]), Value(-amounts[k]), Value(false))) {
             for (size_t j = 0; j < k; ++j) accounts_->UPDATECURBAL(Value(touched[j]), Value(amounts[j]), Value(false));
+            journal.drop();
             const std::string text = balance_refused(touched[k], rt::alltrim(series) + "-" + rt::alltrim(number), "removed");
             if (error) *error = text;
             core::ui().error_box(GOMAINWINDOW, text);
@@ -505,6 +565,13 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         l.DELETEWITHPART(Value(true));
         tables::accounts::step_done("line out");
     }
+    // The header last; when its table cannot be locked now, the journal
+    // removes it at the next posting or opening.
+    if (h) {
+        if (!headers::drop(*h, series, number)) return true;
+        tables::accounts::step_done("header out");
+    }
+    journal.drop();
     return true;
 }
 

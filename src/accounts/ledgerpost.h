@@ -39,6 +39,17 @@ struct PostLine {
     bool set_due = false;  // FALSE: the line keeps the due date it had
 };
 
+// The header row (VHEADER) of a voucher of voucher entry: it is written
+// and removed in the one journal of the voucher's lines, so that the next
+// opening finishes both or neither. Its date and narration are the
+// voucher's.
+struct PostHeader {
+    std::string ref_no;  // VHREFVNO
+    rt::Value ref_date;  // VHREFDATE
+    double amount = 0;   // VHAMOUNT
+    std::string master;  // VHACISNO
+};
+
 // A voucher ready to write: series, number (six characters), date, the
 // voucher narration and its lines (amounts below EPSILON already left out).
 struct PostVoucher {
@@ -48,6 +59,11 @@ struct PostVoucher {
     std::vector<PostLine> lines;
     bool serials_given = false;  // the caller's serials: lines matched by serial
     bool removal = false;        // the voucher is being removed, attached lines too
+    bool with_header = false;    // its header row is written (or removed) with it
+    PostHeader header;
+    // A new voucher: refused, with nothing written, when a header row,
+    // ledger lines or another voucher being written hold its number.
+    bool fresh = false;
 };
 
 // The voucher of LEDGERPOST's twelve arguments (series, number, date, code
@@ -75,6 +91,8 @@ public:
     bool usable() const;
     GRLEDGER& ledger() { return *ledger_; }
     ACCOUNT& accounts() { return *accounts_; }
+    // The voucher headers, opened on first use (null when they cannot be).
+    DBFSERVER* headers();
 
     // Writes the voucher (see the top of this file). FALSE with the message
     // in `error` (also shown in an error box) when it was refused.
@@ -83,17 +101,20 @@ public:
     // they carried is given.
     bool post_restoring(const PostVoucher& v, const std::vector<KeptLine>& kept);
     // Removes every line of the voucher (attached ones too) with its
-    // narrations and links, taking the amounts off the balances. FALSE with
-    // the message in `error` (also shown) when a balance cannot be had:
-    // then nothing changed.
-    bool remove(const std::string& series, const std::string& number, std::string* error = nullptr);
+    // narrations and links, taking the amounts off the balances, and with
+    // `with_header` its header row in the same journal. FALSE with the
+    // message in `error` (also shown) when a balance cannot be had: then
+    // nothing changed.
+    bool remove(const std::string& series, const std::string& number, std::string* error = nullptr,
+                bool with_header = false);
 
 private:
     bool write(const PostVoucher& v, std::string* error, const std::vector<KeptLine>* restore);
 
-    rt::Value ledger_value_, accounts_value_;
+    rt::Value ledger_value_, accounts_value_, headers_value_;
     GRLEDGER* ledger_ = nullptr;
     ACCOUNT* accounts_ = nullptr;
+    DBFSERVER* headers_ = nullptr;
 };
 
 // A posting run's ledger: while it lives, LEDGERPOST and DELETEGLVOUCHER

@@ -5,10 +5,13 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/voucherheader.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/checked.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -102,6 +105,61 @@ std::string unbalanced_text(double d) {
     return "Voucher is UnBalanced by " + rt::alltrim(ACTTRANS(Value(d), Value("999999999.99")));
 }
 
+std::string money(double x) { return rt::alltrim(rt::transform(Value(std::fabs(x)), "9999999999.99")); }
+
+// The highest number the ledger holds in the series, 0 when none: lines
+// whose header is missing keep their number.
+int64_t highest_line_number(const std::string& series) {
+    Closing l(open_entry_table("GRLEDGER", "GL_SR"));
+    if (!l.used()) return 0;
+    l->seek(Value(series + std::string(6, static_cast<char>(255))), true);
+    if (l->eof())
+        rt::send(Value(l.t.get()), dbf::msg::GOBOTTOM());
+    else
+        l->skip(-1);
+    if (l->eof() || l->bof() || field_text(*l, "GLVTSERIES"_sym) != series) return 0;
+    return static_cast<int64_t>(tables::num(rt::val(field_text(*l, "GLVHNO"_sym))));
+}
+
+bool has_lines(const std::string& series, const std::string& number) {
+    Closing l(open_entry_table("GRLEDGER", "GL_SR"));
+    if (!l.used()) return false;
+    l->seek(Value(series + number), true);
+    return !l->eof() && field_text(*l, "GLVTSERIES"_sym) == series && field_text(*l, "GLVHNO"_sym) == number;
+}
+
+#ifdef VRQ_CHECKED
+// What a save or removal left wrong in the voucher's header: a saved
+// voucher has one header row with its date, amount and master account; a
+// removed one has neither header nor lines.
+std::string header_faults(LedgerSession& session, const PostVoucher& v) {
+    if (rt::checked::other_writers()) return "";
+    DBFSERVER* h = session.headers();
+    if (!h) return "";
+    tables::accounts::KeepOrder keep(*h);
+    h->refresh();
+    h->lib_setorder(Value("VH_SR"));
+    int rows = 0;
+    std::string out;
+    h->seek(Value(v.series + v.number), true);
+    for (; !h->eof() && field_text(*h, "VHVTSERIES"_sym) + field_text(*h, "VHNO"_sym) == v.series + v.number;
+         h->skip(1)) {
+        ++rows;
+        if (v.removal) continue;
+        const Value d = h->get("VHDATE"_sym);
+        if (!d.is_date() || !v.date.is_date() || d.date_value() != v.date.date_value()) out += "header date\n";
+        if (std::llround(tables::num(h->get("VHAMOUNT"_sym)) * 100) != std::llround(v.header.amount * 100))
+            out += "header amount " + money(tables::num(h->get("VHAMOUNT"_sym))) + "\n";
+        if (field_text(*h, "VHACISNO"_sym) != rt::padr(v.header.master, 7).substr(0, 7)) out += "header account\n";
+    }
+    const bool lines = has_lines(v.series, v.number);
+    if (v.removal && (rows || lines)) out += "voucher " + v.series + v.number + " left behind\n";
+    if (!v.removal && rows != 1) out += "voucher " + v.series + v.number + " has " + std::to_string(rows) + " headers\n";
+    if (!v.removal && !lines) out += "voucher " + v.series + v.number + " has no lines\n";
+    return out;
+}
+#endif
+
 }  // namespace entry_cpp
 
 using namespace entry_cpp;
@@ -136,6 +194,7 @@ Proposal next_number(const Value& vheader, const std::string& series) {
     }));
     Value n = GENSEQNO(server, rule, Value("VH_SR"), filter);
     p.number = n.is_number() ? std::max<int64_t>(1, static_cast<int64_t>(n.number_value())) : 1;
+    p.number = std::max(p.number, highest_line_number(s) + 1);
     p.last_date = last.is_date() ? last : Value::empty_date();
     if (own) own->CLOSE();
     return p;
@@ -148,16 +207,22 @@ int64_t reserve_number(const std::string& series, const std::string& user) {
     if (!table || !table->used()) return proposed;
     Closing vh(open_entry_table("VHEADER", "VH_SR"));
     // The table answers for the number control itself; a number handed back
-    // for reuse that a stored voucher has taken meanwhile is passed over.
+    // for reuse that a stored voucher (its header or its lines) has taken
+    // meanwhile is passed over.
     for (int tries = 0; tries < 1000; ++tries) {
         table->USERNO = static_cast<int32_t>(proposed);
         if (!table->GENERATENO(Value(user), Value(table), Value(s))) return 0;
         const int64_t n = table->USERNO;
-        if (!vh.used() || !vh->seek(Value(s + six(Value(n))), false)) return n;
+        const std::string no = six(Value(n));
+        if ((!vh.used() || !vh->seek(Value(s + no), false)) && !has_lines(s, no)) return n;
         table->DELREC(Value(user), Value(true), Value(s), Value(n), Value(true), Value("T"));
         proposed = n + 1;
     }
     return 0;
+}
+
+bool number_has_lines(const std::string& series, const std::string& number) {
+    return has_lines(rt::padr(series, 3).substr(0, 3), six(Value(number)));
 }
 
 Totals totals(const EntryVoucher& v) {
@@ -184,18 +249,49 @@ double voucher_amount(const EntryVoucher& v) {
     return std::fabs(master_amount(v));
 }
 
+std::string amount_refusal(const std::string& field, double amount) {
+    if (amount < 0) return "Invalid Value in " + field + " Field\r\nAn amount may not be below zero.";
+    if (tables::accounts::round2(amount) > kLargestAmount)
+        return "Invalid Value in " + field + " Field\r\nAn amount must be below 1,000,000,000.00.";
+    return "";
+}
+
+std::string date_refusal(const Value& date) {
+    const int32_t day = rt::date_or_zero(date);
+    if (day == 0) return "Empty Date Not Allowed.";
+    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, "ENDFY"_sym));
+    // Before a company is made current both are the day the program
+    // started: there is no year to hold the date to.
+    if (start == end) return "";
+    if ((start && day < start) || (end && day > end)) return "Invalid Date. Date out of financial year.";
+    return "";
+}
+
 std::string fault(const EntryVoucher& v) {
+    if (const std::string why = date_refusal(v.date); !why.empty()) return why;
     if (v.lines.empty()) return "No Detail Record Exist";
     for (const EntryLine& l : v.lines)
         if (rt::alltrim(l.account).empty()) return "Blank A/c not allowed";
-    if (!rt::alltrim(v.master).empty()) return "";
+    // Every line as stored, the master line too, must fit the ledger's
+    // amount with its sign.
+    for (const EntryLine& l : v.lines)
+        if (tables::accounts::round2(std::fabs(l.amount)) > kLargestAmount)
+            return "The amount " + money(l.amount) + " of account " + rt::alltrim(l.account) +
+                   " is too large: an amount must be below 1,000,000,000.00.";
+    if (!rt::alltrim(v.master).empty()) {
+        if (std::fabs(master_amount(v)) > kLargestAmount)
+            return "The master account's amount " + money(master_amount(v)) +
+                   " is too large: an amount must be below 1,000,000,000.00.";
+        return "";
+    }
     const Totals t = totals(v);
     const double d = tables::accounts::round2(t.credit - t.debit);
     if (std::fabs(d) >= tables::accounts::epsilon()) return unbalanced_text(d);
     return "";
 }
 
-bool post_lines(const EntryVoucher& v, std::string* error) {
+bool save_voucher(const EntryVoucher& v, std::string* error) {
     const std::string series = rt::padr(v.series, 3).substr(0, 3);
     const std::string number = six(Value(v.number));
     const std::string why = fault(v);
@@ -209,6 +305,12 @@ bool post_lines(const EntryVoucher& v, std::string* error) {
     p.date = v.date.is_date() ? v.date : Value::empty_date();
     p.narration = v.narration;
     p.serials_given = true;
+    p.with_header = true;
+    p.fresh = v.fresh;
+    p.header.ref_no = v.ref_no;
+    p.header.ref_date = v.ref_date.is_date() ? v.ref_date : Value::empty_date();
+    p.header.amount = voucher_amount(v);
+    p.header.master = rt::padr(v.master, 7);
     const bool has_master = !rt::alltrim(v.master).empty();
     const double eps = tables::accounts::epsilon();
     if (has_master) {
@@ -246,6 +348,7 @@ bool post_lines(const EntryVoucher& v, std::string* error) {
             if (error) *error = refused;
             return false;
         }
+        VRQ_INVARIANT("voucher header", header_faults(session, p));
     }
     for (const StoredLine& s : before) {
         if (now.count(s.serial) || static_cast<unsigned char>(s.serial[0]) == 254) continue;
@@ -254,23 +357,6 @@ bool post_lines(const EntryVoucher& v, std::string* error) {
     }
     for (const EntryLine& l : v.lines)
         if (!rt::alltrim(l.cheque).empty()) cheque_leaf(false, l.cheque, v, &l);
-    return true;
-}
-
-bool save_voucher(const EntryVoucher& v, std::string* error) {
-    if (!post_lines(v, error)) return false;
-    const std::string series = rt::padr(v.series, 3).substr(0, 3);
-    const std::string number = six(Value(v.number));
-    Closing h(open_entry_table("VHEADER", "VH_SR"));
-    if (!h.used()) {
-        if (error) *error = "The voucher headers cannot be opened.";
-        return false;
-    }
-    const bool found = h->seek(Value(series + number), false);
-    rt::send(Value(h.t.get()), "UPDATERECORD"_sym,
-             {Value(!found), Value(series), Value(number), v.date, Value(v.ref_no),
-              v.ref_date.is_date() ? v.ref_date : Value::empty_date(), Value(voucher_amount(v)),
-              Value(rt::padr(v.master, 7)), Value(v.narration)});
     return true;
 }
 
@@ -290,22 +376,17 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
         LedgerSession session;
         finish_cut_short(session);
         std::string refused;
-        if (!session.remove(series, number, &refused)) {
+        if (!session.remove(series, number, &refused, header)) {
             if (error) *error = refused;
             return false;
         }
+        VRQ_CHECKED_ONLY(if (header) {
+            PostVoucher gone;
+            gone.series = series, gone.number = number, gone.removal = true;
+            VRQ_INVARIANT("voucher header", header_faults(session, gone));
+        })
     }
     for (const StoredLine& s : lines) free_leaf(series, number, s.ref);
-    if (header) {
-        Closing h(open_entry_table("VHEADER", "VH_SR"));
-        if (h.used() && h->seek(Value(series + number), false)) {
-            rt::send(Value(h.t.get()), "DELETEPART"_sym);
-            if (h->RECLOCK(Value())) {
-                h->delete_record();
-                h->COMMITANDUNLOCK();
-            }
-        }
-    }
     return true;
 }
 

@@ -42,7 +42,23 @@ struct EntryVoucher {
     std::string master;      // the master account; blank: none
     std::string master_ref;  // GLREFVNO of the master line
     std::vector<EntryLine> lines;
+    // A new voucher: refused with nothing written when its number is held
+    // (a header, ledger lines, a voucher being written), never replacing
+    // what holds it.
+    bool fresh = false;
 };
+
+// The largest amount a voucher line takes: a debit is stored below zero in
+// GLAMOUNT (13 places, 2 decimals), so amounts stay below 1,000,000,000.00.
+inline constexpr double kLargestAmount = 999999999.99;
+// The refusal of an amount typed into a field (its name as the user sees
+// it: "Debit Amount"): below zero, or too large for the ledger; "" when
+// it may stand.
+std::string amount_refusal(const std::string& field, double amount);
+// The refusal of a voucher's date: empty ("Empty Date Not Allowed.") or
+// outside the financial year of the settings (STARTFY to ENDFY: "Invalid
+// Date. Date out of financial year."); "" when it may stand.
+std::string date_refusal(const rt::Value& date);
 
 // The master line's serial (Chr(128) twice).
 std::string master_serial();
@@ -50,8 +66,10 @@ std::string master_serial();
 std::string six(const rt::Value& number);
 
 // The next number of a series: the highest stored number plus one (at
-// least 1), and the date of the voucher that holds the highest number (an
-// empty date when the series has none). `vheader` is a VHEADER server to
+// least 1; the highest of the headers and of the ledger lines, so that
+// lines left without a header keep their number), and the date of the
+// voucher header that holds the highest number (an empty date when the
+// series has none). `vheader` is a VHEADER server to
 // read (order, filter and record are given back), or NIL for an own one.
 struct Proposal {
     int64_t number = 1;
@@ -61,9 +79,13 @@ Proposal next_number(const rt::Value& vheader, const std::string& series);
 
 // The number reserved for a station in the global number table: the next
 // number of the series unless another station is entering it (or a number
-// given back for reuse), registered under "A" for `user`. 0 when the table
-// could not be locked (its message shown).
+// given back for reuse that no header or ledger line holds), registered
+// under "A" for `user`. 0 when the table could not be locked (its message
+// shown).
 int64_t reserve_number(const std::string& series, const std::string& user);
+
+// Whether the ledger holds lines of the voucher (its header or not).
+bool number_has_lines(const std::string& series, const std::string& number);
 
 // Sums of the ordinary lines (absolute debit and credit totals).
 struct Totals {
@@ -75,24 +97,26 @@ double master_amount(const EntryVoucher& v);
 // The amount the voucher header keeps: the master line's, or the credit
 // total of a voucher without master account (absolute).
 double voucher_amount(const EntryVoucher& v);
-// "" when the voucher may be written; else the refusal: no lines, a blank
-// account, or for a voucher without master account "Voucher is UnBalanced
-// by " and the difference with its side.
+// "" when the voucher may be written; else the refusal: its date (as
+// date_refusal), no lines, a blank account, an amount of a line or of the
+// master line too large for the ledger, or for a voucher without master
+// account "Voucher is UnBalanced by " and the difference with its side.
 std::string fault(const EntryVoucher& v);
 
-// Writes the voucher's lines (the master line first) through LEDGERPOST,
-// replacing an earlier posting of the same series and number. Lines of the
-// earlier posting that are gone give their bill links back (or to the
+// Writes the voucher whole: its lines (the master line first) and its
+// header row (VHEADER, appended or rewritten; the voucher narration with
+// the lines) through the ledger writer in one journal, replacing an
+// earlier posting of the same series and number, so that a writer killed
+// or broken off half way is finished whole at the next opening. Lines of
+// the earlier posting that are gone give their bill links back (or to the
 // post-dated cheque they came from) and free their cheque leaves; the
 // cheque leaves of the lines are tied. FALSE with the message when the
 // voucher was refused: then nothing changed.
-bool post_lines(const EntryVoucher& v, std::string* error = nullptr);
-// The voucher whole: its lines as post_lines, then its header row (VHEADER,
-// appended or rewritten) with the voucher narration.
 bool save_voucher(const EntryVoucher& v, std::string* error = nullptr);
 // Removes the lines of a stored voucher (balances, links, narrations, cheque
 // leaves and post-dated cheque links undone). With `header` the header row
-// and the voucher narration go too. FALSE with the message when refused.
+// and the voucher narration go too, in the journal of the lines. FALSE with
+// the message when refused.
 bool remove_voucher(const std::string& series, const std::string& number, bool header, std::string* error = nullptr);
 
 // The stored voucher read back (header, master account and ordinary

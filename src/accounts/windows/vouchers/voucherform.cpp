@@ -505,7 +505,11 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
 bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
     if (num(a[0]) == 0 && !a[0].is_string()) return false;
     const std::string key = series() + accounts::vouchers::six(a[0]);
-    return rt::is_true(ui::TBFORM::GLOBALUNIQUECHECK({Value(key), a[1], a[2], Value("VH_SR")}));
+    if (!rt::is_true(ui::TBFORM::GLOBALUNIQUECHECK({Value(key), a[1], a[2], Value("VH_SR")}))) return false;
+    // Lines left without their header keep their number too.
+    if (!LAPPENDMODE || !accounts::vouchers::number_has_lines(series(), accounts::vouchers::six(a[0]))) return true;
+    if (rt::is_true(a[2])) core::ui().error_box(self(), "Duplicate Voucher No.:\r\nNot Allowed");
+    return false;
 }
 
 bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
@@ -618,12 +622,17 @@ Value VOUCHERWINDOW::TBAPPEND_(rt::Args) {
     return Value(true);
 }
 
+Value VOUCHERWINDOW::SERVERAPPEND(rt::Args) { return Value(true); }
+
 Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
+    // Only OK writes: the voucher whole, header and lines in one.
+    if (!rt::is_true(a[0])) return Value(true);
     const Value s = server_value();
     const std::string sr = series(), no = number_text();
     accounts::vouchers::EntryVoucher v;
     v.series = sr;
     v.number = no;
+    v.fresh = LAPPENDMODE && APPENDRECORD;
     v.date = value("ODCMVHDATE");
     v.ref_no = text(value("ODCMVHREFVNO"));
     v.ref_date = value("ODCMVHREFDATE");
@@ -648,34 +657,29 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
             v.lines.push_back(l);
         }
     }
-    if (rt::is_true(a[0])) {
-        std::string error;
-        if (!accounts::vouchers::post_lines(v, &error))
-            throw rt::Error::make(rt::EG_WRITE, "VOUCHERWINDOW", error.empty() ? "The voucher was not saved." : error);
-        // A cash account the voucher leaves in credit is told of, as each
-        // balance change of its lines would.
-        const Value cash = core::setting(GOGLOBALCONST, "CASH"_sym);
-        bool touches = rt::string_or_empty(cash) == v.master;
-        for (const auto& l : v.lines) touches = touches || rt::padr(l.account, 7) == rt::string_or_empty(cash);
-        if (touches && ACCOUNT.is_object()) rt::send(ACCOUNT, "UPDATECURBAL"_sym, {cash, Value(0.0), Value(true)});
-    }
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHVTSERIES"_sym), Value(sr)});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHNO"_sym), Value(no)});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHDATE"_sym), v.date});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHREFVNO"_sym), Value(v.ref_no)});
-    rt::send(s, dbf::msg::FIELDPUT(),
-             {Value("VHREFDATE"_sym), v.ref_date.is_date() ? v.ref_date : Value::empty_date()});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHAMOUNT"_sym), Value(accounts::vouchers::voucher_amount(v))});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("VHACISNO"_sym), Value(v.master)});
-    rt::assign(s, "VHNARRATION"_sym, Value(v.narration));
-    ui::TBFORM::TBUPDATE(a);
-    if (rt::is_true(a[0])) {
-        // Lines of accounts with credit days are adjusted against their bills now they are stored.
-        const rt::Array pending = AADJUSTLINES;
-        AADJUSTLINES = rt::Array();
-        for (const Value& item : pending)
-            rt::call_function("LINKADJWINDOWDISPLAY"_sym,
-                              {Value(this), Value(sr), Value(no), item, Value(1), Value(), Value(), Value(false)});
+    // The header row is written again from another handle: this one lets
+    // go of the lock the framework took on it.
+    auto* headers = ui::as<DBFSERVER>(s);
+    if (headers && headers->used()) headers->unlock();
+    std::string error;
+    if (!accounts::vouchers::save_voucher(v, &error))
+        throw rt::Error::make(rt::EG_WRITE, "VOUCHERWINDOW", error.empty() ? "The voucher was not saved." : error);
+    // A cash account the voucher leaves in credit is told of, as each
+    // balance change of its lines would.
+    const Value cash = core::setting(GOGLOBALCONST, "CASH"_sym);
+    bool touches = rt::string_or_empty(cash) == v.master;
+    for (const auto& l : v.lines) touches = touches || rt::padr(l.account, 7) == rt::string_or_empty(cash);
+    if (touches && ACCOUNT.is_object()) rt::send(ACCOUNT, "UPDATECURBAL"_sym, {cash, Value(0.0), Value(true)});
+    // Lines of accounts with credit days are adjusted against their bills now they are stored.
+    const rt::Array pending = AADJUSTLINES;
+    AADJUSTLINES = rt::Array();
+    for (const Value& item : pending)
+        rt::call_function("LINKADJWINDOWDISPLAY"_sym,
+                          {Value(this), Value(sr), Value(no), item, Value(1), Value(), Value(), Value(false)});
+    // The form stands on the header written, for the log and the list.
+    if (headers && headers->used()) {
+        headers->refresh();
+        rt::send(s, dbf::msg::SEEK(), {Value(sr + no)});
     }
     return Value(true);
 }
@@ -688,10 +692,18 @@ Value VOUCHERWINDOW::UPDATELOG(rt::Args) {
 }
 
 Value VOUCHERWINDOW::TBDELETE(rt::Args a) {
+    // The header row goes with the lines, in one journal, from another
+    // handle: this one lets go of the lock the framework took on it.
+    const Value s = server_value();
+    if (auto* headers = ui::as<DBFSERVER>(s); headers && headers->used()) headers->unlock();
     std::string error;
-    if (!accounts::vouchers::remove_voucher(series(), number_text(), false, &error)) return Value(false);
-    rt::send(server_value(), "DELETEPART"_sym);
-    return ui::TBFORM::TBDELETE(a);
+    if (!accounts::vouchers::remove_voucher(series(), number_text(), true, &error)) return Value(false);
+    if (auto* headers = ui::as<DBFSERVER>(s); headers && headers->used()) headers->refresh();
+    if (a[0].is_nil() || rt::is_true(a[0])) {
+        rt::send(s, dbf::msg::SKIP(), {Value(1)});
+        if (rt::is_true(rt::send(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::SKIP(), {Value(-1)});
+    }
+    return Value();
 }
 
 Value VOUCHERWINDOW::TBMODIFY_(rt::Args a) {

@@ -56,6 +56,9 @@ public:
     rt::Value TBSETFOCUS(rt::Args a) override;
     rt::Value TBSHOW(rt::Args a) override;
     rt::Value TBVALIDATERECORD(rt::Args a) override;
+    // The header row of a new voucher is written by the voucher's writer,
+    // with its lines: nothing is appended here.
+    rt::Value SERVERAPPEND(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
     rt::Value UPDATELOG(rt::Args a) override;

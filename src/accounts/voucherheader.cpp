@@ -1,0 +1,116 @@
+#include "accounts/voucherheader.h"
+
+#include <vector>
+
+#include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+
+namespace accounts::headers {
+
+bool lock(DBFSERVER& h) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (h.flock()) return true;
+        util::ui().sleep_ms(25);
+    }
+    return false;
+}
+
+void unlock(DBFSERVER& h) { h.unlock(); }
+
+bool taken(DBFSERVER& h, GRLEDGER& l, const std::string& series, const std::string& number) {
+    {
+        tables::accounts::KeepOrder keep(h, true);
+        h.refresh();
+        h.lib_setorder(Value("VH_SR"));
+        if (h.seek(Value(series + number), false)) return true;
+    }
+    {
+        tables::accounts::KeepOrder keep(l, true);
+        l.lib_setorder(Value("GL_SR"));
+        l.seek(Value(series + number), true);
+        if (!l.eof() && field_text(l, "GLVTSERIES"_sym) == series && field_text(l, "GLVHNO"_sym) == number)
+            return true;
+    }
+    return voucher_in_journal(series, number);
+}
+
+bool put(DBFSERVER& h, const PostVoucher& v, bool locked) {
+    if (!locked && !lock(h)) return false;
+    bool written = false;
+    try {
+        h.refresh();
+        h.lib_setorder(Value("VH_SR"));
+        const bool found = h.seek(Value(v.series + v.number), false);
+        if (found || h.APPEND(Value())) {
+            h.put("VHVTSERIES"_sym, Value(v.series));
+            h.put("VHNO"_sym, Value(v.number));
+            h.put("VHDATE"_sym, v.date.is_date() ? v.date : Value::empty_date());
+            h.put("VHREFVNO"_sym, Value(v.header.ref_no));
+            h.put("VHREFDATE"_sym, v.header.ref_date.is_date() ? v.header.ref_date : Value::empty_date());
+            h.put("VHAMOUNT"_sym, Value(tables::accounts::round2(v.header.amount)));
+            h.put("VHACISNO"_sym, Value(rt::padr(v.header.master, 7).substr(0, 7)));
+            written = h.commit();
+        }
+    } catch (...) {
+        if (!locked) unlock(h);
+        throw;
+    }
+    if (!locked) unlock(h);
+    return written;
+}
+
+bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
+    if (!lock(h)) return false;
+    try {
+        h.refresh();
+        h.lib_setorder(Value("VH_SR"));
+        if (h.seek(Value(series + number), false)) {
+            rt::send(Value(&h), "DELETEPART"_sym);
+            h.delete_record();
+            h.commit();
+        }
+    } catch (...) {
+        unlock(h);
+        throw;
+    }
+    unlock(h);
+    return true;
+}
+
+int drop_blank(DBFSERVER& h) {
+    tables::accounts::KeepOrder keep(h);
+    h.refresh();
+    h.lib_setorder(Value("VH_SR"));
+    const std::string blank(9, ' ');
+    std::vector<long> rows;
+    h.seek(Value(blank), true);
+    for (; !h.eof() && field_text(h, "VHVTSERIES"_sym) + field_text(h, "VHNO"_sym) == blank; h.skip(1)) {
+        const Value date = h.get("VHDATE"_sym);
+        if ((!date.is_date() || date.date_value() == 0) && tables::num(h.get("VHAMOUNT"_sym)) == 0 &&
+            rt::alltrim(field_text(h, "VHACISNO"_sym)).empty())
+            rows.push_back(h.recno());
+    }
+    int dropped = 0;
+    for (long rec : rows) {
+        h.go_to(rec);
+        // A row its appender still holds is being written now.
+        if (!h.rlock_current()) continue;
+        h.delete_record();
+        h.COMMITANDUNLOCK();
+        ++dropped;
+    }
+    return dropped;
+}
+
+}  // namespace accounts::headers
