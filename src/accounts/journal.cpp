@@ -255,6 +255,27 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
     return true;
 }
 
+// The narration rows a writer appended but was killed before keying (a
+// row a live writer holds is locked and stays).
+void drop_blank_narrations() {
+    rt::Ref<DBFSERVER> p = tables::open_table("GLPART"_sym, {Value(), Value(), Value(), Value(), Value("GP_SR")});
+    if (!p || !p->used()) return;
+    const std::string blank(14, ' ');
+    std::vector<long> rows;
+    for (p->seek(Value(blank), true); !p->eof() && field_text(*p, "GPVTSERIES"_sym) + field_text(*p, "GPVHNO"_sym) +
+                                                           field_text(*p, "GPISNO"_sym) + field_text(*p, "GPSEQNO"_sym) ==
+                                                       blank;
+         p->skip(1))
+        rows.push_back(p->recno());
+    for (long rec : rows) {
+        p->go_to(rec);
+        if (!p->rlock_current()) continue;
+        p->delete_record();
+        p->COMMITANDUNLOCK();
+    }
+    p->CLOSE();
+}
+
 // The voucher of a dead writer written again: its rows out (attached ones
 // stay), the balances of its accounts rebuilt, then the voucher whole.
 // FALSE when a balance or the voucher could not be written (an account row
@@ -291,6 +312,7 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
          l.skip(1))
         if (rt::alltrim(field_text(l, "GLACISNO"_sym)).empty() && tables::num(l.get("GLAMOUNT"_sym)) == 0)
             rows.push_back(l.recno());
+    drop_blank_narrations();
     // A removal takes each line's bill links and narrations with it, as
     // its writer did for the lines it had removed.
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -337,7 +359,10 @@ Journal::Journal(const PostVoucher& v, const std::vector<KeptLine>& kept,
         return;
     }
     fd_ = fd;
+    errors_at_ = rt::errors_handled();
 }
+
+void Journal::drop() { drop_ = rt::errors_handled() == errors_at_; }
 
 void Journal::keep() {
     keep_ = true;

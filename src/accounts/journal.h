@@ -35,8 +35,10 @@ public:
 
     bool ok() const { return fd_ >= 0; }
     // The voucher is whole, or the tables are as they were before it: the
-    // journal goes when the writer is done.
-    void drop() { drop_ = true; }
+    // journal goes when the writer is done. Not when an error was answered
+    // since the journal was written (a write that failed and was passed
+    // over): the journal then stays for the next opening.
+    void drop();
     // Leaves the journal for the next opening or posting to finish, under a
     // name of its own so that this process's next journal does not take
     // its place.
@@ -47,6 +49,7 @@ private:
     std::string path_;
     int fd_ = -1;
     bool keep_ = false, drop_ = false;
+    unsigned long errors_at_ = 0;
 };
 
 // Whether a posting journal of the company folder names the voucher (one

@@ -107,7 +107,12 @@ class LedgerWatch {
 public:
     LedgerWatch(GRLEDGER& l, ACCOUNT& a, const std::string& series, const std::string& number,
                 const std::vector<PostLine>& lines)
-        : l_(l), a_(a), series_(series), number_(number), exceptions_(std::uncaught_exceptions()) {
+        : l_(l),
+          a_(a),
+          series_(series),
+          number_(number),
+          exceptions_(std::uncaught_exceptions()),
+          errors_(rt::errors_handled()) {
         std::set<std::string> codes;
         for (const PostLine& p : lines) codes.insert(p.account);
         {
@@ -119,7 +124,10 @@ public:
         before_ = tables::accounts::account_drift(l, a, codes);
     }
     ~LedgerWatch() {
-        VRQ_CHECKED_ONLY(if (std::uncaught_exceptions() == exceptions_ && !rt::checked::other_writers()))
+        // A write broken off by an error, or one that went on after an
+        // answered error, is left to its journal.
+        VRQ_CHECKED_ONLY(if (std::uncaught_exceptions() == exceptions_ && rt::errors_handled() == errors_ &&
+                             !rt::checked::other_writers()))
         VRQ_INVARIANT("ledger", tables::accounts::voucher_write_faults(l_, a_, series_, number_, before_));
     }
     LedgerWatch(const LedgerWatch&) = delete;
@@ -131,6 +139,7 @@ private:
     std::string series_, number_;
     std::map<std::string, long long> before_;
     int exceptions_;
+    unsigned long errors_;
 };
 #endif
 
@@ -285,9 +294,15 @@ LedgerSession::LedgerSession() {
 }
 
 LedgerSession::~LedgerSession() {
-    if (headers_ && headers_->used()) headers_->CLOSE();
-    if (ledger_ && ledger_->used()) ledger_->CLOSE();
-    if (accounts_ && accounts_->used()) accounts_->CLOSE();
+    // A table that cannot write what it still holds (a full disk) has said
+    // so: the others are closed all the same, and nothing leaves here.
+    DBFSERVER* const tables[] = {headers_, ledger_, accounts_};
+    for (DBFSERVER* t : tables) {
+        try {
+            if (t && t->used()) t->CLOSE();
+        } catch (...) {
+        }
+    }
 }
 
 bool LedgerSession::usable() const { return ledger_ && accounts_ && ledger_->used() && accounts_->used(); }
@@ -471,6 +486,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     }
 
     l.PUTNARRATION({Value(v.series), Value(v.number), Value("  "), Value(v.narration)});
+    tables::accounts::step_done("narration");
 
     // Attached lines follow the voucher's date; their amounts come out of
     // the first line.

@@ -41,8 +41,13 @@ rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
 class Closing {
 public:
     explicit Closing(rt::Ref<DBFSERVER> t) : t_(std::move(t)) {}
+    // A table that cannot write what it still holds (a full disk) has
+    // said so; nothing leaves the destructor.
     ~Closing() {
-        if (t_ && t_->used()) t_->CLOSE();
+        try {
+            if (t_ && t_->used()) t_->CLOSE();
+        } catch (...) {
+        }
     }
     DBFSERVER* operator->() const { return t_.get(); }
     DBFSERVER& operator*() const { return *t_; }

@@ -1,18 +1,19 @@
 #include "accounts/vouchers/entry.h"
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/voucherheader.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/checked.h"
-#include "platform/runtime/date.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -39,8 +40,13 @@ rt::Ref<DBFSERVER> open_entry_table(const char* cls, const char* order) {
 struct Closing {
     rt::Ref<DBFSERVER> t;
     explicit Closing(rt::Ref<DBFSERVER> table) : t(std::move(table)) {}
+    // A table that cannot write what it still holds (a full disk) has
+    // said so; nothing leaves the destructor.
     ~Closing() {
-        if (t && t->used()) t->CLOSE();
+        try {
+            if (t && t->used()) t->CLOSE();
+        } catch (...) {
+        }
     }
     bool used() const { return t && t->used(); }
     DBFSERVER* operator->() const { return t.get(); }
@@ -126,6 +132,31 @@ bool has_lines(const std::string& series, const std::string& number) {
     if (!l.used()) return false;
     l->seek(Value(series + number), true);
     return !l->eof() && field_text(*l, "GLVTSERIES"_sym) == series && field_text(*l, "GLVHNO"_sym) == number;
+}
+
+// Runs the write; an error that breaks it off (a full disk) is raised
+// again saying that the voucher is left to its journal, when it is.
+// Runs the write. An error that breaks it off (a full disk) is raised
+// again saying that the voucher is left to its journal, when it is; an
+// error answered and passed over on the way makes the write's answer
+// FALSE with the same words.
+bool broken_off(const std::string& series, const std::string& number, const std::function<bool()>& write,
+                std::string* error) {
+    const std::string left = "\r\nIt is finished from the posting journal when the company is next opened.";
+    const std::string name = "Voucher " + rt::alltrim(series) + "-" + rt::alltrim(number);
+    const unsigned long errors = rt::errors_handled();
+    bool done = false;
+    try {
+        done = write();
+    } catch (const rt::Error& e) {
+        if (!voucher_in_journal(series, number)) throw;
+        throw rt::Error::make(e.gencode, "", name + " could not be written whole: " + e.text() + left);
+    }
+    if (rt::errors_handled() != errors && voucher_in_journal(series, number)) {
+        if (error) *error = name + " could not be written whole." + left;
+        return false;
+    }
+    return done;
 }
 
 #ifdef VRQ_CHECKED
@@ -344,7 +375,7 @@ bool save_voucher(const EntryVoucher& v, std::string* error) {
     {
         LedgerSession session;
         finish_cut_short(session);
-        if (!session.post(p, &refused)) {
+        if (!broken_off(series, number, [&] { return session.post(p, &refused); }, &refused)) {
             if (error) *error = refused;
             return false;
         }
@@ -376,7 +407,7 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
         LedgerSession session;
         finish_cut_short(session);
         std::string refused;
-        if (!session.remove(series, number, &refused, header)) {
+        if (!broken_off(series, number, [&] { return session.remove(series, number, &refused, header); }, &refused)) {
             if (error) *error = refused;
             return false;
         }

@@ -95,10 +95,17 @@ ErrorHandler set_error_handler(ErrorHandler h) {
 
 const ErrorHandler& error_handler() { return t_handler; }
 
+namespace {
+thread_local unsigned long t_handled = 0;
+}
+
 Value handle_error(Error& e) {
+    ++t_handled;
     if (!t_handler) throw e;
     return t_handler(e);
 }
+
+unsigned long errors_handled() noexcept { return t_handled; }
 
 namespace {
 thread_local int t_recovery_depth = 0;

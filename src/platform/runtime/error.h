@@ -116,6 +116,10 @@ const ErrorHandler& error_handler();
 
 // Passes an error to the current thread's handler (rethrows when there is none).
 Value handle_error(Error& e);
+// The count of errors passed to the handler on this thread so far: a
+// writer that goes on after an answered error (a write that failed) sees
+// that part of its work may be missing.
+unsigned long errors_handled() noexcept;
 
 // Restores the previous handler when it goes out of scope.
 class ErrorHandlerScope {

@@ -1,0 +1,30 @@
+// Tests and benchmarks only: the disk made full, or the process killed, at
+// a chosen write. The object library vrq_writefault, linked into a test or
+// benchmark program, puts its own write, pwrite, writev, ftruncate and
+// fallocate in front of the C library's for the whole program. They pass
+// every call through unchanged until armed; once armed they count the
+// writes to regular files under one folder (a company folder) and, at the
+// n-th, either fail it and every later one with ENOSPC (a disk that stays
+// full until disarm) or kill the process with SIGKILL before it writes (a
+// kill -9 that lands exactly there). A child made by fork inherits the
+// state; arm in the child to fault only its writes.
+#pragma once
+
+#include <string>
+
+namespace writefault {
+
+enum class Mode {
+    Count,  // count only
+    Full,   // the n-th write and every later one fail with ENOSPC
+    Kill,   // SIGKILL at the n-th write, before it is made
+};
+
+void arm(const std::string& folder, long nth, Mode mode);
+void disarm();
+// The writes under the folder since arm.
+long writes();
+// Whether a write was refused since arm.
+bool refused();
+
+}  // namespace writefault
