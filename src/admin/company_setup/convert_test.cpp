@@ -173,6 +173,44 @@ TEST_F(Convert, OldCustomersBecomeCustomersOfTheRetailRateAndTheCustomersSchedul
     EXPECT_EQ(ui.count("info"), 0u);
 }
 
+TEST_F(Convert, InvoicesMoveWithTheirOwnLinesAndLinesOfOtherDocumentsStay) {
+    for (const char* t : {"C_INVHDR", "C_STOCK", "CMHDR", "STOCK", "BATCH"}) check(t);
+    auto h = open("C_INVHDR");
+    add(*h, {{"SISSR", Value("A")}, {"SISEQNO", Value(12)}, {"SIDATE", date(2014, 7, 2)}, {"CUCD", Value("C1")},
+             {"PYMTMODE", Value("C")}, {"NETAMT", Value(210.5)}});
+    add(*h, {{"SISSR", Value("A")}, {"SISEQNO", Value(13)}, {"SIDATE", date(2014, 7, 2)}, {"CUCD", Value("C2")},
+             {"PYMTMODE", Value("R")}, {"NETAMT", Value(99)}});
+    h->CLOSE();
+    auto s = open("C_STOCK");
+    auto line = [&](const char* sr, int no, const char* item, const char* product, int qty, const char* slip) {
+        add(*s, {{"STSR", Value(sr)}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(no)}, {"STISEQNO", Value(item)},
+                 {"STDATE", date(2014, 7, 2)}, {"PDCD", Value(product)}, {"BHNO", Value("B1")},
+                 {"TOTQTY1", Value(qty)}, {"RATE", Value(10.5)}, {"STOSEQNO", Value(slip)}});
+    };
+    line("I", 12, "1", "P1", 10, "");
+    line("I", 12, "2", "P2", 5, "");
+    line("I", 13, "1", "P1", 3, "A00000005");  // billed from a packing slip
+    line("P", 12, "1", "P3", 50, "");          // a purchase line of the same number
+    s->CLOSE();
+
+    ASSERT_TRUE(company_setup::UPDATEDATAINKNINVOICE());
+    EXPECT_EQ(column("CMHDR", "SINO"), (Texts{"12", "13"}));
+    EXPECT_EQ(column("CMHDR", "SISTOCKIST"), (Texts{"C1", "C2"}));
+    EXPECT_EQ(column("CMHDR", "SICASHAMT"), (Texts{"210.50", "0.00"}));
+    EXPECT_EQ(column("STOCK", "STPDCODE"), (Texts{"P1", "P2"}));
+    EXPECT_EQ(column("STOCK", "STSR"), (Texts{"C", "C"}));
+    EXPECT_EQ(column("STOCK", "STQTYIN"), (Texts{"10", "5"}));
+    EXPECT_EQ(column("STOCK", "STSTOCKIST"), (Texts{"C1", "C1"}));
+    // The lines of the packing slip and of the purchase stay, packed.
+    EXPECT_EQ(dbfread_rows("C_STOCK.DBF", "STSR,STSEQNO,PDCD"), (Texts{"I|13|P1", "P|12|P3"}));
+    EXPECT_TRUE(exists("C_INVHDR.OLD"));
+    EXPECT_NE(report().find("2 rows read, 2 converted, 0 left out, 0 not written"), std::string::npos) << report();
+    EXPECT_NE(report().find("2 invoice lines moved from C_STOCK to STOCK"), std::string::npos) << report();
+    // Converted once: the old headers are aside.
+    EXPECT_FALSE(company_setup::UPDATEDATAINKNINVOICE());
+    EXPECT_EQ(column("STOCK", "STPDCODE"), (Texts{"P1", "P2"}));
+}
+
 // ---- Returns, notes and receipts: four routines, one conversion -------------------------------
 
 class ConvertReturns : public Convert {

@@ -294,12 +294,16 @@ Value OldTable::get(const char* field, ConversionReport* report) {
 }
 
 void OldTable::each(const std::function<void()>& body) {
+    // The rows in record order; the table keeps its own order for the
+    // look-ups that follow.
+    const Value order = rt::send(*t_, dbf::msg::INDEXORD());
     t_->lib_setorder(Value(0));
     // Each old row done is a numbered step of the conversion.
     for (t_->go_top(); !t_->eof(); t_->skip(1)) {
         body();
         rt::fault_step("convert");
     }
+    t_->lib_setorder(order);
 }
 
 void OldTable::close() {

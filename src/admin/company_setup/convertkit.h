@@ -101,7 +101,8 @@ public:
     // A field of the current row; NIL when the layout lacks it (named once
     // in the report).
     rt::Value get(const char* field, ConversionReport* report = nullptr);
-    // The rows from the first in record order, the body on each.
+    // The rows from the first in record order, the body on each; the
+    // table keeps its order for the look-ups after it.
     void each(const std::function<void()>& body);
     long recno() { return t_->recno(); }
     void close();
