@@ -211,6 +211,32 @@ TEST_F(Convert, InvoicesMoveWithTheirOwnLinesAndLinesOfOtherDocumentsStay) {
     EXPECT_EQ(column("STOCK", "STPDCODE"), (Texts{"P1", "P2"}));
 }
 
+TEST_F(Convert, OrdersBecomeFirstEditionOrdersWithWhatIsStillDue) {
+    for (const char* t : {"C_ORDHDR", "C_ORDDTL", "POHDR", "PORDER"}) check(t);
+    auto h = open("C_ORDHDR");
+    add(*h, {{"ORDSSR", Value("A")}, {"ORDSEQNO", Value(4)}, {"ORDDATE", date(2014, 7, 5)}, {"REFNO", Value("PO-77")},
+             {"CUCD", Value("C1")}});
+    h->CLOSE();
+    auto l = open("C_ORDDTL");
+    add(*l, {{"ORDSSR", Value("A")}, {"ORDSEQNO", Value(4)}, {"ORDISEQNO", Value(1)}, {"ORDDATE", date(2014, 7, 5)},
+             {"CUCD", Value("C1")}, {"PDCD", Value("P1")}, {"QTY1", Value(6)}, {"SUPPLIED", Value(false)}});
+    add(*l, {{"ORDSSR", Value("A")}, {"ORDSEQNO", Value(4)}, {"ORDISEQNO", Value(2)}, {"ORDDATE", date(2014, 7, 5)},
+             {"CUCD", Value("C1")}, {"PDCD", Value("P2")}, {"QTY1", Value(4)}, {"SUPPLIED", Value(true)}});
+    l->CLOSE();
+    ASSERT_TRUE(company_setup::UPDATEDATAINKNSALEORDER());
+    EXPECT_EQ(column("POHDR", "ORDSR"), Texts{"G"});
+    EXPECT_EQ(column("POHDR", "ORDCUCODE"), Texts{"C1"});
+    EXPECT_EQ(column("POHDR", "REFNO"), Texts{"PO-77"});
+    EXPECT_EQ(column("PORDER", "POPDCODE"), (Texts{"P1", "P2"}));
+    EXPECT_EQ(column("PORDER", "POORDQTY"), (Texts{"6", "4"}));
+    EXPECT_EQ(column("PORDER", "PODUEQTY"), (Texts{"6", "0"}));
+    EXPECT_EQ(column("PORDER", "POORDNO"), (Texts{"PO-77", "PO-77"}));
+    EXPECT_EQ(column("PORDER", "POREMARK"), (Texts{"From Retail", "From Retail"}));
+    EXPECT_TRUE(exists("C_ORDHDR.OLD"));
+    EXPECT_TRUE(exists("C_ORDDTL.OLD"));
+    EXPECT_NE(report().find("1 order headers and 2 order lines converted"), std::string::npos) << report();
+}
+
 // ---- Returns, notes and receipts: four routines, one conversion -------------------------------
 
 class ConvertReturns : public Convert {
