@@ -237,6 +237,46 @@ TEST_F(Convert, OrdersBecomeFirstEditionOrdersWithWhatIsStillDue) {
     EXPECT_NE(report().find("1 order headers and 2 order lines converted"), std::string::npos) << report();
 }
 
+TEST_F(Convert, PackingSlipsBecomeSlipsWithStockLinesOfTheirInvoiceOrOfTheSlip) {
+    for (const char* t : {"C_SPKHDR", "C_SPKDTL", "C_STOCK", "PKHDR", "PACKING", "STOCK", "BATCH", "TAXTYPE"})
+        check(t);
+    auto h = open("C_SPKHDR");
+    add(*h, {{"PKSSR", Value("A")}, {"PKSEQNO", Value(5)}, {"PKDATE", date(2014, 7, 6)}, {"CHALANNO", Value("CH 9")},
+             {"CUCD", Value("C1")}});
+    h->CLOSE();
+    auto l = open("C_SPKDTL");
+    auto line = [&](int item, const char* product, int qty, const char* invoice) {
+        add(*l, {{"PKSSR", Value("A")}, {"PKSEQNO", Value(5)}, {"PKISEQNO", Value(item)}, {"PKDATE", date(2014, 7, 6)},
+                 {"CUCD", Value("C1")}, {"PDCD", Value(product)}, {"BHNO", Value("B1")}, {"TOTQTY1", Value(qty)},
+                 {"RATE", Value(10.5)}, {"SISEQNO", Value(invoice)}});
+    };
+    line(1, "P1", 10, "A000013");  // billed already
+    line(2, "P2", 4, "");
+    l->CLOSE();
+    auto s = open("C_STOCK");
+    add(*s, {{"STSR", Value("H")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(5)}, {"PDCD", Value("P1")}});
+    add(*s, {{"STSR", Value("I")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(13)}, {"PDCD", Value("P1")}});
+    s->CLOSE();
+
+    ASSERT_TRUE(company_setup::UPDATEDATAINKNPACKING());
+    EXPECT_EQ(column("PKHDR", "PHSEQNO"), Texts{"5"});
+    EXPECT_EQ(column("PKHDR", "PHSTOCKIST"), Texts{"C1"});
+    EXPECT_EQ(column("PKHDR", "PHREMARKS"), Texts{"ChallanNo:CH 9;ChallanDt:"});
+    EXPECT_EQ(column("PACKING", "PKPDCODE"), (Texts{"P1", "P2"}));
+    EXPECT_EQ(column("PACKING", "PKISEQNO"), (Texts{"1", "2"}));
+    EXPECT_EQ(column("PACKING", "PKSTSR"), (Texts{"C", ""}));
+    EXPECT_EQ(column("PACKING", "PKSTSEQNO"), (Texts{"13", "0"}));
+    EXPECT_EQ(column("STOCK", "STSR"), (Texts{"C", "K"}));
+    EXPECT_EQ(column("STOCK", "STSEQNO"), (Texts{"13", "5"}));
+    EXPECT_EQ(column("STOCK", "STCHSEQNO"), (Texts{"5", "0"}));
+    EXPECT_EQ(column("STOCK", "STQTYIN"), (Texts{"10", "4"}));
+    // The slip's old stock line goes; the invoice's stays for its own conversion.
+    EXPECT_EQ(dbfread_rows("C_STOCK.DBF", "STSR,STSEQNO"), Texts{"I|13"});
+    EXPECT_TRUE(exists("C_SPKHDR.OLD"));
+    EXPECT_TRUE(exists("C_SPKDTL.OLD"));
+    EXPECT_NE(report().find("3 rows read, 3 converted, 0 left out, 0 not written"), std::string::npos) << report();
+}
+
 // ---- Returns, notes and receipts: four routines, one conversion -------------------------------
 
 class ConvertReturns : public Convert {
