@@ -428,14 +428,16 @@ bool UPDATEDATAINKNINVOICE() {
     old.close();
     for (const rt::Ref<DBFSERVER>* t : {&memos, &stock, &old_stock, &batches})
         if (*t) (*t)->CLOSE();
-    if (moved > 0) {
+    // A conversion with a line not written is undone: nothing to post.
+    if (moved > 0 && r.failed == 0) {
         status("Posting of Sales Invoice Please Wait.....");
         repost_invoices("A");
         repost_invoices(tables::sys_text("TROSR"_sym));
         repost_invoices(tables::sys_text("TROSREXP"_sym));
     }
+    const bool posted = moved > 0 && r.failed == 0;
     run.finish();
-    return moved > 0;
+    return posted;
 }
 
 // ---- The masters after the invoices -------------------------------------------------------------

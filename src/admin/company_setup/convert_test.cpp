@@ -277,6 +277,34 @@ TEST_F(Convert, PackingSlipsBecomeSlipsWithStockLinesOfTheirInvoiceOrOfTheSlip) 
     EXPECT_NE(report().find("3 rows read, 3 converted, 0 left out, 0 not written"), std::string::npos) << report();
 }
 
+TEST_F(Convert, RowsThatCouldNotBeWrittenUndoTheConversionWhichRunsAgainWhole) {
+    old_groups();
+    {
+        // Another station holds the group table's append lock throughout.
+        testkit::OtherStation other(on_disk("GROUP.DBF"), true);
+        ASSERT_TRUE(other.ready());
+        ASSERT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
+    }
+    EXPECT_TRUE(dbfread_rows("GROUP.DBF", "GPCODE").empty());
+    EXPECT_EQ(dbfread_rows("C_GROUP.DBF", "GPCD").size(), 3u);
+    EXPECT_FALSE(exists("C_GROUP.OLD"));
+    EXPECT_FALSE(exists("CONVJRNL"));
+    const std::string text = report();
+    EXPECT_NE(text.find("C_GROUP.DBF into GROUP: not converted, 3 rows could not be written; the tables are as they "
+                        "were before and the conversion runs again at the next open"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("record 1: not written, it could not be appended to GROUP"), std::string::npos) << text;
+    EXPECT_TRUE(ui.showed("info", "C_GROUP.DBF into GROUP: not converted, 3 rows could not be written; the tables "
+                                  "are as they were before and the conversion runs again at the next open\r\nCheck "
+                                  "Convert.txt file in your Data Dir"));
+
+    // The lock gone, the next open converts every row.
+    ASSERT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
+    EXPECT_EQ(dbfread_rows("GROUP.DBF", "GPCODE"), (Texts{"G000001", "G2"}));
+    EXPECT_TRUE(exists("C_GROUP.OLD"));
+}
+
 // ---- Returns, notes and receipts: four routines, one conversion -------------------------------
 
 class ConvertReturns : public Convert {

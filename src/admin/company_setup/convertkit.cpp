@@ -163,16 +163,7 @@ bool ConversionJournal::begin() {
                 return false;
             }
             // Cut short: every file back as it was before the conversion.
-            for (const auto& r : rows) {
-                if (r.size() == 3 && r[0] == "S") {
-                    if (!os::copy_file(folder_ + r[2], r[1]).ok()) {
-                        failure_ = "Cannot put back " + r[1] + " from " + folder_ + r[2];
-                        return false;
-                    }
-                } else if (r.size() >= 2 && r[0] == "N" && core::file_exists(r[1])) {
-                    core::erase_file(r[1]);
-                }
-            }
+            if (!put_back(rows)) return false;
         }
         // A journal without its manifest was cut short before anything changed.
         remove_folder(folder_);
@@ -221,6 +212,28 @@ void ConversionJournal::commit(ConversionReport& report) {
     (void)os::remove_dir(company_file("CONVJRNL"));
 }
 
+bool ConversionJournal::put_back(const std::vector<std::vector<std::string>>& rows) {
+    for (const auto& r : rows) {
+        if (r.size() == 3 && r[0] == "S") {
+            if (!os::copy_file(folder_ + r[2], r[1]).ok()) {
+                failure_ = "Cannot put back " + r[1] + " from " + folder_ + r[2];
+                return false;
+            }
+        } else if (r.size() >= 2 && r[0] == "N" && core::file_exists(r[1])) {
+            core::erase_file(r[1]);
+        }
+    }
+    return true;
+}
+
+bool ConversionJournal::undo() {
+    auto manifest = os::read_file(folder_ + "MANIFEST");
+    if (!manifest.ok() || !put_back(manifest_rows(manifest.value))) return false;
+    remove_folder(folder_);
+    (void)os::remove_dir(company_file("CONVJRNL"));
+    return true;
+}
+
 void ConversionJournal::abandon() {
     remove_folder(folder_);
     (void)os::remove_dir(company_file("CONVJRNL"));
@@ -250,7 +263,18 @@ void Conversion::stop(const std::string& why) {
 }
 
 void Conversion::finish() {
-    journal_.commit(report);
+    if (report.failed > 0) {
+        // A row that could not be written would be lost once its old table
+        // is put aside: the conversion is undone and runs again whole.
+        report.stopped = journal_.undo()
+                             ? std::to_string(report.failed) +
+                                   " rows could not be written; the tables are as they were before and the "
+                                   "conversion runs again at the next open"
+                             : std::to_string(report.failed) + " rows could not be written and " +
+                                   journal_.failure() + "; the conversion is undone at the next open";
+    } else {
+        journal_.commit(report);
+    }
     status("");
     publish(report);
 }

@@ -11,7 +11,9 @@
 // removed. A conversion stopped half-way (the program killed, the machine
 // down) leaves its journal: at the next open the files are put back as
 // they were before it started and the conversion runs again whole. A
-// journal marked done finishes putting the old tables aside.
+// journal marked done finishes putting the old tables aside. A conversion
+// that could not write one of its rows is undone the same way when it ends,
+// so that no row is left behind in a table put aside.
 //
 // A target that holds rows of its own before the conversion is never
 // emptied or replaced: its rows stay, the old rows whose code it holds
@@ -67,9 +69,15 @@ public:
     // Nothing was written: the journal goes, the old tables stay for the
     // next open.
     void abandon();
+    // Puts every file back as it was before the conversion and removes the
+    // journal; the old tables stay for the next open. FALSE when a file could
+    // not be put back (`failure` tells which; the journal stays, so the
+    // next open puts the files back).
+    bool undo();
     const std::string& failure() const { return failure_; }
 
 private:
+    bool put_back(const std::vector<std::vector<std::string>>& rows);
     std::string routine_, folder_, failure_;
     std::vector<std::string> old_, changed_;
 };
@@ -128,7 +136,9 @@ rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Colum
 
 // One conversion: its journal and its report. start() begins the journal
 // (FALSE: nothing to do, or it could not begin, which is reported);
-// stop() abandons it with the reason; finish() commits and publishes.
+// stop() abandons it with the reason; finish() commits and publishes, or,
+// when a row could not be written, undoes the conversion so that it runs
+// again whole at the next open, and says so.
 class Conversion {
 public:
     Conversion(std::string routine, std::string what, std::vector<std::string> old_tables,
