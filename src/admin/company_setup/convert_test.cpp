@@ -71,6 +71,10 @@ protected:
         return s.str();
     }
 
+    void master_case(bool (*convert)(), const char* old_file, std::initializer_list<const char*> layout,
+                     std::initializer_list<Row> rows, const char* target, std::initializer_list<const char*> fields,
+                     const Texts& expected);
+
     // An old group table: three rows, the second with a code shorter than
     // its field and inner blanks in its name, the third repeating the first
     // one's code.
@@ -303,6 +307,61 @@ TEST_F(Convert, RowsThatCouldNotBeWrittenUndoTheConversionWhichRunsAgainWhole) {
     ASSERT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
     EXPECT_EQ(dbfread_rows("GROUP.DBF", "GPCODE"), (Texts{"G000001", "G2"}));
     EXPECT_TRUE(exists("C_GROUP.OLD"));
+}
+
+// A master converter run on its old table: the target's rows as its class
+// reads them, the fields as shown() joined by "|".
+void Convert::master_case(bool (*convert)(), const char* old_file, std::initializer_list<const char*> layout,
+                          std::initializer_list<Row> rows, const char* target,
+                          std::initializer_list<const char*> fields, const Texts& expected) {
+    SCOPED_TRACE(old_file);
+    old_table(old_file, layout, rows);
+    ASSERT_TRUE(convert());
+    auto t = open(target);
+    Texts got;
+    t->lib_setorder(Value(0));
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        std::string line;
+        for (const char* f : fields) line += (line.empty() ? "" : "|") + shown(t->get(rt::Symbol(f)));
+        got.push_back(line);
+    }
+    t->CLOSE();
+    EXPECT_EQ(got, expected);
+    const std::string stem = std::string(old_file).substr(0, std::string(old_file).find('.'));
+    EXPECT_TRUE(exists(stem + ".OLD"));
+}
+
+TEST_F(Convert, ProductSideMastersTakeTheirOldRowsUnderTheCurrentNames) {
+    // Product P1: a box of six, sales tax type T1. The generic names and tax
+    // types are made afresh over empty tables whose indexes their new
+    // layout could not keep.
+    for (const char* t : {"BATCH", "TAXTYPE", "GENMAST"}) check(t);
+    auto p = open("PRODUCT");
+    add(*p, {{"PDCODE", Value("P1")}, {"PDBOXSIZE", Value(6)}, {"PDSTXSEQNO", Value("T1")}});
+    p->CLOSE();
+    // A batch takes its product's box size and tax type; one of a product
+    // the company lacks gets a box of one.
+    master_case(company_setup::UPDATEDATAINNEWBATCH, "C_BATCH.DBF",
+                {"PDCD C 12 0", "BHNO C 10 0", "MRP N 10 2", "SALRT N 10 2", "EXPIRY D 8 0"},
+                {{{"PDCD", Value("P1")}, {"BHNO", Value("B 1")}, {"MRP", Value(25.5)}, {"SALRT", Value(20)},
+                  {"EXPIRY", date(2016, 3, 31)}},
+                 {{"PDCD", Value("P9")}, {"BHNO", Value("X")}}},
+                "BATCH", {"BHPDCODE", "BHNO", "BHMRP", "BHSPRICE", "BHEXPIRY", "BHBOXSIZE", "BHSTXSEQNO"},
+                {"P1|B 1|25.50|20.00|20160331|6|T1", "P9|X|0.00|0.00||1|"});
+    // Tax types: tax before discount when the old layout has no flag, else
+    // as the flag was set; the second conversion adds to the types there.
+    master_case(company_setup::UPDATEDATAINNEWTAX, "C_TAXMST.DBF",
+                {"TXCD C 7 0", "DESC C 10 0", "TAXRT N 8 4", "CATEGORY C 1 0"},
+                {{{"TXCD", Value("T1")}, {"DESC", Value("VAT 5%")}, {"TAXRT", Value(5)}, {"CATEGORY", Value("S")}}},
+                "TAXTYPE", {"TXSEQNO", "TXDESC", "TXRSTRATE", "TXFLAG", "TXBEFOREDS"}, {"T1|VAT 5%|5.0000|S|T"});
+    master_case(company_setup::UPDATEDATAINNEWTAX, "C_TAXMST.DBF", {"TXCD C 7 0", "DESC C 10 0", "BEFOREDS L 1 0"},
+                {{{"TXCD", Value("T2")}, {"DESC", Value("CST")}, {"BEFOREDS", Value(false)}}}, "TAXTYPE",
+                {"TXSEQNO", "TXDESC", "TXBEFOREDS"}, {"T1|VAT 5%|T", "T2|CST|F"});
+    // Generic names: the first row of a code wins.
+    master_case(company_setup::UPDATEDATAINNEWGENMAST, "C_GENMST.DBF", {"GENCD C 5 0", "GENNAME C 50 0"},
+                {{{"GENCD", Value("G0001")}, {"GENNAME", Value("PARACETAMOL")}},
+                 {{"GENCD", Value("G0001")}, {"GENNAME", Value("TWICE")}}},
+                "GENMAST", {"GENCODE", "GENNAME"}, {"G0001|PARACETAMOL"});
 }
 
 // ---- Returns, notes and receipts: four routines, one conversion -------------------------------

@@ -368,7 +368,11 @@ rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Colum
     const std::string windows = DEFAULTDIR(Value(file), Value(), Value("DBF"));
     std::string path = os::resolve(windows);
     if (path.empty()) return {};
-    if (core::file_exists(windows)) core::erase_file(windows);
+    // The table goes with its index and memo files: an index of the earlier
+    // table would be kept up by keys the new layout cannot compute. The new
+    // table has no index until the indexes are rebuilt.
+    for (const std::string& f : table_files(file))
+        if (core::file_exists(f)) core::erase_file(f);
     path = os::resolve(windows);
     std::vector<dbf::FieldDef> fields;
     for (const Column& c : layout) fields.push_back({c.name, c.type, c.length, c.decimals});

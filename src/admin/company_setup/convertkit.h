@@ -124,8 +124,9 @@ private:
 std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field);
 
 // A new table file in the company folder with the layout {name, type,
-// length, decimals}, replacing any file of that name, opened exclusively as
-// a plain table; null when it could not be made.
+// length, decimals}, replacing any table of that name with its index and
+// memo files, opened exclusively as a plain table without an index; null
+// when it could not be made.
 struct Column {
     const char* name;
     char type;
