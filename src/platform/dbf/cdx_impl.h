@@ -145,6 +145,7 @@ struct CdxImpl {
     std::vector<uint32_t> op_freed;
     std::vector<CdxTag*> op_headers;
     bool op_rising = false;   // an insert: a leaf's highest key can only rise
+    bool op_reshaped = false; // the insert or removal split a page or took one out
     std::vector<CdxStep> op_path;   // the path of an insert or removal (kept for its memory)
 
     // --- errors
@@ -225,6 +226,14 @@ struct CdxImpl {
     // neighbour with entries) must hold only higher entries.
     void check_rising(const CdxTag& t, const CdxPage* after, const CdxPage* pg);
     uint64_t count_keys(const CdxTag& t);
+    // What is wrong with the tag's tree as the cache holds it: a separator
+    // that is not the highest entry below it, leaves at different depths, an
+    // empty page that is not the root, the root's marks, a leaf chain that
+    // is not the leaves in order, entries out of order. Empty when sound.
+    std::string tree_faults(const CdxTag& t);
+    // After a change that split a page or took one out (the checked build
+    // calls it): the corruption error when the tree is not sound.
+    void check_reshaped(const CdxTag& t);
 
     // --- changing the tree
     bool insert(CdxTag& t, const uint8_t* key, uint32_t rec);

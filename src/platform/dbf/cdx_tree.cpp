@@ -8,9 +8,11 @@
 // a way down from the root meets no page twice, so a damaged file gives an
 // error rather than an endless walk.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/dbf/cdx_impl.h"
+#include "platform/runtime/checked.h"
 #include "platform/runtime/error.h"
 
 namespace dbf {
@@ -371,6 +373,7 @@ void CdxImpl::split(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool app
         if (s < 1) s = 1;
     }
 
+    op_reshaped = true;
     CdxPage* r = alloc_page(t, pg->leaf);
     // Room for the entries the page takes later, as the left part has.
     r->keys.reserve(pg->keys.capacity());
@@ -423,6 +426,7 @@ void CdxImpl::split(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool app
 
 // Takes an empty page out of the tree. path leads to pg.
 void CdxImpl::unlink_node(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg) {
+    op_reshaped = true;
     if (pg->left != kNone) set_link(t, pg->left, false, pg->right);
     if (pg->right != kNone) set_link(t, pg->right, true, pg->left);
     free_page(pg);
@@ -481,8 +485,10 @@ bool CdxImpl::insert(CdxTag& t, const uint8_t* key, uint32_t rec) {
         return false;
     bool append = p.idx == leaf->n && leaf->right == kNone;
     op_rising = true;
+    op_reshaped = false;
     insert_entry(leaf, p.idx, key, rec, 0);
     store_leaf(t, path, leaf, append);
+    VRQ_CHECKED_ONLY(check_reshaped(t));
     return true;
 }
 
@@ -493,16 +499,107 @@ bool CdxImpl::remove(CdxTag& t, const uint8_t* key, uint32_t rec) {
     CdxPage* leaf = p.pg;
     if (p.idx >= leaf->n || compare_entry(leaf->key(p.idx), leaf->recs[size_t(p.idx)], key, rec, t.key_len_) != 0)
         return false;
+    op_reshaped = false;
     erase_entry(leaf, p.idx);
     if (leaf->n == 0 && !path.empty()) {
         unlink_node(t, path, leaf);
         collapse_root(t);
-        return true;
+    } else {
+        // Taking a key out can make the next one longer (it shared less with
+        // its new neighbour), so even a removal may have to split.
+        store_leaf(t, path, leaf, false);
     }
-    // Taking a key out can make the next one longer (it shared less with its
-    // new neighbour), so even a removal may have to split.
-    store_leaf(t, path, leaf, false);
+    VRQ_CHECKED_ONLY(check_reshaped(t));
     return true;
+}
+
+// The checked build's look at the whole tree after a page was split or
+// taken out. A fault is the corruption error, as a read that met it would
+// give: the change is abandoned, and a file that was damaged before the
+// change (which the change may have met) reads as damaged.
+void CdxImpl::check_reshaped(const CdxTag& t) {
+    if (!op_reshaped) return;
+    const std::string faults = tree_faults(t);
+    if (!faults.empty()) corrupt(&t, "the tree is not sound after a page was split or taken out: " + faults);
+}
+
+std::string CdxImpl::tree_faults(const CdxTag& t) {
+    const size_t kl = t.key_len_;
+    std::string out;
+    auto fault = [&](const std::string& what, uint32_t off) {
+        if (out.size() >= 1000) return;
+        char at[24];
+        std::snprintf(at, sizeof at, " (page 0x%X)", off);
+        out += (out.empty() ? "" : "; ") + what + at;
+    };
+    // The leaves in their tree order; the pages the check read into the
+    // cache (let go of again afterwards) and those a walk had read (left
+    // for it to let go of): the check leaves the cache as it found it.
+    std::vector<uint32_t> leaves, loaded, streamed;
+    // Visits the tree below off; gives its depth and its highest entry (the
+    // entry of the last leaf's last key).
+    struct High {
+        const uint8_t* key = nullptr;
+        uint32_t rec = 0;
+    };
+    auto visit = [&](auto& self, uint32_t off, int level, High& high) -> int {
+        if (level >= kMaxDepth) {
+            fault("the tree is deeper than any index can be", off);
+            return 0;
+        }
+        if (const CdxPage* had = cache.find(off); !had)
+            loaded.push_back(off);
+        else if (had->streamed)
+            streamed.push_back(off);
+        CdxPage* pg = page(off, t);
+        const bool is_root = level == 0;
+        if (((pg->attr & kAttrRoot) != 0) != is_root)
+            fault(is_root ? "the root is not marked" : "a page below the root is marked as the root", off);
+        if (is_root && (pg->left != kNone || pg->right != kNone)) fault("the root has siblings", off);
+        if (pg->n == 0 && !is_root) fault("a page below the root holds no entries", off);
+        for (int i = 1; i < pg->n; ++i)
+            if (compare_entry(pg->key(i - 1), pg->recs[size_t(i - 1)], pg->key(i), pg->recs[size_t(i)], kl) >= 0)
+                fault("the entries of a page are out of order", off);
+        if (pg->leaf) {
+            leaves.push_back(off);
+            if (pg->n > 0) high = {pg->key(pg->n - 1), pg->recs[size_t(pg->n - 1)]};
+            return 1;
+        }
+        int depth = -1;
+        for (int i = 0; i < pg->n; ++i) {
+            High below;
+            const int d = self(self, pg->childs[size_t(i)], level + 1, below);
+            pg = page(off, t);
+            if (!below.key || std::memcmp(below.key, pg->key(i), kl) != 0 || below.rec != pg->recs[size_t(i)])
+                fault("separator " + std::to_string(i) + " is not the highest entry below it", off);
+            if (depth < 0) depth = d;
+            if (d != depth) fault("the leaves below a page lie at different depths", off);
+            high = below;
+        }
+        return depth + 1;
+    };
+    High top;
+    visit(visit, t.root_, 0, top);
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        const CdxPage* pg = page(leaves[i], t);
+        const uint32_t left = i > 0 ? leaves[i - 1] : kNone, right = i + 1 < leaves.size() ? leaves[i + 1] : kNone;
+        if (pg->left != left || pg->right != right) fault("the leaf chain is not the leaves in key order", leaves[i]);
+        if (i > 0) {
+            const CdxPage* before = page(left, t);
+            if (before->n > 0 && pg->n > 0 &&
+                compare_entry(before->key(before->n - 1), before->recs[size_t(before->n - 1)], pg->key(0), pg->recs[0],
+                              kl) >= 0)
+                fault("the keys of neighbouring leaves are out of order", leaves[i]);
+        }
+    }
+    for (uint32_t off : streamed)
+        if (CdxPage* pg = cache.find(off)) pg->streamed = true;
+    for (uint32_t off : loaded)
+        if (CdxPage* pg = cache.find(off)) {
+            pg->streamed = true;
+            let_go(pg);
+        }
+    return out;
 }
 
 }  // namespace dbf
