@@ -18,16 +18,15 @@ namespace app {
 
 bool cadd_default_codeblocks() {
     auto& ui = util::ui();
-    if (ui.yes_no_box(GOMAINWINDOW, "Default CodeBlocks", "Do you want to add default CodeBlock ?")) {
-        // The first button keeps the blocks; "&Yes", the second, replaces them.
-        bool replace = false;
-        if (rt::Ref<rt::Object> box =
-                rt::try_create("TBYESNOBOX"_sym, {GOMAINWINDOW, Value("Replace CodeBlocks"),
-                                                  Value("Do you want to replace existing CodeBlocks ?"), Value(),
-                                                  Value("&No"), Value("&Yes")}))
-            replace = !rt::is_true(rt::send(*box, gui::msg::SHOW()));
-        company_setup::CREATEQXDATANEW(Value(replace));
-    }
+    // Declined, nothing is written and nothing said to be completed.
+    if (!ui.yes_no_box(GOMAINWINDOW, "Default CodeBlocks", "Do you want to add default CodeBlock ?")) return true;
+    // The first button keeps the blocks; "&Yes", the second, replaces them.
+    bool replace = false;
+    if (rt::Ref<rt::Object> box = rt::try_create(
+            "TBYESNOBOX"_sym, {GOMAINWINDOW, Value("Replace CodeBlocks"),
+                               Value("Do you want to replace existing CodeBlocks ?"), Value(), Value("&No"), Value("&Yes")}))
+        replace = !rt::is_true(rt::send(*box, gui::msg::SHOW()));
+    company_setup::CREATEQXDATANEW(Value(replace));
     ui.info_box(GOMAINWINDOW, "Default CodeBlock", "Completed...");
     return true;
 }

@@ -8,7 +8,8 @@ namespace app {
 
 // TEMPCLASS:CADDDEFAULTCB: asks whether to add the default code blocks and,
 // on Yes, whether to replace the existing ones (first button "&No"), runs
-// CREATEQXDATANEW with that answer and says "Completed..." in any case.
+// CREATEQXDATANEW with that answer and says "Completed..." (declined at the
+// first question, it writes and says nothing).
 bool cadd_default_codeblocks();
 
 void add_setup_commands();

@@ -1,0 +1,118 @@
+// The second edition's "Default CodeBlocks" command on the main window: its
+// two questions and what each answer writes into the voucher types.
+#include "app/setupcommands.h"
+
+#include <gtest/gtest.h>
+
+#include "app/mainwindow.h"
+#include "app/start.h"
+#include "core/context.h"
+#include "platform/gui/robot.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/testkit.h"
+
+using gui::test::Box;
+using gui::test::Match;
+using gui::test::Robot;
+using rt::Value;
+
+namespace {
+
+constexpr const char* kOwnBlock = "{|p1,p2,p3,p4,GRLEDGER| MyOwnBrowser(p1,p2,p3,p4,GRLEDGER)}";
+constexpr const char* kLedgerBrowse = "{|p1,p2,p3,p4,GRLEDGER| OpenGLQXBrowser(p1,p2,p3,p4,GRLEDGER)}";
+
+class DefaultCodeBlocks : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    std::unique_ptr<Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        robot = std::make_unique<Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        rt::settings().default_dir = company.win();
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2014, 7, 15)));
+        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+        // A company in use: its tables are there.
+        for (const char* cls : {"ACCOUNT", "SCHEDULE", "BKTYPE", "BKDETAIL", "FORMAT", "GROUP", "C_UNIT", "MSGROUP",
+                                "C_PATCAT", "CATMST", "TAXTYPE", "SERIES", "PRODUCT", "GENMAST", "BRAND", "SHDMAS",
+                                "C_STOCK", "LOCKDTL", "IMCSVHDR", "IMCSVDTL"}) {
+            Value t(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            rt::send(t, "CLOSE"_sym);
+        }
+        // The sales invoice's voucher type with a browse block of the user's.
+        Value t(rt::create("VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
+        rt::send(t, "FIELDPUT"_sym, {Value("VTSERIES"), Value("rSA")});
+        rt::send(t, "FIELDPUT"_sym, {Value("VTNAME"), Value("MY SALES")});
+        rt::send(t, "FIELDPUT"_sym, {Value("VTWBLOCK"), Value(kOwnBlock)});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, "CLOSE"_sym);
+    }
+    void TearDown() override {
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
+        boxes.reset();
+        robot.reset();
+    }
+    // The browse block of a voucher type ("<none>" when there is none) and
+    // the number of voucher types.
+    static std::string block(const char* series) {
+        Value t(rt::create("VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value("VT_SR")}));
+        std::string out = "<none>";
+        if (rt::is_true(rt::send(t, "SEEK"_sym, {Value(series)})))
+            out = rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("VTWBLOCK")})));
+        rt::send(t, "CLOSE"_sym);
+        return out;
+    }
+    void run_command() {
+        rt::send(GOMAINWINDOW, "CADDDEFAULTCB"_sym);
+        EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    }
+    void answer_first(bool yes) {
+        robot->answer_box(Match::any().caption("Default CodeBlocks").text("Do you want to add default CodeBlock ?"),
+                          yes ? Box::Yes : Box::No);
+    }
+    void answer_replace(const char* button) {
+        robot->answer_box(Match::cls("TBYESNOBOX").caption("Replace CodeBlocks"), button);
+        robot->answer_box(Match::any().caption("Default CodeBlock").text("Completed..."), Box::Ok);
+    }
+};
+
+TEST_F(DefaultCodeBlocks, DeclinedNothingIsWrittenAndNothingSaidCompleted) {
+    answer_first(false);
+    run_command();
+    EXPECT_EQ(block("rSA"), kOwnBlock);
+    EXPECT_EQ(block("rRA"), "<none>");
+    // Only the one question was shown.
+    EXPECT_EQ(robot->transcript().size(), 1u) << robot->transcript().back();
+}
+
+TEST_F(DefaultCodeBlocks, KeptTheUsersBlockStaysAndTheMissingTypesAreAdded) {
+    answer_first(true);
+    answer_replace("&No");
+    run_command();
+    EXPECT_EQ(block("rSA"), kOwnBlock);
+    EXPECT_EQ(block("rRA"), kLedgerBrowse);
+}
+
+TEST_F(DefaultCodeBlocks, ReplacedEveryListedTypeGetsTheLedgerBrowse) {
+    answer_first(true);
+    answer_replace("&Yes");
+    run_command();
+    EXPECT_EQ(block("rSA"), kLedgerBrowse);
+    EXPECT_EQ(block("rRA"), kLedgerBrowse);
+}
+
+}  // namespace
