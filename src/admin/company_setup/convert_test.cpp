@@ -364,6 +364,23 @@ TEST_F(Convert, ProductSideMastersTakeTheirOldRowsUnderTheCurrentNames) {
                 "GENMAST", {"GENCODE", "GENNAME"}, {"G0001|PARACETAMOL"});
 }
 
+TEST_F(Convert, SuppliersAndDiscountsTakeTheirOldRowsUnderTheCurrentNames) {
+    for (const char* t : {"SUPPLIER", "DISCMAS"}) check(t);
+    // A supplier is named by its old print name and stands under the sundry
+    // creditors' schedule.
+    master_case(company_setup::UPDATEDATAINNEWSUPPLIER, "C_SUPMST.DBF",
+                {"SUCODE C 7 0", "SUNAME C 40 0", "SUPNAME C 40 0", "SUSTATION C 15 0", "SUCREDITDY N 3 0"},
+                {{{"SUCODE", Value("S1")}, {"SUNAME", Value("ASTER")}, {"SUPNAME", Value("ASTER PHARMA LTD")},
+                  {"SUSTATION", Value("ERNAKULAM")}, {"SUCREDITDY", Value(30)}}},
+                "SUPPLIER", {"SUCODE", "SUNAME", "SUPNAME", "SUSTATION", "SUCREDITDY", "SUSCISNO"},
+                {"S1|ASTER PHARMA LTD|ASTER PHARMA LTD|ERNAKULAM|30|10"});
+    master_case(company_setup::UPDATEDATAINKNDISCOUNT, "C_DICMST.DBF",
+                {"CUCD C 7 0", "GPCD C 7 0", "CASH N 5 2", "CREDIT N 5 2", "LESS N 5 2"},
+                {{{"CUCD", Value("C1")}, {"GPCD", Value("G1")}, {"CASH", Value(2.5)}, {"CREDIT", Value(1)},
+                  {"LESS", Value(2)}}},
+                "DISCMAS", {"MDCUCODE", "MDGPCODE", "MDCASH", "MDCREDIT", "MDLESS"}, {"C1|G1|2.50|1.00|2"});
+}
+
 // ---- Returns, notes and receipts: four routines, one conversion -------------------------------
 
 class ConvertReturns : public Convert {
