@@ -71,6 +71,20 @@ protected:
         return s.str();
     }
 
+    // The rows of a table class in record order, the fields as shown()
+    // joined by "|".
+    static Texts class_rows(const char* cls, std::initializer_list<const char*> fields) {
+        auto t = open(cls);
+        Texts out;
+        t->lib_setorder(Value(0));
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            std::string line;
+            for (const char* f : fields) line += (line.empty() ? "" : "|") + shown(t->get(rt::Symbol(f)));
+            out.push_back(line);
+        }
+        t->CLOSE();
+        return out;
+    }
     void master_case(bool (*convert)(), const char* old_file, std::initializer_list<const char*> layout,
                      std::initializer_list<Row> rows, const char* target, std::initializer_list<const char*> fields,
                      const Texts& expected);
@@ -317,16 +331,7 @@ void Convert::master_case(bool (*convert)(), const char* old_file, std::initiali
     SCOPED_TRACE(old_file);
     old_table(old_file, layout, rows);
     ASSERT_TRUE(convert());
-    auto t = open(target);
-    Texts got;
-    t->lib_setorder(Value(0));
-    for (t->go_top(); !t->eof(); t->skip(1)) {
-        std::string line;
-        for (const char* f : fields) line += (line.empty() ? "" : "|") + shown(t->get(rt::Symbol(f)));
-        got.push_back(line);
-    }
-    t->CLOSE();
-    EXPECT_EQ(got, expected);
+    EXPECT_EQ(class_rows(target, fields), expected);
     const std::string stem = std::string(old_file).substr(0, std::string(old_file).find('.'));
     EXPECT_TRUE(exists(stem + ".OLD"));
 }
@@ -379,6 +384,31 @@ TEST_F(Convert, SuppliersAndDiscountsTakeTheirOldRowsUnderTheCurrentNames) {
                 {{{"CUCD", Value("C1")}, {"GPCD", Value("G1")}, {"CASH", Value(2.5)}, {"CREDIT", Value(1)},
                   {"LESS", Value(2)}}},
                 "DISCMAS", {"MDCUCODE", "MDGPCODE", "MDCASH", "MDCREDIT", "MDLESS"}, {"C1|G1|2.50|1.00|2"});
+}
+
+TEST_F(Convert, AfterTheInvoicesCustomersAndGroupsTakeTheFirstEditionsDefaults) {
+    for (const char* t : {"CUSTOMER", "MSGROUP"}) check(t);
+    auto c = open("CUSTOMER");
+    add(*c, {{"CUCODE", Value("C1")}, {"CUNAME", Value("CITY MEDICALS")}, {"CUSTATUS", Value("A")},
+             {"CUSRT", Value("S")}});
+    add(*c, {{"CUCODE", Value("C2")}, {"CUNAME", Value("OLD STORES")}, {"CUSTATUS", Value("X")}});
+    c->CLOSE();
+    auto g = open("GROUP");
+    add(*g, {{"GPCODE", Value("G1")}, {"GPNAME", Value("CARDIAC")}});
+    add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("EYE")}});
+    g->CLOSE();
+    auto m = open("MSGROUP");
+    add(*m, {{"MGCODE", Value("G2")}, {"MGNAME", Value("EYE CARE")}});
+    m->CLOSE();
+    ASSERT_TRUE(company_setup::UPDATECUSTOMER());
+    ASSERT_TRUE(company_setup::UPDATEGROUP());
+    EXPECT_EQ(class_rows("CUSTOMER", {"CUCODE", "CUSRT", "CUPNAME", "CUSTATUS", "CUCATEGORY"}),
+              (Texts{"C1|I|CITY MEDICALS|C|C", "C2|I|OLD STORES|D|C"}));
+    // Every group is its own master group; a master group there keeps its
+    // name (the table's own default master group stays first).
+    EXPECT_EQ(class_rows("GROUP", {"GPCODE", "GPMGPCODE", "GPLELESSBY", "GPLILESSBY", "GPPMNAME", "GPADDVAL"}),
+              (Texts{"G1|G1|20.00|27.00|GENERAL|T", "G2|G2|20.00|27.00|GENERAL|T"}));
+    EXPECT_EQ(class_rows("MSGROUP", {"MGCODE", "MGNAME"}), (Texts{"***|*DEFAULT*", "G2|EYE CARE", "G1|CARDIAC"}));
 }
 
 // ---- Returns, notes and receipts: four routines, one conversion -------------------------------
