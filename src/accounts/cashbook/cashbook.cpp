@@ -11,6 +11,7 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/vouchers/entry.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
@@ -194,12 +195,13 @@ std::string entry_refusal(const EntryInput& in) {
     if (rt::alltrim(in.account).empty()) return "Empty Account Code";
     if (std::fabs(in.amount) < tables::accounts::epsilon()) return "Nil Amount";
     if (same(rt::padr(in.account, 7), cash_account())) return "Please Change Account";
-    return "";
+    return vouchers::amount_refusal(kAmountField, std::fabs(in.amount));
 }
 
 bool save_entry(const Value& date, const std::string& serial, const EntryInput& in, std::string* error,
                 std::string* serial_out) {
-    const std::string refusal = entry_refusal(in);
+    std::string refusal = vouchers::date_refusal(date);
+    if (refusal.empty()) refusal = entry_refusal(in);
     if (!refusal.empty()) return refuse(error, refusal);
     DayTurn turn;
     if (!turn.held()) return refuse(error, "The cash book is being saved at another station: please save again.");

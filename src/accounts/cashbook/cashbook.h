@@ -53,12 +53,17 @@ struct DayBalances {
 };
 DayBalances day_balances(const rt::Value& date);
 
+// The entry's amount field as its refusals name it.
+inline constexpr const char* kAmountField = "Credit/Debit Amount";
 // The refusal of an entry, "" when it may be saved: "Empty Account Code",
-// "Nil Amount" or "Please Change Account" (the cash account itself).
+// "Nil Amount", "Please Change Account" (the cash account itself) or an
+// amount the ledger cannot hold (vouchers/entry.h).
 std::string entry_refusal(const EntryInput& in);
 
 // Saves a new entry (serial empty) or changes the entry of that serial;
-// FALSE with the reason in `error` (shown too) when nothing was written.
+// FALSE with the reason in `error` (shown too) when nothing was written:
+// the date's refusal (outside the financial year, vouchers/entry.h) or
+// the entry's.
 // The new entry's serial comes back in `serial_out`. A cash account left
 // in credit is reported ("Negative Cash Balance ...") and saved all the same.
 bool save_entry(const rt::Value& date, const std::string& serial, const EntryInput& in, std::string* error = nullptr,

@@ -128,17 +128,35 @@ TEST_F(CashBook, RefusedEntriesWriteNothing) {
         {in(true, "P1", 0.004), "Nil Amount"},
         {in(false, "CASH", 10), "Please Change Account"},
         {in(true, "NOSUCH", 10), nullptr},  // the chart lacks it
+        // A debit of a billion does not fit the ledger's amount with its sign.
+        {in(false, "P1", 1000000000), "Invalid Value in Credit/Debit Amount Field\r\nAn amount must be below 1,000,000,000.00."},
+        {in(true, "P1", 999999999.995), "Invalid Value in Credit/Debit Amount Field\r\nAn amount must be below 1,000,000,000.00."},
     };
     for (const auto& c : cases) {
         ui.shown.clear();
         std::string error;
         EXPECT_FALSE(cb::save_entry(day, "", c.e, &error)) << c.e.account;
-        if (c.message) EXPECT_EQ(error, c.message);
+        if (c.message) {
+            EXPECT_EQ(error, c.message);
+        }
         EXPECT_EQ(ui.count("error"), 1u) << c.e.account;
     }
+    // A date outside the company's financial year, when the window let it by.
+    set_global("STARTFY"_sym, date(2025, 4, 1));
+    set_global("ENDFY"_sym, date(2026, 3, 31));
+    ui.shown.clear();
+    std::string error;
+    EXPECT_FALSE(cb::save_entry(date(2025, 3, 31), "", in(true, "P1", 10), &error));
+    EXPECT_EQ(error, "Invalid Date. Date out of financial year.");
     EXPECT_EQ(ledger_text(), "");
     EXPECT_DOUBLE_EQ(balance("CASH"), -5000);
     ui.shown.clear();
+    // The largest amount the ledger holds goes in whole on both sides.
+    save(day, in(true, "P1", 999999999.99));
+    EXPECT_EQ(ledger_text(),
+              "CB |250614|128,130|P1|999999999.99|Cash|\n"
+              "CB |250614|128,131|CASH|-999999999.99|Cash|\n");
+    EXPECT_EQ(ledger_faults(), "");
 }
 
 TEST_F(CashBook, APaymentLeavingCashInCreditIsSavedWithAWarning) {

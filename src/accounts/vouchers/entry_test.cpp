@@ -85,6 +85,45 @@ TEST_F(VoucherEntry, AnUnbalancedVoucherIsRefusedWholeABalancedOneWritten) {
     EXPECT_EQ(ledger_faults(), "");
 }
 
+TEST_F(VoucherEntry, AmountsTheLedgerCannotHoldAndDatesOutsideTheYearAreRefused) {
+    // A debit is stored below zero in 13 places: a billion would lose its
+    // digits (the debit stored as 0.00, the voucher unbalanced).
+    EntryVoucher v = voucher("JV ", "3");
+    v.lines = {line(129, "AC1", -1000000000), line(130, "AC2", 1000000000)};
+    std::string error;
+    EXPECT_FALSE(accounts::vouchers::save_voucher(v, &error));
+    EXPECT_EQ(error, "The amount 1000000000.00 of account AC1 is too large: an amount must be below 1,000,000,000.00.");
+    // Lines that fit, but a master line that would not.
+    v = voucher("RC ", "3", "CASH");
+    v.lines = {line(129, "AC1", 600000000), line(130, "AC2", 400000000)};
+    EXPECT_FALSE(accounts::vouchers::save_voucher(v, &error));
+    EXPECT_EQ(error,
+              "The master account's amount 1000000000.00 is too large: an amount must be below 1,000,000,000.00.");
+    // A date outside the company's financial year, and none at all.
+    global->STARTFY = date(2024, 4, 1);
+    global->ENDFY = date(2025, 3, 31);
+    v = voucher("JV ", "3");
+    v.lines = {line(129, "AC1", -5), line(130, "AC2", 5)};
+    v.date = date(2025, 4, 1);
+    EXPECT_FALSE(accounts::vouchers::save_voucher(v, &error));
+    EXPECT_EQ(error, "Invalid Date. Date out of financial year.");
+    v.date = Value::empty_date();
+    EXPECT_FALSE(accounts::vouchers::save_voucher(v, &error));
+    EXPECT_EQ(error, "Empty Date Not Allowed.");
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(headers(), "///");
+    // The largest amount goes in whole.
+    v.date = date(2025, 3, 31);
+    v.lines = {line(129, "AC1", -999999999.99), line(130, "AC2", 999999999.99)};
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    EXPECT_EQ(ledger_text(),
+              "JV |000003|128,129|AC1|-999999999.99||\n"
+              "JV |000003|128,130|AC2|999999999.99||\n");
+    EXPECT_EQ(headers(), "JV /000003/999999999.99/       ");
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(VoucherEntry, TheMasterLineBalancesTheLinesAndFollowsAChangedVoucher) {
     // A receipt whose type debits the cash account: credit lines of 100 and 50.
     EntryVoucher v = voucher("RC ", "7", "CASH");

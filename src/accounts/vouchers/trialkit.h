@@ -49,6 +49,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledgercheck.h"
@@ -515,6 +516,38 @@ inline long writes_of(const Trial& t, const Reference& r) {
         }
         const long n = writefault::writes();
         writefault::disarm();
+        ::_exit(::write(out[1], &n, sizeof n) == static_cast<ssize_t>(sizeof n) ? 0 : 1);
+    }
+    ::close(out[1]);
+    long n = 0;
+    if (::read(out[0], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) n = 0;
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return n;
+}
+
+// The count of steps the voucher writer names in the trial's write uncut
+// from the books before it, in a child.
+inline long& steps_counted() {
+    static long n = 0;
+    return n;
+}
+inline void count_step(const char*) { ++steps_counted(); }
+inline long steps_of(const Trial& t, const Reference& r) {
+    copy_folder(r.before_dir, folder());
+    int out[2];
+    if (::pipe(out) != 0) return 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        steps_counted() = 0;
+        tables::accounts::watch_steps(count_step);
+        try {
+            run(t);
+        } catch (...) {
+        }
+        const long n = steps_counted();
         ::_exit(::write(out[1], &n, sizeof n) == static_cast<ssize_t>(sizeof n) ? 0 : 1);
     }
     ::close(out[1]);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accounts/cashbook/cashbook.h"
+#include "accounts/vouchers/entry.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -531,8 +532,13 @@ Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
 }
 
 Value CASHBOOKDETAILWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
-    set_value(*this, "ODCMGLAMOUNT",
-              Value(std::fabs(tables::num(a[0].is_nil() ? value_of(*this, "ODCMGLAMOUNT") : a[0]))));
+    const double amount = std::fabs(tables::num(a[0].is_nil() ? value_of(*this, "ODCMGLAMOUNT") : a[0]));
+    // An amount the ledger cannot hold is refused where it is typed.
+    if (const std::string why = accounts::vouchers::amount_refusal(cb::kAmountField, amount); !why.empty()) {
+        core::ui().error_box(self(), why);
+        return Value(false);
+    }
+    set_value(*this, "ODCMGLAMOUNT", Value(amount));
     return Value(true);
 }
 

@@ -140,6 +140,30 @@ TEST_F(CashBookWindows, AnEntryIsChangedAndRemovedThroughTheStrip) {
     EXPECT_FALSE(list->alive());
 }
 
+TEST_F(CashBookWindows, AnAmountTheLedgerCannotHoldIsRefusedInItsField) {
+    CASHBOOKWINDOW* f = open_on({date(2025, 6, 14), Value("CASH"), Value(-300.0)});
+    ASSERT_NE(f, nullptr);
+    rt::send(f->current_view(), "GOTOP"_sym);
+    rt::send(Value(f), "TBMODIFY"_sym);
+    CASHBOOKDETAILWINDOW* s = strip(*f);
+    ASSERT_NE(s, nullptr);
+    const Value field = ui::control(*s, "ODCMGLAMOUNT"_sym);
+    for (double amount : {1000000000.0, -1234567890.0}) {
+        ui.shown.clear();
+        EXPECT_FALSE(rt::is_true(rt::send(Value(s), "TBValid_MGLAMOUNT"_sym, {Value(amount), field, Value(false)})));
+        EXPECT_TRUE(ui.showed("error",
+                              "Invalid Value in Credit/Debit Amount Field\r\nAn amount must be below 1,000,000,000.00."))
+            << amount;
+    }
+    // The largest amount stands, its sign dropped as before.
+    ui.shown.clear();
+    EXPECT_TRUE(rt::is_true(rt::send(Value(s), "TBValid_MGLAMOUNT"_sym, {Value(-999999999.99), field, Value(false)})));
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_DOUBLE_EQ(shown_number(*s, "ODCMGLAMOUNT"), 999999999.99);
+    rt::send(Value(s), "TBCANCEL"_sym);
+    ui.shown.clear();
+}
+
 TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDate) {
     CASHBOOKWINDOW* f = open_on({date(2025, 6, 14), Value("S01"), Value(300.0)});
     ASSERT_NE(f, nullptr);

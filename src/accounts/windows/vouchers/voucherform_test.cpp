@@ -182,6 +182,60 @@ TEST_F(VoucherForm, AJournalVoucherIsWrittenWholeOnOkAndRefusedUnbalanced) {
     h->CLOSE();
 }
 
+TEST_F(VoucherForm, AnAmountBelowZeroOrTooLargeIsRefusedWithTheRuleItBreaks) {
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    l.key('A', kAlt);
+    Dialog fd = robot.driver(form());
+    fd.key('A', kAlt);
+    VOUCHERDETAILWINDOW& d = lines();
+    Dialog dd = robot.driver(d);
+    // A debit below zero, a billion, thirteen digits (the field takes ten
+    // before the point: what is left is still more than the ledger holds
+    // with the sign of a debit) and the field's own largest value.
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* why;
+    } cases[] = {
+        {"MDRAMT", "-50", "Invalid Value in Debit Amount Field\r\nAn amount may not be below zero."},
+        {"MDRAMT", "1000000000", "Invalid Value in Debit Amount Field\r\nAn amount must be below 1,000,000,000.00."},
+        {"MDRAMT", "1234567890123", "Invalid Value in Debit Amount Field\r\nAn amount must be below 1,000,000,000.00."},
+        {"MCRAMT", "-0.01", "Invalid Value in Credit Amount Field\r\nAn amount may not be below zero."},
+        {"MCRAMT", "9999999999.99", "Invalid Value in Credit Amount Field\r\nAn amount must be below 1,000,000,000.00."},
+    };
+    auto hook = [](const char* field) { return rt::Symbol(std::string("TBValid_") + field); };
+    for (const auto& c : cases) {
+        dd.set("MGLACISNO", "AC1");
+        dd.key(gui::VK_TAB);
+        dd.set(c.field, c.typed);
+        // Leaving the field: its check refuses the amount with the rule.
+        ui.shown.clear();
+        const Value amount = dd.peek(c.field);
+        EXPECT_FALSE(rt::is_true(rt::send(Value(&d), hook(c.field), {amount, Value(&dd.control(c.field)), Value(false)})))
+            << c.typed;
+        EXPECT_TRUE(ui.showed("error", c.why)) << c.typed << ": " << (ui.shown.empty() ? "" : ui.shown[0].text);
+        // OK on the line refuses it too, back in the field.
+        ui.shown.clear();
+        dd.key('O', kAlt);
+        EXPECT_TRUE(ui.showed("error", c.why)) << c.typed << ": " << (ui.shown.empty() ? "" : ui.shown[0].text);
+        EXPECT_EQ(dd.focus_name(), c.field) << c.typed;
+        EXPECT_EQ(form().detail_count(), 0) << c.typed;
+        dd.set(c.field, "0");
+    }
+    // The largest amount stands.
+    ui.shown.clear();
+    dd.set("MDRAMT", "999999999.99");
+    EXPECT_TRUE(rt::is_true(rt::send(Value(&d), hook("MDRAMT"), {dd.peek("MDRAMT"), Value(&dd.control("MDRAMT")), Value(false)})));
+    EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown[0].text);
+    EXPECT_EQ(shown_value(d, "ODCMDRAMT"), "999999999.99");
+    dd.key(gui::VK_ESCAPE);
+    rt::send(Value(&form()), "TBCANCEL"_sym);
+    ui.shown.clear();
+    EXPECT_EQ(ledger_text().find("000045"), std::string::npos);
+}
+
 TEST_F(VoucherForm, TheNarrationEditMovesOnWithEnterAndOpensItsListOnF4) {
     list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
     rt::send(Value(list.get()), "SHOW"_sym);

@@ -5,6 +5,7 @@
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/vouchers/voucherform.h"
 #include "core/dbfserver.h"
+#include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -278,8 +279,16 @@ Value VOUCHERDETAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     return r;
 }
 
-bool VOUCHERDETAILWINDOW::TBVALID_MDRAMT(rt::Args a) { return line_num(a[0]) >= 0; }
-bool VOUCHERDETAILWINDOW::TBVALID_MCRAMT(rt::Args a) { return line_num(a[0]) >= 0; }
+// An amount below zero, or one the ledger cannot hold, is refused where it
+// is typed, with the rule it breaks.
+bool VOUCHERDETAILWINDOW::amount_allowed(const char* field, const Value& amount) {
+    const std::string why = accounts::vouchers::amount_refusal(field, line_num(amount));
+    if (why.empty()) return true;
+    core::ui().error_box(self(), why);
+    return false;
+}
+bool VOUCHERDETAILWINDOW::TBVALID_MDRAMT(rt::Args a) { return amount_allowed("Debit Amount", a[0]); }
+bool VOUCHERDETAILWINDOW::TBVALID_MCRAMT(rt::Args a) { return amount_allowed("Credit Amount", a[0]); }
 
 void VOUCHERDETAILWINDOW::VALIDACISNO() {
     VOUCHERWINDOW* h = header();
@@ -327,6 +336,12 @@ Value VOUCHERDETAILWINDOW::TBVALIDATERECORD(rt::Args a) {
         rt::send(ctl(credit ? "ODCMCRAMT" : "ODCMDRAMT"), gui::msg::SETFOCUS());
         return Value("Amount not specified");
     }
+    // An amount that never left its field is held to the same rules.
+    for (const auto& [member, field] : {std::pair{"ODCMDRAMT", "Debit Amount"}, std::pair{"ODCMCRAMT", "Credit Amount"}})
+        if (std::string why = accounts::vouchers::amount_refusal(field, line_num(value(member))); !why.empty()) {
+            rt::send(ctl(member), gui::msg::SETFOCUS());
+            return Value(why);
+        }
     if (rt::is_true(a[0])) EDITNARRATION();
     return Value("");
 }
