@@ -369,7 +369,7 @@ TEST_F(Convert, ProductSideMastersTakeTheirOldRowsUnderTheCurrentNames) {
                 "GENMAST", {"GENCODE", "GENNAME"}, {"G0001|PARACETAMOL"});
 }
 
-TEST_F(Convert, SuppliersAndDiscountsTakeTheirOldRowsUnderTheCurrentNames) {
+TEST_F(Convert, SuppliersDiscountsAndSchemesTakeTheirOldRowsUnderTheCurrentNames) {
     for (const char* t : {"SUPPLIER", "DISCMAS"}) check(t);
     // A supplier is named by its old print name and stands under the sundry
     // creditors' schedule.
@@ -384,6 +384,14 @@ TEST_F(Convert, SuppliersAndDiscountsTakeTheirOldRowsUnderTheCurrentNames) {
                 {{{"CUCD", Value("C1")}, {"GPCD", Value("G1")}, {"CASH", Value(2.5)}, {"CREDIT", Value(1)},
                   {"LESS", Value(2)}}},
                 "DISCMAS", {"MDCUCODE", "MDGPCODE", "MDCASH", "MDCREDIT", "MDLESS"}, {"C1|G1|2.50|1.00|2"});
+    // Schemes for sales of category ABC; the old end date is not carried.
+    check("SCHMAS");
+    master_case(company_setup::UPDATEDATAINKNSCHEME, "C_CSCHMS.DBF",
+                {"PDCD C 12 0", "IDATE D 8 0", "FDATE D 8 0", "BASEQTY N 7 2", "FREEQTY N 7 2", "REMARK C 80 0"},
+                {{{"PDCD", Value("P1")}, {"IDATE", date(2014, 4, 1)}, {"FDATE", date(2014, 9, 30)},
+                  {"BASEQTY", Value(10)}, {"FREEQTY", Value(1)}}},
+                "SCHMAS", {"SMSR", "SMPDCODE", "SMIDATE", "SMBASEQTY", "SMFREEQTY", "SMCATEGORY"},
+                {"S|P1|20140401|10|1.0|ABC"});
 }
 
 TEST_F(Convert, AfterTheInvoicesCustomersAndGroupsTakeTheFirstEditionsDefaults) {
