@@ -803,15 +803,17 @@ struct KnownGroup {
     std::vector<Known> faults;
 };
 
-// Each is the declared layout's own (positions and sizes are x, y, width,
-// height in dialog units, y down); the rooms in pixels are those Qt gives
-// at 1024 x 768 and 1280 x 1024 alike.
+// Each is the declared layout's own, measured in the faces that share the
+// metrics of those the layouts were drawn in (MS Sans Serif for the dialog
+// face at 8 points; positions and sizes are x, y, width, height in dialog
+// units, y down); the rooms in pixels are those Qt gives at 1024 x 768 and
+// 1280 x 1024 alike.
 const std::vector<KnownGroup> kKnown = {
-    {"the layout gives a check box, label or radio group title less room than its text: 'Less Ex.Duty' is a check "
-     "box of 156,195 26x10, which leaves 19 px beside its box for 65 px of text; 'Enable For Customer' 120,12 60x10 "
-     "(70 px for 105) ends at the edge of its group 'System Controls' 4,2 178x160; 'Use Multi Godown Selection' "
-     "90,111 90x10 (115 px for 138); '(5 or 6 Default is 5)' 296,94 62x10 (93 px for 94); the radio group title "
-     "'Detail Entry In' 130,44 54x30 (70 px for 78)",
+    {"the layout gives a check box or radio group title far less room than its text, even in MS Sans Serif: 'Less "
+     "Ex.Duty' is a check box of 156,195 26x10, which leaves 19 px beside its box for 62 px of text; 'Enable For "
+     "Customer' 120,12 60x10 (70 px for 98) ends at the edge of its group 'System Controls' 4,2 178x160; 'Use Multi "
+     "Godown Selection' 90,111 90x10 (115 px for 134); the bold radio group title 'Detail Entry In' 130,44 54x30 "
+     "(70 px for 78)",
      {
          {"DEFKNCONST", "text", "MDISCLESSEX", 0},
          {"SYSCONSTSYSTEMTAB", "text", "MDISCLESSEX", 0},
@@ -819,9 +821,17 @@ const std::vector<KnownGroup> kKnown = {
          {"SYSCONSTSYSTEMTAB", "text", "MENABLEPCUST", 0},
          {"DEFKNCONST", "text", "MMULTIGODOWN", 0},
          {"SYSCONSTSYSTEMTAB", "text", "MMULTIGODOWN", 0},
-         {"DEFKNCONST", "text", "TXTSTQTYWIDTH1", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "TXTSTQTYWIDTH1", 0},
          {"SYSCONSTDEFAULTTAB", "text", "MBOXLOOSEFLAG", 0},
+     }},
+    {"labels a line lower than MS Sans Serif's 13-pixel cell needs: the accounts page's 'Tax Rate For 1%' and 'Tax "
+     "Rate For 4%' 3,240 and 122,240 51x14 wrap to two lines (26 px) in 23; the transaction inquiry's rule of "
+     "underscores 4,39 505x9 lies 11 units under 'Ref. V. No.' 284,28 48x12, whose 19 px reach into it",
+     {
+         {"VIZOROZAVIZORUZ", "text", "TXTSCHNO2", 0},
+         {"VIZOROZAVIZORUZ", "text", "TXTSCHNO3", 0},
+         {"DEFFASTCONSTWINDOW", "text", "TXTSCHNO2", 0},
+         {"DEFFASTCONSTWINDOW", "text", "TXTSCHNO3", 0},
+         {"INQUIRETRANWINDOW", "overlap", "FTREFVNO/FTLINE2", 0},
      }},
     {"the splash window's web and mail addresses are wider than their labels: 'support@merrowind.example' 129,257 "
      "107x11 (161 px for 183), '** www.merrowind.example' 236,257 108x11 (162 for 170), 'www.merrowind.example' "
@@ -833,7 +843,7 @@ const std::vector<KnownGroup> kKnown = {
          {"MAINSPLASH", "text", "#119", 0},
      }},
     {"the change password dialog's rule is a label of 49 underscores in 0,55 148x12, wider than its label on any "
-     "face (222 px for 301)",
+     "face (222 px for 294)",
      {
          {"CHANGEPASSWORDWINDOW", "text", "#100", 0},
      }},
@@ -860,30 +870,21 @@ const std::vector<KnownGroup> kKnown = {
          {"VIZOROZAVIZORUZ", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
          {"VIZOROZAVIZORUZ", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
      }},
-    {"the defaults page places controls over each other: the list 84,32 90x60 closed lies on the title of the radio "
-     "group 'Detail Entry In' 130,44; 'Box' 134,54 and 'Loose' 134,64 (40x9) over 'Months' 106,61 80x10; the invoice "
+    {"the defaults page places controls over each other: 'Box' 134,54 and 'Loose' 134,64 (40x9) over 'Months' "
+     "106,61 80x10; the invoice "
      "message edit 70,254 298x12 over its label 'Invoice Message' 4,255 80x10, over 'Pack.Slip Def. Payment' 188,247 "
      "90x10 and the list 280,245",
      {
-         {"SYSCONSTDEFAULTTAB", "overlap", "MBOXLOOSEFLAG/MSTD_SP", 0},
          {"SYSCONSTDEFAULTTAB", "overlap", "MBOX/TXTDISTPRMPT2", 0},
          {"SYSCONSTDEFAULTTAB", "overlap", "MLOOSE/TXTDISTPRMPT2", 0},
          {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/TXTSTD_MSG", 0},
          {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/TXTDISTPRMPT7", 0},
          {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/PKPYTOPT", 0},
      }},
-    {"lists placed 13 dialog units apart or a row above a check box, closer than an edit's height: purchase page "
-     "332,175 and 332,188 (90 wide), 332,201 over 'Default Cursor On BarCode in Challan' 226,214 214x10; sales page "
-     "312,97 over 'Show Below Min. Level Qty Msg' 206,110 194x10; SMS set-up 76,175 over 'Save' 90,188 45x15",
-     {
-         {"SYSCONSTPURCHASETAB", "overlap", "MTRITAXEXP/MTRIBILLRTEXP", 0},
-         {"SYSCONSTPURCHASETAB", "overlap", "PIDISCBASIS/DEFAULTCURSOR", 0},
-         {"SYSCONSTSALESTAB", "overlap", "MPOSTWHSALE/MSHOWMINLVL", 0},
-         {"SMSSETUP", "overlap", "MMETHOD/PBSAVE", 0},
-     }},
     {"the splash window's line 'Marketing: ...' 72,247 284x12 reaches down into the row of 'Email :', the mail "
-     "address and the web address at y 257",
+     "address and the web address at y 257, and up into the telephone line 132,236 226x12",
      {
+         {"MAINSPLASH", "overlap", "#107/#111", 0},
          {"MAINSPLASH", "overlap", "#103/#111", 0},
          {"MAINSPLASH", "overlap", "#109/#111", 0},
          {"MAINSPLASH", "overlap", "#110/#111", 0},

@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -119,9 +120,34 @@ bool same_face(const std::string& a, const char* b) {
 
 enum class Kind { Sans, Mono, Serif };
 
+// Where Debian's fonts-wine keeps the faces that share the metrics of the
+// Windows faces the windows were laid out for (fontconfig does not see the
+// folder, so the backend adds them to Qt itself).
+constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
+// MS Sans Serif there is a bitmap face; Qt uses its strike of a 13-pixel
+// cell (an 11-pixel em: 8 points at 96 dots per inch) and no other size.
+constexpr int kBitmapSansPixels = 11;
+
+bool wine_faces_added = false;
+
+bool is_face(const std::string& face, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (same_face(face, n)) return true;
+    return false;
+}
+
 }  // namespace
 
-QStringList families_for(const gui::FontSpec& f) {
+void add_compatible_faces() {
+    if (wine_faces_added) return;
+    wine_faces_added = true;
+    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+        const QString path = QString::fromLatin1(kWineFontDir) + QLatin1Char('/') + QString::fromLatin1(file);
+        if (QFileInfo::exists(path)) QFontDatabase::addApplicationFont(path);
+    }
+}
+
+QStringList families_for(const gui::FontSpec& f, FaceUse use) {
     static const char* sans[] = {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma",
                                  "Arial", "Helv", "Helvetica", "System", "Verdana", "Segoe UI"};
     static const char* mono[] = {"Courier New", "Courier", "Lucida Console", "Terminal", "Fixedsys", "Consolas"};
@@ -134,9 +160,23 @@ QStringList families_for(const gui::FontSpec& f) {
     for (const char* n : serif)
         if (same_face(f.face, n)) kind = Kind::Serif;
     QStringList out;
-    // The face itself first: where it is installed it is used.
-    if (!f.face.empty() && !same_face(f.face, "MS Shell Dlg") && !same_face(f.face, "MS Shell Dlg 2") &&
-        !same_face(f.face, "System"))
+    // On the screen, the faces that share the metrics of the ones the
+    // layouts were drawn in: the dialog face (MS Shell Dlg stands for MS
+    // Sans Serif) in its bitmap at the one size it has and unstretched;
+    // MS Shell Dlg 2 is Tahoma. fonts-wine has no bold MS Sans Serif (the
+    // platform thickens the bitmap), so bold stays in the outline face
+    // below, which can also be narrowed. Pages keep the outline faces: a
+    // bitmap face does not print.
+    const bool sans_serif_face = is_face(f.face, {"MS Shell Dlg", "MS Sans Serif", "Microsoft Sans Serif", "Helv"});
+    const bool tahoma_face = is_face(f.face, {"MS Shell Dlg 2", "Tahoma"});
+    const int pixels =
+        f.height > 0 ? f.height : (std::max(1, f.point_size > 0 ? f.point_size : 8) * screen_dpi() + 36) / 72;
+    if (use == FaceUse::Screen && sans_serif_face && pixels == kBitmapSansPixels && !f.bold && f.width <= 0)
+        out << "MS Sans Serif";
+    else if (use == FaceUse::Screen && tahoma_face)
+        out << "Tahoma";
+    // Else the face itself, where it is installed and not one of those.
+    else if (!f.face.empty() && !sans_serif_face && !tahoma_face && !same_face(f.face, "System"))
         out << QString::fromLatin1(f.face.data(), static_cast<qsizetype>(f.face.size()));
     switch (kind) {
         case Kind::Sans: out << "Liberation Sans" << "Arimo" << "DejaVu Sans" << "Noto Sans" << "FreeSans"; break;
@@ -146,18 +186,24 @@ QStringList families_for(const gui::FontSpec& f) {
     return out;
 }
 
+int average_char_width(const QFontMetrics& fm) {
+    const int avg = fm.averageCharWidth();
+    const int x = fm.horizontalAdvance(QLatin1Char('x'));
+    return avg > 0 && avg <= 4 * std::max(1, x) ? avg : x;
+}
+
 int screen_dpi() {
     QScreen* s = QGuiApplication::primaryScreen();
     int dpi = s ? static_cast<int>(std::lround(s->logicalDotsPerInchY())) : 96;
     return dpi > 0 ? dpi : 96;
 }
 
-QFont make_qfont(const gui::FontSpec& f) {
+QFont make_qfont(const gui::FontSpec& f, FaceUse use) {
     QFont q;
-    QStringList fams = families_for(f);
+    QStringList fams = families_for(f, use);
     // The first of the faces that is installed leads; the rest stand behind
     // it. (setFamily after setFamilies would replace the whole list.)
-    static const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = (add_compatible_faces(), QFontDatabase::families());
     for (qsizetype i = 0; i < fams.size(); ++i)
         if (installed.contains(fams[i], Qt::CaseInsensitive)) {
             fams.move(i, 0);
@@ -172,7 +218,7 @@ QFont make_qfont(const gui::FontSpec& f) {
         // reached by stretching the face.
         q.setPixelSize(f.height);
         if (f.width > 0) {
-            const int natural = QFontMetrics(q).averageCharWidth();
+            const int natural = average_char_width(QFontMetrics(q));
             if (natural > 0) q.setStretch(std::clamp(f.width * 100 / natural, 1, 4000));
         }
     } else {
@@ -283,6 +329,7 @@ QApplication* application(int& argc, char** argv) {
     g_previous_handler = qInstallMessageHandler(startup_message);
     QApplication* a = new QApplication(argc, argv);
     qInstallMessageHandler(g_previous_handler);
+    add_compatible_faces();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName("vrq");
     return a;
@@ -923,7 +970,7 @@ void click_character(gui::Element& e, int position) {
     cur.setPosition(position);
     QRect r = t->cursorRect(cur);
     // The middle of the character right of the cursor position.
-    QPointF c(r.left() + t->fontMetrics().averageCharWidth() / 2.0 + 1, r.center().y());
+    QPointF c(r.left() + average_char_width(t->fontMetrics()) / 2.0 + 1, r.center().y());
     QWidget* v = t->viewport();
     QPointF g = v->mapToGlobal(c);
     QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -133,6 +133,40 @@ TEST_F(QtBackendTest, FacesMapToInstalledFonts) {
     EXPECT_EQ(qtgui::make_qfont(shell).pixelSize(), (8 * qtgui::screen_dpi() + 36) / 72);
 }
 
+// The faces the layouts were drawn in, in the faces of Debian's fonts-wine
+// that share their metrics: the dialog face at 8 points is MS Sans Serif's
+// own bitmap, which gives the platform's dialog base units (6 x 13 at 96
+// dots per inch) and its narrower text; bold, other sizes and printed pages
+// take outline faces; MS Shell Dlg 2 is Tahoma.
+TEST_F(QtBackendTest, WindowsFacesTakeTheirMetricCompatibleFaces) {
+    ASSERT_TRUE(std::ifstream("/usr/share/wine/fonts/ms_sans_serif.ttf").good())
+        << "fonts-wine is not installed (scripts/setup installs it)";
+    ASSERT_EQ(qtgui::screen_dpi(), 96);
+    FontSpec dialog;  // "MS Shell Dlg" 8
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(dialog)).family(), "MS Sans Serif");
+    for (const char* face : {"MS Sans Serif", "Microsoft Sans Serif", "ms sans serif"})
+        EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{face, 8})).family(), "MS Sans Serif") << face;
+    EXPECT_EQ(qt().dialog_base_units(dialog), (Size{6, 13}));
+    FontSpec arial{"Arial", 8};
+    EXPECT_LT(qt().text_extent(dialog, "Enable For Customer").width,
+              qt().text_extent(arial, "Enable For Customer").width);
+    // Its average character is the width of an "x" (Qt gives a bitmap
+    // face's in design units).
+    EXPECT_EQ(qtgui::average_char_width(QFontMetrics(qtgui::make_qfont(dialog))),
+              QFontMetrics(qtgui::make_qfont(dialog)).horizontalAdvance(QLatin1Char('x')));
+    FontSpec bold{"Microsoft Sans Serif", 8, 0, true};
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(bold)).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"MS Sans Serif", 10})).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"MS Shell Dlg 2", 8})).family(), "Tahoma");
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Tahoma", 12})).family(), "Tahoma");
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Courier New", 10})).family(), "Liberation Mono");
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Times New Roman", 12})).family(), "Liberation Serif");
+    // Pages keep outline faces: a bitmap face does not print.
+    EXPECT_FALSE(qtgui::families_for(dialog, qtgui::FaceUse::Page).contains("MS Sans Serif"));
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(dialog, qtgui::FaceUse::Page)).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Tahoma", 8}, qtgui::FaceUse::Page)).family(), "Liberation Sans");
+}
+
 TEST_F(QtBackendTest, DialogUnitsFromTheLayoutFont) {
     FontSpec f;
     Size base = qt().dialog_base_units(f);
@@ -605,6 +639,17 @@ TEST_F(QtBackendTest, FixedTextsBreakTheirLinesAndNarrowACaptionALittleTooWide) 
     EXPECT_GT(qc->fontMetrics().horizontalAdvance(qc->text()), qc->width());
     // Wide enough again: the face as it is.
     narrow.set_size({need + 4, narrow.size().height});
+    EXPECT_EQ(qn->font().stretch(), QFont::AnyStretch);
+    // In the dialog face's bitmap, which cannot be narrowed, the outline
+    // face behind it is narrowed in its place; wide enough again, the
+    // bitmap comes back.
+    rt::assign(rt::Value(&narrow), "FONT"_sym, make_font(FontSpec{}));
+    const int bitmap_need = QFontMetrics(qtgui::make_qfont(FontSpec{})).horizontalAdvance(QStringLiteral("Confirm Password:"));
+    narrow.set_size({bitmap_need * 95 / 100, narrow.size().height});
+    EXPECT_EQ(QFontInfo(qn->font()).family(), "Liberation Sans");
+    EXPECT_LE(qn->fontMetrics().horizontalAdvance(qn->text()), qn->width());
+    narrow.set_size({bitmap_need + 4, narrow.size().height});
+    EXPECT_EQ(QFontInfo(qn->font()).family(), "MS Sans Serif");
     EXPECT_EQ(qn->font().stretch(), QFont::AnyStretch);
     rt::send(*w, "DESTROY"_sym);
 }

@@ -143,7 +143,7 @@ void measure_group(QWidget& w, const gui::Element& e, DrawnControl& d) {
     d.kind = DrawnControl::Group;
     d.text = without_mnemonics(e.caption());
     const QFontMetrics fm(w.font());
-    const int inset = fm.averageCharWidth() + 2;
+    const int inset = average_char_width(fm) + 2;
     d.need_width = d.text.empty() ? 0 : fm.horizontalAdvance(qs(d.text)) + 4;
     d.room_width = w.width() - 2 - inset;
     d.need_height = fm.height();

@@ -23,7 +23,7 @@ namespace qtgui {
 // ---- canvas --------------------------------------------------------------------
 
 QFont QtCanvas::font() const {
-    QFont f = make_qfont(font_);
+    QFont f = make_qfont(font_, page_ ? FaceUse::Page : FaceUse::Screen);
     // Sized in points, so that a printer's resolution is honoured; a font
     // sized in device units keeps its pixels.
     if (font_.height <= 0) f.setPointSizeF(font_.point_size > 0 ? font_.point_size : 8);
@@ -283,7 +283,7 @@ public:
         if (pages_ > 0) device_->newPage();
         ++pages_;
         gui::DeviceCaps c = caps();
-        canvas_ = std::make_unique<QtCanvas>(*painter_, gui::Size{c.horz_res, c.vert_res});
+        canvas_ = std::make_unique<QtCanvas>(*painter_, gui::Size{c.horz_res, c.vert_res}, true);
         return *canvas_;
     }
     void end_page() override { canvas_.reset(); }

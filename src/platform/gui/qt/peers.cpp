@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
@@ -207,7 +208,7 @@ protected:
         p.setPen(palette().color(QPalette::Light));
         p.drawRect(frame.translated(1, 1));
         if (title_.isEmpty()) return;
-        QRect text(fm.averageCharWidth() + 2, 0, fm.horizontalAdvance(title_) + 4, fm.height());
+        QRect text(average_char_width(fm) + 2, 0, fm.horizontalAdvance(title_) + 4, fm.height());
         p.fillRect(text, palette().color(QPalette::Window));
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         p.drawText(text, Qt::AlignCenter, title_);
@@ -259,11 +260,15 @@ QString label_text(const std::string& caption) {
 // width; one with room for one line shows it unwrapped.
 void wrap_label(QLabel& l) { l.setWordWrap(l.height() > 2 * l.fontMetrics().height() - 2); }
 
-// A caption a little wider than its control in the face that stands in for
-// the layout's face is drawn a little narrower (down to 85 % of its width),
-// as the narrower face the layout was made for draws it; a caption far
-// wider than its control is cut as on the platform. Fixed texts that wrap
-// are drawn in their face as it is.
+// A caption a little wider than its control is drawn a little narrower
+// (down to 85 % of its width) so that it shows whole; a caption far wider
+// than its control is cut as on the platform. A bitmap face cannot be
+// narrowed: the outline face that stands behind it in the font's list is
+// narrowed in its place. Fixed texts that wrap are drawn in their face as
+// it is.
+const char* const kOwnFacesProp = "vrqOwnFaces";
+const char* const kStandInFacesProp = "vrqStandInFaces";
+
 void narrow_to_fit(QWidget& w) {
     QString text;
     int room = 0;
@@ -286,24 +291,35 @@ void narrow_to_fit(QWidget& w) {
     }
     QFont f = w.font();
     f.setStretch(QFont::AnyStretch);
-    int need = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        need = std::max(need, QFontMetrics(f).horizontalAdvance(line));
-    int stretch = QFont::AnyStretch;
+    // The widget's own faces, where an earlier narrowing put the stand-in
+    // in their place (a font set since then is taken as it is).
+    if (w.property(kStandInFacesProp).toStringList() == f.families())
+        f.setFamilies(w.property(kOwnFacesProp).toStringList());
+    w.setProperty(kOwnFacesProp, QVariant());
+    w.setProperty(kStandInFacesProp, QVariant());
+    auto widest = [&text](const QFont& font) {
+        int n = 0;
+        for (const QString& line : text.split(QLatin1Char('\n'))) n = std::max(n, QFontMetrics(font).horizontalAdvance(line));
+        return n;
+    };
+    const int need = widest(f);
+    QFont g = f;
     if (!text.isEmpty() && need > room && room > 0 && room * 100 >= need * 85) {
-        stretch = std::max(85, room * 100 / need);
-        QFont g = f;
-        for (g.setStretch(stretch); stretch > 85; g.setStretch(--stretch)) {
-            int widest = 0;
-            for (const QString& line : text.split(QLatin1Char('\n')))
-                widest = std::max(widest, QFontMetrics(g).horizontalAdvance(line));
-            if (widest <= room) break;
+        if (!QFontDatabase::isSmoothlyScalable(QFontInfo(f).family()) && f.families().size() > 1) {
+            QStringList rest = f.families();
+            rest.removeFirst();
+            g.setFamilies(rest);
         }
+        int stretch = std::max(85, std::min(100, room * 100 / std::max(1, widest(g))));
+        for (g.setStretch(stretch); stretch > 85 && widest(g) > room; g.setStretch(--stretch)) {
+        }
+        if (stretch >= 100) g.setStretch(QFont::AnyStretch);
     }
-    if (w.font().stretch() != stretch) {
-        f.setStretch(stretch);
-        w.setFont(f);
+    if (g.families() != f.families()) {
+        w.setProperty(kOwnFacesProp, f.families());
+        w.setProperty(kStandInFacesProp, g.families());
     }
+    if (w.font().stretch() != g.stretch() || w.font().families() != g.families()) w.setFont(g);
 }
 // A tab control: the strip of tabs, each as wide as its caption, a line of
 // the font and 7 pixels high (the model lays its pages out under that), and

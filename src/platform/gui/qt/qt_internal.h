@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -42,10 +43,20 @@ std::string bytes(const QString& s);
 // A caption without its mnemonic marks ("&Ok" -> "Ok", "&&" -> "&").
 std::string without_mnemonics(std::string_view caption);
 
-// The installed faces tried for a face the program names, best first.
-QStringList families_for(const gui::FontSpec& f);
+// Faces for the screen, or for printed and PDF pages (outline faces only).
+enum class FaceUse { Screen, Page };
+// Adds the faces of Debian's fonts-wine (MS Sans Serif, Tahoma) to Qt's,
+// where they are installed; once, after Qt has started.
+void add_compatible_faces();
+// The installed faces tried for a face the program names, best first: on
+// the screen the face that shares the metrics of the Windows face named.
+QStringList families_for(const gui::FontSpec& f, FaceUse use = FaceUse::Screen);
 // The Qt font for a model font, sized in pixels for the screen.
-QFont make_qfont(const gui::FontSpec& f);
+QFont make_qfont(const gui::FontSpec& f, FaceUse use = FaceUse::Screen);
+// A font's average character width. Qt gives a bitmap face's in the face's
+// own design units, hundreds of pixels: there it is the width of an "x",
+// as the platform takes it.
+int average_char_width(const QFontMetrics& fm);
 // Logical dots per inch of the screen (96 without one).
 int screen_dpi();
 QColor qcolor(gui::ColorRef c);
@@ -65,7 +76,8 @@ QIcon stock_tool_icon(int image);
 // bottom left and y up, turned into the painter's top-left, y-down units.
 class QtCanvas : public gui::Canvas {
 public:
-    QtCanvas(QPainter& p, gui::Size size) : p_(p), size_(size) {}
+    // A page's canvas (a printer's or a PDF's) draws in outline faces.
+    QtCanvas(QPainter& p, gui::Size size, bool page = false) : p_(p), size_(size), page_(page) {}
     gui::Size size() const override { return size_; }
     gui::Size text_extent(std::string_view s) const override;
     void text(gui::Point at, std::string_view s) override;
@@ -87,6 +99,7 @@ private:
     QRect box(gui::Point origin, gui::Size s) const;
     QPainter& p_;
     gui::Size size_;
+    bool page_ = false;
 };
 
 std::vector<gui::PrinterSettings> system_printers();
