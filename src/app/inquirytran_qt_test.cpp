@@ -117,7 +117,9 @@ TEST(InquireTranOnQt, DrawnWithItsViews) {
     int lines_y = -1;
     {
         const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
-        expect_drawn_whole(d);
+        // 'Ref. V. No.' (284,28 48x12) reaches a dialog unit into the rule
+        // of underscores under it (4,39), as its layout has it.
+        expect_drawn_whole(d, {"FTREFVNO"});
         EXPECT_EQ(d.title, "Inquire Transaction");
         auto by_key = keyed(d);
         for (const char* key : {"MACISNO", "MACNAME", "MDATE1", "MNARRATION", "CHANGEPARAM", "TRANSACTIONDETAIL",
@@ -139,7 +141,7 @@ TEST(InquireTranOnQt, DrawnWithItsViews) {
     pump();
     {
         const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
-        expect_drawn_whole(d);
+        expect_drawn_whole(d, {"FTREFVNO"});
         auto by_key = keyed(d);
         EXPECT_TRUE(by_key["BALANCEDETAIL"].visible);
         EXPECT_FALSE(by_key["TRANSACTIONDETAIL"].visible);

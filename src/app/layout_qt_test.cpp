@@ -196,6 +196,12 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                     std::to_string(area.x) + "," + std::to_string(area.y) + " " + std::to_string(area.width) + "x" +
                     std::to_string(area.height));
     }
+    // A top-level window shows its whole caption in its title bar (a
+    // message box's is checked with its texts).
+    if (d.top && !d.title.empty() && d.title_need > d.title_room && cls.find('(') == std::string::npos)
+        add("caption", "window",
+            "the caption " + quoted(d.title) + " needs " + std::to_string(d.title_need) + " px in the title bar, has " +
+                std::to_string(d.title_room) + " (" + std::to_string(d.title_need - d.title_room) + " px short)");
     const gui::Rect& f = d.frame;
     if (d.top && (f.width > d.screen.width || f.height > d.screen.height))
         add("screen", "window",

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -280,6 +281,32 @@ public:
                })
             .value_or(false);
     }
+    // How many characters an edit shows (a password edit: its masks).
+    int shown(const std::string& cls, const std::string& control) {
+        return on_gui([cls, control] {
+                   gui::CONTROL* c = shown_control(cls, control);
+                   return c ? qtgui::widget_shown_length(*c) : -1;
+               })
+            .value_or(-1);
+    }
+    // The window's title bar holds the title it is given (its caption, or
+    // the short form of a caption too long for the window) whole, at the
+    // width the window manager gave the window.
+    void caption_whole(const std::string& cls) {
+        const std::string cut = on_gui([cls] {
+                                    gui::WINDOW* w = shown_window(cls);
+                                    if (!w) return std::string("the window is gone");
+                                    const gui::Backend& b = gui::model().backend();
+                                    const std::string title = qtgui::widget_title(*w);
+                                    const int width =
+                                        qtgui::widget_screen_rect(*w).width + 2 * b.frame_metrics().border;
+                                    const int need = b.caption_bar_width(title);
+                                    if (!title.empty() && need <= width) return std::string();
+                                    return "\"" + title + "\" needs " + std::to_string(need) +
+                                           " px of title bar, the window is " + std::to_string(width);
+                                }).value_or("(no answer)");
+        EXPECT_EQ(cut, "") << cls << ": its caption is cut in its title bar";
+    }
     std::string text(const std::string& cls, const std::string& control) {
         return on_gui([cls, control] {
                    gui::CONTROL* c = shown_control(cls, control);
@@ -500,6 +527,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // 1. The package dialog: the first edition, Select.
     d.window("VRQFIRSTWIN");
     d.shot("package-dialog");
+    d.caption_whole("VRQFIRSTWIN");
     EXPECT_EQ(d.on_gui([] { return qtgui::active_window_caption(); }).value_or(""), "Select Package");
     d.click("VRQFIRSTWIN", "MKESTRUNE");
     d.click("VRQFIRSTWIN", "PBSELECT");
@@ -569,7 +597,10 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         ADD_FAILURE() << "OK without the address said nothing";
     }
     d.fill("COMPANYWINDOW", "MCOADDRESS", kAddress);
+    // An empty password field shows no mask, a typed one a mask a letter.
+    EXPECT_EQ(d.shown("COMPANYWINDOW", "MCOSUPERPWD"), 0);
     d.fill("COMPANYWINDOW", "MCOSUPERPWD", kSuperPassword);
+    EXPECT_EQ(d.shown("COMPANYWINDOW", "MCOSUPERPWD"), static_cast<int>(std::strlen(kSuperPassword)));
     d.fill("COMPANYWINDOW", "MCOSUPERPWDCONFIRM", kSuperPassword);
     d.fill("COMPANYWINDOW", "MCOPASSWORD", kOperatorPassword);
     d.fill("COMPANYWINDOW", "MCOPASSWORDCONFIRM", kOperatorPassword);
@@ -613,7 +644,13 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // Chosen with a double click on its row.
     d.click(row, 2);
     d.window("PASSWORDDIALOG");
+    // The prompt asks its question in its client area and shows its whole
+    // caption.
+    EXPECT_EQ(d.text("PASSWORDDIALOG", "PROMPT"), "Enter PassWord");
+    d.caption_whole("PASSWORDDIALOG");
+    EXPECT_EQ(d.shown("PASSWORDDIALOG", "MPASSWORD"), 0);
     d.fill("PASSWORDDIALOG", "MPASSWORD", kSuperPassword);
+    EXPECT_EQ(d.shown("PASSWORDDIALOG", "MPASSWORD"), static_cast<int>(std::strlen(kSuperPassword)));
     EXPECT_TRUE(d.masked("PASSWORDDIALOG", "MPASSWORD"))
         << "the company's password prompt shows the password in clear";
     d.shot("company-password");
@@ -645,8 +682,11 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.click("BACKUPDATAATSTART", "PBYES");
     d.window("LOGINWINDOW");
     d.shot("login");
+    d.caption_whole("LOGINWINDOW");
     d.fill("LOGINWINDOW", "MURNAME", "ADMIN");
+    EXPECT_EQ(d.shown("LOGINWINDOW", "MURPASSWORD"), 0);
     d.fill("LOGINWINDOW", "MURPASSWORD", kSuperPassword);
+    EXPECT_EQ(d.shown("LOGINWINDOW", "MURPASSWORD"), static_cast<int>(std::strlen(kSuperPassword)));
     EXPECT_TRUE(d.masked("LOGINWINDOW", "MURPASSWORD"))
         << "the login shows the password in clear";
     // Return presses the default button, OK.
@@ -661,6 +701,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         return main && shown_window("LOGINWINDOW") == nullptr && main->caption().rfind("KESTRUNE : ", 0) == 0;
     });
     d.shot("main-window");
+    d.caption_whole("MAINWINDOW");
     const std::string caption = d.on_gui([] {
                                      auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
                                      return main ? main->caption() : std::string();

@@ -103,9 +103,10 @@ void look_at(ui::SELECTIONWINDOW& w, gui::Size screen) {
     gui::Element* list = w.control("SELECTIONLIST"_sym);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(qtgui::widget_visible(*list));
-    // Twelve rows in sight; the list scrolls to the rest.
+    // Eleven rows in sight in the dialog face (MS Sans Serif's 13-pixel
+    // cell); the list scrolls to the rest.
     const std::vector<std::vector<std::string>> rows = qtgui::grid_texts(*list);
-    ASSERT_EQ(rows.size(), 12u);
+    ASSERT_EQ(rows.size(), 11u);
     const char* kinds[] = {"Distribution",
                            "Wholesale",
                            "Retail Invoice",

@@ -2,6 +2,7 @@
 // and rendered through Qt's widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -94,10 +95,14 @@ TEST_F(QtDialog, RendersAtTheLayoutsSizeInPixels) {
     gui::Size expected;
     std::string letter = show([&](gui::WINDOW& w) {
         // The size the layout's dialog units give with the backend's base
-        // units of the layout font.
+        // units of the layout font (6 x 13, as on the platform), as wide as
+        // the title bar needs to show the caption whole.
         gui::Size base = gui::model().backend().dialog_base_units(w.layout()->font);
+        EXPECT_EQ(base, (gui::Size{6, 13}));
         gui::Rect px = gui::du_to_pixels(w.layout()->du, base);
-        expected = {px.width, px.height};
+        const gui::Rect frame = w.frame_insets();
+        const int bar = gui::model().backend().caption_bar_width(w.caption()) - frame.x - frame.width;
+        expected = {std::max(px.width, bar), px.height};
         EXPECT_EQ(qtgui::widget_size(w), expected);
         EXPECT_EQ(w.client_size(), expected);
         EXPECT_TRUE(qtgui::save_png(w, png));

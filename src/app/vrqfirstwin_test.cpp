@@ -1,10 +1,13 @@
 // The package dialog on the headless backend, driven by the test robot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "app/vrqfirstwin.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/model.h"
 #include "platform/gui/control.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
@@ -82,8 +85,10 @@ TEST(PackageDialog, BuiltAsItsLayoutSays) {
         EXPECT_EQ(f.face, "Microsoft Sans Serif");
         EXPECT_TRUE(f.bold);
         EXPECT_EQ(d.control("PBEXIT").caption(), "Exit");
-        // Client area: 114 x 109 dialog units at the headless base units 6 x 13.
-        EXPECT_EQ(w.client_size(), (gui::Size{171, 177}));
+        // Client area: 114 x 109 dialog units at the headless base units 6 x
+        // 13, as wide as the title bar needs to show "Select Package".
+        const int bar = gui::model().backend().caption_bar_width("Select Package");
+        EXPECT_EQ(w.client_size(), (gui::Size{std::max(171, bar - 8), 177}));
         rt::Value fields = rt::Value(&w);
         EXPECT_FALSE(rt::access(fields, "LEXIT"_sym).logical_value());
         EXPECT_TRUE(rt::access(fields, "ODCMOPTION"_sym).is_object());

@@ -51,6 +51,7 @@ rt::Value DIALOGWINDOW::INIT(rt::Args a) {
 rt::Value DIALOGWINDOW::SHOW(rt::Args a) {
     if (!alive()) return rt::Value();
     int state = a.has(0) ? static_cast<int>(a[0].as_long("SHOW")) : kShowDefault;
+    fit_caption();
     if (!parent_ && (state == kShowCentered || has_style(DS_CENTER))) center();
     if (modal && !parent_) {
         rt::Ref<DIALOGWINDOW> keep(this);

@@ -261,6 +261,37 @@ TEST(Layout, DialogUnitsBecomePixelsInThePlatformConvention) {
     rt::send(dlg, "DESTROY"_sym);  // a second destroy does nothing
 }
 
+// A window manager cuts a caption its title bar cannot hold: a top-level
+// dialog narrower than its caption needs is widened about its middle when
+// it is shown; one wide enough, a dialog on a window, and one whose caption
+// needs more than the screen's width (then as wide as the screen) are not.
+TEST(Layout, ATopLevelWindowIsAsWideAsItsCaptionNeeds) {
+    Robot r;
+    const Backend& b = model().backend();
+    resources().add(DialogTemplate("CaptionNarrowBox", 200, 100, 40, 20).with_caption("Enter PassWord"));
+    resources().add(DialogTemplate("CaptionWideBox", 10, 10, 200, 20).with_caption("Enter PassWord"));
+    auto open = [](const char* layout, rt::Value owner = rt::Value()) {
+        rt::Ref<rt::Object> o = rt::create("DIALOGWINDOW"_sym, {owner, rt::Value(layout), rt::Value(false)});
+        return rt::ref_cast<DIALOGWINDOW>(o);
+    };
+    rt::Ref<DIALOGWINDOW> narrow = open("CaptionNarrowBox");
+    const Rect before = narrow->rect();
+    ASSERT_LT(before.width, b.caption_bar_width("Enter PassWord"));
+    rt::send(*narrow, "SHOW"_sym);
+    EXPECT_EQ(narrow->rect().width, b.caption_bar_width("Enter PassWord"));
+    EXPECT_EQ(narrow->rect().x + narrow->rect().width / 2, before.x + before.width / 2);
+    EXPECT_EQ(narrow->rect().height, before.height);
+    rt::Ref<DIALOGWINDOW> wide = open("CaptionWideBox");
+    const Size wide_size = wide->size();
+    rt::send(*wide, "SHOW"_sym);
+    EXPECT_EQ(wide->size(), wide_size);
+    rt::Ref<DIALOGWINDOW> huge = open("CaptionNarrowBox");
+    huge->set_caption(std::string(400, 'W'));
+    rt::send(*huge, "SHOW"_sym);
+    EXPECT_EQ(huge->size().width, b.screen_size().width);
+    for (auto& w : {narrow, wide, huge}) rt::send(*w, "DESTROY"_sym);
+}
+
 TEST(Robot, AnswersAChoiceDialogThroughItsButtons) {
     Robot r;
     register_test_classes();

@@ -203,6 +203,14 @@ void WINDOW::center() {
               rect_.width, rect_.height});
 }
 
+void WINDOW::fit_caption() {
+    if (parent_ || !has_style(WS_CAPTION) || caption().empty() || dynamic_cast<SHELLWINDOW*>(this)) return;
+    const Backend& b = model().backend();
+    const int need = std::min(b.caption_bar_width(caption()), b.screen_size().width);
+    if (rect_.width >= need) return;
+    set_rect({rect_.x - (need - rect_.width) / 2, rect_.y, need, rect_.height});
+}
+
 // ---- life ----------------------------------------------------------------------
 
 namespace {
@@ -259,6 +267,7 @@ void WINDOW::show_window(int state) {
         Size area = parent_ ? parent_->client_size() : model().backend().screen_size();
         set_rect({0, 0, area.width, area.height});
     } else if (state != kShowMinimized) {
+        fit_caption();
         keep_in_view(*this);
     }
     set_visible(true);

@@ -160,6 +160,11 @@ public:
 
     // Centres the window on its owner's canvas (or the screen).
     void center();
+    // A top-level window with a caption bar is at least as wide as the bar
+    // needs to show its caption whole (a window manager cuts a longer one),
+    // up to the screen's width; it widens about its middle. The program's
+    // frame keeps the size it is given.
+    void fit_caption();
 
     // Shows the window (the library's part of SHOW without modal loop).
     void show_window(int state);

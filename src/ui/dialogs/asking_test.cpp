@@ -256,6 +256,28 @@ TEST_F(Asking, PasswordPromptMatchesEitherPassword) {
     EXPECT_FALSE(rt::is_true(rt::access(dlg, "PASSWORD2OK"_sym)));
 }
 
+// The prompt asks its question in its client area, not only in its caption
+// (which a window manager may cut): the caption given by the caller, else
+// "Enter PassWord", stands above the edit.
+TEST_F(Asking, PasswordPromptAsksItsQuestionAboveTheEdit) {
+    for (const char* caption : {"", "Supervisor PassWord"}) {
+        const std::string question = *caption ? caption : "Enter PassWord";
+        robot.on_modal(Match::cls("PASSWORDDIALOG").caption(question), [&question](Dialog& d) {
+            EXPECT_EQ(d.text("PROMPT"), question);
+            gui::CONTROL* prompt = d.window().control("PROMPT"_sym);
+            gui::CONTROL* edit = d.window().control("MPASSWORD"_sym);
+            ASSERT_TRUE(prompt && edit);
+            EXPECT_GT(prompt->origin().y, edit->origin().y) << "the question stands above the edit";
+            d.click("QUIT");
+        });
+        rt::Value dlg(
+            rt::create("PASSWORDDIALOG"_sym, {rt::Value(), rt::Value(rt::Array{rt::Value("a"), rt::Value("b")})}));
+        if (*caption) rt::assign(dlg, "CAPTION"_sym, rt::Value(caption));
+        rt::send(dlg, "SHOW"_sym);
+    }
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
 TEST_F(Asking, WrongPasswordRetryOrCancel) {
     // Wrong, Retry, right.
     robot.on_modal(Match::cls("PASSWORDDIALOG"), [this](Dialog& d) {

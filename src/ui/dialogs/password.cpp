@@ -14,19 +14,23 @@ namespace PASSWORDDIALOG_decl {
 
 using gui::ControlKind;
 
+// The prompt carries its question above the edit (a window manager may cut
+// the caption, the only other place it shows), and so is a row taller
+// than its resource.
 constexpr ControlDecl kControls[] = {
+    {103, "ODCPROMPT", "FIXEDTEXT", ControlKind::Text, "Enter PassWord", {13, 4, 60, 8}, 0, ""},
     {100,
      "ODCMPASSWORD",
      "SINGLELINEEDIT",
      ControlKind::Edit,
      "",
-     {13, 6, 57, 13},
+     {13, 14, 57, 13},
      gui::ES_PASSWORD | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
      ""},
-    {101, "OCCOK", "PUSHBUTTON", ControlKind::DefPushButton, "&OK", {12, 25, 29, 13}, 0, "&OK"},
-    {102, "OCCQUIT", "PUSHBUTTON", ControlKind::PushButton, "&Quit", {44, 25, 28, 13}, 0, "&Quit"},
+    {101, "OCCOK", "PUSHBUTTON", ControlKind::DefPushButton, "&OK", {12, 33, 29, 13}, 0, "&OK"},
+    {102, "OCCQUIT", "PUSHBUTTON", ControlKind::PushButton, "&Quit", {44, 33, 28, 13}, 0, "&Quit"},
 };
-constexpr WindowDecl kWindow{"PasswordDialog", {0, 0, 86, 43}, "Enter PassWord", {"MS Shell Dlg", 8}, kControls};
+constexpr WindowDecl kWindow{"PasswordDialog", {0, 0, 86, 51}, "Enter PassWord", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace PASSWORDDIALOG_decl
 
@@ -53,6 +57,13 @@ rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
     for (rt::Symbol m : {"OCCOK"_sym, "OCCQUIT"_sym}) rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(PASSWORDDIALOG_decl::kWindow, a);
     return rt::Value();
+}
+
+void PASSWORDDIALOG::set_caption(std::string c) {
+    TBDIALOGWINDOW::set_caption(c);
+    // The question in the client area is the caption the caller gave.
+    rt::Value prompt = ui::control(*this, "ODCPROMPT"_sym);
+    if (auto* label = as<gui::CONTROL>(prompt)) label->set_caption(std::move(c));
 }
 
 void PASSWORDDIALOG::end(bool result, bool first, bool second) {

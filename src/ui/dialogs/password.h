@@ -2,7 +2,8 @@
 // caller knows. INIT(owner, {first password, second password}); after SHOW
 // the caller reads PASSWORD1OK and PASSWORD2OK (both FALSE when the user
 // gave up). Passwords compare trimmed and without regard to case; the
-// first is tried first. A wrong password asks Retry or Cancel.
+// first is tried first. A wrong password asks Retry or Cancel. The caption
+// (the caller may give another) is also the question above the edit.
 #pragma once
 
 #include <string>
@@ -21,6 +22,8 @@ public:
     rt::Value PREINIT(rt::Args a) override;
     rt::Value OK(rt::Args a);
     rt::Value QUIT(rt::Args a);
+
+    void set_caption(std::string c) override;
 
 private:
     void end(bool result, bool first, bool second);

@@ -1329,6 +1329,16 @@ bool widget_enabled(gui::Element& e) {
     return w && w->isEnabled();
 }
 
+int widget_shown_length(gui::Element& e) {
+    QLineEdit* l = qobject_cast<QLineEdit*>(widget_of(e));
+    return l ? static_cast<int>(l->displayText().size()) : 0;
+}
+
+std::string widget_title(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    return w ? bytes(w->window()->windowTitle()) : std::string();
+}
+
 std::vector<std::vector<std::string>> grid_texts(gui::Element& grid) {
     std::vector<std::vector<std::string>> out;
     GridWidget* g = dynamic_cast<GridWidget*>(widget_of(grid));

@@ -715,7 +715,23 @@ TEST_F(QtBackendTest, LineEditsShowTheModelsAlignmentMaskAndCaretAndTakeItsKeys)
                                 qtgui::after(0, [&] {
                                     EXPECT_EQ(le->echoMode(), QLineEdit::Password);
                                     EXPECT_NE(le->displayText(), "PW");
-                                    rt::send(*f, "ENDDIALOG"_sym, {rt::Value("done")});
+                                    // One mask for each character typed: the
+                                    // blanks that pad a field's value show none,
+                                    // and an empty field none at all.
+                                    name.set_text_value("SECRET  ");
+                                    qtgui::after(0, [&] {
+                                        EXPECT_EQ(le->displayText().size(), 6);
+                                        name.set_text_value(std::string(8, ' '));
+                                        qtgui::after(0, [&] {
+                                            EXPECT_EQ(le->displayText(), "");
+                                            name.set_style(ES_PASSWORD, false);
+                                            name.set_text_value("AB  ");
+                                            qtgui::after(0, [&] {
+                                                EXPECT_EQ(le->displayText(), "AB  ");
+                                                rt::send(*f, "ENDDIALOG"_sym, {rt::Value("done")});
+                                            });
+                                        });
+                                    });
                                 });
                             });
                         });

@@ -247,6 +247,20 @@ private:
     gui::Handle h_;
 };
 
+// The caption a window's title bar shows: the caption itself where the
+// bar holds it whole, else its short form, each run of blanks one blank
+// (the program pads its captions' parts to fixed widths with blanks,
+// which a window manager would cut the caption for).
+std::string shown_title(const gui::Element& e, const gui::Backend& b) {
+    const std::string& c = e.caption();
+    if (b.caption_bar_width(c) <= e.rect().width) return c;
+    std::string out;
+    for (char ch : c)
+        if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 // A fixed text's lines: CR LF, a lone CR and a lone LF each end a line,
 // as the platform's static controls break them.
 QString label_text(const std::string& caption) {
@@ -991,6 +1005,11 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             }
         }
     }
+    // A window made narrower or wider may show its caption in another form.
+    if (what & gui::kChangeGeometry && (p.kind == kTop || p.kind == kChild || p.kind == kFrame)) {
+        const QString title = qs(shown_title(e, *this));
+        if (p.outer->windowTitle() != title) p.outer->setWindowTitle(title);
+    }
     // A combo box's closed height follows its font.
     if (what & gui::kChangeGeometry || (what & gui::kChangeLook && dynamic_cast<ComboWidget*>(w))) sync_geometry(e, p);
     if (what & (gui::kChangeGeometry | gui::kChangeLook))
@@ -1000,7 +1019,7 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         switch (p.kind) {
             case kTop:
             case kChild:
-            case kFrame: p.outer->setWindowTitle(cap); break;
+            case kFrame: p.outer->setWindowTitle(qs(shown_title(e, *this))); break;
             case kGroup:
                 static_cast<GroupFrame*>(w)->set_title(qs(without_mnemonics(e.caption())));
                 break;
@@ -1018,10 +1037,17 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         } else if (gui::EDIT* ed = as<gui::EDIT>(e)) {
             QString t = qs(ed->text_value());
             if (QLineEdit* le = qobject_cast<QLineEdit*>(w)) {
-                // Password edits show masks; the text sits where the edit's
-                // style puts it (left unless centred or right-aligned).
-                QLineEdit::EchoMode echo = ed->has_style(gui::ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal;
+                // Password edits show a mask for each character typed: the
+                // blanks that pad a password field's value to its width are
+                // none (passwords are compared without them), so an empty
+                // field shows no mask. The text sits where the edit's style
+                // puts it (left unless centred or right-aligned).
+                const bool masked = ed->has_style(gui::ES_PASSWORD);
+                QLineEdit::EchoMode echo = masked ? QLineEdit::Password : QLineEdit::Normal;
                 if (le->echoMode() != echo) le->setEchoMode(echo);
+                if (masked)
+                    while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
+                const int shown = static_cast<int>(t.size());
                 Qt::Alignment align = Qt::AlignVCenter | (ed->has_style(gui::ES_CENTER)  ? Qt::AlignHCenter
                                                           : ed->has_style(gui::ES_RIGHT) ? Qt::AlignRight
                                                                                          : Qt::AlignLeft);
@@ -1030,8 +1056,9 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
                 le->setReadOnly(ed->read_only());
                 // The caret at the end where the model has it (a selection
                 // made leftward has it at the start).
-                if (ed->sel_end() > ed->sel_start()) le->setSelection(ed->anchor(), ed->caret() - ed->anchor());
-                else le->setCursorPosition(ed->caret());
+                const int anchor = std::min(ed->anchor(), shown), caret = std::min(ed->caret(), shown);
+                if (ed->sel_end() > ed->sel_start() && anchor != caret) le->setSelection(anchor, caret - anchor);
+                else le->setCursorPosition(caret);
             } else if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w)) {
                 if (te->toPlainText() != t) te->setPlainText(t);
                 te->setReadOnly(ed->read_only());

@@ -152,6 +152,11 @@ bool widget_masked(gui::Element& e);
 // Whether the element's widget takes input: it and the widgets it lies in
 // are enabled (a disabled widget is drawn disabled).
 bool widget_enabled(gui::Element& e);
+// How many characters an edit's widget shows (a password edit's masks).
+int widget_shown_length(gui::Element& e);
+// The caption a window's title bar is given (its short form where the
+// window is too narrow for the caption).
+std::string widget_title(gui::Element& e);
 // The texts of a grid's shown rows as the toolkit draws them, cell by cell.
 std::vector<std::vector<std::string>> grid_texts(gui::Element& grid);
 // Where a cell of a grid's shown rows is on the screen (0-based row and
