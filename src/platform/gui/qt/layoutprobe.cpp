@@ -261,9 +261,10 @@ DrawnWindow drawn_window(gui::Element& window) {
         out.frame = {outer->x(), outer->y(), g.width() + 2 * border, g.height() + 2 * border + caption};
         out.area = rect_of(screen);
     }
-    if (!out.title.empty()) {
+    if (!out.title.empty() && window.has_style(gui::WS_CAPTION)) {
         // The caption's room in a title bar as the style lays one out over
-        // the frame's width, with the window's buttons.
+        // the frame's width, with the window's buttons (a window without a
+        // caption bar shows none).
         QStyleOptionTitleBar o;
         o.initFrom(outer);
         o.text = qs(out.title);

@@ -53,7 +53,8 @@ struct DrawnWindow {
     gui::Size screen;   // the screen's size
     std::string title;  // the caption Qt shows
     // The caption's width in the title font, and its room in a title bar
-    // the style draws over the frame's width (icon and buttons beside it).
+    // the style draws over the frame's width (icon and buttons beside it);
+    // both 0 for a window without a caption bar.
     int title_need = 0, title_room = 0;
     std::vector<gui::Rect> pages;  // the child windows (tab pages) that hold controls, in the client area
     std::vector<DrawnControl> controls;
