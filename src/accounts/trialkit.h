@@ -6,6 +6,7 @@
 // again to its end must leave exactly the books a run without a kill left.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -115,14 +116,50 @@ protected:
     // same folder each time, `run` in a child killed at its step 1, 2, ...
     // (every `stride`-th step) until a child reaches its end; after each
     // kill the company is opened, checked (and by `check`, which answers
-    // its faults), and `run` done again must leave the same books.
+    // its faults), and `run` done again must leave the same books. With
+    // VRQ_RANDOM_TRIALS (core/testkit.h) the kills fall at random moments
+    // of the run instead.
     TrialCount kill_at_each_step(const std::function<bool()>& run, const std::function<std::string()>& check = {},
                                  int stride = 1) {
         TrialCount count;
         FolderSnapshot start(dir.str());
+        const auto began = std::chrono::steady_clock::now();
         EXPECT_TRUE(run());
+        const long took_us = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
         const std::string reference = books();
         EXPECT_EQ(ledger_faults(), "");
+        // What the books show after a kill, once opened and run again.
+        auto faults_after_kill = [&] {
+            std::string out;
+            const std::string opened = open_company();
+            if (!opened.empty()) out += "after the opening: " + opened;
+            out += blank_rows();
+            if (check) out += check();
+            if (!run()) out += "the run done again failed\n";
+            const std::string now = books();
+            if (now != reference) out += "the books differ from one run's:\n" + now + "\n---\n" + reference;
+            out += ledger_faults();
+            for (const auto& shown : ui.shown) out += "shown: " + shown.text + "\n";
+            for (const auto& e : errors) out += "error: " + e.text() + "\n";
+            ui.shown.clear();
+            errors.clear();
+            return out;
+        };
+        if (const int n = testkit::random_trials(); n > 0) {
+            int faulty = 0;
+            for (int attempt = 0; count.trials < n && attempt < 4 * n; ++attempt) {
+                start.restore();
+                const long delay = testkit::draw(took_us + took_us / 5);
+                if (!testkit::killed_after(delay, [&] { return run() ? 0 : 1; })) continue;
+                ++count.trials;
+                const std::string faults = faults_after_kill();
+                if (!faults.empty() && ++faulty <= 3) ADD_FAILURE() << "killed after " << delay << " us:\n" << faults;
+            }
+            testkit::report_random_trials(count.trials, faulty);
+            start.restore();
+            return count;
+        }
         for (int k = 1;; k += stride) {
             start.restore();
             testkit::StoppedWriter w("#" + std::to_string(k), [&] { return run() ? 0 : 1; });
@@ -133,15 +170,7 @@ protected:
             }
             w.kill();
             ++count.trials;
-            SCOPED_TRACE("killed at step " + std::to_string(k));
-            EXPECT_EQ(open_company(), "");
-            EXPECT_EQ(blank_rows(), "");
-            if (check) {
-                EXPECT_EQ(check(), "");
-            }
-            EXPECT_TRUE(run());
-            EXPECT_EQ(books(), reference);
-            EXPECT_EQ(ledger_faults(), "");
+            EXPECT_EQ(faults_after_kill(), "") << "killed at step " << k;
             if (::testing::Test::HasFailure()) break;
         }
         start.restore();

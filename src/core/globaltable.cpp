@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 
 #include "core/context.h"
 #include "core/dbfmaintain.h"
@@ -10,7 +12,9 @@
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "platform/dbf/cdx.h"
 #include "platform/gui/messages.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/convert.h"
@@ -44,6 +48,22 @@ constexpr core::IndexDecl kIndexes[] = {{"GLOBAL.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace GLOBALTABLE_decl
+
+// Whether a compound index file holds the table's orders. A station killed
+// while it created the index leaves a file without them, or one too short
+// for the header and tag directory of a compound file (under 1,024 bytes);
+// other damage is left to the open, which tells what is wrong.
+bool has_its_orders(const std::string& index) {
+    const std::string local = os::resolve(index);
+    if (rt::upper(std::filesystem::path(local).extension().string()) != ".CDX") return true;
+    try {
+        return dbf::CdxFile::open(local, false)->tag_count() >= std::size(GLOBALTABLE_decl::kTags);
+    } catch (const rt::Error&) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(local, ec);
+        return ec || size >= 1024;
+    }
+}
 
 }  // namespace
 
@@ -126,7 +146,10 @@ bool GLOBALTABLE::REFRESHDATA() {
     if (!core::file_exists(table)) {
         DBFCREATE({Value(folder + "GLOBAL.DBF")});
         core::create_all_index(*this, prefix(), 1, 1, nullptr);
-    } else if (!core::file_exists(index)) {
+    } else if (!core::file_exists(index) || !has_its_orders(index)) {
+        // A station killed while it built the index (the company's first
+        // open creates the table, then its index) leaves the file without
+        // its order, and every number sought in it would fail.
         core::create_all_index(*this, prefix(), 1, 1, nullptr);
     }
     // Only the first station that opens the table cleans it.

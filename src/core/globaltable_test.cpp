@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "core/globalconst.h"
 #include "core/globaltable.h"
 #include "core/register.h"
 #include "core/testkit.h"
+#include "platform/dbf/cdx.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/strfuncs.h"
@@ -455,47 +458,124 @@ protected:
 TEST_F(NumberTableCutShort, AFirstOpeningKilledAtAnyStepLeavesTheTableUsable) {
     dirty_rows();
     const auto start = files();
+    const auto began = std::chrono::steady_clock::now();
     ASSERT_TRUE(GLOBALOPEN());
+    const long took_us = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
     GLOBALCLOSE();
     ASSERT_EQ(rows().size(), 10u);
     ASSERT_TRUE(generate(window, 1));
     GLOBALCLOSE();
     ASSERT_TRUE(GLOBALOPEN());
     GLOBALCLOSE();
-    const std::string cleaned = listing();
+    // The rows the stations leave: those of the cleaned table; when the
+    // kills fall at random moments, also those of a table no first station
+    // had begun to clean (a kill before the clean-up began leaves it so).
+    std::vector<std::string> results{listing()};
+    auto first_open = [&] {
+        core::register_classes();
+        return GLOBALOPEN() ? 0 : 1;
+    };
+    // The stations that waited for the killed one open the table shared and
+    // number with it; the next first station cleans it to the end.
+    auto stations_after_kill = [&] {
+        std::string out;
+        {
+            auto waiting = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, false, true, "WAITED"});
+            if (!GLOBALOPEN()) out += "a waiting station cannot open the table\n";
+            else if (!generate(window, 1)) out += "a waiting station gets no number\n";
+            GLOBALCLOSE();
+            waiting->close();
+        }
+        if (const std::string f = index_faults(); !f.empty()) out += "after the waiting station: " + f + "\n";
+        if (!GLOBALOPEN()) out += "the next first station cannot open the table\n";
+        GLOBALCLOSE();
+        if (const std::string f = index_faults(); !f.empty()) out += "after the next first station: " + f + "\n";
+        for (const auto& shown : ui.shown) out += "shown: " + shown.text + "\n";
+        for (const auto& e : errors) out += "error: " + e.text() + "\n";
+        ui.shown.clear();
+        errors.clear();
+        return out;
+    };
+    auto faults_after_kill = [&] {
+        std::string out = stations_after_kill();
+        const std::string now = listing();
+        if (std::find(results.begin(), results.end(), now) == results.end())
+            out += "the rows differ:\n" + now + "---\n" + results[0];
+        return out;
+    };
+    // Killed at random moments (the randomised trials, core/testkit.h).
+    if (const int n = random_trials(); n > 0) {
+        put_back(start);
+        ASSERT_EQ(stations_after_kill(), "");
+        results.push_back(listing());
+        int trials = 0, faulty = 0;
+        for (int attempt = 0; trials < n && attempt < 4 * n; ++attempt) {
+            put_back(start);
+            const long delay = draw(took_us + took_us / 5);
+            if (!killed_after(delay, first_open)) continue;
+            ++trials;
+            const std::string faults = faults_after_kill();
+            if (!faults.empty() && ++faulty <= 3) ADD_FAILURE() << "killed after " << delay << " us:\n" << faults;
+        }
+        report_random_trials(trials, faulty);
+        return;
+    }
     int trials = 0;
     for (int k = 1;; ++k) {
         put_back(start);
-        StoppedWriter w("#" + std::to_string(k), [&] {
-            core::register_classes();
-            return GLOBALOPEN() ? 0 : 1;
-        });
+        StoppedWriter w("#" + std::to_string(k), first_open);
         if (!w.stopped()) {
             EXPECT_EQ(w.result(), 0);
             break;
         }
         w.kill();
         ++trials;
-        SCOPED_TRACE("killed at step " + std::to_string(k));
-        // The stations that waited for the first one open it shared and
-        // number with it; the next first station cleans it to the end.
-        {
-            auto waiting = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, false, true, "WAITED"});
-            ASSERT_TRUE(GLOBALOPEN());
-            EXPECT_TRUE(generate(window, 1));
-            GLOBALCLOSE();
-            waiting->close();
-        }
-        EXPECT_EQ(index_faults(), "");
-        ASSERT_TRUE(GLOBALOPEN());
-        GLOBALCLOSE();
-        EXPECT_EQ(index_faults(), "");
-        EXPECT_EQ(listing(), cleaned);
-        EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
-        EXPECT_TRUE(errors.empty()) << errors[0].text();
+        EXPECT_EQ(faults_after_kill(), "") << "killed at step " << k;
         if (HasFailure()) break;
     }
     EXPECT_GT(trials, 20);
+}
+
+// A first open killed while it created the index leaves the index file
+// without its order (an empty compound file) or shorter than a compound
+// file's header: the next first station builds it again, and numbers as
+// from a whole index.
+TEST_F(NumberTableCutShort, AnIndexLeftWithoutItsOrderIsBuiltAgainAtTheFirstOpen) {
+    struct Case {
+        bool with_rows;
+        bool cut_short;  // else an empty compound file
+    } cases[] = {{true, false}, {false, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.with_rows ? "rows left by earlier stations" : "a table just created") +
+                     (c.cut_short ? ", the index cut short" : ", the index without its order"));
+        put_back({});
+        if (c.with_rows) {
+            dirty_rows();
+        } else {
+            ASSERT_TRUE(GLOBALOPEN());
+            GLOBALCLOSE();
+        }
+        const auto start = files();
+        ASSERT_TRUE(GLOBALOPEN());
+        ASSERT_TRUE(generate(window, 1));
+        GLOBALCLOSE();
+        const std::string whole = listing();
+        put_back(start);
+        const std::string index = dir.file("GLOBAL.CDX");
+        std::filesystem::remove(index);
+        ASSERT_NE(dbf::CdxFile::create(index), nullptr);
+        if (c.cut_short) std::filesystem::resize_file(index, 700);
+        ASSERT_TRUE(GLOBALOPEN());
+        EXPECT_TRUE(generate(window, 1));
+        GLOBALCLOSE();
+        EXPECT_EQ(index_faults(), "");
+        EXPECT_EQ(listing(), whole);
+        EXPECT_TRUE(errors.empty()) << errors[0].text();
+        EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        errors.clear();
+        ui.shown.clear();
+    }
 }
 
 TEST_F(NumberTableCutShort, AStationOpeningWhileTheFirstCleansWaitsForIt) {

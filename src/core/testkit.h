@@ -9,12 +9,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -211,6 +213,59 @@ private:
     bool stopped_ = false;
     int result_ = -1;
 };
+
+// Randomised fault trials: with VRQ_RANDOM_TRIALS=n in the environment the
+// trials that offer them kill their writer n times at a random moment
+// (VRQ_TRIAL_SEED seeds the draws) in place of killing it at each step, and
+// print what they found (report_random_trials); scripts/kill-trials runs
+// them and sums the counts up.
+inline int random_trials() {
+    const char* n = std::getenv("VRQ_RANDOM_TRIALS");
+    return n ? std::atoi(n) : 0;
+}
+
+inline std::mt19937& trial_draws() {
+    static std::mt19937 g([] {
+        const char* s = std::getenv("VRQ_TRIAL_SEED");
+        return s ? static_cast<unsigned>(std::strtoul(s, nullptr, 10)) : std::random_device{}();
+    }());
+    return g;
+}
+
+// A number from 0 to `upto`, drawn.
+inline long draw(long upto) { return std::uniform_int_distribution<long>(0, std::max(0L, upto))(trial_draws()); }
+
+// body in a child process killed after `delay_us` microseconds; TRUE when it
+// was killed before it ended.
+inline bool killed_after(long delay_us, const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(120);
+        int rc = 99;
+        try {
+            rc = body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "child failed: %s\n", e.what());
+        }
+        ::_exit(rc);
+    }
+    if (pid < 0) return false;
+    if (delay_us > 0) ::usleep(static_cast<useconds_t>(delay_us));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The line scripts/kill-trials reads: the trial's name, its kills and how
+// many of them left a fault.
+inline void report_random_trials(int killed, int faulty) {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::printf("random trials %s.%s: %d killed, %d faulty\n", t ? t->test_suite_name() : "?", t ? t->name() : "?",
+                killed, faulty);
+    std::fflush(stdout);
+}
 
 // Another station: a child process that opens a table shared (taking its
 // append lock when asked) and keeps it until release() or the end of the
