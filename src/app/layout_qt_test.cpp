@@ -991,17 +991,23 @@ TEST(WindowLayoutOnQt, EveryWindowClassAt1024x768) { run_check(1024, 768); }
 
 TEST(WindowLayoutOnQt, EveryWindowClassAt1280x1024) { run_check(1280, 1024); }
 
-// The same on a real X server of the test's own (Xvfb, 1024 x 768, no
-// window manager).
-TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1024x768) {
+// The same on a real X server of the test's own (Xvfb, no window
+// manager) at each screen size.
+namespace {
+void run_check_on_an_x_server(int width, int height) {
     if (std::getenv(kOutEnv)) {
-        run_check(1024, 768);
+        run_check(width, height);
         return;
     }
-    x11kit::Xvfb x;
+    x11kit::Xvfb x(width, height);
     ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    run_check(1024, 768, x.display());
+    run_check(width, height, x.display());
 }
+}  // namespace
+
+TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1024x768) { run_check_on_an_x_server(1024, 768); }
+
+TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1280x1024) { run_check_on_an_x_server(1280, 1024); }
 
 // The check itself, on a dialog made in code with one fault of each kind
 // and controls that are right: a label and a check box too narrow for

@@ -97,9 +97,11 @@ void look_at(ui::SELECTIONWINDOW& w, gui::Size screen) {
         ASSERT_NE(e, nullptr) << b;
         EXPECT_TRUE(qtgui::widget_visible(*e)) << b;
     }
-    for (const qtgui::DrawnControl& c : dw.controls)
-        if (c.visible && c.kind == qtgui::DrawnControl::Button)
+    for (const qtgui::DrawnControl& c : dw.controls) {
+        if (c.visible && c.kind == qtgui::DrawnControl::Button) {
             EXPECT_LE(c.need_width, c.room_width) << c.key << " \"" << c.text << "\"";
+        }
+    }
     gui::Element* list = w.control("SELECTIONLIST"_sym);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(qtgui::widget_visible(*list));

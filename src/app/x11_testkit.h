@@ -32,10 +32,12 @@ inline pid_t lock_holder(int n) {
     return static_cast<pid_t>(pid);
 }
 
-// An X server of the test's own on the first free display from :90 on.
+// An X server of the test's own on the first free display from :90 on,
+// with a screen of the size (1024 x 768 unless told).
 class Xvfb {
 public:
-    Xvfb() {
+    explicit Xvfb(int width = 1024, int height = 768) {
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         for (int n = 90; n < 190 && !pid_; ++n) {
             if (exists("/tmp/.X11-unix/X" + std::to_string(n)) || exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
@@ -47,7 +49,7 @@ public:
                 ::dup2(null, 1);
                 ::dup2(null, 2);
                 std::string d = ":" + std::to_string(n);
-                ::execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+                ::execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr);
                 ::_exit(127);
             }
             // Up when its socket is there and the display's lock names it;
