@@ -183,6 +183,11 @@ public:
     virtual FrameMetrics frame_metrics() const = 0;
     // Width and height of a text in a font (one line).
     virtual Size text_extent(const FontSpec& font, std::string_view text) const = 0;
+    // The height text_extent gives, which a backend may know without
+    // measuring the text (a report row asks it of every cell).
+    virtual int text_height(const FontSpec& font, std::string_view text) const {
+        return text_extent(font, text).height;
+    }
     // Average character width and height of a layout font (dialog units).
     virtual Size dialog_base_units(const FontSpec& font) const = 0;
     // The outer width a window needs to show a caption whole in its title

@@ -223,13 +223,11 @@ rt::Value PRINTER::TEXTPRINT(rt::Args a) {
     return rt::Value(true);
 }
 
-rt::Value PRINTER::SIZETEXT(rt::Args a) {
-    FontSpec f = to_fontspec(font);
-    Size s = model().backend().text_extent(f, rt::string_or_text(a[0]));
-    // Screen metrics at 96 dots per inch, scaled to the device: the open
-    // job's, or before the job the printer's own, as GETDEVICECAPS gives
-    // them, so that a text measured before printing starts fits the page
-    // measured then.
+// Screen metrics at 96 dots per inch are scaled to the device: the open
+// job's, or before the job the printer's own, as GETDEVICECAPS gives them,
+// so that a text measured before printing starts fits the page measured
+// then.
+DeviceCaps PRINTER::measure_caps() {
     DeviceCaps caps{};
     if (target_) {
         caps = target_->caps();
@@ -237,7 +235,19 @@ rt::Value PRINTER::SIZETEXT(rt::Args a) {
         caps = probe->caps();
         probe->abort_document();
     }
+    return caps;
+}
+
+rt::Value PRINTER::SIZETEXT(rt::Args a) {
+    FontSpec f = to_fontspec(font);
+    Size s = model().backend().text_extent(f, rt::string_or_text(a[0]));
+    const DeviceCaps caps = measure_caps();
     return make_dimension({s.width * caps.dpi_x / 96, s.height * caps.dpi_y / 96});
+}
+
+int PRINTER::text_height(std::string_view text) {
+    const int h = model().backend().text_height(to_fontspec(font), text);
+    return h * measure_caps().dpi_y / 96;
 }
 
 rt::Value PRINTER::GETDEVICECAPS(rt::Args a) {

@@ -59,6 +59,8 @@ public:
     rt::Value TEXTPRINT(rt::Args a);
     rt::Value SIZETEXT(rt::Args a);
     rt::Value GETDEVICECAPS(rt::Args a);
+    // The height SIZETEXT gives for the text, without measuring its width.
+    int text_height(std::string_view text);
 
     // The page being drawn (null outside a page).
     Canvas* page() const { return page_; }
@@ -76,6 +78,8 @@ public:
 
 private:
     PrinterSettings settings() const;
+    // The resolution texts are measured for.
+    DeviceCaps measure_caps();
     std::unique_ptr<PrintTarget> target_;
     Canvas* page_ = nullptr;
     int page_number_ = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/gui/messages.h"
+#include "platform/gui/printer.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -449,12 +450,15 @@ Value TBREPORTTEXTLINE::ADDTEXTTOFITINLEN(rt::Args a) {
 
 double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
     const Value saved = restore_font ? rt::access(device, gui::msg::FONT()) : Value();
+    auto* printer = device.is_object() ? dynamic_cast<gui::PRINTER*>(device.object_value()) : nullptr;
     double h = 0;
     for (const Value& v : ABLOCKS) {
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
         if (!b) continue;
         if (!b->continues_font()) OFONT = select_font(OREPORT, device, b->FONTNAME, b->FONTFACE);
-        h = std::max<double>(h, size_text(device, blank(b->TEXTVALUE) ? std::string_view("L") : b->TEXTVALUE).height);
+        const std::string_view text = blank(b->TEXTVALUE) ? std::string_view("L") : std::string_view(b->TEXTVALUE);
+        // A printer knows a text's height without measuring its width.
+        h = std::max<double>(h, printer ? printer->text_height(text) : size_text(device, text).height);
     }
     if (restore_font) rt::assign(device, gui::msg::FONT(), saved);
     return h == 0 ? num(device, "RLINEHEIGHT"_sym) : h;

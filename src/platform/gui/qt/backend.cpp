@@ -55,6 +55,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/gui/barfont.h"
 #include "platform/gui/element.h"
@@ -543,10 +546,69 @@ gui::FrameMetrics QtBackend::frame_metrics() const {
     return m;
 }
 
+namespace {
+
+// The fonts texts were measured in last, each with its metrics and the
+// widths of the texts measured in it: a report measures a few fonts over
+// and over, and each cell's text twice (for its row's height, then for its
+// width). Made for the screen's resolution at the time; the most recently
+// used first.
+struct MeasuredFont {
+    gui::FontSpec spec;
+    int dpi;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, int> widths;
+};
+constexpr size_t kMeasuredFonts = 16;
+constexpr size_t kMeasuredTexts = 8192;
+
+struct MeasuredFonts {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<MeasuredFont>> fonts;
+};
+// Never destroyed: the fonts must not outlive the application object.
+MeasuredFonts& measured_fonts() {
+    static MeasuredFonts* m = new MeasuredFonts;
+    return *m;
+}
+
+// The font's entry, made first when it has none; the caller holds the lock.
+MeasuredFont& measured(MeasuredFonts& all, const gui::FontSpec& font) {
+    const int dpi = screen_dpi();
+    auto& fonts = all.fonts;
+    auto it = std::find_if(fonts.begin(), fonts.end(),
+                           [&](const std::unique_ptr<MeasuredFont>& m) { return m->dpi == dpi && m->spec == font; });
+    if (it == fonts.end()) {
+        if (fonts.size() >= kMeasuredFonts) fonts.pop_back();
+        fonts.insert(fonts.begin(),
+                     std::make_unique<MeasuredFont>(MeasuredFont{font, dpi, QFontMetrics(make_qfont(font)), {}}));
+    } else if (it != fonts.begin()) {
+        std::rotate(fonts.begin(), it, it + 1);
+    }
+    return *fonts.front();
+}
+
+}  // namespace
+
+int QtBackend::text_height(const gui::FontSpec& font, std::string_view text) const {
+    if (font.ean13_bars) return gui::ean13_extent(font, text, screen_dpi()).height;
+    MeasuredFonts& all = measured_fonts();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    return measured(all, font).metrics.height();
+}
+
 gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view text) const {
     if (font.ean13_bars) return gui::ean13_extent(font, text, screen_dpi());
-    QFontMetrics fm(make_qfont(font));
-    return {gui::stretched_width(font, fm.horizontalAdvance(qs(text))), fm.height()};
+    MeasuredFonts& all = measured_fonts();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    MeasuredFont& m = measured(all, font);
+    std::string key(text);
+    auto w = m.widths.find(key);
+    if (w == m.widths.end()) {
+        if (m.widths.size() >= kMeasuredTexts) m.widths.clear();
+        w = m.widths.emplace(std::move(key), m.metrics.horizontalAdvance(qs(text))).first;
+    }
+    return {gui::stretched_width(font, w->second), m.metrics.height()};
 }
 
 gui::Size QtBackend::dialog_base_units(const gui::FontSpec& font) const {

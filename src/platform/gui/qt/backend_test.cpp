@@ -167,6 +167,34 @@ TEST_F(QtBackendTest, WindowsFacesTakeTheirMetricCompatibleFaces) {
     EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Tahoma", 8}, qtgui::FaceUse::Page)).family(), "Liberation Sans");
 }
 
+// Measures are kept for the fonts measured last: each font keeps its own
+// widths (the same text in another size, weight or stretch measures anew),
+// a text measured again gives what it gave first, and the height alone is
+// the height of the extent.
+TEST_F(QtBackendTest, TextsMeasuredAgainInTheirOwnFont) {
+    FontSpec small{"Arial", 8}, big{"Arial", 20}, bold{"Arial", 8}, wide{"Courier New", 10};
+    bold.bold = true;
+    wide.fixed_pitch = true;
+    FontSpec narrow = wide;
+    narrow.stretch = 60;
+    FontSpec bars{"Arial", 10};
+    bars.ean13_bars = true;
+    const char* const texts[] = {"WWWW 123.45", "Paracetamol 500", "", "  ", "\xCD\xCD"};
+    for (int round = 0; round < 2; ++round)
+        for (const FontSpec& f : {small, big, bold, wide, narrow})
+            for (const char* text : texts) {
+                SCOPED_TRACE(f.face + " " + std::to_string(f.point_size) + " '" + text + "'");
+                QFontMetrics fm(qtgui::make_qfont(f));
+                const Size s = qt().text_extent(f, text);
+                EXPECT_EQ(s.width, gui::stretched_width(f, fm.horizontalAdvance(qtgui::qs(text))));
+                EXPECT_EQ(s.height, fm.height());
+                EXPECT_EQ(qt().text_height(f, text), s.height);
+            }
+    EXPECT_GT(qt().text_extent(big, "WWWW").width, qt().text_extent(small, "WWWW").width);
+    EXPECT_LT(qt().text_extent(narrow, "WWWW").width, qt().text_extent(wide, "WWWW").width);
+    EXPECT_EQ(qt().text_height(bars, "4006381333931"), qt().text_extent(bars, "4006381333931").height);
+}
+
 TEST_F(QtBackendTest, DialogUnitsFromTheLayoutFont) {
     FontSpec f;
     Size base = qt().dialog_base_units(f);

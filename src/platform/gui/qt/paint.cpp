@@ -31,9 +31,17 @@ QFont QtCanvas::font() const {
     return f;
 }
 
+const QtCanvas::MadeFont& QtCanvas::made() const {
+    if (!made_ || !(made_->spec == font_)) {
+        QFont f = font();
+        made_.emplace(MadeFont{font_, f, QFontMetrics(f, p_.device())});
+    }
+    return *made_;
+}
+
 gui::Size QtCanvas::text_extent(std::string_view s) const {
     if (font_.ean13_bars) return gui::ean13_extent(font_, s, p_.device()->logicalDpiX());
-    QFontMetrics fm(font(), p_.device());
+    const QFontMetrics& fm = made().metrics;
     return {gui::stretched_width(font_, fm.horizontalAdvance(qs(s))), fm.height()};
 }
 
@@ -59,10 +67,12 @@ void QtCanvas::text(gui::Point at, std::string_view s) {
         bars(at, s);
         return;
     }
-    QFont f = font();
-    p_.setFont(f);
+    const MadeFont& m = made();
+    // The painter keeps its font from the last text: setting an equal one
+    // again would only have it looked up again.
+    if (!(p_.font() == m.font)) p_.setFont(m.font);
     p_.setPen(qcolor(text_color_));
-    QFontMetrics fm(f, p_.device());
+    const QFontMetrics& fm = m.metrics;
     // The point is the lower-left corner of the text's box.
     int y = size_.height - at.y;
     const bool condensed = font_.stretch > 0 && font_.stretch != 100;

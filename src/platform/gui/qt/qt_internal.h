@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -93,6 +94,14 @@ public:
 
 private:
     QFont font() const;
+    // The Qt font of the current font with its metrics on this device, made
+    // again only when the font changes (a page's texts are drawn in a few).
+    struct MadeFont {
+        gui::FontSpec spec;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const MadeFont& made() const;
     // A text in the bar-code font: the bars of its glyphs (barfont.h).
     void bars(gui::Point at, std::string_view s);
     void use_pen_and_brush();
@@ -100,6 +109,7 @@ private:
     QPainter& p_;
     gui::Size size_;
     bool page_ = false;
+    mutable std::optional<MadeFont> made_;
 };
 
 std::vector<gui::PrinterSettings> system_printers();
@@ -134,6 +144,7 @@ public:
     gui::Size screen_size() const override;
     gui::FrameMetrics frame_metrics() const override;
     gui::Size text_extent(const gui::FontSpec& font, std::string_view text) const override;
+    int text_height(const gui::FontSpec& font, std::string_view text) const override;
     gui::Size dialog_base_units(const gui::FontSpec& font) const override;
     gui::CommonDialogAnswer run_common_dialog(const gui::CommonDialogRequest& r) override;
     int track_popup_menu(gui::Element& owner, const std::vector<gui::MenuItem>& items, gui::Point at) override;
