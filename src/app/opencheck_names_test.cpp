@@ -23,7 +23,6 @@ enum class Kind { Command, Function, Class };
 
 // What the corruption tools will bring; they are built later.
 const std::map<std::string, std::string> kPending = {
-    {"CHECKCORRUPTION", "the data check of the corruption tools"},
     {"CONVZUDFROMDOSTOWIN", "the agent variant's conversion of old invoices, among the repair tools"},
 };
 

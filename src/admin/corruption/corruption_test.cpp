@@ -1,0 +1,332 @@
+// The corruption scans over tables with the damage they look for (blank
+// keys, characters outside the printable range, blank dates, codes without a
+// master) and over clean ones, by C++ and by name; and the data check of a
+// company: its report, its question, the tables it skips, and index files
+// left as they were.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "admin/corruption/datacheck.h"
+#include "admin/corruption/register.h"
+#include "admin/corruption/scans.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/functions.h"
+#include "tables/testkit.h"
+
+namespace {
+
+using namespace tablestest;
+using namespace corruption;
+
+class Corruption : public TablesFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+    void SetUp() override {
+        TablesFixture::SetUp();
+        register_corruption();
+    }
+    rt::Ref<DBFSERVER> plain(const std::string& file) {
+        auto t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(dir.win() + file)}));
+        EXPECT_TRUE(t && t->used()) << file;
+        t->go_top();
+        return t;
+    }
+    // A row of the findings array as "TABLE|code|name|remark|recno".
+    static std::string row(const rt::Array& rows, size_t i) {
+        const rt::Array r = rows.get(i).array_value();
+        return std::string(r.get(1).logical_value() ? "T" : "F") + "|" + rt::string_or_empty(r.get(2)) + "|" +
+               rt::string_or_empty(r.get(3)) + "|" + rt::string_or_empty(r.get(4)) + "|" +
+               rt::string_or_empty(r.get(5)) + "|" + std::to_string(r.get(6).as_int());
+    }
+    std::string read(const std::string& file) {
+        std::ifstream in(dir.file(file), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void stock_table(std::initializer_list<Row> rows) {
+        old_table("STOCK.DBF",
+                  {"STSR C 1 0", "STSEQNO N 6 0", "STDATE D 8 0", "STPDCODE C 6 0", "STBHNO C 10 0", "STQTYIN N 8 0"},
+                  rows);
+    }
+};
+
+TEST_F(Corruption, TheCharacterTestCountsEveryCodeOutsideTheBlankToTheTilde) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},        {"A~ z", false},         {"AB\tC", true},       {std::string("A\x7f"), true},
+        {"\xa0", true},     {std::string("\xc8"), true}, {"PARACETAMOL 500", false},
+    };
+    for (const auto& [text, bad] : cases) EXPECT_EQ(CHECKSTRCURR(text), bad) << text;
+}
+
+TEST_F(Corruption, ACustomerIsReportedOnceByItsFirstDamageAndTheSupplierLineStartsWithItsName) {
+    check("CUSTOMER");
+    check("SUPPLIER");
+    append_rows("CUSTOMER.DBF",
+                {{{"CUCODE", Value("C001")}, {"CUNAME", Value("MEHTA MEDICALS")}, {"CUADDRESS1", Value("MG ROAD")},
+                  {"CUADDRESS2", Value("NEAR BUS STAND")}, {"CUSTATION", Value("PUNE")}},
+                 {{"CUCODE", Value("C\t02")}, {"CUNAME", Value(std::string("SHAH \xc8 SONS"))},
+                  {"CUADDRESS1", Value("STATION ROAD")}, {"CUADDRESS2", Value("WARD 4")}, {"CUSTATION", Value("NASIK")}},
+                 {{"CUCODE", Value("C003")}, {"CUNAME", Value("")}, {"CUADDRESS1", Value("X")},
+                  {"CUADDRESS2", Value("Y")}, {"CUSTATION", Value("Z")}}});
+    append_rows("SUPPLIER.DBF", {{{"SUCODE", Value("S\t01")}, {"SUNAME", Value(std::string("ALPHA \xc8 PHARMA"))},
+                                  {"SUADDRESS1", Value("A")}, {"SUADDRESS2", Value("B")}, {"SUSTATION", Value("C")}}});
+    auto cu = open("CUSTOMER", Value(true), Value(0));
+    cu->go_top();
+    std::string text;
+    rt::Array rows;
+    EXPECT_TRUE(CHECKCORRUPTIONINCUSTOMER(*cu, text, rows));
+    EXPECT_TRUE(cu->eof());
+    cu->CLOSE();
+    ASSERT_EQ(rows.size(), 2u);
+    // The code as stored, blanks to the field's width, then the message.
+    const std::string first = text.substr(2, text.find("\r\n", 2) - 2);
+    const std::string message = " Customer Code may be not properly";
+    ASSERT_GT(first.size(), message.size());
+    EXPECT_EQ(rt::rtrim(first.substr(0, first.size() - message.size())), "C\t02");
+    EXPECT_EQ(first.substr(first.size() - message.size()), message);
+    EXPECT_NE(text.find(" Length of Customer Name or Customer Code May be zero"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 24), "\r\nCorruption in Customer");
+    EXPECT_EQ(row(rows, 1).substr(0, 11), "T|CUSTOMER|");
+    EXPECT_NE(row(rows, 1).find("|Customer Code may be not properly|2"), std::string::npos);
+    EXPECT_NE(row(rows, 2).find("|Length of Customer Name or Customer Code May be zero|3"), std::string::npos);
+
+    auto su = open("SUPPLIER", Value(true), Value(0));
+    su->go_top();
+    text.clear();
+    rt::Array srows;
+    EXPECT_TRUE(CHECKCORRUPTIONINSUPPLIER(*su, text, srows));
+    su->CLOSE();
+    EXPECT_EQ(text.substr(0, 16), "\r\nALPHA \xc8 PHARMA");
+    EXPECT_NE(text.find(" Supplier Code may be not properly\r\nCorruption in Supplier"), std::string::npos);
+}
+
+TEST_F(Corruption, StockLinesAreJudgedByTheirFirstFailingTest) {
+    const Value day = date(2026, 4, 2);
+    stock_table({
+        {{"STSR", Value("S")}, {"STSEQNO", Value(12)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("")}, {"STQTYIN", Value(0)}},  // blank batch, nothing in: not reported
+        {{"STSR", Value("S")}, {"STSEQNO", Value(13)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("")}, {"STQTYIN", Value(5)}},
+        {{"STSR", Value("7")}, {"STSEQNO", Value(14)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("B1")}, {"STQTYIN", Value(1)}},
+        {{"STSR", Value("{")}, {"STSEQNO", Value(15)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("B1")}, {"STQTYIN", Value(1)}},
+        {{"STSR", Value("")}, {"STSEQNO", Value(16)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("B1")}, {"STQTYIN", Value(0)}},
+        {{"STSR", Value("P")}, {"STSEQNO", Value(17)}, {"STPDCODE", Value("P1")}, {"STBHNO", Value("B1")},
+         {"STQTYIN", Value(0)}},  // no date
+        {{"STSR", Value("P")}, {"STSEQNO", Value(18)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("B1")}, {"STQTYIN", Value(3)}},
+    });
+    auto t = plain("STOCK.DBF");
+    std::string text;
+    rt::Array rows;
+    EXPECT_TRUE(CHECKCORRUPTIONINSTOCK(*t, text, rows));
+    t->CLOSE();
+    EXPECT_EQ(text,
+              "\r\nS13 Length of stsr or StSeqno or stdate or stpdcode or stbhno or STQtyin May be zero"
+              "\r\n714 Stsr not proper\r\n{15 Stsr not proper\r\n 16 Stsr not proper\r\nP17 StDate Not Proper"
+              "\r\nCorruption in Stock");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(row(rows, 1), "T|STOCK|S13|P1    |Length of stsr or StSeqno or stdate or stpdcode or stbhno or STQtyin "
+                            "May be zero|2");
+    EXPECT_EQ(row(rows, 5), "T|STOCK|P17|P1    |StDate Not Proper|6");
+}
+
+TEST_F(Corruption, CleanTablesAndTablesAtTheirEndAnswerOnlyTheCleanHeading) {
+    const Value day = date(2026, 4, 2);
+    stock_table({{{"STSR", Value("S")}, {"STSEQNO", Value(1)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
+                  {"STBHNO", Value("B1")}, {"STQTYIN", Value(2)}}});
+    auto t = plain("STOCK.DBF");
+    std::string text;
+    rt::Array rows;
+    EXPECT_FALSE(CHECKCORRUPTIONINSTOCK(*t, text, rows));
+    EXPECT_EQ(text, "\r\nNo Corruption in Stock");
+    text.clear();
+    EXPECT_FALSE(CHECKCORRUPTIONINSTOCK(*t, text, rows));  // already at its end
+    EXPECT_EQ(text, "\r\nNo Corruption in Stock");
+    EXPECT_EQ(rows.size(), 0u);
+    t->CLOSE();
+}
+
+TEST_F(Corruption, TheInvoiceLayoutUnderTheCashMemoKindWritesLinesButNoRows) {
+    old_table("SIHDR.DBF", {"SINO N 6 0", "SICASHCR C 1 0", "SIDATE D 8 0", "SISTOCKIST C 6 0"},
+              {{{"SINO", Value(41)}, {"SICASHCR", Value("")}, {"SIDATE", date(2026, 4, 2)},
+                {"SISTOCKIST", Value("C001")}},
+               {{"SINO", Value(42)}, {"SICASHCR", Value("C")}, {"SIDATE", date(2026, 4, 2)},
+                {"SISTOCKIST", Value("C\x01" "01")}}});
+    std::string text;
+    rt::Array rows;
+    auto t = plain("SIHDR.DBF");
+    EXPECT_TRUE(CHECKCORRUPTIONINSALES(*t, text, false, rows, 1));
+    EXPECT_EQ(text, "\r\n41 Length of SINO or SISTOCKIST or SIdate or SICASHCR  May be zero\r\nC\x01" "01 SISTOCKIST may "
+                    "not Proper\r\nCorruption in Sales Invoice");
+    EXPECT_EQ(rows.size(), 0u);
+    t->go_top();
+    text.clear();
+    EXPECT_TRUE(CHECKCORRUPTIONINSALES(*t, text, false, rows, 3));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(row(rows, 2), "T|TOHDR|O42|C\x01" "01|SISTOCKIST may not Proper|2");
+    t->CLOSE();
+}
+
+TEST_F(Corruption, TheSecondEditionsDocumentsAreCheckedAgainstTheirMasters) {
+    const Value day = date(2026, 5, 9);
+    old_table("C_STOCK.DBF",
+              {"STSR C 1 0", "STSEQSR C 2 0", "STSEQNO N 6 0", "STDATE D 8 0", "PDCD C 6 0", "BHNO C 10 0",
+               "TXCD C 3 0", "STISEQSR C 2 0"},
+              {{{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(7)}, {"STDATE", day},
+                {"PDCD", Value("P1")}, {"BHNO", Value("B1")}, {"TXCD", Value("")}, {"STISEQSR", Value("+1")}},
+               {{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(8)}, {"STDATE", day},
+                {"PDCD", Value("P1")}, {"BHNO", Value("B1")}, {"TXCD", Value("")}, {"STISEQSR", Value("1")}},
+               {{"STSR", Value("0")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(9)}, {"STDATE", day},
+                {"PDCD", Value("P1")}, {"BHNO", Value("B1")}, {"TXCD", Value("V5")}},
+               {{"STSR", Value("S")}, {"STSEQSR", Value("A\x05")}, {"STSEQNO", Value(10)}, {"STDATE", day},
+                {"PDCD", Value("P1")}, {"BHNO", Value("B1")}, {"TXCD", Value("V5")}},
+               {{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(11)}, {"STDATE", day},
+                {"PDCD", Value("P9")}, {"BHNO", Value("B1")}, {"TXCD", Value("V5")}}});
+    auto t = plain("C_STOCK.DBF");
+    std::string text;
+    rt::Array rows;
+    EXPECT_TRUE(CHECKCORRUPTIONINCSTOCK(*t, Codes{"P1"}, text, rows));
+    t->CLOSE();
+    EXPECT_EQ(text,
+              "\r\nS8 Length of stsr or StSeqno or stdate or stpdcode or stbhno  May be zero\r\n0 Stsr not proper"
+              "\r\nSA\x05 StSeqsr not proper\r\nP9     Product Code not found in Master\r\nCorruption in Stock");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(row(rows, 4), "T|C_STOCK|SA11|P9    |Product Code not found in Master|5");
+
+    old_table("C_PIHDR.DBF", {"PHSSR C 2 0", "PHSEQNO N 6 0", "PHDATE D 8 0", "SUPCD C 6 0"},
+              {{{"PHSSR", Value("P")}, {"PHSEQNO", Value(1)}, {"PHDATE", day}, {"SUPCD", Value("CANCL")}},
+               {{"PHSSR", Value("P")}, {"PHSEQNO", Value(2)}, {"PHDATE", day}, {"SUPCD", Value("S1")}},
+               {{"PHSSR", Value("P")}, {"PHSEQNO", Value(3)}, {"PHDATE", day}, {"SUPCD", Value("S2")}}});
+    t = plain("C_PIHDR.DBF");
+    text.clear();
+    EXPECT_TRUE(CHECKCORRUPTIONINCPURCHASE(*t, Codes{"S1"}, text, rows));
+    t->CLOSE();
+    EXPECT_EQ(text, "\r\nS2 SUPCD Not Found in master\r\nCorruption in Purchase Invoice");
+
+    old_table("C_SIHDR.DBF", {"SHSSR C 2 0", "SHINVNO N 6 0", "SHDATE D 8 0", "PATIENT C 20 0"},
+              {{{"SHSSR", Value("S")}, {"SHINVNO", Value(5)}, {"SHDATE", day}, {"PATIENT", Value("\xff\xff" "0042")}},
+               {{"SHSSR", Value("S")}, {"SHINVNO", Value(6)}, {"SHDATE", day}, {"PATIENT", Value("R\xe9KHA")}},
+               {{"SHSSR", Value("S")}, {"SHINVNO", Value(0)}, {"SHDATE", day}, {"PATIENT", Value("ANIL")}}});
+    t = plain("C_SIHDR.DBF");
+    text.clear();
+    EXPECT_TRUE(CHECKCORRUPTIONINCSALES(*t, text, rows));
+    t->CLOSE();
+    EXPECT_EQ(text, "\r\nR\xe9KHA Patient may not Proper\r\nCorruption in Sales Invoice");
+}
+
+TEST_F(Corruption, AScanByNameHandsTheTextBackAndAppendsToTheCallersArray) {
+    check("ACCOUNT");
+    append_rows("ACCOUNT.DBF", {{{"ACISNO", Value("CASH")}, {"ACNAME", Value("CASH IN HAND")}},
+                                {{"ACISNO", Value("")}, {"ACNAME", Value("SUSPENSE")}}});
+    auto t = plain("ACCOUNT.DBF");
+    rt::Array rows;
+    std::vector<Value> slots = {Value(t), Value("so far"), Value(rows)};
+    bool found = false;
+    {
+        rt::ByRefCall call(slots, {1});
+        found = rt::is_true(rt::call_function("CHECKCORRUPTIONINACCOUNT"_sym, call.args()));
+    }
+    t->CLOSE();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(rt::string_or_empty(slots[1]), "so far\r\nSUSPENSE Length of ACISNO or ACNAME  May be zero\r\nCorruption "
+                                             "in Account ");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(row(rows, 1), "T|ACCOUNT||SUSPENSE|Length of ACISNO or ACNAME  May be zero|2");
+}
+
+// ---- The data check of a company
+
+class DataCheck : public Corruption {
+protected:
+    void SetUp() override {
+        Corruption::SetUp();
+        for (const char* t : {"PRODUCT", "BATCH", "CUSTOMER", "SUPPLIER", "ACCOUNT"}) check(t);
+        append_rows("PRODUCT.DBF", {{{"PDCODE", Value("P2")}, {"PDNAME", Value("CROCIN")}},
+                                    {{"PDCODE", Value("P1")}, {"PDNAME", Value("ANACIN")}}});
+        append_rows("ACCOUNT.DBF", {{{"ACISNO", Value("CASH")}, {"ACNAME", Value("CASH IN HAND")}}});
+        old_table("C_STOCK.DBF",
+                  {"STSR C 1 0", "STSEQSR C 2 0", "STSEQNO N 6 0", "STDATE D 8 0", "PDCD C 6 0", "BHNO C 10 0",
+                   "TXCD C 3 0", "STISEQSR C 2 0"},
+                  {{{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(1)},
+                    {"STDATE", date(2026, 5, 9)}, {"PDCD", Value("P1")}, {"BHNO", Value("B1")},
+                    {"TXCD", Value("V5")}}});
+    }
+    // The report's lines without the time lines.
+    std::vector<std::string> report() {
+        std::vector<std::string> out;
+        std::string all = read("Corruption.txt"), line;
+        for (size_t at = 0; at < all.size();) {
+            size_t end = all.find("\r\n", at);
+            if (end == std::string::npos) end = all.size();
+            line = all.substr(at, end - at);
+            at = end + 2;
+            if (line.rfind("Time :", 0) == 0) continue;
+            if (line.find("Time :") != std::string::npos) line = line.substr(0, line.find(':') + 1);
+            out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(DataCheck, ACleanCompanyIsReportedWithoutAQuestionAndTheIndexFilesAreLeftAsTheyWere) {
+    const std::string product_cdx = read("PRODUCT.CDX"), batch_cdx = read("BATCH.CDX");
+    ASSERT_FALSE(product_cdx.empty());
+    EXPECT_FALSE(CHECKCORRUPTION(""));
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(report(), (Texts{"Checking Corruption Start Time :", "Checking Product", "", "No Corruption in Product",
+                               "Checking Batch", "", "Checking Customer", "", "Checking Supplier", "",
+                               // empty tables the supplier table comes with: a header and an empty line
+                               "Checking PIHDR", "", "Checking TIHDR", "", "Checking CHLNHDR", "",
+                               "Checking ACCOUNT", "", "No Corruption in Account", "Checking C_STOCK", "",
+                               "No Corruption in Stock", "Checking Corruption End Time :"}));
+    EXPECT_EQ(read("PRODUCT.CDX"), product_cdx);
+    EXPECT_EQ(read("BATCH.CDX"), batch_cdx);
+    EXPECT_EQ(ui.progress_caption, "Validating Records . . .");
+}
+
+TEST_F(DataCheck, OneCorruptStockLineAsksAndTheAnswerDecides) {
+    append_rows("C_STOCK.DBF", {{{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(2)},
+                                 {"STDATE", date(2026, 5, 9)}, {"PDCD", Value("P7")}, {"BHNO", Value("B1")},
+                                 {"TXCD", Value("V5")}}});
+    ui.yes_no_answers = {false, true};
+    EXPECT_TRUE(CHECKCORRUPTION(""));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Corruption Check1");
+    EXPECT_EQ(ui.shown[0].text, "Check Corrution.txt file in your Data Dir\r\nData Of file May Be Corrupted .Do you "
+                                "wish to continue with corrupted data?");
+    std::vector<std::string> lines = report();
+    const auto at = std::find(lines.begin(), lines.end(), "Checking C_STOCK");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(std::vector<std::string>(at, at + 4),
+              (Texts{"Checking C_STOCK", "", "P7     Product Code not found in Master", "Corruption in Stock"}));
+    EXPECT_FALSE(CHECKCORRUPTION(""));  // Yes: go on with the data
+    EXPECT_EQ(report(), lines);         // the second report replaces the first
+}
+
+TEST_F(DataCheck, APrefixNamesTheFirstEditionsTablesAndAnEmptyProductTableEndsTheCheck) {
+    old_table("2PRODUCT.DBF", {"PDCODE C 6 0"}, {{{"PDCODE", Value("P1")}}});
+    old_table("2STOCK.DBF",
+              {"STSR C 1 0", "STSEQNO N 6 0", "STDATE D 8 0", "STPDCODE C 6 0", "STBHNO C 10 0", "STQTYIN N 8 0"},
+              {{{"STSR", Value("1")}, {"STSEQNO", Value(3)}, {"STDATE", date(2026, 5, 9)}, {"STPDCODE", Value("P1")},
+                {"STBHNO", Value("B1")}, {"STQTYIN", Value(1)}}});
+    stock_table({});  // the unprefixed STOCK.DBF is not the one read
+    ui.yes_no_answers = {true};
+    EXPECT_FALSE(CHECKCORRUPTION("2"));
+    std::vector<std::string> lines = report();
+    const auto at = std::find(lines.begin(), lines.end(), "Checking STOCK");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 2), "13 Stsr not proper");
+    EXPECT_EQ(ui.shown.size(), 1u);
+
+    std::remove(dir.file("Corruption.txt").c_str());
+    EXPECT_FALSE(CHECKCORRUPTION("3"));  // no 3PRODUCT.DBF
+    EXPECT_TRUE(read("Corruption.txt").empty());
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "admin/corruption/datacheck.h"
+
+#include <ctime>
+#include <fstream>
+#include <functional>
+
+#include "admin/corruption/scans.h"
+#include "core/globalconst.h"
+#include "core/tabletools.h"
+#include "util/context.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace corruption {
+
+namespace datacheck_cpp {
+
+std::string in_company(const std::string& file) { return DEFAULTDIR(Value(file)); }
+bool exists(const std::string& file) { return core::file_exists(in_company(file)); }
+
+std::string time_of_day() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
+    return buf;
+}
+
+// A master of the company by class, shared, in its own order; null when
+// it did not open.
+rt::Ref<DBFSERVER> master(rt::Symbol cls) {
+    rt::Ref<DBFSERVER> t = tables::open_table(cls, {});
+    return t && t->used() ? t : rt::Ref<DBFSERVER>();
+}
+
+// A document table of the company as a plain server over its file.
+rt::Ref<DBFSERVER> plain(const std::string& file) {
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(in_company(file))}));
+    return t && t->used() ? t : rt::Ref<DBFSERVER>();
+}
+
+std::string text_of(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_string() ? std::string(v.string_value()) : std::string();
+}
+
+// One row of the table list: the file, whether the prefix goes in front of
+// it, the header, and the test over the opened table.
+struct Row {
+    const char* file;
+    bool prefixed;
+    const char* header;
+    std::function<bool(DBFSERVER&, std::string&, rt::Array&)> test;
+};
+
+}  // namespace datacheck_cpp
+using namespace datacheck_cpp;
+
+bool CHECKCORRUPTION(const std::string& prefix) {
+    if (!exists(prefix + "PRODUCT.DBF")) return false;
+    rt::Ref<DBFSERVER> product = master("PRODUCT"_sym);
+    if (!product) return false;
+    product->go_top();
+    if (product->eof()) {
+        product->CLOSE();
+        return false;
+    }
+    util::Ui& ui = util::ui();
+    rt::Ref<DBFSERVER> batch = master("BATCH"_sym);
+    rt::Ref<DBFSERVER> customer = master("CUSTOMER"_sym);
+    rt::Ref<DBFSERVER> supplier = master("SUPPLIER"_sym);
+
+    // The visiting orders of the masters and the look-ups of product and
+    // supplier codes, in memory.
+    // One pass over each master gives both its order and its codes.
+    Codes products, suppliers;
+    auto code_of = [](const char* field, Codes& codes) {
+        return [field, &codes](DBFSERVER& t) {
+            std::string code = text_of(t, field);
+            codes.insert(rt::rtrim(code));
+            return code;
+        };
+    };
+    const Visit product_order = ordered_by(*product, code_of("PDCODE", products));
+    const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym)));
+    Visit batch_order, customer_order, supplier_order;
+    if (batch)
+        batch_order = ordered_by(*batch, [width](DBFSERVER& t) {
+            return text_of(t, "BHPDCODE") + rt::padl(rt::alltrim(text_of(t, "BHNO")), width > 0 ? width : 0);
+        });
+    if (customer) customer_order = ordered_by(*customer, [](DBFSERVER& t) { return text_of(t, "CUCODE"); });
+    if (supplier) supplier_order = ordered_by(*supplier, code_of("SUCODE", suppliers));
+
+    const std::vector<Row> list = {
+        {"PRODUCT.DBF", true, "Checking Product",
+         [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINPRODUCT(t, x, a, &product_order); }},
+        {"BATCH.DBF", false, "Checking Batch",
+         [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINBATCH(t, x, a, &batch_order); }},
+        {"CUSTOMER.DBF", true, "Checking Customer",
+         [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCUSTOMER(t, x, a, &customer_order); }},
+        {"SUPPLIER.DBF", true, "Checking Supplier",
+         [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSUPPLIER(t, x, a, &supplier_order); }},
+        {"STOCK.DBF", true, "Checking STOCK", CHECKCORRUPTIONINSTOCK},
+        {"CRDRDTL.DBF", true, "Checking CRDRDTL",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCRDRDTL(t, x, a, 1); }},
+        {"CR2DTL.DBF", true, "Checking CR2DTL",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCRDRDTL(t, x, a, 2); }},
+        {"CRDRHDR.DBF", true, "Checking CRDRHDR",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCRDRHDR(t, x, a, 1); }},
+        {"CR2HDR.DBF", true, "Checking CR2HDR",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCRDRHDR(t, x, a, 2); }},
+        {"CMHDR.DBF", true, "Checking CMHDR",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSALES(t, x, true, a, 1); }},
+        {"SIHDR.DBF", true, "Checking SIHDR",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSALES(t, x, false, a, 2); }},
+        {"TOHDR.DBF", true, "Checking TOHDR",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSALES(t, x, false, a, 3); }},
+        {"SI2HDR.DBF", true, "Checking SI2HDR",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSALES(t, x, false, a, 4); }},
+        {"PIHDR.DBF", true, "Checking PIHDR",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINPURCHASE(t, x, a, 1); }},
+        {"TIHDR.DBF", true, "Checking TIHDR",
+         [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINPURCHASE(t, x, a, 2); }},
+        {"PKHDR.DBF", true, "Checking PKHDR", CHECKCORRUPTIONINPACKINGHDR},
+        {"PACKING.DBF", true, "Checking PACKING", CHECKCORRUPTIONINPACKINGDTL},
+        {"CHLNHDR.DBF", true, "Checking CHLNHDR", CHECKCORRUPTIONINCHLNHDR},
+        {"ACCOUNT.DBF", false, "Checking ACCOUNT", CHECKCORRUPTIONINACCOUNT},
+        {"GRLEDGER.DBF", false, "Checking GRLEDGER", CHECKCORRUPTIONINGRLEDGER},
+        {"VHEADER.DBF", false, "Checking VHEADER", CHECKCORRUPTIONINVHEADER},
+        {"C_STOCK.DBF", false, "Checking C_STOCK",
+         [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCSTOCK(t, products, x, a); }},
+        {"C_SIHDR.DBF", false, "Checking C_SIHDR", CHECKCORRUPTIONINCSALES},
+        {"C_PIHDR.DBF", false, "Checking C_PIHDR",
+         [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCPURCHASE(t, suppliers, x, a); }},
+        {"C_SRHDR.DBF", false, "Checking C_SRHDR", CHECKCORRUPTIONINCCRDRHDR},
+        {"C_CNDTL.DBF", false, "Checking C_CNDTL", CHECKCORRUPTIONINCCRDRDTL},
+    };
+    DBFSERVER* masters[] = {product.get(), batch.get(), customer.get(), supplier.get()};
+
+    bool overall = false;
+    std::ofstream report(os::resolve(in_company("Corruption.txt")), std::ios::binary | std::ios::trunc);
+    ui.run_progress(GOMAINWINDOW, "Validating Records . . .", false, [&](util::Progress& progress) {
+        report << "Checking Corruption Start Time :" << time_of_day() << "\r\n";
+        rt::Array findings;
+        const long total = static_cast<long>(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Row& row = list[i];
+            progress.update(static_cast<long>(i) + 1, total, "Checking Data Please Wait...", false);
+            if (i >= 2 && !exists((row.prefixed ? prefix : std::string()) + row.file)) continue;
+            rt::Ref<DBFSERVER> own;
+            DBFSERVER* t = i < 4 ? masters[i] : nullptr;
+            if (i >= 4) {
+                own = plain((row.prefixed ? prefix : std::string()) + row.file);
+                t = own.get();
+            }
+            if (!t) continue;
+            t->go_top();
+            std::string text;
+            tables::status_message(row.header);
+            report << row.header << "\r\n";
+            bool found = false;
+            if (!t->eof()) found = row.test(*t, text, findings);
+            report << text << "\r\n" << "Time :" << time_of_day() << "\r\n";
+            if (own) own->CLOSE();
+            overall = overall || found;
+        }
+    });
+    for (DBFSERVER* m : masters)
+        if (m) m->CLOSE();
+    if (overall)
+        overall = !ui.yes_no_box(Value(), "Corruption Check1",
+                                 "Check Corrution.txt file in your Data Dir\r\nData Of file May Be Corrupted .Do you "
+                                 "wish to continue with corrupted data?",
+                                 false);
+    report << "Checking Corruption End Time :" << time_of_day() << "\r\n";
+    report.close();
+    tables::status_message("");
+    return overall;
+}
+
+}  // namespace corruption
