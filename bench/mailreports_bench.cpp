@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "benchkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
@@ -48,23 +49,10 @@ const rt::Class& MAILBENCHMAIN::static_class() {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-
-long status_kb(const char* key) {
-    std::ifstream in("/proc/self/status");
-    const size_t n = std::strlen(key);
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, n, key) == 0) return std::atol(line.c_str() + n);
-    return 0;
-}
-bool reset_peak() {
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    out.flush();
-    return static_cast<bool>(out);
-}
+using benchkit::Clock;
+using benchkit::reset_peak;
+using benchkit::seconds_since;
+using benchkit::status_kb;
 
 class StderrUi : public core::Ui {
 public:

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "benchkit.h"
 #include "core/ui.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
@@ -48,26 +49,12 @@ using rt::Value;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-
-long status_kb(const char* key) {
-    std::ifstream in("/proc/self/status");
-    const size_t n = std::strlen(key);
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, n, key) == 0) return std::atol(line.c_str() + n);
-    return 0;
-}
+using benchkit::Clock;
+using benchkit::reset_peak;
+using benchkit::seconds_since;
+using benchkit::status_kb;
 long rss_kb() { return status_kb("VmRSS:"); }
 long peak_kb() { return status_kb("VmHWM:"); }
-// Starts a new high-water mark at the current resident size.
-bool reset_peak() {
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    out.flush();
-    return static_cast<bool>(out);
-}
 
 // Boxes the engine would show go to standard error: a run that went wrong
 // is seen, not timed as if it had worked.

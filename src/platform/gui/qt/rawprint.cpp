@@ -32,18 +32,25 @@ os::Status run_lp(const std::string& queue, const std::string& path, const std::
     return r.value == 0 ? os::Status::success() : os::Status::error(os::kWriteFault);
 }
 
-// Writes all bytes and closes the file; any failure is the status.
-os::Status write_and_close(int fd, std::string_view bytes) {
+// Writes all bytes; 0, or the errno of the write that failed.
+int write_all(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            return os::Status::error(os::code_from_errno(err), err);
+            return errno;
         }
         done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// Writes all bytes and closes the file; any failure is the status.
+os::Status write_and_close(int fd, std::string_view bytes) {
+    if (const int err = write_all(fd, bytes)) {
+        ::close(fd);
+        return os::Status::error(os::code_from_errno(err), err);
     }
     if (::close(fd) != 0) return os::Status::error(os::kWriteFault, errno);
     return os::Status::success();
@@ -150,31 +157,21 @@ os::Status print_raw_device_file(const std::string& device, const std::string& p
         ::close(in);
         return os::status_for_path(err, device);
     }
+    // The file a piece at a time; the device is closed however it ends.
     std::vector<char> buf(size_t(64) << 10);
+    int err = 0;
     for (;;) {
         ssize_t n = ::read(in, buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(in);
-            ::close(fd);
-            return os::Status::error(os::code_from_errno(err), err);
-        }
-        if (n == 0) break;
-        size_t done = 0;
-        while (done < size_t(n)) {
-            ssize_t w = ::write(fd, buf.data() + done, size_t(n) - done);
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) {
-                const int err = errno;
-                ::close(in);
-                ::close(fd);
-                return os::Status::error(os::code_from_errno(err), err);
-            }
-            done += size_t(w);
-        }
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        if ((err = write_all(fd, std::string_view(buf.data(), size_t(n)))) != 0) break;
     }
     ::close(in);
+    if (err) {
+        ::close(fd);
+        return os::Status::error(os::code_from_errno(err), err);
+    }
     if (::close(fd) != 0) return os::Status::error(os::kWriteFault, errno);
     return os::Status::success();
 }
