@@ -10,10 +10,12 @@
 
 #include "admin/corruption/datacheck.h"
 #include "admin/corruption/register.h"
+#include "admin/corruption/removal.h"
 #include "admin/corruption/scans.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "tables/testkit.h"
+#include "ui/register.h"
 
 namespace {
 
@@ -328,5 +330,57 @@ TEST_F(DataCheck, APrefixNamesTheFirstEditionsTablesAndAnEmptyProductTableEndsTh
     EXPECT_FALSE(CHECKCORRUPTION("3"));  // no 3PRODUCT.DBF
     EXPECT_TRUE(read("Corruption.txt").empty());
 }
+
+
+// ---- The removal of ticked records
+
+namespace removal {
+
+class Removal : public Corruption {
+protected:
+    void SetUp() override {
+        Corruption::SetUp();
+        ui::register_classes();
+        check("PRODUCT");
+        append_rows("PRODUCT.DBF", {{{"PDCODE", Value("P1")}, {"PDNAME", Value("ANACIN")}},
+                                    {{"PDCODE", Value("")}, {"PDNAME", Value("NO CODE")}},
+                                    {{"PDCODE", Value("P3")}, {"PDNAME", Value("")}},
+                                    {{"PDCODE", Value("P4")}, {"PDNAME", Value("DISPRIN")}}});
+    }
+    static Value selection(std::initializer_list<std::pair<bool, int>> rows) {
+        rt::Array structure{rt::Value(rt::Array{Value("SELECTED"), Value("L"), Value(1), Value(0)}),
+                            rt::Value(rt::Array{Value("RECORD"), Value("N"), Value(10), Value(0)})};
+        rt::Array data;
+        for (const auto& [ticked, record] : rows) data.add(Value(rt::Array{Value(ticked), Value(record)}));
+        return Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(data)}));
+    }
+    // The product codes of the records not marked deleted, in record order.
+    std::vector<std::string> live() {
+        auto t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(dir.win() + "PRODUCT.DBF")}));
+        std::vector<std::string> out;
+        for (t->go_top(); !t->eof(); t->skip(1)) out.push_back(shown(t->get("PDNAME"_sym)));
+        t->CLOSE();
+        return out;
+    }
+};
+
+TEST_F(Removal, TheTickedRecordsAreMarkedDeletedAndCountedAndTheTableIsNotPacked) {
+    const std::string before = read("PRODUCT.DBF");
+    EXPECT_TRUE(REMOVECORRUPTION(selection({{true, 2}, {false, 3}, {true, 4}}), Value("  PRODUCT ")));
+    EXPECT_EQ(live(), (Texts{"ANACIN", ""}));
+    EXPECT_EQ(read("PRODUCT.DBF").size(), before.size());  // still four records in the file
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "2 record(s) marked deleted.");
+}
+
+TEST_F(Removal, NothingTickedDeletesNothingAndAWrongCallTouchesNoRecord) {
+    EXPECT_TRUE(REMOVECORRUPTION(selection({{false, 1}, {false, 2}}), Value("PRODUCT")));
+    EXPECT_EQ(ui.shown.at(0).text, "0 record(s) marked deleted.");
+    EXPECT_THROW(remove_corrupt_records(Value("not a list"), "PRODUCT"), rt::Error);
+    EXPECT_THROW(remove_corrupt_records(selection({{true, 1}}), "NOSUCHTABLE"), rt::Error);
+    EXPECT_EQ(live().size(), 4u);
+}
+
+}  // namespace removal
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "admin/corruption/datacheck.h"
+#include "admin/corruption/removal.h"
 #include "admin/corruption/scans.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -109,16 +110,20 @@ void add_corruption_commands(const rt::Class& main_window, const rt::Class& comm
         commands.add_method("CHECKCORRUPTION"_sym, [](rt::Object&, rt::Args a) {
             return Value(CHECKCORRUPTION(a[0].is_string() ? std::string(a[0].string_value()) : std::string()));
         });
-    // The forwarder answers the check's result: the open checks quit the
+    if (!commands.find_method("REMOVECORRUPTION"_sym))
+        commands.add_method("REMOVECORRUPTION"_sym,
+                            [](rt::Object&, rt::Args a) { return Value(REMOVECORRUPTION(a[0], a[1])); });
+    // The forwarders answer the check's result: the open checks quit the
     // program on TRUE.
     const rt::Symbol cls(command_class.name());
-    if (!main.find_method("CHECKCORRUPTION"_sym))
-        main.add_method("CHECKCORRUPTION"_sym, [cls](rt::Object& m, rt::Args a) {
-            rt::Ref<rt::Object> o = rt::try_create(cls);
-            if (!o) return Value(false);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
-            return Value(rt::is_true(rt::send(*o, "CHECKCORRUPTION"_sym, a)));
-        });
+    for (rt::Symbol name : {"CHECKCORRUPTION"_sym, "REMOVECORRUPTION"_sym})
+        if (!main.find_method(name))
+            main.add_method(name, [cls, name](rt::Object& m, rt::Args a) {
+                rt::Ref<rt::Object> o = rt::try_create(cls);
+                if (!o) return Value(false);
+                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+                return Value(rt::is_true(rt::send(*o, name, a)));
+            });
 }
 
 }  // namespace corruption

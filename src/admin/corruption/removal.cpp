@@ -1,0 +1,56 @@
+#include "admin/corruption/removal.h"
+
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace corruption {
+
+Removed remove_corrupt_records(const Value& selection, const std::string& table) {
+    rt::Object* sel = selection.is_object() ? selection.object_value() : nullptr;
+    if (!sel || sel->class_name() != "MRWLBARRAYSERVER"_sym)
+        throw rt::Error::make(rt::EG_ARG, "REMOVECORRUPTION", "The selection is not a list of records");
+    const std::string cls = rt::alltrim(table);
+    rt::Ref<rt::Object> made = cls.empty() ? rt::Ref<rt::Object>() : rt::try_create(rt::Symbol(cls));
+    auto* t = dynamic_cast<DBFSERVER*>(made.get());
+    if (!t) throw rt::Error::make(rt::EG_ARG, "REMOVECORRUPTION", "No table class: " + cls);
+    Removed out;
+    if (!t->used()) return out;
+    rt::send(*sel, dbf::msg::GOTOP());
+    while (!rt::is_true(rt::access(*sel, "EOF"_sym))) {
+        if (rt::is_true(rt::send(*sel, dbf::msg::FIELDGET(), {Value("SELECTED")}))) {
+            const Value n = rt::send(*sel, dbf::msg::FIELDGET(), {Value("RECORD")});
+            const long record = n.is_number() ? static_cast<long>(n.as_int()) : 0;
+            t->go_to(record);
+            if (record > 0 && !t->eof()) {
+                if (t->RECLOCK(Value(1))) {
+                    t->delete_record();
+                    t->COMMITANDUNLOCK();
+                    ++out.deleted;
+                } else {
+                    ++out.not_locked;
+                }
+            }
+        }
+        rt::send(*sel, dbf::msg::SKIP(), {Value(1)});
+    }
+    t->CLOSE();
+    return out;
+}
+
+bool REMOVECORRUPTION(const Value& selection, const Value& table) {
+    const Removed r = remove_corrupt_records(selection, rt::string_or_empty(table));
+    std::string text = std::to_string(r.deleted) + " record(s) marked deleted.";
+    if (r.not_locked) text += "\r\n" + std::to_string(r.not_locked) + " record(s) in use by another user were left.";
+    util::ui().info_box(GOMAINWINDOW, "Remove Corruption", text);
+    return true;
+}
+
+}  // namespace corruption

@@ -1,0 +1,29 @@
+// The removal of corrupt records chosen in a list (TEMPCLASS:REMOVECORRUPTION):
+// each row of the selection that is ticked names a record of the table by its
+// number, and that record is marked deleted. Nothing is packed, so a record
+// removed by mistake can still be recalled; the user is told how many records
+// were marked.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/value.h"
+
+namespace corruption {
+
+struct Removed {
+    long deleted = 0;    // records marked deleted now
+    long not_locked = 0; // ticked records another station held: left as they are
+};
+
+// selection: the list's array server (MRWLBARRAYSERVER, fields SELECTED and
+// RECORD); table: the class name of the table (blanks around it ignored).
+// A selection of another class, or a name that is no table class, is raised
+// as a runtime error and nothing is touched.
+Removed remove_corrupt_records(const rt::Value& selection, const std::string& table);
+
+// The command: removes, says how many records were marked deleted (and how
+// many could not be locked) and answers TRUE.
+bool REMOVECORRUPTION(const rt::Value& selection, const rt::Value& table);
+
+}  // namespace corruption
