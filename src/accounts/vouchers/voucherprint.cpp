@@ -16,6 +16,8 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "core/ui.h"
+#include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
@@ -285,6 +287,11 @@ Value VOUCHERPRINT::START_(rt::Args) {
         const std::string series = header->eof() ? MVSR : field_text(*header, "VHVTSERIES"_sym);
         const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(series);
         if (!t.print_block.empty()) {
+            if (const std::string fault = tables::type_block_fault(series, t.print_block); !fault.empty()) {
+                core::ui().error_box(GOMAINWINDOW,
+                                     tables::type_block_refusal(series, "Print Code Block", fault, "Nothing was printed."));
+                return Value(false);
+            }
             // The type's own print routine prints the range.
             // The type's print block is a stored text (the restricted set).
             rt::CompileOptions options;

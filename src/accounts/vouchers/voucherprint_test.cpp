@@ -227,6 +227,20 @@ TEST_F(VoucherPrint, TheReferenceColumnIsCaptionedWithTheTypesPrompt) {
     EXPECT_EQ(d->columns[0].width, 50);
 }
 
+TEST_F(VoucherPrint, APrintBlockThatDoesNotCompileIsNamedAndNothingPrinted) {
+    auto types = open("VNTYPE");
+    add(*types, {{"VTSERIES", Value("HZ ")}, {"VTNAME", Value("IMPORTED TYPE")}, {"VTWPRNBLOC", Value("{|s, k| ((k")}});
+    types->CLOSE();
+    voucher("HZ ", "1", "", "", {{"E01", -10}, {"CASH", 10}});
+    EXPECT_EQ(printed("HZ ", 1, 1), "");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "error");
+    EXPECT_EQ(ui.shown[0].text.rfind("Voucher type HZ: its Print Code Block does not compile (Syntax error: ", 0), 0u)
+        << ui.shown[0].text;
+    EXPECT_NE(ui.shown[0].text.find(").\r\nNothing was printed."), std::string::npos) << ui.shown[0].text;
+    ui.shown.clear();
+}
+
 TEST_F(VoucherPrint, NothingAVoucherTypesPrintBlockCallsRuns) {
     util::register_functions();
     storedtest::Paths p(dir.file("target"));

@@ -58,6 +58,20 @@ protected:
     }
 };
 
+TEST_F(LedgerOpenerFallback, AVoucherTypesBlockThatDoesNotCompileIsNamedNotRun) {
+    auto types = open("VNTYPE");
+    add(*types, {{"VTSERIES", Value("BD ")}, {"VTWBLOCK", Value("{|p1,p2,p3,p4,GRLEDGER| OpenGLQXBrowser(p1,,")}});
+    types->CLOSE();
+    open_entry("BD ", "000004");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "error");
+    EXPECT_EQ(ui.shown[0].text.rfind("Voucher type BD: its Code Block does not compile (Syntax error: ", 0), 0u)
+        << ui.shown[0].text;
+    EXPECT_NE(ui.shown[0].text.find(").\r\nThe voucher cannot be opened: correct the voucher type."), std::string::npos)
+        << ui.shown[0].text;
+    ui.shown.clear();
+}
+
 TEST_F(LedgerOpenerFallback, AnEntryWithoutDocumentListOpensItsVoucherOnce) {
     // A stock adjustment's entry: the voucher list has no such voucher.
     open_entry("rU ", "000003");

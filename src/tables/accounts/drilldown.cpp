@@ -8,6 +8,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
@@ -31,6 +32,24 @@ std::string type_block(const std::string& series) {
 
 namespace tables {
 
+std::string type_block_fault(const std::string& series, const std::string& text) {
+    if (rt::alltrim(text).empty()) return std::string();
+    rt::CompileOptions options;
+    options.stored = rt::stored_origin("voucher type " + rt::alltrim(series));
+    rt::Error error;
+    if (rt::try_compile(text, options, &error)) return std::string();
+    // A call outside the restricted set is refused when the block runs,
+    // naming the call and the voucher type.
+    if (error.gencode != rt::EG_SYNTAX) return std::string();
+    return error.description.empty() ? error.text() : error.description;
+}
+
+std::string type_block_refusal(const std::string& series, const char* field, const std::string& fault,
+                               const std::string& outcome) {
+    return "Voucher type " + rt::alltrim(series) + ": its " + field + " does not compile (" + fault + ").\r\n" +
+           outcome;
+}
+
 bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
     const std::string series = tables::field_text(ledger, "GLVTSERIES"_sym);
     if (rt::alltrim(series).empty()) return false;
@@ -44,6 +63,11 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
     }
     const std::string block = drilldown_cpp::type_block(series);
     if (!block.empty()) {
+        if (const std::string fault = type_block_fault(series, block); !fault.empty()) {
+            core::ui().error_box(window, type_block_refusal(series, "Code Block", fault,
+                                                            "The voucher cannot be opened: correct the voucher type."));
+            return true;
+        }
         // The voucher type's block is a stored text (the restricted set).
         rt::CompileOptions options;
         options.stored = rt::stored_origin("voucher type " + rt::alltrim(series));

@@ -394,6 +394,46 @@ TEST_F(Masters, ANewVoucherTypeTakesItsDefaultsItsNameInUpperCaseAndItsCodeAsTyp
     boxes();
 }
 
+TEST_F(Masters, ACodeBlockThatDoesNotCompileIsRefusedWhereItIsTypedAndAtOk) {
+    Dialog d = open_list("VNTYPEBROWSER");
+    d.key('A', kAlt);
+    Dialog f = form_driver();
+    f.set("MVTNAME", "bank payment");
+    f.key(gui::VK_TAB);
+    f.set("MVTSERIES", "BP");
+    f.key(gui::VK_TAB);
+    EXPECT_TRUE(boxes().empty());
+    const std::string refused =
+        "Invalid Value in Code Block Field\r\nA code block must compile: Syntax error: ";
+    f.set("MVTWBLOCK", "{|p1,p2| OpenBrowser('VOUCHERBROWSER',p1,p2,,");
+    f.key(gui::VK_TAB);
+    Texts said = boxes();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind(refused, 0), 0u) << said[0];
+    EXPECT_EQ(focused(), "MVTWBLOCK");
+    // OK refuses it too, back in the field, and writes nothing.
+    f.key('O', kAlt);
+    said = boxes();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind(refused, 0), 0u) << said[0];
+    EXPECT_EQ(focused(), "MVTWBLOCK");
+    auto t = open("VNTYPE", Value(true), Value("VT_SR"));
+    EXPECT_FALSE(t->seek(Value("BP "), false));
+    t->CLOSE();
+    // A block that compiles is taken.
+    f.set("MVTWBLOCK", "{|p1,p2,p3,p4,GL,oWindow| OpenBrowser('VOUCHERBROWSER',p1,p2,p3,p4,,oWindow)}");
+    f.key('O', kAlt);
+    EXPECT_TRUE(boxes().empty());
+    t = open("VNTYPE", Value(true), Value("VT_SR"));
+    ASSERT_TRUE(t->seek(Value("BP "), false));
+    EXPECT_EQ(rt::alltrim(text(*t, "VTWBLOCK")),
+              "{|p1,p2,p3,p4,GL,oWindow| OpenBrowser('VOUCHERBROWSER',p1,p2,p3,p4,,oWindow)}");
+    t->CLOSE();
+    ui.yes_no_answers.push_back(true);
+    f.key(gui::VK_ESCAPE);
+    boxes();
+}
+
 TEST_F(Masters, VouchersLockTheDebitSideAndLedgerLinesOfTheExactSeriesRefuseDeletion) {
     rows("VNTYPE", {{{"VTSERIES", Value("PY ")}, {"VTNAME", Value("CASH PAYMENT")}},
                     {{"VTSERIES", Value("JV ")},

@@ -12,6 +12,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/drilldown.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -296,6 +297,23 @@ Value VNTYPEWINDOW::TBSLEVALID_MVTACNAME(rt::Args) {
     return Value(true);
 }
 
+// A code block that does not compile is refused where it is typed and at
+// OK, with what the compiler found.
+std::string VNTYPEWINDOW::code_block_refusal(const std::string& block) {
+    const std::string fault = tables::type_block_fault(text("ODCMVTSERIES"), block);
+    if (fault.empty()) return std::string();
+    return "Invalid Value in Code Block Field\r\nA code block must compile: " + fault;
+}
+
+Value VNTYPEWINDOW::TBVALID_MVTWBLOCK(rt::Args a) {
+    const std::string block = rt::string_or_empty(a[0]);
+    const std::string why = code_block_refusal(block);
+    refused_block_ = why.empty() ? std::optional<std::string>() : std::optional<std::string>(block);
+    if (why.empty()) return Value(true);
+    util::ui().error_box(Value(this), why);
+    return Value(false);
+}
+
 Value VNTYPEWINDOW::TBVALIDATERECORD(rt::Args) {
     if (rt::alltrim(text("ODCMVTNAME")).empty()) {
         rt::send(ctl("ODCMVTNAME"), gui::msg::SETFOCUS());
@@ -308,6 +326,12 @@ Value VNTYPEWINDOW::TBVALIDATERECORD(rt::Args) {
     if (!rt::alltrim(text("ODCMVTACISNO")).empty() && rt::alltrim(text("ODCMVTACNAME")).empty()) {
         rt::send(ctl("ODCMVTACISNO"), gui::msg::SETFOCUS());
         return Value("Invalid Master Account");
+    }
+    const std::string block = text("ODCMVTWBLOCK");
+    if (std::string why = code_block_refusal(block); !why.empty()) {
+        rt::send(ctl("ODCMVTWBLOCK"), gui::msg::SETFOCUS());
+        // Told once: the field itself has just refused this text.
+        return Value(refused_block_ == block ? std::string("INVALID_NOMESSAGE") : why);
     }
     return Value("");
 }
@@ -355,6 +379,7 @@ const rt::Class& VNTYPEWINDOW::static_class() {
             .access("GLOBALSRNM", std::function<Value(F&)>([](F& f) { return Value(f.GLOBALSRNM()); }))
             .method("TBValid_MVTNAME", &F::TBVALID_MVTNAME)
             .method("TBValid_MVTSERIES", &F::TBVALID_MVTSERIES)
+            .method("TBValid_MVTWBLOCK", &F::TBVALID_MVTWBLOCK)
             .method("TbSLEValid_MVTACISNO", &F::TBSLEVALID_MVTACISNO)
             .method("TbSLEValid_MVTACNAME", &F::TBSLEVALID_MVTACNAME)
             .method("TBDEL", &F::TBDEL_)

@@ -7,6 +7,7 @@
 // master account is fixed once vouchers of the type exist.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "accounts/windows/masters/masterkeys.h"
@@ -34,6 +35,7 @@ public:
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
     rt::Value TBVALID_MVTNAME(rt::Args a);
     rt::Value TBVALID_MVTSERIES(rt::Args a);
+    rt::Value TBVALID_MVTWBLOCK(rt::Args a);
     rt::Value TBSLEVALID_MVTACISNO(rt::Args a);
     rt::Value TBSLEVALID_MVTACNAME(rt::Args a);
     // Disables "Debit Master A/c" of a stored type that has vouchers.
@@ -45,6 +47,10 @@ public:
 private:
     rt::Value ctl(const char* member);
     std::string text(const char* member);
+    // The refusal of a Code Block text, "" when it compiles or is empty.
+    std::string code_block_refusal(const std::string& block);
+    // The Code Block text its field refused last, if it did.
+    std::optional<std::string> refused_block_;
     void put(const char* member, const rt::Value& v);
     void enable(const char* member, bool on);
     // The master-account box after the account edit was left.
