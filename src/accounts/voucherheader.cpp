@@ -89,28 +89,8 @@ bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
 }
 
 int drop_blank(DBFSERVER& h) {
-    tables::accounts::KeepOrder keep(h);
     h.refresh();
-    h.lib_setorder(Value("VH_SR"));
-    const std::string blank(9, ' ');
-    std::vector<long> rows;
-    h.seek(Value(blank), true);
-    for (; !h.eof() && field_text(h, "VHVTSERIES"_sym) + field_text(h, "VHNO"_sym) == blank; h.skip(1)) {
-        const Value date = h.get("VHDATE"_sym);
-        if ((!date.is_date() || date.date_value() == 0) && tables::num(h.get("VHAMOUNT"_sym)) == 0 &&
-            rt::alltrim(field_text(h, "VHACISNO"_sym)).empty())
-            rows.push_back(h.recno());
-    }
-    int dropped = 0;
-    for (long rec : rows) {
-        h.go_to(rec);
-        // A row its appender still holds is being written now.
-        if (!h.rlock_current()) continue;
-        h.delete_record();
-        h.COMMITANDUNLOCK();
-        ++dropped;
-    }
-    return dropped;
+    return drop_unkeyed_rows(h, "VH_SR", std::string(9, ' '), {"VHVTSERIES", "VHNO"});
 }
 
 }  // namespace accounts::headers

@@ -37,8 +37,8 @@ bool put(DBFSERVER& h, const PostVoucher& v, bool locked = false);
 // could not be had.
 bool drop(DBFSERVER& h, const std::string& series, const std::string& number);
 // The rows a writer killed between appending a row and keying it left
-// blank (no series, no number, no date), when no live writer holds them;
-// the number removed.
+// without series and number, when no live writer holds them
+// (drop_unkeyed_rows); the number removed.
 int drop_blank(DBFSERVER& h);
 
 }  // namespace headers

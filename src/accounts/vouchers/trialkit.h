@@ -500,22 +500,22 @@ struct Reference {
     std::string before, after;
 };
 
-// The count of writes the trial's write makes uncut from the books before
-// it, in a child.
-inline long writes_of(const Trial& t, const Reference& r) {
+// A count the trial's write makes uncut from the books before it, in a
+// child: `watch` starts the counting there, `counted` reads it at the end.
+template <typename Watch, typename Counted>
+long counted_in_child(const Trial& t, const Reference& r, Watch watch, Counted counted) {
     copy_folder(r.before_dir, folder());
     int out[2];
     if (::pipe(out) != 0) return 0;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(out[0]);
-        writefault::arm(folder(), 0, writefault::Mode::Count);
+        watch();
         try {
             run(t);
         } catch (...) {
         }
-        const long n = writefault::writes();
-        writefault::disarm();
+        const long n = counted();
         ::_exit(::write(out[1], &n, sizeof n) == static_cast<ssize_t>(sizeof n) ? 0 : 1);
     }
     ::close(out[1]);
@@ -527,36 +527,31 @@ inline long writes_of(const Trial& t, const Reference& r) {
     return n;
 }
 
-// The count of steps the voucher writer names in the trial's write uncut
-// from the books before it, in a child.
+// The count of writes the trial's write makes.
+inline long writes_of(const Trial& t, const Reference& r) {
+    return counted_in_child(
+        t, r, [] { writefault::arm(folder(), 0, writefault::Mode::Count); },
+        [] {
+            const long n = writefault::writes();
+            writefault::disarm();
+            return n;
+        });
+}
+
+// The count of steps the voucher writer names in the trial's write.
 inline long& steps_counted() {
     static long n = 0;
     return n;
 }
 inline void count_step(const char*) { ++steps_counted(); }
 inline long steps_of(const Trial& t, const Reference& r) {
-    copy_folder(r.before_dir, folder());
-    int out[2];
-    if (::pipe(out) != 0) return 0;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(out[0]);
-        steps_counted() = 0;
-        tables::accounts::watch_steps(count_step);
-        try {
-            run(t);
-        } catch (...) {
-        }
-        const long n = steps_counted();
-        ::_exit(::write(out[1], &n, sizeof n) == static_cast<ssize_t>(sizeof n) ? 0 : 1);
-    }
-    ::close(out[1]);
-    long n = 0;
-    if (::read(out[0], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) n = 0;
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return n;
+    return counted_in_child(
+        t, r,
+        [] {
+            steps_counted() = 0;
+            tables::accounts::watch_steps(count_step);
+        },
+        [] { return steps_counted(); });
 }
 
 // Makes the books before the trial in the default folder (a company built
