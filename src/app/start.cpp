@@ -18,6 +18,7 @@
 #include "accounts/windows/vouchers/commands.h"
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "admin/curpcompany.h"
+#include "admin/corruption/windows/register.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
 #include "app/companytools.h"
@@ -401,6 +402,7 @@ void register_start() {
         ui::set_panel_slots(&GOKNMAINOPTIONWIN, &GOQXMAINOPTIONWIN);
         util::set_second_panel_slot(&GOQXMAINOPTIONWIN);
         admin_windows::register_classes();
+        corruption_windows::register_classes();
         accounts_windows::register_classes();
         reports_windows::register_classes();
         formats_windows::register_classes();

@@ -1,0 +1,331 @@
+#include "admin/corruption/windows/corwindow.h"
+
+#include "admin/corruption/scans.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace CORWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCPBFILES", "TBPUSHBUTTON", ControlKind::PushButton, "S&elect Files", {8, 0, 56, 16}},
+    {101, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {112, 251, 34, 15}, 0, "Select"},
+    {102, "ODCCORBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 18, 496, 229}},
+    {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {380, 251, 34, 15}, 0, "Cancel"},
+    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Remove Corruption", {296, 251, 80, 15}, 0, "ok"},
+    {105, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {244, 251, 51, 15}, 0,
+     "Deselect All"},
+    {106, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {196, 251, 46, 15}, 0,
+     "Invert All"},
+    {107, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {148, 251, 46, 15}, 0,
+     "Select All"},
+};
+constexpr ui::WindowDecl kWindow{"CorWindow", {0, 0, 504, 270}, "Check Corruption", {"MS Shell Dlg", 8}, kControls};
+
+constexpr ui::ColumnDecl kColumns[] = {
+    {"", "SELECTED", 3},  {"File Name", "TABLE", 10}, {"Code", "CODE1", 10},
+    {"Name", "NAME1", 25}, {"Remarks", "REMARK", 40}, {"", "RECNO", 0},
+};
+
+// One table of the file list.
+struct Table {
+    const char* name;
+    bool prefixed;
+    const char* order;
+    const char* status;
+};
+constexpr Table kTables[] = {
+    {"PRODUCT", true, "PD_CD", "Checking Corruption in Product , Please Wait...."},
+    {"BATCH", true, "BH_PB", "Checking Corruption in Batch , Please Wait...."},
+    {"CUSTOMER", true, "CU_CD", "Checking Corruption in Customer , Please Wait...."},
+    {"SUPPLIER", true, "SU_CD", "Checking Corruption in Supplier , Please Wait...."},
+    {"STOCK", true, "ST_NO", "Checking Corruption in Stock , Please Wait...."},
+    {"CRDRDTL", true, "CD_NO", "Checking Corruption in CrdrDtl , Please Wait...."},
+    {"CR2DTL", true, "CD2_NO", "Checking Corruption in Cr2Dtl , Please Wait...."},
+    {"CRDRHDR", true, "CH_NO", "Checking Corruption in Crdrhdr , Please Wait...."},
+    {"CR2HDR", true, "CH2_NO", "Checking Corruption in Cr2hdr , Please Wait...."},
+    {"CMHDR", true, "CM_NO", "Checking Corruption in cmhdr , Please Wait...."},
+    {"SIHDR", true, "SI_NO", "Checking Corruption in Sihdr , Please Wait...."},
+    {"TOHDR", true, "TO_NO", "Checking Corruption in Tohdr, Please Wait...."},
+    {"SI2HDR", true, "S2_NO", "Checking Corruption in Si2hdr , Please Wait...."},
+    {"PIHDR", true, "PI_NO", "Checking Corruption in Pihdr , Please Wait...."},
+    {"TIHDR", true, "TI_NO", "Checking Corruption in Tihdr , Please Wait...."},
+    {"PKHDR", true, "PH_NO", "Checking Corruption in Pkhdr , Please Wait...."},
+    {"PACKING", true, "PK_NO", "Checking Corruption in Packing , Please Wait...."},
+    {"CHLNHDR", true, "LH_NO", "Checking Corruption in Chlnhdr , Please Wait...."},
+    {"ACCOUNT", false, "AC_SR", "Checking Corruption in Account , Please Wait...."},
+    {"GRLEDGER", false, "GL_SR", "Checking Corruption in Grledger , Please Wait...."},
+    {"VHEADER", false, "VH_SR", "Checking Corruption in Vheader , Please Wait...."},
+    {"GLPART", false, "GP_SR", "Checking Corruption in GlPart , Please Wait...."},
+    {"LINK", false, "LINK_SR", "Checking Corruption in Link , Please Wait...."},
+};
+constexpr size_t kCount = sizeof kTables / sizeof kTables[0];
+
+}  // namespace CORWINDOW_decl
+
+namespace corwindow_cpp {
+
+using namespace CORWINDOW_decl;
+
+// The scan of table i of the file list.
+bool scan(size_t i, DBFSERVER& t, std::string& text, rt::Array& rows) {
+    using namespace corruption;
+    switch (i) {
+        case 0: return CHECKCORRUPTIONINPRODUCT(t, text, rows);
+        case 1: return CHECKCORRUPTIONINBATCH(t, text, rows);
+        case 2: return CHECKCORRUPTIONINCUSTOMER(t, text, rows);
+        case 3: return CHECKCORRUPTIONINSUPPLIER(t, text, rows);
+        case 4: return CHECKCORRUPTIONINSTOCK(t, text, rows);
+        case 5: return CHECKCORRUPTIONINCRDRDTL(t, text, rows, 1);
+        case 6: return CHECKCORRUPTIONINCRDRDTL(t, text, rows, 2);
+        case 7: return CHECKCORRUPTIONINCRDRHDR(t, text, rows, 1);
+        case 8: return CHECKCORRUPTIONINCRDRHDR(t, text, rows, 2);
+        case 9: return CHECKCORRUPTIONINSALES(t, text, true, rows, 1);
+        case 10: return CHECKCORRUPTIONINSALES(t, text, false, rows, 2);
+        case 11: return CHECKCORRUPTIONINSALES(t, text, false, rows, 3);
+        case 12: return CHECKCORRUPTIONINSALES(t, text, false, rows, 4);
+        case 13: return CHECKCORRUPTIONINPURCHASE(t, text, rows, 1);
+        case 14: return CHECKCORRUPTIONINPURCHASE(t, text, rows, 2);
+        case 15: return CHECKCORRUPTIONINPACKINGHDR(t, text, rows);
+        case 16: return CHECKCORRUPTIONINPACKINGDTL(t, text, rows);
+        case 17: return CHECKCORRUPTIONINCHLNHDR(t, text, rows);
+        case 18: return CHECKCORRUPTIONINACCOUNT(t, text, rows);
+        case 19: return CHECKCORRUPTIONINGRLEDGER(t, text, rows);
+        case 20: return CHECKCORRUPTIONINVHEADER(t, text, rows);
+        case 21: return CHECKCORRUPTIONINGLPART(t, text, rows);
+        default: return CHECKCORRUPTIONINLINK(t, text, rows);
+    }
+}
+
+DBFSERVER* table_at(const rt::Array& tables, size_t i) {
+    const Value& v = tables.get(i + 1);
+    auto* t = v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr;
+    return t && t->used() ? t : nullptr;
+}
+
+// The current principal's file prefix: none without principals or for
+// principal 1.
+std::string principal_prefix() {
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, "PCOMP"_sym)));
+    return code.empty() || code == "1" ? std::string() : code;
+}
+
+void status(const std::string& text) { tables::send_status(text, 4); }
+
+}  // namespace corwindow_cpp
+using namespace corwindow_cpp;
+
+Value CORWINDOW::INIT(rt::Args a) {
+    begin(CORWINDOW_decl::kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* b : {"OCCPBFILES", "OCCPBSELECT", "OCCPBEXIT", "OCCPBOK", "OCCPBDESELECTALL", "OCCPBINVERTALL",
+                          "OCCPBSELECTALL"})
+        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
+    finish(CORWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value CORWINDOW::POSTINIT(rt::Args a) {
+    TABLES = rt::Array();
+    for (const Table& t : kTables) {
+        rt::Ref<DBFSERVER> s = tables::open_table(
+            rt::Symbol(t.name), {Value(), Value(), Value(), Value(), Value(t.order), Value(), Value(), Value(true)});
+        if (s && s->used()) s->go_top();
+        TABLES.add(s ? Value(s) : Value());
+    }
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value CORWINDOW::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+bool CORWINDOW::PBFILES() {
+    rt::Ref<CORWINDOW> keep(this);
+    const std::string prefix = principal_prefix();
+    rt::Array shown, rows;
+    for (const Table& t : kTables) {
+        const std::string p = t.prefixed ? prefix : std::string();
+        shown.add(Value(rt::Array{Value(p + t.name)}));
+        rows.add(Value(rt::Array{Value(t.name), Value(true), Value(p)}));
+    }
+    // The list opens at this window's right edge.
+    int width = 0;
+    if (rt::is_access(*this, gui::msg::SIZE())) width = gui::to_size(rt::access(*this, gui::msg::SIZE())).width;
+    if (util::ui().select_rows_at(Value(this), shown, rows, "Select Files ", gui::make_point({width, 0}), 20, 20)) {
+        FILELISTARRAY = Value(shown);
+        FILELISTRNGARRAY = Value(rows);
+    }
+    rt::Array findings;
+    const rt::Array chosen = FILELISTRNGARRAY.is_array() ? FILELISTRNGARRAY.array_value() : rt::Array();
+    for (size_t r = 1; r <= chosen.size(); ++r) {
+        const rt::Array row = chosen.get(r).array_value();
+        if (!rt::is_true(row.get(2))) continue;
+        const std::string name = rt::alltrim(rt::string_or_empty(row.get(1)));
+        for (size_t i = 0; i < kCount; ++i) {
+            if (name != kTables[i].name) continue;
+            DBFSERVER* t = table_at(TABLES, i);
+            if (!t) break;
+            status(kTables[i].status);
+            t->go_top();
+            std::string text;
+            scan(i, *t, text, findings);
+            break;
+        }
+    }
+    status("");
+    RECARRAY = Value(findings);
+    rt::Array structure{Value(rt::Array{Value("SELECTED"), Value("L"), Value(1), Value(0)}),
+                        Value(rt::Array{Value("TABLE"), Value("C"), Value(10), Value(0)}),
+                        Value(rt::Array{Value("CODE1"), Value("C"), Value(10), Value(0)}),
+                        Value(rt::Array{Value("NAME1"), Value("C"), Value(40), Value(0)}),
+                        Value(rt::Array{Value("REMARK"), Value("C"), Value(100), Value(0)}),
+                        Value(rt::Array{Value("RECNO"), Value("N"), Value(10), Value(0)})};
+    OGRIDSERVER = Value(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), RECARRAY}));
+    const Value grid = ui::control(*this, "ODCCORBROWSER"_sym);
+    if (grid.is_object()) {
+        ui::use_columns(grid, OGRIDSERVER, CORWINDOW_decl::kColumns);
+        rt::try_send(grid, gui::msg::SETFOCUS());
+    }
+    if (findings.size() == 0) {
+        util::ui().info_box(GOMAINWINDOW, "Information", "No Corruption Found");
+        if (alive()) rt::send(*this, gui::msg::DESTROY());
+    }
+    return true;
+}
+
+void CORWINDOW::refresh_grid() {
+    const Value grid = ui::control(*this, "ODCCORBROWSER"_sym);
+    if (grid.is_object()) rt::try_send(grid, "REFRESH"_sym);
+}
+
+void CORWINDOW::set_all(int how) {
+    if (!RECARRAY.is_array()) return;
+    rt::Array rows = RECARRAY.array_value();
+    for (size_t i = 1; i <= rows.size(); ++i) {
+        rt::Array row = rows.get(i).array_value();
+        row.at(1) = Value(how < 0 ? !rt::is_true(row.get(1)) : how > 0);
+    }
+    refresh_grid();
+}
+
+bool CORWINDOW::PBSELECT() {
+    if (!OGRIDSERVER.is_object() || !RECARRAY.is_array()) return true;
+    const long n = static_cast<long>(tables::num(rt::access(OGRIDSERVER, dbf::msg::RECNO())));
+    rt::Array rows = RECARRAY.array_value();
+    if (n >= 1 && static_cast<size_t>(n) <= rows.size()) {
+        rt::Array row = rows.get(static_cast<size_t>(n)).array_value();
+        row.at(1) = Value(!rt::is_true(row.get(1)));
+    }
+    refresh_grid();
+    return true;
+}
+
+bool CORWINDOW::PBSELECTALL() {
+    set_all(1);
+    return true;
+}
+bool CORWINDOW::PBDESELECTALL() {
+    set_all(0);
+    return true;
+}
+bool CORWINDOW::PBINVERTALL() {
+    set_all(-1);
+    return true;
+}
+
+Value CORWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(PBSELECT()); }
+
+bool CORWINDOW::PBOK() {
+    if (!RECARRAY.is_array()) return true;
+    const rt::Array rows = RECARRAY.array_value();
+    long deleted = 0, held = 0;
+    for (size_t r = 1; r <= rows.size(); ++r) {
+        const rt::Array row = rows.get(r).array_value();
+        if (!rt::is_true(row.get(1))) continue;
+        status("Removeing Corruption , Please Wait....");
+        const std::string name = rt::alltrim(rt::string_or_empty(row.get(2)));
+        const long record = static_cast<long>(tables::num(row.get(6)));
+        for (size_t i = 0; i < kCount; ++i) {
+            if (name != kTables[i].name) continue;
+            DBFSERVER* t = table_at(TABLES, i);
+            if (!t || record <= 0) break;
+            t->go_to(record);
+            if (t->eof()) break;
+            if (t->RECLOCK(Value(1))) {
+                t->delete_record();
+                t->COMMITANDUNLOCK();
+                ++deleted;
+            } else {
+                ++held;
+            }
+            break;
+        }
+    }
+    status("");
+    std::string text = std::to_string(deleted) + " record(s) marked deleted.";
+    if (held) text += "\r\n" + std::to_string(held) + " record(s) in use by another user were left.";
+    util::ui().info_box(Value(this), "Check Corruption", text);
+    return true;
+}
+
+bool CORWINDOW::PBEXIT() {
+    rt::Ref<CORWINDOW> keep(this);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    return false;
+}
+
+Value CORWINDOW::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYUP(e);
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_SHIFT) && alive())
+        PBEXIT();
+    return r;
+}
+
+Value CORWINDOW::DESTROY(rt::Args a) {
+    for (size_t i = 0; i < kCount; ++i)
+        if (DBFSERVER* t = table_at(TABLES, i)) t->CLOSE();
+    TABLES = rt::Array();
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& CORWINDOW::static_class() {
+    using W = CORWINDOW;
+    static const rt::Class& c = ui::window_class<W>("CORWINDOW", ui::TBDATAWINDOW::static_class(), CORWINDOW_decl::kWindow)
+                                    .ivar("FILELISTARRAY", &W::FILELISTARRAY)
+                                    .ivar("FILELISTRNGARRAY", &W::FILELISTRNGARRAY)
+                                    .ivar("RECARRAY", &W::RECARRAY)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .method("PBFILES", &W::PBFILES)
+                                    .method("PBSELECT", &W::PBSELECT)
+                                    .method("PBSELECTALL", &W::PBSELECTALL)
+                                    .method("PBDESELECTALL", &W::PBDESELECTALL)
+                                    .method("PBINVERTALL", &W::PBINVERTALL)
+                                    .method("PBOK", &W::PBOK)
+                                    .method("PBEXIT", &W::PBEXIT)
+                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+                                    .build();
+    return c;
+}

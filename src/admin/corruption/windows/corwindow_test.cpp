@@ -1,0 +1,91 @@
+// The check window over a company's tables: the chosen tables scanned, the
+// findings listed with their ticks, the ticks set and cleared, the ticked
+// records marked deleted and counted, and a check that finds nothing closing
+// the window.
+#include <gtest/gtest.h>
+
+#include "admin/corruption/windows/corwindow.h"
+#include "admin/corruption/windows/register.h"
+#include "tables/testkit.h"
+
+namespace {
+
+using namespace tablestest;
+
+class CorWindow : public TablesFixture {
+protected:
+    void SetUp() override {
+        TablesFixture::SetUp();
+        corruption_windows::register_classes();
+        check("PRODUCT");
+        check("ACCOUNT");
+        append_rows("PRODUCT.DBF", {{{"PDCODE", Value("P1")}, {"PDNAME", Value("ANACIN")}},
+                                    {{"PDCODE", Value("")}, {"PDNAME", Value("NO CODE")}},
+                                    {{"PDCODE", Value("P3")}, {"PDNAME", Value("")}},
+                                    {{"PDCODE", Value("P4")}, {"PDNAME", Value("DISPRIN")}}});
+        append_rows("ACCOUNT.DBF", {{{"ACISNO", Value("")}, {"ACNAME", Value("SUSPENSE")}}});
+    }
+    rt::Ref<CORWINDOW> window() {
+        auto w = rt::ref_cast<CORWINDOW>(rt::create("CORWINDOW"_sym, {Value()}));
+        EXPECT_TRUE(w);
+        return w;
+    }
+    // Each finding row as "TABLE:record:tick".
+    static Texts findings(CORWINDOW& w) {
+        Texts out;
+        const rt::Array rows = w.RECARRAY.array_value();
+        for (size_t i = 1; i <= rows.size(); ++i) {
+            const rt::Array r = rows.get(i).array_value();
+            out.push_back(rt::string_or_empty(r.get(2)) + ":" + std::to_string(r.get(6).as_int()) + ":" +
+                          (rt::is_true(r.get(1)) ? "T" : "F"));
+        }
+        return out;
+    }
+    Texts live_products() {
+        auto t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(dir.win() + "PRODUCT.DBF")}));
+        Texts out;
+        for (t->go_top(); !t->eof(); t->skip(1)) out.push_back(shown(t->get("PDNAME"_sym)));
+        t->CLOSE();
+        return out;
+    }
+};
+
+TEST_F(CorWindow, TheChosenTablesAreScannedAndTheTickedFindingsRemoved) {
+    size_t offered = 0;
+    ui.on_select = [&](const rt::Array& choices, const rt::Array& rows) {
+        offered = choices.size();
+        for (size_t i = 1; i <= rows.size(); ++i) EXPECT_TRUE(rt::is_true(rows.get(i).array_value().get(2)));
+        return true;
+    };
+    auto w = window();
+    EXPECT_TRUE(w->PBFILES());
+    EXPECT_EQ(offered, 23u);
+    EXPECT_EQ(findings(*w), (Texts{"PRODUCT:2:T", "PRODUCT:3:T", "ACCOUNT:1:T"}));
+    w->PBINVERTALL();
+    EXPECT_EQ(findings(*w), (Texts{"PRODUCT:2:F", "PRODUCT:3:F", "ACCOUNT:1:F"}));
+    w->PBSELECT();  // the grid's first row
+    EXPECT_EQ(findings(*w), (Texts{"PRODUCT:2:T", "PRODUCT:3:F", "ACCOUNT:1:F"}));
+    EXPECT_TRUE(w->PBOK());
+    EXPECT_EQ(live_products(), (Texts{"ANACIN", "", "DISPRIN"}));
+    EXPECT_EQ(ui.shown.back().text, "1 record(s) marked deleted.");
+    w->PBSELECTALL();
+    w->PBDESELECTALL();
+    EXPECT_EQ(findings(*w), (Texts{"PRODUCT:2:F", "PRODUCT:3:F", "ACCOUNT:1:F"}));
+    w->PBEXIT();
+}
+
+TEST_F(CorWindow, NoTableChosenEndsInNoCorruptionFoundAndTheWindowCloses) {
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (size_t i = 1; i <= rows.size(); ++i) rows.get(i).array_value().at(2) = Value(false);
+        return true;
+    };
+    auto w = window();
+    w->PBFILES();
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().caption, "Information");
+    EXPECT_EQ(ui.shown.back().text, "No Corruption Found");
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(live_products().size(), 4u);
+}
+
+}  // namespace
