@@ -57,8 +57,13 @@ protected:
 
 TEST_F(Corruption, TheCharacterTestCountsEveryCodeOutsideTheBlankToTheTilde) {
     const std::pair<std::string, bool> cases[] = {
-        {"", false},        {"A~ z", false},         {"AB\tC", true},       {std::string("A\x7f"), true},
-        {"\xa0", true},     {std::string("\xc8"), true}, {"PARACETAMOL 500", false},
+        {"", false},
+        {"A~ z", false},
+        {"AB\tC", true},
+        {std::string("A\x7f"), true},
+        {"\xa0", true},
+        {std::string("\xc8"), true},
+        {"PARACETAMOL 500", false},
     };
     for (const auto& [text, bad] : cases) EXPECT_EQ(CHECKSTRCURR(text), bad) << text;
 }
@@ -66,15 +71,26 @@ TEST_F(Corruption, TheCharacterTestCountsEveryCodeOutsideTheBlankToTheTilde) {
 TEST_F(Corruption, ACustomerIsReportedOnceByItsFirstDamageAndTheSupplierLineStartsWithItsName) {
     check("CUSTOMER");
     check("SUPPLIER");
-    append_rows("CUSTOMER.DBF",
-                {{{"CUCODE", Value("C001")}, {"CUNAME", Value("MEHTA MEDICALS")}, {"CUADDRESS1", Value("MG ROAD")},
-                  {"CUADDRESS2", Value("NEAR BUS STAND")}, {"CUSTATION", Value("PUNE")}},
-                 {{"CUCODE", Value("C\t02")}, {"CUNAME", Value(std::string("SHAH \xc8 SONS"))},
-                  {"CUADDRESS1", Value("STATION ROAD")}, {"CUADDRESS2", Value("WARD 4")}, {"CUSTATION", Value("NASIK")}},
-                 {{"CUCODE", Value("C003")}, {"CUNAME", Value("")}, {"CUADDRESS1", Value("X")},
-                  {"CUADDRESS2", Value("Y")}, {"CUSTATION", Value("Z")}}});
-    append_rows("SUPPLIER.DBF", {{{"SUCODE", Value("S\t01")}, {"SUNAME", Value(std::string("ALPHA \xc8 PHARMA"))},
-                                  {"SUADDRESS1", Value("A")}, {"SUADDRESS2", Value("B")}, {"SUSTATION", Value("C")}}});
+    append_rows("CUSTOMER.DBF", {{{"CUCODE", Value("C001")},
+                                  {"CUNAME", Value("MEHTA MEDICALS")},
+                                  {"CUADDRESS1", Value("MG ROAD")},
+                                  {"CUADDRESS2", Value("NEAR BUS STAND")},
+                                  {"CUSTATION", Value("PUNE")}},
+                                 {{"CUCODE", Value("C\t02")},
+                                  {"CUNAME", Value(std::string("SHAH \xc8 SONS"))},
+                                  {"CUADDRESS1", Value("STATION ROAD")},
+                                  {"CUADDRESS2", Value("WARD 4")},
+                                  {"CUSTATION", Value("NASIK")}},
+                                 {{"CUCODE", Value("C003")},
+                                  {"CUNAME", Value("")},
+                                  {"CUADDRESS1", Value("X")},
+                                  {"CUADDRESS2", Value("Y")},
+                                  {"CUSTATION", Value("Z")}}});
+    append_rows("SUPPLIER.DBF", {{{"SUCODE", Value("S\t01")},
+                                  {"SUNAME", Value(std::string("ALPHA \xc8 PHARMA"))},
+                                  {"SUADDRESS1", Value("A")},
+                                  {"SUADDRESS2", Value("B")},
+                                  {"SUSTATION", Value("C")}}});
     auto cu = open("CUSTOMER", Value(true), Value(0));
     cu->go_top();
     std::string text;
@@ -108,20 +124,47 @@ TEST_F(Corruption, ACustomerIsReportedOnceByItsFirstDamageAndTheSupplierLineStar
 TEST_F(Corruption, StockLinesAreJudgedByTheirFirstFailingTest) {
     const Value day = date(2026, 4, 2);
     stock_table({
-        {{"STSR", Value("S")}, {"STSEQNO", Value(12)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
-         {"STBHNO", Value("")}, {"STQTYIN", Value(0)}},  // blank batch, nothing in: not reported
-        {{"STSR", Value("S")}, {"STSEQNO", Value(13)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
-         {"STBHNO", Value("")}, {"STQTYIN", Value(5)}},
-        {{"STSR", Value("7")}, {"STSEQNO", Value(14)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
-         {"STBHNO", Value("B1")}, {"STQTYIN", Value(1)}},
-        {{"STSR", Value("{")}, {"STSEQNO", Value(15)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
-         {"STBHNO", Value("B1")}, {"STQTYIN", Value(1)}},
-        {{"STSR", Value("")}, {"STSEQNO", Value(16)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
-         {"STBHNO", Value("B1")}, {"STQTYIN", Value(0)}},
-        {{"STSR", Value("P")}, {"STSEQNO", Value(17)}, {"STPDCODE", Value("P1")}, {"STBHNO", Value("B1")},
+        {{"STSR", Value("S")},
+         {"STSEQNO", Value(12)},
+         {"STDATE", day},
+         {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("")},
+         {"STQTYIN", Value(0)}},  // blank batch, nothing in: not reported
+        {{"STSR", Value("S")},
+         {"STSEQNO", Value(13)},
+         {"STDATE", day},
+         {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("")},
+         {"STQTYIN", Value(5)}},
+        {{"STSR", Value("7")},
+         {"STSEQNO", Value(14)},
+         {"STDATE", day},
+         {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("B1")},
+         {"STQTYIN", Value(1)}},
+        {{"STSR", Value("{")},
+         {"STSEQNO", Value(15)},
+         {"STDATE", day},
+         {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("B1")},
+         {"STQTYIN", Value(1)}},
+        {{"STSR", Value("")},
+         {"STSEQNO", Value(16)},
+         {"STDATE", day},
+         {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("B1")},
+         {"STQTYIN", Value(0)}},
+        {{"STSR", Value("P")},
+         {"STSEQNO", Value(17)},
+         {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("B1")},
          {"STQTYIN", Value(0)}},  // no date
-        {{"STSR", Value("P")}, {"STSEQNO", Value(18)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
-         {"STBHNO", Value("B1")}, {"STQTYIN", Value(3)}},
+        {{"STSR", Value("P")},
+         {"STSEQNO", Value(18)},
+         {"STDATE", day},
+         {"STPDCODE", Value("P1")},
+         {"STBHNO", Value("B1")},
+         {"STQTYIN", Value(3)}},
     });
     auto t = plain("STOCK.DBF");
     std::string text;
@@ -133,15 +176,20 @@ TEST_F(Corruption, StockLinesAreJudgedByTheirFirstFailingTest) {
               "\r\n714 Stsr not proper\r\n{15 Stsr not proper\r\n 16 Stsr not proper\r\nP17 StDate Not Proper"
               "\r\nCorruption in Stock");
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(row(rows, 1), "T|STOCK|S13|P1    |Length of stsr or StSeqno or stdate or stpdcode or stbhno or STQtyin "
-                            "May be zero|2");
+    EXPECT_EQ(row(rows, 1),
+              "T|STOCK|S13|P1    |Length of stsr or StSeqno or stdate or stpdcode or stbhno or STQtyin "
+              "May be zero|2");
     EXPECT_EQ(row(rows, 5), "T|STOCK|P17|P1    |StDate Not Proper|6");
 }
 
 TEST_F(Corruption, CleanTablesAndTablesAtTheirEndAnswerOnlyTheCleanHeading) {
     const Value day = date(2026, 4, 2);
-    stock_table({{{"STSR", Value("S")}, {"STSEQNO", Value(1)}, {"STDATE", day}, {"STPDCODE", Value("P1")},
-                  {"STBHNO", Value("B1")}, {"STQTYIN", Value(2)}}});
+    stock_table({{{"STSR", Value("S")},
+                  {"STSEQNO", Value(1)},
+                  {"STDATE", day},
+                  {"STPDCODE", Value("P1")},
+                  {"STBHNO", Value("B1")},
+                  {"STQTYIN", Value(2)}}});
     auto t = plain("STOCK.DBF");
     std::string text;
     rt::Array rows;
@@ -155,23 +203,30 @@ TEST_F(Corruption, CleanTablesAndTablesAtTheirEndAnswerOnlyTheCleanHeading) {
 }
 
 TEST_F(Corruption, TheInvoiceLayoutUnderTheCashMemoKindWritesLinesButNoRows) {
-    old_table("SIHDR.DBF", {"SINO N 6 0", "SICASHCR C 1 0", "SIDATE D 8 0", "SISTOCKIST C 6 0"},
-              {{{"SINO", Value(41)}, {"SICASHCR", Value("")}, {"SIDATE", date(2026, 4, 2)},
-                {"SISTOCKIST", Value("C001")}},
-               {{"SINO", Value(42)}, {"SICASHCR", Value("C")}, {"SIDATE", date(2026, 4, 2)},
-                {"SISTOCKIST", Value("C\x01" "01")}}});
+    old_table(
+        "SIHDR.DBF", {"SINO N 6 0", "SICASHCR C 1 0", "SIDATE D 8 0", "SISTOCKIST C 6 0"},
+        {{{"SINO", Value(41)}, {"SICASHCR", Value("")}, {"SIDATE", date(2026, 4, 2)}, {"SISTOCKIST", Value("C001")}},
+         {{"SINO", Value(42)},
+          {"SICASHCR", Value("C")},
+          {"SIDATE", date(2026, 4, 2)},
+          {"SISTOCKIST", Value("C\x01"
+                               "01")}}});
     std::string text;
     rt::Array rows;
     auto t = plain("SIHDR.DBF");
     EXPECT_TRUE(CHECKCORRUPTIONINSALES(*t, text, false, rows, 1));
-    EXPECT_EQ(text, "\r\n41 Length of SINO or SISTOCKIST or SIdate or SICASHCR  May be zero\r\nC\x01" "01 SISTOCKIST may "
-                    "not Proper\r\nCorruption in Sales Invoice");
+    EXPECT_EQ(text,
+              "\r\n41 Length of SINO or SISTOCKIST or SIdate or SICASHCR  May be zero\r\nC\x01"
+              "01 SISTOCKIST may "
+              "not Proper\r\nCorruption in Sales Invoice");
     EXPECT_EQ(rows.size(), 0u);
     t->go_top();
     text.clear();
     EXPECT_TRUE(CHECKCORRUPTIONINSALES(*t, text, false, rows, 3));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(row(rows, 2), "T|TOHDR|O42|C\x01" "01|SISTOCKIST may not Proper|2");
+    EXPECT_EQ(row(rows, 2),
+              "T|TOHDR|O42|C\x01"
+              "01|SISTOCKIST may not Proper|2");
     t->CLOSE();
 }
 
@@ -180,16 +235,43 @@ TEST_F(Corruption, TheSecondEditionsDocumentsAreCheckedAgainstTheirMasters) {
     old_table("C_STOCK.DBF",
               {"STSR C 1 0", "STSEQSR C 2 0", "STSEQNO N 6 0", "STDATE D 8 0", "PDCD C 6 0", "BHNO C 10 0",
                "TXCD C 3 0", "STISEQSR C 2 0"},
-              {{{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(7)}, {"STDATE", day},
-                {"PDCD", Value("P1")}, {"BHNO", Value("B1")}, {"TXCD", Value("")}, {"STISEQSR", Value("+1")}},
-               {{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(8)}, {"STDATE", day},
-                {"PDCD", Value("P1")}, {"BHNO", Value("B1")}, {"TXCD", Value("")}, {"STISEQSR", Value("1")}},
-               {{"STSR", Value("0")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(9)}, {"STDATE", day},
-                {"PDCD", Value("P1")}, {"BHNO", Value("B1")}, {"TXCD", Value("V5")}},
-               {{"STSR", Value("S")}, {"STSEQSR", Value("A\x05")}, {"STSEQNO", Value(10)}, {"STDATE", day},
-                {"PDCD", Value("P1")}, {"BHNO", Value("B1")}, {"TXCD", Value("V5")}},
-               {{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(11)}, {"STDATE", day},
-                {"PDCD", Value("P9")}, {"BHNO", Value("B1")}, {"TXCD", Value("V5")}}});
+              {{{"STSR", Value("S")},
+                {"STSEQSR", Value("A")},
+                {"STSEQNO", Value(7)},
+                {"STDATE", day},
+                {"PDCD", Value("P1")},
+                {"BHNO", Value("B1")},
+                {"TXCD", Value("")},
+                {"STISEQSR", Value("+1")}},
+               {{"STSR", Value("S")},
+                {"STSEQSR", Value("A")},
+                {"STSEQNO", Value(8)},
+                {"STDATE", day},
+                {"PDCD", Value("P1")},
+                {"BHNO", Value("B1")},
+                {"TXCD", Value("")},
+                {"STISEQSR", Value("1")}},
+               {{"STSR", Value("0")},
+                {"STSEQSR", Value("A")},
+                {"STSEQNO", Value(9)},
+                {"STDATE", day},
+                {"PDCD", Value("P1")},
+                {"BHNO", Value("B1")},
+                {"TXCD", Value("V5")}},
+               {{"STSR", Value("S")},
+                {"STSEQSR", Value("A\x05")},
+                {"STSEQNO", Value(10)},
+                {"STDATE", day},
+                {"PDCD", Value("P1")},
+                {"BHNO", Value("B1")},
+                {"TXCD", Value("V5")}},
+               {{"STSR", Value("S")},
+                {"STSEQSR", Value("A")},
+                {"STSEQNO", Value(11)},
+                {"STDATE", day},
+                {"PDCD", Value("P9")},
+                {"BHNO", Value("B1")},
+                {"TXCD", Value("V5")}}});
     auto t = plain("C_STOCK.DBF");
     std::string text;
     rt::Array rows;
@@ -212,7 +294,11 @@ TEST_F(Corruption, TheSecondEditionsDocumentsAreCheckedAgainstTheirMasters) {
     EXPECT_EQ(text, "\r\nS2 SUPCD Not Found in master\r\nCorruption in Purchase Invoice");
 
     old_table("C_SIHDR.DBF", {"SHSSR C 2 0", "SHINVNO N 6 0", "SHDATE D 8 0", "PATIENT C 20 0"},
-              {{{"SHSSR", Value("S")}, {"SHINVNO", Value(5)}, {"SHDATE", day}, {"PATIENT", Value("\xff\xff" "0042")}},
+              {{{"SHSSR", Value("S")},
+                {"SHINVNO", Value(5)},
+                {"SHDATE", day},
+                {"PATIENT", Value("\xff\xff"
+                                  "0042")}},
                {{"SHSSR", Value("S")}, {"SHINVNO", Value(6)}, {"SHDATE", day}, {"PATIENT", Value("R\xe9KHA")}},
                {{"SHSSR", Value("S")}, {"SHINVNO", Value(0)}, {"SHDATE", day}, {"PATIENT", Value("ANIL")}}});
     t = plain("C_SIHDR.DBF");
@@ -236,8 +322,9 @@ TEST_F(Corruption, AScanByNameHandsTheTextBackAndAppendsToTheCallersArray) {
     }
     t->CLOSE();
     EXPECT_TRUE(found);
-    EXPECT_EQ(rt::string_or_empty(slots[1]), "so far\r\nSUSPENSE Length of ACISNO or ACNAME  May be zero\r\nCorruption "
-                                             "in Account ");
+    EXPECT_EQ(rt::string_or_empty(slots[1]),
+              "so far\r\nSUSPENSE Length of ACISNO or ACNAME  May be zero\r\nCorruption "
+              "in Account ");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(row(rows, 1), "T|ACCOUNT||SUSPENSE|Length of ACISNO or ACNAME  May be zero|2");
 }
@@ -255,8 +342,12 @@ protected:
         old_table("C_STOCK.DBF",
                   {"STSR C 1 0", "STSEQSR C 2 0", "STSEQNO N 6 0", "STDATE D 8 0", "PDCD C 6 0", "BHNO C 10 0",
                    "TXCD C 3 0", "STISEQSR C 2 0"},
-                  {{{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(1)},
-                    {"STDATE", date(2026, 5, 9)}, {"PDCD", Value("P1")}, {"BHNO", Value("B1")},
+                  {{{"STSR", Value("S")},
+                    {"STSEQSR", Value("A")},
+                    {"STSEQNO", Value(1)},
+                    {"STDATE", date(2026, 5, 9)},
+                    {"PDCD", Value("P1")},
+                    {"BHNO", Value("B1")},
                     {"TXCD", Value("V5")}}});
     }
     // The report's lines without the time lines.
@@ -284,24 +375,29 @@ TEST_F(DataCheck, ACleanCompanyIsReportedWithoutAQuestionAndTheIndexFilesAreLeft
     EXPECT_EQ(report(), (Texts{"Checking Corruption Start Time :", "Checking Product", "", "No Corruption in Product",
                                "Checking Batch", "", "Checking Customer", "", "Checking Supplier", "",
                                // empty tables the supplier table comes with: a header and an empty line
-                               "Checking PIHDR", "", "Checking TIHDR", "", "Checking CHLNHDR", "",
-                               "Checking ACCOUNT", "", "No Corruption in Account", "Checking C_STOCK", "",
-                               "No Corruption in Stock", "Checking Corruption End Time :"}));
+                               "Checking PIHDR", "", "Checking TIHDR", "", "Checking CHLNHDR", "", "Checking ACCOUNT",
+                               "", "No Corruption in Account", "Checking C_STOCK", "", "No Corruption in Stock",
+                               "Checking Corruption End Time :"}));
     EXPECT_EQ(read("PRODUCT.CDX"), product_cdx);
     EXPECT_EQ(read("BATCH.CDX"), batch_cdx);
     EXPECT_EQ(ui.progress_caption, "Validating Records . . .");
 }
 
 TEST_F(DataCheck, OneCorruptStockLineAsksAndTheAnswerDecides) {
-    append_rows("C_STOCK.DBF", {{{"STSR", Value("S")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(2)},
-                                 {"STDATE", date(2026, 5, 9)}, {"PDCD", Value("P7")}, {"BHNO", Value("B1")},
+    append_rows("C_STOCK.DBF", {{{"STSR", Value("S")},
+                                 {"STSEQSR", Value("A")},
+                                 {"STSEQNO", Value(2)},
+                                 {"STDATE", date(2026, 5, 9)},
+                                 {"PDCD", Value("P7")},
+                                 {"BHNO", Value("B1")},
                                  {"TXCD", Value("V5")}}});
     ui.yes_no_answers = {false, true};
     EXPECT_TRUE(CHECKCORRUPTION(""));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Corruption Check1");
-    EXPECT_EQ(ui.shown[0].text, "Check Corrution.txt file in your Data Dir\r\nData Of file May Be Corrupted .Do you "
-                                "wish to continue with corrupted data?");
+    EXPECT_EQ(ui.shown[0].text,
+              "Check Corrution.txt file in your Data Dir\r\nData Of file May Be Corrupted .Do you "
+              "wish to continue with corrupted data?");
     std::vector<std::string> lines = report();
     const auto at = std::find(lines.begin(), lines.end(), "Checking C_STOCK");
     ASSERT_NE(at, lines.end());
@@ -315,8 +411,12 @@ TEST_F(DataCheck, APrefixNamesTheFirstEditionsTablesAndAnEmptyProductTableEndsTh
     old_table("2PRODUCT.DBF", {"PDCODE C 6 0"}, {{{"PDCODE", Value("P1")}}});
     old_table("2STOCK.DBF",
               {"STSR C 1 0", "STSEQNO N 6 0", "STDATE D 8 0", "STPDCODE C 6 0", "STBHNO C 10 0", "STQTYIN N 8 0"},
-              {{{"STSR", Value("1")}, {"STSEQNO", Value(3)}, {"STDATE", date(2026, 5, 9)}, {"STPDCODE", Value("P1")},
-                {"STBHNO", Value("B1")}, {"STQTYIN", Value(1)}}});
+              {{{"STSR", Value("1")},
+                {"STSEQNO", Value(3)},
+                {"STDATE", date(2026, 5, 9)},
+                {"STPDCODE", Value("P1")},
+                {"STBHNO", Value("B1")},
+                {"STQTYIN", Value(1)}}});
     stock_table({});  // the unprefixed STOCK.DBF is not the one read
     ui.yes_no_answers = {true};
     EXPECT_FALSE(CHECKCORRUPTION("2"));
@@ -330,7 +430,6 @@ TEST_F(DataCheck, APrefixNamesTheFirstEditionsTablesAndAnEmptyProductTableEndsTh
     EXPECT_FALSE(CHECKCORRUPTION("3"));  // no 3PRODUCT.DBF
     EXPECT_TRUE(read("Corruption.txt").empty());
 }
-
 
 // ---- The removal of ticked records
 

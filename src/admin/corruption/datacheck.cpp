@@ -7,11 +7,11 @@
 #include "admin/corruption/scans.h"
 #include "core/globalconst.h"
 #include "core/tabletools.h"
-#include "util/context.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
 
@@ -104,9 +104,13 @@ bool CHECKCORRUPTION(const std::string& prefix) {
         {"BATCH.DBF", false, "Checking Batch",
          [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINBATCH(t, x, a, &batch_order); }},
         {"CUSTOMER.DBF", true, "Checking Customer",
-         [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCUSTOMER(t, x, a, &customer_order); }},
+         [&](DBFSERVER& t, std::string& x, rt::Array& a) {
+             return CHECKCORRUPTIONINCUSTOMER(t, x, a, &customer_order);
+         }},
         {"SUPPLIER.DBF", true, "Checking Supplier",
-         [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSUPPLIER(t, x, a, &supplier_order); }},
+         [&](DBFSERVER& t, std::string& x, rt::Array& a) {
+             return CHECKCORRUPTIONINSUPPLIER(t, x, a, &supplier_order);
+         }},
         {"STOCK.DBF", true, "Checking STOCK", CHECKCORRUPTIONINSTOCK},
         {"CRDRDTL.DBF", true, "Checking CRDRDTL",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCRDRDTL(t, x, a, 1); }},
@@ -167,7 +171,8 @@ bool CHECKCORRUPTION(const std::string& prefix) {
             report << row.header << "\r\n";
             bool found = false;
             if (!t->eof()) found = row.test(*t, text, findings);
-            report << text << "\r\n" << "Time :" << time_of_day() << "\r\n";
+            report << text << "\r\n"
+                   << "Time :" << time_of_day() << "\r\n";
             if (own) own->CLOSE();
             overall = overall || found;
         }

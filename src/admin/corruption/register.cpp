@@ -46,28 +46,72 @@ Codes codes_arg(rt::Args a, size_t i, const char* field) {
     return c;
 }
 
-bool checkcorruptioninproduct(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINPRODUCT(t, x, r); }
-bool checkcorruptioninbatch(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINBATCH(t, x, r); }
-bool checkcorruptionincustomer(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINCUSTOMER(t, x, r); }
-bool checkcorruptioninsupplier(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINSUPPLIER(t, x, r); }
-bool checkcorruptioninstock(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINSTOCK(t, x, r); }
-bool checkcorruptionincrdrdtl(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) { return CHECKCORRUPTIONINCRDRDTL(t, x, r, kind(a, 4)); }
-bool checkcorruptionincrdrhdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) { return CHECKCORRUPTIONINCRDRHDR(t, x, r, kind(a, 4)); }
-bool checkcorruptioninsales(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) { return CHECKCORRUPTIONINSALES(t, x, rt::is_true(a[3]), r, kind(a, 5)); }
-bool checkcorruptioninpurchase(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) { return CHECKCORRUPTIONINPURCHASE(t, x, r, kind(a, 4)); }
-bool checkcorruptioninpackinghdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINPACKINGHDR(t, x, r); }
-bool checkcorruptioninpackingdtl(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINPACKINGDTL(t, x, r); }
-bool checkcorruptioninchlnhdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINCHLNHDR(t, x, r); }
-bool checkcorruptioninaccount(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINACCOUNT(t, x, r); }
-bool checkcorruptioningrledger(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINGRLEDGER(t, x, r); }
-bool checkcorruptioninvheader(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINVHEADER(t, x, r); }
-bool checkcorruptioninglpart(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINGLPART(t, x, r); }
-bool checkcorruptioninlink(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINLINK(t, x, r); }
-bool checkcorruptionincstock(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) { return CHECKCORRUPTIONINCSTOCK(t, codes_arg(a, 1, "PDCODE"), x, r); }
-bool checkcorruptionincsales(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINCSALES(t, x, r); }
-bool checkcorruptionincpurchase(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) { return CHECKCORRUPTIONINCPURCHASE(t, codes_arg(a, 1, "SUCODE"), x, r); }
-bool checkcorruptioninccrdrhdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINCCRDRHDR(t, x, r); }
-bool checkcorruptioninccrdrdtl(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) { return CHECKCORRUPTIONINCCRDRDTL(t, x, r); }
+bool checkcorruptioninproduct(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINPRODUCT(t, x, r);
+}
+bool checkcorruptioninbatch(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINBATCH(t, x, r);
+}
+bool checkcorruptionincustomer(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINCUSTOMER(t, x, r);
+}
+bool checkcorruptioninsupplier(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINSUPPLIER(t, x, r);
+}
+bool checkcorruptioninstock(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINSTOCK(t, x, r);
+}
+bool checkcorruptionincrdrdtl(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
+    return CHECKCORRUPTIONINCRDRDTL(t, x, r, kind(a, 4));
+}
+bool checkcorruptionincrdrhdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
+    return CHECKCORRUPTIONINCRDRHDR(t, x, r, kind(a, 4));
+}
+bool checkcorruptioninsales(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
+    return CHECKCORRUPTIONINSALES(t, x, rt::is_true(a[3]), r, kind(a, 5));
+}
+bool checkcorruptioninpurchase(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
+    return CHECKCORRUPTIONINPURCHASE(t, x, r, kind(a, 4));
+}
+bool checkcorruptioninpackinghdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINPACKINGHDR(t, x, r);
+}
+bool checkcorruptioninpackingdtl(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINPACKINGDTL(t, x, r);
+}
+bool checkcorruptioninchlnhdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINCHLNHDR(t, x, r);
+}
+bool checkcorruptioninaccount(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINACCOUNT(t, x, r);
+}
+bool checkcorruptioningrledger(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINGRLEDGER(t, x, r);
+}
+bool checkcorruptioninvheader(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINVHEADER(t, x, r);
+}
+bool checkcorruptioninglpart(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINGLPART(t, x, r);
+}
+bool checkcorruptioninlink(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINLINK(t, x, r);
+}
+bool checkcorruptionincstock(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
+    return CHECKCORRUPTIONINCSTOCK(t, codes_arg(a, 1, "PDCODE"), x, r);
+}
+bool checkcorruptionincsales(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINCSALES(t, x, r);
+}
+bool checkcorruptionincpurchase(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
+    return CHECKCORRUPTIONINCPURCHASE(t, codes_arg(a, 1, "SUCODE"), x, r);
+}
+bool checkcorruptioninccrdrhdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINCCRDRHDR(t, x, r);
+}
+bool checkcorruptioninccrdrdtl(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
+    return CHECKCORRUPTIONINCCRDRDTL(t, x, r);
+}
 
 }  // namespace register_cpp
 using namespace register_cpp;
@@ -76,7 +120,8 @@ void register_corruption() {
     static std::once_flag once;
     std::call_once(once, [] {
         tables::register_classes();
-        rt::register_function("CHECKSTRCURR", [](rt::Args a) { return Value(CHECKSTRCURR(rt::string_or_empty(a[0]))); });
+        rt::register_function("CHECKSTRCURR",
+                              [](rt::Args a) { return Value(CHECKSTRCURR(rt::string_or_empty(a[0]))); });
         rt::register_function("CHECKCORRUPTIONINPRODUCT", &by_name<0, 1, 2, checkcorruptioninproduct>);
         rt::register_function("CHECKCORRUPTIONINBATCH", &by_name<1, 2, 3, checkcorruptioninbatch>);
         rt::register_function("CHECKCORRUPTIONINCUSTOMER", &by_name<0, 1, 2, checkcorruptionincustomer>);

@@ -24,7 +24,7 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table)
     Removed out;
     if (!t->used()) return out;
     rt::send(*sel, dbf::msg::GOTOP());
-    while (!rt::is_true(rt::access(*sel, "EOF"_sym))) {
+    while (!rt::is_true(rt::access(*sel, dbf::msg::EOF_()))) {
         if (rt::is_true(rt::send(*sel, dbf::msg::FIELDGET(), {Value("SELECTED")}))) {
             const Value n = rt::send(*sel, dbf::msg::FIELDGET(), {Value("RECORD")});
             const long record = n.is_number() ? static_cast<long>(n.as_int()) : 0;

@@ -12,8 +12,8 @@
 namespace corruption {
 
 struct Removed {
-    long deleted = 0;    // records marked deleted now
-    long not_locked = 0; // ticked records another station held: left as they are
+    long deleted = 0;     // records marked deleted now
+    long not_locked = 0;  // ticked records another station held: left as they are
 };
 
 // selection: the list's array server (MRWLBARRAYSERVER, fields SELECTED and

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
-#include "core/tabletools.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -216,7 +216,8 @@ bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, 
 }
 
 bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit) {
-    Scan batches = batch_scan("BATCH", "Length of Batch Name or Batch Code May be zero", "Batch Mrp may be not properly", "");
+    Scan batches =
+        batch_scan("BATCH", "Length of Batch Name or Batch Code May be zero", "Batch Mrp may be not properly", "");
     const bool in_batch = walk(batches, t, text, rows, visit);
     text += "\r\n" + std::string(in_batch ? "Corruption in Batch" : "No Corruption in Batch");
     text += "\r\nChecking ExBatch";
@@ -235,13 +236,15 @@ bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, co
 }
 
 bool CHECKCORRUPTIONINCUSTOMER(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit) {
-    return run(party_scan({"CUSTOMER", "Customer", "Cu", "CUNAME", "CUCODE", "CUADDRESS1", "CUADDRESS2", "CUSTATION", true}),
-               t, text, rows, visit);
+    return run(
+        party_scan({"CUSTOMER", "Customer", "Cu", "CUNAME", "CUCODE", "CUADDRESS1", "CUADDRESS2", "CUSTATION", true}),
+        t, text, rows, visit);
 }
 
 bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit) {
-    return run(party_scan({"SUPPLIER", "Supplier", "Su", "SUNAME", "SUCODE", "SUADDRESS1", "SUADDRESS2", "SUSTATION", false}),
-               t, text, rows, visit);
+    return run(
+        party_scan({"SUPPLIER", "Supplier", "Su", "SUNAME", "SUCODE", "SUADDRESS1", "SUADDRESS2", "SUSTATION", false}),
+        t, text, rows, visit);
 }
 
 bool CHECKCORRUPTIONINSTOCK(DBFSERVER& t, std::string& text, rt::Array& rows) {
@@ -310,19 +313,18 @@ bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt:
     if (!cash_memo && kind == 3) table = "TOHDR", letter = "O";
     if (!cash_memo && kind == 4) table = "SI2HDR", letter = "A";
     Text key = number(no);
-    Scan scan{table,
-              joined(fixed(letter), key),
-              trimmed(stockist),
-              {{[=](const Rec& r) {
-                    return r.num_empty(no) || r.empty(cashcr) || r.date_empty(date) || r.empty(stockist);
-                },
-                "Length of SINO or SISTOCKIST or SIdate or SICASHCR  May be zero", key},
-               bad(cashcr, "SICASHCR may be not properly", key),
-               bad_number(no, "SINO may be not properly", key),
-               bad(stockist, "SISTOCKIST may not Proper", trimmed(stockist))},
-              "Corruption in Sales Invoice",
-              "No Corruption in Sales Invoice",
-              !table.empty()};
+    Scan scan{
+        table,
+        joined(fixed(letter), key),
+        trimmed(stockist),
+        {{[=](const Rec& r) { return r.num_empty(no) || r.empty(cashcr) || r.date_empty(date) || r.empty(stockist); },
+          "Length of SINO or SISTOCKIST or SIdate or SICASHCR  May be zero", key},
+         bad(cashcr, "SICASHCR may be not properly", key),
+         bad_number(no, "SINO may be not properly", key),
+         bad(stockist, "SISTOCKIST may not Proper", trimmed(stockist))},
+        "Corruption in Sales Invoice",
+        "No Corruption in Sales Invoice",
+        !table.empty()};
     return run(scan, t, text, rows);
 }
 
@@ -371,7 +373,8 @@ bool CHECKCORRUPTIONINPACKINGDTL(DBFSERVER& t, std::string& text, rt::Array& row
                            r.empty("PKBHNO") || r.empty("PKSTOCKIST");
                 },
                 "Length of PKSEQNO or PKSTOCKIST or PKDATE or PKBHNO or PKPDCODE May be zero", key},
-               seqno, bad("PKSTOCKIST", "PKSTOCKIST may not Proper", trimmed("PKSTOCKIST"))},
+               seqno,
+               bad("PKSTOCKIST", "PKSTOCKIST may not Proper", trimmed("PKSTOCKIST"))},
               "Corruption in Packing ",
               "No Corruption in Packing"};
     return run(scan, t, text, rows);
@@ -425,7 +428,8 @@ bool CHECKCORRUPTIONINVHEADER(DBFSERVER& t, std::string& text, rt::Array& rows) 
               trimmed("VHACISNO"),
               {{[](const Rec& r) { return r.empty("VHVTSERIES") || r.empty("VHNO") || r.date_empty("VHDATE"); },
                 "Length of VHVTSERIES or VHNO or VHdate May be zero", key},
-               bad("VHVTSERIES", "VHVTSERIES may be not properly", key), bad("VHNO", "VHNO may not Proper", key)},
+               bad("VHVTSERIES", "VHVTSERIES may be not properly", key),
+               bad("VHNO", "VHNO may not Proper", key)},
               "Corruption in Vheader ",
               "No Corruption in Vheader"};
     return run(scan, t, text, rows);
@@ -452,8 +456,7 @@ bool CHECKCORRUPTIONINLINK(DBFSERVER& t, std::string& text, rt::Array& rows) {
               {{[](const Rec& r) {
                     return r.empty("LINKGLSR") || r.empty("LINKGLVN") || r.empty("LINKEDGLSR") || r.empty("LINKEDGLVN");
                 },
-                "Length May be zero", code,
-                " Length of LINKGLSR or LINKGLVN or LINKEDGLSR or LINKEDGLVN  May be zero"},
+                "Length May be zero", code, " Length of LINKGLSR or LINKGLVN or LINKEDGLSR or LINKEDGLVN  May be zero"},
                bad("LINKGLSR", "LINKGLSR may be not properly", trimmed("LINKGLSR")),
                bad("LINKGLVN", "LINKGLVN may not Proper", trimmed("LINKGLVN")),
                bad("LINKEDGLVN", "LINKEDGLVN may be not properly", trimmed("LINKEDGLVN")),
@@ -472,7 +475,8 @@ bool has_code(const Codes& codes, const std::string& code) { return codes.count(
 // A patient's name beginning with two characters 255 is a coded name.
 bool patient_bad(const Rec& r) {
     const std::string p = r.s("PATIENT");
-    const bool coded = p.size() >= 2 && static_cast<unsigned char>(p[0]) == 255 && static_cast<unsigned char>(p[1]) == 255;
+    const bool coded =
+        p.size() >= 2 && static_cast<unsigned char>(p[0]) == 255 && static_cast<unsigned char>(p[1]) == 255;
     return !coded && r.chr("PATIENT");
 }
 
@@ -480,23 +484,23 @@ bool patient_bad(const Rec& r) {
 
 bool CHECKCORRUPTIONINCSTOCK(DBFSERVER& t, const Codes& products, std::string& text, rt::Array& rows) {
     Text num = number("STSEQNO");
-    Scan scan{"C_STOCK",
-              joined(field("STSR"), joined(trimmed("STSEQSR"), num)),
-              field("PDCD"),
-              {{[](const Rec& r) {
-                    const unsigned char sign = r.first("STISEQSR");
-                    return r.empty("STSR") || r.num_empty("STSEQNO") || r.date_empty("STDATE") || r.empty("PDCD") ||
-                           r.empty("BHNO") || (r.empty("TXCD") && sign != '+' && sign != '-');
-                },
-                "Length of stsr or StSeqno or stdate or stpdcode or stbhno  May be zero", joined(field("STSR"), num)},
-               {[](const Rec& r) { return r.chr("STSR") || r.first("STSR") == '0'; }, "Stsr not proper",
-                trimmed("STSR")},
-               bad("STSEQSR", "StSeqsr not proper", joined(field("STSR"), trimmed("STSEQSR"))),
-               bad_number("STSEQNO", "stseqno may be not properly", joined(field("STSR"), num)),
-               {[&products](const Rec& r) { return !has_code(products, r.s("PDCD")); },
-                "Product Code not found in Master", field("PDCD")}},
-              "Corruption in Stock",
-              "No Corruption in Stock"};
+    Scan scan{
+        "C_STOCK",
+        joined(field("STSR"), joined(trimmed("STSEQSR"), num)),
+        field("PDCD"),
+        {{[](const Rec& r) {
+              const unsigned char sign = r.first("STISEQSR");
+              return r.empty("STSR") || r.num_empty("STSEQNO") || r.date_empty("STDATE") || r.empty("PDCD") ||
+                     r.empty("BHNO") || (r.empty("TXCD") && sign != '+' && sign != '-');
+          },
+          "Length of stsr or StSeqno or stdate or stpdcode or stbhno  May be zero", joined(field("STSR"), num)},
+         {[](const Rec& r) { return r.chr("STSR") || r.first("STSR") == '0'; }, "Stsr not proper", trimmed("STSR")},
+         bad("STSEQSR", "StSeqsr not proper", joined(field("STSR"), trimmed("STSEQSR"))),
+         bad_number("STSEQNO", "stseqno may be not properly", joined(field("STSR"), num)),
+         {[&products](const Rec& r) { return !has_code(products, r.s("PDCD")); }, "Product Code not found in Master",
+          field("PDCD")}},
+        "Corruption in Stock",
+        "No Corruption in Stock"};
     return run(scan, t, text, rows);
 }
 

@@ -29,18 +29,36 @@ constexpr ui::ControlDecl kControls[] = {
     {102, "ODCCORBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 18, 496, 229}},
     {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {380, 251, 34, 15}, 0, "Cancel"},
     {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Remove Corruption", {296, 251, 80, 15}, 0, "ok"},
-    {105, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {244, 251, 51, 15}, 0,
+    {105,
+     "OCCPBDESELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {244, 251, 51, 15},
+     0,
      "Deselect All"},
-    {106, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {196, 251, 46, 15}, 0,
+    {106,
+     "OCCPBINVERTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Invert All",
+     {196, 251, 46, 15},
+     0,
      "Invert All"},
-    {107, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {148, 251, 46, 15}, 0,
+    {107,
+     "OCCPBSELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Select &All",
+     {148, 251, 46, 15},
+     0,
      "Select All"},
 };
 constexpr ui::WindowDecl kWindow{"CorWindow", {0, 0, 504, 270}, "Check Corruption", {"MS Shell Dlg", 8}, kControls};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"", "SELECTED", 3},  {"File Name", "TABLE", 10}, {"Code", "CODE1", 10},
-    {"Name", "NAME1", 25}, {"Remarks", "REMARK", 40}, {"", "RECNO", 0},
+    {"", "SELECTED", 3},   {"File Name", "TABLE", 10}, {"Code", "CODE1", 10},
+    {"Name", "NAME1", 25}, {"Remarks", "REMARK", 40},  {"", "RECNO", 0},
 };
 
 // One table of the file list.
@@ -87,29 +105,52 @@ using namespace CORWINDOW_decl;
 bool scan(size_t i, DBFSERVER& t, std::string& text, rt::Array& rows) {
     using namespace corruption;
     switch (i) {
-        case 0: return CHECKCORRUPTIONINPRODUCT(t, text, rows);
-        case 1: return CHECKCORRUPTIONINBATCH(t, text, rows);
-        case 2: return CHECKCORRUPTIONINCUSTOMER(t, text, rows);
-        case 3: return CHECKCORRUPTIONINSUPPLIER(t, text, rows);
-        case 4: return CHECKCORRUPTIONINSTOCK(t, text, rows);
-        case 5: return CHECKCORRUPTIONINCRDRDTL(t, text, rows, 1);
-        case 6: return CHECKCORRUPTIONINCRDRDTL(t, text, rows, 2);
-        case 7: return CHECKCORRUPTIONINCRDRHDR(t, text, rows, 1);
-        case 8: return CHECKCORRUPTIONINCRDRHDR(t, text, rows, 2);
-        case 9: return CHECKCORRUPTIONINSALES(t, text, true, rows, 1);
-        case 10: return CHECKCORRUPTIONINSALES(t, text, false, rows, 2);
-        case 11: return CHECKCORRUPTIONINSALES(t, text, false, rows, 3);
-        case 12: return CHECKCORRUPTIONINSALES(t, text, false, rows, 4);
-        case 13: return CHECKCORRUPTIONINPURCHASE(t, text, rows, 1);
-        case 14: return CHECKCORRUPTIONINPURCHASE(t, text, rows, 2);
-        case 15: return CHECKCORRUPTIONINPACKINGHDR(t, text, rows);
-        case 16: return CHECKCORRUPTIONINPACKINGDTL(t, text, rows);
-        case 17: return CHECKCORRUPTIONINCHLNHDR(t, text, rows);
-        case 18: return CHECKCORRUPTIONINACCOUNT(t, text, rows);
-        case 19: return CHECKCORRUPTIONINGRLEDGER(t, text, rows);
-        case 20: return CHECKCORRUPTIONINVHEADER(t, text, rows);
-        case 21: return CHECKCORRUPTIONINGLPART(t, text, rows);
-        default: return CHECKCORRUPTIONINLINK(t, text, rows);
+        case 0:
+            return CHECKCORRUPTIONINPRODUCT(t, text, rows);
+        case 1:
+            return CHECKCORRUPTIONINBATCH(t, text, rows);
+        case 2:
+            return CHECKCORRUPTIONINCUSTOMER(t, text, rows);
+        case 3:
+            return CHECKCORRUPTIONINSUPPLIER(t, text, rows);
+        case 4:
+            return CHECKCORRUPTIONINSTOCK(t, text, rows);
+        case 5:
+            return CHECKCORRUPTIONINCRDRDTL(t, text, rows, 1);
+        case 6:
+            return CHECKCORRUPTIONINCRDRDTL(t, text, rows, 2);
+        case 7:
+            return CHECKCORRUPTIONINCRDRHDR(t, text, rows, 1);
+        case 8:
+            return CHECKCORRUPTIONINCRDRHDR(t, text, rows, 2);
+        case 9:
+            return CHECKCORRUPTIONINSALES(t, text, true, rows, 1);
+        case 10:
+            return CHECKCORRUPTIONINSALES(t, text, false, rows, 2);
+        case 11:
+            return CHECKCORRUPTIONINSALES(t, text, false, rows, 3);
+        case 12:
+            return CHECKCORRUPTIONINSALES(t, text, false, rows, 4);
+        case 13:
+            return CHECKCORRUPTIONINPURCHASE(t, text, rows, 1);
+        case 14:
+            return CHECKCORRUPTIONINPURCHASE(t, text, rows, 2);
+        case 15:
+            return CHECKCORRUPTIONINPACKINGHDR(t, text, rows);
+        case 16:
+            return CHECKCORRUPTIONINPACKINGDTL(t, text, rows);
+        case 17:
+            return CHECKCORRUPTIONINCHLNHDR(t, text, rows);
+        case 18:
+            return CHECKCORRUPTIONINACCOUNT(t, text, rows);
+        case 19:
+            return CHECKCORRUPTIONINGRLEDGER(t, text, rows);
+        case 20:
+            return CHECKCORRUPTIONINVHEADER(t, text, rows);
+        case 21:
+            return CHECKCORRUPTIONINGLPART(t, text, rows);
+        default:
+            return CHECKCORRUPTIONINLINK(t, text, rows);
     }
 }
 
@@ -134,8 +175,8 @@ using namespace corwindow_cpp;
 Value CORWINDOW::INIT(rt::Args a) {
     begin(CORWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* b : {"OCCPBFILES", "OCCPBSELECT", "OCCPBEXIT", "OCCPBOK", "OCCPBDESELECTALL", "OCCPBINVERTALL",
-                          "OCCPBSELECTALL"})
+    for (const char* b :
+         {"OCCPBFILES", "OCCPBSELECT", "OCCPBEXIT", "OCCPBOK", "OCCPBDESELECTALL", "OCCPBINVERTALL", "OCCPBSELECTALL"})
         rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
     finish(CORWINDOW_decl::kWindow, a);
     return Value();
@@ -213,7 +254,7 @@ bool CORWINDOW::PBFILES() {
 
 void CORWINDOW::refresh_grid() {
     const Value grid = ui::control(*this, "ODCCORBROWSER"_sym);
-    if (grid.is_object()) rt::try_send(grid, "REFRESH"_sym);
+    if (grid.is_object()) rt::try_send(grid, gui::msg::REFRESH());
 }
 
 void CORWINDOW::set_all(int how) {
@@ -310,22 +351,23 @@ Value CORWINDOW::DESTROY(rt::Args a) {
 
 const rt::Class& CORWINDOW::static_class() {
     using W = CORWINDOW;
-    static const rt::Class& c = ui::window_class<W>("CORWINDOW", ui::TBDATAWINDOW::static_class(), CORWINDOW_decl::kWindow)
-                                    .ivar("FILELISTARRAY", &W::FILELISTARRAY)
-                                    .ivar("FILELISTRNGARRAY", &W::FILELISTRNGARRAY)
-                                    .ivar("RECARRAY", &W::RECARRAY)
-                                    .method("INIT", &W::INIT)
-                                    .method("POSTINIT", &W::POSTINIT)
-                                    .method("SHOW", &W::SHOW)
-                                    .method("DESTROY", &W::DESTROY)
-                                    .method("PBFILES", &W::PBFILES)
-                                    .method("PBSELECT", &W::PBSELECT)
-                                    .method("PBSELECTALL", &W::PBSELECTALL)
-                                    .method("PBDESELECTALL", &W::PBDESELECTALL)
-                                    .method("PBINVERTALL", &W::PBINVERTALL)
-                                    .method("PBOK", &W::PBOK)
-                                    .method("PBEXIT", &W::PBEXIT)
-                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
-                                    .build();
+    static const rt::Class& c =
+        ui::window_class<W>("CORWINDOW", ui::TBDATAWINDOW::static_class(), CORWINDOW_decl::kWindow)
+            .ivar("FILELISTARRAY", &W::FILELISTARRAY)
+            .ivar("FILELISTRNGARRAY", &W::FILELISTRNGARRAY)
+            .ivar("RECARRAY", &W::RECARRAY)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("DESTROY", &W::DESTROY)
+            .method("PBFILES", &W::PBFILES)
+            .method("PBSELECT", &W::PBSELECT)
+            .method("PBSELECTALL", &W::PBSELECTALL)
+            .method("PBDESELECTALL", &W::PBDESELECTALL)
+            .method("PBINVERTALL", &W::PBINVERTALL)
+            .method("PBOK", &W::PBOK)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICK)
+            .build();
     return c;
 }

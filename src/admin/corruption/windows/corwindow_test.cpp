@@ -2,9 +2,10 @@
 // findings listed with their ticks, the ticks set and cleared, the ticked
 // records marked deleted and counted, and a check that finds nothing closing
 // the window.
+#include "admin/corruption/windows/corwindow.h"
+
 #include <gtest/gtest.h>
 
-#include "admin/corruption/windows/corwindow.h"
 #include "admin/corruption/windows/register.h"
 #include "tables/testkit.h"
 
