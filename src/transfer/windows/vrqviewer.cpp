@@ -1,7 +1,10 @@
 #include "transfer/windows/vrqviewer.h"
 
+#include <algorithm>
+
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/datawindow.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -177,8 +180,26 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
         if (menu.is_object()) rt::assign(Value(this), gui::msg::MENU(), menu);
     }
     TBDATAWINDOW::POSTINIT(a);
+    if (auto* g = dynamic_cast<gui::Element*>(ctl(*this, "ODCMSERVERBROWSER").object_value()))
+        if (gui::FormSurface* s = surface()) {
+            grid_laid_ = g->rect();
+            grid_margins_ = {s->rect().width - grid_laid_.right(), s->rect().height - grid_laid_.bottom()};
+        }
     SHOWINCENTER({});
     return Value();
+}
+
+Value VIEWFILEWINDOWSEP::RESIZE(gui::EVENT* e) {
+    Value r = TBDATAWINDOW::RESIZE(e);
+    auto* g = dynamic_cast<gui::Element*>(ctl(*this, "ODCMSERVERBROWSER").object_value());
+    gui::FormFrame* f = form_frame();
+    if (!g || !f || grid_laid_.width <= 0) return r;
+    const gui::Size room = f->client_size();
+    const gui::Rect now = g->rect();
+    const int w = std::max(grid_laid_.width, room.width - now.x - grid_margins_.width);
+    const int h = std::max(grid_laid_.height, room.height - now.y - grid_margins_.height);
+    if (w != now.width || h != now.height) g->set_rect({now.x, now.y, w, h});
+    return r;
 }
 
 Value VIEWFILEWINDOWSEP::SHOW(rt::Args a) {

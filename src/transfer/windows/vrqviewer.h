@@ -26,6 +26,9 @@ public:
     rt::Value POSTINIT(rt::Args a) override;
     // SHOW(type letter, caption, folder, stockist code, package).
     rt::Value SHOW(rt::Args a) override;
+    // The grid takes the room the window gains (maximised, or dragged
+    // larger) and gives it back, never smaller than its layout.
+    rt::Value RESIZE(gui::EVENT* e) override;
     bool PBSHOW();
     bool FILLSALESTRAN();
     bool FILLSALESPROD();
@@ -50,6 +53,10 @@ private:
     bool fill(char letter, rt::Symbol cls, const rt::Array& columns, const char* filter);
     rt::Value table_;   // the table the grid shows
     rt::Value master_;  // the "D" table of the purchase transactions
+    // The grid's place in the layout and the room the layout leaves right
+    // of it and below it (pixels of the window's canvas).
+    gui::Rect grid_laid_{};
+    gui::Size grid_margins_{};
 };
 
 // VIEWFILEWINDOW: the same viewer in the full products' menus, on the

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/grid.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "transfer/testkit.h"
 
@@ -181,6 +183,55 @@ TEST_F(VrqViewer, PurchaseTransactionsShowTheProductDescriptionOfTheMasterFile) 
     EXPECT_EQ(r[0], "PB-7|03/04/2014|PARACIP 500 TAB|B1|12|15.50|");
     EXPECT_EQ(r[1], "PB-8|/  /|||0|0.00|");  // no description
     d.click("DESTROY");
+}
+
+// Maximised, the grid takes the room the window gains and gives it back;
+// the column captions the grid showed in the status bar go with it.
+TEST_F(VrqViewer, TheGridFollowsTheWindowsSizeAndItsCaptionsGoWithIt) {
+    price_file();
+    // A main window larger than the viewer.
+    robot->backend().screen = {1280, 1024};
+    main->set_rect({0, 0, 1280, 1024});
+    second_menu("VRQEMPTYMENUSEP", 31003, "123");
+    frame().choose_menu(31302);
+    Dialog d = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    d.click("PBSHOW");
+    ASSERT_EQ(boxes(), std::vector<std::string>{});
+    gui::WINDOW& w = d.window();
+    rt::Ref<gui::WINDOW> keep(&w);
+    gui::BBROWSER& g = grid(d);
+    const gui::Rect laid = g.rect();
+    const gui::Size before = w.client_size();
+    auto room_right = [&] { return w.client_size().width - g.rect().right(); };
+    auto room_below = [&] { return w.client_size().height - g.rect().bottom(); };
+    const int right = room_right(), below = room_below();
+    w.show_window(gui::kShowMaximized);  // the frame's maximise button
+    ASSERT_GT(w.client_size().width, before.width + 50);
+    ASSERT_GT(w.client_size().height, before.height + 50);
+    EXPECT_EQ(room_right(), right);
+    EXPECT_EQ(room_below(), below);
+    EXPECT_EQ(g.rect().x, laid.x);
+    EXPECT_EQ(g.rect().y, laid.y);
+    // Back to its own size: the grid's own again, never smaller.
+    w.set_rect({w.rect().x, w.rect().y, w.rect().width - w.client_size().width + before.width,
+                w.rect().height - w.client_size().height + before.height});
+    EXPECT_EQ(g.rect(), laid);
+    w.set_rect({w.rect().x, w.rect().y, w.rect().width / 2, w.rect().height / 2});
+    EXPECT_EQ(g.rect(), laid);
+    // The last column's caption, left in the status bar by the month shown
+    // again, goes with the viewer (closed by its frame's close box: no
+    // click on the program's controls); a message shown after it stays.
+    d.click("PBSHOW");  // "&Change"
+    d.click("PBSHOW");
+    EXPECT_EQ(main->status_bar->message(), "VAT");
+    rt::send(w, "DESTROY"_sym);
+    EXPECT_EQ(main->status_bar->messages[gui::kStatusError], "");
+    frame().choose_menu(31302);
+    Dialog again = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    again.click("PBSHOW");
+    rt::send(Value(main), "STATUSMESSAGE"_sym, {Value("Please Wait....."), Value(4)});
+    rt::send(again.window(), "DESTROY"_sym);
+    EXPECT_EQ(main->status_bar->messages[gui::kStatusError], "Please Wait.....");
 }
 
 TEST_F(VrqViewer, NoMonthIsRefused) {

@@ -12,6 +12,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -155,6 +156,15 @@ int TBBROWSER::dialog_code() const {
 
 gui::BDATACOLUMN* TBBROWSER::open_column(const rt::Value& v) { return as<gui::BDATACOLUMN>(GETOPENCOLUMN({v})); }
 
+void TBBROWSER::on_detach() {
+    gui::BBROWSER::on_detach();
+    auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
+    if (status_caption_.empty() || !main || !main->alive() || !main->status_bar) return;
+    if (main->status_bar->messages[gui::kStatusError] == status_caption_)
+        send_if(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {rt::Value(""), rt::Value(4)});
+    status_caption_.clear();
+}
+
 rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
     gui::BDATACOLUMN* c = as<gui::BDATACOLUMN>(a[0]);
     if (!c) return rt::Value(true);
@@ -169,6 +179,7 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
     }
     if (a[2].is_number()) {
         send_if(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {rt::Value(c->caption), rt::Value(4)});
+        status_caption_ = c->caption;
         int width = static_cast<int>(a[2].as_long());
         if (c->caption.find("\r\n") == std::string::npos) {
             std::string t = c->caption;

@@ -116,10 +116,17 @@ public:
     // The column at an open position or by name (null when none).
     gui::BDATACOLUMN* open_column(const rt::Value& v);
 
+protected:
+    // The column caption the grid left in the main window's status bar
+    // goes with it (its window closed), when nothing has replaced it.
+    void on_detach() override;
+
 private:
     // The keys pressed while a cell was edited whose release the owner
     // must not hear (Esc ends the edit; its release would close a dialog).
     std::vector<int> edit_keys_;
+    // The caption FORMATCOLUMN last showed in the status bar.
+    std::string status_caption_;
     bool seek_value(rt::Value value, gui::BDATACOLUMN* col, bool stay, bool match_case, bool exact, bool numeric);
 };
 

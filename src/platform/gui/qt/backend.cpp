@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -44,6 +45,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -1321,6 +1323,31 @@ gui::Rect menu_bar_item_rect(gui::Element& window, const std::string& caption) {
     return {};
 }
 
+gui::Rect title_button_rect(gui::Element& window, TitleButton button) {
+    QWidget* w = widget_of(window);
+    QMdiSubWindow* sub = w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+    if (!sub || !sub->isVisible()) return {};
+    // Where the style draws the button on the sub-window's title bar.
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = sub->windowState();
+    opt.subControls = QStyle::SC_All;
+    opt.text = sub->windowTitle();
+    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+    const QStyle::SubControl which = button == TitleButton::Close      ? QStyle::SC_TitleBarCloseButton
+                                     : button == TitleButton::Maximize ? QStyle::SC_TitleBarMaxButton
+                                                                       : QStyle::SC_TitleBarMinButton;
+    const QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, which, sub);
+    return r.isValid() && !r.isEmpty() ? screen_rect(sub, r) : gui::Rect{};
+}
+
+std::string status_bar_text(gui::Element& window) {
+    QWidget* w = widget_of(window);
+    QMainWindow* frame = w ? qobject_cast<QMainWindow*>(w->window()) : nullptr;
+    return frame && frame->statusBar() ? bytes(frame->statusBar()->currentMessage()) : std::string();
+}
+
 namespace {
 
 QToolBar* frame_toolbar(gui::Element& window) {
@@ -1422,6 +1449,13 @@ gui::Rect grid_cell_rect(gui::Element& grid, int row, int column) {
     if (!i.isValid()) return {};
     QRect r = v->visualRect(i).intersected(v->viewport()->rect());
     return screen_rect(v->viewport(), r);
+}
+
+GridScroll grid_horizontal_scroll(gui::Element& grid) {
+    GridWidget* g = dynamic_cast<GridWidget*>(widget_of(grid));
+    if (!g) return {};
+    QScrollBar* h = g->view()->horizontalScrollBar();
+    return {h->value(), h->maximum(), h->pageStep()};
 }
 
 bool drag_grid_row(gui::Element& grid, int row, gui::Element& onto) {

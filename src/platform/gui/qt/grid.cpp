@@ -228,6 +228,9 @@ GridWidget::GridWidget(gui::BBROWSER& g, QWidget* parent) : QWidget(parent), h_(
     view_->setItemDelegate(new CellEditDelegate(view_));
     view_->verticalHeader()->hide();
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sideways the view scrolls by pixels: the scroll bar counts the
+    // columns' widths, as the current column is brought into sight.
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view_->setSelectionMode(QAbstractItemView::NoSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setFocusPolicy(Qt::NoFocus);
@@ -331,6 +334,22 @@ void GridWidget::refresh_now() {
         view_->verticalHeader()->setDefaultSectionSize(g->row_height());
         std::vector<gui::BDATACOLUMN*> cols = g->open_columns();
         for (size_t i = 0; i < cols.size(); ++i) view_->setColumnWidth(static_cast<int>(i), cols[i]->width);
+        // The columns scroll sideways after the current one when it moves
+        // (the arrow keys): it comes into sight, and the scroll bar's thumb
+        // with it. Scrolled by the bar itself, the view stays where the
+        // user put it until the current column moves again.
+        const int col = g->current_column();
+        if (col != shown_column_ && col >= 1 && col <= static_cast<int>(cols.size())) {
+            shown_column_ = col;
+            QScrollBar* h = view_->horizontalScrollBar();
+            const int left = view_->horizontalHeader()->sectionPosition(col - 1);
+            const int right = left + view_->columnWidth(col - 1);
+            const int room = view_->viewport()->width();
+            if (left < h->value())
+                h->setValue(left);
+            else if (right > h->value() + room)
+                h->setValue(std::min(left, right - room));
+        }
         gui::GridServer* s = g->server();
         syncing_bar_ = true;
         if (s && !g->empty()) {

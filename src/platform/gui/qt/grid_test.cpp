@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 
 #include <cstdio>
@@ -196,4 +197,54 @@ TEST_F(GridScroll, TableOfAMillionRecords) {
         rt::send(server, "CLOSE"_sym);
     }
     std::filesystem::remove_all(dir);
+}
+
+// The view scrolls sideways after the current column as the arrow keys
+// move it, and its scroll bar's thumb with it; scrolled by the bar, the
+// view stays where the user put it while the rows move.
+TEST_F(GridScroll, TheColumnsScrollAfterTheCurrentOne) {
+    rt::Array rows;
+    rt::Array structure;
+    for (int c = 1; c <= 8; ++c) structure.add(rt::Value(rt::Array{"F" + std::to_string(c), "C", 10, 0}));
+    for (int i = 1; i <= 30; ++i) {
+        rt::Array row;
+        for (int c = 1; c <= 8; ++c) row.add(rt::Value("R" + std::to_string(i) + "C" + std::to_string(c)));
+        rows.add(rt::Value(row));
+    }
+    rt::Value server(rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
+    host = rt::ref_cast<DIALOGWINDOW>(rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("QtGridHost"), rt::Value(false)}));
+    rt::Ref<rt::Object> o = rt::create("BBROWSER"_sym, {rt::Value(host.get()), rt::Value(100)});
+    BBROWSER& g = dynamic_cast<BBROWSER&>(*o);
+    g.USE({server});
+    for (BDATACOLUMN* c : g.open_columns()) c->width = 150;
+    g.REFRESH({});
+    host->SHOW({rt::Value(static_cast<int>(kShowNormal))});
+    rt::send(g, "SETFOCUS"_sym);
+    settle();
+    qtgui::GridWidget& w = peer(g);
+    QScrollBar* h = w.view()->horizontalScrollBar();
+    ASSERT_GT(h->maximum(), 0) << "the columns fit: nothing to scroll";
+    EXPECT_EQ(h->value(), 0);
+    auto in_sight = [&](int col) {
+        const int left = w.view()->horizontalHeader()->sectionPosition(col - 1) - h->value();
+        return left >= 0 && left + w.view()->columnWidth(col - 1) <= w.view()->viewport()->width();
+    };
+    auto key = [&](int vk) {
+        model().key_input(vk, true);
+        model().key_input(vk, false);
+        qt().pump();
+        settle();
+    };
+    for (int i = 0; i < 7; ++i) key(VK_RIGHT);
+    ASSERT_EQ(g.current_column(), 8);
+    EXPECT_TRUE(in_sight(8));
+    EXPECT_EQ(h->value(), h->maximum());
+    for (int i = 0; i < 7; ++i) key(VK_LEFT);
+    EXPECT_EQ(g.current_column(), 1);
+    EXPECT_EQ(h->value(), 0);
+    // The user drags the thumb to the right; the next row keeps the view.
+    h->setValue(h->maximum() / 2);
+    key(VK_DOWN);
+    EXPECT_EQ(g.server()->recno(), 2);
+    EXPECT_EQ(h->value(), h->maximum() / 2);
 }

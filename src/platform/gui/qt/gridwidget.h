@@ -107,6 +107,7 @@ private:
     bool queued_ = false;
     bool syncing_bar_ = false;
     int estimate_ = 1;
+    int shown_column_ = 0;  // the current column the view last brought into sight
     QPoint press_at_;
     bool pressed_ = false;
     bool dragging_ = false;

@@ -38,6 +38,7 @@
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QTimer>
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -152,8 +153,43 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override { ask_close(h_, e); }
+    void resizeEvent(QResizeEvent* e) override {
+        QMdiSubWindow::resizeEvent(e);
+        tell_model();
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QMdiSubWindow::moveEvent(e);
+        tell_model();
+    }
+    // Maximised or restored, the window comes to its new place hidden for
+    // a moment: the model hears of it once the toolkit is done.
+    void changeEvent(QEvent* e) override {
+        QMdiSubWindow::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange) QTimer::singleShot(0, this, [this] { tell_model(); });
+    }
 
 private:
+    // A size or place the user gave the window on its frame (dragging its
+    // border, maximising or restoring it) becomes the model's: the window
+    // hears RESIZE and lays itself out again. What the model set itself
+    // comes back equal and changes nothing.
+    void tell_model() {
+        QtBackend* b = QtBackend::current();
+        gui::Element* e = gui::model().find(h_);
+        if (!b || !e || !isVisible()) return;
+        const QRect g = geometry();
+        gui::Rect r{g.x(), g.y(), g.width(), g.height()};
+        // Maximised, the toolkit shows neither its title bar nor its frame:
+        // the whole area is the window's canvas, and the frame the model
+        // counts lies outside the area, as a maximised child's does.
+        if (isMaximized()) {
+            const gui::Rect f = e->frame_insets();
+            r = {r.x - f.x, r.y - f.y, r.width + f.x + f.width, r.height + f.y + f.height};
+        }
+        if (r == e->rect()) return;
+        b->guarded([&] { e->set_rect(r); });
+    }
+
     gui::Handle h_;
 };
 
@@ -879,7 +915,12 @@ void QtBackend::sync_geometry(gui::Element& e, Peer& p) {
             }
             break;
         }
-        case kChild: p.outer->setGeometry(r.x, r.y, std::max(1, r.width), std::max(1, r.height)); break;
+        case kChild:
+            // A maximised window inside the frame is laid out by the frame's
+            // area; its place comes back from there (SubWindow).
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(p.outer.data()); sub && sub->isMaximized()) break;
+            p.outer->setGeometry(r.x, r.y, std::max(1, r.width), std::max(1, r.height));
+            break;
         default:
             if (ComboWidget* cb = dynamic_cast<ComboWidget*>(p.outer.data()))
                 p.outer->setGeometry(r.x, r.y, r.width, std::min(r.height, cb->closed_height()));

@@ -141,6 +141,12 @@ bool window_active(gui::Element& window);
 // Where an item of the menu bar of the window's frame is on the screen, by
 // its caption without "&"; empty when there is no such item.
 gui::Rect menu_bar_item_rect(gui::Element& window, const std::string& caption);
+// Where a button of the title bar of a window inside the frame (the title
+// bar the toolkit draws for it) is on the screen; empty for another window.
+enum class TitleButton { Minimize, Maximize, Close };
+gui::Rect title_button_rect(gui::Element& window, TitleButton button);
+// The text the status bar of the window's frame shows.
+std::string status_bar_text(gui::Element& window);
 // Where an item of the open pop-up (a menu, or the list of a combo box) is
 // on the screen, by its caption without "&"; empty when none is open or it
 // has no such item.
@@ -162,6 +168,14 @@ std::vector<std::vector<std::string>> grid_texts(gui::Element& grid);
 // Where a cell of a grid's shown rows is on the screen (0-based row and
 // column), empty when it is not shown.
 gui::Rect grid_cell_rect(gui::Element& grid, int row, int column);
+// Where a grid's sideways scroll bar stands: its value (the thumb), its
+// largest value and its page.
+struct GridScroll {
+    int value = 0;
+    int maximum = 0;
+    int page = 0;
+};
+GridScroll grid_horizontal_scroll(gui::Element& grid);
 // A row of a grid (0-based among the shown rows) dragged with the left
 // button, as the mouse does it: pressed on its first cell, moved in steps
 // well beyond the drag distance, released in the middle of another
