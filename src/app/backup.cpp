@@ -684,6 +684,10 @@ bool BACKUPDATAATSTART::NOOPTION(bool) {
         return false;
     }
     LBACKUP = true;
+    // Where the archive went, on Yes as on No.
+    util::ui().info_box(GOMAINWINDOW, "Information",
+                        "The backup " + app::backup_date_name(working_date(), ".ZIP") + " was written in " + folder() +
+                            ".");
     return true;
 }
 

@@ -680,6 +680,17 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.window("BACKUPDATAATSTART");
     d.shot("backup-question");
     d.click("BACKUPDATAATSTART", "PBYES");
+    // Yes writes the day's archive into the company's folder, and says so.
+    if (auto b = d.box(10000)) {
+        d.shot("backup-written");
+        EXPECT_NE(b->find("The backup BK"), std::string::npos) << *b;
+        EXPECT_NE(b->find(".ZIP was written in "), std::string::npos) << *b;
+        EXPECT_NE(b->find(std::string("\\") + kFolder + "."), std::string::npos) << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        ADD_FAILURE() << "the backup prompt does not say where it wrote its archive";
+    }
     d.window("LOGINWINDOW");
     d.shot("login");
     d.caption_whole("LOGINWINDOW");
@@ -738,10 +749,19 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.gone("SELECTIONWINDOW");
     d.shot("export");
     d.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
+    // The export tells where it wrote the month and the rows of each file.
+    if (auto b = d.box(20000)) {
+        d.shot("export-rows");
+        EXPECT_NE(b->find(std::string("\\") + kFolder + ":"), std::string::npos) << *b;
+        for (const char* file : {"S0A12034.Dbf: 6 rows", "P0A12034.Dbf: ", "C0A12034.Dbf: "})
+            EXPECT_NE(b->find(file), std::string::npos) << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        ADD_FAILURE() << "the export does not say what it wrote";
+    }
     d.gone("VRQEXPORTFILESSEP");
-    // The export ends on its progress window's "Completed !" step and closes
-    // it: no box is left to answer (an error would show one).
-    if (auto b = d.box(1500)) {
+    while (auto b = d.box(1500)) {
         d.shot("export-box");
         ADD_FAILURE() << "a box after the export: " << *b;
         d.key("Return");
@@ -812,6 +832,88 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         for (auto& c : r) shown += rt::alltrim(c) + "|";
     for (const char* invoice : {"CA000001", "CA000003", "SB000007", "AC000009"})
         EXPECT_NE(shown.find(invoice), std::string::npos) << invoice << " not shown: " << shown;
+    // 7a. The columns follow the arrow keys sideways: the last one, "Tax",
+    // comes into sight and the first goes out of it.
+    // (On the GUI thread.) Whether a column's first cell is in the grid's
+    // sight, whole.
+    const auto cell_in_grid = [](int column) {
+        gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+        if (!g) return false;
+        const gui::Rect c = qtgui::grid_cell_rect(*g, 0, column), r = qtgui::widget_screen_rect(*g);
+        return c.width > 0 && c.x >= r.x && c.right() <= r.right();
+    };
+    const auto horizontal = [&d] {
+        return d.on_gui([] {
+                    gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+                    return g ? qtgui::grid_horizontal_scroll(*g) : qtgui::GridScroll{};
+                }).value_or(qtgui::GridScroll{});
+    };
+    EXPECT_FALSE(d.on_gui([&] { return cell_in_grid(10); }).value_or(true))
+        << "the viewer's columns all fit: nothing to scroll";
+    EXPECT_EQ(horizontal().value, 0);
+    d.click(d.on_gui([] {
+                 gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+                 return g ? qtgui::grid_cell_rect(*g, 0, 1) : gui::Rect{};
+             }).value_or(gui::Rect{}));
+    for (int i = 0; i < 10; ++i) d.key("Right");
+    if (!d.try_wait([&] { return cell_in_grid(10); }, 3000)) ADD_FAILURE() << "the last column did not come into sight";
+    EXPECT_FALSE(d.on_gui([&] { return cell_in_grid(0); }).value_or(true))
+        << "the first column stays in sight after ten columns to the right";
+    // The scroll bar's thumb stands at its end with the last column.
+    const qtgui::GridScroll across = horizontal();
+    EXPECT_GT(across.maximum, 0);
+    EXPECT_EQ(across.value, across.maximum);
+    d.shot("viewer-last-column");
+    // 7b. Closed by its title bar's close button, the viewer takes its
+    // column captions with it from the status bar.
+    const auto title_button = [&d](qtgui::TitleButton b) {
+        gui::Rect r;
+        d.wait("the viewer's title bar", [&r, b] {
+            gui::WINDOW* w = shown_window("VIEWFILEWINDOWSEP");
+            r = w ? qtgui::title_button_rect(*w, b) : gui::Rect{};
+            return r.width > 0;
+        });
+        return r;
+    };
+    d.click(title_button(qtgui::TitleButton::Close));
+    d.gone("VIEWFILEWINDOWSEP");
+    const std::string status = d.on_gui([] {
+                                    auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
+                                    return main ? qtgui::status_bar_text(*main) : std::string();
+                                }).value_or("");
+    d.shot("viewer-closed");
+    EXPECT_EQ(status.find("Tax"), std::string::npos) << "the status bar keeps \"" << status << "\"";
+    // 7c. Maximised, the grid takes the room the window gains.
+    d.menu("Sales", "View Transaction File");
+    d.window("VIEWFILEWINDOWSEP");
+    d.replace("VIEWFILEWINDOWSEP", "MTRANDATE", kMonth);
+    d.click("VIEWFILEWINDOWSEP", "PBSHOW");
+    d.wait("the month's rows again", [] {
+        gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+        return g && !qtgui::grid_texts(*g).empty();
+    });
+    d.click(title_button(qtgui::TitleButton::Maximize));
+    const auto gaps = [&d] {
+        return d.on_gui([] {
+                   gui::WINDOW* w = shown_window("VIEWFILEWINDOWSEP");
+                   gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+                   if (!w || !g) return std::pair<int, int>{-1, -1};
+                   const gui::Rect wr = qtgui::widget_screen_rect(*w), gr = qtgui::widget_screen_rect(*g);
+                   return std::pair<int, int>{wr.right() - gr.right(), wr.bottom() - gr.bottom()};
+               })
+            .value_or(std::pair<int, int>{-1, -1});
+    };
+    const bool fills = d.try_wait(
+        [&d] {
+            gui::WINDOW* w = shown_window("VIEWFILEWINDOWSEP");
+            return w && qtgui::widget_screen_rect(*w).width > 900;
+        },
+        5000);
+    d.shot("viewer-maximised");
+    EXPECT_TRUE(fills) << "the viewer did not maximise";
+    const auto [right, below] = gaps();
+    EXPECT_TRUE(right >= 0 && right <= 12 && below >= 0 && below <= 12)
+        << "the maximised viewer leaves " << right << " px right of its grid and " << below << " below";
     d.click("VIEWFILEWINDOWSEP", "DESTROY");
     d.gone("VIEWFILEWINDOWSEP");
 
@@ -893,6 +995,9 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     if (auto b = d.box(10000)) {
         d.shot("email-sent");
         EXPECT_NE(b->find("Completed"), std::string::npos) << "the box after Send: " << *b;
+        EXPECT_NE(b->find(std::string("The archive ") + kArchive + " was mailed; it is kept in C:\\VRQDATA."),
+                  std::string::npos)
+            << "the box after Send: " << *b;
         d.key("Return");
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     } else {
@@ -1045,6 +1150,16 @@ TEST(RoadOnX, ANewCompanyFromItsFormToADeliveredMail) {
     EXPECT_EQ(invoices, (std::vector<std::string>{"A12|CA000001|C001|P1", "A12|CA000001|C001|P3", "A12|CA000003||P2",
                                                   "A12|SB000007|C001|P1", "A12|SB000007|C002|P2",
                                                   "A12|AC000009|C002|P1", "9999||         7|"}));
+    // The day's backup that the prompt said it wrote, whole as unzip reads
+    // it, with the company list in it.
+    std::vector<std::string> backups;
+    for (const auto& f : std::filesystem::directory_iterator(company))
+        if (f.path().filename().string().rfind("BK", 0) == 0 && f.path().extension() == ".ZIP")
+            backups.push_back(f.path().string());
+    ASSERT_EQ(backups.size(), 1u) << "the backup archives in " << company;
+    const std::string backed = vrqtest::run("unzip -t '" + backups[0] + "' 2>&1", &status);
+    EXPECT_EQ(status, 0) << backed;
+    EXPECT_NE(vrqtest::run("unzip -Z1 '" + backups[0] + "' 2>&1").find("Company.dbf\n"), std::string::npos);
     const std::string zip = root.file("home/drives/c") + "/VRQDATA/" + kArchive;
     const std::string tested = vrqtest::run("unzip -t '" + zip + "' 2>&1", &status);
     EXPECT_EQ(status, 0) << tested;

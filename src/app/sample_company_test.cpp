@@ -230,7 +230,11 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
             d.type("MPASSWORD", app::SampleCompany::kSupervisorPassword);
             d.click("OK");
         });
-        robot->on_modal(Match::cls("BACKUPDATAATSTART"), [](Dialog& d) { d.click("PBNO"); });
+        robot->on_modal(Match::cls("BACKUPDATAATSTART"), [this](Dialog& d) {
+            // No writes the day's archive and says where.
+            robot->on_modal_next(Match::cls("TBINFOBOX").text(" was written in "), [](Dialog& m) { m.click("PBYES"); });
+            d.click("PBNO");
+        });
         robot->on_modal(Match::cls("LOGINWINDOW"), [](Dialog& d) {
             d.set("MURNAME", app::SampleCompany::kLogin);
             d.set("MURPASSWORD", app::SampleCompany::kSupervisorPassword);
@@ -251,6 +255,9 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
             s.click("PBOK");
         });
         sales.click("PBGROUPLIST");
+        // The export tells the rows it wrote into each file.
+        robot->on_modal(Match::cls("TBINFOBOX").caption("Information").text("S0A12116.Dbf: 9 rows"),
+                        [](Dialog& b) { b.click("PBYES"); });
         sales.click("PUSHOKBUTTON");
         EXPECT_FALSE(sales.window().alive());
 
@@ -260,6 +267,8 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
         Dialog bought = robot->find(Match::cls("VRQEXPORTFILESSEP"));
         bought.set("MDATEFROM", "26/11/2026");
         bought.set("MDATEUPTO", "30/11/2026");
+        robot->on_modal(Match::cls("TBINFOBOX").caption("Information").text("T0A12116.Dbf: "),
+                        [](Dialog& b) { b.click("PBYES"); });
         bought.click("PUSHOKBUTTON");
         EXPECT_FALSE(bought.window().alive());
 
@@ -274,7 +283,11 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
         EXPECT_FALSE(prices.window().alive());
 
         walked = true;
-        robot->on_modal(Match::cls("BACKUPDATAATSTART"), [](Dialog& d) { d.click("PBNO"); });
+        robot->on_modal(Match::cls("BACKUPDATAATSTART"), [this](Dialog& d) {
+            // No writes the day's archive and says where.
+            robot->on_modal_next(Match::cls("TBINFOBOX").text(" was written in "), [](Dialog& m) { m.click("PBYES"); });
+            d.click("PBNO");
+        });
         frame().close();
     };
     app::run_program("SAMPLEROADAPP"_sym);

@@ -214,10 +214,22 @@ protected:
 };
 
 // The backup prompt when work in a company starts and when the program
-// ends, answered with the button named.
+// ends, answered with the button named. When the answer writes the day's
+// archive (No, or Yes before that archive is in the folder, a company
+// being open), a box says where it went.
 void backup_prompt(Robot& robot, const char* button) {
     std::string b = button;
-    robot.on_modal(Match::cls("BACKUPDATAATSTART").caption("Do You Have Back Up?"), [b](Dialog& d) { d.click(b); });
+    robot.on_modal(Match::cls("BACKUPDATAATSTART").caption("Do You Have Back Up?"), [b, &robot](Dialog& d) {
+        const std::string data = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "DIR"_sym)));
+        const Value day = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+        const std::string folder = rt::alltrim(d.text("MPATH"));
+        const std::string name = app::backup_date_name(day.is_date() ? day.date_value() : rt::today(), ".ZIP");
+        const bool there = os::is_file(os::resolve(folder + "\\" + name));
+        if (!data.empty() && data != "." && (b == "PBNO" || !there))
+            robot.on_modal_next(Match::cls("TBINFOBOX").text("The backup " + name + " was written in " + folder + "."),
+                                [](Dialog& m) { m.click("PBYES"); });
+        d.click(b);
+    });
 }
 
 TEST_F(StartRoad, ExitFromThePackageDialogStartsNothing) {

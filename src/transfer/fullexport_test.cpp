@@ -110,7 +110,11 @@ TEST_F(FullExport, SalesMonthOfEveryGroupThroughTheMainWindowCommand) {
     d.click("TRANSADDR");
     d.click("PUSHOKBUTTON");
     EXPECT_FALSE(d.is_open());
-    EXPECT_TRUE(ui.shown.empty());
+    const std::string folder = dir.win().substr(0, dir.win().size() - 1);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Written in " + folder +
+                                    ":\r\nS0012034.Dbf: 8 rows\r\nP0012034.Dbf: 4 rows\r\nC0012034.Dbf: 3 rows");
+    ui.shown.clear();
     // The code "12" padded with zeros in the names, as it is in the rows.
     // Kinds C, S, A in turn, by date; each A/6 takes its own day's line;
     // QTY is 20 less the free quantity's fraction; no discount asked for.
@@ -212,7 +216,10 @@ TEST_F(FullExport, PurchasePeriodWidenedToTheFirstOfItsMonth) {
     EXPECT_EQ(rt::access(Value(&d.control("MDATEUPTO")), "VALUE"_sym).date_value(), rt::ymd_to_day(2024, 4, 25));
     d.click("PUSHOKBUTTON");
     EXPECT_FALSE(d.is_open());
-    EXPECT_TRUE(ui.shown.empty());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Written in " + dir.win().substr(0, dir.win().size() - 1) +
+                                    ":\r\nT0012044.Dbf: 2 rows\r\nD0012044.Dbf: 2 rows");
+    ui.shown.clear();
     // Named by the UpTo month, the code brought to four by "0" on the left.
     EXPECT_EQ(dbfread(file("T0012044.Dbf"), "STKCODE,PRODCD,TRANDATE,BILLNO,BATCHNO,TRANTYPE,UNITS,PRICE"),
               (std::vector<std::string>{"12|P1|2024-03-02|INV-77|B1|P|12|9.25", "12|P2|2024-04-12|3|B2|R|2|30.0",
@@ -238,7 +245,7 @@ TEST_F(FullExport, PurchasePeriodWidenedToTheFirstOfItsMonth) {
     t.select("DRIVEL", "T");
     t.click("PUSHOKBUTTON");
     ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(ui.shown.back().text, "Completed");
+    EXPECT_EQ(ui.shown.back().text, "Completed\r\nThe archive 0012044P.zip is in T:\\VRQDATA.");
     if (t.is_open()) t.click("PUSHEXITBUTTON");
     EXPECT_EQ(run("unzip -Z1 '" + dir.file("drive_t/VRQDATA/0012044P.zip") + "'"), "T0012044.DBF\nD0012044.DBF\n");
     if (t_before)

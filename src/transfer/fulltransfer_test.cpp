@@ -75,7 +75,7 @@ TEST_F(FullTransfer, SalesFilesOfTheMonthGoIntoOneCheckedArchive) {
     EXPECT_EQ(rt::rtrim(d.text("PATH")), "T:\\VRQDATA");
     EXPECT_TRUE(d.control("PATH").enabled());
     d.click("PUSHOKBUTTON");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed\r\nThe archive 0123044S.zip is in T:\\VRQDATA."});
     EXPECT_FALSE(d.is_open());
     const std::string zip = dir.file("drive_t/VRQDATA/0123044S.zip");
     ASSERT_TRUE(std::filesystem::exists(zip));
@@ -101,7 +101,7 @@ TEST_F(FullTransfer, AMissingFileOfTheMonthKeepsTheWindowOpenAndWritesNothing) {
     Dialog m = open_transfer(false, false);
     m.select("DRIVEL", "T");
     m.click("PUSHOKBUTTON");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed\r\nThe archive 0123044M.zip is in T:\\VRQDATA."});
     EXPECT_EQ(std::system(("unzip -tq '" + dir.file("drive_t/VRQDATA/0123044M.zip") + "' >/dev/null").c_str()), 0);
 }
 

@@ -480,7 +480,8 @@ TEST_F(MrpPtrExport, StockistCodesOfOneToFourCharactersNameTheFileTheViewerAndTh
             t.set("MTRANDATE", "05/2014");
             t.select("DRIVEL", "Q");
             t.click("PUSHOKBUTTON");
-            EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+            EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed\r\nThe archive " + std::string(c.stem) +
+                                                        e.letter + ".zip is in Q:\\VRQDATA."});
             if (t.window().alive()) t.click("PUSHEXITBUTTON");
             const std::string zip = dir.file("target/VRQDATA/" + std::string(c.stem) + e.letter + ".zip");
             EXPECT_EQ(mrpptr_zip_entries(zip), name + "\n");

@@ -548,7 +548,8 @@ TEST_F(RetailExtraction, StockistCodesOfOneToFourCharactersNameTheFilesTheViewer
             t.set("MTRANDATE", "04/2014");
             t.select("DRIVEL", "Q");
             t.click("PUSHOKBUTTON");
-            EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+            EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed\r\nThe archive " + std::string(c.stem) +
+                                                        w.archive + ".zip is in Q:\\VRQDATA."});
             if (t.window().alive()) t.click("PUSHEXITBUTTON");
             EXPECT_EQ(retail_zip_entries(dir.file("target/VRQDATA/" + std::string(c.stem) + w.archive + ".zip")),
                       entries);

@@ -339,7 +339,7 @@ TEST_F(Stations, TheTransferWindowsHoldTheMonthsFilesWhileTheyCheckAndPackThem) 
         EXPECT_EQ(other_rc, 0);
         EXPECT_EQ(ui.count("yesno"), 0u);
         ASSERT_FALSE(ui.shown.empty());
-        EXPECT_EQ(ui.shown.back().text, "Completed");
+        EXPECT_EQ(ui.shown.back().text, "Completed\r\nThe archive 0A12034S.zip is in " + target + ".");
         int status = -1;
         const std::string tested = run("unzip -t '" + zip + "' 2>&1", &status);
         EXPECT_EQ(status, 0) << tested;

@@ -299,7 +299,20 @@ bool RunGuard::finish(long found, const std::string& nothing) {
     done_ = true;
     if (found == 0 && on_disk == 0)
         util::ui().info_box(GOMAINWINDOW, "Information", nothing + ".\r\nThe files hold only their closing rows.");
+    else if (found > 0)
+        util::ui().info_box(GOMAINWINDOW, "Information", written_text(sales_, suffix_));
     return true;
+}
+
+std::string written_text(bool sales, const std::string& suffix) {
+    std::string folder = rt::settings().default_dir;
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    std::string text = "Written in " + folder + ":";
+    for (const FileKind& f : files_of(sales)) {
+        const long n = rows_of_file(os::join_path(rt::settings().default_dir, f.letter + suffix), f.code_field);
+        text += "\r\n" + std::string(f.letter) + suffix + ": " + std::to_string(n) + (n == 1 ? " row" : " rows");
+    }
+    return text;
 }
 
 bool RunGuard::claim() {

@@ -104,7 +104,8 @@ TEST_F(VrqIndexes, IndexLeftBehindByAnotherProgramStopsTheRun) {
     first_edition_month();
     // Before: the month is taken whole, deleted lines and blank codes and all.
     ASSERT_TRUE(kn());
-    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.size(), 1u);  // the rows written
+    ui.shown.clear();
 
     behind_the_index("STOCK", stock_line);
     expect_refused([this] { return kn(); }, "STOCK", "a stock line added");
@@ -113,7 +114,8 @@ TEST_F(VrqIndexes, IndexLeftBehindByAnotherProgramStopsTheRun) {
     // header the date order does not know.
     reindex("STOCK");
     ASSERT_TRUE(kn());
-    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.size(), 1u);  // the rows written
+    ui.shown.clear();
     behind_the_index(
         "CMHDR",
         {{"SISERIES", Value("A")}, {"SINO", Value(6)}, {"SIDATE", date(2024, 3, 20)}, {"SISTOCKIST", Value("C001")}});

@@ -15,7 +15,8 @@ TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
     purchase_period();
     StepLog log;
     ASSERT_TRUE(vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, log.steps()));
-    EXPECT_TRUE(ui.shown.empty());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, written({{"T0A12034.Dbf", 7}, {"D0A12034.Dbf", 4}}));
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.back(), "5/5 Purchase Export Transaction Detail: Completed !");
     // Named by the range's last month; the code padded with a blank.
@@ -56,6 +57,8 @@ TEST_F(VrqPurchase, StockistCodeOfTheRunFillsTheCodeFieldAndALongerOneIsRefused)
               (std::vector<std::string>{"AB12|P3", "9999|           2"}));
     EXPECT_EQ(dbfread(file("DAB12034.Dbf"), "STKCODE,PRODCD"),
               (std::vector<std::string>{"AB12|P3", "9999|           2"}));
+    EXPECT_EQ(ui.shown.size(), 1u);  // the rows written
+    ui.shown.clear();
     transfer::set_stockist_code("ABCDEFGHIJKL");
     EXPECT_FALSE(vrq::export_purchase(
         {transfer::stockist_code(), rt::ymd_to_day(2024, 3, 25), rt::ymd_to_day(2024, 3, 25)}, {}));

@@ -157,7 +157,9 @@ protected:
         d.click("PUSHOKBUTTON");
         EXPECT_FALSE(d.window().alive());
         ASSERT_FALSE(ui.shown.empty());
-        EXPECT_EQ(ui.shown.back().text, "Completed");
+        // Done, and where the archive is.
+        EXPECT_EQ(ui.shown.back().text.rfind("Completed\r\nThe archive ", 0), 0u) << ui.shown.back().text;
+        EXPECT_NE(ui.shown.back().text.find(".zip is in Q:\\VRQDATA."), std::string::npos) << ui.shown.back().text;
     }
 
     // The archive in Q:\VRQDATA as unzip sees it, and its files unpacked.

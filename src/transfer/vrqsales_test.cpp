@@ -37,7 +37,10 @@ TEST_F(VrqSales, FirstEditionMonthGivesTheRowsOfTheRules) {
     StepLog log;
     ASSERT_TRUE(vrq::export_sales_kn(march(), upto, log.steps()));
     EXPECT_EQ(upto, rt::ymd_to_day(2024, 3, 31));
-    EXPECT_TRUE(ui.shown.empty());
+    // The user is told where the month went and the rows of each file.
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "info");
+    EXPECT_EQ(ui.shown[0].text, written({{"S0A12034.Dbf", 5}, {"P0A12034.Dbf", 2}, {"C0A12034.Dbf", 3}}));
     // The run ends by saying so in its progress window.
     ASSERT_EQ(log.lines.size(), 7u);
     EXPECT_EQ(log.lines.front(), "1/7 Please Wait: Creating Files...");
@@ -199,7 +202,8 @@ TEST_F(VrqSales, SecondEditionMonthGivesTheRowsOfTheRules) {
     int32_t upto = 0;
     StepLog log;
     ASSERT_TRUE(vrq::export_sales_qx(march(), upto, log.steps()));
-    EXPECT_TRUE(ui.shown.empty());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, written({{"S0A12034.Dbf", 5}, {"P0A12034.Dbf", 2}, {"C0A12034.Dbf", 3}}));
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.back(), "5/5 Sales Export Transaction Detail: Completed !");
     // By invoice date; the number in five digits (six kept whole).
@@ -613,8 +617,10 @@ protected:
         ASSERT_TRUE(run(march(), upto, log.steps()));
         ASSERT_FALSE(log.lines.empty());
         EXPECT_EQ(log.lines.back(), last_step);
-        ASSERT_EQ(ui.shown.size(), static_cast<size_t>(unfit) + 1);
+        // Each unfit discount, the files' rows, then the run not whole.
+        ASSERT_EQ(ui.shown.size(), static_cast<size_t>(unfit) + 2);
         for (long i = 0; i < unfit; ++i) EXPECT_EQ(ui.shown[i].text, "Invalid Value in DISCOUNTS Field");
+        EXPECT_EQ(ui.shown[unfit].text.rfind("Written in ", 0), 0u) << ui.shown[unfit].text;
         EXPECT_EQ(ui.shown.back().kind, "warning");
         const std::string rows = std::to_string(unfit) + (unfit == 1 ? " row" : " rows");
         EXPECT_EQ(ui.shown.back().text, "Completed, but not whole.\r\nThe discount of " + rows +

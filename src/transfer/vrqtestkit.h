@@ -147,6 +147,15 @@ protected:
 
     std::string file(const std::string& name) { return dir.file(name); }
 
+    // The box of a run that found rows: the company folder, then each file
+    // with its rows, the closing row not counted.
+    std::string written(std::initializer_list<std::pair<const char*, long>> files) {
+        std::string text = "Written in " + dir.win().substr(0, dir.win().size() - 1) + ":";
+        for (const auto& [name, rows] : files)
+            text += "\r\n" + std::string(name) + ": " + std::to_string(rows) + (rows == 1 ? " row" : " rows");
+        return text;
+    }
+
     // The one box of a March 2024 run of groups without sales over the
     // month's files that hold `rows` rows: the question whether to replace them.
     void expect_empty_march_asked(long rows) {

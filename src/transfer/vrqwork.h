@@ -57,7 +57,8 @@ public:
     // holds rows, the files are replaced only when the user answers Yes
     // (FALSE on No, the files on disk left as they were); otherwise the
     // empty files take their names and the user is told that they hold
-    // only their closing rows. FALSE when the files did not take their
+    // only their closing rows. With rows found the user is told each
+    // file's rows (written_text). FALSE when the files did not take their
     // names.
     bool finish(long found, const std::string& nothing);
     RunGuard(const RunGuard&) = delete;
@@ -69,6 +70,10 @@ private:
     bool done_ = false;
     transfer::OutputClaim claim_;
 };
+// What a run that found rows tells the user: the folder, then each file
+// of the period with its rows, the closing row not counted
+// ("S0123044.Dbf: 12 rows").
+std::string written_text(bool sales, const std::string& suffix);
 // Watches a run for failed writes (a full or failing disk): the table layer
 // reports them to the error handler and goes on, so a run that had one must
 // not be taken for complete. The previous handler still sees each error.

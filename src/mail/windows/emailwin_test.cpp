@@ -17,6 +17,7 @@
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
+#include "transfer/windows/fulltransfer.h"
 #include "transfer/windows/transferwin.h"
 #include "transfer/vrqtestkit.h"
 
@@ -57,6 +58,7 @@ protected:
         check("SI2HDR");
         int32_t upto = 0;
         ASSERT_TRUE(vrq::export_sales_kn({"1234", rt::ymd_to_day(2014, 4, 1), false, false, false, "/G01/"}, upto, {}));
+        ui.shown.clear();  // the export's word on the rows it wrote
     }
 
     // The transfer window of April's sales for e-mail into the folder.
@@ -108,7 +110,8 @@ TEST_F(EmailWindow, TheTransferArchiveIsMailedWithItsExactBytes) {
     ASSERT_EQ(smtp.messages().size(), 1u) << smtp.events();
     EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"T"}}));
     ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(ui.shown.back().text, "Completed");
+    EXPECT_EQ(ui.shown.back().text,
+              "Completed\r\nThe archive 1234044S.zip was mailed; it is kept in " + dir.win() + "VRQDATA.");
     const auto got = smtp.messages();
     EXPECT_EQ(got[0].rcpt, (std::vector<std::string>{"stockist@example.test", "copy@example.test"}));
     const std::string zip = testkit::read_file(dir.file("VRQDATA/1234044S.zip"));
@@ -144,6 +147,36 @@ TEST_F(EmailWindow, AMailThatDoesNotGoIsExplainedAndTheTransferSaysNoCompleted) 
     EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 1u);
 }
 
+// The full products' transfer to e-mail: Cancel sends nothing, says so and
+// keeps the window open for another destination; a mail the server took
+// ends in "Completed" with the archive and its folder.
+TEST_F(EmailWindow, TheFullProductsTransferIsCompletedOnlyByAMailThatWent) {
+    smtp.start();
+    mail_account(smtp.address());
+    april_sales();
+    transfer::TRANSFERFILESVRQ::static_class();
+    auto t = rt::ref_cast<transfer::TRANSFERFILESVRQ>(rt::create("TRANSFERFILESVRQ"_sym));
+    t->LSALEFLAG = true;
+    t->MSTKCODE = "1234";
+    t->MTRANDATE = date(2014, 4, 1);
+    t->DRIVEL = "E-Mail";
+    t->PATH = dir.win() + "VRQDATA";
+    for (const bool send : {false, true}) {
+        ui.shown.clear();
+        robot->on_modal(Match::cls("EMAILWINDOW"), [send](Dialog& d) {
+            d.set("MTO", "stockist@example.test");
+            d.click(send ? "SENDEMAIL" : "DESTROY");
+        });
+        EXPECT_EQ(t->RUN(), send);
+        EXPECT_TRUE(robot->all_expectations_met());
+        ASSERT_EQ(ui.shown.size(), 1u) << send;
+        EXPECT_EQ(ui.shown[0].text,
+                  send ? "Completed\r\nThe archive 1234044S.zip was mailed; it is kept in " + dir.win() + "VRQDATA."
+                       : "Nothing was sent.\r\nThe archive is " + dir.win() + "VRQDATA\\1234044S.zip.");
+        EXPECT_EQ(smtp.messages().size(), send ? 1u : 0u) << smtp.events();
+    }
+}
+
 TEST_F(EmailWindow, InternetOffForTheUserIsOfferedToASuperUserAndExplainedToOthers) {
     admin::register_classes();
     april_sales();
@@ -170,7 +203,7 @@ TEST_F(EmailWindow, InternetOffForTheUserIsOfferedToASuperUserAndExplainedToOthe
     EXPECT_EQ(ui.shown[0].text,
               "Internet connection is off for this user (ADMIN).\r\nThe mail was queued and not sent.\r\nTurn on "
               "\"Connect To Internet\" for this user and send it now?");
-    EXPECT_EQ(ui.shown[1].text, "Completed");
+    EXPECT_EQ(ui.shown[1].text.rfind("Completed\r\n", 0), 0u) << ui.shown[1].text;
     // The clerk's mail, which waited in the queue, went with it.
     EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"T"}, {"T"}}));
     EXPECT_EQ(smtp.messages().size(), 2u);

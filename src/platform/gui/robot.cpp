@@ -642,6 +642,12 @@ void Robot::on_modal(Match m, std::function<void(Dialog&)> script) {
     expected_.push_back(std::move(e));
 }
 
+void Robot::on_modal_next(Match m, std::function<void(Dialog&)> script) {
+    on_modal(std::move(m), std::move(script));
+    expected_.push_front(std::move(expected_.back()));
+    expected_.pop_back();
+}
+
 void Robot::answer_box(Match m, Box b) {
     answer_box(std::move(m), std::string(label_of(b)));
     expected_.back().answer = [id = id_of(b), label = std::string(label_of(b))](const CommonDialogRequest& r) {

@@ -153,6 +153,9 @@ public:
 
     // ---- expectations, consumed in order ---------------------------------
     void on_modal(Match m, std::function<void(Dialog&)> script);
+    // The same, ahead of every expectation queued: for a window that the
+    // script now running is about to open.
+    void on_modal_next(Match m, std::function<void(Dialog&)> script);
     // A message box: a system box (TEXTBOX, ERRORBOX, ...) is answered with
     // the button; a modal window is answered by clicking its push button
     // captioned so ("&Yes", "&Ok" ...).

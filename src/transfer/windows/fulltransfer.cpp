@@ -182,20 +182,18 @@ bool TRANSFERFILESVRQ::RUN() {
         return false;
     }
     if (DRIVEL == "E-Mail") {
-        if (rt::is_class("EMAILWINDOW"_sym)) {
-            rt::Ref<rt::Object> mail = rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW});
-            rt::Ymd d = rt::day_to_ymd(MTRANDATE.date_value());
-            rt::send(*mail, gui::msg::SHOW(),
-                     {Value(m.title),
-                      Value(std::string(m.subject) + " Data for Stockist: " + rt::alltrim(MSTKCODE) +
-                            " for the month of " + rt::month_name(d.month)),
-                      Value(archive)});
-        } else {
-            util::ui().info_box(GOMAINWINDOW, "Information", "Completed: " + archive);
-        }
-    } else {
-        util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+        const rt::Ymd d = rt::day_to_ymd(MTRANDATE.date_value());
+        // Done only when the mail went out; a mail queued and not sent was
+        // explained by the e-mail window, one not sent at all leaves this
+        // window open for another destination.
+        const Mailed mailed = mail_archive(m.title,
+                                           std::string(m.subject) + " Data for Stockist: " + rt::alltrim(MSTKCODE) +
+                                               " for the month of " + rt::month_name(d.month),
+                                           archive);
+        if (mailed == Mailed::Queued) return true;
+        if (mailed == Mailed::Not) return false;
     }
+    util::ui().info_box(GOMAINWINDOW, "Information", completed_text(archive, DRIVEL == "E-Mail"));
     return true;
 }
 

@@ -113,6 +113,33 @@ bool transfer::claim_month_files(MonthClaim& held, const std::vector<std::string
     return true;
 }
 
+std::string transfer::completed_text(const std::string& archive, bool mailed) {
+    const size_t cut = archive.find_last_of('\\');
+    const std::string name = cut == std::string::npos ? archive : archive.substr(cut + 1);
+    const std::string folder = cut == std::string::npos ? std::string() : archive.substr(0, cut);
+    std::string out = "Completed\r\nThe archive " + name;
+    if (mailed) out += " was mailed; it is kept";
+    else out += " is";
+    return out + " in " + (folder.empty() ? std::string("the program's folder") : folder) + ".";
+}
+
+transfer::Mailed transfer::mail_archive(const std::string& caption, const std::string& subject,
+                                       const std::string& archive) {
+    if (!rt::is_class("EMAILWINDOW"_sym)) {
+        util::ui().error_box(GOMAINWINDOW, "E-Mail is not available in this program.\nThe archive is " + archive);
+        return Mailed::Not;
+    }
+    Value mail(rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW}));
+    rt::send(mail, gui::msg::SHOW(), {Value(caption), Value(subject), Value(archive)});
+    const std::string delivery = rt::is_access(*mail.object_value(), "DELIVERY"_sym)
+                                     ? rt::string_or_empty(rt::access(mail, "DELIVERY"_sym))
+                                     : std::string();
+    if (delivery == "SENT") return Mailed::Sent;
+    if (delivery == "QUEUED") return Mailed::Queued;
+    util::ui().info_box(GOMAINWINDOW, "Information", "Nothing was sent.\r\nThe archive is " + archive + ".");
+    return Mailed::Not;
+}
+
 std::string TRANSFERFILESSEP::base_name() const {
     const int32_t day = MTRANDATE.is_date() ? MTRANDATE.date_value() : 0;
     return transfer::vrq_stem(rt::string_or_empty(MSTKCODE), day);
@@ -289,25 +316,15 @@ bool TRANSFERFILESSEP::RUN() {
         const std::string subject = std::string(word) +
                                     " Data for Stockist: " + rt::alltrim(rt::string_or_empty(MSTKCODE)) +
                                     " for the month of " + kMonths[d.month - 1];
-        if (!rt::is_class("EMAILWINDOW"_sym)) {
-            util::ui().error_box(GOMAINWINDOW, "E-Mail is not available in this program.\nThe archive is " + zip);
-            return false;
-        }
-        Value mail(rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW}));
-        rt::send(mail, gui::msg::SHOW(), {Value(caption), Value(subject), Value(zip)});
         // Done only when the mail went out. A mail queued and not sent was
         // explained by the e-mail window; the run is over all the same. A
         // mail not sent at all leaves the window open for another target.
-        const std::string delivery = rt::is_access(*mail.object_value(), "DELIVERY"_sym)
-                                         ? rt::string_or_empty(rt::access(mail, "DELIVERY"_sym))
-                                         : std::string();
-        if (delivery == "QUEUED") return true;
-        if (delivery != "SENT") {
-            util::ui().info_box(GOMAINWINDOW, "Information", "Nothing was sent.\r\nThe archive is " + zip + ".");
-            return false;
-        }
+        const transfer::Mailed mailed = transfer::mail_archive(caption, subject, zip);
+        if (mailed == transfer::Mailed::Queued) return true;
+        if (mailed == transfer::Mailed::Not) return false;
     }
-    util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    util::ui().info_box(GOMAINWINDOW, "Information",
+                        transfer::completed_text(zip, rt::string_or_empty(DRIVEL) == "E-Mail"));
     return true;
 }
 

@@ -67,4 +67,22 @@ using MonthClaim = std::vector<std::unique_ptr<OutputClaim>>;
 // FALSE, holding nothing.
 bool claim_month_files(MonthClaim& held, const std::vector<std::string>& files);
 
+// What a transfer says when its archive went where it was asked to go:
+// "Completed", and on a line of its own the archive and its folder ("The
+// archive 0A12034S.zip is in C:\VRQDATA."; mailed: "... was mailed; it is
+// kept in C:\VRQDATA.").
+std::string completed_text(const std::string& archive, bool mailed);
+
+// What came of handing an archive to the e-mail window.
+enum class Mailed {
+    Sent,    // the server took it
+    Queued,  // queued and not sent; the e-mail window said why
+    Not,     // nothing sent (Cancel, the close box, a refusal); said here
+};
+// Opens the e-mail window (by class name, EMAILWINDOW) owned by the main
+// window with the caption, the subject and the archive attached, and waits
+// for the user. A mail not sent at all is said here ("Nothing was sent."
+// and where the archive is), as is an e-mail window this program lacks.
+Mailed mail_archive(const std::string& caption, const std::string& subject, const std::string& archive);
+
 }  // namespace transfer

@@ -80,6 +80,7 @@ protected:
     void april_sales() {
         int32_t upto = 0;
         ASSERT_TRUE(vrq::export_sales_kn({"1234", rt::ymd_to_day(2014, 4, 1), false, false, false, "/G01/"}, upto, {}));
+        ui.shown.clear();  // the export's word on the rows it wrote
     }
 
     rt::Ref<TRANSFERFILESSEP> window(bool sales, bool purchase, const std::string& target, const std::string& drive) {
@@ -105,7 +106,8 @@ TEST_F(TransferRun, SalesArchiveHoldsTheMonthsFilesAndReadsBackWhole) {
     ASSERT_TRUE(t->RUN());
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Information");
-    EXPECT_EQ(ui.shown[0].text, "Completed");
+    // Done, and where the archive is.
+    EXPECT_EQ(ui.shown[0].text, "Completed\r\nThe archive 1234044S.zip is in " + out() + ".");
     const std::string zip = out_file("1234044S.zip");
     int status = -1;
     const std::string tested = run("unzip -t '" + zip + "' 2>&1", &status);
@@ -134,7 +136,7 @@ TEST_F(TransferRun, EmailTargetHandsTheArchiveToTheMailWindow) {
     int status = -1;
     run("unzip -t '" + out_file("1234044S.zip") + "'", &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(ui.shown.back().text, "Completed");
+    EXPECT_EQ(ui.shown.back().text, "Completed\r\nThe archive 1234044S.zip was mailed; it is kept in " + out() + ".");
 }
 
 TEST_F(TransferRun, CompletedOnlyWhenTheMailWentOut) {
@@ -145,7 +147,7 @@ TEST_F(TransferRun, CompletedOnlyWhenTheMailWentOut) {
     };
     const std::string zip = out() + "\\1234044S.zip";
     const Case cases[] = {
-        {"SENT", true, {"Completed"}},
+        {"SENT", true, {"Completed\r\nThe archive 1234044S.zip was mailed; it is kept in " + out() + "."}},
         // The e-mail window said why it was not sent.
         {"QUEUED", true, {}},
         // Cancel: nothing left; the window stays for another target.
@@ -378,7 +380,7 @@ TEST_F(TransferRun, PriceFilesAreCheckedBeforeTheyArePacked) {
         EXPECT_EQ(t->RUN(), c.whole);
         ASSERT_EQ(ui.shown.size(), 1u);
         if (c.whole) {
-            EXPECT_EQ(ui.shown[0].text, "Completed");
+            EXPECT_EQ(ui.shown[0].text, "Completed\r\nThe archive 1234044" + letter + ".zip is in " + out() + ".");
             EXPECT_EQ(run("unzip -Z1 '" + out_file("1234044" + letter + ".zip") + "'"), letter + "1234044.Dbf\n");
         } else {
             EXPECT_EQ(ui.shown[0].text,

@@ -151,7 +151,7 @@ protected:
         d.click("PUSHOKBUTTON");
         EXPECT_FALSE(pw->alive());
         ASSERT_FALSE(ui.shown.empty());
-        EXPECT_EQ(ui.shown.back().text, "Completed");
+        EXPECT_EQ(ui.shown.back().text, "Completed\r\nThe archive 0A12034S.zip is in Q:\\VRQDATA.");
     }
 
     static constexpr const char* kTransFields =
