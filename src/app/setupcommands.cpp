@@ -3,6 +3,7 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/register.h"
 #include "admin/corruption/register.h"
+#include "admin/corruption/windows/register.h"
 #include "app/mainwindow.h"
 #include "app/opencheck.h"
 #include "app/tempclass.h"
@@ -40,6 +41,7 @@ void add_setup_commands() {
     auto& main = const_cast<rt::Class&>(MAINWINDOW::static_class());
     company_setup::add_setup_commands(main, commands);
     corruption::add_corruption_commands(main, commands);
+    corruption_windows::add_handler_commands(main);
     if (!commands.find_method("CADDDEFAULTCB"_sym))
         commands.add_method("CADDDEFAULTCB"_sym,
                             [](rt::Object&, rt::Args) { return Value(cadd_default_codeblocks()); });

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "admin/corruption/datacheck.h"
+#include "admin/corruption/fieldcheck.h"
 #include "admin/corruption/register.h"
 #include "admin/corruption/removal.h"
 #include "admin/corruption/scans.h"
@@ -327,6 +328,40 @@ TEST_F(Corruption, AScanByNameHandsTheTextBackAndAppendsToTheCallersArray) {
               "in Account ");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(row(rows, 1), "T|ACCOUNT||SUSPENSE|Length of ACISNO or ACNAME  May be zero|2");
+}
+
+// ---- The field-level check
+
+TEST_F(Corruption, TheFieldCheckJudgesEachFieldByItsKindAndListsTheTablesWithFindings) {
+    old_table("VOUCHERS.DBF", {"VHNO C 6 0", "STISEQNO C 6 0", "PDCD C 6 0", "CUNAME C 20 0", "AMT N 10 2", "OK L 1 0"},
+              {{{"VHNO", Value("12A")},
+                {"STISEQNO", Value("12A")},
+                {"PDCD", Value("\x01\x02")},
+                {"CUNAME", Value("SAY \"HI\"")},
+                {"AMT", Value(-12.5)},
+                {"OK", Value(true)}},
+               {{"VHNO", Value(" 12 ")},
+                {"STISEQNO", Value("1")},
+                {"PDCD", Value("P1")},
+                {"CUNAME", Value("O'NEIL & SONS.")},
+                {"AMT", Value(3)},
+                {"OK", Value(false)}}});
+    old_table("CLEAN.DBF", {"CUNAME C 20 0"}, {{{"CUNAME", Value("RAM & CO.")}}});
+    const FieldListing l = field_check({"VOUCHERS", "CLEAN", "ABSENT"});
+    const std::string sep(98, '_');
+    EXPECT_EQ(l.lines,
+              (Texts{sep, "    1. File Name : VOUCHERS.DBF",
+                     "       1. Record No.     1  Field Name : VHNO            Corrupted Value : 12A   ",
+                     "       2. Record No.     1  Field Name : CUNAME           Corrupted Value : SAY \"HI\"" +
+                         std::string(12, ' '),
+                     sep, sep, "    2. File Name : CLEAN.DBF", std::string(32, ' ') + "No Apparent Corruption detected",
+                     sep, "    3. File Name : ABSENT.DBF",
+                     std::string(32, ' ') + "Not checked: the file is missing or in use", sep, "Corrupted File(s) List",
+                     "    1. File Name : VOUCHERS.DBF", sep, "Total Corrupted File(s) :          1", sep}));
+    EXPECT_TRUE(field_suspect(FieldKind::Text, "A`B"));
+    EXPECT_TRUE(field_suspect(FieldKind::Number, "1*2"));
+    EXPECT_FALSE(field_suspect(FieldKind::Number, "  -12.50"));
+    EXPECT_FALSE(field_suspect(FieldKind::Date, "02/04/26"));
 }
 
 // ---- The data check of a company

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "admin/corruption/windows/fieldhandler.h"
 #include "admin/corruption/windows/register.h"
+#include "platform/gui/robot.h"
 #include "tables/testkit.h"
+#include "ui/picklists/register.h"
 
 namespace {
 
@@ -88,5 +91,35 @@ TEST_F(CorWindow, NoTableChosenEndsInNoCorruptionFoundAndTheWindowCloses) {
     EXPECT_FALSE(w->alive());
     EXPECT_EQ(live_products().size(), 4u);
 }
+
+namespace handler {
+
+TEST_F(CorWindow, TheFieldHandlerScansTheMarkedTablesAndShowsTheListing) {
+    ui::register_picklist_classes();
+    gui::test::Robot robot;
+    append_rows("ACCOUNT.DBF", {{{"ACISNO", Value("BAD")}, {"ACNAME", Value("SUS\x01PENSE")}}});
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (size_t i = 1; i <= rows.size(); ++i) {
+            rt::Array r = rows.get(i).array_value();
+            r.at(2) = Value(rt::alltrim(rt::string_or_empty(r.get(1))) == "ACCOUNT");
+        }
+        return true;
+    };
+    bool shown = false;
+    robot.on_modal(gui::test::Match::cls("CWINPREVIEWWINDOW"), [&](gui::test::Dialog& d) {
+        shown = true;
+        d.click("DESTROY");
+    });
+    auto h = rt::ref_cast<CORRUPTIONHANDLER>(rt::create("CCORRUPTIONHANDLER"_sym));
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->SHOW());
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(robot.all_expectations_met());
+    const rt::Array files = h->CORRUPTEDFILEARR.array_value();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(rt::string_or_empty(files.get(1)), "ACCOUNT.DBF");
+}
+
+}  // namespace handler
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "admin/corruption/register.h"
 #include "declared_classes/admin_corruption_windows.h"
+#include "platform/runtime/object.h"
 #include "ui/register.h"
 
 namespace corruption_windows {
@@ -15,6 +16,19 @@ void register_classes() {
         corruption::register_corruption();
         declared_classes::register_admin_corruption_windows();
     });
+}
+
+void add_handler_commands(const rt::Class& main_window) {
+    register_classes();
+    auto& main = const_cast<rt::Class&>(main_window);
+    for (rt::Symbol name : {"CORRUPTIONHANDLER"_sym, "CCORRUPTIONHANDLER"_sym})
+        if (!main.find_method(name))
+            main.add_method(name, [name](rt::Object&, rt::Args) {
+                static rt::Value kept;  // the handler of the last command
+                kept = rt::Value(rt::create(name));
+                rt::send(kept, "SHOW"_sym);
+                return rt::Value(true);
+            });
 }
 
 }  // namespace corruption_windows

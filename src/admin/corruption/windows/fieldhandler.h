@@ -1,0 +1,50 @@
+// The field-level corruption handlers of both editions (CORRUPTIONHANDLER,
+// CCORRUPTIONHANDLER): the user marks tables of the company's table list,
+// every field of their records is judged (corruption/fieldcheck.h) and the
+// listing is shown in a read-only results window (WINPREVIEWWINDOW,
+// CWINPREVIEWWINDOW) with a "&Close" button. Nothing is written.
+#pragma once
+
+#include "ui/framework/dialogwin.h"
+
+// The results window: a fixed-pitch list of the findings.
+class WINPREVIEWWINDOW : public ui::TBDIALOGWINDOW {
+    RT_CLASS(WINPREVIEWWINDOW)
+public:
+    rt::Value INIT(rt::Args a) override;
+    // Adds the lines to the list.
+    void fill(const std::vector<std::string>& lines);
+};
+
+class CWINPREVIEWWINDOW : public WINPREVIEWWINDOW {
+    RT_CLASS(CWINPREVIEWWINDOW)
+public:
+    rt::Value INIT(rt::Args a) override;
+};
+
+// The first edition's handler; the second edition's differs only in its
+// results window.
+class CORRUPTIONHANDLER : public rt::Object {
+    RT_CLASS(CORRUPTIONHANDLER)
+public:
+    rt::Value OWINPREVIEWWINDOW;
+    rt::Value FILEARRAY;
+    rt::Value FILERNGARRAY;
+    rt::Value CORRUPTEDFILEARR;
+    rt::Value TABLELIST;
+
+    // The pick list, then RUN on OK; TRUE.
+    bool SHOW();
+    // Scans the marked tables and shows the results window.
+    void RUN();
+
+protected:
+    virtual rt::Symbol preview_class() const { return "WINPREVIEWWINDOW"_sym; }
+};
+
+class CCORRUPTIONHANDLER : public CORRUPTIONHANDLER {
+    RT_CLASS(CCORRUPTIONHANDLER)
+
+protected:
+    rt::Symbol preview_class() const override { return "CWINPREVIEWWINDOW"_sym; }
+};
