@@ -4,6 +4,7 @@
 
 #include "admin/corruption/register.h"
 #include "declared_classes/admin_corruption_windows.h"
+#include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 #include "ui/register.h"
 
@@ -26,7 +27,7 @@ void add_handler_commands(const rt::Class& main_window) {
             main.add_method(name, [name](rt::Object&, rt::Args) {
                 static rt::Value kept;  // the handler of the last command
                 kept = rt::Value(rt::create(name));
-                rt::send(kept, "SHOW"_sym);
+                rt::send(kept, gui::msg::SHOW());
                 return rt::Value(true);
             });
 }
