@@ -64,6 +64,7 @@
 #include "settings/inifile.h"
 #include "settings/pages/register.h"
 #include "settings/printer.h"
+#include "settings/rezu.h"
 #include "tables/register.h"
 #include "tables/windows/register.h"
 #include "trade/windows/labels/commands.h"
@@ -84,7 +85,8 @@ namespace {
 constexpr const char* kMaker = "Merrowind (India) Pvt. Ltd.";
 
 // The settings restore an accounting edition runs each time a company is
-// made current: company-selection hook, edition constants, the VELT and
+// made current: company-selection hook, edition constants, the company's
+// rezu settings (with the editions' cached ones and the colours) and the
 // printer settings, then the edition's start with login and menu.
 Value restore_block(const char* edition) {
     std::string code = edition;
@@ -93,7 +95,7 @@ Value restore_block(const char* edition) {
             const Value& window = a[0];
             rt::send(window, "COMPANYTBSELECT"_sym, {Value(true)});
             RESKNCONST();
-            if (rt::is_function("RESVELTCONST"_sym)) rt::call_function("RESVELTCONST"_sym, {});
+            RESFASTCONST();
             RESPRNCONST();
             rt::send(window, "DEFINEKNQXMENU"_sym, {Value(true), Value(code)});
             return Value();

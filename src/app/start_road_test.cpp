@@ -206,6 +206,9 @@ protected:
         };
         robot->on_modal(Match::any(), deletion_answer);
     }
+    // Chooses a company whose parameter table holds settings of its own
+    // and checks they are the session's (package radio as for choose()).
+    void choose_company_with_stored_settings(const char* radio);
     // Where the main window's canvas begins on the screen.
     std::pair<int, int> canvas_corner() {
         gui::Point p = main_window().client_to_screen({0, 0});
@@ -932,6 +935,48 @@ TEST_F(StartRoad, SecondEditionCompanyChosenLogsInWithTheSecondEditionsMenuAndEn
     run();
     EXPECT_TRUE(walked);
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
+// The company's own settings (cash account, closing-stock schedule, lock
+// date), stored in its parameter table, are the session's once the company
+// is chosen.
+void StartRoad::choose_company_with_stored_settings(const char* radio) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    rt::settings().default_dir = os::to_windows(program.file("FIRM1")) + "\\";
+    {
+        std::unique_ptr<settings::ParamTable> t = settings::ParamTable::open();
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->append("REZU.DBF", " ", "CASH", "CASHBK"));
+        ASSERT_TRUE(t->append("REZU.DBF", " ", "CLSTKSNO", "21"));
+        ASSERT_TRUE(t->append("REZU.DBF", " ", "LOCKDATE", "30/06/2014"));
+    }
+    rt::settings().default_dir.clear();
+    choose(radio);
+    bool walked = false;
+    then([&] {
+        backup_prompt(*robot, "PBYES");
+        expect_login(*robot, {{"USER", "", nullptr}});
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        MAINWINDOW& w = main_window();
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "CASH"_sym)), "CASHBK ");
+        EXPECT_EQ(rt::access(GOGLOBALCONST, "CLSTKSNO"_sym).number_value(), 21);
+        Value lock = rt::access(GOGLOBALCONST, "LOCKDATE"_sym);
+        EXPECT_TRUE(lock.is_date() && lock.date_value() == rt::ymd_to_day(2014, 6, 30)) << lock.to_text();
+        walked = true;
+        backup_prompt(*robot, "PBYES");
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
+TEST_F(StartRoad, ChoosingAFirstEditionCompanyRestoresTheSettingsStoredForIt) {
+    choose_company_with_stored_settings("");
+}
+
+TEST_F(StartRoad, ChoosingASecondEditionCompanyRestoresTheSettingsStoredForIt) {
+    choose_company_with_stored_settings("MBRASK");
 }
 
 // A company whose folder holds the first edition's data, chosen in the
