@@ -91,6 +91,7 @@ bool UPDATEDATAINKNSALEORDER() {
                     r.fail(old.recno(), "the order header could not be appended");
                     return;
                 }
+                const RowWrite row;
                 headers->put("ORDSR"_sym, Value("G"));
                 same_names(
                     old, *headers,
@@ -103,8 +104,7 @@ bool UPDATEDATAINKNSALEORDER() {
                 headers->put("ORDTIME"_sym, text_of(tables::time_hhmm()));
                 headers->put("ORDCASELOT"_sym, Value(true));
                 headers->COMMITANDUNLOCK();
-                ++r.converted;
-                ++header_rows;
+                if (r.written(old.recno(), row, "POHDR")) ++header_rows;
             });
     }
     if (in_company("C_ORDDTL.DBF")) {
@@ -117,6 +117,7 @@ bool UPDATEDATAINKNSALEORDER() {
                     r.fail(old.recno(), "the order line could not be appended");
                     return;
                 }
+                const RowWrite row;
                 const Value qty = old.get("QTY1", &r);
                 lines->put("POORDSR"_sym, Value("G"));
                 put_given(*lines, "POORDSSR", old.get("ORDSSR", &r));
@@ -138,8 +139,7 @@ bool UPDATEDATAINKNSALEORDER() {
                 lines->put("POREMARK"_sym, Value("From Retail"));
                 lines->put("POLOCCODE"_sym, default_location());
                 lines->COMMITANDUNLOCK();
-                ++r.converted;
-                ++line_rows;
+                if (r.written(old.recno(), row, "PORDER")) ++line_rows;
             });
         if (products) products->CLOSE();
     }
@@ -175,6 +175,7 @@ bool UPDATEDATAINKNPACKING() {
                     r.fail(old.recno(), "the packing-slip header could not be appended");
                     return;
                 }
+                const RowWrite row;
                 put_given(*headers, "PHSERIES", old.get("PKSSR", &r));
                 headers->put("PHLOCCODE"_sym, default_location());
                 put_given(*headers, "PHSEQNO", old.get("PKSEQNO", &r));
@@ -191,7 +192,7 @@ bool UPDATEDATAINKNPACKING() {
                 headers->put("PHMODIFYDT"_sym, working_date());
                 headers->put("PHMODIFYTM"_sym, text_of(tables::time_hhmmss()));
                 headers->COMMITANDUNLOCK();
-                ++r.converted;
+                r.written(old.recno(), row, "PKHDR");
             });
     }
     long failed_lines = 0;
@@ -219,6 +220,7 @@ bool UPDATEDATAINKNPACKING() {
                     r.fail(old.recno(), "the packing line could not be appended");
                     return;
                 }
+                const RowWrite row;
                 put_given(*packing, "PKSERIES", series);
                 put_given(*packing, "PKSEQNO", slip);
                 put_given(*packing, "PKDATE", old.get("PKDATE", &r));
@@ -278,7 +280,7 @@ bool UPDATEDATAINKNPACKING() {
                 put_given(*stock, "STMRP", mrp);
                 put_given(*stock, "STLOTNO", lot);
                 stock->COMMITANDUNLOCK();
-                ++r.converted;
+                if (!r.written(old.recno(), row, "PACKING and STOCK")) ++failed_lines;
             });
         if (batches) batches->CLOSE();
     }
@@ -367,6 +369,7 @@ bool UPDATEDATAINKNINVOICE() {
             r.fail(old.recno(), "the invoice header could not be appended");
             return;
         }
+        const RowWrite row;
         const Value mode = old.get("PYMTMODE", &r), net = old.get("NETAMT", &r);
         memos->put("SILOCCODE"_sym, default_location());
         put_given(*memos, "SISERIES", old.get("SISSR", &r));
@@ -389,7 +392,7 @@ bool UPDATEDATAINKNINVOICE() {
         put_given(*memos, "SICRDRSR", old.get("SRETSR", &r));
         put_given(*memos, "SICRDRNO", old.get("SRETSEQNO", &r));
         memos->COMMITANDUNLOCK();
-        ++r.converted;
+        r.written(old.recno(), row, "CMHDR");
     });
     // The invoice lines that came from no packing slip.
     std::vector<long> moving;
@@ -404,6 +407,7 @@ bool UPDATEDATAINKNINVOICE() {
             r.fail(rec, "the invoice line of C_STOCK could not be appended to STOCK; it stays in C_STOCK");
             continue;
         }
+        const RowWrite row;
         const Value base = o.get("SCHBASEQTY"_sym), free = o.get("SCHFREEQTY"_sym);
         const bool scheme = number(base) > 0 || number(free) > 0;
         stock->put("STSR"_sym, Value("C"));
@@ -417,6 +421,12 @@ bool UPDATEDATAINKNINVOICE() {
             batches->seek(Value(tables::batch_key(rt::string_or_empty(o.get("PDCD"_sym)), o.get("BHNO"_sym))), false))
             stock->put("STMRP"_sym, batches->get("BHMRP"_sym));
         stock->COMMITANDUNLOCK();
+        if (!row.clean()) {
+            r.fail(rec,
+                   "an error was raised while the invoice line of C_STOCK was written to STOCK; it stays in "
+                   "C_STOCK");
+            continue;
+        }
         if (o.RECLOCK(Value())) {
             o.delete_record();
             o.COMMITANDUNLOCK();

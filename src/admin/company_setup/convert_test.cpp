@@ -323,6 +323,30 @@ TEST_F(Convert, RowsThatCouldNotBeWrittenUndoTheConversionWhichRunsAgainWhole) {
     EXPECT_TRUE(exists("C_GROUP.OLD"));
 }
 
+// An old table whose margins were kept as text: every margin put into the
+// numeric column raises an error, which the program's handler lets pass.
+// A row whose write raised one is not converted: the conversion is undone
+// and the old table stays for the next open, with the rows named.
+TEST_F(Convert, ARowWhoseWriteRaisedAnErrorIsNotCountedAsConverted) {
+    old_table("C_GROUP.DBF", {"GPCD C 7 0", "GPNAME C 30 0", "MARGIN C 8 0"},
+              {{{"GPCD", Value("G000001")}, {"GPNAME", Value("CARDIAC")}, {"MARGIN", Value("12.5")}},
+               {{"GPCD", Value("G2")}, {"GPNAME", Value("EYE  AND EAR")}}});
+    ASSERT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
+    EXPECT_FALSE(errors.empty());
+    EXPECT_TRUE(dbfread_rows("GROUP.DBF", "GPCODE").empty());
+    EXPECT_EQ(dbfread_rows("C_GROUP.DBF", "GPCD"), (Texts{"G000001", "G2"}));
+    EXPECT_FALSE(exists("C_GROUP.OLD"));
+    EXPECT_FALSE(exists("CONVJRNL"));
+    const std::string text = report();
+    EXPECT_NE(text.find("C_GROUP.DBF into GROUP: not converted, 2 rows could not be written; the tables are as they "
+                        "were before and the conversion runs again at the next open"),
+              std::string::npos)
+        << text;
+    for (const char* line : {"record 1: not written, an error was raised while it was written to GROUP",
+                             "record 2: not written, an error was raised while it was written to GROUP"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
 // A master converter run on its old table: the target's rows as its class
 // reads them, the fields as shown() joined by "|".
 void Convert::master_case(bool (*convert)(), const char* old_file, std::initializer_list<const char*> layout,
@@ -455,6 +479,28 @@ TEST_F(ConvertReturns, ReturnsOfBothNoteSeriesConvertAndTheOldHeadersGoAsideAtTh
     EXPECT_FALSE(exists("CONVJRNL"));
     EXPECT_NE(report().find("UPDATEDATAINKNSRETURN: C_RETHDR.DBF"), std::string::npos) << report();
     EXPECT_NE(report().find("2 rows read, 2 converted, 0 left out, 0 not written"), std::string::npos) << report();
+}
+
+// A return header whose reference date was kept as text raises an error
+// when it is written: the return conversion is undone at its end and the
+// old headers stay.
+TEST_F(ConvertReturns, AReturnWhoseWriteRaisedAnErrorUndoesTheConversion) {
+    old_table("C_RETHDR.DBF", {"SRETSERIES C 1 0", "SRETSSR C 1 0", "SRETSEQNO N 6 0", "REFDATE C 8 0"},
+              {{{"SRETSERIES", Value("o")}, {"SRETSSR", Value("A")}, {"SRETSEQNO", Value(1)},
+                {"REFDATE", Value("02/07/14")}}});
+    ASSERT_EQ(run_all(), 0);
+    EXPECT_FALSE(errors.empty());
+    EXPECT_FALSE(exists("CRDRHDR.DBF"));  // as it was before: none
+    EXPECT_EQ(dbfread_rows("C_RETHDR.DBF", "SRETSEQNO"), Texts{"1"});
+    EXPECT_FALSE(exists("C_RETHDR.OLD"));
+    EXPECT_FALSE(exists("CONVJRNL"));
+    const std::string text = report();
+    EXPECT_NE(text.find("not converted, 1 rows could not be written; the tables are as they were before"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("record 1: not written, an error was raised while it was written to CRDRHDR"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(ConvertReturns, KilledBetweenTwoReturnsTheConversionIsUndoneAndRunsAgainWhole) {

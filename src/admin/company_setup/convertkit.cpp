@@ -95,6 +95,15 @@ void ConversionReport::fail(long record, const std::string& why) {
     lines.push_back("record " + std::to_string(record) + ": not written, " + why);
 }
 
+bool ConversionReport::written(long record, const RowWrite& row, const std::string& target) {
+    if (!row.clean()) {
+        fail(record, "an error was raised while it was written to " + target);
+        return false;
+    }
+    ++converted;
+    return true;
+}
+
 std::string ConversionReport::summary() const {
     if (!stopped.empty()) return what + ": not converted, " + stopped;
     return what + ": " + std::to_string(read) + " rows read, " + std::to_string(converted) + " converted, " +

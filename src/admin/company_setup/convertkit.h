@@ -28,8 +28,21 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "platform/runtime/error.h"
 
 namespace company_setup {
+
+// The writing of one row: an error that the program's handler let pass
+// while it was written (a field or the commit refused) means part of the
+// row is missing. Taken once the row's record is appended.
+class RowWrite {
+public:
+    RowWrite() noexcept : errors_(rt::errors_handled()) {}
+    bool clean() const noexcept { return rt::errors_handled() == errors_; }
+
+private:
+    unsigned long errors_;
+};
 
 // What one conversion came to.
 struct ConversionReport {
@@ -41,6 +54,10 @@ struct ConversionReport {
 
     void leave_out(long record, const std::string& why);
     void fail(long record, const std::string& why);
+    // The row written from `record` into `target`: converted when no error
+    // was raised while it was written, else not written. TRUE when
+    // converted.
+    bool written(long record, const RowWrite& row, const std::string& target);
     void note(const std::string& text) { lines.push_back(text); }
     // "C_GROUP.DBF into GROUP: 12 rows read, 11 converted, 1 left out, 0 not
     // written", or what stopped it.

@@ -129,11 +129,12 @@ bool run_master(const Master& m) {
             r.fail(record, "it could not be appended to " + std::string(m.target_name));
             return;
         }
+        const RowWrite row;
         copy(*old, *target, m.map, r);
         if (m.more) m.more(*old, *target, r);
         target->COMMITANDUNLOCK();
+        if (!r.written(record, row, m.target_name)) return;
         if (m.old_key) taken.insert(key);
-        ++r.converted;
     });
     old->close();
     target->commit();

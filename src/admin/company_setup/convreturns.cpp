@@ -96,6 +96,7 @@ bool UPDATEDATAINKNSRETURN() {
                     r.fail(old.recno(), "the return header could not be appended");
                     return;
                 }
+                const RowWrite row;
                 put_given(*headers, "CHSSR", old.get("SRETSSR", &r));
                 headers->put("CHSERIES"_sym, Value(series));
                 put_given(*headers, "CHSEQNO", old.get("SRETSEQNO", &r));
@@ -121,7 +122,7 @@ bool UPDATEDATAINKNSRETURN() {
                 headers->put("CHMODIFYDT"_sym, core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
                 headers->put("CHMODIFYTM"_sym, Value(tables::time_hhmmss()));
                 headers->COMMITANDUNLOCK();
-                ++r.converted;
+                r.written(old.recno(), row, "CRDRHDR");
             });
     }
     // The party of each note line, for the stock lines: taken before the
@@ -145,6 +146,7 @@ bool UPDATEDATAINKNSRETURN() {
                 r.fail(rec, "the note line of C_CNDTL could not be appended; it stays in C_CNDTL");
                 continue;
             }
+            const RowWrite row;
             for (const char* f : {"CDSSR", "CDSEQNO", "CDDATE", "CDRTTYPE"}) put_given(*lines, f, o.get(rt::Symbol(f)));
             lines->put("CDSERIES"_sym, Value(note_series(trimmed(o.get("CNSERIES"_sym)))));
             lines->put("CDTYPE"_sym, Value(rt::upper(text(o.get("TYPE"_sym)))));
@@ -191,11 +193,11 @@ bool UPDATEDATAINKNSRETURN() {
                 }
             }
             lines->COMMITANDUNLOCK();
+            if (!r.written(rec, row, "CRDRDTL; it stays in C_CNDTL")) continue;
             if (o.RECLOCK(Value())) {
                 o.delete_record();
                 o.COMMITANDUNLOCK();
             }
-            ++r.converted;
             ++moved;
         }
         old_lines->pack();
@@ -225,6 +227,7 @@ bool UPDATEDATAINKNSRETURN() {
             r.fail(rec, "the return line of C_STOCK could not be appended; it stays in C_STOCK");
             continue;
         }
+        const RowWrite row;
         const Value qty = o.get("TOTQTY1"_sym);
         stock->put("STSR"_sym, Value(kind->to));
         stock->put("STQTYOUT"_sym, qty);
@@ -236,11 +239,11 @@ bool UPDATEDATAINKNSRETURN() {
         auto party = parties.find(key);
         stock->put("STSTOCKIST"_sym, party != parties.end() ? party->second : Value(""));
         stock->COMMITANDUNLOCK();
+        if (!r.written(rec, row, "STOCK; it stays in C_STOCK")) continue;
         if (o.RECLOCK(Value())) {
             o.delete_record();
             o.COMMITANDUNLOCK();
         }
-        ++r.converted;
         ++moved;
     }
     old_stock->pack();
@@ -286,6 +289,7 @@ bool UPDATEDATAINKNRECEIPT() {
             ++r.read;
             bool whole = true;
             if (entries->APPEND(Value())) {
+                const RowWrite row;
                 entries->put("RHSEQNO"_sym, e.get("RCNO"_sym));
                 entries->put("RHDATE"_sym, e.get("RCDATE"_sym));
                 entries->put("RHCASHAC"_sym, e.get("CASHBANKAC"_sym));
@@ -300,6 +304,10 @@ bool UPDATEDATAINKNRECEIPT() {
                 entries->put("RHMODIFYDT"_sym, core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
                 entries->put("RHMODIFYTM"_sym, Value(tables::time_hhmmss()));
                 entries->COMMITANDUNLOCK();
+                if (!row.clean()) {
+                    whole = false;
+                    r.fail(rec, "an error was raised while the receipt entry was written; it stays in C_RCHDR");
+                }
             } else {
                 whole = false;
                 r.fail(rec, "the receipt entry could not be appended");
@@ -320,6 +328,7 @@ bool UPDATEDATAINKNRECEIPT() {
                     r.fail(line, "the receipt line of C_RCDTL could not be appended; it stays in C_RCDTL");
                     continue;
                 }
+                const RowWrite row;
                 receipts->put("RD1SEQNO"_sym, entry_no);
                 receipts->put("RD1TYPE"_sym, Value("B"));
                 receipts->put("RD1SR"_sym, l.get("SRSSR"_sym));
@@ -346,6 +355,11 @@ bool UPDATEDATAINKNRECEIPT() {
                 bills->put("RD2DUEAMT"_sym, amount);
                 bills->put("RD2AMTRECD"_sym, Value(kind == "I" ? number(amount) : -number(amount)));
                 bills->COMMITANDUNLOCK();
+                if (!row.clean()) {
+                    whole = false;
+                    r.fail(line, "an error was raised while the receipt line was written; it stays in C_RCDTL");
+                    continue;
+                }
                 rt::send(*receipts, "POSTVOUCHER"_sym,
                          {Value(accounts), Value(ledger), Value(links), Value(bills), e.get("RCDATE"_sym),
                           e.get("CASHBANKAC"_sym), rebate, interest, Value(true), e.get("RCDATE"_sym),
