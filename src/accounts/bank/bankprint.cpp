@@ -15,12 +15,15 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
 
 using rt::Value;
+using tables::accounts::paise;
+using tables::accounts::rupees;
 
 namespace bankprint_cpp {
 
@@ -307,41 +310,41 @@ bool BANKRECONCILEPRINT::DETAILREPO(reports::Rows& rows) {
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
     const double opening = accounts && !accounts->eof() ? number_of(accounts->get("ACOPBAL"_sym)) : 0.0;
-    // The bank balance brought forward.
-    double s1 = 0, s2 = 0;
+    // The bank balance brought forward; sums and the running balance in paise.
+    long long s1 = 0, s2 = 0;
     if (rt::Ref<DBFSERVER> b = tables::open_table("BLEDGER"_sym, {Value(), Value(true), Value(true)})) {
         b->lib_setorder(Value("BGL_AC"));
         for (b->seek(Value(key), true); !b->eof() && text_of(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
             const int32_t d = date_of(b->get("GLDATE"_sym));
-            if (d != 0 && d < from && d < start) s1 += number_of(b->get("GLAMOUNT"_sym));
+            if (d != 0 && d < from && d < start) s1 += paise(number_of(b->get("GLAMOUNT"_sym)));
         }
         b->lib_setorder(Value("BGL_ACB"));
         for (b->seek(Value(key), true); !b->eof() && text_of(b->get("GLACISNO"_sym)) == key; b->skip(1)) {
             const int32_t d = date_of(b->get("GLBDATE"_sym));
-            if (d != 0 && d >= start && d < from) s2 += number_of(b->get("GLAMOUNT"_sym));
+            if (d != 0 && d >= start && d < from) s2 += paise(number_of(b->get("GLAMOUNT"_sym)));
         }
         b->CLOSE();
     }
-    const double bf = opening - s1 + s2;
+    const double bf = rupees(paise(opening) - s1 + s2);
     auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER));
     if (bank) {
         bank->lib_setorder(Value("BGL_ACB"));
         bank->seek(Value(key + rt::dtos(from)), true);
     }
     DETAILLINE(rows, DATEFROM, Value(), "", "Balance b/f", ABSIFNEGATIVE(Value(bf)), ABSIFPOSITIVE(Value(bf)), Value());
-    double running = bf;
+    long long running = paise(bf);
     while (bank && !bank->eof() && date_of(bank->get("GLBDATE"_sym)) <= upto &&
            text_of(bank->get("GLACISNO"_sym)) == key && rows.going()) {
         const Value amount = bank->get("GLAMOUNT"_sym);
-        running += number_of(amount);
+        running += paise(number_of(amount));
         DETAILLINE(rows, bank->get("GLBDATE"_sym), Value(bank->VOUCHERNUMBERTOPRINT()), bank->GLPREFIX(amount),
                    bank->GLNARRATION(), ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount),
-                   Value(ACTTRANS(Value(running), Value("@Z 9999999999.99"))));
+                   Value(ACTTRANS(Value(rupees(running)), Value("@Z 9999999999.99"))));
         bank->skip(1);
     }
     rows.totals(1);
     REPORTFOOTER = rt::Array{Value(
-        rt::Array{Value("Balance as on " + DTWORDS(DATEUPTO) + " : " + ACTTRANS(Value(running), Value("999999999.99"))),
+        rt::Array{Value("Balance as on " + DTWORDS(DATEUPTO) + " : " + ACTTRANS(Value(rupees(running)), Value("999999999.99"))),
                   Value(PAGEWIDTH), Value(1), Value("FONTNORMAL"_sym)})};
     PRINTREPORTFOOTER();
     rt::send(*this, "QOUTROW"_sym);
@@ -352,7 +355,8 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
     const int32_t upto = date_of(DATEUPTO), since = setting_date("SDATE");
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
-    double balance = accounts && !accounts->eof() ? number_of(accounts->get("ACOPBAL"_sym)) : 0.0;
+    // The balances are summed in paise.
+    long long balance = paise(accounts && !accounts->eof() ? number_of(accounts->get("ACOPBAL"_sym)) : 0.0);
     rt::send(*this, "QOUTHZLINE"_sym);
     struct Item {
         std::string narration;
@@ -368,7 +372,7 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
                 // A bank-only line: charges taken or entries added by the bank.
                 if (k != 0 && k <= upto) lists[a > 0 ? 2 : 3].push_back({bank->GLNARRATION(), a});
             } else if (v <= upto) {
-                if (v >= since) balance += a;
+                if (v >= since) balance += paise(a);
                 if (k == 0 || k > upto) {
                     if (a < 0) lists[0].push_back({bank->GLNARRATION(), a});
                     if (a > 0) lists[1].push_back({bank->GLNARRATION(), a});
@@ -376,7 +380,7 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
             }
         }
     }
-    SUMMARYLINE(rows, Value(), Value("Balance As Per Account Books: "), Value(), Value(balance));
+    SUMMARYLINE(rows, Value(), Value("Balance As Per Account Books: "), Value(), Value(rupees(balance)));
     rt::send(*this, "QOUTROW"_sym);
     rt::send(*this, "PRINTTOTALS"_sym, {Value(1), Value(false)});
     const bool debit = balance < 0;
@@ -393,18 +397,18 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
         {w1, "Interest or Other Charges Debited by the Bank: ", 2, 1},
         {w2, "Interest or Other Entries Credited by the Bank: ", 3, 1},
     };
-    double running = balance;
+    long long running = balance;
     for (const Section& s : sections) {
         SUMMARYLINE(rows, Value(s.word), Value(s.caption), Value(), Value());
         for (const Item& i : lists[s.list]) {
             SUMMARYLINE(rows, Value(), Value(i.narration), Value(i.amount), Value());
-            running += s.sign * i.amount;
+            running += s.sign * paise(i.amount);
         }
         rt::send(*this, "PRINTTOTALS"_sym, {Value(1), Value(true), Value("SINGLE"_sym), Value("SINGLE"_sym)});
         rt::send(*this, "QOUTROW"_sym);
     }
     rt::send(*this, "QOUTHZLINE"_sym);
-    SUMMARYLINE(rows, Value(), Value("Balance As Per Bank Statement: "), Value(), Value(-running));
+    SUMMARYLINE(rows, Value(), Value("Balance As Per Bank Statement: "), Value(), Value(rupees(-running)));
     rt::send(*this, "QOUTHZLINE"_sym);
     close_servers();
     return true;

@@ -53,22 +53,22 @@ protected:
         line("WD ", "000002", bday(2012, 6, 2), bday(2012, 5, 30), 900, "June cheque cleared early");
     }
     void line(const std::string& series, const char* number, int32_t vd, int32_t bd, double amount,
-              const char* narration) {
+              const char* narration, const char* account = "SBI") {
         auto b = open("BLEDGER");
         add(*b, {{"GLVTSERIES", Value(series)},
                  {"GLVHNO", Value(number)},
                  {"GLISNO", Value(serial(128, 129))},
-                 {"GLACISNO", Value("SBI")},
+                 {"GLACISNO", Value(account)},
                  {"GLDATE", Value::date(vd)},
                  {"GLBDATE", Value::date(bd)},
                  {"GLAMOUNT", Value(amount)},
                  {"GLPART", Value(narration)}});
         b->CLOSE();
     }
-    std::string run(int type, int32_t from, int32_t upto) {
+    std::string run(int type, int32_t from, int32_t upto, const char* account = "SBI") {
         auto r = rt::ref_cast<BANKRECONCILEPRINT>(rt::create("BANKRECONCILEPRINT"_sym, {GOMAINWINDOW}));
         r->NREPTYPE = type;
-        r->CACCOUNT = "SBI";
+        r->CACCOUNT = account;
         r->DATEFROM = Value::date(from);
         r->DATEUPTO = Value::date(upto);
         r->PAGELENGTH = 60;
@@ -192,4 +192,28 @@ TEST_F(BankPrint, AnAccountWithoutBankLinesPrintsItsOpeningBalance) {
                   "                                                 Total                                    "
                   "           0.00";
     EXPECT_EQ(totals, 4);
+}
+
+// Amounts that binary fractions do not add up exactly: a balance that comes
+// to nothing prints as 0.00 Cr on both reports, and the statement's words
+// are those of a balance that is not a debit.
+TEST_F(BankPrint, ABalanceOfNothingIsCreditOnBothReports) {
+    auto a = open("ACCOUNT");
+    add(*a, {{"ACISNO", Value("HDFC")}, {"ACPNAME", Value("HDFC Bank")}, {"ACOPBAL", Value(0.0)}});
+    a->CLOSE();
+    line("WD ", "000011", bday(2012, 5, 2), bday(2012, 5, 3), 0.30, "Cheque to P 1", "HDFC");
+    line("DP ", "000011", bday(2012, 5, 4), bday(2012, 5, 5), -0.10, "Cash", "HDFC");
+    line("DP ", "000012", bday(2012, 5, 6), bday(2012, 5, 7), -0.20, "Cash again", "HDFC");
+    const auto statement = lines_of(run(2, bday(2012, 5, 1), bday(2012, 5, 31), "HDFC"));
+    EXPECT_TRUE(has(statement, "Balance as on May 31,2012 :         0.00 Cr")) << joined(statement);
+    for (const std::string& l : statement)
+        if (l.find("Cash again") != std::string::npos) {
+            EXPECT_EQ(l.substr(l.size() - 3), " Cr") << l;
+        }
+    const auto reconciliation = lines_of(run(1, bday(2012, 5, 1), bday(2012, 5, 31), "HDFC"));
+    EXPECT_TRUE(has(reconciliation,
+                    "        Balance As Per Account Books:                                                  "
+                    "                            0.00 Cr"))
+        << joined(reconciliation);
+    EXPECT_TRUE(has(reconciliation, "Add :   Cheques Deposited but not Credited by the Bank:")) << joined(reconciliation);
 }

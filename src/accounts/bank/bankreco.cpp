@@ -6,6 +6,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -31,17 +32,17 @@ double number_of(DBFSERVER& t, rt::Symbol field) {
 
 // Sums the signed amounts of the account's lines in the order whose date
 // field lies within [low, high] (both inclusive), an empty date never
-// counted. The walk stops at the first key of another account.
-double sum_lines(DBFSERVER& bank, const std::string& account, const char* order, rt::Symbol date_field, int32_t low,
+// counted, in paise. The walk stops at the first key of another account.
+long long sum_lines(DBFSERVER& bank, const std::string& account, const char* order, rt::Symbol date_field, int32_t low,
                  int32_t high, bool (*more)(DBFSERVER&, int32_t) = nullptr, int32_t arg = 0) {
     bank.lib_setorder(Value(order));
-    double sum = 0;
+    long long sum = 0;
     for (bank.seek(Value(account), true); !bank.eof(); bank.skip(1)) {
         if (text_of(bank, "GLACISNO"_sym) != account) break;
         const int32_t d = date_of(bank, date_field);
         if (d == 0 || d < low || d > high) continue;
         if (more && !more(bank, arg)) continue;
-        sum += number_of(bank, "GLAMOUNT"_sym);
+        sum += tables::accounts::paise(number_of(bank, "GLAMOUNT"_sym));
     }
     return sum;
 }
@@ -80,15 +81,17 @@ Balances balances(const std::string& account, double opening, int32_t from, int3
     // Lines brought into the year unreconciled: dated before the period and
     // before the year.
     const int32_t before_both = std::min(from, year_start) - 1;
-    const double s1 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, 1, before_both);
-    const double s2 = sum_lines(*bank, key, "BGL_ACB", "GLBDATE"_sym, year_start, from - 1);
-    const double s3 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, year_start, from - 1);
-    const double s4 = sum_lines(*bank, key, "BGL_ACB", "GLBDATE"_sym, from, upto ? upto : kNever);
-    const double s5 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, from, upto ? upto : kNever);
-    b.bank_opening = b.bank_opening - s1 + s2;
-    b.ledger_opening += s3;
-    b.bank = s4 + b.bank_opening;
-    b.ledger = s5 + b.ledger_opening;
+    const long long s1 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, 1, before_both);
+    const long long s2 = sum_lines(*bank, key, "BGL_ACB", "GLBDATE"_sym, year_start, from - 1);
+    const long long s3 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, year_start, from - 1);
+    const long long s4 = sum_lines(*bank, key, "BGL_ACB", "GLBDATE"_sym, from, upto ? upto : kNever);
+    const long long s5 = sum_lines(*bank, key, "BGL_AC", "GLDATE"_sym, from, upto ? upto : kNever);
+    const long long start = tables::accounts::paise(opening);
+    using tables::accounts::rupees;
+    b.bank_opening = rupees(start - s1 + s2);
+    b.ledger_opening = rupees(start + s3);
+    b.bank = rupees(start - s1 + s2 + s4);
+    b.ledger = rupees(start + s3 + s5);
     bank->CLOSE();
     return b;
 }

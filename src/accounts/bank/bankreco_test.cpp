@@ -149,6 +149,22 @@ TEST_F(BankReco, TheBalancesOfAPeriodAreTheHandWorkedOnes) {
     EXPECT_DOUBLE_EQ(b.bank, -1200);
 }
 
+// Amounts that binary fractions do not add up exactly come to nothing in
+// both balances, not to a trace below it on either side.
+TEST_F(BankReco, BalancesOfPaiseComeToNothingExactly) {
+    const int32_t start = day(2012, 4, 1);
+    bank_line("WD ", "000001", serial(128, 128), day(2012, 5, 2), day(2012, 5, 3), 0.30);
+    bank_line("DP ", "000001", serial(128, 128), day(2012, 5, 4), day(2012, 5, 5), -0.10);
+    bank_line("DP ", "000002", serial(128, 128), day(2012, 5, 6), day(2012, 5, 7), -0.20);
+    auto b = accounts::bank::balances("SBI", 0, day(2012, 5, 1), day(2012, 5, 31), start);
+    EXPECT_EQ(b.ledger, 0.0);
+    EXPECT_EQ(b.bank, 0.0);
+    // An opening of 0.10 Dr and the same lines before the period.
+    b = accounts::bank::balances("SBI", -0.10, day(2012, 6, 1), day(2012, 6, 30), start);
+    EXPECT_EQ(b.ledger_opening, -0.10);
+    EXPECT_EQ(b.bank_opening, -0.10);
+}
+
 TEST_F(BankReco, TheUpdateCopiesRefreshesAndRemovesAndKeepsBankDates) {
     rt::settings().date_format = "DD/MM/YYYY";
     const int32_t from = day(2012, 4, 1), upto = day(2012, 4, 30), since = day(2012, 4, 1);

@@ -317,6 +317,21 @@ TEST_F(PdcConversion, ChequesGetConsecutiveFreeNumbersAndUnsoundRowsAreLeftAlone
     EXPECT_EQ(ledger_faults(), "");
 }
 
+// A series holding quotes and "+" numbers after its own last voucher: it
+// is compared as a value.
+TEST_F(PdcConversion, ASeriesOfQuotesNumbersAfterItsLastVoucher) {
+    auto h = open("VHEADER");
+    add(*h, {{"VHVTSERIES", Value("'+'")}, {"VHNO", Value("000004")}, {"VHDATE", date(2012, 5, 1)}});
+    h->CLOSE();
+    cheque("Rp ", 6, "C1", 250, 0, 0, "O", {});
+    auto w = window("Rp ", "'+'");
+    select(*w, {row(6, 250)});
+    ASSERT_TRUE(w->POSTVOUCHER());
+    EXPECT_EQ(converted(*w), "Converted to Voucher No(s)\r\n'+'-000005\r\n");
+    EXPECT_EQ(pdc("Rp ", 6), "P|'+'000005|250.00|20120510");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
 TEST_F(PdcConversion, TwoStationsConvertingAtOnceGetDistinctNumbers) {
     OtherWriters others;  // the other station writes the same accounts meanwhile
     for (int e = 1; e <= 8; ++e) cheque("Rp ", e, "C1", 10.0 * e, 0, 0, "O", {});

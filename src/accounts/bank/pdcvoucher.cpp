@@ -5,6 +5,7 @@
 
 #include "accounts/bank/commands.h"
 #include "accounts/bank/pdcconvert.h"
+#include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -440,8 +441,8 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
             const std::string no = t && !t->eof() ? field_text(*t, "VHNO"_sym) : std::string();
             return Value(std::atof(rt::alltrim(no).c_str()) + 1);
         }));
-        const Value next = GENSEQNO(Value(vh), rule, Value("VH_SR"),
-                                    Value("VHVTSERIES=='" + rt::padr(VTSERIES, 3).substr(0, 3) + "'"));
+        const Value next =
+            GENSEQNO(Value(vh), rule, Value("VH_SR"), accounts::vouchers::series_filter(Value(vh), VTSERIES));
         proposed = std::max(1.0, tables::num(next));
         vh->CLOSE();
     }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/ui.h"
@@ -182,7 +183,8 @@ long next_voucher_number(DBFSERVER& headers, const std::string& series) {
         if (!h) return Value(1);
         return Value(std::atof(rt::alltrim(field_text(*h, "VHNO"_sym)).c_str()) + 1);
     }));
-    const Value n = GENSEQNO(Value(&headers), rule, Value("VH_SR"), Value("VHVTSERIES=='" + series + "'"));
+    const Value n =
+        GENSEQNO(Value(&headers), rule, Value("VH_SR"), accounts::vouchers::series_filter(Value(&headers), series));
     return n.is_number() ? static_cast<long>(n.number_value()) : 1;
 }
 

@@ -193,6 +193,19 @@ TEST_F(Generator, EachDateGetsAWholeVoucherWithTheNextNumber) {
     EXPECT_FALSE(journal_left());
 }
 
+// A series holding a quote numbers after its own last voucher: it is
+// compared as a value, never put into an expression.
+TEST_F(Generator, ASeriesWithAQuoteNumbersAfterItsLastVoucher) {
+    add_template(4, "CASH", "C", "Tea", {{"TEA", 10, ""}});
+    auto h = open("VHEADER");
+    add(*h, {{"VHVTSERIES", Value("'  ")}, {"VHNO", Value("000004")}, {"VHDATE", date(2025, 4, 2)}});
+    h->CLOSE();
+    std::string error;
+    EXPECT_EQ(ex::generate(4, "'", {day(2025, 5, 5)}, 0, &error), 1) << error;
+    EXPECT_NE(headers().find("'  |000005|05/05/2025|ACV-000004|10.00\n"), std::string::npos) << headers();
+    EXPECT_EQ(ledger_faults(), "");
+}
+
 TEST_F(Generator, ATypedAmountAndTheDebitSide) {
     add_template(3, "STAT ON", "D", "Stationery", {{"TEA", 500, ""}, {"PETROL", 700, ""}, {"CASH", 300, ""}});
     EXPECT_EQ(ex::generate(3, "JV", {day(2025, 5, 5)}, 1000), 1);

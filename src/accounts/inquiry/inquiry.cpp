@@ -259,12 +259,15 @@ DatedLines lines_in_date_order(INQUIRETRANFILTERCONDITION& condition, const std:
 }
 
 View daily_balances(const std::string& code, int32_t from, int32_t upto, Side side) {
+    using tables::accounts::paise, tables::accounts::rupees;
     View v;
     const std::string account = code_key(code);
     if (account.empty()) return v;
-    double running = 0;
+    // The balances run in paise: a day that brings the account to nothing
+    // closes at 0.00 Cr and stands on neither side.
+    long long running = 0;
     if (rt::Ref<DBFSERVER> a = open_read("ACCOUNT", "AC_SR")) {
-        if (a->seek(Value(account), false)) running = number_of(*a, "ACOPBAL"_sym);
+        if (a->seek(Value(account), false)) running = paise(number_of(*a, "ACOPBAL"_sym));
         a->CLOSE();
     }
     rt::Ref<GRLEDGER> l = open_ledger();
@@ -274,28 +277,31 @@ View daily_balances(const std::string& code, int32_t from, int32_t upto, Side si
     const char* kPic = "9999999999.99";
     while (!l->eof() && text_of(*l, "GLACISNO"_sym) == account && (!upto || date_of(*l, "GLDATE"_sym) <= upto)) {
         const int32_t day = date_of(*l, "GLDATE"_sym);
-        double dr = 0, cr = 0;
+        long long dr = 0, cr = 0;
         while (!l->eof() && text_of(*l, "GLACISNO"_sym) == account && date_of(*l, "GLDATE"_sym) == day) {
             if (numbered(text_of(*l, "GLVHNO"_sym))) {
                 const double amt = number_of(*l, "GLAMOUNT"_sym);
                 if (amt < 0)
-                    dr += -amt;
+                    dr += paise(-amt);
                 else
-                    cr += amt;
+                    cr += paise(amt);
             }
             l->skip(1);
         }
-        const double closing = running - dr + cr;
+        const long long closing = running - dr + cr;
         bool row = !(from && day < from);
         if (row && side == Side::debit) row = closing < 0;
         if (row && side == Side::credit) row = closing > 0;
         if (row) {
             const Value d = day ? Value::date(day) : Value::date(0);
-            const std::string mark = running * closing <= 0 ? "  *  " : "     ";
-            v.rows.push_back({DTWORDS(d), mark + ACTTRANS(Value(running), Value(kPic)), pic(dr, kPic), pic(cr, kPic),
-                              ACTTRANS(Value(closing), Value(kPic))});
-            v.debit += shown(dr);
-            v.credit += shown(cr);
+            // Marked where the balance crosses or touches nothing.
+            const bool crosses = (running <= 0 && closing >= 0) || (running >= 0 && closing <= 0);
+            const std::string mark = crosses ? "  *  " : "     ";
+            v.rows.push_back({DTWORDS(d), mark + ACTTRANS(Value(rupees(running)), Value(kPic)),
+                              pic(rupees(dr), kPic), pic(rupees(cr), kPic),
+                              ACTTRANS(Value(rupees(closing)), Value(kPic))});
+            v.debit = rupees(paise(v.debit) + dr);
+            v.credit = rupees(paise(v.credit) + cr);
         }
         running = closing;
     }

@@ -224,6 +224,19 @@ TEST_F(Inquiry, DailyBalancesBySideMarkTheDaysThatCross) {
     EXPECT_TRUE(daily_balances("ZZZ", 0, 0, Side::all).rows.empty());
 }
 
+// Amounts that binary fractions do not add up exactly: the day that brings
+// the account to nothing closes at 0.00 Cr (marked as touching nothing),
+// on neither side.
+TEST_F(Inquiry, ADailyBalanceOfNothingIsCreditAndOnNeitherSide) {
+    chart("PA", "Paise Traders", 10, 0.30);
+    post("JV ", "000011", day(2012, 6, 1), {"PA", "SAL"}, {-0.10, 0.10}, "First", "");
+    post("JV ", "000012", day(2012, 6, 2), {"PA", "SAL"}, {-0.20, 0.20}, "Second", "");
+    EXPECT_EQ(brief(daily_balances("PA", 0, 0, Side::all).rows),
+              (std::vector<std::string>{"Jun  1,2012|0.30 Cr|0.10|0.00|0.20 Cr", "Jun  2,2012|* 0.20 Cr|0.20|0.00|0.00 Cr"}));
+    EXPECT_EQ(brief(daily_balances("PA", 0, 0, Side::debit).rows), std::vector<std::string>{});
+    EXPECT_EQ(daily_balances("PA", 0, 0, Side::credit).rows.size(), 1u);
+}
+
 TEST_F(Inquiry, MonthlyTotalsCoverTheFinancialYearFromItsFirstMonth) {
     auto c = condition("P 1");
     const View m = monthly_totals(c, day(2012, 4, 1), day(2012, 4, 1));

@@ -1,20 +1,11 @@
 #include "accounts/tax/vatpayment.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/vouchers/numbertools.h"
+#include "accounts/vouchers/numberturn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/globaltable.h"
-#include "platform/dbf/messages.h"
-#include "platform/os/paths.h"
-#include "platform/runtime/settings.h"
-#include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -22,7 +13,6 @@
 #include "tables/accounts/ledger.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
-#include "util/seqno.h"
 
 using rt::Value;
 
@@ -33,69 +23,6 @@ namespace vatpayment_cpp {
 std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
 std::string item(int second) { return std::string{static_cast<char>(128), static_cast<char>(second)}; }
-
-// The series' last voucher number plus one (at least 1).
-long next_number(const std::string& series) {
-    rt::Ref<DBFSERVER> headers = tables::open_table("VHEADER"_sym, {Value(), Value(true), Value(true)});
-    if (!headers) return 1;
-    Value next = GENSEQNO(Value(headers), Value(rt::make_block([](rt::Args b) {
-                              return Value(rt::val(text_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHNO"_sym)})))
-                                               .number_value() +
-                                           1);
-                          })),
-                          Value("VH_SR"), Value("VHVTSERIES=='" + series + "'"));
-    headers->CLOSE();
-    return next.is_number() ? std::max(1L, static_cast<long>(next.number_value())) : 1L;
-}
-
-// The station's turn at the series' numbers: a lock file of the company
-// folder held (with waits) while the number is chosen and the voucher
-// written, so that a station choosing at the same time sees the voucher.
-// A number another station holds in the number table for a voucher in entry
-// is passed over.
-class NumberTurn {
-public:
-    NumberTurn() {
-        table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
-        if (table_ && !table_->used()) table_ = nullptr;
-        std::string folder = os::resolve(rt::settings().default_dir);
-        if (folder.empty()) folder = ".";
-        if (folder.back() != '/') folder += '/';
-        fd_ = ::open((folder + "VOUCHERS.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
-        if (fd_ < 0) return;
-        for (int tries = 0; tries < 300 && !held_; ++tries) {
-            held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-            if (!held_) ::usleep(20 * 1000);
-        }
-        if (held_ && table_) table_->refresh();
-    }
-    ~NumberTurn() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    NumberTurn(const NumberTurn&) = delete;
-    NumberTurn& operator=(const NumberTurn&) = delete;
-    bool held() const { return held_; }
-    // The first number of the series that no voucher has and no other
-    // station holds for a voucher in entry. (Registering it would release
-    // the table's lock: the lock itself keeps it until the voucher is
-    // written.)
-    std::string number(const std::string& series) {
-        for (long n = next_number(series);; ++n) {
-            const std::string number = rt::padl(std::to_string(n), 6, '0');
-            if (!vouchers::number_free(series, number)) continue;
-            if (table_ &&
-                !table_->SEEKINGLOBAL(Value(), Value(true), Value(series), Value(number), Value(), Value(false)))
-                continue;
-            return number;
-        }
-    }
-
-private:
-    GLOBALTABLE* table_ = nullptr;
-    int fd_ = -1;
-    bool held_ = false;
-};
-
 
 }  // namespace vatpayment_cpp
 
@@ -150,7 +77,7 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
         v.lines.push_back({item(131), interest_ac, -interest,
                            std::string("Interst ") + (p.late_fee > 0 ? "& Late Fee " : "") +
                                "Amount change against vat deposit", {}, {}, false});
-    NumberTurn turn;
+    vouchers::NumberTurn turn;
     number = turn.held() ? turn.number(series) : std::string();
     if (number.empty()) {
         if (error) *error = "Could not lock Global Table to generate new no.";

@@ -174,3 +174,23 @@ TEST_F(VatPaymentVoucher, TwoStationsMakingVouchersOfOneSeriesGetDistinctNumbers
     EXPECT_EQ(balance("SBI"), 10 * 50350);
     EXPECT_EQ(ledger_faults(), "");
 }
+
+// The series is looked up as it is stored, whatever it holds: a quote, a
+// "+", the start of a call (a longer text is cut to the three characters a
+// series has).
+TEST_F(VatPaymentVoucher, ASeriesIsLookedUpAsAValueWhateverItHolds) {
+    for (const char* typed : {"'", "'+'", "X'(", "'+FERASE('VHEADER.DBF')+'"}) {
+        SCOPED_TRACE(typed);
+        const std::string key = rt::padr(typed, 3);
+        auto h = open("VHEADER");
+        add(*h, {{"VHVTSERIES", Value(key)}, {"VHNO", Value("000006")}, {"VHAMOUNT", Value(1)}});
+        h->CLOSE();
+        accounts::tax::VatPayment p = worked();
+        p.series = typed;
+        std::string number;
+        ASSERT_TRUE(accounts::tax::make_vat_payment_voucher(p, number));
+        EXPECT_EQ(number, "000007");
+    }
+    EXPECT_NE(header_text().find("'+F|000007|"), std::string::npos) << header_text();
+    EXPECT_EQ(ledger_faults(), "");
+}

@@ -6,6 +6,7 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "platform/dbf/messages.h"
@@ -217,15 +218,9 @@ Proposal next_number(const Value& vheader, const std::string& series) {
         return Value(
             tables::num(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHNO"_sym)})))) + 1);
     }));
-    const std::string s = rt::padr(series, 3).substr(0, 3);
-    // The series is compared as a value, never put into the text of an
-    // expression: a series holding a quote cannot change the filter.
-    Value filter(rt::make_block([server, s](rt::Args) {
-        return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("VHVTSERIES"_sym)})) == s);
-    }));
-    Value n = GENSEQNO(server, rule, Value("VH_SR"), filter);
+    Value n = GENSEQNO(server, rule, Value("VH_SR"), series_filter(server, series));
     p.number = n.is_number() ? std::max<int64_t>(1, static_cast<int64_t>(n.number_value())) : 1;
-    p.number = std::max(p.number, highest_line_number(s) + 1);
+    p.number = std::max(p.number, highest_line_number(series_key(series)) + 1);
     p.last_date = last.is_date() ? last : Value::empty_date();
     if (own) own->CLOSE();
     return p;
@@ -257,16 +252,14 @@ bool number_has_lines(const std::string& series, const std::string& number) {
 }
 
 Totals totals(const EntryVoucher& v) {
-    Totals t;
+    long long debit = 0, credit = 0;
     for (const EntryLine& l : v.lines) {
         if (l.amount < 0)
-            t.debit += -l.amount;
+            debit += tables::accounts::paise(-l.amount);
         else
-            t.credit += l.amount;
+            credit += tables::accounts::paise(l.amount);
     }
-    t.debit = tables::accounts::round2(t.debit);
-    t.credit = tables::accounts::round2(t.credit);
-    return t;
+    return {tables::accounts::rupees(debit), tables::accounts::rupees(credit)};
 }
 
 double master_amount(const EntryVoucher& v) {

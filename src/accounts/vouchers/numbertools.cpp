@@ -11,9 +11,12 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -74,6 +77,14 @@ std::string normal_number(const std::string& typed) {
 }
 
 std::string series_key(const std::string& series) { return rt::padr(series, 3).substr(0, 3); }
+
+rt::Value series_filter(const rt::Value& headers, const std::string& series) {
+    const std::string key = series_key(series);
+    return rt::Value(rt::make_block([headers, key](rt::Args) {
+        return rt::Value(rt::string_or_empty(rt::send(headers, dbf::msg::FIELDGET(), {rt::Value("VHVTSERIES"_sym)})) ==
+                         key);
+    }));
+}
 
 bool voucher_exists(const std::string& series, const std::string& number) {
     Tables t;

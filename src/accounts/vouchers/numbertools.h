@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/value.h"
+
 namespace util {
 class Progress;
 }
@@ -22,6 +24,10 @@ namespace accounts::vouchers {
 std::string normal_number(const std::string& typed);
 // The series as vouchers keep it: three characters.
 std::string series_key(const std::string& series);
+// The filter of a voucher-header table (VHEADER) on one series: a block
+// that compares each row's VHVTSERIES with the series' key as a value, so
+// that no text of a series (a quote, "+", a call) can change what it does.
+rt::Value series_filter(const rt::Value& headers, const std::string& series);
 
 // Whether the series holds the voucher (its header), the number given as
 // typed.

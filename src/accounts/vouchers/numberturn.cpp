@@ -33,7 +33,7 @@ long next_number(const std::string& series) {
             return Value(rt::val(text_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value("VHNO"_sym)}))).number_value() +
                          1);
         })),
-        Value("VH_SR"), Value("VHVTSERIES=='" + series + "'"));
+        Value("VH_SR"), accounts::vouchers::series_filter(Value(headers), series));
     headers->CLOSE();
     return next.is_number() ? std::max(1L, static_cast<long>(next.number_value())) : 1L;
 }

@@ -28,8 +28,6 @@ std::string money(double paise) {
 
 std::string voucher_name(const Voucher& v) { return rt::alltrim(v.series) + "-" + rt::alltrim(v.number); }
 
-long long paise(double amount) { return std::llround(round2(amount) * 100.0); }
-
 // Adds the amount to the account's current balance under its lock; FALSE
 // when the account is missing or its row could not be locked.
 bool add_to_balance(ACCOUNT& accounts, const std::string& code, double amount) {

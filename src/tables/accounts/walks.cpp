@@ -25,6 +25,8 @@ double epsilon() { return util::epsilon(); }
 
 double round2(double amount) { return rt::round_half_away(amount, 2); }
 double round0(double amount) { return rt::round_half_away(amount, 0); }
+long long paise(double amount) { return std::llround(round2(amount) * 100); }
+double rupees(long long paise) { return static_cast<double>(paise) / 100; }
 
 rt::Value held_account_field(const Value& held, const Value* code, rt::Symbol field) {
     auto* accounts = held.is_object() ? dynamic_cast<DBFSERVER*>(held.object_value()) : nullptr;

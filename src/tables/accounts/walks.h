@@ -27,6 +27,12 @@ double epsilon();
 // amount stands for: 1.005 gives 1.01, 1023.4 + 0.1 gives 1024).
 double round2(double amount);
 double round0(double amount);
+// Money in whole paise, rounded as round2 rounds, and back. Running totals
+// and balances that are shown or compared add their amounts in paise,
+// where they add up exactly: 0.30 - 0.10 - 0.20 is 0 there, where doubles
+// leave a trace below it that shows as "0.00 Dr".
+long long paise(double amount);
+double rupees(long long paise);
 
 // An opening bill: a ledger line of an account's opening balance, whose
 // voucher number begins with a blank (the cash book's "CB " lines excepted,

@@ -15,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/books.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -25,6 +26,8 @@
 #include "util/words.h"
 
 using rt::Value;
+using tables::accounts::paise;
+using tables::accounts::rupees;
 
 namespace BANKRECONCILEBROWSER_decl {
 
@@ -628,8 +631,8 @@ Value BANKRECONCILEWINDOW::TBUPDATE(rt::Args a) {
     if (l) {
         double book = 0, bank = 0;
         contributions(book, bank);
-        l->LEDGERBAL += book - PLEDGERBAL;
-        l->BANKBAL += bank - PBANKBAL;
+        l->LEDGERBAL = rupees(paise(l->LEDGERBAL) + paise(book) - paise(PLEDGERBAL));
+        l->BANKBAL = rupees(paise(l->BANKBAL) + paise(bank) - paise(PBANKBAL));
         l->UPDATEFOOTER();
     }
     return ui::TBFORM::TBUPDATE(a);
@@ -640,8 +643,8 @@ Value BANKRECONCILEWINDOW::TBDELETE(rt::Args a) {
         if (BANKRECONCILEBROWSER* l = list()) {
             double book = 0, bank = 0;
             contributions(book, bank);
-            l->LEDGERBAL -= book;
-            l->BANKBAL -= bank;
+            l->LEDGERBAL = rupees(paise(l->LEDGERBAL) - paise(book));
+            l->BANKBAL = rupees(paise(l->BANKBAL) - paise(bank));
             l->UPDATEFOOTER();
         }
     return ui::TBFORM::TBDELETE(a);

@@ -175,3 +175,54 @@ TEST_F(BankReconcileList, TheUpdatedPeriodShowsItsLinesAndBalances) {
     rt::send(Value(list.get()), "TBORDER"_sym);
     EXPECT_EQ(rt::string_or_empty(rt::access(control("ODCGBDATE"), gui::msg::CAPTION())), "Voucher Date");
 }
+
+// Amounts that binary fractions do not add up exactly: balances that come
+// to nothing show as 0.00 Cr, worked out on OK and kept while bank dates
+// are entered line by line.
+TEST_F(BankReconcileList, BalancesOfNothingShowAsCredit) {
+    auto post_to = [](const char* bank, const char* series, const char* number, int32_t d, double amount) {
+        ASSERT_TRUE(LEDGERPOST({Value(series), Value(number), Value::date(d),
+                                Value(rt::Array{Value(bank), Value("P 1")}),
+                                Value(rt::Array{Value(amount), Value(-amount)}), Value("Entry")}));
+    };
+    auto open_period = [&](const char* bank) {
+        set("ODCMACISNO", Value(bank));
+        list->MACOPBAL = 0;
+        set("ODCMFROMDATE", Value::date(day(2012, 4, 1)));
+        set("ODCMTODATE", Value::date(day(2012, 4, 30)));
+        ui.yes_no_answers.push_back(true);
+        ASSERT_TRUE(list->PBOK(true));
+        ui.shown.clear();
+    };
+    // The books: 0.30 - 0.10 - 0.20.
+    account("HDFC");
+    post_to("HDFC", "WD ", "000011", day(2012, 4, 2), 0.30);
+    post_to("HDFC", "DP ", "000011", day(2012, 4, 3), -0.10);
+    post_to("HDFC", "DP ", "000012", day(2012, 4, 4), -0.20);
+    open_period("HDFC");
+    EXPECT_EQ(lines().size(), 3u);
+    EXPECT_EQ(shown_text("ODCMLEDGERBAL"), "        0.00 Cr");
+    EXPECT_EQ(shown_text("ODCMBANKBAL"), "        0.00 Cr");
+
+    // The bank: -0.30 + 0.10 + 0.20, each bank date entered in the line form.
+    account("ICICI");
+    post_to("ICICI", "DP ", "000021", day(2012, 4, 2), -0.30);
+    post_to("ICICI", "WD ", "000021", day(2012, 4, 3), 0.10);
+    post_to("ICICI", "WD ", "000022", day(2012, 4, 4), 0.20);
+    open_period("ICICI");
+    auto* t = dynamic_cast<DBFSERVER*>(list->server().object_value());
+    ASSERT_NE(t, nullptr);
+    t->go_top();
+    for (int i = 0; i < 3; ++i) {
+        rt::send(Value(list.get()), "TBMODIFY"_sym);
+        auto* form = dynamic_cast<BANKRECONCILEWINDOW*>(list->TBWINDOW.object_value());
+        ASSERT_NE(form, nullptr);
+        rt::assign(rt::access(Value(form), "ODCMGLBDATE"_sym), gui::msg::VALUE(), Value::date(day(2012, 4, 10 + i)));
+        rt::send(Value(form), "TBOK"_sym);
+        t->skip(1);
+    }
+    EXPECT_EQ(lines(), (Texts{"DP 000021 -0.30 20120410", "WD 000021 0.10 20120411", "WD 000022 0.20 20120412"}));
+    EXPECT_EQ(shown_text("ODCMBANKBAL"), "        0.00 Cr");
+    EXPECT_EQ(shown_text("ODCMLEDGERBAL"), "        0.00 Cr");
+    EXPECT_EQ(ui.count("error"), 0);
+}

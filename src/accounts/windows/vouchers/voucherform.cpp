@@ -1,6 +1,7 @@
 #include "accounts/windows/vouchers/voucherform.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "accounts/vouchers/entry.h"
 #include "core/context.h"
@@ -25,6 +26,7 @@
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
@@ -285,13 +287,13 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     grid_size(true);
     const std::string dflt = text(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym));
     put("ODCMVHVTSERIES", Value(rt::padr(dflt, 3)));
-    put("ODCMVHVTNAME", Value(std::string(20, ' ')));
     Value types(tables::open_table("VNTYPE"_sym, {Value(), Value(), Value(), Value(), Value("VT_NM")}));
     // The lookups' lists, where the program has them.
     if (rt::is_class("VNTYPEBROWSER"_sym) && types.is_object()) {
         rt::send(types, dbf::msg::SETFILTER(), {Value("Empty(VTWBLOCK)")});
         rt::send(ctl("ODCMVHVTNAME"), "CREATETABLE"_sym, {Value(), types});
     }
+    show_type_name();
     if (rt::is_class("ACCOUNTBROWSER"_sym)) {
         rt::send(ctl("ODCMVHMACISNO"), "CREATETABLE"_sym);
         Value list = ui::get_if(ctl("ODCMVHMACISNO"), "OTABLE"_sym);
@@ -322,7 +324,7 @@ Value VOUCHERWINDOW::TBINIT(rt::Args a) {
     if (!date.is_date() || date.date_value() == 0) {
         put("ODCMVHDATE", core::setting(GOGLOBALCONST, "CURRENTDATE"_sym));
         put("ODCMVHVTSERIES", Value(rt::padr(text(ui::get_if(TBMASTERBROWSER, "DEFAULTVTSERIES"_sym)), 3)));
-        put("ODCMVHVTNAME", Value(std::string(20, ' ')));
+        show_type_name();
     }
     put("ODCMVHNO", Value(0));
     put("ODCMVHREFVNO", Value(std::string(10, ' ')));
@@ -351,8 +353,7 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     put("ODCMVHREFVNO", rt::send(s, dbf::msg::FIELDGET(), {Value("VHREFVNO"_sym)}));
     put("ODCMVHREFDATE", rt::send(s, dbf::msg::FIELDGET(), {Value("VHREFDATE"_sym)}));
     put("ODCMVHDRPART", Value(rt::alltrim(text(rt::access(s, "VHNARRATION"_sym)))));
-    if (auto* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(sr), false))
-        put("ODCMVHVTNAME", t->get("VTNAME"_sym));
+    show_type_name();
     MDRAMOUNT = MCRAMOUNT = 0;
     AADJUSTLINES = rt::Array();
     put("ODCMVHMREFVNO", REFVALUE(Value(std::string(10, ' '))));
@@ -385,10 +386,7 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
                                      Value(l.ref), l.due.is_date() ? l.due : Value::empty_date(), Value(l.amount),
                                      Value(l.narration), Value(link), Value(linked),
                                      Value(LCHQPRMPT ? rt::alltrim(l.ref) : std::string())}));
-            if (l.amount <= 0)
-                MDRAMOUNT += -l.amount;
-            else
-                MCRAMOUNT += l.amount;
+            add_line(l.amount);
             if (l.serial > MVSISNO1) MVSISNO1 = l.serial;
         }
         if (ledger && ledger->used()) ledger->CLOSE();
@@ -399,6 +397,21 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     UPDATEFOOTER();
     SETSCOPE({Value(true)});
     return ui::TBFORM::TBREAD(a);
+}
+
+// The type lookup shows the name of the form's series (the series is its
+// stored value): blank for a series no type of voucher entry has.
+void VOUCHERWINDOW::show_type_name() {
+    put("ODCMVHVTNAME", Value(std::string(20, ' ')));
+    const Value edit = ctl("ODCMVHVTNAME");
+    if (auto* lookup = ui::as<ui::TBTABLESLE>(edit); lookup && lookup->OSERVER.is_object()) {
+        rt::assign(edit, "RETURNVALUE"_sym, Value(series()));
+        return;
+    }
+    // Without the list the form's own table names the type.
+    if (auto* t = ui::as<DBFSERVER>(VNTYPE);
+        t && t->used() && t->seek(Value(series()), false) && rt::alltrim(text(t->get("VTWBLOCK"_sym))).empty())
+        put("ODCMVHVTNAME", t->get("VTNAME"_sym));
 }
 
 void VOUCHERWINDOW::reference_heading() {
@@ -553,14 +566,26 @@ void VOUCHERWINDOW::CALCTOTALS() {
     const int amount = d->field_index("GLAMOUNT"_sym), item = d->field_index("GLISNO"_sym);
     for (const Value& row : d->rows()) {
         const rt::Array& r = row.array_value();
-        const double x = num(r.get(static_cast<size_t>(amount)));
-        if (x <= 0)
-            MDRAMOUNT += -x;
-        else
-            MCRAMOUNT += x;
+        add_line(num(r.get(static_cast<size_t>(amount))));
         const std::string serial = text(r.get(static_cast<size_t>(item)));
         if (serial > MVSISNO1) MVSISNO1 = serial;
     }
+}
+
+void VOUCHERWINDOW::add_line(double amount) {
+    using tables::accounts::paise, tables::accounts::rupees;
+    if (amount < 0)
+        MDRAMOUNT = rupees(paise(MDRAMOUNT) + paise(-amount));
+    else
+        MCRAMOUNT = rupees(paise(MCRAMOUNT) + paise(amount));
+}
+
+void VOUCHERWINDOW::take_off_line(double amount) {
+    using tables::accounts::paise, tables::accounts::rupees;
+    if (amount > 0)
+        MCRAMOUNT = rupees(std::llabs(paise(MCRAMOUNT) - paise(amount)));
+    else
+        MDRAMOUNT = rupees(std::llabs(paise(MDRAMOUNT) - paise(-amount)));
 }
 
 void VOUCHERWINDOW::UPDATEFOOTER() {
@@ -596,7 +621,7 @@ void VOUCHERWINDOW::UPDATEREFNO(const Value& ref, const Value& sign) {
 Value VOUCHERWINDOW::TBVALIDATERECORD(rt::Args a) {
     if (!rt::alltrim(MACISNO).empty() && rt::alltrim(text(value("ODCMVHMACISNO"))).empty())
         return Value("Empty Master Account");
-    if (rt::alltrim(text(value("ODCMVHVTNAME"))).empty() && rt::alltrim(series()).empty()) {
+    if (rt::alltrim(text(value("ODCMVHVTNAME"))).empty()) {
         rt::send(ctl("ODCMVHVTNAME"), gui::msg::SETFOCUS());
         return Value("Empty Voucher Type");
     }

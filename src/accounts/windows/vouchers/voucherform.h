@@ -97,6 +97,11 @@ public:
     std::string series();
     std::string number_text();
     void reference_heading();
+    void show_type_name();
     void master_edits(bool enabled);
     void grid_size(bool tall);
+    // The running totals of the lines, kept in paise: a line's signed
+    // amount (below zero a debit) added to its side's total, or taken off.
+    void add_line(double amount);
+    void take_off_line(double amount);
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "accounts/testkit.h"
@@ -19,6 +20,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -108,11 +110,20 @@ protected:
         return rt::alltrim(shown(rt::access(rt::access(Value(&w), rt::Symbol(member)), "VALUE"_sym)));
     }
     // One line: account code, the amount on its side, then the narration strip.
-    void enter_line(Dialog& d, const char* code, const char* debit, const char* credit, const char* narration) {
+    void enter_line(Dialog& d, const char* code, const char* debit, const char* credit, const char* narration,
+                    const char* cheque = nullptr) {
         d.set("MGLACISNO", code);
         d.key(gui::VK_TAB);
-        if (debit) d.set("MDRAMT", debit);
-        if (credit) d.set("MCRAMT", credit);
+        // The amount typed and left with Tab, which clears the other side.
+        if (debit) {
+            d.set("MDRAMT", debit);
+            d.key(gui::VK_TAB);
+        }
+        if (credit) {
+            d.set("MCRAMT", credit);
+            d.key(gui::VK_TAB);
+        }
+        if (cheque) d.set("MCHEQUELIST", cheque);
         const std::string text = narration;
         robot.on_modal(Match::cls("VOUCHERDETAILWINDOWNARRATION"), [text](Dialog& strip) {
             // The strip's edit takes the text; its 1 x 1 Ok confirms it.
@@ -122,6 +133,60 @@ protected:
         d.key('O', kAlt);
         ASSERT_TRUE(robot.all_expectations_met());
     }
+    // The grid's row (from 1) made current as a clerk does: into the grid,
+    // Home, then Down.
+    void pick_row(Dialog& fd, int row) {
+        fd.focus("VOUCHERDETAILBROWSER");
+        fd.key(gui::VK_HOME);
+        for (int i = 1; i < row; ++i) fd.key(gui::VK_DOWN);
+    }
+    // The line editor on the current row, in modify mode: the amount on its
+    // side changed (nothing when null), the line confirmed with its narration.
+    void change_row(Dialog& fd, int row, const char* debit, const char* credit) {
+        pick_row(fd, row);
+        fd.key('M', kAlt);
+        ASSERT_TRUE(lines().visible());
+        Dialog dd = robot.driver(lines());
+        // The code is left as it stands, as after typing it; the new amount
+        // is confirmed where it was typed (a Tab past the last open field
+        // would confirm the line itself).
+        dd.key(gui::VK_TAB);
+        if (debit) dd.set("MDRAMT", debit);
+        if (credit) dd.set("MCRAMT", credit);
+        robot.on_modal(Match::cls("VOUCHERDETAILWINDOWNARRATION"),
+                       [](Dialog& strip) { rt::send(Value(&strip.window()), "PBOK"_sym); });
+        dd.key('O', kAlt);
+        ASSERT_TRUE(robot.all_expectations_met());
+        if (lines().visible()) dd.key(gui::VK_ESCAPE);
+    }
+    // Alt+R on the row: the line editor strip opens on it in delete mode,
+    // its Delete takes the focus and so removes the line at once.
+    void remove_row(Dialog& fd, int row) {
+        pick_row(fd, row);
+        const int before = form().detail_count();
+        fd.key('R', kAlt);
+        EXPECT_EQ(form().detail_count(), before - 1);
+        EXPECT_FALSE(lines().visible());
+    }
+    // The stored voucher opened from the list in modify mode.
+    Dialog modify(const std::string& key) {
+        EXPECT_TRUE(rt::is_true(rt::send(list->server(), "SEEK"_sym, {Value(key)}))) << key;
+        robot.driver(*list).key('M', kAlt);
+        EXPECT_TRUE(form().visible() && !form().LAPPENDMODE);
+        return robot.driver(form());
+    }
+    // The live ledger lines of one voucher (ledger_text's rows of it).
+    std::string voucher_lines(const std::string& key) {
+        std::string out, all = ledger_text();
+        for (size_t at = 0; at < all.size();) {
+            size_t end = all.find('\n', at);
+            const std::string row = all.substr(at, end - at + 1);
+            if (row.size() > 10 && row.substr(0, 3) + row.substr(4, 6) == key) out += row;
+            at = end + 1;
+        }
+        return out;
+    }
+    std::string shown_cell(const char* member) { return shown_value(form(), member); }
 };
 
 TEST_F(VoucherForm, AJournalVoucherIsWrittenWholeOnOkAndRefusedUnbalanced) {
@@ -234,6 +299,251 @@ TEST_F(VoucherForm, AnAmountBelowZeroOrTooLargeIsRefusedWithTheRuleItBreaks) {
     rt::send(Value(&form()), "TBCANCEL"_sym);
     ui.shown.clear();
     EXPECT_EQ(ledger_text().find("000045"), std::string::npos);
+}
+
+// Each kind of voucher the form carries, with the types a new company
+// gets: journals and notes without a master account take debit and credit
+// lines, receipts and deposits credit lines against their debited cash or
+// bank, payments and withdrawals (paid by cheque leaves) debit lines
+// against their credited master. Several lines a side, amounts that binary
+// fractions do not add up exactly; each voucher entered, saved, changed
+// unchanged, changed, reopened and cut down by two lines, the ledger read
+// back from its tables each time.
+TEST_F(VoucherForm, EveryKindTakesSeveralLinesASideThroughEntryChangeAndRemoval) {
+    for (const char* c : {"AC3", "AC4"}) account(c);
+    // Cash and bank in hand, so that a payment leaves them in debit.
+    account("CASH", -1000);
+    account("BANK", -5000);
+    set_global("CASH"_sym, Value("CASH   "));
+    auto types = open("VNTYPE");
+    struct Type {
+        const char* series;
+        const char* name;
+        const char* master;
+        bool debit_side;
+        const char* prompt;
+        const char* kind;
+    };
+    const Type kTypes[] = {
+        {"RC ", "CASH RECEIPTS", "CASH", true, "Receipt No", "N"},
+        {"PY ", "CASH PAYMENTS", "CASH", false, "Ref.V.No. ", "C"},
+        {"DP ", "BANK DEPOSITS", "BANK", true, "Ref.V.No  ", "C"},
+        {"WD ", "BANK WITHDRAWALS", "BANK", false, "Cheque No.", "N"},
+        {"CN ", "CREDIT NOTE", "", true, "Ref.V.No. ", "C"},
+        {"DN ", "DEBIT NOTE", "", true, "Ref.V.No. ", "C"},
+    };
+    for (const Type& t : kTypes)
+        add(*types, {{"VTSERIES", Value(t.series)},
+                     {"VTNAME", Value(t.name)},
+                     {"VTACISNO", Value(t.master)},
+                     {"VTACDRCRFL", Value(t.debit_side)},
+                     {"VTACEDITFL", Value(true)},
+                     {"VTRVPROMPT", Value(t.prompt)},
+                     {"VTRVTYPE", Value(t.kind)}});
+    types->CLOSE();
+    auto leaves = open("CHQISSUE");
+    for (const char* no : {"100201", "100202", "100203"})
+        add(*leaves, {{"CHQNO", Value(no)}, {"CHQBACISNO", Value("BANK   ")}});
+    leaves->CLOSE();
+
+    auto bal = [&](const char* code) { return balance(code); };
+    for (const char* sr : {"JV", "RC", "PY", "DP", "WD", "CN", "DN"}) {
+        SCOPED_TRACE(sr);
+        const std::string series = rt::padr(sr, 3);
+        const std::string no = series == "JV " ? "000045" : "000001";
+        const std::string key = series + no;
+        std::string master, side;  // master account; "D" when it is debited
+        for (const Type& t : kTypes)
+            if (series == t.series) {
+                master = t.master;
+                side = t.debit_side ? "D" : "C";
+            }
+        const bool journal = master.empty();
+        const bool cheques = series == "WD ";
+        // Credits for a debited master, debits for a credited one.
+        const bool lines_credit = !journal && side == "D";
+        const std::map<std::string, double> before = {{"AC1", bal("AC1")},   {"AC 2", bal("AC 2")},
+                                                      {"AC3", bal("AC3")},   {"AC4", bal("AC4")},
+                                                      {"CASH", bal("CASH")}, {"BANK", bal("BANK")}};
+        auto moved = [&](const char* code) { return tables::accounts::round2(bal(code) - before.at(code)); };
+
+        list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value(sr)}));
+        rt::send(Value(list.get()), "SHOW"_sym);
+        robot.driver(*list).key('A', kAlt);
+        VOUCHERWINDOW& f = form();
+        ASSERT_EQ(rt::alltrim(f.MACISNO), master);
+        Dialog fd = robot.driver(f);
+        fd.key('A', kAlt);
+        ASSERT_TRUE(lines().visible());
+        Dialog dd = robot.driver(lines());
+        if (journal) {
+            // Two debits, a credit, and the credit the editor proposes.
+            enter_line(dd, "AC1", "100.10", nullptr, "FIRST");
+            enter_line(dd, "AC 2", "50.20", nullptr, "");
+            EXPECT_EQ(shown_value(lines(), "ODCMCRAMT"), "150.30");
+            enter_line(dd, "AC3", nullptr, "50.20", "");
+            EXPECT_EQ(shown_value(lines(), "ODCMCRAMT"), "100.10");
+            EXPECT_EQ(shown_value(lines(), "ODCMDRAMT"), "0.00");
+            enter_line(dd, "AC4", nullptr, nullptr, "");
+            EXPECT_EQ(shown_value(lines(), "ODCMCRAMT"), "0.00");
+            EXPECT_EQ(shown_value(lines(), "ODCMDRAMT"), "0.00");
+        } else {
+            const char* dr[] = {"100.10", "50.20", "0.30"};
+            const char* codes[] = {"AC1", "AC 2", "AC3"};
+            const char* leaf[] = {"100201", "100202", "100203"};
+            for (int i = 0; i < 3; ++i)
+                enter_line(dd, codes[i], lines_credit ? nullptr : dr[i], lines_credit ? dr[i] : nullptr,
+                           i == 0 ? "FIRST" : "", cheques ? leaf[i] : nullptr);
+        }
+        dd.key(gui::VK_ESCAPE);
+        EXPECT_EQ(f.MDRAMOUNT, journal ? 150.30 : lines_credit ? 0 : 150.60);
+        EXPECT_EQ(f.MCRAMOUNT, journal ? 150.30 : lines_credit ? 150.60 : 0);
+        if (!journal) {
+            // The master line stands on its side for the lines' sum.
+            EXPECT_EQ(shown_cell(side == "D" ? "ODCMVHMDRAMOUNT" : "ODCMVHMCRAMOUNT"), "150.60");
+            EXPECT_EQ(shown_cell(side == "D" ? "ODCMVHMCRAMOUNT" : "ODCMVHMDRAMOUNT"), "0.00");
+        }
+        fd.key('O', kAlt);
+        ASSERT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        const std::string m = rt::padr(master, 4) == "CASH" ? "CASH" : "BANK";
+        auto line = [&](int item, const char* code, const char* amount, const char* narration = "") {
+            return series + "|" + no + "|128," + std::to_string(item) + "|" + code + "|" + amount + "|" + narration +
+                   "|\n";
+        };
+        auto sign = [&](const char* amount) { return std::string(lines_credit ? "" : "-") + amount; };
+        std::string stored;
+        if (journal)
+            stored = line(129, "AC1", "-100.10", "FIRST") + line(130, "AC 2", "-50.20") + line(131, "AC3", "50.20") +
+                     line(132, "AC4", "100.10");
+        else
+            stored = line(128, m.c_str(), lines_credit ? "-150.60" : "150.60") +
+                     line(129, "AC1", sign("100.10").c_str(), "FIRST") + line(130, "AC 2", sign("50.20").c_str()) +
+                     line(131, "AC3", sign("0.30").c_str());
+        EXPECT_EQ(voucher_lines(key), stored);
+        EXPECT_EQ(ledger_faults(), "");
+        EXPECT_EQ(moved("AC1"), lines_credit ? 100.10 : -100.10);
+        EXPECT_EQ(moved("AC 2"), lines_credit ? 50.20 : -50.20);
+        if (!journal) {
+            EXPECT_EQ(moved(m.c_str()), lines_credit ? -150.60 : 150.60);
+        }
+        if (cheques) {
+            auto c = open("CHQISSUE");
+            EXPECT_EQ(column(*c, "CHQVHNO"), "000001|000001|000001");
+            EXPECT_EQ(column(*c, "CHQAMOUNT"), "100.10|50.20|0.30");
+            c->CLOSE();
+        }
+        ASSERT_TRUE(f.visible() && f.LAPPENDMODE);
+        rt::send(Value(&f), "TBCANCEL"_sym);
+
+        // Opened again, a line confirmed as it stands: the voucher is saved
+        // as it was.
+        Dialog first = modify(key);
+        EXPECT_EQ(form().MDRAMOUNT, journal ? 150.30 : lines_credit ? 0 : 150.60);
+        change_row(first, 2, nullptr, nullptr);
+        EXPECT_EQ(form().MDRAMOUNT, journal ? 150.30 : lines_credit ? 0 : 150.60);
+        EXPECT_EQ(form().MCRAMOUNT, journal ? 150.30 : lines_credit ? 150.60 : 0);
+        first.key('O', kAlt);
+        ASSERT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        EXPECT_FALSE(form().visible());
+        EXPECT_EQ(voucher_lines(key), stored);
+        EXPECT_EQ(ledger_faults(), "");
+
+        // The first line cut to 90.10 (a journal's last credit too).
+        Dialog second = modify(key);
+        if (journal) {
+            change_row(second, 1, "90.10", nullptr);
+            change_row(second, 4, nullptr, "90.10");
+        } else {
+            change_row(second, 1, lines_credit ? nullptr : "90.10", lines_credit ? "90.10" : nullptr);
+            EXPECT_EQ(shown_cell(side == "D" ? "ODCMVHMDRAMOUNT" : "ODCMVHMCRAMOUNT"), "140.60");
+        }
+        second.key('O', kAlt);
+        ASSERT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        EXPECT_EQ(moved("AC1"), lines_credit ? 90.10 : -90.10);
+        if (journal) {
+            EXPECT_EQ(moved("AC4"), 90.10);
+        } else {
+            EXPECT_EQ(moved(m.c_str()), lines_credit ? -140.60 : 140.60);
+        }
+        EXPECT_EQ(ledger_faults(), "");
+
+        // Two lines removed: a journal's middle debit and credit, the
+        // others' second and third line.
+        Dialog third = modify(key);
+        remove_row(third, 3);
+        remove_row(third, 2);
+        EXPECT_EQ(form().detail_count(), journal ? 2 : 1);
+        third.key('O', kAlt);
+        ASSERT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        if (journal)
+            stored = line(129, "AC1", "-90.10", "FIRST") + line(132, "AC4", "90.10");
+        else
+            stored = line(128, m.c_str(), lines_credit ? "-90.10" : "90.10") +
+                     line(129, "AC1", sign("90.10").c_str(), "FIRST");
+        EXPECT_EQ(voucher_lines(key), stored);
+        EXPECT_EQ(moved("AC 2"), 0);
+        EXPECT_EQ(moved("AC3"), 0);
+        if (!journal) {
+            EXPECT_EQ(moved(m.c_str()), lines_credit ? -90.10 : 90.10);
+        }
+        EXPECT_EQ(ledger_faults(), "");
+        auto h = open("VHEADER");
+        h->lib_setorder(Value("VH_SR"));
+        ASSERT_TRUE(h->seek(Value(key), false));
+        EXPECT_EQ(number(*h, "VHAMOUNT"), 90.10);
+        h->CLOSE();
+        if (cheques) {
+            // The removed lines' leaves are free again.
+            auto c = open("CHQISSUE");
+            EXPECT_EQ(column(*c, "CHQVHNO"), "000001|      |      ");
+            c->CLOSE();
+        }
+
+        // Viewed: the totals of what is stored.
+        ASSERT_TRUE(rt::is_true(rt::send(list->server(), "SEEK"_sym, {Value(key)})));
+        robot.driver(*list).key('V', kAlt);
+        EXPECT_TRUE(form().LVIEWMODE);
+        EXPECT_EQ(form().MDRAMOUNT, lines_credit ? 0 : 90.10);
+        EXPECT_EQ(form().MCRAMOUNT, !lines_credit && !journal ? 0 : 90.10);
+        rt::send(Value(&form()), "TBCANCEL"_sym);
+        list->TBEXIT({});
+        list.reset();
+    }
+}
+
+// The type's name stands for the type: the list's series shows its name,
+// and a name the clerk blanked refuses the voucher though the series the
+// form had stays.
+TEST_F(VoucherForm, AVoucherWithoutTheTypesNameIsRefused) {
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    robot.driver(*list).key('A', kAlt);
+    VOUCHERWINDOW& f = form();
+    EXPECT_EQ(shown_value(f, "ODCMVHVTNAME"), "JOURNAL VOUCHER");
+    Dialog fd = robot.driver(f);
+    fd.set("MVHVTNAME", "");
+    fd.key(gui::VK_DELETE);
+    fd.key('A', kAlt);
+    EXPECT_EQ(f.series(), "JV ");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Empty Voucher Type");
+    ui.shown.clear();
+    EXPECT_FALSE(f.TBDETAILVISIBLE());
+    // The name typed again opens the types' list, where Enter takes it: the
+    // voucher goes through.
+    fd.set("MVHVTNAME", "JOURNAL");
+    fd.key(gui::VK_RETURN);
+    EXPECT_EQ(shown_value(f, "ODCMVHVTNAME"), "JOURNAL VOUCHER");
+    fd.key('A', kAlt);
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    ASSERT_TRUE(f.TBDETAILVISIBLE());
+    Dialog dd = robot.driver(lines());
+    enter_line(dd, "AC1", "10", nullptr, "");
+    enter_line(dd, "AC 2", nullptr, nullptr, "");
+    dd.key(gui::VK_ESCAPE);
+    fd.key('O', kAlt);
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    EXPECT_NE(ledger_text().find("JV |000045|128,130|AC 2|10.00||"), std::string::npos) << ledger_text();
 }
 
 TEST_F(VoucherForm, TheNarrationEditMovesOnWithEnterAndOpensItsListOnF4) {

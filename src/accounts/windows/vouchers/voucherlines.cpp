@@ -357,11 +357,7 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
         h->MVSISNO1 = item;
     } else {
         item = line_text(line_field(s, "GLISNO"));
-        const double old = line_num(line_field(s, "GLAMOUNT"));
-        if (old > 0)
-            h->MCRAMOUNT = std::fabs(h->MCRAMOUNT - std::fabs(old));
-        else
-            h->MDRAMOUNT = std::fabs(h->MDRAMOUNT - std::fabs(old));
+        h->take_off_line(line_num(line_field(s, "GLAMOUNT")));
         h->UPDATEREFNO(line_field(s, "GLREFVNO"), Value(-1));
     }
     const double dr = line_num(value("ODCMDRAMT")), cr = line_num(value("ODCMCRAMT"));
@@ -388,10 +384,7 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     set_row(s, "GLDUEDATE", due.is_date() ? due : Value::empty_date());
     set_row(s, "GLCHEQUE", Value(cheque ? rt::alltrim(ref_value.to_text()) : std::string()));
     rt::send(s, dbf::msg::COMMIT());
-    if (std::fabs(cr) > 0)
-        h->MCRAMOUNT = std::fabs(h->MCRAMOUNT + amount);
-    else
-        h->MDRAMOUNT = std::fabs(h->MDRAMOUNT + amount);
+    h->add_line(amount);
     h->UPDATEREFNO(ref_value, Value(1));
     // Its bills are adjusted once the voucher is written.
     if (credit_days(code) > 0) {
@@ -409,11 +402,7 @@ Value VOUCHERDETAILWINDOW::TBDELETE(rt::Args a) {
     if (rt::is_true(rt::access(s, dbf::msg::EOF_()))) return Value(false);
     if (!CHKVNADJ(line_field(s, "GLVTSERIES"), line_field(s, "GLVHNO"), line_field(s, "GLISNO"))) return Value(false);
     if (h && (a[0].is_nil() || rt::is_true(a[0]))) {
-        const double amount = line_num(line_field(s, "GLAMOUNT"));
-        if (amount > 0)
-            h->MCRAMOUNT = std::fabs(h->MCRAMOUNT - std::fabs(amount));
-        else
-            h->MDRAMOUNT = std::fabs(h->MDRAMOUNT - std::fabs(amount));
+        h->take_off_line(line_num(line_field(s, "GLAMOUNT")));
         h->UPDATEFOOTER();
         h->UPDATEREFNO(line_field(s, "GLREFVNO"), Value(-1));
     }
