@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
+#include <stdexcept>
+#include <optional>
 
 #include "accounts/windows/vouchers/voucherform.h"
 #include "accounts/windows/vouchers/voucherlines.h"
@@ -28,6 +31,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -91,6 +95,131 @@ void confirm_line(VOUCHERDETAILWINDOW& d, const std::string& narration) {
     EXPECT_TRUE(answered);
 }
 
+
+// A new company's accounts tables on the Qt backend, the program's settings
+// and a frame window; all of it taken down at the end of the scope.
+struct QtCompany {
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    QuietUi quiet;
+    std::optional<util::UiScope> ui_scope;
+    rt::Ref<gui::SHELLWINDOW> shell;
+
+    QtCompany() {
+        rt::register_library();
+        app::register_start();
+        gui::Model::reset(qtgui::make_qt_backend());
+        ui_scope.emplace(quiet);
+        rt::settings().default_dir = folder.win();
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        const gui::Size screen = gui::model().backend().screen_size();
+        rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+        rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+        rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+        rt::assign(GOGLOBALCONST, "WITHCODES"_sym, Value(true));
+        rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2024, 6, 3)));
+        rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2024, 4, 1)));
+        rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(rt::ymd_to_day(2025, 3, 31)));
+        GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+        rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Shree Balaji Medicos"));
+        shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
+        rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
+        rt::send(*shell, "SHOW"_sym);
+        GOMAINWINDOW = Value(shell);
+        // The accounts tables of a new company.
+        for (const char* cls : {"ACCOUNT", "VNTYPE", "VHEADER", "GRLEDGER", "GLPART", "LINK", "GLLINK", "CHQISSUE",
+                                "PDCHDR", "TDSDTL", "ACADDRES", "STDPART"})
+            if (auto t = table(cls, true); t && t->used()) t->CLOSE();
+    }
+    ~QtCompany() {
+        GLOBALCLOSE();
+        rt::send(*shell, "DESTROY"_sym);
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+        gui::Model::reset(gui::make_headless_backend());
+    }
+    QtCompany(const QtCompany&) = delete;
+    QtCompany& operator=(const QtCompany&) = delete;
+};
+
+
+gui::Element& element(rt::Object& w, const char* member) {
+    auto* e = dynamic_cast<gui::Element*>(ui::control(w, rt::Symbol(member)).object_value());
+    if (!e) throw std::runtime_error(std::string("no control ") + member);
+    return *e;
+}
+
+// Keys one at a time, the event loop running between them as it does
+// between a clerk's key strokes.
+void press(int vk, const std::string& text = {}) {
+    qtgui::key(vk, text);
+    pump();
+}
+
+void type_text(const std::string& s) {
+    for (char c : s) press(c >= '0' && c <= '9' ? c : 0, std::string(1, c));
+}
+
+// Alt and a letter, as the keyboard sends them.
+void alt(char letter) {
+    qtgui::key_hold(gui::VK_MENU, true);
+    qtgui::key(letter);
+    qtgui::key_hold(gui::VK_MENU, false);
+    pump();
+}
+
+// A click into an edit and its whole text selected.
+void select_text(rt::Object& w, const char* member) {
+    qtgui::click(element(w, member));
+    pump();
+    press(gui::VK_HOME);
+    qtgui::key_hold(gui::VK_SHIFT, true);
+    press(gui::VK_END);
+    qtgui::key_hold(gui::VK_SHIFT, false);
+}
+
+// A click into an edit, its text selected and typed over, the edit left
+// with Tab.
+void retype(rt::Object& w, const char* member, const std::string& text) {
+    select_text(w, member);
+    type_text(text);
+    press(gui::VK_TAB);
+}
+
+// The narration strip, once the line editor's OK has opened it, confirmed
+// with Enter (looked for again until it shows).
+void answer_strip(bool& answered, int tries = 200) {
+    qtgui::after(5, [&answered, tries] {
+        gui::WINDOW* strip = gui::model().modal_top();
+        if (!strip || strip->class_name().name() != "VOUCHERDETAILWINDOWNARRATION") {
+            if (tries > 0) answer_strip(answered, tries - 1);
+            return;
+        }
+        answered = true;
+        qtgui::key(gui::VK_RETURN);
+    });
+}
+
+// A line typed into the line editor as a clerk does: a click into the
+// code, the code, Tab, the amount on its side (none: the one
+// proposed), Alt+O, and the narration strip confirmed with Enter.
+void key_line(VOUCHERDETAILWINDOW& d, const std::string& code, const char* debit, const char* credit) {
+    qtgui::click(element(d, "ODCMGLACISNO"));
+    pump();
+    type_text(code);
+    press(gui::VK_TAB);
+    if (debit) retype(d, "ODCMDRAMT", debit);
+    if (credit) retype(d, "ODCMCRAMT", credit);
+    bool answered = false;
+    answer_strip(answered);
+    alt('O');
+    pump();
+    EXPECT_TRUE(answered) << code;
+}
+
+std::string money_text(rt::Object& w, const char* member) { return rt::alltrim(qtgui::widget_text(element(w, member))); }
+
 }  // namespace vouchers_qt_test
 
 using namespace vouchers_qt_test;
@@ -116,36 +245,8 @@ TEST(VouchersOnQt, OnAnXServer) {
 
 TEST(VouchersOnQt, EnteredSavedAndOpenedAgain) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
-    rt::SettingsScope settings_scope;
-    testkit::TempDir folder;
-    rt::register_library();
-    app::register_start();
-    gui::Model::reset(qtgui::make_qt_backend());
-    QuietUi quiet;
-    util::UiScope ui_scope(quiet);
-    rt::settings().default_dir = folder.win();
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-    const gui::Size screen = gui::model().backend().screen_size();
-    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
-    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
-    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
-    rt::assign(GOGLOBALCONST, "WITHCODES"_sym, Value(true));
-    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2024, 6, 3)));
-    rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2024, 4, 1)));
-    rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(rt::ymd_to_day(2025, 3, 31)));
-    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
-    rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Shree Balaji Medicos"));
-    auto shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
-    rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
-    rt::send(*shell, "SHOW"_sym);
-    GOMAINWINDOW = Value(shell);
-
-    // The accounts tables of a new company, a journal type and two accounts.
-    for (const char* cls : {"ACCOUNT", "VNTYPE", "VHEADER", "GRLEDGER", "GLPART", "LINK", "GLLINK", "CHQISSUE",
-                            "PDCHDR", "TDSDTL", "ACADDRES", "STDPART"})
-        if (auto t = table(cls, true); t && t->used()) t->CLOSE();
+    QtCompany company;
+    auto shell = company.shell;
     add_row("VNTYPE", {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}, {"VTRVTYPE", Value("C")}});
     add_row("ACCOUNT", {{"ACISNO", Value("RENT")}, {"ACNAME", Value("SHOP RENT")}, {"ACSCISNO", Value(12)}});
     add_row("ACCOUNT",
@@ -219,9 +320,151 @@ TEST(VouchersOnQt, EnteredSavedAndOpenedAgain) {
     EXPECT_EQ(count, 2);
     EXPECT_EQ(sum, 0);
 
-    EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
-    GLOBALCLOSE();
-    rt::send(*shell, "DESTROY"_sym);
-    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
-    gui::Model::reset(gui::make_headless_backend());
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}
+
+// Two debit lines on Qt, typed key by key: a cash payment shows its cash
+// line as the credit of both and a journal takes the credit it proposes;
+// both are saved, the journal opened again, a line confirmed as it stood,
+// one removed and one changed, and the ledger read back.
+TEST(VouchersOnQt, TwoDebitLinesTypedByKeys) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "run in the test's own process";
+    QtCompany company;
+    add_row("VNTYPE", {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}, {"VTRVTYPE", Value("C")}});
+    add_row("VNTYPE", {{"VTSERIES", Value("PY ")},
+                       {"VTNAME", Value("CASH PAYMENTS")},
+                       {"VTACISNO", Value("CASH")},
+                       {"VTACDRCRFL", Value(false)},
+                       {"VTRVTYPE", Value("C")}});
+    rt::assign(GOGLOBALCONST, "CASH"_sym, Value("CASH   "));
+    for (auto [code, name, opening] : {std::tuple{"CASH", "CASH IN HAND", -5000.0}, {"RENT", "SHOP RENT", 0.0},
+                                       {"TEA", "STAFF TEA", 0.0}, {"HDFC 1", "HDFC BANK", 0.0}})
+        add_row("ACCOUNT", {{"ACISNO", Value(code)},
+                            {"ACNAME", Value(name)},
+                            {"ACOPBAL", Value(opening)},
+                            {"ACCURBAL", Value(opening)},
+                            {"ACSCISNO", Value(5)}});
+    ASSERT_TRUE(GLOBALOPEN());
+    auto ledger_lines = [] {
+        auto l = table("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        std::string out;
+        for (l->go_top(); !l->eof(); l->skip(1)) {
+            char amt[32];
+            std::snprintf(amt, sizeof amt, "%.2f", l->get("GLAMOUNT"_sym).number_value());
+            out += rt::string_or_empty(l->get("GLVTSERIES"_sym)) + rt::string_or_empty(l->get("GLVHNO"_sym)) + " " +
+                   rt::rtrim(rt::string_or_empty(l->get("GLACISNO"_sym))) + " " + amt + "\n";
+        }
+        l->CLOSE();
+        return out;
+    };
+    auto voucher = [&](const char* series, auto&& lines) {
+        auto list = rt::ref_cast<VOUCHERBROWSER>(
+            rt::create("VOUCHERBROWSER"_sym, {Value(company.shell), Value(), Value(), Value(series)}));
+        rt::send(*list, "SHOW"_sym);
+        pump();
+        alt('A');
+        auto* form = dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value());
+        ASSERT_NE(form, nullptr);
+        alt('A');
+        auto* d = dynamic_cast<VOUCHERDETAILWINDOW*>(form->TBDETAILWINDOW.object_value());
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(qtgui::widget_visible(*d));
+        lines(*form, *d);
+        press(gui::VK_ESCAPE);
+        alt('O');
+        EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+        rt::send(Value(form), "TBCANCEL"_sym);
+        pump();
+        EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
+        pump();
+    };
+
+    voucher("PY", [&](VOUCHERWINDOW& f, VOUCHERDETAILWINDOW& d) {
+        key_line(d, "RENT", "1000.10", nullptr);
+        key_line(d, "TEA", "50.20", nullptr);
+        EXPECT_EQ(money_text(f, "ODCMVHMCRAMOUNT"), "1050.30");
+        EXPECT_EQ(money_text(f, "ODCMVHMDRAMOUNT"), "0.00");
+    });
+    voucher("JV", [&](VOUCHERWINDOW& f, VOUCHERDETAILWINDOW& d) {
+        key_line(d, "RENT", "100.10", nullptr);
+        key_line(d, "TEA", "50.20", nullptr);
+        // The credit that balances both debits is proposed and taken.
+        EXPECT_EQ(money_text(d, "ODCMCRAMT"), "150.30");
+        key_line(d, "HDFC 1", nullptr, nullptr);
+        EXPECT_EQ(f.MCRAMOUNT, 150.30);
+    });
+    EXPECT_EQ(ledger_lines(),
+              "JV 000001 RENT -100.10\nJV 000001 TEA -50.20\nJV 000001 HDFC 1 150.30\n"
+              "PY 000001 CASH 1050.30\nPY 000001 RENT -1000.10\nPY 000001 TEA -50.20\n");
+
+    // The journal opened again: the tea line confirmed as it stands, then
+    // removed, the bank's credit cut to the rent.
+    auto list = rt::ref_cast<VOUCHERBROWSER>(
+        rt::create("VOUCHERBROWSER"_sym, {Value(company.shell), Value(), Value(), Value("JV")}));
+    rt::send(*list, "SHOW"_sym);
+    pump();
+    ASSERT_TRUE(rt::is_true(rt::send(list->server(), "SEEK"_sym, {Value("JV 000001")})));
+    qtgui::click(*list->grid());
+    pump();
+    alt('M');
+    auto* form = dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(qtgui::widget_visible(*form));
+    ASSERT_FALSE(form->LAPPENDMODE);
+    ASSERT_EQ(form->detail_count(), 3);
+    gui::Element& grid = element(*form, "ODCVOUCHERDETAILBROWSER");
+    auto row = [&](int n) {
+        qtgui::click(grid);
+        pump();
+        press(gui::VK_HOME);
+        for (int i = 1; i < n; ++i) press(gui::VK_DOWN);
+    };
+    // The line editor's line confirmed where the amount was typed (a Tab
+    // past the last open field would confirm it by itself).
+    auto confirm = [&](VOUCHERDETAILWINDOW& d, const char* credit) {
+        press(gui::VK_TAB);
+        if (credit) {
+            select_text(d, "ODCMCRAMT");
+            type_text(credit);
+        }
+        bool answered = false;
+        answer_strip(answered);
+        alt('O');
+        pump();
+        EXPECT_TRUE(answered);
+    };
+    row(2);
+    alt('M');
+    auto* d = dynamic_cast<VOUCHERDETAILWINDOW*>(form->TBDETAILWINDOW.object_value());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(money_text(*d, "ODCMDRAMT"), "50.20");
+    confirm(*d, nullptr);
+    EXPECT_EQ(form->MDRAMOUNT, 150.30);
+    row(2);
+    alt('R');
+    EXPECT_EQ(form->detail_count(), 2);
+    row(2);
+    alt('M');
+    d = dynamic_cast<VOUCHERDETAILWINDOW*>(form->TBDETAILWINDOW.object_value());
+    ASSERT_NE(d, nullptr);
+    confirm(*d, "100.10");
+    EXPECT_EQ(form->MDRAMOUNT, 100.10);
+    EXPECT_EQ(form->MCRAMOUNT, 100.10);
+    alt('O');
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+    EXPECT_EQ(ledger_lines(),
+              "JV 000001 RENT -100.10\nJV 000001 HDFC 1 100.10\n"
+              "PY 000001 CASH 1050.30\nPY 000001 RENT -1000.10\nPY 000001 TEA -50.20\n");
+    auto accounts = table("ACCOUNT");
+    accounts->lib_setorder(Value("AC_SR"));
+    std::string balances;
+    for (accounts->go_top(); !accounts->eof(); accounts->skip(1)) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", accounts->get("ACCURBAL"_sym).number_value());
+        balances += rt::rtrim(rt::string_or_empty(accounts->get("ACISNO"_sym))) + "=" + b + " ";
+    }
+    accounts->CLOSE();
+    EXPECT_EQ(balances, "CASH=-3949.70 HDFC 1=100.10 RENT=-1100.20 TEA=-50.20 ");
+    EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
 }
