@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/element.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -21,9 +22,11 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/testkit.h"
+#include "ui/windecl.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -159,6 +162,49 @@ TEST(TaxCodesAndOpBalanceOnQt, DrawnWithTheirRows) {
                           "SC_SOURCECOMPANY", "SC_SOURCEDIR", "SC_SOURCEDIR1", "SC_SOURCEDIR2"});
     rt::send(*carry, "DESTROY"_sym);
     pump();
+
+    // The missing schedules: a code chosen with the mouse from the drop-down
+    // list of its cell, drawn whole with the list open.
+    {
+        auto t = table("SCHEDULE"_sym);
+        row(*t, {{"SCISNO", Value(7)}, {"SCNAME", Value("Misc Expenses")}});
+        t->CLOSE();
+    }
+    rt::Array rows{Value(rt::Array{Value("Misc Expenses"), Value(""), Value(7), Value("N")})};
+    auto missing = rt::ref_cast<MISSINGSCHWIN>(
+        rt::create("MISSINGSCHWIN"_sym, {Value(shell), Value(rt::Array{Value(rt::Array{}), Value(rows)})}));
+    std::vector<std::string> offered;
+    std::vector<std::vector<std::string>> cells;
+    bool chosen = false;
+    qtgui::after(0, [&] {
+        auto* grid = dynamic_cast<gui::Element*>(ui::control(*missing, "ODCOPBALBROWSER1"_sym).object_value());
+        ASSERT_NE(grid, nullptr);
+        auto* g = dynamic_cast<gui::BBROWSER*>(grid);
+        qtgui::click(*grid);
+        pump();
+        g->set_column(2);
+        qtgui::key(gui::VK_F2);
+        pump();
+        offered = qtgui::grid_drop_list(*grid);
+        expect_drawn_whole(qtgui::drawn_window(*missing));
+        chosen = qtgui::click_grid_drop_item(*grid, "Trading A/c");
+        pump();
+        cells = qtgui::grid_texts(*grid);
+        EXPECT_TRUE(qtgui::grid_drop_list(*grid).empty());
+        rt::send(*missing, "PBUPDATE"_sym);
+    });
+    rt::send(*missing, "SHOW"_sym, {Value(), Value(true), Value(folder.win())});
+    EXPECT_EQ(offered, (std::vector<std::string>{"Balance Sheet", "Trading A/c", "Profit And Loss A/C"}));
+    EXPECT_TRUE(chosen);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells[0][1], "Trading A/c");
+    {
+        auto t = table("SCHEDULE"_sym);
+        t->lib_setorder(Value("SC_SR"));
+        ASSERT_TRUE(t->seek(Value(7), false));
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get("SCCODE"_sym))), "T");
+        t->CLOSE();
+    }
 
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
     rt::send(*shell, "DESTROY"_sym);

@@ -1,6 +1,7 @@
 #include "platform/gui/grid.h"
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/libargs.h"
+#include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 
@@ -636,6 +638,37 @@ int BBROWSER::column_field_pos(BDATACOLUMN& c) {
     return c.field_pos;
 }
 
+namespace {
+
+// Whether a cell's value is an entry's stored value: texts with trailing
+// blanks ignored, numbers by value, others by kind and text.
+bool same_choice(const rt::Value& a, const rt::Value& b) {
+    if (a.is_string() && b.is_string()) return rt::rtrim(a.string_value()) == rt::rtrim(b.string_value());
+    if (a.is_number() && b.is_number()) return a.number_value() == b.number_value();
+    return a.kind() == b.kind() && a.to_text() == b.to_text();
+}
+
+}  // namespace
+
+std::vector<BDATACOLUMN::Choice> BDATACOLUMN::choices() const {
+    std::vector<Choice> out;
+    if (!value_list.is_array()) return out;
+    for (const rt::Value& pair : value_list.array_value()) {
+        if (!pair.is_array() || pair.array_value().size() < 2) continue;
+        const rt::Value shown = pair.array_value().get(1);
+        out.push_back({shown.is_string() ? std::string(shown.string_value()) : shown.to_text(),
+                       pair.array_value().get(2)});
+    }
+    return out;
+}
+
+int BDATACOLUMN::choice_of(const rt::Value& v) const {
+    const std::vector<Choice> all = choices();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (same_choice(all[i].value, v)) return static_cast<int>(i);
+    return -1;
+}
+
 rt::Value BBROWSER::cell_value(BDATACOLUMN& c) {
     // A walk over the shown rows has asked whether the server is open.
     if (!(reading_rows_ && server_) && !server()) return rt::Value();
@@ -669,6 +702,11 @@ bool default_picture(const EditFormat& f) {
 std::string BBROWSER::cell_text(BDATACOLUMN& c) {
     rt::Value v = cell_value(c);
     if (v.is_logical() && view_logic_as == "CHECKBOX"_sym) return v.logical_value() ? "[X]" : "[ ]";
+    if (!c.value_list.is_nil()) {
+        const std::vector<BDATACOLUMN::Choice> all = c.choices();
+        for (const BDATACOLUMN::Choice& ch : all)
+            if (same_choice(ch.value, v)) return ch.text;
+    }
     // While rows are read, a column's format (and whether its picture is
     // the type's default) is worked out once and then read in place.
     const EditFormat* f = nullptr;
@@ -829,10 +867,53 @@ bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
     if (r.is_logical() && !r.logical_value()) return false;
     if (editing_ || !alive() || !server() || server_->eof() || column_at(current_col_) != c) return false;
     editing_ = true;
+    const std::vector<BDATACOLUMN::Choice> all = c->choices();
+    listed_ = !all.empty();
+    if (listed_) {
+        // A drop-down edit: the cell's entry chosen (a typed character
+        // chooses the first entry that begins with it).
+        choice_texts_.clear();
+        choice_values_.clear();
+        for (const BDATACOLUMN::Choice& ch : all) {
+            choice_texts_.push_back(ch.text);
+            choice_values_.push_back(ch.value);
+        }
+        choice_ = c->choice_of(cell_value(*c));
+        edit_text_ = choice_ >= 0 ? choice_texts_[static_cast<size_t>(choice_)] : std::string();
+        edit_caret_ = edit_anchor_ = 0;
+        if (first_char) list_char(first_char);
+        changed(kChangeValue);
+        return true;
+    }
     edit_text_ = first_char ? std::string(1, static_cast<char>(first_char)) : std::string(rt::trim_view(cell_text(*c)));
     edit_caret_ = edit_anchor_ = static_cast<int>(edit_text_.size());
     changed(kChangeValue);
     return true;
+}
+
+void BBROWSER::choose(int index) {
+    if (!edit_listed() || index < 0 || index >= static_cast<int>(choice_texts_.size())) return;
+    choice_ = index;
+    edit_text_ = choice_texts_[static_cast<size_t>(index)];
+    changed(kChangeValue);
+}
+
+Rect BBROWSER::drop_list_rect() {
+    if (!edit_listed()) return {};
+    int left = 0;
+    for (int i = 1; i < current_col_ && i <= static_cast<int>(open_.size()); ++i) left += open_[static_cast<size_t>(i - 1)]->width;
+    const BDATACOLUMN* c = column_at(current_col_);
+    const int rh = row_height();
+    // As wide as the column, or as its widest text.
+    FontSpec f = to_fontspec(font_);
+    int width = c ? c->width : 0;
+    for (const std::string& t : choice_texts_) width = std::max(width, model().backend().text_extent(f, t).width + 8);
+    const int height = static_cast<int>(choice_texts_.size()) * rh + 2;
+    const int row_top = caption_height + std::max(0, current_row() - 1) * rh;
+    const int room = client_size().height;
+    int top = row_top + rh;
+    if (top + height > room && row_top - height >= caption_height) top = row_top - height;
+    return {left, top, width, height};
 }
 
 bool BBROWSER::end_edit(bool store) {
@@ -859,7 +940,14 @@ bool BBROWSER::end_edit(bool store) {
         f.length = fi.length;
         f.decimals = fi.decimals;
     }
-    rt::Value v = parse_from_edit(edit_text_, f);
+    if (listed_ && choice_ < 0) {
+        // Nothing chosen: the cell keeps its value.
+        editing_ = false;
+        changed(kChangeValue);
+        cell_edit_event(4, old);
+        return true;
+    }
+    rt::Value v = listed_ ? choice_values_[static_cast<size_t>(choice_)] : parse_from_edit(edit_text_, f);
     if (!fits_field(v, fi)) {
         // A value the field cannot hold is refused; the edit stays open.
         model().backend().beep();
@@ -1002,6 +1090,8 @@ rt::Value BBROWSER::KEYDOWN(KEYEVENT* e) {
             if (end_edit(true) && auto_skip) skip_to_next_cell();
         } else if (vk == VK_ESCAPE) {
             end_edit(false);
+        } else if (listed_) {
+            list_key(vk);
         } else {
             edit_key(vk);
         }
@@ -1031,6 +1121,10 @@ rt::Value BBROWSER::KEYCHAR(KEYEVENT* e) {
     uint32_t ch = e->ascii;
     // 127 is the character some keyboards send with Delete: never typed.
     bool typed = ch >= 32 && ch <= 255 && ch != 127;
+    if (editing_ && listed_) {
+        if (typed) list_char(ch);
+        return rt::Value();
+    }
     if (editing_) {
         int from = std::min(edit_caret_, edit_anchor_), to = std::max(edit_caret_, edit_anchor_);
         if (ch == 8) {
@@ -1044,6 +1138,37 @@ rt::Value BBROWSER::KEYCHAR(KEYEVENT* e) {
     }
     if (editable && typed) begin_edit(1, ch);
     return rt::Value();
+}
+
+void BBROWSER::list_key(int vk) {
+    const int n = static_cast<int>(choice_texts_.size());
+    if (n == 0) return;
+    const int page = std::max(1, visible_rows());
+    int to = choice_;
+    switch (vk) {
+        case VK_UP: to = choice_ < 0 ? 0 : choice_ - 1; break;
+        case VK_DOWN: to = choice_ + 1; break;
+        case VK_PRIOR: to = choice_ - page; break;
+        case VK_NEXT: to = choice_ + page; break;
+        case VK_HOME: to = 0; break;
+        case VK_END: to = n - 1; break;
+        default: return;
+    }
+    choose(std::clamp(to, 0, n - 1));
+}
+
+void BBROWSER::list_char(uint32_t ch) {
+    const int n = static_cast<int>(choice_texts_.size());
+    const int want = std::toupper(static_cast<unsigned char>(ch));
+    // The next entry after the chosen one whose text begins with it.
+    for (int k = 1; k <= n; ++k) {
+        const int i = (std::max(choice_, -1) + k) % n;
+        const std::string& t = choice_texts_[static_cast<size_t>(i)];
+        if (!t.empty() && std::toupper(static_cast<unsigned char>(t[0])) == want) {
+            choose(i);
+            return;
+        }
+    }
 }
 
 void BBROWSER::edit_key(int vk) {
@@ -1084,6 +1209,19 @@ rt::Value BBROWSER::MOUSEBUTTONDOWN(EVENT* e) {
     if (!m || m->button != 1 || !server()) return rt::Value();
     Quiet quiet(*this);
     int from_top = client_size().height - m->position.y;
+    if (edit_listed()) {
+        // A click on an entry of the open list stores that entry.
+        const Rect list = drop_list_rect();
+        if (list.contains({m->position.x, from_top})) {
+            const int i = (from_top - list.y - 1) / row_height();
+            if (i >= 0 && i < static_cast<int>(choice_texts_.size())) {
+                rt::Ref<BBROWSER> keep(this);
+                choose(i);
+                if (end_edit(true) && auto_skip) skip_to_next_cell();
+            }
+            return rt::Value();
+        }
+    }
     if (from_top < caption_height) return rt::Value();
     int row = (from_top - caption_height) / row_height();
     std::vector<int> recs = shown_records();
@@ -1319,6 +1457,7 @@ const rt::Class& BDATACOLUMN::static_class() {
             .ivar("EDITABLE", &C::editable)
             .ivar("FOOTER", &C::footer)
             .ivar("PICTURE", &C::picture)
+            .ivar("VALUETRANSFORMLIST", &C::value_list)
             .ivar("CAPTIONVIEW", &C::caption_view)
             .ivar("DATAVIEW", &C::data_view)
             .ivar("FOOTERVIEW", &C::footer_view)

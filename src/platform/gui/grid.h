@@ -20,6 +20,15 @@
 //   4  the edit ended without a change
 //   5  the value is about to be stored                  (FALSE keeps editing)
 //   7  the edited value has been stored in the server
+// A column with a value list (VALUETRANSFORMLIST: pairs {shown text,
+// stored value}) shows the text of each cell whose value is a stored value
+// (texts compare with trailing blanks ignored), and its cells are edited
+// through a drop-down list of the texts instead of typed: the list opens
+// under the cell (above it where the grid has no room below) with the
+// cell's entry chosen; Up, Down, Home, End, Page Up and Page Down move the
+// choice, a typed character chooses the next entry that begins with it,
+// Enter stores the chosen entry's value (nothing without a choice), Esc
+// leaves it, and a click on an entry stores that one.
 // The current-row marker modes are the symbols ROW (the whole row, the
 // standard mode) and CELL (the current cell only). The display options 20
 // and 22 (SETOPTION(n [, on])) make the grid read-only: no cell edit
@@ -129,6 +138,15 @@ public:
     rt::Value caption_view, data_view, footer_view;
     rt::Ref<BCOLORCONDITIONLIST> color_conditions{new BCOLORCONDITIONLIST};
     rt::Value server;
+    // VALUETRANSFORMLIST: {shown text, stored value} pairs, nil for none.
+    rt::Value value_list;
+    struct Choice {
+        std::string text;
+        rt::Value value;
+    };
+    std::vector<Choice> choices() const;
+    // The entry whose stored value the value is (-1: none).
+    int choice_of(const rt::Value& v) const;
     // Where the column's field lies in the server a grid reads, found once
     // for each server the grid is given (see BBROWSER::column_field_pos).
     int field_pos = 0;
@@ -279,6 +297,15 @@ public:
     int edit_anchor() const { return edit_anchor_; }
     bool begin_edit(int mode, uint32_t first_char = 0);
     bool end_edit(bool store);
+    // A drop-down edit (a column with a value list): its entries' texts,
+    // the chosen one (-1: none), where its list lies in the client area
+    // (x from the left, y from the top, as the columns are laid out), and
+    // the choice of an entry.
+    bool edit_listed() const { return editing_ && listed_; }
+    const std::vector<std::string>& edit_choices() const { return choice_texts_; }
+    int edit_choice() const { return choice_; }
+    Rect drop_list_rect();
+    void choose(int index);
 
     // Saved layouts: every column by name with its width and whether it is
     // open (open ones first, in display order), and the frozen count.
@@ -335,6 +362,9 @@ private:
     void skip_to_next_cell();
     // A key of an open cell edit: the caret keys and Delete.
     void edit_key(int vk);
+    // A key or a typed character of an open drop-down edit.
+    void list_key(int vk);
+    void list_char(uint32_t ch);
     // Replaces the text from..to of the cell edit; the caret follows it.
     void edit_replace(int from, int to, std::string_view with);
     BDATACOLUMN* find_column(const rt::Value& v, bool open_only) const;
@@ -349,6 +379,10 @@ private:
     std::string edit_text_;
     int edit_caret_ = 0;
     int edit_anchor_ = 0;
+    bool listed_ = false;  // the open edit picks from its column's list
+    std::vector<std::string> choice_texts_;
+    std::vector<rt::Value> choice_values_;
+    int choice_ = -1;
     int busy_ = 0;        // the grid itself is moving the server
     bool stale_ = false;  // the server changed since the grid read it
     int notify_suspended_ = 0;

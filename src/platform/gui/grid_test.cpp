@@ -699,3 +699,96 @@ TEST(Grid, AClickInTheEditedCellPlacesTheCaret) {
     d.key(VK_ESCAPE);
     rt::send(*f.owner, "DESTROY"_sym);
 }
+
+// A column with a value list shows the texts of its stored values and is
+// edited through a drop-down list: keys and letters choose, Enter stores
+// the chosen entry's value, Esc leaves the cell as it was, a click on an
+// entry stores that one; the list opens above a cell with no room below.
+TEST(Grid, AValueListColumnIsEditedThroughADropDownList) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    g.editable = true;
+    BDATACOLUMN* code = g.open_columns()[0];
+    rt::assign(rt::Value(code), "VALUETRANSFORMLIST"_sym,
+               rt::Value(rt::Array{rt::Value(rt::Array{"First", "P001"}), rt::Value(rt::Array{"Second", "P002"}),
+                                   rt::Value(rt::Array{"Third", "X"})}));
+    auto codes_shown = [&] {
+        std::string s;
+        for (auto& row : g.shown_texts()) s += (s.empty() ? "" : ",") + row[0];
+        return s.substr(0, s.find(",P004"));
+    };
+    EXPECT_EQ(codes_shown(), "First,Second,P003");
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    for (int i = 0; i < 3; ++i) d.key(VK_LEFT);
+    ASSERT_EQ(g.current_column(), 1);
+    d.key(VK_DOWN);
+    d.key(VK_DOWN);
+    d.key(VK_F2);
+    ASSERT_TRUE(g.edit_listed());
+    EXPECT_EQ(g.edit_choices(), (std::vector<std::string>{"First", "Second", "Third"}));
+    EXPECT_EQ(g.edit_choice(), -1);  // P003 is no entry
+    // The list under the third row, as wide as the column at least.
+    const Rect under = g.drop_list_rect();
+    EXPECT_EQ(under.y, g.caption_height + 3 * g.row_height());
+    EXPECT_EQ(under.height, 3 * g.row_height() + 2);
+    EXPECT_GE(under.width, code->width);
+    d.key(VK_DOWN);
+    EXPECT_EQ(g.edit_text(), "First");
+    d.key(VK_END);
+    EXPECT_EQ(g.edit_text(), "Third");
+    d.type("s");
+    EXPECT_EQ(g.edit_text(), "Second");
+    d.type("F");
+    EXPECT_EQ(g.edit_text(), "First");
+    d.key(VK_DOWN);
+    f.owner->modes.clear();
+    d.key(VK_RETURN);
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(f.owner->modes, (std::vector<int>{5, 7}));
+    EXPECT_EQ(f.server->field(1).to_text(), "P002");
+    EXPECT_EQ(codes_shown(), "First,Second,Second");
+
+    // Esc leaves the cell as it was; Enter with nothing chosen too.
+    d.key(VK_F2);
+    d.key(VK_UP);
+    f.owner->modes.clear();
+    d.key(VK_ESCAPE);
+    EXPECT_EQ(f.owner->modes, (std::vector<int>{3}));
+    EXPECT_EQ(f.server->field(1).to_text(), "P002");
+    d.key(VK_DOWN);
+    d.key(VK_F2);
+    EXPECT_EQ(g.edit_choice(), -1);
+    f.owner->modes.clear();
+    d.key(VK_RETURN);
+    EXPECT_EQ(f.owner->modes, (std::vector<int>{4}));
+    EXPECT_EQ(f.server->field(1).to_text(), "P004");
+
+    // A typed letter opens the edit on its entry; a click stores another.
+    d.key(VK_HOME);
+    d.type("t");
+    ASSERT_TRUE(g.edit_listed());
+    EXPECT_EQ(g.edit_text(), "Third");
+    d.select("GRID", "Second");
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(f.server->recno(), 1);
+    EXPECT_EQ(f.server->field(1).to_text(), "P002");
+    // "X" is stored as the field holds it: padded to its width.
+    d.key(VK_F2);
+    d.select("GRID", "Third");
+    EXPECT_EQ(f.server->field(1).to_text(), "X   ");
+    EXPECT_EQ(codes_shown(), "Third,Second,Second");
+
+    // On the last row shown the list opens above the cell.
+    d.key(VK_NEXT);
+    const int row = g.current_row();
+    ASSERT_EQ(row, g.visible_rows());
+    d.key(VK_F2);
+    const Rect above = g.drop_list_rect();
+    EXPECT_EQ(above.bottom(), g.caption_height + (row - 1) * g.row_height());
+    d.select("GRID", "First");
+    EXPECT_EQ(f.server->field(1).to_text(), "P001");
+    rt::send(*f.owner, "DESTROY"_sym);
+}

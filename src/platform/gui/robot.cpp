@@ -458,6 +458,25 @@ void Dialog::set(std::string_view name, std::string_view text) {
 
 void Dialog::select(std::string_view name, std::string_view item) {
     CONTROL& c = control(name);
+    if (BBROWSER* g = dynamic_cast<BBROWSER*>(&c)) {
+        // The open drop-down list of a grid's cell: a click on the entry.
+        if (!g->edit_listed()) fail("\"" + std::string(name) + "\" has no drop-down list open");
+        usable(c, "select in");
+        int n = -1;
+        for (size_t i = 0; i < g->edit_choices().size(); ++i)
+            if (plain(g->edit_choices()[i]) == plain(item)) n = static_cast<int>(i);
+        if (n < 0) fail("no entry \"" + std::string(item) + "\" in the list of " + std::string(name));
+        const Rect list = g->drop_list_rect();
+        const int rh = g->row_height();
+        Point p{list.x + list.width / 2, g->client_size().height - (list.y + 1 + n * rh + rh / 2)};
+        rt::Ref<CONTROL> keep(&c);
+        model().mouse_input(c, Model::Mouse::Down, 1, p);
+        r_.run_until_idle();
+        if (!c.alive()) return;
+        model().mouse_input(c, Model::Mouse::Up, 1, p);
+        r_.run_until_idle();
+        return;
+    }
     LISTBOX* lb = dynamic_cast<LISTBOX*>(&c);
     if (!lb) fail("\"" + std::string(name) + "\" is no list box or combo box");
     usable(c, "select in");

@@ -100,7 +100,8 @@ public:
     void key(int vk, unsigned mods = kNoMods);
     void key_down(int vk);
     void key_up(int vk);
-    // Picks an item of a list box or combo box by its text.
+    // Picks an item of a list box or combo box by its text; in a grid, an
+    // entry of the drop-down list open in its cell, by a click on it.
     void select(std::string_view name, std::string_view item);
     // A menu item by caption path ("&File/&Open", "&" optional) or by id.
     // A path whose last part names a child window in the frame's window

@@ -164,6 +164,15 @@ constexpr Field kSchedule[] = {
 constexpr ui::ColumnDecl kScheduleColumns[] = {
     {"Schedule Name", "SCNAME", 40}, {"SCCODE", "SCCODE", 20}, {"", "SCISNO", 0}, {"", "OLDNEW", 0}};
 
+// The classifications of a schedule as the code column shows and stores
+// them.
+rt::Array schedule_codes() {
+    rt::Array out;
+    for (auto [shown, code] : {std::pair{"Balance Sheet", "B"}, {"Trading A/c", "T"}, {"Profit And Loss A/C", "P"}})
+        out.add(Value(rt::Array{Value(shown), Value(code)}));
+    return out;
+}
+
 template <size_t N>
 rt::Array structure(const Field (&fields)[N]) {
     rt::Array s;
@@ -493,6 +502,9 @@ Value MISSINGSCHWIN::POSTINIT(rt::Args a) {
         const Value g = grid(*this, member);
         ui::use_columns(g, server, kScheduleColumns);
         editable_only(g, {"SCCODE"});
+        // The code is chosen from its drop-down list.
+        rt::assign(rt::send(g, gui::msg::GETCOLUMN(), {Value("SCCODE"_sym)}), "VALUETRANSFORMLIST"_sym,
+                   Value(schedule_codes()));
         rt::send(g, gui::msg::REFRESH());
     }
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -521,15 +533,6 @@ Value MISSINGSCHWIN::PBUPDATE(rt::Args) {
     return Value(true);
 }
 
-// The code column takes "B", "T" or "P" (balance sheet, trading, profit
-// and loss).
-Value MISSINGSCHWIN::CELLEDIT(rt::Args a) {
-    auto* e = dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value());
-    if (!e || e->EDITMODE != 5) return Value(true);
-    const std::string v = rt::alltrim(rt::string_or_empty(e->VALUE));
-    return Value(v.empty() || v == "B" || v == "T" || v == "P");
-}
-
 const rt::Class& MISSINGSCHWIN::static_class() {
     using W = MISSINGSCHWIN;
     static const rt::Class& c =
@@ -539,7 +542,6 @@ const rt::Class& MISSINGSCHWIN::static_class() {
             .method("SHOW", &W::SHOW)
             .method("POSTINIT", &W::POSTINIT)
             .method("PBUPDATE", &W::PBUPDATE)
-            .method("CELLEDIT", &W::CELLEDIT)
             .method("INIT", &W::INIT)
             .build();
     return c;

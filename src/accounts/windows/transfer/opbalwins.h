@@ -55,5 +55,4 @@ public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
     rt::Value PBUPDATE(rt::Args a);
-    rt::Value CELLEDIT(rt::Args a);
 };

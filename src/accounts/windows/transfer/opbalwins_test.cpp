@@ -5,6 +5,7 @@
 #include "accounts/windows/register.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
 #include "tables/tablekit.h"
 #include "trade/windows/testkit.h"
@@ -148,6 +149,59 @@ TEST_F(UpdateOpBalance, ClosingWithoutASourceWritesNothing) {
     d.key(gui::VK_ESCAPE);
     EXPECT_FALSE(w->alive());
     EXPECT_EQ(openings(), "D1=-1000 OS1=0 ");
+}
+
+}  // namespace opbalwinstest
+
+namespace opbalwinstest {
+
+// The missing schedules' codes chosen from the code column's drop-down list
+// of both grids: the list's texts, a click on one, a letter typed on
+// another; a row left alone is stored as a balance-sheet schedule.
+TEST_F(UpdateOpBalance, TheScheduleCodesAreChosenFromTheirDropDownLists) {
+    auto cur_sc = open("SCHEDULE");
+    add(*cur_sc, {{"SCISNO", Value(7)}, {"SCNAME", Value("Misc Expenses")}});
+    add(*cur_sc, {{"SCISNO", Value(8)}, {"SCNAME", Value("Stock In Trade")}});
+    cur_sc->CLOSE();
+    auto row = [](const char* name, int no, char year) {
+        return Value(rt::Array{Value(name), Value(""), Value(no), Value(std::string(1, year))});
+    };
+    rt::Array rows{row("Sundry Debtors", 5, 'O'), row("Misc Expenses", 7, 'N'), row("Stock In Trade", 8, 'N')};
+    auto w = make<MISSINGSCHWIN>("MISSINGSCHWIN", {Value(), Value(rt::Array{Value(rt::Array{}), Value(rows)})});
+    std::vector<std::string> offered, shown_after;
+    robot->on_modal(Match::cls("MISSINGSCHWIN"), [&](Dialog& m) {
+        auto& upper = dynamic_cast<gui::BBROWSER&>(m.control("OPBALBROWSER"));
+        auto& lower = dynamic_cast<gui::BBROWSER&>(m.control("OPBALBROWSER1"));
+        m.focus("OPBALBROWSER");
+        m.key(gui::VK_HOME);
+        upper.set_column(2);
+        m.key(gui::VK_F2);
+        offered = upper.edit_choices();
+        m.select("OPBALBROWSER", "Profit And Loss A/C");
+        shown_after.push_back(upper.shown_texts()[0][1]);
+        m.focus("OPBALBROWSER1");
+        m.key(gui::VK_HOME);
+        lower.set_column(2);
+        m.type("t");
+        m.key(gui::VK_RETURN);
+        shown_after.push_back(lower.shown_texts()[0][1]);
+        m.click("PBUPDATE");
+    });
+    rt::send(*w, "SHOW"_sym, {Value(), Value(true), Value(source)});
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(offered, (std::vector<std::string>{"Balance Sheet", "Trading A/c", "Profit And Loss A/C"}));
+    EXPECT_EQ(shown_after, (std::vector<std::string>{"Profit And Loss A/C", "Trading A/c"}));
+    auto codes = [](DBFSERVER& t) {
+        t.lib_setorder(Value("SC_SR"));
+        std::string out;
+        for (t.go_top(); !t.eof(); t.skip(1))
+            out += std::to_string(static_cast<int>(tables::num(t.get("SCISNO"_sym)))) + "=" +
+                   rt::alltrim(rt::string_or_empty(t.get("SCCODE"_sym))) + " ";
+        t.CLOSE();
+        return out;
+    };
+    EXPECT_EQ(codes(*in_source("SCHEDULE")), "5=P 14=T ");
+    EXPECT_EQ(codes(*open("SCHEDULE")), "5=B 7=T 8=B 14=T ");
 }
 
 }  // namespace opbalwinstest

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
@@ -56,6 +59,10 @@ public:
         }
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
+        if (a->edit_listed()) {
+            paint_listed(p, o);
+            return;
+        }
         // The edit's own colours, not the current row's.
         const QPalette& pal = option.palette;
         const QString t = o.text;
@@ -79,6 +86,28 @@ public:
         p->drawText(x_at(lo), baseline, t.mid(lo, hi - lo));
         p->setPen(pal.color(QPalette::Text));
         p->drawLine(x_at(caret), r.top() + 1, x_at(caret), r.bottom() - 1);
+        p->restore();
+    }
+
+private:
+    // A cell edited through its drop-down list: its entry's text and the
+    // list's arrow, as a drop-down list box shows them.
+    static void paint_listed(QPainter* p, const QStyleOptionViewItem& o) {
+        const QPalette& pal = o.palette;
+        const QRect r = o.rect;
+        const QFontMetrics fm(o.font);
+        const int arrow = std::min(r.height(), 16);
+        p->save();
+        p->setClipRect(r);
+        p->setFont(o.font);
+        p->fillRect(r, pal.color(QPalette::Base));
+        p->setPen(pal.color(QPalette::Text));
+        p->drawText(r.adjusted(3, 0, -arrow - 2, 0), Qt::AlignLeft | Qt::AlignVCenter, o.text);
+        QStyleOption a;
+        a.rect = QRect(r.right() - arrow + 1, r.top(), arrow, r.height());
+        a.palette = pal;
+        a.state = QStyle::State_Enabled;
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &a, p);
         p->restore();
     }
 };
@@ -162,6 +191,7 @@ void GridAdapter::load(gui::BBROWSER& g) {
     edit_row_ = edit_col_ = -1;
     edit_caret_ = g.edit_caret();
     edit_anchor_ = g.edit_anchor();
+    edit_listed_ = g.edit_listed();
     gui::GridServer* s = g.server();
     gui::BBROWSER::Quiet quiet(g);
     gui::BBROWSER::FormatCache formats(g);
@@ -217,6 +247,38 @@ void GridAdapter::load(gui::BBROWSER& g) {
     endResetModel();
 }
 
+// ---- drop-down list -----------------------------------------------------------------
+
+DropList::DropList(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void DropList::set(std::vector<QString> items, int chosen, int row_height) {
+    items_ = std::move(items);
+    chosen_ = chosen;
+    row_height_ = std::max(1, row_height);
+    update();
+}
+
+QRect DropList::item_rect(int i) const { return QRect(1, 1 + i * row_height_, width() - 2, row_height_); }
+
+void DropList::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    p.fillRect(rect(), pal.color(QPalette::Base));
+    p.setPen(pal.color(QPalette::Text));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+        const QRect r = item_rect(i);
+        const bool chosen = i == chosen_;
+        if (chosen) p.fillRect(r, pal.color(QPalette::Highlight));
+        p.setPen(pal.color(chosen ? QPalette::HighlightedText : QPalette::Text));
+        p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, items_[static_cast<size_t>(i)]);
+    }
+}
+
 // ---- widget -------------------------------------------------------------------------
 
 GridWidget::GridWidget(gui::BBROWSER& g, QWidget* parent) : QWidget(parent), h_(g.handle()) {
@@ -240,6 +302,9 @@ GridWidget::GridWidget(gui::BBROWSER& g, QWidget* parent) : QWidget(parent), h_(
     view_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     view_->horizontalHeader()->setMinimumSectionSize(1);
     view_->setWordWrap(false);
+    // Scrolled sideways by pixels: the model counts a click's place from the
+    // first column, the scroll bar's value added.
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The scroll bars and the caption row keep Qt's own input; clicks on
     // the rows go to the model's grid.
     bar_->setProperty("vrqOwnInput", true);
@@ -250,7 +315,28 @@ GridWidget::GridWidget(gui::BBROWSER& g, QWidget* parent) : QWidget(parent), h_(
         if (!syncing_bar_ && action != QAbstractSlider::SliderMove) scroll_action(action);
     });
     QObject::connect(bar_, &QAbstractSlider::sliderReleased, this, [this] { drag_to(bar_->sliderPosition()); });
+    drop_ = new DropList(this);
     place();
+}
+
+void GridWidget::place_drop_list(gui::BBROWSER& g) {
+    if (!g.edit_listed()) {
+        drop_->hide();
+        return;
+    }
+    // The cell being edited is brought into view, and its list with it.
+    const QModelIndex cell = adapter_->edit_index();
+    if (cell.isValid()) view_->scrollTo(cell);
+    // The model lays the list out from the first column; the rows may be
+    // scrolled sideways.
+    const gui::Rect r = g.drop_list_rect();
+    drop_->setFont(view_->font());
+    std::vector<QString> items;
+    for (const std::string& t : g.edit_choices()) items.push_back(qs(t));
+    drop_->set(std::move(items), g.edit_choice(), g.row_height());
+    drop_->setGeometry(r.x - view_->horizontalScrollBar()->value(), r.y, r.width, r.height);
+    drop_->show();
+    drop_->raise();
 }
 
 gui::BBROWSER* GridWidget::grid() const {
@@ -350,6 +436,7 @@ void GridWidget::refresh_now() {
             else if (right > h->value() + room)
                 h->setValue(std::min(left, right - room));
         }
+        place_drop_list(*g);
         gui::GridServer* s = g->server();
         syncing_bar_ = true;
         if (s && !g->empty()) {
@@ -491,6 +578,38 @@ void GridWidget::drag_to(int position) {
 }
 
 GridWidget* make_grid_widget(gui::BBROWSER& grid, QWidget* parent) { return new GridWidget(grid, parent); }
+
+std::vector<std::string> grid_drop_list(gui::Element& grid) {
+    std::vector<std::string> out;
+    QtBackend* b = QtBackend::current();
+    auto* g = b ? dynamic_cast<GridWidget*>(b->widget(grid)) : nullptr;
+    if (!g || !g->drop_list()->isVisible()) return out;
+    for (const QString& t : g->drop_list()->items()) out.push_back(bytes(t));
+    return out;
+}
+
+bool click_grid_drop_item(gui::Element& grid, const std::string& text) {
+    QtBackend* b = QtBackend::current();
+    auto* g = b ? dynamic_cast<GridWidget*>(b->widget(grid)) : nullptr;
+    if (!g || !g->drop_list()->isVisible()) return false;
+    DropList* d = g->drop_list();
+    const auto& items = d->items();
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        if (bytes(items[static_cast<size_t>(i)]) != text) continue;
+        // The rows beneath take the click, as the window system gives it:
+        // the list lets the mouse through to them.
+        QWidget* under = g->view()->viewport();
+        const QPoint at = under->mapFrom(g, d->mapTo(g, d->item_rect(i).center()));
+        if (!under->rect().contains(at)) return false;
+        for (auto [t, button, held] : {std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                                       std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons()}}) {
+            QMouseEvent m(t, QPointF(at), QPointF(under->mapToGlobal(at)), button, held, Qt::NoModifier);
+            QApplication::sendEvent(under, &m);
+        }
+        return true;
+    }
+    return false;
+}
 
 void refresh_grid(GridWidget* w, unsigned) {
     if (w) w->refresh_later();

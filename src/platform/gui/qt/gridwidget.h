@@ -38,8 +38,11 @@ public:
     bool is_edit_cell(const QModelIndex& index) const {
         return index.row() == edit_row_ && index.column() == edit_col_;
     }
+    QModelIndex edit_index() const { return edit_row_ < 0 ? QModelIndex() : index(edit_row_, edit_col_); }
     int edit_caret() const { return edit_caret_; }
     int edit_anchor() const { return edit_anchor_; }
+    // Whether the cell being edited picks from a drop-down list.
+    bool edit_listed() const { return edit_listed_; }
     // The rows (0-based) shown as one band over the whole width: those
     // for which the grid answers ROWBANDTEXT with a text.
     const std::vector<int>& band_rows() const { return band_rows_; }
@@ -59,8 +62,30 @@ private:
     int cur_row_ = 0;  // 1-based, 0 none
     int edit_row_ = -1, edit_col_ = -1;  // 0-based, -1 none
     int edit_caret_ = 0, edit_anchor_ = 0;
+    bool edit_listed_ = false;
     int cur_col_ = 0;
     bool cell_mode_ = false;
+};
+
+// The drop-down list of the cell being edited, drawn where the model's grid
+// lays it out (its entries, the chosen one highlighted). The mouse passes
+// through it to the rows beneath, whose clicks the model's grid takes, so
+// that a click on an entry reaches the grid as any click on it does.
+class DropList : public QWidget {
+public:
+    explicit DropList(QWidget* parent);
+    void set(std::vector<QString> items, int chosen, int row_height);
+    const std::vector<QString>& items() const { return items_; }
+    // An entry's place in the list's own coordinates.
+    QRect item_rect(int i) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::vector<QString> items_;
+    int chosen_ = -1;
+    int row_height_ = 16;
 };
 
 class GridWidget : public QWidget {
@@ -74,6 +99,7 @@ public:
     QTableView* view() const { return view_; }
     QScrollBar* scroll_bar() const { return bar_; }
     GridAdapter* adapter() const { return adapter_; }
+    DropList* drop_list() const { return drop_; }
     // The scroll bar's action on the grid (QAbstractSlider::SliderAction),
     // and a drag of its slider ending at a position.
     void scroll_action(int action);
@@ -100,7 +126,10 @@ private:
     // that a place is a record number.
     bool natural_order();
     void place();
+    // Shows the open drop-down list of the grid's edited cell, or hides it.
+    void place_drop_list(gui::BBROWSER& g);
     gui::Handle h_;
+    DropList* drop_ = nullptr;
     QTableView* view_;
     QScrollBar* bar_;
     GridAdapter* adapter_;

@@ -176,6 +176,12 @@ struct GridScroll {
     int page = 0;
 };
 GridScroll grid_horizontal_scroll(gui::Element& grid);
+// The entries of the drop-down list a grid shows under the cell being
+// edited, as it draws them (none when no list shows).
+std::vector<std::string> grid_drop_list(gui::Element& grid);
+// A left click on an entry of that list, as the mouse gives it; false when
+// no list shows or it has no such entry.
+bool click_grid_drop_item(gui::Element& grid, const std::string& text);
 // A row of a grid (0-based among the shown rows) dragged with the left
 // button, as the mouse does it: pressed on its first cell, moved in steps
 // well beyond the drag distance, released in the middle of another
