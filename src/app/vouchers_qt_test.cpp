@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <tuple>
 #include <stdexcept>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "accounts/windows/vouchers/voucherform.h"
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "accounts/windows/vouchers/voucherlist.h"
+#include "app/qtcompany_testkit.h"
 #include "app/screens_testkit.h"
 #include "app/start.h"
 #include "app/x11_testkit.h"
@@ -46,21 +48,8 @@ const char* const kScreenEnv = "VRQ_VOUCHERS_SCREEN";
 using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
 
-class QuietUi : public util::Ui {
-public:
-    std::vector<std::string> boxes;
-    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
-    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
-    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
-        boxes.push_back(text);
-        return true;
-    }
-    void sleep_ms(unsigned) override {}
-};
 
-void pump() {
-    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
-}
+using qtcompany::pump;
 
 rt::Ref<DBFSERVER> table(const char* cls, bool create = false) {
     return rt::ref_cast<DBFSERVER>(rt::create(
@@ -96,51 +85,19 @@ void confirm_line(VOUCHERDETAILWINDOW& d, const std::string& narration) {
 }
 
 
-// A new company's accounts tables on the Qt backend, the program's settings
-// and a frame window; all of it taken down at the end of the scope.
-struct QtCompany {
-    rt::SettingsScope settings_scope;
-    testkit::TempDir folder;
-    QuietUi quiet;
-    std::optional<util::UiScope> ui_scope;
-    rt::Ref<gui::SHELLWINDOW> shell;
-
+// A new company's accounts tables on the Qt backend, with the settings the
+// voucher entry reads; all of it taken down at the end of the scope.
+struct QtCompany : qtcompany::Company {
     QtCompany() {
-        rt::register_library();
-        app::register_start();
-        gui::Model::reset(qtgui::make_qt_backend());
-        ui_scope.emplace(quiet);
-        rt::settings().default_dir = folder.win();
-        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-        const gui::Size screen = gui::model().backend().screen_size();
-        rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
-        rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
-        rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
-        rt::assign(GOGLOBALCONST, "WITHCODES"_sym, Value(true));
-        rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2024, 6, 3)));
-        rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2024, 4, 1)));
-        rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(rt::ymd_to_day(2025, 3, 31)));
-        GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
-        rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Shree Balaji Medicos"));
-        shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("SHELLWINDOW"_sym));
-        rt::assign(Value(shell), "SIZE"_sym, gui::make_dimension({screen.width, screen.height - 40}));
-        rt::send(*shell, "SHOW"_sym);
-        GOMAINWINDOW = Value(shell);
-        // The accounts tables of a new company.
+        set("WITHCODES"_sym, Value(true));
+        set("CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2024, 6, 3)));
+        set("STARTFY"_sym, Value::date(rt::ymd_to_day(2024, 4, 1)));
+        set("ENDFY"_sym, Value::date(rt::ymd_to_day(2025, 3, 31)));
         for (const char* cls : {"ACCOUNT", "VNTYPE", "VHEADER", "GRLEDGER", "GLPART", "LINK", "GLLINK", "CHQISSUE",
                                 "PDCHDR", "TDSDTL", "ACADDRES", "STDPART"})
             if (auto t = table(cls, true); t && t->used()) t->CLOSE();
     }
-    ~QtCompany() {
-        GLOBALCLOSE();
-        rt::send(*shell, "DESTROY"_sym);
-        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
-        gui::Model::reset(gui::make_headless_backend());
-    }
-    QtCompany(const QtCompany&) = delete;
-    QtCompany& operator=(const QtCompany&) = delete;
+    ~QtCompany() { GLOBALCLOSE(); }
 };
 
 
@@ -345,18 +302,26 @@ TEST(VouchersOnQt, TwoDebitLinesTypedByKeys) {
                             {"ACCURBAL", Value(opening)},
                             {"ACSCISNO", Value(5)}});
     ASSERT_TRUE(GLOBALOPEN());
-    auto ledger_lines = [] {
-        auto l = table("GRLEDGER");
-        l->lib_setorder(Value("GL_SR"));
+    // The rows of a table in an order: each row's key text, then its amount.
+    auto listing = [](const char* cls, const char* order, const std::function<std::string(DBFSERVER&)>& key,
+                      const char* amount, const char* between, const char* after) {
+        auto t = table(cls);
+        t->lib_setorder(Value(order));
         std::string out;
-        for (l->go_top(); !l->eof(); l->skip(1)) {
+        for (t->go_top(); !t->eof(); t->skip(1)) {
             char amt[32];
-            std::snprintf(amt, sizeof amt, "%.2f", l->get("GLAMOUNT"_sym).number_value());
-            out += rt::string_or_empty(l->get("GLVTSERIES"_sym)) + rt::string_or_empty(l->get("GLVHNO"_sym)) + " " +
-                   rt::rtrim(rt::string_or_empty(l->get("GLACISNO"_sym))) + " " + amt + "\n";
+            std::snprintf(amt, sizeof amt, "%.2f", t->get(rt::Symbol(amount)).number_value());
+            out += key(*t) + between + amt + after;
         }
-        l->CLOSE();
+        t->CLOSE();
         return out;
+    };
+    auto text = [](DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); };
+    auto ledger_lines = [&] {
+        return listing(
+            "GRLEDGER", "GL_SR",
+            [&](DBFSERVER& l) { return text(l, "GLVTSERIES") + text(l, "GLVHNO") + " " + rt::rtrim(text(l, "GLACISNO")); },
+            "GLAMOUNT", " ", "\n");
     };
     auto voucher = [&](const char* series, auto&& lines) {
         auto list = rt::ref_cast<VOUCHERBROWSER>(
@@ -456,15 +421,7 @@ TEST(VouchersOnQt, TwoDebitLinesTypedByKeys) {
     EXPECT_EQ(ledger_lines(),
               "JV 000001 RENT -100.10\nJV 000001 HDFC 1 100.10\n"
               "PY 000001 CASH 1050.30\nPY 000001 RENT -1000.10\nPY 000001 TEA -50.20\n");
-    auto accounts = table("ACCOUNT");
-    accounts->lib_setorder(Value("AC_SR"));
-    std::string balances;
-    for (accounts->go_top(); !accounts->eof(); accounts->skip(1)) {
-        char b[32];
-        std::snprintf(b, sizeof b, "%.2f", accounts->get("ACCURBAL"_sym).number_value());
-        balances += rt::rtrim(rt::string_or_empty(accounts->get("ACISNO"_sym))) + "=" + b + " ";
-    }
-    accounts->CLOSE();
-    EXPECT_EQ(balances, "CASH=-3949.70 HDFC 1=100.10 RENT=-1100.20 TEA=-50.20 ");
+    EXPECT_EQ(listing("ACCOUNT", "AC_SR", [&](DBFSERVER& a) { return rt::rtrim(text(a, "ACISNO")); }, "ACCURBAL", "=", " "),
+              "CASH=-3949.70 HDFC 1=100.10 RENT=-1100.20 TEA=-50.20 ");
     EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
 }
