@@ -280,11 +280,13 @@ TEST(VouchersOnQt, EnteredSavedAndOpenedAgain) {
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
 
-// Two debit lines on Qt, typed key by key: a cash payment shows its cash
-// line as the credit of both and a journal takes the credit it proposes;
-// both are saved, the journal opened again, a line confirmed as it stood,
-// one removed and one changed, and the ledger read back.
-TEST(VouchersOnQt, TwoDebitLinesTypedByKeys) {
+// Several lines a side on Qt, typed key by key: a cash payment shows its
+// cash line as the credit of both debit lines, a receipt as the debit of
+// both credit lines, a journal takes the credit it proposes and a debit
+// note two lines on each side; all are saved, the journal opened again, a
+// line confirmed as it stood, one removed and one changed, and the ledger
+// read back.
+TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "run in the test's own process";
     QtCompany company;
     add_row("VNTYPE", {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}, {"VTRVTYPE", Value("C")}});
@@ -293,6 +295,12 @@ TEST(VouchersOnQt, TwoDebitLinesTypedByKeys) {
                        {"VTACISNO", Value("CASH")},
                        {"VTACDRCRFL", Value(false)},
                        {"VTRVTYPE", Value("C")}});
+    add_row("VNTYPE", {{"VTSERIES", Value("RC ")},
+                       {"VTNAME", Value("CASH RECEIPTS")},
+                       {"VTACISNO", Value("CASH")},
+                       {"VTACDRCRFL", Value(true)},
+                       {"VTRVTYPE", Value("N")}});
+    add_row("VNTYPE", {{"VTSERIES", Value("DN ")}, {"VTNAME", Value("DEBIT NOTE")}, {"VTRVTYPE", Value("C")}});
     rt::assign(GOGLOBALCONST, "CASH"_sym, Value("CASH   "));
     for (auto [code, name, opening] : {std::tuple{"CASH", "CASH IN HAND", -5000.0}, {"RENT", "SHOP RENT", 0.0},
                                        {"TEA", "STAFF TEA", 0.0}, {"HDFC 1", "HDFC BANK", 0.0}})
@@ -359,9 +367,31 @@ TEST(VouchersOnQt, TwoDebitLinesTypedByKeys) {
         key_line(d, "HDFC 1", nullptr, nullptr);
         EXPECT_EQ(f.MCRAMOUNT, 150.30);
     });
+    // A receipt's credit lines make its cash line the debit of both.
+    voucher("RC", [&](VOUCHERWINDOW& f, VOUCHERDETAILWINDOW& d) {
+        key_line(d, "RENT", nullptr, "200.10");
+        key_line(d, "TEA", nullptr, "0.20");
+        EXPECT_EQ(money_text(f, "ODCMVHMDRAMOUNT"), "200.30");
+        EXPECT_EQ(money_text(f, "ODCMVHMCRAMOUNT"), "0.00");
+    });
+    // A note without a master account: two debits and two credits, the
+    // last one the credit proposed.
+    voucher("DN", [&](VOUCHERWINDOW& f, VOUCHERDETAILWINDOW& d) {
+        key_line(d, "RENT", "10.10", nullptr);
+        key_line(d, "TEA", "0.20", nullptr);
+        key_line(d, "HDFC 1", nullptr, "0.20");
+        EXPECT_EQ(money_text(d, "ODCMCRAMT"), "10.10");
+        key_line(d, "CASH", nullptr, nullptr);
+        EXPECT_EQ(f.MDRAMOUNT, 10.30);
+        EXPECT_EQ(f.MCRAMOUNT, 10.30);
+    });
+    const std::string others =
+        "PY 000001 CASH 1050.30\nPY 000001 RENT -1000.10\nPY 000001 TEA -50.20\n"
+        "RC 000001 CASH -200.30\nRC 000001 RENT 200.10\nRC 000001 TEA 0.20\n";
+    const std::string note =
+        "DN 000001 RENT -10.10\nDN 000001 TEA -0.20\nDN 000001 HDFC 1 0.20\nDN 000001 CASH 10.10\n";
     EXPECT_EQ(ledger_lines(),
-              "JV 000001 RENT -100.10\nJV 000001 TEA -50.20\nJV 000001 HDFC 1 150.30\n"
-              "PY 000001 CASH 1050.30\nPY 000001 RENT -1000.10\nPY 000001 TEA -50.20\n");
+              note + "JV 000001 RENT -100.10\nJV 000001 TEA -50.20\nJV 000001 HDFC 1 150.30\n" + others);
 
     // The journal opened again: the tea line confirmed as it stands, then
     // removed, the bank's credit cut to the rent.
@@ -418,10 +448,8 @@ TEST(VouchersOnQt, TwoDebitLinesTypedByKeys) {
     EXPECT_EQ(form->MCRAMOUNT, 100.10);
     alt('O');
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
-    EXPECT_EQ(ledger_lines(),
-              "JV 000001 RENT -100.10\nJV 000001 HDFC 1 100.10\n"
-              "PY 000001 CASH 1050.30\nPY 000001 RENT -1000.10\nPY 000001 TEA -50.20\n");
+    EXPECT_EQ(ledger_lines(), note + "JV 000001 RENT -100.10\nJV 000001 HDFC 1 100.10\n" + others);
     EXPECT_EQ(listing("ACCOUNT", "AC_SR", [&](DBFSERVER& a) { return rt::rtrim(text(a, "ACISNO")); }, "ACCURBAL", "=", " "),
-              "CASH=-3949.70 HDFC 1=100.10 RENT=-1100.20 TEA=-50.20 ");
+              "CASH=-4139.90 HDFC 1=100.30 RENT=-910.20 TEA=-50.20 ");
     EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
 }
