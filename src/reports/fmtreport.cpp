@@ -398,6 +398,11 @@ Value TBWINFMTREPORT::PRINTOFF(rt::Args a) {
     return base("PRINTOFF"_sym, a);
 }
 
+Value TBWINFMTREPORT::QOUTHZLINE(rt::Args a) {
+    end_bar_row();
+    return base("QOUTHZLINE"_sym, a);
+}
+
 bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
     const double line_height = rt::access(*this, "LINEHEIGHT"_sym).as_number();
@@ -462,6 +467,7 @@ const rt::Class& TBWINFMTREPORT::static_class() {
             .method("CHECKOUTOFFMTPAGE", &T::CHECKOUTOFFMTPAGE)
             .method("SKIPPAGE", &T::SKIPPAGE)
             .method("PRINTOFF", &T::PRINTOFF)
+            .method("QOUTHZLINE", &T::QOUTHZLINE)
             .method("SETPLOTTER", &T::SETPLOTTER)
             .method("ADDDEFAULTFONTS", &T::ADDDEFAULTFONTS);
         d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) { return Value(r.attribute("_FONTCONTINUE"_sym)); }));

@@ -61,11 +61,14 @@ public:
     // the box characters are the row's own text.
     void draw_row_bars();
     // The current row's bars drawn, once, and its pieces let go: before a
-    // new row, a gap of lines, a page break and the end of the print, so
-    // that the last row of a box is drawn as the DOS page prints it.
+    // new row, a rule line, a gap of lines, a page break and the end of the
+    // print, so that the last row of a box is drawn as the DOS page prints
+    // it.
     void end_bar_row();
     bool SKIPPAGE();
     rt::Value PRINTOFF(rt::Args a);
+    // A rule line of its own (ROUTUNDERLINE): after the row it follows.
+    rt::Value QOUTHZLINE(rt::Args a);
     // TRUE when n more lines and one of room do not fit on the page.
     bool CHECKOUTOFFMTPAGE(const rt::Value& lines);
     // SETPLOTTER(printer, second device): the base's measuring, with the

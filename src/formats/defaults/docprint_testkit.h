@@ -263,7 +263,16 @@ inline std::vector<std::vector<Rule>> pdf_rules(const std::string& path) {
                 }
             }
         }
+        // From the top, and the rules of one row (within 3 pixels) from the
+        // left, as a DOS page's rows read.
         std::sort(rules.begin(), rules.end(), [](const Rule& a, const Rule& b) { return a.y < b.y; });
+        for (size_t first = 0; first < rules.size();) {
+            size_t end = first + 1;
+            while (end < rules.size() && rules[end].y - rules[first].y <= 3) ++end;
+            std::sort(rules.begin() + static_cast<std::ptrdiff_t>(first), rules.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](const Rule& a, const Rule& b) { return a.x0 < b.x0; });
+            first = end;
+        }
         pages.push_back(std::move(rules));
     }
     return pages;
@@ -331,9 +340,14 @@ inline std::string missing_rules(const std::vector<std::string>& dos, const std:
     const std::vector<Rule> wanted = dos_rules(dos);
     if (wanted.empty()) return "";
     if (drawn.empty()) return "no rule drawn, " + std::to_string(wanted.size()) + " printed";
+    // The longest rule, the leftmost of those as long (within a fiftieth).
     auto longest = [](const std::vector<Rule>& rules) {
-        return *std::max_element(rules.begin(), rules.end(),
-                                 [](const Rule& a, const Rule& b) { return a.x1 - a.x0 < b.x1 - b.x0; });
+        int most = 0;
+        for (const Rule& r : rules) most = std::max(most, r.x1 - r.x0);
+        const Rule* pick = nullptr;
+        for (const Rule& r : rules)
+            if ((r.x1 - r.x0) * 50 >= most * 49 && (!pick || r.x0 < pick->x0)) pick = &r;
+        return *pick;
     };
     const Rule w = longest(wanted), d = longest(drawn);
     const double scale = static_cast<double>(d.x1 - d.x0) / (w.x1 - w.x0);
@@ -445,7 +459,9 @@ inline void expect_drawn_around(const Pages& pdf, const std::vector<std::vector<
     const std::vector<std::string>& last = dos.back();
     const std::vector<std::string> closing(std::find_if(last.rbegin(), last.rend(), is_item).base(), last.end());
     for (size_t i = 0; i < pdf.size(); ++i) EXPECT_EQ(missing_rules(heading, pdf.rules[i]), "") << "page " << i + 1;
-    if (!pdf.empty()) EXPECT_EQ(missing_rules(closing, pdf.rules[pdf.size() - 1]), "") << "last page";
+    if (!pdf.empty()) {
+        EXPECT_EQ(missing_rules(closing, pdf.rules[pdf.size() - 1]), "") << "last page";
+    }
 }
 
 // A PDF's pages as pdftotext (poppler) reads them in layout mode: each

@@ -59,6 +59,12 @@ size_t FormatBlocks::size_of(std::string_view name) const {
 
 bool FormatBlocks::holds(std::string_view name) const { return find(name) != nullptr; }
 
+const std::vector<Value>& FormatBlocks::lines(std::string_view name) const {
+    static const std::vector<Value> none;
+    const std::vector<Value>* found = find(name);
+    return found ? *found : none;
+}
+
 std::vector<std::string> FormatBlocks::names() const {
     std::vector<std::string> out;
     for (const auto& [name, lines] : blocks_) out.push_back(name);

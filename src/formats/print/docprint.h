@@ -63,6 +63,9 @@ public:
     size_t run(std::string_view name) const;
     // The number of lines the block holds.
     size_t size_of(std::string_view name) const;
+    // The block's compiled lines, in order (none for a block the format
+    // does not hold).
+    const std::vector<rt::Value>& lines(std::string_view name) const;
     bool holds(std::string_view name) const;
     bool empty() const { return blocks_.empty(); }
     // The names of the blocks held (upper case), in the order of the

@@ -172,8 +172,11 @@ TEST_F(PageDrawing, ARowDrawsItsBlocksSideBySideWithTheirBars) {
     EXPECT_EQ(text_at("Total"), (gui::Point{1350 + (450 - 281) / 2, 874}));
     EXPECT_EQ(text_at("ABCD"), (gui::Point{1800, 874}));
     // Every text in the face's own width: the characters fit their columns.
-    for (const auto& i : items)
-        if (i.kind == gui::DisplayItem::Kind::Text) EXPECT_EQ(i.font.stretch, 100) << i.text;
+    for (const auto& i : items) {
+        if (i.kind == gui::DisplayItem::Kind::Text) {
+            EXPECT_EQ(i.font.stretch, 100) << i.text;
+        }
+    }
     EXPECT_EQ(text_at("AB     "), (gui::Point{2250, 874}));
     EXPECT_EQ(text_at("AB"), (gui::Point{2700, 874}));
     for (const auto& i : items)
