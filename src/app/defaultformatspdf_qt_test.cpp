@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -156,6 +157,8 @@ int32_t format_for(Fixture& f, const std::string& code, const Variant& v, int st
 class FirstEditionFormats : public DocPrintFixture {
 public:
     using DocPrintFixture::create_format;
+    using DocPrintFixture::print_dos;
+    using DocPrintFixture::print_pdf;
     using DocPrintFixture::robot;
     using DocPrintFixture::ui;
 
@@ -169,6 +172,8 @@ protected:
 class SecondEditionFormats : public QxDocPrintFixture {
 public:
     using QxDocPrintFixture::create_format;
+    using QxDocPrintFixture::print_qx_dos;
+    using QxDocPrintFixture::print_qx_pdf;
     using QxDocPrintFixture::robot;
     using QxDocPrintFixture::ui;
 
@@ -193,12 +198,22 @@ void expect_alike(const std::string& what, const Pages& dos, const Pages& pdf) {
 }
 
 // The sweep of an edition: its formats made on the robot's boxes, each
-// printed to DOS text headless until no line raises, then each to a PDF on
-// Qt. `print(id, code, sweep, pdf)` prints one format through the edition's
-// document print; `fixture` answers the boxes.
-template <class Fixture>
-void sweep_edition(Fixture& fixture, bool qx,
-                   const std::function<Pages(int32_t, const std::string&, std::shared_ptr<Sweep>, bool)>& print) {
+// printed through the edition's document print (`Print` over documents
+// `Doc`, pages `width` columns wide) to DOS text headless until no line
+// raises, then each to a PDF on Qt.
+template <class Print, class Doc, class Fixture>
+void sweep_edition(Fixture& fixture, int width) {
+    constexpr bool qx = std::is_same_v<Print, QXDOCPRINT>;
+    auto print = [&](int32_t id, const std::string& code, std::shared_ptr<Sweep> sweep, bool pdf) {
+        const std::vector<Doc> one(1);
+        const auto run = every_block<Print, Doc>(std::move(sweep));
+        if constexpr (qx)
+            return pdf ? fixture.print_qx_pdf(id, code.c_str(), one, width, 72, run, "SWEEP.PDF")
+                       : fixture.print_qx_dos(id, code.c_str(), one, width, 72, run, "SWEEP.TXT");
+        else
+            return pdf ? fixture.print_pdf(id, code.c_str(), one, width, 72, run, "SWEEP.PDF")
+                       : fixture.print_dos(id, code.c_str(), one, width, 72, run, "SWEEP.TXT");
+    };
     struct Made {
         std::string what, code;
         int32_t id;
@@ -238,21 +253,11 @@ void sweep_edition(Fixture& fixture, bool qx,
 }
 
 TEST_F(FirstEditionFormats, EveryDefaultFormatPrintsEachWordWholeInAtLeastSevenPoints) {
-    sweep_edition(*this, false, [&](int32_t id, const std::string& code, std::shared_ptr<Sweep> sweep, bool pdf) {
-        const std::vector<Document> one(1);
-        const auto run = every_block<KNDOCPRINT, Document>(std::move(sweep));
-        if (pdf) return print_pdf(id, code.c_str(), one, 96, 72, run, "SWEEP.PDF");
-        return print_dos(id, code.c_str(), one, 96, 72, run, "SWEEP.TXT");
-    });
+    sweep_edition<KNDOCPRINT, Document>(*this, 96);
 }
 
 TEST_F(SecondEditionFormats, EveryDefaultFormatPrintsEachWordWholeInAtLeastSevenPoints) {
-    sweep_edition(*this, true, [&](int32_t id, const std::string& code, std::shared_ptr<Sweep> sweep, bool pdf) {
-        const std::vector<QxInvoice> one(1);
-        const auto run = every_block<QXDOCPRINT, QxInvoice>(std::move(sweep));
-        if (pdf) return print_qx_pdf(id, code.c_str(), one, 80, 72, run, "SWEEP.PDF");
-        return print_qx_dos(id, code.c_str(), one, 80, 72, run, "SWEEP.TXT");
-    });
+    sweep_edition<QXDOCPRINT, QxInvoice>(*this, 80);
 }
 
 }  // namespace defaultformatspdf_qt_test
