@@ -2,18 +2,26 @@
 // PDF on the Qt backend: read back with poppler's pdftotext, each page holds
 // the same text as the DOS page of the same invoice, in the same order, and
 // rendered by poppler's pdftoppm it draws the DOS page's box characters as
-// lines; a format that raises on the second page leaves no PDF.
+// lines; a format that raises on the second page leaves no PDF. Printed
+// to a laser printer (a queue of a print server started for the test), the
+// pages the queue receives draw the same boxes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "formats/defaults/docprint_testkit.h"
 #include "platform/gui/model.h"
+#include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/qtbackend.h"
 
 namespace {
 
 using namespace docprint_kit;
+
+cupstest::CupsServer* g_cups = nullptr;
+[[maybe_unused]] auto* const g_cups_env = ::testing::AddGlobalTestEnvironment(
+    new cupstest::ServerForSuites(g_cups, {"SalesInvoiceLaser"}, {"SILASER"}));
 
 // The characters of a page in order, blanks and the box-drawing
 // characters left out (a PDF draws the boxes as lines, and its text
@@ -68,8 +76,10 @@ protected:
                                .free = i == 0 ? 1.0 : 0.0,
                                .mrp = 15,
                                .rate = 12.5,
-                               .disc = i == 0 ? 5.0 : 0});
-        d.taxes = {{.prompt = "VAT", .rate = 5, .taxable = 25.0 * items}};
+                               .disc = i == 0 ? 5.0 : 0,
+                               .extdon = false,
+                               .schedule = {}});
+        d.taxes = {{.prompt = "VAT", .rate = 5, .taxable = 25.0 * items, .surcharge = 0}};
         return d;
     }
 };
@@ -182,6 +192,43 @@ TEST_F(SalesInvoicePdf, AFormatThatRaisesOnTheSecondPageLeavesNoPdf) {
         EXPECT_EQ(name.find("BROKEN"), std::string::npos) << name;
         EXPECT_NE(name.substr(name.size() - 4), ".PRN") << name;
     }
+}
+
+class SalesInvoiceLaser : public SalesInvoicePdf {
+protected:
+    void SetUp() override {
+        if (!g_cups || !g_cups->error().empty())
+            GTEST_SKIP() << "no print server for the test: " << (g_cups ? g_cups->error() : "");
+        SalesInvoicePdf::SetUp();
+    }
+    // The invoice as Windows pages on the queue: the job the queue took,
+    // read back as a PDF; empty when the print delivered nothing.
+    Pages print_laser(const std::vector<Document>& docs) {
+        auto r = make_print(id, "SI", docs, 96, 72);
+        r->OPRINTINGDEVICE = Value(rt::create("PRINTINGDEVICE"_sym, {Value("SILASER")}));
+        r->DOSBASED = false;
+        rt::send(*r, "SETPRINTINGDEVICE"_sym, {Value(r->PAGEWIDTH), Value(r->PAGELENGTH), Value(r->NORIENTATION)});
+        r->PRINTOPT = 2;
+        rt::send(*r, "DIRECTRUN"_sym);
+        if (r->PRINTOPT != 2) return {};
+        const std::string job = g_cups->wait_output("SILASER");
+        g_cups->clear_output("SILASER");
+        EXPECT_EQ(job.substr(0, 5), "%PDF-") << g_cups->log();
+        const std::string file = dir.file("LASER.PDF");
+        std::ofstream(file, std::ios::binary) << job;
+        return pdf_pages(file);
+    }
+};
+
+TEST_F(SalesInvoiceLaser, TheLaserPagesDrawTheBoxesOfTheDosPages) {
+    const Pages dos = print_dos(id, "SI", {invoice(2)}, 96, 72);
+    const Pages laser = print_laser({invoice(2)});
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    ASSERT_EQ(dos.size(), 1u);
+    ASSERT_EQ(laser.size(), 1u);
+    EXPECT_EQ(ink(laser[0]), ink(dos[0]));
+    // The foot box closed at the bottom, as on the DOS page.
+    expect_drawn(laser, dos);
 }
 
 }  // namespace
