@@ -40,6 +40,15 @@ T& elem(const Value& v) {
     return *p;
 }
 
+// A line from a to b, as a drawing lists it.
+std::string line_item(gui::Point a, gui::Point b) {
+    gui::DisplayItem i;
+    i.kind = gui::DisplayItem::Kind::Line;
+    i.a = a;
+    i.b = b;
+    return i.describe();
+}
+
 class PageDrawing : public testkit::UtilTest {
 protected:
     rt::Ref<TBWINREPORT> report;
@@ -179,8 +188,11 @@ TEST_F(PageDrawing, ARowDrawsItsBlocksSideBySideWithTheirBars) {
     }
     EXPECT_EQ(text_at("AB     "), (gui::Point{2250, 874}));
     EXPECT_EQ(text_at("AB"), (gui::Point{2700, 874}));
-    for (const auto& i : items)
-        if (i.kind == gui::DisplayItem::Kind::Text) EXPECT_EQ(i.font.underline, i.text == "AB" || i.text == "AB     ") << i.text;
+    for (const auto& i : items) {
+        if (i.kind == gui::DisplayItem::Kind::Text) {
+            EXPECT_EQ(i.font.underline, i.text == "AB" || i.text == "AB     ") << i.text;
+        }
+    }
     // Bars 2 units inside each block's right edge over the band: solid for
     // the box character, dotted for any other; a blank block keeps its bar.
     std::vector<std::string> bars;
@@ -287,11 +299,11 @@ TEST_F(PageDrawing, RulesDrawTheirBarPointsByKind) {
     // from the left margin: position 1 on the margin, the last position 1
     // unit inside, the others 2 units inside.
     EXPECT_EQ(described(), (std::vector<std::string>{
-                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {60, 979}, {260, 979}}.describe(),
-                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {40, 999}, {40, 959}}.describe(),
-                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {138, 979}, {138, 959}}.describe(),
-                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {188, 999}, {188, 979}}.describe(),
-                               gui::DisplayItem{gui::DisplayItem::Kind::Line, {239, 999}, {239, 959}}.describe(),
+                               line_item({60, 979}, {260, 979}),
+                               line_item({40, 999}, {40, 959}),
+                               line_item({138, 979}, {138, 959}),
+                               line_item({188, 999}, {188, 979}),
+                               line_item({239, 999}, {239, 959}),
                            }));
     const size_t before = drawn().size();
     // Over the element before it (50 high): horizontal pieces and bars only,
