@@ -1,5 +1,6 @@
 #include "trade/netrates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -106,6 +107,50 @@ double CALCBHNETRT(rt::Args a) {
         taxes && rt::is_true(taxes->get("TXFQTYFLAG"_sym)) && rt::is_true(taxes->get("TXMRPFLAG"_sym));
     if (qty == 0 && free > 0 && free_tax) rate = round2(rate + per(tax_total, divisor));
     return rate;
+}
+
+double GETBHNETRT(rt::Args a) {
+    const Value factor = a[15].is_nil() ? Value(1) : a[15];
+    const double box = a[10].is_nil() ? 1 : std::max(tables::num(a[10]), 1.0);
+    const Value pminfo = a[13];
+    const bool td_whole =
+        pminfo.is_object() && rt::alltrim(rt::string_or_empty(rt::access(pminfo, "MTDFLAG"_sym))) == "A";
+    const double price = tables::num(a[5]) / box;
+    const double tpr = tables::num(a[8]) / box;
+    const double excise = td_whole ? tables::num(a[6]) : tables::num(a[6]) / box;
+    if (DBFSERVER* taxes = tables::table_of(a[0])) taxes->seek(a[2], false);
+    double qty = tables::num(a[3]), free = tables::num(a[4]);
+    if (qty == 0) {
+        qty = 1;
+        free = 0;
+    } else if (qty < 0) {
+        qty = 0;
+        free = 0;
+    }
+    const std::vector<Value> line{a[0],
+                                  a[1],
+                                  a[2],
+                                  Value(qty),
+                                  Value(free),
+                                  Value(price),
+                                  Value(box),
+                                  Value(excise),
+                                  a[7],
+                                  Value("%"),
+                                  Value(0),
+                                  Value("%"),
+                                  Value(0),
+                                  Value(tpr),
+                                  Value(0),
+                                  Value(),
+                                  Value(),
+                                  Value(tables::num(a[11]) / box),
+                                  a[12],
+                                  pminfo,
+                                  Value(true),
+                                  a[14],
+                                  factor};
+    return CALCBHNETRT(rt::Args(line.data(), line.size()));
 }
 
 double CALC_PNETRATE(rt::Args a, double* tax_per_unit) {

@@ -22,6 +22,14 @@ double CALC_PNETRATE(rt::Args a, double* tax_per_unit = nullptr);
 // the cost only when the tax type posts them with the purchase and is no
 // VAT type, per unit of the box, to 2 decimals; 0 without quantities.
 double CALCBHNETRT(rt::Args a);
+// The net cost rate of a batch from its own opening figures (16 positions:
+// tax types, batches, tax code, quantity, free quantity, price, excise and
+// TPR per pack, discount %, -, box size, MRP per pack, BHLTI, purchase type
+// (PMINFO), divide by the charged quantity only, amount factor): the
+// figures per unit of the box (excise whole with the purchase type's TD
+// flag "A"), no quantity taken as one unit, a negative one as none, then
+// CALCBHNETRT with the tax added. The caller stores it in position 10.
+double GETBHNETRT(rt::Args a);
 // (rate, local-tax flag, local tax %, TPR, TPR type, VAT amount, tax types,
 // tax code, MRP)
 double CALC_SNETRATE(rt::Args a);

@@ -302,3 +302,47 @@ TEST_F(BatchNetRates, CostByTheTaxTypesAccountsAndFlags) {
         EXPECT_DOUBLE_EQ(rate(l), c.expected);
     }
 }
+
+TEST_F(BatchNetRates, ABatchsOwnOpeningFiguresGiveTheRateOfItsPack) {
+    // (quantity, free, price, excise, discount %, TPR, box, MRP, TD flag)
+    auto rate = [&](double qty, double free, double price, double excise, double box, const char* td) {
+        Value pm(rt::create("PMINFO"_sym));
+        rt::assign(pm, "MEXFLAG"_sym, Value("N"));
+        rt::assign(pm, "MTDFLAG"_sym, Value(td));
+        rt::assign(pm, "MTPFLAG"_sym, Value(false));
+        std::vector<Value> a{Value(taxes), Value(batches), Value("NA"), Value(qty),  Value(free), Value(price),
+                             Value(excise), Value(10),     Value(0),    Value(-1),   Value(box),  Value(),
+                             Value(false), pm,             Value(false), Value()};
+        rt::ByRefCall call(a, {9});
+        EXPECT_EQ(rt::call_function("GETBHNETRT"_sym, call.args()).logical_value(), true);
+        EXPECT_DOUBLE_EQ(trade::GETBHNETRT(call.args()), a[9].number_value());
+        return a[9].number_value();
+    };
+    // A pack of 10 units at 100: 10 a unit less 10% = 90, I.C. 1.80 and the
+    // tax 4.59 kept in the cost (added always): 96.39 for the pack.
+    EXPECT_DOUBLE_EQ(rate(10, 0, 100, 0, 10, "R"), 96.39);
+    // No quantity: one unit, the same pack rate; free goods are dropped then.
+    EXPECT_DOUBLE_EQ(rate(0, 5, 100, 0, 10, "R"), 96.39);
+    // A negative quantity: nothing bought.
+    EXPECT_DOUBLE_EQ(rate(-4, 2, 100, 0, 10, "R"), 0);
+    // No box (or a box below one): the figures are per unit already.
+    EXPECT_DOUBLE_EQ(rate(10, 0, 10, 0, 0, "R"), 9.64);
+    // Two free units share the cost of ten: 96.39 x 10 / 12.
+    EXPECT_DOUBLE_EQ(rate(10, 2, 100, 0, 10, "R"), 80.33);
+    // With the purchase type's TD flag "A" the excise reaches the line as it
+    // stands, else per unit of the box.
+    auto direct = [&](double excise, const char* td) {
+        Value pm(rt::create("PMINFO"_sym));
+        rt::assign(pm, "MEXFLAG"_sym, Value("N"));
+        rt::assign(pm, "MTDFLAG"_sym, Value(td));
+        rt::assign(pm, "MTPFLAG"_sym, Value(false));
+        const std::vector<Value> a{Value(taxes), Value(batches), Value("NA"), Value(10), Value(0), Value(10),
+                                   Value(10),    Value(excise),  Value(10),   Value("%"), Value(0), Value("%"),
+                                   Value(0),     Value(0),       Value(0),    Value(),    Value(), Value(0),
+                                   Value(false), pm,             Value(true), Value(false), Value(1)};
+        return trade::CALCBHNETRT(rt::Args(a));
+    };
+    EXPECT_DOUBLE_EQ(rate(10, 0, 100, 30, 10, "A"), direct(30, "A"));
+    EXPECT_DOUBLE_EQ(rate(10, 0, 100, 30, 10, "R"), direct(3, "R"));
+    EXPECT_NE(direct(30, "A"), direct(3, "A"));
+}

@@ -142,6 +142,10 @@ void register_functions() {
         return Value(rate);
     });
     reg("CALCBHNETRT", [](Args a) { return Value::number(CALCBHNETRT(a), 2); });
+    reg("GETBHNETRT", [](Args a) {
+        rt::store(a, 9, Value::number(GETBHNETRT(a), 2));
+        return Value(true);
+    });
     reg("CALC_SNETRATE", [](Args a) { return Value(CALC_SNETRATE(a)); });
     reg("CALCPURCHRATE", [](Args a) {
         return Value(CALCPURCHRATE(a[0], tables::num(a[1]), tables::num(a[2]), tables::num(a[3]), a[4], a[5]));

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/undolog.h"
 
 namespace accounts::bank {
+
+using core::UndoLog;
 
 // +1 for cheques received ("Rp"), -1 for every other series.
 int side_factor(const std::string& series);
@@ -72,7 +75,7 @@ bool delete_cheque_at(DBFSERVER& header, std::string* error);
 bool cancel_cheque(const std::string& series, double number, std::string* error);
 // Marks (release FALSE) or frees (release TRUE) the cheque leaf of an
 // issued cheque in the register CHQISSUE; nothing when it is not there.
-void update_cheque_register(class UndoLog* log, const Cheque& c, bool release);
+void update_cheque_register(UndoLog* log, const Cheque& c, bool release);
 
 }  // namespace accounts::bank
 

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "core/maintlock.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -122,6 +123,17 @@ std::string TBFORM::window_key() {
     return rt::padr(key, 40);
 }
 
+bool TBFORM::hold_documents() {
+    if (LVIEWMODE || window_key().empty()) {
+        if (document_hold) document_hold->release();
+        return true;
+    }
+    if (!document_hold) document_hold = std::make_shared<core::DocumentHold>();
+    if (document_hold->take()) return true;
+    core::ui().warning_box(self(), "Warning", document_hold->refusal());
+    return false;
+}
+
 rt::Value TBFORM::POSTINIT(rt::Args a) {
     TBDATAWINDOW::POSTINIT(a);
     arrow_navigation = false;
@@ -227,7 +239,7 @@ void TBFORM::display(rt::Args a) {
     if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
     MAKEREADONLY({rt::Value(true)});
     if (LSETRESOLUTION && rt::is_function("SETCONTROLSIZE"_sym)) rt::call_function("SETCONTROLSIZE"_sym, {self()});
-    if (!truthy(hook("TBFORMLOAD"_sym))) {
+    if (!hold_documents() || !truthy(hook("TBFORMLOAD"_sym))) {
         rt::send(self(), gui::msg::SHOW());
         hook("TBCANCEL"_sym);
         return;

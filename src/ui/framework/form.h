@@ -21,9 +21,14 @@
 // financial year; a document number (GLOBALNOCTRL) must be unique.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/framework/datawin.h"
+
+namespace core {
+class DocumentHold;
+}
 
 namespace ui {
 
@@ -84,6 +89,11 @@ public:
     // The key of the form's window identity in the number table ("" when
     // the form takes none).
     std::string window_key();
+    // A document form open for entry (not for viewing) holds the company's
+    // document hold, so that no maintenance tool starts while it is open;
+    // FALSE, after the refusal is shown, while a tool runs.
+    bool hold_documents();
+    std::shared_ptr<core::DocumentHold> document_hold;
 
     // ---- hooks -----------------------------------------------------------------------------
     virtual rt::Value TBINIT(rt::Args a);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/globaltable.h"
+#include "core/maintlock.h"
 #include "core/tabledecl.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
@@ -567,6 +568,60 @@ TEST_F(Forms, TwoStationsClaimingOneNumberOneGetsItTheOtherIsTold) {
     EXPECT_EQ(focused(), "DOCNO");
     EXPECT_EQ(text("ODCPARTY"), "Again");
     EXPECT_EQ(docs().size(), 1u);
+}
+
+TEST_F(Forms, NoDocumentIsEnteredWhileAToolRunsAndNoToolStartsWhileOneIsOpen) {
+    ASSERT_TRUE(GLOBALOPEN());
+    add_docs({{1, "Apex Traders", 10}});
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    // Another station runs a balance validation.
+    pid_t other = testkit::spawn([&] {
+        core::MaintenanceLock lock("Item Balance Validation");
+        char c = lock.held() ? 'y' : 'n';
+        if (::write(done[1], &c, 1) != 1) return 2;
+        if (::read(go[0], &c, 1) != 1) return 3;
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(done[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+
+    ui::TBTABLE& l = open_list();
+    expect_box("Warning", "Data maintenance (Item Balance Validation) is running on", gui::test::Box::Ok);
+    list_driver().key('A', kAlt);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(form().visible());
+    EXPECT_TRUE(l.visible());
+    expect_box("Warning", "No document can be entered until it has finished.", gui::test::Box::Ok);
+    list_driver().key('M', kAlt);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(form().visible());
+    // Viewing is not entering.
+    list_driver().key('V', kAlt);
+    EXPECT_TRUE(form().visible());
+    drive(form()).key(gui::VK_ESCAPE);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Apex Traders", 10}}));
+
+    // The tool has ended: the form opens, and while it is open for entry a
+    // tool started by another station is refused.
+    list_driver().key('M', kAlt);
+    ASSERT_TRUE(form().visible());
+    pid_t tool = testkit::spawn([] {
+        core::MaintenanceLock lock("Item Balance Validation");
+        return lock.held() ? 1 : lock.refusal().find("Documents are open") == 0 ? 0 : 2;
+    });
+    EXPECT_EQ(testkit::wait_for(tool), 0);
+    drive(form()).set("PARTY", "Apex Traders Ltd");
+    drive(form()).key('O', kAlt);
+    EXPECT_FALSE(form().visible());
+    EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Apex Traders Ltd", 10}}));
+    // Saved and left: the tool can run.
+    pid_t later = testkit::spawn([] { return core::MaintenanceLock("Item Balance Validation").held() ? 0 : 1; });
+    EXPECT_EQ(testkit::wait_for(later), 0);
 }
 
 TEST_F(Forms, TheLogKeepsOneRowPerNewStateOfALoggedDocument) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/maintlock.h"
 #include "core/globaltable.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -241,6 +242,7 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(false);
     if (ISMASTER) rt::assign(TBMASTERWINDOW, "APPENDDETAIL"_sym, rt::Value(false));
     rt::send(self(), gui::msg::HIDE());
+    if (document_hold) document_hold->release();
     CONTINUE = false;
     rt::Value s = server_value();
     if (ISMASTER) {
@@ -335,6 +337,7 @@ rt::Value TBFORM::QUERYCLOSE(gui::EVENT* e) {
 rt::Value TBFORM::DESTROY(rt::Args a) {
     if (!alive()) return rt::Value();
     rt::Ref<TBFORM> keep(this);
+    document_hold.reset();
     std::string key = window_key();
     if (!key.empty() && !MACHINEID.empty())
         rt::send(GOGLOBALTABLE, "DELMACHINEID"_sym, {rt::Value(key), rt::Value(MACHINEID)});

@@ -1,4 +1,4 @@
-#include "accounts/bank/undolog.h"
+#include "core/undolog.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,7 +20,7 @@
 
 using rt::Value;
 
-namespace accounts::bank {
+namespace core {
 
 namespace undolog_cpp {
 
@@ -396,4 +396,4 @@ int UndoLog::recover_cut_short() {
     return undone;
 }
 
-}  // namespace accounts::bank
+}  // namespace core

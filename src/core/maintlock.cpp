@@ -1,0 +1,140 @@
+#include "core/maintlock.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "core/ui.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+namespace core {
+
+namespace {
+
+// Lock offsets far past the holder's text, which is written at the start.
+constexpr off_t kMaintenanceByte = 0x40000000;
+constexpr off_t kDocumentsByte = kMaintenanceByte + 1;
+constexpr size_t kHolderTextMax = 200;
+
+bool lock_byte(int fd, short type, off_t at) {
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = at;
+    fl.l_len = 1;
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+        if (errno != EINTR) return false;
+    }
+}
+
+int open_lock_file(const std::string& folder) {
+    return ::open(maintenance_lock_file(folder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+}
+
+// "station\ttask" of the tool that holds the lock, as it wrote them.
+void read_holder(int fd, std::string& station, std::string& task) {
+    char buf[kHolderTextMax + 1] = {};
+    ssize_t n = ::pread(fd, buf, kHolderTextMax, 0);
+    std::string text(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    text = text.substr(0, text.find('\n'));
+    size_t tab = text.find('\t');
+    station = rt::alltrim(text.substr(0, tab));
+    task = tab == std::string::npos ? std::string() : rt::alltrim(text.substr(tab + 1));
+}
+
+std::string running_text(int fd) {
+    std::string station, task;
+    read_holder(fd, station, task);
+    std::string text = "Data maintenance";
+    if (!task.empty()) text += " (" + task + ")";
+    text += " is running";
+    if (!station.empty()) text += " on " + station;
+    return text + "\r\nNo document can be entered until it has finished.";
+}
+
+}  // namespace
+
+std::string maintenance_lock_file(const std::string& folder) {
+    std::string f = os::resolve(folder.empty() ? rt::settings().default_dir : folder);
+    if (f.empty()) f = ".";
+    if (f.back() != '/') f += '/';
+    return f + "MAINTAIN.LCK";
+}
+
+MaintenanceLock::MaintenanceLock(const std::string& task, const std::string& folder) {
+    const int fd = open_lock_file(folder);
+    if (fd < 0) {
+        refusal_ = "The company folder takes no lock file: " + task + " cannot run.";
+        return;
+    }
+    if (!lock_byte(fd, F_WRLCK, kMaintenanceByte)) {
+        std::string station, other;
+        read_holder(fd, station, other);
+        refusal_ = "Data maintenance" + (other.empty() ? std::string() : " (" + other + ")") + " is already running" +
+                   (station.empty() ? std::string() : " on " + station) + ".\r\n" + task +
+                   " can run when it has finished.";
+        ::close(fd);
+        return;
+    }
+    if (!lock_byte(fd, F_WRLCK, kDocumentsByte)) {
+        refusal_ = "Documents are open for entry on another station or in another window.\r\nClose them, then run " +
+                   task + " again.";
+        ::close(fd);
+        return;
+    }
+    std::string text = rt::alltrim(network_name()) + "\t" + task;
+    if (text.size() > kHolderTextMax - 1) text.resize(kHolderTextMax - 1);
+    text += '\n';
+    text.resize(kHolderTextMax, ' ');
+    if (::pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+        // The holder's name is only for the refusals: the lock stands.
+    }
+    fd_ = fd;
+}
+
+MaintenanceLock::~MaintenanceLock() { release(); }
+
+void MaintenanceLock::release() {
+    if (fd_ < 0) return;
+    ::close(fd_);  // closing the description lets go of both bytes
+    fd_ = -1;
+}
+
+bool MaintenanceLock::held_or_said() const {
+    if (held()) return true;
+    ui().warning_box(GOMAINWINDOW, "Warning", refusal_);
+    return false;
+}
+
+DocumentHold::~DocumentHold() { release(); }
+
+bool DocumentHold::take(const std::string& folder) {
+    if (fd_ >= 0) return true;
+    refusal_.clear();
+    const int fd = open_lock_file(folder);
+    if (fd < 0) return true;
+    if (!lock_byte(fd, F_RDLCK, kDocumentsByte)) {
+        refusal_ = running_text(fd);
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void DocumentHold::release() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace core

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "core/maintlock.h"
+#include "core/testkit.h"
+#include "platform/runtime/settings.h"
+
+using namespace testkit;
+
+namespace {
+
+// Another station of the company: a child process that takes a tool's lock
+// or a document hold, says 'y' or 'n', and keeps it until told to end (or
+// is killed).
+class Station {
+public:
+    template <class Take>
+    explicit Station(Take take) {
+        if (::pipe(up_) != 0 || ::pipe(down_) != 0) throw std::runtime_error("pipe");
+        pid_ = spawn([&] {
+            bool ok = take();
+            char c = ok ? 'y' : 'n';
+            if (::write(up_[1], &c, 1) != 1) return 2;
+            if (::read(down_[0], &c, 1) != 1) return 3;
+            return 0;
+        });
+        char c = 0;
+        took_ = ::read(up_[0], &c, 1) == 1 && c == 'y';
+    }
+    ~Station() { end(); }
+    bool took() const { return took_; }
+    int end() {
+        if (pid_ <= 0) return rc_;
+        if (::write(down_[1], "e", 1) != 1) {
+        }
+        rc_ = wait_for(pid_);
+        pid_ = -1;
+        for (int fd : {up_[0], up_[1], down_[0], down_[1]}) ::close(fd);
+        return rc_;
+    }
+    void kill9() {
+        ::kill(pid_, SIGKILL);
+        rc_ = wait_for(pid_);
+        pid_ = -1;
+        for (int fd : {up_[0], up_[1], down_[0], down_[1]}) ::close(fd);
+    }
+
+private:
+    int up_[2] = {-1, -1}, down_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    int rc_ = -1;
+    bool took_ = false;
+};
+
+class MaintenanceLocks : public CoreFixture {
+protected:
+    TempDir dir;
+    void SetUp() override { rt::settings().default_dir = dir.win(); }
+};
+
+}  // namespace
+
+TEST_F(MaintenanceLocks, AToolRunningElsewhereKeepsOutDocumentsAndOtherToolsUntilItsProcessEnds) {
+    Station other([] {
+        static core::MaintenanceLock* lock = new core::MaintenanceLock("Item Balance Validation");
+        return lock->held();
+    });
+    ASSERT_TRUE(other.took());
+
+    core::MaintenanceLock second("Packing Slip Reposting");
+    EXPECT_FALSE(second.held());
+    EXPECT_NE(second.refusal().find("(Item Balance Validation) is already running"), std::string::npos)
+        << second.refusal();
+    EXPECT_NE(second.refusal().find("Packing Slip Reposting can run when it has finished"), std::string::npos);
+
+    core::DocumentHold entry;
+    EXPECT_FALSE(entry.take());
+    EXPECT_FALSE(entry.held());
+    EXPECT_EQ(entry.refusal().rfind("Data maintenance (Item Balance Validation) is running on ", 0), 0u)
+        << entry.refusal();
+    EXPECT_NE(entry.refusal().find("No document can be entered until it has finished."), std::string::npos);
+
+    // A tool killed half-way leaves no lock behind.
+    other.kill9();
+    EXPECT_TRUE(entry.take());
+    EXPECT_TRUE(entry.refusal().empty());
+    entry.release();
+    core::MaintenanceLock after("Packing Slip Reposting");
+    EXPECT_TRUE(after.held());
+}
+
+TEST_F(MaintenanceLocks, DocumentsOpenAnywhereKeepAToolFromStartingButNotEachOther) {
+    Station other([] {
+        static core::DocumentHold* hold = new core::DocumentHold;
+        return hold->take();
+    });
+    ASSERT_TRUE(other.took());
+    // Documents are entered here too at the same time.
+    core::DocumentHold mine;
+    EXPECT_TRUE(mine.take());
+    mine.release();
+
+    core::MaintenanceLock tool("Item Balance Validation");
+    EXPECT_FALSE(tool.held());
+    EXPECT_EQ(tool.refusal(),
+              "Documents are open for entry on another station or in another window.\r\nClose them, then run Item "
+              "Balance Validation again.");
+    // The refused tool left the tools' byte free as well.
+    core::MaintenanceLock again("Item Balance Validation");
+    EXPECT_FALSE(again.held());
+    EXPECT_EQ(again.refusal(), tool.refusal());
+
+    EXPECT_EQ(other.end(), 0);
+    core::MaintenanceLock free("Item Balance Validation");
+    EXPECT_TRUE(free.held());
+    // A window of this very station is refused while its own tool runs.
+    core::DocumentHold late;
+    EXPECT_FALSE(late.take());
+}
+
+TEST_F(MaintenanceLocks, AFolderThatTakesNoLockFileRefusesTheToolAndKeepsNoDocumentOut) {
+    const std::string missing = dir.str() + "/no-such-folder/";
+    core::MaintenanceLock tool("Item Balance Validation", missing);
+    EXPECT_FALSE(tool.held());
+    EXPECT_NE(tool.refusal().find("Item Balance Validation cannot run"), std::string::npos);
+    core::DocumentHold entry;
+    EXPECT_TRUE(entry.take(missing));
+    EXPECT_FALSE(entry.held());
+}

@@ -1,0 +1,78 @@
+// An undo log for an operation that changes rows of several shared tables
+// (the post-dated cheques' save, deletion, cancellation and reposting, the
+// balance validations, the stock repairs and the bulk updates): before a
+// row is changed, added or deleted, the change is written to a file in the
+// company folder ("UNDO<pid>-<n>.UJN") and flushed, under a lock that lives as long as the process. An
+// operation that ends without commit() is rolled back from it; a log left
+// by a process that died half way (its lock can be had) is rolled back by
+// the next operation that starts (recover_cut_short), so the tables are
+// either changed whole or left as they were.
+//
+// Numbers are given back by the change they underwent (another station may
+// have moved the same total since), texts, dates and logicals by their
+// value before; rows added are deleted again and rows deleted recalled.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+
+namespace core {
+
+class UndoLog {
+public:
+    // Opens the log; ok() is FALSE when the company folder takes no file
+    // (the caller refuses the operation: nothing has been changed).
+    UndoLog();
+    // Without commit(): every change is undone, then the log removed.
+    ~UndoLog();
+    UndoLog(const UndoLog&) = delete;
+    UndoLog& operator=(const UndoLog&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+
+    // Writes one field of the current row of the table (held locked by the
+    // caller) after logging it. The table is named by its class.
+    void put(DBFSERVER& t, rt::Symbol field, const rt::Value& v);
+    // Appends a row (left locked, as APPEND leaves it): FALSE when the
+    // append failed.
+    bool append(DBFSERVER& t);
+    // The current row was appended by the caller just before: it is taken
+    // out again on a rollback.
+    void appended(DBFSERVER& t);
+    // Deletes the current row (locked by the caller).
+    void remove(DBFSERVER& t);
+
+    // The operation is whole: the log is removed.
+    void commit();
+    // Undoes every change logged so far, in reverse order. Safe to call
+    // twice.
+    void roll_back();
+
+    // Rolls back every log of the company folder whose writer died; the
+    // number rolled back.
+    static int recover_cut_short();
+
+    struct Entry {
+        char kind = 0;  // 'F' field, 'P' append intended, 'A' appended, 'X' deleted
+        std::string cls;
+        long recno = 0;
+        std::string field;
+        std::string before, after;  // encoded values
+    };
+
+private:
+    int table_id(DBFSERVER& t);
+    void write(const Entry& e);
+
+    int fd_ = -1;
+    std::string path_;
+    bool done_ = false;
+    std::vector<Entry> entries_;
+    std::vector<DBFSERVER*> tables_;  // by the entries' table, for the rollback in this process
+    std::vector<int> entry_table_;
+};
+
+}  // namespace core
