@@ -247,4 +247,42 @@ LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double 
     return r;
 }
 
+LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, double first,
+                                         const RowProgress& progress) {
+    LotWrite w;
+    rt::Ref<DBFSERVER> products =
+        tables::open_table("PRODUCT"_sym, {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
+    if (products) w.also_recover(*products);
+    w.also_recover(batches);
+    w.also_recover(stock);
+    batches.lib_setorder(Value("BH_PB"));
+    stock.lib_setorder(Value("ST_PB"));
+    std::vector<std::tuple<long, std::string, std::string>> rows;
+    batches.go_top();
+    while (!batches.eof()) {
+        rows.emplace_back(batches.recno(), tables::field_text(batches, "BHPDCODE"_sym),
+                          tables::field_text(batches, "BHNO"_sym));
+        batches.skip(1);
+    }
+    double n = first;
+    for (const auto& [recno, code, bhno] : rows) {
+        status("Resequencing BarCode of Product" + code);
+        const size_t batch_row = w.add(batches, recno, n, batch_name(code, bhno));
+        // Compared as stored, trailing blanks aside (exact comparison).
+        const std::string c = rt::rtrim(code);
+        const std::string b = rt::rtrim(bhno);
+        stock.seek(Value(rt::padr(c, 12) + bhno), true);
+        while (!stock.eof() && rt::rtrim(tables::field_text(stock, "STPDCODE"_sym)) == c &&
+               rt::rtrim(tables::field_text(stock, "STBHNO"_sym)) == b) {
+            w.add_following(batch_row, stock, stock.recno(), n, "STLOTNO"_sym);
+            stock.skip(1);
+        }
+        n += 1;
+    }
+    LotWriteResult r = w.run(progress);
+    if (products) products->CLOSE();
+    status("");
+    return r;
+}
+
 }  // namespace labels

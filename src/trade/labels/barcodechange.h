@@ -56,4 +56,13 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
 LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double first,
                                    const RowProgress& progress = {});
 
+// The first edition's renumbering: every batch in order BH_PB numbered from
+// `first` on (one number per batch row, whether it has stock lines or not),
+// and the STLOTNO of the STOCK lines of each batch (order ST_PB, product
+// code and batch number as stored) with it. A batch row held by a lock on
+// another station keeps its number and so do its stock lines; its number
+// is used up all the same. `stock` is a STOCK table.
+LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, double first,
+                                         const RowProgress& progress = {});
+
 }  // namespace labels

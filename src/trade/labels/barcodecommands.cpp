@@ -175,17 +175,21 @@ bool GETPRODLISTOFBARCODE(rt::Args a) {
 
 namespace labels {
 
-bool resequence_command() {
-    rt::Ref<DBFSERVER> stock =
-        tables::open_table("C_STOCK"_sym, {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
+bool resequence_command(bool first_edition) {
+    rt::Ref<DBFSERVER> stock = tables::open_table(first_edition ? "STOCK"_sym : "C_STOCK"_sym,
+                                                  {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
     rt::Ref<DBFSERVER> batches =
         tables::open_table("BATCH"_sym, {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
     const double first = tables::num(core::setting(GOSYSCONST, "FIRSTLOTNO"_sym));
     auto& ui = util::ui();
     if (stock && batches && ui.yes_no_box(GOMAINWINDOW, "Resequence Barcode", "Are You Sure To Resequence Barcode?")) {
-        const LotWriteResult r = resequence_barcodes(*batches, *stock, first);
+        const LotWriteResult r = first_edition ? resequence_stock_barcodes(*batches, *stock, first)
+                                               : resequence_barcodes(*batches, *stock, first);
         const std::string report = lot_write_report(r);
-        ui.info_box(GOMAINWINDOW, "Information", report.empty() ? "Completed" : "Completed\r\n" + report);
+        if (r.written)
+            ui.info_box(GOMAINWINDOW, "Information", report.empty() ? "Completed" : "Completed\r\n" + report);
+        else
+            ui.error_box(GOMAINWINDOW, report);
     }
     if (stock) stock->CLOSE();
     if (batches) batches->CLOSE();
@@ -195,17 +199,21 @@ bool resequence_command() {
 void add_barcode_commands(const rt::Class& main_window, const rt::Class& command_class) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
     rt::Class& commands = const_cast<rt::Class&>(command_class);
-    if (!commands.find_method("CRESEQUENCEBARCODE"_sym))
-        commands.add_method("CRESEQUENCEBARCODE"_sym,
-                            [](rt::Object&, rt::Args) { return Value(resequence_command()); });
     const rt::Symbol command_cls(command_class.name());
-    if (!main.find_method("CRESEQUENCEBARCODE"_sym))
-        main.add_method("CRESEQUENCEBARCODE"_sym, [command_cls](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> o = rt::try_create(command_cls);
-            if (!o) return Value(true);
-            if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
-            return rt::send(*o, "CRESEQUENCEBARCODE"_sym);
-        });
+    for (const auto& [name, first_edition] :
+         {std::pair{"CRESEQUENCEBARCODE"_sym, false}, std::pair{"RESEQUENCEBARCODE"_sym, true}}) {
+        if (!commands.find_method(name))
+            commands.add_method(name, [first_edition](rt::Object&, rt::Args) {
+                return Value(resequence_command(first_edition));
+            });
+        if (!main.find_method(name))
+            main.add_method(name, [command_cls, name](rt::Object& m, rt::Args) {
+                rt::Ref<rt::Object> o = rt::try_create(command_cls);
+                if (!o) return Value(true);
+                if (rt::is_access(m, "CALLCLASS"_sym)) rt::assign(m, "CALLCLASS"_sym, Value(o));
+                return rt::send(*o, name);
+            });
+    }
     if (!main.find_method("UPDATEBARCODEINBATCH"_sym))
         main.add_method("UPDATEBARCODEINBATCH"_sym, [](rt::Object&, rt::Args) {
             rt::Ref<rt::Object> o = rt::try_create("UPDATEBARCODEINBATCH"_sym);

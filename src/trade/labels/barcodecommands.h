@@ -1,7 +1,8 @@
 // The main window's bar-code maintenance commands: the change window of one
 // batch's bar code (made by its class name, CHANGELOTNOWINDOW), "Update Lot
 // No" (UPDATEBARCODEINBATCH, the event target of a parameter dialog) and the
-// renumbering of every batch (TEMPCLASS:CRESEQUENCEBARCODE), with the product
+// renumbering of every batch (TEMPCLASS:CRESEQUENCEBARCODE for the second
+// edition's stock lines, TEMPCLASS:RESEQUENCEBARCODE for the first's), with the product
 // picker of "Update Lot No" (GETPRODLISTOFBARCODE).
 #pragma once
 
@@ -31,10 +32,14 @@ bool GETPRODLISTOFBARCODE(rt::Args a);
 
 namespace labels {
 
-// The body of TEMPCLASS:CRESEQUENCEBARCODE: asks, renumbers, reports. TRUE.
-bool resequence_command();
+// The body of TEMPCLASS:CRESEQUENCEBARCODE (C_STOCK) and, for the first
+// edition, of TEMPCLASS:RESEQUENCEBARCODE (STOCK): asks, renumbers, says
+// "Completed" (with the rows another station held), or why nothing was
+// written. TRUE.
+bool resequence_command(bool first_edition = false);
 
-// Adds CHANGEBATCHLOTNO, UPDATEBARCODEINBATCH and CRESEQUENCEBARCODE to the
+// Adds CHANGEBATCHLOTNO, UPDATEBARCODEINBATCH, CRESEQUENCEBARCODE and
+// RESEQUENCEBARCODE to the
 // main window (the last through the command class). A method the class has
 // already is left as it is.
 void add_barcode_commands(const rt::Class& main_window, const rt::Class& command_class);

@@ -54,6 +54,7 @@ struct Saved {
     std::string path;
     long recno;
     double old;
+    rt::Symbol field;
 };
 
 // The rows of a complete journal; complete = false for a journal cut off
@@ -69,11 +70,14 @@ std::vector<Saved> read_journal(const fs::path& file, bool& complete) {
             complete = true;
             return rows;
         }
+        // path, record number, old number and, when it is not LOTNO, the field.
         std::istringstream parts(line);
-        std::string path, recno, old;
-        if (!std::getline(parts, path, '\t') || !std::getline(parts, recno, '\t') || !std::getline(parts, old))
+        std::string path, recno, old, field;
+        if (!std::getline(parts, path, '\t') || !std::getline(parts, recno, '\t') || !std::getline(parts, old, '\t'))
             return {};
-        rows.push_back({path, std::strtol(recno.c_str(), nullptr, 10), std::strtod(old.c_str(), nullptr)});
+        if (!std::getline(parts, field) || field.empty()) field = "LOTNO";
+        rows.push_back(
+            {path, std::strtol(recno.c_str(), nullptr, 10), std::strtod(old.c_str(), nullptr), rt::Symbol(field)});
     }
     return {};
 }
@@ -82,7 +86,7 @@ void put_back(const std::vector<Saved>& rows, const std::map<std::string, DBFSER
     for (const Saved& s : rows) {
         DBFSERVER* t = tables.at(s.path);
         t->go_to(s.recno);
-        t->put("LOTNO"_sym, rt::Value(s.old));
+        t->put(s.field, rt::Value(s.old));
     }
     for (const auto& [path, t] : tables) t->commit();
 }
@@ -91,8 +95,14 @@ void put_back(const std::vector<Saved>& rows, const std::map<std::string, DBFSER
 
 using namespace lotwrite_cpp;
 
-void LotWrite::add(DBFSERVER& table, long recno, double lot, std::string what) {
-    rows_.push_back({&table, recno, lot, std::move(what)});
+size_t LotWrite::add(DBFSERVER& table, long recno, double lot, std::string what) {
+    rows_.push_back({&table, recno, lot, std::move(what), "LOTNO"_sym});
+    return rows_.size() - 1;
+}
+
+size_t LotWrite::add_following(size_t leader, DBFSERVER& table, long recno, double lot, rt::Symbol field) {
+    rows_.push_back({&table, recno, lot, std::string(), field, static_cast<long>(leader)});
+    return rows_.size() - 1;
 }
 
 bool recover_lot_writes(const std::vector<DBFSERVER*>& tables) {
@@ -164,12 +174,14 @@ LotWriteResult LotWrite::run(const std::function<void(const std::string&)>& prog
     // Every row is locked before anything is written.
     std::vector<Row*> todo;
     for (Row& r : rows_) {
+        if (r.leader >= 0 && !rows_[static_cast<size_t>(r.leader)].locked) continue;
         if (!r.table->area()->rlock(static_cast<uint32_t>(r.recno))) {
-            result.locked.push_back(r.what);
+            if (!r.what.empty()) result.locked.push_back(r.what);
             continue;
         }
+        r.locked = true;
         r.table->go_to(r.recno);
-        r.old = tables::num(r.table->get("LOTNO"_sym));
+        r.old = tables::num(r.table->get(r.field));
         todo.push_back(&r);
     }
     auto unlock_all = [&] {
@@ -195,7 +207,9 @@ LotWriteResult LotWrite::run(const std::function<void(const std::string&)>& prog
     for (const Row* r : todo) {
         char old[40];
         std::snprintf(old, sizeof old, "%.0f", r->old);
-        text << path_of(*r->table) << '\t' << r->recno << '\t' << old << '\n';
+        text << path_of(*r->table) << '\t' << r->recno << '\t' << old;
+        if (r->field != "LOTNO"_sym) text << '\t' << r->field.name();
+        text << '\n';
     }
     text << kEnd << '\n';
     const std::string body = text.str();
@@ -223,7 +237,7 @@ LotWriteResult LotWrite::run(const std::function<void(const std::string&)>& prog
     try {
         for (Row* r : todo) {
             r->table->go_to(r->recno);
-            r->table->put("LOTNO"_sym, rt::Value(r->lot));
+            r->table->put(r->field, rt::Value(r->lot));
             r->table->commit();  // each row committed at once, as other stations expect
             if (progress) progress(r->what);
         }
@@ -232,7 +246,7 @@ LotWriteResult LotWrite::run(const std::function<void(const std::string&)>& prog
         std::map<std::string, DBFSERVER*> by_path;
         std::vector<Saved> saved;
         for (DBFSERVER* t : tables) by_path[path_of(*t)] = t;
-        for (const Row* r : todo) saved.push_back({path_of(*r->table), r->recno, r->old});
+        for (const Row* r : todo) saved.push_back({path_of(*r->table), r->recno, r->old, r->field});
         put_back(saved, by_path);
         drop_journal();
         unlock_all();

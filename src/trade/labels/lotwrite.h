@@ -24,9 +24,15 @@ struct LotWriteResult {
 
 class LotWrite {
 public:
-    // A row of `table` (by record number) to get `lot`; `what` names it for
-    // the user ("Product 0001", "Batch 0001 B1", "Stock line of 0001 B1").
-    void add(DBFSERVER& table, long recno, double lot, std::string what);
+    // A row of `table` (by record number) to get `lot` in its LOTNO;
+    // `what` names it for the user ("Product 0001", "Batch 0001 B1", "Stock
+    // line of 0001 B1"). Answers the row's place, for rows that follow it.
+    size_t add(DBFSERVER& table, long recno, double lot, std::string what);
+    // The same for a number kept in `field`, written only when the row at
+    // `leader` (a place add answered) was locked: a stock line keeps the
+    // number of its batch when that batch row keeps its own. A follower
+    // left out that way is not named.
+    size_t add_following(size_t leader, DBFSERVER& table, long recno, double lot, rt::Symbol field);
     size_t size() const { return rows_.size(); }
     // A table that an earlier run cut off may have written: put back with
     // the others before this run begins, though no row of it changes now.
@@ -40,6 +46,9 @@ private:
         long recno;
         double lot;
         std::string what;
+        rt::Symbol field;
+        long leader = -1;  // the row this one follows, or -1
+        bool locked = false;
         double old = 0;
     };
     std::vector<Row> rows_;
