@@ -23,6 +23,11 @@ constexpr off_t kMaintenanceByte = 0x40000000;
 constexpr off_t kDocumentsByte = kMaintenanceByte + 1;
 constexpr size_t kHolderTextMax = 200;
 
+// The tools of this process holding the lock (the first holds the file),
+// and the process (a child made by fork holds nothing of its parent's).
+int held_here = 0;
+pid_t held_by = 0;
+
 bool lock_byte(int fd, short type, off_t at) {
     struct flock fl;
     std::memset(&fl, 0, sizeof fl);
@@ -71,6 +76,11 @@ std::string maintenance_lock_file(const std::string& folder) {
 }
 
 MaintenanceLock::MaintenanceLock(const std::string& task, const std::string& folder) {
+    if (held_here > 0 && held_by == ::getpid()) {
+        nested_ = true;
+        ++held_here;
+        return;
+    }
     const int fd = open_lock_file(folder);
     if (fd < 0) {
         refusal_ = "The company folder takes no lock file: " + task + " cannot run.";
@@ -99,14 +109,23 @@ MaintenanceLock::MaintenanceLock(const std::string& task, const std::string& fol
         // The holder's name is only for the refusals: the lock stands.
     }
     fd_ = fd;
+    if (held_by != ::getpid()) held_here = 0;
+    held_by = ::getpid();
+    ++held_here;
 }
 
 MaintenanceLock::~MaintenanceLock() { release(); }
 
 void MaintenanceLock::release() {
+    if (nested_) {
+        nested_ = false;
+        --held_here;
+        return;
+    }
     if (fd_ < 0) return;
     ::close(fd_);  // closing the description lets go of both bytes
     fd_ = -1;
+    --held_here;
 }
 
 bool MaintenanceLock::held_or_said() const {

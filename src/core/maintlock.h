@@ -25,13 +25,14 @@ class MaintenanceLock {
 public:
     // Tries once, without waiting. `task` names the tool in the refusal the
     // document windows give while it runs. `folder` is the company folder
-    // (the runtime's default folder when empty).
+    // (the runtime's default folder when empty). A tool run by another tool
+    // of the same process (a step of a validation) shares its lock.
     explicit MaintenanceLock(const std::string& task, const std::string& folder = {});
     ~MaintenanceLock();
     MaintenanceLock(const MaintenanceLock&) = delete;
     MaintenanceLock& operator=(const MaintenanceLock&) = delete;
 
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return fd_ >= 0 || nested_; }
     // Why the lock was refused, in the words the user is shown.
     const std::string& refusal() const { return refusal_; }
     // held(), else the refusal in a warning box over the main window.
@@ -41,6 +42,7 @@ public:
 
 private:
     int fd_ = -1;
+    bool nested_ = false;
     std::string refusal_;
 };
 

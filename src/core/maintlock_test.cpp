@@ -114,6 +114,14 @@ TEST_F(MaintenanceLocks, DocumentsOpenAnywhereKeepAToolFromStartingButNotEachOth
     EXPECT_EQ(other.end(), 0);
     core::MaintenanceLock free("Item Balance Validation");
     EXPECT_TRUE(free.held());
+    {
+        // A step run by the tool shares its lock.
+        core::MaintenanceLock step("Duplicate Batches");
+        EXPECT_TRUE(step.held());
+    }
+    EXPECT_TRUE(free.held());
+    pid_t elsewhere = spawn([] { return core::MaintenanceLock("Duplicate Batches").held() ? 1 : 0; });
+    EXPECT_EQ(wait_for(elsewhere), 0);
     // A window of this very station is refused while its own tool runs.
     core::DocumentHold late;
     EXPECT_FALSE(late.take());

@@ -347,6 +347,29 @@ inline std::optional<Columns> columns_by_dbfread(const std::string& path) {
     return out;
 }
 
+// The live rows of a table read by dbfread, each "v1|v2|..." of the fields
+// named (comma-separated), texts without trailing blanks, numbers as Python
+// prints them; nullopt when dbfread is not installed.
+inline std::optional<std::vector<std::string>> rows_by_dbfread(const std::string& path, const std::string& fields) {
+    if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0) return std::nullopt;
+    std::string cmd = "/usr/bin/python3 -c 'import sys, dbfread\n"
+                      "names = sys.argv[2].split(\",\")\n"
+                      "for r in dbfread.DBF(sys.argv[1], char_decode_errors=\"replace\"):\n"
+                      "    print(\"|\".join(str(r[n]).rstrip() for n in names))' '" +
+                      path + "' '" + fields + "'";
+    std::vector<std::string> out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return std::nullopt;
+    char line[1024];
+    while (std::fgets(line, sizeof line, p)) {
+        std::string s(line);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        out.push_back(s);
+    }
+    EXPECT_EQ(::pclose(p), 0) << cmd;
+    return out;
+}
+
 // A tag as the index file holds it: "NAME key FOR condition UNIQUE DESCENDING".
 // index: the index file to read (empty: the table's production index).
 inline std::vector<std::string> tags_of(const std::string& table, const std::string& index = {}) {

@@ -36,6 +36,7 @@
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "trade/taxtypeupdate.h"
+#include "trade/validation/balances.h"
 #include "trade/vatforms.h"
 #include "trade/vatinvoices.h"
 #include "trade/vatwork.h"
@@ -241,6 +242,7 @@ void register_classes() {
         tables::register_classes();
         register_functions();
         stocktransfer::register_functions();
+        register_balance_functions();
         productinfo::register_revalidation_functions();
         tables::set_purchase_line(&PCALCAMT);
         declared_classes::register_trade();

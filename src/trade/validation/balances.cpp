@@ -1,0 +1,388 @@
+#include "trade/validation/balances.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/maintlock.h"
+#include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/knconst.h"
+#include "tables/existingtable.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/tablekit.h"
+#include "trade/inquiryqx/dispqty.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace balances_cpp {
+
+using tables::num;
+using trade::NCONV_STRIP_TABU;
+
+int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+
+bool global_flag(rt::Symbol name) { return rt::is_true(core::setting(GOGLOBALCONST, name)); }
+
+int32_t global_date(rt::Symbol name) { return date_of(core::setting(GOGLOBALCONST, name)); }
+
+std::string text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); }
+
+bool has(DBFSERVER& t, rt::Symbol f) { return t.field_pos(Value(f)) != 0; }
+
+bool same(double a, double b) { return std::fabs(a - b) < 0.00005; }
+
+// The changes of one record, written together under its lock through the
+// undo log, and only when a value differs.
+class RecordWrite {
+public:
+    RecordWrite(core::UndoLog& log, DBFSERVER& t) : log_(log), t_(t) {}
+    void number(rt::Symbol f, double v) {
+        if (!same(num(t_.get(f)), v)) changes_.push_back({f, Value(v)});
+    }
+    void value(rt::Symbol f, const Value& v) { changes_.push_back({f, v}); }
+    // FALSE when the record could not be locked (it is left as it was).
+    bool write() {
+        if (changes_.empty()) return true;
+        if (!t_.RECLOCK(Value())) return false;
+        for (const auto& [f, v] : changes_) log_.put(t_, f, v);
+        t_.COMMITANDUNLOCK();
+        return true;
+    }
+
+private:
+    core::UndoLog& log_;
+    DBFSERVER& t_;
+    std::vector<std::pair<rt::Symbol, Value>> changes_;
+};
+
+// One run's tables, settings and adjustment state.
+struct Run {
+    Run(core::UndoLog& l, DBFSERVER& p, DBFSERVER& b, DBFSERVER& s) : log(l), products(p), batches(b), stock(s) {}
+    core::UndoLog& log;
+    DBFSERVER& products;
+    DBFSERVER& batches;
+    DBFSERVER& stock;
+    DBFSERVER* second = nullptr;  // C_STOCK, when the second edition's ledger counts
+    rt::Ref<DBFSERVER> headers;   // ADJHDR, opened at the first difference
+    bool auto_adjust = false, adjust_quantities = false, first = false, cnf = false;
+    int32_t start = 0, end = 0, today = 0;
+    std::string issues, receipts, series, location;
+    // Auto-adjust: the letters used in the order first met, the header
+    // numbers (looked up once) and the value of each letter's lines.
+    std::string letters;
+    bool numbered = false;
+    double next_surplus = 1, next_shortage = 1, surplus_value = 0, shortage_value = 0;
+    int32_t adjust_date = 0;
+    bool failed = false;
+};
+
+// Per product: the sums over its batches.
+struct ProductTotals {
+    double opening = 0, movement = 0, opening2 = 0, opening_free = 0, free_movement = 0, second1 = 0, second2 = 0,
+           differences = 0;
+};
+
+bool in_year(const Run& r, int32_t day) { return day >= r.start && day <= r.end; }
+
+// The next number after the last header of the letter in the default series.
+double next_header_number(DBFSERVER& headers, const std::string& letter, const std::string& series) {
+    double last = 0;
+    headers.seek(Value(letter), true);
+    for (; !headers.eof() && text(headers, "ADSR"_sym) == letter; headers.skip(1))
+        if (rt::alltrim(text(headers, "ADSERIES"_sym)) == rt::alltrim(series))
+            last = std::max(last, num(headers.get("ADSEQNO"_sym)));
+    return last + 1;
+}
+
+void book_difference(Run& r, DBFSERVER& batch, const Value& code, double difference) {
+    const std::string letter = difference > 0 ? "U" : "H";
+    if (r.letters.find(letter) == std::string::npos) r.letters += letter;
+    if (!r.numbered) {
+        r.numbered = true;
+        r.headers = tables::open_checked("ADJHDR"_sym, Value("Ad_no"));
+        if (!r.headers || !r.headers->used()) {
+            r.failed = true;
+            return;
+        }
+        r.next_surplus = next_header_number(*r.headers, "U", r.series);
+        r.next_shortage = next_header_number(*r.headers, "H", r.series);
+    }
+    if (!r.log.append(r.stock)) return;
+    const double qty = std::fabs(difference);
+    const double value = qty * num(batch.get("BHPPRICE"_sym));
+    auto put = [&](rt::Symbol f, const Value& v) { r.log.put(r.stock, f, v); };
+    put("STSR"_sym, Value(letter));
+    put("STSEQNO"_sym, Value(letter == "U" ? r.next_surplus : r.next_shortage));
+    put("STDATE"_sym, Value::date(r.adjust_date));
+    put("STPDCODE"_sym, code);
+    put("STBHNO"_sym, batch.get("BHNO"_sym));
+    put("STSERIES"_sym, Value(r.series));
+    put("STLOCCODE"_sym, Value(r.location));
+    put("STQTYIN"_sym, Value(qty));
+    put("STRATE"_sym, Value(value));
+    put("STBOXSIZE"_sym, Value(1));
+    put("STMRP"_sym, batch.get("BHMRP"_sym));
+    if (has(batch, "LOTNO"_sym) && has(r.stock, "STLOTNO"_sym)) put("STLOTNO"_sym, batch.get("LOTNO"_sym));
+    r.stock.COMMITANDUNLOCK();
+    (letter == "U" ? r.surplus_value : r.shortage_value) += value;
+}
+
+// The first edition's lines of the batch: the quantity and free movement.
+void first_edition_batch(Run& r, DBFSERVER& batch, const std::string& code, double& movement, double& free_movement) {
+    const std::string no = text(batch, "BHNO"_sym);
+    r.stock.seek(Value(code + no), true);
+    for (; !r.stock.eof(); r.stock.skip(1)) {
+        if (text(r.stock, "STPDCODE"_sym) != code || text(r.stock, "STBHNO"_sym) != no) break;
+        if (!r.cnf && !in_year(r, date_of(r.stock.get("STDATE"_sym)))) continue;
+        const double free = num(r.stock.get("STFREEQTY"_sym));
+        const double qty = num(r.stock.get("STQTYIN"_sym)) + std::trunc(free) + num(r.stock.get("STREPLQTY"_sym));
+        const std::string sr = text(r.stock, "STSR"_sym);
+        if (!sr.empty() && r.issues.find(sr) != std::string::npos) {
+            movement -= qty;
+            free_movement -= free;
+        } else if (!sr.empty() && r.receipts.find(sr) != std::string::npos) {
+            movement += qty;
+            free_movement += free;
+        } else {
+            core::ui().error_box(GOMAINWINDOW, "Undefined Series : " + sr);
+        }
+    }
+}
+
+// The second edition's lines of the batch: the two quantities, from the
+// batch's adjustment quantities; each line considered takes the batch's
+// expiry.
+void second_edition_batch(Run& r, DBFSERVER& batch, const std::string& code, double& q1, double& q2) {
+    DBFSERVER& s = *r.second;
+    auto* lines = dynamic_cast<C_STOCK*>(&s);
+    const std::string no = text(batch, "BHNO"_sym);
+    const Value expiry = batch.get("BHEXPIRY"_sym);
+    const bool no_expiry = date_of(expiry) == 0;
+    s.seek(Value(code + no), true);
+    for (; !s.eof(); s.skip(1)) {
+        if (text(s, "PDCD"_sym) != code || text(s, "BHNO"_sym) != no) break;
+        const std::string seqsr = text(s, "STSEQSR"_sym);
+        const Value iseqsr = s.get("STISEQSR"_sym);
+        const bool plain = seqsr.empty() || static_cast<unsigned char>(seqsr[0]) < 128;
+        if (!(plain || rt::string_or_empty(iseqsr) == "M")) continue;
+        if (!in_year(r, date_of(s.get("STDATE"_sym)))) continue;
+        const Value sr = s.get("STSR"_sym);
+        const std::string letter = rt::string_or_empty(sr);
+        const std::string ref = text(s, "STOSEQNO"_sym);
+        const bool marked = !ref.empty() && static_cast<unsigned char>(ref[0]) > 127;
+        if (lines && lines->ISISSUESR(sr, iseqsr)) {
+            if (!(letter == "I" && marked)) {
+                q1 -= num(s.get("TOTQTY1"_sym));
+                q2 -= num(s.get("TOTQTY2"_sym));
+            }
+        } else if (lines && lines->ISRECEIPTSR(sr, iseqsr)) {
+            if (!(letter == "P" && marked)) {
+                q1 += num(s.get("TOTQTY1"_sym));
+                q2 += num(s.get("TOTQTY2"_sym));
+            }
+        }
+        if (!(no_expiry && date_of(s.get("EXPIRY"_sym)) != 0) && date_of(s.get("EXPIRY"_sym)) != date_of(expiry)) {
+            RecordWrite w(r.log, s);
+            w.value("EXPIRY"_sym, expiry);
+            w.write();
+        }
+    }
+}
+
+// A pair of whole numbers normalised by the strip size (left as it is for a
+// size of 0 or below, after the message).
+void normalised(double& strips, double& tabs, double size) {
+    strips = std::trunc(strips);
+    tabs = std::trunc(tabs);
+    NCONV_STRIP_TABU(Value(), strips, tabs, Value(size));
+}
+
+void one_batch(Run& r, DBFSERVER& batch, const Value& code_value, double size, ProductTotals& p) {
+    const std::string code = rt::string_or_empty(code_value);
+    double movement = 0, free_movement = 0;
+    RecordWrite w(r.log, batch);
+    const double opening = num(batch.get("BHOPQTY"_sym)), opening_free = num(batch.get("BHOPFRQTY"_sym));
+    if (r.first) {
+        first_edition_batch(r, batch, code, movement, free_movement);
+        p.movement += movement;
+        p.free_movement += free_movement;
+        if (!r.auto_adjust) {
+            w.number("BHCURQTY"_sym, opening + movement);
+            w.number("BHCURFRQTY"_sym, opening_free + free_movement);
+        } else {
+            const double difference =
+                num(batch.get("BHCURQTY"_sym)) - (opening + movement + num(batch.get("BHTRANSFER"_sym)));
+            p.differences += difference;
+            if (!same(difference, 0)) book_difference(r, batch, code_value, difference);
+        }
+    }
+    if (r.second) {
+        const bool adjustments = has(batch, "ADJQTY1"_sym) && has(batch, "ADJQTY2"_sym);
+        double q1 = adjustments ? num(batch.get("ADJQTY1"_sym)) : 0;
+        double q2 = adjustments ? num(batch.get("ADJQTY2"_sym)) : 0;
+        second_edition_batch(r, batch, code, q1, q2);
+        r.second->commit();
+        if (r.adjust_quantities && adjustments) {
+            const double cur1 = num(batch.get("BHCURQTY"_sym)), cur2 = num(batch.get("BHCURQTY2"_sym));
+            q1 = num(batch.get("ADJQTY1"_sym)) + (cur1 - q1);
+            q2 = num(batch.get("ADJQTY2"_sym)) + (cur2 - q2);
+            NCONV_STRIP_TABU(Value(), q1, q2, Value(size));
+            normalised(q1, q2, size);
+            w.number("ADJQTY1"_sym, q1);
+            w.number("ADJQTY2"_sym, q2);
+            p.second1 += cur1;
+            p.second2 += cur2;
+        } else {
+            NCONV_STRIP_TABU(Value(), q1, q2, Value(size));
+            double cur2 = num(batch.get("BHOPQTY2"_sym)) + q2;
+            double cur1 = opening + q1 + movement;
+            normalised(cur1, cur2, size);
+            w.number("BHCURQTY2"_sym, cur2);
+            w.number("BHCURQTY"_sym, cur1);
+            p.second1 += q1;
+            p.second2 += q2;
+        }
+    }
+    w.write();
+    p.opening += opening;
+    p.opening2 += num(batch.get("BHOPQTY2"_sym));
+    p.opening_free += opening_free;
+}
+
+void one_product(Run& r) {
+    DBFSERVER& pd = r.products;
+    const Value code = pd.get("PDCODE"_sym);
+    const std::string key = rt::string_or_empty(code);
+    const double size = num(pd.get("PDLOWUNIT"_sym));
+    ProductTotals p;
+    r.batches.seek(code, true);
+    for (; !r.batches.eof() && text(r.batches, "BHPDCODE"_sym) == key && !r.failed; r.batches.skip(1)) {
+        one_batch(r, r.batches, code, size, p);
+        rt::fault_step("balance batch");
+    }
+    r.batches.commit();
+    double s1 = p.second1, s2 = p.second2;
+    NCONV_STRIP_TABU(Value(), s1, s2, Value(size));
+    RecordWrite w(r.log, pd);
+    w.number("PDOPQTY"_sym, p.opening);
+    w.number("PDOPQTY2"_sym, p.opening2);
+    w.number("PDOPFRQTY"_sym, p.opening_free);
+    w.number("PDCURQTY"_sym, p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1);
+    w.number("PDCURQTY2"_sym, p.opening2 + s2);
+    w.number("PDCURFRQTY"_sym, p.opening_free + p.free_movement);
+    w.value("PDMODIFYDT"_sym, Value::date(r.today));
+    w.value("PDMODIFYTM"_sym, Value(tables::time_hhmmss()));
+    if (num(pd.get("PDPRINTORD"_sym)) == 0) {
+        const std::string name = rt::upper(rt::alltrim(text(pd, "PDNAME"_sym)));
+        const int first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+        // The field holds two digits: a letter past "Z" in the code page
+        // takes the last place.
+        w.number("PDPRINTORD"_sym, std::min(99, std::max(1, first - 64)));
+    }
+    w.write();
+    rt::fault_step("balance product");
+}
+
+void append_headers(Run& r) {
+    if (r.letters.empty() || !r.headers) return;
+    for (char c : r.letters) {
+        const std::string letter(1, c);
+        if (!r.log.append(*r.headers)) continue;
+        auto put = [&](rt::Symbol f, const Value& v) { r.log.put(*r.headers, f, v); };
+        put("ADSR"_sym, Value(letter));
+        put("ADSERIES"_sym, Value(r.series));
+        put("ADSEQNO"_sym, Value(letter == "U" ? r.next_surplus : r.next_shortage));
+        put("ADDATE"_sym, Value::date(r.adjust_date));
+        put("ADNETAMT"_sym, Value(letter == "U" ? r.surplus_value : r.shortage_value));
+    }
+    r.headers->COMMITANDUNLOCK();
+}
+
+}  // namespace balances_cpp
+
+namespace trade {
+
+bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, const Value& product) {
+    using namespace balances_cpp;
+    core::MaintenanceLock lock("Item Balance Validation");
+    if (!lock.held_or_said()) return false;
+    core::UndoLog log;
+    if (!log.ok()) {
+        core::ui().error_box(GOMAINWINDOW, "The balances were not validated: the company folder takes no change log.");
+        return false;
+    }
+    std::string missing;
+    rt::Ref<DBFSERVER> products = tables::open_as_it_stands("PRODUCT"_sym, "PD_CD", missing);
+    rt::Ref<DBFSERVER> batches, stock, second;
+    if (products) batches = tables::open_as_it_stands("BATCH"_sym, "BH_PB", missing);
+    if (batches) stock = tables::open_as_it_stands("STOCK"_sym, "ST_PB", missing);
+    auto close_all = [&] {
+        for (auto* t : {&products, &batches, &stock, &second}) tables::close_table(*t);
+    };
+    if (!stock) {
+        core::ui().error_box(GOMAINWINDOW, "The balances were not validated: " + missing + " could not be opened.");
+        close_all();
+        return false;
+    }
+    Run r(log, *products, *batches, *stock);
+    r.auto_adjust = rt::is_true(auto_adjust);
+    r.adjust_quantities = rt::is_true(adjust_quantities);
+    const bool common = global_flag("COMDATAKNQX"_sym);
+    r.first = common || global_flag("ISKNRUNNING"_sym);
+    if (common || global_flag("ISQXRUNNING"_sym)) {
+        std::string file;
+        second = tables::open_as_it_stands("C_STOCK"_sym, "ST_PB", file);
+        r.second = second.get();
+    }
+    r.cnf = tables::kn_flag("CNFFLAG"_sym);
+    r.start = global_date("STARTFY"_sym);
+    r.end = global_date("ENDFY"_sym);
+    r.today = global_date("CURRENTDATE"_sym);
+    r.adjust_date = r.end && r.today ? std::min(r.end, r.today) : (r.end ? r.end : r.today);
+    r.issues = settings::ISSUESERIES();
+    r.receipts = settings::RECEIPTSERIES();
+    r.series = tables::sys_text("DEFAULTSSR"_sym);
+    r.location = tables::sys_text("DEFLOCATION"_sym);
+    try {
+        const std::string only = rt::rtrim(rt::string_or_empty(product));
+        if (!only.empty()) {
+            for (products->seek(Value(only), true); !products->eof(); products->skip(1)) {
+                const std::string code = rt::rtrim(text(*products, "PDCODE"_sym));
+                if (code != only) break;
+                one_product(r);
+            }
+        } else {
+            for (products->go_top(); !products->eof() && !r.failed; products->skip(1)) one_product(r);
+        }
+        products->commit();
+        append_headers(r);
+        if (r.failed) throw rt::Error::file(0, "ADJHDR", "The adjustment headers could not be opened");
+        for (auto* t : {&products, &batches, &stock, &second})
+            if (*t) (*t)->commit();
+        if (r.headers) r.headers->commit();
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        tables::close_table(r.headers);
+        close_all();
+        core::ui().error_box(GOMAINWINDOW, "The balances were not validated: " + e.text() +
+                                               ". The products and batches are as they were.");
+        return false;
+    }
+    tables::close_table(r.headers);
+    close_all();
+    return true;
+}
+
+void register_balance_functions() {
+    rt::register_function("VALIDATEBALANCES",
+                          [](rt::Args a) { return Value(VALIDATEBALANCES(a[0], a[1], a[2])); });
+}
+
+}  // namespace trade

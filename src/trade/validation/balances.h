@@ -1,0 +1,28 @@
+// The recomputation of product and batch balances from the stock ledgers of
+// both editions (VALIDATEBALANCES), with shortage and surplus adjustments
+// booked on request, and of the expired and breakage batches.
+//
+// Each run holds the company's maintenance lock (no document is entered on
+// any station meanwhile, and the run does not start while one is open) and
+// writes through the undo log: a run stopped half way, even by kill -9, is
+// rolled back by the next run or the next opening of the company.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/value.h"
+
+namespace trade {
+
+// (auto-adjust, adjustment quantities, product code): every product (one
+// when the code is given) and its batches rebuilt from STOCK and C_STOCK;
+// with auto-adjust the batches' recorded current quantities stand and the
+// differences are booked as surplus ("U") and shortage ("H") lines under one
+// header of each; with the adjustment-quantity flag the second edition's
+// ADJQTY1/ADJQTY2 take the differences instead. FALSE (after a message)
+// when the run could not start or was undone; TRUE otherwise.
+bool VALIDATEBALANCES(const rt::Value& auto_adjust, const rt::Value& adjust_quantities, const rt::Value& product);
+
+void register_balance_functions();
+
+}  // namespace trade

@@ -1,0 +1,254 @@
+// The recomputation of product and batch balances from the stock ledger, on
+// a small distributor's folder built here, read back by dbfread.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/functions.h"
+#include "trade/testkit.h"
+#include "trade/validation/balances.h"
+
+using namespace tradetest;
+
+namespace {
+
+class Balances : public TradeFixture {
+protected:
+    rt::Ref<DBFSERVER> products, stock, headers;
+
+    void SetUp() override {
+        TradeFixture::SetUp();
+        set_global("STARTFY"_sym, date(2026, 4, 1));
+        set_global("ENDFY"_sym, date(2027, 3, 31));
+        set_global("CURRENTDATE"_sym, date(2026, 9, 15));
+        set_global("ISKNRUNNING"_sym, Value(true));
+        set_sys("DEFAULTSSR"_sym, Value("A"));
+        set_sys("DEFLOCATION"_sym, Value("01"));
+        products = open("PRODUCT", Value(2));
+        stock = open("STOCK", Value(2));
+        headers = open("ADJHDR", Value(2));
+        for (auto* t : {&products, &stock, &headers}) ASSERT_TRUE((*t)->used());
+    }
+    void product(const char* code, const char* name) {
+        add(*products, {{"PDCODE", Value(code)},
+                        {"PDNAME", Value(name)},
+                        {"PDOPQTY", Value(0)},
+                        {"PDOPFRQTY", Value(0)},
+                        {"PDCURQTY", Value(0)},
+                        {"PDCURFRQTY", Value(0)},
+                        {"PDPRINTORD", Value(0)}});
+    }
+    void batch_row(const char* code, const char* no, const Row& given) {
+        Row row{{"BHPDCODE", Value(code)}, {"BHNO", Value(no)},       {"BHOPQTY", Value(0)},
+                {"BHOPFRQTY", Value(0)},   {"BHCURQTY", Value(0)},    {"BHCURFRQTY", Value(0)}};
+        row.insert(row.end(), given.begin(), given.end());
+        add(*batches, row);
+    }
+    void line(const char* code, const char* no, const char* sr, double qty, Value day, double free = 0) {
+        add(*stock, {{"STSR", Value(sr)},
+                     {"STSERIES", Value("A")},
+                     {"STSEQNO", Value(1)},
+                     {"STDATE", day},
+                     {"STPDCODE", Value(code)},
+                     {"STBHNO", Value(no)},
+                     {"STQTYIN", Value(qty)},
+                     {"STFREEQTY", Value(free)}});
+    }
+    std::string path(const char* name) { return os::find_case_insensitive(dir.str(), name); }
+    // The tables as another reader sees them.
+    std::vector<std::string> read(const char* file, const char* fields) {
+        auto rows = testkit::rows_by_dbfread(path(file), fields);
+        if (!rows) {
+            ADD_FAILURE() << "dbfread is not installed";
+            return {};
+        }
+        return *rows;
+    }
+    std::vector<std::string> batch_rows() { return read("BATCH.DBF", "BHPDCODE,BHNO,BHCURQTY,BHCURFRQTY"); }
+    std::vector<std::string> product_rows() {
+        return read("PRODUCT.DBF", "PDCODE,PDOPQTY,PDOPFRQTY,PDCURQTY,PDCURFRQTY,PDPRINTORD,PDMODIFYDT");
+    }
+    std::vector<std::string> stock_rows() {
+        return read("STOCK.DBF", "STSR,STSEQNO,STDATE,STPDCODE,STBHNO,STSERIES,STLOCCODE,STQTYIN,STRATE,STMRP");
+    }
+    std::vector<std::string> header_rows() { return read("ADJHDR.DBF", "ADSR,ADSERIES,ADSEQNO,ADDATE,ADNETAMT"); }
+    bool run(bool auto_adjust, const char* only = "") {
+        for (auto* t : {&products, &batches, &stock, &headers}) (*t)->commit();
+        return trade::VALIDATEBALANCES(Value(auto_adjust), Value(false), Value(only));
+    }
+    // Short codes, a code with an inner blank, a blank batch number and one
+    // with an inner blank; balances that drifted from the ledger.
+    void drifted_company() {
+        product("P1", "Para 500");
+        product("A B", "zinc tab");
+        product("P12", "9 Lives");
+        batch_row("P1", "B1", {{"BHOPQTY", Value(100)}, {"BHOPFRQTY", Value(4)}, {"BHCURQTY", Value(55)}});
+        batch_row("P1", "B 2", {{"BHOPQTY", Value(20)}, {"BHCURQTY", Value(0)}});
+        batch_row("A B", "", {{"BHOPQTY", Value(7)}, {"BHCURQTY", Value(70)}});
+        line("P1", "B1", "S", 10, date(2026, 5, 1), 2.5);  // an issue of 12, 2.5 of it free
+        line("P1", "B1", "P", 30, date(2026, 5, 2));       // a receipt
+        line("P1", "B1", "P", 50, date(2026, 3, 1));       // before the year: not counted
+        line("P1", "B1", "c", 5, date(2026, 6, 1));        // a sales return comes in
+        line("P1", "B 2", "H", 3, date(2026, 6, 2));       // a shortage goes out
+        line("P1", "B 2", "U", 1, date(2026, 6, 3));       // a surplus comes in
+        line("A B", "", "e", 2, date(2026, 7, 1));         // a purchase return goes out
+    }
+};
+
+}  // namespace
+
+TEST_F(Balances, BatchesAndProductsAreRebuiltFromTheLedgerOfTheYear) {
+    drifted_company();
+    line("P1", "B1", "X", 99, date(2026, 5, 3));  // a letter in neither set
+    ASSERT_TRUE(run(false));
+    // B1: 100 - 12 + 30 + 5, free 4 - 2.5; B 2: 20 - 3 + 1; A B: 7 - 2.
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|123|1.5", "P1|B 2|18|0.0", "A B||5|0.0"}));
+    // Print orders from the names: P 16, z 26, a digit 1.
+    EXPECT_EQ(product_rows(), (std::vector<std::string>{"P1|120|4.0|141|1.5|16|2026-09-15",
+                                                         "A B|7|0.0|5|0.0|26|2026-09-15",
+                                                         "P12|0|0.0|0|0.0|1|2026-09-15"}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Undefined Series : X");
+    EXPECT_EQ(stock_rows().size(), 8u);
+    EXPECT_TRUE(header_rows().empty());
+
+    // Only one product when its code is given without its blanks.
+    batches->lib_setorder(Value(0));
+    for (batches->go_top(); !batches->eof(); batches->skip(1)) edit(*batches, {{"BHCURQTY", Value(1)}});
+    batches->lib_setorder(Value("BH_PB"));
+    ui.shown.clear();
+    ASSERT_TRUE(run(false, "A B"));
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|1|1.5", "P1|B 2|1|0.0", "A B||5|0.0"}));
+}
+
+TEST_F(Balances, AutoAdjustKeepsTheRecordedStockAndBooksTheDifferences) {
+    product("P1", "Para 500");
+    product("P2", "Zinc");
+    product("P3", "Even");
+    batch_row("P1", "B1", {{"BHCURQTY", Value(10)}, {"BHPPRICE", Value(2.5)}, {"BHMRP", Value(4)}});
+    batch_row("P1", "B2", {{"BHCURQTY", Value(5)}, {"BHPPRICE", Value(3)}, {"BHMRP", Value(5)}});
+    batch_row("P2", "L 1", {{"BHCURQTY", Value(12)}, {"BHPPRICE", Value(1)}, {"BHMRP", Value(2)}});
+    batch_row("P3", "E1", {{"BHCURQTY", Value(4)}, {"BHOPQTY", Value(4)}});
+    line("P1", "B1", "P", 7, date(2026, 5, 1));
+    line("P1", "B2", "P", 8, date(2026, 5, 1));
+    line("P2", "L 1", "P", 10, date(2026, 5, 1));
+    // The last surplus of the default series is 11, another series' 40.
+    add(*headers, {{"ADSR", Value("U")}, {"ADSERIES", Value("A")}, {"ADSEQNO", Value(11)}});
+    add(*headers, {{"ADSR", Value("U")}, {"ADSERIES", Value("B")}, {"ADSEQNO", Value(40)}});
+    ASSERT_TRUE(run(true));
+    EXPECT_TRUE(ui.shown.empty());
+    // The recorded quantities stand.
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|10|0.0", "P1|B2|5|0.0", "P2|L 1|12|0.0", "P3|E1|4|0.0"}));
+    // B1 is 3 over (surplus at 2.50), B2 3 short (at 3), L 1 2 over; dated
+    // the working date (before the year's end), numbered after the last
+    // surplus of the series and as the first shortage.
+    const std::vector<std::string> lines = stock_rows();
+    const std::vector<std::string> booked(lines.begin() + 3, lines.end());
+    EXPECT_EQ(booked, (std::vector<std::string>{"U|12|2026-09-15|P1|B1|A|01|3|7.5|4.0",
+                                                "H|1|2026-09-15|P1|B2|A|01|3|9.0|5.0",
+                                                "U|12|2026-09-15|P2|L 1|A|01|2|2.0|2.0"}));
+    EXPECT_EQ(header_rows(), (std::vector<std::string>{"U|A|11|None|None", "U|B|40|None|None",
+                                                       "U|A|12|2026-09-15|9.5", "H|A|1|2026-09-15|9.0"}));
+    // P1: 0 + 15 moved + 3 - 3.
+    EXPECT_EQ(product_rows()[0], "P1|0|0.0|15|0.0|16|2026-09-15");
+    EXPECT_EQ(product_rows()[1], "P2|0|0.0|12|0.0|26|2026-09-15");
+
+    // Run again: nothing differs, nothing is booked.
+    ASSERT_TRUE(run(true));
+    EXPECT_EQ(stock_rows().size(), 6u);
+    EXPECT_EQ(header_rows().size(), 4u);
+}
+
+TEST_F(Balances, DocumentsOpenOnAnotherStationKeepTheRunFromStarting) {
+    drifted_company();
+    const auto before = batch_rows();
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t other = testkit::spawn([&] {
+        core::DocumentHold entry;
+        char c = entry.take() ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) return 2;
+        if (::read(go[0], &c, 1) != 1) return 3;
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    EXPECT_FALSE(run(false));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "warning");
+    EXPECT_EQ(ui.shown[0].text.rfind("Documents are open for entry on another station", 0), 0u);
+    EXPECT_EQ(batch_rows(), before);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_TRUE(run(false));
+    EXPECT_NE(batch_rows(), before);
+}
+
+TEST_F(Balances, ARunKilledHalfWayIsUndoneByTheNextRun) {
+    drifted_company();
+    batch_row("P12", "Z9", {{"BHCURQTY", Value(3)}, {"BHPPRICE", Value(1)}});
+    const auto batches_before = batch_rows(), products_before = product_rows(), stock_before = stock_rows();
+    for (const char* at : {"balance batch#2", "balance product#2", "balance batch#4"}) {
+        SCOPED_TRACE(at);
+        for (auto* t : {&products, &batches, &stock, &headers}) (*t)->commit();
+        testkit::StoppedWriter w(at, [&] { return trade::VALIDATEBALANCES(Value(true), Value(false), Value()) ? 0 : 1; });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+        // Half written: the batches or products already differ.
+        EXPECT_TRUE(batch_rows() != batches_before || product_rows() != products_before ||
+                    stock_rows() != stock_before);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(batch_rows(), batches_before);
+        EXPECT_EQ(product_rows(), products_before);
+        EXPECT_EQ(stock_rows(), stock_before);
+        EXPECT_TRUE(header_rows().empty());
+    }
+    // A whole run afterwards: the four batches that differ are booked once.
+    ASSERT_TRUE(run(true));
+    EXPECT_EQ(stock_rows().size(), stock_before.size() + 4);
+    EXPECT_EQ(header_rows().size(), 2u);
+}
+
+TEST_F(Balances, TheSecondEditionsLedgerCountsInStripsAndTabsAndCarriesTheExpiry) {
+    set_global("ISKNRUNNING"_sym, Value(false));
+    set_global("ISQXRUNNING"_sym, Value(true));
+    auto second = open("C_STOCK", Value(2));
+    ASSERT_TRUE(second->used());
+    add(*products, {{"PDCODE", Value("Q1")}, {"PDNAME", Value("Amox 250")}, {"PDLOWUNIT", Value(10)}});
+    batch_row("Q1", "L1", {{"BHOPQTY", Value(2)}, {"BHOPQTY2", Value(9)}, {"BHEXPIRY", date(2028, 6, 30)}});
+    const Value own = date(2027, 1, 31);
+    auto cline = [&](const char* sr, const char* iseqsr, double q1, double q2, Value day, std::string seqsr = "",
+                     std::string ref = "") {
+        add(*second, {{"STSR", Value(sr)},
+                      {"STSEQSR", Value(seqsr)},
+                      {"STISEQSR", Value(iseqsr)},
+                      {"STOSEQNO", Value(ref)},
+                      {"STDATE", day},
+                      {"PDCD", Value("Q1")},
+                      {"BHNO", Value("L1")},
+                      {"TOTQTY1", Value(q1)},
+                      {"TOTQTY2", Value(q2)},
+                      {"EXPIRY", own}});
+    };
+    cline("P", "", 3, 8, date(2026, 5, 1));                             // a receipt
+    cline("S", "S", 1, 5, date(2026, 5, 2));                            // a sale goes out
+    cline("I", "", 9, 9, date(2026, 5, 3), "", std::string("\xC8") + "12");  // made from a challan: not counted
+    cline("T", "e", 9, 9, date(2026, 5, 4));                            // neither way
+    cline("S", "S", 9, 9, date(2026, 5, 5), "\x82");                    // a converted line: passed over
+    cline("R", "", 9, 9, date(2026, 3, 5));                             // before the year
+    second->commit();
+    ASSERT_TRUE(run(false));
+    EXPECT_TRUE(ui.shown.empty());
+    // 2 strips 9 tabs + (3 - 1) strips (8 - 5) tabs = 4 strips 12 tabs = 5
+    // strips 2 tabs of 10.
+    EXPECT_EQ(read("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (std::vector<std::string>{"L1|5|2"}));
+    EXPECT_EQ(read("PRODUCT.DBF", "PDCODE,PDOPQTY,PDOPQTY2,PDCURQTY,PDCURQTY2"),
+              (std::vector<std::string>{"Q1|2|9|4|12"}));
+    EXPECT_EQ(read("C_STOCK.DBF", "STSR,EXPIRY"),
+              (std::vector<std::string>{"P|2028-06-30", "S|2028-06-30", "I|2028-06-30", "T|2028-06-30",
+                                        "S|2027-01-31", "R|2027-01-31"}));
+}
