@@ -279,6 +279,8 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
         Dialog prices = robot->find(Match::cls("VRQMRPPTREXPORTSEP"));
         prices.select("DATEFROM", "NOV 2026");
         prices.select("DATEUPTO", "NOV 2026");
+        robot->on_modal(Match::cls("TBINFOBOX").caption("Information").text("M0A12116.Dbf: 6 rows"),
+                        [](Dialog& b) { b.click("PBYES"); });
         prices.click("PUSHOKBUTTON");
         EXPECT_FALSE(prices.window().alive());
 

@@ -128,6 +128,12 @@ protected:
     }
 
     std::string file(const std::string& name) const { return dir.file(name); }
+    // The box of a run that wrote rows: the company folder and the file's
+    // rows.
+    std::string written(const std::string& name, long rows) const {
+        return "info: Written in " + dir.win().substr(0, dir.win().size() - 1) + ":\r\n" + name + ": " +
+               std::to_string(rows) + (rows == 1 ? " row" : " rows");
+    }
     static bool exists(const std::string& path) { return std::filesystem::exists(path); }
     // The names of the files of the company folder that begin with the letter.
     std::vector<std::string> files_of(char letter) const {
@@ -153,7 +159,8 @@ TEST_F(MrpPtrExport, FirstEditionPurchasesOfTheMonthsGoIntoTheMonthsPriceFile) {
     first_edition();
     run_export("AB12", 31003, 31301, "APR 2014", "MAY 2014");
     EXPECT_TRUE(robot->all_expectations_met());
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(boxes(), std::vector<std::string>{written("MAB12054.Dbf", 6)});
+    ui.shown.clear();
     EXPECT_TRUE(errors.empty());
     // Named after the UpTo month; index beside it; nothing left over.
     EXPECT_EQ(files_of('M'), (std::vector<std::string>{"MAB12054.CDX", "MAB12054.Dbf"}));
@@ -197,7 +204,10 @@ TEST_F(MrpPtrExport, AnotherMonthLeavesTheFirstMonthsFileAndARunAgainReplacesIt)
     run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
     EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 2u);
     EXPECT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 4u);
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(boxes(), (std::vector<std::string>{written("MAB12044.Dbf", 4), written("MAB12054.Dbf", 2)}));
+    ui.shown.clear();
+    const std::string april = testkit::read_file(file("MAB12044.Dbf"));
+    const std::string april_index = testkit::read_file(file("MAB12044.CDX"));
     // From after UpTo: no purchases. Over the month's file that holds rows
     // the user is asked first: No keeps it, Yes writes the month empty.
     const std::string question =
@@ -206,7 +216,8 @@ TEST_F(MrpPtrExport, AnotherMonthLeavesTheFirstMonthsFileAndARunAgainReplacesIt)
     ui.yes_no_answers = {false};
     run_export("AB12", 31003, 31301, "MAY 2014", "APR 2014");
     EXPECT_EQ(boxes(), std::vector<std::string>{question});
-    EXPECT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 4u);
+    EXPECT_EQ(testkit::read_file(file("MAB12044.Dbf")), april);
+    EXPECT_EQ(testkit::read_file(file("MAB12044.CDX")), april_index);
     EXPECT_EQ(files_of('~'), std::vector<std::string>{});
     ui.shown.clear();
     ui.yes_no_answers = {true};
@@ -251,7 +262,7 @@ TEST_F(MrpPtrExport, AMonthAnotherStationIsExportingIsLeftAlone) {
 
     ui.shown.clear();
     run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(boxes(), std::vector<std::string>{written("MAB12054.Dbf", 2)});
     EXPECT_EQ(read_dbf(file("MAB12054.Dbf")), before);
     EXPECT_EQ(files_of('M'), (std::vector<std::string>{"MAB12054.CDX", "MAB12054.Dbf"}));
 }
@@ -285,7 +296,7 @@ TEST_F(MrpPtrExport, SecondEditionPurchasesGoIntoTheRFile) {
               {"BHNO", Value("B1")}});
     st->CLOSE();
     run_export("0042", 31032, 31401, "MAY 2014", "MAY 2014");
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(boxes(), std::vector<std::string>{written("R0042054.Dbf", 1)});
     std::vector<DbfRow> rows = read_dbf(file("R0042054.Dbf"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(row_text(rows[0], {"RET_CODE", "PROD_CODE", "PROD_NAME", "PACK_NAME", "COMP_CODE", "COMP_NAME",
@@ -338,6 +349,7 @@ TEST_F(MrpPtrExport, BadInputGivesAMessageAndLeavesNoHalfWrittenFile) {
     run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
     const auto before = read_dbf(file("MAB12054.Dbf"));
     ASSERT_EQ(before.size(), 2u);
+    ui.shown.clear();
 
     // The stock lines cannot be read: the month's earlier file stays as it was.
     std::filesystem::remove(file("STOCK.DBF"));
@@ -406,7 +418,7 @@ TEST_F(MrpPtrExport, FullProductWindowProposesTheMonthAndWritesTheSameFile) {
     EXPECT_EQ(rt::access(Value(&d.control("MDATEUPTO")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 5, 25));
     d.set("MDATEUPTO", "31/05/2014");
     d.click("PUSHOKBUTTON");
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(boxes(), std::vector<std::string>{written("MAB12054.Dbf", 6)});
     // The same rows as the transfer edition's window gives for April and May.
     EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 6u);
     EXPECT_FALSE(exists(file("VRQPTR.REP")));  // nothing kept between runs
@@ -458,7 +470,7 @@ TEST_F(MrpPtrExport, StockistCodesOfOneToFourCharactersNameTheFileTheViewerAndTh
                 EXPECT_EQ(boxes(), std::vector<std::string>{"info: No purchases found from 01/05/2014 to 31/05/2014."
                                                             "\r\nThe file holds no rows."});
             else
-                EXPECT_EQ(boxes(), std::vector<std::string>{});
+                EXPECT_EQ(boxes(), std::vector<std::string>{written(std::string("M") + c.stem + ".Dbf", 2)});
             ui.shown.clear();
             const std::string name = std::string(1, e.letter) + c.stem + ".Dbf";
             EXPECT_TRUE(exists(file(name))) << name;
@@ -518,7 +530,7 @@ TEST_F(MrpPtrExport, FullDiskEndsTheRunWithAMessageAndLeavesNoHalfFile) {
     run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
     const auto may = read_dbf(file("MAB12054.Dbf"));
     ASSERT_EQ(may.size(), 2u);
-    ASSERT_EQ(boxes(), std::vector<std::string>{});
+    ASSERT_EQ(boxes(), std::vector<std::string>{written("MAB12054.Dbf", 2)});
     const struct {
         const char* what;
         rlim_t limit;
@@ -546,7 +558,7 @@ TEST_F(MrpPtrExport, FullDiskEndsTheRunWithAMessageAndLeavesNoHalfFile) {
     ui.shown.clear();
     errors.clear();
     run_export("AB12", 31003, 31301, "APR 2014", "MAY 2014");
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(boxes(), std::vector<std::string>{written("MAB12054.Dbf", 36)});
     EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 36u);
 }
 

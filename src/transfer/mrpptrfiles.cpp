@@ -197,9 +197,8 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
     Outcome outcome = Outcome::unreadable;
     bool ok = false;
     long rows = 0;
-    const std::string nothing = "No purchases found from " + rt::dtoc(w.DATEFROM.date_value(), "DD/MM/YYYY") +
-                                " to " + rt::dtoc(w.DATEUPTO.date_value(), "DD/MM/YYYY");
-    long on_disk = 0;
+    const std::string nothing = vrq::no_purchase_lines_text(w.DATEFROM.date_value(), w.DATEUPTO.date_value());
+    vrq::PeriodFiles files(output->folder(), {{name}});
     try {
         rt::Ref<DBFSERVER> h = headers();
         if (h) {
@@ -211,15 +210,7 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
         }
         // A period without purchases replaces a price file on disk that
         // holds rows only when the user says so.
-        if (outcome == Outcome::done && rows == 0) {
-            on_disk = vrq::rows_of_file(output->folder() + name, nullptr);
-            if (on_disk > 0 &&
-                !util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
-                                       nothing + ".\r\n" + name + " on disk holds " + std::to_string(on_disk) +
-                                           (on_disk == 1 ? " row" : " rows") +
-                                           " of that period.\r\nReplace it with a file that holds no rows?"))
-                outcome = Outcome::kept;
-        }
+        if (outcome == Outcome::done && !files.may_replace(rows, nothing)) outcome = Outcome::kept;
         // finish() says why when a write of the table failed.
         if (outcome == Outcome::done) ok = output->finish();
     } catch (...) {
@@ -230,7 +221,7 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
     output.reset();  // a file not finished goes
     if (ok) steps.step(5, "Purchase Export Transaction Detail", rows ? "Completed !" : nothing.c_str());
     steps.close();
-    if (ok && rows == 0 && on_disk == 0) util::ui().info_box(GOMAINWINDOW, "Information", nothing + ".\r\nThe file holds no rows.");
+    if (ok) files.tell(rows, nothing);
     if (outcome == Outcome::unreadable)
         util::error_box("MRP/PTR Data not Exported: a table of the company could not be read. " + name +
                         " was not written.");

@@ -85,6 +85,21 @@ protected:
 
     std::string folder() const { return dir.win() + "OUT"; }
     std::string out(const std::string& name) const { return dir.file("OUT/" + name); }
+    // The box of a run that wrote rows: the export folder, then each file
+    // with its rows, the closing row not counted.
+    std::string written(std::initializer_list<std::pair<const char*, long>> files) const {
+        std::string text = "info: Written in " + folder() + ":";
+        for (const auto& [name, rows] : files)
+            text += "\r\n" + std::string(name) + ": " + std::to_string(rows) + (rows == 1 ? " row" : " rows");
+        return text;
+    }
+    // The bytes of every file of the export folder, by name.
+    std::map<std::string, std::string> folder_bytes() const {
+        std::map<std::string, std::string> bytes;
+        for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
+            bytes[e.path().filename().string()] = testkit::read_file(e.path().string());
+        return bytes;
+    }
 
     PgServer* server = nullptr;
     static bool loaded_;
@@ -126,7 +141,7 @@ TEST_F(RetailExtraction, MrpPtrFileFromThePurchasesOfThePeriod) {
         EXPECT_EQ(s.str().find("w}d{"), std::string::npos);
     }
     d.click("PBOK");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{written({{"M0123044.Dbf", 4}})});
     EXPECT_TRUE(errors.empty());
     // Worked out from the retail tables: entries of 26 March 09:00, 10 April
     // (no lines: one row of empty detail) and 25 April 18:00 (two lines);
@@ -157,7 +172,7 @@ TEST_F(RetailExtraction, MrpPtrFileFromThePurchasesOfThePeriod) {
     }
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].description.find("password authentication failed"), std::string::npos) << errors[0].description;
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});  // nothing more said as done
+    EXPECT_EQ(boxes(), std::vector<std::string>{written({{"M0123044.Dbf", 4}})});  // nothing more said as done
     EXPECT_EQ(read_dbf(out("M0123044.Dbf")).size(), 4u);
     for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
         EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
@@ -378,7 +393,7 @@ TEST_F(RetailExtraction, SalesFilesOfTheMonth) {
     d.set("MDATEFROM", "04/2014");
     for (const char* box : {"TRANSFRQTY", "TRANSDISC", "TRANSADDR"}) d.click(box);
     d.click("PBOK");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{written({{"S0123044.Dbf", 3}, {"P0123044.Dbf", 2}, {"C0123044.Dbf", 2}})});
     EXPECT_TRUE(errors.empty());
     // Worked out from the retail tables: the lines of invoices 57 (1 April)
     // and 58 (30 April 23:59, its series-1 line); invoice 61 has no lines,
@@ -434,7 +449,7 @@ TEST_F(RetailExtraction, PurchaseFilesOfThePeriod) {
     set(d, "MPASSWARD", kPassword);
     set(d, "MPATH", folder());
     d.click("PBOK");  // the default period: 26 March to 25 April
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{written({{"T0123044.Dbf", 4}, {"D0123044.Dbf", 3}})});
     EXPECT_TRUE(errors.empty());
     // Worked out from the retail tables: purchases 101 of 26 March and 102
     // of 25 April (two lines); 104 of 10 April has no lines and writes
@@ -525,7 +540,10 @@ TEST_F(RetailExtraction, StockistCodesOfOneToFourCharactersNameTheFilesTheViewer
             set(d, "MPATH", folder());
             if (w.archive == 'S') d.set("MDATEFROM", "04/2014");
             d.click("PBOK");
-            EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].rfind("info: Written in " + folder() + ":\r\n" + w.letters[0] + c.stem + ".Dbf: ", 0),
+                      0u)
+                << boxes()[0];
             std::string entries;
             for (const char* l = w.letters; *l; ++l) {
                 const std::string name = std::string(1, *l) + c.stem + ".Dbf";
@@ -578,7 +596,7 @@ TEST_F(RetailExtraction, MrpPtrRunOnAFullDiskSaysSoAndKeepsTheEarlierFile) {
     set(d, "MPASSWARD", kPassword);
     set(d, "MPATH", folder());
     d.click("PBOK");
-    ASSERT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    ASSERT_EQ(boxes(), std::vector<std::string>{written({{"M0123044.Dbf", 4}})});
     const std::vector<DbfRow> before = read_dbf(out("M0123044.Dbf"));
     ASSERT_EQ(before.size(), 4u);
     ui.shown.clear();
@@ -590,7 +608,8 @@ TEST_F(RetailExtraction, MrpPtrRunOnAFullDiskSaysSoAndKeepsTheEarlierFile) {
     const std::vector<std::string> shown = boxes();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "error: Can not Write " + folder() + "\\M0123044.Dbf. M0123044.Dbf was not written.");
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "info: Completed"), 0);
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& b) { return b.rfind("info:", 0) == 0; }),
+              0);
     EXPECT_EQ(read_dbf(out("M0123044.Dbf")), before);
     for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
         EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
@@ -627,6 +646,7 @@ TEST_F(RetailExtraction, SalesRunSaysWhatItCouldNotWrite) {
     } restore{server};
     d.click("PBOK");
     EXPECT_EQ(boxes(), (std::vector<std::string>{"error: Invalid Value in DISCOUNTS Field",
+                                                 written({{"S0123044.Dbf", 3}, {"P0123044.Dbf", 2}, {"C0123044.Dbf", 2}}),
                                                  "warning: Completed, but not whole.\r\nThe discount of 1 row did "
                                                  "not fit the two-digit DISCOUNTS field and was left empty."}));
     std::vector<DbfRow> s = read_dbf(out("S0123044.Dbf"));
@@ -691,14 +711,14 @@ TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
         std::function<bool()> run;
         bool done;
         int opens;  // 0: stopped before the connection was needed
-        std::string last_box;
-        const char* file;  // written in OUT when done
+        std::string last_box;  // its beginning
+        const char* file;      // written in OUT when done
     } cases[] = {
         {"sales",
          [&] {
              return rt::is_true(transfer::RetailSalesExport{"0123", upto, folder(), true, true, true, link}.run());
          },
-         true, 1, "info: Completed", "S0123044.Dbf"},
+         true, 1, "info: Written in " + folder() + ":\r\nS0123044.Dbf: 3 rows\r\n", "S0123044.Dbf"},
         {"sales without a month",
          [&] {
              return rt::is_true(transfer::RetailSalesExport{"0123", none, folder(), false, false, false, link}.run());
@@ -713,7 +733,7 @@ TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
          [&] {
              return rt::is_true(transfer::RetailPurchaseExport{"0123", from, upto, folder(), link}.run());
          },
-         true, 1, "info: Completed", "T0123044.Dbf"},
+         true, 1, "info: Written in " + folder() + ":\r\nT0123044.Dbf: ", "T0123044.Dbf"},
         {"purchases into a missing folder",
          [&] {
              return rt::is_true(transfer::RetailPurchaseExport{"0123", from, upto, missing, link}.run());
@@ -723,7 +743,7 @@ TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
          [&] {
              return rt::is_true(transfer::RetailMrpPtrExport{"0123", from, upto, folder(), link}.run());
          },
-         true, 1, "info: Completed", "M0123044.Dbf"},
+         true, 1, "info: Written in " + folder() + ":\r\nM0123044.Dbf: ", "M0123044.Dbf"},
         {"MRP/PTR without dates",
          [&] {
              return rt::is_true(transfer::RetailMrpPtrExport{"0123", none, upto, folder(), link}.run());
@@ -760,14 +780,101 @@ TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
         EXPECT_EQ(closed, opened);
         const std::vector<std::string> shown = boxes();
         ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.back(), c.last_box);
-        if (!c.done) EXPECT_EQ(std::count(shown.begin(), shown.end(), "info: Completed"), 0);
-        if (c.file) EXPECT_TRUE(std::filesystem::exists(out(c.file))) << c.file;
+        EXPECT_EQ(shown.back().rfind(c.last_box, 0), 0u) << shown.back();
+        if (!c.done) {
+            EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                    [](const std::string& b) { return b.rfind("info:", 0) == 0; }),
+                      0);
+        }
+        if (c.file) {
+            EXPECT_TRUE(std::filesystem::exists(out(c.file))) << c.file;
+        }
         for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
             EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("NOSUCH")));
     errors.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// Each retail export tells the rows it wrote into each file. A period
+// without rows whose files bear the name of a month on disk that holds
+// rows (April 2004 and April 2014 give the same names) asks first: No
+// leaves every file of the folder as it was, byte for byte; Yes writes the
+// period empty, and an empty period over empty files says so.
+TEST_F(RetailExtraction, EachExportTellsItsRowsAndAsksBeforeAnEmptyPeriodReplacesThem) {
+    if (!rt::is_class("VRQSST"_sym) || !rt::is_class("VRQPST"_sym)) GTEST_SKIP() << "the VRQ tables are not part of this build";
+    const struct {
+        int item;
+        const char* cls;
+        std::vector<std::pair<const char*, const char*>> full, empty;  // the period's fields
+        std::vector<const char*> files;
+        const char* nothing;
+        const char* replace;
+        const char* none_left;
+    } windows[] = {
+        {31051, "VRQLARKSPINDLE", {{"MDATEFROM", "04/2014"}}, {{"MDATEFROM", "04/2004"}},
+         {"S0123044.Dbf", "P0123044.Dbf", "C0123044.Dbf"}, "No sales found for 04/2004",
+         "Replace the period's files with files that hold no rows?", "The files hold only their closing rows."},
+        {31052, "VRQLARKSPINDLEPURCHASE", {}, {{"MDATEFROM", "26/03/2004"}, {"MDATEUPTO", "25/04/2004"}},
+         {"T0123044.Dbf", "D0123044.Dbf"}, "No purchases or returns to suppliers found from 26/03/2004 to 25/04/2004",
+         "Replace the period's files with files that hold no rows?", "The files hold only their closing rows."},
+        {31053, "VRQLARKSPINDLEMRPPTR", {}, {{"MDATEFROM", "26/03/2004"}, {"MDATEUPTO", "25/04/2004"}},
+         {"M0123044.Dbf"}, "No purchases found from 26/03/2004 to 25/04/2004",
+         "Replace it with a file that holds no rows?", "The file holds no rows."},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.cls);
+        ui.shown.clear();
+        rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+        answer_stockist("0123");
+        frame().choose_menu(w.item);
+        Dialog d = robot->find(Match::cls(w.cls));
+        set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+        set(d, "ODBCDATANAME", "retail");
+        set(d, "MPASSWARD", kPassword);
+        set(d, "MPATH", folder());
+        for (const auto& [field, text] : w.full) d.set(field, text);
+        d.click("PBOK");
+        // The rows told are the rows on disk, the closing row (of the VRQ
+        // files) not counted.
+        const bool closing = w.files.size() > 1;
+        std::string told = "info: Written in " + folder() + ":";
+        for (const char* f : w.files) {
+            const long rows = static_cast<long>(read_dbf(out(f)).size()) - (closing ? 1 : 0);
+            EXPECT_GT(rows, 0) << f;
+            told += "\r\n" + std::string(f) + ": " + std::to_string(rows) + (rows == 1 ? " row" : " rows");
+        }
+        EXPECT_EQ(boxes(), std::vector<std::string>{told});
+        const long first_rows = static_cast<long>(read_dbf(out(w.files[0])).size()) - (closing ? 1 : 0);
+        const std::map<std::string, std::string> before = folder_bytes();
+
+        const std::string question = "yesno: " + std::string(w.nothing) + ".\r\n" + w.files[0] + " on disk holds " +
+                                     std::to_string(first_rows) + " rows of that period.\r\n" + w.replace;
+        for (const auto& [field, text] : w.empty) d.set(field, text);
+        ui.shown.clear();
+        ui.yes_no_answers = {false};
+        d.click("PBOK");
+        EXPECT_EQ(boxes(), std::vector<std::string>{question});
+        EXPECT_EQ(folder_bytes(), before);
+
+        ui.shown.clear();
+        ui.yes_no_answers = {true};
+        d.click("PBOK");
+        EXPECT_EQ(boxes(), std::vector<std::string>{question});
+        for (const char* f : w.files) EXPECT_EQ(read_dbf(out(f)).size(), closing ? 1u : 0u) << f;
+        ui.shown.clear();
+        d.click("PBOK");
+        EXPECT_EQ(boxes(), std::vector<std::string>{"info: " + std::string(w.nothing) + ".\r\n" + w.none_left});
+        for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
+            EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+        d.click("PBEXIT");
+        std::filesystem::remove_all(dir.file("OUT"));
+        std::filesystem::create_directories(dir.file("OUT"));
+    }
 }
 
 }  // namespace

@@ -242,18 +242,25 @@ Value RetailSalesExport::run() {
             c.table->commit();
         }
     trans = prod = cust = nullptr;
-    // The three files whole before any takes its name.
-    const bool done = !lost && trans_out.written() && prod_out.written() && cust_out.written() && trans_out.finish() &&
-                      prod_out.finish() && cust_out.finish();
+    vrq::SalesRequest month_asked;
+    month_asked.month_day = first;
+    month_asked.every_group = true;  // the retail database has no group list
+    const std::string nothing = vrq::no_sales_text(month_asked);
+    vrq::PeriodFiles files(trans_out.folder(),
+                           {{"S" + base, "STK_CODE"}, {"P" + base, "STK_CODE"}, {"C" + base, "STK_CODE"}});
+    // The three files whole before any takes its name; a month without
+    // sales replaces the month's files on disk that hold rows only when the
+    // user says so.
+    const bool done = !lost && trans_out.written() && prod_out.written() && cust_out.written() &&
+                      files.may_replace(n_trans, nothing) && trans_out.finish() && prod_out.finish() &&
+                      cust_out.finish();
     if (lost) util::error_box("Can not Write " + trans_out.folder() + "S" + base + ". The files were not written.");
     steps.step(6, "Please Wait", "Closing Connection...");
     connection.close();
     steps.step(7, "Please Wait", "Conncetion Closed");
     steps.close();
-    if (done && unfit)
-        vrq::report_unfit_discounts("Information", unfit);
-    else if (done)
-        util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (done) files.tell(n_trans, nothing);
+    if (done && unfit) vrq::report_unfit_discounts("Information", unfit);
     return Value(done);
 }
 
@@ -341,13 +348,18 @@ Value RetailPurchaseExport::run() {
         }
     trans = nullptr;
     master = nullptr;
-    // Both files whole before either takes its name.
-    const bool done = !lost && master_out.written() && trans_out.written() && master_out.finish() && trans_out.finish();
+    const std::string nothing = vrq::no_purchases_text({stockist, from.date_value(), upto.date_value()});
+    vrq::PeriodFiles files(trans_out.folder(), {{"T" + base, "STKCODE"}, {"D" + base, "STKCODE"}});
+    // Both files whole before either takes its name; a period without
+    // purchases replaces the files on disk that hold rows only when the
+    // user says so.
+    const bool done = !lost && master_out.written() && trans_out.written() && files.may_replace(n_trans, nothing) &&
+                      master_out.finish() && trans_out.finish();
     connection.close();
-    if (done) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
+    if (done) steps.step(5, "Purchase Export Transaction Detail", n_trans ? "Completed !" : nothing.c_str());
     steps.close();
     if (lost) util::error_box("Can not Write " + trans_out.folder() + "T" + base + ". The files were not written.");
-    if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (done) files.tell(n_trans, nothing);
     return Value(done);
 }
 
@@ -382,11 +394,13 @@ Value RetailMrpPtrExport::run() {
     Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     bool appended = true;  // a row that cannot be added (a full disk) ends the run
+    long rows = 0;
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, "MOVEFIRST"_sym);
         while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             appended = table->APPEND(Value());
             if (appended) {
+                ++rows;
                 Value alias = retail_col(rs, "Alias");
                 std::string code =
                     alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias));
@@ -414,12 +428,16 @@ Value RetailMrpPtrExport::run() {
         rt::send(rs, dbf::msg::CLOSE());
     }
     table = nullptr;
-    bool done = appended && out.finish();
+    const std::string nothing = vrq::no_purchase_lines_text(from.date_value(), upto.date_value());
+    vrq::PeriodFiles files(out.folder(), {{name}});
+    // A period without purchases replaces the price file on disk that holds
+    // rows only when the user says so.
+    const bool done = appended && out.written() && files.may_replace(rows, nothing) && out.finish();
     connection.close();
-    if (done) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
+    if (done) steps.step(5, "Purchase Export Transaction Detail", rows ? "Completed !" : nothing.c_str());
     steps.close();
     if (!appended) util::error_box("Can not Write " + out.folder() + name + ". " + name + " was not written.");
-    if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (done) files.tell(rows, nothing);
     return Value(done);
 }
 

@@ -3,8 +3,10 @@
 // OBRIX sales and rural files of a period. Each run is given its entries
 // (a plain struct the retail window fills from its fields before the run)
 // and the window's connection to the database, which it opens at its start
-// and closes at its end. The windows are transfer/windows/retail*.h and
-// transfer/windows/obrixretail.h.
+// and closes at its end. A VRQ or MRP/PTR run tells the rows it wrote into
+// each file; one that found none asks before it replaces files of the
+// period that hold rows (vrq::PeriodFiles). The windows are
+// transfer/windows/retail*.h and transfer/windows/obrixretail.h.
 //
 // Typed values never become part of SQL text: the statements take their
 // dates as parameters.

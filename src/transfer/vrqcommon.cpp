@@ -189,11 +189,6 @@ long rows_of_file(const std::string& file, const char* code_field) {
     return rows;
 }
 
-long rows_on_disk(bool sales, const std::string& suffix) {
-    const FileKind& f = files_of(sales).front();
-    return rows_of_file(os::join_path(rt::settings().default_dir, f.letter + suffix), f.code_field);
-}
-
 std::string no_sales_text(const SalesRequest& r) {
     const rt::Ymd m = rt::day_to_ymd(r.month_day);
     return "No sales found for " + two_digits(m.month) + "/" + std::to_string(m.year) +
@@ -203,6 +198,10 @@ std::string no_sales_text(const SalesRequest& r) {
 std::string no_purchases_text(const PurchaseRequest& r) {
     return "No purchases or returns to suppliers found from " + rt::dtoc(r.from, "DD/MM/YYYY") + " to " +
            rt::dtoc(r.upto, "DD/MM/YYYY");
+}
+
+std::string no_purchase_lines_text(int32_t from, int32_t upto) {
+    return "No purchases found from " + rt::dtoc(from, "DD/MM/YYYY") + " to " + rt::dtoc(upto, "DD/MM/YYYY");
 }
 
 std::string order_problem(DBFSERVER& t, const std::string& name, const char* order) {
@@ -284,35 +283,59 @@ RunGuard::~RunGuard() {
     if (!done_ && claim_.held()) remove_files(sales_, suffix_, true);
 }
 
-bool RunGuard::finish(long found, const std::string& nothing) {
-    const long on_disk = found == 0 ? rows_on_disk(sales_, suffix_) : 0;
-    if (on_disk > 0) {
-        const std::string file = files_of(sales_).front().letter + suffix_;
-        if (!util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
-                                   nothing + ".\r\n" + file + " on disk holds " + std::to_string(on_disk) +
-                                       (on_disk == 1 ? " row" : " rows") +
-                                       " of that period.\r\nReplace the period's files with files that hold no "
-                                       "rows?"))
-            return false;
-    }
-    if (!install_files(sales_, suffix_)) return false;
-    done_ = true;
-    if (found == 0 && on_disk == 0)
-        util::ui().info_box(GOMAINWINDOW, "Information", nothing + ".\r\nThe files hold only their closing rows.");
-    else if (found > 0)
-        util::ui().info_box(GOMAINWINDOW, "Information", written_text(sales_, suffix_));
-    return true;
+namespace {
+
+PeriodFiles month_files(bool sales, const std::string& suffix) {
+    std::vector<PeriodFile> files;
+    for (const FileKind& f : files_of(sales)) files.push_back({f.letter + suffix, f.code_field});
+    return PeriodFiles(rt::settings().default_dir, std::move(files));
 }
 
-std::string written_text(bool sales, const std::string& suffix) {
-    std::string folder = rt::settings().default_dir;
+std::string rows_text(long n) { return std::to_string(n) + (n == 1 ? " row" : " rows"); }
+
+}  // namespace
+
+PeriodFiles::PeriodFiles(std::string folder, std::vector<PeriodFile> files)
+    : folder_(std::move(folder)), files_(std::move(files)) {}
+
+bool PeriodFiles::may_replace(long found, const std::string& nothing) {
+    if (found > 0 || files_.empty()) return true;
+    const PeriodFile& first = files_.front();
+    const long on_disk = rows_of_file(os::join_path(folder_, first.name), first.code_field);
+    if (on_disk == 0) return true;
+    asked_ = true;
+    return util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
+                                 nothing + ".\r\n" + first.name + " on disk holds " + rows_text(on_disk) +
+                                     " of that period.\r\n" +
+                                     (files_.size() > 1 ? "Replace the period's files with files that hold no rows?"
+                                                        : "Replace it with a file that holds no rows?"));
+}
+
+void PeriodFiles::tell(long found, const std::string& nothing) const {
+    if (found > 0)
+        util::ui().info_box(GOMAINWINDOW, "Information", written_text());
+    else if (!asked_)
+        util::ui().info_box(GOMAINWINDOW, "Information",
+                            nothing + (files_.size() > 1 ? ".\r\nThe files hold only their closing rows."
+                                                         : ".\r\nThe file holds no rows."));
+}
+
+std::string PeriodFiles::written_text() const {
+    std::string folder = folder_;
     while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     std::string text = "Written in " + folder + ":";
-    for (const FileKind& f : files_of(sales)) {
-        const long n = rows_of_file(os::join_path(rt::settings().default_dir, f.letter + suffix), f.code_field);
-        text += "\r\n" + std::string(f.letter) + suffix + ": " + std::to_string(n) + (n == 1 ? " row" : " rows");
-    }
+    for (const PeriodFile& f : files_)
+        text += "\r\n" + f.name + ": " + rows_text(rows_of_file(os::join_path(folder_, f.name), f.code_field));
     return text;
+}
+
+bool RunGuard::finish(long found, const std::string& nothing) {
+    PeriodFiles files = month_files(sales_, suffix_);
+    if (!files.may_replace(found, nothing)) return false;
+    if (!install_files(sales_, suffix_)) return false;
+    done_ = true;
+    files.tell(found, nothing);
+    return true;
 }
 
 bool RunGuard::claim() {

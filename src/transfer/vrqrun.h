@@ -63,11 +63,9 @@ std::string aside_name(const std::string& name);
 // Gives the files of the mode written aside their names, each (with its
 // index) replacing the file of that name whole; FALSE after an error box.
 bool install_files(bool sales, const std::string& suffix);
-// The rows of the mode's transaction file on disk ("S" or "T" + suffix)
-// other than its closing row; 0 when there is none or it cannot be read.
-long rows_on_disk(bool sales, const std::string& suffix);
-// The same for any table file: the rows whose stockist code (`code_field`)
-// is not the closing rows' 9999, or every row without a code field named.
+// The rows of a table file whose stockist code (`code_field`) is not the
+// closing rows' 9999, or every row without a code field named; 0 when
+// there is none or it cannot be read.
 long rows_of_file(const std::string& file, const char* code_field);
 
 // What a sales run that found no rows says: "No sales found for 03/2024 in
@@ -75,6 +73,9 @@ long rows_of_file(const std::string& file, const char* code_field);
 std::string no_sales_text(const SalesRequest& r);
 // The same for a purchase period.
 std::string no_purchases_text(const PurchaseRequest& r);
+// What an MRP/PTR run that found no purchase lines says: "No purchases
+// found from 01/05/2014 to 31/05/2014".
+std::string no_purchase_lines_text(int32_t from, int32_t upto);
 
 // The extractions; each answers TRUE when its files are complete and sets
 // `upto` (sales) to the month's last day. A run writes its files aside and

@@ -39,6 +39,41 @@ rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const rt::V
 // An output file of the class opened by name (an rt::Error when it cannot be).
 rt::Ref<DBFSERVER> output(const char* cls, const std::string& name);
 
+// A file of a period that a run writes: its name, and the field of its
+// stockist code, "9999" in its closing row (none: a file without a closing
+// row, every row counts).
+struct PeriodFile {
+    std::string name;
+    const char* code_field = nullptr;
+};
+
+// The files of a period in their folder as a run that wrote them aside asks
+// and tells the user of them, the first the one whose rows count. Every
+// export of VRQ files ends through them.
+class PeriodFiles {
+public:
+    PeriodFiles(std::string folder, std::vector<PeriodFile> files);
+    // Before the files take their names, for a run that found `found`
+    // rows (`nothing` says that it found none): TRUE when it found rows or
+    // the first file on disk holds none; otherwise the user is asked
+    // ("No Rows") whether the file's rows of that period are to be
+    // replaced by files that hold none, and FALSE on No.
+    bool may_replace(long found, const std::string& nothing);
+    // Once the files have their names: with rows found, the folder and each
+    // file's rows as read back from disk (written_text); with none,
+    // `nothing` and that the files hold no rows, unless the user was asked
+    // before replacing rows.
+    void tell(long found, const std::string& nothing) const;
+    // The folder, then each file with its rows on disk, the closing row
+    // not counted ("Written in C:\KN\DATA:", "S0123044.Dbf: 12 rows").
+    std::string written_text() const;
+
+private:
+    std::string folder_;
+    std::vector<PeriodFile> files_;
+    bool asked_ = false;
+};
+
 // Holds the run's files for this station (transfer::OutputClaim) from
 // claim() until the run ends, and removes the files it wrote aside when the
 // run leaves before they were given their names (finish) or complete() was
@@ -52,14 +87,11 @@ public:
     bool claim();
     void complete() { done_ = true; }
     // Gives the files written aside their names (install_files) once the
-    // run has written them whole, `found` being the rows it found. With
-    // none it says `nothing`: when the period's transaction file on disk
-    // holds rows, the files are replaced only when the user answers Yes
-    // (FALSE on No, the files on disk left as they were); otherwise the
-    // empty files take their names and the user is told that they hold
-    // only their closing rows. With rows found the user is told each
-    // file's rows (written_text). FALSE when the files did not take their
-    // names.
+    // run has written them whole, `found` being the rows it found, and says
+    // so (PeriodFiles): with none, when the period's transaction file on
+    // disk holds rows, the files are replaced only when the user answers
+    // Yes (FALSE on No, the files on disk left as they were). FALSE when
+    // the files did not take their names.
     bool finish(long found, const std::string& nothing);
     RunGuard(const RunGuard&) = delete;
     RunGuard& operator=(const RunGuard&) = delete;
@@ -70,10 +102,6 @@ private:
     bool done_ = false;
     transfer::OutputClaim claim_;
 };
-// What a run that found rows tells the user: the folder, then each file
-// of the period with its rows, the closing row not counted
-// ("S0123044.Dbf: 12 rows").
-std::string written_text(bool sales, const std::string& suffix);
 // Watches a run for failed writes (a full or failing disk): the table layer
 // reports them to the error handler and goes on, so a run that had one must
 // not be taken for complete. The previous handler still sees each error.
