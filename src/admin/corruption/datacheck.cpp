@@ -46,8 +46,8 @@ rt::Ref<DBFSERVER> plain(const std::string& file) {
     return t && t->used() ? t : rt::Ref<DBFSERVER>();
 }
 
-std::string text_of(DBFSERVER& t, const char* f) {
-    Value v = t.get(rt::Symbol(f));
+std::string text_of(DBFSERVER& t, rt::Symbol f) {
+    Value v = t.get(f);
     return v.is_string() ? std::string(v.string_value()) : std::string();
 }
 
@@ -77,26 +77,26 @@ bool CHECKCORRUPTION(const std::string& prefix) {
     rt::Ref<DBFSERVER> customer = master("CUSTOMER"_sym);
     rt::Ref<DBFSERVER> supplier = master("SUPPLIER"_sym);
 
-    // The visiting orders of the masters and the look-ups of product and
-    // supplier codes, in memory.
-    // One pass over each master gives both its order and its codes.
+    // The orders the masters are reported in and the look-ups of product and
+    // supplier codes, in memory, made in the one pass that scans each master.
     Codes products, suppliers;
-    auto code_of = [](const char* field, Codes& codes) {
-        return [field, &codes](DBFSERVER& t) {
-            std::string code = text_of(t, field);
-            codes.insert(rt::rtrim(code));
+    bool suppliers_read = false;
+    auto code_of = [](rt::Symbol field, Codes& codes, bool* read = nullptr) {
+        return [field, &codes, read](DBFSERVER& t) {
+            if (read) *read = true;
+            Value v = t.get(field);
+            std::string code = v.is_string() ? std::string(v.string_value()) : std::string();
+            if (v.is_string()) codes.insert(rt::rtrim(code));
             return code;
         };
     };
-    const Visit product_order = ordered_by(*product, code_of("PDCODE", products));
+    const OrderKey product_order = code_of("PDCODE"_sym, products);
     const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym)));
-    Visit batch_order, customer_order, supplier_order;
-    if (batch)
-        batch_order = ordered_by(*batch, [width](DBFSERVER& t) {
-            return text_of(t, "BHPDCODE") + rt::padl(rt::alltrim(text_of(t, "BHNO")), width > 0 ? width : 0);
-        });
-    if (customer) customer_order = ordered_by(*customer, [](DBFSERVER& t) { return text_of(t, "CUCODE"); });
-    if (supplier) supplier_order = ordered_by(*supplier, code_of("SUCODE", suppliers));
+    const OrderKey batch_order = [width](DBFSERVER& t) {
+        return text_of(t, "BHPDCODE"_sym) + rt::padl(rt::alltrim(text_of(t, "BHNO"_sym)), width > 0 ? width : 0);
+    };
+    const OrderKey customer_order = [](DBFSERVER& t) { return text_of(t, "CUCODE"_sym); };
+    const OrderKey supplier_order = code_of("SUCODE"_sym, suppliers, &suppliers_read);
 
     const std::vector<Row> list = {
         {"PRODUCT.DBF", true, "Checking Product",
@@ -142,7 +142,14 @@ bool CHECKCORRUPTION(const std::string& prefix) {
          [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCSTOCK(t, products, x, a); }},
         {"C_SIHDR.DBF", false, "Checking C_SIHDR", CHECKCORRUPTIONINCSALES},
         {"C_PIHDR.DBF", false, "Checking C_PIHDR",
-         [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCPURCHASE(t, suppliers, x, a); }},
+         [&](DBFSERVER& t, std::string& x, rt::Array& a) {
+             // The supplier codes of a supplier table the check did not scan.
+             if (!suppliers_read && supplier) {
+                 suppliers = codes_of(*supplier, "SUCODE");
+                 suppliers_read = true;
+             }
+             return CHECKCORRUPTIONINCPURCHASE(t, suppliers, x, a);
+         }},
         {"C_SRHDR.DBF", false, "Checking C_SRHDR", CHECKCORRUPTIONINCCRDRHDR},
         {"C_CNDTL.DBF", false, "Checking C_CNDTL", CHECKCORRUPTIONINCCRDRDTL},
     };

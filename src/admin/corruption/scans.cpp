@@ -1,12 +1,16 @@
 #include "admin/corruption/scans.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <functional>
 
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "platform/dbf/workarea.h"
 #include "tables/tablekit.h"
 #include "util/files.h"
 
@@ -14,41 +18,107 @@ using rt::Value;
 
 namespace corruption {
 
-bool CHECKSTRCURR(const std::string& text) {
-    bool bad = false;
-    for (unsigned char c : text) bad = bad || c < 32 || c > 126;
-    return bad;
+namespace scans_cpp {
+
+bool bad_chars(std::string_view text) {
+    for (unsigned char c : text)
+        if (c < 32 || c > 126) return true;
+    return false;
 }
+
+using rt::trim_view;
+
+}  // namespace scans_cpp
+
+bool CHECKSTRCURR(const std::string& text) { return scans_cpp::bad_chars(text); }
 
 namespace scans_cpp {
 
-// The current record of a scan, read field by field as the tests ask.
-struct Rec {
+// The current record of a scan, read field by field as the tests ask. Each
+// field's place in the table is found once a scan, and its value and text
+// once a record (tests often ask for the same field twice).
+class Rec {
+public:
+    explicit Rec(DBFSERVER& table) : t(table) {}
     DBFSERVER& t;
-    Value get(const char* f) const { return t.get(rt::Symbol(f)); }
+
+    // The record moved: values are read afresh.
+    void moved() { ++generation_; }
+    const Value& get(const char* f) const { return slot(f).value; }
     // A text field as stored (a number as its text, other values empty).
-    std::string s(const char* f) const {
-        Value v = get(f);
-        if (v.is_string()) return std::string(v.string_value());
-        if (v.is_number()) return rt::str(v);
-        return {};
+    std::string s(const char* f) const { return std::string(text(f)); }
+    std::string_view view(const char* f) const { return text(f); }
+    std::string tr(const char* f) const { return std::string(trim_view(text(f))); }
+    // A number's text is never blank and has printable characters only, so
+    // it need not be made for these two.
+    bool empty(const char* f) const {
+        const Value& v = get(f);
+        return !v.is_number() && trim_view(text(f)).empty();
     }
-    std::string tr(const char* f) const { return rt::alltrim(s(f)); }
-    bool empty(const char* f) const { return tr(f).empty(); }
-    bool chr(const char* f) const { return CHECKSTRCURR(tr(f)); }
+    bool chr(const char* f) const {
+        const Value& v = get(f);
+        return !v.is_number() && bad_chars(trim_view(text(f)));
+    }
     // The number text: a number in its default text form, trimmed; a text
     // field trimmed; anything else empty.
-    std::string num(const char* f) const { return rt::alltrim(s(f)); }
-    bool num_empty(const char* f) const { return num(f).empty(); }
-    bool num_chr(const char* f) const { return CHECKSTRCURR(num(f)); }
+    std::string num(const char* f) const { return tr(f); }
+    bool num_empty(const char* f) const { return empty(f); }
+    bool num_chr(const char* f) const { return chr(f); }
     bool date_empty(const char* f) const {
-        Value v = get(f);
+        const Value& v = get(f);
         return !v.is_date() || v.date_value() == 0;
     }
     // The first character of a field as stored (0 when empty).
     unsigned char first(const char* f) const {
-        std::string v = s(f);
+        std::string_view v = text(f);
         return v.empty() ? 0 : static_cast<unsigned char>(v[0]);
+    }
+
+private:
+    struct Slot {
+        const char* name;
+        size_t pos;
+        unsigned long generation = 0;
+        Value value;
+        bool has_text = false;
+        std::string number_text;  // a number's text; strings are read in place
+    };
+    mutable std::vector<Slot> slots_;
+    unsigned long generation_ = 1;
+
+    Slot& slot(const char* f) const {
+        Slot* found = nullptr;
+        for (Slot& sl : slots_)
+            if (sl.name == f) {
+                found = &sl;
+                break;
+            }
+        if (!found)
+            for (Slot& sl : slots_)
+                if (std::strcmp(sl.name, f) == 0) {
+                    found = &sl;
+                    break;
+                }
+        if (!found) {
+            slots_.push_back({f, t.field_pos(Value(rt::Symbol(f))), 0, Value(), false, std::string()});
+            found = &slots_.back();
+        }
+        if (found->generation != generation_) {
+            found->generation = generation_;
+            found->value = found->pos && t.area() ? t.area()->get(found->pos) : Value();
+            found->has_text = false;
+        }
+        return *found;
+    }
+    std::string_view text(const char* f) const {
+        Slot& sl = slot(f);
+        if (sl.value.is_string()) return sl.value.string_value();
+        if (!sl.value.is_number()) return {};
+        if (!sl.has_text) {
+            sl.number_text = rt::str(sl.value);
+            sl.has_text = true;
+        }
+        return sl.number_text;
     }
 };
 
@@ -88,14 +158,18 @@ Text fixed(std::string s) {
     return [s](const Rec&) { return s; };
 }
 
-// Walks the records, makes the findings of one table; no heading.
-bool walk(const Scan& scan, DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit) {
+// Walks the records, makes the findings of one table; no heading. With
+// `order`, the table is read once from its first record in record order and
+// the findings are given in the order of the keys (equal keys in record
+// order), kept in memory.
+bool walk(const Scan& scan, DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     bool found = false;
     Rec r{t};
-    auto judge = [&] {
+    auto judge = [&](std::string& out, rt::Array& out_rows) {
+        r.moved();
         for (const Test& test : scan.tests) {
             if (!test.fails(r)) continue;
-            text += "\r\n" + test.key(r) + (test.message.empty() ? " " + test.remark : test.message);
+            out += "\r\n" + test.key(r) + (test.message.empty() ? " " + test.remark : test.message);
             found = true;
             if (scan.rows) {
                 rt::Array row;
@@ -105,27 +179,43 @@ bool walk(const Scan& scan, DBFSERVER& t, std::string& text, rt::Array& rows, co
                 row.add(Value(scan.name(r)));
                 row.add(Value(test.remark));
                 row.add(Value(static_cast<double>(t.recno())));
-                rows.add(Value(row));
+                out_rows.add(Value(row));
             }
             break;
         }
     };
-    if (visit) {
-        for (long n : *visit) {
-            t.go_to(n);
-            if (!t.eof()) judge();
-        }
-        t.go_to(0);
-        if (!t.eof()) t.skip(1);  // leave the table at its end
-        while (!t.eof()) t.skip(1);
-    } else {
-        for (; !t.eof(); t.skip(1)) judge();
+    if (!order) {
+        for (; !t.eof(); t.skip(1)) judge(text, rows);
+        return found;
+    }
+    struct Finding {
+        std::string key;
+        std::string text;
+        rt::Array rows;
+    };
+    std::vector<std::pair<std::string, size_t>> keys;  // every record's key, by record order
+    std::vector<Finding> findings;
+    std::string line;
+    rt::Array line_rows;
+    for (t.go_top(); !t.eof(); t.skip(1)) {
+        std::string key = (*order)(t);
+        line.clear();
+        line_rows = rt::Array();
+        judge(line, line_rows);
+        if (line.empty()) continue;
+        findings.push_back({std::move(key), line, line_rows});
+    }
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.key < b.key; });
+    for (const Finding& f : findings) {
+        text += f.text;
+        for (const Value& v : f.rows) rows.add(v);
     }
     return found;
 }
 
-bool run(const Scan& scan, DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit = nullptr) {
-    const bool found = walk(scan, t, text, rows, visit);
+bool run(const Scan& scan, DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order = nullptr) {
+    const bool found = walk(scan, t, text, rows, order);
     text += "\r\n" + (found ? scan.found : scan.clean);
     return found;
 }
@@ -201,7 +291,7 @@ rt::Ref<DBFSERVER> open_exbatch() {
 }  // namespace scans_cpp
 using namespace scans_cpp;
 
-bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit) {
+bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Text key = field("PDNAME");
     Scan scan{"PRODUCT",
               field("PDCODE"),
@@ -212,13 +302,13 @@ bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, 
                bad("PDPTXSEQNO", "Purchase Tax Type may be not properly", key)},
               "Corruption in Product",
               "No Corruption in Product"};
-    return run(scan, t, text, rows, visit);
+    return run(scan, t, text, rows, order);
 }
 
-bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit) {
+bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Scan batches =
         batch_scan("BATCH", "Length of Batch Name or Batch Code May be zero", "Batch Mrp may be not properly", "");
-    const bool in_batch = walk(batches, t, text, rows, visit);
+    const bool in_batch = walk(batches, t, text, rows, order);
     text += "\r\n" + std::string(in_batch ? "Corruption in Batch" : "No Corruption in Batch");
     text += "\r\nChecking ExBatch";
     bool in_ex = false;
@@ -235,16 +325,16 @@ bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, co
     return in_batch || in_ex;
 }
 
-bool CHECKCORRUPTIONINCUSTOMER(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit) {
+bool CHECKCORRUPTIONINCUSTOMER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     return run(
         party_scan({"CUSTOMER", "Customer", "Cu", "CUNAME", "CUCODE", "CUADDRESS1", "CUADDRESS2", "CUSTATION", true}),
-        t, text, rows, visit);
+        t, text, rows, order);
 }
 
-bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit) {
+bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     return run(
         party_scan({"SUPPLIER", "Supplier", "Su", "SUNAME", "SUCODE", "SUADDRESS1", "SUADDRESS2", "SUSTATION", false}),
-        t, text, rows, visit);
+        t, text, rows, order);
 }
 
 bool CHECKCORRUPTIONINSTOCK(DBFSERVER& t, std::string& text, rt::Array& rows) {
@@ -470,7 +560,7 @@ bool CHECKCORRUPTIONINLINK(DBFSERVER& t, std::string& text, rt::Array& rows) {
 
 namespace scans_cpp {
 
-bool has_code(const Codes& codes, const std::string& code) { return codes.count(rt::rtrim(code)) != 0; }
+bool has_code(const Codes& codes, std::string_view code) { return codes.find(rt::rtrim_view(code)) != codes.end(); }
 
 // A patient's name beginning with two characters 255 is a coded name.
 bool patient_bad(const Rec& r) {
@@ -497,7 +587,7 @@ bool CHECKCORRUPTIONINCSTOCK(DBFSERVER& t, const Codes& products, std::string& t
          {[](const Rec& r) { return r.chr("STSR") || r.first("STSR") == '0'; }, "Stsr not proper", trimmed("STSR")},
          bad("STSEQSR", "StSeqsr not proper", joined(field("STSR"), trimmed("STSEQSR"))),
          bad_number("STSEQNO", "stseqno may be not properly", joined(field("STSR"), num)),
-         {[&products](const Rec& r) { return !has_code(products, r.s("PDCD")); }, "Product Code not found in Master",
+         {[&products](const Rec& r) { return !has_code(products, r.view("PDCD")); }, "Product Code not found in Master",
           field("PDCD")}},
         "Corruption in Stock",
         "No Corruption in Stock"};
@@ -528,7 +618,7 @@ bool CHECKCORRUPTIONINCPURCHASE(DBFSERVER& t, const Codes& suppliers, std::strin
                 "Length of PhSEQNO or Phssr or Phdate  May be zero", num},
                bad("PHSSR", "Phssr may be not properly", trimmed("PHSSR")),
                bad_number("PHSEQNO", "PhSEQNO may be not properly", num),
-               {[&suppliers](const Rec& r) { return r.tr("SUPCD") != "CANCL" && !has_code(suppliers, r.s("SUPCD")); },
+               {[&suppliers](const Rec& r) { return r.tr("SUPCD") != "CANCL" && !has_code(suppliers, r.view("SUPCD")); },
                 "SUPCD Not Found in master", trimmed("SUPCD")}},
               "Corruption in Purchase Invoice",
               "No Corruption in Purchase Invoice"};
@@ -578,16 +668,6 @@ Codes codes_of(DBFSERVER& t, const char* f) {
         Value v = t.get(s);
         if (v.is_string()) out.insert(rt::rtrim(v.string_value()));
     }
-    return out;
-}
-
-Visit ordered_by(DBFSERVER& t, const std::function<std::string(DBFSERVER&)>& key) {
-    std::vector<std::pair<std::string, long>> keys;
-    for (t.go_top(); !t.eof(); t.skip(1)) keys.emplace_back(key(t), t.recno());
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    Visit out;
-    out.reserve(keys.size());
-    for (const auto& k : keys) out.push_back(k.second);
     return out;
 }
 

@@ -8,12 +8,17 @@
 // whether it found anything. The scans change no data.
 //
 // A scan starts at the table's current record and walks to its end in the
-// table's order; given `visit`, it goes to those record numbers instead, in
-// that order (an order kept in memory, so that nothing is added to the
-// index files other stations use).
+// table's order. Given `order`, it reads the table once from its first
+// record in record order and gives its findings in the order of the keys
+// that `order` makes of each record (equal keys in record order): an order
+// kept in memory, so that nothing is added to the index files other
+// stations use, and one sequential pass. The key function is called once
+// for every record, so it may gather what else the caller needs of it.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -21,20 +26,25 @@
 
 namespace corruption {
 
-using Visit = std::vector<long>;
+using OrderKey = std::function<std::string(DBFSERVER&)>;
 // Codes of a master table as stored with trailing blanks removed.
-using Codes = std::unordered_set<std::string>;
+// Looked up by text or by a view of one.
+struct CodeHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+using Codes = std::unordered_set<std::string, CodeHash, std::equal_to<>>;
 
 // TRUE when the text holds a character below 32 or above 126 (8-bit).
 bool CHECKSTRCURR(const std::string& text);
 
 // ---- Both editions' masters, the first edition's documents, the accounts
-bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit = nullptr);
+bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order = nullptr);
 // The batch table and then the EXBATCH table of the company (opened and
 // closed here; a missing file is scanned as an empty one).
-bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit = nullptr);
-bool CHECKCORRUPTIONINCUSTOMER(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit = nullptr);
-bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows, const Visit* visit = nullptr);
+bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order = nullptr);
+bool CHECKCORRUPTIONINCUSTOMER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order = nullptr);
+bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order = nullptr);
 bool CHECKCORRUPTIONINSTOCK(DBFSERVER& t, std::string& text, rt::Array& rows);
 // kind 1: CRDRDTL / CRDRHDR, other: CR2DTL / CR2HDR.
 bool CHECKCORRUPTIONINCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows, int kind);
@@ -65,8 +75,5 @@ bool CHECKCORRUPTIONINCCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows)
 // The codes of a field over a whole table (visible records), trailing
 // blanks removed; the table is left at its end.
 Codes codes_of(DBFSERVER& t, const char* field);
-// The visible record numbers of a table ordered by a key of each record
-// (ties in record order); the table is left at its end.
-Visit ordered_by(DBFSERVER& t, const std::function<std::string(DBFSERVER&)>& key);
 
 }  // namespace corruption
