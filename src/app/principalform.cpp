@@ -34,7 +34,7 @@ constexpr ui::ControlDecl kControls[] = {
      "TBSINGLELINEEDIT",
      ControlKind::Edit,
      "",
-     {62, 70, 30, 12},
+     {62, 70, 40, 12},
      kEdit | gui::ES_UPPERCASE,
      "Code (Printing)"},
     {105, "ODCMPCREMARKS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 86, 210, 12}, kEdit, "Remarks"},
@@ -51,11 +51,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "PCompanyWindow", {0, 0, 280, 130}, "Edit Principal Information", {"MS Shell Dlg", 8}, kControls};
 
-// The seven edited fields. The printing code shows the first three
-// letters of its field.
+// The seven edited fields, each edited at its stored width.
 constexpr ui::FieldBinding kBindings[] = {
     {"ODCMPCNAME", "PCNAME"},       {"ODCMPCCODE", "PCCODE"},   {"ODCMPCADDR1", "PCADDR1"},
-    {"ODCMPCADDR2", "PCADDR2"},     {"ODCMPCALIAS", "PCALIAS", ui::kOwnValue, "CHARACTER3"},
+    {"ODCMPCADDR2", "PCADDR2"},     {"ODCMPCALIAS", "PCALIAS"},
     {"ODCMPCREMARKS", "PCREMARKS"}, {"ODCMPCDCFLAG", "PCDCFLAG"},
 };
 constexpr ui::FieldsDecl kFields{"PCOMPANY", kBindings};
@@ -88,7 +87,6 @@ Value PCOMPANYWINDOW::INIT(rt::Args a) {
 Value PCOMPANYWINDOW::TBINIT(rt::Args) {
     rt::send(ctl("ODCMPCCODE"), gui::msg::ENABLE());
     ui::blank_fields(*this, kFields);
-    rt::assign(ctl("ODCMPCALIAS"), gui::msg::VALUE(), Value(std::string(3, ' ')));
     rt::assign(ctl("ODCMPCDCFLAG"), gui::msg::VALUE(), Value("D"));
     rt::send(ctl("ODCMPCNAME"), gui::msg::SETFOCUS());
     return Value();
@@ -98,19 +96,12 @@ Value PCOMPANYWINDOW::TBREAD(rt::Args) {
     rt::send(ctl("ODCMPCCODE"), gui::msg::DISABLE());
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
-    rt::assign(ctl("ODCMPCALIAS"), gui::msg::VALUE(),
-               Value(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("PCALIAS")})).substr(0, 3)));
     return Value();
 }
 
 Value PCOMPANYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, kFields, s);
-    // The edit shows the first three letters of the printing code: a stored
-    // code that still begins with them stays whole; changed letters replace it.
-    const std::string shown = rt::padr(rt::string_or_empty(rt::access(ctl("ODCMPCALIAS"), gui::msg::VALUE())), 3);
-    const std::string stored = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("PCALIAS")}));
-    if (shown != rt::padr(stored.substr(0, 3), 3)) rt::send(s, dbf::msg::FIELDPUT(), {Value("PCALIAS"), Value(shown)});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -134,10 +134,10 @@ TEST_F(Principals, ANewPrincipalNeedsAFreeCodeOtherThanTheReservedOnes) {
     EXPECT_EQ(rows().size(), 2u);
 }
 
-// The form edits the first three letters of the five-letter printing code:
-// saving a principal whose stored code is longer keeps it unless the three
-// letters shown were changed.
-TEST_F(Principals, SavingKeepsALongerStoredPrintingCodeUnlessItWasChanged) {
+// The printing code is edited at its stored width of five letters: a stored
+// code shows whole, five letters typed key by key are saved whole, and a
+// sixth letter is not taken.
+TEST_F(Principals, ThePrintingCodeIsEditedAtItsFiveLetters) {
     add("1", "NO PRINCIPLE");
     add("2", "SECOND PHARMA", "SP 2B", "D");
     add("3", "THIRD LABS", "TL", "C");
@@ -146,17 +146,18 @@ TEST_F(Principals, SavingKeepsALongerStoredPrintingCodeUnlessItWasChanged) {
     rt::send(list->server(), "SEEK"_sym, {Value("2")});
     d.key('M', kAlt);
     Dialog f = drive(form());
-    EXPECT_EQ(f.text("MPCALIAS"), "SP ");
+    EXPECT_EQ(f.text("MPCALIAS"), "SP 2B");
     f.set("MPCNAME", "SECOND PHARMA LTD");
     f.key('O', kAlt);
     EXPECT_EQ(aliases(), (std::vector<std::string>{"     ", "SP 2B", "TL   "}));
 
-    rt::send(list->server(), "SEEK"_sym, {Value("2")});
+    rt::send(list->server(), "SEEK"_sym, {Value("3")});
     d.key('M', kAlt);
     Dialog again = drive(form());
-    again.set("MPCALIAS", "XY");
+    again.set("MPCALIAS", "");
+    again.type("MPCALIAS", "tl-99x");
     again.key('O', kAlt);
-    EXPECT_EQ(aliases(), (std::vector<std::string>{"     ", "XY   ", "TL   "}));
+    EXPECT_EQ(aliases(), (std::vector<std::string>{"     ", "SP 2B", "TL-99"}));
 }
 
 // A principal kept before the flag was asked has it blank: no button of

@@ -1,0 +1,695 @@
+#include "admin/masters/deletion.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "accounts/rewrite.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/filesystem.h"
+#include "core/tabletools.h"
+#include "platform/dbf/messages.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace masters {
+
+namespace {
+
+// ---- Tables
+
+// The first edition's principal-bound tables take the principal argument
+// only while another principal than the main one is current, so the current
+// principal is switched for the time the table object is made.
+class PrincipalScope {
+public:
+    explicit PrincipalScope(const std::string& principal) : on_(!principal.empty() && GOKNCONST.is_object()) {
+        if (!on_) return;
+        was_ = rt::access(GOKNCONST, "PCOMP"_sym);
+        rt::assign(GOKNCONST, "PCOMP"_sym, Value(principal));
+    }
+    ~PrincipalScope() {
+        if (on_) rt::assign(GOKNCONST, "PCOMP"_sym, was_);
+    }
+    PrincipalScope(const PrincipalScope&) = delete;
+    PrincipalScope& operator=(const PrincipalScope&) = delete;
+
+private:
+    bool on_;
+    Value was_;
+};
+
+// A table of the company (of the principal given, the current one when
+// empty) opened shared in the order given (none: natural order); null when
+// its file is not there, which holds no reference to any master.
+rt::Ref<DBFSERVER> open_present(const char* cls, const std::string& principal, const char* order) {
+    if (!cls || !*cls) return {};
+    const rt::Symbol name(cls);
+    if (!rt::is_class(name)) return {};
+    const Value ord = order ? Value(order) : Value(0);
+    rt::Ref<DBFSERVER> s;
+    {
+        PrincipalScope scope(principal);
+        s = tables::table_by_name(name, {Value(), Value(true), Value(), Value(), ord,
+                                         principal.empty() ? Value() : Value(principal), Value(), Value(false)});
+    }
+    if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
+    rt::send(*s, "OPEN"_sym, {ord});
+    if (!s->used()) return {};
+    if (order) s->SETORDER(Value(order), Value());
+    return s;
+}
+
+// A table held open for a scope.
+struct Open {
+    rt::Ref<DBFSERVER> t;
+    Open(const char* cls, const std::string& principal, const char* order) : t(open_present(cls, principal, order)) {}
+    ~Open() { tables::close_table(t); }
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+    explicit operator bool() const { return static_cast<bool>(t); }
+    DBFSERVER* operator->() const { return t.get(); }
+    DBFSERVER& operator*() const { return *t; }
+};
+
+std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
+
+// Texts compared as stored, trailing blanks aside (fields of one code are
+// of one width, so this is the stored comparison).
+bool same(const std::string& a, const std::string& b) { return rt::rtrim(a) == rt::rtrim(b); }
+
+// A key that begins with the code: the table's current order is sought for
+// the code and a key found counts.
+bool seek_finds(const char* cls, const std::string& principal, const char* order, const std::string& code) {
+    Open t(cls, principal, order);
+    return t && t->seek(Value(code), false);
+}
+
+// A soft seek of the code, then the row reached compared by a field.
+bool soft_seek_meets(const char* cls, const std::string& principal, const char* order, const char* field,
+                     const std::string& code) {
+    Open t(cls, principal, order);
+    if (!t) return false;
+    t->seek(Value(code), true);
+    return !t->eof() && same(text(*t, field), code);
+}
+
+// The table read from its first row for one whose field holds the code.
+bool scan_finds(const char* cls, const std::string& principal, const char* field, const std::string& code) {
+    Open t(cls, principal, nullptr);
+    if (!t) return false;
+    const rt::Symbol f(field);
+    for (t->go_top(); !t->eof(); t->skip(1))
+        if (same(rt::string_or_empty(t->get(f)), code)) return true;
+    return false;
+}
+
+Value label(const char* text) { return Value(rt::padc(text, 50)); }
+
+void status(const std::string& s) { tables::send_status(s, 4); }
+
+// ---- The pattern
+
+struct Texts {
+    const char* checking;
+    const char* caption;
+    const char* deleting;
+    const char* refusal;
+};
+
+constexpr Texts kCustomer{"Checking Customer :", "Customer", " Deleting Non Transaction Customer :",
+                          "Transactions are There , \r\nCan not Delete any Customer"};
+constexpr Texts kSupplier{"Checking Supplier :", "Supplier", " Deleting Non Transaction Supplier :",
+                          "Transactions are There , \r\nCan not Delete any Supplier"};
+constexpr Texts kAccount{"Checking Account :", "Account", " Deleting Non Transaction Account :",
+                         "Transactions are There , \r\nCan not Delete any Account"};
+constexpr Texts kGroup{"Checking Product :", "Group", " Deleting Non Transaction Group :",
+                       "Transactions are There , \r\nCan not Delete any Product"};
+constexpr Texts kMasterGroup{"Checking Master Group :", "Master Group", " Deleting Non Transaction Master Group :",
+                             "Transactions are There , \r\nCan not Delete any Master Group"};
+constexpr Texts kProduct{"Checking Product :", "Product", " Deleting Non Transaction Product :",
+                         "Transactions are There , \r\nCan not Delete any Product"};
+constexpr Texts kPrincipal{"", "Principle", " Deleting Non Transaction Principle :",
+                           "Transactions are There , \r\nCan not Delete any Principle"};
+constexpr Texts kPatient{"Checking Patient :", "Patient", " Deleting Non Transaction Patient :",
+                         "Transactions are There , \r\nCan not Delete any Patient"};
+constexpr Texts kDoctor{"Checking Doctor :", "Doctor", " Deleting Non Transaction Doctor :",
+                        "Transactions are There , \r\nCan not Delete any Doctor"};
+
+// The codes of the ticked chosen rows, with element 3 of each.
+struct Pick {
+    std::string code;
+    std::string third;
+};
+std::vector<Pick> ticked(const rt::Array& chosen) {
+    std::vector<Pick> out;
+    for (const Value& v : chosen) {
+        if (!v.is_array()) continue;
+        const rt::Array row = v.array_value();
+        if (row.size() >= 2 && rt::is_true(row.get(2)))
+            out.push_back({rt::string_or_empty(row.get(1)), row.size() >= 3 ? rt::string_or_empty(row.get(3)) : ""});
+    }
+    return out;
+}
+
+// The free masters offered once more: display rows and selection rows.
+struct Candidates {
+    rt::Array display;
+    rt::Array selection;
+    void add(const std::string& code, const std::string& name) {
+        display.add(Value(code + "-" + name));
+        selection.add(Value(rt::Array{Value(code), Value(true), Value(name)}));
+    }
+    bool empty() const { return selection.size() == 0; }
+};
+
+// The candidates the user left ticked, in order: {code, name}.
+std::vector<Pick> confirmed(const Candidates& c) {
+    std::vector<Pick> out;
+    for (const Value& v : c.selection) {
+        const rt::Array row = v.array_value();
+        if (rt::is_true(row.get(2))) out.push_back({rt::string_or_empty(row.get(1)), rt::string_or_empty(row.get(3))});
+    }
+    return out;
+}
+
+// Steps 3 and 4 of the pattern: the refusal when nothing is free, else the
+// selection list. TRUE when the user confirmed with OK.
+bool offer(const Texts& k, Candidates& c, const Place& place) {
+    if (c.empty()) {
+        status("");
+        util::ui().info_box(GOMAINWINDOW, "Information", k.refusal);
+        return false;
+    }
+    return util::ui().select_rows_at(place.owner, c.display, c.selection, k.caption, place.origin, 12, 30);
+}
+
+// Step 5: the planned deletions written whole, then "Completed" (also when
+// the user unticked every row). A run that could not be written has said
+// why and is undone.
+bool finish(accounts::Rewrite& run, const std::string& done_text = "Completed") {
+    const bool written = run.apply(nullptr);
+    if (written) run.commit();
+    status("");
+    if (written) util::ui().info_box(GOMAINWINDOW, "Information", done_text);
+    return written;
+}
+
+// The whole pattern over one master table, with the kind's usage test
+// (TRUE when the master is used) on its code as stored.
+void run_pattern(const Texts& k, const char* cls, const char* order, const char* code_field, const char* name_field,
+                 const rt::Array& chosen, const Place& place, const std::function<bool(const std::string&)>& used,
+                 const std::function<bool(DBFSERVER&)>& eligible = {}) {
+    Open master(cls, "", order);
+    if (!master) {
+        status("");
+        util::ui().info_box(GOMAINWINDOW, "Information", k.refusal);
+        return;
+    }
+    Candidates c;
+    for (const Pick& p : ticked(chosen)) {
+        if (!master->seek(Value(p.code), false)) continue;
+        const std::string code = text(*master, code_field);
+        const std::string name = text(*master, name_field);
+        status(std::string(k.checking) + code + " Information Please Wait.. ");
+        tables::let_window_events_run();
+        if (eligible && !eligible(*master)) continue;
+        if (!used(code)) c.add(code, name);
+    }
+    if (offer(k, c, place)) {
+        accounts::Rewrite run;
+        for (const Pick& p : confirmed(c)) {
+            if (!master->seek(Value(p.code), false) || !same(text(*master, code_field), p.code)) continue;
+            status(std::string(k.deleting) + p.third + " Please Wait.. ");
+            run.remove(*master);
+        }
+        finish(run);
+    }
+    status("");
+}
+
+// ---- Customers
+
+struct Seek {
+    const char* cls;
+    const char* order;  // null: read in full for the field
+    const char* field;
+};
+
+// The tables whose keys begin with a customer's code, in the order sought.
+constexpr Seek kFirstCustomer[] = {
+    {"SIHDR", "SI_ST", nullptr},   {"CMHDR", "CM_ST", nullptr},     {"SI2HDR", "S2_ST", nullptr},
+    {"CRDRHDR", "CH_ST", nullptr}, {"TOHDR", "TO_ST", nullptr},     {"DISCMAS", "MD_CD", nullptr},
+    {"CURATES", "CU_RT", nullptr}, {"GRLEDGER", "GL_AC", nullptr},  {"RCDTL1", nullptr, "RD1CUCODE"},
+    {"ADJHDR", nullptr, "ADACCD"},
+};
+constexpr Seek kSecondCustomer[] = {
+    {"DISCMAS", "MD_CD", nullptr}, {"PKHDR", "PH_ST", nullptr},   {"CMHDR", "CM_ST", nullptr},
+    {"CRDRHDR", "CH_ST", nullptr}, {"PORDER", "PO_CU", nullptr},
+};
+// Company-wide among them (opened once, whatever the principal).
+bool company_wide(const char* cls) {
+    return std::string(cls) == "GRLEDGER" || std::string(cls) == "RCDTL1";
+}
+
+// One usage pass over one principal's tables: the customers of `free`
+// that a table refers to are taken out of it. The receipts and adjustments
+// have no tag on the customer: their codes are read once into a set
+// instead of a tag being added to an index other stations have open.
+void customer_pass(Edition ed, const std::string& principal, std::vector<std::string>& free) {
+    const Seek* begin = ed == Edition::First ? std::begin(kFirstCustomer) : std::begin(kSecondCustomer);
+    const Seek* end = ed == Edition::First ? std::end(kFirstCustomer) : std::end(kSecondCustomer);
+    std::vector<std::unique_ptr<Open>> tables;
+    std::vector<std::set<std::string>> read;
+    for (const Seek* s = begin; s != end; ++s) {
+        const std::string owner = ed == Edition::First && !company_wide(s->cls) ? principal : std::string();
+        tables.push_back(std::make_unique<Open>(s->cls, owner, s->order));
+        std::set<std::string> codes;
+        if (s->field && *tables.back()) {
+            DBFSERVER& t = **tables.back();
+            const rt::Symbol f(s->field);
+            for (t.go_top(); !t.eof(); t.skip(1)) codes.insert(rt::rtrim(rt::string_or_empty(t.get(f))));
+        }
+        read.push_back(std::move(codes));
+    }
+    std::vector<std::string> still;
+    for (const std::string& code : free) {
+        if (ed == Edition::First)
+            status("Checking Customer :" + code + " of Principle Code: " + principal + " Information Please Wait.. ");
+        else
+            status("Checking Customer :" + code + " Please Wait.. ");
+        tables::let_window_events_run();
+        bool used = false;
+        for (size_t i = 0; i < tables.size() && !used; ++i) {
+            if (!*tables[i]) continue;
+            const Seek& s = begin[i];
+            used = s.field ? read[i].count(rt::rtrim(code)) > 0 : (*tables[i])->seek(Value(code), false);
+        }
+        if (!used) still.push_back(code);
+    }
+    free.swap(still);
+}
+
+void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
+    std::set<std::string> wanted;
+    for (const Pick& p : ticked(chosen)) wanted.insert(rt::alltrim(p.code));
+    const std::vector<std::string> principals =
+        ed == Edition::First ? principal_codes() : std::vector<std::string>{std::string()};
+    Open customers("CUSTOMER", "", "CU_CD");
+    Candidates c;
+    if (customers && !principals.empty()) {
+        // Every live customer of the company, in code order.
+        std::vector<std::string> free;
+        for (customers->go_top(); !customers->eof(); customers->skip(1)) free.push_back(text(*customers, "CUCODE"));
+        for (const std::string& p : principals) customer_pass(ed, p, free);
+        for (const std::string& code : free) {
+            if (!wanted.count(rt::alltrim(code)) || !customers->seek(Value(code), false)) continue;
+            c.add(code, text(*customers, "CUNAME"));
+        }
+    }
+    if (offer(kCustomer, c, place)) {
+        accounts::Rewrite run;
+        for (const Pick& p : confirmed(c)) {
+            if (!customers->seek(Value(p.code), false) || !same(text(*customers, "CUCODE"), p.code)) continue;
+            status(std::string(kCustomer.deleting) + p.third + " Please Wait.. ");
+            run.remove(*customers);
+        }
+        finish(run);
+    }
+    status("");
+}
+
+// ---- Groups and master groups
+
+bool group_used(Edition ed, DBFSERVER* products, const std::string& code) {
+    if (products && products->seek(Value(code), false)) return true;
+    status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
+    if (scan_finds("DISCMAS", "", "MDGPCODE", code)) return true;
+    status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
+    return ed == Edition::First ? scan_finds("DISCSUP", "", "MDGPCODE", code) : scan_finds("C_DISMST", "", "GPCD", code);
+}
+
+// ---- Products
+
+// Opening stock kept by the product: a row of the walk from a soft seek of
+// the code whose quantity is above zero.
+bool opening_stock(DBFSERVER& t, const char* code_field, const char* qty_field, const std::string& code) {
+    t.seek(Value(code), true);
+    for (; !t.eof() && same(rt::alltrim(text(t, code_field)), rt::alltrim(code)); t.skip(1))
+        if (t.get(rt::Symbol(qty_field)).number_value() > 0) return true;
+    return false;
+}
+
+bool note_line(DBFSERVER* t, const std::string& code) {
+    if (!t) return false;
+    t->seek(Value(code), false);
+    return !t->eof() && rt::alltrim(text(*t, "CDPDCODE")) == rt::alltrim(code);
+}
+
+constexpr std::pair<const char*, const char*> kSecondProductTables[] = {
+    {"C_CATDTL", "PDCD"}, {"SCHMAS", "SMPDCODE"}, {"C_PDDTL", "PDCD"},  {"PERDTL", "PDCD"},
+    {"C_SCHMST", "PDCD"}, {"C_SRTSTK", "PDCD"},   {"C_SVDTL1", "PDCD"}, {"C_SVDTL2", "PDCD"},
+    {"C_PKDTL", "PDCD"},  {"PACKING", "PKPDCODE"}, {"PORDER", "POPDCODE"}, {"C_FDDTL", "PDCD"},
+};
+
+void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
+    Open products("PRODUCT", "", "PD_CD");
+    Open batches("BATCH", "", "BH_PB");
+    const bool first = ed == Edition::First;
+    Open stock(first ? "STOCK" : "C_STOCK", "", "ST_PB");
+    Open issues(first ? "STKLOC" : "C_NCDTL", "", first ? "STK_PD" : "ST_PB");
+    Open notes(first ? "CRDRDTL" : nullptr, "", "CD_DT");
+    Open notes2(first ? "CR2DTL" : nullptr, "", "CD2_DT");
+    const bool locations = first && tables::sys_flag("MULTIGODOWN"_sym);
+    auto used = [&](const std::string& code) {
+        if (batches && opening_stock(*batches, "BHPDCODE", "BHOPQTY", code)) return true;
+        if (first) {
+            if (locations && issues && opening_stock(*issues, "LCPDCODE", "OPQTY", code)) return true;
+            if (note_line(notes.t.get(), code) || note_line(notes2.t.get(), code)) return true;
+            return stock && stock->seek(Value(code), false);
+        }
+        for (const auto& [cls, field] : kSecondProductTables)
+            if (scan_finds(cls, "", field, code)) return true;
+        return (stock && stock->seek(Value(code), false)) || (issues && issues->seek(Value(code), false));
+    };
+    Candidates c;
+    for (const Pick& p : ticked(chosen)) {
+        status(std::string(kProduct.checking) + p.code + " Information Please Wait.. ");
+        tables::let_window_events_run();
+        if (!used(p.code)) c.add(p.code, p.third);
+    }
+    if (offer(kProduct, c, place)) {
+        accounts::Rewrite run;
+        for (const Pick& p : confirmed(c)) {
+            status(std::string(kProduct.deleting) + p.third + " Please Wait.. ");
+            if (!products || !products->seek(Value(p.code), false) || !same(text(*products, "PDCODE"), p.code))
+                continue;
+            if (batches) {
+                batches->seek(Value(p.code), true);
+                for (; !batches->eof() && rt::alltrim(text(*batches, "BHPDCODE")) == rt::alltrim(p.code);
+                     batches->skip(1))
+                    run.remove(*batches);
+            }
+            run.remove(*products);
+        }
+        finish(run);
+    }
+    status("");
+}
+
+// ---- Principals
+
+void delete_principals(const rt::Array& chosen, const Place& place) {
+    if (!tables::sys_flag("MULTIPCOMP"_sym)) {
+        util::ui().info_box(GOMAINWINDOW, "Information", "No Principle is available , \r\nCan not Delete any Principle");
+        return;
+    }
+    Open principals("PCOMPANY", "", "PC_CD");
+    const std::string current = rt::alltrim(tables::kn_text("PCOMP"_sym, "1"));
+    Candidates c;
+    if (principals) {
+        for (const Pick& p : ticked(chosen)) {
+            if (!principals->seek(Value(p.code), false)) continue;
+            const std::string code = text(*principals, "PCCODE");
+            if (rt::alltrim(code) == current) continue;
+            const std::string prefix = rt::alltrim(code) == "1" ? std::string() : rt::alltrim(code);
+            const std::string stock = rt::settings().default_dir + "\\" + prefix + "STOCK.DBF";
+            bool free = true;
+            if (core::file_exists(stock)) {
+                Open lines("STOCK", rt::alltrim(code), nullptr);
+                free = !lines || rt::send(*lines, dbf::msg::RECCOUNT()).as_int() == 0;
+            }
+            if (free) {
+                const std::string name = text(*principals, "PCNAME");
+                c.display.add(Value(rt::Array{Value(code), Value(name)}));
+                c.selection.add(Value(rt::Array{Value(code), Value(true), Value(name)}));
+            }
+        }
+    }
+    if (!offer(kPrincipal, c, place)) {
+        status("");
+        return;
+    }
+    const std::vector<Pick> going = confirmed(c);
+    // The rows go first, through the journal; only then are the files of
+    // the principals gone moved aside, so a run cut short leaves no
+    // principal listed without its files.
+    accounts::Rewrite run;
+    for (const Pick& p : going) {
+        if (!principals->seek(Value(p.code), false)) continue;
+        status(std::string(kPrincipal.deleting) + p.third + " Please Wait.. ");
+        run.remove(*principals);
+    }
+    if (!run.apply(nullptr)) {
+        status("");
+        return;
+    }
+    run.commit();
+    rt::Ref<rt::Object> fs = rt::create("TBFILESYSTEM"_sym, {Value(rt::Array())});
+    auto* files = dynamic_cast<TBFILESYSTEM*>(fs.get());
+    const Value list = files ? files->FILELIST(Value("1"), Value(rt::Array())) : Value(rt::Array());
+    const std::string dir = rt::settings().default_dir;
+    std::string moved_to;
+    long moved = 0, left = 0;
+    for (const Pick& p : going) {
+        const std::string code = rt::alltrim(p.code);
+        std::string folder;
+        for (const Value& row : list.is_array() ? list.array_value() : rt::Array()) {
+            const std::string table = row.is_array() ? rt::alltrim(rt::string_or_name(row.array_value().get(1))) : "";
+            if (table.empty()) continue;
+            for (const char* ext : {".DBF", ".CDX", ".TMP", ".IMP"}) {
+                const std::string file = code + table + ext;
+                const std::string from = dir + "\\" + file;
+                if (!core::file_exists(from)) continue;
+                if (folder.empty()) {
+                    folder = principal_backup_folder(code);
+                    os::make_dir(folder);
+                }
+                if (core::rename_file(from, folder + "\\" + file))
+                    ++moved;
+                else
+                    ++left;
+            }
+        }
+        if (!folder.empty()) {
+            os::sync_folder(dir);
+            moved_to += (moved_to.empty() ? "" : ", ") + folder;
+        }
+    }
+    status("");
+    std::string done = "Completed";
+    if (moved)
+        done += "\r\n" + std::to_string(moved) + " file(s) of the deleted principal(s) moved to " + moved_to;
+    if (left) done += "\r\n" + std::to_string(left) + " file(s) in use could not be moved and stay in " + dir;
+    util::ui().info_box(GOMAINWINDOW, "Information", done);
+}
+
+// ---- Patients and doctors
+
+void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
+    const Texts& k = patients ? kPatient : kDoctor;
+    Open master(patients ? "C_PATMST" : "C_DOCTOR", "", patients ? "PT_CD" : "DT_CD");
+    const char* code_field = patients ? "PTCD" : "DTCD";
+    const char* name_field = patients ? "PTNAME" : "DTNAME";
+    Candidates c;
+    if (master) {
+        for (const Pick& p : ticked(chosen)) {
+            if (!master->seek(Value(p.code), false)) continue;
+            const std::string code = text(*master, code_field);
+            const std::string name = text(*master, name_field);
+            status(std::string(k.checking) + name + " Information Please Wait.. ");
+            tables::let_window_events_run();
+            const rt::Array uses = patients ? patient_uses(code) : doctor_uses(code);
+            if (uses.size() == 0) c.add(code, name);
+        }
+    }
+    if (offer(k, c, place)) {
+        accounts::Rewrite run;
+        for (const Pick& p : confirmed(c)) {
+            if (!master->seek(Value(p.code), false) || !same(text(*master, code_field), p.code)) continue;
+            status(std::string(k.deleting) + p.third + " Please Wait.. ");
+            run.remove(*master);
+        }
+        finish(run);
+    }
+    status("");
+}
+
+}  // namespace
+
+std::vector<std::string> principal_codes() {
+    if (!rt::is_function("GETPCOMPANYARRAY"_sym)) return {"1"};
+    std::vector<std::string> out;
+    const Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+    if (list.is_array())
+        for (const Value& row : list.array_value())
+            if (row.is_array()) out.push_back(rt::alltrim(rt::string_or_empty(row.array_value().get(1))));
+    return out;
+}
+
+std::string principal_backup_folder(const std::string& code) {
+    const std::string base = rt::settings().default_dir + "\\DELPRIN" + rt::alltrim(code);
+    std::string folder = base;
+    for (int n = 2; core::file_exists(folder); ++n) folder = base + "-" + std::to_string(n);
+    return folder;
+}
+
+rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<std::string>& principals) {
+    rt::Array out;
+    if (ed == Edition::Second) {
+        status("Checking Supplier :" + code + " Information Please Wait.. ");
+        const std::pair<const char*, const char*> seeks[] = {{"C_DISMST", "DS_CD"}, {"C_FDDTL", "FD_SUP"},
+                                                             {"C_PIHDR", "PH_SD"},  {"C_FHHDR", "FH_SUP"},
+                                                             {"C_PKHDR", "LH_DT"}};
+        const char* labels[] = {"DISCOUNT", "FDDTL", "Purchase", "FHHDR", "C_PKHDR"};
+        for (size_t i = 0; i < 5 && out.size() == 0; ++i)
+            if (seek_finds(seeks[i].first, "", seeks[i].second, code)) out.add(label(labels[i]));
+        if (out.size() == 0 && scan_finds("C_OPSTK", "", "SUPCD", code)) out.add(label("C_OPSTK"));
+        return out;
+    }
+    for (const std::string& p : principals) {
+        status("Checking Supplier :" + code + " Information " + (p == "1" ? std::string() : "In " + p) +
+               " Please Wait.. ");
+        if (seek_finds("DISCSUP", p, "MD_CD", code)) out.add(label("DISCOUNT MASTER"));
+        if (out.size() == 0 && scan_finds("PKHDR", p, "PHSTOCKIST", code)) out.add(label("PACKING SLIP/CHALLAN"));
+        if (out.size() == 0 && scan_finds("PIHDR", p, "PISPCD", code)) out.add(label("PURCHASE INVOICE"));
+        if (out.size() == 0 && scan_finds("TIHDR", p, "PISPCD", code)) out.add(label("TRANSFER IN"));
+        if (out.size() == 0 && soft_seek_meets("CHLNDTL", p, "LD_ST", "LDSPCODE", code))
+            out.add(label("PURCHASE CHALLAN"));
+        if (out.size() > 0) break;
+    }
+    return out;
+}
+
+rt::Array account_uses(const std::string& account) {
+    rt::Array out;
+    if (soft_seek_meets("CUSTOMER", "", "CU_CD", "CUCODE", account)) out.add(label("Customer"));
+    if (soft_seek_meets("SUPPLIER", "", "SU_CD", "SUCODE", account)) out.add(label("Supplier"));
+    if (soft_seek_meets("GRLEDGER", "", "GL_AC", "GLACISNO", account)) out.add(label("Accounts"));
+    if (soft_seek_meets("TFRMHDR", "", "TFR_AC", "TFRMACISNO", account)) out.add(label("Accounts"));
+    return out;
+}
+
+rt::Array master_group_uses(const std::string& code, bool groups_only) {
+    rt::Array out;
+    if (seek_finds("GROUP", "", "GP_GP", code)) out.add(label("GROUP MASTER"));
+    if (groups_only) return out;
+    if (scan_finds("MSR", "", "MRMGCODE", code)) {
+        out.add(label("MSR MASTER"));
+    } else {
+        Open shares("MS", "", nullptr);
+        if (shares)
+            for (shares->go_top(); !shares->eof(); shares->skip(1))
+                if (same(text(*shares, "MSMGCODE"), code)) {
+                    out.add(label("MS MASTER"));
+                    break;
+                }
+    }
+    return out;
+}
+
+rt::Array patient_uses(const std::string& code) {
+    status("Checking Patient Information Please Wait.. ");
+    struct Test {
+        const char* cls;
+        const char* order;
+        const char* field;
+        const char* label;
+    };
+    const Test tests[] = {
+        {"C_SIHDR", "SH_PD", nullptr, "Sales"},     {"C_SRHDR", "SR_PD", nullptr, "Sales Return"},
+        {"C_RCDTL", "RCD_PT", nullptr, "Receipt Dtl"}, {"PANMST", "PA_CD", nullptr, "PanMst"},
+        {"C_NCHDR", "SH_PD", nullptr, "NAC"},       {"C_PERHDR", "SH_PD", nullptr, "Performa"},
+        {"C_RCHDR", nullptr, "PTCD", "Receipt Header"}, {"C_PATREM", nullptr, "PTCD", "Remainder"},
+    };
+    rt::Array out;
+    for (const Test& t : tests)
+        if (t.order ? seek_finds(t.cls, "", t.order, code) : scan_finds(t.cls, "", t.field, code)) {
+            out.add(label(t.label));
+            break;
+        }
+    return out;
+}
+
+rt::Array doctor_uses(const std::string& code) {
+    status("Checking Doctor Information Please Wait.. ");
+    const std::pair<const char*, const char*> seeks[] = {
+        {"C_NCHDR", "SH_DD"}, {"C_PERHDR", "SH_DD"}, {"C_SIHDR", "SH_DD"}, {"C_SRHDR", "SR_DD"}};
+    const char* labels[] = {"NAC", "Performa", "Sales", "Sales Return"};
+    rt::Array out;
+    for (size_t i = 0; i < 4; ++i)
+        if (seek_finds(seeks[i].first, "", seeks[i].second, code)) {
+            out.add(label(labels[i]));
+            return out;
+        }
+    if (scan_finds("C_PATMST", "", "DTCD", code)) out.add(label("Patient"));
+    return out;
+}
+
+bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place& place) {
+    const bool first = ed == Edition::First;
+    switch (kind) {
+        case Kind::Customer:
+            delete_customers(ed, chosen, place);
+            return true;
+        case Kind::Supplier: {
+            const std::vector<std::string> principals = first ? principal_codes() : std::vector<std::string>{};
+            run_pattern(kSupplier, "SUPPLIER", "SU_CD", "SUCODE", "SUNAME", chosen, place, [&](const std::string& c) {
+                // No principal at the program's version: nothing can be
+                // shown free, so nothing is offered.
+                if (first && principals.empty()) return true;
+                return supplier_uses(ed, c, principals).size() > 0;
+            });
+            return true;
+        }
+        case Kind::Account: {
+            const int suppliers = tables::sys_int(first ? "SUPSCISNO"_sym : "SUP_SCH"_sym, 0);
+            const int customers = tables::sys_int(first ? "SCH_CUST"_sym : "CUST_SCH"_sym, 0);
+            run_pattern(
+                kAccount, "ACCOUNT", "AC_SR", "ACISNO", "ACNAME", chosen, place,
+                [](const std::string& c) { return account_uses(c).size() > 0; },
+                [&](DBFSERVER& t) {
+                    const long schedule = static_cast<long>(t.get("ACSCISNO"_sym).number_value());
+                    return t.get("ACOPBAL"_sym).number_value() == 0 && (schedule == suppliers || schedule == customers);
+                });
+            return true;
+        }
+        case Kind::Group: {
+            Open products("PRODUCT", "", "PD_GP");
+            run_pattern(kGroup, "GROUP", "GP_CD", "GPCODE", "GPNAME", chosen, place, [&](const std::string& c) {
+                return group_used(ed, products.t.get(), c);
+            });
+            return true;
+        }
+        case Kind::MasterGroup:
+            if (!first) return false;
+            run_pattern(kMasterGroup, "MSGROUP", "MG_CD", "MGCODE", "MGNAME", chosen, place,
+                        [](const std::string& c) { return master_group_uses(c).size() > 0; });
+            return true;
+        case Kind::Product:
+            delete_products(ed, chosen, place);
+            return true;
+        case Kind::Principal:
+            if (!first) return false;
+            delete_principals(chosen, place);
+            return true;
+        case Kind::Patient:
+        case Kind::Doctor:
+            if (first) return false;
+            delete_people(kind == Kind::Patient, chosen, place);
+            return true;
+    }
+    return false;
+}
+
+}  // namespace masters

@@ -1,0 +1,72 @@
+// The deletion of masters that nothing in the company's data refers to:
+// customers, suppliers, accounts, groups, master groups, products and
+// principals of the first edition; customers, suppliers, accounts, groups,
+// products, patients and doctors of the second.
+//
+// A run takes the chosen rows of the deletion window ({code, tick, name}
+// ...), tests each ticked master for use, offers the free ones once more
+// ticked in the selection list and deletes those left ticked. Only the
+// master's own row is deleted (for a product also its batches); a row that
+// refers to a master is never touched and no table is packed. The deletions
+// of one run are written through one journal (accounts/rewrite.h): a run
+// that fails or is killed part way is undone whole, so a product never
+// loses its batches without losing its row. A deleted principal's own table
+// files are moved into a folder of the company folder that the closing
+// message names, never erased.
+//
+// Usage lists hold one label per use found, centred in 50 characters; an
+// empty list means the master is free.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+namespace masters {
+
+enum class Edition { First, Second };
+
+// The kinds of master, by their code in the deletion window.
+enum class Kind : char {
+    Account = 'A',
+    Product = 'P',
+    MasterGroup = 'M',
+    Group = 'G',
+    Supplier = 'S',
+    Customer = 'C',
+    Principal = 'R',
+    Patient = 'T',
+    Doctor = 'D',
+};
+
+// Where the run shows its selection list: the owner window and the list's
+// top-left corner (a point; NIL lets the list place itself).
+struct Place {
+    rt::Value owner;
+    rt::Value origin;
+};
+
+// Runs the deletion of the kind over the chosen rows. FALSE when the kind
+// is not one of the edition's.
+bool delete_masters(Edition edition, Kind kind, const rt::Array& chosen, const Place& place);
+
+// The principals the first edition's checks visit: the codes of the
+// principal list (GETPCOMPANYARRAY); {"1"} while it is not part of the
+// program. Empty when the company keeps several principals and none is at
+// the program's version.
+std::vector<std::string> principal_codes();
+
+// The usage checks, each by the code as the master table stores it.
+rt::Array supplier_uses(Edition edition, const std::string& code, const std::vector<std::string>& principals);
+rt::Array account_uses(const std::string& account);
+// The second edition's reduced check looks at the product groups only.
+rt::Array master_group_uses(const std::string& code, bool groups_only = false);
+rt::Array patient_uses(const std::string& code);
+rt::Array doctor_uses(const std::string& code);
+
+// The folder a principal's files go to when it is deleted: "DELPRIN<code>"
+// in the company folder, or with "-2", "-3" ... when that one is taken.
+std::string principal_backup_folder(const std::string& code);
+
+}  // namespace masters

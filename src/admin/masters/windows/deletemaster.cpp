@@ -1,0 +1,407 @@
+#include "admin/masters/windows/deletemaster.h"
+
+#include <algorithm>
+
+#include "admin/masters/deletion.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "reports/kn/pickers.h"
+#include "tables/tablekit.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/lookups/grouplist.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace DELETEMASTERWIN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMTYPE",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {62, 8, 96, 90},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "Type"},
+    {101, "OCCPBMASTERLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Master List", {62, 28, 60, 14}, 0,
+     "Delete Master"},
+    {102, "OCCPBDELETE", "TBPUSHBUTTON", ControlKind::PushButton, "Delete", {32, 50, 50, 14}, 0, "Delete Master"},
+    {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {92, 50, 50, 14}, 0, "Cancel"},
+    {104, "ODCSC_TYPE", "TBFIXEDTEXT", ControlKind::Text, "Master Type", {6, 10, 54, 10}},
+};
+constexpr ui::WindowDecl kWindow{"DeleteMasterWin", {0, 0, 172, 74}, "Delete Masters", {"MS Shell Dlg", 8},
+                                 kControls};
+constexpr ui::WindowDecl kWindowC{"CDeleteMasterWin", {0, 0, 172, 74}, "Delete Masters", {"MS Shell Dlg", 8},
+                                  kControls};
+
+}  // namespace DELETEMASTERWIN_decl
+
+namespace deletemaster_cpp {
+
+struct KindRow {
+    const char* caption;
+    char code;
+};
+// The kinds in the drop-down, in the alphabetical order of their captions
+// that the sorted list shows.
+constexpr KindRow kFirst[] = {{"Account", 'A'}, {"Customer", 'C'},  {"Group", 'G'},   {"Master Group", 'M'},
+                              {"Principle", 'R'}, {"Product", 'P'}, {"Supplier", 'S'}};
+constexpr KindRow kSecond[] = {{"Account", 'A'}, {"Customer", 'C'}, {"Doctor", 'D'},  {"Group", 'G'},
+                               {"Patient", 'T'}, {"Product", 'P'},  {"Supplier", 'S'}};
+
+bool show_arg(rt::Args a) { return a.size() == 0 || a[0].is_nil() || rt::is_true(a[0]); }
+
+// The window's table of a kind, opened shared in the order given; null when
+// it could not be opened.
+rt::Ref<DBFSERVER> open_kind(const char* cls, const char* order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(cls), Value(order), true);
+    if (t && !t->used()) return {};
+    return t;
+}
+
+struct Closing {
+    rt::Ref<DBFSERVER>& t;
+    ~Closing() { tables::close_table(t); }
+};
+
+reports::kn::Shown picker(bool show, const char* caption, rt::Object& owner) {
+    reports::kn::Shown w;
+    w.show = show;
+    if (caption) w.caption = Value(caption);
+    w.origin = gui::make_point({155, 8});
+    w.rows = Value(10);
+    w.width = Value(40);
+    w.owner = Value(&owner);
+    return w;
+}
+
+// The list builders of one family: every record read in the table's order
+// into {code, tick, name}, sorted by name (the products' by the name in
+// capitals), shown by name.
+bool family(DBFSERVER& t, const char* code_field, const char* name_field, bool upper, rt::Array& display,
+            rt::Array& rows, const reports::kn::Shown& w, const char* caption) {
+    if (display.size() == 0 || rows.size() == 0) {
+        display = rt::Array();
+        rows = rt::Array();
+        std::vector<std::pair<std::string, std::string>> read;
+        for (t.go_top(); !t.eof(); t.skip(1)) {
+            std::string name = rt::string_or_empty(t.get(rt::Symbol(name_field)));
+            if (upper) name = rt::upper(name);
+            read.emplace_back(rt::string_or_empty(t.get(rt::Symbol(code_field))), name);
+        }
+        std::stable_sort(read.begin(), read.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+        for (const auto& [code, name] : read) {
+            rows.add(Value(rt::Array{Value(code), Value(false), Value(name)}));
+            display.add(Value(rt::Array{Value(name)}));
+        }
+    }
+    if (!w.show) return true;
+    return reports::kn::select(w, display, rows, caption, 10, 40);
+}
+
+}  // namespace deletemaster_cpp
+
+using namespace deletemaster_cpp;
+
+Value DELETEMASTERWIN::INIT(rt::Args a) {
+    const ui::WindowDecl& decl = second_edition() ? DELETEMASTERWIN_decl::kWindowC : DELETEMASTERWIN_decl::kWindow;
+    begin(decl, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* b : {"OCCPBMASTERLIST", "OCCPBDELETE", "OCCPBEXIT", "ODCSC_TYPE"})
+        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
+    finish(decl, a);
+    return Value();
+}
+
+Value DELETEMASTERWIN::POSTINIT(rt::Args a) {
+    const Value box = ui::control(*this, "ODCMTYPE"_sym);
+    const bool principals = tables::sys_flag("MULTIPCOMP"_sym);
+    auto fill = [&](const auto& rows) {
+        for (const KindRow& k : rows) {
+            if (k.code == 'R' && !principals) continue;
+            rt::send(box, "ADDITEM"_sym, {Value(k.caption), Value(), Value(std::string(1, k.code))});
+        }
+    };
+    if (second_edition()) fill(kSecond);
+    else fill(kFirst);
+    rt::assign(box, gui::msg::VALUE(), Value("A"));
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value DELETEMASTERWIN::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+bool DELETEMASTERWIN::PBMASTERLIST() {
+    rt::Ref<DELETEMASTERWIN> keep(this);
+    const std::string kind = rt::string_or_empty(rt::access(ui::control(*this, "ODCMTYPE"_sym), gui::msg::VALUE()));
+    const char* order = second_edition() ? "PGSCATD" : "PMGSCRA";
+    if (kind.size() != 1 || !std::strchr(order, kind[0])) return false;
+    switch (kind[0]) {
+        case 'A':
+            return ACCOUNTLIST({});
+        case 'P':
+            return PRODUCTLIST({});
+        case 'M':
+            return MASTERGROUPLIST({});
+        case 'G':
+            return GROUPLIST({});
+        case 'S':
+            return SUPPLIERLIST({});
+        case 'C':
+            return CUSTOMERLIST({});
+        case 'R':
+            return PRINCIPLELIST({});
+        case 'T':
+        case 'D':
+            return rt::is_true(rt::send(*this, kind[0] == 'T' ? "PATIENTLIST"_sym : "DOCTORLIST"_sym));
+        default:
+            return false;
+    }
+}
+
+bool DELETEMASTERWIN::PBDELETE() {
+    rt::Ref<DELETEMASTERWIN> keep(this);
+    if (!MACRNGARR.is_array() || MACRNGARR.array_value().size() == 0) {
+        util::ui().info_box(GOMAINWINDOW, "Error", "Please Select in The List");
+        return true;
+    }
+    if (!util::ui().yes_no_box(GOMAINWINDOW, "Alret Message",
+                               "You Have Run Delete Master Option\r\nPlease Take Proper BackUp\r\nbefore using this "
+                               "option\r\nAre You Sure To Continue"))
+        return true;
+    if (MACKIND.size() == 1) run_deletion(MACKIND[0]);
+    return true;
+}
+
+bool DELETEMASTERWIN::PBEXIT() {
+    rt::Ref<DELETEMASTERWIN> keep(this);
+    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    return false;
+}
+
+Value DELETEMASTERWIN::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYDOWN(e);
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_SHIFT) && alive())
+        PBEXIT();
+    return r;
+}
+
+bool DELETEMASTERWIN::keep_list(char kind, const std::function<bool(rt::Array&, rt::Array&)>& build) {
+    MACARR = Value(rt::Array());
+    MACRNGARR = Value(rt::Array());
+    MACKIND.clear();
+    rt::Array display, rows;
+    if (build(display, rows)) {
+        MACARR = Value(display);
+        MACRNGARR = Value(rows);
+        MACKIND = std::string(1, kind);
+    }
+    return true;
+}
+
+bool DELETEMASTERWIN::ACCOUNTLIST(rt::Args a) {
+    rt::Ref<DBFSERVER> t = open_kind("ACCOUNT", "AC_SR");
+    Closing c{t};
+    return keep_list('A', [&](rt::Array& d, rt::Array& r) {
+        return t && family(*t, "ACISNO", "ACNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Account List");
+    });
+}
+
+bool DELETEMASTERWIN::PRODUCTLIST(rt::Args a) {
+    rt::Ref<DBFSERVER> t = open_kind("PRODUCT", "PD_CD");
+    Closing c{t};
+    if (second_edition())
+        return keep_list('P', [&](rt::Array& d, rt::Array& r) {
+            return t && family(*t, "PDCODE", "PDNAME", true, d, r, picker(show_arg(a), nullptr, *this), "Product List");
+        });
+    return keep_list('P', [&](rt::Array& d, rt::Array& r) {
+        if (!t) return false;
+        reports::kn::ProductPick p;
+        p.order = 1;
+        p.window = picker(show_arg(a), nullptr, *this);
+        return reports::kn::GETPDLIST(Value(t), d, r, p);
+    });
+}
+
+bool DELETEMASTERWIN::MASTERGROUPLIST(rt::Args a) {
+    rt::Ref<DBFSERVER> t = open_kind("MSGROUP", "MG_CD");
+    Closing c{t};
+    return keep_list('M', [&](rt::Array& d, rt::Array& r) {
+        return t && ui::GETMGLIST({Value(t), Value(d), Value(r), Value("Group List"), Value(2), Value(show_arg(a)),
+                                   gui::make_point({155, 8}), Value(10), Value(40), Value(this)});
+    });
+}
+
+bool DELETEMASTERWIN::GROUPLIST(rt::Args a) {
+    rt::Ref<DBFSERVER> t = open_kind("GROUP", "GP_CD");
+    Closing c{t};
+    if (second_edition())
+        return keep_list('G', [&](rt::Array& d, rt::Array& r) {
+            return t && family(*t, "GPCODE", "GPNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Group List");
+        });
+    return keep_list('G', [&](rt::Array& d, rt::Array& r) {
+        return t && ui::GETMGLIST({Value(t), Value(d), Value(r), Value("Group List"), Value(1), Value(show_arg(a)),
+                                   gui::make_point({155, 8}), Value(10), Value(40), Value(this)});
+    });
+}
+
+bool DELETEMASTERWIN::SUPPLIERLIST(rt::Args a) {
+    rt::Ref<DBFSERVER> t = open_kind("SUPPLIER", "SU_CD");
+    Closing c{t};
+    if (second_edition())
+        return keep_list('S', [&](rt::Array& d, rt::Array& r) {
+            return t &&
+                   family(*t, "SUCODE", "SUNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Supplier List");
+        });
+    return keep_list('S', [&](rt::Array& d, rt::Array& r) {
+        return t && reports::kn::GETSCACSUP(0, "", Value(t), d, r, false,
+                                            picker(show_arg(a), "Supplier List", *this));
+    });
+}
+
+bool DELETEMASTERWIN::CUSTOMERLIST(rt::Args a) {
+    rt::Ref<DBFSERVER> t = open_kind("CUSTOMER", "CU_CD");
+    Closing c{t};
+    if (second_edition())
+        return keep_list('C', [&](rt::Array& d, rt::Array& r) {
+            return t &&
+                   family(*t, "CUCODE", "CUNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Customer List");
+        });
+    return keep_list('C', [&](rt::Array& d, rt::Array& r) {
+        return t && reports::kn::GETSCACCU(0, "", "", Value(t), d, r, picker(show_arg(a), "Customer List", *this));
+    });
+}
+
+bool DELETEMASTERWIN::PRINCIPLELIST(rt::Args a) {
+    rt::Ref<DBFSERVER> t = open_kind("PCOMPANY", "PC_CD");
+    Closing c{t};
+    return keep_list('R', [&](rt::Array& d, rt::Array& r) {
+        return t &&
+               family(*t, "PCCODE", "PCNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Principle List");
+    });
+}
+
+bool CDELETEMASTERWIN::PATIENTLIST(rt::Args a) {
+    rt::Ref<DBFSERVER> t = open_kind("C_PATMST", "PT_CD");
+    Closing c{t};
+    return keep_list('T', [&](rt::Array& d, rt::Array& r) {
+        return t && family(*t, "PTCD", "PTNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Patient List");
+    });
+}
+
+bool CDELETEMASTERWIN::DOCTORLIST(rt::Args a) {
+    rt::Ref<DBFSERVER> t = open_kind("C_DOCTOR", "DT_CD");
+    Closing c{t};
+    return keep_list('D', [&](rt::Array& d, rt::Array& r) {
+        return t && family(*t, "DTCD", "DTNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Doctor List");
+    });
+}
+
+bool DELETEMASTERWIN::run_deletion(char kind) {
+    rt::Ref<DELETEMASTERWIN> keep(this);
+    int width = 0;
+    if (rt::is_access(*this, gui::msg::SIZE())) width = gui::to_size(rt::access(*this, gui::msg::SIZE())).width;
+    masters::delete_masters(second_edition() ? masters::Edition::Second : masters::Edition::First,
+                            static_cast<masters::Kind>(kind),
+                            MACRNGARR.is_array() ? MACRNGARR.array_value() : rt::Array(),
+                            {Value(this), gui::make_point({width, 0})});
+    return true;
+}
+
+bool DELETEMASTERWIN::ACCOUNTDEL() { return run_deletion('A'); }
+bool DELETEMASTERWIN::PRODUCTDEL() { return run_deletion('P'); }
+bool DELETEMASTERWIN::MASTERGROUPDEL() { return run_deletion('M'); }
+bool DELETEMASTERWIN::GROUPDEL() { return run_deletion('G'); }
+bool DELETEMASTERWIN::SUPPLIERDEL() { return run_deletion('S'); }
+bool DELETEMASTERWIN::CUSTOMERDEL() { return run_deletion('C'); }
+bool DELETEMASTERWIN::PRINCIPLEDEL() { return run_deletion('R'); }
+bool CDELETEMASTERWIN::PATIENTDEL() { return run_deletion('T'); }
+bool CDELETEMASTERWIN::DOCTORDEL() { return run_deletion('D'); }
+
+Value DELETEMASTERWIN::CHECKSUPPLIERTABLES(rt::Args a) {
+    std::vector<std::string> principals;
+    if (a.size() > 1 && a[1].is_array())
+        for (const Value& row : a[1].array_value())
+            if (row.is_array()) principals.push_back(rt::alltrim(rt::string_or_empty(row.array_value().get(1))));
+    return Value(masters::supplier_uses(second_edition() ? masters::Edition::Second : masters::Edition::First,
+                                        rt::string_or_empty(a[0]), principals));
+}
+
+Value DELETEMASTERWIN::CHECKACCOUNTTABLES(rt::Args a) {
+    return Value(masters::account_uses(rt::string_or_empty(a[0])));
+}
+
+Value DELETEMASTERWIN::CHECKMASTERGROUPTABLES(rt::Args a) {
+    return Value(masters::master_group_uses(rt::string_or_empty(a[0]), second_edition()));
+}
+
+Value CDELETEMASTERWIN::CHECKPATIENTTABLES(rt::Args a) {
+    return Value(masters::patient_uses(rt::string_or_empty(a[0])));
+}
+
+Value CDELETEMASTERWIN::CHECKDOCTORTABLES(rt::Args a) {
+    return Value(masters::doctor_uses(rt::string_or_empty(a[0])));
+}
+
+const rt::Class& DELETEMASTERWIN::static_class() {
+    using W = DELETEMASTERWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("DELETEMASTERWIN", ui::TBDATAWINDOW::static_class(), DELETEMASTERWIN_decl::kWindow)
+            .ivar("MACARR", &W::MACARR)
+            .ivar("MACRNGARR", &W::MACRNGARR)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBMASTERLIST", &W::PBMASTERLIST)
+            .method("PBDELETE", &W::PBDELETE)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("ACCOUNTLIST", &W::ACCOUNTLIST)
+            .method("PRODUCTLIST", &W::PRODUCTLIST)
+            .method("MASTERGROUPLIST", &W::MASTERGROUPLIST)
+            .method("GROUPLIST", &W::GROUPLIST)
+            .method("SUPPLIERLIST", &W::SUPPLIERLIST)
+            .method("CUSTOMERLIST", &W::CUSTOMERLIST)
+            .method("PRINCIPLELIST", &W::PRINCIPLELIST)
+            .method("ACCOUNTDEL", &W::ACCOUNTDEL)
+            .method("PRODUCTDEL", &W::PRODUCTDEL)
+            .method("MASTERGROUPDEL", &W::MASTERGROUPDEL)
+            .method("GROUPDEL", &W::GROUPDEL)
+            .method("SUPPLIERDEL", &W::SUPPLIERDEL)
+            .method("CUSTOMERDEL", &W::CUSTOMERDEL)
+            .method("PRINCIPLEDEL", &W::PRINCIPLEDEL)
+            .method("CHECKSUPPLIERTABLES", &W::CHECKSUPPLIERTABLES)
+            .method("CHECKACCOUNTTABLES", &W::CHECKACCOUNTTABLES)
+            .method("CHECKMASTERGROUPTABLES", &W::CHECKMASTERGROUPTABLES)
+            .build();
+    return c;
+}
+
+const rt::Class& CDELETEMASTERWIN::static_class() {
+    using W = CDELETEMASTERWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("CDELETEMASTERWIN", DELETEMASTERWIN::static_class(), DELETEMASTERWIN_decl::kWindowC)
+            .method("PATIENTLIST", &W::PATIENTLIST)
+            .method("DOCTORLIST", &W::DOCTORLIST)
+            .method("PATIENTDEL", &W::PATIENTDEL)
+            .method("DOCTORDEL", &W::DOCTORDEL)
+            .method("CHECKPATIENTTABLES", &W::CHECKPATIENTTABLES)
+            .method("CHECKDOCTORTABLES", &W::CHECKDOCTORTABLES)
+            .build();
+    return c;
+}
