@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/filesystem.h"
+#include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -133,8 +134,8 @@ constexpr Texts kSupplier{"Checking Supplier :", "Supplier", " Deleting Non Tran
                           "Transactions are There , \r\nCan not Delete any Supplier"};
 constexpr Texts kAccount{"Checking Account :", "Account", " Deleting Non Transaction Account :",
                          "Transactions are There , \r\nCan not Delete any Account"};
-constexpr Texts kGroup{"Checking Product :", "Group", " Deleting Non Transaction Group :",
-                       "Transactions are There , \r\nCan not Delete any Product"};
+constexpr Texts kGroup{"Checking Product :", "Group",
+                       " Deleting Non Transaction Group :", "Transactions are There , \r\nCan not Delete any Product"};
 constexpr Texts kMasterGroup{"Checking Master Group :", "Master Group", " Deleting Non Transaction Master Group :",
                              "Transactions are There , \r\nCan not Delete any Master Group"};
 constexpr Texts kProduct{"Checking Product :", "Product", " Deleting Non Transaction Product :",
@@ -143,8 +144,8 @@ constexpr Texts kPrincipal{"", "Principle", " Deleting Non Transaction Principle
                            "Transactions are There , \r\nCan not Delete any Principle"};
 constexpr Texts kPatient{"Checking Patient :", "Patient", " Deleting Non Transaction Patient :",
                          "Transactions are There , \r\nCan not Delete any Patient"};
-constexpr Texts kDoctor{"Checking Doctor :", "Doctor", " Deleting Non Transaction Doctor :",
-                        "Transactions are There , \r\nCan not Delete any Doctor"};
+constexpr Texts kDoctor{"Checking Doctor :", "Doctor",
+                        " Deleting Non Transaction Doctor :", "Transactions are There , \r\nCan not Delete any Doctor"};
 
 // The codes of the ticked chosen rows, with element 3 of each.
 struct Pick {
@@ -248,19 +249,17 @@ struct Seek {
 
 // The tables whose keys begin with a customer's code, in the order sought.
 constexpr Seek kFirstCustomer[] = {
-    {"SIHDR", "SI_ST", nullptr},   {"CMHDR", "CM_ST", nullptr},     {"SI2HDR", "S2_ST", nullptr},
-    {"CRDRHDR", "CH_ST", nullptr}, {"TOHDR", "TO_ST", nullptr},     {"DISCMAS", "MD_CD", nullptr},
-    {"CURATES", "CU_RT", nullptr}, {"GRLEDGER", "GL_AC", nullptr},  {"RCDTL1", nullptr, "RD1CUCODE"},
+    {"SIHDR", "SI_ST", nullptr},   {"CMHDR", "CM_ST", nullptr},    {"SI2HDR", "S2_ST", nullptr},
+    {"CRDRHDR", "CH_ST", nullptr}, {"TOHDR", "TO_ST", nullptr},    {"DISCMAS", "MD_CD", nullptr},
+    {"CURATES", "CU_RT", nullptr}, {"GRLEDGER", "GL_AC", nullptr}, {"RCDTL1", nullptr, "RD1CUCODE"},
     {"ADJHDR", nullptr, "ADACCD"},
 };
 constexpr Seek kSecondCustomer[] = {
-    {"DISCMAS", "MD_CD", nullptr}, {"PKHDR", "PH_ST", nullptr},   {"CMHDR", "CM_ST", nullptr},
+    {"DISCMAS", "MD_CD", nullptr}, {"PKHDR", "PH_ST", nullptr},  {"CMHDR", "CM_ST", nullptr},
     {"CRDRHDR", "CH_ST", nullptr}, {"PORDER", "PO_CU", nullptr},
 };
 // Company-wide among them (opened once, whatever the principal).
-bool company_wide(const char* cls) {
-    return std::string(cls) == "GRLEDGER" || std::string(cls) == "RCDTL1";
-}
+bool company_wide(const char* cls) { return std::string(cls) == "GRLEDGER" || std::string(cls) == "RCDTL1"; }
 
 // One usage pass over one principal's tables: the customers of `free`
 // that a table refers to are taken out of it. The receipts and adjustments
@@ -336,7 +335,8 @@ bool group_used(Edition ed, DBFSERVER* products, const std::string& code) {
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
     if (scan_finds("DISCMAS", "", "MDGPCODE", code)) return true;
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
-    return ed == Edition::First ? scan_finds("DISCSUP", "", "MDGPCODE", code) : scan_finds("C_DISMST", "", "GPCD", code);
+    return ed == Edition::First ? scan_finds("DISCSUP", "", "MDGPCODE", code)
+                                : scan_finds("C_DISMST", "", "GPCD", code);
 }
 
 // ---- Products
@@ -357,8 +357,8 @@ bool note_line(DBFSERVER* t, const std::string& code) {
 }
 
 constexpr std::pair<const char*, const char*> kSecondProductTables[] = {
-    {"C_CATDTL", "PDCD"}, {"SCHMAS", "SMPDCODE"}, {"C_PDDTL", "PDCD"},  {"PERDTL", "PDCD"},
-    {"C_SCHMST", "PDCD"}, {"C_SRTSTK", "PDCD"},   {"C_SVDTL1", "PDCD"}, {"C_SVDTL2", "PDCD"},
+    {"C_CATDTL", "PDCD"}, {"SCHMAS", "SMPDCODE"},  {"C_PDDTL", "PDCD"},    {"PERDTL", "PDCD"},
+    {"C_SCHMST", "PDCD"}, {"C_SRTSTK", "PDCD"},    {"C_SVDTL1", "PDCD"},   {"C_SVDTL2", "PDCD"},
     {"C_PKDTL", "PDCD"},  {"PACKING", "PKPDCODE"}, {"PORDER", "POPDCODE"}, {"C_FDDTL", "PDCD"},
 };
 
@@ -411,7 +411,8 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
 
 void delete_principals(const rt::Array& chosen, const Place& place) {
     if (!tables::sys_flag("MULTIPCOMP"_sym)) {
-        util::ui().info_box(GOMAINWINDOW, "Information", "No Principle is available , \r\nCan not Delete any Principle");
+        util::ui().info_box(GOMAINWINDOW, "Information",
+                            "No Principle is available , \r\nCan not Delete any Principle");
         return;
     }
     Open principals("PCOMPANY", "", "PC_CD");
@@ -488,8 +489,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
     }
     status("");
     std::string done = "Completed";
-    if (moved)
-        done += "\r\n" + std::to_string(moved) + " file(s) of the deleted principal(s) moved to " + moved_to;
+    if (moved) done += "\r\n" + std::to_string(moved) + " file(s) of the deleted principal(s) moved to " + moved_to;
     if (left) done += "\r\n" + std::to_string(left) + " file(s) in use could not be moved and stay in " + dir;
     util::ui().info_box(GOMAINWINDOW, "Information", done);
 }
@@ -548,8 +548,10 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
     rt::Array out;
     if (ed == Edition::Second) {
         status("Checking Supplier :" + code + " Information Please Wait.. ");
-        const std::pair<const char*, const char*> seeks[] = {{"C_DISMST", "DS_CD"}, {"C_FDDTL", "FD_SUP"},
-                                                             {"C_PIHDR", "PH_SD"},  {"C_FHHDR", "FH_SUP"},
+        const std::pair<const char*, const char*> seeks[] = {{"C_DISMST", "DS_CD"},
+                                                             {"C_FDDTL", "FD_SUP"},
+                                                             {"C_PIHDR", "PH_SD"},
+                                                             {"C_FHHDR", "FH_SUP"},
                                                              {"C_PKHDR", "LH_DT"}};
         const char* labels[] = {"DISCOUNT", "FDDTL", "Purchase", "FHHDR", "C_PKHDR"};
         for (size_t i = 0; i < 5 && out.size() == 0; ++i)
@@ -607,9 +609,9 @@ rt::Array patient_uses(const std::string& code) {
         const char* label;
     };
     const Test tests[] = {
-        {"C_SIHDR", "SH_PD", nullptr, "Sales"},     {"C_SRHDR", "SR_PD", nullptr, "Sales Return"},
-        {"C_RCDTL", "RCD_PT", nullptr, "Receipt Dtl"}, {"PANMST", "PA_CD", nullptr, "PanMst"},
-        {"C_NCHDR", "SH_PD", nullptr, "NAC"},       {"C_PERHDR", "SH_PD", nullptr, "Performa"},
+        {"C_SIHDR", "SH_PD", nullptr, "Sales"},         {"C_SRHDR", "SR_PD", nullptr, "Sales Return"},
+        {"C_RCDTL", "RCD_PT", nullptr, "Receipt Dtl"},  {"PANMST", "PA_CD", nullptr, "PanMst"},
+        {"C_NCHDR", "SH_PD", nullptr, "NAC"},           {"C_PERHDR", "SH_PD", nullptr, "Performa"},
         {"C_RCHDR", nullptr, "PTCD", "Receipt Header"}, {"C_PATREM", nullptr, "PTCD", "Remainder"},
     };
     rt::Array out;
@@ -638,6 +640,14 @@ rt::Array doctor_uses(const std::string& code) {
 
 bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place& place) {
     const bool first = ed == Edition::First;
+    const bool ours =
+        first ? kind != Kind::Patient && kind != Kind::Doctor : kind != Kind::Principal && kind != Kind::MasterGroup;
+    if (!ours) return false;
+    // No document is entered anywhere from the usage test to the deletion
+    // that follows it: the run holds the company's maintenance lock, and
+    // does not start while documents are open for entry.
+    core::MaintenanceLock lock("Delete Masters");
+    if (!lock.held_or_said()) return true;
     switch (kind) {
         case Kind::Customer:
             delete_customers(ed, chosen, place);
@@ -666,13 +676,11 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
         }
         case Kind::Group: {
             Open products("PRODUCT", "", "PD_GP");
-            run_pattern(kGroup, "GROUP", "GP_CD", "GPCODE", "GPNAME", chosen, place, [&](const std::string& c) {
-                return group_used(ed, products.t.get(), c);
-            });
+            run_pattern(kGroup, "GROUP", "GP_CD", "GPCODE", "GPNAME", chosen, place,
+                        [&](const std::string& c) { return group_used(ed, products.t.get(), c); });
             return true;
         }
         case Kind::MasterGroup:
-            if (!first) return false;
             run_pattern(kMasterGroup, "MSGROUP", "MG_CD", "MGCODE", "MGNAME", chosen, place,
                         [](const std::string& c) { return master_group_uses(c).size() > 0; });
             return true;
@@ -680,12 +688,10 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             delete_products(ed, chosen, place);
             return true;
         case Kind::Principal:
-            if (!first) return false;
             delete_principals(chosen, place);
             return true;
         case Kind::Patient:
         case Kind::Doctor:
-            if (first) return false;
             delete_people(kind == Kind::Patient, chosen, place);
             return true;
     }

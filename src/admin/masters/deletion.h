@@ -47,8 +47,10 @@ struct Place {
     rt::Value origin;
 };
 
-// Runs the deletion of the kind over the chosen rows. FALSE when the kind
-// is not one of the edition's.
+// Runs the deletion of the kind over the chosen rows, holding the company's
+// maintenance lock from the first usage test to the last deletion (refused
+// with a warning while documents are open for entry anywhere). FALSE when
+// the kind is not one of the edition's.
 bool delete_masters(Edition edition, Kind kind, const rt::Array& chosen, const Place& place);
 
 // The principals the first edition's checks visit: the codes of the

@@ -10,12 +10,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <set>
 #include <fstream>
+#include <set>
 
 #include "accounts/register.h"
-#include "admin/register.h"
 #include "accounts/rewrite.h"
+#include "admin/register.h"
+#include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "platform/os/files.h"
 #include "platform/runtime/functions.h"
@@ -31,12 +32,13 @@ using masters::Kind;
 // rows, then "*" and the rows marked deleted, each trimmed.
 std::string by_dbfread(const std::string& path, const char* field) {
     if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0) return "no dbfread";
-    const std::string cmd = "/usr/bin/python3 -c 'import sys, dbfread\n"
-                            "t = dbfread.DBF(sys.argv[1], load=True, char_decode_errors=\"replace\")\n"
-                            "live = [str(r[sys.argv[2]]).strip() for r in t.records]\n"
-                            "gone = [str(r[sys.argv[2]]).strip() for r in t.deleted]\n"
-                            "print(\"|\".join(live) + \" * \" + \"|\".join(gone))' '" +
-                            path + "' " + field;
+    const std::string cmd =
+        "/usr/bin/python3 -c 'import sys, dbfread\n"
+        "t = dbfread.DBF(sys.argv[1], load=True, char_decode_errors=\"replace\")\n"
+        "live = [str(r[sys.argv[2]]).strip() for r in t.records]\n"
+        "gone = [str(r[sys.argv[2]]).strip() for r in t.deleted]\n"
+        "print(\"|\".join(live) + \" * \" + \"|\".join(gone))' '" +
+        path + "' " + field;
     std::string out;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return "no python";
@@ -71,10 +73,9 @@ protected:
             offered.clear();
             for (size_t i = 1; i <= choices.size(); ++i) {
                 const Value c = choices.get(i);
-                const std::string line =
-                    c.is_array() ? rt::string_or_empty(c.array_value().get(1)) + "|" +
-                                       rt::string_or_empty(c.array_value().get(2))
-                                 : rt::string_or_empty(c);
+                const std::string line = c.is_array() ? rt::string_or_empty(c.array_value().get(1)) + "|" +
+                                                            rt::string_or_empty(c.array_value().get(2))
+                                                      : rt::string_or_empty(c);
                 offered.push_back(line);
                 if (untick.count(line)) rows.get(i).array_value().at(2) = Value(false);
             }
@@ -113,7 +114,8 @@ protected:
         set_sys("MULTIPCOMP"_sym, Value(true));
         set_kn("PCOMP"_sym, Value("1"));
         rt::register_function("GETPCOMPANYARRAY", [](rt::Args) {
-            return Value(rt::Array{Value(rt::Array{Value("1"), Value("")}), Value(rt::Array{Value("2"), Value("SEC")})});
+            return Value(
+                rt::Array{Value(rt::Array{Value("1"), Value("")}), Value(rt::Array{Value("2"), Value("SEC")})});
         });
         rows("CUSTOMER", {{{"CUCODE", Value("C1")}, {"CUNAME", Value("MEHTA MEDICALS")}},
                           {{"CUCODE", Value("C 2")}, {"CUNAME", Value("SHAH & SONS")}},
@@ -135,8 +137,8 @@ TEST_F(FirstEdition, CustomersUsedInAnyPrincipalStayAndTheFreeOnesChosenGo) {
     rows("RCDTL1", {{{"RD1CUCODE", Value("C4")}}});
     rows("DISCMAS", {{{"MDCUCODE", Value("C5")}}}, "2");
     const auto tags_before = testkit::tags_of(file("RCDTL1.DBF"));
-    ASSERT_TRUE(run(Edition::First, Kind::Customer,
-                    chosen({{"C1", ""}, {"C 2", ""}, {"C4", ""}, {"C5", ""}, {"C6", ""}})));
+    ASSERT_TRUE(
+        run(Edition::First, Kind::Customer, chosen({{"C1", ""}, {"C 2", ""}, {"C4", ""}, {"C5", ""}, {"C6", ""}})));
     EXPECT_EQ(offered, (std::vector<std::string>{"C 2    -" + rt::padr("SHAH & SONS", 40),
                                                  "C6     -" + rt::padr("NEW LIFE CHEMISTS", 40)}))
         << "the display rows, code and name as stored";
@@ -201,7 +203,8 @@ TEST_F(FirstEdition, SuppliersUsedByAnyDocumentOfAnyPrincipalStay) {
     status_log().clear();
     masters::supplier_uses(Edition::First, "S 2    ", {"1", "2"});
     EXPECT_EQ(status_log(), (std::vector<std::string>{"4:Checking Supplier :S 2     Information  Please Wait.. "}));
-    run(Edition::First, Kind::Supplier, chosen({{"S1", ""}, {"S 2", ""}, {"S3", ""}, {"S4", ""}, {"S5", ""}, {"S6", ""}}));
+    run(Edition::First, Kind::Supplier,
+        chosen({{"S1", ""}, {"S 2", ""}, {"S3", ""}, {"S4", ""}, {"S5", ""}, {"S6", ""}}));
     EXPECT_EQ(offered, (std::vector<std::string>{"S6     -" + rt::padr("MANKIND DEPOT", 40)}));
     EXPECT_EQ(by_dbfread(file("SUPPLIER.DBF"), "SUCODE"), "S1|S 2|S3|S4|S5 * S6");
 }
@@ -213,14 +216,17 @@ TEST_F(FirstEdition, AccountsAreOfferedOnlyWhenFreePartyAccountsWithoutOpeningBa
     set_sys("SCH_CUST"_sym, Value(20));
     set_sys("SUPSCISNO"_sym, Value(30));
     rows("ACCOUNT", {{{"ACISNO", Value("A1")}, {"ACNAME", Value("FREE DEBTOR")}, {"ACSCISNO", Value(20)}},
-                     {{"ACISNO", Value("A2")}, {"ACNAME", Value("OPENING DEBTOR")}, {"ACSCISNO", Value(20)},
+                     {{"ACISNO", Value("A2")},
+                      {"ACNAME", Value("OPENING DEBTOR")},
+                      {"ACSCISNO", Value(20)},
                       {"ACOPBAL", Value(150.5)}},
                      {{"ACISNO", Value("A3")}, {"ACNAME", Value("RENT")}, {"ACSCISNO", Value(40)}},
                      {{"ACISNO", Value("A4")}, {"ACNAME", Value("POSTED CREDITOR")}, {"ACSCISNO", Value(30)}},
                      {{"ACISNO", Value("C6")}, {"ACNAME", Value("NEW LIFE CHEMISTS")}, {"ACSCISNO", Value(20)}},
                      {{"ACISNO", Value("A 6")}, {"ACNAME", Value("FREE CREDITOR")}, {"ACSCISNO", Value(30)}}});
     rows("GRLEDGER", {{{"GLACISNO", Value("A4")}}});
-    run(Edition::First, Kind::Account, chosen({{"A1", ""}, {"A2", ""}, {"A3", ""}, {"A4", ""}, {"C6", ""}, {"A 6", ""}}));
+    run(Edition::First, Kind::Account,
+        chosen({{"A1", ""}, {"A2", ""}, {"A3", ""}, {"A4", ""}, {"C6", ""}, {"A 6", ""}}));
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[0].substr(0, 3), "A1 ");
     EXPECT_EQ(offered[1].substr(0, 4), "A 6 ");
@@ -334,6 +340,69 @@ TEST_F(FirstEdition, AProductDeletionKilledHalfWayIsUndoneWhole) {
     EXPECT_EQ(by_dbfread(file("PRODUCT.DBF"), "PDCODE"), "P1|P 2 * ");
 }
 
+// Another station of the company: a child process that takes a document
+// hold (as an entry form open on it does), answers whether it got it, and
+// keeps it until told to let go.
+class Station {
+public:
+    Station() {
+        if (::pipe(up_) != 0 || ::pipe(down_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            core::DocumentHold hold;
+            const char c = hold.take() ? 'y' : 'n';
+            if (::write(up_[1], &c, 1) != 1) ::_exit(2);
+            char wait = 0;
+            ::_exit(::read(down_[0], &wait, 1) == 1 ? 0 : 3);
+        }
+        char c = 0;
+        took_ = ::read(up_[0], &c, 1) == 1 && c == 'y';
+    }
+    ~Station() { leave(); }
+    bool took() const { return took_; }
+    void leave() {
+        if (pid_ <= 0) return;
+        if (::write(down_[1], "e", 1) != 1) ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        for (int fd : {up_[0], up_[1], down_[0], down_[1]}) ::close(fd);
+    }
+
+private:
+    int up_[2] = {-1, -1}, down_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool took_ = false;
+};
+
+// A station with a document open keeps the deletion from starting: nothing
+// is tested or deleted. While the deletion runs (its list on the screen,
+// between the usage test and the deletion) no station can open a document.
+TEST_F(FirstEdition, NoDocumentIsEnteredAnywhereWhileADeletionRuns) {
+    {
+        Station entering;
+        ASSERT_TRUE(entering.took());
+        run(Edition::First, Kind::Customer, chosen({{"C6", ""}}));
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().kind, "warning");
+        EXPECT_NE(ui.shown.back().text.find("Delete Masters"), std::string::npos) << ui.shown.back().text;
+        EXPECT_TRUE(offered.empty());
+        EXPECT_EQ(by_dbfread(file("CUSTOMER.DBF"), "CUCODE"), "C1|C 2||C4|C5|C6 * ");
+    }
+    bool other_took = true;
+    const auto answer = ui.on_select;
+    ui.on_select = [&](const rt::Array& choices, const rt::Array& rows) {
+        Station late;
+        other_took = late.took();
+        return answer(choices, rows);
+    };
+    run(Edition::First, Kind::Customer, chosen({{"C6", ""}}));
+    EXPECT_FALSE(other_took);
+    EXPECT_EQ(last_info(), "Information: Completed");
+    EXPECT_EQ(by_dbfread(file("CUSTOMER.DBF"), "CUCODE"), "C1|C 2||C4|C5 * C6");
+    Station after;
+    EXPECT_TRUE(after.took()) << "the lock goes with the run";
+}
+
 // ---- Second edition
 
 class SecondEdition : public Deletion {
@@ -353,8 +422,8 @@ TEST_F(SecondEdition, ProductsNamedByAnyDocumentStay) {
     rows("PORDER", {{{"POPDCODE", Value("P3")}}});
     rows("C_STOCK", {{{"PDCD", Value("P4")}, {"BHNO", Value("B1")}}});
     rows("BATCH", {{{"BHPDCODE", Value("P 2")}, {"BHNO", Value("B1")}}});
-    run(Edition::Second, Kind::Product, chosen({{"P1", "CROCIN 500"}, {"P 2", "DOLO 650"}, {"P3", "BENADRYL"},
-                                                {"P4", "VICKS"}, {"P5", "ENO"}}));
+    run(Edition::Second, Kind::Product,
+        chosen({{"P1", "CROCIN 500"}, {"P 2", "DOLO 650"}, {"P3", "BENADRYL"}, {"P4", "VICKS"}, {"P5", "ENO"}}));
     EXPECT_EQ(offered, (std::vector<std::string>{"P 2-DOLO 650", "P5-ENO"}));
     EXPECT_EQ(by_dbfread(file("PRODUCT.DBF"), "PDCODE"), "P1|P3|P4 * P 2|P5");
     EXPECT_EQ(by_dbfread(file("BATCH.DBF"), "BHPDCODE"), " * P 2");

@@ -35,16 +35,21 @@ constexpr ui::ControlDecl kControls[] = {
      {62, 8, 96, 90},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
      "Type"},
-    {101, "OCCPBMASTERLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Master List", {62, 28, 60, 14}, 0,
+    {101,
+     "OCCPBMASTERLIST",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Master List",
+     {62, 28, 60, 14},
+     0,
      "Delete Master"},
     {102, "OCCPBDELETE", "TBPUSHBUTTON", ControlKind::PushButton, "Delete", {32, 50, 50, 14}, 0, "Delete Master"},
     {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {92, 50, 50, 14}, 0, "Cancel"},
     {104, "ODCSC_TYPE", "TBFIXEDTEXT", ControlKind::Text, "Master Type", {6, 10, 54, 10}},
 };
-constexpr ui::WindowDecl kWindow{"DeleteMasterWin", {0, 0, 172, 74}, "Delete Masters", {"MS Shell Dlg", 8},
-                                 kControls};
-constexpr ui::WindowDecl kWindowC{"CDeleteMasterWin", {0, 0, 172, 74}, "Delete Masters", {"MS Shell Dlg", 8},
-                                  kControls};
+constexpr ui::WindowDecl kWindow{"DeleteMasterWin", {0, 0, 172, 74}, "Delete Masters", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindowC{
+    "CDeleteMasterWin", {0, 0, 172, 74}, "Delete Masters", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace DELETEMASTERWIN_decl
 
@@ -56,8 +61,8 @@ struct KindRow {
 };
 // The kinds in the drop-down, in the alphabetical order of their captions
 // that the sorted list shows.
-constexpr KindRow kFirst[] = {{"Account", 'A'}, {"Customer", 'C'},  {"Group", 'G'},   {"Master Group", 'M'},
-                              {"Principle", 'R'}, {"Product", 'P'}, {"Supplier", 'S'}};
+constexpr KindRow kFirst[] = {{"Account", 'A'},   {"Customer", 'C'}, {"Group", 'G'},   {"Master Group", 'M'},
+                              {"Principle", 'R'}, {"Product", 'P'},  {"Supplier", 'S'}};
 constexpr KindRow kSecond[] = {{"Account", 'A'}, {"Customer", 'C'}, {"Doctor", 'D'},  {"Group", 'G'},
                                {"Patient", 'T'}, {"Product", 'P'},  {"Supplier", 'S'}};
 
@@ -108,7 +113,7 @@ bool family(DBFSERVER& t, const char* code_field, const char* name_field, bool u
         }
     }
     if (!w.show) return true;
-    return reports::kn::select(w, display, rows, caption, 10, 40);
+    return util::ui().select_rows_at(w.owner, display, rows, caption, w.origin, 10, 40);
 }
 
 }  // namespace deletemaster_cpp
@@ -134,8 +139,10 @@ Value DELETEMASTERWIN::POSTINIT(rt::Args a) {
             rt::send(box, "ADDITEM"_sym, {Value(k.caption), Value(), Value(std::string(1, k.code))});
         }
     };
-    if (second_edition()) fill(kSecond);
-    else fill(kFirst);
+    if (second_edition())
+        fill(kSecond);
+    else
+        fill(kFirst);
     rt::assign(box, gui::msg::VALUE(), Value("A"));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -270,8 +277,7 @@ bool DELETEMASTERWIN::SUPPLIERLIST(rt::Args a) {
                    family(*t, "SUCODE", "SUNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Supplier List");
         });
     return keep_list('S', [&](rt::Array& d, rt::Array& r) {
-        return t && reports::kn::GETSCACSUP(0, "", Value(t), d, r, false,
-                                            picker(show_arg(a), "Supplier List", *this));
+        return t && reports::kn::GETSCACSUP(0, "", Value(t), d, r, false, picker(show_arg(a), "Supplier List", *this));
     });
 }
 
@@ -292,8 +298,7 @@ bool DELETEMASTERWIN::PRINCIPLELIST(rt::Args a) {
     rt::Ref<DBFSERVER> t = open_kind("PCOMPANY", "PC_CD");
     Closing c{t};
     return keep_list('R', [&](rt::Array& d, rt::Array& r) {
-        return t &&
-               family(*t, "PCCODE", "PCNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Principle List");
+        return t && family(*t, "PCCODE", "PCNAME", false, d, r, picker(show_arg(a), nullptr, *this), "Principle List");
     });
 }
 
@@ -317,10 +322,9 @@ bool DELETEMASTERWIN::run_deletion(char kind) {
     rt::Ref<DELETEMASTERWIN> keep(this);
     int width = 0;
     if (rt::is_access(*this, gui::msg::SIZE())) width = gui::to_size(rt::access(*this, gui::msg::SIZE())).width;
-    masters::delete_masters(second_edition() ? masters::Edition::Second : masters::Edition::First,
-                            static_cast<masters::Kind>(kind),
-                            MACRNGARR.is_array() ? MACRNGARR.array_value() : rt::Array(),
-                            {Value(this), gui::make_point({width, 0})});
+    masters::delete_masters(
+        second_edition() ? masters::Edition::Second : masters::Edition::First, static_cast<masters::Kind>(kind),
+        MACRNGARR.is_array() ? MACRNGARR.array_value() : rt::Array(), {Value(this), gui::make_point({width, 0})});
     return true;
 }
 
@@ -355,9 +359,7 @@ Value CDELETEMASTERWIN::CHECKPATIENTTABLES(rt::Args a) {
     return Value(masters::patient_uses(rt::string_or_empty(a[0])));
 }
 
-Value CDELETEMASTERWIN::CHECKDOCTORTABLES(rt::Args a) {
-    return Value(masters::doctor_uses(rt::string_or_empty(a[0])));
-}
+Value CDELETEMASTERWIN::CHECKDOCTORTABLES(rt::Args a) { return Value(masters::doctor_uses(rt::string_or_empty(a[0]))); }
 
 const rt::Class& DELETEMASTERWIN::static_class() {
     using W = DELETEMASTERWIN;
