@@ -37,6 +37,7 @@
 #include "trade/taxsystem.h"
 #include "trade/taxtypeupdate.h"
 #include "trade/validation/balances.h"
+#include "trade/validation/batchchecks.h"
 #include "trade/vatforms.h"
 #include "trade/vatinvoices.h"
 #include "trade/vatwork.h"
@@ -243,6 +244,7 @@ void register_classes() {
         register_functions();
         stocktransfer::register_functions();
         register_balance_functions();
+        register_batch_check_functions();
         productinfo::register_revalidation_functions();
         tables::set_purchase_line(&PCALCAMT);
         declared_classes::register_trade();

@@ -1,0 +1,279 @@
+#include "trade/validation/batchchecks.h"
+
+#include <cmath>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.h"
+#include "tables/existingtable.h"
+#include "tables/kn-masters/batchrates.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace batchchecks_cpp {
+
+using tables::num;
+
+std::string text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); }
+
+long last_record(DBFSERVER& t) { return static_cast<long>(num(rt::access(Value(&t), dbf::msg::LASTREC()))); }
+
+// A lot number is missing when it is 0 or blank.
+bool no_lot(const Value& v) { return v.is_number() ? v.number_value() == 0 : rt::alltrim(rt::string_or_empty(v)).empty(); }
+
+int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+
+bool in_year(const Value& day) {
+    const int32_t d = date_of(day);
+    const int32_t start = date_of(core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    const int32_t end = date_of(core::setting(GOGLOBALCONST, "ENDFY"_sym));
+    return d >= start && d <= end;
+}
+
+// The tables a routine opens, closed again however it ends.
+struct Opened {
+    std::vector<rt::Ref<DBFSERVER>> tables;
+    std::string missing;
+    DBFSERVER* open(rt::Symbol cls, const char* order) {
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, missing);
+        tables.push_back(t);
+        return t.get();
+    }
+    ~Opened() {
+        for (auto& t : tables) tables::close_table(t);
+    }
+};
+
+// The start of a run: the lock and the log, or the refusal said.
+bool refused(const core::MaintenanceLock& lock, const core::UndoLog& log, const std::string& what) {
+    if (!lock.held_or_said()) return true;
+    if (log.ok()) return false;
+    core::ui().error_box(GOMAINWINDOW, what + " not done: the company folder takes no change log.");
+    return true;
+}
+
+void failed(const std::string& what, const std::string& why, const std::string& kept) {
+    core::ui().error_box(GOMAINWINDOW, what + " not done: " + why + ". " + kept);
+}
+
+// Merges the duplicates of one table in its current order; the count. With
+// a date field (the date of the order by date) records of one batch on
+// different dates are not duplicates.
+int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const char* date_field) {
+    int merged = 0;
+    auto key_of = [&] {
+        std::string k = text(t, "BHPDCODE"_sym) + text(t, "BHNO"_sym);
+        if (date_field) k += std::to_string(date_of(t.get(rt::Symbol(date_field))));
+        return k;
+    };
+    t.go_top();
+    while (!t.eof()) {
+        const long keeper = t.recno();
+        const std::string key = key_of();
+        double opening = 0, opening_free = 0;
+        int here = 0;
+        t.skip(1);
+        while (!t.eof() && key_of() == key) {
+            if (!t.RECLOCK(Value())) {
+                t.skip(1);
+                continue;
+            }
+            opening += std::trunc(num(t.get("BHOPQTY"_sym)));
+            opening_free += num(t.get("BHOPFRQTY"_sym));
+            log.remove(t);
+            t.COMMITANDUNLOCK();
+            ++here;
+            rt::fault_step("duplicate batch");
+            t.skip(1);
+        }
+        if (here == 0) continue;
+        merged += here;
+        const long next = t.eof() ? 0 : t.recno();
+        t.go_to(keeper);
+        if (t.RECLOCK(Value())) {
+            log.put(t, "BHOPQTY"_sym, Value(num(t.get("BHOPQTY"_sym)) + opening));
+            log.put(t, "BHOPFRQTY"_sym, Value(num(t.get("BHOPFRQTY"_sym)) + opening_free));
+            t.COMMITANDUNLOCK();
+        }
+        if (next)
+            t.go_to(next);
+        else
+            t.go_to(last_record(t) + 1);
+    }
+    t.commit();
+    return merged;
+}
+
+}  // namespace batchchecks_cpp
+
+namespace trade {
+
+using namespace batchchecks_cpp;
+
+bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others,
+                       const Value& code, const Value& batch_no, const Value& box, const Value& expiry,
+                       const std::string&, const Value& mrp) {
+    const std::string product = rt::string_or_empty(code);
+    products.seek(code, false);
+    const Value key(tables::batch_key(product, batch_no));
+    if (batches.seek(key, false)) return false;
+    ItemRates r;
+    r.code = product;
+    r.line_mrp = mrp;
+    r.pfactor = box;
+    r.pprice = r.mrp = r.tprice = r.sprice = r.iprice = r.nprice = Value(0);
+    if (others.seek(key, false)) {
+        r.batch_no = batch_no;
+        GETRATES(&products, others, r);
+    } else {
+        GETRATES(&products, batches, r);
+    }
+    auto* master = dynamic_cast<BATCH*>(&batches);
+    if (!master) return false;
+    const long before = last_record(batches);
+    const bool found = !products.eof();
+    const std::vector<Value> a{code,
+                               Value(rt::alltrim(rt::string_or_empty(batch_no))),
+                               r.sprice,
+                               r.tprice,
+                               r.iprice,
+                               r.pprice,
+                               r.nprice,
+                               r.mrp,
+                               expiry,
+                               Value::empty_date(),
+                               Value(rt::string_or_empty(r.lti) == "I" || rt::is_true(r.lti)),
+                               Value(0),
+                               Value(0),
+                               box,
+                               Value::empty_date(),
+                               found ? products.get("PDSTXSEQNO"_sym) : Value(),
+                               found ? products.get("PDPTXSEQNO"_sym) : Value(),
+                               Value(""),
+                               found ? products.get("PDGPCODE"_sym) : Value()};
+    master->ADDNEWBATCH(rt::Args(a.data(), a.size()));
+    if (last_record(batches) <= before) return false;
+    batches.go_to(last_record(batches));
+    log.appended(batches);
+    return true;
+}
+
+bool CHECKBHNO() {
+    const std::string what = "The batch check was";
+    core::MaintenanceLock lock("Batch Check");
+    core::UndoLog log;
+    if (refused(lock, log, what)) return false;
+    Opened o;
+    DBFSERVER* batches = o.open("BATCH"_sym, "BH_PB");
+    DBFSERVER* expired = batches ? o.open("EXBATCH"_sym, "BH_PB") : nullptr;
+    DBFSERVER* products = expired ? o.open("PRODUCT"_sym, "PD_CD") : nullptr;
+    DBFSERVER* stock = products ? o.open("STOCK"_sym, "ST_NO") : nullptr;
+    if (!stock) {
+        failed(what, o.missing + " could not be opened", "Nothing was changed.");
+        return false;
+    }
+    try {
+        std::string shown;
+        for (stock->go_top(); !stock->eof();) {
+            const std::string sr = text(*stock, "STSR"_sym);
+            const std::string doc = sr + "-" + text(*stock, "STSERIES"_sym) + tables::six_digits(stock->get("STSEQNO"_sym));
+            if (doc != shown) tables::status_message("Check Stock " + (shown = doc), 4);
+            if (!in_year(stock->get("STDATE"_sym))) {
+                stock->skip(1);
+                continue;
+            }
+            const bool quantity = num(stock->get("STQTYIN"_sym)) > 0 || num(stock->get("STFREEQTY"_sym)) > 0 ||
+                                  num(stock->get("STREPLQTY"_sym)) > 0;
+            const Value code = stock->get("STPDCODE"_sym), no = stock->get("STBHNO"_sym);
+            if (quantity) {
+                const std::string document = sr + tables::six_digits(stock->get("STSEQNO"_sym));
+                CHECKBHNOOFCURREC(log, *products, *batches, *expired, code, no, stock->get("STBOXSIZE"_sym),
+                                  Value::empty_date(), document, stock->get("STMRP"_sym));
+                if (sr == "B")
+                    CHECKBHNOOFCURREC(log, *products, *expired, *batches, code, no, stock->get("STBOXSIZE"_sym),
+                                      Value::empty_date(), document, stock->get("STMRP"_sym));
+            } else if (num(stock->get("STQTYOUT"_sym)) == 0) {
+                // A line that holds no quantity at all.
+                if (stock->RECLOCK(Value())) {
+                    log.remove(*stock);
+                    stock->COMMITANDUNLOCK();
+                    rt::fault_step("empty stock line");
+                }
+                stock->skip(1);
+                continue;
+            }
+            if (no_lot(stock->get("STLOTNO"_sym)) &&
+                batches->seek(Value(tables::batch_key(rt::string_or_empty(code), no)), false) &&
+                !no_lot(batches->get("LOTNO"_sym)) && stock->RECLOCK(Value())) {
+                log.put(*stock, "STLOTNO"_sym, batches->get("LOTNO"_sym));
+                stock->COMMITANDUNLOCK();
+            }
+            stock->skip(1);
+        }
+        stock->commit();
+        std::string file;
+        rt::Ref<DBFSERVER> second = tables::open_as_it_stands("C_STOCK"_sym, "St_no", file);
+        if (second) {
+            for (second->go_top(); !second->eof(); second->skip(1)) {
+                if (num(second->get("TOTQTY1"_sym)) <= 0) continue;
+                CHECKBHNOOFCURREC(log, *products, *batches, *expired, second->get("PDCD"_sym), second->get("BHNO"_sym),
+                                  second->get("STBOXSIZE"_sym), Value::empty_date(),
+                                  text(*second, "STSR"_sym) + tables::six_digits(second->get("STSEQNO"_sym)),
+                                  second->get("STMRP"_sym));
+            }
+            tables::close_table(second);
+        }
+        for (DBFSERVER* t : {batches, expired, products}) t->commit();
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        tables::status_message("", 4);
+        failed(what, e.text(), "The stock lines and batches are as they were.");
+        return false;
+    }
+    tables::status_message("", 4);
+    return true;
+}
+
+bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
+    const std::string what = "The duplicate batches were";
+    core::MaintenanceLock lock("Duplicate Batch Check");
+    core::UndoLog log;
+    if (refused(lock, log, what)) return false;
+    Opened o;
+    DBFSERVER* batches = o.open("BATCH"_sym, "BH_PB");
+    DBFSERVER* expired = batches ? o.open("EXBATCH"_sym, "BH_PX") : nullptr;
+    if (!expired) {
+        failed(what, o.missing + " could not be opened", "Nothing was changed.");
+        return false;
+    }
+    try {
+        const int a = merge_duplicates(log, *batches, nullptr);
+        const int b =
+            merge_duplicates(log, *expired, tables::sys_int("STOCKBASIS"_sym, 2) == 1 ? "BHEXPIRY" : "BHSTOCKDT");
+        log.commit();
+        if (merged_batches) *merged_batches = a;
+        if (merged_expired) *merged_expired = b;
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        failed(what, e.text(), "The batches are as they were.");
+        return false;
+    }
+    return true;
+}
+
+void register_batch_check_functions() {
+    rt::register_function("CHECKBHNO", [](rt::Args) { return Value(CHECKBHNO()); });
+    rt::register_function("CHECKDUPLICATEBH", [](rt::Args) { return Value(CHECKDUPLICATEBH()); });
+}
+
+}  // namespace trade

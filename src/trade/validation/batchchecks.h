@@ -1,0 +1,47 @@
+// The batch repairs of the item balance validation: batches that stock
+// lines name but the batch masters lack are added (CHECKBHNO,
+// CHECKBHNOOFCURREC), stock lines without any quantity are removed, and
+// duplicate batch records are merged (CHECKDUPLICATEBH).
+//
+// Each routine holds the maintenance lock and writes through the undo log,
+// so a run cut short (kill -9 included) is rolled back by the next run or
+// the next opening of the company: the removals and merges cannot be lost
+// half done.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/value.h"
+
+class DBFSERVER;
+
+namespace core {
+class UndoLog;
+}
+
+namespace trade {
+
+// (products, batches, other batches, product code, batch number, box size,
+// expiry, document text, MRP): when the batch is missing from `batches` it
+// is added, priced from the same batch in `others` or else from the
+// product's last batch in `batches`. TRUE when it was added (the log knows
+// the new row).
+bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others,
+                       const rt::Value& code, const rt::Value& batch_no, const rt::Value& box,
+                       const rt::Value& expiry, const std::string& document, const rt::Value& mrp);
+
+// The stock lines of the year in both editions' ledgers: their batches
+// added where missing, a line without any quantity removed, a missing lot
+// number taken from its batch. FALSE (after a message) when it could not
+// run or was undone.
+bool CHECKBHNO();
+
+// Adjacent records of one product and batch number in BATCH (order
+// "BH_PB") and EXBATCH (order "BH_PX") merged into the first, their opening
+// quantities summed. The number merged in each table goes to the counts
+// when given; FALSE as above.
+bool CHECKDUPLICATEBH(int* merged_batches = nullptr, int* merged_expired = nullptr);
+
+void register_batch_check_functions();
+
+}  // namespace trade

@@ -1,0 +1,129 @@
+// The batch repairs of the item balance validation on a distributor's
+// folder: duplicate batches merged, missing batches added, stock lines
+// without quantity removed; each whole or undone after kill -9.
+#include <gtest/gtest.h>
+
+#include "core/undolog.h"
+#include "trade/validation/batchchecks.h"
+#include "trade/validation/testkit.h"
+
+using namespace validationtest;
+
+namespace {
+
+class BatchChecks : public StockRepairs {
+protected:
+    rt::Ref<DBFSERVER> expired;
+
+    void SetUp() override {
+        StockRepairs::SetUp();
+        expired = open("EXBATCH", Value(2));
+        ASSERT_TRUE(expired->used());
+    }
+    void expired_row(const char* code, const char* no, double opening, Value stocked) {
+        add(*expired, {{"BHPDCODE", Value(code)},
+                       {"BHNO", Value(no)},
+                       {"BHOPQTY", Value(opening)},
+                       {"BHOPFRQTY", Value(0)},
+                       {"BHSTOCKDT", stocked}});
+    }
+    void stock_line(const char* sr, double no, const char* code, const char* batch, Value day, Row quantities) {
+        Row row{{"STSR", Value(sr)},        {"STSERIES", Value("A")}, {"STSEQNO", Value(no)},
+                {"STDATE", day},            {"STPDCODE", Value(code)}, {"STBHNO", Value(batch)},
+                {"STQTYIN", Value(0)},      {"STFREEQTY", Value(0)},   {"STREPLQTY", Value(0)},
+                {"STQTYOUT", Value(0)},     {"STMRP", Value(12)},      {"STBOXSIZE", Value(10)}};
+        row.insert(row.end(), quantities.begin(), quantities.end());
+        add(*stock, row);
+    }
+    std::vector<std::string> batch_file() { return read("BATCH.DBF", "BHPDCODE,BHNO,BHOPQTY,BHOPFRQTY"); }
+    std::vector<std::string> expired_file() { return read("EXBATCH.DBF", "BHPDCODE,BHNO,BHOPQTY,BHSTOCKDT"); }
+    std::vector<std::string> stock_file() { return read("STOCK.DBF", "STSR,STSEQNO,STPDCODE,STBHNO,STLOTNO"); }
+    void commit() {
+        commit_all();
+        expired->commit();
+    }
+    // Three records of one batch, two of a blank batch number of a code
+    // with an inner blank, and expired batches apart by their dates.
+    void duplicated() {
+        product("P1", "Para 500");
+        product("A B", "Zinc");
+        batch_row("P1", "B1", {{"BHOPQTY", Value(10)}, {"BHOPFRQTY", Value(1)}});
+        batch_row("P1", "B2", {{"BHOPQTY", Value(7)}});
+        batch_row("A B", "", {{"BHOPQTY", Value(2)}});
+        batch_row("P1", "B1", {{"BHOPQTY", Value(5)}, {"BHOPFRQTY", Value(0.5)}});
+        batch_row("A B", "", {{"BHOPQTY", Value(4)}});
+        batch_row("P1", "B1", {{"BHOPQTY", Value(3)}});
+        expired_row("P1", "B1", 1, date(2027, 1, 31));
+        expired_row("P1", "B1", 5, date(2027, 6, 30));
+        expired_row("P1", "B1", 2, date(2027, 1, 31));
+        commit();
+    }
+};
+
+}  // namespace
+
+TEST_F(BatchChecks, AdjacentDuplicatesAreMergedIntoTheFirstWithTheirOpeningsSummed) {
+    duplicated();
+    int merged = 0, merged_expired = 0;
+    ASSERT_TRUE(trade::CHECKDUPLICATEBH(&merged, &merged_expired));
+    EXPECT_EQ(merged, 3);
+    EXPECT_EQ(merged_expired, 1);
+    // 10 + 5 + 3, and the free quantities 1 + 0.5.
+    EXPECT_EQ(batch_file(), (std::vector<std::string>{"P1|B1|18|1.5", "P1|B2|7|0.0", "A B||6|0.0"}));
+    // Apart by their stock dates in the order by date: the later one stays.
+    EXPECT_EQ(expired_file(), (std::vector<std::string>{"P1|B1|3|2027-01-31", "P1|B1|5|2027-06-30"}));
+    EXPECT_TRUE(ui.shown.empty());
+    // Nothing left to merge.
+    ASSERT_TRUE(trade::CHECKDUPLICATEBH(&merged, &merged_expired));
+    EXPECT_EQ(merged + merged_expired, 0);
+}
+
+TEST_F(BatchChecks, AMergeKilledHalfWayIsUndoneByTheNextRun) {
+    duplicated();
+    const auto batches_before = batch_file(), expired_before = expired_file();
+    for (const char* at : {"duplicate batch#1", "duplicate batch#3", "duplicate batch#4"}) {
+        SCOPED_TRACE(at);
+        testkit::StoppedWriter w(at, [] { return trade::CHECKDUPLICATEBH() ? 0 : 1; });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+        EXPECT_TRUE(batch_file() != batches_before || expired_file() != expired_before);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(batch_file(), batches_before);
+        EXPECT_EQ(expired_file(), expired_before);
+    }
+}
+
+TEST_F(BatchChecks, StockLinesGetTheirBatchesAndLinesWithoutQuantityGo) {
+    product("P1", "Para 500");
+    product("P2", "Zinc");
+    batch_row("P1", "B1", {{"LOTNO", Value(7)}, {"BHPPRICE", Value(4)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}});
+    const Value in_year = date(2026, 5, 1), before = date(2026, 3, 1);
+    stock_line("S", 1, "P1", "B1", in_year, {{"STQTYIN", Value(5)}, {"STLOTNO", Value(0)}});      // lot number from its batch
+    stock_line("P", 2, "P1", "N 9", in_year, {{"STFREEQTY", Value(4)}});   // a batch no master has
+    stock_line("B", 3, "P2", "E1", in_year, {{"STQTYIN", Value(1)}});      // breakage: in both masters
+    stock_line("S", 4, "P1", "B1", in_year, {});                           // nothing at all: removed
+    stock_line("S", 5, "P1", "B1", before, {});                            // before the year: stays
+    stock_line("O", 6, "P1", "B1", in_year, {{"STQTYOUT", Value(3)}});     // an order quantity: stays
+    stock_line("S", 7, "P1", "X 1", before, {{"STQTYIN", Value(2)}});      // before the year: no batch made
+    commit();
+    ASSERT_TRUE(trade::CHECKBHNO());
+    EXPECT_EQ(stock_file(), (std::vector<std::string>{"S|1|P1|B1|7.0", "P|2|P1|N 9|None", "B|3|P2|E1|None",
+                                                      "S|5|P1|B1|None", "O|6|P1|B1|7.0", "S|7|P1|X 1|None"}));
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO"),
+              (std::vector<std::string>{"P1|B1", "P2|E1", "P1|N 9"}));
+    EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO"), (std::vector<std::string>{"P2|E1"}));
+    // The new batch of P1 is priced from P1's own batch.
+    EXPECT_EQ(read("BATCH.DBF", "BHNO,BHPPRICE")[2], "N 9|4.0");
+    EXPECT_TRUE(ui.shown.empty());
+
+    // Killed after removing a line: the next run puts it back.
+    stock_line("S", 8, "P2", "E1", in_year, {});
+    commit();
+    const auto stock_before = stock_file(), batches_before = read("BATCH.DBF", "BHPDCODE,BHNO");
+    testkit::StoppedWriter w("empty stock line#1", [] { return trade::CHECKBHNO() ? 0 : 1; });
+    ASSERT_TRUE(w.stopped());
+    w.kill();
+    EXPECT_NE(stock_file(), stock_before);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(stock_file(), stock_before);
+}
