@@ -16,6 +16,7 @@
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/tablekit.h"
 #include "trade/inquiryqx/dispqty.h"
+#include "trade/validation/recordwrite.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -37,29 +38,7 @@ bool has(DBFSERVER& t, rt::Symbol f) { return t.field_pos(Value(f)) != 0; }
 
 bool same(double a, double b) { return std::fabs(a - b) < 0.00005; }
 
-// The changes of one record, written together under its lock through the
-// undo log, and only when a value differs.
-class RecordWrite {
-public:
-    RecordWrite(core::UndoLog& log, DBFSERVER& t) : log_(log), t_(t) {}
-    void number(rt::Symbol f, double v) {
-        if (!same(num(t_.get(f)), v)) changes_.push_back({f, Value(v)});
-    }
-    void value(rt::Symbol f, const Value& v) { changes_.push_back({f, v}); }
-    // FALSE when the record could not be locked (it is left as it was).
-    bool write() {
-        if (changes_.empty()) return true;
-        if (!t_.RECLOCK(Value())) return false;
-        for (const auto& [f, v] : changes_) log_.put(t_, f, v);
-        t_.COMMITANDUNLOCK();
-        return true;
-    }
-
-private:
-    core::UndoLog& log_;
-    DBFSERVER& t_;
-    std::vector<std::pair<rt::Symbol, Value>> changes_;
-};
+using trade::validation::RecordWrite;
 
 // One run's tables, settings and adjustment state.
 struct Run {
@@ -189,7 +168,7 @@ void second_edition_batch(Run& r, DBFSERVER& batch, const std::string& code, dou
         }
         if (!(no_expiry && date_of(s.get("EXPIRY"_sym)) != 0) && date_of(s.get("EXPIRY"_sym)) != date_of(expiry)) {
             RecordWrite w(r.log, s);
-            w.value("EXPIRY"_sym, expiry);
+            w.always("EXPIRY"_sym, expiry);
             w.write();
         }
     }
@@ -270,14 +249,14 @@ void one_product(Run& r) {
     double s1 = p.second1, s2 = p.second2;
     NCONV_STRIP_TABU(Value(), s1, s2, Value(size));
     RecordWrite w(r.log, pd);
-    w.number("PDOPQTY"_sym, p.opening);
-    w.number("PDOPQTY2"_sym, p.opening2);
-    w.number("PDOPFRQTY"_sym, p.opening_free);
-    w.number("PDCURQTY"_sym, p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1);
-    w.number("PDCURQTY2"_sym, p.opening2 + s2);
-    w.number("PDCURFRQTY"_sym, p.opening_free + p.free_movement);
-    w.value("PDMODIFYDT"_sym, Value::date(r.today));
-    w.value("PDMODIFYTM"_sym, Value(tables::time_hhmmss()));
+    w.always("PDOPQTY"_sym, Value(p.opening));
+    w.always("PDOPQTY2"_sym, Value(p.opening2));
+    w.always("PDOPFRQTY"_sym, Value(p.opening_free));
+    w.always("PDCURQTY"_sym, Value(p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1));
+    w.always("PDCURQTY2"_sym, Value(p.opening2 + s2));
+    w.always("PDCURFRQTY"_sym, Value(p.opening_free + p.free_movement));
+    w.always("PDMODIFYDT"_sym, Value::date(r.today));
+    w.always("PDMODIFYTM"_sym, Value(tables::time_hhmmss()));
     if (num(pd.get("PDPRINTORD"_sym)) == 0) {
         const std::string name = rt::upper(rt::alltrim(text(pd, "PDNAME"_sym)));
         const int first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);

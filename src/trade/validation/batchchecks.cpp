@@ -117,11 +117,10 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const char* date_field) {
 
 namespace trade {
 
-using namespace batchchecks_cpp;
-
 bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others,
                        const Value& code, const Value& batch_no, const Value& box, const Value& expiry,
                        const std::string&, const Value& mrp) {
+    using namespace batchchecks_cpp;
     const std::string product = rt::string_or_empty(code);
     products.seek(code, false);
     const Value key(tables::batch_key(product, batch_no));
@@ -168,6 +167,7 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
 }
 
 bool CHECKBHNO() {
+    using namespace batchchecks_cpp;
     const std::string what = "The batch check was";
     core::MaintenanceLock lock("Batch Check");
     core::UndoLog log;
@@ -245,6 +245,7 @@ bool CHECKBHNO() {
 }
 
 bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
+    using namespace batchchecks_cpp;
     const std::string what = "The duplicate batches were";
     core::MaintenanceLock lock("Duplicate Batch Check");
     core::UndoLog log;

@@ -1,0 +1,129 @@
+// The stock-line date and party correction on a distributor's ledger: lines
+// take their document's date, party and location; lines without their
+// document are listed in ChKInv.PRN.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/undolog.h"
+#include "tables/tablekit.h"
+#include "trade/validation/stockdates.h"
+#include "trade/validation/testkit.h"
+
+using namespace validationtest;
+
+namespace {
+
+class StockDates : public StockRepairs {
+protected:
+    rt::Ref<DBFSERVER> invoices, wholesale, purchases, notes;
+
+    void SetUp() override {
+        StockRepairs::SetUp();
+        invoices = open("SIHDR", Value(2));
+        wholesale = open("CMHDR", Value(2));
+        purchases = open("PIHDR", Value(2));
+        notes = open("CRDRHDR", Value(2));
+        for (auto* t : {&invoices, &wholesale, &purchases, &notes}) ASSERT_TRUE((*t)->used());
+    }
+    void line(const char* sr, const char* series, double no, Row more = {}) {
+        Row row{{"STSR", Value(sr)},           {"STSERIES", Value(series)}, {"STSEQNO", Value(no)},
+                {"STDATE", date(2026, 4, 2)},  {"STPDCODE", Value("P1")},   {"STBHNO", Value("B1")},
+                {"STSTOCKIST", Value("OLD")},  {"STLOCCODE", Value("09")},  {"STQTYIN", Value(1)}};
+        row.insert(row.end(), more.begin(), more.end());
+        add(*stock, row);
+    }
+    std::vector<std::string> lines() {
+        return read("STOCK.DBF", "STSR,STSERIES,STSEQNO,STDATE,STSTOCKIST,STLOCCODE");
+    }
+    void company() {
+        add(*invoices, {{"SISERIES", Value("A")}, {"SINO", Value(12)}, {"SIDATE", date(2026, 5, 6)},
+                        {"SISTOCKIST", Value("C 01")}, {"SILOCCODE", Value("01")}});
+        add(*wholesale, {{"CMSERIES", Value("W")}, {"CMNO", Value(3)}, {"CMDATE", date(2026, 6, 1)},
+                         {"CMSTOCKIST", Value("C2")}, {"CMLOCCODE", Value("02")}});
+        add(*purchases, {{"PISERIES", Value("A")}, {"PISEQNO", Value(4)}, {"PIDATE", date(2026, 5, 9)},
+                         {"PISPCD", Value("S1")}});
+        add(*headers, {{"ADSR", Value("H")}, {"ADSERIES", Value("A")}, {"ADSEQNO", Value(2)},
+                       {"ADDATE", date(2026, 7, 1)}, {"ADACCD", Value("ADJ")}});
+        add(*notes, {{"CHSERIES", Value("o")}, {"CHSSR", Value("A")}, {"CHSEQNO", Value(5)},
+                     {"CHADJ", Value(false)}, {"CHREPLDATE", date(2026, 8, 1)}, {"CHSTOCKIST", Value("N1")}});
+        line("S", "A", 12);                                       // invoice: date, party, location
+        line("S", "A", 12, {{"STCHSEQNO", Value(7)}});            // through a challan: party only
+        line("C", "W", 3);                                        // wholesale invoice
+        line("P", "A", 4);                                        // purchase: never the location
+        line("H", "A", 2);                                        // adjustment
+        line("K", "A", 9);                                        // slip missing: not listed
+        line("o", "A", 1);                                        // never looked up
+        line("r", "A", 5);                                        // note not adjusted: unchanged
+        line("S", "A", 13);                                       // missing invoice
+        line("c", "A", 2);                                        // missing invoice of a return
+        line("C", "W", 1);                                        // missing wholesale invoice
+        line("M", "A", 8);                                        // missing replacement note
+        commit_all();
+        for (auto* t : {&invoices, &wholesale, &purchases, &notes}) (*t)->commit();
+    }
+};
+
+}  // namespace
+
+TEST_F(StockDates, LinesTakeTheirDocumentsDatePartyAndLocation) {
+    company();
+    trade::StockDateResult r = trade::check_stock_dates(nullptr, {});
+    ASSERT_TRUE(r.done);
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "S|A|12|2026-05-06|C 01|01", "S|A|12|2026-04-02|C 01|09", "C|W|3|2026-06-01|C2|02",
+                           "P|A|4|2026-05-09|S1|09",    "H|A|2|2026-07-01|ADJ|09",   "K|A|9|2026-04-02|OLD|09",
+                           "o|A|1|2026-04-02|OLD|09",   "r|A|5|2026-04-02|OLD|09",   "S|A|13|2026-04-02|OLD|09",
+                           "c|A|2|2026-04-02|OLD|09",   "C|W|1|2026-04-02|OLD|09",   "M|A|8|2026-04-02|OLD|09"}));
+    // Sorted without regard to case: c among the C lines.
+    const std::vector<std::string> listed{"c-A000002 Not Found in Header Table",
+                                          "C-W000001 Not Found in Header Table",
+                                          "M-A000008 Not Found in Replacement Note",
+                                          "S-A000013 Not Found in Header Table"};
+    EXPECT_EQ(r.missing, listed);
+    std::ifstream f(r.list_file, std::ios::binary);
+    std::stringstream body;
+    body << f.rdbuf();
+    EXPECT_EQ(body.str(), "Please Check Following Entries\r\n------------------------------\r\n" + listed[0] + "\r\n" +
+                              listed[1] + "\r\n" + listed[2] + "\r\n" + listed[3] + "\r\n");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(StockDates, AListThatCannotBeWrittenSaysSoAndNoListWithoutFindings) {
+    company();
+    // A folder stands where the list would go.
+    ASSERT_EQ(::mkdir(dir.file("ChKInv.PRN").c_str(), 0755), 0);
+    trade::StockDateResult r = trade::check_stock_dates(nullptr, {});
+    EXPECT_TRUE(r.done);
+    EXPECT_TRUE(r.list_file.empty());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text.rfind("The list of stock lines without their document could not be written", 0), 0u);
+
+    // Nothing missing: no list at all.
+    ::rmdir(dir.file("ChKInv.PRN").c_str());
+    stock->lib_setorder(Value(0));
+    for (stock->go_top(); !stock->eof(); stock->skip(1))
+        if (rt::alltrim(tables::field_text(*stock, "STSR"_sym)) != "S" || tables::num(stock->get("STSEQNO"_sym)) != 12)
+            if (stock->RECLOCK(Value())) {
+                stock->delete_record();
+                stock->COMMITANDUNLOCK();
+            }
+    stock->commit();
+    ui.shown.clear();
+    r = trade::check_stock_dates(nullptr, {});
+    EXPECT_TRUE(r.done && r.missing.empty() && r.list_file.empty());
+    EXPECT_FALSE(dir.exists("ChKInv.PRN"));
+}
+
+TEST_F(StockDates, ACorrectionKilledHalfWayIsUndone) {
+    company();
+    const auto before = lines();
+    testkit::StoppedWriter w("stock date#3", [] { return trade::check_stock_dates(nullptr, {}).done ? 0 : 1; });
+    ASSERT_TRUE(w.stopped());
+    w.kill();
+    EXPECT_NE(lines(), before);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(lines(), before);
+}
