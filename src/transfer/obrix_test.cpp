@@ -230,7 +230,10 @@ TEST_F(RuralFiles, LinesAreScrambledWithHeaderAndTrailerAndArchived) {
     EXPECT_EQ(product.substr(product.size() - 21), "To_Date   \r\nCOMPLETED");
 
     ASSERT_TRUE(transfer::archive_rural_files(p));
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    // The records of each file, its header not counted.
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + dir.win() +
+                                                "R0130044.zip:\r\nC0104141.TXT: 1 row\r\nP0104141.TXT: 0 rows\r\n"
+                                                "T0104141.TXT: 0 rows"});
     const std::string zip = os::resolve(p.archive);
     EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
     std::vector<os::ZipEntry> entries;

@@ -282,12 +282,6 @@ void ombrel_upload(const std::string& file) {
 
 namespace {
 
-std::string obrix_folder(const std::string& path) {
-    std::string f = rt::alltrim(path);
-    while (f.size() > 1 && (f.back() == '\\' || f.back() == '/')) f.pop_back();
-    return f;
-}
-
 std::string stem_of(int32_t from, int32_t upto) {
     const std::string n = obrix_sales_file_name(from, upto);
     return n.substr(0, n.size() - 4);
@@ -305,7 +299,7 @@ bool export_obrix_sales_kn(const ObrixRequest& r, const std::string& folder) {
     if (!sales_file_may_replace(f, base + ".zip")) return false;
     if (!write_obrix_file(base + ".TXT", obrix_sales_text(f, true))) return false;
     if (!pack_obrix_file(base + ".TXT", base + ".zip", false)) return false;
-    tell_sales_file_written(f);
+    tell_sales_file_written(f, base + ".zip", stem_of(r.from, r.upto) + ".TXT");
     return true;
 }
 
@@ -317,7 +311,7 @@ bool export_obrix_sales_kn_ombrel(const ObrixRequest& r, const std::string& fold
     if (!write_obrix_file(name, obrix_sales_text(f, false))) return false;
     util::ui().status_text("Please Wait.....");
     ombrel_upload(name);
-    if (f.t1.empty()) tell_sales_file_written(f);
+    if (f.t1.empty()) tell_sales_file_written(f, obrix_folder(folder), name);
     return true;
 }
 

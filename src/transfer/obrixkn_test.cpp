@@ -258,7 +258,8 @@ TEST_F(ObrixKn, ScrambledFileZippedThroughTheWindow) {
     w->MGLIST = "/G01    /G09    /";  // and a group code no longer in the group table
     ok_scrambled(d);
     ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(boxes().back(), "info: Completed");
+    // The file's product lines: the three T1 records.
+    EXPECT_EQ(boxes().back(), "info: Written in " + out + "\\S2803124.zip:\r\nS2803124.TXT: 3 rows");
     const std::string expected = scrambled_records([](const std::string&) { return true; });
     EXPECT_FALSE(std::filesystem::exists(out + "/S2803124.TXT"));
     int status = 0;
@@ -353,8 +354,9 @@ TEST_F(ObrixKn, AccountingWindowZipsTheOnlineServiceFile) {
     ui.shown.clear();
     d.click("PUSHOKBUTTON");
     EXPECT_FALSE(w->alive());
-    // The plain records with bar codes, zipped; no box, no CSV file left.
-    EXPECT_TRUE(ui.shown.empty()) << boxes().front();
+    // The plain records with bar codes, zipped; the product lines told, no
+    // CSV file left.
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + out + "\\S2803124.zip:\r\nS2803124.csv: 3 rows"});
     EXPECT_FALSE(std::filesystem::exists(out + "/S2803124.csv"));
     int status = 0;
     const std::string inside = vrqtest::run("unzip -p '" + out + "/S2803124.zip' S2803124.csv", &status);
@@ -362,6 +364,29 @@ TEST_F(ObrixKn, AccountingWindowZipsTheOnlineServiceFile) {
     std::string expected;
     for (const std::string& rec : records(true)) expected += rec + "\r\n";
     EXPECT_TRUE(inside == expected) << inside;
+
+    // The period again with no group ticked: a file without product lines
+    // over the archive on disk asks first, and No leaves it as it was.
+    const std::string archive = testkit::read_file(out + "/S2803124.zip");
+    auto again = rt::ref_cast<transfer::OBRIXEXPORTTXTSALES>(rt::create("OBRIXEXPORTTXTSALES"_sym, {Value(main)}));
+    again->PATH = out;
+    again->SHOW({Value(false)});
+    Dialog e = robot->driver(*again);
+    e.set("ZZDATEFROM", "28/12/2014");
+    e.set("ZZDATEUPTO", "03/01/2015");
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) r.array_value().at(2) = Value(false);
+        return true;
+    };
+    e.click("PBGROUPLIST");
+    ui.shown.clear();
+    ui.yes_no_answers = {false};
+    e.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"yesno: No product of the chosen groups found for the period 28/12/2014 "
+                                                "to 03/01/2015.\r\n" + out + "\\S2803124.zip is on disk from an "
+                                                "earlier export.\r\nReplace it with a file that holds no product lines?"});
+    EXPECT_EQ(testkit::read_file(out + "/S2803124.zip"), archive);
+    EXPECT_FALSE(std::filesystem::exists(out + "/S2803124.csv"));
 }
 
 // The serial, product name and batch number of each T2 record.

@@ -16,6 +16,7 @@
 #include "tables/second-edition-stock/cstock.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -103,15 +104,16 @@ bool sales_file_may_replace(const SalesFile& f, const std::string& existing) {
                                      "product lines?");
 }
 
-void tell_sales_file_written(const SalesFile& f) {
+void tell_sales_file_written(const SalesFile& f, const std::string& where, const std::string& name) {
     if (f.t1.empty())
         util::ui().info_box(GOMAINWINDOW, "Information", no_products_text(f) + ".\r\nThe file holds no product lines.");
     else
-        util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+        util::ui().info_box(GOMAINWINDOW, "Information",
+                            vrq::written_text(where, {{name, static_cast<long>(f.t1.size())}}));
 }
 
 bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
-    const std::string base = rt::alltrim(folder);
+    const std::string base = obrix_folder(folder);
     const std::string name = obrix_sales_file_name(f.from, f.upto);
     const std::string file = base + "\\" + name;
     const std::string archive = base + "\\" + name.substr(0, name.size() - 4) + ".zip";
@@ -137,7 +139,7 @@ bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
                         " stays.");
         return false;
     }
-    tell_sales_file_written(f);
+    tell_sales_file_written(f, archive, name);
     if (os::is_file(file)) os::erase_file(file);
     util::ui().status_text("");
     return true;

@@ -51,12 +51,13 @@ std::string no_products_text(const SalesFile& f);
 // it has product lines or nothing of that name is on disk; a file without
 // product lines replaces one on disk only when the user answers Yes.
 bool sales_file_may_replace(const SalesFile& f, const std::string& existing);
-// The box at the end of a written sales file: "Completed", or for a file
-// without product lines what it lacks.
-void tell_sales_file_written(const SalesFile& f);
+// The box at the end of a written sales file: where it went (`where`, its
+// archive or folder) and its product lines (`name`: "S0130044.TXT: 3
+// rows"), or for a file without product lines what it lacks.
+void tell_sales_file_written(const SalesFile& f, const std::string& where, const std::string& name);
 
 // Writes the file into the folder and zips it (folder\S0130044.zip holding
-// S0130044.TXT); "Completed" (tell_sales_file_written) and the text file
+// S0130044.TXT); its product lines told (tell_sales_file_written) and the text file
 // removed when the archive is whole; otherwise the reason is shown and
 // FALSE answered. A file without product lines asks before it replaces the
 // period's archive (sales_file_may_replace).

@@ -146,7 +146,7 @@ TEST_F(ObrixSales, SecondEditionSalesFileOfTheChosenGroups) {
     d.set("PATH", dir.win());
     d.click("PUSHOKBUTTON");
     ui.shown.erase(ui.shown.begin());  // the group list
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + dir.win() + "S0131054.zip:\r\nS0131054.TXT: 1 row"});
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.file("S0131054.TXT")));
     const std::string zip = dir.file("S0131054.zip");

@@ -74,7 +74,7 @@ bool export_obrix_sales_brask_ombrel(const ObrixRequest& r, const std::string& f
     if (!sales_file_may_replace(file, csv)) return false;
     if (!write_obrix_file(csv, file.text())) return false;
     ombrel_upload(csv);
-    if (file.t1.empty()) tell_sales_file_written(file);
+    if (file.t1.empty()) tell_sales_file_written(file, dir, csv);
     return true;
 }
 

@@ -234,7 +234,7 @@ TEST_F(RetailExtraction, ObrixSalesFileFromTheStoredProcedure) {
     d.set("MDATEFROM", "01/04/2014");
     d.set("MDATEUPTO", "30/04/2014");
     d.click("PBEXPORT");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + folder() + "\\S0130044.zip:\r\nS0130044.TXT: 3 rows"});
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(std::filesystem::exists(out("S0130044.TXT")));
     const std::string zip = out("S0130044.zip");
@@ -301,7 +301,9 @@ TEST_F(RetailExtraction, ObrixRuralFilesFromTheFourQueries) {
     d.set("MDATEFROM", "01/04/2014");
     d.set("MDATEUPTO", "30/04/2014");
     d.click("PBEXPORT");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + folder() +
+                                                "\\R0130044.zip:\r\nC0104141.TXT: 2 rows\r\nP0104141.TXT: 3 rows\r\n"
+                                                "T0104141.TXT: 8 rows"});
     EXPECT_TRUE(errors.empty());
     const std::string zip = out("R0130044.zip");
     ASSERT_TRUE(std::filesystem::exists(zip));
@@ -758,12 +760,12 @@ TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
          [&] {
              return transfer::RetailObrixExport{"0123", from, upto, folder(), link}.sales();
          },
-         true, 1, "info: Completed", "S0130044.zip"},
+         true, 1, "info: Written in " + folder() + "\\S0130044.zip:\r\nS0130044.TXT: 3 rows", "S0130044.zip"},
         {"OBRIX rural",
          [&] {
              return transfer::RetailObrixExport{"0123", from, upto, folder(), link}.rural();
          },
-         true, 1, "info: Completed", "R0130044.zip"},
+         true, 1, "info: Written in " + folder() + "\\R0130044.zip:\r\nC0104141.TXT: 2 rows", "R0130044.zip"},
         {"OBRIX rural without dates",
          [&] {
              return transfer::RetailObrixExport{"0123", from, none, folder(), link}.rural();

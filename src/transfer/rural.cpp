@@ -1,6 +1,8 @@
 #include "transfer/rural.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
@@ -8,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -31,6 +34,12 @@ std::string ddmmyyyy(int32_t day) {
     return two(d.day) + two(d.month) + rt::padl(std::to_string(d.year), 4, '0');
 }
 
+std::string obrix_folder(const std::string& path) {
+    std::string f = rt::alltrim(path);
+    while (f.size() > 1 && (f.back() == '\\' || f.back() == '/')) f.pop_back();
+    return f;
+}
+
 RuralPeriod rural_period(const std::string& base, int32_t from, int32_t upto) {
     RuralPeriod p;
     p.from = from;
@@ -39,7 +48,7 @@ RuralPeriod rural_period(const std::string& base, int32_t from, int32_t upto) {
     std::string year = std::to_string(f.year);
     std::string yy = year.substr(year.size() - 2), y = year.substr(year.size() - 1);
     p.code = "R" + two(f.day) + two(u.day) + two(f.month) + y;
-    p.export_folder = rt::alltrim(base) + "\\" + p.code;
+    p.export_folder = obrix_folder(base) + "\\" + p.code;
     p.file_folder = p.export_folder + "\\" + p.code;
     const std::string stem = two(f.day) + two(f.month) + yy + "1.TXT";
     p.customer_file = p.file_folder + "\\C" + stem;
@@ -135,7 +144,25 @@ void remove_rural_files(const RuralPeriod& p) {
         if (os::is_dir(d)) os::remove_dir(d);
 }
 
+namespace {
+
+// The records of a rural file as written: its lines but the header, the
+// trailer having no line end; 0 when it cannot be read.
+long rural_records(const std::string& file) {
+    std::ifstream in(os::resolve(file), std::ios::binary);
+    if (!in) return 0;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    long ends = 0;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++ends;
+    return ends > 0 ? ends - 1 : 0;
+}
+
+}  // namespace
+
 bool archive_rural_files(const RuralPeriod& p) {
+    std::vector<std::pair<std::string, long>> records;
+    for (const std::string& f : {p.customer_file, p.product_file, p.transaction_file})
+        records.push_back({f.substr(f.find_last_of("\\/") + 1), rural_records(f)});
     os::ArchiveResult r = os::write_zip(p.archive, {{p.file_folder, p.code}});
     if (r.ok()) r = os::test_zip(p.archive);
     if (!r.ok()) {
@@ -143,7 +170,7 @@ bool archive_rural_files(const RuralPeriod& p) {
                         p.file_folder + ".");
         return false;
     }
-    util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    util::ui().info_box(GOMAINWINDOW, "Information", vrq::written_text(p.archive, records));
     util::ui().status_text("");
     remove_rural_files(p);
     return true;

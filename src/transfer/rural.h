@@ -30,6 +30,10 @@ struct RuralPeriod {
 
 RuralPeriod rural_period(const std::string& base, int32_t from, int32_t upto);
 
+// An OBRIX export's folder as entered, without its outer blanks and
+// closing separators ("D:\OUT\ " gives "D:\OUT").
+std::string obrix_folder(const std::string& path);
+
 // A date as eight digits DDMMYYYY ("" for the empty date).
 std::string ddmmyyyy(int32_t day);
 
@@ -81,7 +85,8 @@ private:
 bool make_rural_folders(const RuralPeriod& p);
 
 // The archive step: the file folder goes into the archive under the period
-// code; when the archive is whole and reads back, "Completed" is shown, the
+// code; when the archive is whole and reads back, the records of each file
+// are told (vrq::written_text), the
 // status text cleared, the text files and both folders removed and TRUE
 // answered. Otherwise the reason is shown, the text files stay and FALSE is
 // answered.

@@ -147,7 +147,9 @@ TEST_F(RuralBrask, ThePeriodsFilesGoIntoTheArchive) {
     d.set("ZZDATEUPTO", "30/04/2014");
     d.set("PATH", dir.win());
     d.click("PUSHOKBUTTON");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + dir.win() +
+                                                "R0130044.zip:\r\nC0104141.TXT: 2 rows\r\nP0104141.TXT: 2 rows\r\n"
+                                                "T0104141.TXT: 3 rows"});
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(open_windows("OBRIXEXPORTTXTSALESSEP"), 0);
     // Only the archive remains, and the system's unzip reads it whole.
@@ -226,9 +228,12 @@ TEST_F(RuralBrask, SharedNumbersAndHalfPaise) {
     d.set("ZZDATEUPTO", "30/04/2014");
     d.set("PATH", dir.win());
     d.click("PUSHOKBUTTON");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + dir.win() +
+                                                "R0130044.zip:\r\nC0104141.TXT: 2 rows\r\nP0104141.TXT: 2 rows\r\n"
+                                                "T0104141.TXT: 7 rows"});
     ASSERT_TRUE(os::extract_zip(dir.file("R0130044.zip"), dir.file("got")).ok());
     const std::vector<std::string> trans = lines_of(dir.file("got/R0130044/T0104141.TXT"));
+    EXPECT_EQ(trans.size(), 7u + 2u);  // the header, the records told and the trailer
     const std::string period = "|S|01042014|30042014";
     const std::vector<std::string> sales(trans.begin() + 1, trans.end() - 2);
     EXPECT_EQ(sales, (std::vector<std::string>{

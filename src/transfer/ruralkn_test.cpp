@@ -187,7 +187,10 @@ TEST_F(RuralKn, FilesOfThePeriodArchivedByteForByteAndViewed) {
     // No purchase tax type: said when the purchase pass begins and for its
     // line, which is written with no tax.
     EXPECT_EQ(boxes(), (std::vector<std::string>{"error: No Tax Type Found",
-                                                 "error: Undefined Purchase TaxType :        ", "info: Completed"}));
+                                                 "error: Undefined Purchase TaxType :        ",
+                                                 "info: Written in " + out +
+                                                     "\\R0130044.zip:\r\nC0104141.TXT: 2 rows\r\nP0104141.TXT: 2 rows"
+                                                     "\r\nT0104141.TXT: 5 rows"}));
     // Only the archive stays, holding the data folder.
     EXPECT_FALSE(std::filesystem::exists(out + "/R0130044"));
     ASSERT_TRUE(os::extract_zip(out + "/R0130044.zip", dir.file("got")).ok());

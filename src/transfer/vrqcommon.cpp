@@ -320,13 +320,19 @@ void PeriodFiles::tell(long found, const std::string& nothing) const {
                                                          : ".\r\nThe file holds no rows."));
 }
 
-std::string PeriodFiles::written_text() const {
-    std::string folder = folder_;
-    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-    std::string text = "Written in " + folder + ":";
-    for (const PeriodFile& f : files_)
-        text += "\r\n" + f.name + ": " + rows_text(rows_of_file(os::join_path(folder_, f.name), f.code_field));
+std::string written_text(const std::string& where, const std::vector<std::pair<std::string, long>>& files) {
+    std::string place = where;
+    while (place.size() > 1 && (place.back() == '\\' || place.back() == '/')) place.pop_back();
+    std::string text = "Written in " + place + ":";
+    for (const auto& [name, rows] : files) text += "\r\n" + name + ": " + rows_text(rows);
     return text;
+}
+
+std::string PeriodFiles::written_text() const {
+    std::vector<std::pair<std::string, long>> rows;
+    for (const PeriodFile& f : files_)
+        rows.push_back({f.name, rows_of_file(os::join_path(folder_, f.name), f.code_field)});
+    return vrq::written_text(folder_, rows);
 }
 
 bool RunGuard::finish(long found, const std::string& nothing) {

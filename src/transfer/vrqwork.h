@@ -74,6 +74,11 @@ private:
     bool asked_ = false;
 };
 
+// What a run that wrote files tells the user: where they are ("Written in "
+// + the folder or archive + ":"), then each file with its rows
+// ("S0123044.Dbf: 12 rows"). Every export that tells its rows says it so.
+std::string written_text(const std::string& where, const std::vector<std::pair<std::string, long>>& files);
+
 // Holds the run's files for this station (transfer::OutputClaim) from
 // claim() until the run ends, and removes the files it wrote aside when the
 // run leaves before they were given their names (finish) or complete() was

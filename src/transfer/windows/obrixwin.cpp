@@ -8,6 +8,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/obrixkn.h"
+#include "transfer/obrixsales.h"
 #include "transfer/rural.h"
 #include "transfer/textout.h"
 #include "transfer/vrqoutput.h"
@@ -150,14 +151,16 @@ bool OBRIXEXPORTTXTSALES::EXPORTSALESOMBREL_CSV() {
                          MGLIST, STKCODE};
     SalesFile f;
     if (!gather_sales_kn(r, f, true)) return false;
-    std::string folder = rt::alltrim(PATH);
-    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     const std::string name = obrix_sales_file_name(r.from, r.upto);
-    const std::string base = folder + "\\" + name.substr(0, name.size() - 4);
+    const std::string stem = name.substr(0, name.size() - 4);
+    const std::string base = obrix_folder(PATH) + "\\" + stem;
     OutputClaim claim;
     if (!claim.take({base + ".csv", base + ".zip"})) return false;
+    if (!sales_file_may_replace(f, base + ".zip")) return false;
     if (!write_obrix_file(base + ".csv", obrix_sales_text(f, false))) return false;
-    return pack_obrix_file(base + ".csv", base + ".zip", false);
+    if (!pack_obrix_file(base + ".csv", base + ".zip", false)) return false;
+    tell_sales_file_written(f, base + ".zip", stem + ".csv");
+    return true;
 }
 
 const rt::Class& OBRIXEXPORTTXTSALES::static_class() {
