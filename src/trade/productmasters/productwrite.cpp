@@ -62,6 +62,7 @@ std::string encode(const rt::Value& v) {
         return b;
     }
     if (v.is_logical()) return v.logical_value() ? "LT" : "LF";
+    if (v.is_date()) return "D" + std::to_string(v.date_value());
     throw std::runtime_error("a product field of this type cannot be journalled");
 }
 
@@ -70,6 +71,7 @@ rt::Value decode(const std::string& s) {
     if (s[0] == 'C') return rt::Value(unhex(std::string_view(s).substr(1)));
     if (s[0] == 'N') return rt::Value(std::strtod(s.c_str() + 1, nullptr));
     if (s[0] == 'L') return rt::Value(s.size() > 1 && s[1] == 'T');
+    if (s[0] == 'D') return rt::Value::date(static_cast<int32_t>(std::strtol(s.c_str() + 1, nullptr, 10)));
     return {};
 }
 
