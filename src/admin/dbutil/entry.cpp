@@ -130,8 +130,13 @@ std::vector<BrowseColumn> browse_columns(const rt::Array& entry, const std::vect
             const rt::Symbol field(name);
             // {|s, x| x:FIELDGET(field)}, made as a block: the name is a
             // symbol here and never becomes program text.
+            // The table rides along for a grid that hands the block only
+            // its own server.
             Value block(rt::make_block(
-                [field](rt::Args a) { return a[1].is_object() ? rt::send(a[1], dbf::msg::FIELDGET(), {Value(field)}) : Value(); },
+                [field, table](rt::Args a) {
+                    const Value& from = a[1].is_object() ? a[1] : table;
+                    return from.is_object() ? rt::send(from, dbf::msg::FIELDGET(), {Value(field)}) : Value();
+                },
                 std::string(), 2));
             out.push_back({alias + "->" + name, std::max(len, 20), block, table});
         });

@@ -1,0 +1,171 @@
+#include "admin/dbutil/windows/browser.h"
+
+#include <vector>
+
+#include "admin/dbutil/entry.h"
+#include "admin/dbutil/operations.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/classes.h"
+#include "platform/dbf/messages.h"
+#include "platform/dbf/workarea.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace {
+
+// The open-table entry of a tree item (its VALUE) or the entry itself.
+rt::Array entry_of(const Value& item) {
+    if (item.is_array()) return item.array_value();
+    if (item.is_object()) {
+        Value v = rt::access(item, "VALUE"_sym);
+        if (v.is_array()) return v.array_value();
+    }
+    return {};
+}
+
+}  // namespace
+
+Value DBUBROWSER::POSTINIT(rt::Args a) {
+    AUTOCLOSESERVER = false;
+    OOWNER = a[3];
+    Value args[12] = {a[0], a[1], a[2], Value(), Value(), Value(), Value(), Value(), Value(),
+                      Value(false), Value(false), Value(true)};
+    return ui::TBTABLE::POSTINIT(rt::Args(args, 12));
+}
+
+Value DBUBROWSER::SHOW(rt::Args a) {
+    const rt::Array entry = entry_of(a[1]);
+    const bool view = rt::is_true(a[2]);
+    if (entry.empty()) return Value();
+    rt::assign(Value(this), gui::msg::CAPTION(), Value(dbutil::entry_file(entry)));
+    LSETDELETED = Value(rt::settings().deleted_hidden);
+    std::vector<rt::Array> others;
+    if (view) {
+        Value listed;
+        if (OOWNER.is_object() && rt::is_method(*OOWNER.object_value(), "GETALLITEMS"_sym))
+            listed = rt::send(OOWNER, "GETALLITEMS"_sym, {Value("FILELIST"_sym), a[1]});
+        else
+            listed = AOTHERS;
+        if (listed.is_array())
+            for (const Value& row : listed.array_value().items()) {
+                rt::Array e = row.is_array() && row.array_value().get(2).is_array() ? row.array_value().get(2).array_value()
+                              : row.is_array()                                      ? row.array_value()
+                                                                                    : rt::Array();
+                if (!e.empty() && dbutil::entry_file(e) != dbutil::entry_file(entry)) others.push_back(e);
+            }
+    }
+    rt::Array columns;
+    for (const dbutil::BrowseColumn& c : dbutil::browse_columns(entry, others, view))
+        columns.add(Value(rt::Array{Value(c.caption), c.value, Value(int64_t{c.width})}));
+    rt::settings().deleted_hidden = false;
+    table_ = dbutil::entry_table(entry);
+    // The table belongs to the utility's entry: the grid leaves it open.
+    grid()->auto_close = false;
+    grid()->USEWITHFS({table_, Value(), Value(), Value(), Value(columns)});
+    return ui::TBTABLE::SHOW({a[0]});
+}
+
+Value DBUBROWSER::DESTROY(rt::Args a) {
+    if (!restored_ && LSETDELETED.is_logical()) {
+        rt::settings().deleted_hidden = LSETDELETED.logical_value();
+        restored_ = true;
+    }
+    return ui::TBTABLE::DESTROY(a);
+}
+
+Value DBUBROWSER::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return Value(true);
+    TBTBWIDTH = 42;
+    ui::TBTABLE::ADDTOOLBAR(a);
+    TBTOOLBARADDGAP({});
+    auto add = [&](const char* caption, rt::Symbol cmd, const char* tip) {
+        TBTOOLBARADD({Value(caption), Value(cmd), Value(tip), Value(), Value(true), Value(false)});
+    };
+    add("Seek", "DBUSEEK"_sym, "Seek a Record");
+    add("Goto", "DBUGOTO"_sym, "Move To Record");
+    add("Locate", "DBULOCATE"_sym, "Locate Record");
+    add("Skip", "DBUSKIP"_sym, "Skip");
+    TBTOOLBARSHOW({});
+    return Value(true);
+}
+
+Value DBUBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    if (e && e->KEYCODE() == gui::VK_DELETE) TBREMOVE({});
+    return ui::TBTABLE::KEYDOWN(e);
+}
+
+Value DBUBROWSER::TBREMOVE(rt::Args) {
+    DBSERVER* s = dbutil::table_server(table_);
+    if (!s || !s->used() || s->rows_eof()) return Value(false);
+    if (rt::is_true(rt::send(table_, "DELETED"_sym))) rt::send(table_, "RECALL"_sym);
+    else rt::send(table_, "DELETE"_sym);
+    rt::send(*grid(), "REFRESH"_sym);
+    return Value(true);
+}
+
+Value DBUBROWSER::ask(const char* caption, const char* spec) {
+    if (!rt::is_class("INPUTBOX"_sym)) return Value();
+    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {Value(this)});
+    return rt::send(*box, gui::msg::SHOW(), {Value(), Value(caption), DBFSERVER::spec(spec), Value(), Value(true)});
+}
+
+Value DBUBROWSER::DBUSEEK(rt::Args) {
+    if (rt::send(table_, "INDEXORD"_sym).as_int() == 0) return Value(true);
+    const Value v = ask("Expression", "CHARACTER40");
+    rt::send(table_, "SEEK"_sym, {Value(rt::alltrim(rt::string_or_empty(v)))});
+    return Value(true);
+}
+
+Value DBUBROWSER::DBUGOTO(rt::Args) {
+    const Value v = ask("Move Record", "NUMERIC3");
+    rt::send(table_, "GOTO"_sym, {Value(v.is_number() ? v.as_int() : int64_t{0})});
+    return Value(true);
+}
+
+Value DBUBROWSER::DBULOCATE(rt::Args) {
+    const std::string text = rt::alltrim(rt::string_or_empty(ask("Expression", "CHARACTER80")));
+    DBSERVER* s = dbutil::table_server(table_);
+    if (!s || !s->used() || text.empty()) return Value(true);
+    // The typed condition compiles through the restricted set.
+    Value cond;
+    try {
+        cond = dbutil::typed_condition(text, table_);
+    } catch (rt::Error& e) {
+        s->on_error(e);
+        return Value(true);
+    }
+    if (!rt::is_true(rt::send(table_, "LOCATE"_sym, {cond})))
+        util::ui().error_box(GOMAINWINDOW, "Not Found");
+    return Value(true);
+}
+
+Value DBUBROWSER::DBUSKIP(rt::Args) {
+    const Value v = ask("Skip Records", "NUMERIC3");
+    rt::send(table_, "SKIP"_sym, {Value(v.is_number() ? v.as_int() : int64_t{0})});
+    return Value(true);
+}
+
+const rt::Class& DBUBROWSER::static_class() {
+    using W = DBUBROWSER;
+    static const rt::Class& c = rt::ClassDef<W>("DBUBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("LSETDELETED", &W::LSETDELETED)
+                                    .ivar("OOWNER", &W::OOWNER)
+                                    .ivar("AOTHERS", &W::AOTHERS)
+                                    .method("TBREMOVE", &W::TBREMOVE)
+                                    .method("DBUSEEK", &W::DBUSEEK)
+                                    .method("DBUGOTO", &W::DBUGOTO)
+                                    .method("DBULOCATE", &W::DBULOCATE)
+                                    .method("DBUSKIP", &W::DBUSKIP)
+                                    .build();
+    return c;
+}
