@@ -26,7 +26,7 @@ namespace {
 rt::Array entry_of(const Value& item) {
     if (item.is_array()) return item.array_value();
     if (item.is_object()) {
-        Value v = rt::access(item, "VALUE"_sym);
+        Value v = rt::access(item, gui::msg::VALUE());
         if (v.is_array()) return v.array_value();
     }
     return {};
@@ -107,8 +107,9 @@ Value DBUBROWSER::TBREMOVE(rt::Args) {
     DBSERVER* s = dbutil::table_server(table_);
     if (!s || !s->used() || s->rows_eof()) return Value(false);
     if (rt::is_true(rt::send(table_, "DELETED"_sym))) rt::send(table_, "RECALL"_sym);
-    else rt::send(table_, "DELETE"_sym);
-    rt::send(*grid(), "REFRESH"_sym);
+    else
+        rt::send(table_, dbf::msg::DELETE());
+    rt::send(*grid(), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -119,15 +120,15 @@ Value DBUBROWSER::ask(const char* caption, const char* spec) {
 }
 
 Value DBUBROWSER::DBUSEEK(rt::Args) {
-    if (rt::send(table_, "INDEXORD"_sym).as_int() == 0) return Value(true);
+    if (rt::send(table_, dbf::msg::INDEXORD()).as_int() == 0) return Value(true);
     const Value v = ask("Expression", "CHARACTER40");
-    rt::send(table_, "SEEK"_sym, {Value(rt::alltrim(rt::string_or_empty(v)))});
+    rt::send(table_, dbf::msg::SEEK(), {Value(rt::alltrim(rt::string_or_empty(v)))});
     return Value(true);
 }
 
 Value DBUBROWSER::DBUGOTO(rt::Args) {
     const Value v = ask("Move Record", "NUMERIC3");
-    rt::send(table_, "GOTO"_sym, {Value(v.is_number() ? v.as_int() : int64_t{0})});
+    rt::send(table_, dbf::msg::GOTO(), {Value(v.is_number() ? v.as_int() : int64_t{0})});
     return Value(true);
 }
 
@@ -150,7 +151,7 @@ Value DBUBROWSER::DBULOCATE(rt::Args) {
 
 Value DBUBROWSER::DBUSKIP(rt::Args) {
     const Value v = ask("Skip Records", "NUMERIC3");
-    rt::send(table_, "SKIP"_sym, {Value(v.is_number() ? v.as_int() : int64_t{0})});
+    rt::send(table_, dbf::msg::SKIP(), {Value(v.is_number() ? v.as_int() : int64_t{0})});
     return Value(true);
 }
 
