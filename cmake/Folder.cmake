@@ -42,24 +42,42 @@ endfunction()
 # RT_CLASS, and register_<folder>_<sub>() those of a sub-folder's headers
 # (<folder> is the folder below src/ as an identifier: tables/windows gives
 # tables_windows). The folder's register function calls it, through
-# "declared_classes/<folder>.h". The list is written again when a header
-# changes, and a new header is found at the next build (CONFIGURE_DEPENDS).
+# "declared_classes/<folder>.h". The same file defines each class's
+# rt_members(), the rows of the members its header marks (RT_METHOD,
+# RT_IVAR ...), and the script writes the name constants of the folder,
+# "names/<folder>.h", and of each sub-folder, "names/<folder>_<sub>.h"
+# (the classes, their marked members and the fields of the table classes'
+# declarations in the .cpp files). The files are written again when a file
+# of the folder changes, but only rewritten when their text changes; a new
+# file is found at the next build (CONFIGURE_DEPENDS).
 function(vrq_declared_classes target)
   vrq_folder_files(_headers "*.h")
+  vrq_folder_files(_sources "*.cpp")
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   string(MAKE_C_IDENTIFIER "${_rel}" _id)
   set(_out ${CMAKE_BINARY_DIR}/generated)
   set(_script ${PROJECT_SOURCE_DIR}/cmake/declared_classes.py)
+  # One name header for the folder's own files and one for each sub-folder.
+  set(_names ${_out}/names/${_id}.h)
+  foreach(f ${_headers} ${_sources})
+    file(RELATIVE_PATH _in ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+    if(_in MATCHES "^([^/]+)/")
+      string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" _sub)
+      list(APPEND _names ${_out}/names/${_id}_${_sub}.h)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _names)
   add_custom_command(
-    OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h
-    COMMAND Python3::Interpreter ${_script} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR} ${_out} ${_headers}
-    DEPENDS ${_script} ${_headers}
-    COMMENT "Class registration of ${_rel}"
+    OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names}
+    COMMAND Python3::Interpreter ${_script} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR} ${_out}
+            ${_headers} ${_sources}
+    DEPENDS ${_script} ${_headers} ${_sources}
+    COMMENT "Class registration and names of ${_rel}"
     VERBATIM)
-  target_sources(${target} PRIVATE ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h)
+  target_sources(${target} PRIVATE ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names})
   set_source_files_properties(${_out}/declared_classes/${_id}.cpp TARGET_DIRECTORY ${target}
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  target_include_directories(${target} PRIVATE ${_out})
+  target_include_directories(${target} PUBLIC ${_out})
 endfunction()
 
 # Test code is compiled lightly (the code under test keeps its own flags) and

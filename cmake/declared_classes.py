@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Writes a library's class registration from its class declarations.
+"""Writes a library's class registration, its classes' member rows and its
+name constants from its class and table declarations.
 
 Every class a header declares with RT_CLASS(NAME) is registered by calling its
 static_class(). For the library in folder src/<lib> the script writes
 
   <out>/declared_classes/<lib_id>.h    declares the functions below
   <out>/declared_classes/<lib_id>.cpp  defines them
+  <out>/names/<lib_id>.h               the name constants of the folder's own files
+  <out>/names/<lib_id>_<sub>.h         those of each sub-folder's files
 
 with one function for the whole library, declared_classes::register_<lib_id>(),
 and one for each sub-folder, register_<lib_id>_<sub>(), that registers the
@@ -14,14 +17,40 @@ classes of the headers under that sub-folder (the table groups use them).
 "tables_windows"). The classes come in the order of the header paths, then of
 their declarations in the header.
 
+Member markers. Inside the body of a class declared with RT_CLASS, a header
+marks what the class exposes by name:
+
+    RT_METHOD(INIT, PRINT)   .method("INIT", &FOO::INIT) ...
+    RT_ACCESS(TOTAL)         .access("TOTAL", &FOO::TOTAL)
+    RT_ASSIGN(TOTAL)         .assign("TOTAL", &FOO::TOTAL)
+    RT_IVAR(CASH)            .ivar("CASH", &FOO::CASH)
+
+The markers expand to nothing. For each class the .cpp defines
+FOO::rt_members(), which enters those rows in the order they are marked;
+the class's static_class() calls it with .declared(). A member whose C++
+name ends in an underscore (DELETE_) is registered without it ("DELETE").
+Names that differ from the member otherwise keep a written row. A marker
+that is malformed (no names, not an identifier, outside a class body, in a
+class without RT_CLASS, a name marked twice for one kind) stops the build
+with the header's line; the register functions check that a class that
+marks members adds them.
+
+Name headers. names::<lib_id>[_<sub>]::cls::FOO() is "FOO"_sym for each
+class, names::...::FOO::INIT() for each marked member, and
+names::...::FOO::field::CASH() for each field of a table class's
+declaration (the NAME_decl namespaces of the folder's .cpp files,
+core/tabledecl.h), so that a misspelt name fails to compile.
+
 Headers of the tests are left out: those whose name begins with "test",
-holds "testkit" or "fixture" or ends in "_test.h". A class in an unnamed namespace or declared by
+holds "testkit" or "fixture" or ends in "_test.h"; so are the *_test.cpp
+files. A class in an unnamed namespace or declared by
 a macro is left out (it cannot be named from another file); RT_CLASS in a
 #define is a macro's body and is left out too.
 
-Usage: declared_classes.py SRC_ROOT LIB_DIR OUT_DIR HEADER...
-The files are written only when their text changes, so that a header edit
-that adds or removes no class rebuilds nothing.
+Usage: declared_classes.py SRC_ROOT LIB_DIR OUT_DIR FILE...
+(the folder's headers and .cpp files). The files are written only when
+their text changes, so that an edit that adds or removes no name rebuilds
+nothing.
 """
 
 import os
@@ -44,29 +73,63 @@ TEST_HEADER = re.compile(r"(^test|testkit|fixture|_test\.h$)")
 
 
 def tokens(text):
+    """(kind, text, offset) of each token; comments, preprocessor lines and
+    the insides of string literals are left out."""
     for m in TOKEN.finditer(text):
         kind = m.lastgroup
         if kind in ("comment", "pp", "delim"):
             continue
         if kind == "string":
-            yield "string", '""'
+            yield "string", '""', m.start()
         else:
-            yield kind, m.group(kind)
+            yield kind, m.group(kind), m.start()
 
 
-def declared_classes(text):
-    """The qualified name of every class the text declares with RT_CLASS, in
-    order; and the problems met (classes that cannot be named from outside)."""
+# The member markers: the kind of row each writes.
+MARKERS = {"RT_METHOD": "method", "RT_ACCESS": "access", "RT_ASSIGN": "assign", "RT_IVAR": "ivar"}
+
+
+def registered_name(member):
+    """The symbol a marked member is registered under: its own name, less a
+    trailing underscore (DELETE_ is the C++ name of DELETE)."""
+    return member[:-1] if member.endswith("_") and len(member) > 1 else member
+
+
+class Declared:
+    """A class declared with RT_CLASS: its qualified name and the members its
+    header marks, as (kind, member) in the order they are marked."""
+
+    def __init__(self, qualified):
+        self.qualified = qualified
+        self.members = []
+
+    @property
+    def name(self):
+        return self.qualified.rsplit("::", 1)[-1]
+
+
+def scan(text):
+    """The classes the text declares with RT_CLASS, in order; the problems
+    met with RT_CLASS (classes that cannot be named from outside: left out,
+    the build goes on); and the errors in the member markers (each
+    "line N: ...": the build stops)."""
     toks = list(tokens(text))
-    found, problems = [], []
+
+    def line(i):
+        return text.count("\n", 0, toks[i][2]) + 1 if i < len(toks) else text.count("\n") + 1
+
+    found, problems, errors = [], [], []
     # One frame for each open brace: the scopes it opened, ("namespace",
     # name) ("" for an unnamed one) or ("class", name); [("block", "")] for a
     # function body or an initialiser.
     frames = []
+    # The markers met in each class body, by the index of its frame.
+    marked = {}
+    declared_in = {}  # index of a class's frame -> its Declared
     pending = None  # the scopes the next "{" opens
     i = 0
     while i < len(toks):
-        kind, tok = toks[i]
+        kind, tok, _ = toks[i]
         if kind == "ident" and tok == "namespace":
             # namespace a::b {   or   namespace x = y;
             names = []
@@ -105,19 +168,129 @@ def declared_classes(text):
             elif ("namespace", "") in scopes or ("block", "") in scopes:
                 problems.append(f"RT_CLASS({name}) in an unnamed namespace or a function")
             else:
-                found.append("::" + "::".join(s[1] for s in scopes))
+                d = Declared("::" + "::".join(s[1] for s in scopes))
+                found.append(d)
+                declared_in[len(frames) - 1] = d
             i += 4
+            continue
+        if kind == "ident" and tok in MARKERS:
+            at = line(i)
+            # RT_METHOD(A, B, C): one or more member names.
+            names, j, bad = [], i + 1, None
+            if j >= len(toks) or toks[j][1] != "(":
+                bad = f"{tok} without its list of members in brackets"
+            else:
+                j += 1
+                while j < len(toks) and toks[j][1] != ")":
+                    if toks[j][0] != "ident":
+                        bad = f"{tok}: '{toks[j][1]}' is not a member name"
+                        break
+                    names.append(toks[j][1])
+                    j += 1
+                    if j < len(toks) and toks[j][1] == ",":
+                        j += 1
+                        if j < len(toks) and toks[j][1] == ")":
+                            bad = f"{tok}: a comma with no member after it"
+                            break
+                    elif j < len(toks) and toks[j][1] != ")":
+                        bad = f"{tok}: '{toks[j][1]}' where a comma or ')' belongs"
+                        break
+                if bad is None and j >= len(toks):
+                    bad = f"{tok}: the list of members is not closed"
+                if bad is None and not names:
+                    bad = f"{tok}() names no member"
+            scopes = frames[-1] if frames else []
+            if bad is None and (not scopes or scopes[-1][0] != "class"):
+                bad = f"{tok}({', '.join(names)}) outside a class body"
+            if bad:
+                errors.append(f"line {at}: {bad}")
+                i = j + 1
+                continue
+            marked.setdefault(len(frames) - 1, []).extend((MARKERS[tok], n, at) for n in names)
+            i = j + 1
             continue
         if tok == "{":
             frames.append(pending or [("block", "")])
             pending = None
         elif tok == "}":
             if frames:
+                top = len(frames) - 1
+                rows = marked.pop(top, [])
+                d = declared_in.pop(top, None)
+                if rows and d is None:
+                    errors.append(f"line {rows[0][2]}: member markers in a class without RT_CLASS "
+                                  f"(or one that cannot be named from another file)")
+                elif d is not None:
+                    seen = {}
+                    for k, n, at in rows:
+                        key = (k, registered_name(n))
+                        if key in seen:
+                            errors.append(f"line {at}: {d.name} marks {k} {registered_name(n)} twice "
+                                          f"(line {seen[key]} and line {at})")
+                            continue
+                        seen[key] = at
+                        d.members.append((k, n))
                 frames.pop()
         elif tok == ";":
             pending = None
         i += 1
-    return found, problems
+    for top, rows in marked.items():
+        errors.append(f"line {rows[0][2]}: member markers in a class body that is not closed")
+    return found, problems, errors
+
+
+def declared_classes(text):
+    """The qualified name of every class the text declares with RT_CLASS, in
+    order; and the problems met (classes that cannot be named from outside)."""
+    found, problems, _ = scan(text)
+    return [d.qualified for d in found], problems
+
+
+def declared_fields(text):
+    """{table class: [field, ...]} from the field declarations of a source
+    text (core/tabledecl.h's form: in "namespace NAME_decl { ... kFields[] =
+    { {"SYMBOL", ...}, ... }; }" the first text of each row), in column
+    order; a table whose declaration lists no fields is left out."""
+    out = {}
+    toks = []
+    for m in TOKEN.finditer(text):
+        kind = m.lastgroup
+        if kind in ("comment", "pp", "delim"):
+            continue
+        toks.append((kind, m.group(kind)))
+    depth = 0
+    decl = None  # (class, depth of its namespace body)
+    fields = None  # depth of the kFields initialiser's body
+    i = 0
+    while i < len(toks):
+        kind, tok = toks[i]
+        if (decl is None and tok == "namespace" and i + 2 < len(toks) and toks[i + 1][0] == "ident"
+                and toks[i + 1][1].endswith("_decl") and toks[i + 2][1] == "{"):
+            depth += 1
+            decl = (toks[i + 1][1][: -len("_decl")], depth)
+            i += 3
+            continue
+        if (decl and fields is None and tok == "kFields" and [t for _, t in toks[i + 1:i + 5]] == ["[", "]", "=", "{"]):
+            depth += 1
+            fields = depth
+            i += 5
+            continue
+        if tok == "{":
+            depth += 1
+            if fields is not None and depth == fields + 1 and i + 1 < len(toks) and toks[i + 1][0] == "string":
+                name = toks[i + 1][1]
+                if name.startswith('"'):
+                    rows = out.setdefault(decl[0], [])
+                    if name[1:-1] not in rows:
+                        rows.append(name[1:-1])
+        elif tok == "}":
+            if fields is not None and depth == fields:
+                fields = None
+            if decl is not None and depth == decl[1]:
+                decl = None
+            depth -= 1
+        i += 1
+    return out
 
 
 def ident(path):
@@ -136,59 +309,177 @@ def write_if_changed(path, text):
         f.write(text)
 
 
+# Names that cannot be C++ identifiers as they stand: the keywords, the C
+# library's macros and the Windows headers' that a name of the program can
+# meet (ARCHITECTURE.md: a trailing underscore). Their constants get a
+# trailing underscore (names::x::cls::EOF_() is "EOF"_sym).
+RESERVED = set("""
+alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
+char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
+co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
+extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
+nullptr operator or or_eq private protected public register reinterpret_cast requires return
+short signed sizeof static static_assert static_cast struct switch template this thread_local
+throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while
+xor xor_eq EOF NULL TRUE FALSE BUFSIZ FILENAME_MAX FOPEN_MAX EXIT_SUCCESS EXIT_FAILURE RAND_MAX
+SEEK_SET SEEK_CUR SEEK_END CHAR_BIT INT_MAX INT_MIN DOMAIN OVERFLOW UNDERFLOW SING TLOSS PLOSS
+HUGE errno assert stdin stdout stderr L_tmpnam TMP_MAX MB_LEN_MAX
+DELETE ERROR IN OUT OPTIONAL CONST VOID BOOL min max near far interface small
+""".split())
+NAME = re.compile(r"^[A-Za-z_][A-Za-z_0-9]*$")
+
+
+def constant(name):
+    return name + "_" if name in RESERVED else name
+
+
+def members_text(d):
+    """The body of a class's rt_members(): one row for each marked member."""
+    return "".join(f'    d.{k}("{registered_name(n)}", &{d.qualified}::{n});\n' for k, n in d.members)
+
+
+def names_text(banner, namespace, classes, fields):
+    """A name header: the classes, the members each marks and the fields of
+    each table class, as constants of namespace names::<namespace>."""
+    out = [banner, "#pragma once\n\n", '#include "platform/runtime/symbol.h"\n\n']
+    out.append(f"namespace names::{namespace} {{\n")
+
+    def const(name):
+        return f'inline const rt::Symbol& {constant(name)}() {{ return "{name}"_sym; }}\n'
+
+    by_name = {}
+    for d in classes:
+        by_name.setdefault(d.name, [])
+        for _, n in d.members:
+            r = registered_name(n).upper()  # the symbol's own spelling
+            if r not in by_name[d.name]:
+                by_name[d.name].append(r)
+    for cls in fields:
+        by_name.setdefault(cls, [])
+    if by_name:
+        out.append("\n// The classes.\nnamespace cls {\n")
+        out += [const(c) for c in sorted(by_name)]
+        out.append("}  // namespace cls\n")
+    for c in sorted(by_name):
+        f = [n for n in fields.get(c, []) if NAME.match(n)]
+        if not by_name[c] and not f:
+            continue
+        out.append(f"\n// {c}: " + ", ".join(w for w, on in (("its members", by_name[c]), ("its fields", f)) if on) + ".\n")
+        out.append(f"namespace {constant(c)} {{\n")
+        out += [const(m) for m in by_name[c]]
+        if f:
+            out.append("namespace field {\n")
+            out += [const(n) for n in f]
+            out.append("}  // namespace field\n")
+        out.append(f"}}  // namespace {constant(c)}\n")
+    out.append(f"\n}}  // namespace names::{namespace}\n")
+    return "".join(out)
+
+
 def main(argv):
     src_root, lib_dir, out_dir = (os.path.abspath(a) for a in argv[1:4])
-    headers = sorted(os.path.abspath(h) for h in argv[4:])
+    files = sorted(os.path.abspath(h) for h in argv[4:])
+    headers = [f for f in files if f.endswith(".h")]
+    sources = [f for f in files if f.endswith(".cpp") and not f.endswith("_test.cpp")]
     lib_rel = os.path.relpath(lib_dir, src_root).replace(os.sep, "/")
     lib_id = ident(lib_rel)
 
+    def group_of(path):
+        inner = os.path.relpath(path, lib_dir).replace(os.sep, "/").split("/")
+        return inner[0] if len(inner) > 1 else ""
+
     # Classes by the sub-folder (first level below the library) they are in.
     by_group = {}
+    groups = {group_of(f) for f in files} | {""}
     includes = []
     errors = []
+    problems = []
     for h in headers:
         rel = os.path.relpath(h, src_root).replace(os.sep, "/")
         if TEST_HEADER.search(os.path.basename(rel)):
             continue
         with open(h, encoding="utf-8") as f:
             text = f.read()
-        if "RT_CLASS" not in text:
+        if "RT_" not in text:
             continue
-        names, problems = declared_classes(text)
-        errors += [f"{rel}: {p}" for p in problems]
-        if not names:
+        found, probs, errs = scan(text)
+        problems += [f"{rel}: {p}" for p in probs]
+        for e in errs:
+            at, msg = e[len("line "):].split(": ", 1)
+            errors.append(f"{h}:{at}: error: {msg}")
+        if not found:
             continue
         includes.append(rel)
-        inner = os.path.relpath(h, lib_dir).replace(os.sep, "/").split("/")
-        group = inner[0] if len(inner) > 1 else ""
-        by_group.setdefault(group, []).extend(names)
-    for e in errors:
-        print(f"declared_classes.py: {e}", file=sys.stderr)
+        by_group.setdefault(group_of(h), []).extend(found)
+    fields_by_group = {}
+    for c in sources:
+        with open(c, encoding="utf-8") as f:
+            text = f.read()
+        if "_decl" not in text:
+            continue
+        for cls, names in declared_fields(text).items():
+            rows = fields_by_group.setdefault(group_of(c), {}).setdefault(cls, [])
+            rows += [n for n in names if n not in rows]
+    for p in problems:
+        print(f"declared_classes.py: {p}", file=sys.stderr)
+    if errors:
+        for e in errors:
+            print(e, file=sys.stderr)
+        print(f"declared_classes.py: the member markers of src/{lib_rel} are wrong; nothing written",
+              file=sys.stderr)
+        return 1
 
     banner = f"// Written by cmake/declared_classes.py from the class declarations of src/{lib_rel}.\n"
-    groups = sorted(g for g in by_group if g)
+    sub_groups = sorted(g for g in by_group if g)
     decl = [banner, "#pragma once\n\n", "namespace declared_classes {\n\n"]
     decl.append(f"// Every class declared in the headers of src/{lib_rel}.\n")
     decl.append(f"void register_{lib_id}();\n")
-    for g in groups:
+    for g in sub_groups:
         decl.append(f"// The classes declared in the headers under src/{lib_rel}/{g}.\n")
         decl.append(f"void register_{lib_id}_{ident(g)}();\n")
     decl.append("\n}  // namespace declared_classes\n")
 
+    every = [d for g in sorted(by_group) for d in by_group[g]]
     src = [banner, f'#include "declared_classes/{lib_id}.h"\n\n']
     src += [f'#include "{rel}"\n' for rel in includes]
+    if every:
+        src.append('#include "platform/runtime/object.h"\n')
+    # The members each class's header marks, added by ClassDef::declared().
+    for d in every:
+        if d.members:
+            src.append(f"\nvoid {d.qualified}::rt_members(::rt::ClassDef<{d.qualified}>& d) {{\n")
+            src.append(members_text(d))
+            src.append("}\n")
+        else:
+            src.append(f"\nvoid {d.qualified}::rt_members(::rt::ClassDef<{d.qualified}>&) {{}}\n")
+
+    def register(d):
+        # A class that marks members must add them: its static_class() says .declared().
+        if d.members:
+            return f'    ::rt::require_declared({d.qualified}::static_class(), "{d.qualified}");\n'
+        return f"    {d.qualified}::static_class();\n"
+
     src.append("\nnamespace declared_classes {\n")
-    for g in groups:
+    for g in sub_groups:
         src.append(f"\nvoid register_{lib_id}_{ident(g)}() {{\n")
-        src += [f"    {n}::static_class();\n" for n in by_group[g]]
+        src += [register(d) for d in by_group[g]]
         src.append("}\n")
     src.append(f"\nvoid register_{lib_id}() {{\n")
-    src += [f"    {n}::static_class();\n" for n in by_group.get("", [])]
-    src += [f"    register_{lib_id}_{ident(g)}();\n" for g in groups]
+    src += [register(d) for d in by_group.get("", [])]
+    src += [f"    register_{lib_id}_{ident(g)}();\n" for g in sub_groups]
     src.append("}\n\n}  // namespace declared_classes\n")
 
     write_if_changed(os.path.join(out_dir, "declared_classes", lib_id + ".h"), "".join(decl))
     write_if_changed(os.path.join(out_dir, "declared_classes", lib_id + ".cpp"), "".join(src))
+
+    # One name header for the folder's own files and one for each sub-folder.
+    names_banner = (f"// Written by cmake/declared_classes.py from src/{{}}: its classes, the members\n"
+                    f"// their headers mark and the fields of its table classes, as constants.\n")
+    for g in sorted(groups):
+        nid = lib_id + ("_" + ident(g) if g else "")
+        where = lib_rel + ("/" + g if g else "")
+        text = names_text(names_banner.format(where), nid, by_group.get(g, []), fields_by_group.get(g, {}))
+        write_if_changed(os.path.join(out_dir, "names", nid + ".h"), text)
     return 0
 
 

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import declared_classes  # noqa: E402
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "declared_classes.py")
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "testdata", "members")
 
 
 class FindsDeclarations(unittest.TestCase):
@@ -122,6 +123,69 @@ class WritesRegistration(unittest.TestCase):
             self.assertNotEqual(os.stat(cpp).st_mtime, 1)
             with open(cpp, encoding="utf-8") as f:
                 self.assertIn("::MAILLINK::static_class();", f.read())
+
+
+class WritesMembersAndNames(unittest.TestCase):
+    """The fixture library src/shop (testdata/members) gives the files of
+    testdata/members/expected, byte for byte."""
+
+    def run_script(self, src, lib, out):
+        files = sorted(os.path.join(d, f) for d, _, fs in os.walk(lib) for f in fs)
+        return subprocess.run([sys.executable, SCRIPT, src, lib, out] + files,
+                              capture_output=True, text=True)
+
+    def test_fixture_library_gives_the_expected_files(self):
+        src = os.path.join(FIXTURE, "src")
+        expected = os.path.join(FIXTURE, "expected")
+        with tempfile.TemporaryDirectory() as out:
+            r = self.run_script(src, os.path.join(src, "shop"), out)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            written = sorted(os.path.relpath(os.path.join(d, f), out) for d, _, fs in os.walk(out) for f in fs)
+            wanted = sorted(os.path.relpath(os.path.join(d, f), expected)
+                            for d, _, fs in os.walk(expected) for f in fs)
+            self.assertEqual(written, wanted)
+            for rel in wanted:
+                with open(os.path.join(out, rel), encoding="utf-8") as f:
+                    got = f.read()
+                with open(os.path.join(expected, rel), encoding="utf-8") as f:
+                    self.assertEqual(got, f.read(), rel)
+
+    def test_malformed_markers_stop_with_the_line_and_write_nothing(self):
+        cases = [
+            ("RT_METHOD()", 3, "names no member"),
+            ("RT_METHOD", 3, "without its list of members"),
+            ("RT_IVAR(CASH,)", 3, "a comma with no member"),
+            ("RT_ACCESS(\"TOTAL\")", 3, "is not a member name"),
+            ("RT_METHOD(A B)", 3, "where a comma or ')' belongs"),
+            ("RT_METHOD(INIT)\n    RT_METHOD(INIT)", 4, "marks method INIT twice"),
+            ("RT_METHOD(DELETE_, DELETE)", 3, "marks method DELETE twice"),
+        ]
+        for marker, line, message in cases:
+            with self.subTest(marker=marker), tempfile.TemporaryDirectory() as tmp:
+                src = os.path.join(tmp, "src")
+                os.makedirs(os.path.join(src, "shop"))
+                with open(os.path.join(src, "shop", "till.h"), "w", encoding="utf-8") as f:
+                    f.write("class TILL : public rt::Object {\n    RT_CLASS(TILL)\n    " + marker + "\n};\n")
+                out = os.path.join(tmp, "out")
+                r = self.run_script(src, os.path.join(src, "shop"), out)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(os.path.join(src, "shop", "till.h") + f":{line}: error: ", r.stderr)
+                self.assertIn(message, r.stderr)
+                self.assertFalse(os.path.exists(out))
+
+    def test_markers_outside_a_named_class_are_errors(self):
+        cases = [
+            ("RT_METHOD(INIT)\n", "outside a class body"),
+            ("struct PLAIN { RT_METHOD(INIT) };\n", "without RT_CLASS"),
+            ("namespace { class H : public rt::Object { RT_CLASS(H) RT_IVAR(X) }; }\n", "without RT_CLASS"),
+            ("class TILL : public rt::Object { RT_CLASS(TILL) void f() { RT_METHOD(INIT) } };\n",
+             "outside a class body"),
+        ]
+        for text, message in cases:
+            with self.subTest(text=text):
+                _, _, errors = declared_classes.scan(text)
+                self.assertEqual(len(errors), 1, errors)
+                self.assertIn(message, errors[0])
 
 
 if __name__ == "__main__":

@@ -277,10 +277,7 @@ const rt::Class& CURCOMPANYCLASS::static_class() {
 #define CURCOMPANY_IVAR(N) def.ivar(#N, &C::N);
         CURCOMPANY_FIELDS(CURCOMPANY_IVAR)
 #undef CURCOMPANY_IVAR
-        def.method("INIT", &C::INIT);
-        def.method("UPDATE", &C::UPDATE);
-        def.method("GETCOMP", &C::GETCOMP);
-        def.method("SETASCURRENT", &C::SETASCURRENT);
+        def.declared();
         return def.build();
     }();
     return c;

@@ -56,11 +56,8 @@ Value TBFIELDSPEC::EMPTYVALUE() {
 }
 
 const rt::Class& TBFIELDSPEC::static_class() {
-    static const rt::Class& c = rt::ClassDef<TBFIELDSPEC>("TBFIELDSPEC", FIELDSPEC::static_class())
-                                    .creatable()
-                                    .access("DEFAULTVALUE", &TBFIELDSPEC::DEFAULTVALUE)
-                                    .access("EMPTYVALUE", &TBFIELDSPEC::EMPTYVALUE)
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<TBFIELDSPEC>("TBFIELDSPEC", FIELDSPEC::static_class()).creatable().declared().build();
     return c;
 }
 

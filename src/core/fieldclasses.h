@@ -18,6 +18,7 @@
 
 class TBFIELDSPEC : public FIELDSPEC {
     RT_CLASS(TBFIELDSPEC)
+    RT_ACCESS(DEFAULTVALUE, EMPTYVALUE)
 public:
     // The value a new field of this field spec starts with; today's date for a
     // date, the time of day as HHMM for TIMEFS.

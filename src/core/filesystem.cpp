@@ -46,22 +46,7 @@ Value TBFILESYSTEM::INIT(rt::Args a) {
 
 const rt::Class& TBFILESYSTEM::static_class() {
     using T = TBFILESYSTEM;
-    static const rt::Class& c = rt::ClassDef<T>("TBFILESYSTEM")
-                                    .creatable()
-                                    .ivar("AFILELIST", &T::AFILELIST)
-                                    .ivar("LREPFLAG", &T::LREPFLAG)
-                                    .ivar("OSCROLLBARPROCESS", &T::OSCROLLBARPROCESS)
-                                    .method("INIT", &T::INIT)
-                                    .method("SHOW", &T::SHOW)
-                                    .method("RUN", &T::RUN)
-                                    .method("FILELIST", &T::FILELIST)
-                                    .method("FILELISTOFKESTRUNE", &T::FILELISTOFKESTRUNE)
-                                    .method("FILELISTOFBRASK", &T::FILELISTOFBRASK)
-                                    .method("FILELISTOFACCOUNT", &T::FILELISTOFACCOUNT)
-                                    .method("FILELISTOFWINSYSTEM", &T::FILELISTOFWINSYSTEM)
-                                    .method("FILELISTOFUTILITY", &T::FILELISTOFUTILITY)
-                                    .method("FILELISTOFPA", &T::FILELISTOFPA)
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<T>("TBFILESYSTEM").creatable().declared().build();
     return c;
 }
 

@@ -22,6 +22,9 @@ using util::Progress;
 
 class TBFILESYSTEM : public rt::Object {
     RT_CLASS(TBFILESYSTEM)
+    RT_IVAR(AFILELIST, LREPFLAG, OSCROLLBARPROCESS)
+    RT_METHOD(INIT, SHOW, RUN, FILELIST, FILELISTOFKESTRUNE, FILELISTOFBRASK, FILELISTOFACCOUNT, FILELISTOFWINSYSTEM)
+    RT_METHOD(FILELISTOFUTILITY, FILELISTOFPA)
 public:
     rt::Value AFILELIST;          // rows {class name, prefix}
     rt::Value LREPFLAG;           // repair instead of upgrade (the "R" run)

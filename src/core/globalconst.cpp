@@ -403,8 +403,7 @@ const rt::Class& GLOBALCONSTCLASS::static_class() {
 #define GLOBALCONST_IVAR(N) def.ivar(#N, &G::N);
         GLOBALCONST_FIELDS(GLOBALCONST_IVAR)
 #undef GLOBALCONST_IVAR
-        def.method("INIT", &G::INIT);
-        def.access("SUPERUSER", &G::SUPERUSER);
+        def.declared();
         return def.build();
     }();
     return c;

@@ -580,30 +580,10 @@ bool GLOBALCLOSE() {
 const rt::Class& GLOBALTABLE::static_class() {
     using G = GLOBALTABLE;
     static const rt::Class& c = core::table_class<G>("GLOBALTABLE", DBFSERVER::static_class(), GLOBALTABLE_decl::kTable)
-                                    .method("REFRESHDATA", &G::REFRESHDATA)
-                                    .method("PREINIT", &G::PREINIT)
-                                    .method("DELREC", &G::DELREC)
-                                    .access("VALUE", &G::VALUE)
+                                    .declared()
                                     .assign("VALUE", &G::SET_VALUE)
-                                    .access("OWNER", &G::OWNER)
-                                    .method("GLOBALUNIQUECHECK", &G::GLOBALUNIQUECHECK)
                                     .method("__ADDINGLOBAL", &G::ADDINGLOBAL)
-                                    .method("GENERATENO", &G::GENERATENO)
-                                    .method("ADDREC", &G::ADDREC)
                                     .method("__SEEKINGLOBAL", &G::SEEKINGLOBAL)
-                                    .method("GENMACHINEID", &G::GENMACHINEID)
-                                    .access("GLOBALMIDSR", &G::GLOBALMIDSR)
-                                    .method("DELMACHINEID", &G::DELMACHINEID)
-                                    .method("OPEN", &G::OPEN)
-                                    .method("GETFROMGLOBAL", &G::GETFROMGLOBAL)
-                                    .access("NUMBERVALUE", &G::NUMBERVALUE)
-                                    .access("TRNIDDESC", &G::TRNIDDESC)
-                                    .access("USERIDDESC", &G::USERIDDESC)
-                                    .method("TESTGENRATENO", &G::TESTGENRATENO)
-                                    .method("UPDATEGLOBAL", &G::UPDATEGLOBAL)
-                                    .method("DELSTRUINDEXINGLOBAL", &G::DELSTRUINDEXINGLOBAL)
-                                    .method("SEEKSTRUINDEXINGLOBAL", &G::SEEKSTRUINDEXINGLOBAL)
-                                    .method("ADDSTRUINDEXINGLOBAL", &G::ADDSTRUINDEXINGLOBAL)
                                     .build();
     return c;
 }

@@ -140,9 +140,7 @@ const rt::Class& FONTCONSTCLASS::static_class() {
 #define VRQ_PRINTER_CODE_IVAR(name) .ivar(#name, &F::name)
                                         VRQ_PRINTER_CODES(VRQ_PRINTER_CODE_IVAR)
 #undef VRQ_PRINTER_CODE_IVAR
-                                    .method("INIT", &F::INIT)
-                                    .method("RESETFONTS", &F::RESETFONTS)
-                                    .method("SETFONTS", &F::SETFONTS)
+                                    .declared()
                                     .build();
     return c;
 }
@@ -192,14 +190,9 @@ const rt::Class& TBFONT::static_class() {
     using F = TBFONT;
     static const rt::Class& c = rt::ClassDef<F>("TBFONT", gui::FONT::static_class())
                                     .creatable()
-                                    .method("INIT", &F::INIT)
-                                    .method("RESET", &F::RESET)
-                                    .method("SETORIENTATION", &F::SETORIENTATION)
-                                    .access("IROTATION", &F::IROTATION)
+                                    .declared()
                                     .assign("IROTATION", &F::set_rotation)
-                                    .access("IORIENTATION", &F::IORIENTATION)
                                     .assign("IORIENTATION", &F::set_orientation)
-                                    .access("IESCAPEMENT", &F::IESCAPEMENT)
                                     .assign("IESCAPEMENT", &F::set_escapement)
                                     .build();
     return c;
@@ -217,11 +210,8 @@ rt::Value COLORBRUSH::INIT(rt::Args a) {
 
 const rt::Class& COLORBRUSH::static_class() {
     using B = COLORBRUSH;
-    static const rt::Class& c = rt::ClassDef<B>("COLORBRUSH", gui::BRUSH::static_class())
-                                    .creatable()
-                                    .ivar("OCOLOR", &B::OCOLOR)
-                                    .method("INIT", &B::INIT)
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<B>("COLORBRUSH", gui::BRUSH::static_class()).creatable().declared().build();
     return c;
 }
 

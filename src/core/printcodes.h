@@ -24,6 +24,7 @@ namespace core {
 // after creation and after RESETFONTS.
 class FONTCONSTCLASS : public rt::Object {
     RT_CLASS(FONTCONSTCLASS)
+    RT_METHOD(INIT, RESETFONTS, SETFONTS)
 public:
 #define VRQ_PRINTER_CODE_MEMBER(name) std::string name;
     VRQ_PRINTER_CODES(VRQ_PRINTER_CODE_MEMBER)
@@ -41,6 +42,8 @@ public:
 // flags and a rotation: escapement and orientation in tenths of a degree.
 class TBFONT : public gui::FONT {
     RT_CLASS(TBFONT)
+    RT_METHOD(INIT, RESET, SETORIENTATION)
+    RT_ACCESS(IROTATION, IORIENTATION, IESCAPEMENT)
 public:
     // TBFONT(family, size, face, character set, bold, underline, fixed pitch).
     rt::Value INIT(rt::Args a);
@@ -67,6 +70,8 @@ private:
 // A brush that keeps the colour object it was made from.
 class COLORBRUSH : public gui::BRUSH {
     RT_CLASS(COLORBRUSH)
+    RT_IVAR(OCOLOR)
+    RT_METHOD(INIT)
 public:
     rt::Value OCOLOR;
     // COLORBRUSH(colour object, hatch style).

@@ -42,15 +42,7 @@ bool REGSETUP::SETINT(const rt::Value& name, const rt::Value& value) {
 
 const rt::Class& REGSETUP::static_class() {
     using R = REGSETUP;
-    static const rt::Class& c = rt::ClassDef<R>("REGSETUP")
-                                    .creatable()
-                                    .method("INIT", &R::INIT)
-                                    .method("QUERYSTRING", &R::QUERYSTRING)
-                                    .method("QUERYINT", &R::QUERYINT)
-                                    .method("QUERYVALUE", &R::QUERYVALUE)
-                                    .method("SETSTRING", &R::SETSTRING)
-                                    .method("SETINT", &R::SETINT)
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<R>("REGSETUP").creatable().declared().build();
     return c;
 }
 
@@ -89,13 +81,7 @@ bool TIMECHECKER::PRINT(const rt::Value& file) {
 
 const rt::Class& TIMECHECKER::static_class() {
     using T = TIMECHECKER;
-    static const rt::Class& c = rt::ClassDef<T>("TIMECHECKER")
-                                    .creatable()
-                                    .ivar("ATIMES", &T::ATIMES)
-                                    .method("INIT", &T::INIT)
-                                    .method("ADDTIME", &T::ADDTIME)
-                                    .method("PRINT", &T::PRINT)
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<T>("TIMECHECKER").creatable().declared().build();
     return c;
 }
 

@@ -12,6 +12,7 @@ namespace core {
 
 class REGSETUP : public rt::Object {
     RT_CLASS(REGSETUP)
+    RT_METHOD(INIT, QUERYSTRING, QUERYINT, QUERYVALUE, SETSTRING, SETINT)
 public:
     // REGSETUP(section): "EMail" when the section is empty.
     rt::Value INIT(rt::Args a);
@@ -31,6 +32,8 @@ private:
 
 class TIMECHECKER : public rt::Object {
     RT_CLASS(TIMECHECKER)
+    RT_IVAR(ATIMES)
+    RT_METHOD(INIT, ADDTIME, PRINT)
 public:
     rt::Value ATIMES;  // rows {"hh:mm:ss", label}, in the order added
     rt::Value INIT(rt::Args a);

@@ -13,6 +13,7 @@
 #include "core/tabletools.h"
 #include "core/testkit.h"
 #include "core/testtables.h"
+#include "names/core.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
@@ -352,4 +353,33 @@ TEST_F(TableDecl, FieldSpecTexts) {
     for (const char* bad : {"QTYWIDTHFS(3", "(3)", "", "CHARACTERFS(x)", "CONDITIONFS('N,1)", "CHARACTERFS(1.5)",
                             "NOSUCHSPEC"})
         EXPECT_THROW(core::make_field_spec(bad), rt::Error) << bad;
+}
+
+// The name constants the build writes from the library (names/core.h) are
+// the classes and the fields of the tables' declarations, in column order.
+TEST_F(TableDecl, NameConstantsAreTheDeclaredClassesAndFields) {
+    namespace n = names::core;
+    EXPECT_TRUE(rt::is_class(n::cls::TRNLOG()));
+    EXPECT_TRUE(rt::is_class(n::cls::GLOBALTABLE()));
+    struct Case {
+        rt::Symbol cls;
+        std::vector<rt::Symbol> fields;
+    };
+    const Case cases[] = {
+        {n::cls::GLOBALTABLE(),
+         {n::GLOBALTABLE::field::TRNID(), n::GLOBALTABLE::field::USERID(), n::GLOBALTABLE::field::SR(),
+          n::GLOBALTABLE::field::NO(), n::GLOBALTABLE::field::FLAG()}},
+        {n::cls::TRNLOG(),
+         {n::TRNLOG::field::TLTRNID(), n::TRNLOG::field::TLSEQNO(), n::TRNLOG::field::TLISEQNO(),
+          n::TRNLOG::field::TLDESC1(), n::TRNLOG::field::TLDESC2(), n::TRNLOG::field::TLDESC3(),
+          n::TRNLOG::field::TLURCODE(), n::TRNLOG::field::TLDATE(), n::TRNLOG::field::TLTIME(),
+          n::TRNLOG::field::TLTOTITEM(), n::TRNLOG::field::TLTOTQTY(), n::TRNLOG::field::TLCHKAMT(),
+          n::TRNLOG::field::TLVERIFIED(), n::TRNLOG::field::TLFLAG()}},
+    };
+    for (const Case& c : cases) {
+        rt::Array rows = closed(c.cls.name().c_str())->fielddesc();
+        std::vector<rt::Symbol> got;
+        for (const Value& row : rows) got.push_back(row.array_value().get(1).symbol_value());
+        EXPECT_EQ(got, c.fields) << c.cls.name();
+    }
 }

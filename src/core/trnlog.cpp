@@ -115,10 +115,7 @@ const rt::Class& TRNLOG::static_class() {
     using T = TRNLOG;
     static const rt::Class& c = [] () -> const rt::Class& {
         rt::ClassDef<T> def = core::table_class<T>("TRNLOG", DBFSERVER::static_class(), TRNLOG_decl::kTable);
-        def.ivar("LOGFIELDDESCSTRU", &T::LOGFIELDDESCSTRU_)
-            .method("UPDATELOG", &T::UPDATELOG)
-            .method("GETLOGSTR", &T::GETLOGSTR)
-            .method("LOGFIELDGET", &T::LOGFIELDGET);
+        def.ivar("LOGFIELDDESCSTRU", &T::LOGFIELDDESCSTRU_).declared().method("LOGFIELDGET", &T::LOGFIELDGET);
         for (int i = 1; i <= 50; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "LOGFIELD%02d", i);

@@ -14,6 +14,7 @@
 
 class TRNLOG : public DBFSERVER {
     RT_CLASS(TRNLOG)
+    RT_METHOD(UPDATELOG, GETLOGSTR)
 public:
     // The layout of the table whose rows this object displays (the log
     // browser fills it); it stands in for the layout access of tables.

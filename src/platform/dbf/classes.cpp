@@ -76,14 +76,7 @@ rt::Ref<HYPERLABEL> HYPERLABEL::make(rt::Symbol name, std::string caption, std::
 }
 
 const rt::Class& HYPERLABEL::static_class() {
-    static const rt::Class& c = rt::ClassDef<HYPERLABEL>("HYPERLABEL")
-                                    .creatable()
-                                    .method("INIT", &HYPERLABEL::INIT)
-                                    .ivar("NAME", &HYPERLABEL::NAME)
-                                    .ivar("CAPTION", &HYPERLABEL::CAPTION)
-                                    .ivar("DESCRIPTION", &HYPERLABEL::DESCRIPTION)
-                                    .ivar("HELPCONTEXT", &HYPERLABEL::HELPCONTEXT)
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<HYPERLABEL>("HYPERLABEL").creatable().declared().build();
     return c;
 }
 
@@ -238,32 +231,14 @@ const rt::Class& FIELDSPEC::static_class() {
     static const rt::Class& c =
         rt::ClassDef<FIELDSPEC>("FIELDSPEC")
             .creatable()
-            .method("INIT", &FIELDSPEC::INIT)
-            .access("HYPERLABEL", &FIELDSPEC::hyperlabel)
+            .declared()
             .assign("HYPERLABEL", std::function<Value(FIELDSPEC&, const Value&)>(
                                       [](FIELDSPEC& s, const Value& v) { return s.set_hyperlabel(v); }))
-            .access("NAME", &FIELDSPEC::name)
-            .access("VALTYPE", &FIELDSPEC::valtype)
-            .access("LENGTH", &FIELDSPEC::length)
-            .access("DECIMALS", &FIELDSPEC::decimals)
-            .access("PICTURE", &FIELDSPEC::picture)
             .assign("PICTURE", std::function<Value(FIELDSPEC&, const Value&)>(
                                    [](FIELDSPEC& s, const Value& v) { return s.set_picture(v); }))
-            .access("STATUS", &FIELDSPEC::status)
             .access("MINIMUM", std::function<Value(FIELDSPEC&)>([](FIELDSPEC& s) { return s.min_; }))
             .access("MAXIMUM", std::function<Value(FIELDSPEC&)>([](FIELDSPEC& s) { return s.max_; }))
             .access("REQUIRED", std::function<Value(FIELDSPEC&)>([](FIELDSPEC& s) { return Value(s.required_); }))
-            .method("TRANSFORM", &FIELDSPEC::TRANSFORM)
-            .method("VAL", &FIELDSPEC::VAL)
-            .method("VALIDATE", &FIELDSPEC::VALIDATE)
-            .method("PERFORMVALIDATIONS", &FIELDSPEC::PERFORMVALIDATIONS)
-            .method("SETRANGE", &FIELDSPEC::SETRANGE)
-            .method("SETREQUIRED", &FIELDSPEC::SETREQUIRED)
-            .method("SETVALIDATION", &FIELDSPEC::SETVALIDATION)
-            .method("GETVALIDATION", &FIELDSPEC::GETVALIDATION)
-            .method("SETLENGTH", &FIELDSPEC::SETLENGTH)
-            .method("SETDECIMALS", &FIELDSPEC::SETDECIMALS)
-            .method("CLEARSTATUS", &FIELDSPEC::CLEARSTATUS)
             .build();
     return c;
 }
@@ -314,13 +289,7 @@ Value DATAFIELD::name() const {
 }
 
 const rt::Class& DATAFIELD::static_class() {
-    static const rt::Class& c = rt::ClassDef<DATAFIELD>("DATAFIELD")
-                                    .creatable()
-                                    .method("INIT", &DATAFIELD::INIT)
-                                    .ivar("HYPERLABEL", &DATAFIELD::HYPERLABEL_)
-                                    .ivar("FIELDSPEC", &DATAFIELD::FIELDSPEC_)
-                                    .access("NAME", &DATAFIELD::name)
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<DATAFIELD>("DATAFIELD").creatable().declared().build();
     return c;
 }
 
@@ -378,14 +347,7 @@ const rt::Class& DATASERVER::static_class() {
     static const rt::Class& c =
         rt::ClassDef<DATASERVER>("DATASERVER")
             .creatable()
-            .method("REGISTERCLIENT", &DATASERVER::REGISTERCLIENT)
-            .method("UNREGISTERCLIENT", &DATASERVER::UNREGISTERCLIENT)
-            .method("NOTIFY", &DATASERVER::NOTIFY)
-            .method("SUSPENDNOTIFICATION", &DATASERVER::SUSPENDNOTIFICATION)
-            .method("RESETNOTIFICATION", &DATASERVER::RESETNOTIFICATION)
-            .access("CLIENTS", &DATASERVER::clients)
-            .ivar("HYPERLABEL", &DATASERVER::hyperlabel_)
-            .ivar("STATUS", &DATASERVER::status_)
+            .declared()
             .access("NAME", std::function<Value(DATASERVER&)>([](DATASERVER& s) {
                         return s.hyperlabel_.is_object() ? rt::access(s.hyperlabel_, "NAME"_sym) : Value();
                     }))
@@ -1157,7 +1119,7 @@ const rt::Class& FILESPEC::static_class() {
     static const rt::Class& c =
         rt::ClassDef<FILESPEC>("FILESPEC")
             .creatable()
-            .method("INIT", &FILESPEC::INIT)
+            .declared()
             .access("FULLPATH", Get([](FILESPEC& f) { return Value(f.full_path()); }))
             .assign("FULLPATH", Set([](FILESPEC& f, const Value& v) {
                         f.set_full_path(name_text(v));
@@ -1217,8 +1179,7 @@ const rt::Class& DBFILESPEC::static_class() {
     static const rt::Class& c =
         rt::ClassDef<DBFILESPEC>("DBFILESPEC", FILESPEC::static_class())
             .creatable()
-            .method("INIT", &DBFILESPEC::INIT)
-            .method("CREATE", &DBFILESPEC::CREATE)
+            .declared()
             .access("RDDNAME", std::function<Value(DBFILESPEC&)>([](DBFILESPEC& f) { return Value(f.driver_); }))
             .access("DBSTRUCT", std::function<Value(DBFILESPEC&)>([](DBFILESPEC& f) {
                         if (!f.find()) return Value(rt::Array());
@@ -1265,20 +1226,7 @@ Value ORDERSPEC::CREATE(Args) {
 }
 
 const rt::Class& ORDERSPEC::static_class() {
-    static const rt::Class& c = rt::ClassDef<ORDERSPEC>("ORDERSPEC")
-                                    .creatable()
-                                    .method("INIT", &ORDERSPEC::INIT)
-                                    .method("CREATE", &ORDERSPEC::CREATE)
-                                    .ivar("DBFILESPEC", &ORDERSPEC::DBFILESPEC_)
-                                    .ivar("ORDERNAME", &ORDERSPEC::ORDERNAME)
-                                    .ivar("EXPRESSION", &ORDERSPEC::EXPRESSION)
-                                    .ivar("EXPRBLOCK", &ORDERSPEC::EXPRBLOCK)
-                                    .ivar("FORCOND", &ORDERSPEC::FORCOND)
-                                    .ivar("FORBLOCK", &ORDERSPEC::FORBLOCK)
-                                    .ivar("ISUNIQUE", &ORDERSPEC::ISUNIQUE)
-                                    .ivar("ISDESCEND", &ORDERSPEC::ISDESCEND)
-                                    .ivar("ORDERBAG", &ORDERSPEC::ORDERBAG)
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<ORDERSPEC>("ORDERSPEC").creatable().declared().build();
     return c;
 }
 

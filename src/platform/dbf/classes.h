@@ -28,6 +28,8 @@ struct Scope;
 // text becomes a symbol; the caption defaults to the name.
 class HYPERLABEL : public rt::Object {
     RT_CLASS(HYPERLABEL)
+    RT_METHOD(INIT)
+    RT_IVAR(NAME, CAPTION, DESCRIPTION, HELPCONTEXT)
 public:
     rt::Value NAME, CAPTION, DESCRIPTION, HELPCONTEXT;
     rt::Value INIT(rt::Args a);
@@ -42,6 +44,11 @@ public:
 // INIT(hyperlabel or name, type, length, decimals).
 class FIELDSPEC : public rt::Object {
     RT_CLASS(FIELDSPEC)
+    RT_METHOD(INIT)
+    RT_ACCESS(name, valtype, length, decimals, status)
+    RT_METHOD(TRANSFORM, VAL, VALIDATE, PERFORMVALIDATIONS, SETRANGE, SETREQUIRED, SETVALIDATION, GETVALIDATION)
+    RT_METHOD(SETLENGTH, SETDECIMALS, CLEARSTATUS)
+    RT_ACCESS(hyperlabel, picture)
 public:
     rt::Value INIT(rt::Args a);
 
@@ -114,6 +121,9 @@ public:
 // A field of a server bound to a spec. INIT(hyperlabel or name, fieldspec).
 class DATAFIELD : public rt::Object {
     RT_CLASS(DATAFIELD)
+    RT_METHOD(INIT)
+    RT_IVAR(HYPERLABEL_, FIELDSPEC_)
+    RT_ACCESS(name)
 public:
     rt::Value HYPERLABEL_, FIELDSPEC_;
     rt::Value INIT(rt::Args a);
@@ -142,6 +152,9 @@ enum ServerNotify : int {
 // last RESETNOTIFICATION sends one file-change notification.
 class DATASERVER : public rt::Object {
     RT_CLASS(DATASERVER)
+    RT_METHOD(REGISTERCLIENT, UNREGISTERCLIENT, NOTIFY, SUSPENDNOTIFICATION, RESETNOTIFICATION)
+    RT_ACCESS(clients)
+    RT_IVAR(hyperlabel_, status_)
 public:
     rt::Value REGISTERCLIENT(rt::Args a);
     rt::Value UNREGISTERCLIENT(rt::Args a);
@@ -234,6 +247,7 @@ private:
 // extension, extension (".DBF"). INIT(full path).
 class FILESPEC : public rt::Object {
     RT_CLASS(FILESPEC)
+    RT_METHOD(INIT)
 public:
     rt::Value INIT(rt::Args a);
     std::string full_path() const { return drive_ + path_ + name_ + ext_; }
@@ -247,6 +261,7 @@ public:
 // INIT(full path, driver).
 class DBFILESPEC : public FILESPEC {
     RT_CLASS(DBFILESPEC)
+    RT_METHOD(INIT, CREATE)
 public:
     rt::Value INIT(rt::Args a);
     // CREATE(file, structure, driver): creates the table (and its memo
@@ -260,6 +275,8 @@ public:
 // file name); CREATE() builds it (the table opened exclusively meanwhile).
 class ORDERSPEC : public rt::Object {
     RT_CLASS(ORDERSPEC)
+    RT_METHOD(INIT, CREATE)
+    RT_IVAR(DBFILESPEC_, ORDERNAME, EXPRESSION, EXPRBLOCK, FORCOND, FORBLOCK, ISUNIQUE, ISDESCEND, ORDERBAG)
 public:
     rt::Value DBFILESPEC_, ORDERNAME, EXPRESSION, EXPRBLOCK, FORCOND, FORBLOCK, ISUNIQUE, ISDESCEND, ORDERBAG;
     rt::Value INIT(rt::Args a);

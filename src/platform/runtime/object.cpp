@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 namespace rt {
@@ -449,6 +450,13 @@ void register_class(const Class& c) {
     if (!prev) r.order.push_back(&c);
     else std::replace(r.order.begin(), r.order.end(), prev, &c);
     const_cast<SymbolRep*>(rep)->klass.store(&c, std::memory_order_release);
+}
+
+void require_declared(const Class& c, const char* cpp_name) {
+    if (c.members_declared()) return;
+    throw std::logic_error(std::string("class ") + cpp_name +
+                           " marks members in its header (RT_METHOD, RT_IVAR ...) "
+                           "but its static_class() does not add them: call .declared() in its ClassDef chain");
 }
 
 void freeze_classes() noexcept { g_frozen.store(true, std::memory_order_release); }

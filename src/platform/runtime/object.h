@@ -36,6 +36,8 @@ namespace rt {
 
 class Object;
 class ClassDefBase;
+template <class T>
+class ClassDef;
 struct MemberCalls;
 
 using FactoryFn = std::function<Ref<Object>(Args)>;
@@ -237,6 +239,9 @@ public:
     // freeze_classes); an error after that.
     void add_method(Symbol name, MethodFn fn);
 
+    // Its static_class() added the members its header marks (ClassDef::declared).
+    bool members_declared() const noexcept { return members_declared_; }
+
     // Named slots (instance variables without a C++ member).
     size_t slot_count() const noexcept { return slot_defaults_.size(); }
     const std::vector<Value>& slot_defaults() const noexcept { return slot_defaults_; }
@@ -257,6 +262,7 @@ private:
     std::vector<Value> slot_defaults_;  // including the bases' slots
     FactoryFn factory_;
     std::function<Ref<Object>(const Object&)> cloner_;
+    bool members_declared_ = false;
 };
 
 class Object : public RefCounted {
@@ -282,12 +288,41 @@ private:
     std::vector<Value> slots_;
 };
 
-#define RT_CLASS(NAME)                                                          \
-public:                                                                         \
-    static const ::rt::Class& static_class();                                   \
-    const ::rt::Class& rt_class() const override { return static_class(); }     \
-                                                                                \
+#define RT_CLASS(NAME)                                                      \
+public:                                                                     \
+    static const ::rt::Class& static_class();                               \
+    const ::rt::Class& rt_class() const override { return static_class(); } \
+    static void rt_members(::rt::ClassDef<NAME>& d);                        \
+                                                                            \
 private:
+
+// Member markers: in the body of a class declared with RT_CLASS, what the
+// class exposes by name, one or more members each:
+//
+//   class FOO : public BAR {
+//       RT_CLASS(FOO)
+//   public:
+//       RT_IVAR(CASH) rt::Value CASH;
+//       RT_METHOD(INIT, PRINT)
+//       rt::Value INIT(rt::Args a);
+//       rt::Value PRINT(rt::Args a);
+//   };
+//
+// They expand to nothing: the build reads them (cmake/declared_classes.py)
+// and writes FOO::rt_members(), which enters the rows .method("INIT",
+// &FOO::INIT) ... in the order marked; static_class() adds them with
+// ClassDef::declared(). A member whose name ends in an underscore (DELETE_)
+// is registered without it ("DELETE"); any other name that differs from its
+// member keeps a written row.
+#define RT_METHOD(...)
+#define RT_ACCESS(...)
+#define RT_ASSIGN(...)
+#define RT_IVAR(...)
+
+// The check the written registration makes of a class that marks members:
+// its static_class() added them (.declared()); a std::logic_error naming
+// the class otherwise.
+void require_declared(const Class& c, const char* cpp_name);
 
 // ---- Registry --------------------------------------------------------------
 //
@@ -359,6 +394,7 @@ protected:
     void add_plain_assign(std::string_view name, AnyFn fn, MemberSig sig);
     void add_plain_ivar(std::string_view name, AnyData member, MemberType type);
     void add_slot(std::string_view name, Value init);
+    void mark_declared() noexcept { c_->members_declared_ = true; }
 
     // A member function pointer of Object's held as one type; the dispatcher
     // casts it back to the type it had (a conversion the language defines).
@@ -536,6 +572,14 @@ public:
                 },
                 false);
         }
+        return *this;
+    }
+
+    // The members T's header marks (RT_METHOD, RT_ACCESS, RT_ASSIGN,
+    // RT_IVAR), in the order marked, at this point of the chain.
+    ClassDef& declared() {
+        T::rt_members(*this);
+        mark_declared();
         return *this;
     }
 

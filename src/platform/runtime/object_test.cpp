@@ -233,6 +233,67 @@ TEST(ClassEntries, EverySignatureReachesItsMember) {
 
 namespace {
 
+// Marked members: rt_members() as the build writes it from the markers
+// (the build reads library headers only, so a test's class writes its own).
+class MARKED : public Object {
+    RT_CLASS(MARKED)
+    RT_IVAR(FIRST)
+    RT_METHOD(INIT, DELETE_)
+    RT_IVAR(SECOND)
+public:
+    Value FIRST, SECOND, THIRD;
+    Value INIT(Args a) { return FIRST = a[0]; }
+    Value DELETE_(Args) { return Value("deleted"); }
+};
+// Marks a member, but its static_class() forgets .declared().
+class FORGETFUL : public Object {
+    RT_CLASS(FORGETFUL)
+    RT_METHOD(INIT)
+public:
+    Value INIT(Args) { return Value(); }
+};
+
+}  // namespace
+
+void MARKED::rt_members(ClassDef<MARKED>& d) {
+    d.ivar("FIRST", &MARKED::FIRST);
+    d.method("INIT", &MARKED::INIT);
+    d.method("DELETE", &MARKED::DELETE_);
+    d.ivar("SECOND", &MARKED::SECOND);
+}
+const Class& MARKED::static_class() {
+    static const Class& c =
+        ClassDef<MARKED>("MARKED").creatable().ivar("ZERO", &MARKED::THIRD).declared().slot("LAST").build();
+    return c;
+}
+const Class& FORGETFUL::static_class() {
+    static const Class& c = ClassDef<FORGETFUL>("FORGETFUL").creatable().method("INIT", &FORGETFUL::INIT).build();
+    return c;
+}
+
+TEST(ClassEntries, DeclaredEntersTheMarkedRowsAtItsPlace) {
+    const Class& c = MARKED::static_class();
+    EXPECT_TRUE(c.members_declared());
+    EXPECT_EQ(c.ivar_names(), (std::vector<Symbol>{"ZERO"_sym, "FIRST"_sym, "SECOND"_sym, "LAST"_sym}));
+    Ref<Object> o = create("MARKED"_sym, {Value(7)});
+    EXPECT_EQ(access(*o, "FIRST"_sym).as_long(), 7);
+    EXPECT_EQ(send(*o, "DELETE"_sym).string_value(), "deleted");
+    EXPECT_FALSE(is_method(*o, "DELETE_"_sym));
+    EXPECT_NO_THROW(require_declared(c, "MARKED"));
+
+    const Class& f = FORGETFUL::static_class();
+    EXPECT_FALSE(f.members_declared());
+    try {
+        require_declared(f, "::FORGETFUL");
+        ADD_FAILURE() << "no error for a class that does not add its marked members";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("::FORGETFUL"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(".declared()"), std::string::npos) << e.what();
+    }
+}
+
+namespace {
+
 class LATECOMER : public Object {
     RT_CLASS(LATECOMER)
 };

@@ -1,0 +1,42 @@
+// Written by cmake/declared_classes.py from the class declarations of src/shop.
+#include "declared_classes/shop.h"
+
+#include "shop/stock/lot.h"
+#include "shop/till.h"
+#include "platform/runtime/object.h"
+
+void ::shop::TILL::rt_members(::rt::ClassDef<::shop::TILL>& d) {
+    d.ivar("CASH", &::shop::TILL::CASH);
+    d.ivar("FLOAT", &::shop::TILL::FLOAT_);
+    d.method("INIT", &::shop::TILL::INIT);
+    d.method("OPEN", &::shop::TILL::OPEN);
+    d.method("CLOSE", &::shop::TILL::CLOSE);
+    d.access("TOTAL", &::shop::TILL::TOTAL);
+    d.assign("TOTAL", &::shop::TILL::TOTAL);
+    d.method("DELETE", &::shop::TILL::DELETE_);
+}
+
+void ::shop::TILL::DRAWER::rt_members(::rt::ClassDef<::shop::TILL::DRAWER>& d) {
+    d.ivar("EOF", &::shop::TILL::DRAWER::EOF);
+}
+
+void ::shop::RECEIPT::rt_members(::rt::ClassDef<::shop::RECEIPT>&) {}
+
+void ::LOT::rt_members(::rt::ClassDef<::LOT>& d) {
+    d.access("LOTTEXT", &::LOT::LOTTEXT);
+}
+
+namespace declared_classes {
+
+void register_shop_stock() {
+    ::rt::require_declared(::LOT::static_class(), "::LOT");
+}
+
+void register_shop() {
+    ::rt::require_declared(::shop::TILL::static_class(), "::shop::TILL");
+    ::rt::require_declared(::shop::TILL::DRAWER::static_class(), "::shop::TILL::DRAWER");
+    ::shop::RECEIPT::static_class();
+    register_shop_stock();
+}
+
+}  // namespace declared_classes

@@ -1,0 +1,3 @@
+#include "shop/till.h"
+
+// Not a table: no declaration, no fields.
