@@ -135,6 +135,10 @@ TEST_F(Hestrel, MasterFilesByteForByte) {
     auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTMASTER>(rt::create("HESTRELEXPORTTXTMASTER"_sym, {Value(main)}));
     w->PATH = out;
     ASSERT_TRUE(w->EXPORTMASTERDATA()) << boxes().size();
+    // The lines of each file, as the files below hold them.
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + out +
+                                                ":\r\nSalesTeam.TXT: 2 rows\r\nRoutmast.TXT: 2 rows\r\n"
+                                                "Custmast.TXT: 3 rows"});
     const std::string code = "0000000ST9";
     // Salesmen in code order, values upper-cased with their stored width.
     EXPECT_EQ(slurp(out + "/SalesTeam.TXT"),
@@ -269,6 +273,10 @@ protected:
 TEST_F(HestrelMonth, TransactionFilesByteForByte) {
     auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
     ASSERT_TRUE(w->EXPORTTRANSACTION()) << (ui.shown.empty() ? "" : ui.shown.back().text);
+    // The lines of each file, as the files below hold them.
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + out +
+                                                ":\r\nSales.TXT: 3 rows\r\nInventory.TXT: 1 row\r\n"
+                                                "Disteffe.TXT: 2 rows"});
     const std::string code = "0000000ST9", p1 = sp(6) + "P1" + sp(10);
     // Sales: the C invoice, then the S invoice; no line without a customer,
     // none of the cancelled invoice or of the day after the period. Weeks
@@ -466,6 +474,8 @@ TEST_F(HestrelMonth, SchemeFileByteForByte) {
     cu->CLOSE();
     auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
     ASSERT_TRUE(w->EXPORTSCHEME()) << (ui.shown.empty() ? "" : ui.shown.back().text);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + out + ":\r\nOrdSche.TXT: 2 rows"});
+    ui.shown.clear();
     // C01's line of 10 (its own scheme from 10) taxed at 5%; C02's line of 5
     // (the general scheme of its category from 5) with a rate discount of
     // 1.50 and no tax; C02's line of 3 is below the scheme and the line
@@ -510,6 +520,7 @@ TEST_F(HestrelMonth, SchemeFileByteForByte) {
     // A period without invoices still makes the file, empty.
     ASSERT_TRUE(sales_window(day(2014, 4, 1), day(2014, 4, 30))->EXPORTSCHEME());
     EXPECT_EQ(slurp(out + "/OrdSche.TXT"), "");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + out + ":\r\nOrdSche.TXT: 0 rows"});
 }
 
 TEST_F(HestrelMonth, WindowsAndMenu) {
@@ -722,7 +733,10 @@ TEST_F(HestrelMonth, OlderTableLayoutsAreReadAsTheyStand) {
     }
     auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
     ASSERT_TRUE(w->EXPORTTRANSACTION());
-    ASSERT_EQ(boxes(), std::vector<std::string>{});
+    const std::vector<std::string> told = {"info: Written in " + out +
+                                           ":\r\nSales.TXT: 3 rows\r\nInventory.TXT: 1 row\r\nDisteffe.TXT: 2 rows"};
+    ASSERT_EQ(boxes(), told);
+    ui.shown.clear();
     const std::string sales = slurp(out + "/Sales.TXT");
     ASSERT_FALSE(sales.empty());
     set_global("PR3DECIMAL"_sym, Value(3));
@@ -730,7 +744,7 @@ TEST_F(HestrelMonth, OlderTableLayoutsAreReadAsTheyStand) {
     std::map<std::string, std::string> before;
     for (const char* f : {"BATCH.DBF", "PRODUCT.DBF", "STOCK.DBF"}) before[f] = slurp(dir.file(f));
     ASSERT_TRUE(w->EXPORTTRANSACTION());
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(boxes(), told);
     EXPECT_EQ(slurp(out + "/Sales.TXT"), sales);
     for (const auto& [f, bytes] : before) EXPECT_TRUE(slurp(dir.file(f)) == bytes) << f;
 }

@@ -166,6 +166,12 @@ public:
         for (auto& f : files_)
             if (!f->finish()) throw rt::Error::make(rt::EG_WRITE, f->name(), f->error());
     }
+    // Each file by its name in the folder, with the lines written into it.
+    std::vector<std::pair<std::string, long>> lines() const {
+        std::vector<std::pair<std::string, long>> out;
+        for (const auto& f : files_) out.push_back({f->name().substr(f->name().find_last_of("\\/") + 1), f->lines()});
+        return out;
+    }
 
 private:
     std::vector<std::unique_ptr<TextOut>> files_;
@@ -426,6 +432,8 @@ bool HestrelExport::export_transaction() {
     progress.close();
     if (!nothing.empty())
         util::ui().info_box(GOMAINWINDOW, "Information", nothing + ".\r\nSales.TXT holds no lines.");
+    else
+        util::ui().info_box(GOMAINWINDOW, "Information", vrq::written_text(folder, files.lines()));
     return true;
 }
 
@@ -490,6 +498,7 @@ bool HestrelExport::export_master_data() {
         return false;
     }
     progress.close();
+    util::ui().info_box(GOMAINWINDOW, "Information", vrq::written_text(folder, files.lines()));
     return true;
 }
 

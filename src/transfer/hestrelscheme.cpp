@@ -222,6 +222,7 @@ bool HestrelExport::export_scheme() {
         return false;
     }
     progress.close();
+    util::ui().info_box(GOMAINWINDOW, "Information", vrq::written_text(folder, {{"OrdSche.TXT", out.lines()}}));
     return true;
 }
 

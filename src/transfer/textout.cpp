@@ -1,5 +1,6 @@
 #include "transfer/textout.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -48,6 +49,8 @@ void TextOut::write(std::string_view text) {
     if (!f_ || !error_.empty() || text.empty()) return;
     if (std::fwrite(text.data(), 1, text.size(), f_) != text.size())
         fail("Write error: " + std::string(std::strerror(errno)) + " (" + name_ + ")");
+    else
+        lines_ += static_cast<long>(std::count(text.begin(), text.end(), '\n'));
 }
 
 bool TextOut::finish() {

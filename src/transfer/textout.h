@@ -35,6 +35,8 @@ public:
     void drop();
 
     bool ok() const { return error_.empty(); }
+    // The lines written (line ends appended).
+    long lines() const { return lines_; }
     const std::string& error() const { return error_; }
     const std::string& name() const { return name_; }
 
@@ -46,6 +48,7 @@ private:
     std::string final_;
     std::FILE* f_ = nullptr;
     std::string error_;
+    long lines_ = 0;
     std::unique_ptr<OutputClaim> claim_;
 };
 
