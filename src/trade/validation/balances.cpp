@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
 #include "tables/existingtable.h"
+#include "tables/kn-masters/batchrates.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/tablekit.h"
 #include "trade/inquiryqx/dispqty.h"
@@ -356,6 +357,82 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     }
     tables::close_table(r.headers);
     close_all();
+    return true;
+}
+
+bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVER& stock,
+                               const std::function<void(const std::string&)>& show) {
+    using namespace balances_cpp;
+    core::MaintenanceLock lock("Validate Exp./Brk. Balances");
+    if (!lock.held_or_said()) return false;
+    core::UndoLog log;
+    std::string file;
+    rt::Ref<DBFSERVER> notes[2] = {tables::open_as_it_stands("CRDRDTL"_sym, "CD_DT", file),
+                                   tables::open_as_it_stands("CR2DTL"_sym, "CD2_DT", file)};
+    auto close_notes = [&] {
+        for (auto& n : notes) tables::close_table(n);
+    };
+    if (!log.ok()) {
+        core::ui().error_box(GOMAINWINDOW,
+                             "The expired and breakage balances were not validated: the company folder takes no change "
+                             "log.");
+        close_notes();
+        return false;
+    }
+    auto say = [&](const std::string& t) {
+        if (show) show(t);
+    };
+    say("Validate Exp./Brk. Balances");
+    try {
+        for (products.go_top(); !products.eof(); products.skip(1)) {
+            const Value code = products.get("PDCODE"_sym);
+            const std::string key = rt::string_or_empty(code);
+            say("Validate Exp./Brk. Balances for " + key);
+            expired.seek(code, true);
+            for (; !expired.eof() && text(expired, "BHPDCODE"_sym) == key; expired.skip(1)) {
+                const std::string no = text(expired, "BHNO"_sym);
+                double qty = 0, free = 0;
+                stock.seek(Value(key + no), true);
+                for (; !stock.eof() && text(stock, "STPDCODE"_sym) == key && text(stock, "STBHNO"_sym) == no;
+                     stock.skip(1)) {
+                    if (text(stock, "STSR"_sym) != "B") continue;
+                    const double f = num(stock.get("STFREEQTY"_sym));
+                    qty += num(stock.get("STQTYIN"_sym)) + std::trunc(f) + num(stock.get("STREPLQTY"_sym));
+                    free += f;
+                }
+                for (int side = 0; side < 2; ++side) {
+                    DBFSERVER* n = notes[side].get();
+                    if (!n) continue;
+                    const double sign = side == 0 ? 1 : -1;
+                    n->seek(code, true);
+                    for (; !n->eof() && text(*n, "CDPDCODE"_sym) == key; n->skip(1)) {
+                        const std::string series = text(*n, "CDSERIES"_sym);
+                        if (rt::alltrim(text(*n, "CDBHNO"_sym)) != rt::alltrim(no) || (series != "E" && series != "B"))
+                            continue;
+                        const double units = DECCDQTY(n->get("CDQTY"_sym), n->get("CDLOWUNIT"_sym));
+                        const double base = num(n->get("CDBASEQTY"_sym)), scheme = num(n->get("CDFREEQTY"_sym));
+                        const double share = base + scheme == 0 ? 0 : scheme / (base + scheme);
+                        qty += sign * units;
+                        free += sign * std::round(units * share * 10) / 10;
+                    }
+                }
+                RecordWrite w(log, expired);
+                w.number("BHCURQTY"_sym, num(expired.get("BHOPQTY"_sym)) + qty);
+                w.number("BHCURFRQTY"_sym, num(expired.get("BHOPFRQTY"_sym)) + free);
+                w.write();
+                rt::fault_step("expired batch");
+            }
+        }
+        expired.commit();
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        close_notes();
+        core::ui().error_box(GOMAINWINDOW, "The expired and breakage balances were not validated: " + e.text() +
+                                               ". The batches are as they were.");
+        return false;
+    }
+    close_notes();
     return true;
 }
 

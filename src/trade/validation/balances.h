@@ -8,9 +8,12 @@
 // rolled back by the next run or the next opening of the company.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/runtime/value.h"
+
+class DBFSERVER;
 
 namespace trade {
 
@@ -22,6 +25,15 @@ namespace trade {
 // ADJQTY1/ADJQTY2 take the differences instead. FALSE (after a message)
 // when the run could not start or was undone; TRUE otherwise.
 bool VALIDATEBALANCES(const rt::Value& auto_adjust, const rt::Value& adjust_quantities, const rt::Value& product);
+
+// The expired and breakage batches (`expired`, EXBATCH in order "BH_PB")
+// of every product of `products` (order "PD_CD") rebuilt from the breakage
+// lines ("B") of `stock` (order "ST_PB") and the expiry and breakage lines
+// of the credit notes (added) and debit notes (taken off); `show` receives
+// the progress texts. FALSE (after a message) when it could not run or was
+// undone.
+bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVER& stock,
+                               const std::function<void(const std::string&)>& show);
 
 void register_balance_functions();
 

@@ -1,0 +1,114 @@
+#include "trade/validation/orders.h"
+
+#include <cmath>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/tablekit.h"
+#include "trade/validation/recordwrite.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace orders_cpp {
+
+double num_of(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
+
+// The due quantity of the order line from its invoice's stock lines, or
+// nothing when the invoice holds no line of the order.
+bool due_of(DBFSERVER& stock, const std::string& invoice_sr, const Value& invoice, double order_no, double cancelled,
+            double& due) {
+    const double invoice_no = tables::num(invoice);
+    stock.seek(Value(invoice_sr + tables::six_digits(invoice)), true);
+    for (; !stock.eof(); stock.skip(1)) {
+        const std::string sr = tables::field_text(stock, "STSR"_sym) + tables::field_text(stock, "STSERIES"_sym);
+        if (sr != invoice_sr || num_of(stock, "STSEQNO"_sym) != invoice_no) return false;
+        if (num_of(stock, "STOSEQNO"_sym) == order_no) break;
+    }
+    if (stock.eof()) return false;
+    due = num_of(stock, "STQTYOUT"_sym) - num_of(stock, "STQTYIN"_sym) - num_of(stock, "STFREEQTY"_sym) - cancelled;
+    // Later supply: the last line of another invoice against the order, as
+    // far as the ledger goes or until one covers the due.
+    double later = 0;
+    for (; !stock.eof() && later < due; stock.skip(1))
+        if (num_of(stock, "STSEQNO"_sym) != invoice_no && num_of(stock, "STOSEQNO"_sym) == order_no)
+            later = num_of(stock, "STQTYIN"_sym) + std::trunc(num_of(stock, "STFREEQTY"_sym));
+    due -= later;
+    return true;
+}
+
+}  // namespace orders_cpp
+
+namespace trade {
+
+Value POBALVALID::SHOW(rt::Args) {
+    using namespace orders_cpp;
+    if (!core::ui().yes_no_box(GOMAINWINDOW, "Pending Order Validation", "Do You Want To Validate Pending Orders ?",
+                               false))
+        return Value(false);
+    core::MaintenanceLock lock("Pending Order Validation");
+    if (!lock.held_or_said()) return Value(false);
+    core::UndoLog log;
+    std::string file;
+    rt::Ref<DBFSERVER> orders = tables::open_as_it_stands("PORDER"_sym, "PO_IN", file);
+    rt::Ref<DBFSERVER> stock = orders ? tables::open_as_it_stands("STOCK"_sym, "St_no", file) : rt::Ref<DBFSERVER>();
+    auto close_all = [&] {
+        tables::close_table(stock);
+        tables::close_table(orders);
+    };
+    if (!log.ok() || !stock) {
+        core::ui().error_box(GOMAINWINDOW, "The pending orders were not validated: " +
+                                               (log.ok() ? file + " could not be opened."
+                                                         : std::string("the company folder takes no change log.")));
+        close_all();
+        return Value(false);
+    }
+    tables::status_message("Please Wait...");
+    try {
+        for (orders->go_top(); !orders->eof(); orders->skip(1)) {
+            const double order_no = num_of(*orders, "POSEQNO"_sym);
+            if (order_no == 0) {
+                if (orders->RECLOCK(Value())) {
+                    log.remove(*orders);
+                    orders->COMMITANDUNLOCK();
+                }
+                continue;
+            }
+            const std::string invoice_sr = tables::field_text(*orders, "POINVSR"_sym);
+            const double invoice_no = num_of(*orders, "POINVNO"_sym);
+            if (invoice_no == 0 || rt::alltrim(invoice_sr).empty()) continue;
+            double due = 0;
+            if (!due_of(*stock, invoice_sr, orders->get("POINVNO"_sym), order_no, num_of(*orders, "POCANCLQTY"_sym), due)) continue;
+            validation::RecordWrite w(log, *orders);
+            w.number("PODUEQTY"_sym, due);
+            w.write();
+            rt::fault_step("order due");
+        }
+        orders->commit();
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        close_all();
+        tables::status_message("");
+        core::ui().error_box(GOMAINWINDOW,
+                             "The pending orders were not validated: " + e.text() + ". The orders are as they were.");
+        return Value(false);
+    }
+    close_all();
+    tables::status_message("Completed...");
+    return Value(true);
+}
+
+const rt::Class& POBALVALID::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<POBALVALID>("POBALVALID").creatable().method("SHOW", &POBALVALID::SHOW).build();
+    return c;
+}
+
+}  // namespace trade

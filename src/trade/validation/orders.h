@@ -1,0 +1,20 @@
+// POBALVALID, the pending order validation of the first edition: the due
+// quantity of every customer order line supplied by an invoice recomputed
+// from the invoice's stock lines and later supplies, and order lines
+// without an order number removed. Under the maintenance lock and through
+// the undo log.
+#pragma once
+
+#include "platform/runtime/object.h"
+
+namespace trade {
+
+class POBALVALID : public rt::Object {
+    RT_CLASS(POBALVALID)
+public:
+    // (owner): asks, then validates; TRUE when it ran, FALSE when the user
+    // declined or the run was refused or undone (said).
+    rt::Value SHOW(rt::Args a);
+};
+
+}  // namespace trade

@@ -1,0 +1,285 @@
+#include "trade/windows/validation/balvalid.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/gui/values.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kn-stock/location.h"
+#include "tables/tablekit.h"
+#include "trade/validation/balances.h"
+#include "trade/validation/batchchecks.h"
+#include "trade/validation/stockdates.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace balvalid_cpp {
+
+DBFSERVER* table(const Value& v) { return tables::table_of(v); }
+
+std::string batch_word() { return rt::alltrim(tables::sys_text("BTNAME"_sym, "Batch No.")); }
+
+}  // namespace balvalid_cpp
+
+namespace trade_windows {
+
+using namespace balvalid_cpp;
+
+void BALVALID::show(const std::string& text) { SHOWMSG({Value(text)}); }
+
+Value BALVALID::SHOWMSG(rt::Args a) {
+    if (MSGCONTROL.is_object()) rt::assign(MSGCONTROL, gui::msg::VALUE(), a[0]);
+    return Value(true);
+}
+
+Value BALVALID::SHOW(rt::Args a) {
+    ASKQUESTION = a[1].is_logical() ? a[1].logical_value() : true;
+    LCHECKBHNO = rt::is_true(a[2]);
+    LVALIDATEBAL = rt::is_true(a[3]);
+    LCHECKDUPLICATEBH = rt::is_true(a[4]);
+    LCHECKDATES = rt::is_true(a[5]);
+    LREPOSTCRNOTE = rt::is_true(a[6]);
+    LVALIDATEEXBAL = rt::is_true(a[7]);
+    if (a[8].is_object()) MSGCONTROL = a[8];
+    if (!ASKQUESTION) {
+        // The silent run: no window, the progress on the caller's control.
+        UPDATEPARAM({});
+        return Value(all_done);
+    }
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
+    const bool by_batch = tables::sys_flag("STOCKBYBATCH"_sym);
+    const bool balances = tables::sys_text("STOCKCTRL"_sym, "1") != "3";
+    const Value logical = DBFSERVER::spec("LOGICALFS");
+    std::vector<core::ParamRow> rows;
+    auto box = [&](const std::string& caption, int width, const char* field, bool value) {
+        rows.push_back({.row = static_cast<double>(rows.size() + 1),
+                        .caption = Value(caption),
+                        .caption_width = width,
+                        .field = field,
+                        .field_width = 1,
+                        .value = Value(value),
+                        .spec = logical,
+                        .kind = core::ParamKind::CheckBox});
+    };
+    if (by_batch) box(batch_word() + " To Be Checked", 20, "LCHECKBHNO", LCHECKBHNO);
+    box("Correct Duplicate " + batch_word(), 20, "LCHECKDUPLICATEBH", LCHECKDUPLICATEBH);
+    if (balances) box("Validate Item Balances       ", 20, "LVALIDATEBAL", LVALIDATEBAL);
+    box("Update Date and Stockist In Stock", 25, "LCHECKDATES", LCHECKDATES);
+    box(std::string("Validate ") + (tables::sys_flag("USEEXPIRY"_sym) ? "Exp.Brkg" : "Breakage") + " Balances", 20,
+        "LVALIDATEEXBAL", LVALIDATEEXBAL);
+    if (balances) box("Auto Create Shortage/Surplus.(Stock is diff.)", 25, "SSYN", LCHECKDATES);
+    if (tables::sys_flag("MULTIGODOWN"_sym)) box("Update Stock Location Wise", 20, "LLOCATIONWISE", LLOCATIONWISE);
+    if (!MSGCONTROL.is_object())
+        rows.push_back({.row = static_cast<double>(rows.size() + 1),
+                        .col = 1,
+                        .caption = Value(""),
+                        .caption_width = 0,
+                        .field = "CMSG",
+                        .field_width = 45,
+                        .value = Value(" "),
+                        .spec = DBFSERVER::spec("CHARACTER50"),
+                        .kind = core::ParamKind::Text});
+    core::add_param_rows(OPARAMWIN, rows);
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value("Balance Validation"), Value(rt::Array{Value(0), Value(0)}), Value(this)});
+    const Value ran = rt::send(OPARAMWIN, gui::msg::SHOW());
+    return Value(rt::is_true(ran));
+}
+
+Value BALVALID::POSTINIT(rt::Args) {
+    if (MSGCONTROL.is_object() || !OPARAMWIN.is_object()) return Value(true);
+    MSGCONTROL = rt::send(OPARAMWIN, "GETCONTROL"_sym, {Value("CMSG"_sym)});
+    if (MSGCONTROL.is_object()) {
+        gui::FontSpec bold;
+        bold.face = "MS Sans Serif";
+        bold.point_size = 8;
+        bold.bold = true;
+        rt::assign(MSGCONTROL, gui::msg::FONT(), gui::make_font(bold));
+    }
+    return Value(true);
+}
+
+bool BALVALID::open_tables() {
+    struct Need {
+        Value* field;
+        const char* cls;
+    };
+    const Need need[] = {{&PRODTBL, "PRODUCT"}, {&BATCHTBL, "BATCH"},  {&EXBATCHTBL, "EXBATCH"},
+                         {&STOCKTBL, "STOCK"},  {&BATCHTBL1, "BATCH"}, {&EXBATCHTBL1, "EXBATCH"}};
+    for (const Need& n : need) {
+        std::string file;
+        const char* order = std::string(n.cls) == "PRODUCT" ? "PD_CD" : std::string(n.cls) == "STOCK" ? "ST_PB" : "BH_PB";
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(n.cls), order, file);
+        if (!t) {
+            core::ui().error_box(GOMAINWINDOW, "The balances were not validated: " + file + " could not be opened.");
+            close_tables();
+            return false;
+        }
+        *n.field = Value(t);
+    }
+    return true;
+}
+
+void BALVALID::close_tables() {
+    for (Value* f : {&BATCHTBL, &STOCKTBL, &EXBATCHTBL, &PRODTBL, &EXBATCHTBL1, &BATCHTBL1}) {
+        if (DBFSERVER* t = table(*f); t && t->used()) t->CLOSE();
+        *f = Value();
+    }
+}
+
+Value BALVALID::UPDATEPARAM(rt::Args) {
+    if (ASKQUESTION && OPARAMWIN.is_object()) {
+        auto flag = [&](const char* name, bool& into) {
+            const Value v = rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))});
+            if (v.is_logical()) into = v.logical_value();
+        };
+        if (tables::sys_flag("STOCKBYBATCH"_sym)) flag("LCHECKBHNO", LCHECKBHNO);
+        flag("LCHECKDUPLICATEBH", LCHECKDUPLICATEBH);
+        const bool balances = tables::sys_text("STOCKCTRL"_sym, "1") != "3";
+        if (balances) flag("LVALIDATEBAL", LVALIDATEBAL);
+        flag("LVALIDATEEXBAL", LVALIDATEEXBAL);
+        flag("LCHECKDATES", LCHECKDATES);
+        if (balances) flag("SSYN", SSYN);
+        if (tables::sys_flag("MULTIGODOWN"_sym)) flag("LLOCATIONWISE", LLOCATIONWISE);
+    }
+    // One lock over every step: no document is entered between two of them.
+    core::MaintenanceLock lock("Item Balance Validation");
+    if (!lock.held_or_said()) {
+        all_done = false;
+        return Value(true);
+    }
+    if (!open_tables()) {
+        all_done = false;
+        return Value(true);
+    }
+    all_done = true;
+    auto step = [&](bool chosen, const std::function<bool()>& run) {
+        if (chosen && !run()) all_done = false;
+    };
+    step(LCHECKBHNO, [&] { return rt::is_true(CHECKBHNO({})); });
+    step(LCHECKDUPLICATEBH, [&] {
+        show("Please Wait ... Checking Duplicate " + batch_word());
+        return trade::CHECKDUPLICATEBH();
+    });
+    step(LVALIDATEBAL, [&] {
+        show("Please Wait... Validating Balances");
+        return trade::VALIDATEBALANCES(Value(SSYN), Value(false), Value(""));
+    });
+    step(LCHECKDATES, [&] { return rt::is_true(CHECKDATES({})); });
+    step(LVALIDATEEXBAL, [&] { return rt::is_true(VALIDATEEXBALANCES({})); });
+    step(LLOCATIONWISE, [&] { return tables::STKLOCBALVALID(); });
+    close_tables();
+    show("");
+    return Value(true);
+}
+
+Value BALVALID::CHECKBHNO(rt::Args) {
+    show("Checking " + batch_word());
+    if (!trade::CHECKBHNO()) return Value(false);
+    show("Checking " + batch_word() + " in CrDrnotes");
+    core::UndoLog log;
+    DBFSERVER* products = table(PRODTBL);
+    DBFSERVER* expired = table(EXBATCHTBL1);
+    DBFSERVER* batches = table(BATCHTBL1);
+    if (!log.ok() || !products || !expired || !batches) return Value(false);
+    std::string file;
+    try {
+        for (const auto& [cls, order] : {std::pair{"CRDRDTL", "CD_NO"}, std::pair{"CR2DTL", "CD2_NO"}}) {
+            rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
+            if (!notes) continue;
+            for (notes->go_top(); !notes->eof(); notes->skip(1)) {
+                const std::string type = tables::field_text(*notes, "CDTYPE"_sym);
+                if (tables::num(notes->get("CDQTY"_sym)) <= 0 || (type != "E" && type != "B")) continue;
+                const Value no = notes->get("CDBHNO"_sym);
+                const std::string given = rt::string_or_empty(no);
+                if (!given.empty() && given[0] == ' ' && notes->RECLOCK(Value())) {
+                    log.put(*notes, "CDBHNO"_sym, Value(rt::alltrim(given)));
+                    notes->COMMITANDUNLOCK();
+                }
+                const std::string document =
+                    tables::field_text(*notes, "CDSERIES"_sym) + tables::six_digits(notes->get("CDSEQNO"_sym));
+                const Value code = notes->get("CDPDCODE"_sym);
+                if (trade::CHECKBHNOOFCURREC(log, *products, *expired, *batches, code, notes->get("CDBHNO"_sym),
+                                             notes->get("CDBOXSIZE"_sym), notes->get("CDEXPIRY"_sym), document,
+                                             notes->get("CDMRP"_sym)))
+                    show("Added in " + batch_word() + " table: " + rt::alltrim(tables::field_text(*notes, "CDBHNO"_sym)) +
+                         " of " + rt::alltrim(rt::string_or_empty(code)) + " found in " + document);
+            }
+            notes->commit();
+            tables::close_table(notes);
+        }
+        expired->commit();
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        core::ui().error_box(GOMAINWINDOW, "The batches of the credit notes were not checked: " + e.text() +
+                                               ". The batches are as they were.");
+        return Value(false);
+    }
+    return Value(true);
+}
+
+Value BALVALID::CHECKDATES(rt::Args) {
+    return Value(trade::check_stock_dates(table(STOCKTBL), [this](const std::string& t) { show(t); }).done);
+}
+
+Value BALVALID::VALIDATEEXBALANCES(rt::Args) {
+    DBFSERVER* products = table(PRODTBL);
+    DBFSERVER* expired = table(EXBATCHTBL);
+    DBFSERVER* stock = table(STOCKTBL);
+    if (!products || !expired || !stock) return Value(false);
+    return Value(trade::validate_expired_balances(*products, *expired, *stock, [this](const std::string& t) { show(t); }));
+}
+
+void add_validation_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    for (const char* name : {"BALVALID", "POBALVALID"}) {
+        if (main.find_method(rt::Symbol(name))) continue;
+        main.add_method(rt::Symbol(name), [name](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> command = rt::try_create(rt::Symbol(name), {});
+            if (!command) return Value(true);
+            rt::send(*command, gui::msg::SHOW(), {Value(&m)});
+            return Value(true);
+        });
+    }
+}
+
+const rt::Class& BALVALID::static_class() {
+    using B = BALVALID;
+    static const rt::Class& c = rt::ClassDef<B>("BALVALID")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &B::OPARAMWIN)
+                                    .ivar("LCHECKBHNO", &B::LCHECKBHNO)
+                                    .ivar("LVALIDATEBAL", &B::LVALIDATEBAL)
+                                    .ivar("LVALIDATEEXBAL", &B::LVALIDATEEXBAL)
+                                    .ivar("LCHECKDUPLICATEBH", &B::LCHECKDUPLICATEBH)
+                                    .ivar("LCHECKDATES", &B::LCHECKDATES)
+                                    .ivar("LREPOSTCRNOTE", &B::LREPOSTCRNOTE)
+                                    .ivar("ASKQUESTION", &B::ASKQUESTION)
+                                    .ivar("LLOCATIONWISE", &B::LLOCATIONWISE)
+                                    .ivar("SSYN", &B::SSYN)
+                                    .ivar("MSGCONTROL", &B::MSGCONTROL)
+                                    .ivar("PRODTBL", &B::PRODTBL)
+                                    .ivar("BATCHTBL", &B::BATCHTBL)
+                                    .ivar("EXBATCHTBL", &B::EXBATCHTBL)
+                                    .ivar("STOCKTBL", &B::STOCKTBL)
+                                    .ivar("EXBATCHTBL1", &B::EXBATCHTBL1)
+                                    .ivar("BATCHTBL1", &B::BATCHTBL1)
+                                    .method("SHOW", &B::SHOW)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("UPDATEPARAM", &B::UPDATEPARAM)
+                                    .method("SHOWMSG", &B::SHOWMSG)
+                                    .method("CHECKBHNO", &B::CHECKBHNO)
+                                    .method("CHECKDATES", &B::CHECKDATES)
+                                    .method("VALIDATEEXBALANCES", &B::VALIDATEEXBALANCES)
+                                    .build();
+    return c;
+}
+
+}  // namespace trade_windows

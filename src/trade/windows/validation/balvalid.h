@@ -1,0 +1,64 @@
+// BALVALID, the first edition's item balance validation: a parameter window
+// of check boxes, then the chosen repairs in their fixed order (batch
+// numbers, duplicate batches, item balances, dates and parties of the stock
+// lines, expired and breakage balances, stock by location), each reporting
+// on the window's progress line or on the caller's control. Called with
+// "ask" FALSE (the year closing, the import of opening balances) it runs at
+// once without a window.
+//
+// The run holds the company's maintenance lock from the first step to the
+// last, so no station enters a document in between, and every step writes
+// through the undo log (trade/validation/).
+#pragma once
+
+#include "platform/runtime/object.h"
+
+namespace trade_windows {
+
+class BALVALID : public rt::Object {
+    RT_CLASS(BALVALID)
+public:
+    rt::Value OPARAMWIN;
+    bool LCHECKBHNO = false;
+    bool LVALIDATEBAL = false;
+    bool LVALIDATEEXBAL = false;
+    bool LCHECKDUPLICATEBH = false;
+    bool LCHECKDATES = false;
+    bool LREPOSTCRNOTE = false;
+    bool ASKQUESTION = true;
+    bool LLOCATIONWISE = false;
+    bool SSYN = false;
+    rt::Value MSGCONTROL;
+    rt::Value PRODTBL, BATCHTBL, EXBATCHTBL, STOCKTBL, EXBATCHTBL1, BATCHTBL1;
+
+    // (owner, ask, batch numbers, item balances, duplicate batches, dates,
+    // credit notes, expired balances, message control): TRUE when the steps
+    // ran.
+    rt::Value SHOW(rt::Args a);
+    rt::Value POSTINIT(rt::Args a);
+    // Runs the chosen steps; TRUE (the window closes).
+    rt::Value UPDATEPARAM(rt::Args a);
+    // The progress text on the message control; TRUE.
+    rt::Value SHOWMSG(rt::Args a);
+    // The batch check of the stock ledgers, then of the credit and debit
+    // notes' expiry and breakage lines; TRUE.
+    rt::Value CHECKBHNO(rt::Args a);
+    rt::Value CHECKDATES(rt::Args a);
+    rt::Value VALIDATEEXBALANCES(rt::Args a);
+
+    // Whether every step chosen ran whole (a refused or undone step said
+    // why).
+    bool all_done = true;
+
+private:
+    void show(const std::string& text);
+    bool open_tables();
+    void close_tables();
+};
+
+// The main window's commands BALVALID and POBALVALID: each creates its
+// command object and sends it SHOW with the main window as owner (a
+// command the main window has already stays as it is).
+void add_validation_commands(const rt::Class& main_window);
+
+}  // namespace trade_windows

@@ -1,0 +1,163 @@
+// The item balance validation command on a distributor's folder: its
+// check boxes, the steps chosen run in their order, the silent run of the
+// year closing, and a second station entering documents meanwhile.
+#include "trade/windows/validation/balvalid.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "core/maintlock.h"
+#include "core/testkit.h"
+#include "platform/os/paths.h"
+#include "trade/windows/testkit.h"
+
+using namespace tradewintest;
+
+namespace balvalid_test {
+
+// The caller's progress line of a silent run: every text it was given.
+class PROGRESSLINE : public rt::Object {
+    RT_CLASS(PROGRESSLINE)
+public:
+    std::vector<std::string> texts;
+};
+
+class BalanceValidation : public TradeWindowFixture {
+protected:
+    rt::Ref<DBFSERVER> products, stock, expired;
+
+    void SetUp() override {
+        TradeWindowFixture::SetUp();
+        PROGRESSLINE::static_class();
+        GOMAINWINDOW = Value(rt::create("TESTMAINWINDOW"_sym));
+        set_global("STARTFY"_sym, date(2026, 4, 1));
+        set_global("ENDFY"_sym, date(2027, 3, 31));
+        set_global("CURRENTDATE"_sym, date(2026, 9, 15));
+        set_global("ISKNRUNNING"_sym, Value(true));
+        set_sys("BTNAME"_sym, Value("Batch No. "));
+        products = open("PRODUCT", Value(2));
+        stock = open("STOCK", Value(2));
+        expired = open("EXBATCH", Value(2));
+        add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Para 500")}, {"PDCURQTY", Value(0)}});
+        auto batch = [&](const char* no, double opening, double current) {
+            add(*batches, {{"BHPDCODE", Value("P1")},
+                           {"BHNO", Value(no)},
+                           {"BHOPQTY", Value(opening)},
+                           {"BHOPFRQTY", Value(0)},
+                           {"BHCURQTY", Value(current)},
+                           {"BHCURFRQTY", Value(0)}});
+        };
+        batch("B 1", 10, 99);
+        batch("B 1", 5, 0);  // a duplicate of the first
+        add(*stock, {{"STSR", Value("S")}, {"STSERIES", Value("A")}, {"STSEQNO", Value(1)},
+                     {"STDATE", date(2026, 5, 1)}, {"STPDCODE", Value("P1")}, {"STBHNO", Value("B 1")},
+                     {"STQTYIN", Value(4)}});
+        for (auto* t : {&products, &stock, &expired}) (*t)->commit();
+        batches->commit();
+    }
+    std::vector<std::string> read(const char* file, const char* fields) {
+        auto rows = testkit::rows_by_dbfread(os::find_case_insensitive(dir.str(), file), fields);
+        if (!rows) ADD_FAILURE() << "dbfread is not installed";
+        return rows ? *rows : std::vector<std::string>{};
+    }
+    std::vector<std::string> batch_rows() { return read("BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"); }
+};
+
+}  // namespace balvalid_test
+
+using namespace balvalid_test;
+
+const rt::Class& PROGRESSLINE::static_class() {
+    static const rt::Class& c = rt::ClassDef<PROGRESSLINE>("PROGRESSLINE")
+                                    .creatable()
+                                    .assign("VALUE", std::function<Value(PROGRESSLINE&, const Value&)>(
+                                                         [](PROGRESSLINE& p, const Value& v) {
+                                                             p.texts.push_back(rt::string_or_empty(v));
+                                                             return v;
+                                                         }))
+                                    .build();
+    return c;
+}
+
+TEST_F(BalanceValidation, TheChosenStepsRunInTheirOrderFromTheWindow) {
+    set_sys("STOCKBYBATCH"_sym, Value(false));
+    auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Balance Validation"), [&](Dialog& d) {
+        // No batch-wise stock and one godown: neither of their rows.
+        EXPECT_FALSE(d.has("LCHECKBHNO"));
+        EXPECT_FALSE(d.has("LLOCATIONWISE"));
+        EXPECT_TRUE(d.has("SSYN"));
+        EXPECT_TRUE(d.has("CMSG"));
+        d.click("LCHECKDUPLICATEBH");
+        d.click("LVALIDATEBAL");
+        d.click("PUSHOKBUTTON");
+    });
+    EXPECT_TRUE(rt::is_true(command->SHOW({GOMAINWINDOW})));
+    // Merged first (10 + 5), then recomputed: 15 - 4.
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"B 1|15|11"}));
+    EXPECT_EQ(read("PRODUCT.DBF", "PDCODE,PDOPQTY,PDCURQTY"), (std::vector<std::string>{"P1|15|11"}));
+    EXPECT_TRUE(command->all_done);
+}
+
+TEST_F(BalanceValidation, ExitRunsNothing) {
+    auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
+    const auto before = batch_rows();
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
+        d.click("LVALIDATEBAL");
+        d.click("PUSHEXITBUTTON");
+    });
+    EXPECT_FALSE(rt::is_true(command->SHOW({GOMAINWINDOW})));
+    EXPECT_EQ(batch_rows(), before);
+}
+
+TEST_F(BalanceValidation, TheSilentRunOfTheYearClosingReportsOnItsCallersLine) {
+    auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
+    auto line = rt::ref_cast<PROGRESSLINE>(rt::create("PROGRESSLINE"_sym));
+    // Batch numbers, item balances, duplicates and expired balances; no
+    // window is opened (the robot fails a test on an unexpected one).
+    EXPECT_TRUE(rt::is_true(command->SHOW({Value(), Value(false), Value(true), Value(true), Value(true), Value(false),
+                                           Value(false), Value(true), Value(line)})));
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"B 1|15|11"}));
+    const std::vector<std::string> expected_start{"Checking Batch No.", "Checking Batch No. in CrDrnotes",
+                                                  "Please Wait ... Checking Duplicate Batch No.",
+                                                  "Please Wait... Validating Balances", "Validate Exp./Brk. Balances",
+                                                  "Validate Exp./Brk. Balances for P1          "};
+    ASSERT_GE(line->texts.size(), expected_start.size());
+    EXPECT_EQ(std::vector<std::string>(line->texts.begin(), line->texts.begin() + 6), expected_start);
+    EXPECT_TRUE(command->all_done);
+}
+
+TEST_F(BalanceValidation, AStationEnteringDocumentsKeepsTheValidationOut) {
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t other = testkit::spawn([&] {
+        core::DocumentHold entry;
+        char c = entry.take() ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) return 2;
+        if (::read(go[0], &c, 1) != 1) return 3;
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    const auto before = batch_rows();
+    auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
+    robot->answer_box(Match::cls("TBWARNINGBOX").text("Documents are open for entry on another station"), Box::Ok);
+    EXPECT_FALSE(rt::is_true(command->SHOW({Value(), Value(false), Value(false), Value(true), Value(true)})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(batch_rows(), before);
+
+    // While the validation runs, the other station's entry is refused.
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    core::MaintenanceLock running("Item Balance Validation");
+    ASSERT_TRUE(running.held());
+    pid_t late = testkit::spawn([] {
+        core::DocumentHold entry;
+        return !entry.take() && entry.refusal().find("(Item Balance Validation) is running") != std::string::npos ? 0
+                                                                                                              : 1;
+    });
+    EXPECT_EQ(testkit::wait_for(late), 0);
+}
