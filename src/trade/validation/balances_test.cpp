@@ -193,3 +193,38 @@ TEST_F(Balances, TheSecondEditionsLedgerCountsInStripsAndTabsAndCarriesTheExpiry
               (std::vector<std::string>{"P|2028-06-30", "S|2028-06-30", "I|2028-06-30", "T|2028-06-30",
                                         "S|2027-01-31", "R|2027-01-31"}));
 }
+
+TEST_F(Balances, ExpiredAndBrokenBatchesCountBreakageLinesAndNotes) {
+    product("P1", "Para 500");
+    auto expired = open("EXBATCH", Value(2));
+    auto credit = open("CRDRDTL", Value(2));
+    auto debit = open("CR2DTL", Value(2));
+    add(*expired, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B 1")}, {"BHOPQTY", Value(1)}, {"BHOPFRQTY", Value(0)},
+                   {"BHCURQTY", Value(0)}, {"BHCURFRQTY", Value(0)}});
+    auto note = [](DBFSERVER& t, const char* series, const char* batch) {
+        add(t, {{"CDSERIES", Value(series)}, {"CDPDCODE", Value("P1")}, {"CDBHNO", Value(batch)},
+                {"CDDATE", date(2026, 5, 1)}, {"CDQTY", Value(2.05)}, {"CDLOWUNIT", Value(10)},
+                {"CDBASEQTY", Value(10)}, {"CDFREEQTY", Value(1)}});
+    };
+    note(*credit, "E", "B 1");  // 2 strips 5 tabs of 10: 2.5, free 2.5 x 1/11 = 0.2
+    note(*credit, "B", "B 1");
+    note(*credit, "S", "B 1");  // another series: nothing
+    note(*credit, "E", "B 2");  // another batch: nothing
+    note(*debit, "E", "B 1");   // a debit note takes it off
+    line("P1", "B 1", "B", 3, date(2026, 2, 1), 1.5);  // breakage, whatever its date: 3 + 1, free 1.5
+    line("P1", "B 1", "S", 9, date(2026, 5, 1));       // a sale: nothing
+    commit_all();
+    for (auto* t : {&expired, &credit, &debit}) (*t)->commit();
+    credit->CLOSE();
+    debit->CLOSE();
+    expired->lib_setorder(Value("BH_PB"));
+    products->lib_setorder(Value("PD_CD"));
+    stock->lib_setorder(Value("ST_PB"));
+    std::vector<std::string> shown;
+    ASSERT_TRUE(trade::validate_expired_balances(*products, *expired, *stock,
+                                                 [&](const std::string& t) { shown.push_back(t); }));
+    // 1 + 4 + 2.5 + 2.5 - 2.5 = 7.5, kept whole as 8; free 1.5 + 0.2 + 0.2 - 0.2.
+    EXPECT_EQ(read("EXBATCH.DBF", "BHNO,BHCURQTY,BHCURFRQTY"), (std::vector<std::string>{"B 1|8|1.7"}));
+    EXPECT_EQ(shown.front(), "Validate Exp./Brk. Balances");
+    EXPECT_EQ(rt::rtrim(shown.back()), "Validate Exp./Brk. Balances for P1");
+}
