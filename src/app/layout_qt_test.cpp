@@ -676,6 +676,11 @@ std::vector<Finding> run_sweep() {
              Value owner(rt::create("UPDGENCATEGORYWIN"_sym, {Value(s.shell), Value(), Value(), Value()}));
              return Opening{{Value(s.shell), Value(), Value(), owner}, {Value(), Value(true)}};
          }},
+        {"CUPDDETAIL",
+         [](LayoutSweep& s) {
+             Value owner(rt::create("CUPDGENCATEGORYWIN"_sym, {Value(s.shell), Value(), Value(), Value()}));
+             return Opening{{Value(s.shell), Value(), Value(), owner}, {Value(), Value(true)}};
+         }},
         // The product list over the product rows' array server.
         {"PRODUCTBARRAYBROWSER",
          [](LayoutSweep& s) {

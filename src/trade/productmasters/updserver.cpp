@@ -90,3 +90,8 @@ std::string locked_text(const std::string& code) {
 }
 
 }  // namespace trade::productmasters
+
+const rt::Class& CUPDSERVER::static_class() {
+    static const rt::Class& c = rt::ClassDef<CUPDSERVER>("CUPDSERVER", UPDSERVER::static_class()).creatable().build();
+    return c;
+}

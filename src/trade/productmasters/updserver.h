@@ -20,6 +20,11 @@ public:
     rt::Value UPDATEDATA(rt::Args a);
 };
 
+// The second edition's name of the same list.
+class CUPDSERVER : public UPDSERVER {
+    RT_CLASS(CUPDSERVER)
+};
+
 namespace trade::productmasters {
 
 enum class ProductSet { Written, Missing, Locked };

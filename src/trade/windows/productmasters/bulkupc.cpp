@@ -17,6 +17,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
+#include "trade/labels/pickers.h"
 #include "trade/productmasters/productlists.h"
 #include "trade/windows/productmasters/bulkkit.h"
 #include "ui/fonts.h"
@@ -46,6 +47,7 @@ constexpr ui::ControlDecl kControls[] = {
     {104, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {380, 195, 54, 14}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kWindow{"UpdUPCWin", {0, 0, 438, 214}, "Update Product UPC", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindowC{"CUpdUPCWin", {0, 0, 438, 214}, "Update Product UPC", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace UPDUPCWIN_decl
 
@@ -95,9 +97,10 @@ using namespace bulkupc_cpp;
 
 Value UPDUPCWIN::INIT(rt::Args a) {
     using namespace UPDUPCWIN_decl;
-    begin(kWindow, a);
+    const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
+    begin(decl, a);
     bulkkit::mark_buttons(*this, {"OCCPBGROUPLIST"_sym, "OCCPBSHOW"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym});
-    finish(kWindow, a);
+    finish(decl, a);
     return Value();
 }
 
@@ -110,7 +113,21 @@ Value UPDUPCWIN::POSTINIT(rt::Args a) {
 
 Value UPDUPCWIN::PBGROUPLIST(rt::Args a) {
     const bool show = a.size() == 0 || a[0].is_nil() || rt::is_true(a[0]);
-    return Value(bulkkit::pick_groups(*this, show, MACARR, MACRNGARR));
+    if (!second_edition()) return Value(bulkkit::pick_groups(*this, show, MACARR, MACRNGARR));
+    MACARR = Value(rt::Array());
+    MACRNGARR = Value(rt::Array());
+    labels::CompanyPick p;
+    p.mark = true;
+    p.show = show;
+    p.reduce = true;
+    p.origin = gui::make_point({155, 8});
+    p.owner = Value(this);
+    rt::Array display, selection;
+    if (GROUPTBL.is_object() && labels::GETGPARR(GROUPTBL, display, selection, p)) {
+        MACARR = Value(display);
+        MACRNGARR = Value(selection);
+    }
+    return Value(true);
 }
 
 Value UPDUPCWIN::PBSHOW() {
@@ -227,5 +244,11 @@ const rt::Class& UPDUPCWIN::static_class() {
             .method("CELLEDIT", &W::CELLEDIT)
             .method("DESTROY", &W::DESTROY)
             .build();
+    return c;
+}
+
+const rt::Class& CUPDUPCWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<CUPDUPCWIN>("CUPDUPCWIN", UPDUPCWIN::static_class(), UPDUPCWIN_decl::kWindowC).build();
     return c;
 }

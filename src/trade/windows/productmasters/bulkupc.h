@@ -29,4 +29,16 @@ public:
     rt::Value FILLCOMBO();
     rt::Value CELLEDIT(rt::Args a);
     rt::Value DESTROY(rt::Args a) override;
+
+protected:
+    // The second edition's twin: its own layout, and its groups picked from
+    // the groups by name, all ticked, keeping the ticked ones.
+    virtual bool second_edition() const { return false; }
+};
+
+// The second edition's "Update Product UPC": the same window.
+class CUPDUPCWIN : public UPDUPCWIN {
+    RT_CLASS(CUPDUPCWIN)
+protected:
+    bool second_edition() const override { return true; }
 };

@@ -3,6 +3,7 @@
 // rows whose SKU and UPC are both filled.
 #include "trade/windows/productmasters/bulkupc.h"
 
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
 #include "trade/windows/testkit.h"
@@ -120,6 +121,30 @@ TEST_F(BulkUpc, OffersTheEntriesOfTheNamesKeyAndWritesThePicks) {
     EXPECT_FALSE(w->alive());
     EXPECT_EQ(field("Z1", "UPC"), "8901002");
     EXPECT_EQ(field("Z1", "UPCPDNAME"), "ZEPTOL 650");
+    EXPECT_EQ(field("M 2", "UPC"), "7700");
+    EXPECT_EQ(field("C3", "UPC"), "");
+}
+
+// The second edition's window is the same body: its groups come from the
+// groups by name, every one ticked, and the picks are written as in the
+// first edition's.
+TEST_F(BulkUpc, TheSecondEditionsWindowListsEveryGroupByNameAndWritesThePicks) {
+    auto w = make<CUPDUPCWIN>("CUPDUPCWIN", {Value(), Value(), Value(), Value()});
+    rt::send(*w, "SHOW"_sym);
+    Dialog d = robot->find(Match::cls("CUPDUPCWIN"));
+    EXPECT_EQ(d.window().caption(), "Update Product UPC");
+    ASSERT_TRUE(rt::is_true(w->PBGROUPLIST({Value(false)})));
+    ASSERT_TRUE(rt::is_true(w->PBSHOW()));
+    auto& g = dynamic_cast<ui::TBBROWSER&>(d.control("PRODUCTLISTBROWSER"));
+    EXPECT_EQ(bulkupc_test::upc_shown(g),
+              (std::vector<std::string>{"C3|Coughex|||", "M 2|MIRAZIN-500||MIRAZIN OLD|7700", "Z1|ZEPTOL 650|||"}));
+    auto& rows = dynamic_cast<gui::BARRAYSERVER&>(*w->OARRSERVER.object_value());
+    rows.go_to(3);
+    rt::send(w->OARRSERVER, "FIELDPUT"_sym, {Value("PDNM"_sym), Value("ZEPTOL 500")});
+    rt::send(w->OARRSERVER, "FIELDPUT"_sym, {Value("UPC"_sym), Value("8901001")});
+    EXPECT_TRUE(rt::is_true(w->PBOK()));
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(field("Z1", "UPC"), "8901001");
     EXPECT_EQ(field("M 2", "UPC"), "7700");
     EXPECT_EQ(field("C3", "UPC"), "");
 }

@@ -13,6 +13,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -69,6 +70,8 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{
     "UpdGenCategoryWin", {0, 0, 440, 226}, "Update Product Category", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindowC{
+    "CUpdGenCategoryWin", {0, 0, 440, 226}, "Update Product Category", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace UPDGENCATEGORYWIN_decl
 
@@ -102,6 +105,7 @@ constexpr ui::ControlDecl kControls[] = {
     {108, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {440, 11, 40, 14}, 0, "&Ok"},
 };
 constexpr ui::WindowDecl kWindow{"UpdDetail", {0, 0, 484, 28}, "", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindowC{"CUpdDetail", {0, 0, 484, 28}, "", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace UPDDETAIL_decl
 
@@ -166,14 +170,18 @@ using namespace genericupdate_cpp;
 
 Value UPDGENCATEGORYWIN::INIT(rt::Args a) {
     using namespace UPDGENCATEGORYWIN_decl;
-    begin(kWindow, a);
+    const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
+    begin(decl, a);
+    if (second_edition())
+        rt::assign(ui::control(*this, "ODCSC_PDCATEGORY"_sym), gui::msg::TEXTVALUE(),
+                   Value("Producr Generic/Category"));
     const Value bold = ui::bold_font();
     for (rt::Symbol c : {"OCCPBSHOW"_sym, "OCCPBADD"_sym, "OCCPBDELETE"_sym, "OCCPBEXIT"_sym, "ODCSC_PDCATEGORY"_sym,
                          "ODCSC_PDCATEGORY1"_sym})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
     const Value label = rt::access(ui::control(*this, "OCCPBSHOW"_sym), gui::msg::HYPERLABEL());
     if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Show Product"));
-    finish(kWindow, a);
+    finish(decl, a);
     return Value();
 }
 
@@ -189,7 +197,7 @@ Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
                          Value(rt::Array{Value("Schedule"), Value("S")})})});
     rt::assign(modes, gui::msg::VALUE(), Value("G"));
     gu_fill_entries(*this, "G");
-    OARRSERVER = Value(rt::create("UPDSERVER"_sym));
+    OARRSERVER = Value(rt::create(second_edition() ? "CUPDSERVER"_sym : "UPDSERVER"_sym));
     rt::send(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym), "USEWITHFS"_sym,
              {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCPRODUCTLISTBROWSER"_sym).object_value())) {
@@ -264,6 +272,7 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         products->lib_setorder(Value("PD_GN"));
         scan(code, name);
     } else if (auto* t = tables::table_of(GENTBL)) {
+        if (second_edition() && rt::is_function("UPDATEFROMBRAND"_sym)) rt::call_function("UPDATEFROMBRAND"_sym, {});
         products->lib_setorder(Value("PD_GN"));
         t->lib_setorder(Value("GEN_SHD"));
         t->seek(Value(value), false);
@@ -280,14 +289,16 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
 }
 
 Value UPDGENCATEGORYWIN::PBADD() {
-    rt::Ref<rt::Object> d = rt::create("UPDDETAIL"_sym, {GOMAINWINDOW, Value(), Value(), Value(this)});
+    rt::Ref<rt::Object> d = rt::create(second_edition() ? "CUPDDETAIL"_sym : "UPDDETAIL"_sym,
+                                       {GOMAINWINDOW, Value(), Value(), Value(this)});
     ODETAILS.array_value().add(Value(d));
     rt::send(*d, gui::msg::SHOW(), {Value(), Value(true)});
     return Value(true);
 }
 
 Value UPDGENCATEGORYWIN::PBMODIFY() {
-    rt::Ref<rt::Object> d = rt::create("UPDDETAIL"_sym, {GOMAINWINDOW, Value(), Value(), Value(this)});
+    rt::Ref<rt::Object> d = rt::create(second_edition() ? "CUPDDETAIL"_sym : "UPDDETAIL"_sym,
+                                       {GOMAINWINDOW, Value(), Value(), Value(this)});
     ODETAILS.array_value().add(Value(d));
     rt::send(*d, gui::msg::SHOW(), {Value(), Value(false)});
     return Value(true);
@@ -376,15 +387,24 @@ const rt::Class& UPDGENCATEGORYWIN::static_class() {
     return c;
 }
 
+const rt::Class& CUPDGENCATEGORYWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<CUPDGENCATEGORYWIN>("CUPDGENCATEGORYWIN", UPDGENCATEGORYWIN::static_class(),
+                                             UPDGENCATEGORYWIN_decl::kWindowC)
+            .build();
+    return c;
+}
+
 // ---- UPDDETAIL ----------------------------------------------------------------------------
 
 Value UPDDETAIL::INIT(rt::Args a) {
     using namespace UPDDETAIL_decl;
-    begin(kWindow, a);
+    const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
+    begin(decl, a);
     const Value bold = ui::bold_font();
     for (rt::Symbol c : {"ODCSC_STPDCODE"_sym, "ODCSC_STPDNAME"_sym, "ODCSC_PDSHELFID1"_sym, "ODCSC_PDCTCD"_sym})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
-    finish(kWindow, a);
+    finish(decl, a);
     return Value();
 }
 
@@ -516,5 +536,11 @@ const rt::Class& UPDDETAIL::static_class() {
             .method("PBOK", &W::PBOK)
             .method("DESTROY", &W::DESTROY)
             .build();
+    return c;
+}
+
+const rt::Class& CUPDDETAIL::static_class() {
+    static const rt::Class& c =
+        ui::window_class<CUPDDETAIL>("CUPDDETAIL", UPDDETAIL::static_class(), UPDDETAIL_decl::kWindowC).build();
     return c;
 }

@@ -10,6 +10,11 @@
 // lock; a product another station holds is named and keeps its row. The
 // list itself (an UPDSERVER) is a working copy that is never saved.
 //
+// CUPDGENCATEGORYWIN and CUPDDETAIL are the second edition's names of the
+// two windows, with their own layouts' names; listing by schedule there
+// first fills in the products' missing generic codes from the brand master
+// (UPDATEFROMBRAND).
+//
 // UPDDETAIL: a one-line strip over the update window in which one product
 // at a time is added to the list and to the chosen entry (or the current
 // row changed); it stays open for the next product and closes on Esc. It
@@ -42,6 +47,19 @@ public:
     std::string mode();
     std::string entry();
     void refresh_list();
+
+protected:
+    // The second edition's twin: its own layout, list and detail classes,
+    // and the products' generic codes filled in from the brand master
+    // before a listing by schedule.
+    virtual bool second_edition() const { return false; }
+};
+
+// The second edition's "Update Product Category": the same window.
+class CUPDGENCATEGORYWIN : public UPDGENCATEGORYWIN {
+    RT_CLASS(CUPDGENCATEGORYWIN)
+protected:
+    bool second_edition() const override { return true; }
 };
 
 class UPDDETAIL : public ui::TBDATAWINDOW {
@@ -58,4 +76,14 @@ public:
     rt::Value PBOK();
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value DESTROY(rt::Args a) override;
+
+protected:
+    virtual bool second_edition() const { return false; }
+};
+
+// The second edition's detail strip: the same window.
+class CUPDDETAIL : public UPDDETAIL {
+    RT_CLASS(CUPDDETAIL)
+protected:
+    bool second_edition() const override { return true; }
 };

@@ -30,11 +30,19 @@ std::vector<std::string> listed(const Value& server) {
     return out;
 }
 
+// The window and its detail strip of one edition: both editions share one
+// body and every test runs on each.
+struct Names {
+    const char* window;
+    const char* detail;
+    const char* label;
+};
+
 }  // namespace genericupdate_test
 
 using namespace genericupdate_test;
 
-class GenericUpdate : public TradeWindowFixture {
+class GenericUpdate : public TradeWindowFixture, public ::testing::WithParamInterface<Names> {
 protected:
     rt::Ref<DBFSERVER> products;
     rt::Ref<UPDGENCATEGORYWIN> w;
@@ -64,7 +72,7 @@ protected:
         product("C3", "COUGHEX", "G3", "S");
         product("N5", "NEWTAB", "", "");
         for (auto* t : {&categories, &generics, &schedules}) (*t)->CLOSE();
-        w = make<UPDGENCATEGORYWIN>("UPDGENCATEGORYWIN", {Value(), Value(), Value(), Value()});
+        w = make<UPDGENCATEGORYWIN>(GetParam().window, {Value(), Value(), Value(), Value()});
         rt::send(*w, "SHOW"_sym);
     }
     void TearDown() override {
@@ -79,7 +87,7 @@ protected:
         return rt::alltrim(text(*products, f));
     }
     void choose(const char* mode, const char* entry) {
-        Dialog d = robot->find(Match::cls("UPDGENCATEGORYWIN"));
+        Dialog d = robot->find(Match::cls(GetParam().window));
         d.select("MCMBUPDATE", mode);
         if (*entry)
             d.select("MCMBCATEGORY", entry);
@@ -88,9 +96,12 @@ protected:
     }
 };
 
-TEST_F(GenericUpdate, ListsTheProductsOfACategoryAGenericOrASchedule) {
-    Dialog d = robot->find(Match::cls("UPDGENCATEGORYWIN"));
+TEST_P(GenericUpdate, ListsTheProductsOfACategoryAGenericOrASchedule) {
+    Dialog d = robot->find(Match::cls(GetParam().window));
     EXPECT_EQ(d.window().caption(), "Update Product Category");
+    EXPECT_EQ(rt::string_or_empty(d.peek("SC_PDCATEGORY")), GetParam().label);
+    EXPECT_EQ(w->OARRSERVER.object_value()->class_name().name(),
+              GetParam().window[0] == 'C' ? "CUPDSERVER" : "UPDSERVER");
     EXPECT_EQ(rt::string_or_empty(d.peek("MCMBUPDATE")), "G");
     struct Case {
         const char* mode;
@@ -120,8 +131,8 @@ TEST_F(GenericUpdate, ListsTheProductsOfACategoryAGenericOrASchedule) {
     EXPECT_EQ(listed(w->OARRSERVER).size(), 1u);
 }
 
-TEST_F(GenericUpdate, DeleteTakesTheProductOutOfTheEntryShownInTheModeBox) {
-    Dialog d = robot->find(Match::cls("UPDGENCATEGORYWIN"));
+TEST_P(GenericUpdate, DeleteTakesTheProductOutOfTheEntryShownInTheModeBox) {
+    Dialog d = robot->find(Match::cls(GetParam().window));
     choose("Genric", "PARACETAMOL");
     d.click("PBSHOW");
     // The grid stands on its last row: DOLO 650.
@@ -139,12 +150,12 @@ TEST_F(GenericUpdate, DeleteTakesTheProductOutOfTheEntryShownInTheModeBox) {
     EXPECT_EQ(field("C3", "PDCATCD"), "S");
 }
 
-TEST_F(GenericUpdate, TheDetailStripAddsProductsToTheChosenEntry) {
-    Dialog d = robot->find(Match::cls("UPDGENCATEGORYWIN"));
+TEST_P(GenericUpdate, TheDetailStripAddsProductsToTheChosenEntry) {
+    Dialog d = robot->find(Match::cls(GetParam().window));
     choose("Genric", "PARACETAMOL");
     d.click("PBSHOW");
     d.click("PBADD");
-    Dialog strip = robot->find(Match::cls("UPDDETAIL"));
+    Dialog strip = robot->find(Match::cls(GetParam().detail));
     EXPECT_EQ(rt::alltrim(rt::string_or_empty(strip.peek("MPDGENNAME"))), "PARACETAMOL");
     EXPECT_FALSE(strip.control("MPDGENNAME").enabled());
     EXPECT_FALSE(strip.control("MPDCATNAME").enabled());
@@ -166,7 +177,7 @@ TEST_F(GenericUpdate, TheDetailStripAddsProductsToTheChosenEntry) {
     // In the category mode an empty category clears the product's.
     choose("Category", "");
     d.click("PBADD");
-    Dialog second = robot->find(Match::cls("UPDDETAIL"));
+    Dialog second = robot->find(Match::cls(GetParam().detail));
     second.set("MSTPDCODE", "C3");
     second.type("\t");
     second.click("PBOK");
@@ -177,8 +188,8 @@ TEST_F(GenericUpdate, TheDetailStripAddsProductsToTheChosenEntry) {
     EXPECT_FALSE(second.is_open());
 }
 
-TEST_F(GenericUpdate, AProductHeldOnAnotherStationIsNamedAndKeepsItsRow) {
-    Dialog d = robot->find(Match::cls("UPDGENCATEGORYWIN"));
+TEST_P(GenericUpdate, AProductHeldOnAnotherStationIsNamedAndKeepsItsRow) {
+    Dialog d = robot->find(Match::cls(GetParam().window));
     choose("Genric", "PARACETAMOL");
     d.click("PBSHOW");
     // Another station holds DOLO 650, the row the grid stands on.
@@ -206,3 +217,10 @@ TEST_F(GenericUpdate, AProductHeldOnAnotherStationIsNamedAndKeepsItsRow) {
     EXPECT_EQ(listed(w->OARRSERVER).size(), 2u);
     EXPECT_EQ(field("P2", "PDGENCODE"), "G1");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, GenericUpdate,
+                         ::testing::Values(Names{"UPDGENCATEGORYWIN", "UPDDETAIL", "Produc Generic/Category/Schedule"},
+                                           Names{"CUPDGENCATEGORYWIN", "CUPDDETAIL", "Producr Generic/Category"}),
+                         [](const ::testing::TestParamInfo<Names>& i) {
+                             return std::string(i.param.window[0] == 'C' ? "Second" : "First");
+                         });
