@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "app/formatdisk.h"
 #include "app/mainwindow.h"
 #include "core/appid.h"
 #include "core/context.h"
@@ -794,6 +795,7 @@ void register_backup() {
         w.add_method("HARDDISKBACKUP"_sym, [](rt::Object& o, rt::Args) { return open_backup(o, 3); });
         w.add_method("BACKUPDATAATAPPSTART"_sym, backup_at_app_start);
         w.add_method("BACKUPDATAATAPPEND"_sym, backup_at_app_end);
+        register_format_disk();
     });
 }
 

@@ -362,17 +362,29 @@ bool MAINWINDOW::MENUITEMDISABLE(const Value& item) {
 
 bool MAINWINDOW::UPDATEVERINFO(rt::Args a) { return app::update_version_info(a); }
 
-bool MAINWINDOW::CHECKDBFFORVARIFY() {
+namespace {
+
+// One run of a fresh file-maintenance runner over the whole table list.
+bool run_file_system(std::initializer_list<Value> show) {
+    if (!rt::is_class("TBFILESYSTEM"_sym)) return false;
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
-    rt::send(*runner, gui::msg::SHOW(), {Value("V")});
-    return true;
+    std::vector<Value> args(show);
+    return rt::is_true(rt::send(*runner, gui::msg::SHOW(), rt::Args(args.data(), args.size())));
 }
 
+}  // namespace
+
+bool MAINWINDOW::CHECKDBFFORREPAIR() { return run_file_system({Value("R")}); }
+
+bool MAINWINDOW::CHECKDBFFORVARIFY() { return run_file_system({Value("V")}); }
+
 bool MAINWINDOW::CREATENTX(const Value& preselected, const Value& ask) {
-    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
-    rt::send(*runner, gui::msg::SHOW(), {Value("I"), preselected, ask});
-    return true;
+    return run_file_system({Value("I"), preselected, ask});
 }
+
+bool MAINWINDOW::DELETEBLANKRECORDS() { return run_file_system({Value("B")}); }
+
+bool MAINWINDOW::DELETECDXFILE() { return run_file_system({Value("C")}); }
 
 const rt::Class& MAINWINDOW::static_class() {
     using W = MAINWINDOW;
@@ -414,8 +426,11 @@ const rt::Class& MAINWINDOW::static_class() {
             .method("CHECKUSERANDLOGIN", &W::CHECKUSERANDLOGIN)
             .method("MENUITEMDISABLE", &W::MENUITEMDISABLE)
             .method("UPDATEVERINFO", &W::UPDATEVERINFO)
+            .method("CHECKDBFFORREPAIR", &W::CHECKDBFFORREPAIR)
             .method("CHECKDBFFORVARIFY", &W::CHECKDBFFORVARIFY)
-            .method("CREATENTX", &W::CREATENTX);
+            .method("CREATENTX", &W::CREATENTX)
+            .method("DELETEBLANKRECORDS", &W::DELETEBLANKRECORDS)
+            .method("DELETECDXFILE", &W::DELETECDXFILE);
         // Commands kept in the command class.
         struct Forward {
             const char* name;

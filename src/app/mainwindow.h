@@ -86,9 +86,17 @@ public:
 
     // The version check of the company being opened (see verinfo.h).
     bool UPDATEVERINFO(rt::Args a);
-    // Every table's structure checked and upgraded; every index rebuilt.
+    // The file-maintenance runner (TBFILESYSTEM) over every table of both
+    // editions, one operation each: repair, structure check and upgrade,
+    // index rebuild (the tables ticked or offered for choice), blank records
+    // marked deleted, index files deleted and built anew. Each answers
+    // whether the run took place (FALSE when another station has the
+    // company open, the choice was cancelled or nothing was chosen).
+    bool CHECKDBFFORREPAIR();
     bool CHECKDBFFORVARIFY();
     bool CREATENTX(const rt::Value& preselected, const rt::Value& ask);
+    bool DELETEBLANKRECORDS();
+    bool DELETECDXFILE();
 
     // The background behind the child windows: the colour APPBKGND, and the
     // logo over the middle half once the company list has closed.

@@ -22,7 +22,10 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table)
     auto* t = dynamic_cast<DBFSERVER*>(made.get());
     if (!t) throw rt::Error::make(rt::EG_ARG, "REMOVECORRUPTION", "No table class: " + cls);
     Removed out;
-    if (!t->used()) return out;
+    if (!t->used()) {
+        out.opened = false;
+        return out;
+    }
     rt::send(*sel, dbf::msg::GOTOP());
     while (!rt::is_true(rt::access(*sel, dbf::msg::EOF_()))) {
         if (rt::is_true(rt::send(*sel, dbf::msg::FIELDGET(), {Value("SELECTED")}))) {
@@ -47,6 +50,13 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table)
 
 bool REMOVECORRUPTION(const Value& selection, const Value& table) {
     const Removed r = remove_corrupt_records(selection, rt::string_or_empty(table));
+    if (!r.opened) {
+        util::ui().info_box(GOMAINWINDOW, "Remove Corruption",
+                            rt::alltrim(rt::string_or_empty(table)) +
+                                " could not be opened: another user may have it open alone.\r\n"
+                                "No record was marked deleted.");
+        return true;
+    }
     std::string text = std::to_string(r.deleted) + " record(s) marked deleted.";
     if (r.not_locked) text += "\r\n" + std::to_string(r.not_locked) + " record(s) in use by another user were left.";
     util::ui().info_box(GOMAINWINDOW, "Remove Corruption", text);

@@ -14,6 +14,7 @@ namespace corruption {
 struct Removed {
     long deleted = 0;     // records marked deleted now
     long not_locked = 0;  // ticked records another station held: left as they are
+    bool opened = true;   // FALSE: the table could not be opened (another station holds it alone)
 };
 
 // selection: the list's array server (MRWLBARRAYSERVER, fields SELECTED and

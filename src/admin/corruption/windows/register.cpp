@@ -30,6 +30,13 @@ void add_handler_commands(const rt::Class& main_window) {
                 rt::send(kept, gui::msg::SHOW());
                 return rt::Value(true);
             });
+    // The field-level check of one table, owned by the main window.
+    if (!main.find_method("CORRUPTIONHANDLERUTILITY"_sym))
+        main.add_method("CORRUPTIONHANDLERUTILITY"_sym, [](rt::Object& m, rt::Args) {
+            rt::Ref<rt::Object> w = rt::create("CHECKCORRUPTIONWINDOW"_sym, {rt::Value(&m)});
+            rt::send(*w, gui::msg::SHOW());
+            return rt::Value(&m);
+        });
 }
 
 }  // namespace corruption_windows
