@@ -596,6 +596,17 @@ std::vector<Finding> run_sweep() {
                                        Value::empty_date(), Value(""), Value("")});
              return Opening{{Value(), Value(), Value(), doc}, {}};
          }},
+        // The removal window of a corruption check: two fields, one record.
+        {"REMOVECORRUPTIONWINDOW",
+         [](LayoutSweep& s) {
+             const Value fields(rt::Array{
+                 Value(rt::Array{Value(true), Value(true), Value(false), Value("Code"), Value("PDCODE"), Value("C"),
+                                 Value(12), Value(0)}),
+                 Value(rt::Array{Value(false), Value(true), Value(false), Value("Name"), Value("PDNAME"), Value("C"),
+                                 Value(40), Value(0)})});
+             const Value rows(rt::Array{Value(rt::Array{Value(false), Value(2), Value(""), Value("NO CODE")})});
+             return Opening{{Value(s.shell), Value(rt::Array{fields, rows})}, {}};
+         }},
         // The notices write their text into the folder they are given.
         {"DEALERNETWORK",
          [](LayoutSweep& s) {

@@ -35,20 +35,41 @@ namespace CHECKCORRUPTIONWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {107, "ODCSC_FILENAME", "TBFIXEDTEXT", ControlKind::Text, "File Name", {2, 4, 42, 13}},
+    {107, "ODCSC_FILENAME", "TBFIXEDTEXT", ControlKind::Text, "File Name", {2, 4, 42, 13}, 0, "File Name"},
     {100, "ODCMFILENAME", "FILESLE", ControlKind::Edit, "", {46, 5, 128, 12}, 0, "File Name"},
     {101, "ODCFIELDSBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 22, 371, 167}, 0, "Fields Browser"},
     {103, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {4, 192, 34, 16}, 0, "Select"},
     {104, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {39, 192, 47, 16}, 0, "Select All"},
     {105, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {86, 192, 47, 16}, 0, "Invert All"},
-    {106, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {134, 192, 51, 16}, 0, "Deselect All"},
-    {108, "OCCPBBROWSEDATA", "TBPUSHBUTTON", ControlKind::PushButton, "&Bowse Data", {244, 192, 56, 12}, 0, "Bowse Data"},
-    {102, "OCCCHECKCORRUPTION", "TBPUSHBUTTON", ControlKind::PushButton, "Chec&k Corruption", {300, 192, 73, 12}, 0, "Check Corruption"},
+    {106,
+     "OCCPBDESELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {134, 192, 51, 16},
+     0,
+     "Deselect All"},
+    {108,
+     "OCCPBBROWSEDATA",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Bowse Data",
+     {244, 192, 56, 12},
+     0,
+     "Bowse Data"},
+    {102,
+     "OCCCHECKCORRUPTION",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Chec&k Corruption",
+     {300, 192, 73, 12},
+     0,
+     "Check Corruption"},
 };
 constexpr ui::WindowDecl kWindow{
     "CheckCorruptionWindow", {0, 0, 377, 210}, "Check Corruption", {"MS Shell Dlg", 8}, kControls};
 
-constexpr const char* kBold[] = {"ODCSC_FILENAME",   "OCCPBSELECT",     "OCCPBSELECTALL",     "OCCPBINVERTALL",
+constexpr const char* kBold[] = {"ODCSC_FILENAME",   "OCCPBSELECT",     "OCCPBSELECTALL",    "OCCPBINVERTALL",
                                  "OCCPBDESELECTALL", "OCCPBBROWSEDATA", "OCCCHECKCORRUPTION"};
 
 // The field rows' structure: {name, type, length, decimals}, then the
@@ -82,12 +103,33 @@ namespace REMOVECORRUPTIONWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCCORRUPTEDDATABROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 6, 371, 195}, 0, "Corrupted Data Browser"},
+    {100,
+     "ODCCORRUPTEDDATABROWSER",
+     "TBBROWSER",
+     ControlKind::Custom,
+     "",
+     {2, 6, 371, 195},
+     0,
+     "Corrupted Data Browser"},
     {102, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {5, 204, 35, 16}, 0, "Select"},
     {103, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {40, 204, 47, 16}, 0, "Select All"},
     {104, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {88, 204, 46, 16}, 0, "Invert All"},
-    {105, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {135, 204, 51, 16}, 0, "Deselect All"},
-    {101, "OCCREMOVECORRUPTION", "TBPUSHBUTTON", ControlKind::PushButton, "&Remove Corruption", {293, 205, 81, 12}, 0, "Remove Corruption"},
+    {105,
+     "OCCPBDESELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {135, 204, 51, 16},
+     0,
+     "Deselect All"},
+    {101,
+     "OCCREMOVECORRUPTION",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Remove Corruption",
+     {293, 205, 81, 12},
+     0,
+     "Remove Corruption"},
 };
 constexpr ui::WindowDecl kWindow{
     "RemoveCorruptionWindow", {0, 0, 378, 224}, "Remove Corruption", {"MS Shell Dlg", 8}, kControls};
@@ -114,9 +156,9 @@ bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 bool exempt_from_type_test(const std::string& field_name) {
-    static const char* const kExempt[] = {"GLISNO",   "PDCD",     "PTCD",     "PATIENT",  "STISEQNO", "CDISEQNO",
-                                          "SRNO",     "LDISEQNO", "PKISEQNO", "BKISNO",   "BDBKISNO", "GPISNO",
-                                          "LINKGLIS", "LINKEDGLIS", "TLISEQNO", "NOTE",   "FMTLINE"};
+    static const char* const kExempt[] = {"GLISNO",   "PDCD",       "PTCD",     "PATIENT", "STISEQNO", "CDISEQNO",
+                                          "SRNO",     "LDISEQNO",   "PKISEQNO", "BKISNO",  "BDBKISNO", "GPISNO",
+                                          "LINKGLIS", "LINKEDGLIS", "TLISEQNO", "NOTE",    "FMTLINE"};
     return std::any_of(std::begin(kExempt), std::end(kExempt), [&](const char* e) { return field_name == e; });
 }
 
@@ -133,7 +175,8 @@ bool digits_text_ok(const std::string& text) { return only(text, digit); }
 bool character_text_ok(const std::string& text) {
     return only(text, [](unsigned char c) {
         static const std::string kSigns = "~!@#$^*()-_=+|\\;:'<,>.?/%[]{}&";
-        return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || kSigns.find(static_cast<char>(c)) != std::string::npos;
+        return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               kSigns.find(static_cast<char>(c)) != std::string::npos;
     });
 }
 
@@ -276,7 +319,7 @@ bool CHECKCORRUPTIONWINDOW::TBSLEVALID_MFILENAME(rt::Args) {
         FIELDLISTARR = Value(rows);
     }
     if (gui::BARRAYSERVER* s = array_server(grid_of(*this, "ODCFIELDSBROWSER")))
-        rt::send(*s, "USE"_sym, {FIELDLISTARR});
+        rt::send(*s, gui::msg::USE(), {FIELDLISTARR});
     if (gui::BBROWSER* g = grid_of(*this, "ODCFIELDSBROWSER")) rt::send(*g, gui::msg::REFRESH());
     return true;
 }
@@ -337,8 +380,8 @@ bool CHECKCORRUPTIONWINDOW::GETCORRUPTEDDATA(const Value&) {
 }
 
 void CHECKCORRUPTIONWINDOW::show_removal() {
-    rt::Ref<rt::Object> w = rt::create("REMOVECORRUPTIONWINDOW"_sym,
-                                       {GOMAINWINDOW, Value(rt::Array{FIELDLISTARR, CORRUPTEDDATAARR})});
+    rt::Ref<rt::Object> w =
+        rt::create("REMOVECORRUPTIONWINDOW"_sym, {GOMAINWINDOW, Value(rt::Array{FIELDLISTARR, CORRUPTEDDATAARR})});
     auto* r = dynamic_cast<REMOVECORRUPTIONWINDOW*>(w.get());
     if (!r) return;
     r->OSERVER = OSERVER;
@@ -400,7 +443,8 @@ bool CHECKCORRUPTIONWINDOW::scan(util::Progress* p) {
                 else
                     CHECKCHARACTERCORRUPTION(s);
             } else if (type == "N") {
-                CHECKNUMERICCORRUPTION(rt::str(v.is_number() ? v : Value(0), number(row, kWidth), number(row, kDecimal)));
+                CHECKNUMERICCORRUPTION(
+                    rt::str(v.is_number() ? v : Value(0), number(row, kWidth), number(row, kDecimal)));
             } else if (type == "D") {
                 CHECKDATECORRUPTION(rt::dtoc(v.is_date() ? v.date_value() : 0));
             } else if (type == "L") {
@@ -487,27 +531,26 @@ Value CHECKCORRUPTIONWINDOW::DESTROY(rt::Args a) {
 
 const rt::Class& CHECKCORRUPTIONWINDOW::static_class() {
     using W = CHECKCORRUPTIONWINDOW;
-    static const rt::Class& c =
-        ui::window_class<W>("CHECKCORRUPTIONWINDOW", ui::TBDATAWINDOW::static_class(),
-                            CHECKCORRUPTIONWINDOW_decl::kWindow)
-            .ivar("FIELDLISTARR", &W::FIELDLISTARR)
-            .ivar("OSERVER", &W::OSERVER)
-            .ivar("CORRUPTEDDATAARR", &W::CORRUPTEDDATAARR)
-            .ivar("LCORRUPTEDREC", &W::LCORRUPTEDREC)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("SHOW", &W::SHOW)
-            .method("DESTROY", &W::DESTROY)
-            .method("TbSLEValid_MFILENAME", &W::TBSLEVALID_MFILENAME)
-            .method("PBSELECT", &W::PBSELECT)
-            .method("PBSELECTALL", &W::PBSELECTALL)
-            .method("PBINVERTALL", &W::PBINVERTALL)
-            .method("PBDESELECTALL", &W::PBDESELECTALL)
-            .method("CHECKCORRUPTION", &W::CHECKCORRUPTION)
-            .method("GETCORRUPTEDDATA", &W::GETCORRUPTEDDATA)
-            .method("SERVERBACKUP", &W::SERVERBACKUP)
-            .method("PBBROWSEDATA", &W::PBBROWSEDATA)
-            .build();
+    static const rt::Class& c = ui::window_class<W>("CHECKCORRUPTIONWINDOW", ui::TBDATAWINDOW::static_class(),
+                                                    CHECKCORRUPTIONWINDOW_decl::kWindow)
+                                    .ivar("FIELDLISTARR", &W::FIELDLISTARR)
+                                    .ivar("OSERVER", &W::OSERVER)
+                                    .ivar("CORRUPTEDDATAARR", &W::CORRUPTEDDATAARR)
+                                    .ivar("LCORRUPTEDREC", &W::LCORRUPTEDREC)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .method("TbSLEValid_MFILENAME", &W::TBSLEVALID_MFILENAME)
+                                    .method("PBSELECT", &W::PBSELECT)
+                                    .method("PBSELECTALL", &W::PBSELECTALL)
+                                    .method("PBINVERTALL", &W::PBINVERTALL)
+                                    .method("PBDESELECTALL", &W::PBDESELECTALL)
+                                    .method("CHECKCORRUPTION", &W::CHECKCORRUPTION)
+                                    .method("GETCORRUPTEDDATA", &W::GETCORRUPTEDDATA)
+                                    .method("SERVERBACKUP", &W::SERVERBACKUP)
+                                    .method("PBBROWSEDATA", &W::PBBROWSEDATA)
+                                    .build();
     return c;
 }
 
@@ -537,7 +580,8 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
                 const int width = number(row, CHECKCORRUPTIONWINDOW_decl::kWidth);
                 structure.add(structure_row(name, text(row, CHECKCORRUPTIONWINDOW_decl::kType), width,
                                             number(row, CHECKCORRUPTIONWINDOW_decl::kDecimal)));
-                columns.add(column_row(text(row, CHECKCORRUPTIONWINDOW_decl::kDesc), Value(rt::Symbol(name)), width + 4));
+                columns.add(
+                    column_row(text(row, CHECKCORRUPTIONWINDOW_decl::kDesc), Value(rt::Symbol(name)), width + 4));
             }
             CORRUPTEDDATAARR = given.get(2).is_array() ? given.get(2) : Value(rt::Array());
             const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), CORRUPTEDDATAARR}));
@@ -554,10 +598,12 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
             if (t && t->used()) {
                 t->lib_setorder(Value(0));
                 rt::Array columns;
-                columns.add(column_row("Rec.No.", Value(rt::make_block([](rt::Args b) {
-                                           return b[0].is_object() ? rt::access(b[0], dbf::msg::RECNO()) : Value();
-                                       }, "{|s| s:RECNO}", 1)),
-                                       10));
+                columns.add(column_row(
+                    "Rec.No.",
+                    Value(rt::make_block(
+                        [](rt::Args b) { return b[0].is_object() ? rt::access(b[0], dbf::msg::RECNO()) : Value(); },
+                        "{|s| s:RECNO}", 1)),
+                    10));
                 for (const Value& f : t->FIELDDESCSTRUCTWITHREMARK()) {
                     const rt::Array field = f.array_value();
                     columns.add(column_row(rt::string_or_name(field.get(1)), field.get(6),
@@ -636,19 +682,18 @@ Value REMOVECORRUPTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
 
 const rt::Class& REMOVECORRUPTIONWINDOW::static_class() {
     using W = REMOVECORRUPTIONWINDOW;
-    static const rt::Class& c =
-        ui::window_class<W>("REMOVECORRUPTIONWINDOW", ui::TBDATADIALOG::static_class(),
-                            REMOVECORRUPTIONWINDOW_decl::kWindow)
-            .ivar("CORRUPTEDDATAARR", &W::CORRUPTEDDATAARR)
-            .ivar("OSERVER", &W::OSERVER)
-            .ivar("MFILENAME", &W::MFILENAME)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBSELECT", &W::PBSELECT)
-            .method("PBSELECTALL", &W::PBSELECTALL)
-            .method("PBINVERTALL", &W::PBINVERTALL)
-            .method("PBDESELECTALL", &W::PBDESELECTALL)
-            .method("REMOVECORRUPTION", &W::REMOVECORRUPTION)
-            .build();
+    static const rt::Class& c = ui::window_class<W>("REMOVECORRUPTIONWINDOW", ui::TBDATADIALOG::static_class(),
+                                                    REMOVECORRUPTIONWINDOW_decl::kWindow)
+                                    .ivar("CORRUPTEDDATAARR", &W::CORRUPTEDDATAARR)
+                                    .ivar("OSERVER", &W::OSERVER)
+                                    .ivar("MFILENAME", &W::MFILENAME)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("PBSELECT", &W::PBSELECT)
+                                    .method("PBSELECTALL", &W::PBSELECTALL)
+                                    .method("PBINVERTALL", &W::PBINVERTALL)
+                                    .method("PBDESELECTALL", &W::PBDESELECTALL)
+                                    .method("REMOVECORRUPTION", &W::REMOVECORRUPTION)
+                                    .build();
     return c;
 }

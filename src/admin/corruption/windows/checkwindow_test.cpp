@@ -29,8 +29,9 @@ using gui::test::Match;
 // What python3-dbfread reads of a table: the live records' PDNAME, or with
 // `deleted` the names of the records marked deleted.
 Texts dbfread_names(const std::string& path, bool deleted = false) {
-    const std::string cmd = std::string("/usr/bin/python3 -c 'import sys, dbfread\n"
-                                        "t = dbfread.DBF(sys.argv[1], encoding=\"latin-1\")\n") +
+    const std::string cmd = std::string(
+                                "/usr/bin/python3 -c 'import sys, dbfread\n"
+                                "t = dbfread.DBF(sys.argv[1], encoding=\"latin-1\")\n") +
                             (deleted ? "rows = t.deleted\n" : "rows = t\n") +
                             "for r in rows: print(r[\"PDNAME\"].strip())' '" + path + "'";
     Texts out;
@@ -305,8 +306,8 @@ TEST_F(CheckWindow, NoTableChosenDoesNothingAndAnUnknownNameIsSaid) {
 }
 
 TEST_F(CheckWindow, ARecordAnotherStationHoldsIsLeftAndCounted) {
-    append_rows("PRODUCT.DBF", {{{"PDCODE", Value("")}, {"PDNAME", Value("ONE")}},
-                                {{"PDCODE", Value("")}, {"PDNAME", Value("TWO")}}});
+    append_rows("PRODUCT.DBF",
+                {{{"PDCODE", Value("")}, {"PDNAME", Value("ONE")}}, {{"PDCODE", Value("")}, {"PDNAME", Value("TWO")}}});
     auto w = window("PRODUCT");
     tick(*w, "PDCODE", 1);
     // The other station: a process of its own that locks record 2 and

@@ -1,0 +1,341 @@
+// The corruption check of one table, its removal window and the disk-format
+// window on the Qt backend, reached through the main window's commands as
+// its menu sends them: each drawn whole at 1024 x 768 and at 1280 x 1024,
+// and on a real X server (every text in its room, no control over another,
+// the window on the screen), and used through the toolkit's own clicks and
+// keys: the table typed in and left with Tab, the ticks set with the
+// buttons, the check run, the damaged records ticked and removed (read back
+// with python3-dbfread: marked deleted, not packed), a clean table's check
+// saying so, and the format window naming the folder of the drive.
+//
+// The program sizes its fonts by the screen's width, so each screen size
+// runs in a process of its own on a screen of that size.
+#include <gtest/gtest.h>
+#include <stdio.h>
+
+#include <map>
+
+#include "admin/corruption/windows/checkwindow.h"
+#include "app/formatdisk.h"
+#include "app/screens_testkit.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/config.h"
+#include "platform/os/drives.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace filemaint_qt_test {
+
+const char* const kScreenEnv = "VRQ_FILEMAINT_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+ChildRun run_child(int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, "FileMaintenanceOnQt.DrawnAndUsed", width, height, x_display);
+}
+
+// Records the boxes.
+class RecordingBoxes : public util::Ui {
+public:
+    std::vector<std::string> boxes;
+    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
+    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
+    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
+        boxes.push_back(text);
+        return false;
+    }
+    bool retry_cancel_box(const Value&, const std::string&, const std::string& text) override {
+        boxes.push_back(text);
+        return false;
+    }
+    void sleep_ms(unsigned) override {}
+};
+
+void pump() {
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+}
+
+gui::Element& element(gui::WINDOW& w, const char* member) {
+    auto* e = dynamic_cast<gui::Element*>(ui::control(w, rt::Symbol(member)).object_value());
+    if (!e) throw std::runtime_error(std::string("no control ") + member);
+    return *e;
+}
+
+void type_text(const std::string& s) {
+    for (char c : s) {
+        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        qtgui::key((up >= 'A' && up <= 'Z') || (c >= '0' && c <= '9') ? up : 0, std::string(1, c));
+    }
+}
+
+gui::WINDOW* child_of(gui::SHELLWINDOW& main, const char* cls) {
+    for (gui::WINDOW* w : main.children_windows())
+        if (w->alive() && rt::is_instance_of(*w, rt::Symbol(cls))) return w;
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (w->alive() && rt::is_instance_of(*w, rt::Symbol(cls))) return w;
+    return nullptr;
+}
+
+// What python3-dbfread reads: the names of the live records, or of those
+// marked deleted.
+std::vector<std::string> dbfread_names(const std::string& path, bool deleted) {
+    const std::string cmd = std::string(
+                                "/usr/bin/python3 -c 'import sys, dbfread\n"
+                                "t = dbfread.DBF(sys.argv[1], encoding=\"latin-1\")\n") +
+                            (deleted ? "rows = t.deleted\n" : "rows = t\n") +
+                            "for r in rows: print(r[\"PDNAME\"].strip())' '" + path + "'";
+    std::vector<std::string> out;
+    FILE* f = ::popen(cmd.c_str(), "r");
+    if (!f) return out;
+    char line[512];
+    while (std::fgets(line, sizeof line, f)) {
+        std::string s(line);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        out.push_back(s);
+    }
+    ::pclose(f);
+    return out;
+}
+
+rt::Ref<DBFSERVER> table(const char* cls) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+void add(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> cells) {
+    ASSERT_TRUE(t.APPEND(Value()));
+    for (const auto& [f, v] : cells) t.put(rt::Symbol(f), v);
+    t.COMMITANDUNLOCK();
+}
+
+}  // namespace filemaint_qt_test
+
+using namespace filemaint_qt_test;
+
+TEST(FileMaintenanceOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child(width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(FileMaintenanceOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child(1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(FileMaintenanceOnQt, DrawnAndUsed) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder, floppy;
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    RecordingBoxes boxes;
+    util::UiScope ui_scope(boxes);
+    rt::settings().default_dir = folder.win();
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(screen.width));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(screen.height));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    auto main = rt::ref_cast<gui::SHELLWINDOW>(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+    ASSERT_TRUE(main);
+    GOMAINWINDOW = Value(main);
+    rt::send(*main, "SHOW"_sym);
+    pump();
+
+    // A distributor's products: codes shorter than the field, inner blanks,
+    // one without a code, one with a double quote in its name, one with a
+    // control character in its code; and a clean supplier master.
+    {
+        auto p = table("PRODUCT");
+        add(*p, {{"PDCODE", Value("P1")}, {"PDNAME", Value("ANACIN 10'S")}});
+        add(*p, {{"PDCODE", Value("")}, {"PDNAME", Value("NO CODE")}});
+        add(*p, {{"PDCODE", Value("P3")}, {"PDNAME", Value("SYRUP \"100ML\"")}});
+        add(*p, {{"PDCODE", Value("P\x02")}, {"PDNAME", Value("CROCIN 500")}});
+        add(*p, {{"PDCODE", Value("P5")}, {"PDNAME", Value("DISPRIN")}});
+        p->CLOSE();
+        auto s = table("SUPPLIER");
+        add(*s, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ZEN PHARMA")}});
+        s->CLOSE();
+    }
+    ASSERT_TRUE(GLOBALOPEN());
+
+    // The check window, as the main window's command opens it.
+    auto open_check = [&](const char* name) -> gui::WINDOW* {
+        const Value answer = rt::send(*main, "CORRUPTIONHANDLERUTILITY"_sym);
+        EXPECT_EQ(answer.object_value(), main.get());
+        pump();
+        gui::WINDOW* w = child_of(*main, "CHECKCORRUPTIONWINDOW");
+        if (!w) return nullptr;
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        expect_drawn_whole(d);
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        EXPECT_EQ(by_key["SC_FILENAME"].text, "File Name");
+        EXPECT_LE(by_key["SC_FILENAME"].rect.x + by_key["SC_FILENAME"].rect.width, by_key["MFILENAME"].rect.x);
+        // The table typed in and left with Tab.
+        qtgui::click(element(*w, "ODCMFILENAME"));
+        pump();
+        type_text(name);
+        pump();
+        qtgui::key(gui::VK_TAB);
+        pump();
+        return w;
+    };
+    gui::WINDOW* w = open_check("PRODUCT");
+    ASSERT_TRUE(w);
+    auto* check = dynamic_cast<CHECKCORRUPTIONWINDOW*>(w);
+    ASSERT_TRUE(check);
+    ASSERT_GE(check->FIELDLISTARR.array_value().size(), 2u);
+    auto& fields = dynamic_cast<gui::BBROWSER&>(element(*w, "ODCFIELDSBROWSER"));
+    EXPECT_EQ(fields.open_columns()[0]->caption, "Check Empty");
+    // "Check Empty" and "Check Corruption" ticked for every field through
+    // the buttons, in the grid's current column.
+    fields.set_column(1);
+    qtgui::click(element(*w, "OCCPBSELECTALL"));
+    pump();
+    fields.set_column(2);
+    qtgui::click(element(*w, "OCCPBSELECTALL"));
+    pump();
+    for (const Value& r : check->FIELDLISTARR.array_value()) {
+        EXPECT_TRUE(rt::is_true(r.array_value().get(1)));
+        EXPECT_TRUE(rt::is_true(r.array_value().get(2)));
+        EXPECT_FALSE(rt::is_true(r.array_value().get(3)));
+    }
+    // Only the code and the name matter here: the other key fields (group,
+    // shelf ...) are left blank by a distributor.
+    for (const Value& r : check->FIELDLISTARR.array_value()) {
+        rt::Array row = r.array_value();
+        const std::string name = rt::alltrim(rt::string_or_empty(row.get(5)));
+        if (name != "PDCODE" && name != "PDNAME") row.at(1) = row.at(2) = Value(false);
+    }
+
+    // The check: the removal window lists records 2, 3 and 4; all ticked
+    // with Select All, then record 3 (the second row) unticked with Select,
+    // and removed.
+    bool listed = false;
+    qtgui::after(300, [&] {
+        gui::WINDOW* r = child_of(*main, "REMOVECORRUPTIONWINDOW");
+        if (!r) {
+            ADD_FAILURE() << "no removal window";
+            return;
+        }
+        listed = true;
+        pump();
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*r);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Remove Corruption");
+        auto& grid = dynamic_cast<gui::BBROWSER&>(element(*r, "ODCCORRUPTEDDATABROWSER"));
+        const auto texts = grid.shown_texts();
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(rt::alltrim(texts[0][1]), "2");
+        EXPECT_EQ(rt::alltrim(texts[1][1]), "3");
+        EXPECT_EQ(rt::alltrim(texts[2][1]), "4");
+        EXPECT_EQ(grid.open_columns()[0]->caption, "Select to Remove");
+        qtgui::click(element(*r, "OCCPBSELECTALL"));
+        pump();
+        grid.move(1);
+        qtgui::click(element(*r, "OCCPBSELECT"));
+        pump();
+        qtgui::click(element(*r, "OCCREMOVECORRUPTION"));
+        pump();
+    });
+    qtgui::click(element(*w, "OCCCHECKCORRUPTION"));
+    pump();
+    EXPECT_TRUE(listed);
+    ASSERT_FALSE(boxes.boxes.empty());
+    EXPECT_EQ(boxes.boxes.back(), "2 record(s) marked deleted.");
+    const std::string product = folder.str() + "/PRODUCT.DBF";
+    EXPECT_EQ(dbfread_names(product, false), (std::vector<std::string>{"ANACIN 10'S", "SYRUP \"100ML\"", "DISPRIN"}));
+    EXPECT_EQ(dbfread_names(product, true), (std::vector<std::string>{"NO CODE", "CROCIN 500"}));
+    EXPECT_EQ(dbfread_names(folder.str() + "/PRODUCT.001", false).size(), 5u);
+    // Esc closes the check window.
+    qtgui::click(element(*w, "ODCMFILENAME"));
+    pump();
+    qtgui::key(gui::VK_ESCAPE);
+    pump();
+    EXPECT_FALSE(child_of(*main, "CHECKCORRUPTIONWINDOW"));
+
+    // A clean table: the removal window says nothing was found, and its
+    // removal that nothing is to remove.
+    boxes.boxes.clear();
+    w = open_check("SUPPLIER");
+    ASSERT_TRUE(w);
+    check = dynamic_cast<CHECKCORRUPTIONWINDOW*>(w);
+    for (const Value& r : check->FIELDLISTARR.array_value()) {
+        rt::Array row = r.array_value();
+        row.at(1) = Value(rt::alltrim(rt::string_or_empty(row.get(5))) == "SUCODE");
+        row.at(2) = Value(true);
+    }
+    bool clean = false;
+    qtgui::after(300, [&] {
+        gui::WINDOW* r = child_of(*main, "REMOVECORRUPTIONWINDOW");
+        if (!r) {
+            ADD_FAILURE() << "no removal window";
+            return;
+        }
+        clean = true;
+        pump();
+        expect_drawn_whole(qtgui::drawn_window(*r));
+        auto& grid = dynamic_cast<gui::BBROWSER&>(element(*r, "ODCCORRUPTEDDATABROWSER"));
+        EXPECT_TRUE(grid.empty());
+        qtgui::click(element(*r, "OCCREMOVECORRUPTION"));
+        pump();
+    });
+    qtgui::click(element(*w, "OCCCHECKCORRUPTION"));
+    pump();
+    EXPECT_TRUE(clean);
+    EXPECT_EQ(boxes.boxes, std::vector<std::string>{"No Corruption to Remove"});
+    rt::send(*w, "DESTROY"_sym);
+
+    // The format window over a removable drive that is a folder here.
+    boxes.boxes.clear();
+    os::set_drive('A', floppy.str(), os::DriveType::Removable);
+    for (char l = 'B'; l <= 'Z'; ++l)
+        if (os::drive_type(l) == os::DriveType::Removable) os::set_drive(l, "", os::DriveType::Removable);
+    EXPECT_TRUE(rt::is_true(rt::send(*main, "FORMATDISK"_sym)));
+    pump();
+    gui::WINDOW* f = child_of(*main, "PARAMETERDATAWINDOW");
+    ASSERT_TRUE(f);
+    const qtgui::DrawnWindow d = qtgui::drawn_window(*f);
+    expect_drawn_whole(d);
+    EXPECT_EQ(d.title, "Format Disk");
+    rt::send(*f, "PUSHOKBUTTON"_sym);
+    pump();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0], app::format_notice('A'));
+
+    GLOBALCLOSE();
+    rt::send(*main, "DESTROY"_sym);
+    for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
