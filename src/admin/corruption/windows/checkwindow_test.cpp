@@ -267,6 +267,18 @@ TEST_F(CheckWindow, TheTestsFollowTheTicksAndTheFieldType) {
     }
 }
 
+TEST_F(CheckWindow, AStoppedCheckListsWhatItFoundAndSaysItWasStopped) {
+    append_rows("PRODUCT.DBF", {{{"PDCODE", Value("")}, {"PDNAME", Value("A")}},
+                                {{"PDCODE", Value("")}, {"PDNAME", Value("B")}},
+                                {{"PDCODE", Value("")}, {"PDNAME", Value("C")}}});
+    auto w = window("PRODUCT");
+    tick(*w, "PDCODE", 1);
+    ui.progress_ok_rows = 2;  // Quit pressed while the second record is read
+    EXPECT_EQ(run_check(*w), (std::vector<long>{1}));
+    EXPECT_TRUE(ui.showed("info", "The check was stopped: the list holds the records found up to there."));
+    rt::send(*w, "DESTROY"_sym);
+}
+
 TEST_F(CheckWindow, BrowseModeShowsEveryRecordWithItsNumberAndNoButtons) {
     append_rows("PRODUCT.DBF", {{{"PDCODE", Value("P1")}, {"PDNAME", Value("ANACIN")}},
                                 {{"PDCODE", Value("P2")}, {"PDNAME", Value("CROCIN")}}});
