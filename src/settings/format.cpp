@@ -84,11 +84,7 @@ private:
 
 const rt::Class& FORMAT::static_class() {
     static const rt::Class& c = core::table_class<FORMAT>("FORMAT", DBFSERVER::static_class(), FORMAT_decl::kTable)
-                                    .method("APPENDRECORD", &FORMAT::APPENDRECORD)
-                                    .method("ISFORMATEXIST", &FORMAT::ISFORMATEXIST)
-                                    .access("FMTDESC", &FORMAT::FMTDESC)
-                                    .access("FMTFILE", &FORMAT::FMTFILE)
-                                    .access("FMTTYPEDESC", &FORMAT::FMTTYPEDESC)
+                                    .declared()
                                     .build();
     return c;
 }

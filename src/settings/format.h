@@ -16,6 +16,8 @@ class FileClaim;
 
 class FORMAT : public DBFSERVER {
     RT_CLASS(FORMAT)
+    RT_METHOD(APPENDRECORD, ISFORMATEXIST)
+    RT_ACCESS(FMTDESC, FMTFILE, FMTTYPEDESC)
 public:
     // The index file is "FORMATS.CDX", not named after the table.
     std::string INDEXFILENAME() const override { return "FORMATS.CDX"; }

@@ -37,14 +37,7 @@ constexpr size_t kValueLimit = 253;
 const rt::Class& INIFILESPEC::static_class() {
     static const rt::Class& c = rt::ClassDef<INIFILESPEC>("INIFILESPEC", FILESPEC::static_class())
                                     .creatable()
-                                    .method("INIT", &INIFILESPEC::INIT)
-                                    .method("GETSTRING", &INIFILESPEC::GETSTRING)
-                                    .method("GETINT", &INIFILESPEC::GETINT)
-                                    .method("GETSECTION", &INIFILESPEC::GETSECTION)
-                                    .method("WRITESTRING", &INIFILESPEC::WRITESTRING)
-                                    .method("WRITEINT", &INIFILESPEC::WRITEINT)
-                                    .method("WRITESECTION", &INIFILESPEC::WRITESECTION)
-                                    .method("SHOW", &INIFILESPEC::SHOW)
+                                    .declared()
                                     .build();
     return c;
 }

@@ -18,6 +18,7 @@ extern rt::Value GOINIFILE;
 
 class INIFILESPEC : public FILESPEC {
     RT_CLASS(INIFILESPEC)
+    RT_METHOD(INIT, GETSTRING, GETINT, GETSECTION, WRITESTRING, WRITEINT, WRITESECTION, SHOW)
 public:
     // INIT(file name): the extension becomes ".INI" unless it is exactly
     // that; a name without drive and folder is placed in the current

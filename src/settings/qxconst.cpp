@@ -10,10 +10,7 @@ const rt::Class& QXCONSTCLASS::static_class() {
 #define QXCONST_REGISTER(K, N) d.field(#N, &QXCONSTCLASS::N);
         QXCONST_FIELDS(QXCONST_REGISTER)
 #undef QXCONST_REGISTER
-        d.method("INIT", &QXCONSTCLASS::INIT);
-        d.method("INITFILENAME", &QXCONSTCLASS::INITFILENAME);
-        d.access("ISSUESERIES", &QXCONSTCLASS::ISSUESERIES);
-        d.access("RCPTSERIES", &QXCONSTCLASS::RCPTSERIES);
+        d.declared();
         return d.build();
     }();
     return c;

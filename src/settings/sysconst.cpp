@@ -17,13 +17,7 @@ const rt::Class& SYSCONSTCLASS::static_class() {
 #define SYSCONST_REGISTER(K, N) d.field(#N, &SYSCONSTCLASS::N);
         SYSCONST_FIELDS(SYSCONST_REGISTER)
 #undef SYSCONST_REGISTER
-        d.method("INIT", &SYSCONSTCLASS::INIT);
-        d.method("INITREPCONST", &SYSCONSTCLASS::INITREPCONST);
-        d.method("INITFORBRASK", &SYSCONSTCLASS::INITFORBRASK);
-        d.method("INITFORQZ", &SYSCONSTCLASS::INITFORQZ);
-        d.access("PBATTRIBLISTPROMPT", &SYSCONSTCLASS::PBATTRIBLISTPROMPT);
-        d.method("GETINVSRARRAY", &SYSCONSTCLASS::GETINVSRARRAY);
-        d.method("GETVATTXAMT", &SYSCONSTCLASS::GETVATTXAMT);
+        d.declared();
         return d.build();
     }();
     return c;
