@@ -93,6 +93,19 @@ protected:
             text += "\r\n" + std::string(name) + ": " + std::to_string(rows) + (rows == 1 ? " row" : " rows");
         return text;
     }
+    // The retail window of the menu item for the stockist code, connected
+    // to the test's server and exporting into OUT.
+    Dialog connected_window(int item, const char* cls, const char* code) {
+        rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+        answer_stockist(code);
+        frame().choose_menu(item);
+        Dialog d = robot->find(Match::cls(cls));
+        set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+        set(d, "ODBCDATANAME", "retail");
+        set(d, "MPASSWARD", kPassword);
+        set(d, "MPATH", folder());
+        return d;
+    }
     // The bytes of every file of the export folder, by name.
     std::map<std::string, std::string> folder_bytes() const {
         std::map<std::string, std::string> bytes;
@@ -532,14 +545,7 @@ TEST_F(RetailExtraction, StockistCodesOfOneToFourCharactersNameTheFilesTheViewer
         for (const auto& c : codes) {
             SCOPED_TRACE(std::string(w.cls) + " '" + c.code + "'");
             ui.shown.clear();
-            rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
-            answer_stockist(c.code);
-            frame().choose_menu(w.item);
-            Dialog d = robot->find(Match::cls(w.cls));
-            set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
-            set(d, "ODBCDATANAME", "retail");
-            set(d, "MPASSWARD", kPassword);
-            set(d, "MPATH", folder());
+            Dialog d = connected_window(w.item, w.cls, c.code);
             if (w.archive == 'S') d.set("MDATEFROM", "04/2014");
             d.click("PBOK");
             ASSERT_EQ(boxes().size(), 1u);
@@ -831,14 +837,7 @@ TEST_F(RetailExtraction, EachExportTellsItsRowsAndAsksBeforeAnEmptyPeriodReplace
     for (const auto& w : windows) {
         SCOPED_TRACE(w.cls);
         ui.shown.clear();
-        rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
-        answer_stockist("0123");
-        frame().choose_menu(w.item);
-        Dialog d = robot->find(Match::cls(w.cls));
-        set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
-        set(d, "ODBCDATANAME", "retail");
-        set(d, "MPASSWARD", kPassword);
-        set(d, "MPATH", folder());
+        Dialog d = connected_window(w.item, w.cls, "0123");
         for (const auto& [field, text] : w.full) d.set(field, text);
         d.click("PBOK");
         // The rows told are the rows on disk, the closing row (of the VRQ

@@ -104,19 +104,28 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
 
 std::string VRQMRPPTREXPORTSEP::file_name(char letter) const { return mrpptr_file_name(letter, MSTKCODE, DATEUPTO); }
 
-Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {
-    Value from = rt::send(*this, "GETPARAMVALUE"_sym, {Value("DATEFROM"_sym)});
-    Value upto = rt::send(*this, "GETPARAMVALUE"_sym, {Value("DATEUPTO"_sym)});
+bool VRQMRPPTREXPORTSEP::take_period(rt::Symbol from_row, rt::Symbol upto_row, Value (*entered)[2]) {
+    const Value from = rt::send(*this, "GETPARAMVALUE"_sym, {Value(from_row)});
+    const Value upto = rt::send(*this, "GETPARAMVALUE"_sym, {Value(upto_row)});
     for (const Value* v : {&from, &upto}) {
         if (!v->is_date() || v->date_value() == 0) {
             util::error_box("Empty Date");
-            return Value(false);
+            return false;
         }
     }
-    rt::Ymd f = rt::day_to_ymd(from.date_value());
+    const rt::Ymd f = rt::day_to_ymd(from.date_value());
     DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
     DATEUPTO = upto;
-    rt::Value saved[] = {from, upto};
+    if (entered) {
+        (*entered)[0] = from;
+        (*entered)[1] = upto;
+    }
+    return true;
+}
+
+Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {
+    rt::Value saved[2];
+    if (!take_period("DATEFROM"_sym, "DATEUPTO"_sym, &saved)) return Value(false);
     if (user_sets_available())
         SAVEPARAMSUSER(Value("VRQPTR.REP"), rt::Args(saved, 2));
     else
@@ -201,17 +210,7 @@ Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
 }
 
 Value VRQMRPPTREXPORT::PUSHOKBUTTON(rt::Args a) {
-    Value from = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)});
-    Value upto = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATEUPTO"_sym)});
-    for (const Value* v : {&from, &upto}) {
-        if (!v->is_date() || v->date_value() == 0) {
-            util::error_box("Empty Date");
-            return Value(false);
-        }
-    }
-    rt::Ymd f = rt::day_to_ymd(from.date_value());
-    DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
-    DATEUPTO = upto;
+    if (!take_period("MDATEFROM"_sym, "MDATEUPTO"_sym)) return Value(false);
     EXPORTPURCHASE();
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }

@@ -41,6 +41,13 @@ public:
     // The table CREATEFILES made, until the export takes it.
     std::shared_ptr<OutputTable> output_;
 
+protected:
+    // OK's entries from the two date rows: the error box "Empty Date" and
+    // FALSE when either is empty; otherwise DATEFROM becomes the first of
+    // its month, DATEUPTO the date as chosen, and `entered` (when given)
+    // the two dates as entered.
+    bool take_period(rt::Symbol from_row, rt::Symbol upto_row, rt::Value (*entered)[2] = nullptr);
+
 private:
     // The export of the window's entries into the table CREATEFILES makes.
     MrpPtrExport run();

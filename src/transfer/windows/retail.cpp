@@ -117,6 +117,21 @@ void RetailWindow::CLOSECONNECTION() {
     if (OCONN.is_object()) rt::send(OCONN, dbf::msg::CLOSE());
 }
 
+void RetailWindow::view_file(const char* letter, const char* caption) {
+    if (!rt::is_class("VIEWFILEWINDOWSEP"_sym)) return;
+    rt::Ref<rt::Object> w = rt::create("VIEWFILEWINDOWSEP"_sym, {GOMAINWINDOW});
+    rt::send(*w, gui::msg::SHOW(), {rt::Value(letter), rt::Value(caption), rt::Value(folder()), rt::Value(MSTKCODE),
+                                    rt::Value("R")});
+}
+
+void RetailWindow::transfer_files(bool sales, bool purchases) {
+    if (!rt::is_class("TRANSFERFILESSEP"_sym)) return;
+    rt::Ref<rt::Object> t = rt::create("TRANSFERFILESSEP"_sym);
+    rt::send(*t, gui::msg::SHOW(),
+             {GOMAINWINDOW, rt::Value(sales), rt::Value(purchases), rt::Value(folder()), rt::Value(MSTKCODE),
+              rt::Value("R")});
+}
+
 RetailConnection RetailWindow::connection() {
     return RetailConnection{[this] { OPENCONNECTION(); }, [this] { CLOSECONNECTION(); },
                             [this](const std::string& statement, const rt::Array& parameters, int type, int timeout) {

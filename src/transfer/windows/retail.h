@@ -45,6 +45,12 @@ public:
     // The connection as a run uses it: OPENCONNECTION, CLOSECONNECTION and
     // statements run on OCONN.
     RetailConnection connection();
+    // The VRQ file viewer on the export folder, showing the file of the
+    // letter under the caption.
+    void view_file(const char* letter, const char* caption);
+    // The transfer window on the export folder: the sales files, the
+    // purchase files, or neither (the MRP/PTR file).
+    void transfer_files(bool sales, bool purchases);
 };
 
 // The registration helper of the retail windows' classes.

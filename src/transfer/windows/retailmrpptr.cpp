@@ -112,15 +112,10 @@ Value VRQLARKSPINDLEMRPPTR::SHOW(rt::Args a) {
 Value VRQLARKSPINDLEMRPPTR::PBOK() {
     std::string option = rt::string_or_empty(rt::access(control_of(*this, "ODCMOPTION"), gui::msg::VALUE()));
     if (option == "E") return EXPORTMRPPTR();
-    if (option == "T" && rt::is_class("VIEWFILEWINDOWSEP"_sym)) {
-        rt::Ref<rt::Object> v = rt::create("VIEWFILEWINDOWSEP"_sym, {GOMAINWINDOW});
-        rt::send(*v, gui::msg::SHOW(),
-                 {Value("M"), Value("MRP/PTR Data File"), Value(folder()), Value(MSTKCODE), Value("R")});
-    } else if (option == "F" && rt::is_class("TRANSFERFILESSEP"_sym)) {
-        rt::Ref<rt::Object> t = rt::create("TRANSFERFILESSEP"_sym);
-        rt::send(*t, gui::msg::SHOW(),
-                 {GOMAINWINDOW, Value(false), Value(false), Value(folder()), Value(MSTKCODE), Value("R")});
-    }
+    if (option == "T")
+        view_file("M", "MRP/PTR Data File");
+    else if (option == "F")
+        transfer_files(false, false);
     return Value();
 }
 

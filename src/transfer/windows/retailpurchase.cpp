@@ -122,18 +122,9 @@ Value VRQLARKSPINDLEPURCHASE::PBOK() {
     const std::string option =
         rt::string_or_empty(rt::access(purchase_control(*this, "ODCMOPTION"), gui::msg::VALUE()));
     if (option == "E") return EXPORTDATATOVRQ();
-    if ((option == "T" || option == "P") && rt::is_class("VIEWFILEWINDOWSEP"_sym)) {
-        rt::Ref<rt::Object> w = rt::create("VIEWFILEWINDOWSEP"_sym, {GOMAINWINDOW});
-        rt::send(*w, gui::msg::SHOW(),
-                 {Value(option == "T" ? "T" : "D"),
-                  Value(option == "T" ? "Purchase Transaction File" : "Purchase Master File"), Value(folder()),
-                  Value(MSTKCODE), Value("R")});
-    }
-    if (option == "F" && rt::is_class("TRANSFERFILESSEP"_sym)) {
-        rt::Ref<rt::Object> t = rt::create("TRANSFERFILESSEP"_sym);
-        rt::send(*t, gui::msg::SHOW(),
-                 {GOMAINWINDOW, Value(false), Value(true), Value(folder()), Value(MSTKCODE), Value("R")});
-    }
+    if (option == "T") view_file("T", "Purchase Transaction File");
+    if (option == "P") view_file("D", "Purchase Master File");
+    if (option == "F") transfer_files(false, true);
     return Value();
 }
 

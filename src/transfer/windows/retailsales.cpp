@@ -195,16 +195,8 @@ Value VRQLARKSPINDLE::PBOK() {
     } views[] = {
         {"T", "S", "Sales Transaction File"}, {"P", "P", "Sales Product File"}, {"C", "C", "Sales Customer File"}};
     for (const View& v : views)
-        if (option == v.option && rt::is_class("VIEWFILEWINDOWSEP"_sym)) {
-            rt::Ref<rt::Object> w = rt::create("VIEWFILEWINDOWSEP"_sym, {GOMAINWINDOW});
-            rt::send(*w, gui::msg::SHOW(),
-                     {Value(v.letter), Value(v.caption), Value(folder()), Value(MSTKCODE), Value("R")});
-        }
-    if (option == "F" && rt::is_class("TRANSFERFILESSEP"_sym)) {
-        rt::Ref<rt::Object> t = rt::create("TRANSFERFILESSEP"_sym);
-        rt::send(*t, gui::msg::SHOW(),
-                 {GOMAINWINDOW, Value(true), Value(false), Value(folder()), Value(MSTKCODE), Value("R")});
-    }
+        if (option == v.option) view_file(v.letter, v.caption);
+    if (option == "F") transfer_files(true, false);
     return Value();
 }
 
