@@ -4,6 +4,7 @@
 #include "admin/company_setup/register.h"
 #include "admin/corruption/register.h"
 #include "admin/corruption/windows/register.h"
+#include "admin/dbutil/windows/register.h"
 #include "app/mainwindow.h"
 #include "app/opencheck.h"
 #include "app/tempclass.h"
@@ -42,6 +43,7 @@ void add_setup_commands() {
     company_setup::add_setup_commands(main, commands);
     corruption::add_corruption_commands(main, commands);
     corruption_windows::add_handler_commands(main);
+    dbutil_windows::add_commands(main);
     if (!commands.find_method("CADDDEFAULTCB"_sym))
         commands.add_method("CADDDEFAULTCB"_sym,
                             [](rt::Object&, rt::Args) { return Value(cadd_default_codeblocks()); });

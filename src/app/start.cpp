@@ -19,6 +19,7 @@
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "admin/curpcompany.h"
 #include "admin/corruption/windows/register.h"
+#include "admin/dbutil/windows/register.h"
 #include "admin/masters/windows/register.h"
 #include "admin/windows/register.h"
 #include "admin/windows/usercommands.h"
@@ -407,6 +408,7 @@ void register_start() {
         util::set_second_panel_slot(&GOQXMAINOPTIONWIN);
         admin_windows::register_classes();
         corruption_windows::register_classes();
+        dbutil_windows::register_classes();
         masters_windows::register_classes();
         accounts_windows::register_classes();
         reports_windows::register_classes();

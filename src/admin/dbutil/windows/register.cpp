@@ -1,13 +1,32 @@
 #include "admin/dbutil/windows/register.h"
 
+#include <mutex>
+
 #include "declared_classes/admin_dbutil_windows.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/object.h"
 #include "ui/register.h"
 
 namespace dbutil_windows {
 
 void register_classes() {
-    ui::register_classes();
-    declared_classes::register_admin_dbutil_windows();
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ui::register_classes();
+        declared_classes::register_admin_dbutil_windows();
+    });
+}
+
+void add_commands(const rt::Class& main_window) {
+    register_classes();
+    auto& main = const_cast<rt::Class&>(main_window);
+    if (main.find_method("DBUSHOW"_sym)) return;
+    main.add_method("DBUSHOW"_sym, [](rt::Object& o, rt::Args) {
+        rt::Ref<rt::Object> w = rt::create("DBUWINDOW"_sym, {rt::Value(&o)});
+        rt::assign(rt::Value(w), gui::msg::MENU(), rt::Value(rt::create("DBUMENU"_sym)));
+        rt::send(*w, gui::msg::SHOW());
+        return rt::Value();
+    });
 }
 
 }  // namespace dbutil_windows

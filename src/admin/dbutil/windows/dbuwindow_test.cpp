@@ -1,0 +1,178 @@
+// The utility's main window on the headless model, driven through its
+// menu: tables opened from the file dialog (twice the same adds nothing,
+// one another station holds adds nothing), the lists filled for the
+// selected table, pack and zap asked, a view saved and opened again, a
+// table closed, the exit closing every table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "admin/dbutil/entry.h"
+#include "admin/dbutil/windows/dbuwindow.h"
+#include "admin/dbutil/windows/register.h"
+#include "core/testkit.h"
+#include "platform/dbf/table.h"
+#include "platform/gui/control.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "ui/testkit.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+// The frame, with the main window's command that opens the utility.
+class DBUTESTMAIN : public gui::SHELLWINDOW {
+    RT_CLASS(DBUTESTMAIN)
+};
+const rt::Class& DBUTESTMAIN::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        const rt::Class& k = rt::ClassDef<DBUTESTMAIN>("DBUTESTMAIN", gui::SHELLWINDOW::static_class()).creatable().build();
+        dbutil_windows::add_commands(k);
+        return k;
+    }();
+    return c;
+}
+
+class DbuWindow : public uitest::UiFixture {
+protected:
+    testkit::TempDir dir;
+    std::vector<rt::Error> errors;
+    rt::ErrorHandlerScope handler{[this](rt::Error& e) {
+        errors.push_back(e);
+        return Value(false);
+    }};
+    void SetUp() override {
+        dbutil_windows::register_classes();
+        DBUTESTMAIN::static_class();
+        rt::settings().default_dir = dir.win();
+    }
+    std::string table(const std::string& name, std::vector<std::vector<std::string>> rows, int deleted = 0) {
+        const std::string path = dir.file(name + ".DBF");
+        dbf::Table::create(path, {{"CODE", 'C', 4, 0}, {"NAME", 'C', 12, 0}});
+        auto t = dbf::Table::open(path, false, false);
+        std::string buf(t->record_length(), ' ');
+        int n = 0;
+        for (const auto& row : rows) {
+            t->blank_record(buf.data());
+            if (++n == deleted) buf[0] = dbf::Table::kDeleted;
+            for (size_t i = 0; i < row.size(); ++i) t->put(buf.data(), i, Value(row[i]));
+            t->append_record(buf.data());
+        }
+        t->commit();
+        t->close();
+        return path;
+    }
+    rt::Ref<gui::SHELLWINDOW> frame;
+    // The utility as the main window's DBUSHOW opens it.
+    rt::Ref<DBUWINDOW> open_window() {
+        if (!frame) {
+            frame = make<gui::SHELLWINDOW>("DBUTESTMAIN");
+            rt::send(*frame, "SHOW"_sym);
+        }
+        rt::send(*frame, "DBUSHOW"_sym);
+        for (gui::WINDOW* c : frame->children_windows())
+            if (auto* w = dynamic_cast<DBUWINDOW*>(c); w && w->tree() && w->tree()->items.size() == 1) return rt::Ref<DBUWINDOW>(w);
+        throw std::runtime_error("DBUSHOW opened no utility window");
+    }
+    static gui::LISTVIEW* list(DBUWINDOW& w, const char* m) {
+        return dynamic_cast<gui::LISTVIEW*>(ui::control(w, rt::Symbol(m)).object_value());
+    }
+};
+
+TEST_F(DbuWindow, OpensTablesFromTheMenuFillsTheListsPacksAndClosesEverythingOnExit) {
+    const std::string party = table("PARTY", {{"P1", "Shah"}, {"P2", "Mehta"}, {"P3", "Iyer"}}, 2);
+    auto w = open_window();
+    auto d = drive(*w);
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(w), "CAPTION"_sym)), "Data Base Utility");
+    ASSERT_EQ(w->tree()->items.size(), 1u);
+    EXPECT_EQ(w->tree()->items[0].text, "File List");
+    // Cancel adds nothing; a file opens; the same file again adds nothing.
+    robot.answer_open_file(std::nullopt);
+    d.choose_menu("Open/Database");
+    EXPECT_EQ(w->tree()->items.size(), 1u);
+    robot.answer_open_file(party);
+    d.choose_menu("Open/Database");
+    ASSERT_EQ(w->tree()->items.size(), 2u);
+    EXPECT_EQ(w->tree()->items[1].text, "PARTY");
+    robot.answer_open_file(party);
+    d.choose_menu("Open/Database");
+    EXPECT_EQ(w->tree()->items.size(), 2u);
+    ASSERT_EQ(list(*w, "ODCFIELDLIST")->rows.size(), 2u);
+    EXPECT_EQ(list(*w, "ODCFIELDLIST")->rows[0], (std::vector<std::string>{"CODE", "C", "4", "0"}));
+    // Nobody else gets it meanwhile.
+    testkit::OtherStation other(party, false);
+    EXPECT_FALSE(other.ready());
+    other.release();
+    // Pack: No changes nothing, Yes packs.
+    robot.answer_box(uitest::Match::any(), uitest::Box::No);
+    d.choose_menu("Utility/Pack");
+    robot.answer_box(uitest::Match::any(), uitest::Box::Yes);
+    d.choose_menu("Utility/Pack");
+    // Help and Exit / No do nothing; Exit / Yes closes every table.
+    d.choose_menu("Help");
+    d.choose_menu("Exit/No");
+    EXPECT_TRUE(w->alive());
+    d.choose_menu("Exit/Yes");
+    EXPECT_FALSE(w->alive());
+    auto t = dbf::Table::open(party, false, true);
+    EXPECT_EQ(t->count(), 2u);
+}
+
+TEST_F(DbuWindow, ATableAnotherStationHoldsLeavesNoItemAndWithTheRootSelectedTheCommandsDoNothing) {
+    const std::string party = table("PARTY", {{"P1", "Shah"}});
+    testkit::OtherStation other(party, false);
+    ASSERT_TRUE(other.ready());
+    auto w = open_window();
+    auto d = drive(*w);
+    robot.answer_open_file(party);
+    d.choose_menu("Open/Database");
+    EXPECT_EQ(w->tree()->items.size(), 1u);
+    EXPECT_FALSE(errors.empty());
+    // Root selected: no box is asked, nothing browses.
+    d.choose_menu("Utility/Pack");
+    d.choose_menu("Utility/Zap");
+    d.choose_menu("Browse/Database");
+    d.choose_menu("Close/Database");
+    EXPECT_EQ(other.release(), 0);
+    d.choose_menu("Exit/Yes");
+}
+
+TEST_F(DbuWindow, AViewSavedAndOpenedAgainGivesTheSameTablesAndFieldChoice) {
+    const std::string party = table("PARTY", {{"P1", "Shah"}});
+    const std::string town = table("TOWN", {{"T1", "Pune"}});
+    auto w = open_window();
+    auto d = drive(*w);
+    robot.answer_open_file(party);
+    d.choose_menu("Open/Database");
+    robot.answer_open_file(town);
+    d.choose_menu("Open/Database");
+    // The second field of TOWN hidden, as Set / Fields would leave it.
+    rt::Array e = w->selected_entry();
+    dbutil::entry_rows(e, dbutil::kFields).at(2).array_value().at(2) = Value(false);
+    const std::string view = dir.file("SET.VEW");
+    robot.answer_save_file(view);
+    d.choose_menu("Save/View");
+    std::ifstream in(view);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("{NAME,F,C,12,0}"), std::string::npos) << text;
+    // Opened again: the tables named are closed and reopened from the view.
+    robot.answer_open_file(view);
+    d.choose_menu("Open/View");
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(w->tree()->items.size(), 3u) << text;
+    EXPECT_EQ(w->tree()->selected, 1);
+    rt::Array again = w->tree()->items[2].value.array_value();
+    EXPECT_EQ(dbutil::entry_alias(again), "TOWN");
+    EXPECT_FALSE(rt::is_true(dbutil::entry_rows(again, dbutil::kFields).get(2).array_value().get(2)));
+    w->tree()->select(3);
+    EXPECT_EQ(list(*w, "ODCFIELDLIST")->rows.size(), 1u);
+    d.choose_menu("Close/Database");
+    EXPECT_EQ(w->tree()->items.size(), 2u);
+    d.choose_menu("Exit/Yes");
+}
+
+}  // namespace
