@@ -45,7 +45,8 @@ Value DBUBROWSER::POSTINIT(rt::Args a) {
 Value DBUBROWSER::SHOW(rt::Args a) {
     const rt::Array entry = entry_of(a[1]);
     const bool view = rt::is_true(a[2]);
-    if (entry.empty()) return Value();
+    // Without a table (a window made by class name alone) it shows empty.
+    if (entry.empty()) return ui::TBTABLE::SHOW({a[0]});
     rt::assign(Value(this), gui::msg::CAPTION(), Value(dbutil::entry_file(entry)));
     LSETDELETED = Value(rt::settings().deleted_hidden);
     std::vector<rt::Array> others;
