@@ -145,9 +145,11 @@ void create_tag(rt::Array& entry, const std::string& tag, const std::string& key
 }
 
 void set_filter(rt::Array& entry, const std::string& text) {
-    entry.at(kFilter) = Value(text);
+    // A blank text is no filter (an edit gives its blanks back).
+    const bool none = rt::alltrim(text).empty();
+    entry.at(kFilter) = Value(none ? std::string() : text);
     const Value table = entry_table(entry);
-    if (text.empty()) rt::send(table, dbf::msg::CLEARFILTER());
+    if (none) rt::send(table, dbf::msg::CLEARFILTER());
     else rt::send(table, dbf::msg::SETFILTER(), {Value(text)});
 }
 

@@ -52,7 +52,8 @@ std::string exclusive_needed_text(const std::string& what, const std::string& al
 // A new tag in the table's own compound index (tag and key trimmed); the
 // entry's orders get the row {tag, key} as typed before it is made.
 void create_tag(rt::Array& entry, const std::string& tag, const std::string& key);
-// The filter: recorded in the entry, then set (untrimmed) or cleared.
+// The filter: recorded in the entry, then set (untrimmed) or, when blank,
+// cleared.
 void set_filter(rt::Array& entry, const std::string& text);
 
 enum class RelationCheck { Ok, Empty, Circular };

@@ -234,6 +234,33 @@ bool DBUWINDOW::browse(bool view) {
     return true;
 }
 
+void DBUWINDOW::select_entry(const rt::Array& entry) {
+    gui::TREEVIEW* t = tree();
+    if (!t || entry.empty()) return;
+    const std::string file = dbutil::entry_file(entry);
+    for (size_t n = 1; n < t->items.size(); ++n)
+        if (t->items[n].value.is_array() && dbutil::entry_file(t->items[n].value.array_value()) == file) {
+            t->select(static_cast<int>(n + 1));
+            return;
+        }
+}
+
+bool DBUWINDOW::set_command(const char* code) {
+    rt::Array e = selected_entry();
+    if (e.empty() || !rt::is_class("SETCOMMANDSWINDOW"_sym)) return true;
+    rt::Ref<rt::Object> d = rt::create("SETCOMMANDSWINDOW"_sym, {Value(this)});
+    rt::send(*d, gui::msg::SHOW(), {Value(), Value(e), Value(code)});
+    return true;
+}
+
+bool DBUWINDOW::INDEXCREATE() { return set_command("I"); }
+bool DBUWINDOW::FILTERDATA() { return set_command("F"); }
+bool DBUWINDOW::RELATIONSTRING() {
+    gui::TREEVIEW* t = tree();
+    if (!t || t->items.size() <= 2) return true;
+    return set_command("R");
+}
+
 bool DBUWINDOW::BROWSEDATABASE() { return browse(false); }
 bool DBUWINDOW::BROWSEVIEW() { return browse(true); }
 
@@ -372,6 +399,9 @@ const rt::Class& DBUWINDOW::static_class() {
             .method("SELECTFIELDS", &W::SELECTFIELDS)
             .method("SAVEVIEW", &W::SAVEVIEW)
             .method("OPENVIEW", &W::OPENVIEW)
+            .method("INDEXCREATE", &W::INDEXCREATE)
+            .method("FILTERDATA", &W::FILTERDATA)
+            .method("RELATIONSTRING", &W::RELATIONSTRING)
             .method("FILLLISTVIEW", &W::FILLLISTVIEW)
             .method("GETALLITEMS", &W::GETALLITEMS)
             .method("TREEVIEWSELECTIONCHANGED", &W::TREEVIEWSELECTIONCHANGED)

@@ -43,6 +43,9 @@ public:
     bool SELECTFIELDS();
     bool SAVEVIEW();
     bool OPENVIEW();
+    bool INDEXCREATE();
+    bool FILTERDATA();
+    bool RELATIONSTRING();
     rt::Value FILLLISTVIEW(const rt::Value& item);
     rt::Value GETALLITEMS(const rt::Value& parent, const rt::Value& excluded);
     rt::Value TREEVIEWSELECTIONCHANGED(rt::Args a);
@@ -54,9 +57,12 @@ public:
     gui::TREEVIEW* tree();
     rt::Array selected_entry();
     void add_entry(const rt::Array& entry);
+    // Selects the item of the entry's file name (none when it is not open).
+    void select_entry(const rt::Array& entry);
 
 private:
     bool browse(bool view);
+    bool set_command(const char* code);
     void clear_lists();
     void fill_for_selected();
     std::string ask_file(bool save, const char* pattern, const char* description);

@@ -17,6 +17,7 @@
 #include "platform/gui/shell.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "ui/testkit.h"
 #include "util/testkit.h"
 
@@ -172,6 +173,68 @@ TEST_F(DbuWindow, AViewSavedAndOpenedAgainGivesTheSameTablesAndFieldChoice) {
     EXPECT_EQ(list(*w, "ODCFIELDLIST")->rows.size(), 1u);
     d.choose_menu("Close/Database");
     EXPECT_EQ(w->tree()->items.size(), 2u);
+    d.choose_menu("Exit/Yes");
+}
+
+TEST_F(DbuWindow, TagsFiltersAndRelationsAreSetThroughTheirDialogAndTheCircleIsRefused) {
+    const std::string party = table("PARTY", {{"P2", "mehta"}, {"P1", "Shah"}, {"P3", "iyer"}});
+    const std::string town = table("TOWN", {{"T1", "Pune"}});
+    auto w = open_window();
+    auto d = drive(*w);
+    // Relation needs two tables open: with one, nothing is asked.
+    robot.answer_open_file(party);
+    d.choose_menu("Open/Database");
+    d.choose_menu("Set/Relation");
+    robot.on_modal(uitest::Match::cls("SETCOMMANDSWINDOW").caption("Index PARTY to..."), [](uitest::Dialog& s) {
+        s.set("TAGNAME", "NAME");
+        s.set("EXPRESSION", "UPPER(NAME)");
+        s.click("PBOK");
+    });
+    d.choose_menu("Create/Index");
+    ASSERT_EQ(list(*w, "ODCINDEXLIST")->rows.size(), 1u);
+    EXPECT_EQ(list(*w, "ODCINDEXLIST")->rows[0], (std::vector<std::string>{"NAME", "UPPER(NAME)"}));
+    robot.on_modal(uitest::Match::cls("SETCOMMANDSWINDOW").caption("Set Filter Condition"), [](uitest::Dialog& s) {
+        s.set("EXPRESSION", "CODE > 'P1'");
+        s.click("PBOK");
+    });
+    d.choose_menu("Set/Filter");
+    rt::Array e = w->selected_entry();
+    EXPECT_EQ(dbutil::entry_filter(e), "CODE > 'P1'");
+    EXPECT_EQ(rt::send(dbutil::entry_table(e), "COUNT"_sym).as_int(), 2);
+    // An empty filter clears it again; the dialog shows the one set.
+    robot.on_modal(uitest::Match::cls("SETCOMMANDSWINDOW"), [](uitest::Dialog& s) {
+        EXPECT_EQ(rt::alltrim(s.text("EXPRESSION")), "CODE > 'P1'");
+        s.set("EXPRESSION", " ");
+        s.click("PBOK");
+    });
+    d.choose_menu("Set/Filter");
+    EXPECT_EQ(dbutil::entry_filter(e), "");
+    EXPECT_EQ(rt::send(dbutil::entry_table(e), "COUNT"_sym).as_int(), 3);
+    robot.answer_open_file(town);
+    d.choose_menu("Open/Database");
+    // TOWN to PARTY: with no expression refused, then set.
+    robot.on_modal(uitest::Match::cls("SETCOMMANDSWINDOW").caption("Set Relation of TOWN to..."), [&](uitest::Dialog& s) {
+        s.select("RELATIONWITH", "PARTY");
+        s.click("PBOK");
+        s.set("EXPRESSION", "CODE");
+        s.click("PBOK");
+    });
+    robot.answer_box(uitest::Match::any(), uitest::Box::Ok);
+    d.choose_menu("Set/Relation");
+    rt::Array townentry = w->selected_entry();
+    ASSERT_EQ(dbutil::entry_alias(townentry), "TOWN");
+    ASSERT_EQ(dbutil::entry_rows(townentry, dbutil::kRelations).size(), 1u);
+    // PARTY back to TOWN is refused as a circle; Cancel leaves it.
+    w->tree()->select(2);
+    robot.on_modal(uitest::Match::cls("SETCOMMANDSWINDOW"), [&](uitest::Dialog& s) {
+        s.select("RELATIONWITH", "TOWN");
+        s.set("EXPRESSION", "CODE");
+        s.click("PBOK");
+        s.click("PBCANCEL");
+    });
+    robot.answer_box(uitest::Match::any(), uitest::Box::Ok);
+    d.choose_menu("Set/Relation");
+    EXPECT_TRUE(dbutil::entry_rows(w->tree()->items[1].value.array_value(), dbutil::kRelations).empty());
     d.choose_menu("Exit/Yes");
 }
 

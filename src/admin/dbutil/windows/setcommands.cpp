@@ -1,0 +1,151 @@
+#include "admin/dbutil/windows/setcommands.h"
+
+#include "admin/dbutil/entry.h"
+#include "admin/dbutil/operations.h"
+#include "admin/dbutil/windows/dbuwindow.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace SETCOMMANDSWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTAGNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 6, 110, 12}, 0, "TAGNAME"},
+    {101, "ODCRELATIONWITH", "TBCOMBOBOX", ControlKind::ComboBox, "", {64, 6, 110, 60}, 0x0002 | 0x0100, "RELATIONWITH"},
+    {102, "ODCEXPRESSION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 24, 180, 12}, 0, "EXPRESSION"},
+    {103, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {138, 62, 50, 14}, 0, "PBOK"},
+    {104, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {194, 62, 50, 14}, 0, "PBCANCEL"},
+    {105, "ODCTXTTAG_NAME", "FIXEDTEXT", ControlKind::Text, "Tag Name", {6, 8, 56, 10}, 0, "TXTTAG_NAME"},
+    {106, "ODCTXTEXPRESSION", "FIXEDTEXT", ControlKind::Text, "Expression", {6, 26, 56, 10}, 0, "TXTEXPRESSION"},
+    {107, "ODCTXTRELSTRING", "FIXEDTEXT", ControlKind::Text, "Relations", {6, 42, 238, 16}, 0, "TXTRELSTRING"},
+};
+constexpr ui::WindowDecl kWindow{"SetCommandsWindow", {0, 0, 250, 82}, " ", {"MS Sans Serif", 8}, kControls};
+
+}  // namespace SETCOMMANDSWINDOW_decl
+
+namespace {
+
+void show_control(rt::Object& w, const char* member, bool on) {
+    Value c = ui::control(w, rt::Symbol(member));
+    if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
+}
+
+std::string text_of(rt::Object& w, const char* member) {
+    Value c = ui::control(w, rt::Symbol(member));
+    return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())) : std::string();
+}
+
+void set_text(rt::Object& w, const char* member, const std::string& text) {
+    Value c = ui::control(w, rt::Symbol(member));
+    if (c.is_object()) rt::assign(c, gui::msg::TEXTVALUE(), Value(text));
+}
+
+}  // namespace
+
+Value SETCOMMANDSWINDOW::INIT(rt::Args a) {
+    begin(SETCOMMANDSWINDOW_decl::kWindow, a);
+    finish(SETCOMMANDSWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
+    OTREEITEM = a[1];
+    CFLAG = a[2];
+    const rt::Array entry = OTREEITEM.is_array() ? OTREEITEM.array_value() : rt::Array();
+    const std::string alias = rt::alltrim(dbutil::entry_alias(entry));
+    const std::string code = rt::string_or_empty(CFLAG);
+    const Value self(this);
+    show_control(*this, "ODCEXPRESSION", true);
+    show_control(*this, "ODCTXTEXPRESSION", true);
+    if (code == "F") {
+        rt::assign(self, gui::msg::CAPTION(), Value("Set Filter Condition"));
+        set_text(*this, "ODCTXTTAG_NAME", "Set Filter for " + alias + " to...");
+        set_text(*this, "ODCEXPRESSION", dbutil::entry_filter(entry));
+        for (const char* m : {"ODCTAGNAME", "ODCRELATIONWITH", "ODCTXTRELSTRING"}) show_control(*this, m, false);
+    } else if (code == "I") {
+        rt::assign(self, gui::msg::CAPTION(), Value("Index " + alias + " to..."));
+        set_text(*this, "ODCTXTTAG_NAME", "Tag Name");
+        for (const char* m : {"ODCRELATIONWITH", "ODCTXTRELSTRING"}) show_control(*this, m, false);
+    } else if (code == "R") {
+        rt::assign(self, gui::msg::CAPTION(), Value("Set Relation of " + alias + " to..."));
+        set_text(*this, "ODCTXTTAG_NAME", "With File");
+        show_control(*this, "ODCTAGNAME", false);
+        Value list = ui::control(*this, "ODCRELATIONWITH"_sym);
+        Value owner = rt::access(self, gui::msg::OWNER());
+        if (list.is_object() && owner.is_object() && rt::is_method(*owner.object_value(), "GETALLITEMS"_sym)) {
+            const Value all = rt::send(owner, "GETALLITEMS"_sym, {Value("FILELIST"_sym), OTREEITEM});
+            const rt::Array rows = all.is_array() ? all.array_value() : rt::Array();
+            for (const Value& row : rows.items()) {
+                if (!row.is_array()) continue;
+                others_.push_back(row.array_value().get(2).array_value());
+                rt::send(list, "ADDITEM"_sym, {row.array_value().get(1), Value(), Value(static_cast<int64_t>(others_.size()))});
+            }
+        }
+        std::string lines = "Relations";
+        const rt::Array rels = dbutil::entry_rows(entry, dbutil::kRelations);
+        for (const Value& r : rels.items())
+            if (r.is_array())
+                lines += "\r\n" + rt::string_or_empty(r.array_value().get(2)) + "->" + rt::string_or_empty(r.array_value().get(3));
+        set_text(*this, "ODCTXTRELSTRING", lines);
+    }
+    return ui::TBDIALOGWINDOW::SHOW({a[0]});
+}
+
+bool SETCOMMANDSWINDOW::PBOK() {
+    rt::Array entry = OTREEITEM.is_array() ? OTREEITEM.array_value() : rt::Array();
+    if (entry.empty()) return PBCANCEL();
+    const std::string code = rt::string_or_empty(CFLAG);
+    const std::string expression = text_of(*this, "ODCEXPRESSION");
+    Value owner = rt::access(Value(this), gui::msg::OWNER());
+    auto* dbu = owner.is_object() ? dynamic_cast<DBUWINDOW*>(owner.object_value()) : nullptr;
+    if (code == "I") {
+        dbutil::create_tag(entry, text_of(*this, "ODCTAGNAME"), expression);
+        if (dbu) dbu->FILLLISTVIEW(Value(entry));
+    } else if (code == "F") {
+        dbutil::set_filter(entry, expression);
+    } else if (code == "R") {
+        Value list = ui::control(*this, "ODCRELATIONWITH"_sym);
+        const Value chosen = list.is_object() ? rt::access(list, gui::msg::VALUE()) : Value();
+        rt::Array child;
+        if (chosen.is_number() && chosen.as_int() >= 1 && static_cast<size_t>(chosen.as_int()) <= others_.size())
+            child = others_[static_cast<size_t>(chosen.as_int() - 1)];
+        switch (dbutil::check_relation(entry, child, rt::alltrim(expression))) {
+            case dbutil::RelationCheck::Empty:
+                util::ui().error_box(GOMAINWINDOW, "Empty Relation");
+                return false;
+            case dbutil::RelationCheck::Circular:
+                if (dbu) dbu->select_entry(child);
+                util::ui().error_box(GOMAINWINDOW, "Circular Relation");
+                return false;
+            case dbutil::RelationCheck::Ok:
+                break;
+        }
+        dbutil::add_relation(entry, child, expression);
+        if (dbu) dbu->select_entry(entry);
+    }
+    return PBCANCEL();
+}
+
+bool SETCOMMANDSWINDOW::PBCANCEL() {
+    rt::send(Value(this), gui::msg::DESTROY());
+    return true;
+}
+
+const rt::Class& SETCOMMANDSWINDOW::static_class() {
+    using W = SETCOMMANDSWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("SETCOMMANDSWINDOW", ui::TBDIALOGWINDOW::static_class(), SETCOMMANDSWINDOW_decl::kWindow)
+            .ivar("CFLAG", &W::CFLAG)
+            .ivar("OTREEITEM", &W::OTREEITEM)
+            .method("PBOK", &W::PBOK)
+            .method("PBCANCEL", &W::PBCANCEL)
+            .build();
+    return c;
+}
