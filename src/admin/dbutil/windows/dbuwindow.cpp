@@ -253,6 +253,25 @@ bool DBUWINDOW::set_command(const char* code) {
     return true;
 }
 
+bool DBUWINDOW::utility(const char* code) {
+    rt::Array e = selected_entry();
+    if (e.empty() || !rt::is_class("UTILITYWINDOW"_sym)) return true;
+    const std::string alias = rt::alltrim(dbutil::entry_alias(e));
+    rt::Ref<rt::Object> d = rt::create("UTILITYWINDOW"_sym, {Value(this)});
+    const std::string c = code;
+    if (c != "R") {
+        Value prompt = ui::control(*d, "ODCTXTCOPYFILE"_sym);
+        rt::assign(prompt, gui::msg::CAPTION(),
+                   Value(c == "C" ? "Copy " + alias + ".DBF To..." : "Append to " + alias + ".DBF From..."));
+    }
+    rt::send(*d, gui::msg::SHOW(), {Value(), Value(alias), Value(e), Value(code)});
+    return true;
+}
+
+bool DBUWINDOW::COPYDATABASE() { return utility("C"); }
+bool DBUWINDOW::APPENDDATA() { return utility("A"); }
+bool DBUWINDOW::REPLACEDATA() { return utility("R"); }
+
 bool DBUWINDOW::INDEXCREATE() { return set_command("I"); }
 bool DBUWINDOW::FILTERDATA() { return set_command("F"); }
 bool DBUWINDOW::RELATIONSTRING() {
@@ -399,6 +418,9 @@ const rt::Class& DBUWINDOW::static_class() {
             .method("SELECTFIELDS", &W::SELECTFIELDS)
             .method("SAVEVIEW", &W::SAVEVIEW)
             .method("OPENVIEW", &W::OPENVIEW)
+            .method("COPYDATABASE", &W::COPYDATABASE)
+            .method("APPENDDATA", &W::APPENDDATA)
+            .method("REPLACEDATA", &W::REPLACEDATA)
             .method("INDEXCREATE", &W::INDEXCREATE)
             .method("FILTERDATA", &W::FILTERDATA)
             .method("RELATIONSTRING", &W::RELATIONSTRING)

@@ -43,6 +43,9 @@ public:
     bool SELECTFIELDS();
     bool SAVEVIEW();
     bool OPENVIEW();
+    bool COPYDATABASE();
+    bool APPENDDATA();
+    bool REPLACEDATA();
     bool INDEXCREATE();
     bool FILTERDATA();
     bool RELATIONSTRING();
@@ -63,6 +66,7 @@ public:
 private:
     bool browse(bool view);
     bool set_command(const char* code);
+    bool utility(const char* code);
     void clear_lists();
     void fill_for_selected();
     std::string ask_file(bool save, const char* pattern, const char* description);

@@ -17,6 +17,7 @@
 #include "platform/gui/shell.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/testkit.h"
 #include "util/testkit.h"
@@ -235,6 +236,54 @@ TEST_F(DbuWindow, TagsFiltersAndRelationsAreSetThroughTheirDialogAndTheCircleIsR
     robot.answer_box(uitest::Match::any(), uitest::Box::Ok);
     d.choose_menu("Set/Relation");
     EXPECT_TRUE(dbutil::entry_rows(w->tree()->items[1].value.array_value(), dbutil::kRelations).empty());
+    d.choose_menu("Exit/Yes");
+}
+
+TEST_F(DbuWindow, CopyAndReplaceRunFromTheirDialogWithConditionsAndTheNextRecordsScope) {
+    const std::string party = table("PARTY", {{"P1", "Shah"}, {"P2", "Mehta"}, {"P3", "Iyer"}, {"P4", "Rao"}});
+    auto w = open_window();
+    auto d = drive(*w);
+    robot.answer_open_file(party);
+    d.choose_menu("Open/Database");
+    const std::string out = dir.file("OUT.DBF");
+    robot.on_modal(uitest::Match::cls("UTILITYWINDOW").caption("Copy Database"), [&](uitest::Dialog& s) {
+        EXPECT_EQ(s.text("TXTCOPYFILE"), "Copy PARTY.DBF To...");
+        s.set("FILENAME", out);
+        s.set("FORCONDITION", "CODE != 'P2'");
+        s.click("PBOK");
+    });
+    d.choose_menu("Utility/Copy ");
+    {
+        auto t = dbf::Table::open(out, false, true);
+        EXPECT_EQ(t->count(), 3u);
+    }
+    // Replace NAME in the next two records from the first.
+    robot.on_modal(uitest::Match::cls("UTILITYWINDOW").caption("Replace Data"), [&](uitest::Dialog& s) {
+        s.select("FIELDLIST", "NAME");
+        s.set("REPLACEWITH", "X");
+        s.select("SCOPECONDITION", "Next");
+        s.set("NEXTREC", "2");
+        s.click("PBOK");
+    });
+    d.choose_menu("Utility/Replace");
+    const Value t = dbutil::entry_table(w->selected_entry());
+    std::vector<std::string> names;
+    for (int r = 1; r <= 4; ++r) {
+        rt::send(t, "GOTO"_sym, {Value(int64_t{r})});
+        names.push_back(rt::alltrim(rt::send(t, "FIELDGET"_sym, {Value("NAME")}).as_string()));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"X", "X", "Iyer", "Rao"}));
+    // A hostile condition is refused and copies nothing.
+    errors.clear();
+    robot.on_modal(uitest::Match::cls("UTILITYWINDOW"), [&](uitest::Dialog& s) {
+        s.set("FILENAME", dir.file("BAD.DBF"));
+        s.set("FORCONDITION", "FERASE('x') == 0");
+        s.click("PBOK");
+    });
+    d.choose_menu("Utility/Copy ");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("BAD.DBF")));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_TRUE(rt::is_stored_refusal(errors.back()));
     d.choose_menu("Exit/Yes");
 }
 

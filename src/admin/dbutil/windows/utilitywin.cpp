@@ -1,0 +1,162 @@
+#include "admin/dbutil/windows/utilitywin.h"
+
+#include <cstdlib>
+
+#include "admin/dbutil/entry.h"
+#include "admin/dbutil/operations.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
+
+using rt::Value;
+
+namespace UTILITYWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kDropDown = 0x0002, kDropDownList = 0x0003, kSort = 0x0100, kNumber = 0x2000;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCFILENAME", "TBFILEOPENDIALOGSLE", ControlKind::Edit, "", {60, 22, 180, 12}, 0, "FILENAME"},
+    {101, "ODCFIELDLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {60, 22, 100, 80}, kDropDown | kSort, "FIELDLIST"},
+    {102, "ODCREPLACEWITH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 38, 180, 12}, 0, "REPLACEWITH"},
+    {103, "ODCFORCONDITION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 54, 180, 12}, 0, "FORCONDITION"},
+    {104, "ODCWHILECONDITION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 70, 180, 12}, 0, "WHILECONDITION"},
+    {105, "ODCSCOPECONDITION", "TBCOMBOBOX", ControlKind::ComboBox, "", {60, 86, 60, 40}, kDropDownList | kSort, "SCOPECONDITION"},
+    {106, "ODCNEXTREC", "SINGLELINEEDIT", ControlKind::Edit, "", {126, 86, 40, 12}, kNumber, "NEXTREC"},
+    {107, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {134, 106, 50, 14}, 0, "PBOK"},
+    {108, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {190, 106, 50, 14}, 0, "PBCANCEL"},
+    {109, "ODCTXTFILENAME", "FIXEDTEXT", ControlKind::Text, "File Name", {6, 24, 52, 10}, 0, "TXTFILENAME"},
+    {110, "ODCTXTCOPYFILE", "TBFIXEDTEXT", ControlKind::Text, "Copy File :", {6, 6, 234, 10}, 0, "TXTCOPYFILE"},
+    {111, "ODCTXTFORCONDITION", "FIXEDTEXT", ControlKind::Text, "For", {6, 56, 52, 10}, 0, "TXTFORCONDITION"},
+    {112, "ODCTXTWHILECONDITION", "FIXEDTEXT", ControlKind::Text, "While", {6, 72, 52, 10}, 0, "TXTWHILECONDITION"},
+    {113, "ODCTXTSCOPE", "FIXEDTEXT", ControlKind::Text, "Scope", {6, 88, 52, 10}, 0, "TXTSCOPE"},
+    {114, "ODCTXTWITH", "FIXEDTEXT", ControlKind::Text, "With", {6, 40, 52, 10}, 0, "TXTWITH"},
+};
+constexpr ui::WindowDecl kWindow{"UtilityWindow", {0, 0, 248, 126}, " ", {"MS Sans Serif", 8}, kControls};
+
+}  // namespace UTILITYWINDOW_decl
+
+namespace utilitywin_cpp {
+
+Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+void show_if(rt::Object& w, const char* member, bool on) {
+    Value c = ctl(w, member);
+    if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
+}
+
+std::string text_of(rt::Object& w, const char* member) {
+    Value c = ctl(w, member);
+    return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE())) : std::string();
+}
+
+void set_text(rt::Object& w, const char* member, const std::string& text) {
+    Value c = ctl(w, member);
+    if (c.is_object()) rt::assign(c, gui::msg::TEXTVALUE(), Value(text));
+}
+
+std::string scope_of(rt::Object& w) {
+    Value c = ctl(w, "ODCSCOPECONDITION");
+    return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::VALUE())) : std::string("A");
+}
+
+}  // namespace utilitywin_cpp
+
+using utilitywin_cpp::ctl;
+using utilitywin_cpp::scope_of;
+
+Value UTILITYWINDOW::INIT(rt::Args a) {
+    begin(UTILITYWINDOW_decl::kWindow, a);
+    Value scope = ctl(*this, "ODCSCOPECONDITION");
+    rt::send(scope, "ADDITEM"_sym, {Value("All"), Value(), Value("A")});
+    rt::send(scope, "ADDITEM"_sym, {Value("Next"), Value(), Value("N")});
+    rt::send(ctl(*this, "ODCNEXTREC"), gui::msg::DISABLE());
+    utilitywin_cpp::show_if(*this, "ODCREPLACEWITH", false);
+    utilitywin_cpp::show_if(*this, "ODCTXTWITH", false);
+    finish(UTILITYWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value UTILITYWINDOW::POSTINIT(rt::Args a) {
+    Value file = ctl(*this, "ODCFILENAME");
+    if (file.is_object()) {
+        rt::assign(file, "FILTER"_sym, Value("*.DBF"));
+        rt::assign(file, "FILTERDESC"_sym, Value("Database Files"));
+    }
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value UTILITYWINDOW::SHOW(rt::Args a) {
+    LFLAG = a[3];
+    const rt::Array entry = a[2].is_array() ? a[2].array_value() : rt::Array();
+    OSERVER = dbutil::entry_table(entry);
+    const std::string code = rt::string_or_empty(LFLAG);
+    const Value self(this);
+    rt::assign(self, gui::msg::CAPTION(),
+               Value(code == "C" ? "Copy Database" : code == "A" ? "Append Data" : "Replace Data"));
+    if (code == "R") {
+        utilitywin_cpp::set_text(*this, "ODCTXTFILENAME", "Field");
+        Value list = ctl(*this, "ODCFIELDLIST");
+        const rt::Array rows = dbutil::entry_rows(entry, dbutil::kFields);
+        for (const Value& r : rows.items())
+            if (r.is_array()) rt::send(list, "ADDITEM"_sym, {r.array_value().get(1), Value(), r.array_value().get(3)});
+        for (const char* m : {"ODCFIELDLIST", "ODCTXTWITH", "ODCREPLACEWITH"}) utilitywin_cpp::show_if(*this, m, true);
+        utilitywin_cpp::show_if(*this, "ODCFILENAME", false);
+    } else {
+        utilitywin_cpp::set_text(*this, "ODCTXTFILENAME", "File");
+        utilitywin_cpp::show_if(*this, "ODCFILENAME", true);
+        for (const char* m : {"ODCFIELDLIST", "ODCTXTWITH", "ODCREPLACEWITH"}) utilitywin_cpp::show_if(*this, m, false);
+    }
+    rt::send(ctl(*this, "ODCSCOPECONDITION"), "SELECTITEM"_sym, {Value(int64_t{1})});
+    return ui::TBDIALOGWINDOW::SHOW({a[0]});
+}
+
+Value UTILITYWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    const bool from_scope = ce && ce->NAMESYM() == "SCOPECONDITION"_sym;
+    Value next = ctl(*this, "ODCNEXTREC");
+    rt::send(next, from_scope && scope_of(*this) == "N" ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    return Value();
+}
+
+bool UTILITYWINDOW::PBOK() {
+    dbutil::Pass pass;
+    pass.all = scope_of(*this) != "N";
+    pass.next = std::strtol(rt::alltrim(utilitywin_cpp::text_of(*this, "ODCNEXTREC")).c_str(), nullptr, 10);
+    pass.for_text = utilitywin_cpp::text_of(*this, "ODCFORCONDITION");
+    pass.while_text = utilitywin_cpp::text_of(*this, "ODCWHILECONDITION");
+    const std::string code = rt::string_or_empty(LFLAG);
+    rt::send(OSERVER, "SUSPENDNOTIFICATION"_sym);
+    if (code == "C") {
+        dbutil::copy_records(OSERVER, rt::alltrim(utilitywin_cpp::text_of(*this, "ODCFILENAME")), pass);
+    } else if (code == "A") {
+        dbutil::append_records(OSERVER, rt::alltrim(utilitywin_cpp::text_of(*this, "ODCFILENAME")), pass);
+    } else if (code == "R") {
+        Value list = ctl(*this, "ODCFIELDLIST");
+        const std::string type = rt::string_or_empty(rt::access(list, gui::msg::VALUE()));
+        dbutil::replace_records(OSERVER, rt::alltrim(utilitywin_cpp::text_of(*this, "ODCFIELDLIST")), type.empty() ? 'C' : type[0],
+                                utilitywin_cpp::text_of(*this, "ODCREPLACEWITH"), pass);
+    }
+    rt::send(OSERVER, "RESETNOTIFICATION"_sym);
+    return PBCANCEL();
+}
+
+bool UTILITYWINDOW::PBCANCEL() {
+    rt::send(Value(this), gui::msg::DESTROY());
+    return true;
+}
+
+const rt::Class& UTILITYWINDOW::static_class() {
+    using W = UTILITYWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("UTILITYWINDOW", ui::TBDIALOGWINDOW::static_class(), UTILITYWINDOW_decl::kWindow)
+            .ivar("OSERVER", &W::OSERVER)
+            .ivar("LFLAG", &W::LFLAG)
+            .method("PBOK", &W::PBOK)
+            .method("PBCANCEL", &W::PBCANCEL)
+            .build();
+    return c;
+}
