@@ -4,6 +4,7 @@
 
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -82,7 +83,7 @@ Value UTILITYWINDOW::INIT(rt::Args a) {
 Value UTILITYWINDOW::POSTINIT(rt::Args a) {
     Value file = ctl(*this, "ODCFILENAME");
     if (file.is_object()) {
-        rt::assign(file, "FILTER"_sym, Value("*.DBF"));
+        rt::assign(file, dbf::msg::FILTER(), Value("*.DBF"));
         rt::assign(file, "FILTERDESC"_sym, Value("Database Files"));
     }
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -129,7 +130,7 @@ bool UTILITYWINDOW::PBOK() {
     pass.for_text = utilitywin_cpp::text_of(*this, "ODCFORCONDITION");
     pass.while_text = utilitywin_cpp::text_of(*this, "ODCWHILECONDITION");
     const std::string code = rt::string_or_empty(LFLAG);
-    rt::send(OSERVER, "SUSPENDNOTIFICATION"_sym);
+    rt::send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
     if (code == "C") {
         dbutil::copy_records(OSERVER, rt::alltrim(utilitywin_cpp::text_of(*this, "ODCFILENAME")), pass);
     } else if (code == "A") {
@@ -140,7 +141,7 @@ bool UTILITYWINDOW::PBOK() {
         dbutil::replace_records(OSERVER, rt::alltrim(utilitywin_cpp::text_of(*this, "ODCFIELDLIST")), type.empty() ? 'C' : type[0],
                                 utilitywin_cpp::text_of(*this, "ODCREPLACEWITH"), pass);
     }
-    rt::send(OSERVER, "RESETNOTIFICATION"_sym);
+    rt::send(OSERVER, dbf::msg::RESETNOTIFICATION());
     return PBCANCEL();
 }
 
