@@ -272,6 +272,13 @@ bool DBUWINDOW::COPYDATABASE() { return utility("C"); }
 bool DBUWINDOW::APPENDDATA() { return utility("A"); }
 bool DBUWINDOW::REPLACEDATA() { return utility("R"); }
 
+bool DBUWINDOW::RUNCOMMAND() {
+    if (!rt::is_class("RUNWINDOW"_sym)) return true;
+    rt::Ref<rt::Object> w = rt::create("RUNWINDOW"_sym, {Value(this)});
+    rt::send(*w, gui::msg::SHOW());
+    return true;
+}
+
 bool DBUWINDOW::INDEXCREATE() { return set_command("I"); }
 bool DBUWINDOW::FILTERDATA() { return set_command("F"); }
 bool DBUWINDOW::RELATIONSTRING() {
@@ -421,6 +428,7 @@ const rt::Class& DBUWINDOW::static_class() {
             .method("COPYDATABASE", &W::COPYDATABASE)
             .method("APPENDDATA", &W::APPENDDATA)
             .method("REPLACEDATA", &W::REPLACEDATA)
+            .method("RUNCOMMAND", &W::RUNCOMMAND)
             .method("INDEXCREATE", &W::INDEXCREATE)
             .method("FILTERDATA", &W::FILTERDATA)
             .method("RELATIONSTRING", &W::RELATIONSTRING)

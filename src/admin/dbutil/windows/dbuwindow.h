@@ -46,6 +46,7 @@ public:
     bool COPYDATABASE();
     bool APPENDDATA();
     bool REPLACEDATA();
+    bool RUNCOMMAND();
     bool INDEXCREATE();
     bool FILTERDATA();
     bool RELATIONSTRING();

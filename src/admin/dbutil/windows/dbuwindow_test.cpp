@@ -11,6 +11,7 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/windows/dbuwindow.h"
 #include "admin/dbutil/windows/register.h"
+#include "core/globalconst.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/control.h"
@@ -285,6 +286,38 @@ TEST_F(DbuWindow, CopyAndReplaceRunFromTheirDialogWithConditionsAndTheNextRecord
     ASSERT_FALSE(errors.empty());
     EXPECT_TRUE(rt::is_stored_refusal(errors.back()));
     d.choose_menu("Exit/Yes");
+}
+
+TEST_F(DbuWindow, TheRunWindowRunsATypedCommandForTheSupervisorOnlyAndShowsItsOutput) {
+    auto w = open_window();
+    auto d = drive(*w);
+    rt::Ref<GLOBALCONSTCLASS> g = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(g);
+    const std::string marker = dir.file("ran");
+    robot.on_modal(uitest::Match::cls("RUNWINDOW").caption("Run"), [&](uitest::Dialog& run) {
+        // Not the supervisor: refused, nothing runs.
+        run.set("RUNCOMMAND", "  touch '" + marker + "'  ");
+        robot.answer_box(uitest::Match::any().caption("Error"), uitest::Box::Ok);
+        run.click("PBOK");
+        robot.advance(2);
+        EXPECT_FALSE(std::filesystem::exists(marker));
+        // The supervisor: the command runs with its blanks around removed, the
+        // quotes and blanks inside reaching the shell as typed.
+        g->SUPERPWD = Value(true);
+        g->USERSUPER = Value(true);
+        run.set("RUNCOMMAND", "  touch '" + marker + "'; echo 'a  b'; echo oops >&2  ");
+        run.click("PBOK");
+        for (int i = 0; i < 50 && run.text("OUTPUT").find("oops") == std::string::npos; ++i) {
+            ::usleep(50000);
+            robot.advance(1);
+        }
+        EXPECT_TRUE(std::filesystem::exists(marker));
+        EXPECT_EQ(run.text("OUTPUT"), "a  b\r\noops\r\n");
+        run.click("PBCANCEL");
+    });
+    d.choose_menu("Utility/Run");
+    d.choose_menu("Exit/Yes");
+    GOGLOBALCONST = Value();
 }
 
 }  // namespace
