@@ -4,6 +4,7 @@
 #include "admin/dbutil/operations.h"
 #include "admin/dbutil/windows/dbuwindow.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/windecl.h"
@@ -18,7 +19,8 @@ using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCTAGNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 6, 110, 12}, 0, "TAGNAME"},
-    {101, "ODCRELATIONWITH", "TBCOMBOBOX", ControlKind::ComboBox, "", {64, 6, 110, 60}, 0x0002 | 0x0100, "RELATIONWITH"},
+    // Laid out beside the tag edit; for a relation it takes the edit's place.
+    {101, "ODCRELATIONWITH", "TBCOMBOBOX", ControlKind::ComboBox, "", {178, 6, 66, 60}, 0x0002 | 0x0100, "RELATIONWITH"},
     {102, "ODCEXPRESSION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 24, 180, 12}, 0, "EXPRESSION"},
     {103, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {138, 62, 50, 14}, 0, "PBOK"},
     {104, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {194, 62, 50, 14}, 0, "PBCANCEL"},
@@ -78,6 +80,15 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
         set_text(*this, "ODCTXTTAG_NAME", "With File");
         show_control(*this, "ODCTAGNAME", false);
         Value list = ui::control(*this, "ODCRELATIONWITH"_sym);
+        Value tag = ui::control(*this, "ODCTAGNAME"_sym);
+        if (list.is_object() && tag.is_object()) {
+            const Value at = rt::access(tag, gui::msg::ORIGIN());
+            const Value width = rt::access(rt::access(tag, gui::msg::SIZE()), "WIDTH"_sym);
+            const Value height = rt::access(rt::access(list, gui::msg::SIZE()), "HEIGHT"_sym);
+            rt::assign(list, gui::msg::SIZE(),
+                       gui::make_dimension({static_cast<int>(width.as_int()), static_cast<int>(height.as_int())}));
+            rt::assign(list, gui::msg::ORIGIN(), at);
+        }
         Value owner = rt::access(self, gui::msg::OWNER());
         if (list.is_object() && owner.is_object() && rt::is_method(*owner.object_value(), "GETALLITEMS"_sym)) {
             const Value all = rt::send(owner, "GETALLITEMS"_sym, {Value("FILELIST"_sym), OTREEITEM});
