@@ -10,49 +10,6 @@ using namespace testkit;
 
 namespace {
 
-// Another station of the company: a child process that takes a tool's lock
-// or a document hold, says 'y' or 'n', and keeps it until told to end (or
-// is killed).
-class Station {
-public:
-    template <class Take>
-    explicit Station(Take take) {
-        if (::pipe(up_) != 0 || ::pipe(down_) != 0) throw std::runtime_error("pipe");
-        pid_ = spawn([&] {
-            bool ok = take();
-            char c = ok ? 'y' : 'n';
-            if (::write(up_[1], &c, 1) != 1) return 2;
-            if (::read(down_[0], &c, 1) != 1) return 3;
-            return 0;
-        });
-        char c = 0;
-        took_ = ::read(up_[0], &c, 1) == 1 && c == 'y';
-    }
-    ~Station() { end(); }
-    bool took() const { return took_; }
-    int end() {
-        if (pid_ <= 0) return rc_;
-        if (::write(down_[1], "e", 1) != 1) {
-        }
-        rc_ = wait_for(pid_);
-        pid_ = -1;
-        for (int fd : {up_[0], up_[1], down_[0], down_[1]}) ::close(fd);
-        return rc_;
-    }
-    void kill9() {
-        ::kill(pid_, SIGKILL);
-        rc_ = wait_for(pid_);
-        pid_ = -1;
-        for (int fd : {up_[0], up_[1], down_[0], down_[1]}) ::close(fd);
-    }
-
-private:
-    int up_[2] = {-1, -1}, down_[2] = {-1, -1};
-    pid_t pid_ = -1;
-    int rc_ = -1;
-    bool took_ = false;
-};
-
 class MaintenanceLocks : public CoreFixture {
 protected:
     TempDir dir;
@@ -62,7 +19,7 @@ protected:
 }  // namespace
 
 TEST_F(MaintenanceLocks, AToolRunningElsewhereKeepsOutDocumentsAndOtherToolsUntilItsProcessEnds) {
-    Station other([] {
+    StationHolding other([] {
         static core::MaintenanceLock* lock = new core::MaintenanceLock("Item Balance Validation");
         return lock->held();
     });
@@ -91,7 +48,7 @@ TEST_F(MaintenanceLocks, AToolRunningElsewhereKeepsOutDocumentsAndOtherToolsUnti
 }
 
 TEST_F(MaintenanceLocks, DocumentsOpenAnywhereKeepAToolFromStartingButNotEachOther) {
-    Station other([] {
+    StationHolding other([] {
         static core::DocumentHold* hold = new core::DocumentHold;
         return hold->take();
     });

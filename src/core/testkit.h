@@ -267,6 +267,49 @@ inline void report_random_trials(int killed, int faulty) {
     std::fflush(stdout);
 }
 
+// Another station of the company: a child process that takes something
+// (a tool's lock, a document hold) by `take`, reports whether it got it
+// (took()) and keeps it until end() or the end of the scope, or is killed
+// where it stands (kill9()).
+class StationHolding {
+public:
+    template <class Take>
+    explicit StationHolding(Take take) {
+        if (::pipe(up_) != 0 || ::pipe(down_) != 0) throw std::runtime_error("pipe");
+        pid_ = spawn([&] {
+            bool ok = take();
+            char c = ok ? 'y' : 'n';
+            if (::write(up_[1], &c, 1) != 1) return 2;
+            if (::read(down_[0], &c, 1) != 1) return 3;
+            return 0;
+        });
+        char c = 0;
+        took_ = ::read(up_[0], &c, 1) == 1 && c == 'y';
+    }
+    ~StationHolding() { end(); }
+    bool took() const { return took_; }
+    int end() {
+        if (pid_ <= 0) return rc_;
+        if (::write(down_[1], "e", 1) != 1) ::kill(pid_, SIGKILL);
+        rc_ = wait_for(pid_);
+        pid_ = -1;
+        for (int fd : {up_[0], up_[1], down_[0], down_[1]}) ::close(fd);
+        return rc_;
+    }
+    void kill9() {
+        ::kill(pid_, SIGKILL);
+        rc_ = wait_for(pid_);
+        pid_ = -1;
+        for (int fd : {up_[0], up_[1], down_[0], down_[1]}) ::close(fd);
+    }
+
+private:
+    int up_[2] = {-1, -1}, down_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    int rc_ = -1;
+    bool took_ = false;
+};
+
 // Another station: a child process that opens a table shared (taking its
 // append lock when asked) and keeps it until release() or the end of the
 // scope. ready() is false when the child could not get there.

@@ -288,6 +288,32 @@ void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) {
     t.put(field, v);
 }
 
+void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+    std::string batch;
+    const size_t first = entries_.size();
+    for (const auto& [field, v] : fields) {
+        Entry e;
+        e.kind = 'F';
+        e.cls = t.class_name().name();
+        e.recno = t.recno();
+        e.field = field.name();
+        e.before = encode_value(t.get(field));
+        e.after = encode_value(v);
+        if (e.after == e.before) continue;
+        batch += encode_entry(e);
+        entries_.push_back(std::move(e));
+    }
+    if (!batch.empty()) {
+        // Flushed to the log before the row is written.
+        if (fd_ >= 0 && !write_all(fd_, batch)) {
+            entries_.resize(first);
+            throw rt::Error::file(0, path_, "The change log of the company folder could not be written");
+        }
+        for (size_t i = first; i < entries_.size(); ++i) entry_table_.push_back(table_id(t));
+    }
+    for (const auto& [field, v] : fields) t.put(field, v);
+}
+
 bool UndoLog::append(DBFSERVER& t) {
     Entry p;
     p.kind = 'P';

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -36,6 +37,9 @@ public:
     // Writes one field of the current row of the table (held locked by the
     // caller) after logging it. The table is named by its class.
     void put(DBFSERVER& t, rt::Symbol field, const rt::Value& v);
+    // The same of several fields of the row, logged with one write and one
+    // flush.
+    void put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, rt::Value>>& fields);
     // Appends a row (left locked, as APPEND leaves it): FALSE when the
     // append failed.
     bool append(DBFSERVER& t);

@@ -1,7 +1,6 @@
 // The recomputation of product and batch balances from the stock ledger, on
 // a small distributor's folder built here, read back by dbfread.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "core/maintlock.h"
 #include "core/undolog.h"
@@ -105,26 +104,17 @@ TEST_F(Balances, AutoAdjustKeepsTheRecordedStockAndBooksTheDifferences) {
 TEST_F(Balances, DocumentsOpenOnAnotherStationKeepTheRunFromStarting) {
     drifted_company();
     const auto before = batch_rows();
-    int ready[2], go[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(go), 0);
-    pid_t other = testkit::spawn([&] {
-        core::DocumentHold entry;
-        char c = entry.take() ? 'y' : 'n';
-        if (::write(ready[1], &c, 1) != 1) return 2;
-        if (::read(go[0], &c, 1) != 1) return 3;
-        return 0;
+    testkit::StationHolding other([] {
+        static core::DocumentHold* entry = new core::DocumentHold;
+        return entry->take();
     });
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    ASSERT_TRUE(other.took());
     EXPECT_FALSE(run(false));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, "warning");
     EXPECT_EQ(ui.shown[0].text.rfind("Documents are open for entry on another station", 0), 0u);
     EXPECT_EQ(batch_rows(), before);
-    ASSERT_EQ(::write(go[1], "g", 1), 1);
-    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_EQ(other.end(), 0);
     EXPECT_TRUE(run(false));
     EXPECT_NE(batch_rows(), before);
 }

@@ -33,7 +33,7 @@ public:
     bool write() {
         if (changes_.empty()) return true;
         if (!t_.RECLOCK(rt::Value())) return false;
-        for (const auto& [f, v] : changes_) log_.put(t_, f, v);
+        log_.put_all(t_, changes_);
         t_.COMMITANDUNLOCK();
         changes_.clear();
         return true;

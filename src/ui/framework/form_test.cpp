@@ -573,20 +573,12 @@ TEST_F(Forms, TwoStationsClaimingOneNumberOneGetsItTheOtherIsTold) {
 TEST_F(Forms, NoDocumentIsEnteredWhileAToolRunsAndNoToolStartsWhileOneIsOpen) {
     ASSERT_TRUE(GLOBALOPEN());
     add_docs({{1, "Apex Traders", 10}});
-    int go[2], done[2];
-    ASSERT_EQ(::pipe(go), 0);
-    ASSERT_EQ(::pipe(done), 0);
     // Another station runs a balance validation.
-    pid_t other = testkit::spawn([&] {
-        core::MaintenanceLock lock("Item Balance Validation");
-        char c = lock.held() ? 'y' : 'n';
-        if (::write(done[1], &c, 1) != 1) return 2;
-        if (::read(go[0], &c, 1) != 1) return 3;
-        return 0;
+    testkit::StationHolding other([] {
+        static core::MaintenanceLock* lock = new core::MaintenanceLock("Item Balance Validation");
+        return lock->held();
     });
-    char c = 0;
-    ASSERT_EQ(::read(done[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    ASSERT_TRUE(other.took());
 
     ui::TBTABLE& l = open_list();
     expect_box("Warning", "Data maintenance (Item Balance Validation) is running on", gui::test::Box::Ok);
@@ -602,8 +594,7 @@ TEST_F(Forms, NoDocumentIsEnteredWhileAToolRunsAndNoToolStartsWhileOneIsOpen) {
     list_driver().key('V', kAlt);
     EXPECT_TRUE(form().visible());
     drive(form()).key(gui::VK_ESCAPE);
-    ASSERT_EQ(::write(go[1], "g", 1), 1);
-    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_EQ(other.end(), 0);
     EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Apex Traders", 10}}));
 
     // The tool has ended: the form opens, and while it is open for entry a

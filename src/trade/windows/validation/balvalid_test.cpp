@@ -3,8 +3,6 @@
 // year closing, and a second station entering documents meanwhile.
 #include "trade/windows/validation/balvalid.h"
 
-#include <unistd.h>
-
 #include <vector>
 
 #include "core/maintlock.h"
@@ -129,19 +127,11 @@ TEST_F(BalanceValidation, TheSilentRunOfTheYearClosingReportsOnItsCallersLine) {
 }
 
 TEST_F(BalanceValidation, AStationEnteringDocumentsKeepsTheValidationOut) {
-    int ready[2], go[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(go), 0);
-    pid_t other = testkit::spawn([&] {
-        core::DocumentHold entry;
-        char c = entry.take() ? 'y' : 'n';
-        if (::write(ready[1], &c, 1) != 1) return 2;
-        if (::read(go[0], &c, 1) != 1) return 3;
-        return 0;
+    testkit::StationHolding other([] {
+        static core::DocumentHold* entry = new core::DocumentHold;
+        return entry->take();
     });
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    ASSERT_TRUE(other.took());
     const auto before = batch_rows();
     auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
     robot->answer_box(Match::cls("TBWARNINGBOX").text("Documents are open for entry on another station"), Box::Ok);
@@ -150,8 +140,7 @@ TEST_F(BalanceValidation, AStationEnteringDocumentsKeepsTheValidationOut) {
     EXPECT_EQ(batch_rows(), before);
 
     // While the validation runs, the other station's entry is refused.
-    ASSERT_EQ(::write(go[1], "g", 1), 1);
-    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_EQ(other.end(), 0);
     core::MaintenanceLock running("Item Balance Validation");
     ASSERT_TRUE(running.held());
     pid_t late = testkit::spawn([] {

@@ -1,0 +1,192 @@
+// The item balance recomputation (VALIDATEBALANCES) over a large first-edition
+// company: by default 1,000,000 stock lines over 12,500 products of 4
+// batches each (50,000 batches), a year of movements. Measures, side by
+// side, the engine's plain walk of the three tables in the orders the
+// recomputation reads them (products in code order, each product's batches
+// by a soft seek, each batch's lines by a soft seek) and the recomputation
+// itself, with every batch's balance drifted so that every batch and
+// product is written through the undo log; and the resident memory of both.
+// A plain program: each figure is measured once.
+//   balvalid_bench [lines] [products]
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "benchkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globalconst.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/register.h"
+#include "trade/validation/balances.h"
+#include "util/context.h"
+
+namespace {
+
+using rt::Value;
+using benchkit::Clock;
+using benchkit::seconds_since;
+
+void report(const char* what, double n, const char* unit, double secs) {
+    std::printf("%-58s %9.0f %-8s %8.3f s %12.0f %s/s\n", what, n, unit, secs, n / secs, unit);
+}
+
+std::string code_of(uint32_t p) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "P%06u", p);
+    return rt::padr(buf, 12);
+}
+
+rt::Ref<DBFSERVER> table(const char* cls) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+}
+
+// Rows written straight into a table file (as years of documents left them).
+template <class Fill>
+void fill(const std::string& path, uint32_t n, Fill row) {
+    dbf::OpenOptions o;
+    o.shared = false;
+    o.production_index = false;
+    o.alias = "BENCHFILL";
+    auto a = dbf::WorkArea::open(path, o);
+    for (uint32_t i = 0; i < n; ++i) {
+        a->append();
+        row(*a, i);
+    }
+    a->commit();
+    a->close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const uint32_t lines = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1000000u;
+    const uint32_t products = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 12500u;
+    constexpr uint32_t kBatches = 4;
+
+    std::string tmpl = (std::filesystem::temp_directory_path() / "balvalidbench-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) return 1;
+    const std::string folder = tmpl + "/";
+    trade::register_classes();
+    rt::settings().default_dir = folder;
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    auto global = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
+    global->BHNOWIDTH = Value(10);
+    global->STRATEWIDTH = Value(8);
+    global->STQTYWIDTH = Value(7);
+    global->PDBOXWIDTH = Value(3);
+    global->PR3DECIMAL = Value(2);
+    global->STARTFY = Value::date(rt::ymd_to_day(2025, 4, 1));
+    global->ENDFY = Value::date(rt::ymd_to_day(2026, 3, 31));
+    global->CURRENTDATE = Value::date(rt::ymd_to_day(2026, 3, 31));
+    global->ISKNRUNNING = Value(true);
+    GOGLOBALCONST = Value(global);
+    std::printf("%u stock lines over %u products of %u batches\n", lines, products, kBatches);
+
+    for (const char* cls : {"PRODUCT", "BATCH", "STOCK", "ADJHDR"}) table(cls)->CLOSE();
+    const std::vector<std::string> batch_nos{"B1", "B 2", "LOT3", "B4"};
+    {
+        auto t = Clock::now();
+        fill(folder + "PRODUCT.DBF", products, [&](dbf::WorkArea& a, uint32_t i) {
+            a.put(a.field_pos("PDCODE"), Value(code_of(i)));
+            a.put(a.field_pos("PDNAME"), Value("Product " + std::to_string(i)));
+        });
+        fill(folder + "BATCH.DBF", products * kBatches, [&](dbf::WorkArea& a, uint32_t i) {
+            a.put(a.field_pos("BHPDCODE"), Value(code_of(i / kBatches)));
+            a.put(a.field_pos("BHNO"), Value(batch_nos[i % kBatches]));
+            a.put(a.field_pos("BHOPQTY"), Value(100));
+            a.put(a.field_pos("BHCURQTY"), Value(1));  // drifted
+        });
+        const char* letters = "PpCCCCSSARcBHU";
+        std::mt19937 rng(7);
+        const int32_t day0 = rt::ymd_to_day(2025, 4, 1);
+        fill(folder + "STOCK.DBF", lines, [&](dbf::WorkArea& a, uint32_t i) {
+            a.put(a.field_pos("STSR"), Value(std::string(1, letters[rng() % 14])));
+            a.put(a.field_pos("STSERIES"), Value("A"));
+            a.put(a.field_pos("STSEQNO"), Value(static_cast<int32_t>(i / 10 + 1)));
+            a.put(a.field_pos("STDATE"), Value::date(day0 + static_cast<int32_t>(i * 365ull / lines)));
+            a.put(a.field_pos("STPDCODE"), Value(code_of(rng() % products)));
+            a.put(a.field_pos("STBHNO"), Value(batch_nos[rng() % kBatches]));
+            a.put(a.field_pos("STQTYIN"), Value(static_cast<double>(1 + rng() % 20)));
+            a.put(a.field_pos("STFREEQTY"), Value(0));
+        });
+        report("write products, batches and stock lines", lines, "lines", seconds_since(t));
+    }
+    {
+        auto t = Clock::now();
+        for (const char* cls : {"PRODUCT", "BATCH", "STOCK"}) {
+            std::filesystem::remove(folder + std::string(cls) + ".CDX");
+            auto s = table(cls);
+            if (!rt::is_true(s->CREATEALLINDEX({Value(""), Value(1), Value(1), Value()}))) return 3;
+            s->CLOSE();
+        }
+        report("build the tables' indexes", lines, "lines", seconds_since(t));
+    }
+
+    // The plain walk: the same tables in the same orders, every field the
+    // recomputation reads, nothing written.
+    double plain = 0;
+    {
+        benchkit::reset_peak();
+        auto t = Clock::now();
+        std::string missing;
+        auto pd = table("PRODUCT"), bh = table("BATCH"), st = table("STOCK");
+        pd->lib_setorder(Value("PD_CD"));
+        bh->lib_setorder(Value("BH_PB"));
+        st->lib_setorder(Value("St_pb"));
+        double sum = 0;
+        uint64_t read = 0;
+        for (pd->go_top(); !pd->eof(); pd->skip(1)) {
+            const Value code = pd->get("PDCODE"_sym);
+            const std::string key = rt::string_or_empty(code);
+            for (bh->seek(code, true); !bh->eof() && tables::field_text(*bh, "BHPDCODE"_sym) == key; bh->skip(1)) {
+                const std::string no = tables::field_text(*bh, "BHNO"_sym);
+                sum += tables::num(bh->get("BHOPQTY"_sym)) + tables::num(bh->get("BHCURQTY"_sym));
+                for (st->seek(Value(key + no), true); !st->eof(); st->skip(1)) {
+                    if (tables::field_text(*st, "STPDCODE"_sym) != key || tables::field_text(*st, "STBHNO"_sym) != no)
+                        break;
+                    sum += tables::num(st->get("STQTYIN"_sym)) + tables::num(st->get("STFREEQTY"_sym)) +
+                           tables::num(st->get("STREPLQTY"_sym)) + st->get("STDATE"_sym).date_value() +
+                           tables::field_text(*st, "STSR"_sym).size();
+                    ++read;
+                }
+            }
+        }
+        plain = seconds_since(t);
+        report("plain walk of products, batches and their lines", static_cast<double>(read), "lines", plain);
+        std::printf("  (checksum %.0f) peak resident %ld KB\n", sum, benchkit::status_kb("VmHWM:"));
+        for (auto* s : {&pd, &bh, &st}) (*s)->CLOSE();
+    }
+    {
+        benchkit::reset_peak();
+        const long before = benchkit::status_kb("VmRSS:");
+        auto t = Clock::now();
+        if (!trade::VALIDATEBALANCES(Value(false), Value(false), Value())) return 5;
+        const double secs = seconds_since(t);
+        report("VALIDATEBALANCES, every batch and product rewritten", lines, "lines", secs);
+        std::printf("  %.2f x the plain walk; resident before %ld KB, peak %ld KB\n", secs / plain, before,
+                    benchkit::status_kb("VmHWM:"));
+    }
+    {
+        // A second run finds nothing to change but the products' dates.
+        benchkit::reset_peak();
+        auto t = Clock::now();
+        if (!trade::VALIDATEBALANCES(Value(false), Value(false), Value())) return 6;
+        const double secs = seconds_since(t);
+        report("VALIDATEBALANCES again, batches already right", lines, "lines", secs);
+        std::printf("  %.2f x the plain walk; peak %ld KB\n", secs / plain, benchkit::status_kb("VmHWM:"));
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
