@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/testkit.h"
@@ -137,8 +138,8 @@ TEST_F(Hestrel, MasterFilesByteForByte) {
     ASSERT_TRUE(w->EXPORTMASTERDATA()) << boxes().size();
     // The lines of each file, as the files below hold them.
     EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + out +
-                                                ":\r\nSalesTeam.TXT: 2 rows\r\nRoutmast.TXT: 2 rows\r\n"
-                                                "Custmast.TXT: 3 rows"});
+                                                ":\r\nCustmast.TXT: 3 rows\r\nSalesTeam.TXT: 2 rows\r\n"
+                                                "Routmast.TXT: 2 rows"});
     const std::string code = "0000000ST9";
     // Salesmen in code order, values upper-cased with their stored width.
     EXPECT_EQ(slurp(out + "/SalesTeam.TXT"),
@@ -163,15 +164,40 @@ TEST_F(Hestrel, MasterFilesByteForByte) {
     EXPECT_EQ(slurp(out + "/Custmast.TXT"), c01 + c02 + c03);
 }
 
-TEST_F(Hestrel, EmptyMastersGiveEmptyFiles) {
+// Masters without customers give empty files and say so; over the files
+// of an earlier export that hold customers they ask first: No leaves every
+// file as it was, Yes writes them empty.
+TEST_F(Hestrel, EmptyMastersGiveEmptyFilesAndAskBeforeReplacingCustomers) {
     for (const char* t : {"SPMAS", "LOCALITY", "CUSTOMER", "STATION"}) check(t);
     auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTMASTER>(rt::create("HESTRELEXPORTTXTMASTER"_sym, {Value(main)}));
     w->PATH = out;
+    const char* files[] = {"/SalesTeam.TXT", "/Routmast.TXT", "/Custmast.TXT"};
     ASSERT_TRUE(w->EXPORTMASTERDATA());
-    for (const char* f : {"/SalesTeam.TXT", "/Routmast.TXT", "/Custmast.TXT"}) {
+    for (const char* f : files) {
         EXPECT_TRUE(std::filesystem::exists(out + f)) << f;
         EXPECT_EQ(slurp(out + f), "") << f;
     }
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: No customers found.\r\nCustmast.TXT holds no lines."});
+
+    std::map<std::string, std::string> earlier;
+    for (const char* f : files) {
+        earlier[f] = std::string("earlier ") + f + "\r\nsecond line\r\n";
+        std::ofstream(out + f, std::ios::binary) << earlier[f];
+    }
+    const std::string question = "yesno: No customers found.\r\nCustmast.TXT on disk holds 2 rows of that "
+                                 "period.\r\nReplace the period's files with files that hold no rows?";
+    ui.shown.clear();
+    ui.yes_no_answers = {false};
+    EXPECT_FALSE(w->EXPORTMASTERDATA());
+    EXPECT_EQ(boxes(), std::vector<std::string>{question});
+    for (const char* f : files) EXPECT_EQ(slurp(out + f), earlier[f]) << f;
+    ui.shown.clear();
+    ui.yes_no_answers = {true};
+    EXPECT_TRUE(w->EXPORTMASTERDATA());
+    EXPECT_EQ(boxes(), std::vector<std::string>{question});
+    for (const char* f : files) EXPECT_EQ(slurp(out + f), "") << f;
+    for (const auto& e : std::filesystem::directory_iterator(out))
+        EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
 }
 
 // A month over the year end: invoices of two kinds, a cancelled invoice, a
@@ -334,6 +360,14 @@ TEST_F(HestrelMonth, StartAfterEndGivesEmptySalesAndAsksBeforeReplacingSales) {
     EXPECT_EQ(slurp(out + "/Inventory.TXT"), inventory);
     for (const auto& e : std::filesystem::directory_iterator(out))
         EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+    // Yes writes the period's files, the sales file empty.
+    const std::string question = ui.shown[0].text;
+    ui.shown.clear();
+    ui.yes_no_answers = {true};
+    EXPECT_TRUE(sales_window(day(2015, 2, 1), day(2015, 2, 28))->EXPORTTRANSACTION());
+    EXPECT_EQ(boxes(), std::vector<std::string>{"yesno: " + question});
+    EXPECT_EQ(slurp(out + "/Sales.TXT"), "");
+    EXPECT_NE(slurp(out + "/Inventory.TXT"), inventory);
 }
 
 TEST_F(HestrelMonth, MissingDamagedOrLockedTableLeavesTheFolderAsItWas) {
@@ -517,10 +551,29 @@ TEST_F(HestrelMonth, SchemeFileByteForByte) {
                   "     1.50",
                   "   298.50",
                   sp(9)}));
-    // A period without invoices still makes the file, empty.
+    // A period without invoices over the earlier file asks first: No
+    // leaves it as it was, Yes writes it empty.
+    const std::string earlier = slurp(out + "/OrdSche.TXT");
+    const std::string question = "yesno: No scheme lines found from 01/04/2014 to 30/04/2014.\r\nOrdSche.TXT on "
+                                 "disk holds 2 rows of that period.\r\nReplace it with a file that holds no rows?";
+    ui.shown.clear();
+    ui.yes_no_answers = {false};
+    EXPECT_FALSE(sales_window(day(2014, 4, 1), day(2014, 4, 30))->EXPORTSCHEME());
+    EXPECT_EQ(boxes(), std::vector<std::string>{question});
+    EXPECT_EQ(slurp(out + "/OrdSche.TXT"), earlier);
+    ui.shown.clear();
+    ui.yes_no_answers = {true};
     ASSERT_TRUE(sales_window(day(2014, 4, 1), day(2014, 4, 30))->EXPORTSCHEME());
+    EXPECT_EQ(boxes(), std::vector<std::string>{question});
     EXPECT_EQ(slurp(out + "/OrdSche.TXT"), "");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + out + ":\r\nOrdSche.TXT: 0 rows"});
+    // Without a file on disk the empty file is written and said.
+    std::filesystem::remove(out + "/OrdSche.TXT");
+    ui.shown.clear();
+    ASSERT_TRUE(sales_window(day(2014, 4, 1), day(2014, 4, 30))->EXPORTSCHEME());
+    EXPECT_TRUE(std::filesystem::exists(out + "/OrdSche.TXT"));
+    EXPECT_EQ(slurp(out + "/OrdSche.TXT"), "");
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "info: No scheme lines found from 01/04/2014 to 30/04/2014.\r\nOrdSche.TXT holds no lines."});
 }
 
 TEST_F(HestrelMonth, WindowsAndMenu) {

@@ -166,12 +166,6 @@ public:
         for (auto& f : files_)
             if (!f->finish()) throw rt::Error::make(rt::EG_WRITE, f->name(), f->error());
     }
-    // Each file by its name in the folder, with the lines written into it.
-    std::vector<std::pair<std::string, long>> lines() const {
-        std::vector<std::pair<std::string, long>> out;
-        for (const auto& f : files_) out.push_back({f->name().substr(f->name().find_last_of("\\/") + 1), f->lines()});
-        return out;
-    }
 
 private:
     std::vector<std::unique_ptr<TextOut>> files_;
@@ -193,7 +187,11 @@ bool HestrelExport::export_transaction() {
     const Series series;
     ProgressSteps progress(7);
     RunFiles files;
+    vrq::PeriodFiles period(folder, {{"Sales.TXT", nullptr, true},
+                                     {"Inventory.TXT", nullptr, true},
+                                     {"Disteffe.TXT", nullptr, true}});
     std::string nothing;  // what a period without sales says
+    long found = 0;
     try {
         rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
         rt::Ref<DBFSERVER> stock_t = vrq::source("STOCK", "ST_NO");
@@ -410,30 +408,21 @@ bool HestrelExport::export_transaction() {
             t->CLOSE();
         // A period without sales leaves an earlier export's sales file in
         // place unless the user says otherwise.
-        if (sales_lines == 0) {
+        if (sales_lines == 0)
             nothing = "No sales found from " + rt::dtoc(from, "DD/MM/YYYY") + " to " + rt::dtoc(upto, "DD/MM/YYYY");
-            const std::string earlier = folder + "\\Sales.TXT";
-            const os::Result<os::FileInfo> info = os::file_info(earlier);
-            if (info.ok() && !info.value.is_dir && info.value.size > 0 &&
-                !util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
-                                       nothing + ".\r\n" + earlier +
-                                           " on disk holds the sales of an earlier export.\r\nReplace the Hestrel "
-                                           "files with files whose sales file holds no lines?")) {
-                progress.close();
-                return false;
-            }
+        if (!period.may_replace(sales_lines, nothing)) {
+            progress.close();
+            return false;
         }
         files.finish();
+        found = sales_lines;
     } catch (rt::Error& e) {
         progress.close();
         report(e.text());
         return false;
     }
     progress.close();
-    if (!nothing.empty())
-        util::ui().info_box(GOMAINWINDOW, "Information", nothing + ".\r\nSales.TXT holds no lines.");
-    else
-        util::ui().info_box(GOMAINWINDOW, "Information", vrq::written_text(folder, files.lines()));
+    period.tell(found, nothing);
     return true;
 }
 
@@ -441,6 +430,13 @@ bool HestrelExport::export_master_data() {
     using namespace hestrelfiles_detail;
     const std::string folder = folder_of(PATH);
     RunFiles files;
+    // The customers are the rows that count: without any, customer files
+    // on disk are replaced only when the user says so.
+    vrq::PeriodFiles period(folder, {{"Custmast.TXT", nullptr, true},
+                                     {"SalesTeam.TXT", nullptr, true},
+                                     {"Routmast.TXT", nullptr, true}});
+    const std::string nothing = "No customers found";
+    long found = 0;
     ProgressSteps progress(3);
     try {
         rt::Ref<DBFSERVER> spmas = vrq::source("SPMAS", "SP_CD");
@@ -491,14 +487,19 @@ bool HestrelExport::export_master_data() {
             files.check(custs);
         }
         for (DBFSERVER* t : {spmas.get(), locality.get(), customer.get(), station.get()}) t->CLOSE();
+        if (!period.may_replace(custs.lines(), nothing)) {
+            progress.close();
+            return false;
+        }
         files.finish();
+        found = custs.lines();
     } catch (rt::Error& e) {
         progress.close();
         report(e.text());
         return false;
     }
     progress.close();
-    util::ui().info_box(GOMAINWINDOW, "Information", vrq::written_text(folder, files.lines()));
+    period.tell(found, nothing);
     return true;
 }
 

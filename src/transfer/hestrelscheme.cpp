@@ -78,6 +78,9 @@ bool HestrelExport::export_scheme() {
     const bool disc_less_ex = tables::sys_flag("DISCLESSEX"_sym);
     ProgressSteps progress(4);
     TextOut out(folder + "\\OrdSche.TXT");
+    vrq::PeriodFiles period(folder, {{"OrdSche.TXT", nullptr, true}});
+    const std::string nothing =
+        "No scheme lines found from " + rt::dtoc(from, "DD/MM/YYYY") + " to " + rt::dtoc(upto, "DD/MM/YYYY");
     try {
         if (!out.open()) throw rt::Error::make(rt::EG_CREATE, out.name(), out.error());
         progress.step(1, "Please Wait", "Genrating Scheme Data...");
@@ -214,6 +217,14 @@ bool HestrelExport::export_scheme() {
             header->CLOSE();
         }
         for (DBFSERVER* t : {stock.get(), scheme_t.get(), customer.get(), batch.get(), taxtype.get()}) t->CLOSE();
+        // A period without lines leaves an earlier export's file in place
+        // unless the user says otherwise.
+        if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
+        if (!period.may_replace(out.lines(), nothing)) {
+            out.drop();
+            progress.close();
+            return false;
+        }
         if (!out.finish()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
     } catch (rt::Error& e) {
         out.drop();
@@ -222,7 +233,7 @@ bool HestrelExport::export_scheme() {
         return false;
     }
     progress.close();
-    util::ui().info_box(GOMAINWINDOW, "Information", vrq::written_text(folder, {{"OrdSche.TXT", out.lines()}}));
+    period.tell(out.lines(), nothing);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "core/context.h"
 #include "core/tabletools.h"
@@ -293,6 +294,19 @@ PeriodFiles month_files(bool sales, const std::string& suffix) {
 
 std::string rows_text(long n) { return std::to_string(n) + (n == 1 ? " row" : " rows"); }
 
+// The lines of a text file on disk (0 when there is none).
+long lines_of_file(const std::string& file) {
+    std::ifstream in(os::resolve(file), std::ios::binary);
+    long lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    return lines;
+}
+
+long rows_on_disk(const std::string& folder, const PeriodFile& f) {
+    const std::string file = os::join_path(folder, f.name);
+    return f.text ? lines_of_file(file) : rows_of_file(file, f.code_field);
+}
+
 }  // namespace
 
 PeriodFiles::PeriodFiles(std::string folder, std::vector<PeriodFile> files)
@@ -301,7 +315,7 @@ PeriodFiles::PeriodFiles(std::string folder, std::vector<PeriodFile> files)
 bool PeriodFiles::may_replace(long found, const std::string& nothing) {
     if (found > 0 || files_.empty()) return true;
     const PeriodFile& first = files_.front();
-    const long on_disk = rows_of_file(os::join_path(folder_, first.name), first.code_field);
+    const long on_disk = rows_on_disk(folder_, first);
     if (on_disk == 0) return true;
     asked_ = true;
     return util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
@@ -316,8 +330,9 @@ void PeriodFiles::tell(long found, const std::string& nothing) const {
         util::ui().info_box(GOMAINWINDOW, "Information", written_text());
     else if (!asked_)
         util::ui().info_box(GOMAINWINDOW, "Information",
-                            nothing + (files_.size() > 1 ? ".\r\nThe files hold only their closing rows."
-                                                         : ".\r\nThe file holds no rows."));
+                            nothing + (!files_.empty() && files_.front().text    ? ".\r\n" + files_.front().name + " holds no lines."
+                                       : files_.size() > 1 ? ".\r\nThe files hold only their closing rows."
+                                                           : ".\r\nThe file holds no rows."));
 }
 
 std::string written_text(const std::string& where, const std::vector<std::pair<std::string, long>>& files) {
@@ -331,7 +346,7 @@ std::string written_text(const std::string& where, const std::vector<std::pair<s
 std::string PeriodFiles::written_text() const {
     std::vector<std::pair<std::string, long>> rows;
     for (const PeriodFile& f : files_)
-        rows.push_back({f.name, rows_of_file(os::join_path(folder_, f.name), f.code_field)});
+        rows.push_back({f.name, rows_on_disk(folder_, f)});
     return vrq::written_text(folder_, rows);
 }
 

@@ -41,10 +41,11 @@ rt::Ref<DBFSERVER> output(const char* cls, const std::string& name);
 
 // A file of a period that a run writes: its name, and the field of its
 // stockist code, "9999" in its closing row (none: a file without a closing
-// row, every row counts).
+// row, every row counts); a text file (text) counts its lines.
 struct PeriodFile {
     std::string name;
     const char* code_field = nullptr;
+    bool text = false;
 };
 
 // The files of a period in their folder as a run that wrote them aside asks
@@ -61,8 +62,8 @@ public:
     bool may_replace(long found, const std::string& nothing);
     // Once the files have their names: with rows found, the folder and each
     // file's rows as read back from disk (written_text); with none,
-    // `nothing` and that the files hold no rows, unless the user was asked
-    // before replacing rows.
+    // `nothing` and that the files hold no rows (a text file: that the
+    // first holds no lines), unless the user was asked before replacing rows.
     void tell(long found, const std::string& nothing) const;
     // The folder, then each file with its rows on disk, the closing row
     // not counted ("Written in C:\KN\DATA:", "S0123044.Dbf: 12 rows").
