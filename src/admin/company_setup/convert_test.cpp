@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <strings.h>
+#include <tuple>
 
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/register.h"
@@ -443,6 +445,104 @@ TEST_F(Convert, AfterTheInvoicesCustomersAndGroupsTakeTheFirstEditionsDefaults) 
     EXPECT_EQ(class_rows("MSGROUP", {"MGCODE", "MGNAME"}), (Texts{"***|*DEFAULT*", "G2|EYE CARE", "G1|CARDIAC"}));
 }
 
+TEST_F(Convert, CategoriesCounterTokensAndProformaLinesTakeTheirOldRows) {
+    for (const char* t : {"CATMST", "C_COUNT", "PERDTL"}) check(t);
+    // A category the company made itself stays; an old row of its code and
+    // the second old row of a code are left out.
+    auto c = open("CATMST");
+    add(*c, {{"PDCATCD", Value("D")}, {"PDCATNAME", Value("OWN DRUGS")}});
+    c->CLOSE();
+    master_case(company_setup::UPDATEDATAINPDCAT, "C_PDTYPE.DBF",
+                {"PDCATCD C 3 0", "PDCATNAME C 30 0", "TXSCD C 7 0", "ALLOWCSALE L 1 0"},
+                {{{"PDCATCD", Value("A")}, {"PDCATNAME", Value("ALLOPATHY")}, {"TXSCD", Value("T1")},
+                  {"ALLOWCSALE", Value(true)}},
+                 {{"PDCATCD", Value("D")}, {"PDCATNAME", Value("OLD DRUGS")}},
+                 {{"PDCATCD", Value("AY")}, {"PDCATNAME", Value("AYUR  VEDA")}},
+                 {{"PDCATCD", Value("A")}, {"PDCATNAME", Value("AGAIN")}}},
+                "CATMST", {"PDCATCD", "PDCATNAME", "TXSCD", "ALLOWCSALE"},
+                {"D|OWN DRUGS||F", "A|ALLOPATHY|T1|T", "AY|AYUR  VEDA||F"});
+    EXPECT_NE(report().find("4 rows read, 2 converted, 2 left out, 0 not written"), std::string::npos) << report();
+    // Counter tokens are added to the tokens there, every row.
+    auto k = open("C_COUNT");
+    add(*k, {{"SEQNO", Value(1)}, {"PTNAME", Value("TODAY")}});
+    k->CLOSE();
+    master_case(company_setup::ADDDATATOCOUNTER, "C_Counter.DBF",
+                {"SEQNO N 6 0", "SDATE D 8 0", "PTNAME C 40 0", "SSEQNO C 2 0", "DUEAMT N 12 2"},
+                {{{"SEQNO", Value(7)}, {"SDATE", date(2014, 7, 1)}, {"PTNAME", Value("RAVI  K")},
+                  {"SSEQNO", Value("1")}, {"DUEAMT", Value(45.5)}},
+                 {{"SEQNO", Value(7)}, {"SDATE", date(2014, 7, 1)}, {"PTNAME", Value("RAVI  K")},
+                  {"SSEQNO", Value("1")}, {"DUEAMT", Value(45.5)}}},
+                "C_COUNT", {"SEQNO", "SDATE", "PTNAME", "SSEQNO", "DUEAMT"},
+                {"1||TODAY||0.00", "7|20140701|RAVI  K|1|45.50", "7|20140701|RAVI  K|1|45.50"});
+    EXPECT_FALSE(exists("C_Counter.CDX"));
+    // Proforma lines: the entry number kept as text becomes a number; the
+    // lot discount goes only where the settings keep it.
+    master_case(company_setup::UPDATEDATAINNEWPERFORMA, "C_PerDtl.DBF",
+                {"STSR C 1 0", "STSEQSR C 1 0", "STSEQNO C 6 0", "STISEQNO C 2 0", "PDCD C 12 0", "TOTQTY1 N 7 0",
+                 "RATE N 9 2", "LOTDISC N 8 2"},
+                {{{"STSR", Value("F")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value("    12")},
+                  {"STISEQNO", Value("1")}, {"PDCD", Value("P1")}, {"TOTQTY1", Value(3)}, {"RATE", Value(12.75)},
+                  {"LOTDISC", Value(4)}},
+                 {{"STSR", Value("F")}, {"STSEQSR", Value("B")}, {"STSEQNO", Value("000012")},
+                  {"STISEQNO", Value("1")}, {"PDCD", Value("P2")}, {"TOTQTY1", Value(1)}}},
+                "PERDTL", {"STSR", "STSEQSR", "STSEQNO", "PDCD", "TOTQTY1", "RATE", "LOTDISC"},
+                {"F|A|12|P1|3|12.75|0.00", "F|B|12|P2|1|0.00|0.00"});
+    EXPECT_NE(report().find("UPDATEDATAINNEWPERFORMA: C_PerDtl.DBF into PERDTL: 2 rows read, 2 converted"),
+              std::string::npos)
+        << report();
+}
+
+TEST_F(Convert, BatchesTakeTheTaxTypesTheyLackFromTheirProduct) {
+    check("BATCH");
+    auto p = open("PRODUCT");
+    add(*p, {{"PDCODE", Value("P1")}, {"PDSTXSEQNO", Value("S5")}, {"PDPTXSEQNO", Value("P5")}});
+    add(*p, {{"PDCODE", Value("P10")}, {"PDSTXSEQNO", Value("S12")}, {"PDPTXSEQNO", Value("P12")}});
+    p->CLOSE();
+    auto b = open("BATCH");
+    add(*b, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B1")}});
+    add(*b, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B2")}, {"BHSTXSEQNO", Value("S9")}});
+    add(*b, {{"BHPDCODE", Value("P10")}, {"BHNO", Value("B1")}, {"BHPTXSEQNO", Value("P7")}});
+    add(*b, {{"BHPDCODE", Value("P9")}, {"BHNO", Value("X")}});  // a product the company lacks
+    b->CLOSE();
+    ASSERT_TRUE(company_setup::UPDATEBATCHTABLE());
+    EXPECT_EQ(dbfread_rows("BATCH.DBF", "BHPDCODE,BHNO,BHSTXSEQNO,BHPTXSEQNO"),
+              (Texts{"P1|B1|S5|P5", "P1|B2|S9|P5", "P10|B1|S12|P7", "P9|X||"}));
+}
+
+TEST_F(Convert, EachPackingSlipGetsTheNetAmountOfItsOwnLines) {
+    for (const char* t : {"PKHDR", "PACKING", "BATCH", "TAXTYPE"}) check(t);
+    // Two slips of one number in two series on one day, and one dated
+    // before rounding began.
+    set_sys("ROUNDIT"_sym, Value(true));
+    set_sys("ROUNDDT"_sym, date(2014, 7, 1));
+    auto h = open("PKHDR");
+    for (auto [series, no, month] : {std::tuple{"A", 5, 7}, std::tuple{"B", 5, 7}, std::tuple{"A", 6, 7},
+                                     std::tuple{"B", 7, 6}})
+        add(*h, {{"PHSERIES", Value(series)}, {"PHSEQNO", Value(no)}, {"PHDATE", date(2014, month, 6)}});
+    h->CLOSE();
+    auto x = open("TAXTYPE");
+    add(*x, {{"TXSEQNO", Value("T0")}, {"TXDESC", Value("NIL")}, {"TXFLAG", Value("S")}});
+    add(*x, {{"TXSEQNO", Value("T5")}, {"TXDESC", Value("VAT 5%")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5)}});
+    x->CLOSE();
+    auto l = open("PACKING");
+    auto line = [&](const char* series, int no, int item, int qty, double rate, const char* tax) {
+        add(*l, {{"PKSERIES", Value(series)}, {"PKSEQNO", Value(no)}, {"PKISEQNO", Value(item)},
+                 {"PKPDCODE", Value("P1")}, {"PKBHNO", Value("B1")}, {"PKQTY", Value(qty)}, {"PKRATE", Value(rate)},
+                 {"PKBOXSIZE", Value(1)}, {"PKTXSEQNO", Value(tax)}});
+    };
+    line("A", 5, 1, 10, 10.5, "T0");
+    line("A", 5, 2, 4, 10.5, "T5");
+    line("B", 5, 1, 1, 20.25, "T0");
+    line("B", 7, 1, 1, 20.25, "T0");
+    l->CLOSE();
+    ASSERT_TRUE(company_setup::UPDATEPACKINGNETAMT());
+    // A5: 105 + 42 + 5% of 42; B5: 20.25 rounded to 20; A6 has no lines; B7
+    // is older than the rounding and keeps its paise.
+    EXPECT_EQ(dbfread_rows("PKHDR.DBF", "PHSERIES,PHSEQNO,PHNETAMT"),
+              (Texts{"A|5|149.0", "B|5|20.0", "A|6|0.0", "B|7|20.25"}));
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+}
+
 // ---- Returns, notes and receipts: four routines, one conversion -------------------------------
 
 class ConvertReturns : public Convert {
@@ -461,6 +561,8 @@ protected:
                    {{"SRETSERIES", Value("N")}, {"SRETSSR", Value("A")}, {"SRETSEQNO", Value(2)},
                     {"SRETDATE", date(2014, 7, 3)}, {"CUCD", Value("C2")}, {"NETAMT", Value(80)}}});
     }
+    void old_note_lines();
+    void old_receipts();
     // The four routines in the order the open check runs them.
     static int run_all() {
         for (bool (*f)() : {company_setup::UPDATEDATAINKNSRETURN, company_setup::UPDATEDATAINKNRECEIPT,
@@ -501,6 +603,169 @@ TEST_F(ConvertReturns, AReturnWhoseWriteRaisedAnErrorUndoesTheConversion) {
     EXPECT_NE(text.find("record 1: not written, an error was raised while it was written to CRDRHDR"),
               std::string::npos)
         << text;
+}
+
+// Note lines of the two note series and the return lines of the stock
+// table: each gets its series, the goods of its stock line and the party
+// of its note line; the lines of other series stay in the old tables.
+void ConvertReturns::old_note_lines() {
+    check("TAXTYPE");
+    auto x = open("TAXTYPE");
+    add(*x, {{"TXSEQNO", Value("T1")}, {"TXPOSTAC", Value("SALES01")}, {"TXTAXAC", Value("VATAC01")}});
+    x->CLOSE();
+    auto n = open("C_CNDTL");
+    add(*n, {{"CNSERIES", Value("o")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(1)}, {"CDISEQNO", Value("1")},
+             {"CDDATE", date(2014, 7, 2)}, {"TYPE", Value("b")}, {"AMOUNT", Value(52.5)},
+             {"POSTAC", Value("P000001")}, {"TAXAC", Value("T000001")}, {"CDPARTYCD", Value("C1")},
+             {"CDINVSTSR", Value("C")}, {"CDINVNO", Value(57)}});
+    // Its stock line is missing: it keeps its own accounts.
+    add(*n, {{"CNSERIES", Value("N")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(2)}, {"CDISEQNO", Value("1")},
+             {"CDDATE", date(2014, 7, 3)}, {"TYPE", Value("e")}, {"AMOUNT", Value(80)}, {"POSTAC", Value("P000009")},
+             {"TAXAC", Value("T000009")}, {"CDPARTYCD", Value("C2")}});
+    add(*n, {{"CNSERIES", Value("T")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(3)}, {"CDISEQNO", Value("1")},
+             {"CDPARTYCD", Value("C3")}});
+    n->CLOSE();
+    auto s = open("C_STOCK");
+    auto line = [&](const char* sr, const char* seq, int no, const char* item, const char* product, int qty) {
+        add(*s, {{"STSR", Value(sr)}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(no)}, {"STISEQNO", Value(item)},
+                 {"STISEQSR", Value(seq)}, {"STDATE", date(2014, 7, 2)}, {"PDCD", Value(product)},
+                 {"BHNO", Value("B1")}, {"RATE", Value(10.5)}, {"TOTQTY1", Value(qty)}, {"TXCD", Value("T1")},
+                 {"CONVFACTOR", Value(10)}});
+    };
+    line("o", "M", 1, "1", "P1", 5);  // the first note's goods, replaced
+    line("N", "R", 2, "2", "P2", 3);  // a return with no note line of its number
+    line("I", "", 12, "1", "P3", 9);  // an invoice line
+    line("T", "R", 3, "1", "P4", 1);  // a series that is not converted
+    s->CLOSE();
+}
+
+TEST_F(ConvertReturns, NoteLinesAndReturnLinesMoveWithTheirGoodsAndParties) {
+    old_note_lines();
+    // The old lines are read in the order of their keys (series "N" before
+    // "o"); fields a line has no value for stay blank.
+    ASSERT_EQ(run_all(), 0);
+    EXPECT_EQ(dbfread_rows("CRDRDTL.DBF",
+                           "CDSERIES,CDSSR,CDSEQNO,CDTYPE,CDAMOUNT,CDPDCODE,CDQTY,CDPRICE,CDBOXSIZE,CDPOSTAC,CDTAXAC,"
+                           "CDSTOCKIST,CDSICMSR,CDSICMNO,CDSICMSERI,CDTXMETHOD"),
+              (Texts{"m|A|2|E|80.0||None|None|None|P000009|T000009|C2||None||T",
+                     "o|A|1|B|52.5|P1|5.0|10.5|10|SALES01|VATAC01|C1|C|57|A|T"}));
+    EXPECT_EQ(dbfread_rows("STOCK.DBF", "STSR,STSERIES,STSEQNO,STPDCODE,STQTYOUT,STREPLQTY,STQTYIN,STBOXSIZE,STSTOCKIST"),
+              (Texts{"m|A|2|P2|3|None|3|1|", "r|A|1|P1|5|5|None|1|C1"}));
+    // What is not theirs stays, packed.
+    EXPECT_EQ(dbfread_rows("C_CNDTL.DBF", "CNSERIES,CDSEQNO,CDPARTYCD"), Texts{"T|3|C3"});
+    EXPECT_EQ(dbfread_rows("C_STOCK.DBF", "STSR,STSEQNO,PDCD"), (Texts{"I|12|P3", "T|3|P4"}));
+    EXPECT_TRUE(exists("C_RETHDR.OLD"));
+}
+
+// Another station holds the note-line table's append lock: no note line
+// may leave its old table without its copy, and the run says so and runs
+// again whole at the next open.
+TEST_F(ConvertReturns, ANoteLineWhoseCopyFailedStaysAndIsReported) {
+    old_note_lines();
+    check("CRDRDTL");
+    {
+        testkit::OtherStation other(on_disk("CRDRDTL.DBF"), true);
+        ASSERT_TRUE(other.ready());
+        ASSERT_EQ(run_all(), 0);
+    }
+    EXPECT_EQ(dbfread_rows("C_CNDTL.DBF", "CNSERIES,CDSEQNO"), (Texts{"o|1", "N|2", "T|3"}));
+    EXPECT_TRUE(dbfread_rows("CRDRDTL.DBF", "CDSEQNO").empty());
+    EXPECT_EQ(dbfread_rows("C_STOCK.DBF", "STSR,STSEQNO").size(), 4u);
+    EXPECT_TRUE(exists("C_RETHDR.DBF"));
+    EXPECT_FALSE(exists("C_RETHDR.OLD"));
+    EXPECT_FALSE(exists("CONVJRNL"));
+    EXPECT_NE(report().find("record 1: not written, the note line of C_CNDTL could not be appended; it stays in C_CNDTL"),
+              std::string::npos)
+        << report();
+    ASSERT_EQ(run_all(), 0);
+    EXPECT_EQ(dbfread_rows("CRDRDTL.DBF", "CDSERIES,CDSEQNO"), (Texts{"m|2", "o|1"}));
+    EXPECT_EQ(dbfread_rows("C_CNDTL.DBF", "CNSERIES,CDSEQNO"), Texts{"T|3"});
+    EXPECT_TRUE(exists("C_RETHDR.OLD"));
+}
+
+// A customer's receipt entry of three lines becomes one entry and three
+// receipts numbered on from 1, each with the bill line that names the
+// invoice's posting; an entry of an account that is not a customer's
+// stays. The old postings of the second edition's series go afterwards.
+void ConvertReturns::old_receipts() {
+    set_sys("CUST_SCH"_sym, Value(9));
+    auto a = open("ACCOUNT");
+    add(*a, {{"ACISNO", Value("CU001")}, {"ACNAME", Value("CITY MEDICALS")}, {"ACSCISNO", Value(9)}});
+    add(*a, {{"ACISNO", Value("EX001")}, {"ACNAME", Value("RENT")}, {"ACSCISNO", Value(20)}});
+    a->CLOSE();
+    auto e = open("C_RCHDR");
+    add(*e, {{"RCNO", Value(7)}, {"RCDATE", date(2014, 7, 10)}, {"CASHBANKAC", Value("CASH01")},
+             {"ACISNO", Value("CU001")}, {"CASHRECD", Value(300)}, {"CHEQUENO", Value("123456")},
+             {"BANKNM", Value("STATE  BANK")}});
+    add(*e, {{"RCNO", Value(8)}, {"RCDATE", date(2014, 7, 10)}, {"ACISNO", Value("EX001")}, {"CASHRECD", Value(10)}});
+    e->CLOSE();
+    auto l = open("C_RCDTL");
+    auto line = [&](int no, const char* sr, const char* ssr, int bill, double amount) {
+        add(*l, {{"RCNO", Value(no)}, {"RCDATE", date(2014, 7, 10)}, {"SR", Value(sr)}, {"SRSSR", Value(ssr)},
+                 {"SRNO", Value(bill)}, {"PTCD", Value("CU001")}, {"AMOUNT", Value(amount)}});
+    };
+    line(7, "I", "A", 57, 200);
+    line(8, "I", "A", 60, 10);
+    line(7, "X", "A", 3, 50);
+    line(7, "I", "B", 58, 150);
+    l->CLOSE();
+    auto g = open("GRLEDGER");
+    for (const char* series : {"rCA", "roA", "1CA", "rSA", "rIA"})
+        add(*g, {{"GLVTSERIES", Value(series)}, {"GLVHNO", Value("000001")}, {"GLDATE", date(2014, 7, 1)}});
+    g->CLOSE();
+}
+
+TEST_F(ConvertReturns, CustomersReceiptsBecomeOneReceiptPerLineAndTheOldPostingsGo) {
+    old_receipts();
+    ASSERT_EQ(run_all(), 0);
+    EXPECT_EQ(dbfread_rows("RCHDR.DBF", "RHSEQNO,RHDATE,RHCASHAC,RHTOTAMT,RHPRINTED"),
+              Texts{"7|2014-07-10|CASH01|300.0|False"});
+    EXPECT_EQ(dbfread_rows("RCDTL1.DBF", "RD1SEQNO,RD1TYPE,RD1SR,RD1RCPTNO,RD1CUCODE,RD1AMTRECD,RD1CHQNO,RD1BANK"),
+              (Texts{"7|B|A|1|CU001|200.0|123456|STATE  BANK", "7|B|A|2|CU001|50.0|123456|STATE  BANK",
+                     "7|B|B|3|CU001|150.0|123456|STATE  BANK"}));
+    EXPECT_EQ(dbfread_rows("RCDTL2.DBF", "RD2SEQNO,RD2RCPTNO,RD2BILLSR,RD2BILLNO,RD2GLVHNO,RD2DUEAMT,RD2AMTRECD"),
+              (Texts{"7|1|1CA|57|000057|200.0|200.0", "7|2|1XA|3|000003|50.0|-50.0",
+                     "7|3|1CB|58|000058|150.0|150.0"}));
+    EXPECT_EQ(dbfread_rows("C_RCHDR.DBF", "RCNO"), Texts{"8"});
+    EXPECT_EQ(dbfread_rows("C_RCDTL.DBF", "RCNO,SRNO"), Texts{"8|60"});
+    std::set<std::string> series;
+    for (const std::string& s : dbfread_rows("GRLEDGER.DBF", "GLVTSERIES")) series.insert(s);
+    EXPECT_TRUE(series.count("1CA") && series.count("rSA")) << testing::PrintToString(series);
+    for (const char* gone : {"rCA", "roA", "rIA"}) EXPECT_FALSE(series.count(gone)) << gone;
+}
+
+// Another station holds the bill-line table's append lock: a receipt
+// without its bill line is not left behind, the old receipts stay whole
+// and the conversion runs again at the next open.
+TEST_F(ConvertReturns, AReceiptWhoseBillLineCouldNotBeWrittenUndoesTheConversion) {
+    old_receipts();
+    for (const char* t : {"RCHDR", "RCDTL1", "RCDTL2"}) check(t);
+    {
+        testkit::OtherStation other(on_disk("RCDTL2.DBF"), true);
+        ASSERT_TRUE(other.ready());
+        ASSERT_EQ(run_all(), 0);
+    }
+    EXPECT_TRUE(dbfread_rows("RCHDR.DBF", "RHSEQNO").empty());
+    EXPECT_TRUE(dbfread_rows("RCDTL1.DBF", "RD1SEQNO").empty());
+    EXPECT_EQ(dbfread_rows("C_RCHDR.DBF", "RCNO"), (Texts{"7", "8"}));
+    EXPECT_EQ(dbfread_rows("C_RCDTL.DBF", "RCNO,SRNO"), (Texts{"7|57", "8|60", "7|3", "7|58"}));
+    EXPECT_TRUE(exists("C_RETHDR.DBF"));
+    EXPECT_FALSE(exists("C_RETHDR.OLD"));
+    EXPECT_FALSE(exists("CONVJRNL"));
+    const std::string text = report();
+    EXPECT_NE(text.find("record 1: not written, the bill line of the receipt could not be appended; the line stays in "
+                        "C_RCDTL"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("3 receipt lines of C_RCHDR and C_RCDTL could not be written"), std::string::npos) << text;
+    EXPECT_NE(text.find("the tables are as they were before and the conversion runs again at the next open"),
+              std::string::npos)
+        << text;
+    // The lock gone, the next open converts them.
+    ASSERT_EQ(run_all(), 0);
+    EXPECT_EQ(dbfread_rows("RCDTL2.DBF", "RD2RCPTNO,RD2BILLSR").size(), 3u);
+    EXPECT_EQ(dbfread_rows("C_RCDTL.DBF", "RCNO,SRNO"), Texts{"8|60"});
+    EXPECT_TRUE(exists("C_RETHDR.OLD"));
 }
 
 TEST_F(ConvertReturns, KilledBetweenTwoReturnsTheConversionIsUndoneAndRunsAgainWhole) {

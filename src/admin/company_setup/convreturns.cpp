@@ -383,6 +383,14 @@ bool UPDATEDATAINKNRECEIPT() {
         if (*t) (*t)->CLOSE();
     status("");
     publish(r);
+    // A receipt written without its bill line, or a line left in the old
+    // tables once the returns are put aside, would never be converted: the
+    // whole conversion is undone at its end and runs again at the next open.
+    if (r.failed > 0) {
+        ConversionReport& whole = returns_run()->report;
+        whole.failed += r.failed;
+        whole.note(std::to_string(r.failed) + " receipt lines of C_RCHDR and C_RCDTL could not be written");
+    }
     return true;
 }
 
