@@ -334,7 +334,7 @@ bool check_qx_data() {
             before_1219 = stored < 12001009;
             before_1327 = stored < 13002007;
             if ((!last || six(*last) < six(running_id())) &&
-                answered_true(to_main("CHECKCORRUPTION", {Value(rt::settings().default_dir)})))
+                answered_true(to_main("CHECKCORRUPTION", {Value("")})))
                 rt::send(GOMAINWINDOW, "TBQUIT"_sym);
             tested = true;
         }
@@ -444,7 +444,7 @@ bool check_qx_data() {
              {"UPDATEDATAINKNSRETURN", "UPDATEDATAINKNRECEIPT", "DELETEFROMGRLEDGER", "UPDATEPARTYDATA"})
             call(r);
     if (converted || before_1327) call("CONVERTFORMAT");
-    if (!tested) to_main("CHECKCORRUPTION", {Value(rt::settings().default_dir)});
+    if (!tested) to_main("CHECKCORRUPTION", {Value("")});
     UPDATEQXSYSPARAMETERS(rt::Array());
     if (core::flag(GOGLOBALCONST, "SUPERUSER"_sym) && core::flag(GOGLOBALCONST, "USERSUPER"_sym) &&
         core::flag(GOGLOBALCONST, "SHOWOPBALDIFF"_sym))

@@ -11,6 +11,7 @@
 
 #include "app/hosysconst.h"
 #include "app/infowin.h"
+#include "app/mainwindow.h"
 #include "app/principals.h"
 #include "app/splash.h"
 #include "app/start.h"
@@ -341,6 +342,67 @@ TEST_F(OpenChecks, CounterSaleLinesGetTheirDateAsNumber) {
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<std::string>{"123456", "140905", "140905", "9"}));
     rt::send(t, "CLOSE"_sym);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's main window, whose data check notes the prefix it was sent
+// and finds nothing.
+class PREFIXPROBEMAIN : public MAINWINDOW {
+    RT_CLASS(PREFIXPROBEMAIN)
+public:
+    static std::vector<std::string>& prefixes() {
+        static std::vector<std::string> sent;
+        return sent;
+    }
+};
+
+const rt::Class& PREFIXPROBEMAIN::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        const rt::Class& k =
+            rt::ClassDef<PREFIXPROBEMAIN>("PREFIXPROBEMAIN", MAINWINDOW::static_class()).creatable().build();
+        const_cast<rt::Class&>(k).add_method("CHECKCORRUPTION"_sym, [](rt::Object&, rt::Args a) {
+            prefixes().push_back(a.size() > 0 && a[0].is_string() ? std::string(a[0].string_value()) : "<not a text>");
+            return Value(false);
+        });
+        return k;
+    }();
+    return c;
+}
+
+// The second edition's open check runs the data check over the company's
+// own files: the prefix it sends is empty, both when the version test runs
+// it and when it runs at the end.
+TEST_F(OpenChecks, TheSecondEditionsDataCheckIsSentAnEmptyPrefix) {
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    rt::assign(GOSYSCONST, "HIDEMENUWINDOW"_sym, Value(true));
+    const std::string constants = rt::alltrim(rt::string_or_empty(rt::access(GOQXCONST, "CONSTDBF"_sym)));
+    ASSERT_FALSE(constants.empty());
+    { std::ofstream(company.file(constants)) << ""; }
+    // A company in use (its tables made by the program's own command) whose
+    // version table has no row: the version test runs the check.
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2014, 7, 15)));
+    GOMAINWINDOW = Value(rt::create(PREFIXPROBEMAIN::static_class().name(), {Value(rt::create("APP"_sym))}));
+    rt::send(GOMAINWINDOW, "CREATEDBF"_sym);
+    PREFIXPROBEMAIN::prefixes().clear();
+    EXPECT_TRUE(app::check_qx_data());
+    EXPECT_EQ(PREFIXPROBEMAIN::prefixes(), std::vector<std::string>{""});
+    // A new company: the check runs at the end of the open.
+    for (const char* f : {"ACCOUNT.DBF", "ACCOUNT.CDX", "PRODUCT.DBF", "PRODUCT.CDX"}) {
+        const std::string found = os::find_case_insensitive(company.str(), f);
+        if (!found.empty()) fs::remove(found);
+    }
+    robot->answer_box(Match::any().caption("New Company").text("Do You Want To Load 'MASTER DATA' In This Company?"),
+                      gui::test::Box::No);
+    PREFIXPROBEMAIN::prefixes().clear();
+    EXPECT_TRUE(app::check_qx_data());
+    EXPECT_EQ(PREFIXPROBEMAIN::prefixes(), std::vector<std::string>{""});
+    GOMAINWINDOW = Value();
 }
 
 }  // namespace
