@@ -16,6 +16,7 @@
 #include "core/context.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -33,11 +34,15 @@ namespace {
 class NewCompanyOpen : public ::testing::Test {
 protected:
     rt::SettingsScope settings_scope;
-    testkit::TempDir company;
+    testkit::TempDir company, program;
     std::unique_ptr<Robot> robot;
     std::unique_ptr<ui::WindowBoxes> boxes;
+    std::string home = std::filesystem::current_path().string();
 
     void SetUp() override {
+        // The program folder, where the company list and the release notes
+        // are written.
+        ASSERT_TRUE(os::change_dir(program.str()).ok());
         rt::register_library();
         app::register_start();
         robot = std::make_unique<Robot>();
@@ -45,6 +50,7 @@ protected:
         rt::settings().default_dir = company.win();
     }
     void TearDown() override {
+        (void)os::change_dir(home);
         for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOGLOBALTABLE, &GOMAINWINDOW})
             *g = Value();
         boxes.reset();
