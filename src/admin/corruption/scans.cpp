@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "tables/tablekit.h"
 #include "util/files.h"
@@ -35,16 +36,17 @@ bool CHECKSTRCURR(const std::string& text) { return scans_cpp::bad_chars(text); 
 namespace scans_cpp {
 
 // The current record of a scan, read field by field as the tests ask. Each
-// field's place in the table is found once a scan, and its value and text
-// once a record (tests often ask for the same field twice).
+// field's place and type are found once a scan; a text field is read in
+// place in the work area's record (no copy), a date as its day number, and
+// other values are made once a record when a test asks for them.
 class Rec {
 public:
-    explicit Rec(DBFSERVER& table) : t(table) {}
+    explicit Rec(DBFSERVER& table) : t(table), area_(table.area()) {}
     DBFSERVER& t;
 
-    // The record moved: values are read afresh.
+    // The record moved: fields are read afresh.
     void moved() { ++generation_; }
-    const Value& get(const char* f) const { return slot(f).value; }
+    const Value& get(const char* f) const { return value(slot(f)); }
     // A text field as stored (a number as its text, other values empty).
     std::string s(const char* f) const { return std::string(text(f)); }
     std::string_view view(const char* f) const { return text(f); }
@@ -52,21 +54,22 @@ public:
     // A number's text is never blank and has printable characters only, so
     // it need not be made for these two.
     bool empty(const char* f) const {
-        const Value& v = get(f);
-        return !v.is_number() && trim_view(text(f)).empty();
+        Slot& sl = slot(f);
+        return !is_number(sl) && trim_view(text(sl)).empty();
     }
     bool chr(const char* f) const {
-        const Value& v = get(f);
-        return !v.is_number() && bad_chars(trim_view(text(f)));
+        Slot& sl = slot(f);
+        return !is_number(sl) && bad_chars(trim_view(text(sl)));
     }
     // The number text: a number in its default text form, trimmed; a text
     // field trimmed; anything else empty.
     std::string num(const char* f) const { return tr(f); }
     bool num_empty(const char* f) const { return empty(f); }
     bool num_chr(const char* f) const { return chr(f); }
+    // Blank, or not a date at all.
     bool date_empty(const char* f) const {
-        const Value& v = get(f);
-        return !v.is_date() || v.date_value() == 0;
+        Slot& sl = slot(f);
+        return sl.kind != Kind::day || sl.day == 0;
     }
     // The first character of a field as stored (0 when empty).
     unsigned char first(const char* f) const {
@@ -75,17 +78,41 @@ public:
     }
 
 private:
+    // text: a character field, read in place; number: any number type;
+    // day: a date; value: the rest (logical, memo), and a field the table
+    // does not have (NIL).
+    enum class Kind : unsigned char { text, number, day, value };
     struct Slot {
-        const char* name;
-        size_t pos;
+        const char* name = nullptr;
+        size_t pos = 0;
+        Kind kind = Kind::value;
         unsigned long generation = 0;
+        std::string_view bytes;  // text: the field in the record buffer
+        int32_t day = 0;         // day
+        bool has_value = false;
         Value value;
         bool has_text = false;
-        std::string number_text;  // a number's text; strings are read in place
+        std::string number_text;  // a number's text
     };
+    dbf::WorkArea* area_;
     mutable std::vector<Slot> slots_;
     unsigned long generation_ = 1;
 
+    Kind kind_of(size_t pos) const {
+        if (!pos) return Kind::value;
+        switch (area_->table().fields()[pos - 1].type) {
+            case 'C': return Kind::text;
+            case 'N':
+            case 'F':
+            case 'I':
+            case 'B':
+            case 'Y': return Kind::number;
+            case 'D':
+            case 'T': return Kind::day;
+            default: break;
+        }
+        return Kind::value;
+    }
     Slot& slot(const char* f) const {
         Slot* found = nullptr;
         for (Slot& sl : slots_)
@@ -100,22 +127,42 @@ private:
                     break;
                 }
         if (!found) {
-            slots_.push_back({f, t.field_pos(Value(rt::Symbol(f))), 0, Value(), false, std::string()});
+            const size_t pos = area_ ? t.field_pos(Value(rt::Symbol(f))) : 0;
+            Slot sl;
+            sl.name = f;
+            sl.pos = pos;
+            sl.kind = kind_of(pos);
+            slots_.push_back(std::move(sl));
             found = &slots_.back();
         }
         if (found->generation != generation_) {
             found->generation = generation_;
-            found->value = found->pos && t.area() ? t.area()->get(found->pos) : Value();
-            found->has_text = false;
+            found->has_value = found->has_text = false;
+            if (found->kind == Kind::text) found->bytes = area_->field_bytes(found->pos);
+            else if (found->kind == Kind::day)
+                found->day = area_->field_day(found->pos);
         }
         return *found;
     }
-    std::string_view text(const char* f) const {
-        Slot& sl = slot(f);
-        if (sl.value.is_string()) return sl.value.string_value();
-        if (!sl.value.is_number()) return {};
+    static bool is_number(const Slot& sl) { return sl.kind == Kind::number; }
+    const Value& value(Slot& sl) const {
+        if (!sl.has_value) {
+            if (sl.kind == Kind::text) sl.value = Value(sl.bytes);
+            else
+                sl.value = sl.pos ? area_->get(sl.pos) : Value();
+            sl.has_value = true;
+        }
+        return sl.value;
+    }
+    std::string_view text(const char* f) const { return text(slot(f)); }
+    std::string_view text(Slot& sl) const {
+        if (sl.kind == Kind::text) return sl.bytes;
+        if (sl.kind == Kind::day) return {};
+        const Value& v = value(sl);
+        if (v.is_string()) return v.string_value();
+        if (!v.is_number()) return {};
         if (!sl.has_text) {
-            sl.number_text = rt::str(sl.value);
+            sl.number_text = rt::str(v);
             sl.has_text = true;
         }
         return sl.number_text;

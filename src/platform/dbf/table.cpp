@@ -793,15 +793,58 @@ rt::Value Table::empty_value(size_t i) const {
 
 double Table::number_of(std::string_view text) noexcept { return parse_number(text); }
 
+bool Table::number_in(const char* rec, size_t i, double& out) const noexcept {
+    const Field& f = fields_[i];
+    const char* p = rec + f.offset;
+    switch (f.type) {
+        case 'N':
+        case 'F': out = parse_number(std::string_view(p, f.len)); return true;
+        case 'I': out = static_cast<int32_t>(le32(reinterpret_cast<const unsigned char*>(p))); return true;
+        case 'B': {
+            double d = 0;
+            if (f.len == 8) std::memcpy(&d, p, 8);
+            out = d;
+            return true;
+        }
+        case 'Y': {
+            int64_t v = 0;
+            if (f.len == 8) std::memcpy(&v, p, 8);
+            out = static_cast<double>(v) / 10000.0;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+bool Table::day_in(const char* rec, size_t i, int32_t& out) const noexcept {
+    const Field& f = fields_[i];
+    const char* p = rec + f.offset;
+    if (f.type == 'D') {
+        const int32_t day = rt::stod(std::string_view(p, f.len));
+        out = day > 0 ? day : 0;
+        return true;
+    }
+    if (f.type == 'T') {
+        const int32_t jd = static_cast<int32_t>(le32(reinterpret_cast<const unsigned char*>(p)));
+        out = jd > 0 ? jd : 0;
+        return true;
+    }
+    return false;
+}
+
 rt::Value Table::get(const char* rec, size_t i) const {
     const Field& f = fields_[i];
     const char* p = rec + f.offset;
     std::string_view s(p, f.len);
+    double n = 0;
+    int32_t day = 0;
     switch (f.type) {
         case 'N':
         case 'F':
-            return rt::Value::number(parse_number(s), f.dec, static_cast<int>(std::min<uint32_t>(f.len, 255)));
-        case 'D': return rt::Value::date(rt::stod(s));
+            number_in(rec, i, n);
+            return rt::Value::number(n, f.dec, static_cast<int>(std::min<uint32_t>(f.len, 255)));
+        case 'D':
+        case 'T': day_in(rec, i, day); return rt::Value::date(day);
         case 'L': {
             char c = s[0];
             return rt::Value(c == 'T' || c == 't' || c == 'Y' || c == 'y');
@@ -824,24 +867,9 @@ rt::Value Table::get(const char* rec, size_t i) const {
             if (!memo_) return rt::Value("");
             return rt::Value(memo_->read(block));
         }
-        case 'I': {
-            int32_t v = static_cast<int32_t>(le32(reinterpret_cast<const unsigned char*>(p)));
-            return rt::Value::number(v, 0, 10);
-        }
-        case 'B': {
-            double d = 0;
-            if (f.len == 8) std::memcpy(&d, p, 8);
-            return rt::Value::number(d, f.dec, 20);
-        }
-        case 'Y': {
-            int64_t v = 0;
-            if (f.len == 8) std::memcpy(&v, p, 8);
-            return rt::Value::number(static_cast<double>(v) / 10000.0, 4, 20);
-        }
-        case 'T': {
-            int32_t jd = static_cast<int32_t>(le32(reinterpret_cast<const unsigned char*>(p)));
-            return rt::Value::date(jd > 0 ? jd : 0);
-        }
+        case 'I': number_in(rec, i, n); return rt::Value::number(n, 0, 10);
+        case 'B': number_in(rec, i, n); return rt::Value::number(n, f.dec, 20);
+        case 'Y': number_in(rec, i, n); return rt::Value::number(n, 4, 20);
         default: return rt::Value(s);
     }
 }

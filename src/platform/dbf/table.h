@@ -145,6 +145,11 @@ public:
     void put(char* rec, size_t field, const rt::Value& v);
     // The number the text of an N or F field reads as (the value get() gives).
     static double number_of(std::string_view text) noexcept;
+    // The number of an N, F, I, B or Y field and the day number of a D or T
+    // field of a record buffer, as get() reads them, without making a
+    // value; false for a field of another type.
+    bool number_in(const char* rec, size_t field, double& out) const noexcept;
+    bool day_in(const char* rec, size_t field, int32_t& out) const noexcept;
     // The raw bytes of a field.
     std::string_view raw(const char* rec, size_t field) const noexcept {
         return {rec + fields_[field].offset, fields_[field].len};

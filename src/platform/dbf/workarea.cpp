@@ -411,6 +411,39 @@ rt::Value WorkArea::get(size_t pos) {
     return t.get(rec_.data(), pos - 1);
 }
 
+const char* WorkArea::field_record(size_t pos, const char* operation) {
+    Table& t = table();
+    if (pos < 1 || pos > t.field_count())
+        throw area_error(rt::EG_ARG, operation, "Argument error: no field " + std::to_string(pos), path_);
+    if (eval_buf_) return eval_buf_;
+    // At end of file the buffer holds the blank phantom record.
+    need_record();
+    return rec_.data();
+}
+
+std::string_view WorkArea::field_bytes(size_t pos) {
+    const char* rec = field_record(pos, "FIELDGET");
+    return table_->raw(rec, pos - 1);
+}
+
+double WorkArea::field_number(size_t pos) {
+    const char* rec = field_record(pos, "FIELDGET");
+    double n = 0;
+    if (!table_->number_in(rec, pos - 1, n))
+        throw area_error(rt::EG_DATATYPE, "FIELDGET", "Data type error: field " + field_name(pos) + " is not a number",
+                         path_);
+    return n;
+}
+
+int32_t WorkArea::field_day(size_t pos) {
+    const char* rec = field_record(pos, "FIELDGET");
+    int32_t day = 0;
+    if (!table_->day_in(rec, pos - 1, day))
+        throw area_error(rt::EG_DATATYPE, "FIELDGET", "Data type error: field " + field_name(pos) + " is not a date",
+                         path_);
+    return day;
+}
+
 void WorkArea::check_put(size_t pos) {
     Table& t = table();
     if (pos > t.field_count())

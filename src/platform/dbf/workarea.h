@@ -109,6 +109,18 @@ public:
     // (shared table, record not locked), EG_DATATYPE; at end of file nothing
     // is written.
     void put(size_t pos, const rt::Value& v);
+    // A field read in place, without making a value (a scan that reads many
+    // records): the bytes the current record holds for it (the blank field
+    // at end of file), valid until the area moves, its record changes or it
+    // closes. They are the stored bytes of any type: a number's digits as
+    // written, a date as YYYYMMDD, a memo's block pointer (its text only
+    // through get()). A bad position: EG_ARG.
+    std::string_view field_bytes(size_t pos);
+    // The number an N, F, I, B or Y field reads as, and the day number of a
+    // D or T field (0 when blank), as get() gives them, without text. A
+    // field of another type: EG_DATATYPE; a bad position: EG_ARG.
+    double field_number(size_t pos);
+    int32_t field_day(size_t pos);
     bool deleted();
     void delete_record();
     void recall();
@@ -236,6 +248,8 @@ private:
         if (!loaded_) read_record();
     }
     void read_record();
+    // The buffer a field is read from in place (checked position).
+    const char* field_record(size_t pos, const char* operation);
     void recover();
     void sync_relation(Relation& r);
     void flush();

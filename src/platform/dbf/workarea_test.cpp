@@ -11,7 +11,9 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 
+#include <functional>
 #include <thread>
 
 using namespace dbf;
@@ -286,6 +288,97 @@ TEST_F(WorkAreas, SharedHandlesSeeEachOthersAppendsAndLocks) {
     // Pack and zap need exclusive use.
     EXPECT_THROW(a->pack(), rt::Error);
     EXPECT_THROW(a->zap(), rt::Error);
+}
+
+// Fields read in place give the bytes and the numbers and days get() gives,
+// of the record the area stands on now: after each move, after a change in
+// the buffer, at end of file; a memo gives its pointer, not its text.
+TEST_F(WorkAreas, FieldsReadInPlaceFollowTheRecordTheAreaStandsOn) {
+    TempDir dir;
+    const std::string p = dir.file("inplace.dbf");
+    Table::create(p, {{"CODE", 'C', 6, 0}, {"S", 'C', 1, 0}, {"QTY", 'N', 8, 2}, {"DT", 'D', 8, 0}, {"NOTE", 'M', 10, 0}});
+    {
+        auto w = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        w->append();  // a code shorter than its field, a memo
+        w->put(1, Value("AB"));
+        w->put(2, Value("X"));
+        w->put(3, Value::number(12.5, 2));
+        w->put(4, Value::date(rt::ymd_to_day(2024, 3, 9)));
+        w->put(5, Value("a memo text"));
+        w->append();  // every field blank
+        w->append();
+        w->put(1, Value("ZZ9999"));
+        w->put(3, Value::number(-7.25, 2));
+        w->put(4, Value::date(rt::ymd_to_day(1999, 12, 31)));
+        w->close();
+    }
+    for (bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "shared" : "exclusive");
+        auto a = use(p, shared, false, "A");
+        a->go_top();  // nothing read through get() first
+        EXPECT_EQ(a->field_bytes(1), "AB    ");
+        EXPECT_EQ(a->field_bytes(2), "X");
+        EXPECT_EQ(a->field_bytes(3), "   12.50");
+        EXPECT_EQ(a->field_bytes(4), "20240309");
+        EXPECT_DOUBLE_EQ(a->field_number(3), 12.5);
+        EXPECT_EQ(a->field_day(4), rt::ymd_to_day(2024, 3, 9));
+        const std::string_view memo = a->field_bytes(5);
+        EXPECT_EQ(memo.size(), 10u);
+        EXPECT_EQ(memo.find_first_not_of(" 0123456789"), std::string_view::npos);
+        EXPECT_NE(rt::trim_view(memo), "");
+        EXPECT_EQ(std::string(a->get(5).string_value()), "a memo text");
+        EXPECT_EQ(a->field_bytes(1), a->get(1).string_value());
+        EXPECT_EQ(a->field_number(3), a->get(3).number_value());
+        a->skip(1);  // the blank record
+        EXPECT_EQ(a->field_bytes(1), "      ");
+        EXPECT_EQ(a->field_bytes(5), std::string(10, ' '));
+        EXPECT_EQ(a->field_number(3), 0);
+        EXPECT_EQ(a->field_day(4), 0);
+        EXPECT_EQ(std::string(a->get(5).string_value()), "");
+        a->skip(1);
+        EXPECT_EQ(a->field_bytes(1), "ZZ9999");
+        EXPECT_DOUBLE_EQ(a->field_number(3), -7.25);
+        EXPECT_EQ(a->field_day(4), a->get(4).date_value());
+        // A change in the buffer is read in place before it is written.
+        ASSERT_TRUE(a->rlock());
+        a->put(1, Value("NEW"));
+        a->put(3, Value::number(3.5, 2));
+        EXPECT_EQ(a->field_bytes(1), "NEW   ");
+        EXPECT_DOUBLE_EQ(a->field_number(3), 3.5);
+        a->go_to(1);  // moving writes it; the area reads record 1 now
+        EXPECT_EQ(a->field_bytes(1), "AB    ");
+        a->go_to(3);
+        EXPECT_EQ(a->field_bytes(1), "NEW   ");
+        a->put(1, Value("ZZ9999"));
+        a->put(3, Value::number(-7.25, 2));
+        a->unlock();
+        // At end of file: the blank field, 0 and the empty date.
+        a->go_bottom();
+        a->skip(1);
+        ASSERT_TRUE(a->eof());
+        EXPECT_EQ(a->field_bytes(1), "      ");
+        EXPECT_EQ(a->field_number(3), 0);
+        EXPECT_EQ(a->field_day(4), 0);
+        // A text is not a number nor a date; no field 0 or 6.
+        for (auto read : std::vector<std::function<void()>>{[&] { a->field_number(1); }, [&] { a->field_day(3); },
+                                                             [&] { a->field_number(5); }}) {
+            try {
+                read();
+                ADD_FAILURE() << "read as the wrong type";
+            } catch (const rt::Error& e) {
+                EXPECT_EQ(e.gencode, rt::EG_DATATYPE);
+            }
+        }
+        for (size_t bad : {size_t(0), size_t(6)}) {
+            try {
+                a->field_bytes(bad);
+                ADD_FAILURE() << "field " << bad;
+            } catch (const rt::Error& e) {
+                EXPECT_EQ(e.gencode, rt::EG_ARG);
+            }
+        }
+        a->close();
+    }
 }
 
 // The state the checked build checks after each call: a changed record of
