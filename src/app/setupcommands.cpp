@@ -5,6 +5,7 @@
 #include "admin/corruption/register.h"
 #include "admin/corruption/windows/register.h"
 #include "admin/dbutil/windows/register.h"
+#include "app/commands.h"
 #include "app/mainwindow.h"
 #include "app/opencheck.h"
 #include "app/tempclass.h"
@@ -44,6 +45,11 @@ void add_setup_commands() {
     corruption::add_corruption_commands(main, commands);
     corruption_windows::add_handler_commands(main);
     dbutil_windows::add_commands(main);
+    // The batch net-rate update: kept in CALLCLASS while its window is open.
+    if (!main.find_method("UPDNETRATE"_sym))
+        main.add_method("UPDNETRATE"_sym, [](rt::Object& m, rt::Args) {
+            return open_command(m, "UPDNETRATE"_sym, {}, {}, Keep::CallClass, false);
+        });
     if (!commands.find_method("CADDDEFAULTCB"_sym))
         commands.add_method("CADDDEFAULTCB"_sym,
                             [](rt::Object&, rt::Args) { return Value(cadd_default_codeblocks()); });

@@ -12,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/sysconst.h"
+#include "tables/second-edition-stock/cstock.h"
 #include "tables/tablekit.h"
 #include "trade/discounts.h"
 #include "trade/purchase.h"
@@ -264,6 +265,16 @@ bool ISCEXPIREDBH(const Value& expiry, const Value& as_on_v) {
     const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : rt::date_or_zero(as_on_v);
     const int32_t exp = rt::date_or_zero(expiry);
     return tables::sys_flag("USEEXPIRY"_sym) && exp != 0 && exp <= as_on;
+}
+
+double stock_line_net_rate(C_STOCK& stock, const rt::Value& taxes, const rt::Value& batches) {
+    std::vector<rt::Value> a{taxes, batches};
+    const rt::Array line = stock.PCALCARR(rt::Value(1));
+    for (size_t i = 1; i <= line.size(); ++i) a.push_back(line.get(i));
+    a.resize(19);
+    a.push_back(rt::Value(false));
+    a.push_back(rt::Value(0));
+    return CALC_PNETRATE(rt::Args(a));
 }
 
 }  // namespace trade

@@ -5,7 +5,14 @@
 
 #include "platform/runtime/value.h"
 
+class C_STOCK;
+
 namespace trade {
+
+// The net purchase rate of one unit of the second edition's stock line the
+// table stands on (its purchase figures through PCALCARR), with the tax
+// types and batches tables the calculation reads.
+double stock_line_net_rate(C_STOCK& stock, const rt::Value& taxes, const rt::Value& batches);
 
 // The net purchase rate of one unit of a purchase line (22 positions: tax
 // types, batches, tax code, charged and free quantity, rate, factor,

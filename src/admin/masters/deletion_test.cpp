@@ -15,8 +15,8 @@
 
 #include "accounts/register.h"
 #include "accounts/rewrite.h"
+#include "admin/masters/testkit.h"
 #include "admin/register.h"
-#include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "platform/os/files.h"
 #include "platform/runtime/functions.h"
@@ -340,46 +340,12 @@ TEST_F(FirstEdition, AProductDeletionKilledHalfWayIsUndoneWhole) {
     EXPECT_EQ(by_dbfread(file("PRODUCT.DBF"), "PDCODE"), "P1|P 2 * ");
 }
 
-// Another station of the company: a child process that takes a document
-// hold (as an entry form open on it does), answers whether it got it, and
-// keeps it until told to let go.
-class Station {
-public:
-    Station() {
-        if (::pipe(up_) != 0 || ::pipe(down_) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            core::DocumentHold hold;
-            const char c = hold.take() ? 'y' : 'n';
-            if (::write(up_[1], &c, 1) != 1) ::_exit(2);
-            char wait = 0;
-            ::_exit(::read(down_[0], &wait, 1) == 1 ? 0 : 3);
-        }
-        char c = 0;
-        took_ = ::read(up_[0], &c, 1) == 1 && c == 'y';
-    }
-    ~Station() { leave(); }
-    bool took() const { return took_; }
-    void leave() {
-        if (pid_ <= 0) return;
-        if (::write(down_[1], "e", 1) != 1) ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        for (int fd : {up_[0], up_[1], down_[0], down_[1]}) ::close(fd);
-    }
-
-private:
-    int up_[2] = {-1, -1}, down_[2] = {-1, -1};
-    pid_t pid_ = -1;
-    bool took_ = false;
-};
-
 // A station with a document open keeps the deletion from starting: nothing
 // is tested or deleted. While the deletion runs (its list on the screen,
 // between the usage test and the deletion) no station can open a document.
 TEST_F(FirstEdition, NoDocumentIsEnteredAnywhereWhileADeletionRuns) {
     {
-        Station entering;
+        masterstest::Station entering;
         ASSERT_TRUE(entering.took());
         run(Edition::First, Kind::Customer, chosen({{"C6", ""}}));
         ASSERT_FALSE(ui.shown.empty());
@@ -391,7 +357,7 @@ TEST_F(FirstEdition, NoDocumentIsEnteredAnywhereWhileADeletionRuns) {
     bool other_took = true;
     const auto answer = ui.on_select;
     ui.on_select = [&](const rt::Array& choices, const rt::Array& rows) {
-        Station late;
+        masterstest::Station late;
         other_took = late.took();
         return answer(choices, rows);
     };
@@ -399,7 +365,7 @@ TEST_F(FirstEdition, NoDocumentIsEnteredAnywhereWhileADeletionRuns) {
     EXPECT_FALSE(other_took);
     EXPECT_EQ(last_info(), "Information: Completed");
     EXPECT_EQ(by_dbfread(file("CUSTOMER.DBF"), "CUCODE"), "C1|C 2||C4|C5 * C6");
-    Station after;
+    masterstest::Station after;
     EXPECT_TRUE(after.took()) << "the lock goes with the run";
 }
 

@@ -79,17 +79,6 @@ std::string entry_key(DBFSERVER& stock) {
     return tables::field_text(stock, "STSEQSR"_sym) + tables::six_digits(stock.get("STSEQNO"_sym));
 }
 
-// The net purchase rate of one unit of the stock line.
-double net_rate(C_STOCK& stock, const Value& taxes, const Value& batches) {
-    std::vector<Value> a{taxes, batches};
-    const rt::Array line = stock.PCALCARR(Value(1));
-    for (size_t i = 1; i <= line.size(); ++i) a.push_back(line.get(i));
-    a.resize(19);
-    a.push_back(Value(false));
-    a.push_back(Value(0));
-    return trade::CALC_PNETRATE(rt::Args(a));
-}
-
 struct Column {
     const char* name;
     const char* type;
@@ -222,7 +211,7 @@ void LASTPURCHASEDETAIL::walk(const Value& stock_v, const Value& invoices, const
     while (!stock->bof() && count <= 3 && tables::field_text(*stock, "PDCD"_sym) == product) {
         const std::string series = tables::field_text(*stock, "STSR"_sym);
         if (series == "P" || series == "K") {
-            const double rate = net_rate(*stock, TAXMSTTBL, BATCHTBL);
+            const double rate = trade::stock_line_net_rate(*stock, TAXMSTTBL, BATCHTBL);
             if (rate < best) {
                 result = header_party(table(series == "P" ? invoices : challans), entry_key(*stock));
                 best = rate;

@@ -1,0 +1,90 @@
+#include "admin/masters/netrate.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/tablekit.h"
+#include "trade/netrates.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace masters {
+
+namespace {
+
+struct Table {
+    rt::Ref<DBFSERVER> t;
+    Table(const char* cls, const char* order) : t(tables::open_checked(rt::Symbol(cls), Value(order))) {
+        if (t && !t->used()) t = {};
+    }
+    ~Table() { tables::close_table(t); }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+};
+
+std::string field(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+
+}  // namespace
+
+NetRates update_net_rates(bool all, bool zero) {
+    NetRates out;
+    core::MaintenanceLock lock("Update Net Rate");
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    core::UndoLog log;
+    if (!log.ok()) {
+        out.error = "The company folder takes no file: no net rate was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    Table taxes("TAXTYPE", "TX_NO"), products("PRODUCT", "PD_CD"), stock("C_STOCK", "ST_PB"), batches("BATCH", "BH_PB");
+    auto* lines = dynamic_cast<C_STOCK*>(stock.t.get());
+    if (!taxes.t || !products.t || !lines || !batches.t) {
+        out.error = "The tax, product, stock or batch table could not be opened: no net rate was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    DBFSERVER& b = *batches.t;
+    for (b.go_top(); !b.eof(); b.skip(1)) {
+        const bool taken = all || (zero && b.get("BHNPRICE"_sym).number_value() == 0);
+        if (!taken) continue;
+        const std::string code = field(b, "BHPDCODE"), batch = field(b, "BHNO");
+        tables::send_status("Checking Net Rate of Product: " + rt::alltrim(code) + " Batch: " + rt::alltrim(batch), 4);
+        tables::let_window_events_run();
+        // The latest purchase line of the batch: the last line of series
+        // "P" among its lines in date order.
+        long last = 0;
+        lines->seek(Value(code + batch), false);
+        for (; !lines->eof() && field(*lines, "PDCD") == code && field(*lines, "BHNO") == batch; lines->skip(1))
+            if (rt::alltrim(field(*lines, "STSR")) == "P") last = lines->recno();
+        if (last == 0) continue;
+        lines->go_to(last);
+        products.t->seek(Value(code), false);
+        const double rate = trade::stock_line_net_rate(*lines, Value(taxes.t), Value(batches.t));
+        if (!b.RECLOCK(Value())) {
+            out.error = "The batch " + rt::alltrim(batch) + " of " + rt::alltrim(code) +
+                        " is in use on another computer: no net rate was changed.";
+            util::ui().error_box(GOMAINWINDOW, out.error);
+            return out;  // the log puts back what was written
+        }
+        log.put(b, "BHNPRICE"_sym, Value(rate));
+        b.COMMITANDUNLOCK();
+        ++out.changed;
+        tables::send_status("Updating Net Rate of Product: " + rt::alltrim(code) + " Batch: " + rt::alltrim(batch), 4);
+    }
+    log.commit();
+    tables::send_status("", 4);
+    out.written = true;
+    return out;
+}
+
+}  // namespace masters

@@ -1,0 +1,58 @@
+#include "admin/masters/windows/netrate.h"
+
+#include "admin/masters/netrate.h"
+#include "core/context.h"
+#include "core/paramrows.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+Value UPDNETRATE::SHOW(rt::Args a) {
+    OOWNER = a.size() > 0 ? a[0] : Value();
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {OOWNER}));
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = Value("Replace Existing Bach Net Rate"),
+                                      .caption_width = 25,
+                                      .field = "MALL",
+                                      .field_width = 1,
+                                      .value = Value(MALL),
+                                      .kind = core::ParamKind::CheckBox},
+                                     {.row = 2,
+                                      .col = 2,
+                                      .caption = Value("Replace Only Zero Net Rate"),
+                                      .caption_width = 25,
+                                      .field = "MZERO",
+                                      .field_width = 1,
+                                      .value = Value(MZERO),
+                                      .kind = core::ParamKind::CheckBox}});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Update Net Rate"), Value(), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool UPDNETRATE::UPDATEPARAM(const Value& window) {
+    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    MALL = rt::is_true(get("MALL"));
+    MZERO = rt::is_true(get("MZERO"));
+    const masters::NetRates r = masters::update_net_rates(MALL, MZERO);
+    // A run refused or undone has said why and changed nothing.
+    if (r.written) util::ui().info_box(window, "Information", "Completed");
+    return true;
+}
+
+const rt::Class& UPDNETRATE::static_class() {
+    using U = UPDNETRATE;
+    static const rt::Class& c = rt::ClassDef<U>("UPDNETRATE")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &U::OPARAMWIN)
+                                    .ivar("OOWNER", &U::OOWNER)
+                                    .ivar("MALL", &U::MALL)
+                                    .ivar("MZERO", &U::MZERO)
+                                    .method("SHOW", &U::SHOW)
+                                    .method("UPDATEPARAM", &U::UPDATEPARAM)
+                                    .build();
+    return c;
+}
