@@ -36,8 +36,8 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "tables/accounts/ledger.h"
+#include "tables/kit/byname.h"
 #include "tables/register.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -24,7 +24,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/lastpurchase.h"
 #include "transfer/windows/hestrel.h"
 #include "transfer/windows/obrix.h"

@@ -36,7 +36,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "trade/inquiryqx/servers.h"
 #include "trade/inquiryqx/summary.h"
 #include "trade/inquiryqx/translines.h"

@@ -29,7 +29,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/register.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "transfer/windows/register.h"
 #include "transfer/vrqrun.h"
 #include "util/context.h"

@@ -15,7 +15,8 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/words.h"
 

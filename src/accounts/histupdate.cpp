@@ -15,7 +15,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
-#include "tables/tablekit.h"
 #include "trade/inquiry/history.h"
 #include "trade/inquiry/txnquery.h"
 #include "util/context.h"

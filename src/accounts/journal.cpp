@@ -22,7 +22,8 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -25,7 +25,7 @@
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/seqno.h"
 

@@ -7,7 +7,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -6,7 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -15,8 +15,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/notes.h"
-#include "tables/tablekit.h"
 #include "trade/sales.h"
 #include "util/context.h"
 

@@ -9,7 +9,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/ui.h"
 

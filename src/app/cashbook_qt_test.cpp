@@ -29,7 +29,7 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledgercheck.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"

@@ -20,7 +20,6 @@
 #include "platform/gui/shell.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
-#include "tables/tablekit.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"

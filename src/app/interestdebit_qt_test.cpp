@@ -26,7 +26,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "reports/kit.h"
-#include "tables/tablekit.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/testkit.h"

@@ -18,7 +18,7 @@
 #include "platform/gui/shell.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "tables/testkit.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/windows/labels/changelotno.h"

@@ -13,7 +13,7 @@
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/runtime/date.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/windows/entrydialogs/batchwins.h"
 #include "ui/windecl.h"
 #include "util/context.h"

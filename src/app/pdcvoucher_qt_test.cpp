@@ -20,7 +20,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "util/ui.h"

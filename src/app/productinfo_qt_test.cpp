@@ -17,7 +17,7 @@
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/windows/productinfo/productinfo.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"

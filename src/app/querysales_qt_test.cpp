@@ -21,7 +21,6 @@
 #include "platform/gui/shell.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
-#include "tables/tablekit.h"
 #include "trade/windows/inquiry/querysales.h"
 #include "util/context.h"
 #include "util/testkit.h"

@@ -23,7 +23,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/testkit.h"
 #include "ui/windecl.h"

@@ -18,8 +18,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/tablekit.h"
 #include "util/files.h"
 
 using rt::Value;

@@ -36,7 +36,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportrunkit.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "util/context.h"
 #include "util/files.h"
 

@@ -9,7 +9,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "trade/vatwork.h"
 #include "util/context.h"
 #include "util/params.h"

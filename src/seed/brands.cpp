@@ -14,7 +14,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "seed/generics.h"
 #include "tables/common/medicine.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/ui.h"
 

@@ -5,7 +5,7 @@
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/files.h"
 
 using rt::Value;

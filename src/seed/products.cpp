@@ -6,7 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "seed/generics.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/files.h"
 
 using rt::Value;

@@ -3,7 +3,7 @@
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 using rt::Value;
 

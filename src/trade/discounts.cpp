@@ -4,12 +4,14 @@
 
 #include "platform/runtime/convert.h"
 #include "platform/runtime/text.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "tables/tablekit.h"
 
 using rt::Value;
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/runtime/functions.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;

@@ -10,7 +10,9 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
 #include "util/context.h"
 
 using rt::Value;

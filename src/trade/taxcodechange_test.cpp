@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;

@@ -6,7 +6,7 @@
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/words.h"
 

@@ -8,7 +8,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/selftable.h"
 #include "trade/codesuggest.h"
 #include "util/context.h"
 

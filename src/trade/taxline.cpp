@@ -10,7 +10,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/common/taxtype.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

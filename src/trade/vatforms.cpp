@@ -5,7 +5,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "trade/codesuggest.h"
 #include "util/context.h"
 

@@ -14,9 +14,12 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/rowjournal.h"
-#include "tables/tablekit.h"
 #include "trade/sales.h"
 #include "util/context.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/runtime/settings.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;

@@ -8,7 +8,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/vat.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "trade/vatwork.h"
 
 using rt::Value;

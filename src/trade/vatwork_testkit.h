@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tables/accounts/vat.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "tables/testkit.h"
 #include "trade/register.h"
 #include "trade/vatwork.h"

@@ -4,7 +4,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/tablekit.h"
+#include "tables/kit/declare.h"
 #include "util/context.h"
 #include "util/ui.h"
 

@@ -16,7 +16,7 @@
 #include "tables/accounts/books.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"

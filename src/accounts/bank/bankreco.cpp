@@ -7,7 +7,7 @@
 #include "tables/accounts/books.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 using rt::Value;
 

@@ -16,7 +16,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 

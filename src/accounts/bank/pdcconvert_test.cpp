@@ -18,7 +18,7 @@
 #include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "tables/accounts/posting.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/params.h"
 #include "util/seqno.h"
 

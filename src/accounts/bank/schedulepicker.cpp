@@ -10,7 +10,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 using tables::accounts::field_text;

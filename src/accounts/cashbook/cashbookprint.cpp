@@ -10,7 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/helpers.h"
 #include "util/words.h"
 

@@ -18,7 +18,7 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/books.h"
 #include "tables/accounts/ledger.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -28,7 +28,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/seqno.h"
 

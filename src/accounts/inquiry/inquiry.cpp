@@ -14,7 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/rtcall.h"
 #include "util/words.h"
 

@@ -9,7 +9,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/helpers.h"
 
 using accounts::inquiry::TranQuery;

@@ -10,7 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/returns.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/helpers.h"
 #include "util/words.h"
 

@@ -8,7 +8,7 @@
 #include "accounts/testkit.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 namespace latepaytest {
 

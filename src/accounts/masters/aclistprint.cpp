@@ -7,7 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportcol.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 using rt::Value;
 

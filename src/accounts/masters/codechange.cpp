@@ -8,7 +8,8 @@
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/ui.h"
 
 using rt::Value;

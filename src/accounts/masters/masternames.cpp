@@ -3,7 +3,7 @@
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 using rt::Value;
 

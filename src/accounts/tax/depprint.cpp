@@ -8,7 +8,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportcol.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/words.h"
 

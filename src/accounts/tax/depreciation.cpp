@@ -7,7 +7,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/context.h"
 
 using rt::Value;

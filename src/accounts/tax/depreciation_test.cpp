@@ -17,7 +17,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
-#include "tables/tablekit.h"
 
 namespace depreciationtest {
 

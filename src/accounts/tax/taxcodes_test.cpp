@@ -8,7 +8,7 @@
 
 #include "accounts/register.h"
 #include "accounts/rewrite.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;

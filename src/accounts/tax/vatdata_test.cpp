@@ -18,7 +18,8 @@
 #include "platform/dbf/table.h"
 #include "reports/tbwinreport.h"
 #include "tables/accounts/vat.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
 #include "trade/vatwork.h"
 #include "util/params.h"
 

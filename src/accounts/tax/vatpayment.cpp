@@ -11,7 +11,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/context.h"
 
 using rt::Value;

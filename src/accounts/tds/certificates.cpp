@@ -4,7 +4,7 @@
 #include "core/dbfserver.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/words.h"
 
 using rt::Value;

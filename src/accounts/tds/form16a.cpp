@@ -13,7 +13,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"

@@ -9,7 +9,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 using rt::Value;
 using namespace accounts::tds::fields;

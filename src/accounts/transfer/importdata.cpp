@@ -19,7 +19,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/vatwork.h"
 #include "util/context.h"
 #include "util/seqno.h"

@@ -11,7 +11,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

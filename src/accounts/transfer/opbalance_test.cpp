@@ -2,7 +2,8 @@
 
 #include "accounts/register.h"
 #include "platform/runtime/date.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "tables/testkit.h"
 #include "util/testkit.h"
 

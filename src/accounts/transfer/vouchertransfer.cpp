@@ -24,7 +24,8 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/params.h"
 

@@ -15,7 +15,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/seqno.h"
 
 using rt::Value;

@@ -55,7 +55,7 @@
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 namespace vouchertrials {

@@ -12,7 +12,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "util/context.h"
 
 using rt::Value;

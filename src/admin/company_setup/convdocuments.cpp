@@ -13,8 +13,10 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/packing.h"
-#include "tables/tablekit.h"
 #include "trade/sales.h"
 #include "util/context.h"
 

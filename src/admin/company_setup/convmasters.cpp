@@ -11,7 +11,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

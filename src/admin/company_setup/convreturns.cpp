@@ -18,7 +18,8 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledgercheck.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -14,7 +14,7 @@
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
 #include "platform/runtime/block.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "tables/testkit.h"
 
 namespace {

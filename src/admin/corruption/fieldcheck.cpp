@@ -9,7 +9,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/tablekit.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "util/files.h"
 
 using rt::Value;

@@ -10,7 +10,8 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/status.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -7,7 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 
 using rt::Value;
 

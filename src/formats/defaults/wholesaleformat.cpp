@@ -7,7 +7,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/format.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 

@@ -7,7 +7,7 @@
 #include "core/context.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/convert.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 
 namespace formats::exchange {
 

@@ -9,7 +9,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "util/arrays.h"
 #include "util/context.h"
 #include "util/files.h"

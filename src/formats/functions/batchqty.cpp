@@ -21,8 +21,12 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 
 namespace formats {

@@ -17,7 +17,8 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/values.h"
 #include "tables/testkit.h"
 
 using rt::Value;

@@ -20,7 +20,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "tables/testkit.h"
 
 using rt::Value;

@@ -19,7 +19,9 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/events.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -10,6 +10,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/taxtype.h"
+#include "tables/kit/batchkey.h"
 #include "util/context.h"
 
 using rt::Args;

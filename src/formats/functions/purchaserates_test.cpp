@@ -18,7 +18,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
 #include "tables/testkit.h"
 
 using rt::Value;

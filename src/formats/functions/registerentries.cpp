@@ -12,7 +12,8 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/drilldown.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Args;

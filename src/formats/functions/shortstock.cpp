@@ -9,6 +9,7 @@
 #include "formats/print/callables.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
+#include "tables/kit/events.h"
 
 using rt::Args;
 using rt::Value;

@@ -27,7 +27,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 

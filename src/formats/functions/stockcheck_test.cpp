@@ -27,7 +27,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
 #include "tables/testkit.h"
 
 using rt::Value;

@@ -11,7 +11,9 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/text.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 
 namespace formats::stockkit {
 

@@ -12,7 +12,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/tbreport.h"
-#include "tables/tablekit.h"
+#include "tables/kit/events.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/helpers.h"
 

@@ -10,7 +10,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 
 using rt::Args;
 using rt::Value;

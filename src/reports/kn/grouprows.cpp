@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/fieldtypes.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -13,7 +14,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
 #include "reports/tbwinreport.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -13,7 +13,6 @@
 #include "settings/register.h"
 #include "settings/secrets.h"
 #include "tables/register.h"
-#include "tables/tablekit.h"
 #include "tables/testkit.h"
 #include "trade/register.h"
 #include "ui/testkit.h"

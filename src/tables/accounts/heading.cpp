@@ -8,7 +8,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/places.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldfile.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/files.h"
 

@@ -10,7 +10,7 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/seqno.h"
 

@@ -8,7 +8,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
 #include "util/helpers.h"
 
 using rt::Value;

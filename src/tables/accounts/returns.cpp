@@ -7,7 +7,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/declare.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -1,5 +1,5 @@
 // What the structure upgrades of the accounts tables share beside the tools
-// of every group (tables/tablekit.h): the rules by which voucher series of
+// of every group (tables/kit/): the rules by which voucher series of
 // the time when they were two characters wide are told apart (the settings'
 // series lists, the agent flag; the edition: second_edition_running).
 #pragma once

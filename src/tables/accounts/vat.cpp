@@ -14,7 +14,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 

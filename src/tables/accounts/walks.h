@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/dbfserver.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 
 namespace tables::accounts {
 

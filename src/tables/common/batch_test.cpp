@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tables/common/crdrarray.h"
+#include "tables/kit/values.h"
 #include "tables/kn-masters/schemetext.h"
-#include "tables/tablekit.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

@@ -15,8 +15,10 @@
 #include "platform/runtime/text.h"
 #include "tables/common/batch.h"
 #include "tables/common/taxtype.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "tables/kn-masters/schemetext.h"
-#include "tables/tablekit.h"
 #include "trade/purchase.h"
 #include "util/context.h"
 

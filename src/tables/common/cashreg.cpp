@@ -1,7 +1,7 @@
 #include "tables/common/cashreg.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
 
 namespace CASHREG_decl {
 

@@ -1,7 +1,7 @@
 #include "tables/common/crdrarray.h"
 
 #include "platform/runtime/convert.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 

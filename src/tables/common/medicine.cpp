@@ -5,7 +5,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/values.h"
 #include "util/files.h"
 
 using rt::Value;

@@ -3,7 +3,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 

@@ -6,7 +6,11 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/tablekit.h"
+#include "tables/kit/events.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/words.h"
 
 using rt::Value;

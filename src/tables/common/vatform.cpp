@@ -4,7 +4,11 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -1,7 +1,7 @@
 #include "tables/exchange/consolidation.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/declare.h"
 
 // ---- The head office's maps and totals -------------------------------------------------------
 

@@ -15,7 +15,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/common/product.h"
-#include "tables/tablekit.h"
+#include "tables/kit/oldfile.h"
+#include "tables/kit/oldstructure.h"
 #include "util/context.h"
 #include "util/files.h"
 

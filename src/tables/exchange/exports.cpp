@@ -13,7 +13,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/declare.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

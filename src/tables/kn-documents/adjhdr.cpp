@@ -1,7 +1,9 @@
 #include "tables/kn-documents/adjhdr.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 

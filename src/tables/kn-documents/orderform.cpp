@@ -8,7 +8,13 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/declare.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "util/seqno.h"
 
 using rt::Value;

@@ -1,7 +1,9 @@
 #include "tables/kn-documents/salesperson.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
 
 using rt::Value;
 

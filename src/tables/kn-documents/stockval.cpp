@@ -1,7 +1,10 @@
 #include "tables/kn-documents/stockval.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/words.h"
 
 using rt::Value;

@@ -2,7 +2,9 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 using rt::Value;
 

@@ -1,7 +1,8 @@
 #include "tables/kn-masters/bank.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/selftable.h"
 
 using rt::Value;
 

@@ -1,7 +1,7 @@
 #include "tables/kn-masters/curates.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 namespace CURATES_decl {
 

@@ -4,7 +4,8 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/settings.h"
 #include "util/context.h"
 
 using rt::Value;

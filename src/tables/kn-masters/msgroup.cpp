@@ -1,7 +1,8 @@
 #include "tables/kn-masters/msgroup.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
 
 using rt::Value;
 

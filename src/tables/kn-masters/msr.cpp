@@ -2,7 +2,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 using rt::Value;
 

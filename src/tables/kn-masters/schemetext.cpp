@@ -2,7 +2,7 @@
 
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"

@@ -1,7 +1,9 @@
 #include "tables/kn-masters/transporter.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/declare.h"
+#include "tables/kit/selftable.h"
 
 using rt::Value;
 

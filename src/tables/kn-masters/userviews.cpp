@@ -6,7 +6,7 @@
 #include "core/context.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/files.h"
 

@@ -8,7 +8,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "tables/common/batch.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

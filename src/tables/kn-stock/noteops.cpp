@@ -15,10 +15,13 @@
 #include "tables/common/batch.h"
 #include "tables/common/crdrarray.h"
 #include "tables/common/product.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/notes.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -1,9 +1,9 @@
 // Packing slips against the stock ledger: the ledger row of a slip line,
 // duplicate detail numbers, the invoices of a slip, a line's amounts and
 // calculation array; slip amounts and the views of slips and transfers.
+#include "tables/kit/values.h"
 #include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/tablekit.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

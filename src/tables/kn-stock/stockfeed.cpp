@@ -10,9 +10,11 @@
 #include "platform/runtime/text.h"
 #include "tables/common/batch.h"
 #include "tables/common/crdrarray.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/tablekit.h"
 
 using rt::Value;
 

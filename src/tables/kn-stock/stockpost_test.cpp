@@ -3,8 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/tablekit.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

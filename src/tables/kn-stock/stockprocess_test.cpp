@@ -12,8 +12,9 @@
 #include <fstream>
 #include <thread>
 
+#include "tables/kit/batchkey.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/tablekit.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

@@ -5,8 +5,14 @@
 #include "core/context.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -8,7 +8,8 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/selftable.h"
 #include "util/context.h"
 #include "util/words.h"
 

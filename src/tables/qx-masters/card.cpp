@@ -1,7 +1,7 @@
 #include "tables/qx-masters/card.h"
 
 #include "core/tabledecl.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 using rt::Value;
 

@@ -1,6 +1,7 @@
 // The second edition's masters looking up and keeping their own rows and
 // those of related tables: patients, doctors, parties, schemes, notes,
 // product descriptions, discounts and tax amounts.
+#include "tables/kit/values.h"
 #include "tables/qx-masters/discount.h"
 #include "tables/qx-masters/doctor.h"
 #include "tables/qx-masters/note.h"
@@ -9,7 +10,6 @@
 #include "tables/qx-masters/product.h"
 #include "tables/qx-masters/scheme.h"
 #include "tables/qx-masters/taxvat.h"
-#include "tables/tablekit.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

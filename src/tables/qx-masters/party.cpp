@@ -5,7 +5,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/party.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 

@@ -5,8 +5,11 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/values.h"
 #include "tables/qx-masters/party.h"
-#include "tables/tablekit.h"
 #include "util/seqno.h"
 
 using rt::Value;

@@ -10,6 +10,8 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.h"
 #include "tables/second-edition-sales/nac.h"
 #include "tables/second-edition-sales/orders.h"
@@ -18,7 +20,6 @@
 #include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-sales/sihdr.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "tables/tablekit.h"
 
 using rt::Value;
 using second_edition::field_of;

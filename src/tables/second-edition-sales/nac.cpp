@@ -8,8 +8,10 @@
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
 

@@ -1,8 +1,9 @@
 #include "tables/second-edition-sales/proforma.h"
 
 #include "core/tabledecl.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/tablekit.h"
 
 using rt::Value;
 

@@ -5,8 +5,12 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/familynames.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -2,8 +2,11 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/tablekit.h"
 
 using rt::Value;
 

@@ -8,8 +8,12 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/helpers.h"
 

@@ -13,9 +13,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/helpers.h"
 

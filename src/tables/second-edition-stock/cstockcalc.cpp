@@ -6,8 +6,8 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/helpers.h"
 

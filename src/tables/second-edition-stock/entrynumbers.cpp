@@ -7,7 +7,10 @@
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/transform.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/status.h"
 #include "util/files.h"
 
 using rt::Value;

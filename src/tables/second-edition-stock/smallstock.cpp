@@ -5,8 +5,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/tablekit.h"
 #include "util/words.h"
 
 using rt::Value;

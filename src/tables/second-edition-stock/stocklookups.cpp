@@ -11,10 +11,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/smallstock.h"
-#include "tables/tablekit.h"
 #include "util/words.h"
 
 using rt::Value;

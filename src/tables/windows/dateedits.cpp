@@ -1,11 +1,12 @@
 #include "tables/windows/dateedits.h"
 
+#include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "util/words.h"
 
 using rt::Value;

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "platform/dbf/messages.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
 
 namespace inquiryqx_servers {
 

@@ -21,7 +21,8 @@
 #include <thread>
 
 #include "platform/dbf/workarea.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/values.h"
 #include "trade/labels/barcodechange.h"
 #include "trade/labels/lotnumbers_testkit.h"
 #include "trade/labels/lotwrite.h"

@@ -19,7 +19,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/files.h"
 
 namespace labels {

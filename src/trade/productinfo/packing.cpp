@@ -10,7 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/common/category.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 
 namespace trade::productinfo {
 

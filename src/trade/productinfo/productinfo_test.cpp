@@ -14,7 +14,8 @@
 #include <thread>
 
 #include "platform/dbf/messages.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/values.h"
 #include "trade/productinfo/packing.h"
 #include "trade/productinfo/revalidate.h"
 #include "trade/productinfo/servers.h"

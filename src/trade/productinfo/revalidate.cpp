@@ -24,9 +24,12 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 
 namespace trade::productinfo {

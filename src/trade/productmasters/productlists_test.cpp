@@ -3,7 +3,7 @@
 // category names and codes both ways, and the catalogue entries offered.
 #include "trade/productmasters/productlists.h"
 
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;

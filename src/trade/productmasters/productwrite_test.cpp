@@ -14,7 +14,7 @@
 #include <iterator>
 #include <thread>
 
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;

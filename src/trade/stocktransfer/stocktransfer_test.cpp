@@ -16,7 +16,8 @@
 
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/functions.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/values.h"
 #include "trade/stocktransfer/stocktransfer_testkit.h"
 #include "trade/testkit.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/dbf/workarea.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
 #include "tables/testkit.h"
 
 namespace stocktransfertest {

@@ -11,7 +11,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/transform.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "trade/windows/testkit.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"

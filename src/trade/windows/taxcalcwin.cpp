@@ -11,7 +11,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "ui/fonts.h"

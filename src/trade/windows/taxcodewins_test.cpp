@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/gui/control.h"
-#include "tables/tablekit.h"
 #include "trade/windows/testkit.h"
 
 using namespace tradewintest;

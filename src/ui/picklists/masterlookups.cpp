@@ -5,7 +5,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 

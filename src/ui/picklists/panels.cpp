@@ -10,7 +10,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"
 #include "util/context.h"

@@ -16,7 +16,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/books.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"

@@ -8,7 +8,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"

@@ -8,7 +8,7 @@
 #include "platform/gui/robot.h"
 #include "reports/register.h"
 #include "reports/windows/register.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "ui/grid/browser.h"
 
 using namespace accountstest;

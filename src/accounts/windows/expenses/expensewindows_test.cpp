@@ -10,7 +10,7 @@
 #include "core/globaltable.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/date.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "ui/grid/browser.h"
 
 using namespace accountstest;

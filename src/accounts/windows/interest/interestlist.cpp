@@ -4,7 +4,7 @@
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 

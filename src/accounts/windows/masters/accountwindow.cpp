@@ -14,7 +14,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/framework/pictures.h"

@@ -8,7 +8,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"

@@ -7,7 +7,8 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 

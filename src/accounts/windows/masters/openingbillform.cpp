@@ -17,7 +17,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/lookups/tablesle.h"

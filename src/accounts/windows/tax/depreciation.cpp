@@ -13,7 +13,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/returns.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"

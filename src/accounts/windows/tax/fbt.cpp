@@ -9,7 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/returns.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"

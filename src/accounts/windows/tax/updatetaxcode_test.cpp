@@ -6,7 +6,7 @@
 #include "accounts/windows/register.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "trade/windows/testkit.h"
 #include "ui/windecl.h"
 

@@ -8,7 +8,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"
-#include "tables/tablekit.h"
+#include "tables/kit/settings.h"
 #include "trade/vatforms.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"

@@ -6,7 +6,8 @@
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -21,7 +21,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "tables/accounts/walks.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/narrationedit.h"

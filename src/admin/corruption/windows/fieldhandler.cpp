@@ -6,7 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/status.h"
 #include "ui/dialogs/dlgkit.h"
 #include "util/context.h"
 #include "util/ui.h"

@@ -1,7 +1,7 @@
 #include "tables/common/views/batchviews.h"
 
 #include "tables/common/views/stockviews.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 
 using rt::Value;
 

@@ -15,7 +15,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/entrydialogs/entryrates.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"

@@ -4,7 +4,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/winconst.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/windows/entrydialogs/batchwins.h"
 #include "trade/windows/entrydialogs/remarkwins.h"
 #include "trade/windows/entrydialogs/schemewins.h"

@@ -16,7 +16,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/entrydialogs/entryrates.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"

@@ -10,7 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
 #include "trade/inquiry/rows.h"
 #include "ui/formdecl.h"
 #include "util/context.h"

@@ -22,7 +22,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
 #include "trade/inquiry/txnquery.h"
 #include "trade/inquiryqx/query.h"
 #include "trade/inquiryqx/servers.h"

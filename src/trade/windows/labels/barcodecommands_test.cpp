@@ -9,7 +9,7 @@
 #include <set>
 
 #include "platform/gui/control.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/labels/lotnumbers_testkit.h"
 #include "trade/windows/testkit.h"
 

@@ -8,7 +8,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/pickers.h"
 #include "trade/windows/labels/commands.h"

@@ -8,7 +8,7 @@
 
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/labels/lotnumbers_testkit.h"
 #include "trade/windows/testkit.h"
 #include "ui/picklists/register.h"

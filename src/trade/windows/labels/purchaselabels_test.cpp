@@ -14,7 +14,7 @@
 #include "platform/gui/headless.h"
 #include "platform/gui/rawport.h"
 #include "reports/register.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/windows/testkit.h"
 #include "util/params.h"

@@ -20,7 +20,8 @@
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/values.h"
 #include "trade/windows/testkit.h"
 
 using namespace tradewintest;

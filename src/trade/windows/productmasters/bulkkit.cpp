@@ -4,7 +4,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/lookups/grouplist.h"
 #include "ui/windecl.h"

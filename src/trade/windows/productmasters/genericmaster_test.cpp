@@ -4,6 +4,7 @@
 #include "trade/windows/productmasters/genericmaster.h"
 
 #include "platform/gui/listbox.h"
+#include "tables/kit/values.h"
 #include "trade/windows/productmasters/masters_testkit.h"
 
 using namespace masterstest;

@@ -16,7 +16,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "trade/productmasters/updserver.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"

@@ -11,7 +11,6 @@
 #include "core/globaltable.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
-#include "tables/tablekit.h"
 #include "trade/testkit.h"
 #include "trade/windows/register.h"
 #include "ui/window/table.h"

@@ -3,6 +3,7 @@
 // while a product uses the unit, and two stations saving new units at once.
 #include "trade/windows/productmasters/unitmaster.h"
 
+#include "tables/kit/values.h"
 #include "trade/windows/productmasters/masters_testkit.h"
 
 using namespace masterstest;

@@ -4,7 +4,7 @@
 
 #include "platform/gui/datawindow.h"
 #include "platform/gui/messages.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "trade/windows/productmasters/masters_testkit.h"
 
 using namespace masterstest;

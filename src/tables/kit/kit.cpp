@@ -1,5 +1,4 @@
-#include "tables/tablekit.h"
-
+// The shared helpers of the table classes (the headers of this folder).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -21,6 +20,16 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/declare.h"
+#include "tables/kit/events.h"
+#include "tables/kit/oldfile.h"
+#include "tables/kit/oldstructure.h"
+#include "tables/kit/selftable.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "util/boxloose.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -29,29 +38,29 @@ using rt::Value;
 
 namespace tables {
 
-namespace tablekit_cpp {
+namespace kit_cpp {
 
 int int_of(const Value& v, int dflt) { return v.is_number() ? static_cast<int>(v.as_int()) : dflt; }
 std::string text_or(const Value& v, const std::string& dflt) {
     return v.is_string() ? std::string(v.string_value()) : dflt;
 }
 
-}  // namespace tablekit_cpp
+}  // namespace kit_cpp
 
 // ---- Settings
 
 std::string sys_text(rt::Symbol name, const std::string& dflt) {
-    return tablekit_cpp::text_or(core::setting(GOSYSCONST, name), dflt);
+    return kit_cpp::text_or(core::setting(GOSYSCONST, name), dflt);
 }
-int sys_int(rt::Symbol name, int dflt) { return tablekit_cpp::int_of(core::setting(GOSYSCONST, name), dflt); }
+int sys_int(rt::Symbol name, int dflt) { return kit_cpp::int_of(core::setting(GOSYSCONST, name), dflt); }
 bool sys_flag(rt::Symbol name) { return core::flag(GOSYSCONST, name); }
 std::string global_text(rt::Symbol name, const std::string& dflt) {
-    return tablekit_cpp::text_or(core::setting(GOGLOBALCONST, name), dflt);
+    return kit_cpp::text_or(core::setting(GOGLOBALCONST, name), dflt);
 }
-int global_int(rt::Symbol name, int dflt) { return tablekit_cpp::int_of(core::setting(GOGLOBALCONST, name), dflt); }
+int global_int(rt::Symbol name, int dflt) { return kit_cpp::int_of(core::setting(GOGLOBALCONST, name), dflt); }
 bool kn_flag(rt::Symbol name) { return core::flag(GOKNCONST, name); }
 std::string kn_text(rt::Symbol name, const std::string& dflt) {
-    return tablekit_cpp::text_or(core::setting(GOKNCONST, name), dflt);
+    return kit_cpp::text_or(core::setting(GOKNCONST, name), dflt);
 }
 
 bool second_edition_running() {
@@ -182,7 +191,7 @@ bool had_field(const Value& old_structure, std::string_view name) { return !old_
 
 int old_length(const Value& old_structure, std::string_view name) {
     Value r = old_field(old_structure, name);
-    return r.is_nil() ? 0 : tablekit_cpp::int_of(r.array_value().get(3), 0);
+    return r.is_nil() ? 0 : kit_cpp::int_of(r.array_value().get(3), 0);
 }
 
 std::string old_type(const Value& old_structure, std::string_view name) {
