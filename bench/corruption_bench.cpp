@@ -28,8 +28,8 @@
 #include "platform/dbf/table.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
+#include "tables/kit/byname.h"
 #include "tables/register.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/ui.h"
 

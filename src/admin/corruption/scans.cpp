@@ -12,7 +12,7 @@
 #include "platform/runtime/transform.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "util/files.h"
 
 using rt::Value;

@@ -17,7 +17,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/status.h"
 #include "util/context.h"
 #include "util/ui.h"
 

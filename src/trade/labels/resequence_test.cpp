@@ -18,7 +18,8 @@
 #include <thread>
 
 #include "platform/dbf/workarea.h"
-#include "tables/tablekit.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/values.h"
 #include "trade/labels/barcodechange.h"
 #include "trade/labels/barcodecommands.h"
 #include "trade/labels/lotwrite.h"

@@ -15,7 +15,6 @@
 #include "tables/existingtable.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "tables/tablekit.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/validation/recordwrite.h"
 #include "util/context.h"

@@ -13,8 +13,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.h"
 #include "tables/existingtable.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "tables/kn-masters/batchrates.h"
-#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;

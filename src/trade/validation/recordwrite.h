@@ -10,7 +10,7 @@
 #include "core/undolog.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 
 namespace trade::validation {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "core/undolog.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/validation/stockdates.h"
 #include "trade/validation/testkit.h"
 
