@@ -10,7 +10,9 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "trade/validation/recordwrite.h"
 #include "util/context.h"
 

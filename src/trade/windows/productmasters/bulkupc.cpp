@@ -16,7 +16,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/byname.h"
 #include "trade/labels/pickers.h"
 #include "trade/productmasters/productlists.h"
 #include "trade/windows/productmasters/bulkkit.h"
