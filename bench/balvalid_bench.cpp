@@ -25,7 +25,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/tablekit.h"
+#include "tables/kit/values.h"
 #include "trade/register.h"
 #include "trade/validation/balances.h"
 #include "util/context.h"
