@@ -13,6 +13,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
 #include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "trade/inquiryqx/dispqty.h"
