@@ -50,6 +50,16 @@ void add_setup_commands() {
         main.add_method("UPDNETRATE"_sym, [](rt::Object& m, rt::Args) {
             return open_command(m, "UPDNETRATE"_sym, {}, {}, Keep::CallClass, false);
         });
+    // The first edition's batch rate and batch column updates: each kept in
+    // CALLCLASS while its window is open, shown with the main window as
+    // owner.
+    for (const char* name : {"UPDATEINSTRATE", "UPDATENETRATE"}) {
+        const rt::Symbol cls(name);
+        if (!main.find_method(cls))
+            main.add_method(cls, [cls](rt::Object& m, rt::Args) {
+                return open_command(m, cls, {}, {Value(&m)}, Keep::CallClass, false);
+            });
+    }
     if (!commands.find_method("CADDDEFAULTCB"_sym))
         commands.add_method("CADDDEFAULTCB"_sym,
                             [](rt::Object&, rt::Args) { return Value(cadd_default_codeblocks()); });

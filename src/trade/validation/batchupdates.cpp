@@ -1,0 +1,354 @@
+#include "trade/validation/batchupdates.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
+#include "trade/discounts.h"
+#include "trade/netrates.h"
+#include "trade/taxline.h"
+
+using rt::Value;
+
+namespace batchupdates_cpp {
+
+using tables::num;
+
+std::string raw(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+std::string trim(DBFSERVER& t, const char* f) { return rt::alltrim(raw(t, f)); }
+double number(DBFSERVER& t, const char* f) { return num(t.get(rt::Symbol(f))); }
+
+struct Opened {
+    std::vector<rt::Ref<DBFSERVER>> tables;
+    std::string missing;
+    DBFSERVER* open(const char* cls, const char* order) {
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(cls), order, missing);
+        tables.push_back(t);
+        return t.get();
+    }
+    // A table made when the company lacks it (the product attributes).
+    DBFSERVER* open_made(const char* cls, const char* order) {
+        rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(cls), Value(order));
+        if (t && !t->used()) t = {};
+        tables.push_back(t);
+        return t.get();
+    }
+    ~Opened() {
+        for (auto& t : tables) tables::close_table(t);
+    }
+};
+
+// The run's lock and log, or the refusal said (FALSE).
+bool started(const core::MaintenanceLock& lock, const core::UndoLog& log, const std::string& what) {
+    if (!lock.held_or_said()) return false;
+    if (log.ok()) return true;
+    core::ui().error_box(GOMAINWINDOW, what + " not done: the company folder takes no change log.");
+    return false;
+}
+
+// The six tables of the rate updates.
+struct RateTables {
+    Opened opened;
+    DBFSERVER *headers, *products, *batches, *taxes, *stock, *purmas, *groups;
+    RateTables() {
+        headers = opened.open("PIHDR", "PI_NO");
+        products = opened.open("PRODUCT", "PD_GP");
+        batches = opened.open("BATCH", "BH_PB");
+        taxes = opened.open("TAXTYPE", "TX_NO");
+        stock = opened.open("STOCK", "ST_PB");
+        purmas = opened.open("PURMAS", "PM_NM");
+        groups = opened.open("GROUP", "GP_CD");
+    }
+    bool ok() const { return headers && products && batches && taxes && stock && purmas && groups; }
+
+    Value purchase_type(const Value& name) { return rt::send(Value(purmas), "GETPMINFO"_sym, {name}); }
+
+    // The batch's latest purchase line, the stock table left on it: the line
+    // just before the first key above the batch's "P" lines.
+    bool last_purchase(const std::string& code, const std::string& batch_no) {
+        stock->seek(Value(code + batch_no + "Q"), true);
+        if (stock->eof())
+            rt::send(Value(stock), dbf::msg::GOBOTTOM());
+        else
+            stock->skip(-1);
+        if (stock->eof() || stock->bof()) return false;
+        return trim(*stock, "STSR") == "P" && rt::rtrim(raw(*stock, "STPDCODE")) == rt::rtrim(code) &&
+               rt::rtrim(raw(*stock, "STBHNO")) == rt::rtrim(batch_no);
+    }
+
+    // The purchase invoice of the stock line: its header sought (left at its
+    // end when missing), its purchase type and the line's tax type.
+    Value line_purchase_type() {
+        const std::string no = rt::padl(tables::number_text(stock->get("STSEQNO"_sym)), 6, '0');
+        headers->seek(Value(raw(*stock, "STSERIES") + no), false);
+        const Value pm = purchase_type(headers->get("PIPMNAME"_sym));
+        taxes->seek(stock->get("STTXSEQNO"_sym), false);
+        return pm;
+    }
+
+    // CALCBHNETRT of the stock line; `for_net` the net-rate form (the
+    // batch's box size, the line's scheme discount, divided by the charged
+    // and whole free quantity). The batch table is left on its record.
+    double line_rate(const Value& pm, bool for_net) {
+        const long at = batches->recno();
+        const double box = std::max(number(*stock, "STBOXSIZE"), 1.0);
+        const double qty_in = number(*stock, "STQTYIN");
+        const bool td_whole = rt::alltrim(rt::string_or_empty(rt::access(pm, "MTDFLAG"_sym))) == "A";
+        const Value line(stock);
+        // A line without a box size divides its per-pack discount by 1, as
+        // the rate and the excise do.
+        const std::vector<Value> a{Value(taxes),
+                                   Value(batches),
+                                   stock->get("STTXSEQNO"_sym),
+                                   Value(qty_in != 0 ? qty_in : number(*stock, "STREPLQTY")),
+                                   stock->get("STFREEQTY"_sym),
+                                   Value(number(*stock, "STRATE") / box),
+                                   for_net ? batches->get("BHBOXSIZE"_sym) : stock->get("STBOXSIZE"_sym),
+                                   Value(td_whole ? number(*stock, "STEXTDON") : number(*stock, "STEXTDON") / box),
+                                   stock->get("STDISCOUNT"_sym),
+                                   Value("%"),
+                                   for_net ? Value(trade::GETSCHDISC(line)) : Value(0),
+                                   for_net ? Value(trade::GETSDISCTYPE(line)) : Value("%"),
+                                   Value(0),
+                                   Value(number(*stock, "STDISCTPR") / box),
+                                   headers->get("PIDISCOUNT"_sym),
+                                   stock->get("STPDCODE"_sym),
+                                   stock->get("STBHNO"_sym),
+                                   Value(),
+                                   Value(),
+                                   pm,
+                                   Value(true),
+                                   Value(!for_net),
+                                   Value(1)};
+        const double rate = trade::CALCBHNETRT(rt::Args(a.data(), a.size()));
+        batches->go_to(at);
+        return rate;
+    }
+};
+
+// The products of a group (PRODUCT in order "PD_GP"), each in turn.
+template <class F>
+void each_product(DBFSERVER& products, const std::string& group, F&& f) {
+    const std::string g = rt::alltrim(group);
+    for (products.seek(Value(group), true); !products.eof() && trim(products, "PDGPCODE") == g; products.skip(1)) f();
+}
+
+// The batches of a product (BATCH in order "BH_PB"), each in turn, while
+// `f` answers TRUE.
+template <class F>
+void each_batch(DBFSERVER& batches, const std::string& code, F&& f) {
+    const std::string c = rt::rtrim(code);
+    for (batches.seek(Value(code), true); !batches.eof() && rt::rtrim(raw(batches, "BHPDCODE")) == c; batches.skip(1))
+        if (!f()) return;
+}
+
+// One field of the batch written through the log; FALSE when the row is
+// held elsewhere.
+bool write_rate(core::UndoLog& log, DBFSERVER& batches, rt::Symbol field, double rate, trade::BatchUpdate& out,
+                const char* step) {
+    if (!batches.RECLOCK(Value())) {
+        ++out.held;
+        return false;
+    }
+    log.put(batches, field, Value(trade::round2(rate)));
+    batches.COMMITANDUNLOCK();
+    ++out.written;
+    rt::fault_step(step);
+    return true;
+}
+
+}  // namespace batchupdates_cpp
+
+namespace trade {
+
+using namespace batchupdates_cpp;
+
+BatchUpdate update_institution_rates(const std::vector<std::string>& groups, const Progress& progress) {
+    BatchUpdate out;
+    const std::string other = rt::alltrim(tables::sys_text("OTHPRICE"_sym, "Inst."));
+    core::MaintenanceLock lock("Update " + other + " Rate");
+    core::UndoLog log;
+    if (!started(lock, log, "The " + other + " rate update was")) return out;
+    RateTables t;
+    if (!t.ok()) {
+        core::ui().error_box(GOMAINWINDOW, "The " + other + " rate update was not done: " + t.opened.missing +
+                                               " could not be opened. No rate was changed.");
+        return out;
+    }
+    DBFSERVER &products = *t.products, &batches = *t.batches;
+    for (const std::string& group : groups) {
+        if (progress) progress("Updating " + other + " Rate FOR " + group);
+        each_product(products, group, [&] {
+            const std::string code = raw(products, "PDCODE");
+            each_batch(batches, code, [&] {
+                double rate = 0;
+                bool write = false;
+                if (number(batches, "BHCURQTY") > 0 && t.last_purchase(code, raw(batches, "BHNO"))) {
+                    const Value pm = t.line_purchase_type();
+                    if (rt::is_true(rt::access(pm, "MIPFLAG"_sym))) {
+                        rate = t.line_rate(pm, false);
+                        write = rate > 0;
+                    }
+                }
+                if (rate == 0) {
+                    t.groups->seek(products.get("PDGPCODE"_sym), false);
+                    t.taxes->seek(batches.get("BHPTXSEQNO"_sym), false);
+                    const Value pm = t.purchase_type(t.groups->get("GPPMNAME"_sym));
+                    if (rt::is_true(rt::access(pm, "MIPFLAG"_sym))) {
+                        write = true;
+                        const long at = batches.recno();
+                        const std::vector<Value> a{Value(t.taxes),
+                                                   Value(&batches),
+                                                   batches.get("BHPTXSEQNO"_sym),
+                                                   Value(number(batches, "BHOPQTY") - number(batches, "BHOPFRQTY")),
+                                                   batches.get("BHOPFRQTY"_sym),
+                                                   batches.get("BHPPRICE"_sym),
+                                                   batches.get("BHEXDUTY"_sym),
+                                                   products.get("PDPDISC"_sym),
+                                                   batches.get("BHTPR"_sym),
+                                                   Value(0),
+                                                   batches.get("BHBOXSIZE"_sym),
+                                                   batches.get("BHMRP"_sym),
+                                                   batches.get("BHLTI"_sym),
+                                                   pm,
+                                                   Value(true),
+                                                   Value(1)};
+                        rate = trade::GETBHNETRT(rt::Args(a.data(), a.size()));
+                        batches.go_to(at);
+                        if (rate == 0) {
+                            // Another batch of the product: one of the same
+                            // MRP with a price ends the search; until then
+                            // the first priced one, scaled by the MRPs.
+                            const double mrp = number(batches, "BHMRP");
+                            each_batch(batches, code, [&] {
+                                const double price = number(batches, "BHIPRICE");
+                                if (number(batches, "BHMRP") == mrp && price != 0) {
+                                    rate = price;
+                                    return false;
+                                }
+                                if (rate == 0) {
+                                    const double their = number(batches, "BHMRP");
+                                    rate = price * (their == 0 ? 0 : mrp / their);
+                                }
+                                tables::let_window_events_run();
+                                return true;
+                            });
+                            batches.go_to(at);
+                        }
+                    }
+                }
+                if (write) write_rate(log, batches, "BHIPRICE"_sym, rate, out, "institution rate");
+                return true;
+            });
+        });
+    }
+    log.commit();
+    out.done = true;
+    return out;
+}
+
+bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::string& code, const std::string& name,
+                 const std::string& description, bool remove) {
+    Opened opened;
+    DBFSERVER* list = opened.open_made("ATLIST", "AL_ATPD");
+    if (!list) return true;
+    DBFSERVER* definitions = nullptr;
+    const bool found = list->seek(Value(rt::padr(code, 3) + product), false);
+    if (found) {
+        if (remove && list->RECLOCK(Value())) {
+            log.remove(*list);
+            list->COMMITANDUNLOCK();
+        }
+        return true;
+    }
+    if (remove) return true;
+    definitions = opened.open_made("ATTRIBS", "AT_CD");
+    if (definitions && !definitions->seek(Value(code), false) && log.append(*definitions)) {
+        log.put_all(*definitions, {{"ATCODE"_sym, Value(code)},
+                                   {"ATNAME"_sym, Value(name)},
+                                   {"ATDESC"_sym, Value(description.empty() ? name : description)}});
+        definitions->COMMITANDUNLOCK();
+    }
+    if (log.append(*list)) {
+        log.put_all(*list, {{"ALATCODE"_sym, Value(code)}, {"ALPDCODE"_sym, Value(product)}});
+        list->COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const Progress& progress) {
+    BatchUpdate out;
+    core::MaintenanceLock lock("Update Net Rate");
+    core::UndoLog log;
+    if (!started(lock, log, "The net rate update was")) return out;
+    RateTables t;
+    if (!t.ok()) {
+        core::ui().error_box(GOMAINWINDOW, "The net rate update was not done: " + t.opened.missing +
+                                               " could not be opened. No rate was changed.");
+        return out;
+    }
+    DBFSERVER &products = *t.products, &batches = *t.batches;
+    struct Rated {
+        std::string no;
+        double mrp, rate, box;
+        int32_t day;
+    };
+    for (const std::string& group : groups) {
+        if (progress) progress("Updating Net Rate for " + group);
+        each_product(products, group, [&] {
+            const std::string code = raw(products, "PDCODE");
+            std::vector<Rated> rated;
+            bool missing = false;
+            each_batch(batches, code, [&] {
+                const std::string no = raw(batches, "BHNO");
+                bool added = false;
+                if (t.last_purchase(code, no)) {
+                    const Value pm = t.line_purchase_type();
+                    const double rate = t.line_rate(pm, true);
+                    if (rate > 0 && write_rate(log, batches, "BHNPRICE"_sym, rate, out, "batch net rate")) {
+                        const Value day = t.headers->get("PIDATE"_sym);
+                        rated.push_back({no, number(batches, "BHMRP"), trade::round2(rate),
+                                         std::max(number(batches, "BHBOXSIZE"), 1.0),
+                                         day.is_date() ? day.date_value() : 0});
+                        added = true;
+                    }
+                }
+                if (!added) missing = true;
+                return true;
+            });
+            if (missing && !rated.empty()) {
+                std::stable_sort(rated.begin(), rated.end(), [](const Rated& a, const Rated& b) { return a.day > b.day; });
+                const Rated& latest = rated.front();
+                const double unit_mrp = latest.box == 0 ? 0 : latest.mrp / latest.box;
+                const double unit_rate = latest.box == 0 ? 0 : latest.rate / latest.box;
+                const double ratio = unit_mrp == 0 ? 0 : unit_rate / unit_mrp;
+                if (ratio > 0)
+                    each_batch(batches, code, [&] {
+                        const std::string no = raw(batches, "BHNO");
+                        if (std::none_of(rated.begin(), rated.end(), [&](const Rated& r) { return r.no == no; }))
+                            write_rate(log, batches, "BHNPRICE"_sym, number(batches, "BHMRP") * ratio, out,
+                                       "batch net rate");
+                        return true;
+                    });
+            }
+            UPDPDATTRIB(log, code, "BNR", "Net Rate Not Updated", "", !rated.empty() || !missing);
+        });
+    }
+    log.commit();
+    out.done = true;
+    return out;
+}
+
+}  // namespace trade

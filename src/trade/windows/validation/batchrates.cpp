@@ -1,0 +1,181 @@
+#include "trade/windows/validation/batchrates.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "core/ui.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "trade/validation/batchupdates.h"
+#include "ui/lookups/grouplist.h"
+
+using rt::Value;
+
+namespace batchrates_cpp {
+
+std::string batch_prompt() { return rt::alltrim(tables::sys_text("BTNAME"_sym, "Batch No.")); }
+std::string other_price() { return tables::sys_text("OTHPRICE"_sym, "Inst."); }
+
+// The window of either command: the group button and the progress line at
+// their rows and column.
+template <class C>
+Value show(C& c, const Value& owner, const std::string& caption, double first_row, int col) {
+    c.GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_CD")));
+    c.OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    core::add_param_rows(c.OPARAMWIN, {{.row = first_row,
+                                        .col = col,
+                                        .caption = Value("Select Group"),
+                                        .caption_width = 10,
+                                        .field = "PBGPLIST",
+                                        .field_width = 10,
+                                        .kind = core::ParamKind::PushButton},
+                                       {.row = first_row + 1,
+                                        .col = col,
+                                        .caption = Value(""),
+                                        .caption_width = 30,
+                                        .field = "UPDATE",
+                                        .field_width = 30,
+                                        .value = Value(" "),
+                                        .spec = DBFSERVER::spec("CHARACTER50"),
+                                        .kind = core::ParamKind::Text}});
+    rt::send(c.OPARAMWIN, "DRAWPARAM"_sym, {Value(caption), gui::make_point({0, 0}), Value(&c)});
+    return rt::send(c.OPARAMWIN, gui::msg::SHOW());
+}
+
+void bold_progress_line(const Value& window) {
+    const Value line = rt::send(window, "GETCONTROL"_sym, {Value("UPDATE"_sym)});
+    if (!line.is_object()) return;
+    gui::FontSpec bold;
+    bold.face = "MS Sans Serif";
+    bold.point_size = 8;
+    bold.bold = true;
+    rt::assign(line, gui::msg::FONT(), gui::make_font(bold));
+}
+
+template <class C>
+bool pick_groups(C& c, const Value& window) {
+    if (!c.GPARRAY.is_array()) c.GPARRAY = Value(rt::Array());
+    if (!c.GPRNGARRAY.is_array()) c.GPRNGARRAY = Value(rt::Array());
+    if (!tables::table_of(c.GROUPTBL)) return false;
+    int width = 0;
+    if (window.is_object()) {
+        const Value size = rt::access(window, gui::msg::SIZE());
+        if (size.is_object() || size.is_array()) width = gui::to_size(size).width;
+    }
+    // The picker fills the two lists in place, or keeps them as they are
+    // (with the earlier ticks) when both hold rows.
+    ui::GETMGLIST({c.GROUPTBL, c.GPARRAY, c.GPRNGARRAY, Value("Group List"), Value(1), Value(true),
+                   gui::make_point({width, 0}), Value(), Value(), window});
+    return true;
+}
+
+std::vector<std::string> chosen_groups(const Value& rows) {
+    std::vector<std::string> out;
+    if (!rows.is_array()) return out;
+    for (const Value& r : rows.array_value().items())
+        if (r.is_array() && rt::is_true(r.array_value().get(2))) out.push_back(rt::string_or_empty(r.array_value().get(1)));
+    return out;
+}
+
+// OK of either command: refused without a group, asked, then run with the
+// progress on the window's line. FALSE keeps the window open.
+template <class C, class Run>
+bool update(C& c, const Value& window, const std::string& question_caption, const std::string& first_line,
+            const std::string& last_line, const std::string& done_caption, Run run) {
+    const std::vector<std::string> groups = chosen_groups(c.GPRNGARRAY);
+    if (groups.empty()) {
+        core::ui().error_box(window, "Select Group From Group List");
+        return false;
+    }
+    const std::string text = first_line + "\r\n   Quiet Some Time\r\n" + last_line;
+    if (!core::ui().yes_no_box(window, question_caption, text)) {
+        tables::close_table(rt::Ref<DBFSERVER>(tables::table_of(c.GROUPTBL)));
+        c.GROUPTBL = Value();
+        rt::send(window, "PUSHEXITBUTTON"_sym);
+        return false;
+    }
+    const Value line = rt::send(window, "GETCONTROL"_sym, {Value("UPDATE"_sym)});
+    const trade::BatchUpdate r = run(groups, [&](const std::string& t) {
+        if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(t));
+    });
+    tables::close_table(rt::Ref<DBFSERVER>(tables::table_of(c.GROUPTBL)));
+    c.GROUPTBL = Value();
+    // A run refused or undone has said why and changed nothing.
+    if (!r.done) return true;
+    std::string said = "Updation Completed";
+    if (r.held > 0)
+        said += "\r\n" + std::to_string(r.held) + " " + batch_prompt() +
+                " record(s) in use on another computer kept their rates.";
+    core::ui().info_box(GOMAINWINDOW, done_caption, said);
+    return true;
+}
+
+}  // namespace batchrates_cpp
+
+namespace trade_windows {
+
+using namespace batchrates_cpp;
+
+Value UPDATEINSTRATE::SHOW(rt::Args a) {
+    return show(*this, a[0], "Update " + other_price() + " Price In " + batch_prompt(), 1, 1);
+}
+
+bool UPDATEINSTRATE::POSTINIT(const Value& window) {
+    bold_progress_line(window);
+    return true;
+}
+
+bool UPDATEINSTRATE::PBGPLIST(const Value& window) { return pick_groups(*this, window); }
+
+bool UPDATEINSTRATE::UPDATEPARAM(const Value& window) {
+    return update(*this, window, "UPDATING " + other_price() + " RATE IN " + rt::upper(batch_prompt()),
+                  "THIS Process Will Take", "DO You Want TO Continue ?", "Update " + other_price() + " Rate",
+                  trade::update_institution_rates);
+}
+
+Value UPDATENETRATE::SHOW(rt::Args a) {
+    return show(*this, a[0], "Update Net Rate In Batch On Basis Of Last Purchase", 2, 2);
+}
+
+bool UPDATENETRATE::POSTINIT(const Value& window) {
+    bold_progress_line(window);
+    return true;
+}
+
+bool UPDATENETRATE::PBGPLIST(const Value& window) { return pick_groups(*this, window); }
+
+bool UPDATENETRATE::UPDATEPARAM(const Value& window) {
+    return update(*this, window, "UPDATING NET RATE IN " + rt::upper(batch_prompt()), "This Process Will Take",
+                  "Do You Want To Continue ?", "Update Net Rate", trade::update_batch_net_rates);
+}
+
+template <class C>
+const rt::Class& rate_class(const char* name) {
+    return rt::ClassDef<C>(name)
+        .creatable()
+        .ivar("OPARAMWIN", &C::OPARAMWIN)
+        .ivar("GROUPTBL", &C::GROUPTBL)
+        .ivar("GPARRAY", &C::GPARRAY)
+        .ivar("GPRNGARRAY", &C::GPRNGARRAY)
+        .method("SHOW", &C::SHOW)
+        .method("POSTINIT", &C::POSTINIT)
+        .method("PBGPLIST", &C::PBGPLIST)
+        .method("UPDATEPARAM", &C::UPDATEPARAM)
+        .build();
+}
+
+const rt::Class& UPDATEINSTRATE::static_class() {
+    static const rt::Class& c = rate_class<UPDATEINSTRATE>("UPDATEINSTRATE");
+    return c;
+}
+
+const rt::Class& UPDATENETRATE::static_class() {
+    static const rt::Class& c = rate_class<UPDATENETRATE>("UPDATENETRATE");
+    return c;
+}
+
+}  // namespace trade_windows
