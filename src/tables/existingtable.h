@@ -9,7 +9,8 @@
 namespace tables {
 
 // The table of the class opened shared in the order given, as it stands
-// (nothing is created, and sharing waits show no message); null when the
+// (nothing is created, and sharing waits show no message; an empty order
+// is the natural one); null when the
 // class is unknown, its file is missing or it could not be opened. `file`
 // receives the name for a message: the class name, then the table's file
 // name once the table is made.

@@ -1,0 +1,218 @@
+#include "admin/validation/batchcheck.h"
+
+#include "core/context.h"
+#include "admin/validation/fields.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/events.h"
+#include "tables/kit/status.h"
+#include "tables/kit/values.h"
+#include "trade/validation/balances.h"
+#include "trade/validation/batchchecks.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace validation {
+
+namespace batchcheck_cpp {
+
+using namespace fields;
+
+std::string batch_word() { return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "BHPRMPT"_sym))); }
+
+// A table opened for the run and closed with it.
+struct Open {
+    std::string file;  // before the table: it is filled when the table is made
+    rt::Ref<DBFSERVER> t;
+    Open(const char* cls, const char* order) : t(tables::open_as_it_stands(rt::Symbol(cls), order, file)) {}
+    ~Open() { tables::close_table(t); }
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+    explicit operator bool() const { return bool(t); }
+    DBFSERVER* operator->() const { return t.get(); }
+};
+
+struct Field {
+    const char* cls;
+    const char* field;
+};
+// The tables whose batch numbers are cleared, in their order.
+constexpr Field kBatchFields[] = {{"BATCH", "BHNO"},    {"EXBATCH", "BHNO"}, {"C_STOCK", "BHNO"},  {"STOCK", "STBHNO"},
+                                  {"C_SVDTL2", "BHNO"}, {"C_PKDTL", "BHNO"}, {"PACKING", "PKBHNO"}, {"PERDTL", "BHNO"},
+                                  {"C_OPSTK", "BHNO"},  {"C_NCDTL", "BHNO"}};
+
+}  // namespace batchcheck_cpp
+using namespace batchcheck_cpp;
+
+bool REMOVELEDINGSPACE(long* changed) {
+    core::MaintenanceLock lock("Balance Validation");
+    if (!lock.held_or_said()) return false;
+    core::UndoLog log;
+    if (!log.ok()) {
+        util::ui().error_box(GOMAINWINDOW, "The batch numbers were not updated: the company folder takes no change log.");
+        return false;
+    }
+    long n = 0;
+    for (const Field& f : kBatchFields) {
+        Open t(f.cls, "");
+        if (!t) continue;  // a table the company does not have
+        tables::send_status("Updating Batch Please Wait ", 4);
+        const rt::Symbol field(f.field);
+        for (t->lib_setorder(Value(0)), t->go_top(); !t->eof(); t->skip(1)) {
+            const std::string stored = text(*t.t, f.field);
+            if (stored.empty() || stored[0] != ' ') continue;
+            if (!t->RECLOCK(Value())) {
+                log.roll_back();
+                tables::send_status("", 4);
+                util::ui().error_box(GOMAINWINDOW, "A row of " + t.file +
+                                                       " is in use on another computer: no batch number was changed.");
+                return false;
+            }
+            log.put(*t.t, field, Value(rt::alltrim(stored)));
+            t->COMMITANDUNLOCK();
+            ++n;
+            if (n % 256 == 0) tables::let_window_events_run();
+        }
+        t->commit();
+    }
+    log.commit();
+    tables::send_status("", 4);
+    if (changed) *changed = n;
+    return true;
+}
+
+std::vector<MissingBatch> missing_batches(const std::string& start, util::Progress* progress, bool* opened) {
+    std::vector<MissingBatch> out;
+    Open stock("C_STOCK", "ST_PB");
+    if (opened) *opened = bool(stock);
+    if (!stock) return out;
+    Open batches("BATCH", "BH_PB"), products("PRODUCT", "PD_CD");
+    const long total = static_cast<long>(rt::send(*stock.t, "RECCOUNT"_sym).number_value());
+    const std::string word = batch_word();
+    DBFSERVER& s = *stock.t;
+    if (rt::alltrim(start).empty())
+        s.go_top();
+    else
+        s.seek(Value(rt::rtrim(start)), true);
+    // The lines of one product and batch follow each other in this order
+    // (product, batch, series letter, date): the group is read once, its
+    // first line giving the six values and the last line of each series
+    // its latest rate.
+    while (!s.eof()) {
+        const std::string code = text(s, "PDCD"), batch = text(s, "BHNO");
+        if (progress)
+            progress->update(s.recno(), total, "Checking " + word + " " + batch + " of Product " + code, false);
+        tables::let_window_events_run();
+        const bool known = batches && batches->seek(Value(tables::batch_key(code, Value(batch))), false);
+        if (known) {
+            while (!s.eof() && text(s, "PDCD") == code && text(s, "BHNO") == batch) s.skip(1);
+            continue;
+        }
+        MissingBatch m;
+        m.code = code;
+        m.batch = batch;
+        m.record = s.recno();
+        m.expiry = s.get("EXPIRY"_sym);
+        m.lt = s.get("LT"_sym);
+        m.ltrt = s.get("LTRT"_sym);
+        m.netrt = s.get("NETRT"_sym);
+        m.tpr = s.get("TPR"_sym);
+        m.lotno = s.get("LOTNO"_sym);
+        for (; !s.eof() && text(s, "PDCD") == code && text(s, "BHNO") == batch; s.skip(1)) {
+            const std::string sr = text(s, "STSR");
+            const double rate = tables::num(s.get("RATE"_sym));
+            if (sr == "S") m.sale_rate = rate;
+            else if (sr == "P") m.purchase_rate = rate;
+            else if (sr == "I") m.i_rate = rate;
+        }
+        if (products && products->seek(Value(code), false)) m.name = text(*products.t, "PDNAME");
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+long recreate_batches(const std::vector<MissingBatch>& rows) {
+    core::MaintenanceLock lock("Balance Validation");
+    if (!lock.held_or_said()) return -1;
+    core::UndoLog log;
+    Open batches("BATCH", "");
+    if (!log.ok() || !batches) {
+        util::ui().error_box(GOMAINWINDOW, "The batch master could not be opened: no batch was added.");
+        return -1;
+    }
+    long added = 0;
+    for (const MissingBatch& m : rows) {
+        if (!log.append(*batches.t)) continue;  // given up after the retries: the next row
+        log.put_all(*batches.t, {{"BHPDCODE"_sym, Value(m.code)},
+                                 {"BHNO"_sym, Value(m.batch)},
+                                 {"BHMRP"_sym, Value(m.sale_rate)},
+                                 {"BHPPRICE"_sym, Value(m.purchase_rate)},
+                                 {"BHIPRICE"_sym, Value(m.i_rate)},
+                                 {"BHEXPIRY"_sym, m.expiry},
+                                 {"LT"_sym, m.lt},
+                                 {"LTRT"_sym, m.ltrt},
+                                 {"BHNPRICE"_sym, m.netrt},
+                                 {"BHTPR"_sym, m.tpr},
+                                 {"LOTNO"_sym, m.lotno}});
+        batches->COMMITANDUNLOCK();
+        ++added;
+    }
+    batches->commit();
+    log.commit();
+    return added;
+}
+
+bool run_balance_validation(BalanceOptions o, const std::function<void(const std::vector<MissingBatch>&)>& show) {
+    // One lock over every step: no document is entered between two of them
+    // (the steps share it).
+    core::MaintenanceLock lock("Balance Validation");
+    if (!lock.held_or_said()) return false;
+    {
+        Open stock("C_STOCK", "ST_PB");
+        if (!stock) {
+            util::ui().error_box(Value(), "Close all entries at each node && again run this option");
+            return false;
+        }
+    }
+    const int steps = 1 + o.check_batches + o.duplicates + (o.balances || o.adjustment);
+    bool opened = true;
+    util::ui().run_progress(GOMAINWINDOW, "Updating Product Balances . . .", false, [&](util::Progress& p) {
+        int step = 0;
+        if (o.check_batches) {
+            ++step;
+            REMOVELEDINGSPACE();
+            p.update(step, steps, "Checking " + batch_word() + " in Stock...", false);
+            const std::vector<MissingBatch> missing = missing_batches(o.start, nullptr, &opened);
+            if (!missing.empty()) {
+                if (!o.balances) {
+                    util::ui().warning_box(GOMAINWINDOW, "Warning", "Validate Product Balances Option will also run.");
+                    o.balances = true;
+                }
+                show(missing);
+            }
+        }
+        if (o.duplicates) {
+            ++step;
+            trade::CHECKDUPLICATEBH();
+        }
+        if (o.balances || o.adjustment) {
+            ++step;
+            p.update(step, steps, "Updating Balances...", false);
+            // With a start code the balance step covers that product.
+            trade::VALIDATEBALANCES(Value(false), Value(o.adjustment), Value(rt::alltrim(o.start)));
+            p.update(step, steps, "Updating Balances Completed...", false);
+        }
+    });
+    return opened;
+}
+
+}  // namespace validation

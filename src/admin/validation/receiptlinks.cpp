@@ -1,0 +1,185 @@
+#include "admin/validation/receiptlinks.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "core/context.h"
+#include "admin/validation/fields.h"
+#include "core/dbfserver.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace validation {
+
+namespace receiptlinks_cpp {
+
+using namespace fields;
+
+// A receipt line as the check reads it once.
+struct Line {
+    long recno;
+    long receipt;
+    double amount;
+};
+
+struct Failed {
+    std::string text;
+};
+
+}  // namespace receiptlinks_cpp
+using namespace receiptlinks_cpp;
+
+ReceiptLinks CHKRECPTBYINV() {
+    ReceiptLinks out;
+    core::MaintenanceLock lock("Validate Receipt Links");
+    if (!lock.held_or_said()) {
+        out.error = lock.refusal();
+        return out;
+    }
+    core::UndoLog log;
+    std::string file;
+    rt::Ref<DBFSERVER> headers = tables::open_as_it_stands("C_RCHDR"_sym, "RCH_NO", file);
+    rt::Ref<DBFSERVER> lines = headers ? tables::open_as_it_stands("C_RCDTL"_sym, "RCD_SR", file) : nullptr;
+    rt::Ref<DBFSERVER> invoices = lines ? tables::open_as_it_stands("C_SIHDR"_sym, "SH_NO", file) : nullptr;
+    rt::Ref<DBFSERVER> returns = invoices ? tables::open_as_it_stands("C_SRHDR"_sym, "SR_NO", file) : nullptr;
+    auto close_all = [&] {
+        for (auto* t : {&headers, &lines, &invoices, &returns}) tables::close_table(*t);
+    };
+    if (!log.ok() || !returns) {
+        out.error = log.ok() ? "The receipt links were not validated: " + file + " could not be opened."
+                             : "The receipt links were not validated: the company folder takes no change log.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        close_all();
+        return out;
+    }
+    // The receipt lines, read once: by the key of the document they settle
+    // (in their order) and by receipt number.
+    std::map<std::string, std::vector<Line>> by_document;
+    for (lines->go_top(); !lines->eof(); lines->skip(1))
+        by_document[text(*lines, "SR") + text(*lines, "SRSSR") + six(*lines, "SRNO")].push_back(
+            {lines->recno(), static_cast<long>(number(*lines, "RCNO")), number(*lines, "AMOUNT")});
+    std::set<long> removed;
+    long held = 0;
+    auto changed = [](double a, double b) { return std::fabs(a - b) >= 0.005; };
+    try {
+        util::ui().run_progress(GOMAINWINDOW, "Validating Receipt Links . . .", false, [&](util::Progress& p) {
+            // Step 1: what receipts paid on each invoice.
+            p.update(1, 3, "Updating Sales Invoices...", false);
+            const long total = count_of(*invoices);
+            long at = 0;
+            for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
+                const std::string no = text(*invoices, "SHSSR") + six(*invoices, "SHINVNO");
+                p.update(++at, total, "Updating Sales Invoice No. " + text(*invoices, "SHSSR") + "-" +
+                                          six(*invoices, "SHINVNO"), false);
+                double paid = 0;
+                if (number(*invoices, "NETAMT") > number(*invoices, "CASHRECD"))
+                    if (auto f = by_document.find("S" + no); f != by_document.end())
+                        for (const Line& l : f->second) paid += l.amount;
+                if (!changed(paid, number(*invoices, "PYMTRECD"))) continue;
+                if (!invoices->RECLOCK(Value())) {
+                    ++held;
+                    continue;
+                }
+                log.put(*invoices, "PYMTRECD"_sym, Value(paid));
+                invoices->COMMITANDUNLOCK();
+                ++out.invoices;
+            }
+            // Step 2: the receipt number of each return of series "R".
+            p.update(2, 3, "Updating Sales Returns...", false);
+            at = 0;
+            for (returns->seek(Value("R"), true); !returns->eof() && text(*returns, "SRSERIES") == "R";
+                 returns->skip(1)) {
+                const std::string key = "R" + text(*returns, "SRSSR") + six(*returns, "SRNO");
+                p.update(++at, 0, "Updating Sales Return No. " + text(*returns, "SRSSR") + "-" + six(*returns, "SRNO"),
+                         true);
+                auto f = by_document.find(key);
+                Line* first = nullptr;
+                if (f != by_document.end())
+                    for (Line& l : f->second)
+                        if (!removed.count(l.recno)) {
+                            first = &l;
+                            break;
+                        }
+                const bool adjusted = text(*returns, "POSTFLAG") == "C" ||
+                                      (!rt::alltrim(text(*returns, "SHSSR")).empty() && number(*returns, "SHINVNO") != 0);
+                const long receipt = adjusted || !first ? 0 : first->receipt;
+                const bool renumber = static_cast<long>(number(*returns, "RCNO")) != receipt;
+                if (!renumber && !(adjusted && first)) continue;
+                if (!returns->RECLOCK(Value())) {
+                    ++held;
+                    continue;
+                }
+                if (adjusted && first) {
+                    lines->go_to(first->recno);
+                    if (!lines->RECLOCK(Value())) {
+                        returns->COMMITANDUNLOCK();
+                        ++held;
+                        continue;
+                    }
+                    log.remove(*lines);
+                    lines->COMMITANDUNLOCK();
+                    removed.insert(first->recno);
+                    ++out.removed;
+                }
+                if (renumber) {
+                    log.put(*returns, "RCNO"_sym, Value(receipt));
+                    ++out.returns;
+                }
+                returns->COMMITANDUNLOCK();
+            }
+            lines->commit();
+            // Step 3: the advance adjusted of each receipt, from the lines
+            // that are left.
+            p.update(3, 3, "Updating Receipts...", false);
+            std::map<long, double> by_receipt;
+            for (const auto& [key, ls] : by_document)
+                for (const Line& l : ls)
+                    if (!removed.count(l.recno)) by_receipt[l.receipt] += l.amount;
+            const long receipts = count_of(*headers);
+            at = 0;
+            for (headers->go_top(); !headers->eof(); headers->skip(1)) {
+                const long no = static_cast<long>(number(*headers, "RCNO"));
+                p.update(++at, receipts, "Updating Receipt No. " + six(*headers, "RCNO"), false);
+                double adjusted = 0;
+                if (number(*headers, "ADVAMT") > 0)
+                    if (auto f = by_receipt.find(no); f != by_receipt.end()) adjusted = f->second;
+                if (!changed(adjusted, number(*headers, "ADVADJAMT"))) continue;
+                if (!headers->RECLOCK(Value())) {
+                    ++held;
+                    continue;
+                }
+                log.put(*headers, "ADVADJAMT"_sym, Value(adjusted));
+                headers->COMMITANDUNLOCK();
+                ++out.receipts;
+            }
+        });
+        for (auto* t : {&headers, &lines, &invoices, &returns}) (*t)->commit();
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        out = ReceiptLinks{};
+        out.error = "The receipt links were not validated: " + e.text() + ". The receipts and documents are as they were.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        close_all();
+        return out;
+    }
+    close_all();
+    out.done = true;
+    if (held)
+        util::ui().warning_box(GOMAINWINDOW, "Receipt Links",
+                               std::to_string(held) + " document(s) in use on another computer kept their old figures.");
+    return out;
+}
+
+}  // namespace validation

@@ -1,0 +1,112 @@
+// The receipt link check over a distributor's receipts, invoices and
+// returns: the received amounts, the returns' receipt numbers and the
+// advances adjusted rebuilt from the receipt lines, the lines of returns
+// no receipt may settle removed; under the maintenance lock, whole or
+// absent after kill -9. Read back by dbfread.
+#include "admin/validation/receiptlinks.h"
+
+#include <gtest/gtest.h>
+
+#include "admin/masters/testkit.h"
+#include "admin/validation/testkit.h"
+
+namespace {
+
+using namespace validationtest;
+
+class ReceiptLinkCheck : public SecondEdition {
+protected:
+    void SetUp() override {
+        SecondEdition::SetUp();
+        auto i = open("C_SIHDR", Value(2));
+        auto invoice = [&](const char* ssr, int no, double net, double cash, double paid) {
+            add(*i, {{"SHSSR", Value(ssr)}, {"SHINVNO", Value(no)}, {"NETAMT", Value(net)},
+                     {"CASHRECD", Value(cash)}, {"PYMTRECD", Value(paid)}});
+        };
+        invoice("A", 1, 1000, 0, 5);     // two receipts: 300 + 200
+        invoice("A", 2, 100, 100, 50);   // paid in cash: 0 although a line names it
+        invoice("B", 12, 700, 0, 700);   // no receipt names it
+        i->CLOSE();
+        auto r = open("C_SRHDR", Value(2));
+        auto ret = [&](const char* series, int no, const char* flag, const char* inv_ssr, int inv_no, int rcno) {
+            add(*r, {{"SRSERIES", Value(series)}, {"SRSSR", Value("A")}, {"SRNO", Value(no)},
+                     {"POSTFLAG", Value(flag)}, {"SHSSR", Value(inv_ssr)}, {"SHINVNO", Value(inv_no)},
+                     {"RCNO", Value(rcno)}});
+        };
+        ret("R", 5, "C", "", 0, 3);   // posted as a credit: its line goes
+        ret("R", 6, "", "A", 1, 3);   // adjusted against an invoice: its line goes
+        ret("R", 7, "", "", 0, 0);    // settled by receipt 4
+        ret("R", 8, "", "", 0, 9);    // no line names it
+        ret("X", 9, "C", "", 0, 5);   // another series letter: never touched
+        r->CLOSE();
+        auto d = open("C_RCDTL", Value(2));
+        auto line = [&](int rcno, const char* sr, const char* ssr, int no, double amount) {
+            add(*d, {{"RCNO", Value(rcno)}, {"SR", Value(sr)}, {"SRSSR", Value(ssr)}, {"SRNO", Value(no)},
+                     {"AMOUNT", Value(amount)}});
+        };
+        line(1, "S", "A", 1, 300);
+        line(2, "S", "A", 1, 200);
+        line(2, "S", "A", 2, 40);
+        line(3, "R", "A", 5, 50);
+        line(3, "R", "A", 6, 60);
+        line(4, "R", "A", 7, 70);
+        d->CLOSE();
+        auto h = open("C_RCHDR", Value(2));
+        auto receipt = [&](int no, double adv, double adjusted) {
+            add(*h, {{"RCNO", Value(no)}, {"ADVAMT", Value(adv)}, {"ADVADJAMT", Value(adjusted)}});
+        };
+        receipt(1, 0, 10);  // no advance: 0
+        receipt(2, 500, 0);
+        receipt(3, 100, 110);  // its lines are removed
+        receipt(4, 100, 0);
+        h->CLOSE();
+    }
+    std::vector<std::string> all() {
+        std::vector<std::string> rows;
+        for (auto [file, fields] : {std::pair{"C_SIHDR.DBF", "SHSSR,SHINVNO,PYMTRECD"},
+                                    std::pair{"C_SRHDR.DBF", "SRSERIES,SRNO,RCNO"},
+                                    std::pair{"C_RCDTL.DBF", "RCNO,SR,SRNO,AMOUNT"},
+                                    std::pair{"C_RCHDR.DBF", "RCNO,ADVADJAMT"}})
+            for (const std::string& r : read(file, fields)) rows.push_back(r);
+        return rows;
+    }
+};
+
+TEST_F(ReceiptLinkCheck, FiguresAreRebuiltFromTheReceiptLines) {
+    const validation::ReceiptLinks r = validation::CHKRECPTBYINV();
+    ASSERT_TRUE(r.done) << r.error;
+    EXPECT_EQ(read("C_SIHDR.DBF", "SHSSR,SHINVNO,PYMTRECD"),
+              (std::vector<std::string>{"A|1|500.0", "A|2|0.0", "B|12|0.0"}));
+    EXPECT_EQ(read("C_SRHDR.DBF", "SRSERIES,SRNO,RCNO"),
+              (std::vector<std::string>{"R|5|0", "R|6|0", "R|7|4", "R|8|0", "X|9|5"}));
+    EXPECT_EQ(read("C_RCDTL.DBF", "RCNO,SR,SRNO,AMOUNT"),
+              (std::vector<std::string>{"1|S|1|300.0", "2|S|1|200.0", "2|S|2|40.0", "4|R|7|70.0"}));
+    EXPECT_EQ(read("C_RCHDR.DBF", "RCNO,ADVADJAMT"),
+              (std::vector<std::string>{"1|0.0", "2|240.0", "3|0.0", "4|70.0"}));
+    EXPECT_EQ(r.removed, 2);
+    EXPECT_EQ(ui.count("warning"), 0u);
+
+    const auto after = all();
+    const validation::ReceiptLinks again = validation::CHKRECPTBYINV();
+    EXPECT_EQ(again.invoices + again.returns + again.receipts + again.removed, 0) << "a second run finds nothing";
+    EXPECT_EQ(all(), after);
+}
+
+TEST_F(ReceiptLinkCheck, NothingChangesWhileAnotherStationEntersDocuments) {
+    const auto before = all();
+    masterstest::Station entering;
+    ASSERT_TRUE(entering.took());
+    EXPECT_FALSE(validation::CHKRECPTBYINV().done);
+    EXPECT_EQ(ui.count("warning"), 1u);
+    EXPECT_EQ(all(), before);
+}
+
+TEST_F(ReceiptLinkCheck, ACheckKilledHalfWayIsUndoneWhole) {
+    const auto before = all();
+    ASSERT_TRUE(killed_at("Updating Receipts...", [] { validation::CHKRECPTBYINV(); }));
+    EXPECT_NE(all(), before) << "the kill came after the invoices and returns were written";
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(all(), before);
+}
+
+}  // namespace
