@@ -1,10 +1,11 @@
 #include "admin/validation/batchcheck.h"
 
-#include "core/context.h"
 #include "admin/validation/fields.h"
+#include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -96,7 +97,7 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
     if (opened) *opened = bool(stock);
     if (!stock) return out;
     Open batches("BATCH", "BH_PB"), products("PRODUCT", "PD_CD");
-    const long total = static_cast<long>(rt::send(*stock.t, "RECCOUNT"_sym).number_value());
+    const long total = static_cast<long>(rt::send(*stock.t, dbf::msg::RECCOUNT()).number_value());
     const std::string word = batch_word();
     DBFSERVER& s = *stock.t;
     if (rt::alltrim(start).empty())
