@@ -53,7 +53,7 @@ void add_setup_commands() {
     // The first edition's batch rate and batch column updates: each kept in
     // CALLCLASS while its window is open, shown with the main window as
     // owner.
-    for (const char* name : {"UPDATEINSTRATE", "UPDATENETRATE"}) {
+    for (const char* name : {"UPDATEINSTRATE", "UPDATENETRATE", "UPDATEBATCH", "UPDATEBATCHPART"}) {
         const rt::Symbol cls(name);
         if (!main.find_method(cls))
             main.add_method(cls, [cls](rt::Object& m, rt::Args) {

@@ -1,6 +1,7 @@
 #include "trade/validation/batchupdates.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -8,6 +9,7 @@
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,6 +19,9 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/discounts.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/status.h"
+#include "tables/kn-masters/schemetext.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
 
@@ -347,6 +352,153 @@ BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const
         });
     }
     log.commit();
+    out.done = true;
+    return out;
+}
+
+BatchUpdate update_batch_tax_types(bool all, bool blank) {
+    BatchUpdate out;
+    core::MaintenanceLock lock("Update Batch Tax Type");
+    core::UndoLog log;
+    if (!started(lock, log, "The batch tax type update was")) return out;
+    Opened opened;
+    DBFSERVER* products = opened.open("PRODUCT", "PD_CD");
+    DBFSERVER* batches = opened.open("BATCH", "BH_PX");
+    DBFSERVER* expired = opened.open("EXBATCH", "BH_PX");
+    if (!products || !batches || !expired) {
+        core::ui().error_box(GOMAINWINDOW, "The batch tax type update was not done: " + opened.missing +
+                                               " could not be opened. No tax type was changed.");
+        return out;
+    }
+    for (products->go_top(); !products->eof(); products->skip(1)) {
+        const std::string code = raw(*products, "PDCODE");
+        tables::send_status("Please Wait.....Checking Product: " + code);
+        const Value purchase = products->get("PDPTXSEQNO"_sym), sale = products->get("PDSTXSEQNO"_sym);
+        for (DBFSERVER* t : {batches, expired})
+            each_batch(*t, code, [&] {
+                std::vector<std::pair<rt::Symbol, Value>> changes;
+                auto take = [&](rt::Symbol f, const Value& v) {
+                    const std::string now = rt::alltrim(rt::string_or_empty(t->get(f)));
+                    if ((all || (blank && now.empty())) && now != rt::alltrim(rt::string_or_empty(v)))
+                        changes.push_back({f, v});
+                };
+                take("BHPTXSEQNO"_sym, purchase);
+                take("BHSTXSEQNO"_sym, sale);
+                if (changes.empty()) return true;
+                if (!t->RECLOCK(Value())) {
+                    ++out.held;
+                    return true;
+                }
+                log.put_all(*t, changes);
+                t->COMMITANDUNLOCK();
+                ++out.written;
+                rt::fault_step("batch tax type");
+                return true;
+            });
+    }
+    log.commit();
+    tables::send_status("");
+    out.done = true;
+    return out;
+}
+
+namespace {
+
+// A purchase line with free goods, as the scheme update orders them.
+struct FreeLine {
+    std::string key, code, batch_no;
+    double qty, free;
+};
+
+// The lines of series "P" and "p" with free goods of one year's stock
+// table, in the order product, batch, date (lines of one key in record
+// order).
+std::vector<FreeLine> free_lines(DBFSERVER& stock) {
+    std::vector<FreeLine> lines;
+    for (stock.go_top(); !stock.eof(); stock.skip(1)) {
+        const std::string sr = raw(stock, "STSR");
+        if (sr != "P" && sr != "p") continue;
+        const double free = number(stock, "STFREEQTY");
+        if (!(free > 0)) continue;
+        const std::string code = raw(stock, "STPDCODE"), no = raw(stock, "STBHNO");
+        const Value day = stock.get("STDATE"_sym);
+        const std::string dtos = day.is_date() && day.date_value() != 0 ? rt::dtos(day.date_value()) : "        ";
+        lines.push_back({tables::batch_key(code, Value(no)) + dtos, code, no, number(stock, "STQTYIN"), free});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const FreeLine& a, const FreeLine& b) { return a.key < b.key; });
+    return lines;
+}
+
+rt::Ref<DBFSERVER> stock_of_year(const std::string& folder) {
+    rt::Ref<DBFSERVER> t = tables::open_table("STOCK"_sym, {Value(), Value(true), Value(true), Value(), Value(),
+                                                            Value(), Value(), Value(true), Value(folder)});
+    if (t && !t->used()) t = {};
+    return t;
+}
+
+}  // namespace
+
+BatchUpdate update_batch_schemes(bool last_years) {
+    BatchUpdate out;
+    core::MaintenanceLock lock("Update Scheme");
+    core::UndoLog log;
+    if (!started(lock, log, "The scheme update was")) return out;
+    // The folders oldest first, the current company's last (empty: the
+    // company open).
+    std::vector<std::string> folders;
+    if (last_years)
+        for (rt::Symbol s : {"FIVLASTYEARCOIS"_sym, "FOULASTYEARCOIS"_sym, "THILASTYEARCOIS"_sym, "SECLASTYEARCOIS"_sym,
+                             "LASTYEARCOIS"_sym}) {
+            const std::string f = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, s)));
+            if (!f.empty()) folders.push_back(f);
+        }
+    folders.push_back("");
+    Opened opened;
+    DBFSERVER* batches = opened.open("BATCH", "BH_PB");
+    if (!batches) {
+        core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: " + opened.missing +
+                                               " could not be opened. No scheme was changed.");
+        return out;
+    }
+    // Every year read before anything is written: the text of the latest
+    // line of each batch, by record.
+    std::map<long, std::string> scheme;
+    for (const std::string& folder : folders) {
+        rt::Ref<DBFSERVER> stock = folder.empty() ? tables::open_as_it_stands("STOCK"_sym, "ST_NO", opened.missing)
+                                                  : stock_of_year(folder);
+        if (!stock) {
+            core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: the stock lines of " +
+                                                   (folder.empty() ? std::string("this year") : folder) +
+                                                   " could not be opened. No scheme was changed.");
+            return out;
+        }
+        for (const FreeLine& l : free_lines(*stock)) {
+            tables::send_status("Generating BhPart For Product: " + l.code + " Batch:" + l.batch_no);
+            if (!batches->seek(Value(tables::batch_key(l.code, Value(l.batch_no))), false)) continue;
+            scheme[batches->recno()] =
+                GETSCHEMESTRING(Value(l.qty - trade::decpart(l.free)), Value(l.free), Value(0), Value("%"));
+        }
+        tables::close_table(stock);
+    }
+    for (batches->go_top(); !batches->eof(); batches->skip(1)) {
+        const std::string now = rt::alltrim(raw(*batches, "BHPART"));
+        std::string then = now;
+        if (auto it = scheme.find(batches->recno()); it != scheme.end())
+            then = it->second;
+        else if (now == "00" || now == "0+0" || now == "00+00")
+            then.clear();
+        if (rt::rtrim(raw(*batches, "BHPART")) == rt::rtrim(then)) continue;
+        if (!batches->RECLOCK(Value())) {
+            ++out.held;
+            continue;
+        }
+        log.put(*batches, "BHPART"_sym, Value(then));
+        batches->COMMITANDUNLOCK();
+        ++out.written;
+        rt::fault_step("batch scheme");
+    }
+    log.commit();
+    tables::send_status("");
     out.done = true;
     return out;
 }

@@ -40,6 +40,19 @@ BatchUpdate update_institution_rates(const std::vector<std::string>& groups, con
 // no batch could be rated while some batch was left without a rate.
 BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const Progress& progress);
 
+// UPDATEBATCH: the purchase and sale tax types of each product copied into
+// its batches of BATCH and EXBATCH, every one (`all`) or only the blank ones
+// (`blank`); neither visits every batch and changes none. Progress in the
+// main window's status bar.
+BatchUpdate update_batch_tax_types(bool all, bool blank);
+
+// UPDATEBATCHPART: the scheme text BHPART of the company's batches from the
+// purchase lines with free goods (series "P" and "p"), of the current year
+// or, with `last_years`, of the earlier years' folders too (oldest first):
+// each batch takes the text of its latest such line; a batch without one
+// whose text reads "00", "0+0" or "00+00" is left with an empty text.
+BatchUpdate update_batch_schemes(bool last_years);
+
 // UPDPDATTRIB: attaches the attribute to the product (defining it first
 // when the attribute table lacks it) or, with `remove`, takes it off;
 // through the run's log. TRUE.

@@ -81,6 +81,21 @@ std::vector<std::string> chosen_groups(const Value& rows) {
     return out;
 }
 
+// The closing box of a run; a run refused or undone has said why and
+// changed nothing.
+void completed(const trade::BatchUpdate& r, const std::string& caption, const std::string& text) {
+    if (!r.done) return;
+    std::string said = text;
+    if (r.held > 0)
+        said += "\r\n" + std::to_string(r.held) + " " + batch_prompt() +
+                " record(s) in use on another computer were left as they were.";
+    core::ui().info_box(GOMAINWINDOW, caption, said);
+}
+
+Value window_control(const Value& window, const char* name) {
+    return window.is_object() ? rt::send(window, "GETCONTROL"_sym, {Value(rt::Symbol(name))}) : Value();
+}
+
 // OK of either command: refused without a group, asked, then run with the
 // progress on the window's line. FALSE keeps the window open.
 template <class C, class Run>
@@ -104,13 +119,7 @@ bool update(C& c, const Value& window, const std::string& question_caption, cons
     });
     tables::close_table(rt::Ref<DBFSERVER>(tables::table_of(c.GROUPTBL)));
     c.GROUPTBL = Value();
-    // A run refused or undone has said why and changed nothing.
-    if (!r.done) return true;
-    std::string said = "Updation Completed";
-    if (r.held > 0)
-        said += "\r\n" + std::to_string(r.held) + " " + batch_prompt() +
-                " record(s) in use on another computer kept their rates.";
-    core::ui().info_box(GOMAINWINDOW, done_caption, said);
+    completed(r, done_caption, "Updation Completed");
     return true;
 }
 
@@ -151,6 +160,108 @@ bool UPDATENETRATE::PBGPLIST(const Value& window) { return pick_groups(*this, wi
 bool UPDATENETRATE::UPDATEPARAM(const Value& window) {
     return update(*this, window, "UPDATING NET RATE IN " + rt::upper(batch_prompt()), "This Process Will Take",
                   "Do You Want To Continue ?", "Update Net Rate", trade::update_batch_net_rates);
+}
+
+Value UPDATEBATCH::SHOW(rt::Args a) {
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
+    const Value logical = DBFSERVER::spec("LOGICALFS");
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 1,
+                                      .caption = Value("Replace All " + batch_prompt() + " Tax Type With Product Tax Type"),
+                                      .caption_width = 40,
+                                      .field = "MALL",
+                                      .field_width = 1,
+                                      .value = Value(false),
+                                      .spec = logical,
+                                      .kind = core::ParamKind::CheckBox},
+                                     {.row = 2,
+                                      .col = 1,
+                                      .caption = Value("Replace Only Blank Tax Type in " + batch_prompt()),
+                                      .caption_width = 40,
+                                      .field = "MBLANK",
+                                      .field_width = 1,
+                                      .value = Value(false),
+                                      .spec = logical,
+                                      .kind = core::ParamKind::CheckBox}});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Update Batch Tax Type"), gui::make_point({0, 0}), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool UPDATEBATCH::POSTINIT(const Value& window) {
+    BUTTONCLICK({Value(), Value(), window});
+    return true;
+}
+
+Value UPDATEBATCH::BUTTONCLICK(rt::Args a) {
+    const Value all = window_control(a[2], "MALL"), blank = window_control(a[2], "MBLANK");
+    if (!all.is_object() || !blank.is_object()) return Value(true);
+    if (rt::is_true(rt::access(all, "CHECKED"_sym))) {
+        rt::assign(blank, "CHECKED"_sym, Value(false));
+        rt::send(blank, gui::msg::DISABLE());
+    } else {
+        rt::send(blank, gui::msg::ENABLE());
+    }
+    return Value(true);
+}
+
+bool UPDATEBATCH::UPDATEPARAM(const Value& window) {
+    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    MALL = rt::is_true(get("MALL"));
+    MBLANK = rt::is_true(get("MBLANK"));
+    completed(trade::update_batch_tax_types(MALL, MBLANK), "Update " + batch_prompt(), "Updation Completed");
+    return true;
+}
+
+Value UPDATEBATCHPART::SHOW(rt::Args a) {
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {a[0]}));
+    const rt::Array entries{Value(rt::Array{Value("Current Year"), Value("C")}),
+                            Value(rt::Array{Value("Last Years"), Value("L")})};
+    core::add_param_rows(OPARAMWIN, {{.row = 1,
+                                      .col = 2,
+                                      .caption = Value("Update Purchase Scheme in Batch From "),
+                                      .caption_width = 32,
+                                      .field = "VALUEBY",
+                                      .field_width = 20,
+                                      .value = Value(VALUEBY),
+                                      .spec = DBFSERVER::spec("CHARACTER1"),
+                                      .kind = core::ParamKind::ComboBox,
+                                      .extra = Value(entries),
+                                      .help = Value("Report PARAMETERS, Valuation OF Stock")}});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Update Scheme"), gui::make_point({0, 0}), Value(this)});
+    return rt::send(OPARAMWIN, gui::msg::SHOW());
+}
+
+bool UPDATEBATCHPART::UPDATEPARAM(const Value& window) {
+    VALUEBY = rt::alltrim(rt::string_or_empty(rt::send(window, "GETPARAMVALUE"_sym, {Value("VALUEBY"_sym)})));
+    completed(trade::update_batch_schemes(VALUEBY != "C"), "Information", "Completed");
+    return true;
+}
+
+const rt::Class& UPDATEBATCH::static_class() {
+    using U = UPDATEBATCH;
+    static const rt::Class& c = rt::ClassDef<U>("UPDATEBATCH")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &U::OPARAMWIN)
+                                    .ivar("MALL", &U::MALL)
+                                    .ivar("MBLANK", &U::MBLANK)
+                                    .method("SHOW", &U::SHOW)
+                                    .method("POSTINIT", &U::POSTINIT)
+                                    .method("BUTTONCLICK", &U::BUTTONCLICK)
+                                    .method("UPDATEPARAM", &U::UPDATEPARAM)
+                                    .build();
+    return c;
+}
+
+const rt::Class& UPDATEBATCHPART::static_class() {
+    using U = UPDATEBATCHPART;
+    static const rt::Class& c = rt::ClassDef<U>("UPDATEBATCHPART")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &U::OPARAMWIN)
+                                    .ivar("VALUEBY", &U::VALUEBY)
+                                    .method("SHOW", &U::SHOW)
+                                    .method("UPDATEPARAM", &U::UPDATEPARAM)
+                                    .build();
+    return c;
 }
 
 template <class C>

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/gui/control.h"
 #include "platform/os/paths.h"
 #include "trade/windows/testkit.h"
 
@@ -23,7 +24,7 @@ protected:
         auto stock = open("STOCK", Value(2));
         auto invoices = open("PIHDR", Value(2));
         auto groups = open("GROUP", Value(2));
-        for (const char* t : {"PURMAS", "ATTRIBS", "ATLIST"}) open(t, Value(2))->commit();
+        for (const char* t : {"PURMAS", "ATTRIBS", "ATLIST", "EXBATCH"}) open(t, Value(2))->commit();
         tax("T0", {{"TXFLAG", Value("P")}, {"TXRSTRATE", Value(0)}, {"TXPOSTAC", Value("PURCH")}});
         add(*groups, {{"GPCODE", Value("G1")}, {"GPNAME", Value("Alpha")}});
         add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Para")}, {"PDGPCODE", Value("G1")}});
@@ -101,4 +102,45 @@ TEST_F(BatchRateWindows, TheInstitutionRateWindowNamesThePricesOfTheSettings) {
         d.click("PUSHOKBUTTON");
     });
     EXPECT_TRUE(rt::is_true(command->SHOW({GOMAINWINDOW})));
+}
+
+// The first box clears and disables the second; OK copies every tax type.
+TEST_F(BatchRateWindows, TheTaxTypeWindowCouplesItsBoxes) {
+    auto products = open("PRODUCT", Value(2));
+    products->go_top();
+    products->RECLOCK(Value());
+    products->put("PDPTXSEQNO"_sym, Value("PV"));
+    products->put("PDSTXSEQNO"_sym, Value("SV"));
+    products->COMMITANDUNLOCK();
+    products->commit();
+    auto command = make<trade_windows::UPDATEBATCH>("UPDATEBATCH");
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Update Batch Tax Type"), [&](Dialog& d) {
+        EXPECT_EQ(rt::rtrim(d.text("MALL")), "Replace All Batch No. Tax Type With Product Tax Type");
+        EXPECT_TRUE(d.control("MBLANK").enabled());
+        d.click("MBLANK");
+        d.click("MALL");
+        EXPECT_FALSE(d.control("MBLANK").enabled());
+        EXPECT_FALSE(rt::is_true(d.peek("MBLANK")));
+        d.click("MALL");
+        EXPECT_TRUE(d.control("MBLANK").enabled());
+        d.click("MALL");
+        robot->answer_box(Match::cls("TBINFOBOX").caption("Update Batch No.").text("Updation Completed"), "&Ok");
+        d.click("PUSHOKBUTTON");
+    });
+    EXPECT_TRUE(rt::is_true(command->SHOW({GOMAINWINDOW})));
+    auto rows = testkit::rows_by_dbfread(os::find_case_insensitive(dir.str(), "BATCH.DBF"), "BHNO,BHPTXSEQNO,BHSTXSEQNO");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(*rows, (std::vector<std::string>{"B1|PV|SV"}));
+}
+
+TEST_F(BatchRateWindows, TheSchemeWindowOffersTheCurrentYearFirst) {
+    auto command = make<trade_windows::UPDATEBATCHPART>("UPDATEBATCHPART");
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Update Scheme"), [&](Dialog& d) {
+        EXPECT_EQ(rt::string_or_empty(d.peek("VALUEBY")), "C");
+        d.select("VALUEBY", "Last Years");
+        robot->answer_box(Match::cls("TBINFOBOX").caption("Information").text("Completed"), "&Ok");
+        d.click("PUSHOKBUTTON");
+    });
+    EXPECT_TRUE(rt::is_true(command->SHOW({GOMAINWINDOW})));
+    EXPECT_EQ(command->VALUEBY, "L");
 }
