@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -201,6 +202,13 @@ Value UPDCATEGORYWIN::PBOK() {
     auto* products = tables::table_of(PRODTBL);
     rt::Ref<DBFSERVER> names = tables::open_checked("CATMST"_sym, Value("CT_NM"), true);
     if (products && names && names->used()) {
+        // Refused while documents are open for entry: the warning says why,
+        // nothing is written and the list stays for another try.
+        core::MaintenanceLock lock("Update Product Category");
+        if (!lock.held_or_said()) {
+            tables::close_table(names);
+            return Value(false);
+        }
         const pm::ProductWriteResult r =
             pm::write_products(*products, pm::category_changes(*names, uc_rows(OARRSERVER)));
         const std::string report = pm::write_report(r);

@@ -4,7 +4,9 @@
 // Products"), changes the category per product in the grid or for every
 // listed product ("Update Category To All") and writes them all to the
 // product master in one step ("&Update Category", which then closes the
-// window). The write changes every product it can lock or none, and names
+// window). The write holds the company's maintenance lock (refused, the
+// window stays open, while documents are open for entry on any station),
+// changes every product it can lock or none, and names
 // the products another station held (trade/productmasters/productwrite.h).
 // "E&xit" and closing the window drop the changes.
 #pragma once

@@ -3,6 +3,8 @@
 // the grid or given to every row, and the write of the whole list.
 #include "trade/windows/productmasters/bulkcategory.h"
 
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
 #include "trade/windows/testkit.h"
@@ -162,4 +164,26 @@ TEST_F(BulkCategory, ExitAndANewListingDropTheChanges) {
     w->PBEXIT();
     EXPECT_FALSE(w->alive());
     EXPECT_EQ(category("P1"), "T");
+}
+
+// A form open for entry on another station keeps the write out: the warning
+// names the tool, no category changes and the list stays for another try.
+TEST_F(BulkCategory, NoCategoryIsWrittenWhileAnotherStationEntersDocuments) {
+    auto w = listed();
+    rt::assign(ui::control(*w, "ODCMCMBCATEGORY"_sym), "VALUE"_sym, Value("SYRUP"));
+    EXPECT_TRUE(rt::is_true(w->PBUPDATE()));
+    testkit::StationHolding entering([] {
+        static core::DocumentHold hold;
+        return hold.take();
+    });
+    ASSERT_TRUE(entering.took());
+    robot->answer_box(Match::any().text("Update Product Category"), gui::test::Box::Ok);
+    EXPECT_FALSE(rt::is_true(w->PBOK()));
+    EXPECT_TRUE(w->alive());
+    EXPECT_EQ(category("P1"), "T");
+    EXPECT_EQ(category("C3"), "");
+    entering.end();
+    EXPECT_TRUE(rt::is_true(w->PBOK()));
+    EXPECT_FALSE(w->alive());
+    for (const char* c : {"P1", "AB 2", "C3"}) EXPECT_EQ(category(c), "S") << c;
 }

@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -203,6 +204,10 @@ Value UPDUPCWIN::PBOK() {
                           rt::string_or_empty(row.get(5))});
     }
     if (auto* products = tables::table_of(PRODTBL)) {
+        // Refused while documents are open for entry: the warning says why,
+        // nothing is written and the list stays for another try.
+        core::MaintenanceLock lock("Update Product UPC");
+        if (!lock.held_or_said()) return Value(false);
         const pm::ProductWriteResult r = pm::write_products(*products, pm::upc_changes(listed));
         const std::string report = pm::write_report(r);
         if (!report.empty()) util::ui().info_box(Value(this), "Update Product UPC", report);

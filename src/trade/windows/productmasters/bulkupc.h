@@ -2,7 +2,9 @@
 // of the bar-code catalogue (UPC). As the bulk category update: groups
 // chosen, their products listed with their imported product name and UPC,
 // and the list written in one step by "&Update UPC", which closes the
-// window; "E&xit" drops the picks.
+// window; "E&xit" drops the picks. The write holds the company's
+// maintenance lock: while documents are open for entry on any station it is
+// refused with a warning, and the window stays open with its picks.
 //
 // The "Imp.Product" cell is edited as a combo edit: when its editor opens
 // the catalogue entries whose SKU begins with the product name's key are

@@ -3,6 +3,8 @@
 // rows whose SKU and UPC are both filled.
 #include "trade/windows/productmasters/bulkupc.h"
 
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
@@ -147,4 +149,33 @@ TEST_F(BulkUpc, TheSecondEditionsWindowListsEveryGroupByNameAndWritesThePicks) {
     EXPECT_EQ(field("Z1", "UPC"), "8901001");
     EXPECT_EQ(field("M 2", "UPC"), "7700");
     EXPECT_EQ(field("C3", "UPC"), "");
+}
+
+// A form open for entry on another station keeps the write out: the warning
+// names the tool, no UPC changes and the picks stay for another try.
+TEST_F(BulkUpc, NoUpcIsWrittenWhileAnotherStationEntersDocuments) {
+    auto w = make<UPDUPCWIN>("UPDUPCWIN", {Value(), Value(), Value(), Value()});
+    ASSERT_TRUE(rt::is_true(w->PBGROUPLIST({Value(false)})));
+    for (const Value& g : w->MACRNGARR.array_value().items())
+        if (rt::alltrim(rt::string_or_empty(g.array_value().get(1))) == "G1") g.array_value().at(2) = Value(true);
+    ASSERT_TRUE(rt::is_true(w->PBSHOW()));
+    auto& rows = dynamic_cast<gui::BARRAYSERVER&>(*w->OARRSERVER.object_value());
+    rows.go_top();
+    rows.skip(1);  // Z1, after M 2 in name order
+    rt::send(w->OARRSERVER, "FIELDPUT"_sym, {Value("PDNM"_sym), Value("ZEPTOL 650")});
+    rt::send(w->OARRSERVER, "FIELDPUT"_sym, {Value("UPC"_sym), Value("8901002")});
+    testkit::StationHolding entering([] {
+        static core::DocumentHold hold;
+        return hold.take();
+    });
+    ASSERT_TRUE(entering.took());
+    robot->answer_box(Match::any().text("Update Product UPC"), gui::test::Box::Ok);
+    EXPECT_FALSE(rt::is_true(w->PBOK()));
+    EXPECT_TRUE(w->alive());
+    EXPECT_EQ(field("Z1", "UPC"), "");
+    entering.end();
+    EXPECT_TRUE(rt::is_true(w->PBOK()));
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(field("Z1", "UPC"), "8901002");
+    EXPECT_EQ(field("M 2", "UPC"), "7700");
 }
