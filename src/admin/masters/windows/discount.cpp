@@ -1,0 +1,505 @@
+#include "admin/masters/windows/discount.h"
+
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "admin/masters/discounts.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace CREATEDISCOUNTWIN_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
+constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMCMBUPDATE", "TBCOMBOBOX", ControlKind::ComboBox, "", {70, 5, 70, 50}, kCombo, "Option For"},
+    {101,
+     "ODCMCMBUPDATE1",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {262, 5, 70, 60},
+     kCombo,
+     "Create Discount For"},
+    {102, "ODCSC_DISCFOR", "TBGROUPBOX", ControlKind::GroupBox, "Discount For", {4, 24, 332, 66}},
+    {103, "ODCMPDCATNAME", "EPRODUCTTYPESLE", ControlKind::Edit, "", {56, 38, 130, 12}, kUpper, "Category :"},
+    {104, "ODCMMDGPCODE", "EGROUPSLE", ControlKind::Edit, "", {56, 54, 56, 12}, kUpper, "Group Code"},
+    {105,
+     "ODCMGPNAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {116, 54, 160, 12},
+     gui::WS_DISABLED | gui::ES_AUTOHSCROLL,
+     "Group Name"},
+    {106, "ODCMMDCUCODE", "ECUSTOMERCODESLE", ControlKind::Edit, "", {56, 70, 56, 12}, kUpper, "Customer Code"},
+    {107, "ODCMMDCUNAME", "ECUSTOMERNAMESLE", ControlKind::Edit, "", {116, 70, 160, 12}, kUpper, "Customer Name"},
+    {108, "ODCSC_FILTERBY", "TBGROUPBOX", ControlKind::GroupBox, "Filter By", {4, 94, 332, 66}},
+    {109, "ODCMPDCATNAME1", "EPRODUCTTYPESLE", ControlKind::Edit, "", {56, 108, 130, 12}, kUpper, "Category :"},
+    {110, "ODCMMDGPCODE1", "EGROUPSLE", ControlKind::Edit, "", {56, 124, 56, 12}, kUpper, "Group Code"},
+    {111,
+     "ODCMGPNAME1",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {116, 124, 160, 12},
+     gui::WS_DISABLED | gui::ES_AUTOHSCROLL,
+     "Group Name"},
+    {112, "ODCMMDCUCODE1", "ECUSTOMERCODESLE", ControlKind::Edit, "", {56, 140, 56, 12}, kUpper, "Customer Code"},
+    {113, "ODCMMDCUNAME1", "ECUSTOMERNAMESLE", ControlKind::Edit, "", {116, 140, 160, 12}, kUpper, "Customer Name"},
+    {114,
+     "ODCMHAVINGDISC",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {96, 168, 40, 12},
+     gui::ES_AUTOHSCROLL,
+     "Having Disc. >="},
+    {115,
+     "ODCMCHANGEDISC",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {244, 168, 40, 12},
+     gui::ES_AUTOHSCROLL,
+     "Change Disc. By +/-"},
+    {116, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "&Show", {290, 167, 46, 14}, 0, "&Show"},
+    {117,
+     "ODCDISCOUNTLISTBROWSER",
+     "TBBROWSER",
+     ControlKind::Custom,
+     "",
+     {4, 186, 332, 104},
+     gui::WS_BORDER,
+     "DiscountListBrowser"},
+    {118, "OCCPBUPDATE", "TBPUSHBUTTON", ControlKind::PushButton, "&Update", {222, 296, 54, 14}, 0, "&Update"},
+    {119, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {282, 296, 54, 14}, 0, "E&xit"},
+    {120, "ODCSC_OPTION", "TBFIXEDTEXT", ControlKind::Text, "Option For", {4, 7, 62, 10}},
+    {121, "ODCSC_DISCOUNTFOR", "TBFIXEDTEXT", ControlKind::Text, "Create Discount For", {150, 7, 108, 10}},
+    {122, "ODCSC_CATEGORY", "TBFIXEDTEXT", ControlKind::Text, "Category :", {10, 40, 44, 10}},
+    {123, "ODCSC_GROUP", "TBFIXEDTEXT", ControlKind::Text, "Group:", {10, 56, 44, 10}},
+    {124, "ODCSC_PARTY", "TBFIXEDTEXT", ControlKind::Text, "Party:", {10, 72, 44, 10}},
+    {125, "ODCSC_CATEGORY1", "TBFIXEDTEXT", ControlKind::Text, "Category :", {10, 110, 44, 10}},
+    {126, "ODCSC_GROUP1", "TBFIXEDTEXT", ControlKind::Text, "Group:", {10, 126, 44, 10}},
+    {127, "ODCSC_PARTY1", "TBFIXEDTEXT", ControlKind::Text, "Party:", {10, 142, 44, 10}},
+    {128, "ODCSC_HAVINGDISC", "TBFIXEDTEXT", ControlKind::Text, "Having Disc. >=", {4, 170, 90, 10}},
+    {129, "ODCSC_CHANGEDISC", "TBFIXEDTEXT", ControlKind::Text, "Change Disc. By +/-", {140, 170, 102, 10}},
+};
+constexpr ui::WindowDecl kWindow{"CreateDiscountWin",
+                                 {0, 0, 340, 314},
+                                 "Create New Discount Master Enteries Category/Group/Customer Wise",
+                                 {"MS Shell Dlg", 8},
+                                 kControls};
+
+}  // namespace CREATEDISCOUNTWIN_decl
+
+namespace discount_cpp {
+
+struct Column {
+    const char* name;
+    const char* type;
+    int width, decimals;
+};
+constexpr Column kColumns[] = {
+    {"PART", "C", 25, 0},    {"CASHCR", "C", 1, 0},    {"CUCODE", "C", 7, 0},    {"CATCODE", "C", 6, 0},
+    {"GPCODE", "C", 7, 0},   {"DISCRATE", "N", 13, 2}, {"TRATE", "N", 13, 2},    {"CASHDISC", "N", 13, 2},
+    {"CRDISC", "N", 13, 2},  {"NEWDISC", "N", 13, 2},  {"NCUCODE", "C", 7, 0},   {"NCATCODE", "C", 6, 0},
+    {"NGPCODE", "C", 7, 0},
+};
+// The order in which the columns' accesses and assigns are declared.
+constexpr const char* kPairs[] = {"CUCODE", "CATCODE",  "GPCODE", "DISCRATE", "TRATE",    "PART",   "CASHCR",
+                                  "CASHDISC", "CRDISC", "NEWDISC", "NCATCODE", "NCUCODE", "NGPCODE"};
+
+Value ds_get(gui::BARRAYSERVER& s, rt::Symbol name) {
+    const int i = s.field_index(name);
+    return i ? s.field(i) : Value();
+}
+
+Value ds_put(gui::BARRAYSERVER& s, rt::Symbol name, const Value& v) {
+    if (const int i = s.field_index(name)) {
+        s.set_field(i, v);
+        s.notify(1);
+    }
+    return v;
+}
+
+Value dw_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
+Value dw_value(rt::Object& w, const char* name) { return rt::access(dw_control(w, name), gui::msg::VALUE()); }
+std::string dw_text(rt::Object& w, const char* name) { return rt::alltrim(rt::string_or_text(dw_value(w, name))); }
+void dw_set(rt::Object& w, const char* name, const Value& v) { rt::assign(dw_control(w, name), gui::msg::VALUE(), v); }
+
+double dw_number(rt::Object& w, const char* name) {
+    const Value v = dw_value(w, name);
+    if (v.is_number()) return v.number_value();
+    return std::strtod(rt::alltrim(rt::string_or_text(v)).c_str(), nullptr);
+}
+
+void dw_close(Value& table) {
+    if (auto* t = tables::table_of(table))
+        if (t->used()) t->CLOSE();
+    table = Value();
+}
+
+bool dw_plain_escape(gui::KEYEVENT* e) {
+    const gui::Model& m = gui::model();
+    return e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
+           !m.key_down(gui::VK_MENU);
+}
+
+// A field of the table's row whose key in `order` is `key` (trimmed); ""
+// when there is none.
+std::string dw_lookup(const Value& table, const char* order, const std::string& key, const char* key_field,
+                      const char* field) {
+    auto* t = tables::table_of(table);
+    const std::string wanted = rt::alltrim(key);
+    if (!t || wanted.empty()) return "";
+    t->lib_setorder(Value(order));
+    if (!t->seek(Value(wanted), false) || rt::alltrim(rt::string_or_empty(t->get(rt::Symbol(key_field)))) != wanted)
+        return "";
+    return rt::string_or_empty(t->get(rt::Symbol(field)));
+}
+
+// The code of the category a category look-up shows; "" when it shows
+// nothing or no category of that name.
+std::string dw_category(CREATEDISCOUNTWIN& w, const char* name) {
+    const std::string shown = rt::upper(dw_text(w, name));
+    if (shown.empty()) return "";
+    return rt::alltrim(dw_lookup(w.CATTBL, "CT_NM", shown, "PDCATNAME", "PDCATCD"));
+}
+
+masters::DiscountChoices dw_choices(CREATEDISCOUNTWIN& w) {
+    masters::DiscountChoices c;
+    const std::string op = dw_text(w, "MCMBUPDATE"), dim = dw_text(w, "MCMBUPDATE1");
+    c.operation = op == "U" ? 'U' : 'C';
+    c.dimension = dim.empty() ? 'C' : dim[0];
+    c.category = dw_category(w, "MPDCATNAME");
+    c.group = dw_text(w, "MMDGPCODE");
+    c.customer = dw_text(w, "MMDCUCODE");
+    c.filter_category = dw_category(w, "MPDCATNAME1");
+    c.filter_group = dw_text(w, "MMDGPCODE1");
+    c.filter_customer = dw_text(w, "MMDCUCODE1");
+    c.threshold = dw_number(w, "MHAVINGDISC");
+    c.change = dw_number(w, "MCHANGEDISC");
+    return c;
+}
+
+std::string dw_count(long n, const char* what) {
+    return std::to_string(n) + (n == 1 ? " discount entry " : " discount entries ") + what;
+}
+
+}  // namespace discount_cpp
+
+using namespace discount_cpp;
+
+// ---- DISCSERVER ---------------------------------------------------------------------------
+
+Value DISCSERVER::INIT(rt::Args) {
+    rt::Array structure;
+    for (const Column& c : kColumns)
+        structure.add(Value(rt::Array{Value(c.name), Value(c.type), Value(c.width), Value(c.decimals)}));
+    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
+Value DISCSERVER::UPDATEDATA(rt::Args a) {
+    const int before = last_rec();
+    append(rt::Array());
+    if (last_rec() == before) return Value();
+    notify(9);
+    for (size_t i = 0; i < std::size(kColumns); ++i) {
+        Value v = i < a.size() ? a[i] : Value();
+        if (v.is_nil()) v = *kColumns[i].type == 'N' ? Value(0.0) : Value("");
+        ds_put(*this, rt::Symbol(kColumns[i].name), v);
+    }
+    rt::send(*this, dbf::msg::COMMIT());
+    return Value();
+}
+
+const rt::Class& DISCSERVER::static_class() {
+    using S = DISCSERVER;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<S> def("DISCSERVER", gui::BARRAYSERVER::static_class());
+        def.creatable().method("INIT", &S::INIT).method("UPDATEDATA", &S::UPDATEDATA);
+        for (const char* n : kPairs) {
+            const rt::Symbol sym(n);
+            def.access(n, std::function<Value(S&)>([sym](S& s) { return ds_get(s, sym); }));
+            def.assign(
+                n, std::function<Value(S&, const Value&)>([sym](S& s, const Value& v) { return ds_put(s, sym, v); }));
+        }
+        return def.build();
+    }();
+    return c;
+}
+
+// ---- CREATEDISCOUNTWIN --------------------------------------------------------------------
+
+Value CREATEDISCOUNTWIN::INIT(rt::Args a) {
+    using namespace CREATEDISCOUNTWIN_decl;
+    begin(kWindow, a);
+    gui::FontSpec title;
+    title.face = "Microsoft Sans Serif";
+    title.point_size = 11;
+    for (const char* m : {"ODCSC_DISCFOR", "ODCSC_FILTERBY"})
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), gui::make_font(title));
+    const Value small = ui::bold_font(8);
+    for (const char* m : {"OCCPBSHOW", "OCCPBUPDATE", "OCCPBEXIT", "ODCSC_CATEGORY", "ODCSC_GROUP", "ODCSC_PARTY",
+                          "ODCSC_CATEGORY1", "ODCSC_GROUP1", "ODCSC_PARTY1"})
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), small);
+    const Value large = ui::bold_font(10);
+    for (const char* m : {"ODCSC_OPTION", "ODCSC_DISCOUNTFOR", "ODCSC_HAVINGDISC", "ODCSC_CHANGEDISC"})
+        rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), large);
+    for (const char* m : {"MMDGPCODE", "MMDCUCODE", "MMDGPCODE1", "MMDCUCODE1"})
+        rt::assign(dw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER7"));
+    for (const char* m : {"MGPNAME", "MGPNAME1"})
+        rt::assign(dw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER30"));
+    rt::assign(dw_control(*this, "MHAVINGDISC"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC6_2"));
+    rt::assign(dw_control(*this, "MCHANGEDISC"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC7_2"));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
+    DISCTBL = Value(tables::open_checked("DISCMAS"_sym, Value("MD_CD")));
+    CUSTTBL = Value(tables::open_checked("CUSTOMER"_sym, Value("CU_CD"), true));
+    GROUPTBL = Value(tables::open_checked("GROUP"_sym, Value("GP_CD"), true));
+    CATTBL = Value(tables::open_checked("CATMST"_sym, Value("CT_NM"), true));
+    auto pairs = [](std::initializer_list<std::pair<const char*, const char*>> items) {
+        rt::Array out;
+        for (const auto& [text, value] : items) out.add(Value(rt::Array{Value(text), Value(value)}));
+        return Value(out);
+    };
+    rt::send(dw_control(*this, "MCMBUPDATE"), gui::msg::FILLUSING(), {pairs({{"Create", "C"}, {"Update", "U"}})});
+    rt::send(dw_control(*this, "MCMBUPDATE1"), gui::msg::FILLUSING(),
+             {pairs({{"Category", "C"}, {"Group", "G"}, {"Party", "P"}})});
+    // A look-up whose list is not part of the program works as a plain edit.
+    auto create_list = [](const Value& edit, rt::Args args) {
+        const Value list = rt::access(edit, "TBTABLESYM"_sym);
+        if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, "CREATETABLE"_sym, args);
+    };
+    for (const char* box : {"", "1"}) {
+        const std::string n(box);
+        const Value code = dw_control(*this, ("MMDCUCODE" + n).c_str());
+        create_list(code, {});
+        create_list(dw_control(*this, ("MMDCUNAME" + n).c_str()), {rt::access(code, "TBTABLE"_sym), Value(), Value(true)});
+        create_list(dw_control(*this, ("MMDGPCODE" + n).c_str()), {});
+        create_list(dw_control(*this, ("MPDCATNAME" + n).c_str()), {});
+    }
+    rt::send(dw_control(*this, "MCMBUPDATE"), gui::msg::SETFOCUS());
+    dw_set(*this, "MCMBUPDATE", Value("C"));
+    dw_set(*this, "MCMBUPDATE1", Value("C"));
+    ENABLEDISABLECONTROL({Value("C")});
+    OARRSERVER = Value(rt::create("DISCSERVER"_sym));
+    rt::send(dw_control(*this, "DISCOUNTLISTBROWSER"), "USEWITHFS"_sym,
+             {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value CREATEDISCOUNTWIN::KEYUP(gui::KEYEVENT* e) {
+    rt::Ref<CREATEDISCOUNTWIN> keep(this);
+    Value r = ui::TBDATAWINDOW::KEYDOWN(e);
+    if (alive() && dw_plain_escape(e)) PBEXIT();
+    return r;
+}
+
+Value CREATEDISCOUNTWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<CREATEDISCOUNTWIN> keep(this);
+    Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!alive() || !f || f->gotfocus) return r;
+    const std::string name(f->NAMESYM().name());
+    struct Partner {
+        const char* lost;
+        const char* partner;
+        const char* order;
+        const char* key_field;
+        const char* field;
+        Value* table;
+    };
+    const Partner partners[] = {
+        {"MMDCUCODE", "MMDCUNAME", "CU_CD", "CUCODE", "CUNAME", &CUSTTBL},
+        {"MMDCUNAME", "MMDCUCODE", "CU_NM", "CUNAME", "CUCODE", &CUSTTBL},
+        {"MMDCUCODE1", "MMDCUNAME1", "CU_CD", "CUCODE", "CUNAME", &CUSTTBL},
+        {"MMDCUNAME1", "MMDCUCODE1", "CU_NM", "CUNAME", "CUCODE", &CUSTTBL},
+        {"MMDGPCODE", "MGPNAME", "GP_CD", "GPCODE", "GPNAME", &GROUPTBL},
+        {"MMDGPCODE1", "MGPNAME1", "GP_CD", "GPCODE", "GPNAME", &GROUPTBL},
+    };
+    for (const Partner& p : partners) {
+        if (name != p.lost) continue;
+        std::string typed = dw_text(*this, p.lost);
+        if (typed.empty()) break;
+        if (std::string(p.order) == "CU_NM") typed = rt::upper(typed);
+        const std::string found = dw_lookup(*p.table, p.order, typed, p.key_field, p.field);
+        if (!found.empty()) dw_set(*this, p.partner, Value(found));
+        break;
+    }
+    return r;
+}
+
+Value CREATEDISCOUNTWIN::LISTBOXSELECT(gui::EVENT* e) {
+    rt::Ref<CREATEDISCOUNTWIN> keep(this);
+    Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (alive() && c && c->NAMESYM() == "MCMBUPDATE1"_sym) ENABLEDISABLECONTROL({dw_value(*this, "MCMBUPDATE1")});
+    return r;
+}
+
+Value CREATEDISCOUNTWIN::ENABLEDISABLECONTROL(rt::Args a) {
+    const std::string dim = a.size() > 0 ? rt::alltrim(rt::string_or_empty(a[0])) : "";
+    if (dim != "C" && dim != "G" && dim != "P") return Value();
+    auto able = [&](const char* name, bool on) {
+        rt::send(dw_control(*this, name), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    };
+    auto off_and_clear = [&](const char* name) {
+        able(name, false);
+        dw_set(*this, name, Value(""));
+    };
+    able("MPDCATNAME", dim == "C");
+    able("MMDGPCODE", dim == "G");
+    able("MMDCUCODE", dim == "P");
+    able("MMDCUNAME", dim == "P");
+    if (dim == "C") {
+        off_and_clear("MPDCATNAME1");
+        able("MMDGPCODE1", true);
+        able("MMDCUCODE1", true);
+        able("MMDCUNAME1", true);
+    } else if (dim == "G") {
+        able("MPDCATNAME1", true);
+        off_and_clear("MMDGPCODE1");
+        dw_set(*this, "MGPNAME1", Value(""));
+        able("MMDCUCODE1", true);
+        able("MMDCUNAME1", true);
+    } else {
+        able("MPDCATNAME1", true);
+        able("MMDGPCODE1", true);
+        off_and_clear("MMDCUCODE1");
+        off_and_clear("MMDCUNAME1");
+    }
+    return Value();
+}
+
+Value CREATEDISCOUNTWIN::GETBROWSERCOL() {
+    auto col = [](const char* caption, const char* field, int width) {
+        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    };
+    return Value(rt::Array{col("Particular", "PART", 25), col("Old Discount", "DISCRATE", 15),
+                           col("New Discount", "NEWDISC", 15)});
+}
+
+Value CREATEDISCOUNTWIN::PBSHOW() {
+    MRNGARRAY = Value(rt::Array());
+    auto* discounts = tables::table_of(DISCTBL);
+    if (!discounts) return Value(false);
+    const masters::DiscountChoices c = dw_choices(*this);
+    rt::Array list;
+    for (const masters::DiscountRateRow& r : masters::list_discount_rates(*discounts, c))
+        list.add(Value(rt::Array{Value(std::string(1, r.kind)), Value(c.customer), Value(c.category), Value(c.group),
+                                 Value(r.old_rate), Value(r.change), Value(r.cash), Value(r.credit), Value(r.new_rate),
+                                 Value(c.filter_customer), Value(c.filter_category), Value(c.filter_group)}));
+    MRNGARRAY = Value(list);
+    auto* rows = dynamic_cast<DISCSERVER*>(OARRSERVER.object_value());
+    if (!rows) return Value(false);
+    rt::send(OARRSERVER, gui::msg::USE(), {Value(rt::Array())});
+    for (const Value& v : list.items()) {
+        const rt::Array& r = v.array_value();
+        rows->UPDATEDATA({Value("All Enteries Cash/Credit"), r.get(1), r.get(2), r.get(3), r.get(4), r.get(5),
+                          r.get(6), r.get(7), r.get(8), r.get(9)});
+    }
+    const Value grid = dw_control(*this, "DISCOUNTLISTBROWSER");
+    rt::send(grid, gui::msg::REFRESH());
+    rt::send(OARRSERVER, dbf::msg::GOTOP());
+    return Value(true);
+}
+
+Value CREATEDISCOUNTWIN::PBUPDATE() {
+    rt::Ref<CREATEDISCOUNTWIN> keep(this);
+    auto* discounts = tables::table_of(DISCTBL);
+    if (!discounts) return Value(false);
+    const masters::DiscountChoices c = dw_choices(*this);
+    auto& ui = util::ui();
+    const char* dimension = masters::discount_dimension_name(c.dimension);
+    if (masters::discount_target(c).empty()) {
+        ui.error_box(Value(this), std::string("Fill in the ") + dimension + " under Discount For.");
+        return Value(false);
+    }
+    std::vector<masters::DiscountRateRow> rates;
+    if (MRNGARRAY.is_array())
+        for (const Value& v : MRNGARRAY.array_value().items()) {
+            masters::DiscountRateRow r;
+            r.old_rate = v.array_value().get(5).number_value();
+            r.new_rate = v.array_value().get(9).number_value();
+            rates.push_back(r);
+        }
+    const std::vector<masters::DiscountItem> items = masters::plan_discounts(*discounts, c, rates);
+    const bool create = c.operation == 'C';
+    if (items.empty()) {
+        ui.info_box(Value(this), "Information", "No discount entry has a listed rate: nothing was written.");
+        PBEXIT();
+        return Value(true);
+    }
+    if (const std::string field = masters::discount_rate_misfit(items); !field.empty()) {
+        ui.error_box(Value(this), "Invalid Value in " + field + " Field");
+        return Value(false);
+    }
+    const std::string target = masters::discount_target(c);
+    const std::string ask =
+        create ? dw_count(static_cast<long>(items.size()), "will be created for the ") + dimension + " " + target + "."
+               : dw_count(static_cast<long>(items.size()), "of the ") + dimension + " " + target +
+                     " will be changed.";
+    if (!ui.yes_no_box(Value(this), "Discount Master", ask + "\r\nDo You want to Continue ?")) return Value(false);
+    const masters::DiscountWrite w = masters::write_discounts(*discounts, c.operation, items);
+    if (!w.written) return Value(false);  // refused or undone: said already
+    std::string done = create ? dw_count(w.created, "created.") : dw_count(w.updated, "changed.");
+    if (w.skipped > 0) done += "\r\n" + dw_count(w.skipped, "changed on another computer meanwhile: left as they were.");
+    ui.info_box(Value(this), "Information", "Updation Completed\r\n" + done);
+    PBEXIT();
+    return Value(true);
+}
+
+Value CREATEDISCOUNTWIN::PBEXIT() {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value CREATEDISCOUNTWIN::DESTROY(rt::Args a) {
+    dw_close(DISCTBL);
+    dw_close(CUSTTBL);
+    dw_close(GROUPTBL);
+    dw_close(CATTBL);
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& CREATEDISCOUNTWIN::static_class() {
+    using W = CREATEDISCOUNTWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("CREATEDISCOUNTWIN", ui::TBDATAWINDOW::static_class(), CREATEDISCOUNTWIN_decl::kWindow)
+            .ivar("DISCTBL", &W::DISCTBL)
+            .ivar("OARRSERVER", &W::OARRSERVER)
+            .ivar("MRNGARRAY", &W::MRNGARRAY)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("ENABLEDISABLECONTROL", &W::ENABLEDISABLECONTROL)
+            .method("GETBROWSERCOL", &W::GETBROWSERCOL)
+            .method("PBSHOW", &W::PBSHOW)
+            .method("PBUPDATE", &W::PBUPDATE)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}
