@@ -95,29 +95,12 @@ TEST_F(NetRate, NoRateIsWrittenWhileAnotherStationEntersDocuments) {
     EXPECT_TRUE(masters::update_net_rates(true, true).written);
 }
 
-// A main window whose status bar ends the process (kill -9) as soon as the
-// first batch has been written.
-class KILLINGMAINWINDOW : public rt::Object {
-    RT_CLASS(KILLINGMAINWINDOW)
-public:
-    Value STATUSMESSAGE(rt::Args a) {
-        if (rt::string_or_empty(a[0]).rfind("Updating", 0) == 0) ::raise(SIGKILL);
-        return Value();
-    }
-};
-const rt::Class& KILLINGMAINWINDOW::static_class() {
-    static const rt::Class& c = rt::ClassDef<KILLINGMAINWINDOW>("KILLINGMAINWINDOW")
-                                    .creatable()
-                                    .method("STATUSMESSAGE", &KILLINGMAINWINDOW::STATUSMESSAGE)
-                                    .build();
-    return c;
-}
-
 // Killed after its first batch, the update is undone by the next run that
 // starts: every rate as before.
 TEST_F(NetRate, AnUpdateKilledHalfWayIsUndoneWhole) {
     const std::vector<std::string> before = rates();
-    KILLINGMAINWINDOW::static_class();
+    masterstest::KILLINGMAINWINDOW::static_class();
+    masterstest::KILLINGMAINWINDOW::kill_at = "Updating";
     const pid_t child = ::fork();
     if (child == 0) {
         GOMAINWINDOW = Value(rt::create("KILLINGMAINWINDOW"_sym));
